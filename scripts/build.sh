@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Configures and builds one build tree.
+#   scripts/build.sh            -> build/       (optimised, for running)
+#   scripts/build.sh test       -> build-test/  (AddressSanitizer + UBSan, for the tests)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+kind=${1:-run}
+jobs=${JOBS:-$(nproc)}
+case "$kind" in
+  run)  dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_SANITIZE=OFF) ;;
+  test) dir=build-test; flags=(-DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF -DCLIENT_FUZZ=ON) ;;
+  *) echo "build.sh: unknown build kind '$kind' (run or test)" >&2; exit 2 ;;
+esac
+
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+fi
+cmake --build "$dir" -j "$jobs"
