@@ -9,7 +9,9 @@ kind=${1:-run}
 jobs=${JOBS:-$(nproc)}
 case "$kind" in
   run)  dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_SANITIZE=OFF) ;;
-  test) dir=build-test; flags=(-DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF -DCLIENT_FUZZ=ON) ;;
+  # The test tree is built by clang, so that the libFuzzer targets build with it.
+  test) dir=build-test; flags=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
+                               -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF -DCLIENT_FUZZ=ON) ;;
   *) echo "build.sh: unknown build kind '$kind' (run or test)" >&2; exit 2 ;;
 esac
 
