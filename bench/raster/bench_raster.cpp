@@ -1,0 +1,148 @@
+// bench_raster: fill rate of the software rasteriser.
+//
+//   raster_fill        one full-screen quad (two triangles) at 1136 x 640,
+//                      textured from a 256 x 256 bilinear texture, one
+//                      vertex colour, alpha blended: the common UI case;
+//                      reference: memset of the same frame buffer's colour
+//                      bytes (the ceiling of writing every pixel once).
+//   raster_fill_point  the same with point sampling.
+//   raster_fill_clip   the same through a two-level soft clip, premultiplied.
+//   raster_fill_flat   untextured, opaque.
+// Prints megapixels per second for each and ends with "ratio raster_fill X"
+// (ours / reference).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Raster.h"
+#include "engine/Texture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 1136, kH = 640;
+
+struct Scene {
+    FrameBuffer fb{kW, kH};
+    Texture2D tex{256, 256};
+    std::vector<RasterVertex> quad;
+    std::vector<uint16_t> idx = {0, 1, 2, 2, 3, 0};
+    Scene() {
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                tex.SetPixel(x, y, Color(x / 255.0f, y / 255.0f, ((x ^ y) & 255) / 255.0f, 0.75f));
+        tex.Apply();
+        auto v = [](float x, float y, float u, float t) {
+            RasterVertex r;
+            r.position = Vector4(x, y, 0, 1);
+            r.local = Vector2(x * kW / 2, y * kH / 2);
+            r.uv = Vector2(u, t);
+            r.color = Color32(255, 230, 200, 255);
+            return r;
+        };
+        quad = {v(-1, -1, 0, 0), v(-1, 1, 0, 1), v(1, 1, 1, 1), v(1, -1, 1, 0)};
+    }
+    RasterState State() const {
+        RasterState st;
+        st.viewport = Rect(0, 0, kW, kH);
+        st.scissor = fb.bounds();
+        st.texture = &tex;
+        return st;
+    }
+};
+
+Scene& S() {
+    static Scene s;
+    return s;
+}
+
+void Fill(benchmark::State& state, RasterState st) {
+    Scene& s = S();
+    for (auto _ : state) {
+        raster::DrawTriangles(s.fb, st, s.quad, s.idx);
+        benchmark::DoNotOptimize(s.fb.pixels().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kW * kH);
+}
+
+void FillOurs(benchmark::State& state) { Fill(state, S().State()); }
+
+void FillPoint(benchmark::State& state) {
+    S().tex.SetFilterMode(FilterMode::Point);
+    Fill(state, S().State());
+    S().tex.SetFilterMode(FilterMode::Bilinear);
+}
+
+void FillClip(benchmark::State& state) {
+    RasterState st = S().State();
+    st.blend = BlendMode::Premultiplied;
+    st.clipCount = 2;
+    // Windows a little larger than the screen, so every pixel is shaded
+    // through both levels; the outer one turned by 5 degrees.
+    st.clip[0] = SoftClip{Vector4(0, 0, 1.0f / 600, 1.0f / 340), Vector4(600 / 8.0f, 340 / 8.0f, 0, 1)};
+    st.clip[1] = SoftClip{Vector4(0, 0, 1.0f / 700, 1.0f / 700), Vector4(700 / 8.0f, 700 / 8.0f, -0.0871557f, 0.9961947f)};
+    Fill(state, st);
+}
+
+void FillFlat(benchmark::State& state) {
+    RasterState st = S().State();
+    st.texture = nullptr;
+    st.blend = BlendMode::Opaque;
+    Fill(state, st);
+}
+
+void MemsetReference(benchmark::State& state) {
+    Scene& s = S();
+    for (auto _ : state) {
+        std::memset(s.fb.pixels().data(), 0x40, s.fb.pixels().size() * sizeof(Color32));
+        benchmark::DoNotOptimize(s.fb.pixels().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kW * kH);
+}
+
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0) nanos[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> nanos;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    Debug::SetEcho(false);
+    benchmark::RegisterBenchmark("raster_fill/ours", FillOurs);
+    benchmark::RegisterBenchmark("raster_fill_point/ours", FillPoint);
+    benchmark::RegisterBenchmark("raster_fill_clip/ours", FillClip);
+    benchmark::RegisterBenchmark("raster_fill_flat/ours", FillFlat);
+    benchmark::RegisterBenchmark("raster_fill/reference", MemsetReference);
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    auto time = [&](const std::string& name) {
+        auto it = recorder.nanos.find(name);
+        return it == recorder.nanos.end() ? 0.0 : it->second;
+    };
+    const double pixels = double(kW) * kH;
+    for (const char* what : {"raster_fill/ours", "raster_fill_point/ours", "raster_fill_clip/ours",
+                             "raster_fill_flat/ours", "raster_fill/reference"})
+        if (double ns = time(what); ns > 0)
+            std::printf("%s: %.1f Mpixel/s, %.2f full screens in a 33 ms frame\n", what, pixels * 1e3 / ns,
+                        (1e9 / 30.0) / ns);
+    double ours = time("raster_fill/ours"), ref = time("raster_fill/reference");
+    if (ours > 0 && ref > 0) std::printf("ratio raster_fill %.3f\n", ours / ref);
+    benchmark::Shutdown();
+    return 0;
+}

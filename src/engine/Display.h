@@ -1,0 +1,54 @@
+// The frame: what the cameras drew in the render phase, as a picture that
+// can be saved or shown.
+//
+// Every frame's render phase (Engine.h) draws the cameras in order of depth
+// into a frame buffer of Screen::width() x Screen::height(): each camera
+// clears its pixel rectangle by its clear flags, then draws the renderers
+// on its culling mask's layers in order of render queue, sorting order and
+// creation (Renderer.h). With no camera the frame is black. Then the
+// immediate-mode GUI pass runs (Gui.h), and, when a window is shown, the
+// GUI and gizmo overlay is drawn into the frame and the window shows it.
+//
+// Headless is the default: no display is needed, and SDL is only started by
+// OpenWindow.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class FrameBuffer;
+
+class Display {
+public:
+    // The last rendered frame (empty before the first render).
+    static const FrameBuffer& frame();
+    // Writes the last frame as an RGB PNG; false (and an error in the log)
+    // when there is no frame yet or the file cannot be written.
+    static bool SaveScreenshot(const std::string& path);
+
+    // Off: the render phase still gives every camera's renderers their
+    // OnWillRenderObject, but draws nothing (for tests that do not look at
+    // pictures). On by default.
+    static bool rasterEnabled();
+    static void SetRasterEnabled(bool on);
+    // Draws the frame now (the render phase calls this).
+    static void Render();
+    // Frames rendered since start.
+    static int renderedFrames();
+
+    // A window showing every frame, whose mouse and keys go to InputEvents;
+    // closing it asks the engine to stop. False with `error` set when no
+    // window can be opened (no display).
+    static bool OpenWindow(const std::string& title, std::string* error = nullptr);
+    static void CloseWindow();
+    static bool windowOpen();
+};
+
+namespace detail {
+// Puts the render and input hooks into the frame (once); cameras and
+// renderers call it when they are made.
+void EnsureRenderHooks();
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/Files.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base = fs::temp_directory_path() /
+               ("engine-files-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(base);
+        root = base / "root";
+        outside = base / "outside";
+        fs::create_directories(root);
+        fs::create_directories(outside);
+    }
+    void TearDown() override { fs::remove_all(base); }
+
+    std::vector<std::string> TempLeftovers(const fs::path& dir) {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().find(".tmp-") != std::string::npos) out.push_back(e.path().string());
+        return out;
+    }
+
+    fs::path base, root, outside;
+};
+
+}  // namespace
+
+TEST_F(FilesTest, NamesThatWouldLeaveTheRootAreRefused) {
+    fs::create_symlink(outside, root / "escape");
+    fs::create_directories(root / "sub");
+    fs::create_symlink(root / "sub", root / "inside-link");
+    fs::create_symlink("../../outside/secret.txt", root / "sub" / "sneaky.txt");  // dangling
+    fs::create_symlink(root / "loop", root / "loop");
+    const std::string bad[] = {
+        "/etc/passwd",
+        "..",
+        "../x",
+        "a/../../x",
+        "a/..",
+        "sub/../../outside/x",
+        "\\etc\\passwd",
+        "..\\x",
+        "a\\..\\..\\x",
+        "C:\\Windows\\x",
+        "c:x",
+        std::string("a\0b", 3),
+        "escape/secret.txt",  // through a link to a folder outside
+        "escape",
+        "sub/sneaky.txt",  // a link to a file outside that does not exist yet
+        "loop/x",
+    };
+    for (const std::string& name : bad) {
+        std::string error;
+        EXPECT_FALSE(Files::Resolve(root, name, &error)) << ::testing::PrintToString(name);
+        EXPECT_FALSE(error.empty()) << ::testing::PrintToString(name);
+        EXPECT_FALSE(Files::WriteText(root, name, "x")) << ::testing::PrintToString(name);
+        EXPECT_FALSE(Files::ReadText(root, name)) << ::testing::PrintToString(name);
+        EXPECT_FALSE(Files::Exists(root, name)) << ::testing::PrintToString(name);
+    }
+    EXPECT_FALSE(fs::exists(outside / "secret.txt"));
+    EXPECT_FALSE(fs::exists(base / "x"));
+
+    struct Good {
+        std::string name;
+        fs::path resolved;
+    } good[] = {
+        {"a.txt", root / "a.txt"},
+        {"dir/b.txt", root / "dir" / "b.txt"},
+        {"./c.txt", root / "c.txt"},
+        {"dir//d.txt", root / "dir" / "d.txt"},
+        {"dir\\e.txt", root / "dir" / "e.txt"},
+        {"...", root / "..."},
+        {"..a", root / "..a"},
+        {"a..", root / "a.."},
+        {"名字.txt", root / "名字.txt"},
+        {"inside-link/f.txt", root / "inside-link" / "f.txt"},  // a link that stays inside is fine
+        {"", root},
+    };
+    for (const auto& g : good) {
+        auto p = Files::Resolve(root, g.name);
+        ASSERT_TRUE(p) << g.name;
+        EXPECT_EQ(*p, g.resolved) << g.name;
+    }
+}
+
+TEST_F(FilesTest, ReadWriteListAndDelete) {
+    std::string error;
+    ASSERT_TRUE(Files::WriteText(root, "saves/slot1.txt", "第一", &error)) << error;
+    EXPECT_EQ(Files::ReadText(root, "saves/slot1.txt").value_or("?"), "第一");
+    std::vector<uint8_t> bytes{0, 1, 2, 255, 0};
+    ASSERT_TRUE(Files::WriteBytes(root, "saves/blob.bin", bytes));
+    EXPECT_EQ(Files::ReadBytes(root, "saves/blob.bin").value_or(std::vector<uint8_t>{}), bytes);
+    ASSERT_TRUE(Files::WriteText(root, "saves/slot1.txt", "second"));  // replaces
+    EXPECT_EQ(Files::ReadText(root, "saves/slot1.txt").value_or("?"), "second");
+    EXPECT_TRUE(TempLeftovers(root / "saves").empty());
+
+    EXPECT_TRUE(Files::Exists(root, "saves"));
+    EXPECT_TRUE(Files::IsDirectory(root, "saves"));
+    EXPECT_FALSE(Files::IsDirectory(root, "saves/blob.bin"));
+    ASSERT_TRUE(Files::CreateDirectory(root, "saves/zeta"));
+    EXPECT_EQ(Files::List(root, "saves").value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{"blob.bin", "slot1.txt", "zeta"}));
+    EXPECT_FALSE(Files::List(root, "nope", &error));
+
+    EXPECT_FALSE(Files::ReadText(root, "missing.txt", &error));
+    EXPECT_NE(error.find("missing.txt"), std::string::npos);
+    EXPECT_FALSE(Files::WriteText(root, "", "x"));  // no file name
+    EXPECT_FALSE(Files::WriteText(root, "saves", "x"));  // a folder is in the way
+
+    EXPECT_TRUE(Files::Delete(root, "saves/blob.bin"));
+    EXPECT_FALSE(Files::Exists(root, "saves/blob.bin"));
+    EXPECT_FALSE(Files::Delete(root, "saves/blob.bin"));
+    EXPECT_FALSE(Files::Delete(root, ""));
+    EXPECT_FALSE(Files::DeleteDirectory(root, ""));
+    EXPECT_FALSE(Files::DeleteDirectory(root, "saves/slot1.txt"));
+    EXPECT_TRUE(Files::DeleteDirectory(root, "saves"));
+    EXPECT_FALSE(Files::Exists(root, "saves"));
+    EXPECT_TRUE(fs::is_directory(root));
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesTheFileAsAWhole) {
+    fs::path target = root / "state.json";
+    ASSERT_TRUE(AtomicWriteFile(target, "old contents"));
+    // A reader that opened the old file keeps seeing the old contents in full.
+    FILE* reader = std::fopen(target.c_str(), "rb");
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(AtomicWriteFile(target, "new"));
+    char buf[64] = {};
+    std::size_t n = std::fread(buf, 1, sizeof buf - 1, reader);
+    std::fclose(reader);
+    EXPECT_EQ(std::string(buf, n), "old contents");
+    EXPECT_EQ(Files::ReadText(root, "state.json").value_or("?"), "new");
+
+    // A failed write leaves no temporary file behind and reports why.
+    fs::create_directories(root / "blocked");
+    std::string error;
+    EXPECT_FALSE(AtomicWriteFile(root / "blocked", "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(TempLeftovers(root).empty());
+    EXPECT_FALSE(AtomicWriteFile(root / "no-such-dir" / "f", "x", &error));
+}

@@ -1,0 +1,222 @@
+// Object lifetime: handles, deferred and delayed destruction, the destroy
+// cascade, and destroying from inside a callback.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineTestSupport.h"
+#include "engine/Time.h"
+
+using namespace engine;
+using enginetest::AddProbe;
+using enginetest::Events;
+using enginetest::EventsWith;
+using enginetest::Probe;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class Lifetime : public enginetest::EngineTest {
+protected:
+    double Delta() const override { return 0.125; }  // exact in binary
+};
+
+TEST_F(Lifetime, DestroyedHandleIsNullAtTheEndOfTheFrameAndNotBefore) {
+    auto victim = GameObject::Create("victim");
+    auto victimProbe = AddProbe(victim, "v");
+    auto killer = AddProbe(GameObject::Create("killer"), "k");
+    test::Step();
+    std::vector<bool> aliveInLateUpdate;
+    killer->onUpdate = [&](Probe&) { Object::Destroy(victim); };
+    killer->onLateUpdate = [&](Probe&) {
+        aliveInLateUpdate.push_back(bool(victim));
+        aliveInLateUpdate.push_back(victimProbe != nullptr);
+    };
+    Events().clear();
+    test::Step();
+    EXPECT_EQ(aliveInLateUpdate, (std::vector<bool>{true, true}));
+    // Its own LateUpdate still ran in that frame, then the destruction.
+    Strings victimEvents;
+    for (auto& e : EventsWith("v:")) {
+        if (e != "v:FixedUpdate") victimEvents.push_back(e);
+    }
+    EXPECT_EQ(victimEvents, (Strings{"v:Update", "v:LateUpdate", "v:OnDisable", "v:OnDestroy"}));
+    EXPECT_TRUE(victim == nullptr);
+    EXPECT_TRUE(victimProbe == nullptr);
+    EXPECT_FALSE(victim);
+    EXPECT_EQ(victim.get(), nullptr);
+    EXPECT_THROW(victim->name(), MissingReferenceException);
+
+    // Still null much later, after the memory has been reused.
+    killer->onUpdate = nullptr;
+    for (int i = 0; i < 20; ++i) GameObject::Create("filler")->AddComponent<Probe>();
+    test::Step(3);
+    EXPECT_TRUE(victim == nullptr);
+    EXPECT_NE(victim.GetInstanceID(), 0);  // the id stays readable as a key
+}
+
+TEST_F(Lifetime, DestroyCalledBetweenFramesTakesEffectAtTheEndOfTheNextFrame) {
+    auto go = GameObject::Create("a");
+    AddProbe(go, "a");
+    Object::Destroy(go);
+    EXPECT_TRUE(go != nullptr);
+    test::Step();
+    EXPECT_TRUE(go == nullptr);
+    // It still lived through that whole frame.
+    EXPECT_EQ(Events(), (Strings{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:OnDisable",
+                                 "a:OnDestroy"}));
+}
+
+TEST_F(Lifetime, DestroyWithADelayWaitsForScaledTime) {
+    struct Case {
+        float delay;
+        float timeScale;
+        int aliveAfter;  // frames after which it is still there
+        int deadAfter;
+    };
+    // Frames of 0.125 s.
+    const Case cases[] = {
+        {0.25f, 1.0f, 1, 2},
+        {0.3f, 1.0f, 2, 3},
+        {0.25f, 0.5f, 3, 4},
+        {0.0f, 1.0f, 0, 1},
+    };
+    for (const Case& c : cases) {
+        test::Reset(Delta());
+        Time::SetTimeScale(c.timeScale);
+        auto go = GameObject::Create("a");
+        Object::Destroy(go, c.delay);
+        test::Step(c.aliveAfter);
+        EXPECT_TRUE(go != nullptr) << "delay " << c.delay << " scale " << c.timeScale;
+        test::Step(c.deadAfter - c.aliveAfter);
+        EXPECT_TRUE(go == nullptr) << "delay " << c.delay << " scale " << c.timeScale;
+    }
+}
+
+TEST_F(Lifetime, DestroyingAGameObjectDisablesThenDestroysTheWholeTreeParentsFirst) {
+    auto root = GameObject::Create("root");
+    auto child = GameObject::Create("child");
+    auto grandchild = GameObject::Create("grandchild");
+    auto sleeper = GameObject::Create("sleeper");  // never active: never awoken
+    child->transform()->SetParent(root->transform());
+    grandchild->transform()->SetParent(child->transform());
+    sleeper->SetActive(false);
+    sleeper->transform()->SetParent(child->transform());
+    auto pr = AddProbe(root, "root");
+    auto pc = AddProbe(child, "child");
+    auto pc2 = AddProbe(child, "child2");
+    auto pg = AddProbe(grandchild, "grand");
+    auto ps = AddProbe(sleeper, "sleeper");
+    pc2->SetEnabled(false);  // disabled: no OnDisable, but OnDestroy
+    auto outsider = GameObject::Create("outsider");
+    Events().clear();
+
+    Object::DestroyImmediate(root);
+    EXPECT_EQ(Events(), (Strings{"root:OnDisable", "child:OnDisable", "grand:OnDisable", "root:OnDestroy",
+                                 "child:OnDestroy", "child2:OnDestroy", "grand:OnDestroy"}));
+    for (const Handle<Object>& h : std::vector<Handle<Object>>{root, child, grandchild, sleeper, pr, pc, pc2, pg, ps}) {
+        EXPECT_TRUE(h == nullptr);
+    }
+    EXPECT_TRUE(outsider != nullptr);
+    EXPECT_FALSE(GameObject::Find("child"));
+}
+
+TEST_F(Lifetime, DestroyingAChildDetachesItFromItsParent) {
+    auto root = GameObject::Create("root");
+    auto a = GameObject::Create("a");
+    auto b = GameObject::Create("b");
+    a->transform()->SetParent(root->transform());
+    b->transform()->SetParent(root->transform());
+    Object::Destroy(a);
+    EXPECT_EQ(root->transform()->childCount(), 2);
+    test::Step();
+    ASSERT_EQ(root->transform()->childCount(), 1);
+    EXPECT_EQ(root->transform()->GetChild(0), b->transform());
+}
+
+TEST_F(Lifetime, DestroyingAComponentLeavesItsGameObject) {
+    auto go = GameObject::Create("a");
+    auto p = AddProbe(go, "p");
+    auto q = AddProbe(go, "q");
+    Object::Destroy(p);
+    EXPECT_EQ(go->GetComponent<Probe>(), p) << "deferred";
+    test::Step();
+    EXPECT_TRUE(p == nullptr);
+    EXPECT_TRUE(go != nullptr);
+    EXPECT_EQ(go->GetComponent<Probe>(), q);
+    EXPECT_EQ(go->GetComponents<Probe>().size(), 1u);
+    EXPECT_EQ(EventsWith(":OnDestroy"), (Strings{"p:OnDestroy"}));
+}
+
+TEST_F(Lifetime, TheTransformCannotBeDestroyedAlone) {
+    test::LogCapture log;
+    auto go = GameObject::Create("a");
+    Handle<Transform> t = go->transform();
+    Object::Destroy(t);
+    Object::DestroyImmediate(t);
+    test::Step();
+    EXPECT_TRUE(t != nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "Can't destroy Transform"), 2);
+}
+
+TEST_F(Lifetime, ABehaviourCanDestroyItsOwnObjectImmediatelyAndFinishItsCallback) {
+    auto go = GameObject::Create("a");
+    auto p = AddProbe(go, "self");
+    std::string nameAfter;
+    bool handleAfter = true;
+    p->onUpdate = [&](Probe& self) {
+        Object::DestroyImmediate(Handle<GameObject>(self.gameObject()));
+        // The object is gone for handles, but this call may still finish.
+        handleAfter = bool(p);
+        nameAfter = self.label;
+    };
+    test::Step();
+    EXPECT_FALSE(handleAfter);
+    EXPECT_EQ(nameAfter, "self");
+    EXPECT_EQ(EventsWith("self:LateUpdate").size(), 0u);
+    test::Step();  // nothing left to call
+    EXPECT_EQ(EventsWith("self:Update").size(), 1u);
+}
+
+TEST_F(Lifetime, DestroyDuringOnDestroyOfAnotherObjectIsHandledInTheSameFrame) {
+    auto a = GameObject::Create("a");
+    auto b = GameObject::Create("b");
+    auto pa = AddProbe(a, "a");
+    AddProbe(b, "b");
+    pa->onDestroy = [&](Probe&) { Object::Destroy(b); };
+    Object::Destroy(a);
+    test::Step();
+    EXPECT_TRUE(a == nullptr);
+    EXPECT_TRUE(b == nullptr);
+}
+
+TEST_F(Lifetime, HandlesCompareAsTheEngineDoes) {
+    auto a = GameObject::Create("a");
+    auto b = GameObject::Create("b");
+    Handle<GameObject> a2 = a;
+    Handle<Object> asObject = a;
+    Handle<GameObject> empty;
+    EXPECT_TRUE(a == a2);
+    EXPECT_TRUE(asObject == a);
+    EXPECT_TRUE(a != b);
+    EXPECT_TRUE(empty == nullptr);
+    EXPECT_TRUE(a == a.get());
+    Object::DestroyImmediate(a);
+    Object::DestroyImmediate(b);
+    // Two dead handles are equal, and equal to an empty one.
+    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(a == empty);
+    EXPECT_EQ(asObject.As<GameObject>(), nullptr);
+}
+
+TEST_F(Lifetime, DontDestroyOnLoadOnlyAppliesToRoots) {
+    test::LogCapture log;
+    auto root = GameObject::Create("root");
+    auto child = GameObject::Create("child");
+    child->transform()->SetParent(root->transform());
+    Object::DontDestroyOnLoad(child);
+    EXPECT_EQ(log.Count(LogType::Warning, "root GameObjects"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The immediate-mode GUI pass, gizmo lines and the input seam.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/Display.h"
+#include "engine/GameObject.h"
+#include "engine/Gui.h"
+#include "engine/InputEvents.h"
+#include "engine/Raster.h"
+#include "engine/Reflection.h"
+#include "engine/Screen.h"
+#include "engine/Testing.h"
+
+using namespace engine;
+
+namespace {
+
+class GuiUser : public MonoBehaviour {
+public:
+    int calls = 0;
+    int presses = 0;
+    bool layoutPressed = false;
+    bool fail = false;
+    void OnGUI() {
+        ++calls;
+        if (fail) throw std::runtime_error("broken overlay");
+        GUI::SetColor(Color::red);
+        GUI::Label(Rect(5, 5, 100, 20), "title");
+        if (GUI::Button(Rect(10, 40, 80, 20), "Go")) ++presses;
+        GUILayout::Label("first");
+        layoutPressed = GUILayout::Button("second");
+    }
+    void OnDrawGizmos() {
+        Gizmos::SetColor(Color::green);
+        Gizmos::DrawLine(Vector3(0, 0, 0), Vector3(1, 1, 0));
+    }
+};
+
+// Has no OnGUI: the pass must leave it alone.
+class Quiet : public MonoBehaviour {};
+
+const ClassRegistrar kGuiUser = Class<GuiUser>("RenderTestGuiUser")
+                                    .Base<MonoBehaviour>()
+                                    .Method("OnGUI", &GuiUser::OnGUI)
+                                    .Method("OnDrawGizmos", &GuiUser::OnDrawGizmos);
+const ClassRegistrar kQuiet = Class<Quiet>("RenderTestQuiet").Base<MonoBehaviour>();
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::Reset();
+        InputEvents::Clear();
+        GuiPass::SetEnabled(true);
+        Display::SetRasterEnabled(false);  // pictures are not looked at here
+    }
+    void TearDown() override {
+        GuiPass::SetEnabled(false);
+        Gizmos::SetEnabled(false);
+        Display::SetRasterEnabled(true);
+        InputEvents::Clear();
+        test::Reset();
+    }
+    Handle<GuiUser> MakeUser() {
+        auto go = GameObject::Create("gui");
+        go->AddComponent<Quiet>();
+        return go->AddComponent<GuiUser>();
+    }
+    static const GuiItem* Find(const std::string& text) {
+        for (const GuiItem& i : GuiPass::items())
+            if (i.text == text) return &i;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(GuiTest, PassCallsOnGuiOncePerFrameAndRecordsControls) {
+    auto user = MakeUser();
+    test::Step(2);
+    EXPECT_EQ(user->calls, 2);
+    ASSERT_EQ(GuiPass::items().size(), 4u);
+    const GuiItem* title = Find("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->kind, GuiItem::Kind::Label);
+    EXPECT_EQ(title->color, Color::red);
+    EXPECT_EQ(Find("Go")->kind, GuiItem::Kind::Button);
+    // Layout controls stack from the top-left, one under the other.
+    const GuiItem* first = Find("first");
+    const GuiItem* second = Find("second");
+    EXPECT_EQ(first->rect.y, 0);
+    EXPECT_GE(second->rect.y, first->rect.yMax());
+    EXPECT_EQ(second->rect.x, first->rect.x);
+
+    GuiPass::SetEnabled(false);
+    test::Step();
+    EXPECT_EQ(user->calls, 2);
+    user->SetEnabled(false);
+    GuiPass::SetEnabled(true);
+    test::Step();
+    EXPECT_EQ(user->calls, 2);  // disabled behaviours get no GUI pass
+}
+
+TEST_F(GuiTest, ButtonsAnswerTestsByCaptionOnce) {
+    auto user = MakeUser();
+    GuiPass::Click("Go");
+    GuiPass::Click("second");
+    test::Step();
+    EXPECT_EQ(user->presses, 1);
+    EXPECT_TRUE(user->layoutPressed);
+    EXPECT_TRUE(Find("Go")->pressed);
+    test::Step();
+    EXPECT_EQ(user->presses, 1);
+    EXPECT_FALSE(user->layoutPressed);
+    GuiPass::Click("Stop");  // no such button: nothing is pressed
+    test::Step();
+    EXPECT_EQ(user->presses, 1);
+}
+
+TEST_F(GuiTest, ButtonsAnswerAMouseDownInsideThem) {
+    auto user = MakeUser();
+    const float h = float(Screen::height());
+    // The button covers GUI x 10..90, y 40..60 (from the top).
+    struct Case {
+        Vector2 gui;
+        int button;
+        InputEvent::Type type;
+        bool pressed;
+    };
+    const Case cases[] = {
+        {{20, 45}, 0, InputEvent::Type::MouseDown, true},
+        {{89, 59}, 0, InputEvent::Type::MouseDown, true},
+        {{95, 45}, 0, InputEvent::Type::MouseDown, false},
+        {{20, 30}, 0, InputEvent::Type::MouseDown, false},
+        {{20, 45}, 1, InputEvent::Type::MouseDown, false},  // right button
+        {{20, 45}, 0, InputEvent::Type::MouseUp, false},
+    };
+    for (const Case& k : cases) {
+        int before = user->presses;
+        InputEvent e;
+        e.type = k.type;
+        e.button = k.button;
+        e.position = Vector2(k.gui.x, h - k.gui.y);
+        InputEvents::Push(e);
+        test::Step();
+        EXPECT_EQ(user->presses - before, k.pressed ? 1 : 0) << k.gui.x << "," << k.gui.y;
+        test::Step();  // the event belongs to one frame only
+        EXPECT_EQ(user->presses - before, k.pressed ? 1 : 0);
+    }
+}
+
+TEST_F(GuiTest, AFailingOnGuiIsLoggedAndIsolated) {
+    auto broken = MakeUser();
+    broken->fail = true;
+    auto fine = MakeUser();
+    test::LogCapture log;
+    test::Step();
+    EXPECT_EQ(broken->calls, 1);
+    EXPECT_EQ(fine->calls, 1);
+    EXPECT_EQ(log.Count(LogType::Exception, "broken overlay"), 1);
+    EXPECT_NE(Find("Go"), nullptr);
+}
+
+TEST_F(GuiTest, GizmoLinesComeFromOnDrawGizmosAndAnyCode) {
+    MakeUser();
+    test::Step();
+    EXPECT_TRUE(Gizmos::lines().empty());  // gizmos off
+    Gizmos::SetEnabled(true);
+    test::Step();
+    ASSERT_EQ(Gizmos::lines().size(), 1u);
+    EXPECT_EQ(Gizmos::lines()[0].color, Color::green);
+    EXPECT_EQ(Gizmos::lines()[0].to, Vector3(1, 1, 0));
+    Gizmos::DrawLine(Vector3(0, 0, 0), Vector3(0, 2, 0), Color::blue);  // between frames: lands in the next
+    test::Step();
+    EXPECT_EQ(Gizmos::lines().size(), 2u);
+    test::Step();
+    EXPECT_EQ(Gizmos::lines().size(), 1u);
+}
+
+TEST_F(GuiTest, OverlayDrawsControlsInsideTheirRectangles) {
+    MakeUser();
+    test::Step();
+    FrameBuffer fb(200, 100);
+    fb.Clear(fb.bounds(), Color32(0, 0, 0, 255));
+    GuiPass::DrawOverlay(fb);
+    // The red title label at GUI (5, 5, 100, 20) has red pixels; nothing red
+    // lies right of all the controls (the layout label "first" at the
+    // top-left is red too: the colour stays set for later controls).
+    int red = 0, stray = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            Color32 p = fb.GetPixel(x, y);
+            int guiY = 100 - 1 - y;
+            if (!(p.r > 200 && p.g < 50)) continue;
+            if (x >= 5 && x < 105 && guiY >= 5 && guiY < 25) ++red;
+            if (x >= 110) ++stray;
+        }
+    EXPECT_GT(red, 10);
+    EXPECT_EQ(stray, 0);
+    // The button's background darkens nothing outside its rectangle but
+    // lightens the black inside it.
+    EXPECT_GT(fb.GetPixel(12, 100 - 42).r + fb.GetPixel(12, 100 - 42).b, 0);
+}
+
+TEST(InputSeam, QueueTakeAndFrameView) {
+    InputEvents::Clear();
+    InputEvent down;
+    down.type = InputEvent::Type::MouseDown;
+    down.button = 0;
+    down.position = Vector2(10, 20);
+    InputEvents::Push(down);
+    InputEvent key;
+    key.type = InputEvent::Type::KeyDown;
+    key.keyCode = KeyCode::LeftControl;
+    InputEvents::Push(key);
+    EXPECT_TRUE(InputEvents::mouseButton(0));
+    EXPECT_EQ(InputEvents::mousePosition(), Vector2(10, 20));
+    auto taken = InputEvents::Take();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[1].keyCode, 306);
+    EXPECT_TRUE(InputEvents::pending().empty());
+    EXPECT_EQ(InputEvents::sinceLastFrame().size(), 2u);  // still visible to the GUI this frame
+    InputEvents::EndFrame();
+    EXPECT_TRUE(InputEvents::sinceLastFrame().empty());
+    for (size_t i = 0; i < InputEvents::kMaxPending + 10; ++i) InputEvents::Push(key);
+    EXPECT_EQ(InputEvents::pending().size(), InputEvents::kMaxPending);
+    InputEvents::Clear();
+    EXPECT_FALSE(InputEvents::mouseButton(0));
+}

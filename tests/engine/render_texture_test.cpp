@@ -1,0 +1,194 @@
+// Textures: pixels, formats, Apply, and PNG / JPEG decoding and encoding.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Testing.h"
+#include "engine/Texture.h"
+
+using namespace engine;
+
+namespace {
+
+bool Same(Color32 a, Color32 b, int tol = 0) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol &&
+           std::abs(a.a - b.a) <= tol;
+}
+
+// A 3 x 2 RGBA texture: bottom row red, green, blue; top row white, black
+// half transparent, clear.
+std::shared_ptr<Texture2D> Sample() {
+    auto t = std::make_shared<Texture2D>(3, 2);
+    std::vector<Color32> px = {{255, 0, 0, 255},     {0, 255, 0, 255}, {0, 0, 255, 255},
+                               {255, 255, 255, 255}, {0, 0, 0, 128},   {0, 0, 0, 0}};
+    t->SetPixels32(px);
+    t->Apply();
+    return t;
+}
+
+// Big-endian 32-bit.
+void Put32(std::vector<uint8_t>& b, uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) b.push_back(uint8_t(v >> s));
+}
+
+}  // namespace
+
+TEST(Texture2D, NewTextureIsTransparentBlackAndSizesAreChecked) {
+    test::LogCapture log;
+    auto t = Texture2D::Create(4, 2);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), 4);
+    EXPECT_EQ(t->height(), 2);
+    EXPECT_TRUE(Same(Color32(t->GetPixel(3, 1)), Color32(0, 0, 0, 0)));
+    EXPECT_FALSE(Texture2D::Create(0, 4));
+    EXPECT_FALSE(Texture2D::Create(4, Texture2D::kMaxSize + 1));
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+    EXPECT_THROW(Texture2D(-1, 1), std::invalid_argument);
+    Assets::Destroy(t.get());
+}
+
+TEST(Texture2D, GetPixelWrapsOrClampsOutOfRange) {
+    auto t = Sample();
+    struct Case {
+        TextureWrapMode mode;
+        int x, y;
+        Color32 want;
+    };
+    const Case cases[] = {
+        {TextureWrapMode::Repeat, 3, 0, {255, 0, 0, 255}},   // x 3 -> 0
+        {TextureWrapMode::Repeat, -1, 0, {0, 0, 255, 255}},  // x -1 -> 2
+        {TextureWrapMode::Repeat, 0, 2, {255, 0, 0, 255}},   // y 2 -> 0
+        {TextureWrapMode::Clamp, 7, 0, {0, 0, 255, 255}},
+        {TextureWrapMode::Clamp, -5, 9, {255, 255, 255, 255}},
+    };
+    for (const Case& k : cases) {
+        t->SetWrapMode(k.mode);
+        EXPECT_TRUE(Same(Color32(t->GetPixel(k.x, k.y)), k.want)) << k.x << "," << k.y;
+    }
+}
+
+TEST(Texture2D, FormatsDecideWhatAWriteKeeps) {
+    Texture2D alpha(1, 1, TextureFormat::Alpha8), rgb(1, 1, TextureFormat::RGB24), rgba(1, 1, TextureFormat::RGBA32);
+    Color c(0.2f, 0.4f, 0.6f, 0.5f);
+    alpha.SetPixel(0, 0, c);
+    rgb.SetPixel(0, 0, c);
+    rgba.SetPixel(0, 0, c);
+    EXPECT_TRUE(Same(Color32(alpha.GetPixel(0, 0)), Color32(255, 255, 255, 127)));  // white with the alpha
+    EXPECT_TRUE(Same(Color32(rgb.GetPixel(0, 0)), Color32(51, 102, 153, 255)));     // opaque
+    EXPECT_TRUE(Same(Color32(rgba.GetPixel(0, 0)), Color32(51, 102, 153, 127)));
+    std::vector<Color32> bytes = {{1, 2, 3, 4}};
+    rgba.SetPixels32(bytes);
+    EXPECT_TRUE(Same(rgba.GetPixels32()[0], Color32(1, 2, 3, 4)));  // bytes kept exactly
+}
+
+TEST(Texture2D, BlocksAndWrongSizesAreRefused) {
+    test::LogCapture log;
+    Texture2D t(4, 4);
+    std::vector<Color> block(4, Color::red);
+    t.SetPixels(1, 1, 2, 2, block);
+    EXPECT_TRUE(Same(Color32(t.GetPixel(2, 2)), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(Same(Color32(t.GetPixel(3, 3)), Color32(0, 0, 0, 0)));
+    auto got = t.GetPixels(1, 1, 2, 2);
+    ASSERT_EQ(got.size(), 4u);
+    t.SetPixels(3, 3, 2, 2, block);  // sticks out
+    std::vector<Color> three(3, Color::blue);
+    t.SetPixels(0, 0, 2, 2, three);  // wrong count
+    std::vector<Color32> few(5);
+    t.SetPixels32(few);
+    EXPECT_EQ(log.Count(LogType::Error), 3);
+    EXPECT_TRUE(Same(Color32(t.GetPixel(0, 0)), Color32(0, 0, 0, 0)));
+    EXPECT_TRUE(t.GetPixels(2, 2, 3, 3).empty());
+}
+
+TEST(Texture2D, BilinearReadBlendsNeighbours) {
+    auto t = Sample();
+    t->SetWrapMode(TextureWrapMode::Clamp);
+    // Between the red and green texel centres of the bottom row.
+    Color c = t->GetPixelBilinear(1.0f / 3.0f, 0.25f);
+    EXPECT_NEAR(c.r, 0.5f, 1e-3f);
+    EXPECT_NEAR(c.g, 0.5f, 1e-3f);
+}
+
+TEST(Texture2D, PngRoundTripKeepsPixelsAndOrientation) {
+    auto t = Sample();
+    std::vector<uint8_t> png = t->EncodeToPNG();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::memcmp(png.data(), "\x89PNG", 4), 0);
+    Texture2D back(1, 1);
+    ASSERT_TRUE(back.LoadImage(png));
+    ASSERT_EQ(back.width(), 3);
+    ASSERT_EQ(back.height(), 2);
+    EXPECT_EQ(back.format(), TextureFormat::RGBA32);
+    auto a = t->GetPixels32(), b = back.GetPixels32();
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(Same(a[i], b[i])) << i;
+    // LoadImage applies: the renderer sees the same pixels.
+    EXPECT_TRUE(Same(back.appliedPixels()[3], Color32(255, 255, 255, 255)));
+}
+
+TEST(Texture2D, DecodedImageTopRowIsTheTextureTop) {
+    // A 1 x 2 image written top row red, bottom row blue.
+    Color32 rows[2] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
+    std::vector<uint8_t> png = image::EncodePNG(rows, 1, 2, 1, 3);
+    auto t = Texture2D::FromImageBytes(png, "two");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->format(), TextureFormat::RGB24);
+    EXPECT_TRUE(Same(Color32(t->GetPixel(0, 1)), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(Same(Color32(t->GetPixel(0, 0)), Color32(0, 0, 255, 255)));
+    EXPECT_EQ(t->name(), "two");
+}
+
+TEST(Texture2D, JpegDecodesCloseToTheOriginal) {
+    Texture2D src(16, 16, TextureFormat::RGB24);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) src.SetPixel(x, y, x < 8 ? Color(0.8f, 0.2f, 0.1f) : Color(0.1f, 0.3f, 0.9f));
+    std::vector<uint8_t> jpg = src.EncodeToJPG(95);
+    ASSERT_GT(jpg.size(), 2u);
+    EXPECT_EQ(jpg[0], 0xFF);
+    EXPECT_EQ(jpg[1], 0xD8);
+    Texture2D back(1, 1);
+    ASSERT_TRUE(back.LoadImage(jpg));
+    EXPECT_EQ(back.format(), TextureFormat::RGB24);
+    EXPECT_TRUE(Same(Color32(back.GetPixel(2, 3)), Color32(204, 51, 25, 255), 12));
+    EXPECT_TRUE(Same(Color32(back.GetPixel(13, 12)), Color32(25, 76, 229, 255), 12));
+}
+
+TEST(Texture2D, BadOrHugeImagesLeaveTheTextureAlone) {
+    test::LogCapture log;
+    Texture2D t(2, 2);
+    t.SetPixel(0, 0, Color::green);
+    t.Apply();
+    std::vector<uint8_t> junk = {1, 2, 3, 4, 5};
+    EXPECT_FALSE(t.LoadImage(junk));
+    EXPECT_FALSE(t.LoadImage({}));
+    // A PNG header announcing 9000 x 10 pixels is refused before decoding.
+    std::vector<uint8_t> huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Put32(huge, 13);
+    huge.insert(huge.end(), {'I', 'H', 'D', 'R'});
+    Put32(huge, 9000);
+    Put32(huge, 10);
+    huge.insert(huge.end(), {8, 6, 0, 0, 0});
+    Put32(huge, 0);  // checksum, not looked at before the size
+    std::string error;
+    EXPECT_EQ(Texture2D::FromImageBytes(huge, "x", &error), nullptr);
+    EXPECT_NE(error.find("exceeds"), std::string::npos) << error;
+    EXPECT_FALSE(t.LoadImage(huge));
+    EXPECT_EQ(t.width(), 2);
+    EXPECT_TRUE(Same(Color32(t.GetPixel(0, 0)), Color32(0, 255, 0, 255)));
+    EXPECT_EQ(log.Count(LogType::Error), 3);
+}
+
+TEST(Texture2D, ResizeClearsAndCountsAsANewVersion) {
+    Texture2D t(2, 2);
+    t.SetPixel(1, 1, Color::white);
+    t.Apply();
+    uint32_t v = t.version();
+    ASSERT_TRUE(t.Resize(5, 3));
+    EXPECT_EQ(t.width(), 5);
+    EXPECT_GT(t.version(), v);
+    EXPECT_TRUE(Same(Color32(t.GetPixel(1, 1)), Color32(0, 0, 0, 0)));
+    EXPECT_FALSE(t.Resize(0, 3));
+    EXPECT_EQ(t.width(), 5);
+}
