@@ -1,0 +1,197 @@
+// Encoding and decoding with our message runtime against the reference
+// protocol-buffer library's generated code, on three payloads:
+//   Msg0005   the own character's record, 45 fields
+//   Msg1014   a structure nested five levels deep, every level filled
+//   list1000  Msg0003 holding a list of 1,000 Msg1010 records
+// Both sides hold the same values (the reference message is parsed from our
+// bytes and must encode to the same bytes). Ends with "ratio WHAT X" lines,
+// ours / reference, per operation.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bench_messages.pb.h"
+#include "net/Registry.h"
+#include "net/messages/Msg0003.h"
+#include "net/messages/Msg0005.h"
+#include "net/messages/Msg1014.h"
+
+namespace {
+
+// Gives every field of the message a non-default value, lists three
+// elements (repeatCount for the top level's message lists), to any depth.
+void Fill(net::MessageBase& m, int& counter, size_t topListSize = 3) {
+    m.Reset();
+    m.StoreSlots();
+    for (uint64_t i = 0; i < m.FieldCount(); ++i) {
+        net::FieldSlot& s = m.Slot(i);
+        void* obj = s.GetObject();
+        int v = ++counter;
+        switch (s.GetCode()) {
+            case net::kInt32: s.SetInt32(v * 37); break;
+            case net::kInt64: s.SetInt64(static_cast<int64_t>(v) * 1000003); break;
+            case net::kUInt32: s.SetUInt32(static_cast<uint32_t>(v)); break;
+            case net::kUInt64: s.SetUInt64(static_cast<uint64_t>(v)); break;
+            case net::kFloat: s.SetFloat(static_cast<float>(v) / 4); break;
+            case net::kDouble: s.SetDouble(v / 8.0); break;
+            case net::kBool: s.SetInt32(1); break;
+            case net::kString: *static_cast<std::string*>(obj) = "name-" + std::to_string(v); break;
+            case net::kBytes: *static_cast<std::optional<std::vector<uint8_t>>*>(obj) = std::vector<uint8_t>(8, 7); break;
+            case net::kMessage: Fill(*static_cast<net::MessageBase*>(obj), counter); break;
+            case net::kRepeated + net::kInt32:
+                for (int k = 0; k < 3; ++k) static_cast<std::vector<int32_t>*>(obj)->push_back(v + k);
+                break;
+            case net::kRepeated + net::kInt64:
+                for (int k = 0; k < 3; ++k) static_cast<std::vector<int64_t>*>(obj)->push_back(v * 1000003LL + k);
+                break;
+            case net::kRepeated + net::kString:
+                for (int k = 0; k < 3; ++k) static_cast<std::vector<std::string>*>(obj)->push_back("item-" + std::to_string(k));
+                break;
+            case net::kRepeated + net::kMessage:
+                for (size_t k = 0; k < topListSize; ++k) Fill(*s.GetType()->append(obj), counter);
+                break;
+            default: break;
+        }
+    }
+    m.LoadSlots();
+}
+
+struct Payload {
+    std::string name;
+    std::unique_ptr<net::MessageBase> ours;
+    std::unique_ptr<google::protobuf::Message> reference;
+    std::vector<uint8_t> bytes;
+    std::string wire;
+};
+
+template <class Ours, class Ref>
+Payload Make(const std::string& name, size_t listSize) {
+    Payload p;
+    p.name = name;
+    p.ours = std::make_unique<Ours>();
+    int counter = 0;
+    Fill(*p.ours, counter, listSize);
+    p.bytes = net::MessageRegistry::Instance().Serialize(*p.ours);
+    p.wire.assign(p.bytes.begin(), p.bytes.end());
+    auto ref = std::make_unique<Ref>();
+    if (!ref->ParseFromString(p.wire)) {
+        std::fprintf(stderr, "bench_protocol: the reference library cannot parse %s\n", name.c_str());
+        std::exit(1);
+    }
+    std::string again;
+    ref->SerializeToString(&again);
+    if (again != p.wire) {
+        std::fprintf(stderr, "bench_protocol: %s encodes differently in the reference library\n", name.c_str());
+        std::exit(1);
+    }
+    p.reference = std::move(ref);
+    return p;
+}
+
+std::vector<Payload>& Payloads() {
+    static std::vector<Payload> all = [] {
+        std::vector<Payload> v;
+        v.push_back(Make<net::Msg0005, vrtk::ref::Msg0005>("Msg0005", 3));
+        v.push_back(Make<net::Msg1014, vrtk::ref::Msg1014>("Msg1014", 3));
+        v.push_back(Make<net::Msg0003, vrtk::ref::Msg0003>("list1000", 1000));
+        return v;
+    }();
+    return all;
+}
+
+void EncodeOurs(benchmark::State& state, size_t i) {
+    Payload& p = Payloads()[i];
+    std::vector<uint8_t> out;
+    for (auto _ : state) {
+        out.clear();
+        net::MessageRegistry::Instance().SerializeAppend(*p.ours, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.bytes.size()));
+}
+
+void EncodeReference(benchmark::State& state, size_t i) {
+    Payload& p = Payloads()[i];
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        p.reference->SerializeToString(&out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.wire.size()));
+}
+
+void DecodeOurs(benchmark::State& state, size_t i) {
+    Payload& p = Payloads()[i];
+    net::MessageRegistry& registry = net::MessageRegistry::Instance();
+    const net::MessageType& type = p.ours->Type();
+    for (auto _ : state) {
+        std::unique_ptr<net::MessageBase> m = registry.Deserialize(p.bytes.data(), p.bytes.size(), type);
+        benchmark::DoNotOptimize(m.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.bytes.size()));
+}
+
+void DecodeReference(benchmark::State& state, size_t i) {
+    Payload& p = Payloads()[i];
+    for (auto _ : state) {
+        std::unique_ptr<google::protobuf::Message> m(p.reference->New());
+        m->ParseFromString(p.wire);
+        benchmark::DoNotOptimize(m.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.wire.size()));
+}
+
+// Keeps the time per operation of every run for the ratio lines.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // One figure per benchmark: the median when repetitions are asked
+        // for, else the single run.
+        for (const Run& r : runs) {
+            std::string name = r.run_name.str();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                nanos[name] = r.GetAdjustedRealTime();
+                medians.insert(name);
+            } else if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !medians.count(name)) {
+                nanos[name] = r.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> nanos;
+    std::set<std::string> medians;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    const char* names[] = {"Msg0005", "Msg1014", "list1000"};
+    for (size_t i = 0; i < 3; ++i) {
+        benchmark::RegisterBenchmark(("encode_" + std::string(names[i]) + "/ours").c_str(), EncodeOurs, i);
+        benchmark::RegisterBenchmark(("encode_" + std::string(names[i]) + "/reference").c_str(), EncodeReference, i);
+        benchmark::RegisterBenchmark(("decode_" + std::string(names[i]) + "/ours").c_str(), DecodeOurs, i);
+        benchmark::RegisterBenchmark(("decode_" + std::string(names[i]) + "/reference").c_str(), DecodeReference, i);
+    }
+    for (const Payload& p : Payloads()) std::printf("payload %s: %zu bytes\n", p.name.c_str(), p.bytes.size());
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    for (const char* op : {"encode", "decode"}) {
+        for (const char* n : names) {
+            std::string what = std::string(op) + "_" + n;
+            auto ours = recorder.nanos.find(what + "/ours");
+            auto ref = recorder.nanos.find(what + "/reference");
+            if (ours != recorder.nanos.end() && ref != recorder.nanos.end() && ref->second > 0) {
+                std::printf("ratio %s %.3f\n", what.c_str(), ours->second / ref->second);
+            }
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}

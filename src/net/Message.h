@@ -1,0 +1,212 @@
+// The base of every protocol message: one FieldSlot per field number, which
+// the generic encoder and decoder understand, under the typed public members
+// that the generated classes declare and game code reads and sets.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace net {
+
+class WireWriter;
+class WireReader;
+class MessageBase;
+
+// What a factory calls on an object handed back to it.
+class IClearable {
+public:
+    virtual ~IClearable() = default;
+    virtual void Clear() = 0;
+};
+
+// Value types of a slot; a repeated field's code is the value type plus 100.
+enum ValueType : uint32_t {
+    kInt32 = 1,
+    kInt64 = 2,
+    kUInt32 = 3,
+    kUInt64 = 4,
+    kFloat = 5,
+    kDouble = 6,
+    kString = 7,
+    kMessage = 8,
+    kBytes = 9,
+    kBool = 10,
+};
+inline constexpr uint32_t kRepeated = 100;
+
+// Everything the runtime knows of one message class without naming it in
+// code: its registered name, numbers, factory and the list operations for a
+// repeated field of this class. One constant object per class, made by the
+// generator; the registry keeps pointers to them.
+struct MessageType {
+    const char* name;         // registered name, e.g. "Msg0003"
+    int32_t classNumber;      // the NNNN of MsgNNNN
+    int32_t messageId;        // the id in the packet header; -1 for a nested class
+    uint32_t fieldCount;
+    MessageBase* (*create)();                          // a new instance, owned by the caller
+    MessageBase* (*append)(void* list);                // appends a new element to a list of this class
+    size_t (*count)(const void* list);                 // number of elements of such a list
+    MessageBase* (*at)(const void* list, size_t i);    // element i (may be null)
+};
+
+// The bytes of a byte field: none (nullopt) differs from an empty array.
+// Declared in the generated headers as std::optional<std::vector<uint8_t>>.
+
+// One field's generic view: the type code, the element class of a message
+// field, an 8-byte numeric value and an object reference. Scalars are held
+// by value. For strings, byte arrays, lists and sub-messages the object is
+// the typed member of the message itself (std::string, the optional byte
+// vector, the std::vector of the list, or the sub-message), so nothing is
+// copied between the member and the slot.
+class FieldSlot {
+public:
+    uint32_t GetCode() const { return code_; }
+    void SetCode(uint32_t code) { code_ = code; }
+    uint32_t ValueType() const { return code_ % 100; }
+    bool IsRepeated() const { return code_ / 100 * 100 == 100; }
+
+    const MessageType* GetType() const { return type_; }
+    void SetType(const MessageType* type) { type_ = type; }
+    // The registered name of the element class of a message field, or null.
+    const char* GetTypeName() const { return type_ ? type_->name : nullptr; }
+
+    // 4-byte values use the low 4 bytes and leave the high 4 as they were.
+    int32_t GetInt32() const { return Low<int32_t>(); }
+    void SetInt32(int32_t v) { SetLow(v); }
+    uint32_t GetUInt32() const { return Low<uint32_t>(); }
+    void SetUInt32(uint32_t v) { SetLow(v); }
+    float GetFloat() const { return Low<float>(); }
+    void SetFloat(float v) { SetLow(v); }
+    int64_t GetInt64() const { return static_cast<int64_t>(bits_); }
+    void SetInt64(int64_t v) { bits_ = static_cast<uint64_t>(v); }
+    uint64_t GetUInt64() const { return bits_; }
+    void SetUInt64(uint64_t v) { bits_ = v; }
+    double GetDouble() const {
+        double d;
+        std::memcpy(&d, &bits_, 8);
+        return d;
+    }
+    void SetDouble(double v) { std::memcpy(&bits_, &v, 8); }
+
+    void* GetObject() const { return object_; }
+    void SetObject(void* object) { object_ = object; }
+    template <class T>
+    T* ObjectAs() const { return static_cast<T*>(object_); }
+
+    void Clear() {
+        code_ = 0;
+        type_ = nullptr;
+        bits_ = 0;
+        object_ = nullptr;
+    }
+
+private:
+    template <class T>
+    T Low() const {
+        uint32_t low = static_cast<uint32_t>(bits_);
+        T v;
+        std::memcpy(&v, &low, 4);
+        return v;
+    }
+    template <class T>
+    void SetLow(T v) {
+        uint32_t low;
+        std::memcpy(&low, &v, 4);
+        bits_ = (bits_ & 0xFFFFFFFF00000000ull) | low;
+    }
+
+    uint32_t code_ = 0;
+    const MessageType* type_ = nullptr;
+    uint64_t bits_ = 0;
+    void* object_ = nullptr;
+};
+
+class MessageBase : public IClearable {
+public:
+    ~MessageBase() override = default;
+    MessageBase(const MessageBase&) = delete;
+    MessageBase& operator=(const MessageBase&) = delete;
+
+    // Copies the typed members into the slots, then WriteSlots.
+    virtual void Write(WireWriter& writer) = 0;
+    // Reset, ReadSlots, then copies the slots back into the typed members.
+    virtual void Read(WireReader& reader) = 0;
+    // Called on a sub-message that is about to be dropped; does nothing.
+    virtual void OnRelease() {}
+    // Every member and every slot back to its default; lists and
+    // sub-messages are kept (emptied, reset), missing sub-messages created.
+    virtual void Reset() = 0;
+
+    virtual const MessageType& Type() const = 0;
+    // The two halves of Write and Read around the slot coding, for tools
+    // that walk any message through its slots: StoreSlots brings the slots
+    // up to date with the typed members, LoadSlots copies the slots' scalar
+    // values back into the members.
+    virtual void StoreSlots() = 0;
+    virtual void LoadSlots() = 0;
+
+    // Handing a message back to its factory leaves it unchanged.
+    void Clear() override {}
+
+    void WriteSlots(WireWriter& writer);
+    void ReadSlots(WireReader& reader);
+    // Read for an instance that has just been constructed and so is in
+    // its reset state already: ReadSlots and LoadSlots without a second Reset.
+    void ReadFresh(WireReader& reader);
+    bool IsValidField(uint64_t field) const { return field != 0 && field <= fieldCount_; }
+
+    uint64_t FieldCount() const { return fieldCount_; }
+    FieldSlot* Slots() { return slots_; }
+    const FieldSlot* Slots() const { return slots_; }
+    FieldSlot& Slot(size_t index) { return slots_[index]; }
+
+    bool GetFlag() const { return flag_; }
+    void SetFlag(bool flag) { flag_ = flag; }
+
+protected:
+    MessageBase() = default;
+    // Hands the base the class's own storage of count new (empty) slots.
+    void AllocSlots(FieldSlot* storage, uint64_t count) {
+        slots_ = count ? storage : nullptr;
+        fieldCount_ = count;
+    }
+
+private:
+    FieldSlot* slots_ = nullptr;
+    uint64_t fieldCount_ = 0;
+    bool flag_ = false;
+};
+
+namespace detail {
+
+// The per-class functions of a MessageType, for the generated tables.
+template <class T>
+struct TypeOps {
+    using List = std::vector<std::unique_ptr<T>>;
+    static MessageBase* Create() { return new T(); }
+    static MessageBase* Append(void* list) {
+        auto& v = *static_cast<List*>(list);
+        if (v.capacity() == 0) v.reserve(4);  // one allocation for short lists
+        return v.emplace_back(new T()).get();
+    }
+    static size_t Count(const void* list) { return static_cast<const List*>(list)->size(); }
+    static MessageBase* At(const void* list, size_t i) {
+        return (*static_cast<const List*>(list))[i].get();
+    }
+};
+
+// Reset of a repeated message field: OnRelease on every element, then empty.
+template <class T>
+void ReleaseAll(std::vector<std::unique_ptr<T>>& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i]) list[i]->OnRelease();
+    }
+    list.clear();
+}
+
+}  // namespace detail
+
+}  // namespace net

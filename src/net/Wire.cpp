@@ -1,0 +1,298 @@
+#include "net/Wire.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "net/Registry.h"
+
+namespace net {
+
+// ---------------------------------------------------------------- writer
+
+WireWriter::~WireWriter() { Clear(); }
+
+void WireWriter::Init(std::vector<uint8_t>* out) {
+    Clear();
+    out_ = out;
+    size_t length = kInitialSize;
+    buf_ = MessageRegistry::Instance().Pool().Rent(length);
+    cap_ = length;
+    pos_ = 0;
+    mark_ = 0;
+}
+
+void WireWriter::Clear() {
+    if (buf_) MessageRegistry::Instance().Pool().Return(buf_, cap_);
+    buf_ = nullptr;
+    cap_ = 0;
+    pos_ = 0;
+    mark_ = 0;
+    out_ = nullptr;
+}
+
+void WireWriter::Release() { MessageRegistry::Instance().WriterFactory().Release(this); }
+
+void WireWriter::EnsureCapacity(size_t n) {
+    if (cap_ - pos_ >= n) return;
+    size_t shortfall = n - (cap_ - pos_);
+    size_t grown = cap_ + shortfall / kInitialSize * kInitialSize + kInitialSize;
+    grown = std::max(grown, cap_ * 2);
+    BufferPool& pool = MessageRegistry::Instance().Pool();
+    size_t length = grown;
+    uint8_t* fresh = pool.Rent(length);
+    if (pos_) std::memcpy(fresh, buf_, pos_);
+    if (buf_) pool.Return(buf_, cap_);
+    buf_ = fresh;
+    cap_ = length;
+}
+
+void WireWriter::Flush() {
+    if (out_ && buf_ && mark_ < pos_) {
+        out_->insert(out_->end(), buf_ + mark_, buf_ + pos_);
+        mark_ = pos_;
+    }
+}
+
+void WireWriter::WriteTo(WireWriter& other) const {
+    if (buf_ && pos_ > mark_) other.WriteBytes(buf_, pos_, mark_, pos_ - mark_);
+}
+
+void WireWriter::WriteFloat(float v) {
+    EnsureCapacity(4);
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    SetCursor(codec::PutFixed32(Cursor(), bits));
+}
+
+void WireWriter::WriteDouble(double v) {
+    EnsureCapacity(8);
+    uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    SetCursor(codec::PutFixed64(Cursor(), bits));
+}
+
+void WireWriter::WriteString(std::string_view s) {
+    EnsureCapacity(s.size() + 10);
+    WriteRawVarint(s.size());
+    if (!s.empty()) std::memcpy(buf_ + pos_, s.data(), s.size());
+    pos_ += s.size();
+}
+
+void WireWriter::WriteBytes(const uint8_t* source, size_t sourceLength, size_t offset, size_t count) {
+    size_t n = 0;
+    if (source && offset <= sourceLength) n = std::min(count, sourceLength - offset);
+    EnsureCapacity(n + 10);
+    WriteRawVarint(n);
+    if (n) std::memcpy(buf_ + pos_, source + offset, n);
+    pos_ += n;
+}
+
+void WireWriter::WriteMessageField(uint32_t field, MessageBase& message, bool keepEmpty) {
+    // The sub-message is encoded in place after its tag and a one-byte
+    // length; when its length needs more than one byte the body is moved up.
+    // The bytes are those of encoding it on a writer of its own and copying.
+    size_t start = pos_;
+    WriteTag(field, kWireLengthDelimited);
+    EnsureCapacity(1);
+    size_t lengthAt = pos_;
+    ++pos_;
+    size_t bodyAt = pos_;
+    message.Write(*this);
+    size_t length = pos_ - bodyAt;
+    if (length == 0 && !keepEmpty) {
+        pos_ = start;
+        return;
+    }
+    size_t lengthBytes = codec::VarintSize(length);
+    if (lengthBytes > 1) {
+        EnsureCapacity(lengthBytes - 1);
+        std::memmove(buf_ + bodyAt + lengthBytes - 1, buf_ + bodyAt, length);
+        pos_ += lengthBytes - 1;
+    }
+    codec::PutVarint(buf_ + lengthAt, length);
+}
+
+// ---------------------------------------------------------------- reader
+
+void WireReader::Init(const uint8_t* data, size_t size) {
+    buf_ = data;
+    size_ = data ? size : 0;
+    pos_ = 0;
+    limit_ = size_;
+    depth_ = 0;
+}
+
+void WireReader::Init(const uint8_t* data, size_t size, int64_t offset, int64_t count) {
+    buf_ = data;
+    size_ = data ? size : 0;
+    int64_t len = static_cast<int64_t>(size_);
+    int64_t pos = std::clamp<int64_t>(offset, 0, len);
+    int64_t limit = count > len - pos ? len : pos + std::max<int64_t>(count, 0);
+    pos_ = static_cast<size_t>(pos);
+    limit_ = static_cast<size_t>(std::max(limit, pos));
+    depth_ = 0;
+}
+
+void WireReader::Clear() {
+    buf_ = nullptr;
+    size_ = 0;
+    pos_ = 0;
+    limit_ = 0;
+    depth_ = 0;
+}
+
+void WireReader::Release() { MessageRegistry::Instance().ReaderFactory().Release(this); }
+
+size_t WireReader::Read(uint8_t* dest, size_t count) {
+    size_t n = std::min(count, Remaining());
+    if (n == 0) return 0;
+    std::memcpy(dest, buf_ + pos_, n);
+    pos_ += n;
+    return n;
+}
+
+float WireReader::ReadFloat() {
+    uint32_t bits = codec::GetFixed32(buf_, pos_, limit_);
+    float v;
+    std::memcpy(&v, &bits, 4);
+    return v;
+}
+
+double WireReader::ReadDouble() {
+    uint64_t bits = codec::GetFixed64(buf_, pos_, limit_);
+    double v;
+    std::memcpy(&v, &bits, 8);
+    return v;
+}
+
+std::string WireReader::ReadString() {
+    std::string s;
+    ReadString(s);
+    return s;
+}
+
+void WireReader::ReadString(std::string& out) {
+    int32_t length = ReadInt32();
+    if (length < 1) {
+        out.clear();
+        return;
+    }
+    size_t n = std::min(static_cast<size_t>(length), Remaining());
+    out.assign(reinterpret_cast<const char*>(buf_ + pos_), n);
+    pos_ += n;
+    SanitizeUtf8(out);
+}
+
+std::optional<std::vector<uint8_t>> WireReader::ReadBytes() {
+    int32_t length = ReadInt32();
+    if (length < 1) return std::nullopt;
+    size_t n = std::min(static_cast<size_t>(length), Remaining());
+    std::vector<uint8_t> bytes(buf_ + pos_, buf_ + pos_ + n);
+    pos_ += n;
+    return bytes;
+}
+
+int32_t WireReader::ReadBuffer(size_t& offset, size_t& length) {
+    int32_t declared = ReadInt32();
+    if (declared < 1) return declared;
+    length = std::min(static_cast<size_t>(declared), Remaining());
+    offset = pos_;
+    pos_ += length;
+    return declared;
+}
+
+void WireReader::SkipValue(uint32_t wireType) { codec::Skip(buf_, pos_, limit_, wireType); }
+
+// ---------------------------------------------------------------- UTF-8
+
+namespace {
+
+// Length of the valid sequence starting at s[i], or 0 when it is malformed.
+size_t ValidSequence(const unsigned char* s, size_t n, size_t i) {
+    unsigned char c = s[i];
+    if (c < 0x80) return 1;
+    size_t need;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        need = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        need = 2;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        need = 3;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    for (size_t k = 1; k <= need; ++k) {
+        if (i + k >= n) return 0;
+        unsigned char b = s[i + k];
+        unsigned char l = k == 1 ? lo : 0x80, h = k == 1 ? hi : 0xBF;
+        if (b < l || b > h) return 0;
+    }
+    return need + 1;
+}
+
+// Length of the maximal invalid subpart starting at s[i] (at least 1).
+size_t InvalidPrefix(const unsigned char* s, size_t n, size_t i) {
+    unsigned char c = s[i];
+    size_t need;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        need = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        need = 2;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        need = 3;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 1;
+    }
+    size_t k = 1;
+    for (; k <= need && i + k < n; ++k) {
+        unsigned char b = s[i + k];
+        unsigned char l = k == 1 ? lo : 0x80, h = k == 1 ? hi : 0xBF;
+        if (b < l || b > h) break;
+    }
+    return k;
+}
+
+}  // namespace
+
+bool SanitizeUtf8(std::string& s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    size_t n = s.size();
+    size_t i = 0;
+    // Fast path over ASCII and valid sequences.
+    while (i < n) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len = ValidSequence(p, n, i);
+        if (len == 0) break;
+        i += len;
+    }
+    if (i == n) return false;
+    std::string fixed(s, 0, i);
+    while (i < n) {
+        size_t len = ValidSequence(p, n, i);
+        if (len) {
+            fixed.append(s, i, len);
+            i += len;
+        } else {
+            fixed.append("\xEF\xBF\xBD");
+            i += InvalidPrefix(p, n, i);
+        }
+    }
+    s.swap(fixed);
+    return true;
+}
+
+}  // namespace net

@@ -1,0 +1,141 @@
+// The byte-level codec under WireWriter, WireReader and the slot coding:
+// plain functions on a cursor that the callers keep in locals, so the hot
+// loops do not go through memory for every byte.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace net::codec {
+
+static_assert(std::endian::native == std::endian::little, "the fixed-width codec assumes a little-endian host");
+
+// ---------------------------------------------------------------- writing
+// The caller has made room: 10 bytes for a varint, 4 or 8 for a fixed value.
+
+inline uint8_t* PutVarint(uint8_t* p, uint64_t v) {
+    while (v >= 0x80) {
+        *p++ = static_cast<uint8_t>(v | 0x80);
+        v >>= 7;
+    }
+    *p++ = static_cast<uint8_t>(v);
+    return p;
+}
+
+inline uint8_t* PutTag(uint8_t* p, uint32_t field, uint32_t wireType) {
+    return PutVarint(p, (static_cast<uint64_t>(field) << 3) | wireType);
+}
+
+inline uint8_t* PutFixed32(uint8_t* p, uint32_t v) {
+    std::memcpy(p, &v, 4);
+    return p + 4;
+}
+
+inline uint8_t* PutFixed64(uint8_t* p, uint64_t v) {
+    std::memcpy(p, &v, 8);
+    return p + 8;
+}
+
+inline size_t VarintSize(uint64_t v) {
+    size_t n = 1;
+    while (v >= 0x80) {
+        v >>= 7;
+        ++n;
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------- reading
+// Each reader takes the buffer, the position (advanced) and the limit, and
+// never reads at or beyond the limit.
+
+// Base-128, least significant group first, no cap on the number of bytes:
+// groups after the tenth are shifted by the shift modulo 64. A varint cut
+// off by the limit yields the groups read so far; at the limit, 0.
+inline uint64_t GetVarintSlow(const uint8_t* buf, size_t& pos, size_t limit) {
+    uint64_t result = 0;
+    unsigned shift = 0;
+    while (pos < limit) {
+        uint8_t b = buf[pos++];
+        result |= static_cast<uint64_t>(b & 0x7F) << (shift % 64);
+        shift += 7;
+        if (b < 0x80) break;
+    }
+    return result;
+}
+
+inline uint64_t GetVarint(const uint8_t* buf, size_t& pos, size_t limit) {
+    if (pos < limit && buf[pos] < 0x80) return buf[pos++];
+    if (limit - pos >= 10 && pos < limit) {
+        const uint8_t* p = buf + pos;
+        uint64_t result = p[0] & 0x7F;
+        for (int i = 1; i < 10; ++i) {
+            uint64_t b = p[i];
+            result |= (b & 0x7F) << (7 * i);
+            if (b < 0x80) {
+                pos += static_cast<size_t>(i) + 1;
+                return result;
+            }
+        }
+        // More than ten bytes: rare and malformed; the general rule applies.
+    }
+    return GetVarintSlow(buf, pos, limit);
+}
+
+// Copies up to n bytes (cut to the input) into dest, zeros for the rest.
+inline void GetFixed(const uint8_t* buf, size_t& pos, size_t limit, uint8_t* dest, size_t n) {
+    size_t have = std::min(n, limit - pos);
+    std::memset(dest, 0, n);
+    if (have) std::memcpy(dest, buf + pos, have);
+    pos += have;
+}
+
+inline uint32_t GetFixed32(const uint8_t* buf, size_t& pos, size_t limit) {
+    uint32_t v;
+    if (limit - pos >= 4) {
+        std::memcpy(&v, buf + pos, 4);
+        pos += 4;
+        return v;
+    }
+    uint8_t b[4];
+    GetFixed(buf, pos, limit, b, 4);
+    std::memcpy(&v, b, 4);
+    return v;
+}
+
+inline uint64_t GetFixed64(const uint8_t* buf, size_t& pos, size_t limit) {
+    uint64_t v;
+    if (limit - pos >= 8) {
+        std::memcpy(&v, buf + pos, 8);
+        pos += 8;
+        return v;
+    }
+    uint8_t b[8];
+    GetFixed(buf, pos, limit, b, 8);
+    std::memcpy(&v, b, 8);
+    return v;
+}
+
+inline void Advance(size_t& pos, size_t limit, size_t n) { pos += std::min(n, limit - pos); }
+
+// Skips a value by its wire type: 0 a varint, 1 eight bytes, 2 a
+// length-delimited value (a length below 1 consumes nothing more), 5 four
+// bytes; 3, 4, 6 and 7 nothing.
+inline void Skip(const uint8_t* buf, size_t& pos, size_t limit, uint32_t wireType) {
+    switch (wireType) {
+        case 0: GetVarint(buf, pos, limit); break;
+        case 1: Advance(pos, limit, 8); break;
+        case 2: {
+            auto length = static_cast<int32_t>(static_cast<uint32_t>(GetVarint(buf, pos, limit)));
+            if (length >= 1) Advance(pos, limit, static_cast<size_t>(length));
+            break;
+        }
+        case 5: Advance(pos, limit, 4); break;
+        default: break;
+    }
+}
+
+}  // namespace net::codec

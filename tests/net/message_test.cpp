@@ -1,0 +1,420 @@
+// The message base and the generated class shape: what is written for each
+// kind of field, how input is read back (including malformed input), and
+// the state a message is in after construction, Reset, Write and Read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#include "KindsMessage.h"
+#include "TestUtil.h"
+#include "net/Registry.h"
+#include "net/messages/Msg0003.h"
+#include "net/messages/Msg0014.h"
+#include "net/messages/Msg0049.h"
+#include "net/messages/Msg0301.h"
+#include "net/messages/Msg1014.h"
+
+using nettest::Bytes;
+using nettest::Hex;
+using nettest::Kinds;
+using nettest::Leaf;
+using nettest::Chain;
+
+namespace nettest {
+const net::MessageType kLeafType{"Leaf", -1, -1, 2, &net::detail::TypeOps<Leaf>::Create,
+                                        &net::detail::TypeOps<Leaf>::Append, &net::detail::TypeOps<Leaf>::Count,
+                                        &net::detail::TypeOps<Leaf>::At};
+const net::MessageType kKindsType{"Kinds", -1, -1, 20, &net::detail::TypeOps<Kinds>::Create,
+                                         &net::detail::TypeOps<Kinds>::Append, &net::detail::TypeOps<Kinds>::Count,
+                                         &net::detail::TypeOps<Kinds>::At};
+const net::MessageType kChainType{"Chain", -1, -1, 2, &net::detail::TypeOps<Chain>::Create,
+                                         &net::detail::TypeOps<Chain>::Append, &net::detail::TypeOps<Chain>::Count,
+                                         &net::detail::TypeOps<Chain>::At};
+
+}  // namespace nettest
+
+namespace {
+
+std::string Encode(net::MessageBase& m) { return Hex(net::MessageRegistry::Instance().Serialize(m)); }
+
+template <class T>
+std::unique_ptr<T> Decode(const std::vector<uint8_t>& bytes) {
+    auto m = std::make_unique<T>();
+    net::ReadInto(*m, bytes.data(), bytes.size());
+    return m;
+}
+
+std::unique_ptr<Leaf> MakeLeaf(int32_t v, std::string s = "") {
+    auto l = std::make_unique<Leaf>();
+    l->field1 = v;
+    l->field2 = std::move(s);
+    return l;
+}
+
+// ---------------------------------------------------------------- writing
+
+struct WriteCase {
+    const char* what;
+    std::function<void(Kinds&)> set;
+    const char* bytes;  // D stands for the float and double at 0, fields 5 and 6
+};
+
+// What a message with every field at its default writes: the float and the
+// double, which are always written.
+constexpr const char* kDefaults = "2d 00 00 00 00 31 00 00 00 00 00 00 00 00";
+
+TEST(MessageWrite, EachKindOfField) {
+    const WriteCase cases[] = {
+        {"all defaults: only the float and the double", [](Kinds&) {}, "D"},
+        {"int32", [](Kinds& m) { m.i32 = -2; }, "08 fe ff ff ff ff ff ff ff ff 01 D"},
+        {"int64", [](Kinds& m) { m.i64 = 1; }, "10 01 D"},
+        {"uint32", [](Kinds& m) { m.u32 = 4294967295u; }, "18 ff ff ff ff 0f D"},
+        {"uint64", [](Kinds& m) { m.u64 = 2; }, "20 02 D"},
+        {"bool true as 1", [](Kinds& m) { m.flag = true; }, "D 50 01"},
+        {"string", [](Kinds& m) { m.str = "ab"; }, "D 3a 02 61 62"},
+        {"sub-message", [](Kinds& m) { m.leaf->field1 = 1; }, "D 42 02 08 01"},
+        {"sub-message at its defaults is left out", [](Kinds& m) { m.leaf->field2 = ""; }, "D"},
+        {"null sub-message is left out", [](Kinds& m) { m.leaf.reset(); }, "D"},
+        {"bytes", [](Kinds& m) { m.bytes = std::vector<uint8_t>{9}; }, "D 4a 01 09"},
+        {"empty bytes are left out", [](Kinds& m) { m.bytes = std::vector<uint8_t>{}; }, "D"},
+        {"repeated int32 keeps zeros", [](Kinds& m) { m.ri32 = {0, 5}; }, "D 58 00 58 05"},
+        {"repeated int64", [](Kinds& m) { m.ri64 = {-1}; }, "D 60 ff ff ff ff ff ff ff ff ff 01"},
+        {"repeated uint32", [](Kinds& m) { m.ru32 = {0}; }, "D 68 00"},
+        {"repeated uint64", [](Kinds& m) { m.ru64 = {1}; }, "D 70 01"},
+        {"repeated float", [](Kinds& m) { m.rf = {1.0f}; }, "D 7d 00 00 80 3f"},
+        {"repeated double", [](Kinds& m) { m.rd = {0.0}; }, "D 81 01 00 00 00 00 00 00 00 00"},
+        {"repeated string keeps empty elements", [](Kinds& m) { m.rstr = {"", "a"}; }, "D 8a 01 00 8a 01 01 61"},
+        {"repeated bytes: none and empty go out as length 0",
+         [](Kinds& m) { m.rbytes = {std::nullopt, std::vector<uint8_t>{}, std::vector<uint8_t>{7}}; },
+         "D 9a 01 00 9a 01 00 9a 01 01 07"},
+        {"repeated bool", [](Kinds& m) { m.rflag = {true, false}; }, "D a0 01 01 a0 01 00"},
+        {"repeated sub-message keeps an empty element in its place",
+         [](Kinds& m) {
+             m.rleaf.push_back(MakeLeaf(1));
+             m.rleaf.push_back(MakeLeaf(0));
+             m.rleaf.push_back(MakeLeaf(2));
+         },
+         "D 92 01 02 08 01 92 01 00 92 01 02 08 02"},
+        {"repeated sub-message: a null element ends the field",
+         [](Kinds& m) {
+             m.rleaf.push_back(MakeLeaf(1));
+             m.rleaf.push_back(nullptr);
+             m.rleaf.push_back(MakeLeaf(2));
+         },
+         "D 92 01 02 08 01"},
+    };
+    for (const auto& c : cases) {
+        Kinds m;
+        c.set(m);
+        std::string expected = c.bytes;
+        size_t at = expected.find("D");
+        if (at != std::string::npos) expected.replace(at, 1, kDefaults);
+        EXPECT_EQ(Encode(m), Hex(Bytes(expected))) << c.what;
+    }
+}
+
+TEST(MessageWrite, GeneratedClassWritesFieldsInNumberOrder) {
+    net::Msg0003 m;
+    m.field6.push_back(std::make_unique<net::Msg1111>());
+    m.field6.back()->field1 = 7;
+    m.field1 = 150;
+    m.field4 = 1;
+    m.field2.push_back(std::make_unique<net::Msg1010>());
+    m.field2.back()->field2 = "x";
+    EXPECT_EQ(Encode(m), "08 96 01 12 03 12 01 78 20 01 32 02 08 07");
+}
+
+TEST(MessageWrite, WritingChangesNothingAndRepeats) {
+    net::Msg0014 m;
+    m.field1 = 3;
+    m.field4 = "hi";
+    m.field5 = std::vector<uint8_t>{1, 2};
+    std::string first = Encode(m);
+    EXPECT_EQ(first, Encode(m));
+    EXPECT_EQ(m.field1, 3);
+    EXPECT_EQ(m.field4, "hi");
+    ASSERT_TRUE(m.field5.has_value());
+    EXPECT_EQ(m.field5->size(), 2u);
+}
+
+// ---------------------------------------------------------------- reading
+
+struct ReadCase {
+    const char* what;
+    const char* bytes;
+    std::function<void(const Kinds&)> check;
+};
+
+TEST(MessageRead, TolerantReadsOfEveryKind) {
+    const ReadCase cases[] = {
+        {"empty input gives every default", "",
+         [](const Kinds& m) {
+             EXPECT_EQ(m.i32, 0);
+             EXPECT_EQ(m.str, "");
+             ASSERT_NE(m.leaf, nullptr);
+             EXPECT_EQ(m.leaf->field1, 0);
+             EXPECT_FALSE(m.bytes.has_value());
+             EXPECT_TRUE(m.ri32.empty());
+             EXPECT_TRUE(m.rleaf.empty());
+         }},
+        {"bool from varint 2 is true", "50 02", [](const Kinds& m) { EXPECT_TRUE(m.flag); }},
+        {"field 0 is skipped by its wire type", "02 01 ff 08 05", [](const Kinds& m) { EXPECT_EQ(m.i32, 5); }},
+        {"field above the count is skipped", "a8 02 07 08 05", [](const Kinds& m) { EXPECT_EQ(m.i32, 5); }},
+        {"unknown fixed64 skipped", "f9 02 01 02 03 04 05 06 07 08 08 05", [](const Kinds& m) { EXPECT_EQ(m.i32, 5); }},
+        {"wire type 3 consumes only the tag", "fb 02 08 05", [](const Kinds& m) { EXPECT_EQ(m.i32, 5); }},
+        {"int32 arriving length-delimited is skipped, not misread", "0a 02 10 07 10 03",
+         [](const Kinds& m) {
+             EXPECT_EQ(m.i32, 0);
+             EXPECT_EQ(m.i64, 3) << "the bytes inside the skipped value are not read as fields";
+         }},
+        {"string arriving as varint is skipped", "38 05 08 01",
+         [](const Kinds& m) {
+             EXPECT_EQ(m.str, "");
+             EXPECT_EQ(m.i32, 1);
+         }},
+        {"float arriving as fixed64 is skipped", "29 00 00 00 00 00 00 f0 3f 08 01",
+         [](const Kinds& m) {
+             EXPECT_EQ(m.f, 0.0f);
+             EXPECT_EQ(m.i32, 1);
+         }},
+        {"a single value that comes again is overwritten", "08 01 08 02", [](const Kinds& m) { EXPECT_EQ(m.i32, 2); }},
+        {"repeated values append", "58 01 58 02 58 01", [](const Kinds& m) { EXPECT_EQ(m.ri32, (std::vector<int32_t>{1, 2, 1})); }},
+        {"a sub-message that comes twice is replaced, not merged", "42 02 08 01 42 03 12 01 61",
+         [](const Kinds& m) {
+             EXPECT_EQ(m.leaf->field1, 0);
+             EXPECT_EQ(m.leaf->field2, "a");
+         }},
+        {"a zero-length sub-message keeps the current one", "42 02 08 01 42 00",
+         [](const Kinds& m) { EXPECT_EQ(m.leaf->field1, 1); }},
+        {"a zero-length list element is a default element", "92 01 02 08 01 92 01 00 92 01 02 08 02",
+         [](const Kinds& m) {
+             ASSERT_EQ(m.rleaf.size(), 3u);
+             EXPECT_EQ(m.rleaf[0]->field1, 1);
+             EXPECT_EQ(m.rleaf[1]->field1, 0);
+             EXPECT_EQ(m.rleaf[2]->field1, 2);
+         }},
+        {"a negative element length adds nothing", "92 01 ff ff ff ff 0f",
+         [](const Kinds& m) { EXPECT_TRUE(m.rleaf.empty()); }},
+        {"a sub-message cut by the end of input reads what is there", "42 09 08 03 12 05 61 62",
+         [](const Kinds& m) {
+             EXPECT_EQ(m.leaf->field1, 3);
+             EXPECT_EQ(m.leaf->field2, "ab");
+         }},
+        {"a sub-message ends at its own length", "42 02 08 03 08 04",
+         [](const Kinds& m) {
+             EXPECT_EQ(m.leaf->field1, 3);
+             EXPECT_EQ(m.i32, 4);
+         }},
+        {"bytes of length 0 are none", "4a 00", [](const Kinds& m) { EXPECT_FALSE(m.bytes.has_value()); }},
+        {"bytes cut by the input keep only what arrived", "4a 0a 01 02 03",
+         [](const Kinds& m) {
+             ASSERT_TRUE(m.bytes.has_value());
+             EXPECT_EQ(Hex(*m.bytes), "01 02 03");
+         }},
+        {"repeated bytes: length 0 is none", "9a 01 00 9a 01 01 05",
+         [](const Kinds& m) {
+             ASSERT_EQ(m.rbytes.size(), 2u);
+             EXPECT_FALSE(m.rbytes[0].has_value());
+             EXPECT_EQ(Hex(*m.rbytes[1]), "05");
+         }},
+        {"repeated bool: any non-zero is true", "a0 01 07 a0 01 00",
+         [](const Kinds& m) { EXPECT_EQ(m.rflag, (std::vector<bool>{true, false})); }},
+        {"a truncated tag at the end is harmless", "08 05 80",
+         [](const Kinds& m) { EXPECT_EQ(m.i32, 5); }},
+        {"every numeric kind", "10 ff ff ff ff ff ff ff ff ff 01 18 ff ff ff ff 0f 20 05 2d 00 00 c0 bf 31 00 00 00 00 00 00 00 40",
+         [](const Kinds& m) {
+             EXPECT_EQ(m.i64, -1);
+             EXPECT_EQ(m.u32, 4294967295u);
+             EXPECT_EQ(m.u64, 5u);
+             EXPECT_EQ(m.f, -1.5f);
+             EXPECT_EQ(m.d, 2.0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.check(*Decode<Kinds>(Bytes(c.bytes)));
+    }
+}
+
+TEST(MessageRead, RoundTripOfEveryKind) {
+    Kinds m;
+    m.i32 = INT32_MIN;
+    m.i64 = INT64_MAX;
+    m.u32 = 1;
+    m.u64 = UINT64_MAX;
+    m.f = 0.25f;
+    m.d = -1e-300;
+    m.str = "中文";
+    m.leaf->field2 = "leaf";
+    m.bytes = std::vector<uint8_t>{0, 255};
+    m.flag = true;
+    m.ri32 = {0, -1};
+    m.ri64 = {INT64_MIN};
+    m.ru32 = {UINT32_MAX};
+    m.ru64 = {0};
+    m.rf = {-0.0f};
+    m.rd = {1.5};
+    m.rstr = {"", "x"};
+    m.rleaf.push_back(MakeLeaf(0));
+    m.rleaf.push_back(MakeLeaf(9, "y"));
+    m.rbytes = {std::vector<uint8_t>{1}};
+    m.rflag = {false, true};
+    auto bytes = net::MessageRegistry::Instance().Serialize(m);
+    auto back = Decode<Kinds>(bytes);
+    EXPECT_EQ(back->i32, m.i32);
+    EXPECT_EQ(back->i64, m.i64);
+    EXPECT_EQ(back->u32, m.u32);
+    EXPECT_EQ(back->u64, m.u64);
+    EXPECT_EQ(back->f, m.f);
+    EXPECT_EQ(back->d, m.d);
+    EXPECT_EQ(back->str, m.str);
+    EXPECT_EQ(back->leaf->field2, "leaf");
+    EXPECT_EQ(back->bytes, m.bytes);
+    EXPECT_TRUE(back->flag);
+    EXPECT_EQ(back->ri32, m.ri32);
+    EXPECT_EQ(back->ri64, m.ri64);
+    EXPECT_EQ(back->ru32, m.ru32);
+    EXPECT_EQ(back->ru64, m.ru64);
+    EXPECT_TRUE(std::signbit(back->rf.at(0)));
+    EXPECT_EQ(back->rd, m.rd);
+    EXPECT_EQ(back->rstr, m.rstr);
+    ASSERT_EQ(back->rleaf.size(), 2u);
+    EXPECT_EQ(back->rleaf[1]->field2, "y");
+    EXPECT_EQ(back->rbytes, m.rbytes);
+    EXPECT_EQ(back->rflag, m.rflag);
+    EXPECT_EQ(Hex(net::MessageRegistry::Instance().Serialize(*back)), Hex(bytes));
+}
+
+TEST(MessageRead, DeepNestingIsBounded) {
+    // 1000 levels of Chain, each the only element of its parent's list.
+    std::vector<uint8_t> bytes = {0x08, 0x01};
+    for (int i = 0; i < 1000; ++i) {
+        std::vector<uint8_t> outer = {0x12};
+        size_t n = bytes.size();
+        while (n >= 0x80) {
+            outer.push_back(static_cast<uint8_t>(n | 0x80));
+            n >>= 7;
+        }
+        outer.push_back(static_cast<uint8_t>(n));
+        outer.insert(outer.end(), bytes.begin(), bytes.end());
+        bytes.swap(outer);
+    }
+    auto m = Decode<Chain>(bytes);
+    int depth = 0;
+    for (const Chain* c = m.get(); !c->field2.empty(); c = c->field2[0].get()) ++depth;
+    EXPECT_EQ(depth, net::kMaxReadDepth);
+}
+
+TEST(MessageRead, ZeroFieldClassWritesNothingAndSkipsEverything) {
+    struct Empty final : net::MessageBase {
+        Empty() { AllocSlots(nullptr, 0); }
+        void Reset() override {}
+        void Write(net::WireWriter& w) override { WriteSlots(w); }
+        void Read(net::WireReader& r) override { ReadSlots(r); }
+        const net::MessageType& Type() const override { return nettest::kLeafType; }
+        void StoreSlots() override {}
+        void LoadSlots() override {}
+    };
+    Empty m;
+    EXPECT_EQ(Encode(m), "");
+    auto bytes = Bytes("08 01 12 02 61 62 1d 00 00 00 00 fb");
+    net::WireReader r(bytes.data(), bytes.size());
+    m.Read(r);
+    EXPECT_EQ(r.Remaining(), 0u);
+}
+
+// ---------------------------------------------------------------- class shape
+
+TEST(MessageShape, NewMessageHasDefaultsAndTypedSlots) {
+    net::Msg0003 m;
+    const uint32_t codes[] = {2, 108, 1, 1, 1, 108};
+    ASSERT_EQ(m.FieldCount(), 6u);
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(m.Slot(i).GetCode(), codes[i]) << i;
+    EXPECT_STREQ(m.Slot(1).GetTypeName(), "Msg1010");
+    EXPECT_STREQ(m.Slot(5).GetTypeName(), "Msg1111");
+    EXPECT_EQ(m.Slot(0).GetTypeName(), nullptr);
+    EXPECT_EQ(m.Slot(1).GetObject(), &m.field2) << "a list slot shares the member's list";
+    EXPECT_EQ(m.Slot(5).GetObject(), &m.field6);
+    EXPECT_FALSE(m.GetFlag());
+
+    net::Msg1014 n;
+    ASSERT_NE(n.field5, nullptr) << "single sub-messages are created with their owner";
+    ASSERT_NE(n.field5->field2, nullptr) << "to any depth";
+    EXPECT_EQ(n.Slot(4).GetObject(), n.field5.get());
+    EXPECT_EQ(n.Slot(4).GetCode(), 8u);
+    EXPECT_STREQ(n.Slot(4).GetTypeName(), "Msg1015");
+}
+
+TEST(MessageShape, ResetKeepsListsAndSubMessages) {
+    net::Msg1014 m;
+    net::Msg1015* sub = m.field5.get();
+    m.field1 = 5;
+    sub->field1 = 6;
+    sub->field8.push_back(std::make_unique<net::Msg1029>());
+    m.Reset();
+    EXPECT_EQ(m.field1, 0);
+    EXPECT_EQ(m.field5.get(), sub) << "reset in place";
+    EXPECT_EQ(sub->field1, 0);
+    EXPECT_TRUE(sub->field8.empty());
+}
+
+TEST(MessageShape, ReadStartsFromReset) {
+    net::Msg0003 m;
+    auto first = Bytes("08 01 12 02 08 05 12 02 08 06");
+    auto second = Bytes("12 02 08 07");
+    net::ReadInto(m, first.data(), first.size());
+    ASSERT_EQ(m.field2.size(), 2u);
+    net::ReadInto(m, second.data(), second.size());
+    EXPECT_EQ(m.field1, 0) << "fields absent from the second payload are back at their defaults";
+    ASSERT_EQ(m.field2.size(), 1u) << "elements never accumulate across reads";
+    EXPECT_EQ(m.field2[0]->field1, 7);
+}
+
+TEST(MessageShape, ReadRecreatesASubMessageSetToNull) {
+    net::Msg0049 m;
+    m.field2.reset();
+    auto bytes = Bytes("08 01");
+    net::ReadInto(m, bytes.data(), bytes.size());
+    ASSERT_NE(m.field2, nullptr);
+    EXPECT_EQ(m.field2->field1, 0);
+    EXPECT_EQ(m.field1, 1);
+}
+
+TEST(MessageShape, BoolReadAsTwoIsWrittenAsOne) {
+    auto m = Decode<net::Msg0301>(Bytes("08 02"));
+    EXPECT_TRUE(m->field1);
+    EXPECT_EQ(Encode(*m), "08 01");
+}
+
+TEST(MessageShape, ReleaseHandsBackUnderTheClassName) {
+    net::Msg0003 m;
+    m.field1 = 4;
+    EXPECT_EQ(net::Msg0003::Release(&m), 0);
+    EXPECT_EQ(m.field1, 4) << "handing back leaves the message unchanged";
+}
+
+TEST(FieldSlot, FourByteValuesKeepTheHighBytes) {
+    net::FieldSlot s;
+    EXPECT_EQ(s.GetCode(), 0u);
+    EXPECT_EQ(s.GetObject(), nullptr);
+    s.SetInt64(-1);
+    s.SetInt32(0);
+    EXPECT_EQ(s.GetUInt64(), 0xFFFFFFFF00000000ull);
+    s.SetFloat(1.0f);
+    EXPECT_EQ(s.GetUInt32(), 0x3F800000u);
+    EXPECT_EQ(s.GetUInt64() >> 32, 0xFFFFFFFFull);
+    s.SetCode(108);
+    EXPECT_TRUE(s.IsRepeated());
+    EXPECT_EQ(s.ValueType(), 8u);
+    s.SetCode(8);
+    EXPECT_FALSE(s.IsRepeated());
+    s.SetCode(208);
+    EXPECT_FALSE(s.IsRepeated());
+    s.Clear();
+    EXPECT_EQ(s.GetUInt64(), 0u);
+    EXPECT_EQ(s.GetCode(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The message registry: look-ups of all 1158 classes, creation, hand-back,
+// encoding and decoding by name and by class.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+#include "TestUtil.h"
+#include "net/Registry.h"
+#include "net/messages/Msg0003.h"
+#include "net/messages/Msg1010.h"
+#include "net/messages/Msg1157.h"
+
+using nettest::Bytes;
+using nettest::Hex;
+
+namespace {
+
+std::string NameOf(int number) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Msg%04d", number);
+    return name;
+}
+
+TEST(MessageRegistry, EveryClassIsFoundAtItsOwnIndex) {
+    net::MessageRegistry& r = net::MessageRegistry::Instance();
+    ASSERT_EQ(r.Count(), 1158u);
+    int top = 0, nested = 0;
+    for (int n = 0; n < 1158; ++n) {
+        std::string name = NameOf(n);
+        int32_t i = r.IndexOf(name);
+        ASSERT_GE(i, 0) << name;
+        const net::MessageType& t = r.TypeAt(static_cast<size_t>(i));
+        EXPECT_EQ(t.name, name);
+        EXPECT_EQ(t.classNumber, n);
+        std::unique_ptr<net::MessageBase> m = r.Create(name);
+        ASSERT_NE(m, nullptr) << name;
+        EXPECT_EQ(&m->Type(), &t) << name;
+        EXPECT_EQ(m->FieldCount(), t.fieldCount) << name;
+        EXPECT_GE(t.fieldCount, 1u) << name;
+        if (t.messageId >= 0) {
+            ++top;
+            EXPECT_EQ(t.messageId, n) << "a top-level message id is its class number";
+            EXPECT_EQ(r.FindById(n), &t);
+            EXPECT_EQ(t.append, nullptr);
+        } else {
+            ++nested;
+            EXPECT_EQ(r.FindById(n), nullptr) << "nested classes have no message id";
+            EXPECT_NE(t.append, nullptr);
+        }
+        // Every message field's element class is registered under its slot's type name.
+        for (uint64_t k = 0; k < m->FieldCount(); ++k) {
+            const net::FieldSlot& s = m->Slot(k);
+            EXPECT_GE(s.ValueType(), 1u);
+            EXPECT_LE(s.ValueType(), 10u);
+            if (s.ValueType() == net::kMessage) {
+                ASSERT_NE(s.GetTypeName(), nullptr) << name << " field " << k + 1;
+                EXPECT_EQ(r.Find(s.GetTypeName()), s.GetType()) << name << " field " << k + 1;
+                EXPECT_LT(s.GetType()->messageId, 0) << "sub-messages are nested classes";
+            } else {
+                EXPECT_EQ(s.GetTypeName(), nullptr);
+            }
+        }
+    }
+    EXPECT_EQ(top, 1010);
+    EXPECT_EQ(nested, 148);
+}
+
+TEST(MessageRegistry, NamesNotRegisteredAreNotFound) {
+    net::MessageRegistry& r = net::MessageRegistry::Instance();
+    for (const char* name : {"", "Msg", "Msg00031", "Msg003", "msg0003", "Msg1158", "Msg0003 ", "Msg0003\n", "MsgABCD"}) {
+        EXPECT_EQ(r.IndexOf(name), -1) << name;
+        EXPECT_EQ(r.Create(name), nullptr) << name;
+        EXPECT_EQ(r.Release(name, nullptr), -1) << name;
+        EXPECT_EQ(r.Deserialize(Bytes("08 01"), name), nullptr) << name;
+    }
+    EXPECT_EQ(r.FindById(-1), nullptr);
+    EXPECT_EQ(r.FindById(1158), nullptr);
+    EXPECT_EQ(r.FindById(10999999), nullptr) << "command ids are never message ids";
+}
+
+TEST(MessageRegistry, ReleaseChecksTheClass) {
+    net::MessageRegistry& r = net::MessageRegistry::Instance();
+    net::Msg0003 m;
+    m.field1 = 9;
+    EXPECT_EQ(r.Release("Msg0003", &m), 0);
+    EXPECT_EQ(m.field1, 9);
+    EXPECT_EQ(r.Release("Msg1010", &m), -1) << "a message of another class";
+    EXPECT_EQ(r.Release("Msg1010", nullptr), 0);
+    EXPECT_EQ(net::Msg1157::Release(nullptr), 0);
+}
+
+TEST(MessageRegistry, InstanceIsOne) {
+    EXPECT_EQ(&net::MessageRegistry::Instance(), &net::MessageRegistry::Instance());
+}
+
+TEST(MessageRegistry, EncodeAndDecodeByNameAndByClass) {
+    net::MessageRegistry& r = net::MessageRegistry::Instance();
+    net::Msg0003 m;
+    EXPECT_TRUE(r.Serialize(m).empty()) << "all defaults encode to nothing";
+    std::vector<uint8_t> out = {0xAA};
+    EXPECT_EQ(r.SerializeAppend(m, out), 0u);
+    EXPECT_EQ(out.size(), 1u);
+
+    m.field1 = -5;
+    m.field2.push_back(std::make_unique<net::Msg1010>());
+    m.field2[0]->field2 = "host";
+    m.field5 = 61;
+    auto bytes = r.Serialize(m);
+    EXPECT_EQ(r.SerializeAppend(m, out), bytes.size());
+    EXPECT_EQ(Hex(out), "aa " + Hex(bytes));
+
+    auto byName = r.Deserialize(bytes, "Msg0003");
+    auto byClass = r.Deserialize<net::Msg0003>(bytes);
+    ASSERT_NE(byName, nullptr);
+    auto* named = dynamic_cast<net::Msg0003*>(byName.get());
+    ASSERT_NE(named, nullptr);
+    for (const net::Msg0003* d : {named, byClass.get()}) {
+        EXPECT_EQ(d->field1, -5);
+        ASSERT_EQ(d->field2.size(), 1u);
+        EXPECT_EQ(d->field2[0]->field2, "host");
+        EXPECT_EQ(d->field5, 61);
+    }
+    EXPECT_EQ(Hex(r.Serialize(*byName)), Hex(r.Serialize(*byClass)));
+
+    auto empty = r.Deserialize<net::Msg0003>(nullptr, 0);
+    EXPECT_EQ(empty->field1, 0);
+    EXPECT_TRUE(empty->field2.empty());
+}
+
+TEST(MessageRegistry, LargePayloadsGrowTheBuffer) {
+    net::MessageRegistry& r = net::MessageRegistry::Instance();
+    net::Msg0003 m;
+    for (int i = 0; i < 3000; ++i) {
+        m.field2.push_back(std::make_unique<net::Msg1010>());
+        m.field2.back()->field1 = i;
+        m.field2.back()->field2 = std::string(static_cast<size_t>(i % 300), 'a');
+    }
+    auto bytes = r.Serialize(m);
+    auto back = r.Deserialize<net::Msg0003>(bytes);
+    ASSERT_EQ(back->field2.size(), 3000u);
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(back->field2[static_cast<size_t>(i)]->field1, i);
+        ASSERT_EQ(back->field2[static_cast<size_t>(i)]->field2.size(), static_cast<size_t>(i % 300));
+    }
+    EXPECT_EQ(r.Serialize(*back), bytes);
+}
+
+}  // namespace

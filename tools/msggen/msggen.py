@@ -1,0 +1,541 @@
+#!/usr/bin/env python3
+"""Message class generator.
+
+Reads the message schema (src/net/messages.schema) and writes, into an
+output directory:
+
+  include/net/messages/MsgNNNN.h   one light header per class
+  messages_K.cpp                   the class code, in a few translation units
+  messages_table.cpp               the registry table of every class
+  vrtk_messages.proto              the same layouts as a proto2 file
+
+Schema lines: `CLASS KIND FIELD...`, CLASS `MsgNNNN`, KIND `top` or `nested`,
+FIELD `N:TYPE` or `N:TYPE:name`, TYPE a scalar type or a class name, a
+leading `*` marking a repeated field. `#` starts a comment line.
+
+Files whose content did not change are left untouched, so a build only
+recompiles what a schema edit really changed. A schema that fails a check
+is rejected with one error line per problem and exit status 1.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SCALARS = {
+    # type: (code, C++ member type, default, slot setter, slot getter, proto type)
+    "int32": (1, "int32_t", "0", "SetInt32", "GetInt32", "int32"),
+    "int64": (2, "int64_t", "0", "SetInt64", "GetInt64", "int64"),
+    "uint32": (3, "uint32_t", "0", "SetUInt32", "GetUInt32", "uint32"),
+    "uint64": (4, "uint64_t", "0", "SetUInt64", "GetUInt64", "uint64"),
+    "float": (5, "float", "0.0f", "SetFloat", "GetFloat", "float"),
+    "double": (6, "double", "0.0", "SetDouble", "GetDouble", "double"),
+    "string": (7, "std::string", None, None, None, "string"),
+    "bytes": (9, "std::optional<std::vector<uint8_t>>", None, None, None, "bytes"),
+    "bool": (10, "bool", "false", None, None, "bool"),
+}
+MESSAGE_CODE = 8
+
+CPP_KEYWORDS = set("""
+alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
+char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
+co_return co_yield decltype default delete do double dynamic_cast else enum explicit export
+extern false float for friend goto if inline int long mutable namespace new noexcept not not_eq
+nullptr operator or or_eq private protected public register reinterpret_cast requires return
+short signed sizeof static static_assert static_cast struct switch template this thread_local
+throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while
+xor xor_eq final override
+""".split())
+# Members every generated class has already.
+RESERVED_MEMBERS = {
+    "kName", "kClassNumber", "kMessageId", "kFieldCount", "Reset", "Write", "Read", "Release",
+    "Type", "StoreSlots", "LoadSlots", "OnRelease", "Clear", "WriteSlots", "ReadSlots",
+    "IsValidField", "FieldCount", "Slots", "Slot", "GetFlag", "SetFlag", "AllocSlots", "slots_",
+}
+
+CLASS_RE = re.compile(r"^Msg(\d{4})$")
+NAME_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+
+
+class SchemaError(Exception):
+    pass
+
+
+class Field:
+    def __init__(self, number, type_name, repeated, name):
+        self.number = number
+        self.type = type_name  # scalar type or class name
+        self.repeated = repeated
+        self.name = name or "field%d" % number
+
+    @property
+    def is_message(self):
+        return self.type not in SCALARS
+
+    @property
+    def code(self):
+        base = MESSAGE_CODE if self.is_message else SCALARS[self.type][0]
+        return base + (100 if self.repeated else 0)
+
+
+class MessageClass:
+    def __init__(self, name, kind, fields, line):
+        self.name = name
+        self.number = int(CLASS_RE.match(name).group(1))
+        self.kind = kind
+        self.fields = fields
+        self.line = line
+
+    @property
+    def message_id(self):
+        return self.number if self.kind == "top" else -1
+
+
+def parse_schema(path):
+    """Returns (classes in class-number order, errors)."""
+    errors = []
+    classes = {}
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    for lineno, raw in enumerate(lines, 1):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        where = "%s:%d" % (os.path.basename(path), lineno)
+        parts = line.split()
+        if len(parts) < 2:
+            errors.append("%s: expected 'MsgNNNN top|nested FIELD...'" % where)
+            continue
+        name, kind = parts[0], parts[1]
+        if not CLASS_RE.match(name):
+            errors.append("%s: bad class name '%s' (expected MsgNNNN)" % (where, name))
+            continue
+        if kind not in ("top", "nested"):
+            errors.append("%s: %s: kind must be 'top' or 'nested', not '%s'" % (where, name, kind))
+            continue
+        if name in classes:
+            errors.append("%s: %s is listed twice (first at line %d)" % (where, name, classes[name].line))
+            continue
+        fields = []
+        names = {}
+        for expected, item in enumerate(parts[2:], 1):
+            bits = item.split(":")
+            if len(bits) not in (2, 3) or not bits[0].isdigit():
+                errors.append("%s: %s: bad field '%s' (expected N:TYPE or N:TYPE:name)" % (where, name, item))
+                break
+            number = int(bits[0])
+            if number != expected:
+                errors.append("%s: %s: field %d where field %d was expected (fields run from 1 without gaps)"
+                              % (where, name, number, expected))
+                break
+            type_name = bits[1]
+            repeated = type_name.startswith("*")
+            type_name = type_name.lstrip("*")
+            if type_name not in SCALARS and not CLASS_RE.match(type_name):
+                errors.append("%s: %s: field %d has unknown type '%s'" % (where, name, number, bits[1]))
+                break
+            member = bits[2] if len(bits) == 3 else None
+            if member is not None:
+                if not NAME_RE.match(member):
+                    errors.append("%s: %s: field %d: '%s' is not a valid member name" % (where, name, number, member))
+                    break
+                if member in CPP_KEYWORDS or member in RESERVED_MEMBERS:
+                    errors.append("%s: %s: field %d: '%s' is a reserved word" % (where, name, number, member))
+                    break
+            field = Field(number, type_name, repeated, member)
+            if field.name in names:
+                errors.append("%s: %s: fields %d and %d are both named '%s'"
+                              % (where, name, names[field.name], number, field.name))
+                break
+            names[field.name] = number
+            fields.append(field)
+        else:
+            classes[name] = MessageClass(name, kind, fields, lineno)
+    ordered = sorted(classes.values(), key=lambda c: c.number)
+    return ordered, errors
+
+
+def check_schema(classes, expect_classes=None, expect_top=None):
+    errors = []
+    by_name = {c.name: c for c in classes}
+    numbers = [c.number for c in classes]
+    for i, n in enumerate(numbers):
+        if n != i:
+            errors.append("class numbers must run from Msg0000 without gaps: Msg%04d is missing" % i)
+            break
+    top = [c for c in classes if c.kind == "top"]
+    nested = [c for c in classes if c.kind == "nested"]
+    if expect_classes is not None and len(classes) != expect_classes:
+        errors.append("%d classes where %d were expected" % (len(classes), expect_classes))
+    if expect_top is not None and len(top) != expect_top:
+        errors.append("%d top-level and %d nested classes where %d top-level were expected"
+                      % (len(top), len(nested), expect_top))
+    for c in classes:
+        for f in c.fields:
+            if not f.is_message:
+                continue
+            target = by_name.get(f.type)
+            if target is None:
+                errors.append("%s: field %d refers to %s, which is not in the schema" % (c.name, f.number, f.type))
+            elif target.kind != "nested":
+                errors.append("%s: field %d refers to %s, which is a top-level message, not a nested one"
+                              % (c.name, f.number, f.type))
+    if errors:
+        return errors, []
+    # A cycle through single sub-message fields would make construction
+    # recurse without end (every single sub-message is created with its
+    # owner). A cycle that passes through a repeated field is harmless.
+    errors += ["construction of %s would never end: %s" % (cycle[0], " -> ".join(cycle))
+               for cycle in find_cycles(classes, by_name, single_only=True)]
+    notes = ["%s contains itself through %s (reading is bounded by the nesting limit)"
+             % (cycle[0], " -> ".join(cycle))
+             for cycle in find_cycles(classes, by_name, single_only=False)] if not errors else []
+    return errors, notes
+
+
+def find_cycles(classes, by_name, single_only):
+    state = {}
+    cycles = []
+
+    def visit(c, path):
+        state[c.name] = 1
+        for f in c.fields:
+            if not f.is_message or (single_only and f.repeated):
+                continue
+            t = by_name[f.type]
+            if state.get(t.name) == 1:
+                cycles.append(path[path.index(t.name):] + [t.name])
+            elif t.name not in state:
+                visit(t, path + [t.name])
+        state[c.name] = 2
+
+    for c in classes:
+        if c.name not in state:
+            visit(c, [c.name])
+    return cycles
+
+
+# ------------------------------------------------------------------ output
+
+HEADER_NOTE = "// Generated from src/net/messages.schema by tools/msggen/msggen.py. Do not edit.\n"
+
+
+def member_decl(f):
+    if f.is_message:
+        if f.repeated:
+            return "std::vector<std::unique_ptr<%s>> %s;" % (f.type, f.name)
+        return "std::unique_ptr<%s> %s;" % (f.type, f.name)
+    ctype = SCALARS[f.type][1]
+    if f.repeated:
+        if f.type == "bytes":
+            return "std::vector<std::optional<std::vector<uint8_t>>> %s;" % f.name
+        return "std::vector<%s> %s;" % (ctype, f.name)
+    default = SCALARS[f.type][2]
+    if default is None:
+        return "%s %s;" % (ctype, f.name)
+    return "%s %s = %s;" % (ctype, f.name, default)
+
+
+def render_header(c):
+    refs = sorted({f.type for f in c.fields if f.is_message})
+    needs_bytes = any(f.type == "bytes" for f in c.fields)
+    out = [HEADER_NOTE, "#pragma once\n\n#include <cstdint>\n#include <memory>\n"]
+    if needs_bytes:
+        out.append("#include <optional>\n")
+    out.append("#include <string>\n#include <vector>\n\n#include \"net/Message.h\"\n\nnamespace net {\n\n")
+    for r in refs:
+        out.append("class %s;\n" % r)
+    out.append("namespace types {\nextern const MessageType %s;\n}\n\n" % c.name)
+    n = len(c.fields)
+    kind = "top-level message, sent and received under message id %d" % c.number if c.kind == "top" \
+        else "nested message, used only as a field of other messages"
+    out.append("// %s: %s; %d field%s.\n" % (c.name, kind, n, "" if n == 1 else "s"))
+    out.append("class %s final : public MessageBase {\npublic:\n" % c.name)
+    out.append("    static constexpr const char* kName = \"%s\";\n" % c.name)
+    out.append("    static constexpr int32_t kClassNumber = %d;\n" % c.number)
+    out.append("    static constexpr int32_t kMessageId = %d;\n" % c.message_id)
+    out.append("    static constexpr uint32_t kFieldCount = %d;\n\n" % n)
+    out.append("    %s();\n    ~%s() override;\n" % (c.name, c.name))
+    out.append("    void Reset() override;\n")
+    out.append("    void Write(WireWriter& writer) override;\n")
+    out.append("    void Read(WireReader& reader) override;\n")
+    out.append("    static int32_t Release(%s* message);\n" % c.name)
+    out.append("    const MessageType& Type() const override { return types::%s; }\n" % c.name)
+    out.append("    void StoreSlots() override;\n    void LoadSlots() override;\n")
+    if c.fields:
+        out.append("\n")
+        for f in c.fields:
+            out.append("    %s\n" % member_decl(f))
+        out.append("\nprivate:\n    FieldSlot slots_[%d];\n" % n)
+    out.append("};\n\n}  // namespace net\n")
+    if refs:
+        out.append("\n")
+        for r in refs:
+            out.append("#include \"net/messages/%s.h\"\n" % r)
+    return "".join(out)
+
+
+def render_reset(c):
+    lines = []
+    for i, f in enumerate(c.fields):
+        s = "s[%d]" % i
+        m = f.name
+        lines.append("    %s.SetCode(%d);" % (s, f.code))
+        if f.is_message:
+            lines.append("    %s.SetType(&types::%s);" % (s, f.type))
+            if f.repeated:
+                lines.append("    detail::ReleaseAll(%s);" % m)
+                lines.append("    %s.SetObject(&%s);" % (s, m))
+            else:
+                lines.append("    if (%s) {\n        %s->Reset();\n    } else {\n        %s.reset(new %s());\n    }"
+                             % (m, m, m, f.type))
+                lines.append("    %s.SetObject(%s.get());" % (s, m))
+        elif f.repeated or f.type == "string":
+            lines.append("    %s.clear();" % m)
+            lines.append("    %s.SetObject(&%s);" % (s, m))
+        elif f.type == "bytes":
+            lines.append("    %s.reset();" % m)
+            lines.append("    %s.SetObject(&%s);" % (s, m))
+        elif f.type == "bool":
+            lines.append("    %s.SetInt32(0);" % s)
+            lines.append("    %s = false;" % m)
+        else:
+            _, _, default, setter, _, _ = SCALARS[f.type]
+            lines.append("    %s.%s(%s);" % (s, setter, default))
+            lines.append("    %s = %s;" % (m, default))
+    return lines
+
+
+def render_store(c):
+    lines = []
+    for i, f in enumerate(c.fields):
+        s = "s[%d]" % i
+        if f.is_message and not f.repeated:
+            lines.append("    %s.SetObject(%s.get());" % (s, f.name))
+        elif f.is_message or f.repeated or f.type in ("string", "bytes"):
+            lines.append("    %s.SetObject(&%s);" % (s, f.name))
+        elif f.type == "bool":
+            lines.append("    %s.SetInt32(%s ? 1 : 0);" % (s, f.name))
+        else:
+            lines.append("    %s.%s(%s);" % (s, SCALARS[f.type][3], f.name))
+    return lines
+
+
+def render_load(c):
+    lines = []
+    for i, f in enumerate(c.fields):
+        if f.is_message or f.repeated or f.type in ("string", "bytes"):
+            continue  # read straight into the member
+        s = "s[%d]" % i
+        if f.type == "bool":
+            lines.append("    %s = %s.GetInt32() != 0;" % (f.name, s))
+        else:
+            lines.append("    %s = %s.%s();" % (f.name, s, SCALARS[f.type][4]))
+    return lines
+
+
+def render_class_code(c):
+    n = len(c.fields)
+    name = c.name
+    out = []
+    out.append("// ---- %s\n\n" % name)
+    out.append("namespace types {\n")
+    ops = "detail::TypeOps<::net::%s>" % name
+    if c.kind == "nested":
+        # Only nested classes are list elements.
+        lists = "&%s::Append, &%s::Count, &%s::At" % (ops, ops, ops)
+    else:
+        lists = "nullptr, nullptr, nullptr"
+    out.append("const MessageType %s{\"%s\", %d, %d, %d, &%s::Create,\n    %s};\n"
+               % (name, name, c.number, c.message_id, n, ops, lists))
+    out.append("}  // namespace types\n\n")
+    slots = "slots_" if n else "nullptr"
+    out.append("%s::%s() {\n    AllocSlots(%s, %d);\n    %s::Reset();\n}\n\n" % (name, name, slots, n, name))
+    out.append("%s::~%s() = default;\n\n" % (name, name))
+    body = render_reset(c)
+    # One copy of Reset, called by the constructor and by Read.
+    out.append("[[gnu::noinline]] void %s::Reset() {\n" % name)
+    if body:
+        out.append("    FieldSlot* s = slots_;\n" + "\n".join(body) + "\n")
+    out.append("}\n\n")
+    out.append("void %s::Write(WireWriter& writer) {\n    StoreSlots();\n    WriteSlots(writer);\n}\n\n" % name)
+    out.append("void %s::Read(WireReader& reader) {\n    %s::Reset();\n    ReadSlots(reader);\n"
+               "    LoadSlots();\n}\n\n" % (name, name))
+    out.append("int32_t %s::Release(%s* message) {\n"
+               "    return MessageRegistry::Instance().Release(kName, message);\n}\n\n" % (name, name))
+    body = render_store(c)
+    out.append("void %s::StoreSlots() {\n" % name)
+    if body:
+        out.append("    FieldSlot* s = slots_;\n" + "\n".join(body) + "\n")
+    out.append("}\n\n")
+    body = render_load(c)
+    out.append("void %s::LoadSlots() {\n" % name)
+    if body:
+        out.append("    const FieldSlot* s = slots_;\n" + "\n".join(body) + "\n")
+    out.append("}\n\n")
+    return "".join(out)
+
+
+def describe_ranges(group):
+    ranges = []
+    for c in group:
+        if ranges and ranges[-1][1].number + 1 == c.number:
+            ranges[-1][1] = c
+        else:
+            ranges.append([c, c])
+    return ["%s-%s" % (a.name, b.name) if a is not b else a.name for a, b in ranges]
+
+
+def render_group(group):
+    out = [HEADER_NOTE, "// Classes %s.\n\n" % ", ".join(describe_ranges(group))]
+    for c in group:
+        out.append("#include \"net/messages/%s.h\"\n" % c.name)
+    out.append("\n#include \"net/Registry.h\"\n#include \"net/Wire.h\"\n\nnamespace net {\n\n")
+    for c in group:
+        out.append(render_class_code(c))
+    out.append("}  // namespace net\n")
+    return "".join(out)
+
+
+def render_table(classes):
+    out = [HEADER_NOTE, "// Every message class, by class number, for the registry.\n\n"
+           "#include <cstddef>\n\n#include \"net/Message.h\"\n\nnamespace net {\nnamespace types {\n"]
+    for c in classes:
+        out.append("extern const MessageType %s;\n" % c.name)
+    out.append("}  // namespace types\n\nnamespace detail {\n\n")
+    out.append("extern const MessageType* const kMessageTable[] = {\n")
+    for c in classes:
+        out.append("    &types::%s,\n" % c.name)
+    out.append("};\nextern const size_t kMessageTableSize = %d;\n\n}  // namespace detail\n}  // namespace net\n"
+               % len(classes))
+    return "".join(out)
+
+
+def proto_type(f):
+    return f.type if f.is_message else SCALARS[f.type][5]
+
+
+def render_proto(classes, package):
+    # Repeated scalars are not packed: every element is its own tagged field,
+    # as the runtime writes them.
+    out = ["// Generated from src/net/messages.schema by tools/msggen/msggen.py. Do not edit.\n",
+           "// The message layouts for the reference protocol-buffer library.\n\n",
+           "syntax = \"proto2\";\n\npackage %s;\n" % package]
+    for c in classes:
+        out.append("\nmessage %s {\n" % c.name)
+        for f in c.fields:
+            label = "repeated" if f.repeated else "optional"
+            out.append("  %s %s %s = %d;\n" % (label, proto_type(f), f.name, f.number))
+        out.append("}\n")
+    return "".join(out)
+
+
+def closure(classes, roots):
+    by_name = {c.name: c for c in classes}
+    seen = set()
+    todo = list(roots)
+    while todo:
+        n = todo.pop()
+        if n in seen:
+            continue
+        if n not in by_name:
+            raise SchemaError("unknown class '%s'" % n)
+        seen.add(n)
+        todo += [f.type for f in by_name[n].fields if f.is_message]
+    return [c for c in classes if c.name in seen]
+
+
+def slice_of(items, g, groups):
+    size = (len(items) + groups - 1) // groups
+    return items[g * size:(g + 1) * size]
+
+
+def write_if_changed(path, text):
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return False
+    except FileNotFoundError:
+        pass
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, path)
+    return True
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description="Generates the message classes from the message schema.")
+    ap.add_argument("schema")
+    ap.add_argument("--out", help="output directory for the C++ classes, table and .proto")
+    ap.add_argument("--groups", type=int, default=10, help="number of class translation units")
+    ap.add_argument("--package", default="vrtk.ref", help="package of the .proto")
+    ap.add_argument("--expect-classes", type=int)
+    ap.add_argument("--expect-top", type=int)
+    ap.add_argument("--proto-subset", help="comma-separated classes: write only the .proto of these "
+                                           "and the classes they contain")
+    ap.add_argument("--proto-out", help="path of the .proto (with --proto-subset)")
+    ap.add_argument("--check", action="store_true", help="only check the schema")
+    args = ap.parse_args(argv)
+
+    try:
+        classes, errors = parse_schema(args.schema)
+    except OSError as e:
+        print("msggen: cannot read %s: %s" % (args.schema, e.strerror), file=sys.stderr)
+        return 1
+    if not errors:
+        more, notes = check_schema(classes, args.expect_classes, args.expect_top)
+        errors += more
+        for n in notes:
+            print("msggen: note: %s" % n, file=sys.stderr)
+    if errors:
+        for e in errors:
+            print("msggen: error: %s" % e, file=sys.stderr)
+        print("msggen: %s rejected (%d error%s)" % (args.schema, len(errors), "" if len(errors) == 1 else "s"),
+              file=sys.stderr)
+        return 1
+    if args.check:
+        nfields = sum(len(c.fields) for c in classes)
+        top = sum(1 for c in classes if c.kind == "top")
+        print("%d classes (%d top-level, %d nested), %d fields" % (len(classes), top, len(classes) - top, nfields))
+        return 0
+
+    if args.proto_subset:
+        if not args.proto_out:
+            print("msggen: --proto-subset needs --proto-out", file=sys.stderr)
+            return 2
+        try:
+            subset = closure(classes, [n for n in args.proto_subset.split(",") if n])
+        except SchemaError as e:
+            print("msggen: error: %s" % e, file=sys.stderr)
+            return 1
+        write_if_changed(args.proto_out, render_proto(subset, args.package))
+        return 0
+
+    if not args.out:
+        print("msggen: --out is required", file=sys.stderr)
+        return 2
+    out = args.out
+    for c in classes:
+        write_if_changed(os.path.join(out, "include", "net", "messages", c.name + ".h"), render_header(c))
+    groups = max(1, args.groups)
+    # Nested classes cost the compiler more (they are list elements), so
+    # every group gets its share of the top-level and of the nested classes.
+    top = [c for c in classes if c.kind == "top"]
+    nested = [c for c in classes if c.kind == "nested"]
+    for g in range(groups):
+        part = slice_of(top, g, groups) + slice_of(nested, g, groups)
+        path = os.path.join(out, "messages_%d.cpp" % g)
+        if part:
+            write_if_changed(path, render_group(part))
+        else:
+            write_if_changed(path, HEADER_NOTE + "// (no classes in this group)\n")
+    write_if_changed(os.path.join(out, "messages_table.cpp"), render_table(classes))
+    write_if_changed(os.path.join(out, "vrtk_messages.proto"), render_proto(classes, args.package))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
