@@ -1,0 +1,132 @@
+// The bytes on a game-server stream. All integers are 32-bit little-endian.
+//
+// Sent frame:      length (12 + n) | sequence | message id | 0 | payload (n)
+// Received frame:  length (8 + n)  | message id | result code | payload (n)
+//
+// A body-less request (CommandRequest) is always exactly 16 bytes. The
+// packet that PacketAssembler cuts from the received stream is the frame
+// without its length field: message id, result code, payload.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace net {
+class MessageBase;
+}
+
+namespace framework {
+
+using Bytes = std::vector<uint8_t>;
+
+void WriteInt32LE(uint8_t* at, int32_t v);
+int32_t ReadInt32LE(const uint8_t* at);
+
+class ICommandRequest {
+public:
+    virtual ~ICommandRequest() = default;
+    virtual int32_t CommandId() const = 0;
+};
+
+// A request without a body: only its (8-digit) command id travels.
+class CommandRequest : public ICommandRequest {
+public:
+    explicit CommandRequest(int32_t commandId) { SetCommandId(commandId); }
+    int32_t CommandId() const override { return commandId_; }
+    void SetCommandId(int32_t id) { commandId_ = id; }
+
+private:
+    int32_t commandId_ = 0;
+};
+
+// One received packet.
+class NetPacket {
+public:
+    using HeaderBytes = std::array<uint8_t, 8>;  // message id, result code
+
+    explicit NetPacket(int32_t payloadLength = 0)
+        : payload_(payloadLength > 0 ? static_cast<std::size_t>(payloadLength) : 0, 0) {}
+
+    const HeaderBytes& Header() const { return header_; }
+    void SetHeader(const HeaderBytes& header) { header_ = header; }
+    const Bytes& Payload() const { return payload_; }
+    void SetPayload(Bytes payload) { payload_ = std::move(payload); }
+    int32_t MessageId() const { return ReadInt32LE(header_.data()); }
+    int32_t ResultCode() const { return ReadInt32LE(header_.data() + 4); }
+    std::size_t TotalLength() const { return header_.size() + payload_.size(); }
+
+private:
+    HeaderBytes header_{};
+    Bytes payload_;
+};
+
+// The message id a message travels under: its class number.
+int32_t MessageIdOf(const net::MessageBase& message);
+
+// Encodes a message through the message registry (an empty array for a
+// message with no fields set). Failures of the registry pass through.
+class MessageEncoder {
+public:
+    static Bytes Serialize(net::MessageBase& message);
+    // Appends the encoding to out; returns the number of bytes written.
+    static std::size_t SerializeAppend(net::MessageBase& message, Bytes& out);
+};
+
+// The 16-byte frame of a body-less request.
+Bytes EncodeCommandFrame(const ICommandRequest& request, int32_t sequence);
+// The frame of a message. Throws what the encoding throws.
+Bytes EncodeMessageFrame(net::MessageBase& message, int32_t sequence);
+// A received packet (frame without its length field); none when it has no
+// complete 8-byte header.
+std::optional<NetPacket> ParsePacketBytes(const uint8_t* data, std::size_t size);
+// The same, taking over the packet's bytes for the payload.
+std::optional<NetPacket> ParsePacketBytes(Bytes&& packet);
+
+// The receive buffer of one connection: appends what a read brought and cuts
+// every complete packet, in stream order.
+//
+// Consumed bytes are dropped as packets are cut out, so a backlog of many
+// packets, or one large packet arriving in many reads, costs time linear in
+// its size. A length field below 0 or above kMaxPacketLength leaves the
+// stream without a usable packet boundary: the assembler then reports itself
+// broken and keeps nothing, and the connection treats that as a failure.
+// A length of 0 is a frame with nothing in it: it is skipped.
+class PacketAssembler {
+public:
+    static constexpr int32_t kMaxPacketLength = 16 * 1024 * 1024;
+
+    void Append(const uint8_t* data, std::size_t size);
+    void Append(const Bytes& chunk) { Append(chunk.data(), chunk.size()); }
+    // Every packet completed so far (empty when none is).
+    std::vector<Bytes> Extract();
+    void Reset();
+
+    bool Broken() const { return broken_; }
+    int32_t BrokenLength() const { return brokenLength_; }
+    // The length field of the next packet once read, 0 while none is pending.
+    int32_t PendingLength() const { return pendingLength_; }
+    // Bytes received and not yet cut into packets (after a pending length field).
+    std::size_t Buffered() const { return buffer_.size() - readOffset_; }
+    bool HasBuffer() const { return !buffer_.empty(); }
+
+private:
+    // Reads length fields at the read offset while none is pending.
+    void ReadLength();
+
+    Bytes buffer_;
+    std::size_t readOffset_ = 0;
+    int32_t pendingLength_ = 0;
+    bool broken_ = false;
+    int32_t brokenLength_ = 0;
+};
+
+// "0C-00-00-00-...": upper-case hexadecimal pairs separated by '-'.
+std::string HexDump(const uint8_t* data, std::size_t size);
+inline std::string HexDump(const Bytes& b) { return HexDump(b.data(), b.size()); }
+
+}  // namespace framework

@@ -1,0 +1,208 @@
+// Fakes for the framework's unit tests: a scripted socket and recording
+// stand-ins for the services of the layers above.
+#pragma once
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Socket.h"
+#include "framework/MessageHub.h"
+#include "framework/Packet.h"
+#include "framework/Services.h"
+#include "framework/SocketClient.h"
+
+namespace fwtest {
+
+using framework::Bytes;
+
+// A received frame: length, id, code, payload.
+inline Bytes Frame(int32_t id, int32_t code, const Bytes& payload = {}) {
+    Bytes f(12 + payload.size());
+    framework::WriteInt32LE(f.data(), static_cast<int32_t>(8 + payload.size()));
+    framework::WriteInt32LE(f.data() + 4, id);
+    framework::WriteInt32LE(f.data() + 8, code);
+    if (!payload.empty()) std::memcpy(f.data() + 12, payload.data(), payload.size());
+    return f;
+}
+
+// What the scripted peer does; shared by the test and its fake sockets.
+struct FakeNet {
+    enum class ConnectResult { Succeed, Refuse, Hang };
+    ConnectResult connectResult = ConnectResult::Succeed;
+    std::vector<engine::IPEndPoint> connects;
+    std::vector<engine::AddressFamily> families;
+    std::deque<Bytes> reads;  // each entry is what one read returns
+    bool peerClosed = false;  // after the reads run out
+    bool failReads = false;   // the next read throws
+    bool failSends = false;
+    Bytes sent;
+    std::vector<Bytes> sends;
+    int shutdowns = 0;
+    int closes = 0;
+    int maxReadAsked = 0;
+};
+
+class FakeSocket final : public framework::ISocket {
+public:
+    FakeSocket(std::shared_ptr<FakeNet> net, engine::AddressFamily family) : net_(std::move(net)), family_(family) {
+        net_->families.push_back(family);
+    }
+    engine::AddressFamily Family() const override { return family_; }
+    void SetReuseAddress(bool) override {}
+    void BeginConnect(const engine::IPEndPoint& ep, std::function<void(int)> onComplete) override {
+        if (ep.address.family() != family_) throw std::invalid_argument("family");
+        net_->connects.push_back(ep);
+        result_ = net_->connectResult;
+        if (result_ == FakeNet::ConnectResult::Succeed) connected_ = true;
+        if (onComplete && result_ != FakeNet::ConnectResult::Hang) {
+            int err = result_ == FakeNet::ConnectResult::Succeed ? 0 : ECONNREFUSED;
+            engine::NetQueue::Post([onComplete, err] { onComplete(err); });
+        }
+    }
+    bool WaitConnect(int) override { return result_ != FakeNet::ConnectResult::Hang; }
+    bool Connected() const override { return connected_; }
+    int Available() const override {
+        if (!connected_) return 0;
+        if (!net_->reads.empty()) return static_cast<int>(net_->reads.front().size());
+        return (net_->peerClosed || net_->failReads) ? 1 : 0;
+    }
+    int Receive(uint8_t* buffer, int maxBytes) override {
+        net_->maxReadAsked = std::max(net_->maxReadAsked, maxBytes);
+        if (net_->failReads) {
+            connected_ = false;
+            throw engine::SocketException(ECONNRESET, "reset");
+        }
+        if (net_->reads.empty()) return net_->peerClosed ? 0 : -1;
+        Bytes& front = net_->reads.front();
+        int n = std::min<int>(maxBytes, static_cast<int>(front.size()));
+        std::memcpy(buffer, front.data(), static_cast<size_t>(n));
+        front.erase(front.begin(), front.begin() + n);
+        if (front.empty()) net_->reads.pop_front();
+        return n;
+    }
+    void Send(const uint8_t* data, std::size_t size) override {
+        if (net_->failSends) {
+            connected_ = false;
+            throw engine::SocketException(EPIPE, "broken pipe");
+        }
+        net_->sent.insert(net_->sent.end(), data, data + size);
+        net_->sends.emplace_back(data, data + size);
+    }
+    void Shutdown() override { ++net_->shutdowns; }
+    void Close() override {
+        ++net_->closes;
+        connected_ = false;
+    }
+
+private:
+    std::shared_ptr<FakeNet> net_;
+    engine::AddressFamily family_;
+    FakeNet::ConnectResult result_ = FakeNet::ConnectResult::Succeed;
+    bool connected_ = false;
+};
+
+// Installs the fake socket factory for a test and restores the real one.
+struct FakeSockets {
+    std::shared_ptr<FakeNet> net = std::make_shared<FakeNet>();
+    FakeSockets() {
+        auto n = net;
+        framework::SocketClient::SocketFactory = [n](engine::AddressFamily f) {
+            return std::make_unique<FakeSocket>(n, f);
+        };
+    }
+    ~FakeSockets() { framework::SocketClient::SocketFactory = framework::MakeEngineSocket; }
+};
+
+// Records every service call the framework makes, in order.
+struct RecordingServices {
+    std::vector<std::string> calls;
+    std::vector<framework::MessageBoxRequest> boxes;
+    std::vector<framework::ConfirmDialogRequest> dialogs;
+    std::vector<std::string> notices;
+    std::vector<std::string> scenes;
+    std::vector<std::string> atlases;
+    bool dialogWindow = false;
+    bool touchMask = false;
+    bool dimOverlay = false;
+    std::optional<int32_t> mapId;
+    bool listedPlatform = false;
+
+    RecordingServices() {
+        auto& h = framework::GameHooks();
+        h = framework::Hooks{};
+        h.showMessageBox = [this](const framework::MessageBoxRequest& r) {
+            calls.push_back("messageBox");
+            boxes.push_back(r);
+        };
+        h.showConfirmDialog = [this](const framework::ConfirmDialogRequest& r) {
+            calls.push_back("confirmDialog");
+            dialogs.push_back(r);
+        };
+        h.showNotice = [this](const std::string& t) {
+            calls.push_back("notice");
+            notices.push_back(t);
+        };
+        h.isSilentCode = [](int32_t c) {
+            for (int32_t s : {-1002, -1205, -1209, -1210, -1225, -3001, -3002})
+                if (c == s) return true;
+            return false;
+        };
+        h.errorCodeText = [](int32_t c) { return "error " + std::to_string(c); };
+        h.clearRequestPending = [this] { calls.push_back("clearRequestPending"); };
+        h.dialogWindowEnabled = [this] { return dialogWindow; };
+        h.touchMaskShown = [this] { return touchMask; };
+        h.dimOverlayShown = [this] { return dimOverlay; };
+        h.chatConnectionLost = [this] { calls.push_back("chatLost"); };
+        h.clearEventChannel = [this](const std::string& n) { calls.push_back("clearChannel:" + n); };
+        h.clearTimerChannel = [this](const std::string& n) { calls.push_back("clearTimer:" + n); };
+        h.clearAllChannels = [this] { calls.push_back("clearAllChannels"); };
+        h.resetSecondTicker = [this] { calls.push_back("resetSecondTicker"); };
+        h.isListedPlatform = [this] { return listedPlatform; };
+        h.loadScene = [this](const std::string& n) {
+            calls.push_back("loadScene:" + n);
+            scenes.push_back(n);
+        };
+        h.loadAtlas = [this](const std::string& a, int32_t p) {
+            calls.push_back("loadAtlas");
+            atlases.push_back(a + "@" + std::to_string(p));
+        };
+        h.gameLog = [this](const std::string& line) { calls.push_back("log:" + line); };
+        h.localPlayerMapId = [this] { return mapId; };
+        h.refreshModule65Entities = [this] { calls.push_back("refreshModule65"); };
+        h.fireAndForgetRequest = [this](const std::string& url) { calls.push_back("request:" + url); };
+    }
+    ~RecordingServices() { framework::GameHooks() = framework::Hooks{}; }
+
+    size_t Count(const std::string& call) const {
+        size_t n = 0;
+        for (const auto& c : calls) n += c == call;
+        return n;
+    }
+};
+
+// Session values by field, as the scene area's holder keeps them.
+class MapSessionValues : public framework::ISessionValues {
+public:
+    std::optional<std::string> GetText(int field) const override {
+        auto it = texts.find(field);
+        return it == texts.end() ? std::nullopt : it->second;
+    }
+    void SetText(int field, std::optional<std::string> value) override { texts[field] = std::move(value); }
+    int32_t GetInt(int field) const override {
+        auto it = ints.find(field);
+        return it == ints.end() ? 0 : it->second;
+    }
+    void SetInt(int field, int32_t value) override { ints[field] = value; }
+    std::map<int, std::optional<std::string>> texts;
+    std::map<int, int32_t> ints;
+};
+
+}  // namespace fwtest

@@ -1,0 +1,382 @@
+// The application facade: its command table, its replacing register
+// operations, start-up registration of proxies, Reset; and the window-open
+// command with the request shortcuts.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "framework/AppFacade.h"
+#include "framework/Cores.h"
+#include "framework/DataManager.h"
+#include "framework/WindowCommands.h"
+
+using namespace framework;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+std::vector<std::string> Names(const std::string& prefix, int count) {
+    std::vector<std::string> v;
+    for (int i = 0; i < count; ++i) v.push_back(prefix + std::to_string(i));
+    return v;
+}
+
+struct EarlyCommand : Command {
+    void Execute(INotification& n) override { g_log.push_back("early:" + n.GetName()); }
+};
+struct LateCommand : Command {
+    void Execute(INotification& n) override { g_log.push_back("late:" + n.GetName()); }
+};
+struct Other : Command {
+    void Execute(INotification& n) override { g_log.push_back("other:" + n.GetName()); }
+};
+struct ReachesForTheAppFacade : Command {
+    ReachesForTheAppFacade() { AppFacade::Instance(); }
+};
+
+int g_proxiesMade = 0;
+template <int N>
+struct TableProxy : Proxy {
+    TableProxy() : Proxy(std::string("table.proxy.") + std::to_string(N)) { serial = ++g_proxiesMade; }
+    void OnRegister() override { g_log.push_back(GetProxyName() + ":register:" + std::to_string(serial)); }
+    void OnRemove() override { g_log.push_back(GetProxyName() + ":remove:" + std::to_string(serial)); }
+    int serial = 0;
+};
+
+class Named : public Mediator {
+public:
+    Named(std::string name, std::string tag, std::vector<std::string> interests)
+        : Mediator(std::move(name)), tag_(std::move(tag)), interests_(std::move(interests)) {}
+    std::vector<std::string> ListNotificationInterests() override { return interests_; }
+    void HandleNotification(INotification& n) override { g_log.push_back(tag_ + ":" + n.GetName()); }
+    void OnRegister() override { g_log.push_back(tag_ + ":registered"); }
+    void OnRemove() override { g_log.push_back(tag_ + ":removed"); }
+
+private:
+    std::string tag_;
+    std::vector<std::string> interests_;
+};
+
+class AppFacadeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_log.clear();
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+    }
+    void TearDown() override {
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+    }
+};
+
+}  // namespace
+
+TEST_F(AppFacadeTest, TheOwnCommandsAreRegisteredByConstruction) {
+    AppFacade& f = AppFacade::Instance();
+    for (const char* name : {kStartupNotification, kWindowOpenNotification, kModule101RequestNotification}) {
+        EXPECT_TRUE(f.HasCommand(name)) << name;
+        EXPECT_EQ(View::Instance().ObserverCount(name), 1u) << name;
+    }
+    EXPECT_EQ(&AppFacade::Instance(), &f) << "one instance until Reset";
+}
+
+TEST_F(AppFacadeTest, TableRunsInSlotOrderSoALaterSlotWinsASharedName) {
+    auto first = Names("t53.", 36);
+    auto second = Names("t85.", 10);
+    second[4] = first[7];  // a name listed by both slots
+    // Set out of order: the slot decides, not the order of the calls.
+    AppFacade::SetCommandEntry<LateCommand>(CommandSlot::Module85Command, second);
+    AppFacade::SetCommandEntry<EarlyCommand>(CommandSlot::Module53Command, first);
+    AppFacade& f = AppFacade::Instance();
+    EXPECT_EQ(View::Instance().ObserverCount(first[7]), 1u) << "the controller observes a name once";
+    f.SendNotification(first[7]);
+    f.SendNotification(first[0]);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late:" + first[7], "early:" + first[0]}));
+    EXPECT_THROW(AppFacade::SetCommandEntry<Other>(CommandSlot::ChatCommand, Names("c.", 8)), std::invalid_argument)
+        << "the chat slot lists 9 names";
+}
+
+TEST_F(AppFacadeTest, ReplacingACommandMovesTheControllerBehindLaterObservers) {
+    AppFacade& f = AppFacade::Instance();
+    f.RegisterCommand("rc.n", CommandClass::Of<EarlyCommand>());
+    auto m = std::make_shared<Named>("rc.m", "mediator", std::vector<std::string>{"rc.n"});
+    f.RegisterMediator(m);
+    f.RegisterCommand("rc.n", CommandClass::Of<LateCommand>());
+    g_log.clear();
+    f.SendNotification("rc.n");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"mediator:rc.n", "late:rc.n"}));
+    f.RegisterCommands(CommandClass::Of<Other>(), {});
+    f.RemoveCommands({"rc.n"});
+    EXPECT_FALSE(f.HasCommand("rc.n"));
+    f.RemoveMediator("rc.m");
+}
+
+TEST_F(AppFacadeTest, ANewerMediatorOrProxyOfANameReplacesTheOlder) {
+    AppFacade& f = AppFacade::Instance();
+    auto old = std::make_shared<Named>("rm.m", "old", std::vector<std::string>{"rm.n"});
+    auto fresh = std::make_shared<Named>("rm.m", "new", std::vector<std::string>{"rm.n"});
+    f.RegisterMediator(old);
+    f.RegisterMediator(fresh);
+    f.SendNotification("rm.n");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"old:registered", "old:removed", "new:registered", "new:rm.n"}));
+    EXPECT_EQ(f.RetrieveMediator("rm.m"), fresh);
+    f.RemoveMediator("rm.m");
+
+    g_log.clear();
+    f.RegisterProxy(std::make_shared<TableProxy<1>>());
+    f.RegisterProxy(std::make_shared<TableProxy<1>>());
+    ASSERT_EQ(g_log.size(), 3u);
+    EXPECT_NE(g_log[1].find(":remove:"), std::string::npos);
+    EXPECT_NE(g_log[2].find(":register:"), std::string::npos);
+    f.RemoveProxy("table.proxy.1");
+}
+
+TEST_F(AppFacadeTest, StartupRegistersTheTablesProxiesAndASecondStartupReplacesThem) {
+    AppFacade::SetProxyEntry<TableProxy<3>>(ProxySlot::Module103Proxy);
+    AppFacade::SetProxyEntry<TableProxy<2>>(ProxySlot::ChatProxy);
+    g_proxiesMade = 0;
+    AppFacade& f = AppFacade::Instance();
+    EXPECT_FALSE(f.HasProxy("table.proxy.2")) << "no proxy before the start-up notification";
+    f.Startup();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"table.proxy.2:register:1", "table.proxy.3:register:2"}));
+    g_log.clear();
+    f.Startup();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"table.proxy.2:remove:1", "table.proxy.2:register:3",
+                                               "table.proxy.3:remove:2", "table.proxy.3:register:4"}));
+    f.RemoveProxy("table.proxy.2");
+    f.RemoveProxy("table.proxy.3");
+}
+
+TEST_F(AppFacadeTest, ResetKeepsTheCoresAndTheirRegistrations) {
+    AppFacade::Reset();  // nothing to reset: nothing happens
+    AppFacade& before = AppFacade::Instance();
+    IView* view = before.view();
+    IModel* model = before.model();
+    auto m = std::make_shared<Named>("reset.m", "kept", std::vector<std::string>{"reset.n"});
+    before.RegisterMediator(m);
+    AppFacade::Reset();
+    EXPECT_FALSE(AppFacade::HasInstance());
+    EXPECT_EQ(before.view(), nullptr);
+    EXPECT_THROW(before.HasMediator("reset.m"), std::logic_error) << "a dropped facade is unusable, not freed";
+    AppFacade& after = AppFacade::Instance();
+    EXPECT_NE(&after, &before);
+    EXPECT_EQ(after.view(), view);
+    EXPECT_EQ(after.model(), model);
+    EXPECT_TRUE(after.HasMediator("reset.m"));
+    after.RemoveMediator("reset.m");
+}
+
+TEST_F(AppFacadeTest, CodeReachedFromTheConstructionCannotAskForTheFacade) {
+    AppFacade::SetCommandEntry<ReachesForTheAppFacade>(CommandSlot::Module90Command, Names("reach.", 1));
+    EXPECT_THROW(AppFacade::Instance(), std::logic_error);
+    AppFacade::ClearTableForTests();
+    EXPECT_NO_THROW(AppFacade::Instance());
+}
+
+// ---------------------------------------------------------------- window-open command
+
+namespace {
+
+class FakeView : public IRegisteredView {
+public:
+    bool IsOpen() const override { return open; }
+    engine::Vector3 OpenPosition() const override { return position; }
+    void SetOpenPosition(float x, float y, float z) override {
+        position = {x, y, z};
+        g_log.push_back(name + ":position");
+    }
+    void Open(int32_t arg) override {
+        open = true;
+        lastArgument = arg;
+        g_log.push_back(name + ":open");
+    }
+    void Close() override {
+        open = false;
+        g_log.push_back(name + ":close");
+    }
+    void SetObjectName(const std::string& n) override { objectName = n; }
+    std::string name;
+    bool open = false;
+    engine::Vector3 position{};
+    int32_t lastArgument = 0;
+    std::string objectName;
+};
+
+class WindowTest : public AppFacadeTest {
+protected:
+    void SetUp() override {
+        AppFacadeTest::SetUp();
+        GameHooks().getRegisteredView = [this](const std::string& name, bool create) -> IRegisteredView* {
+            if (name == "unknown") return nullptr;
+            auto it = views.find(name);
+            if (it != views.end()) return it->second.get();
+            if (!create) return nullptr;
+            auto v = std::make_unique<FakeView>();
+            v->name = name;
+            created.push_back(name);
+            return (views[name] = std::move(v)).get();
+        };
+    }
+    void Open(const std::string& name, int32_t mode, int32_t arg = 0, engine::Vector3 pos = {}) {
+        AppFacade::Instance().SendNotification(kWindowOpenNotification,
+                                               engine::Value(WindowOpenRequest{name, arg, mode, pos}));
+    }
+    fwtest::RecordingServices services;  // first: it resets the hooks
+    std::map<std::string, std::unique_ptr<FakeView>> views;
+    std::vector<std::string> created;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, ModesOnClosedAndOpenWindows) {
+    struct Case {
+        int32_t mode;
+        int32_t arg;
+        bool startOpen;
+        bool endOpen;
+        bool created;
+    } cases[] = {
+        {0, 0, false, true, true},  {0, 0, true, false, false}, {1, 0, false, true, true},
+        {1, 0, true, true, false},  {2, 0, false, false, false}, {2, 0, true, false, false},
+        {7, 0, false, true, true},  {7, 0, true, false, false},  {0, -1, true, false, false},
+        {1, -1, false, false, false}, {1, -1, true, false, false},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        std::string name = "w" + std::to_string(i++);
+        SCOPED_TRACE(name);
+        if (c.startOpen) {
+            Open(name, 1);
+            created.clear();
+        }
+        Open(name, c.mode, c.arg);
+        bool open = views.count(name) && views[name]->open;
+        EXPECT_EQ(open, c.endOpen);
+        EXPECT_EQ(!created.empty(), c.created);
+        created.clear();
+    }
+}
+
+TEST_F(WindowTest, PositionIsSetBeforeOpeningAndKeptByAnOpenOnlyRequest) {
+    Open("pos", 0, 3, {1, 2, 3});
+    FakeView& v = *views["pos"];
+    EXPECT_EQ(g_log, (std::vector<std::string>{"pos:position", "pos:open"}));
+    EXPECT_EQ(v.objectName, "pos");
+    EXPECT_EQ(v.lastArgument, 3);
+    Open("pos", 1, 0, {9, 9, 9});
+    EXPECT_EQ(v.position, engine::Vector3(1, 2, 3));
+    Open("pos", 0, 0, {8, 8, 8});  // closes; position ignored
+    EXPECT_FALSE(v.open);
+    EXPECT_EQ(v.position, engine::Vector3(1, 2, 3));
+    Open("pos", 0, 5, {4, 5, 6});  // reopened: the same view, the new position
+    EXPECT_EQ(views.size(), 1u);
+    EXPECT_EQ(v.position, engine::Vector3(4, 5, 6));
+    EXPECT_TRUE(v.open);
+}
+
+TEST_F(WindowTest, TheGuideWindowIsHeldBackWhileTheMaskOrOverlayShows) {
+    for (auto [mask, overlay] : {std::pair{true, false}, std::pair{false, true}}) {
+        services.touchMask = mask;
+        services.dimOverlay = overlay;
+        Open(OpenWindowCommand::kGuideWindowName, 0);
+        Open(OpenWindowCommand::kGuideWindowName, 2);
+        EXPECT_FALSE(views.count(OpenWindowCommand::kGuideWindowName));
+        Open("other", 1);
+        EXPECT_TRUE(views["other"]->open);
+    }
+    services.touchMask = services.dimOverlay = false;
+    Open(OpenWindowCommand::kGuideWindowName, 0);
+    EXPECT_TRUE(views[OpenWindowCommand::kGuideWindowName]->open);
+}
+
+TEST_F(WindowTest, Module65WindowRequestsItsAtlasEveryTime) {
+    Open(OpenWindowCommand::kModule65WindowName, 0);
+    Open(OpenWindowCommand::kModule65WindowName, 0);
+    Open(OpenWindowCommand::kModule65WindowName, 2);
+    ASSERT_EQ(services.atlases.size(), 3u);
+    EXPECT_NE(services.atlases[0].find("/atlas/Module65Window"), std::string::npos);
+    EXPECT_NE(services.atlases[0].find("@2"), std::string::npos);
+}
+
+TEST_F(WindowTest, UnknownNamesAndWrongBodies) {
+    Open("unknown", 2);  // close-only: harmless
+    EXPECT_THROW(Open("unknown", 0), std::invalid_argument);
+    EXPECT_THROW(AppFacade::Instance().SendNotification(kWindowOpenNotification, engine::Value(int32_t(1))),
+                 engine::BadValueCast);
+}
+
+namespace {
+struct MapProxy : Proxy, IMapRequestSender {
+    MapProxy() : Proxy(std::string(kModule101ProxyName)) {}
+    void SendMapRequest(int32_t mapId) override { sent.push_back(mapId); }
+    std::vector<int32_t> sent;
+};
+}  // namespace
+
+TEST_F(WindowTest, MapRequestNeedsTheOwnCharacterAndTheProxy) {
+    // The data manager's own character, not the recording hook.
+    GameHooks().localPlayerMapId = nullptr;
+    auto& data = DataManager::Instance();
+    auto saved = data.LocalPlayer;
+    data.LocalPlayer = std::make_shared<LocalPlayerData>();
+    data.LocalPlayer->MapId = 20010;
+    AppFacade& f = AppFacade::Instance();
+    EXPECT_THROW(f.SendNotification(kModule101RequestNotification), std::logic_error);
+    auto proxy = std::make_shared<MapProxy>();
+    f.RegisterProxy(proxy);
+    f.SendNotification(kModule101RequestNotification);
+    EXPECT_EQ(proxy->sent, (std::vector<int32_t>{20010}));
+    data.LocalPlayer = nullptr;
+    EXPECT_THROW(f.SendNotification(kModule101RequestNotification), std::logic_error);
+    data.LocalPlayer = saved;
+    f.RemoveProxy(kModule101ProxyName);
+}
+
+namespace {
+struct Requests : IModule102Requests {
+    void SendMsg0008(const std::vector<engine::Vector2>& p, int32_t v) override {
+        log.push_back("0008:" + std::to_string(p.size()) + ":" + std::to_string(v));
+    }
+    void SendMsg0054(const engine::Value&) override { log.push_back("0054"); }
+    void SendMsg0863(int64_t id) override { log.push_back("0863:" + std::to_string(id)); }
+    void SendMsg0311(int64_t id) override { log.push_back("0311:" + std::to_string(id)); }
+    void SendRequest10400010() override { log.push_back("10400010"); }
+    void SendRequest10400011() override { log.push_back("10400011"); }
+    void SendRequest10400706() override { log.push_back("10400706"); }
+    void SendRequest10400703() override { log.push_back("10400703"); }
+    void SendMsg0504(int32_t v) override { log.push_back("0504:" + std::to_string(v)); }
+    void SendMsg0246(int32_t v) override { log.push_back("0246:" + std::to_string(v)); }
+    void SendMsg0407(int32_t k, int32_t v) override { log.push_back("0407:" + std::to_string(k) + ":" + std::to_string(v)); }
+    void SendMsg0055(const engine::Value&) override { log.push_back("0055"); }
+    void SendMsg0477(int32_t v) override { log.push_back("0477:" + std::to_string(v)); }
+    void SendMsg0653(int64_t id, float x, float y) override {
+        log.push_back("0653:" + std::to_string(id) + ":" + std::to_string(int(x)) + ":" + std::to_string(int(y)));
+    }
+    std::vector<std::string> log;
+};
+}  // namespace
+
+TEST(Module102RequestsTest, ForwardsToTheLatestProxyAndRefusesWithoutOne) {
+    EXPECT_THROW(Module102Requests::SendRequest10400010(), std::logic_error);
+    Requests first, second;
+    Module102Requests::SetProxy(&first);
+    Module102Requests::SetProxy(&second);
+    Module102Requests::SendMsg0008({{1.5f, 2.5f}, {3, 4}}, 9);
+    Module102Requests::SendMsg0863(1LL << 40);
+    Module102Requests::SendMsg0407(3, -1);
+    Module102Requests::SendMsg0653(5, 1.9f, 2.1f);
+    Module102Requests::SendRequest10400703();
+    EXPECT_TRUE(first.log.empty());
+    EXPECT_EQ(second.log, (std::vector<std::string>{"0008:2:9", "0863:1099511627776", "0407:3:-1", "0653:5:1:2",
+                                                    "10400703"}));
+    Module102Requests::ClearProxy(&first);  // not the stored one
+    EXPECT_TRUE(Module102Requests::HasProxy());
+    Module102Requests::ClearProxy(&second);
+    EXPECT_FALSE(Module102Requests::HasProxy());
+}

@@ -1,0 +1,247 @@
+#include "framework/DataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Testing.h"
+#include "framework/EntityData.h"
+#include "framework/NetworkSession.h"
+#include "framework/ResourceLoader.h"
+#include "framework/SocketClient.h"
+#include "loader_fakes.h"
+#include "net/Registry.h"
+#include "net/messages/Msg0005.h"
+
+using framework::ConnectionRegistry;
+using framework::DataManager;
+using framework::EntityKind;
+using framework::GameConnection;
+using framework::ResourceLoader;
+using framework::test::FakeDownloads;
+
+namespace {
+
+// The main connection, as the network session provides it.
+class FakeFactory final : public framework::IConnectionFactory {
+public:
+    FakeFactory() : connection(std::make_shared<GameConnection>(std::nullopt, 0, ConnectionRegistry::DefaultName)) {}
+    std::shared_ptr<framework::IConnection> GetConnection() override { return connection; }
+    std::shared_ptr<framework::IConnection> CreateConnection() override { return connection; }
+    void Connect(const std::string&, int32_t) override {}
+    const std::optional<framework::Bytes>& GetSessionData() const override { return data; }
+    bool IsLoginAccepted() const override { return true; }
+    bool HasSessionData() const override { return data.has_value(); }
+    void Unregister() override {}
+    std::shared_ptr<GameConnection> connection;
+    std::optional<framework::Bytes> data;
+};
+
+class OwnCharacter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ResourceLoader::Instance().Reset();
+        ConnectionRegistry::ResetForTests();
+        factory = std::make_shared<FakeFactory>();
+        ConnectionRegistry::SetFactory(factory);
+        DataManager::Instance().LocalPlayer = nullptr;
+        auto& hooks = DataManager::Hooks();
+        hooks = {};
+        hooks.guideLevelThreshold = [] { return 20; };
+        hooks.setFeatureOpen = [this](const std::string& name, bool open) { features.emplace_back(name, open); };
+        hooks.setFeatureFlag = [this](bool f) { flag = f; };
+        hooks.setFeatureIndex = [this](int32_t i) { index = i; };
+        hooks.setRoleCreatedTime = [this](const std::string& t) { created = t; };
+        hooks.reportPlayerInfo = [this] { ++reports; };
+    }
+    void TearDown() override {
+        DataManager::Hooks() = {};
+        DataManager::Instance().LocalPlayer = nullptr;
+        ConnectionRegistry::ResetForTests();
+        ResourceLoader::Instance().Reset();
+        engine::Clock::UseSystemClock();
+    }
+    std::vector<uint8_t> Record(const std::function<void(net::Msg0005&)>& fill) {
+        net::Msg0005 m;
+        fill(m);
+        return net::MessageRegistry::Instance().Serialize(m);
+    }
+    // The role-information request the record started.
+    std::string RoleRequest() const {
+        for (const auto& a : downloads.started)
+            if (a.find("/role/info") != std::string::npos) return a;
+        return {};
+    }
+
+    FakeDownloads downloads;
+    std::shared_ptr<FakeFactory> factory;
+    std::vector<std::pair<std::string, bool>> features;
+    bool flag = false;
+    int32_t index = -99;
+    std::string created;
+    int reports = 0;
+};
+
+TEST_F(OwnCharacter, TheRecordFillsTheOwnCharacter) {
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) {
+        m.field1 = 11;
+        m.field2 = 9000000001LL;
+        m.field3 = "\xE5\xBC\xA0\xE4\xB8\x89";
+        m.field4 = 25;
+        m.field5 = 5;
+        m.field6 = 2;
+        m.field7 = 77;
+        m.field8 = "m65";
+        m.field9 = 1001;
+        m.field10 = 120;
+        m.field11 = 96;
+        m.field18 = 1LL << 40;
+        m.field19 = 150;
+        m.field20 = 3;
+        m.field21 = 1;
+        m.field23 = 1101;
+        m.field26 = 2602;
+        m.field27 = 27;
+        m.field28 = 1;
+        m.field29 = 29;
+        m.field34 = 4;
+        m.field37 = 37;
+        m.field39 = 5;
+        m.field41 = 25;
+        m.field43 = "f43";
+    }));
+    auto d = DataManager::Instance().LocalPlayer;
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Kind, EntityKind::Kind262);
+    EXPECT_EQ(d->KindText, std::string(DataManager::kOwnKindText));
+    EXPECT_EQ(d->EntityId, 9000000001LL);
+    EXPECT_EQ(d->ExtraText, std::string("\xE5\xBC\xA0\xE4\xB8\x89"));
+    EXPECT_EQ(d->Level, 25);
+    EXPECT_EQ(d->Field6, 2);
+    EXPECT_EQ(d->ModelName, std::string(DataManager::kModelNamePrefix) + "2");
+    EXPECT_EQ(d->MapId, 1001);
+    EXPECT_EQ(d->MapX, 120);
+    EXPECT_EQ(d->Field18, 1LL << 40);
+    EXPECT_DOUBLE_EQ(d->Field19Fraction, 1.5);
+    EXPECT_EQ(d->Field41Step, 3);
+    EXPECT_FALSE(d->Flag1);
+    EXPECT_TRUE(d->Flag2);
+    EXPECT_TRUE(d->Module97.Flag);
+    EXPECT_TRUE(d->Module65.Flag);
+    EXPECT_EQ(d->Module65.Id, 77);
+    EXPECT_EQ(d->Module65.Text, std::string("m65"));
+    ASSERT_EQ(d->ItemsA.count(11), 1u);
+    EXPECT_EQ(d->ItemsA.at(11)->Id, 1101);
+    EXPECT_EQ(d->ItemsB.at(2)->IdText, "2602");
+    EXPECT_EQ(d->ItemsA.count(2), 0u);
+    EXPECT_EQ(d->Module73Items.at(22).Id, 27);
+    ASSERT_NE(d->LinkedEntry, nullptr);
+    EXPECT_EQ(d->LinkedEntry->ModelName, std::string("3"));
+    EXPECT_EQ(d->LinkedEntry->Kind, EntityKind::Kind260);
+    EXPECT_EQ(d->LinkedEntry->Value, 37);
+    EXPECT_EQ(d->Field29, 29);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(factory->connection->Value1(), 9000000001LL);
+    EXPECT_EQ(features, (std::vector<std::pair<std::string, bool>>{{DataManager::kFeatureName, true}}));
+    EXPECT_NE(RoleRequest().find("roleid=9000000001"), std::string::npos);
+}
+
+TEST_F(OwnCharacter, AnEmptyRecordLeavesTheTablesEmpty) {
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) {
+        m.field21 = 0;
+        m.field4 = 99;
+        m.field41 = -5;
+    }));
+    auto d = DataManager::Instance().LocalPlayer;
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->ItemsA.empty());
+    EXPECT_TRUE(d->ItemsB.empty());
+    EXPECT_TRUE(d->Module73Items.empty());
+    EXPECT_EQ(d->LinkedEntry, nullptr);
+    EXPECT_EQ(d->Field41Step, 1);
+    EXPECT_EQ(d->Field6, 0);
+    // Closed whatever the level: field 21 is 0.
+    EXPECT_EQ(features, (std::vector<std::pair<std::string, bool>>{{DataManager::kFeatureName, false}}));
+}
+
+TEST_F(OwnCharacter, EachRecordBuildsANewCharacter) {
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field29 = 7; }));
+    auto first = DataManager::Instance().LocalPlayer;
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field29 = 0; }));
+    EXPECT_NE(DataManager::Instance().LocalPlayer, first);
+    EXPECT_EQ(DataManager::Instance().LocalPlayer->Field29, 0);
+}
+
+TEST_F(OwnCharacter, WithoutTheMainConnectionThePreviousRecordStays) {
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field4 = 1; }));
+    auto first = DataManager::Instance().LocalPlayer;
+    ConnectionRegistry::ResetForTests();
+    EXPECT_ANY_THROW(DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field4 = 2; })));
+    EXPECT_EQ(DataManager::Instance().LocalPlayer, first);
+}
+
+TEST_F(OwnCharacter, RoleInformationGivesTheCreationTime) {
+    engine::Clock::SetNow(1500000000400LL);
+    struct Case {
+        const char* name;
+        std::string reply;
+        std::string created;
+    };
+    const std::vector<Case> cases = {
+        {"creation time present", R"({"data": {"createtime": 1400000000}})", "1400000000"},
+        {"creation time as text", R"({"data": {"createtime": "1400000001"}})", "1400000001"},
+        {"path missing: now", R"({"data": {}})", "1500000000"},
+        {"not an object: now", R"([1, 2])", "1500000000"},
+        {"not JSON at all: now", "<html>", "1500000000"},
+        {"cut off: now", R"({"data": {"createtime": 14)", "1500000000"},
+        {"not a number: now", R"({"data": {"createtime": "soon"}})", "1500000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceLoader::Instance().Reset();
+        downloads.started.clear();
+        created.clear();
+        reports = 0;
+        DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field2 = 42; }));
+        const std::string request = RoleRequest();
+        ASSERT_FALSE(request.empty());
+        downloads[request].Finish("  " + c.reply + "\n");
+        ResourceLoader::Instance().Tick();
+        EXPECT_EQ(created, c.created);
+        EXPECT_EQ(reports, 1);
+    }
+}
+
+TEST_F(OwnCharacter, AFailedRoleRequestReportsNothing) {
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field2 = 42; }));
+    downloads[RoleRequest()].failure = "404 Not Found";
+    ResourceLoader::Instance().Tick();
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(created.empty());
+}
+
+TEST_F(OwnCharacter, TheRouteClassIsReadWithinTheTable) {
+    DataManager::Hooks().classTable = {10, 11, 12, 13};
+    EXPECT_EQ(DataManager::Instance().GetClassEntry(), 0);  // no own character yet
+    for (const auto& c : std::vector<std::pair<int, int>>{{0, 10}, {3, 13}, {4, 0}, {-1, 0}}) {
+        const int field6 = c.first;
+        DataManager::Instance().OnOwnCharacter(Record([field6](net::Msg0005& m) { m.field6 = field6; }));
+        EXPECT_EQ(DataManager::Instance().GetClassEntry(), c.second) << field6;
+    }
+}
+
+TEST(EntityKinds, CombineGroupAndNumber) {
+    EXPECT_EQ(EntityKind::Combine(1, 6), 262);
+    EXPECT_EQ(EntityKind::Combine(0, 100), 100);
+    EXPECT_EQ(EntityKind::Kind2305, 9 * 256 + 1);
+    framework::PlayerData p;
+    EXPECT_EQ(p.Field6, 1);
+    EXPECT_TRUE(p.Flag1 && p.Flag2 && p.Flag3 && p.Flag4);
+    EXPECT_EQ(framework::BuildInfo::VersionStamp, 201504130000LL);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// Packet framing: sent frames, received packets and the receive buffer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "framework/Packet.h"
+#include "net/messages/Msg0002.h"
+#include "net/messages/Msg0007.h"
+#include "net/messages/Msg0440.h"
+
+using namespace framework;
+
+namespace {
+
+// A received frame: length, id, code, payload.
+Bytes Frame(int32_t id, int32_t code, const Bytes& payload = {}) {
+    Bytes f(12 + payload.size());
+    WriteInt32LE(f.data(), static_cast<int32_t>(8 + payload.size()));
+    WriteInt32LE(f.data() + 4, id);
+    WriteInt32LE(f.data() + 8, code);
+    if (!payload.empty()) std::memcpy(f.data() + 12, payload.data(), payload.size());
+    return f;
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(FramingTest, CommandFrameIsExactlySixteenBytes) {
+    EXPECT_EQ(EncodeCommandFrame(CommandRequest(10999999), 5),
+              (Bytes{0x0c, 0, 0, 0, 0x05, 0, 0, 0, 0xbf, 0xd8, 0xa7, 0x00, 0, 0, 0, 0}));
+    for (int32_t id : {0, -1, 10400108, 2147483647}) {
+        Bytes f = EncodeCommandFrame(CommandRequest(id), -7);
+        ASSERT_EQ(f.size(), 16u);
+        EXPECT_EQ(ReadInt32LE(f.data()), 12);
+        EXPECT_EQ(ReadInt32LE(f.data() + 4), -7);
+        EXPECT_EQ(ReadInt32LE(f.data() + 8), id);
+        EXPECT_EQ(ReadInt32LE(f.data() + 12), 0);
+    }
+}
+
+TEST(FramingTest, MessageFrameCarriesClassNumberAndPayload) {
+    net::Msg0007 empty;  // nothing set: an empty payload
+    Bytes f = EncodeMessageFrame(empty, 0);
+    ASSERT_EQ(f.size(), 16u);
+    EXPECT_EQ(ReadInt32LE(f.data()), 12);
+    EXPECT_EQ(ReadInt32LE(f.data() + 8), 7);
+
+    net::Msg0440 clock;
+    clock.milliseconds = 300;
+    Bytes payload = MessageEncoder::Serialize(clock);
+    ASSERT_FALSE(payload.empty());
+    Bytes g = EncodeMessageFrame(clock, 41);
+    ASSERT_EQ(g.size(), 16 + payload.size());
+    EXPECT_EQ(ReadInt32LE(g.data()), static_cast<int32_t>(12 + payload.size()));
+    EXPECT_EQ(ReadInt32LE(g.data() + 4), 41);
+    EXPECT_EQ(ReadInt32LE(g.data() + 8), 440);
+    EXPECT_EQ(ReadInt32LE(g.data() + 12), 0);
+    EXPECT_TRUE(std::equal(payload.begin(), payload.end(), g.begin() + 16));
+}
+
+TEST(FramingTest, ParsePacketNeedsACompleteHeader) {
+    EXPECT_FALSE(ParsePacketBytes(nullptr, 0));
+    Bytes seven = {1, 2, 3, 4, 5, 6, 7};
+    EXPECT_FALSE(ParsePacketBytes(seven.data(), seven.size()));
+
+    Bytes eight(8);
+    WriteInt32LE(eight.data(), 440);
+    WriteInt32LE(eight.data() + 4, -1308);
+    auto p = ParsePacketBytes(eight.data(), eight.size());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->MessageId(), 440);
+    EXPECT_EQ(p->ResultCode(), -1308);
+    EXPECT_TRUE(p->Payload().empty());
+    EXPECT_EQ(p->TotalLength(), 8u);
+
+    Bytes withBody = eight;
+    withBody.insert(withBody.end(), {9, 8, 7});
+    auto q = ParsePacketBytes(withBody.data(), withBody.size());
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->Payload(), (Bytes{9, 8, 7}));
+    EXPECT_EQ(q->TotalLength(), 11u);
+}
+
+TEST(PacketAssemblerTest, TwoWholePacketsAndTheStartOfAThird) {
+    Bytes a = Frame(1, 0, {0xaa}), b = Frame(2, -5), c = Frame(3, 7, {1, 2, 3, 4, 5});
+    PacketAssembler as;
+    Bytes first = Concat({a, b, Bytes(c.begin(), c.begin() + 2)});
+    as.Append(first);
+    auto got = as.Extract();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], Bytes(a.begin() + 4, a.end()));
+    EXPECT_EQ(got[1], Bytes(b.begin() + 4, b.end()));
+    EXPECT_EQ(as.PendingLength(), 0) << "only half of the third length field is there";
+
+    as.Append(Bytes(c.begin() + 2, c.begin() + 6));
+    EXPECT_EQ(as.PendingLength(), 13);
+    EXPECT_TRUE(as.Extract().empty());
+    as.Append(Bytes(c.begin() + 6, c.end()));
+    got = as.Extract();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], Bytes(c.begin() + 4, c.end()));
+    EXPECT_FALSE(as.HasBuffer()) << "a read that ends on a packet boundary releases the buffer";
+}
+
+TEST(PacketAssemblerTest, ALengthFieldAtTheEndOfAChunkStaysPending) {
+    Bytes a = Frame(10, 0), b = Frame(11, 0, {4, 4});
+    PacketAssembler as;
+    as.Append(Concat({a, Bytes(b.begin(), b.begin() + 4)}));
+    auto got = as.Extract();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_FALSE(as.HasBuffer());
+    EXPECT_EQ(as.PendingLength(), 10);
+    as.Append(Bytes(b.begin() + 4, b.end()));
+    got = as.Extract();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(ReadInt32LE(got[0].data()), 11);
+}
+
+TEST(PacketAssemblerTest, AStreamSplitAtEveryByteYieldsThePacketsInOrder) {
+    std::vector<Bytes> frames;
+    Bytes stream;
+    for (int i = 0; i < 12; ++i) {
+        Bytes payload(static_cast<size_t>(i * 5), static_cast<uint8_t>(i));
+        frames.push_back(Frame(100 + i, -i, payload));
+        stream.insert(stream.end(), frames.back().begin(), frames.back().end());
+    }
+    // Every split point of the stream into two reads, and the stream fed a
+    // byte at a time.
+    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+        PacketAssembler as;
+        std::vector<Bytes> got;
+        as.Append(stream.data(), cut);
+        for (auto& p : as.Extract()) got.push_back(p);
+        as.Append(stream.data() + cut, stream.size() - cut);
+        for (auto& p : as.Extract()) got.push_back(p);
+        ASSERT_EQ(got.size(), frames.size()) << "cut at " << cut;
+        for (size_t i = 0; i < frames.size(); ++i)
+            ASSERT_EQ(got[i], Bytes(frames[i].begin() + 4, frames[i].end())) << "cut at " << cut << " packet " << i;
+        EXPECT_FALSE(as.HasBuffer());
+    }
+    PacketAssembler bytewise;
+    std::vector<Bytes> got;
+    for (uint8_t byte : stream) {
+        bytewise.Append(&byte, 1);
+        for (auto& p : bytewise.Extract()) got.push_back(p);
+    }
+    ASSERT_EQ(got.size(), frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(ReadInt32LE(got[i].data()), 100 + int32_t(i));
+}
+
+TEST(PacketAssemblerTest, ImpossibleLengthsBreakTheStreamAndZeroLengthsAreSkipped) {
+    struct Case {
+        int32_t length;
+        bool broken;
+    } cases[] = {
+        {-1, true}, {INT32_MIN, true}, {PacketAssembler::kMaxPacketLength + 1, true},
+        {PacketAssembler::kMaxPacketLength, false}, {0, false}, {3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        PacketAssembler as;
+        Bytes bad(4);
+        WriteInt32LE(bad.data(), c.length);
+        as.Append(Concat({Frame(1, 0), bad}));
+        auto got = as.Extract();
+        EXPECT_EQ(got.size(), 1u) << "the packet before the bad length is still cut";
+        EXPECT_EQ(as.Broken(), c.broken);
+        if (c.broken) {
+            EXPECT_EQ(as.BrokenLength(), c.length);
+            EXPECT_EQ(as.Buffered(), 0u) << "nothing is kept for a stream without boundaries";
+            as.Append(Frame(2, 0));
+            EXPECT_TRUE(as.Extract().empty());
+            as.Reset();
+            EXPECT_FALSE(as.Broken());
+        }
+    }
+    // A zero length and a whole packet in the same read: the packet is not
+    // held back until more bytes arrive.
+    PacketAssembler as;
+    Bytes zero(4, 0);
+    as.Append(Concat({zero, zero, Frame(9, 0, {1})}));
+    auto got = as.Extract();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(ReadInt32LE(got[0].data()), 9);
+    // Lengths 1 to 7 are cut like others (the parse drops them).
+    as.Append(Bytes{3, 0, 0, 0, 1, 2, 3});
+    got = as.Extract();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_FALSE(ParsePacketBytes(got[0].data(), got[0].size()));
+}
+
+TEST(PacketAssemblerTest, OneLargePacketInManyReadsKeepsOnlyItsOwnBytes) {
+    Bytes big = Frame(5, 0, Bytes(1 << 20, 0x5a));
+    Bytes small = Frame(6, 0);
+    Bytes stream = Concat({small, big, small});
+    PacketAssembler as;
+    size_t cut = 0;
+    std::vector<Bytes> got;
+    while (cut < stream.size()) {
+        size_t n = std::min<size_t>(4096, stream.size() - cut);
+        as.Append(stream.data() + cut, n);
+        cut += n;
+        for (auto& p : as.Extract()) got.push_back(std::move(p));
+        EXPECT_LE(as.Buffered(), big.size()) << "consumed bytes are dropped";
+    }
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[1].size(), big.size() - 4);
+    EXPECT_FALSE(as.HasBuffer());
+}
+
+TEST(FramingTest, HexDumpIsUpperCasePairs) {
+    EXPECT_EQ(HexDump(Bytes{}), "");
+    EXPECT_EQ(HexDump(Bytes{0x0c, 0xbf, 0x00}), "0C-BF-00");
+}

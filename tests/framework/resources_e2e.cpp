@@ -1,0 +1,235 @@
+// Loads through the resource loader and the configuration tables from the
+// built development sample: over HTTP from the development resource server
+// (running inside this program, with its fault paths) and from file://.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Download.h"
+#include "engine/Testing.h"
+#include "framework/AssetPaths.h"
+#include "framework/ConfigTables.h"
+#include "framework/MessageHub.h"
+#include "framework/ResourceLoader.h"
+#include "framework/Services.h"
+#include "framework/Texts.h"
+#include "resources_server.h"
+
+using framework::AssetPaths;
+using framework::ConfigTables;
+using framework::LoadCallback;
+using framework::LoadParam;
+using framework::LoadRequest;
+using framework::LoadStatusCallback;
+using framework::ResourceLoader;
+using framework::TextTable;
+
+namespace {
+
+struct Session final : framework::ISessionValues {
+    std::map<int, std::optional<std::string>> texts;
+    std::map<int, int32_t> ints;
+    std::optional<std::string> GetText(int f) const override {
+        auto it = texts.find(f);
+        return it == texts.end() ? std::nullopt : it->second;
+    }
+    void SetText(int f, std::optional<std::string> v) override { texts[f] = std::move(v); }
+    int32_t GetInt(int f) const override {
+        auto it = ints.find(f);
+        return it == ints.end() ? 0 : it->second;
+    }
+    void SetInt(int f, int32_t v) override { ints[f] = v; }
+};
+
+struct Result {
+    std::shared_ptr<LoadParam> param;
+    bool failed = false;
+    bool timedOut = false;
+    void OnLoaded(LoadParam& p) { param = std::make_shared<LoadParam>(p); }
+    void OnFailed(LoadRequest& r) {
+        failed = true;
+        timedOut = r.timedOut();
+    }
+    LoadCallback Done() { return LoadCallback(this, &Result::OnLoaded); }
+    LoadStatusCallback Failed() { return LoadStatusCallback(this, &Result::OnFailed); }
+    bool Over() const { return param || failed; }
+};
+
+class DevResources : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        devserver::ResourcesOptions o;
+        o.root = DEVDATA_DIR;
+        o.testPaths = true;
+        server_ = new devserver::ResourcesServer(o);
+        std::string error;
+        ASSERT_TRUE(server_->Start(&error)) << error;
+    }
+    static void TearDownTestSuite() {
+        server_->Stop();
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override {
+        engine::test::Reset();
+        engine::Debug::SetEcho(false);
+        framework::GameHooks().session = &session_;
+        session_.SetText(AssetPaths::kResourceServerField, "127.0.0.1:" + std::to_string(server_->port()));
+        ResourceLoader::Instance().Reset();
+        ResourceLoader::Instance().SetDownloadFactory(nullptr);
+        ConfigTables::Instance().Reset();
+        TextTable::ResetForTests();
+        framework::BundleIndex::ResetForTests();
+        framework::MessageHub::Clear();
+        LoadRequest::Timeout = 300;
+    }
+    void TearDown() override {
+        ResourceLoader::Instance().Reset();
+        ConfigTables::Instance().Reset();
+        TextTable::ResetForTests();
+        framework::BundleIndex::ResetForTests();
+        framework::MessageHub::Clear();
+        framework::GameHooks().session = nullptr;
+        framework::GameHooks().showMessageBox = nullptr;
+        AssetPaths::UseRemote = false;
+        engine::Application::SetPersistentDataPath("");
+        LoadRequest::Timeout = 300;
+        engine::Debug::SetEcho(true);
+        engine::test::Reset();
+    }
+    // The frame's part of loading, until done or the time is up; returns
+    // the frames run.
+    static int Frames(const std::function<bool()>& done, double seconds = 20) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+        int frames = 0;
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            engine::Downloads::Pump();
+            ResourceLoader::Instance().Tick();
+            ConfigTables::Instance().LoadNext();
+            ++frames;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return frames;
+    }
+    std::string Http(const std::string& path) { return server_->baseUrl() + path; }
+
+    void ExpectTheSampleTables() {
+        EXPECT_TRUE(ConfigTables::Instance().Loaded());
+        EXPECT_EQ(TextTable::GetText("100002"), "\xE7\xA1\xAE\xE5\xAE\x9A");  // 确定
+        EXPECT_EQ(framework::BundleIndex::Get("icon_1001"), "icons");
+        ASSERT_TRUE(ConfigTables::Instance().ErrorCodesText().has_value());
+        auto sound = ConfigTables::Instance().Get("sound");
+        ASSERT_NE(sound, nullptr);
+        ASSERT_TRUE(sound->IsObject());
+        EXPECT_EQ(sound->Find("click")->Find("clip")->AsString(), "ui_click");
+        auto items = ConfigTables::Instance().Get("item");
+        ASSERT_NE(items, nullptr);
+        ASSERT_TRUE(items->IsObject());
+        EXPECT_GT(items->AsObject().size(), 1000u);
+        auto map = ConfigTables::Instance().Get("map");
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->Find("1001")->Find("name")->AsString(), "\xE6\x96\xB0\xE6\x89\x8B\xE6\x9D\x91");  // 新手村
+    }
+
+    static devserver::ResourcesServer* server_;
+    Session session_;
+};
+devserver::ResourcesServer* DevResources::server_ = nullptr;
+
+struct Broadcasts {
+    int loaded = 0;
+    void OnLoaded(const engine::Value&) { ++loaded; }
+};
+
+TEST_F(DevResources, StartUpTablesOverHttp) {
+    AssetPaths::UseRemote = true;
+    Broadcasts hub;
+    framework::MessageHub::AddListener(ConfigTables::kLoadedNotification,
+                                       framework::MessageHandler(&hub, &Broadcasts::OnLoaded));
+    std::vector<int32_t> percents;
+    ConfigTables::Instance().SetProgressHook([&](const std::string&, int32_t p) { percents.push_back(p); });
+    ConfigTables::Instance().LoadAll();
+    EXPECT_EQ(ResourceLoader::Instance().loading().front()->path().rfind(server_->baseUrl() + "/res/config/", 0), 0u);
+    Frames([] { return ConfigTables::Instance().Loaded(); });
+    ExpectTheSampleTables();
+    EXPECT_EQ(hub.loaded, 1);
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_TRUE(ResourceLoader::Instance().loaded().empty());
+}
+
+TEST_F(DevResources, StartUpTablesFromFiles) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    ConfigTables::Instance().LoadAll();
+    EXPECT_EQ(ResourceLoader::Instance().loading().front()->path().rfind("file://", 0), 0u);
+    Frames([] { return ConfigTables::Instance().Loaded(); });
+    ExpectTheSampleTables();
+}
+
+TEST_F(DevResources, ASoundBundleOverHttpAndFromFile) {
+    for (bool remote : {true, false}) {
+        SCOPED_TRACE(remote ? "http" : "file");
+        AssetPaths::UseRemote = remote;
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        ResourceLoader::Instance().Reset();
+        Result r;
+        const std::string path = AssetPaths::SoundPath("ui_click");
+        ResourceLoader::Instance().LoadAudioClip(path, r.Done(), {}, r.Failed());
+        Frames([&] { return r.Over(); });
+        ASSERT_TRUE(r.param) << path;
+        ASSERT_TRUE(r.param->audioClip);
+        EXPECT_GT(r.param->audioClip->samples(), 0);
+        EXPECT_NE(ResourceLoader::Instance().Loaded(path), nullptr);
+    }
+}
+
+TEST_F(DevResources, ServerFaultsReachTheStatusCallbacks) {
+    struct Case {
+        const char* name;
+        std::string path;
+        bool timedOut;
+    };
+    const std::vector<Case> cases = {
+        {"not found", "/__fault/404/res/config/list.gz", false},
+        {"dropped half way", "/__fault/drop/res/config/item.json.gz", false},
+        {"never answers", "/__fault/hang/res/config/list.gz", true},
+    };
+    LoadRequest::Timeout = 40;  // checks (frames), not seconds
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r;
+        ResourceLoader::Instance().LoadData(Http(c.path), r.Done(), {}, r.Failed());
+        Frames([&] { return r.Over(); });
+        EXPECT_TRUE(r.failed);
+        EXPECT_FALSE(r.param);
+        EXPECT_EQ(r.timedOut, c.timedOut);
+        EXPECT_TRUE(ResourceLoader::Instance().loading().empty());
+    }
+}
+
+TEST_F(DevResources, ASlowFileArrivesWithProgress) {
+    LoadRequest::Timeout = 1000000;  // frames here are a millisecond, not a thirtieth of a second
+    Result r;
+    std::vector<float> progress;
+    struct Progress {
+        std::vector<float>* seen;
+        void On(float p, int32_t) { seen->push_back(p); }
+    } watcher{&progress};
+    ResourceLoader::Instance().LoadData(Http("/__fault/slow/res/config/item.json.gz"), r.Done(), {}, r.Failed(),
+                                        framework::LoadProgressCallback(&watcher, &Progress::On));
+    Frames([&] { return r.Over(); });
+    ASSERT_TRUE(r.param);
+    ASSERT_NE(r.param->bytes, nullptr);
+    EXPECT_FALSE(r.param->bytes->empty());
+    EXPECT_FALSE(progress.empty());
+    // The same bytes the plain path serves: it inflates.
+    EXPECT_NO_THROW(ConfigTables::Decompress(*r.param->bytes));
+}
+
+}  // namespace

@@ -1,0 +1,487 @@
+// The socket client against a scripted socket: connect modes, sending and
+// sequence numbers, the per-frame read and dispatch, result codes and every
+// failure path.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "framework/AppFacade.h"
+#include "framework/DeviceInfo.h"
+#include "framework/EventChannel.h"
+#include "framework/SocketClient.h"
+#include "framework/Texts.h"
+#include "framework/WindowCommands.h"
+#include "net/messages/Msg0002.h"
+#include "net/messages/Msg0440.h"
+
+using namespace framework;
+using fwtest::Frame;
+
+namespace {
+
+struct Recorder : std::enable_shared_from_this<Recorder> {
+    void On(const engine::Value& arg) {
+        if (const NetPacket* p = PacketOf(arg)) {
+            ids.push_back(p->MessageId());
+            codes.push_back(p->ResultCode());
+        } else {
+            signals += 1;
+        }
+        if (services) services->calls.push_back("listener");
+    }
+    std::vector<int32_t> ids, codes;
+    int signals = 0;
+    fwtest::RecordingServices* services = nullptr;
+};
+
+class SocketClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MessageHub::Clear();
+        engine::NetQueue::Pump();
+        DeviceInfo::SetIPv4(true);
+        recorder->services = &services;
+    }
+    void TearDown() override {
+        MessageHub::Clear();
+        PacketLog::Enabled = false;
+        PacketLog::Handler = nullptr;
+        DeviceInfo::SetIPv4(true);
+    }
+    void Listen(const std::string& key) { MessageHub::AddListener(key, MessageHandler(recorder.get(), &Recorder::On)); }
+    std::unique_ptr<SocketClient> Connected(const std::string& name = "test") {
+        auto c = std::make_unique<SocketClient>(std::nullopt, 0, name);
+        c->Connect(std::string("127.0.0.1"), 4000);
+        EXPECT_TRUE(c->IsConnected());
+        return c;
+    }
+
+    fwtest::FakeSockets sockets;
+    fwtest::RecordingServices services;
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+};
+
+}  // namespace
+
+TEST_F(SocketClientTest, ConstructionKeepsOnlyGivenValues) {
+    SocketClient none(std::nullopt, 0, "n");
+    EXPECT_FALSE(none.Host());
+    EXPECT_EQ(none.Port(), 0);
+    EXPECT_EQ(none.DispatchLimit(), 30);
+    EXPECT_TRUE(none.HostIsAddress());
+    EXPECT_TRUE(none.UseIPv4());
+    SocketClient some(std::string("h"), 9, "n");
+    some.SetEndpoint(std::nullopt, -3);
+    EXPECT_EQ(some.Host(), "h");
+    EXPECT_EQ(some.Port(), 9);
+}
+
+TEST_F(SocketClientTest, WaitingConnectSignalsConnectedAndRestartsTheSequence) {
+    Listen("main");
+    SocketClient c(std::nullopt, 0, "main");
+    c.Connect(std::string("127.0.0.1"), 4000);
+    ASSERT_TRUE(c.IsConnected());
+    EXPECT_EQ(recorder->signals, 1);
+    EXPECT_EQ(c.Host(), "127.0.0.1");
+    EXPECT_EQ(c.Port(), 4000);
+    ASSERT_EQ(sockets.net->connects.size(), 1u);
+    EXPECT_EQ(sockets.net->connects[0].ToString(), "127.0.0.1:4000");
+
+    c.Send(CommandRequest(10999999));
+    c.Send(CommandRequest(10999999));
+    EXPECT_EQ(ReadInt32LE(sockets.net->sends[1].data() + 4), 1);
+    // Connecting again while connected does nothing.
+    c.Connect(std::string("127.0.0.1"), 4000);
+    EXPECT_EQ(sockets.net->connects.size(), 1u);
+
+    // After a reconnect the first frame carries 0 again.
+    c.Close();
+    c.Connect(std::string("127.0.0.1"), 4000);
+    c.Send(CommandRequest(7));
+    EXPECT_EQ(ReadInt32LE(sockets.net->sends.back().data() + 4), 0);
+    EXPECT_EQ(recorder->signals, 2);
+}
+
+TEST_F(SocketClientTest, AsyncConnectCompletesThroughThePumpOnTheMainThread) {
+    services.listedPlatform = true;
+    Listen("main");
+    SocketClient c(std::nullopt, 0, "main");
+    c.Connect(std::string("127.0.0.1"), 4000);
+    EXPECT_EQ(recorder->signals, 0);
+    engine::NetQueue::Pump();
+    EXPECT_EQ(recorder->signals, 1);
+    EXPECT_TRUE(c.IsConnected());
+}
+
+TEST_F(SocketClientTest, AFailedConnectIsAFailureAndNeverAConnect) {
+    struct Case {
+        bool async;
+        fwtest::FakeNet::ConnectResult result;
+    } cases[] = {
+        {false, fwtest::FakeNet::ConnectResult::Refuse},
+        {false, fwtest::FakeNet::ConnectResult::Hang},
+        {true, fwtest::FakeNet::ConnectResult::Refuse},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.async ? "async" : "waiting");
+        services.calls.clear();
+        services.boxes.clear();
+        recorder->signals = 0;
+        services.listedPlatform = k.async;
+        sockets.net->connectResult = k.result;
+        MessageHub::Clear();
+        Listen("main");
+        SocketClient c(std::nullopt, 0, "main");
+        c.Connect(std::string("127.0.0.1"), 4000);
+        engine::NetQueue::Pump();
+        EXPECT_EQ(recorder->signals, 0) << "no connected signal for a failed connect";
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kConnectFailed));
+        EXPECT_FALSE(c.IsConnected());
+        EXPECT_FALSE(c.HasSocket());
+        EXPECT_EQ(MessageHub::KeyCount(), 0u);
+    }
+}
+
+TEST_F(SocketClientTest, AddressesHostNamesAndTheIPv6Mapping) {
+    SocketClient c(std::nullopt, 0, "x");
+    struct Case {
+        const char* host;
+        const char* mapped;
+        bool stillAddress;
+    } cases[] = {
+        {"10.1.2.3", "64:ff9b::0a01:0203", true},
+        {"192.168.200.255", "64:ff9b::c0a8:c8ff", true},
+        {"::1", "::1", true},
+        {"game.example", "game.example", false},
+        {"1.2.3", "1.2.3", false},
+    };
+    for (const auto& k : cases) {
+        SocketClient fresh(std::nullopt, 0, "x");
+        EXPECT_EQ(fresh.MapHostForIPv6(k.host), k.mapped) << k.host;
+        EXPECT_EQ(fresh.HostIsAddress(), k.stillAddress) << k.host;
+    }
+    // IPv6 device: an IPv6 socket to the literal.
+    DeviceInfo::SetIPv4(false);
+    c.Connect(std::string("::1"), 4100);
+    EXPECT_TRUE(c.IsConnected());
+    EXPECT_FALSE(c.UseIPv4());
+    EXPECT_EQ(sockets.net->families.back(), engine::AddressFamily::InterNetworkV6);
+    EXPECT_EQ(sockets.net->connects.back().ToString(), "[::1]:4100");
+    // IPv6 device and a host name: looked up (localhost is in the hosts file).
+    SocketClient named(std::nullopt, 0, "y");
+    named.Connect(std::string("localhost"), 4101);
+    EXPECT_FALSE(named.HostIsAddress());
+    // IPv4 device and a host name: the address parse fails.
+    DeviceInfo::SetIPv4(true);
+    services.boxes.clear();
+    SocketClient v4(std::nullopt, 0, "z");
+    v4.Connect(std::string("localhost"), 4102);
+    EXPECT_FALSE(v4.IsConnected());
+    EXPECT_EQ(services.boxes.size(), 1u);
+}
+
+TEST_F(SocketClientTest, SendWithoutAConnectionFailsWithoutUsingASequenceNumber) {
+    SocketClient c(std::nullopt, 0, "main");
+    c.Send(CommandRequest(1));
+    EXPECT_EQ(c.Sequence(), 0);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kConnectFailed));
+    EXPECT_TRUE(sockets.net->sent.empty());
+}
+
+TEST_F(SocketClientTest, ASendErrorIsANetworkError) {
+    auto c = Connected();
+    sockets.net->failSends = true;
+    c->Send(CommandRequest(1));
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kNetworkError));
+    EXPECT_FALSE(c->IsConnected());
+}
+
+TEST_F(SocketClientTest, DispatchLimitSpreadsABurstOverFrames) {
+    Listen("77");
+    auto c = Connected();
+    c->SetDispatchLimit(3);
+    fwtest::Bytes burst;
+    for (int i = 0; i < 10; ++i) {
+        auto f = Frame(77, i);
+        burst.insert(burst.end(), f.begin(), f.end());
+    }
+    sockets.net->reads.push_back(burst);
+    std::vector<size_t> perUpdate;
+    for (int frame = 0; frame < 5; ++frame) {
+        size_t before = recorder->codes.size();
+        c->Update();
+        perUpdate.push_back(recorder->codes.size() - before);
+    }
+    EXPECT_EQ(perUpdate, (std::vector<size_t>{3, 3, 3, 1, 0}));
+    EXPECT_EQ(recorder->codes, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(sockets.net->maxReadAsked, 4096);
+}
+
+TEST_F(SocketClientTest, ReadsAtMost4096BytesPerFrame) {
+    Listen("5");
+    auto c = Connected();
+    fwtest::Bytes big;
+    for (int i = 0; i < 40; ++i) {
+        auto f = Frame(5, i, fwtest::Bytes(200, 1));  // 212 bytes each
+        big.insert(big.end(), f.begin(), f.end());
+    }
+    sockets.net->reads.push_back(big);
+    c->Update();
+    // 4096 bytes hold 19 whole packets of 212 bytes.
+    EXPECT_EQ(recorder->codes.size(), 19u);
+    c->Update();
+    EXPECT_EQ(recorder->codes.size(), 38u);
+    c->Update();
+    EXPECT_EQ(recorder->codes.size(), 40u);
+}
+
+TEST_F(SocketClientTest, ResultCodesAfterTheListeners) {
+    struct Case {
+        int32_t code;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {0, {"listener"}},
+        {12345, {"listener"}},
+        {-1002, {"listener"}},
+        {-3001, {"listener"}},
+        {-1308, {"listener", "clearRequestPending", "confirmDialog"}},
+        {-1304, {"listener", "clearRequestPending", "confirmDialog"}},
+        {-1, {"listener", "clearRequestPending", "notice"}},
+    };
+    Listen("9");
+    auto c = Connected();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.code);
+        services.calls.clear();
+        services.notices.clear();
+        services.dialogs.clear();
+        sockets.net->reads.push_back(Frame(9, k.code));
+        c->Update();
+        EXPECT_EQ(services.calls, k.calls);
+        if (k.code == -1) EXPECT_EQ(services.notices, (std::vector<std::string>{"error -1"}));
+        if (k.code == -1308) {
+            ASSERT_EQ(services.dialogs.size(), 1u);
+            const auto& d = services.dialogs[0];
+            EXPECT_EQ(d.width, 400);
+            EXPECT_EQ(d.height, 250);
+            EXPECT_EQ(d.option, 24);
+            EXPECT_TRUE(d.secondButton);
+            EXPECT_EQ(d.message, TextTable::GetTextById(101908));
+            EXPECT_EQ(d.firstButtonText, TextTable::GetTextById(101909));
+            EXPECT_EQ(d.secondButtonText, TextTable::GetTextById(101910));
+            EXPECT_TRUE(d.first);
+            EXPECT_FALSE(d.second);
+        }
+    }
+}
+
+TEST_F(SocketClientTest, CodeDialogConfirmationOpensTheWindowOrShowsANotice) {
+    // Sent through the application facade: capture the window-open body.
+    struct Capture : Mediator {
+        Capture() : Mediator(std::string("capture.window")) {}
+        std::vector<std::string> ListNotificationInterests() override { return {"OpenWindow"}; }
+        void HandleNotification(INotification& n) override { got.push_back(n.GetBody().As<WindowOpenRequest>()); }
+        std::vector<WindowOpenRequest> got;
+    };
+    auto capture = std::make_shared<Capture>();
+    // The registered OpenWindowCommand finds no registry here and throws after
+    // the capture saw the notification, so remove the command for this test.
+    AppFacade::Instance().RemoveCommand(kWindowOpenNotification);
+    AppFacade::Instance().RegisterMediator(capture);
+    services.dialogWindow = true;
+    SocketClient::OnCodeDialogConfirmed();
+    ASSERT_EQ(capture->got.size(), 1u);
+    EXPECT_EQ(capture->got[0].windowName, SocketClient::kCodeDialogWindow);
+    EXPECT_EQ(capture->got[0].openArgument, 0);
+    EXPECT_EQ(capture->got[0].mode, 0);
+    services.dialogWindow = false;
+    SocketClient::OnCodeDialogConfirmed();
+    EXPECT_EQ(capture->got.size(), 1u);
+    EXPECT_EQ(services.notices, (std::vector<std::string>{TextTable::GetTextById(105709)}));
+    AppFacade::Instance().RemoveMediator("capture.window");
+    AppFacade::Instance().RegisterCommand(kWindowOpenNotification, CommandClass::Of<OpenWindowCommand>());
+}
+
+TEST_F(SocketClientTest, ThePeersCloseGoesThroughTheFailurePath) {
+    Listen("9");
+    auto c = Connected();
+    sockets.net->reads.push_back(Frame(9, 0));
+    sockets.net->peerClosed = true;
+    c->Update();
+    EXPECT_EQ(recorder->codes.size(), 1u);
+    EXPECT_TRUE(services.boxes.empty());
+    c->Update();
+    EXPECT_FALSE(c->IsConnected());
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kNetworkError));
+    EXPECT_EQ(MessageHub::KeyCount(), 0u);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"listener", "messageBox", "clearChannel:Main",
+                                                        "clearTimer:Main", "clearTimer:SecondTimer"}));
+}
+
+TEST_F(SocketClientTest, ABrokenLengthFieldIsAFailureNotAGrowingBuffer) {
+    Listen("9");
+    auto c = Connected();
+    fwtest::Bytes bad = Frame(9, 0);
+    fwtest::Bytes huge(4);
+    WriteInt32LE(huge.data(), 0x7fffffff);
+    bad.insert(bad.end(), huge.begin(), huge.end());
+    sockets.net->reads.push_back(bad);
+    c->Update();
+    EXPECT_FALSE(c->IsConnected());
+    EXPECT_EQ(recorder->codes.size(), 0u) << "Close drops what was queued";
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kNetworkError));
+}
+
+TEST_F(SocketClientTest, ReadErrorsAndMissingSockets) {
+    SocketClient none(std::nullopt, 0, "main");
+    none.Update();
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kConnectFailed));
+
+    auto c = Connected();
+    sockets.net->failReads = true;
+    c->Update();
+    ASSERT_EQ(services.boxes.size(), 2u);
+    EXPECT_EQ(services.boxes[1].message, BuiltinText::Get(BuiltinText::kConnectFailed));
+    EXPECT_FALSE(c->IsConnected());
+}
+
+TEST_F(SocketClientTest, CloseDropsQueuedPacketsSoNoneReachTheNextConnection) {
+    Listen("9");
+    auto c = Connected();
+    c->SetDispatchLimit(1);
+    sockets.net->reads.push_back(Frame(9, 1));
+    auto two = Frame(9, 2), three = Frame(9, 3);
+    sockets.net->reads.front().insert(sockets.net->reads.front().end(), two.begin(), two.end());
+    sockets.net->reads.front().insert(sockets.net->reads.front().end(), three.begin(), three.end());
+    c->Update();
+    EXPECT_EQ(c->QueuedPackets(), 2u);
+    c->Close();
+    EXPECT_EQ(c->QueuedPackets(), 0u);
+    EXPECT_EQ(sockets.net->shutdowns, 1);
+    c->Connect(std::string("127.0.0.1"), 4000);
+    c->Update();
+    EXPECT_EQ(recorder->codes, (std::vector<int32_t>{1}));
+}
+
+TEST_F(SocketClientTest, TheChatConnectionOnlyClosesAndTellsTheChat) {
+    Listen("keep");
+    SocketClient chat(std::nullopt, 0, SocketClient::kChatConnectionName);
+    chat.Send(CommandRequest(1));
+    EXPECT_TRUE(services.boxes.empty());
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"chatLost"}));
+    EXPECT_TRUE(MessageHub::HasKey("keep"));
+}
+
+TEST_F(SocketClientTest, ReturnToLoginClearsEverythingAndLoadsTheLoginScene) {
+    struct Scene : IMainScene {
+        bool IsReady() const override { return true; }
+        ServerClockState& ClockState() override { return clock; }
+        void ClearLocalPlayer() override { cleared = true; }
+        ServerClockState clock;
+        bool cleared = false;
+    } scene;
+    SceneContext::MainScene = &scene;
+    Listen("k");
+    SocketClient::ReturnToLogin();
+    SceneContext::MainScene = nullptr;
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"clearChannel:Main", "clearTimer:Main", "clearTimer:SecondTimer",
+                                                        "clearAllChannels", "resetSecondTicker", "loadScene:Login"}));
+    EXPECT_TRUE(scene.cleared);
+    EXPECT_EQ(MessageHub::KeyCount(), 0u);
+}
+
+TEST_F(SocketClientTest, TheFailureBoxConfirmsIntoReturnToLogin) {
+    SocketClient c(std::nullopt, 0, "main");
+    c.Send(CommandRequest(1));
+    ASSERT_EQ(services.boxes.size(), 1u);
+    const auto& box = services.boxes[0];
+    EXPECT_EQ(box.confirmText, BuiltinText::Get(BuiltinText::kDialogButton));
+    EXPECT_EQ(box.secondText, kDefaultSecondButton);
+    EXPECT_FALSE(box.cancel);
+    services.calls.clear();
+    box.confirm();
+    EXPECT_EQ(services.calls.back(), "loadScene:Login");
+}
+
+TEST_F(SocketClientTest, PacketLogWithholdsTheLoginRequest) {
+    std::vector<std::string> labels, dumps;
+    std::vector<engine::Value> objects;
+    PacketLog::Handler = [&](const engine::Value& packet, const std::string& label, const std::string& hex) {
+        objects.push_back(packet);
+        labels.push_back(label);
+        dumps.push_back(hex);
+    };
+    auto c = Connected();
+    c->Send(CommandRequest(10999999));
+    EXPECT_TRUE(labels.empty()) << "nothing is logged while the switch is off";
+    PacketLog::Enabled = true;
+    c->Send(CommandRequest(10999999));
+    net::Msg0002 login;
+    login.field1 = "player-account";
+    login.field3 = "secret-token";
+    c->Send(login);
+    net::Msg0440 clock;
+    clock.milliseconds = 5;
+    c->Send(clock);
+    sockets.net->reads.push_back(Frame(440, 0, {1, 2}));
+    c->Update();
+
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(labels, (std::vector<std::string>{"send", "send", "send", "recv"}));
+    EXPECT_EQ(dumps[0], "0C-00-00-00-01-00-00-00-BF-D8-A7-00-00-00-00-00");
+    EXPECT_TRUE(objects[0].Is<CommandRequest>());
+    // The login request: header only, and no message object with the secrets.
+    EXPECT_EQ(dumps[1].size(), 16u * 3 - 1);
+    ASSERT_TRUE(objects[1].Is<WithheldMessage>());
+    EXPECT_EQ(objects[1].As<WithheldMessage>().messageId, 2);
+    EXPECT_EQ(objects[1].As<WithheldMessage>().className, "Msg0002");
+    // The real frame still carried the credentials.
+    std::string wire(sockets.net->sends[2].begin(), sockets.net->sends[2].end());
+    EXPECT_NE(wire.find("secret-token"), std::string::npos);
+    EXPECT_TRUE(objects[2].Is<const net::MessageBase*>());
+    EXPECT_GT(dumps[2].size(), 16u * 3 - 1);
+    // Received: header and payload without the length field.
+    EXPECT_EQ(dumps[3], "B8-01-00-00-00-00-00-00-01-02");
+    EXPECT_NE(PacketOf(objects[3]), nullptr);
+}
+
+TEST_F(SocketClientTest, TheFailurePathEmptiesTheFrameworksChannelsAndTheWayBackTheRegistry) {
+    // The framework's own channels and ticker, not the recording hooks.
+    auto& h = GameHooks();
+    h.clearEventChannel = nullptr;
+    h.clearTimerChannel = nullptr;
+    h.clearAllChannels = nullptr;
+    h.resetSecondTicker = nullptr;
+    struct Target : std::enable_shared_from_this<Target> {
+        void Tick() {}
+    };
+    auto t = std::make_shared<Target>();
+    EventChannels::Get(kMainChannelName)->AddListener(1, 0, ChannelListener(t.get(), &Target::Tick));
+    EventChannels::GetTimer(kMainChannelName)->Add(1, 0, ChannelListener(t.get(), &Target::Tick));
+    EventChannels::GetTimer(kSecondTimerName)->Add(1, 0, ChannelListener(t.get(), &Target::Tick));
+    EventChannels::GetTimer("other")->Add(1, 0, ChannelListener(t.get(), &Target::Tick));
+    SecondTicker::Subscribe(SecondTickCallback(t.get(), &Target::Tick));
+
+    SocketClient c(std::nullopt, 0, "main");
+    c.Send(CommandRequest(1));
+    EXPECT_TRUE(EventChannels::Get(kMainChannelName)->Entries().empty());
+    EXPECT_EQ(EventChannels::GetTimer(kMainChannelName)->EntryCount(), 0);
+    EXPECT_EQ(EventChannels::GetTimer(kSecondTimerName)->EntryCount(), 0);
+    EXPECT_EQ(EventChannels::GetTimer("other")->EntryCount(), 1) << "other channels wait for the way back";
+    EXPECT_EQ(SecondTicker::ActiveCount(), 1u);
+
+    ASSERT_EQ(services.boxes.size(), 1u);
+    services.boxes[0].confirm();
+    EXPECT_EQ(EventChannels::GetTimer("other")->EntryCount(), 0) << "the registry was emptied: a new channel";
+    EXPECT_EQ(SecondTicker::ActiveCount(), 0u);
+    EXPECT_EQ(services.scenes, (std::vector<std::string>{"Login"}));
+}

@@ -1,0 +1,146 @@
+// What the client downloads at start-up must be there, decode, and agree
+// with itself: the table list names existing tables, the sound table names
+// existing sound bundles, the bundle index names existing bundles.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/AssetBundle.h"
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Gzip.h"
+#include "engine/Texture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kRes = fs::path(DEVDATA_DIR) / "res";
+const char* kBundleExtension = ".iphone.assetbundle";
+
+std::vector<uint8_t> ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Config(const std::string& name) { return engine::Gzip::DecompressText(ReadFile(kRes / "config" / name)); }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+std::map<std::string, std::string> KeyValues(const std::string& text) {
+    std::map<std::string, std::string> out;
+    for (const std::string& line : Lines(text)) {
+        size_t eq = line.find('=');
+        EXPECT_NE(eq, std::string::npos) << line;
+        if (eq != std::string::npos) out.emplace(line.substr(0, eq), line.substr(eq + 1));
+    }
+    return out;
+}
+
+nlohmann::json Table(const std::string& name) {
+    std::string text = Config(name + ".json.gz");
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    EXPECT_TRUE(j.is_object()) << name;
+    return j;
+}
+
+struct DevData : ::testing::Test {
+    void TearDown() override {
+        for (auto& b : engine::AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
+        engine::Assets::UnloadUnused();
+    }
+};
+
+TEST_F(DevData, StartupFilesDecode) {
+    EXPECT_EQ(Config("list.gz"), "sound,map,item");
+    auto texts = KeyValues(Config("texts.gz"));
+    EXPECT_EQ(texts.at("100001"), "提示");
+    EXPECT_EQ(texts.at("100020"), "账户已经发至您的手机\\n请注意查收");  // the escape stays for the text table to read
+    auto errors = KeyValues(Config("errors.gz"));
+    EXPECT_EQ(errors.at("-1002"), "无法识别的客户端");
+    for (const auto& [code, text] : errors) EXPECT_EQ(std::to_string(std::stoi(code)), code);
+}
+
+TEST_F(DevData, EveryListedTableIsAJsonObject) {
+    std::string list = Config("list.gz");
+    size_t largest = 0;
+    for (size_t start = 0; start <= list.size();) {
+        size_t comma = std::min(list.find(',', start), list.size());
+        std::string name = list.substr(start, comma - start);
+        nlohmann::json t = Table(name);
+        EXPECT_FALSE(t.empty()) << name;
+        largest = std::max(largest, Config(name + ".json.gz").size());
+        start = comma + 1;
+    }
+    EXPECT_GT(largest, 100000u);  // the item table gives the benchmark something to chew on
+    nlohmann::json items = Table("item");
+    EXPECT_EQ(items["200001"]["name"], "青青剑");
+}
+
+TEST_F(DevData, SoundTableNamesLoadableClips) {
+    nlohmann::json sound = Table("sound");
+    std::set<std::string> clips;
+    for (auto& [name, entry] : sound.items()) {
+        if (name == "map_sounds") {
+            for (auto& [map, list] : entry.items())
+                for (auto& e : list) clips.insert(e["name"].get<std::string>());
+            continue;
+        }
+        int kind = entry["kind"].get<int>();
+        EXPECT_GE(kind, 1) << name;
+        EXPECT_LE(kind, 6) << name;
+        clips.insert(entry["clip"].get<std::string>());
+    }
+    nlohmann::json maps = Table("map");
+    for (auto& [id, map] : maps.items()) EXPECT_TRUE(sound.contains(map["music"].get<std::string>())) << id;
+    for (const std::string& clip : clips) {
+        std::string error;
+        auto b = engine::AssetBundle::LoadFromFile(kRes / "sound" / (clip + kBundleExtension), &error);
+        ASSERT_TRUE(b) << clip << ": " << error;
+        auto all = b->LoadAll();
+        ASSERT_EQ(all.size(), 1u) << clip;
+        auto c = all[0].As<engine::AudioClip>();
+        ASSERT_TRUE(c) << clip;
+        EXPECT_GT(c->length(), 0.05f) << clip;
+        EXPECT_EQ(b->mainAsset(), all[0]) << clip;
+        b->Unload(false);
+    }
+}
+
+TEST_F(DevData, BundleIndexAndSharedUiBundle) {
+    // Every bundle below res/, by its name.
+    std::map<std::string, fs::path> bundles;
+    for (auto& e : fs::recursive_directory_iterator(kRes)) {
+        std::string f = e.path().filename().string();
+        if (f.size() > strlen(kBundleExtension) && f.ends_with(kBundleExtension))
+            bundles[f.substr(0, f.size() - strlen(kBundleExtension))] = e.path();
+    }
+    for (const auto& [asset, bundle] : KeyValues(Config("bundles.gz"))) {
+        ASSERT_TRUE(bundles.count(bundle)) << asset << " -> " << bundle;
+        auto b = engine::AssetBundle::LoadFromFile(bundles[bundle]);
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->LoadAsset(asset)) << asset << " in " << bundle;
+        b->Unload(true);
+    }
+    auto common = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("common") + kBundleExtension));
+    ASSERT_TRUE(common);
+    auto tex = common->mainAsset().As<engine::Texture2D>();
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width(), 64);
+    EXPECT_TRUE(common->LoadAsset<engine::Texture2D>("missing"));  // the asset used when the index knows none
+    auto atlas = common->LoadAsset<engine::PrefabAsset>("common_atlas");
+    ASSERT_TRUE(atlas);
+    EXPECT_TRUE(nlohmann::json::parse(atlas->text(), nullptr, false).contains("sprites"));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// `devserver resources` as a program: it tells where it listens, serves,
+// stops cleanly on SIGTERM, and refuses bad options with exit status 2.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "ResourceTestSupport.h"
+#include "engine/Download.h"
+
+namespace {
+
+struct Child {
+    pid_t pid = -1;
+    int out = -1;  // standard output and error
+};
+
+Child Spawn(const std::vector<std::string>& args) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        dup2(fds[1], 2);
+        close(fds[0]);
+        close(fds[1]);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(DEVSERVER));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(DEVSERVER, argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    return {pid, fds[0]};
+}
+
+// Reads what the child writes until a line feed (or the time is up).
+std::string ReadLine(int fd, int ms = 10000) {
+    std::string line;
+    char c;
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        if (read(fd, &c, 1) != 1) break;
+        if (c == '\n') break;
+        line += c;
+    }
+    return line;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    for (int i = 0; i < 1000; ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -2;
+}
+
+TEST(ResourcesMode, ServesUntilTerminated) {
+    restest::TempDir root;
+    root.Write("res/config/list.gz", "listed");
+    Child c = Spawn({"resources", "--root", root.path().string(), "--port", "0", "--faults"});
+    ASSERT_GT(c.pid, 0);
+    std::string first = ReadLine(c.out);
+    const std::string marker = " on http://127.0.0.1:";
+    size_t at = first.find(marker);
+    ASSERT_NE(at, std::string::npos) << first;
+    EXPECT_EQ(first.rfind("devserver resources: serving ", 0), 0u) << first;
+    std::string base = "http://127.0.0.1:" + first.substr(at + marker.size());
+
+    auto d = engine::Download::Get(base + "/res/config/list.gz?637");
+    auto fault = engine::Download::Get(base + "/__fault/404/res/config/list.gz");
+    EXPECT_TRUE(engine::Downloads::WaitAll(10));
+    EXPECT_EQ(d->text(), "listed");
+    EXPECT_EQ(fault->error(), "404 Not Found");
+    engine::Downloads::Shutdown();
+
+    kill(c.pid, SIGTERM);
+    EXPECT_EQ(Wait(c.pid), 0);
+    EXPECT_EQ(ReadLine(c.out), "devserver resources: stopped after 2 requests");
+    close(c.out);
+}
+
+TEST(ResourcesMode, BadOptionsExitWithTwo) {
+    restest::TempDir root;
+    const std::string dir = root.path().string();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"resources"}, "--root is required"},
+        {{"resources", "--root"}, "--root needs a folder"},
+        {{"resources", "--root", dir, "--port", "x"}, "bad port"},
+        {{"resources", "--root", dir, "--port", "70000"}, "bad port"},
+        {{"resources", "--root", dir, "--bogus"}, "unknown option"},
+        {{"resources", "--root", dir + "/none"}, "not a folder"},
+        {{"resources", "--root", dir, "--host", "0.0.0.0"}, "loopback only"},
+    };
+    for (const auto& [args, reason] : cases) {
+        Child c = Spawn(args);
+        ASSERT_GT(c.pid, 0);
+        std::string line = ReadLine(c.out);
+        EXPECT_EQ(Wait(c.pid), 2) << line;
+        EXPECT_NE(line.find(reason), std::string::npos) << line;
+        EXPECT_EQ(ReadLine(c.out, 200), "") << "more than one line";
+        close(c.out);
+    }
+}
+
+}  // namespace

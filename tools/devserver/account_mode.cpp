@@ -1,0 +1,122 @@
+// `devserver account`: the development account server as a program.
+//
+//   devserver account --port N [--settings FILE] [--slow-ms MS] [--test-control]
+//                     [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
+//
+// Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
+// one). The first line on standard output tells where:
+//   devserver account: listening on 127.0.0.1:PORT and [::1]:PORT
+// The settings file (JSON) holds the development key values; without one the
+// server knows no client and refuses every signed request. --slow-ms sets the
+// delay of the "delay" fault, --test-control opens the test endpoints. Runs
+// until SIGINT or SIGTERM (or --lifetime seconds). Bad options: one line on
+// standard error, exit status 2.
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "account_server.h"
+
+namespace devserver {
+
+namespace {
+
+std::atomic<bool> g_accountStop{false};
+void OnAccountSignal(int) { g_accountStop = true; }
+
+bool ParseNumber(const std::string& s, int64_t& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+int AccountUsage(const std::string& why) {
+    std::cerr << "devserver account: " << why
+              << " (usage: devserver account --port N [--settings FILE] [--slow-ms MS] [--test-control]"
+                 " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose])"
+              << std::endl;
+    return 2;
+}
+
+}  // namespace
+
+int RunAccountMode(const std::vector<std::string>& args) {
+    AccountOptions options;
+    bool havePort = false;
+    int64_t lifetime = 0;
+    int64_t slowMs = -1;
+    std::string settings;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](int64_t lo, int64_t hi, int64_t& out) {
+            if (i + 1 >= args.size() || !ParseNumber(args[i + 1], out) || out < lo || out > hi) return false;
+            ++i;
+            return true;
+        };
+        int64_t v = 0;
+        if (a == "--port") {
+            if (!value(0, 65535, v)) return AccountUsage("--port needs a number from 0 to 65535");
+            options.port = int(v);
+            havePort = true;
+        } else if (a == "--settings") {
+            if (i + 1 >= args.size()) return AccountUsage("--settings needs a file");
+            settings = args[++i];
+        } else if (a == "--slow-ms") {
+            if (!value(0, 600000, v)) return AccountUsage("--slow-ms needs milliseconds");
+            slowMs = v;
+        } else if (a == "--test-control") {
+            options.testControl = true;
+        } else if (a == "--ipv4-only") {
+            options.ipv6 = false;
+        } else if (a == "--ipv6-only") {
+            options.ipv4 = false;
+        } else if (a == "--lifetime") {
+            if (!value(1, 86400, v)) return AccountUsage("--lifetime needs seconds");
+            lifetime = v;
+        } else if (a == "--verbose") {
+            options.verbose = true;
+        } else {
+            return AccountUsage("unknown option " + a);
+        }
+    }
+    if (!havePort) return AccountUsage("--port is required");
+    if (!settings.empty()) {
+        std::string error;
+        if (!LoadAccountSettings(settings, options, &error)) return AccountUsage(error);
+    }
+    if (slowMs >= 0) options.slowMs = int(slowMs);
+    const bool v4 = options.ipv4, v6 = options.ipv6;
+    AccountServer server(std::move(options));
+    std::string error;
+    if (!server.Start(&error)) {
+        std::cerr << "devserver account: " << error << std::endl;
+        return 1;
+    }
+    std::string where;
+    if (v4) where += "127.0.0.1:" + std::to_string(server.port());
+    if (v6) where += std::string(where.empty() ? "" : " and ") + "[::1]:" + std::to_string(server.port());
+    std::cout << "devserver account: listening on " << where << std::endl;
+
+    std::signal(SIGINT, OnAccountSignal);
+    std::signal(SIGTERM, OnAccountSignal);
+    auto start = std::chrono::steady_clock::now();
+    while (!g_accountStop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (lifetime > 0 && std::chrono::steady_clock::now() - start > std::chrono::seconds(lifetime)) break;
+    }
+    server.Stop();
+    std::cout << "devserver account: stopped after " << server.requests() << " request(s)" << std::endl;
+    return 0;
+}
+
+}  // namespace devserver

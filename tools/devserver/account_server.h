@@ -1,0 +1,76 @@
+// The development account server: the account service's form-POST
+// operations and the maker's pay callback and package-URL endpoints, over
+// HTTP/1.1 on loopback (127.0.0.1 and ::1 only), with standalone asio.
+//
+// Account operations live under the base path ("/qeln/" by default):
+// "oauth2/login" answers {"code"} for a known user and password,
+// "oauth2/token" exchanges a code (one use) for {"access_token"} when the
+// client id and secret are the development ones, "user/me" answers {"id"}
+// for a token, "oauth2/fast_register_v04" registers (or finds again) the
+// device's guest, "oauth2/register" and "oauth2/bind_username" create and
+// bind accounts, "update/check_update" answers {"result","url"}, and the
+// "data/..." statistics are recorded and answered {"ok":1}. Every signed
+// operation's `sign` is checked by the client's rule (upper-case MD5 of the
+// private key followed by the signed fields, name then value, in name
+// order); a wrong sign is refused with {"error":"invalid_request"}.
+//
+// The maker's side: "/plmw/api/pay_callback.php" checks the callback's sign
+// (lower-case MD5 of customInfo + time + pay key), its money against the
+// receipt's product, credits each store transaction once and answers
+// {"ok":1} (a repeat: {"ok":1,"duplicate":1}); "/plmw/center/api.php"
+// answers the package-URL query {"url"} and the device report.
+//
+// With test control on, "/__control/..." lets tests inject faults for the
+// next requests of an operation (see account_server.cpp), read what was
+// received, and set the update answer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace devserver {
+
+struct AccountOptions {
+    int port = 0;  // 0: a free port (the same on both addresses)
+    bool ipv4 = true;
+    bool ipv6 = true;
+    std::string basePath = "/qeln/";
+    // Development values, from the settings file.
+    std::string appId;
+    std::string appKey;
+    std::string appSecret;
+    std::string paySigningKey;
+    std::string marketUrl;
+    std::string updateUrl;
+    int updateResult = 0;
+    bool updateResultAsText = false;  // answer "result" as a text ("1") rather than a number
+    // The delay of the "delay" fault when it names none (more than the
+    // client's 10-second time-out by default).
+    int slowMs = 11000;
+    bool testControl = false;
+    bool verbose = false;  // one line per request (path and status only) on standard output
+};
+
+class AccountServer {
+public:
+    explicit AccountServer(AccountOptions options);
+    ~AccountServer();
+    AccountServer(const AccountServer&) = delete;
+    AccountServer& operator=(const AccountServer&) = delete;
+
+    bool Start(std::string* error);
+    void Stop();
+    int port() const;
+    int requests() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Reads the settings file (JSON: appId, appKey, appSecret, paySigningKey,
+// marketUrl, updateUrl, updateResult, basePath, slowMs) into `options`.
+bool LoadAccountSettings(const std::string& path, AccountOptions& options, std::string* error);
+
+}  // namespace devserver

@@ -1,0 +1,483 @@
+#include "game_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "net/Registry.h"
+#include "net/messages/Msg0002.h"
+#include "net/messages/Msg0003.h"
+#include "net/messages/Msg0005.h"
+#include "net/messages/Msg0440.h"
+#include "net/messages/Msg1010.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int32_t kMaxFrame = 16 * 1024 * 1024;
+constexpr int32_t kLoginRequestId = 2;
+constexpr int32_t kLoginReplyId = 3;
+constexpr int32_t kSessionDataId = 5;
+constexpr int32_t kClockId = 440;
+constexpr int32_t kClockRequestCommand = 10999999;
+
+using Bytes = std::vector<uint8_t>;
+
+void Put32(Bytes& b, int32_t v) {
+    uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(u >> (8 * i)));
+}
+
+int32_t Get32(const uint8_t* p) {
+    return static_cast<int32_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24));
+}
+
+Bytes Frame(int32_t id, int32_t code, const Bytes& payload) {
+    Bytes f;
+    f.reserve(12 + payload.size());
+    Put32(f, static_cast<int32_t>(8 + payload.size()));
+    Put32(f, id);
+    Put32(f, code);
+    f.insert(f.end(), payload.begin(), payload.end());
+    return f;
+}
+
+bool ParseInt(const std::string& s, int64_t& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+bool ParseHex(const std::string& s, Bytes& out) {
+    if (s.size() % 2) return false;
+    out.clear();
+    for (size_t i = 0; i < s.size(); i += 2) {
+        auto nib = [](char c) -> int {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            return -1;
+        };
+        int hi = nib(s[i]), lo = nib(s[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out.push_back(static_cast<uint8_t>(hi * 16 + lo));
+    }
+    return true;
+}
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void Log(const std::string& line) {
+    std::cout << "game: " << line << std::endl;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- script
+
+bool GameScript::Parse(const std::string& text, GameScript& out, std::string* error) {
+    out.sections.clear();
+    std::istringstream in(text);
+    std::string line;
+    std::string section;
+    int number = 0;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "script line " + std::to_string(number) + ": " + why;
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string t; words >> t;) w.push_back(t);
+        if (w.empty()) continue;
+        if (w[0] == "on") {
+            if (w.size() == 2 && (w[1] == "connect" || w[1] == "login" || w[1] == "clock")) {
+                section = w[1];
+            } else if (w.size() == 3 && w[1] == "message") {
+                int64_t id;
+                if (!ParseInt(w[2], id)) return fail("message id is not a number");
+                section = "message " + std::to_string(id);
+            } else {
+                return fail("unknown event (connect, login, clock, message ID)");
+            }
+            out.sections[section];
+            continue;
+        }
+        if (section.empty()) return fail("an action before the first 'on' line");
+        GameScriptAction a{w[0], std::vector<std::string>(w.begin() + 1, w.end()), number};
+        auto need = [&](size_t lo, size_t hi) { return a.args.size() >= lo && a.args.size() <= hi; };
+        auto numbers = [&](size_t from, size_t to) {
+            for (size_t i = from; i < to && i < a.args.size(); ++i) {
+                int64_t v;
+                if (!ParseInt(a.args[i], v)) return false;
+            }
+            return true;
+        };
+        bool ok = true;
+        if (a.verb == "login") ok = need(1, 2) && numbers(0, 2);
+        else if (a.verb == "session" || a.verb == "close") ok = need(0, 0);
+        else if (a.verb == "clock") ok = need(1, 2) && (a.args[0] == "now" || numbers(0, 1)) && numbers(1, 2);
+        else if (a.verb == "send") {
+            Bytes b;
+            ok = need(2, 3) && numbers(0, 2) && (a.args.size() < 3 || ParseHex(a.args[2], b));
+        } else if (a.verb == "burst") ok = need(3, 3) && numbers(0, 3);
+        else if (a.verb == "split" || a.verb == "wait") ok = need(1, 1) && numbers(0, 1);
+        else if (a.verb == "raw") {
+            Bytes b;
+            ok = need(1, 1) && ParseHex(a.args[0], b);
+        } else return fail("unknown action '" + a.verb + "'");
+        if (!ok) return fail("bad arguments for '" + a.verb + "'");
+        out.sections[section].push_back(std::move(a));
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- sessions
+
+struct GameServer::Session {
+    int fd = -1;
+    int id = 0;
+    std::thread thread;
+    int split = 0;
+    bool closed = false;
+    int32_t expectedSequence = 0;
+    int64_t nextClockMs = 0;
+};
+
+GameServer::GameServer(GameOptions options) : options_(std::move(options)) {}
+
+GameServer::~GameServer() { Stop(); }
+
+bool GameServer::Start(std::string* error) {
+    auto fail = [&](const std::string& why) {
+        for (int fd : listenFds_) ::close(fd);
+        listenFds_.clear();
+        if (error) *error = why;
+        return false;
+    };
+    if (!options_.ipv4 && !options_.ipv6) return fail("neither IPv4 nor IPv6 enabled");
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        int port = options_.port;
+        bool retry = false;
+        for (int family : {AF_INET, AF_INET6}) {
+            if ((family == AF_INET && !options_.ipv4) || (family == AF_INET6 && !options_.ipv6)) continue;
+            int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0) return fail(std::string("socket: ") + std::strerror(errno));
+            int one = 1;
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+            sockaddr_storage ss{};
+            socklen_t len;
+            if (family == AF_INET) {
+                auto* a = reinterpret_cast<sockaddr_in*>(&ss);
+                a->sin_family = AF_INET;
+                a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                a->sin_port = htons(static_cast<uint16_t>(port));
+                len = sizeof *a;
+            } else {
+                ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof one);
+                auto* a = reinterpret_cast<sockaddr_in6*>(&ss);
+                a->sin6_family = AF_INET6;
+                a->sin6_addr = in6addr_loopback;
+                a->sin6_port = htons(static_cast<uint16_t>(port));
+                len = sizeof *a;
+            }
+            if (::bind(fd, reinterpret_cast<sockaddr*>(&ss), len) != 0) {
+                int e = errno;
+                ::close(fd);
+                if (e == EADDRINUSE && options_.port == 0 && !listenFds_.empty()) {
+                    retry = true;  // the free port of one family is taken on the other
+                    break;
+                }
+                return fail("cannot listen on port " + std::to_string(port) + ": " + std::strerror(e));
+            }
+            if (::listen(fd, options_.neverAccept ? 0 : 64) != 0) {
+                int e = errno;
+                ::close(fd);
+                return fail(std::string("listen: ") + std::strerror(e));
+            }
+            if (port == 0) {
+                len = sizeof ss;
+                ::getsockname(fd, reinterpret_cast<sockaddr*>(&ss), &len);
+                port = family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&ss)->sin_port)
+                                         : ntohs(reinterpret_cast<sockaddr_in6*>(&ss)->sin6_port);
+            }
+            listenFds_.push_back(fd);
+        }
+        if (!retry) {
+            port_ = port;
+            break;
+        }
+        for (int fd : listenFds_) ::close(fd);
+        listenFds_.clear();
+    }
+    if (listenFds_.empty()) return fail("no free port on both loopback addresses");
+
+    if (options_.neverAccept) {
+        // One connection that is never accepted fills each backlog, so later
+        // connects wait without an answer.
+        for (int family : {AF_INET, AF_INET6}) {
+            if ((family == AF_INET && !options_.ipv4) || (family == AF_INET6 && !options_.ipv6)) continue;
+            int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_storage ss{};
+            socklen_t len;
+            if (family == AF_INET) {
+                auto* a = reinterpret_cast<sockaddr_in*>(&ss);
+                a->sin_family = AF_INET;
+                a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                a->sin_port = htons(static_cast<uint16_t>(port_));
+                len = sizeof *a;
+            } else {
+                auto* a = reinterpret_cast<sockaddr_in6*>(&ss);
+                a->sin6_family = AF_INET6;
+                a->sin6_addr = in6addr_loopback;
+                a->sin6_port = htons(static_cast<uint16_t>(port_));
+                len = sizeof *a;
+            }
+            ::connect(fd, reinterpret_cast<sockaddr*>(&ss), len);
+            holdFds_.push_back(fd);
+        }
+        return true;
+    }
+    acceptThread_ = std::thread([this] { AcceptLoop(); });
+    return true;
+}
+
+void GameServer::Stop() {
+    if (stop_.exchange(true)) return;
+    if (acceptThread_.joinable()) acceptThread_.join();
+    std::vector<std::shared_ptr<Session>> sessions;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        sessions = sessions_;
+    }
+    for (auto& s : sessions)
+        if (s->thread.joinable()) s->thread.join();
+    for (int fd : listenFds_) ::close(fd);
+    for (int fd : holdFds_) ::close(fd);
+    listenFds_.clear();
+    holdFds_.clear();
+}
+
+void GameServer::AcceptLoop() {
+    std::vector<pollfd> fds;
+    for (int fd : listenFds_) fds.push_back({fd, POLLIN, 0});
+    while (!stop_) {
+        int n = ::poll(fds.data(), fds.size(), 100);
+        if (n <= 0) continue;
+        for (auto& p : fds) {
+            if (!(p.revents & POLLIN)) continue;
+            int fd = ::accept4(p.fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0) continue;
+            int one = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            auto s = std::make_shared<Session>();
+            s->fd = fd;
+            s->id = ++connections_;
+            std::lock_guard<std::mutex> lock(mutex_);
+            sessions_.push_back(s);
+            s->thread = std::thread([this, s] { Serve(s); });
+        }
+    }
+}
+
+void GameServer::Serve(std::shared_ptr<Session> s) {
+    const std::string who = "connection " + std::to_string(s->id);
+    if (options_.verbose) Log(who + " opened");
+    auto& registry = net::MessageRegistry::Instance();
+
+    auto write = [&](const Bytes& bytes) {
+        if (s->closed) return;
+        size_t step = s->split > 0 ? static_cast<size_t>(s->split) : bytes.size();
+        for (size_t at = 0; at < bytes.size(); at += step) {
+            size_t n = std::min(step, bytes.size() - at);
+            size_t done = 0;
+            while (done < n) {
+                ssize_t w = ::send(s->fd, bytes.data() + at + done, n - done, MSG_NOSIGNAL);
+                if (w <= 0) {
+                    if (w < 0 && errno == EINTR) continue;
+                    s->closed = true;
+                    return;
+                }
+                done += static_cast<size_t>(w);
+            }
+            if (s->split > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    auto loginReply = [&](int32_t code, int64_t field1) {
+        net::Msg0003 reply;
+        reply.field1 = field1;
+        int32_t id = 1;
+        for (const char* address : {"127.0.0.1", "::1"}) {
+            auto e = std::make_unique<net::Msg1010>();
+            e->field1 = id++;
+            e->field2 = address;
+            e->field3 = port_;
+            reply.field2.push_back(std::move(e));
+        }
+        write(Frame(kLoginReplyId, code, registry.Serialize(reply)));
+    };
+    auto sessionData = [&]() {
+        net::Msg0005 record;
+        record.field2 = 10001;
+        record.field3 = "测试角色";
+        record.field4 = 30;
+        record.field9 = 20010;
+        record.field10 = 1200;
+        record.field11 = 860;
+        write(Frame(kSessionDataId, 0, registry.Serialize(record)));
+    };
+    auto clock = [&](std::optional<int32_t> code, int32_t ms) {
+        int64_t now = NowMs();
+        net::Msg0440 m;
+        m.milliseconds = code ? ms : static_cast<int32_t>(now % 1000);
+        write(Frame(kClockId, code ? *code : static_cast<int32_t>(now / 1000), registry.Serialize(m)));
+    };
+    auto run = [&](const std::vector<GameScriptAction>& actions) {
+        for (const auto& a : actions) {
+            if (s->closed) return;
+            int64_t v[3] = {0, 0, 0};
+            for (size_t i = 0; i < a.args.size() && i < 3; ++i) ParseInt(a.args[i], v[i]);
+            if (a.verb == "login") {
+                loginReply(static_cast<int32_t>(v[0]), a.args.size() > 1 ? v[1] : 0);
+            } else if (a.verb == "session") {
+                sessionData();
+            } else if (a.verb == "clock") {
+                if (a.args[0] == "now") clock(std::nullopt, 0);
+                else clock(static_cast<int32_t>(v[0]), a.args.size() > 1 ? static_cast<int32_t>(v[1]) : 0);
+            } else if (a.verb == "send") {
+                Bytes payload;
+                if (a.args.size() > 2) ParseHex(a.args[2], payload);
+                write(Frame(static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), payload));
+            } else if (a.verb == "burst") {
+                Bytes all;
+                for (int64_t i = 0; i < v[0]; ++i) {
+                    Bytes f = Frame(static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2] + i), {});
+                    all.insert(all.end(), f.begin(), f.end());
+                }
+                write(all);
+            } else if (a.verb == "split") {
+                s->split = static_cast<int>(v[0]);
+            } else if (a.verb == "raw") {
+                Bytes b;
+                ParseHex(a.args[0], b);
+                write(b);
+            } else if (a.verb == "wait") {
+                std::this_thread::sleep_for(std::chrono::milliseconds(v[0]));
+            } else if (a.verb == "close") {
+                s->closed = true;
+            }
+        }
+    };
+    auto section = [&](const std::string& event) -> const std::vector<GameScriptAction>* {
+        auto it = options_.script.sections.find(event);
+        return it == options_.script.sections.end() ? nullptr : &it->second;
+    };
+    auto bad = [&](const std::string& why) {
+        ++badFrames_;
+        Log(who + ": bad frame from the client (" + why + "); closing");
+        s->closed = true;
+    };
+
+    if (auto* actions = section("connect")) run(*actions);
+    if (options_.clockEveryMs > 0) s->nextClockMs = NowMs() + options_.clockEveryMs;
+
+    Bytes buffer;
+    uint8_t chunk[65536];
+    while (!stop_ && !s->closed) {
+        pollfd p{s->fd, POLLIN, 0};
+        int wait = 100;
+        if (options_.clockEveryMs > 0) {
+            int64_t left = s->nextClockMs - NowMs();
+            if (left <= 0) {
+                clock(std::nullopt, 0);
+                s->nextClockMs = NowMs() + options_.clockEveryMs;
+                left = options_.clockEveryMs;
+            }
+            wait = static_cast<int>(std::min<int64_t>(wait, left));
+        }
+        int r = ::poll(&p, 1, wait);
+        if (r <= 0) continue;
+        ssize_t n = ::recv(s->fd, chunk, sizeof chunk, 0);
+        if (n == 0) {
+            if (options_.verbose) Log(who + " closed by the client");
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            break;
+        }
+        buffer.insert(buffer.end(), chunk, chunk + n);
+        size_t at = 0;
+        while (!s->closed && buffer.size() - at >= 4) {
+            int32_t length = Get32(buffer.data() + at);
+            if (length < 12 || length > kMaxFrame) {
+                bad("length " + std::to_string(length));
+                break;
+            }
+            if (buffer.size() - at < 4 + static_cast<size_t>(length)) break;
+            const uint8_t* f = buffer.data() + at + 4;
+            int32_t sequence = Get32(f), id = Get32(f + 4), reserved = Get32(f + 8);
+            Bytes payload(f + 12, f + length);
+            at += 4 + static_cast<size_t>(length);
+            if (reserved != 0) {
+                bad("reserved field " + std::to_string(reserved));
+                break;
+            }
+            if (sequence != s->expectedSequence) {
+                bad("sequence " + std::to_string(sequence) + ", expected " + std::to_string(s->expectedSequence));
+                break;
+            }
+            s->expectedSequence = static_cast<int32_t>(static_cast<uint32_t>(sequence) + 1u);
+            if (id == kLoginRequestId) {
+                auto request = registry.Deserialize<net::Msg0002>(payload);
+                // The request carries the player's credentials: only their presence is logged.
+                Log(who + ": login request (" + std::to_string(payload.size()) + " bytes, account " +
+                    (request && !request->field1.empty() ? "given" : "empty") + ")");
+                if (auto* actions = section("login")) {
+                    run(*actions);
+                } else {
+                    loginReply(0, 0);
+                    sessionData();
+                    clock(std::nullopt, 0);
+                }
+            } else if (id == kClockRequestCommand && payload.empty()) {
+                if (options_.verbose) Log(who + ": clock request");
+                if (auto* actions = section("clock")) run(*actions);
+                else clock(std::nullopt, 0);
+            } else {
+                if (auto* actions = section("message " + std::to_string(id))) run(*actions);
+                else if (options_.verbose)
+                    Log(who + ": message " + std::to_string(id) + " (" + std::to_string(payload.size()) + " bytes)");
+            }
+        }
+        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(std::min(at, buffer.size())));
+    }
+    ::shutdown(s->fd, SHUT_RDWR);
+    ::close(s->fd);
+    if (options_.verbose) Log(who + " ended");
+}
+
+}  // namespace devserver

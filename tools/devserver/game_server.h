@@ -1,0 +1,99 @@
+// The development game server: plays the server side of the log-in exchange
+// on loopback (127.0.0.1 and ::1 only), with the project's framing and
+// messages. For tests it can be scripted.
+//
+// Default behaviour per connection:
+//   login request (2)        -> login reply (3) with two server entries,
+//                               then the session data (5), then a clock message (440)
+//   clock request 10999999   -> a clock message: result code = server seconds,
+//                               field 1 = the milliseconds
+//   anything else            -> logged, no answer
+// A frame the client should never send (a length outside 12..16 MiB, a
+// reserved field that is not 0, a sequence number out of turn) is logged and
+// the connection closed.
+//
+// Script (--script FILE): lines "on EVENT" start a section; the action lines
+// after it run, in order, when the event happens, in place of the default
+// answer. Events: connect, login, clock, message ID. Actions:
+//   login CODE [FIELD1]      login reply with that result code (field 1, default 0)
+//   session                  the session-data message
+//   clock CODE|now [MS]      a clock message
+//   send ID CODE [HEX]       any frame (payload as hex digits)
+//   burst N ID CODE          N frames of that id in one write
+//   split N                  later writes go out N bytes at a time (0: whole)
+//   raw HEX                  bytes as they are (bad frames for the client)
+//   wait MS                  pause
+//   close                    close the connection
+// '#' starts a comment.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace devserver {
+
+struct GameScriptAction {
+    std::string verb;
+    std::vector<std::string> args;
+    int line = 0;
+};
+
+struct GameScript {
+    // Event ("connect", "login", "clock", "message 12") -> actions.
+    std::map<std::string, std::vector<GameScriptAction>> sections;
+    // Parses a script; false with a one-line reason.
+    static bool Parse(const std::string& text, GameScript& out, std::string* error);
+};
+
+struct GameOptions {
+    int port = 0;          // 0: a free port (the same on both addresses)
+    bool ipv4 = true;      // 127.0.0.1
+    bool ipv6 = true;      // ::1
+    GameScript script;
+    bool neverAccept = false;  // listen, but never accept (connects hang)
+    int clockEveryMs = 0;      // also push a clock message this often (0: never)
+    bool verbose = false;
+};
+
+class GameServer {
+public:
+    explicit GameServer(GameOptions options);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    bool Start(std::string* error);
+    void Stop();
+    int port() const { return port_; }
+    // Connections accepted and frames received so far.
+    int connections() const { return connections_; }
+    int badFrames() const { return badFrames_; }
+
+private:
+    struct Session;
+    void AcceptLoop();
+    void Serve(std::shared_ptr<Session> s);
+
+    GameOptions options_;
+    std::vector<int> listenFds_;
+    std::vector<int> holdFds_;  // fill the backlogs of a never-accepting port
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> connections_{0};
+    std::atomic<int> badFrames_{0};
+    std::thread acceptThread_;
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<Session>> sessions_;
+};
+
+// The "game" mode of the devserver program (its arguments after the mode name).
+int RunGameMode(const std::vector<std::string>& args);
+
+}  // namespace devserver

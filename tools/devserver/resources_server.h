@@ -1,0 +1,79 @@
+// The development resource server: serves a folder over HTTP/1.1 on
+// loopback, the way the client's resource store is reached in production.
+//
+// GET and HEAD, persistent connections, Content-Length on every answer,
+// single byte ranges (206 with Content-Range, 416 when unsatisfiable). The
+// query string is ignored (cache-busting suffixes); paths are decoded and
+// must stay inside the root (no "..", no links leading out).
+//
+// With test paths on (devserver resources --faults; for the tests, never
+// needed to serve data):
+//   /__fault/404/...        answers 404
+//   /__fault/status/NNN     answers with status NNN
+//   /__fault/hang/...       reads the request and never answers
+//   /__fault/drop/PATH      announces PATH's full length, sends half, closes
+//   /__fault/slow/PATH      sends PATH in 1 KiB pieces, 20 ms apart
+//   /__echo                 answers any method with the request body, and
+//                           the request's method and content type in the
+//                           X-Echo-Method and X-Echo-Content-Type headers
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace devserver {
+
+struct ResourcesOptions {
+    std::string host = "127.0.0.1";  // loopback only: 127.x.x.x, ::1 or localhost
+    int port = 0;                    // 0: any free port
+    std::filesystem::path root;
+    bool testPaths = false;
+    bool verbose = false;  // one line per request on standard output
+};
+
+class ResourcesServer {
+public:
+    explicit ResourcesServer(ResourcesOptions options);
+    ~ResourcesServer();
+    ResourcesServer(const ResourcesServer&) = delete;
+    ResourcesServer& operator=(const ResourcesServer&) = delete;
+
+    // Binds and starts serving; false with the reason.
+    bool Start(std::string* error);
+    // Stops accepting, ends every connection (also hanging ones) and joins.
+    void Stop();
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:PORT" (brackets for IPv6).
+    std::string baseUrl() const;
+    // Requests read so far (all connections).
+    int requests() const { return requests_; }
+
+private:
+    struct Connection;
+    void AcceptLoop();
+    void Serve(std::shared_ptr<Connection> c);
+
+    ResourcesOptions options_;
+    std::filesystem::path canonicalRoot_;
+    int listenFd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> requests_{0};
+    std::thread acceptThread_;
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<Connection>> connections_;
+};
+
+}  // namespace devserver
+
+namespace devserver {
+// The `resources` mode of the devserver program; `args` are the words after
+// the mode name. Returns the exit status.
+int RunResourcesMode(const std::vector<std::string>& args);
+}  // namespace devserver
