@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 kind=${1:-run}
 jobs=${JOBS:-$(nproc)}
 case "$kind" in
-  run)  dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_SANITIZE=OFF) ;;
+  # Both trees use clang: g++ 12 miscompiles lambdas with captures inside co_yield.
+  run)  dir=build;      flags=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_SANITIZE=OFF) ;;
   # The test tree is built by clang, so that the libFuzzer targets build with it.
   test) dir=build-test; flags=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
                                -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF -DCLIENT_FUZZ=ON) ;;

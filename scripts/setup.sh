@@ -6,10 +6,10 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libzip-dev libsqlite3-dev nlohmann-json3-dev
+  zlib1g-dev libzip-dev zipcmp zipmerge ziptool libsqlite3-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev libasio-dev
   libfreetype-dev libstb-dev libsdl2-dev
-  libprotobuf-dev protobuf-compiler
+  libprotobuf-dev libprotoc-dev protobuf-compiler
   python3
 )
 

@@ -1,0 +1,28 @@
+// The client's picture options:
+//   --screenshot FILE   write the last frame as a PNG when the run ends
+//   --window            show the frames in a window (needs a display);
+//                       closing the window ends the run
+// Headless, without a window, is the default.
+#pragma once
+
+#include <string>
+
+namespace app {
+
+struct DisplayOptions {
+    std::string screenshot;  // empty: none
+    bool window = false;
+};
+
+// Takes the options above out of argv (argc shrinks) so that the rest of
+// the command line parses as before. Returns 0, or 2 after a one-line error
+// on standard error for a bad value.
+int TakeDisplayOptions(int& argc, char** argv, DisplayOptions& out);
+
+// Opens the window when asked for; false after a one-line error.
+bool StartDisplay(const DisplayOptions& options);
+// Writes the screenshot when asked for; false when it could not be written
+// (the reason is in the log).
+bool FinishDisplay(const DisplayOptions& options);
+
+}  // namespace app

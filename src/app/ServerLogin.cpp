@@ -1,0 +1,224 @@
+#include "ServerLogin.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Socket.h"
+#include "engine/Time.h"
+#include "framework/DeviceInfo.h"
+#include "framework/MessageHub.h"
+#include "framework/NetworkSession.h"
+#include "framework/Services.h"
+#include "net/messages/Msg0005.h"
+#include "net/messages/Msg0440.h"
+#include "net/messages/Msg1010.h"
+
+namespace app {
+
+namespace {
+
+using framework::MessageHandler;
+
+struct Status {
+    bool started = false;
+    bool loggedIn = false;
+    bool sessionData = false;
+    int clockMessages = 0;
+    std::string failure;
+} g_status;
+
+void Line(const std::string& text) { engine::Debug::Log("client: " + text); }
+
+void Fail(const std::string& why) {
+    if (g_status.failure.empty()) g_status.failure = why;
+    engine::Engine::RequestStop();
+}
+
+// Writes the log lines of the exchange; listens after the session's own
+// listeners, so each line reports what the session has just done.
+class LoginLog : public std::enable_shared_from_this<LoginLog> {
+public:
+    explicit LoginLog(std::shared_ptr<framework::NetworkSession> session) : session_(std::move(session)) {}
+
+    void Listen() {
+        using framework::KeyOf;
+        using framework::NetworkSession;
+        framework::MessageHub::AddListener(NetworkSession::kConnectionName, MessageHandler(this, &LoginLog::OnConnected));
+        framework::MessageHub::AddListener(KeyOf(NetworkSession::kLoginReplyId), MessageHandler(this, &LoginLog::OnLogin));
+        framework::MessageHub::AddListener(NetworkSession::kLoginFailedKey, MessageHandler(this, &LoginLog::OnRefused));
+        framework::MessageHub::AddListener(NetworkSession::kSessionDataReadyKey,
+                                           MessageHandler(this, &LoginLog::OnSessionData));
+        framework::MessageHub::AddListener(KeyOf(NetworkSession::kClockId), MessageHandler(this, &LoginLog::OnClock));
+    }
+
+    void OnConnected(const engine::Value&) { Line("connected; login request sent"); }
+
+    void OnLogin(const engine::Value& arg) {
+        const framework::NetPacket* p = framework::PacketOf(arg);
+        if (!p || p->ResultCode() != 0) return;
+        g_status.loggedIn = true;
+        std::string servers;
+        for (const auto& [id, entry] : session_->Connection()->Servers()) {
+            servers += " " + std::to_string(id) + "=" + entry->field2 + ":" + std::to_string(entry->field3);
+        }
+        Line("login accepted; " + std::to_string(session_->Connection()->Servers().size()) + " server(s):" + servers);
+    }
+
+    void OnRefused(const engine::Value& arg) {
+        int32_t code = arg.Is<int32_t>() ? arg.As<int32_t>() : 0;
+        Line("login refused with code " + std::to_string(code));
+        Fail("login refused with code " + std::to_string(code));
+    }
+
+    void OnSessionData(const engine::Value&) {
+        const auto& data = session_->GetSessionData();
+        auto record = framework::MessageHub::Deserialize<net::Msg0005>(data ? *data : framework::Bytes{});
+        g_status.sessionData = true;
+        // From now on the game finds the main connection by its default name.
+        framework::ConnectionRegistry::SetFactory(session_);
+        Line("session data received (" + std::to_string(data ? data->size() : 0) + " bytes): role " +
+             (record ? record->field3 : std::string("?")) + ", level " + std::to_string(record ? record->field4 : 0) +
+             ", map " + std::to_string(record ? record->field9 : 0));
+    }
+
+    void OnClock(const engine::Value& arg) {
+        const framework::NetPacket* p = framework::PacketOf(arg);
+        if (!p) return;
+        if (p->ResultCode() < 0) {
+            Line("clock message with error code " + std::to_string(p->ResultCode()));
+            return;
+        }
+        auto m = framework::MessageHub::Deserialize<net::Msg0440>(p->Payload());
+        int ms = m ? m->milliseconds : 0;
+        ++g_status.clockMessages;
+        char text[64];
+        std::snprintf(text, sizeof text, "%d.%03d", p->ResultCode(), ms);
+        Line(std::string("server clock ") + text + " (message " + std::to_string(g_status.clockMessages) + ")");
+    }
+
+private:
+    std::shared_ptr<framework::NetworkSession> session_;
+};
+
+// Connects when it starts; then, once a second while connected, asks for
+// the server clock (the running game's periodic caller does the same).
+class ServerLoginDriver : public engine::MonoBehaviour {
+public:
+    ServerOption server;
+    std::shared_ptr<framework::NetworkSession> session;
+    std::shared_ptr<LoginLog> log;
+    engine::Handle<framework::StartupDriver> pump;
+    double nextClockRequest = 0;
+
+protected:
+    void Start() override {
+        // The session's listeners first, then the log's.
+        session = framework::NetworkSession::Create();
+        log = std::make_shared<LoginLog>(session);
+        log->Listen();
+        pump->factory = session;
+        framework::DeviceInfo::SetIPv4(server.host.find(':') == std::string::npos);
+        Line("connecting to " + server.host + ":" + std::to_string(server.port));
+        session->Connect(server.host, server.port);
+        nextClockRequest = engine::Time::realtimeAsDouble() + 1.0;
+    }
+
+    void Update() override {
+        if (!session || !session->GetConnection()->IsConnected() || !g_status.sessionData) return;
+        double now = engine::Time::realtimeAsDouble();
+        if (now < nextClockRequest) return;
+        nextClockRequest = now + 1.0;
+        framework::StartupClock::SendClockRequest(*session);
+    }
+};
+
+}  // namespace
+
+int TakeServerOption(int& argc, char** argv, ServerOption& out) {
+    auto usage = [](const std::string& why) {
+        std::fprintf(stderr, "client: %s (usage: --server HOST:PORT, an IPv6 host as [ADDR]:PORT)\n", why.c_str());
+        return 2;
+    };
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view value;
+        if (arg == "--server") {
+            if (i + 1 >= argc) return usage("--server needs HOST:PORT");
+            value = argv[++i];
+        } else if (arg.rfind("--server=", 0) == 0) {
+            value = arg.substr(9);
+        } else {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        std::string text(value);
+        std::string host, port;
+        if (!text.empty() && text.front() == '[') {
+            auto close = text.find(']');
+            if (close == std::string::npos || close + 1 >= text.size() || text[close + 1] != ':')
+                return usage("bad --server value '" + text + "'");
+            host = text.substr(1, close - 1);
+            port = text.substr(close + 2);
+        } else {
+            auto colon = text.rfind(':');
+            if (colon == std::string::npos || text.find(':') != colon) return usage("bad --server value '" + text + "'");
+            host = text.substr(0, colon);
+            port = text.substr(colon + 1);
+        }
+        char* end = nullptr;
+        errno = 0;
+        long p = port.empty() ? -1 : std::strtol(port.c_str(), &end, 10);
+        if (host.empty() || errno != 0 || !end || *end != '\0' || p < 1 || p > 65535)
+            return usage("bad --server value '" + text + "'");
+        engine::IPAddress address;
+        if (!engine::IPAddress::TryParse(host, address))
+            return usage("--server needs an address (such as 127.0.0.1 or [::1]), not '" + host + "'");
+        out.given = true;
+        out.host = host;
+        out.port = static_cast<int>(p);
+    }
+    argv[kept] = nullptr;
+    argc = kept;
+    return 0;
+}
+
+void StartServerLogin(const ServerOption& server) {
+    g_status = Status{};
+    g_status.started = true;
+    // Headless: nobody can confirm a message box, so it ends the run.
+    framework::GameHooks().showMessageBox = [](const framework::MessageBoxRequest& box) {
+        Line("message box: " + box.message);
+        Fail(box.message);
+    };
+    auto go = engine::GameObject::Create("ServerLogin");
+    engine::Object::DontDestroyOnLoad(go);
+    auto pump = go->AddComponent<framework::StartupDriver>();
+    auto driver = go->AddComponent<ServerLoginDriver>();
+    driver->server = server;
+    driver->pump = pump;
+}
+
+int FinishServerLogin() {
+    if (!g_status.started) return 0;
+    bool ok = g_status.failure.empty() && g_status.loggedIn && g_status.sessionData && g_status.clockMessages > 0;
+    if (ok) {
+        Line("logged in; " + std::to_string(g_status.clockMessages) + " clock message(s) received");
+        return 0;
+    }
+    std::string why = !g_status.failure.empty() ? g_status.failure
+                      : !g_status.loggedIn     ? "no login reply"
+                      : !g_status.sessionData  ? "no session data"
+                                               : "no clock message";
+    Line("server run failed: " + why);
+    return 1;
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "platform/Log.h"
+
+#include "engine/Log.h"
+
+namespace platform {
+
+void NSLog(std::string_view line) { engine::Debug::Log(line); }
+
+}  // namespace platform

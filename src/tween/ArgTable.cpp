@@ -1,0 +1,106 @@
+#include "tween/ArgTable.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "tween/Errors.h"
+
+namespace tween {
+
+using engine::Value;
+
+const Value* ArgTable::Find(std::string_view key) const {
+    for (const Entry& e : entries_)
+        if (e.first == key) return &e.second;
+    return nullptr;
+}
+
+Value* ArgTable::Find(std::string_view key) {
+    for (Entry& e : entries_)
+        if (e.first == key) return &e.second;
+    return nullptr;
+}
+
+Value ArgTable::Get(std::string_view key) const {
+    const Value* v = Find(key);
+    return v ? *v : Value();
+}
+
+void ArgTable::Add(std::string key, Value value) {
+    if (Has(key)) throw ArgumentError("An item with the same key has already been added. Key: " + key);
+    entries_.emplace_back(std::move(key), std::move(value));
+}
+
+void ArgTable::Set(std::string_view key, Value value) {
+    if (Value* v = Find(key)) {
+        *v = std::move(value);
+        return;
+    }
+    entries_.emplace_back(std::string(key), std::move(value));
+}
+
+bool ArgTable::Remove(std::string_view key) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->first == key) {
+            entries_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// Boxed floats compare equal when both are NaN.
+bool SameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+bool Same(const engine::Vector2& a, const engine::Vector2& b) { return SameFloat(a.x, b.x) && SameFloat(a.y, b.y); }
+bool Same(const engine::Vector3& a, const engine::Vector3& b) {
+    return SameFloat(a.x, b.x) && SameFloat(a.y, b.y) && SameFloat(a.z, b.z);
+}
+bool Same(const engine::Vector4& a, const engine::Vector4& b) {
+    return SameFloat(a.x, b.x) && SameFloat(a.y, b.y) && SameFloat(a.z, b.z) && SameFloat(a.w, b.w);
+}
+bool Same(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return SameFloat(a.x, b.x) && SameFloat(a.y, b.y) && SameFloat(a.z, b.z) && SameFloat(a.w, b.w);
+}
+bool Same(const engine::Color& a, const engine::Color& b) {
+    return SameFloat(a.r, b.r) && SameFloat(a.g, b.g) && SameFloat(a.b, b.b) && SameFloat(a.a, b.a);
+}
+bool Same(const engine::Rect& a, const engine::Rect& b) {
+    return SameFloat(a.x, b.x) && SameFloat(a.y, b.y) && SameFloat(a.width, b.width) && SameFloat(a.height, b.height);
+}
+
+template <class T>
+bool TrySame(const Value& a, const Value& b, bool& result) {
+    const T* x = a.TryAs<T>();
+    if (x == nullptr) return false;
+    result = Same(*x, b.As<T>());
+    return true;
+}
+
+}  // namespace
+
+bool OptionValuesEqual(const Value& a, const Value& b) {
+    if (a.kind() != b.kind() || a.Type() != b.Type()) return false;
+    bool same = false;
+    if (TrySame<engine::Vector3>(a, b, same)) return same;
+    if (TrySame<engine::Vector2>(a, b, same)) return same;
+    if (TrySame<engine::Vector4>(a, b, same)) return same;
+    if (TrySame<engine::Color>(a, b, same)) return same;
+    if (TrySame<engine::Quaternion>(a, b, same)) return same;
+    if (TrySame<engine::Rect>(a, b, same)) return same;
+    if (const auto* pa = a.TryAs<std::vector<engine::Vector3>>()) {
+        const auto& pb = b.As<std::vector<engine::Vector3>>();
+        if (pa->size() != pb.size()) return false;
+        for (std::size_t i = 0; i < pa->size(); ++i)
+            if (!Same((*pa)[i], pb[i])) return false;
+        return true;
+    }
+    return a == b;
+}
+
+}  // namespace tween

@@ -1,0 +1,68 @@
+// The argument table of a tween: named options with boxed values.
+//
+// Keys are texts compared by their characters (case-sensitive); the entries
+// keep the order in which they were added. Adding a key that is present
+// fails with ArgumentError, setting replaces the value, looking up an absent
+// key gives nothing. Values keep their exact type (engine::Value): a 32-bit
+// int is not a float, a Handle<Component> is not a Handle<Transform>.
+//
+// Tables are shared: callers, the registry and the tween components hold the
+// same table through ArgTablePtr, and what one writes the others see.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Value.h"
+
+namespace tween {
+
+class ArgTable {
+public:
+    using Entry = std::pair<std::string, engine::Value>;
+
+    ArgTable() = default;
+    explicit ArgTable(std::size_t capacity) { entries_.reserve(capacity); }
+
+    int Count() const { return int(entries_.size()); }
+    bool empty() const { return entries_.empty(); }
+
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    // The value under key, or null when the key is absent.
+    const engine::Value* Find(std::string_view key) const;
+    engine::Value* Find(std::string_view key);
+    // A copy of the value under key; a null value when the key is absent.
+    engine::Value Get(std::string_view key) const;
+
+    // Throws ArgumentError when the key is present already.
+    void Add(std::string key, engine::Value value);
+    // Adds or replaces.
+    void Set(std::string_view key, engine::Value value);
+    // False when the key was absent.
+    bool Remove(std::string_view key);
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+    // A new table with the same entries (the values are copied, so boxed
+    // handles still name the same objects).
+    std::shared_ptr<ArgTable> Copy() const { return std::make_shared<ArgTable>(*this); }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+using ArgTablePtr = std::shared_ptr<ArgTable>;
+
+// Equality of two option values as the conflict check needs it: same exact
+// type and equal by that type's own rule. Numbers, vectors, colours and rects
+// compare exactly by component (NaN equal to NaN, as boxed floats compare),
+// texts by their characters, handles by the object they name, arrays
+// element by element, callbacks by target and method.
+bool OptionValuesEqual(const engine::Value& a, const engine::Value& b);
+
+}  // namespace tween

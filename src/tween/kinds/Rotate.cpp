@@ -1,0 +1,200 @@
+// Rotate tweens: to angles along the shorter way, by degrees, by full turns,
+// from angles back to the object's; the smoothed StepRotate; AngleLerp.
+#include "engine/Physics.h"
+#include "engine/Time.h"
+#include "tween/MathUtil.h"
+#include "tween/TweenEngine.h"
+#include "tween/TweenInternal.h"
+
+namespace tween {
+
+using engine::Value;
+using engine::Vector3;
+namespace key = detail::key;
+namespace kind = detail::kind;
+namespace variant = detail::variant;
+
+namespace {
+
+void LaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_view v) {
+    args->Set(key::kind, std::string(kind::rotate));
+    args->Set(key::variant, std::string(v));
+    TweenEngine::Launch(target, args);
+}
+
+// `rotation`: a transform's world Euler angles or a vector; another type
+// leaves v alone. True when the option is present.
+bool RotationOption(const ArgTable& t, Vector3& v) {
+    const Value* r = t.Find(key::rotation);
+    if (r == nullptr) return false;
+    if (r->IsNull()) detail::ThrowNull(key::rotation);
+    if (detail::IsTransform(*r)) v = detail::TransformOf(*r, key::rotation).eulerAngles();
+    else if (const auto* vec = r->TryAs<Vector3>()) v = *vec;
+    return true;
+}
+
+void AxesSet(const ArgTable& t, Vector3& v) {
+    if (t.Has(key::x)) v.x = detail::ReadFloat(t, key::x);
+    if (t.Has(key::y)) v.y = detail::ReadFloat(t, key::y);
+    if (t.Has(key::z)) v.z = detail::ReadFloat(t, key::z);
+}
+
+void AxesAdd(const ArgTable& t, Vector3& v, float factor) {
+    if (t.Has(key::x)) v.x += factor * detail::ReadFloat(t, key::x);
+    if (t.Has(key::y)) v.y += factor * detail::ReadFloat(t, key::y);
+    if (t.Has(key::z)) v.z += factor * detail::ReadFloat(t, key::z);
+}
+
+void RotateSpeed(TweenEngine& tw) {
+    const ArgTable& t = *tw.argTable;
+    if (t.Has(key::speed))
+        tw.durationSeconds = MathUtil::Abs(Vector3::Distance(tw.workVector3[0], tw.workVector3[1])) /
+                             detail::ReadFloat(t, key::speed);
+}
+
+}  // namespace
+
+float TweenEngine::AngleLerp(float start, float end, float t) {
+    const float half = MathUtil::Abs(180.0f);
+    const float d = end - start;
+    if (d < -half) return start + ((360.0f - start) + end) * t;
+    if (d > half) return start + -((360.0f - end) + start) * t;
+    return start + d * t;
+}
+
+// --- entries -----------------------------------------------------------------------
+
+void TweenEngine::StartRotate(const GameObjectRef& target, ArgTablePtr args) {
+    args = CleanArgs(args);
+    if (const Value* r = args->Find(key::rotation); r != nullptr && detail::IsTransform(*r)) {
+        engine::Transform& t = detail::TransformOf(*r, key::rotation);
+        const Vector3 position = t.position(), angles = t.eulerAngles(), scale = t.localScale();
+        args->Set(key::position, position);
+        args->Set(key::rotation, angles);
+        args->Set(key::scale, scale);
+    }
+    LaunchAs(target, args, variant::to);
+}
+
+void TweenEngine::StartRotate(const GameObjectRef& target, const Vector3& angles, float duration) {
+    StartRotate(target, BuildArgs({"rotation", angles, "duration", duration}));
+}
+
+void TweenEngine::StartRotateFrom(const GameObjectRef& target, ArgTablePtr args) {
+    args = CleanArgs(args);
+    engine::Transform& tr = *detail::Live(target).transform();
+    const bool local = args->Has(key::local) ? detail::ReadBool(*args, key::local) : TweenDefaults::IsLocal;
+    const Vector3 atCall = local ? tr.localEulerAngles() : tr.eulerAngles();
+    Vector3 from = atCall;
+    if (!RotationOption(*args, from)) AxesSet(*args, from);
+    if (local) tr.SetLocalEulerAngles(from);
+    else tr.SetEulerAngles(from);
+    args->Set(key::rotation, atCall);
+    LaunchAs(target, args, variant::to);
+}
+
+void TweenEngine::StartRotateFrom(const GameObjectRef& target, const Vector3& angles, float duration) {
+    StartRotateFrom(target, BuildArgs({"rotation", angles, "duration", duration}));
+}
+
+void TweenEngine::StartRotateAdd(const GameObjectRef& target, ArgTablePtr args) {
+    LaunchAs(target, CleanArgs(args), variant::add);
+}
+
+void TweenEngine::StartRotateAdd(const GameObjectRef& target, const Vector3& amount, float duration) {
+    StartRotateAdd(target, BuildArgs({"amount", amount, "duration", duration}));
+}
+
+void TweenEngine::StartRotateBy(const GameObjectRef& target, ArgTablePtr args) {
+    LaunchAs(target, CleanArgs(args), variant::by);
+}
+
+void TweenEngine::StartRotateBy(const GameObjectRef& target, const Vector3& amount, float duration) {
+    StartRotateBy(target, BuildArgs({"amount", amount, "duration", duration}));
+}
+
+void TweenEngine::StepRotate(const GameObjectRef& target, const ArgTablePtr& args) {
+    CleanArgs(args);
+    const ArgTable& t = *args;
+    engine::GameObject& go = detail::Live(target);
+    engine::Transform& tr = *go.transform();
+    Vector3 values[4];
+    const Vector3 before = tr.eulerAngles();
+    const float smoothing = detail::StepSmoothing(t);
+    const bool local = t.Has(key::local) ? detail::ReadBool(t, key::local) : TweenDefaults::IsLocal;
+    values[0] = local ? tr.localEulerAngles() : tr.eulerAngles();
+    RotationOption(t, values[1]);
+    const float dt = engine::Time::deltaTime();
+    values[3] = Vector3(detail::SmoothStepAngle(values[0].x, values[1].x, smoothing, dt),
+                        detail::SmoothStepAngle(values[0].y, values[1].y, smoothing, dt),
+                        detail::SmoothStepAngle(values[0].z, values[1].z, smoothing, dt));
+    if (local) tr.SetLocalEulerAngles(values[3]);
+    else tr.SetEulerAngles(values[3]);
+    if (auto body = go.GetComponent<engine::Rigidbody>()) {
+        const Vector3 turned = tr.eulerAngles();
+        tr.SetEulerAngles(before);
+        body->MoveRotation(engine::Quaternion::Euler(turned));
+    }
+}
+
+void TweenEngine::StepRotate(const GameObjectRef& target, const Vector3& angles, float duration) {
+    StepRotate(target, BuildArgs({"rotation", angles, "duration", duration}));
+}
+
+// --- targets -------------------------------------------------------------------------
+
+void TweenEngine::GenerateRotateToTargets() {
+    engine::Transform& tr = Own();
+    workVector3.assign(3, Vector3());
+    workVector3[0] = workVector3[1] = isLocal ? tr.localEulerAngles() : tr.eulerAngles();
+    if (!RotationOption(*argTable, workVector3[1])) AxesSet(*argTable, workVector3[1]);
+    Vector3& s = workVector3[0];
+    Vector3& e = workVector3[1];
+    e = Vector3(AngleLerp(s.x, e.x, 1.0f), AngleLerp(s.y, e.y, 1.0f), AngleLerp(s.z, e.z, 1.0f));
+    RotateSpeed(*this);
+}
+
+void TweenEngine::GenerateRotateAddTargets() {
+    workVector3.assign(4, Vector3());
+    workVector3[0] = workVector3[1] = workVector3[3] = Own().eulerAngles();
+    if (argTable->Has(key::amount)) workVector3[1] += detail::ReadVector3(*argTable, key::amount);
+    else AxesAdd(*argTable, workVector3[1], 1.0f);
+    RotateSpeed(*this);
+}
+
+void TweenEngine::GenerateRotateByTargets() {
+    workVector3.assign(4, Vector3());
+    workVector3[0] = workVector3[1] = workVector3[3] = Own().eulerAngles();
+    if (argTable->Has(key::amount)) workVector3[1] += detail::ReadVector3(*argTable, key::amount) * 360.0f;
+    else AxesAdd(*argTable, workVector3[1], 360.0f);
+    RotateSpeed(*this);
+}
+
+// --- steps ---------------------------------------------------------------------------
+
+void TweenEngine::ApplyRotateToTargets() {
+    engine::Transform& tr = Own();
+    preStepValue = tr.eulerAngles();
+    Vector3& now = workVector3[2];
+    now.x = easingFunction(workVector3[0].x, workVector3[1].x, progress);
+    now.y = easingFunction(workVector3[0].y, workVector3[1].y, progress);
+    now.z = easingFunction(workVector3[0].z, workVector3[1].z, progress);
+    const Vector3& angles = progress == 1.0f ? workVector3[1] : now;
+    if (isLocal) tr.SetLocalRotation(engine::Quaternion::Euler(angles));
+    else tr.SetRotation(engine::Quaternion::Euler(angles));
+    HandOverRotation();
+}
+
+void TweenEngine::ApplyRotateAddTargets() {
+    engine::Transform& tr = Own();
+    preStepValue = tr.eulerAngles();
+    Vector3& now = workVector3[2];
+    now.x = easingFunction(workVector3[0].x, workVector3[1].x, progress);
+    now.y = easingFunction(workVector3[0].y, workVector3[1].y, progress);
+    now.z = easingFunction(workVector3[0].z, workVector3[1].z, progress);
+    tr.Rotate(now - workVector3[3], coordinateSpace);
+    workVector3[3] = now;
+    HandOverRotation();
+}
+
+}  // namespace tween

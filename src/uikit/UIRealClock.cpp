@@ -1,0 +1,40 @@
+#include "uikit/UIRealClock.h"
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Reflection.h"
+#include "engine/Time.h"
+
+namespace uikit {
+namespace {
+
+const engine::ClassRegistrar kClockClass = engine::Class<UIRealClock>("UIRealClock").Base<engine::MonoBehaviour>();
+
+engine::Handle<UIRealClock>& Current() {
+    static engine::Handle<UIRealClock> clock;
+    return clock;
+}
+
+}  // namespace
+
+UIRealClock& UIRealClock::Instance() {
+    engine::Handle<UIRealClock>& c = Current();
+    if (!c) {
+        engine::Handle<engine::GameObject> go = engine::GameObject::Create(kObjectName);
+        engine::Object::DontDestroyOnLoad(go);
+        c = go->AddComponent<UIRealClock>();
+        c->time = engine::Time::realtimeSinceStartup();
+    }
+    return *c;
+}
+
+float UIRealClock::GetTime() { return Instance().time; }
+float UIRealClock::GetDelta() { return Instance().delta; }
+
+void UIRealClock::Update() {
+    float rt = engine::Time::realtimeSinceStartup();
+    delta = engine::Mathf::Clamp01(rt - time);
+    time = rt;
+}
+
+}  // namespace uikit

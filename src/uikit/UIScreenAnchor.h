@@ -1,0 +1,50 @@
+// Keeps its object at one of nine points of a reference rectangle (an
+// element's area, a panel's clip region or the whole virtual screen of an
+// unclipped panel, the bounds of the elements under a container, or a
+// camera's pixel rectangle), plus a relative and a pixel offset. By default
+// it places the object once, then switches itself off, and places it again
+// whenever the screen size changes.
+#pragma once
+
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Animation;
+}
+
+namespace uikit {
+
+class UIScreenRoot;
+
+struct UIScreenAnchorSide {
+    static constexpr int BottomLeft = 0, Left = 1, TopLeft = 2, Top = 3, TopRight = 4, Right = 5, BottomRight = 6,
+                         Bottom = 7, Center = 8;
+};
+
+class UIScreenAnchor : public engine::MonoBehaviour {
+public:
+    engine::Handle<engine::Camera> uiCamera;
+    engine::Handle<engine::GameObject> container;
+    int side = UIScreenAnchorSide::Center;
+    bool runOnlyOnce = true;
+    engine::Vector2 relativeOffset;
+    engine::Vector2 pixelOffset;
+    engine::Handle<engine::Component> legacyContainer;
+    engine::Rect rect;
+    bool started = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Start() override;
+    void Update() override;
+    void ScreenSizeChanged();
+
+private:
+    engine::Handle<engine::Behaviour> animation_;
+    engine::Handle<UIScreenRoot> screenRoot_;
+    bool subscribed_ = false;
+};
+
+}  // namespace uikit

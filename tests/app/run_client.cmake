@@ -1,0 +1,25 @@
+# Runs the client with ARGS and checks its exit status (EXPECT_RC), that its
+# standard output matches EXPECT_OUT (a regular expression), and with
+# ONE_LINE_ERROR that it wrote exactly one line to standard error.
+# With EXPECT_FILE, that file must exist after the run (it is removed first).
+if(DEFINED EXPECT_FILE)
+  file(REMOVE "${EXPECT_FILE}")
+endif()
+execute_process(COMMAND ${CLIENT} ${ARGS}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc STREQUAL "${EXPECT_RC}")
+  message(FATAL_ERROR "client ${ARGS}: exit status ${rc}, expected ${EXPECT_RC}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(DEFINED EXPECT_OUT AND NOT out MATCHES "${EXPECT_OUT}")
+  message(FATAL_ERROR "client ${ARGS}: output does not match '${EXPECT_OUT}'\nstdout: ${out}")
+endif()
+if(ONE_LINE_ERROR)
+  string(REGEX MATCHALL "\n" newlines "${err}")
+  list(LENGTH newlines lines)
+  if(NOT lines EQUAL 1 OR NOT err MATCHES "^client: ")
+    message(FATAL_ERROR "client ${ARGS}: expected one error line, got:\n${err}")
+  endif()
+endif()
+if(DEFINED EXPECT_FILE AND NOT EXISTS "${EXPECT_FILE}")
+  message(FATAL_ERROR "client ${ARGS}: did not write ${EXPECT_FILE}")
+endif()

@@ -1,0 +1,297 @@
+// The native side end to end against the development account server:
+// launch, device report, headless sign-in, saved accounts, logout, the
+// update check, statistics and the server's own checks.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "E2eSupport.h"
+
+using namespace native;
+using testsupport::AccountDevServer;
+using testsupport::GameMessages;
+
+TEST(SignIn, AHeadlessQuickLoginEndsWithCodeTwoAndTheTokenInNoLogLine) {
+    testsupport::NativeSandbox sandbox;
+    testsupport::LogCapture log;
+    GameMessages messages;
+    AccountDevServer server;
+    ASSERT_GT(server.port, 0) << server.firstLine;
+    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+
+    Plugin_Init();
+    Plugin_Login();
+    ASSERT_TRUE(testsupport::Pump([&] { return !messages.WithCode(2).empty(); }, 20))
+        << testsupport::Describe(log, messages);
+    testsupport::Pump([] { return platform::HttpClient::InFlight() == 0; });
+
+    ASSERT_EQ(messages.WithCode(3).size(), 1u);
+    auto codeTwo = messages.WithCode(2);
+    ASSERT_EQ(codeTwo.size(), 1u);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(codeTwo[0], m, std::regex("2;r=morvakapp&token=([0-9a-f]{40})&userId=([0-9]+)")))
+        << codeTwo[0];
+    std::string token = m[1], userId = m[2];
+
+    // The server saw the chain: guest registration, login, token, user id
+    // with that token, then the statistics with that user id.
+    auto me = server.Requests("user/me");
+    ASSERT_EQ(me.size(), 1u);
+    EXPECT_EQ(me[0].get("access_token").stringValue(), token);
+    EXPECT_EQ(server.Requests("oauth2/fast_register_v04").size(), 1u);
+    EXPECT_EQ(server.Requests("oauth2/login").size(), 1u);
+    for (const char* stat : {"data/active", "data/login"}) {
+        auto r = server.Requests(stat);
+        ASSERT_EQ(r.size(), 1u) << stat;
+        EXPECT_EQ(r[0].get("user_id").stringValue(), userId);
+        EXPECT_EQ(r[0].get("gateway").stringValue(), "1");
+    }
+    EXPECT_EQ(server.Requests("data/loading").size(), 2u);
+    EXPECT_EQ(server.Requests("data/install").size(), 1u);
+
+    // Kept: the token in the credential store, the guest in the account
+    // store, the floating button holding the token.
+    EXPECT_EQ(QelnTokenList::read()->getString(QelnTokenList::kAccessToken), token);
+    auto accounts = QelnDataBase().getTestList();
+    ASSERT_EQ(accounts.size(), 1u);
+    EXPECT_EQ(accounts[0].tourist, "1");
+    EXPECT_EQ(accounts[0].bind, "0");
+    auto buttons = platform::UnityGetGLViewController()->view->FindAll<HeadlessPopWindow>();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->accessToken(), token);
+    // The guest was told to bind the account.
+    ASSERT_FALSE(platform::UIAlertView::VisibleAlerts().empty());
+    EXPECT_EQ(platform::UIAlertView::VisibleAlerts()[0]->title, "该账号为游客账号,请尽快绑定,以免账号丢失!");
+
+    // The token is in no log line.
+    for (const auto& line : log.lines()) EXPECT_EQ(line.find(token), std::string::npos) << line;
+    // And neither in any file but the credential store.
+    EXPECT_EQ(testsupport::AllFileBytes(sandbox.dir(), platform::CredentialStore::FilePath()).find(token),
+              std::string::npos);
+}
+
+TEST(SignIn, AfterARestartTheSavedAccountSignsInWithoutRegisteringAgain) {
+    testsupport::NativeSandbox sandbox;
+    AccountDevServer server;
+    std::string firstUser;
+    {
+        GameMessages messages;
+        ASSERT_TRUE(testsupport::Launch(sandbox, server));
+        Plugin_Login();
+        ASSERT_TRUE(testsupport::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
+        firstUser = messages.WithCode(2)[0].substr(messages.WithCode(2)[0].find("userId="));
+    }
+    sandbox.Restart();
+    GameMessages messages;
+    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    // The configuration copy is used: no second install report.
+    EXPECT_EQ(server.Requests("data/install").size(), 1u);
+    Plugin_Login();
+    ASSERT_TRUE(testsupport::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
+    EXPECT_EQ(messages.WithCode(2)[0].substr(messages.WithCode(2)[0].find("userId=")), firstUser);
+    EXPECT_EQ(server.Requests("oauth2/fast_register_v04").size(), 1u);
+    EXPECT_EQ(server.Requests("oauth2/login").size(), 2u);
+    EXPECT_EQ(QelnDataBase().getTestList().size(), 1u);
+    EXPECT_EQ(QelnSdkImp::sharedInstance().defaultLogin != nullptr, true);
+}
+
+TEST(SignIn, TheConfigurationCopyKeepsNoSecretAndTheSignsAreAccepted) {
+    testsupport::NativeSandbox sandbox;
+    AccountDevServer server;
+    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    auto copy = platform::PropertyList::ReadFile(platform::Paths::Documents() / "qeln_inner.plist");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->keys().size(), 5u);
+    EXPECT_FALSE(copy->contains("QELN_APPSECRET"));
+    EXPECT_FALSE(copy->contains("QELN_APPPRIVATEKEY"));
+    auto& imp = QelnSdkImp::sharedInstance();
+    std::string secret = imp.appSecret().value_or("");
+    std::string privateKey = imp.appPrivateKey().value_or("");
+    ASSERT_FALSE(secret.empty());
+    EXPECT_EQ(privateKey, Md5Lower(imp.appKey().value_or("") + "#" + secret));
+    std::string files = testsupport::AllFileBytes(sandbox.dir(), platform::CredentialStore::FilePath());
+    EXPECT_EQ(files.find(secret), std::string::npos);
+    EXPECT_EQ(files.find(privateKey), std::string::npos);
+    EXPECT_EQ(files.find(NativeSettings::Get("PaySigningKey")), std::string::npos);
+
+    // The server checks signs by the same rule: a forged one is refused.
+    auto forged = platform::HttpClient::SendSynchronous(platform::HttpRequest::FormPost(
+        server.Url("/qeln/oauth2/logout"),
+        {{"username", "x"}, {"client_id", imp.appKey().value_or("")}, {"sign", "0123456789ABCDEF0123456789ABCDEF"}}));
+    EXPECT_NE(forged.body.find("invalid_request"), std::string::npos) << forged.body;
+    bool ok = false;
+    QelnCommonApi::sharedInstance().logout(
+        "x", [&](const std::string& reply, const ReplyHeaders&) { ok = reply.find("\"ok\"") != std::string::npos; },
+        nullptr);
+    testsupport::Pump([&] { return ok; });
+    EXPECT_TRUE(ok);
+}
+
+TEST(SignIn, LogoutClearsTheAccountShowsTheSignInAgainAndRemovesTheButton) {
+    testsupport::NativeSandbox sandbox;
+    AccountDevServer server;
+    GameMessages messages;
+    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    Plugin_Login();
+    ASSERT_TRUE(testsupport::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
+    auto& imp = QelnSdkImp::sharedInstance();
+    EXPECT_FALSE(imp.username.empty());
+    SetHeadlessAutoStart(false);
+
+    std::vector<platform::Value> ok;
+    std::vector<int32_t> failed;
+    QelnSdk::logout(platform::UnityGetGLView(), [&](const platform::Value& v) { ok.push_back(v); },
+                    [&](int32_t c) { failed.push_back(c); });
+    ASSERT_TRUE(testsupport::Pump([&] { return !ok.empty() || !failed.empty(); }));
+    ASSERT_EQ(ok.size(), 1u);
+    EXPECT_EQ(ok[0].stringValue(), "logout success");
+    EXPECT_TRUE(imp.username.empty());
+    EXPECT_EQ(imp.window, nullptr);
+    EXPECT_TRUE(platform::UnityGetGLViewController()->view->FindAll<HeadlessPopWindow>().empty());
+    auto labels = platform::ProgressHUD::ShownLabels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "注销成功"), labels.end());
+    auto shown = platform::UnityGetGLView()->FindAll<HeadlessSignInScreen>();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back()->kind(), HeadlessSignInScreen::Kind::DefaultLogin);
+
+    // Logged out: a second logout fails at once.
+    QelnSdk::logout(platform::UnityGetGLView(), nullptr, [&](int32_t c) { failed.push_back(c); });
+    EXPECT_EQ(failed, (std::vector<int32_t>{-30005}));
+}
+
+TEST(SignIn, LogoutRepliesMapToTheirCodes) {
+    struct Case {
+        const char* kind;
+        const char* value;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"omit", "ok", -30003}, {"error", "access_denied", -30003}, {"nonjson", "", -30004}, {"drop", "", -30001}};
+    AccountDevServer server;
+    for (const auto& c : cases) {
+        testsupport::NativeSandbox sandbox;
+        sandbox.UseServer(server.port);
+        auto& imp = QelnSdkImp::sharedInstance();
+        imp.initPart(nullptr, nullptr);
+        imp.username = "someone";
+        server.Fault("oauth2/logout", c.kind, c.value);
+        std::vector<int32_t> failed;
+        bool succeeded = false;
+        QelnSdk::logout(platform::UnityGetGLView(), [&](const platform::Value&) { succeeded = true; },
+                        [&](int32_t code) { failed.push_back(code); });
+        ASSERT_TRUE(testsupport::Pump([&] { return !failed.empty() || succeeded; })) << c.kind;
+        EXPECT_EQ(failed, (std::vector<int32_t>{c.code})) << c.kind << " " << c.value;
+        // A reply of any kind signs the account out; a failed request does not.
+        EXPECT_EQ(imp.username.empty(), std::string(c.kind) != "drop") << c.kind;
+    }
+}
+
+TEST(SignIn, ReportingTheRoleSendsTheCreateRoleStatisticWithTheSignedInUser) {
+    testsupport::NativeSandbox sandbox;
+    AccountDevServer server;
+    GameMessages messages;
+    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    Plugin_Login();
+    ASSERT_TRUE(testsupport::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
+    Plugin_UpdatePlayerInfo("101 Hero 30 7 S7 5000 3 Guild 1700000000");
+    ASSERT_TRUE(testsupport::Pump([&] { return !server.Requests("data/create_role").empty(); }));
+    auto create = server.Requests("data/create_role")[0];
+    EXPECT_EQ(create.get("user_id").stringValue(), Bridge().currentUserId);
+    EXPECT_EQ(create.get("gateway").stringValue(), "1");
+    EXPECT_EQ(create.get("app_id").stringValue(), "10086");
+    EXPECT_EQ(create.get("imei").stringValue(), QelnSdkImp::getIdfa());
+}
+
+TEST(SignIn, AForcedUpdateAtLaunchBlocksTheSignIn) {
+    testsupport::NativeSandbox sandbox;
+    AccountDevServer server;
+    GameMessages messages;
+    server.SetUpdate("1", "https://dl.example/manifest.plist", /*asText=*/true);
+    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    ASSERT_TRUE(testsupport::Pump([] { return QelnSdkImp::ForcedUpdatePending(); }));
+    auto prompts = platform::UnityGetGLView()->FindAll<HeadlessUpdateScreen>();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0]->url(), "https://dl.example/manifest.plist");
+    Plugin_Login();
+    platform::MainThread::RunFor(0.3);
+    EXPECT_TRUE(messages.WithCode(2).empty());
+    EXPECT_TRUE(server.Requests("oauth2/fast_register_v04").empty());
+    EXPECT_TRUE(platform::UnityGetGLView()->FindAll<HeadlessSignInScreen>().empty());
+}
+
+TEST(SignIn, ThePackageUrlReplySetsTheMarketLink) {
+    testsupport::NativeSandbox sandbox;
+    AccountDevServer server;
+    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    ASSERT_TRUE(testsupport::Pump([] { return !Bridge().marketURL.empty(); }));
+    auto package = server.Requests("package");
+    ASSERT_EQ(package.size(), 1u);
+    EXPECT_EQ(package[0].get("package").stringValue(), "1");
+    Plugin_OpenMarket();
+    EXPECT_EQ(platform::UIApplication::sharedApplication().openedURLs().back(), Bridge().marketURL);
+}
+
+TEST(Statistics, RepliesMapToTheHandlersValueOrCode) {
+    struct Case {
+        const char* kind;
+        const char* value;
+        std::optional<std::string> ok;  // success with this "ok" text
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"", "", "1", 0},
+        {"omit", "ok", "(null)", 0},
+        {"array", "", "(null)", 0},
+        {"error", "server_error", std::nullopt, -30003},
+        {"nonjson", "", std::nullopt, -30004},
+        {"drop", "", std::nullopt, -30001},
+    };
+    testsupport::NativeSandbox sandbox;
+    AccountDevServer server;
+    sandbox.UseServer(server.port);
+    for (const auto& c : cases) {
+        if (*c.kind) server.Fault("data/level", c.kind, c.value);
+        std::vector<std::string> ok;
+        std::vector<int32_t> failed;
+        QelnSdk::level("30", "7", "10001", [&](const platform::Value& v) { ok.push_back(v.Description()); },
+                       [&](int32_t code) { failed.push_back(code); });
+        ASSERT_TRUE(testsupport::Pump([&] { return ok.size() + failed.size() > 0; })) << c.kind;
+        if (c.ok) EXPECT_EQ(ok, (std::vector<std::string>{*c.ok})) << c.kind;
+        else EXPECT_EQ(failed, (std::vector<int32_t>{c.code})) << c.kind;
+    }
+    auto level = server.Requests("data/level").front();
+    EXPECT_EQ(level.get("level").stringValue(), "30");
+    EXPECT_EQ(level.get("gateway").stringValue(), "7");
+}
+
+TEST(Statistics, LogoutElapseCountsFromTheLastLoginReport) {
+    testsupport::NativeSandbox sandbox;
+    AccountDevServer server;
+    sandbox.UseServer(server.port);
+    engine::Clock::SetNow(1767225600000);
+    int done = 0;
+    auto count = [&](const platform::Value&) { ++done; };
+    QelnSdk::logoutStat("1", "u", count, nullptr);  // no login report yet: elapse is now
+    QelnSdk::loginStat("1", "u", count, nullptr);
+    engine::Clock::Advance(90 * 1000);
+    QelnSdk::loginStat("1", "u", count, nullptr);
+    engine::Clock::Advance(30 * 1000);
+    QelnSdk::logoutStat("1", "u", count, nullptr);
+    ASSERT_TRUE(testsupport::Pump([&] { return done == 4; }));
+    auto logouts = server.Requests("data/logout");
+    ASSERT_EQ(logouts.size(), 2u);
+    std::vector<std::string> elapses{logouts[0].get("elapse").stringValue(), logouts[1].get("elapse").stringValue()};
+    std::sort(elapses.begin(), elapses.end());
+    EXPECT_EQ(elapses, (std::vector<std::string>{"1767225600", "30"}));
+}
+
+TEST(DevServerProgram, BadOptionsGiveOneLineAndStatusTwo) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"account"},
+                                          {"account", "--port", "x"},
+                                          {"account", "--port", "0", "--bogus"},
+                                          {"account", "--port", "0", "--settings", "/nonexistent.json"}}) {
+        auto [status, err] = testsupport::RunDevServer(args);
+        EXPECT_EQ(status, 2) << args.back();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}

@@ -1,0 +1,164 @@
+// Local notifications and badge, the URL opener, reachability, alerts,
+// overlays and device values.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "PlatformTestSupport.h"
+#include "platform/NotificationCenter.h"
+
+using namespace platform;
+
+TEST(LocalNotifications, AreKeptInTheSandboxAcrossARestart) {
+    testsupport::Sandbox sandbox;
+    auto& app = UIApplication::sharedApplication();
+    UILocalNotification n;
+    n.fireDate = 1767323045.5;
+    n.alertBody = "午间体力";
+    n.repeatInterval = CalendarUnitDay;
+    n.timeZone = "GMT+08:00";
+    Value info = Value::Dictionary();
+    info.set("key", "name");
+    n.userInfo = info;
+    app.scheduleLocalNotification(n);
+    app.setApplicationIconBadgeNumber(3);
+    UIApplication::ResetForTesting();
+    auto list = app.scheduledLocalNotifications();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].alertBody, "午间体力");
+    EXPECT_EQ(list[0].repeatInterval, CalendarUnitDay);
+    EXPECT_EQ(list[0].userInfo.get("key").stringValue(), "name");
+    EXPECT_EQ(app.applicationIconBadgeNumber(), 3);
+    app.cancelAllLocalNotifications();
+    UIApplication::ResetForTesting();
+    EXPECT_TRUE(app.scheduledLocalNotifications().empty());
+}
+
+TEST(UrlOpener, RecordsEveryRequestAndOpensNothingHeadless) {
+    testsupport::Sandbox sandbox;
+    testsupport::LogCapture log;
+    auto& app = UIApplication::sharedApplication();
+    ASSERT_FALSE(UIApplication::WindowShown());
+    EXPECT_FALSE(app.openURL("https://apps.example/app?id=1"));
+    EXPECT_FALSE(app.openURL("itms-services://?action=download-manifest&url=x"));
+    EXPECT_FALSE(app.openURL("file:///bin/sh"));
+    EXPECT_EQ(app.openedURLs().size(), 3u);
+    EXPECT_TRUE(log.Contains("openURL: https://apps.example/app"));
+    EXPECT_FALSE(log.Contains("id=1"));
+    EXPECT_TRUE(log.Contains("not an http or https address"));
+}
+
+TEST(UrlOpener, RefusesOtherSchemesAndAddressesWithSpacesEvenWithAWindow) {
+    testsupport::Sandbox sandbox;
+    auto& app = UIApplication::sharedApplication();
+    UIApplication::SetWindowShown(true);
+    // Refused before any opener runs.
+    EXPECT_FALSE(app.openURL("itms-services://?action=download-manifest"));
+    EXPECT_FALSE(app.openURL("javascript:alert(1)"));
+    EXPECT_FALSE(app.openURL("http://a b/"));
+    EXPECT_FALSE(app.openURL("http://a\n/"));
+    UIApplication::SetWindowShown(false);
+}
+
+TEST(Reachability, PostsOnlyWhenTheStatusChanges) {
+    testsupport::Sandbox sandbox;
+    Reachability::SetSimulatedStatus(1);
+    auto monitor = Reachability::reachabilityWithHostName("probe.example");
+    int posts = 0;
+    auto id = NotificationCenter::defaultCenter().addObserver(Reachability::kReachabilityChangedNotification,
+                                                              [&](const Notification& n) {
+                                                                  EXPECT_EQ(n.object, monitor.get());
+                                                                  ++posts;
+                                                              });
+    monitor->startNotifier();
+    MainThread::RunFor(0.05);
+    EXPECT_EQ(posts, 0);
+    Reachability::SetSimulatedStatus(0);
+    MainThread::RunFor(0.05);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(monitor->currentReachabilityStatus(), 0);
+    Reachability::SetSimulatedStatus(0);
+    MainThread::RunFor(0.05);
+    EXPECT_EQ(posts, 1);
+    monitor.reset();  // a released monitor posts nothing more
+    Reachability::SetSimulatedStatus(1);
+    MainThread::RunFor(0.05);
+    EXPECT_EQ(posts, 1);
+    NotificationCenter::defaultCenter().removeObserver(id);
+}
+
+TEST(Alerts, ATappedButtonDismissesTheAlertAndTellsItsDelegate) {
+    testsupport::Sandbox sandbox;
+    struct Delegate : UIAlertViewDelegate {
+        std::vector<int> taps;
+        void alertView(UIAlertView&, int index) override { taps.push_back(index); }
+    } delegate;
+    auto alert = UIAlertView::initWithTitle("提示", "message", &delegate, "确定", {"other"});
+    alert->show();
+    ASSERT_EQ(UIAlertView::VisibleAlerts().size(), 1u);
+    EXPECT_EQ(UIAlertView::VisibleAlerts()[0]->buttonTitles, (std::vector<std::string>{"确定", "other"}));
+    alert->clickButton(5);  // no such button
+    EXPECT_TRUE(delegate.taps.empty());
+    alert->clickButton(0);
+    EXPECT_EQ(delegate.taps, (std::vector<int>{0}));
+    EXPECT_TRUE(UIAlertView::VisibleAlerts().empty());
+}
+
+TEST(Overlay, HidesItselfAfterTheDelayAndLeavesItsView) {
+    testsupport::Sandbox sandbox;
+    auto root = std::make_shared<UIView>(CGRect{0, 0, 100, 100});
+    auto hud = ProgressHUD::initWithView(root.get());
+    root->addSubview(hud);
+    hud->labelText = "注销成功";
+    hud->removeFromSuperViewOnHide = true;
+    hud->show(true);
+    hud->hide(true, 0.05);
+    EXPECT_TRUE(hud->isShown());
+    ASSERT_TRUE(MainThread::RunUntil([&] { return !hud->isShown(); }, 2));
+    EXPECT_TRUE(root->subviews().empty());
+    EXPECT_EQ(ProgressHUD::ShownLabels(), (std::vector<std::string>{"注销成功"}));
+}
+
+TEST(Views, RemovingAViewFromItsParentKeepsItUsable) {
+    auto root = std::make_shared<UIView>();
+    auto a = std::make_shared<UIView>();
+    auto b = std::make_shared<UIView>();
+    root->addSubview(a);
+    root->addSubview(b);
+    b->addSubview(a);  // moves
+    EXPECT_EQ(root->subviews().size(), 1u);
+    EXPECT_EQ(a->superview(), b.get());
+    std::weak_ptr<UIView> weakB = b;
+    b.reset();
+    b = weakB.lock();
+    ASSERT_TRUE(b);
+    b->removeFromSuperview();
+    EXPECT_EQ(b->superview(), nullptr);
+    EXPECT_TRUE(root->subviews().empty());
+}
+
+TEST(Device, IdentifiersAreStableAcrossCallsAndRuns) {
+    testsupport::Sandbox sandbox;
+    std::string ad = Device::advertisingIdentifier();
+    std::string dev = Device::deviceIdentifier();
+    EXPECT_TRUE(std::regex_match(ad, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
+        << ad;
+    EXPECT_TRUE(std::regex_match(dev, std::regex("[0-9a-f]{40}"))) << dev;
+    testsupport::SimulatePlatformRestart();
+    EXPECT_EQ(Device::advertisingIdentifier(), ad);
+    EXPECT_EQ(Device::deviceIdentifier(), dev);
+    EXPECT_NE(Device::NewUUID(), Device::NewUUID());
+}
+
+TEST(Device, ReportsMachineSystemAndMemory) {
+    EXPECT_FALSE(Device::machine().empty());
+    EXPECT_FALSE(Device::systemVersion().empty());
+    auto vm = Device::vmStatistics();
+    ASSERT_TRUE(vm);
+    EXPECT_GT(vm->pageSize, 0u);
+    auto addresses = Device::interfaceAddresses();
+    ASSERT_TRUE(addresses);
+    bool loopback = false;
+    for (const auto& a : *addresses) loopback = loopback || a.address == "127.0.0.1";
+    EXPECT_TRUE(loopback);
+}
