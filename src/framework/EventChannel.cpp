@@ -84,7 +84,7 @@ void EventChannel::Tick() {
         const bool isLive = live != callbacks_.end() && live->second;
         if (!isLive || !e.Callback.IsAlive()) {
             // Removed (or its target is gone): dropped without firing.
-            if (live != callbacks_.end() && (!live->second || !e.Callback.IsAlive())) callbacks_.erase(live);
+            if (live != callbacks_.end()) callbacks_.erase(live);
             entries_.erase(entries_.begin() + std::ptrdiff_t(i));
             continue;
         }

@@ -373,6 +373,7 @@ private:
     JsonValue ParseObject() {
         DepthGuard guard(depth_);
         JsonObject object;
+        object.reserve(4);
         ++p_;  // '{'
         for (;;) {
             Token t = NextToken();
@@ -391,6 +392,7 @@ private:
     JsonValue ParseArray() {
         DepthGuard guard(depth_);
         JsonArray array;
+        array.reserve(2);
         ++p_;  // '['
         for (;;) {
             Token t = NextToken();

@@ -139,6 +139,7 @@ public:
     JsonValue& Set(std::string key, JsonValue value);
     // The value under key, inserted as null when missing.
     JsonValue& operator[](std::string_view key);
+    void reserve(std::size_t n) { items_.reserve(n); }
 
     std::vector<Item>::const_iterator begin() const noexcept { return items_.begin(); }
     std::vector<Item>::const_iterator end() const noexcept { return items_.end(); }
@@ -147,7 +148,7 @@ public:
     friend bool operator==(const JsonObject& a, const JsonObject& b);
 
 private:
-    static constexpr std::size_t kLinearLimit = 8;
+    static constexpr std::size_t kLinearLimit = 16;
     std::ptrdiff_t IndexOf(std::string_view key) const noexcept;
     void Rehash(std::size_t slots);
     void IndexInsert(std::size_t item);

@@ -18,7 +18,7 @@ constexpr double kRadToDeg = 57.29577951308232;
 }  // namespace
 
 void SceneMath::Initialise() {
-    MapIdText = kDefaultMapIdText;
+    MapIdText = std::string(kDefaultMapIdText);
     ScreenWidth = 960;
     ScreenHeight = 640;
     ViewWidth = 0;

@@ -24,6 +24,23 @@ namespace msg = detail::msg;
 std::vector<ArgTablePtr> TweenEngine::Registry;
 
 namespace {
+// Components freed after the registry itself (at the end of the program)
+// must leave it alone. Made after the registry, so gone before it.
+bool registryAlive = false;
+struct RegistryLife {
+    RegistryLife() { registryAlive = true; }
+    ~RegistryLife() { registryAlive = false; }
+} registryLife;
+
+void Unregister(const ArgTablePtr& table) {
+    if (!table || !registryAlive) return;
+    auto& r = TweenEngine::Registry;
+    auto it = std::find(r.begin(), r.end(), table);
+    if (it != r.end()) r.erase(it);
+}
+}  // namespace
+
+namespace {
 
 const engine::ClassRegistrar kTweenEngineClass = engine::Class<TweenEngine>("TweenEngine")
                                                      .Base<engine::MonoBehaviour>()
@@ -117,7 +134,9 @@ float StepSmoothing(const ArgTable& t) {
 
 TweenEngine::TweenEngine() : launchArgs_(std::exchange(PendingLaunchArgs(), nullptr)) {}
 
-TweenEngine::~TweenEngine() = default;
+// A component that never woke (its object was destroyed while inactive)
+// gets no OnDestroy: its table goes here.
+TweenEngine::~TweenEngine() { Unregister(argTable ? argTable : launchArgs_); }
 
 engine::Transform& TweenEngine::Own() const { return *transform(); }
 
@@ -264,9 +283,7 @@ void TweenEngine::Dispose() {
 void TweenEngine::OnDestroy() {
     // Destroyed with its object (or by anyone) without being disposed: its
     // table must not stay behind in the registry.
-    if (!argTable) return;
-    auto it = std::find(Registry.begin(), Registry.end(), argTable);
-    if (it != Registry.end()) Registry.erase(it);
+    Unregister(argTable ? argTable : launchArgs_);
 }
 
 void TweenEngine::Awake() {

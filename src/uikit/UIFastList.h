@@ -248,7 +248,8 @@ private:
             return;
         }
         if (size_t(size) < buffer.size()) {
-            std::vector<T> trimmed(size_t(size));
+            std::vector<T> trimmed{};
+            trimmed.resize(size_t(size));
             for (int i = 0; i < size; ++i) trimmed[size_t(i)] = std::move(buffer[size_t(i)]);
             buffer.swap(trimmed);
         }

@@ -3,16 +3,13 @@
 // unclipped panel, the bounds of the elements under a container, or a
 // camera's pixel rectangle), plus a relative and a pixel offset. By default
 // it places the object once, then switches itself off, and places it again
-// whenever the screen size changes.
+// whenever the screen size changes (the event camera's screen-resize
+// notification, UIKitLinks::screenResized).
 #pragma once
 
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
-
-namespace engine {
-class Animation;
-}
 
 namespace uikit {
 
@@ -42,7 +39,6 @@ public:
     void ScreenSizeChanged();
 
 private:
-    engine::Handle<engine::Behaviour> animation_;
     engine::Handle<UIScreenRoot> screenRoot_;
     bool subscribed_ = false;
 };

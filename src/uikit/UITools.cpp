@@ -471,7 +471,7 @@ bool UITools::SaveFile(std::string_view fileName, const std::optional<std::vecto
     }
     std::string error;
     if (!engine::Files::WriteBytes(root, fileName, *bytes, &error)) {
-        UIDebugOverlay::Log({error});
+        UIDebugOverlay::Log({std::string_view(error)});
         return false;
     }
     return true;

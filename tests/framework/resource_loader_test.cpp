@@ -36,6 +36,7 @@ namespace {
 
 // What one caller sees of its loads.
 struct Caller {
+    Caller(std::string n, std::vector<std::string>* l) : name(std::move(n)), log(l) {}
     std::string name;
     std::vector<std::string>* log;
     std::vector<engine::Value> userData;

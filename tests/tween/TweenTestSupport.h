@@ -1,4 +1,4 @@
-// Shared pieces of the tween tests: a fresh engine on the deterministic
+// Shared parts of the tween tests: a fresh engine on the deterministic
 // driver for every test, a behaviour that records the callback messages it
 // receives, and small helpers.
 #pragma once

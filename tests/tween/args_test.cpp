@@ -205,6 +205,15 @@ TEST_F(Args, DestroyingTheObjectTakesItsTablesAlong) {
     Step();
     EXPECT_EQ(0, TweenEngine::CountAll());
     TweenEngine::PauseAll();  // meets no dead target
+
+    // Also when the object never woke its tweens.
+    auto asleep = Make("asleep");
+    asleep->SetActive(false);
+    TweenEngine::StartMove(asleep, Vector3(5, 0, 0), 2.0f);
+    EXPECT_EQ(1, TweenEngine::CountAll());
+    engine::Object::Destroy(asleep);
+    Step();
+    EXPECT_EQ(0, TweenEngine::CountAll());
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(Paths, PathsNeedPointsAndFractionsFromZero) {
     EXPECT_THROW(TweenEngine::PathPointAt(two, -0.01f), tween::IndexOutOfRangeError);
 }
 
-TEST_F(Paths, LengthsSampleTwentyPiecesPerPoint) {
+TEST_F(Paths, LengthsSampleTwentySegmentsPerPoint) {
     EXPECT_NEAR(10.0f, TweenEngine::MeasurePath(PointArray{{0, 0, 0}, {10, 0, 0}}), 1e-4f);
     EXPECT_NEAR(8.0f, TweenEngine::MeasurePath(PointArray{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}), 1e-4f);
     // A bent path is longer than its chord and shorter than the detour.
@@ -105,10 +105,10 @@ TEST_F(Paths, DrawingPolylinesAndCurves) {
 
     TweenEngine::DrawCurve(PointArray{{0, 0, 0}, {10, 0, 0}}, engine::Color::red);
     engine::GuiPass::Run();
-    const auto& pieces = engine::Gizmos::lines();
-    ASSERT_EQ(40u, pieces.size());
-    for (const auto& p : pieces) {
-        EXPECT_NEAR(0.25f, p.from.x - p.to.x, 1e-4f) << "each piece runs from the later sample back";
+    const auto& segments = engine::Gizmos::lines();
+    ASSERT_EQ(40u, segments.size());
+    for (const auto& p : segments) {
+        EXPECT_NEAR(0.25f, p.from.x - p.to.x, 1e-4f) << "each segment runs from the later sample back";
         EXPECT_EQ(engine::Color::red, p.color);
     }
 

@@ -58,9 +58,9 @@ void TweenEngine::RenderCurve(std::span<const Vector3> points, const Color& colo
     const PointArray cp = BuildControlPoints(points);
     Vector3 p = SampleSpline(cp, 0.0f);
     engine::Gizmos::SetColor(colour);
-    const int pieces = int(points.size()) * 20;
-    for (int k = 1; k <= pieces; ++k) {
-        const Vector3 q = SampleSpline(cp, float(k) / float(pieces));
+    const int segments = int(points.size()) * 20;
+    for (int k = 1; k <= segments; ++k) {
+        const Vector3 q = SampleSpline(cp, float(k) / float(segments));
         if (method == kGizmoLines) engine::Gizmos::DrawLine(q, p);
         else if (method == kAltLines) engine::Debug::LogError(msg::CurveAlt);
         p = q;

@@ -220,7 +220,7 @@ void UIRenderPanel::SetClipSoftness(float x, float y) {
 // --- geometry -------------------------------------------------------------------
 
 Vector2 UIRenderPanel::GetWindowSize() {
-    Vector2 size(float(engine::Screen::width()), float(engine::Screen::height()));
+    Vector2 size{float(engine::Screen::width()), float(engine::Screen::height())};
     if (UIScreenRoot* root = GetScreenRoot()) size = size * root->PixelSizeAdjustment(engine::Screen::height());
     return size;
 }

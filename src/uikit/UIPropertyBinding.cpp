@@ -1,0 +1,272 @@
+#include "uikit/UIPropertyBinding.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Reflection.h"
+
+namespace uikit {
+
+using engine::Value;
+
+namespace {
+
+const engine::ClassRegistrar kBindingClass = engine::Class<UIPropertyBinding>("UIPropertyBinding")
+                                                 .Base<engine::MonoBehaviour>()
+                                                 .Method("OnValidate", &UIPropertyBinding::OnValidate);
+
+bool IsClassType(const std::type_info& t) {
+    return t != typeid(bool) && t != typeid(int32_t) && t != typeid(int64_t) && t != typeid(float) &&
+           t != typeid(double) && t != typeid(void);
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+std::string FloatText(double v) {
+    char buf[64];
+    for (int precision = 6; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+std::string TextOf(const Value& v) {
+    switch (v.kind()) {
+        case Value::Kind::Null: return UIPropertyReference::kNullText;
+        case Value::Kind::Bool: return v.As<bool>() ? "True" : "False";
+        case Value::Kind::Int: return std::to_string(v.As<int32_t>());
+        case Value::Kind::Long: return std::to_string(v.As<int64_t>());
+        case Value::Kind::Float: return FloatText(v.As<float>());
+        case Value::Kind::Double: return FloatText(v.As<double>());
+        case Value::Kind::String: return v.As<std::string>();
+        default: return v.TypeName();
+    }
+}
+
+}  // namespace
+
+UIPropertyReference::UIPropertyReference(engine::Component* target, std::string name)
+    : target_(target), name_(std::move(name)) {}
+
+void UIPropertyReference::SetTarget(engine::Component* target) {
+    target_ = target;
+    Reset();
+}
+
+void UIPropertyReference::SetName(std::string name) {
+    name_ = std::move(name);
+    Reset();
+}
+
+void UIPropertyReference::Assign(engine::Component* target, std::string name) {
+    target_ = target;
+    name_ = std::move(name);
+    Reset();
+}
+
+void UIPropertyReference::Clear() {
+    target_ = nullptr;
+    name_.clear();
+    Reset();
+}
+
+void UIPropertyReference::Reset() {
+    field_ = nullptr;
+    property_ = nullptr;
+}
+
+bool UIPropertyReference::IsEnabled() const {
+    engine::Component* t = target_.get();
+    if (t == nullptr) return false;
+    if (auto* mb = dynamic_cast<engine::MonoBehaviour*>(t)) return mb->enabled();
+    return true;
+}
+
+bool UIPropertyReference::Cache() {
+    Reset();
+    engine::Component* t = target_.get();
+    if (t == nullptr || name_.empty()) return false;
+    const engine::TypeInfo* type = engine::Reflection::TypeOf(t);
+    const engine::FieldInfo* f = type != nullptr ? type->FindField(name_) : nullptr;
+    if (f != nullptr) (f->isProperty ? property_ : field_) = f;
+    return field_ != nullptr || property_ != nullptr;
+}
+
+const std::type_info& UIPropertyReference::GetPropertyType() {
+    if (field_ == nullptr && property_ == nullptr && IsValid()) Cache();
+    if (property_ != nullptr) return *property_->type;
+    if (field_ != nullptr) return *field_->type;
+    return typeid(void);
+}
+
+Value UIPropertyReference::Get() {
+    if (field_ == nullptr && property_ == nullptr && IsValid()) Cache();
+    const engine::FieldInfo* m = property_ != nullptr ? property_ : field_;
+    if (m == nullptr || !target_ || !m->get) return Value();
+    return engine::Reflection::Get(engine::Reflection::Bind(target_.get()), m->name);
+}
+
+bool UIPropertyReference::Set(const Value& value) {
+    if (field_ == nullptr && property_ == nullptr && IsValid()) Cache();
+    if (field_ == nullptr && property_ == nullptr) return false;
+    engine::Instance inst = engine::Reflection::Bind(target_.get());
+    if (value.IsNull()) {
+        const engine::FieldInfo* m = property_ != nullptr ? property_ : field_;
+        try {
+            if (!m->writable || !m->set) return false;
+            engine::Reflection::Set(inst, m->name, value);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    Value v = value;
+    if (Convert(v)) {
+        if (field_ != nullptr) {
+            engine::Reflection::Set(inst, field_->name, v);
+            return true;
+        }
+        if (property_->writable && property_->set) {
+            engine::Reflection::Set(inst, property_->name, v);
+            return true;
+        }
+        return false;
+    }
+    if (engine::Application::isPlaying())
+        engine::Debug::LogError("Unable to convert " + value.TypeName() + " to " +
+                                engine::ShortTypeName(GetPropertyType()));
+    return false;
+}
+
+bool UIPropertyReference::Convert(Value& value) {
+    if (!target_) return false;
+    const std::type_info& to = GetPropertyType();
+    if (value.IsNull()) {
+        if (!IsClassType(to)) return false;
+        return Convert(value, to, to);
+    }
+    return Convert(value, value.Type(), to);
+}
+
+bool UIPropertyReference::Convert(Value& value, const std::type_info& from, const std::type_info& to) {
+    if (to == from || to == typeid(Value)) return true;
+    if (to == typeid(std::string)) {
+        value = Value(TextOf(value));
+        return true;
+    }
+    if (value.IsNull()) return false;
+    if (to == typeid(int32_t)) {
+        if (from == typeid(std::string)) {
+            std::string_view s = Trim(value.As<std::string>());
+            if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+            int32_t out = 0;
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+            if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return false;
+            value = Value(out);
+            return true;
+        }
+        if (from == typeid(float)) {
+            value = Value(int32_t(engine::Mathf::RoundToInt(value.As<float>())));
+            return true;
+        }
+        return false;
+    }
+    if (to == typeid(float)) {
+        if (from == typeid(std::string)) {
+            std::string s(Trim(value.As<std::string>()));
+            if (s.empty()) return false;
+            char* end = nullptr;
+            errno = 0;
+            float f = std::strtof(s.c_str(), &end);
+            if (end != s.c_str() + s.size() || errno == ERANGE) return false;
+            value = Value(f);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool UIPropertyReference::Convert(const std::type_info& from, const std::type_info& to) {
+    return to == from || to == typeid(Value) || to == typeid(std::string);
+}
+
+bool UIPropertyReference::Convert(const Value& value, const std::type_info& to) {
+    Value copy = value;
+    return Convert(copy, value.IsNull() ? to : value.Type(), to);
+}
+
+bool UIPropertyReference::Equals(const UIPropertyReference* other) const {
+    if (other == nullptr) return !IsValid();
+    return target_ == other->target_ && name_ == other->name_;
+}
+
+int UIPropertyReference::GetHashCode() const {
+    static const int hash = int(std::hash<std::string_view>()("UIPropertyReference"));
+    return hash;
+}
+
+std::string UIPropertyReference::ToString(const engine::Component* comp, const std::string& property) {
+    if (comp == nullptr) return {};
+    std::string type = comp->GetTypeName();
+    if (size_t dot = type.rfind('.'); dot != std::string::npos && dot != 0) type = type.substr(dot + 1);
+    if (!property.empty()) return type + "." + property;
+    return type + ".[property]";
+}
+
+// --- binding ------------------------------------------------------------------
+
+void UIPropertyBinding::Start() {
+    UpdateTarget();
+    if (update == UIBindingUpdate::OnStart) SetEnabled(false);
+}
+
+void UIPropertyBinding::Update() {
+    if (update == UIBindingUpdate::OnUpdate) UpdateTarget();
+}
+void UIPropertyBinding::LateUpdate() {
+    if (update == UIBindingUpdate::OnLateUpdate) UpdateTarget();
+}
+void UIPropertyBinding::FixedUpdate() {
+    if (update == UIBindingUpdate::OnFixedUpdate) UpdateTarget();
+}
+
+void UIPropertyBinding::OnValidate() {
+    if (source) source->Reset();
+    if (target) target->Reset();
+}
+
+void UIPropertyBinding::UpdateTarget() {
+    if (!source || !target || !source->IsValid() || !target->IsValid()) return;
+    if (direction == UIBindingDirection::SourceToTarget) {
+        target->Set(source->Get());
+    } else if (direction == UIBindingDirection::TargetToSource) {
+        source->Set(target->Get());
+    } else if (source->GetPropertyType() == target->GetPropertyType()) {
+        Value v = source->Get();
+        if (lastValue.IsNull() || lastValue != v) {
+            lastValue = v;
+            target->Set(v);
+        } else {
+            v = target->Get();
+            if (lastValue != v) {
+                lastValue = v;
+                source->Set(v);
+            }
+        }
+    }
+}
+
+}  // namespace uikit

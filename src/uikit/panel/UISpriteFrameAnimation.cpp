@@ -1,0 +1,74 @@
+#include "uikit/panel/UISpriteFrameAnimation.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "uikit/UIRealClock.h"
+
+namespace uikit {
+
+namespace {
+const engine::ClassRegistrar kFrameAnimClass = engine::Class<UISpriteFrameAnimation>("UISpriteFrameAnimation")
+                                                   .Base<engine::MonoBehaviour>()
+                                                   .Method("Restart", &UISpriteFrameAnimation::Restart)
+                                                   .Field("framesPerSecond", &UISpriteFrameAnimation::framesPerSecond);
+const engine::ClassRegistrar kLegacySlicedClass =
+    engine::Class<UILegacySlicedSprite>("UILegacySlicedSprite").Base<UIAtlasSprite>();
+}  // namespace
+
+void UISpriteFrameAnimation::SetNamePrefix(const std::string& prefix) {
+    if (namePrefix == prefix) return;
+    namePrefix = prefix;
+    RebuildSpriteList();
+}
+
+void UISpriteFrameAnimation::RebuildSpriteList() {
+    if (!sprite) sprite = gameObject()->GetComponent<UIAtlasSprite>();
+    spriteNames.clear();
+    UIAtlasSprite* s = sprite.get();
+    UISpriteAtlas* atlas = s != nullptr ? s->GetAtlas() : nullptr;
+    if (atlas == nullptr) return;
+    for (const SpriteRecordRef& r : atlas->GetSpriteList())
+        if (r && (namePrefix.empty() || r->name.rfind(namePrefix, 0) == 0)) spriteNames.push_back(r->name);
+    std::sort(spriteNames.begin(), spriteNames.end());
+}
+
+void UISpriteFrameAnimation::Update() {
+    if (!active || spriteNames.size() < 2 || !engine::Application::isPlaying() || framesPerSecond < 1) return;
+    elapsed += UIRealClock::GetDelta();
+    const float rate = 1.0f / float(framesPerSecond);
+    if (!(elapsed > rate)) return;
+    elapsed = rate > 0.0f ? elapsed - rate : 0.0f;
+    if (++frameIndex >= int(spriteNames.size())) {
+        frameIndex = 0;
+        active = loop;
+    }
+    if (active) {
+        if (UIAtlasSprite* s = sprite.get()) {
+            s->SetSpriteName(spriteNames[size_t(frameIndex)]);
+            s->MakePixelPerfect();
+        }
+    }
+}
+
+void UISpriteFrameAnimation::Restart() {
+    active = true;
+    frameIndex = 0;
+    if (UIAtlasSprite* s = sprite.get(); s != nullptr && !spriteNames.empty()) {
+        s->SetSpriteName(spriteNames[0]);
+        s->MakePixelPerfect();
+    }
+}
+
+void UILegacySlicedSprite::OnInit() {
+    SetSpriteType(UISpriteType::Sliced);
+    if (!legacyFillCenter) {
+        legacyFillCenter = true;
+        centerType = UISegmentMode::Hidden;
+    }
+    UIElement::OnInit();
+}
+
+}  // namespace uikit

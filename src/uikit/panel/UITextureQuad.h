@@ -1,0 +1,38 @@
+// An element that draws one whole texture, or a sub-rectangle of it in
+// texture coordinates, as a single quad: loaded images, render targets,
+// large backgrounds. Its own material, texture and shader decide which draw
+// call it joins.
+#pragma once
+
+#include "engine/Math.h"
+#include "uikit/UIElement.h"
+
+namespace uikit {
+
+class UITextureQuad : public UIElement {
+public:
+    static constexpr const char* kDefaultShaderName = "UI/Colored";
+    static constexpr const char* kPremultipliedMarker = "Premultiplied";
+
+    engine::Rect uvRect = engine::Rect(0, 0, 1, 1);
+    engine::Handle<engine::Texture> mainTexture;
+    engine::Handle<engine::Material> material;
+    engine::Handle<engine::Shader> shader;
+    int premultipliedState = -1;
+
+    engine::Texture* GetMainTexture() const override { return mainTexture.get(); }
+    void SetMainTexture(engine::Texture* texture) override;
+    engine::Material* GetMaterial() const override { return material.get(); }
+    void SetMaterial(engine::Material* m) override;
+    engine::Shader* GetShader() const override;
+    void SetShader(engine::Shader* s) override;
+    bool GetPremultipliedAlpha();
+    const engine::Rect& GetUVRect() const { return uvRect; }
+    void SetUVRect(const engine::Rect& r);
+    engine::Vector4 GetDrawingDimensions() override;
+    void MakePixelPerfect() override;
+    void OnFill(UIFastList<engine::Vector3>& verts, UIFastList<engine::Vector2>& uvs,
+                UIFastList<engine::Color32>& cols) override;
+};
+
+}  // namespace uikit

@@ -1,0 +1,112 @@
+// Shared helpers of the UI kit's tests: a fixture with a fresh engine on the
+// deterministic driver and a small screen, a generated atlas texture, and
+// builders for a UI root with a camera and a panel.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Display.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Raster.h"
+#include "engine/Screen.h"
+#include "engine/Shader.h"
+#include "engine/Testing.h"
+#include "engine/Texture.h"
+#include "engine/Transform.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIDebugOverlay.h"
+#include "uikit/UIDrawCall.h"
+#include "uikit/UIElement.h"
+#include "uikit/UIKitLinks.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UIScreenRoot.h"
+
+namespace kittest {
+
+using engine::Handle;
+
+// A fresh engine per test, the given screen size and no pictures drawn
+// unless a test turns the rasteriser on.
+class KitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        engine::Screen::SetResolution(ScreenWidth(), ScreenHeight(), false);
+        engine::Display::SetRasterEnabled(false);
+        uikit::UITools::ResetSoundState();
+        uikit::Links() = uikit::UIKitLinks{};
+    }
+    void TearDown() override {
+        engine::test::Shutdown();
+        uikit::UIDebugOverlay::Reset();
+        uikit::Links() = uikit::UIKitLinks{};
+        engine::Screen::SetResolution(1136, 640, true);
+        engine::Display::SetRasterEnabled(true);
+    }
+    virtual int ScreenWidth() const { return 1136; }
+    virtual int ScreenHeight() const { return 640; }
+};
+
+// One sprite of a generated atlas: its rectangle (pixels from the top-left
+// of the texture), borders (left, bottom, right, top), paddings and colours.
+struct SpriteSpec {
+    std::string name;
+    int x, y, w, h;
+    int borderL = 0, borderB = 0, borderR = 0, borderT = 0;
+    engine::Color edge = engine::Color::white;    // colour of the border band
+    engine::Color centre = engine::Color::white;  // colour inside the borders
+    int padL = 0, padR = 0, padT = 0, padB = 0;
+};
+
+// An atlas on its own object, drawing from a texture of texW x texH in which
+// every sprite's pixels are painted with its colours (point sampled, so
+// pictures are crisp).
+inline Handle<uikit::UISpriteAtlas> MakeAtlas(int texW, int texH, const std::vector<SpriteSpec>& specs,
+                                              const char* shader = "UI/Colored") {
+    Handle<engine::Texture2D> tex = engine::Texture2D::Create(texW, texH);
+    tex->SetFilterMode(engine::FilterMode::Point);
+    tex->SetWrapMode(engine::TextureWrapMode::Clamp);
+    for (const SpriteSpec& s : specs) {
+        for (int py = 0; py < s.h; ++py)
+            for (int px = 0; px < s.w; ++px) {
+                // py counts from the sprite's top row; texture rows from the bottom.
+                bool inner = px >= s.borderL && px < s.w - s.borderR && py >= s.borderT && py < s.h - s.borderB;
+                tex->SetPixel(s.x + px, texH - 1 - (s.y + py), inner ? s.centre : s.edge);
+            }
+    }
+    tex->Apply();
+    Handle<engine::Material> mat = engine::Material::Create(engine::Shader::Find(shader));
+    mat->SetName("atlas material");
+    mat->SetMainTexture(tex);
+    Handle<engine::GameObject> go = engine::GameObject::Create("Atlas");
+    Handle<uikit::UISpriteAtlas> atlas = go->AddComponent<uikit::UISpriteAtlas>();
+    atlas->SetMaterial(mat);
+    for (const SpriteSpec& s : specs) {
+        auto r = std::make_shared<uikit::UISpriteRecord>();
+        r->name = s.name;
+        r->SetRect(s.x, s.y, s.w, s.h);
+        r->SetBorder(s.borderL, s.borderB, s.borderR, s.borderT);
+        r->paddingLeft = s.padL;
+        r->paddingRight = s.padR;
+        r->paddingTop = s.padT;
+        r->paddingBottom = s.padB;
+        atlas->sprites.push_back(r);
+    }
+    return atlas;
+}
+
+// A UI root with its camera and panel (UITools::CreateUI).
+inline Handle<uikit::UIRenderPanel> MakeRoot() { return uikit::UITools::CreateUI(false); }
+
+// The pixel at screen coordinates (origin bottom-left) of the last frame.
+inline engine::Color32 Pixel(int x, int y) { return engine::Display::frame().GetPixel(x, y); }
+
+}  // namespace kittest
