@@ -8,8 +8,12 @@
 //   raster_fill_point  the same with point sampling.
 //   raster_fill_clip   the same through a two-level soft clip, premultiplied.
 //   raster_fill_flat   untextured, opaque.
-// Prints megapixels per second for each and ends with "ratio raster_fill X"
-// (ours / reference).
+//   raster_ui          a UI frame: 30 panels (one draw call each) holding
+//                      2,000 bilinear, alpha-blended sprites of 24 to 96
+//                      pixels from an atlas, every third panel soft-clipped.
+//   .../one_thread     the same forced onto the calling thread.
+// Prints megapixels per second for each and ends with "ratio raster_ui X"
+// and "ratio raster_fill X" (ours / reference, the memset of one frame).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -98,10 +102,91 @@ void FillFlat(benchmark::State& state) {
     Fill(state, st);
 }
 
+// The UI frame: per panel a vertex list of sprites and the panel's clip.
+struct UiFrame {
+    struct Panel {
+        std::vector<RasterVertex> vertices;
+        std::vector<uint16_t> indices;
+        int clipCount = 0;
+        SoftClip clip;
+    };
+    std::vector<Panel> panels;
+    int64_t pixels = 0;  // sprite area, overdraw included
+    UiFrame() {
+        uint32_t seed = 12345;
+        auto rnd = [&](int lo, int hi) {
+            seed = seed * 1664525u + 1013904223u;
+            return lo + int((seed >> 8) % uint32_t(hi - lo + 1));
+        };
+        for (int p = 0; p < 30; ++p) {
+            Panel panel;
+            const int sprites = p < 20 ? 67 : 66;  // 2,000 in all
+            const float px = float(rnd(0, kW - 300)), py = float(rnd(0, kH - 200));
+            for (int i = 0; i < sprites; ++i) {
+                const float w = float(rnd(24, 96)), h = float(rnd(24, 96));
+                const float x = px + float(rnd(0, 300)) - 20.0f, y = py + float(rnd(0, 200)) - 20.0f;
+                const float u = float(rnd(0, 3)) / 4, v = float(rnd(0, 3)) / 4;
+                const Color32 c(uint8_t(rnd(180, 255)), uint8_t(rnd(180, 255)), uint8_t(rnd(180, 255)), uint8_t(rnd(160, 255)));
+                auto vert = [&](float vx, float vy, float tu, float tv) {
+                    RasterVertex r;
+                    r.position = Vector4(vx / kW * 2 - 1, vy / kH * 2 - 1, 0, 1);
+                    r.local = Vector2(vx - px, vy - py);
+                    r.uv = Vector2(tu, tv);
+                    r.color = c;
+                    return r;
+                };
+                const uint16_t b = uint16_t(panel.vertices.size());
+                panel.vertices.push_back(vert(x, y, u, v));
+                panel.vertices.push_back(vert(x, y + h, u, v + 0.25f));
+                panel.vertices.push_back(vert(x + w, y + h, u + 0.25f, v + 0.25f));
+                panel.vertices.push_back(vert(x + w, y, u + 0.25f, v));
+                panel.indices.insert(panel.indices.end(), {b, uint16_t(b + 1), uint16_t(b + 2), uint16_t(b + 2),
+                                                           uint16_t(b + 3), b});
+                pixels += int64_t(w) * int64_t(h);
+            }
+            if (p % 3 == 0) {
+                panel.clipCount = 1;
+                panel.clip = SoftClip{Vector4(-150.0f / 160, -100.0f / 110, 1.0f / 160, 1.0f / 110),
+                                      Vector4(160 / 10.0f, 110 / 10.0f, 0, 1)};
+            }
+            panels.push_back(std::move(panel));
+        }
+    }
+};
+
+UiFrame& Ui() {
+    static UiFrame f;
+    return f;
+}
+
+void DrawUi(benchmark::State& state) {
+    Scene& s = S();
+    UiFrame& ui = Ui();
+    RasterState st = s.State();
+    for (auto _ : state) {
+        s.fb.Clear(s.fb.bounds(), Color32(20, 30, 40, 255));
+        for (const UiFrame::Panel& p : ui.panels) {
+            st.clipCount = p.clipCount;
+            st.clip[0] = p.clip;
+            raster::DrawTriangles(s.fb, st, p.vertices, p.indices);
+        }
+        benchmark::DoNotOptimize(s.fb.pixels().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kW * kH);
+}
+
+template <void (*Run)(benchmark::State&)>
+void OneThread(benchmark::State& state) {
+    raster::SetThreadCount(1);
+    Run(state);
+    raster::SetThreadCount(0);
+}
+
 void MemsetReference(benchmark::State& state) {
     Scene& s = S();
     for (auto _ : state) {
-        std::memset(s.fb.pixels().data(), 0x40, s.fb.pixels().size() * sizeof(Color32));
+        std::memset(static_cast<void*>(s.fb.pixels().data()), 0x40, s.fb.pixels().size() * sizeof(Color32));
         benchmark::DoNotOptimize(s.fb.pixels().data());
         benchmark::ClobberMemory();
     }
@@ -128,6 +213,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("raster_fill_point/ours", FillPoint);
     benchmark::RegisterBenchmark("raster_fill_clip/ours", FillClip);
     benchmark::RegisterBenchmark("raster_fill_flat/ours", FillFlat);
+    benchmark::RegisterBenchmark("raster_ui/ours", DrawUi);
+    benchmark::RegisterBenchmark("raster_fill/one_thread", OneThread<FillOurs>);
+    benchmark::RegisterBenchmark("raster_fill_clip/one_thread", OneThread<FillClip>);
+    benchmark::RegisterBenchmark("raster_ui/one_thread", OneThread<DrawUi>);
     benchmark::RegisterBenchmark("raster_fill/reference", MemsetReference);
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
@@ -136,12 +225,20 @@ int main(int argc, char** argv) {
         return it == recorder.nanos.end() ? 0.0 : it->second;
     };
     const double pixels = double(kW) * kH;
+    std::printf("raster threads: %d\n", raster::threadCount());
     for (const char* what : {"raster_fill/ours", "raster_fill_point/ours", "raster_fill_clip/ours",
-                             "raster_fill_flat/ours", "raster_fill/reference"})
+                             "raster_fill_flat/ours", "raster_fill/one_thread", "raster_fill_clip/one_thread",
+                             "raster_fill/reference"})
         if (double ns = time(what); ns > 0)
             std::printf("%s: %.1f Mpixel/s, %.2f full screens in a 33 ms frame\n", what, pixels * 1e3 / ns,
                         (1e9 / 30.0) / ns);
-    double ours = time("raster_fill/ours"), ref = time("raster_fill/reference");
+    for (const char* what : {"raster_ui/ours", "raster_ui/one_thread"})
+        if (double ns = time(what); ns > 0)
+            std::printf("%s: %.2f ms per frame (%.1f Mpixel of sprites, %.1f Mpixel/s)\n", what, ns / 1e6,
+                        double(Ui().pixels) / 1e6, double(Ui().pixels) * 1e3 / ns);
+    double ref = time("raster_fill/reference");
+    if (double ui = time("raster_ui/ours"); ui > 0 && ref > 0) std::printf("ratio raster_ui %.3f\n", ui / ref);
+    double ours = time("raster_fill/ours");
     if (ours > 0 && ref > 0) std::printf("ratio raster_fill %.3f\n", ours / ref);
     benchmark::Shutdown();
     return 0;

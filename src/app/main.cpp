@@ -5,7 +5,10 @@
 //     --fixed-dt S  deterministic frames of S seconds each, as fast as they
 //                   can run (default: the real clock at 30 frames a second)
 //     --data DIR    the persistent data folder
-//     --server HOST:PORT  also connect to a game server and log in (ServerLogin.h)
+//     --resources URL  load the start-up files and configuration tables from
+//                      that resource root first (ResourceStartup.h)
+//     --server HOST:PORT  also connect to a game server and log in (ServerLogin.h);
+//                      with --resources, once the tables are loaded
 //     --screenshot FILE, --window  the last frame as PNG, a window (DisplayOptions.h)
 // A bad option is a one-line error and exit status 2.
 #include <csignal>
@@ -13,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +29,8 @@
 #include "engine/Time.h"
 
 #include "DisplayOptions.h"
+#include "StartUI.h"
+#include "ResourceStartup.h"
 #include "ServerLogin.h"
 
 namespace {
@@ -43,6 +49,7 @@ engine::Handle<UpdateCounter> g_counter;
 void BuildStartScene() {
     auto go = engine::GameObject::Create("Start");
     g_counter = go->AddComponent<UpdateCounter>();
+    app::BuildStartUI();
 }
 
 struct Options {
@@ -121,6 +128,10 @@ int main(int argc, char** argv) {
     app::ServerOption server;
     if (int status = app::TakeServerOption(argc, argv, server); status != 0) return status;
 
+    // --resources URL: the start-up files and tables first (ResourceStartup.h).
+    app::ResourcesOption resources;
+    if (int status = app::TakeResourcesOption(argc, argv, resources); status != 0) return status;
+
     // --screenshot FILE, --window (DisplayOptions.h).
     app::DisplayOptions display;
     if (int status = app::TakeDisplayOptions(argc, argv, display); status != 0) return status;
@@ -141,7 +152,13 @@ int main(int argc, char** argv) {
 
     engine::SceneManager::RegisterScene("Start", BuildStartScene);
     engine::SceneManager::LoadScene("Start");
-    if (server.given) app::StartServerLogin(server);
+    if (resources.given) {
+        std::function<void()> next;
+        if (server.given) next = [server] { app::StartServerLogin(server); };
+        app::StartResourceStartup(resources, std::move(next));
+    } else if (server.given) {
+        app::StartServerLogin(server);
+    }
     if (!app::StartDisplay(display)) return 1;
     int frames = engine::Engine::Run(opt.frames);
     bool shotOk = app::FinishDisplay(display);
@@ -152,6 +169,13 @@ int main(int argc, char** argv) {
     engine::Engine::Reset();
     engine::Debug::Log("client: the start behaviour counted " + std::to_string(updates) + " updates");
     std::printf("client: ran %d frames (%.2f s of game time)\n", frames, gameTime);
-    if (server.given) return app::FinishServerLogin();
-    return shotOk ? 0 : 1;
+    if (!resources.given) return server.given ? app::FinishServerLogin() : (shotOk ? 0 : 1);
+    // The tables' failure first: without them the login never started.
+    int status = app::FinishResourceStartup();
+    if (server.given) {
+        int login = app::FinishServerLogin();
+        if (status == 0) status = login;
+    }
+    if (status == 0 && !shotOk) status = 1;
+    return status;
 }

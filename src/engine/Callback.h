@@ -8,8 +8,11 @@
 // A target that derives from std::enable_shared_from_this (every engine object
 // does) is tracked through weak_from_this(): IsAlive() turns false once its
 // last shared_ptr is gone, and calling such a callback then throws
-// MissingCallbackTarget instead of touching freed memory. Other targets count
-// as alive for as long as the callback exists.
+// MissingCallbackTarget instead of touching freed memory. A target with an
+// IsDestroyed() test (an engine object) also counts as dead once the engine
+// has destroyed it, as its handles read null from then on, even while its
+// memory is still kept until the frame ends. Other targets count as alive for
+// as long as the callback exists.
 //
 // Multicast<void(Args...)> is an ordered listener list: Add appends, Remove
 // takes out the last added equal callback, Invoke calls a snapshot of the list
@@ -17,6 +20,7 @@
 // An exception from a listener propagates and ends that invocation.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -93,7 +97,9 @@ public:
     // False for an empty callback and for a tracked target that no longer lives.
     bool IsAlive() const noexcept {
         if (kind_ == Kind::Empty) return false;
-        return !tracked_ || !life_.expired();
+        if (!tracked_) return true;
+        std::shared_ptr<const void> keep = life_.lock();
+        return keep && !(destroyedTest_ && destroyedTest_(trackedTarget_));
     }
     // The bound target (null for free functions and lambdas).
     const void* Target() const noexcept { return target_; }
@@ -166,6 +172,10 @@ private:
             if (!weak.expired()) {
                 life_ = weak;
                 tracked_ = true;
+                if constexpr (requires { { target->IsDestroyed() } -> std::convertible_to<bool>; }) {
+                    trackedTarget_ = target;
+                    destroyedTest_ = [](const void* p) { return bool(static_cast<const T*>(p)->IsDestroyed()); };
+                }
             }
         }
     }
@@ -176,6 +186,9 @@ private:
     alignas(void*) unsigned char method_[kMethodSize] = {};
     std::shared_ptr<void> functor_;
     std::weak_ptr<const void> life_;
+    // Read only while life_ still holds the target.
+    const void* trackedTarget_ = nullptr;
+    bool (*destroyedTest_)(const void*) = nullptr;
     Kind kind_ = Kind::Empty;
     bool tracked_ = false;
 };

@@ -14,9 +14,11 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: cameras that are still alive while the program ends
+// (held by objects destroyed after this file's statics) still unregister here.
 std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> all;
-    return all;
+    static auto* all = new std::vector<Camera*>;
+    return *all;
 }
 
 Camera*& Current() {

@@ -257,10 +257,12 @@ bool AtomicWriteFile(const fs::path& path, std::string_view data, std::string* e
         p += n;
         left -= size_t(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int e = errno;
+    // The descriptor is closed whether or not the flush worked.
+    int syncFailed = ::fsync(fd) != 0 ? errno : 0;
+    int closeFailed = ::close(fd) != 0 ? errno : 0;
+    if (syncFailed != 0 || closeFailed != 0) {
         ::unlink(tmp.c_str());
-        return Fail(error, tmp + ": " + ErrnoText(e));
+        return Fail(error, tmp + ": " + ErrnoText(syncFailed != 0 ? syncFailed : closeFailed));
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int e = errno;

@@ -32,6 +32,17 @@ std::string Reason(const char* format, const char* what, const z_stream& zs) {
     return text;
 }
 
+// Once zlib has used up its input, hands it the next part of [next, next +
+// left): zlib counts in uInt, so at most UINT_MAX bytes at a time.
+void FeedInput(z_stream& zs, const uint8_t*& next, size_t& left) {
+    if (zs.avail_in != 0 || left == 0) return;
+    size_t n = left > UINT_MAX ? size_t(UINT_MAX) : left;
+    zs.next_in = const_cast<Bytef*>(next);
+    zs.avail_in = uInt(n);
+    next += n;
+    left -= n;
+}
+
 // Inflates into `out`; returns an empty text on success, else the reason.
 std::string Inflate(std::span<const uint8_t> data, std::vector<uint8_t>& out, CompressionFormat format,
                     size_t maxOutput) {
@@ -49,14 +60,7 @@ std::string Inflate(std::span<const uint8_t> data, std::vector<uint8_t>& out, Co
     uint8_t chunk[16384];
     std::string error;
     for (;;) {
-        // zlib counts in uInt; feed at most UINT_MAX at a time.
-        if (zs.avail_in == 0 && left > 0) {
-            size_t n = left > UINT_MAX ? size_t(UINT_MAX) : left;
-            zs.next_in = const_cast<Bytef*>(next);
-            zs.avail_in = uInt(n);
-            next += n;
-            left -= n;
-        }
+        FeedInput(zs, next, left);
         zs.next_out = chunk;
         zs.avail_out = sizeof chunk;
         int rc = inflate(&zs, Z_NO_FLUSH);
@@ -124,13 +128,7 @@ std::vector<uint8_t> Gzip::Compress(std::span<const uint8_t> data, CompressionFo
     uint8_t chunk[16384];
     int rc;
     do {
-        if (zs.avail_in == 0 && left > 0) {
-            size_t n = left > UINT_MAX ? size_t(UINT_MAX) : left;
-            zs.next_in = const_cast<Bytef*>(next);
-            zs.avail_in = uInt(n);
-            next += n;
-            left -= n;
-        }
+        FeedInput(zs, next, left);
         zs.next_out = chunk;
         zs.avail_out = sizeof chunk;
         rc = deflate(&zs, left == 0 ? Z_FINISH : Z_NO_FLUSH);

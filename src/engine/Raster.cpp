@@ -1,9 +1,21 @@
 #include "engine/Raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define ENGINE_RASTER_SSE2 1
+#endif
 
 #include "engine/Texture.h"
 
@@ -87,7 +99,7 @@ float SoftClipFactor(const SoftClip* levels, int count, Vector2 p) {
         float fx = (1.0f - std::fabs(ux)) * a.x;
         float fy = (1.0f - std::fabs(uy)) * a.y;
         float f = fx < fy ? fx : fy;
-        factor *= f <= 0.0f ? 0.0f : (f >= 1.0f ? 1.0f : f);  // NaN falls to 0 as well
+        factor *= !(f > 0.0f) ? 0.0f : (f >= 1.0f ? 1.0f : f);  // NaN (0 * infinite sharpness) falls to 0
     }
     return factor;
 }
@@ -194,6 +206,10 @@ inline void BlendPixel(Color32& d, const float c[4]) {
 struct Setup {
     int64_t X[3], Y[3];  // vertex positions in 1/256 pixel
     bool owned[3];       // edge i -> i+1 owns the pixel centres lying exactly on it
+    // Edge i as E(px, py) = a * px + b(py), b(py) = b0 + bStep * py, in
+    // 1/256 pixel (see RowSpan); invA = 1 / a for the first guess.
+    int64_t edgeA[3], edgeB0[3], edgeBStep[3];
+    double edgeInvA[3];
     float x0, y0;        // vertex 0 in pixels (snapped)
     float base[kPlanes], ddx[kPlanes], ddy[kPlanes];
     bool persp;
@@ -215,11 +231,8 @@ inline bool RowSpan(const Setup& s, int row, int cmin, int cmax, int& xs, int& x
     xs = cmin;
     xe = cmax;
     for (int i = 0; i < 3; ++i) {
-        int j = i == 2 ? 0 : i + 1;
-        int64_t dx = s.X[j] - s.X[i], dy = s.Y[j] - s.Y[i];
-        // E(px) = dx * (py - Yi) - dy * (px - Xi) = a * px + b
-        int64_t a = -dy;
-        int64_t b = dx * (py - s.Y[i]) + dy * s.X[i];
+        const int64_t a = s.edgeA[i];
+        const int64_t b = s.edgeB0[i] + s.edgeBStep[i] * py;
         bool own = s.owned[i];
         auto inside = [&](int x) {
             int64_t e = a * (int64_t(x) * 256 + 128) + b;
@@ -229,7 +242,8 @@ inline bool RowSpan(const Setup& s, int row, int cmin, int cmax, int& xs, int& x
             if (!(b > 0 || (b == 0 && own))) return false;
             continue;
         }
-        double bound = (double(-b) / double(a) - 128.0) / 256.0;
+        // A first guess only: the loops below settle it with the exact test.
+        double bound = (double(-b) * s.edgeInvA[i] - 128.0) * (1.0 / 256.0);
         if (a > 0) {  // inside to the right of the bound
             if (bound > double(xe) + 1.0) return false;
             int x = bound < double(xs) - 1.0 ? xs : int(std::ceil(bound));
@@ -248,8 +262,10 @@ inline bool RowSpan(const Setup& s, int row, int cmin, int cmax, int& xs, int& x
     return xs <= xe;
 }
 
+// The per-pixel reference path: perspective, varying colour, depth, and
+// whatever the fast path below does not take.
 template <int Tex, BlendMode Blend, bool Clip, bool General>
-void FillTriangle(const DrawContext& ctx, const Setup& s) {
+uint64_t FillTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int rowEnd) {
     FrameBuffer& fb = *ctx.frame;
     const RasterState& st = *ctx.state;
     const int W = fb.width();
@@ -259,7 +275,8 @@ void FillTriangle(const DrawContext& ctx, const Setup& s) {
     uint64_t shaded = 0;
     float v[kPlanes];
     const int cmin = s.cols.x, cmax = s.cols.x + s.cols.width - 1;
-    for (int row = s.cols.y; row < s.cols.y + s.cols.height; ++row) {
+    const int r0 = std::max(s.cols.y, rowBegin), r1 = std::min(s.cols.y + s.cols.height, rowEnd);
+    for (int row = r0; row < r1; ++row) {
         int xs, xe;
         if (!RowSpan(s, row, cmin, cmax, xs, xe)) continue;
         float fx = float(xs) + 0.5f - s.x0, fy = float(row) + 0.5f - s.y0;
@@ -311,10 +328,10 @@ void FillTriangle(const DrawContext& ctx, const Setup& s) {
             for (int k = 0; k < kPlanes; ++k) v[k] += s.ddx[k];
         }
     }
-    stats().pixels += shaded;
+    return shaded;
 }
 
-using FillFn = void (*)(const DrawContext&, const Setup&);
+using FillFn = uint64_t (*)(const DrawContext&, const Setup&, int, int);
 
 template <int Tex, BlendMode Blend>
 FillFn Pick(bool clip, bool general) {
@@ -336,6 +353,287 @@ FillFn PickFill(int tex, BlendMode b, bool clip, bool general) {
     if (tex == 2) return PickBlend<2>(b, clip, general);
     return PickBlend<0>(b, clip, general);
 }
+
+#if ENGINE_RASTER_SSE2
+// --- the affine fast path -------------------------------------------------------
+//
+// Triangles without perspective or depth (all of the UI) are drawn span by
+// span with the four channels of a pixel in one SSE register, in the
+// 0..255 range: texture coordinates step in 32.32 fixed point, the bilinear
+// weights are the same 1/256 steps as the reference path, the soft clip
+// positions step linearly along the span (two levels per register), and
+// the colour maths is the reference formula without the byte conversions.
+
+constexpr double kFix = 4294967296.0;  // 32.32 texel coordinates
+
+inline __m128 LoadPixel(const Color32* p) {
+    uint32_t bits;
+    std::memcpy(&bits, p, 4);
+    const __m128i z = _mm_setzero_si128();
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(bits)), z), z));
+}
+
+// Rounds 0..255 channels like ToByte (clamped, + 0.5, truncated; NaN to 0).
+inline void StorePixel(Color32* p, __m128 c) {
+    // min(255, c) keeps a NaN (its second operand); the conversion turns it
+    // and anything negative into values the saturating packs make 0.
+    c = _mm_min_ps(_mm_set1_ps(255.0f), c);
+    __m128i i = _mm_cvttps_epi32(_mm_add_ps(c, _mm_set1_ps(0.5f)));
+    i = _mm_packs_epi32(i, i);
+    i = _mm_packus_epi16(i, i);
+    uint32_t bits = uint32_t(_mm_cvtsi128_si32(i));
+    std::memcpy(static_cast<void*>(p), &bits, 4);
+}
+
+inline uint32_t Load32(const Color32* p) {
+    uint32_t bits;
+    std::memcpy(&bits, p, 4);
+    return bits;
+}
+
+// One texel column of a bilinear sample: ra[x] * (256 - iy) + rb[x] * iy
+// per channel, wy = (256 - iy) | iy << 16. Two columns a and b then give
+// the reference sum as a * 256 + (b - a) * ix, exact in floats.
+inline __m128 Column(const Color32* ra, const Color32* rb, int x, __m128i wy) {
+    const __m128i ab = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(Load32(ra + x))), _mm_cvtsi32_si128(int(Load32(rb + x))));
+    return _mm_cvtepi32_ps(_mm_madd_epi16(_mm_unpacklo_epi8(ab, _mm_setzero_si128()), wy));
+}
+
+// Clip factors of two levels packed (ux0, uy0, ux1, uy1): f0 * f1 in lane 0.
+inline __m128 ClipPair(__m128 u, __m128 k) {
+    const __m128 signBit = _mm_set1_ps(-0.0f);
+    __m128 g = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(1.0f), _mm_andnot_ps(signBit, u)), k);
+    __m128 m = _mm_min_ps(g, _mm_shuffle_ps(g, g, _MM_SHUFFLE(2, 3, 0, 1)));  // fx < fy ? fx : fy
+    m = _mm_min_ps(_mm_max_ps(m, _mm_setzero_ps()), _mm_set1_ps(1.0f));   // NaN becomes 0
+    return _mm_mul_ss(m, _mm_movehl_ps(m, m));
+}
+
+template <int Tex, BlendMode Blend, bool Clip, bool Vary>
+uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int rowEnd) {
+    FrameBuffer& fb = *ctx.frame;
+    const RasterState& st = *ctx.state;
+    const TexInfo& t = ctx.tex;
+    const int W = fb.width();
+    Color32* pixels = fb.pixels().data();
+    const int cmin = s.cols.x, cmax = s.cols.x + s.cols.width - 1;
+    const int r0 = std::max(s.cols.y, rowBegin), r1 = std::min(s.cols.y + s.cols.height, rowEnd);
+    const __m128 one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+
+    // Colour: texel (0..255) times vertex colour times tint. The factor
+    // folds in the texel's scale: 255 without a texture (white), 1 / 65536
+    // for the bilinear sums.
+    const float texel = Tex == 0 ? 255.0f : (Tex == 2 ? 1.0f / 65536.0f : 1.0f);
+    __m128 col, dcol = zero;
+    if constexpr (Vary) {
+        col = zero;  // set per span
+        dcol = _mm_setr_ps(s.ddx[kPAttr + kR] * ctx.tint[0], s.ddx[kPAttr + kG] * ctx.tint[1],
+                           s.ddx[kPAttr + kB] * ctx.tint[2], s.ddx[kPAttr + kA] * ctx.tint[3]);
+        dcol = _mm_mul_ps(dcol, _mm_set1_ps(texel));
+    } else {
+        col = _mm_mul_ps(_mm_setr_ps(s.color[0], s.color[1], s.color[2], s.color[3]), _mm_set1_ps(texel));
+    }
+
+    const double tw = double(t.w), th = double(t.h);
+    const double bias = Tex == 2 ? 0.5 : 0.0;
+    const int64_t dU = Tex ? int64_t(std::llround(double(s.ddx[kPAttr + kU]) * tw * kFix)) : 0;
+    const int64_t dV = Tex ? int64_t(std::llround(double(s.ddx[kPAttr + kV]) * th * kFix)) : 0;
+    const int lastX = t.w - (Tex == 2 ? 2 : 1), lastY = t.h - (Tex == 2 ? 2 : 1);
+    const Color32* texels = t.px;
+
+    // Soft clip: per level the clip position u is linear in the pixel
+    // column; levels 0/1 and 2/3 share a register, unused lanes read 1.
+    __m128 k01 = one, k23 = one, du01 = zero, du23 = zero;
+    float cu[4][2] = {}, cd[4][2] = {}, ck[4][2] = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
+    const int levels = Clip ? st.clipCount : 0;
+    if constexpr (Clip) {
+        const float dlx = s.ddx[kPAttr + kLX], dly = s.ddx[kPAttr + kLY];
+        for (int i = 0; i < levels; ++i) {
+            const Vector4& r = st.clip[i].range;
+            const Vector4& a = st.clip[i].args;
+            cd[i][0] = (a.w * dlx - a.z * dly) * r.z;
+            cd[i][1] = (a.z * dlx + a.w * dly) * r.w;
+            ck[i][0] = a.x;
+            ck[i][1] = a.y;
+        }
+        k01 = _mm_setr_ps(ck[0][0], ck[0][1], ck[1][0], ck[1][1]);
+        k23 = _mm_setr_ps(ck[2][0], ck[2][1], ck[3][0], ck[3][1]);
+        du01 = _mm_setr_ps(cd[0][0], cd[0][1], cd[1][0], cd[1][1]);
+        du23 = _mm_setr_ps(cd[2][0], cd[2][1], cd[3][0], cd[3][1]);
+    }
+    const __m128 alphaLane = _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1));
+    const __m128 inv255 = _mm_set1_ps(1.0f / 255.0f);
+
+    uint64_t shaded = 0;
+    for (int row = r0; row < r1; ++row) {
+        int xs, xe;
+        if (!RowSpan(s, row, cmin, cmax, xs, xe)) continue;
+        const float fx = float(xs) + 0.5f - s.x0, fy = float(row) + 0.5f - s.y0;
+        auto plane = [&](int k) { return s.base[k] + s.ddx[k] * fx + s.ddy[k] * fy; };
+        const int n = xe - xs + 1;
+        shaded += uint64_t(n);
+        Color32* line = pixels + size_t(row) * W + xs;
+
+        if constexpr (Vary) {
+            col = _mm_mul_ps(_mm_setr_ps(plane(kPAttr + kR) * ctx.tint[0], plane(kPAttr + kG) * ctx.tint[1],
+                                         plane(kPAttr + kB) * ctx.tint[2], plane(kPAttr + kA) * ctx.tint[3]),
+                             _mm_set1_ps(texel));
+        }
+        __m128 u01 = zero, u23 = zero;
+        if constexpr (Clip) {
+            const float lx = plane(kPAttr + kLX), ly = plane(kPAttr + kLY);
+            for (int i = 0; i < levels; ++i) {
+                const Vector4& r = st.clip[i].range;
+                const Vector4& a = st.clip[i].args;
+                cu[i][0] = (a.w * lx - a.z * ly) * r.z + r.x;
+                cu[i][1] = (a.z * lx + a.w * ly) * r.w + r.y;
+            }
+            u01 = _mm_setr_ps(cu[0][0], cu[0][1], cu[1][0], cu[1][1]);
+            u23 = _mm_setr_ps(cu[2][0], cu[2][1], cu[3][0], cu[3][1]);
+        }
+        int64_t U = 0, V = 0;
+        bool wrap = false;
+        if constexpr (Tex != 0) {
+            const double u = double(s.base[kPAttr + kU]) + double(s.ddx[kPAttr + kU]) * fx +
+                             double(s.ddy[kPAttr + kU]) * fy;
+            const double v = double(s.base[kPAttr + kV]) + double(s.ddx[kPAttr + kV]) * fx +
+                             double(s.ddy[kPAttr + kV]) * fy;
+            U = int64_t(std::llround((u * tw - bias) * kFix));
+            V = int64_t(std::llround((v * th - bias) * kFix));
+            // The span's texels lie between those of its two ends.
+            const int64_t Ue = U + dU * (n - 1), Ve = V + dV * (n - 1);
+            const int64_t xa = std::min(U, Ue) >> 32, xb = std::max(U, Ue) >> 32;
+            const int64_t ya = std::min(V, Ve) >> 32, yb = std::max(V, Ve) >> 32;
+            wrap = xa < 0 || ya < 0 || xb > lastX || yb > lastY;
+        }
+
+        if constexpr (Tex == 0 && !Vary && !Clip && Blend == BlendMode::Opaque) {
+            Color32 c;
+            StorePixel(&c, col);
+            std::fill_n(line, n, c);
+            continue;
+        }
+        // Texel rows, and for bilinear the vertical weights: once per span
+        // when v does not change along it (unrotated sprites), else per pixel.
+        const Color32* ra = texels;
+        const Color32* rb = texels;
+        __m128i wyPair = _mm_setzero_si128();
+        constexpr int kNoColumn = -(1 << 30);  // texel columns stay within +-2^24
+        int cachedX = kNoColumn;
+        __m128 colA = zero, colB = zero;
+        auto rows = [&] {
+            int y0 = int(V >> 32);
+            if constexpr (Tex == 2) {
+                int y1 = y0 + 1;
+                const int iy = int((V >> 24) & 255);
+                wyPair = _mm_set1_epi32((256 - iy) | (iy << 16));
+                if (wrap) {
+                    y1 = WrapCoord(y1, t.h, t.repeat);
+                    y0 = WrapCoord(y0, t.h, t.repeat);
+                }
+                rb = texels + size_t(y1) * t.w;
+            } else {
+                if (wrap) y0 = WrapCoord(y0, t.h, t.repeat);
+            }
+            ra = texels + size_t(y0) * t.w;
+            V += dV;
+        };
+        if constexpr (Tex != 0) {
+            if (dV == 0) rows();
+        }
+        __m128 fi = zero;
+        for (int i = 0; i < n; ++i, fi = _mm_add_ps(fi, one)) {
+            __m128 c;
+            if constexpr (Tex == 2) {
+                if (dV != 0) {
+                    rows();
+                    cachedX = kNoColumn;
+                }
+                // Neighbouring pixels mostly share their columns (or move on
+                // by one): keep the last two.
+                const int x0 = int(U >> 32);
+                if (x0 != cachedX) {
+                    auto wrapped = [&](int x) { return wrap ? WrapCoord(x, t.w, t.repeat) : x; };
+                    if (x0 == cachedX + 1) {
+                        colA = colB;
+                    } else {
+                        colA = Column(ra, rb, wrapped(x0), wyPair);
+                    }
+                    colB = Column(ra, rb, wrapped(x0 + 1), wyPair);
+                    cachedX = x0;
+                }
+                const __m128 wx = _mm_set1_ps(float(int((U >> 24) & 255)));
+                c = _mm_add_ps(_mm_mul_ps(colA, _mm_set1_ps(256.0f)), _mm_mul_ps(_mm_sub_ps(colB, colA), wx));
+                U += dU;
+            } else if constexpr (Tex == 1) {
+                if (dV != 0) rows();
+                int x0 = int(U >> 32);
+                if (wrap) x0 = WrapCoord(x0, t.w, t.repeat);
+                c = LoadPixel(ra + x0);
+                U += dU;
+            } else {
+                c = one;
+            }
+            if constexpr (Vary) {
+                c = _mm_mul_ps(c, _mm_add_ps(col, _mm_mul_ps(fi, dcol)));
+            } else {
+                c = _mm_mul_ps(c, col);
+            }
+            if constexpr (Clip) {
+                __m128 f = ClipPair(_mm_add_ps(u01, _mm_mul_ps(fi, du01)), k01);
+                if (levels > 2) f = _mm_mul_ss(f, ClipPair(_mm_add_ps(u23, _mm_mul_ps(fi, du23)), k23));
+                f = _mm_shuffle_ps(f, f, 0);
+                if constexpr (Blend == BlendMode::Premultiplied) {
+                    c = _mm_mul_ps(c, f);
+                } else {
+                    c = _mm_mul_ps(c, _mm_or_ps(_mm_and_ps(alphaLane, f), _mm_andnot_ps(alphaLane, one)));
+                }
+            }
+            const __m128 a = _mm_mul_ps(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)), inv255);
+            if constexpr (Blend == BlendMode::Opaque) {
+                StorePixel(line + i, c);
+            } else if constexpr (Blend == BlendMode::Alpha) {
+                const float alpha = _mm_cvtss_f32(a);
+                if (!(alpha > 0.0f)) continue;
+                if (alpha == 1.0f) {  // c * 1 + d * 0: the frame need not be read
+                    StorePixel(line + i, c);
+                    continue;
+                }
+                const __m128 d = LoadPixel(line + i);
+                StorePixel(line + i, _mm_add_ps(_mm_mul_ps(c, a), _mm_mul_ps(d, _mm_sub_ps(one, a))));
+            } else {
+                if (_mm_cvtss_f32(a) == 1.0f) {
+                    StorePixel(line + i, c);
+                    continue;
+                }
+                const __m128 d = LoadPixel(line + i);
+                StorePixel(line + i, _mm_add_ps(c, _mm_mul_ps(d, _mm_sub_ps(one, a))));
+            }
+        }
+    }
+    return shaded;
+}
+
+template <int Tex, BlendMode Blend>
+FillFn PickFast(bool clip, bool vary) {
+    if (clip) return vary ? &FastTriangle<Tex, Blend, true, true> : &FastTriangle<Tex, Blend, true, false>;
+    return vary ? &FastTriangle<Tex, Blend, false, true> : &FastTriangle<Tex, Blend, false, false>;
+}
+
+template <int Tex>
+FillFn PickFastBlend(BlendMode b, bool clip, bool vary) {
+    switch (b) {
+        case BlendMode::Opaque: return PickFast<Tex, BlendMode::Opaque>(clip, vary);
+        case BlendMode::Premultiplied: return PickFast<Tex, BlendMode::Premultiplied>(clip, vary);
+        default: return PickFast<Tex, BlendMode::Alpha>(clip, vary);
+    }
+}
+
+FillFn PickFastFill(int tex, BlendMode b, bool clip, bool vary) {
+    if (tex == 1) return PickFastBlend<1>(b, clip, vary);
+    if (tex == 2) return PickFastBlend<2>(b, clip, vary);
+    return PickFastBlend<0>(b, clip, vary);
+}
+#endif  // ENGINE_RASTER_SSE2
 
 // Signed distance to clip plane k (inside when >= 0).
 inline float PlaneDistance(const ClipVertex& v, int k) {
@@ -375,7 +673,14 @@ struct Projected {
     const ClipVertex* v;
 };
 
-void RasterizeClipped(const DrawContext& ctx, const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
+// A set-up triangle waiting for its pixels.
+struct Queued {
+    Setup setup;
+    FillFn fill;
+};
+
+void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const ClipVertex& a, const ClipVertex& b,
+                      const ClipVertex& c) {
     const RasterState& st = *ctx.state;
     const FrameBuffer& fb = *ctx.frame;
     const ClipVertex* cv[3] = {&a, &b, &c};
@@ -410,6 +715,11 @@ void RasterizeClipped(const DrawContext& ctx, const ClipVertex& a, const ClipVer
         int j = i == 2 ? 0 : i + 1;
         int64_t dx = s.X[j] - s.X[i], dy = s.Y[j] - s.Y[i];
         s.owned[i] = dy > 0 || (dy == 0 && dx < 0);
+        // E(px, py) = dx * (py - Yi) - dy * (px - Xi) = a * px + b(py)
+        s.edgeA[i] = -dy;
+        s.edgeBStep[i] = dx;
+        s.edgeB0[i] = -dx * s.Y[i] + dy * s.X[i];
+        s.edgeInvA[i] = dy != 0 ? 1.0 / double(-dy) : 0.0;
     }
     // Pixel range: bounding box cut to the scissor and the frame.
     PixelRect sc = st.scissor.Intersect(fb.bounds());
@@ -461,8 +771,182 @@ void RasterizeClipped(const DrawContext& ctx, const ClipVertex& a, const ClipVer
     if (ctx.tex.px) texMode = (st.texture->filterMode() == FilterMode::Point) ? 1 : 2;
     bool general = s.persp || s.varyColor || st.depthTest || st.depthWrite;
     FillFn fill = PickFill(texMode, st.blend, st.clipCount > 0, general);
+#if ENGINE_RASTER_SSE2
+    if (!s.persp && !st.depthTest && !st.depthWrite && fb.width() <= 32768 && fb.height() <= 32768) {
+        // 32.32 texture coordinates: keep them and their steps well inside
+        // 64 bits; far-out coordinates take the reference path.
+        bool inRange = true;
+        if (texMode != 0) {
+            const float tw = float(ctx.tex.w), th = float(ctx.tex.h);
+            constexpr float kMaxCoord = 16777216.0f, kMaxStep = 4096.0f;
+            for (int i = 0; i < 3; ++i)
+                inRange = inRange && std::fabs(f[i][kPAttr + kU] * tw) < kMaxCoord &&
+                          std::fabs(f[i][kPAttr + kV] * th) < kMaxCoord;
+            inRange = inRange && std::fabs(s.ddx[kPAttr + kU] * tw) < kMaxStep &&
+                      std::fabs(s.ddy[kPAttr + kU] * tw) < kMaxStep &&
+                      std::fabs(s.ddx[kPAttr + kV] * th) < kMaxStep && std::fabs(s.ddy[kPAttr + kV] * th) < kMaxStep;
+        }
+        if (inRange) fill = PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
+    }
+#endif
     ++stats().triangles;
-    fill(ctx, s);
+    queue.push_back(Queued{s, fill});
+}
+
+// --- worker pool ------------------------------------------------------------------
+
+int ThreadsFromEnvironment() {
+    const char* v = std::getenv("CLIENT_RASTER_THREADS");
+    if (v == nullptr || *v == 0) return 0;
+    char* end = nullptr;
+    long n = std::strtol(v, &end, 10);
+    if (end == v || *end != 0 || n < 0) return 0;
+    return int(std::min<long>(n, 64));
+}
+
+std::atomic<int> gThreadSetting{ThreadsFromEnvironment()};
+
+int EffectiveThreads() {
+    int n = gThreadSetting.load(std::memory_order_relaxed);
+    if (n > 0) return n;
+    unsigned hw = std::thread::hardware_concurrency();
+    return int(std::clamp(hw / 2, 1u, 4u));
+}
+
+// Runs job(0 .. count-1) on the calling thread and the workers; returns
+// when all are done. Jobs are taken in order from a shared counter.
+class WorkerPool {
+public:
+    explicit WorkerPool(int workers) {
+        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Loop(); });
+    }
+    ~WorkerPool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    int workers() const { return int(threads_.size()); }
+
+    template <class F>
+    void Run(int count, F&& job) {
+        using Job = std::remove_reference_t<F>;
+        Invoke call = [](void* f, int i) { (*static_cast<Job*>(f))(i); };
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job_ = &job;
+            call_ = call;
+            count_ = count;
+            next_.store(0, std::memory_order_relaxed);
+            pending_ = count;
+            ++generation_;
+        }
+        wake_.notify_all();
+        Work(const_cast<void*>(static_cast<const void*>(&job)), call, count);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return pending_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    using Invoke = void (*)(void*, int);
+
+    void Work(void* job, Invoke call, int count) {
+        int finished = 0;
+        for (int i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count;) {
+            call(job, i);
+            ++finished;
+        }
+        if (finished > 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            pending_ -= finished;
+            if (pending_ == 0) done_.notify_all();
+        }
+    }
+
+    void Loop() {
+        uint64_t seen = 0;
+        for (;;) {
+            void* job;
+            Invoke call;
+            int count;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || (generation_ != seen && job_ != nullptr); });
+                if (stop_) return;
+                seen = generation_;
+                job = job_;
+                call = call_;
+                count = count_;
+            }
+            Work(job, call, count);
+        }
+    }
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    void* job_ = nullptr;
+    Invoke call_ = nullptr;
+    int count_ = 0;
+    std::atomic<int> next_{0};
+    int pending_ = 0;
+    uint64_t generation_ = 0;
+    bool stop_ = false;
+};
+
+WorkerPool* Pool(int threads) {
+    static std::unique_ptr<WorkerPool> pool;
+    if (threads <= 1) return nullptr;
+    if (!pool || pool->workers() != threads - 1) {
+        pool.reset();
+        pool = std::make_unique<WorkerPool>(threads - 1);
+    }
+    return pool.get();
+}
+
+// Below this many covered pixels (bounding boxes) a draw call stays on the
+// calling thread: waking the workers costs more than it saves.
+constexpr int64_t kParallelPixels = 24 * 1024;
+constexpr int kBandRows = 8;
+
+void DrawQueued(const DrawContext& ctx, const std::vector<Queued>& queue) {
+    if (queue.empty()) return;
+    int top = ctx.frame->height(), bottom = 0;
+    int64_t area = 0;
+    for (const Queued& q : queue) {
+        top = std::min(top, q.setup.cols.y);
+        bottom = std::max(bottom, q.setup.cols.y + q.setup.cols.height);
+        area += int64_t(q.setup.cols.width) * q.setup.cols.height;
+    }
+    const int threads = EffectiveThreads();
+    const int bands = (bottom - top + kBandRows - 1) / kBandRows;
+    // The pool serves one draw at a time; a draw from another thread while
+    // it is busy simply stays on its own thread.
+    static std::mutex poolInUse;
+    std::unique_lock<std::mutex> hold(poolInUse, std::defer_lock);
+    WorkerPool* pool = nullptr;
+    if (threads > 1 && bands > 1 && area >= kParallelPixels && hold.try_lock()) pool = Pool(threads);
+    if (pool == nullptr) {
+        uint64_t shaded = 0;
+        for (const Queued& q : queue) shaded += q.fill(ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
+        stats().pixels += shaded;
+        return;
+    }
+    // Each band of rows draws every triangle in order, so every pixel sees
+    // the same writes in the same order as on one thread.
+    std::atomic<uint64_t> shaded{0};
+    auto band = [&](int b) {
+        const int r0 = top + b * kBandRows, r1 = std::min(bottom, r0 + kBandRows);
+        uint64_t n = 0;
+        for (const Queued& q : queue)
+            if (q.setup.cols.y < r1 && q.setup.cols.y + q.setup.cols.height > r0) n += q.fill(ctx, q.setup, r0, r1);
+        shaded.fetch_add(n, std::memory_order_relaxed);
+    };
+    pool->Run(bands, band);
+    stats().pixels += shaded.load();
 }
 
 }  // namespace
@@ -494,6 +978,8 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
         out.a[kLY] = rv.local.y;
     };
     const size_t n = vertices.size();
+    static thread_local std::vector<Queued> queue;
+    queue.clear();
     ClipVertex polyA[16], polyB[16];
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         uint16_t i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
@@ -509,7 +995,7 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
                     break;
                 }
         if (inside) {
-            RasterizeClipped(ctx, polyA[0], polyA[1], polyA[2]);
+            RasterizeClipped(ctx, queue, polyA[0], polyA[1], polyA[2]);
             continue;
         }
         int count = 3;
@@ -519,9 +1005,14 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
             count = ClipPolygon(in, count, out, k);
             std::swap(in, out);
         }
-        for (int i = 1; i + 1 < count; ++i) RasterizeClipped(ctx, in[0], in[i], in[i + 1]);
+        for (int i = 1; i + 1 < count; ++i) RasterizeClipped(ctx, queue, in[0], in[i], in[i + 1]);
     }
+    DrawQueued(ctx, queue);
 }
+
+void SetThreadCount(int count) { gThreadSetting.store(std::clamp(count, 0, 64), std::memory_order_relaxed); }
+
+int threadCount() { return EffectiveThreads(); }
 
 void FillRect(FrameBuffer& frame, const Rect& area, Color32 color) {
     // Pixels whose centres lie inside, in screen coordinates.

@@ -137,6 +137,16 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
 void FillRect(FrameBuffer& frame, const Rect& area, Color32 color);
 void DrawLine(FrameBuffer& frame, Vector2 from, Vector2 to, Color32 color);
 
+// Worker threads for large draws. A draw call whose triangles cover many
+// pixels is split into bands of frame rows, each band drawing every triangle
+// of the call in order, so the frame comes out identical to a one-thread
+// draw. Calls still run one after another on the caller's thread: the pool
+// is only used inside DrawTriangles. 0 (the default) picks a small number
+// from the machine (at most 4), 1 draws everything on the calling thread;
+// the environment variable CLIENT_RASTER_THREADS sets the starting value.
+void SetThreadCount(int count);
+int threadCount();  // the number in effect (at least 1)
+
 // Counters since the last reset, for benchmarks and tests.
 struct Stats {
     uint64_t triangles = 0;  // triangles that reached the pixel loop

@@ -59,13 +59,13 @@ void AppFacade::RegisterCommand(const std::string& notificationName, CommandClas
 }
 
 void AppFacade::RegisterProxy(std::shared_ptr<IProxy> proxy) {
-    const std::string name = proxy->GetProxyName();
+    const std::string name = proxy->ProxyName();
     if (Mdl().HasProxy(name)) Mdl().RemoveProxy(name);
     Facade::RegisterProxy(std::move(proxy));
 }
 
 void AppFacade::RegisterMediator(std::shared_ptr<IMediator> mediator) {
-    const std::string name = mediator->GetMediatorName();
+    const std::string name = mediator->MediatorName();
     if (Vw().HasMediator(name)) Vw().RemoveMediator(name);
     Facade::RegisterMediator(std::move(mediator));
 }

@@ -45,7 +45,7 @@ void View::NotifyObservers(INotification& notification) {
     std::vector<std::shared_ptr<IObserver>> copy;
     {
         std::lock_guard<std::recursive_mutex> lock(lock_);
-        auto it = observerMap_.find(notification.GetName());
+        auto it = observerMap_.find(notification.Name());
         if (it == observerMap_.end()) return;
         copy = it->second;
     }
@@ -69,7 +69,7 @@ void View::RemoveObserver(const std::string& notificationName, const INotifyCont
 void View::RegisterMediator(std::shared_ptr<IMediator> mediator) {
     {
         std::lock_guard<std::recursive_mutex> lock(lock_);
-        const std::string name = mediator->GetMediatorName();
+        const std::string name = mediator->MediatorName();
         if (mediatorMap_.count(name)) return;
         auto& entry = mediatorMap_[name];
         entry.mediator = mediator;
@@ -149,7 +149,7 @@ void Controller::ExecuteCommand(INotification& notification) {
     CommandClass cls;
     {
         std::lock_guard<std::recursive_mutex> lock(lock_);
-        auto it = commandMap_.find(notification.GetName());
+        auto it = commandMap_.find(notification.Name());
         if (it == commandMap_.end()) return;
         cls = it->second;
     }
@@ -191,7 +191,7 @@ Model& Model::Instance() {
 void Model::RegisterProxy(std::shared_ptr<IProxy> proxy) {
     {
         std::lock_guard<std::recursive_mutex> lock(lock_);
-        proxyMap_[proxy->GetProxyName()] = proxy;
+        proxyMap_[proxy->ProxyName()] = proxy;
     }
     proxy->OnRegister();
 }

@@ -104,8 +104,8 @@ public:
     explicit Mediator(std::optional<std::string> name, engine::Value viewComponent = {})
         : name_(name ? std::move(*name) : std::string(kDefaultName)), viewComponent_(std::move(viewComponent)) {}
 
-    const std::string& GetMediatorName() const override { return name_; }
-    const engine::Value& GetViewComponent() const override { return viewComponent_; }
+    const std::string& MediatorName() const override { return name_; }
+    const engine::Value& ViewComponent() const override { return viewComponent_; }
     void SetViewComponent(engine::Value component) override { viewComponent_ = std::move(component); }
     std::vector<std::string> ListNotificationInterests() override { return {}; }
     void HandleNotification(INotification&) override {}
@@ -126,8 +126,8 @@ public:
     explicit Proxy(std::optional<std::string> name, engine::Value data = {})
         : name_(name ? std::move(*name) : DefaultName), data_(std::move(data)) {}
 
-    const std::string& GetProxyName() const override { return name_; }
-    const engine::Value& GetData() const override { return data_; }
+    const std::string& ProxyName() const override { return name_; }
+    const engine::Value& Data() const override { return data_; }
     void SetData(engine::Value data) override { data_ = std::move(data); }
     void OnRegister() override {}
     void OnRemove() override {}

@@ -56,7 +56,7 @@ bool Observer::CompareNotifyContext(const INotifyContext* object) const {
     return notifyContext_.get() == object;
 }
 
-std::string Observer::GetNotifyMethod() const {
+std::string Observer::NotifyMethod() const {
     std::lock_guard<std::mutex> lock(lock_);
     return notifyMethod_;
 }
@@ -66,7 +66,7 @@ void Observer::SetNotifyMethod(std::string method) {
     notifyMethod_ = std::move(method);
 }
 
-std::shared_ptr<INotifyContext> Observer::GetNotifyContext() const {
+std::shared_ptr<INotifyContext> Observer::NotifyContext() const {
     std::lock_guard<std::mutex> lock(lock_);
     return notifyContext_;
 }

@@ -25,10 +25,10 @@ namespace framework {
 class INotification {
 public:
     virtual ~INotification() = default;
-    virtual const std::string& GetName() const = 0;
-    virtual const engine::Value& GetBody() const = 0;
+    virtual const std::string& Name() const = 0;
+    virtual const engine::Value& Body() const = 0;
     virtual void SetBody(engine::Value body) = 0;
-    virtual const std::optional<std::string>& GetType() const = 0;
+    virtual const std::optional<std::string>& Type() const = 0;
     virtual void SetType(std::optional<std::string> type) = 0;
     virtual std::string ToString() const = 0;
 };
@@ -38,10 +38,10 @@ public:
     explicit Notification(std::string name, engine::Value body = {}, std::optional<std::string> type = std::nullopt)
         : name_(std::move(name)), type_(std::move(type)), body_(std::move(body)) {}
 
-    const std::string& GetName() const override { return name_; }
-    const engine::Value& GetBody() const override { return body_; }
+    const std::string& Name() const override { return name_; }
+    const engine::Value& Body() const override { return body_; }
     void SetBody(engine::Value body) override { body_ = std::move(body); }
-    const std::optional<std::string>& GetType() const override { return type_; }
+    const std::optional<std::string>& Type() const override { return type_; }
     void SetType(std::optional<std::string> type) override { type_ = std::move(type); }
     // "Notification Name: N\nBody: B\nType: T", with "null" for a missing body or type.
     std::string ToString() const override;
@@ -90,9 +90,9 @@ public:
     // without such an operation is an error (std::logic_error).
     void NotifyObserver(INotification& notification) override;
     bool CompareNotifyContext(const INotifyContext* object) const override;
-    std::string GetNotifyMethod() const;
+    std::string NotifyMethod() const;
     void SetNotifyMethod(std::string method) override;
-    std::shared_ptr<INotifyContext> GetNotifyContext() const;
+    std::shared_ptr<INotifyContext> NotifyContext() const;
     void SetNotifyContext(std::shared_ptr<INotifyContext> context) override;
 
 private:
@@ -105,8 +105,8 @@ private:
 
 class IMediator : public INotifyContext {
 public:
-    virtual const std::string& GetMediatorName() const = 0;
-    virtual const engine::Value& GetViewComponent() const = 0;
+    virtual const std::string& MediatorName() const = 0;
+    virtual const engine::Value& ViewComponent() const = 0;
     virtual void SetViewComponent(engine::Value component) = 0;
     virtual std::vector<std::string> ListNotificationInterests() = 0;
     virtual void HandleNotification(INotification& notification) = 0;
@@ -195,8 +195,8 @@ public:
 class IProxy {
 public:
     virtual ~IProxy() = default;
-    virtual const std::string& GetProxyName() const = 0;
-    virtual const engine::Value& GetData() const = 0;
+    virtual const std::string& ProxyName() const = 0;
+    virtual const engine::Value& Data() const = 0;
     virtual void SetData(engine::Value data) = 0;
     virtual void OnRegister() = 0;
     virtual void OnRemove() = 0;

@@ -113,6 +113,8 @@ public:
     // Bytes received and not yet cut into packets (after a pending length field).
     std::size_t Buffered() const { return buffer_.size() - readOffset_; }
     bool HasBuffer() const { return !buffer_.empty(); }
+    // Bytes the buffer holds, the consumed ones not yet dropped included.
+    std::size_t StoredBytes() const { return buffer_.size(); }
 
 private:
     // Reads length fields at the read offset while none is pending.

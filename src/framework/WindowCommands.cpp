@@ -16,7 +16,7 @@ IRegisteredView* LookUpView(const std::string& name, bool create) {
 
 void OpenWindowCommand::Execute(INotification& notification) {
     Command::Execute(notification);
-    const WindowOpenRequest request = notification.GetBody().As<WindowOpenRequest>();
+    const WindowOpenRequest request = notification.Body().As<WindowOpenRequest>();
     const std::string& name = request.windowName;
     if ((services::TouchMaskShown() || services::DimOverlayShown()) && name == kGuideWindowName) return;
     if (name == kModule65WindowName) {

@@ -151,7 +151,9 @@ void CommonAppDelegate::connection(UrlConnection kind, const std::string& data) 
     auto json = platform::JSONSerialization::ParseObject(data);
     if (!json) return;
     NSLog("dic " + json->Description());
-    Bridge().marketURL = json->get("url").Description();
+    const platform::Value& url = json->get("url");
+    if (url.isNull() || url.Description().empty()) return;  // no link: the store page stays
+    Bridge().marketURL = url.Description();
     NSLog("marketURL " + Bridge().marketURL);
 }
 

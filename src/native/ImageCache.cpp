@@ -1,7 +1,6 @@
 #include "native/ImageCache.h"
 
-#include <fstream>
-
+#include "engine/Files.h"
 #include "native/Md5.h"
 #include "platform/Http.h"
 #include "platform/MainThread.h"
@@ -71,8 +70,8 @@ void ImageCacheQueue::cacheImageToDisk(const std::shared_ptr<platform::UIImage>&
     auto path = DiskPathForKey(key);
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) return;  // never replaced
-    std::ofstream out(path, std::ios::binary);
-    out.write(jpeg.data(), std::streamsize(jpeg.size()));
+    // Written whole or not at all: a cut-short file would never be replaced.
+    engine::AtomicWriteFile(path, jpeg);
 }
 
 void ImageCacheQueue::clearCache() {

@@ -1,5 +1,5 @@
 // The native side's settings, read at start from a property list file (the
-// development values are in data/dev/native-settings.plist). Addresses of
+// development values are in data/dev/native/settings.plist). Addresses of
 // the services, the pay signing key, the in-app product pattern and the
 // HTTP time-out live here, never in the code. Values are never logged.
 //

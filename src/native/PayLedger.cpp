@@ -23,8 +23,16 @@ platform::Value Load() {
     platform::Value v = platform::Value::Dictionary();
     if (std::filesystem::exists(PayLedger::FilePath(), ec)) {
         auto read = platform::PropertyList::ReadFile(PayLedger::FilePath());
-        if (read && read->isDictionary()) v = *read;
-        else platform::NSLog("PayLedger: unreadable ledger file");
+        if (read && read->isDictionary()) {
+            v = *read;
+        } else {
+            // Set aside rather than overwritten by the next write: it may
+            // hold purchases that are still owed.
+            auto aside = PayLedger::FilePath();
+            aside += ".unreadable-" + std::to_string(engine::Clock::NowUnixMs());
+            std::filesystem::rename(PayLedger::FilePath(), aside, ec);
+            platform::NSLog("PayLedger: unreadable ledger file, kept as " + aside.filename().string());
+        }
     }
     for (const char* key : {"orders", "callbacks", "credited"})
         if (!v.get(key).isArray()) v.set(key, platform::Value::Array());

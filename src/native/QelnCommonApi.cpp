@@ -14,31 +14,34 @@ namespace native {
 
 // ---------------------------------------------------------------- transport
 
+namespace {
+
+// Hands a reply to completion, or its error to failed (logged first when
+// logFailure).
+platform::HttpClient::Completion Answer(ApiCompletion completion, ApiFailure failed, bool logFailure) {
+    return [completion = std::move(completion), failed = std::move(failed),
+            logFailure](const platform::HttpResponse& r) {
+        if (r.failed()) {
+            if (logFailure) platform::NSLog("sdkerror: " + r.error);
+            if (failed) failed(r.error);
+            return;
+        }
+        if (completion) completion(r.body, r.headers);
+    };
+}
+
+}  // namespace
+
 void QelnRPC::requestPostUrl(const std::string& url, const FormFields& body, ApiCompletion completion,
                              ApiFailure failed) {
     platform::NSLog("url:" + platform::HttpClient::RedactUrl(url));
     platform::HttpClient::Send(platform::HttpRequest::FormPost(url, body),
-                               [completion = std::move(completion), failed = std::move(failed)](
-                                   const platform::HttpResponse& r) {
-                                   if (r.failed()) {
-                                       platform::NSLog("sdkerror: " + r.error);
-                                       if (failed) failed(r.error);
-                                       return;
-                                   }
-                                   if (completion) completion(r.body, r.headers);
-                               });
+                               Answer(std::move(completion), std::move(failed), true));
 }
 
 void QelnRPC::requestGetUrl(const std::string& url, ApiCompletion completion, ApiFailure failed) {
     platform::HttpClient::Send(platform::HttpRequest::Get(url),
-                               [completion = std::move(completion), failed = std::move(failed)](
-                                   const platform::HttpResponse& r) {
-                                   if (r.failed()) {
-                                       if (failed) failed(r.error);
-                                       return;
-                                   }
-                                   if (completion) completion(r.body, r.headers);
-                               });
+                               Answer(std::move(completion), std::move(failed), false));
 }
 
 // ---------------------------------------------------------------- API
@@ -47,6 +50,15 @@ namespace {
 
 QelnSdkImp& Imp() { return QelnSdkImp::sharedInstance(); }
 std::string Or(const std::optional<std::string>& v) { return v.value_or(""); }
+
+// What a sign-in with a name and a password (login, registration) sends,
+// before the sign.
+FormFields CredentialFields(const std::string& username, const std::string& password) {
+    return {{"username", username},           {"password", password},
+            {"channel", Or(Imp().channel())}, {"imei", QelnSdkImp::getIdfa()},
+            {"client_id", Or(Imp().appKey())}, {"version", QelnSdkImp::version()},
+            {"gamename", Or(Imp().gameName())}};
+}
 
 }  // namespace
 
@@ -98,20 +110,14 @@ void QelnCommonApi::Post(std::string_view controller, FormFields fields, ApiComp
 }
 
 void QelnCommonApi::login(const std::string& username, const std::string& password, ApiCompletion c, ApiFailure f) {
-    FormFields fields{{"username", username},           {"password", password},
-                      {"channel", Or(Imp().channel())}, {"imei", QelnSdkImp::getIdfa()},
-                      {"client_id", Or(Imp().appKey())}, {"version", QelnSdkImp::version()},
-                      {"gamename", Or(Imp().gameName())}};
+    FormFields fields = CredentialFields(username, password);
     InsertSign(fields, 6, {"channel", "client_id", "imei", "password", "username"});
     Post("oauth2/login", std::move(fields), std::move(c), std::move(f));
 }
 
 void QelnCommonApi::normalRegister(const std::string& username, const std::string& password, ApiCompletion c,
                                    ApiFailure f) {
-    FormFields fields{{"username", username},           {"password", password},
-                      {"channel", Or(Imp().channel())}, {"imei", QelnSdkImp::getIdfa()},
-                      {"client_id", Or(Imp().appKey())}, {"version", QelnSdkImp::version()},
-                      {"gamename", Or(Imp().gameName())}};
+    FormFields fields = CredentialFields(username, password);
     InsertSign(fields, 6, {"channel", "client_id", "imei", "password", "username"});
     Post("oauth2/register", std::move(fields), std::move(c), std::move(f));
 }

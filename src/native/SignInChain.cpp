@@ -102,8 +102,7 @@ void SignInChain::fastRegister() {
                     }
                     QelnUserInfo record =
                         QelnUserInfo::initWithInfo(*userId, password, bind, "1", QelnSdkImp::getTimeUserNow());
-                    self->startLogin(record);
-                    self->busy_ = false;
+                    self->startLogin(record);  // the chain stays busy
                 });
             },
             kTries);
@@ -111,6 +110,7 @@ void SignInChain::fastRegister() {
 
 void SignInChain::startLogin(const QelnUserInfo& record) {
     std::string password = record.isTourist() ? record.password : QelnSdkMd5::md5(record.password);
+    busy_ = true;  // until the chain fails or ends
     auto self = shared_from_this();
     std::string username = record.username;
 
@@ -153,7 +153,6 @@ void SignInChain::startLogin(const QelnUserInfo& record) {
             self->Attempt(
                 [t](ApiCompletion c, ApiFailure f) { QelnCommonApi::sharedInstance().getUserId(t, c, f); },
                 onUserId(t), kTries);
-            self->busy_ = false;
         });
     };
 
@@ -171,14 +170,12 @@ void SignInChain::startLogin(const QelnUserInfo& record) {
             self->Attempt(
                 [c](ApiCompletion done, ApiFailure f) { QelnCommonApi::sharedInstance().getAccessToken(c, done, f); },
                 onToken, kTries);
-            self->busy_ = false;
         });
     };
 
     Attempt([username, password](ApiCompletion c,
                                  ApiFailure f) { QelnCommonApi::sharedInstance().login(username, password, c, f); },
             onLogin, kTries);
-    busy_ = true;
 }
 
 }  // namespace native

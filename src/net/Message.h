@@ -155,7 +155,9 @@ public:
     void ReadSlots(WireReader& reader);
     // Read for an instance that has just been constructed and so is in
     // its reset state already: ReadSlots and LoadSlots without a second Reset.
-    void ReadFresh(WireReader& reader);
+    // Generated classes override it (and Write and Read) with a coder of
+    // their own that gives the same bytes, values and slots.
+    virtual void ReadFresh(WireReader& reader);
     bool IsValidField(uint64_t field) const { return field != 0 && field <= fieldCount_; }
 
     uint64_t FieldCount() const { return fieldCount_; }

@@ -269,8 +269,16 @@ bool SanitizeUtf8(std::string& s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     size_t n = s.size();
     size_t i = 0;
-    // Fast path over ASCII and valid sequences.
+    // Fast path over ASCII, eight bytes at a time, and valid sequences.
     while (i < n) {
+        if (n - i >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (p[i] < 0x80) {
             ++i;
             continue;

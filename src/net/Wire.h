@@ -61,11 +61,12 @@ public:
     bool IsInitialised() const { return buf_ != nullptr; }
 
     // Direct access for the slot coder, which keeps the cursor in a local:
-    // the next byte to write, the end of the buffer, and Reserve, which
-    // makes room for n bytes at the cursor and returns the cursor (the
-    // buffer may have moved).
+    // the next byte to write, the end and the start of the buffer, and
+    // Reserve, which makes room for n bytes at the cursor and returns the
+    // cursor (the buffer may have moved).
     uint8_t* Cursor() { return buf_ + pos_; }
     uint8_t* End() { return buf_ + cap_; }
+    uint8_t* Base() { return buf_; }
     void SetCursor(uint8_t* p) { pos_ = static_cast<size_t>(p - buf_); }
     uint8_t* Reserve(uint8_t* p, size_t n) {
         if (static_cast<size_t>(buf_ + cap_ - p) >= n) return p;
@@ -184,6 +185,16 @@ public:
     void SetDepth(int depth) { depth_ = depth; }
     // Moves the position (kept within the limit); for the slot decoder.
     void SetPosition(size_t pos) { pos_ = std::min(pos, limit_); }
+    // For the slot decoder: a reader of the length bytes at offset inside
+    // the parent's range (which the caller has checked), one level deeper.
+    // The same as Init(buffer, size, offset, length) and SetDepth.
+    void InitNested(const WireReader& parent, size_t offset, size_t length) {
+        buf_ = parent.buf_;
+        size_ = parent.size_;
+        pos_ = offset;
+        limit_ = offset + length;
+        depth_ = parent.depth_ + 1;
+    }
 
 private:
 

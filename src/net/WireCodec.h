@@ -17,12 +17,46 @@ static_assert(std::endian::native == std::endian::little, "the fixed-width codec
 // The caller has made room: 10 bytes for a varint, 4 or 8 for a fixed value.
 
 inline uint8_t* PutVarint(uint8_t* p, uint64_t v) {
+    if (v < 0x80) {
+        p[0] = static_cast<uint8_t>(v);
+        return p + 1;
+    }
+    if (v < 0x4000) {
+        p[0] = static_cast<uint8_t>(v | 0x80);
+        p[1] = static_cast<uint8_t>(v >> 7);
+        return p + 2;
+    }
+    size_t n = 0;
     while (v >= 0x80) {
-        *p++ = static_cast<uint8_t>(v | 0x80);
+        p[n++] = static_cast<uint8_t>(v | 0x80);
         v >>= 7;
     }
-    *p++ = static_cast<uint8_t>(v);
-    return p;
+    p[n++] = static_cast<uint8_t>(v);
+    return p + n;
+}
+
+// Copies n bytes; short copies (the usual names and texts) without a call.
+inline void PutBytes(uint8_t* p, const void* data, size_t n) {
+    const auto* s = static_cast<const uint8_t*>(data);
+    if (n <= 16) {
+        if (n >= 8) {
+            uint64_t a, b;
+            std::memcpy(&a, s, 8);
+            std::memcpy(&b, s + n - 8, 8);
+            std::memcpy(p, &a, 8);
+            std::memcpy(p + n - 8, &b, 8);
+        } else if (n >= 4) {
+            uint32_t a, b;
+            std::memcpy(&a, s, 4);
+            std::memcpy(&b, s + n - 4, 4);
+            std::memcpy(p, &a, 4);
+            std::memcpy(p + n - 4, &b, 4);
+        } else {
+            for (size_t i = 0; i < n; ++i) p[i] = s[i];
+        }
+        return;
+    }
+    std::memcpy(p, s, n);
 }
 
 inline uint8_t* PutTag(uint8_t* p, uint32_t field, uint32_t wireType) {
@@ -67,8 +101,9 @@ inline uint64_t GetVarintSlow(const uint8_t* buf, size_t& pos, size_t limit) {
     return result;
 }
 
-inline uint64_t GetVarint(const uint8_t* buf, size_t& pos, size_t limit) {
-    if (pos < limit && buf[pos] < 0x80) return buf[pos++];
+// Varints of more than two bytes, out of line so that the one- and
+// two-byte cases (tags, small values, short lengths) inline everywhere.
+[[gnu::noinline]] inline uint64_t GetVarintLong(const uint8_t* buf, size_t& pos, size_t limit) {
     if (limit - pos >= 10 && pos < limit) {
         const uint8_t* p = buf + pos;
         uint64_t result = p[0] & 0x7F;
@@ -83,6 +118,24 @@ inline uint64_t GetVarint(const uint8_t* buf, size_t& pos, size_t limit) {
         // More than ten bytes: rare and malformed; the general rule applies.
     }
     return GetVarintSlow(buf, pos, limit);
+}
+
+[[gnu::always_inline]] inline uint64_t GetVarint(const uint8_t* buf, size_t& pos, size_t limit) {
+    if (pos < limit) [[likely]] {
+        const uint64_t b0 = buf[pos];
+        if (b0 < 0x80) {
+            ++pos;
+            return b0;
+        }
+        if (limit - pos >= 2) {
+            const uint64_t b1 = buf[pos + 1];
+            if (b1 < 0x80) {
+                pos += 2;
+                return (b0 & 0x7F) | (b1 << 7);
+            }
+        }
+    }
+    return GetVarintLong(buf, pos, limit);
 }
 
 // Copies up to n bytes (cut to the input) into dest, zeros for the rest.

@@ -44,8 +44,16 @@ void Load(StoreState& k) {
     if (::stat(file.c_str(), &st) != 0) return;
     if ((st.st_mode & 077) != 0) ::chmod(file.c_str(), 0600);  // tighten a loosened file
     auto v = PropertyList::ReadFile(file);
-    if (v && v->isDictionary()) k.entries = *v;
-    else NSLog("CredentialStore: unreadable store file, starting empty");
+    if (v && v->isDictionary()) {
+        k.entries = *v;
+        return;
+    }
+    // Set aside (still 0600) rather than overwritten by the next write.
+    auto aside = file;
+    aside += ".unreadable";
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    NSLog("CredentialStore: unreadable store file, set aside; starting empty");
 }
 
 bool WriteAll(const std::string& text, const std::filesystem::path& target) {

@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
+#include "tween/MathUtil.h"
 #include "tween/TweenInternal.h"
 
 namespace tween {
@@ -126,6 +127,62 @@ PointArray ReadPath(const Value& v) {
 float StepSmoothing(const ArgTable& t) {
     if (t.Has(key::duration)) return ReadFloat(t, key::duration) * TweenDefaults::StepTimeFactor;
     return TweenDefaults::StepTime;
+}
+
+void SetAxes(const ArgTable& t, engine::Vector3& v) {
+    if (t.Has(key::x)) v.x = ReadFloat(t, key::x);
+    if (t.Has(key::y)) v.y = ReadFloat(t, key::y);
+    if (t.Has(key::z)) v.z = ReadFloat(t, key::z);
+}
+
+void AddAxes(const ArgTable& t, engine::Vector3& v, float factor) {
+    if (t.Has(key::x)) v.x += factor * ReadFloat(t, key::x);
+    if (t.Has(key::y)) v.y += factor * ReadFloat(t, key::y);
+    if (t.Has(key::z)) v.z += factor * ReadFloat(t, key::z);
+}
+
+engine::Vector3 AmountOption(const ArgTable& t) {
+    if (t.Has(key::amount)) return ReadVector3(t, key::amount);
+    engine::Vector3 a;
+    SetAxes(t, a);
+    return a;
+}
+
+float SpeedDuration(const ArgTable& t, float distance, float duration) {
+    if (!t.Has(key::speed)) return duration;
+    return MathUtil::Abs(distance) / ReadFloat(t, key::speed);
+}
+
+void SpeedOverTargets(TweenEngine& tw) {
+    tw.durationSeconds = SpeedDuration(*tw.argTable, engine::Vector3::Distance(tw.workVector3[0], tw.workVector3[1]),
+                                       tw.durationSeconds);
+}
+
+void ExpandTransformOption(ArgTable& t, std::string_view k) {
+    const Value* v = t.Find(k);
+    if (v == nullptr || !IsTransform(*v)) return;
+    engine::Transform& tr = TransformOf(*v, k);
+    const engine::Vector3 position = tr.position(), angles = tr.eulerAngles(), scale = tr.localScale();
+    t.Set(key::position, position);
+    t.Set(key::rotation, angles);
+    t.Set(key::scale, scale);
+}
+
+void LaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_view kind, std::string_view variant) {
+    args->Set(key::kind, std::string(kind));
+    args->Set(key::variant, std::string(variant));
+    TweenEngine::Launch(target, args);
+}
+
+void TranslateOnStartAxes(engine::Transform& tr, bool facing, const engine::Vector3& startAngles,
+                          const engine::Vector3& delta, engine::Space space) {
+    engine::Vector3 turned;
+    if (facing) {
+        turned = tr.eulerAngles();
+        tr.SetEulerAngles(startAngles);
+    }
+    tr.Translate(delta, space);
+    if (facing) tr.SetEulerAngles(turned);
 }
 
 }  // namespace detail

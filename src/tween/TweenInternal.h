@@ -109,6 +109,51 @@ engine::GameObject& Live(const GameObjectRef& go, std::string_view what = "targe
 // positions are read now.
 PointArray ReadPath(const engine::Value& v);
 
+// `local` when given, else the default.
+inline bool ReadLocal(const ArgTable& t) {
+    return t.Has(key::local) ? ReadBool(t, key::local) : TweenDefaults::IsLocal;
+}
+
+// The axis options x, y and z that are present replace the components of v.
+void SetAxes(const ArgTable& t, engine::Vector3& v);
+// The axis options x, y and z that are present, times factor, are added to
+// the components of v.
+void AddAxes(const ArgTable& t, engine::Vector3& v, float factor = 1.0f);
+// `amount`, else the axis options over zero.
+engine::Vector3 AmountOption(const ArgTable& t);
+
+// The run time at option `speed` over distance; duration without it.
+float SpeedDuration(const ArgTable& t, float distance, float duration);
+// The same for the way from workVector3[0] to workVector3[1], put into
+// durationSeconds.
+void SpeedOverTargets(TweenEngine& tw);
+
+// A transform under option k is replaced by what it is now: `position`,
+// `rotation` and `scale` take its world position, world Euler angles and
+// local scale. Any other value is left as it is.
+void ExpandTransformOption(ArgTable& t, std::string_view k);
+
+// The end angles e moved to where turning the shorter way from s ends
+// (AngleLerp at 1 on each component).
+engine::Vector3 ShorterWayEnd(const engine::Vector3& s, const engine::Vector3& e);
+
+// Marks the table with its kind and variant and starts the tween.
+void LaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_view kind, std::string_view variant);
+
+// Moves tr by delta; while it is being turned to a look target (`facing`),
+// along the axes it had at the start (startAngles), not the turned ones.
+void TranslateOnStartAxes(engine::Transform& tr, bool facing, const engine::Vector3& startAngles,
+                          const engine::Vector3& delta, engine::Space space);
+
+// Each component eased from s to e at progress p, x first.
+inline engine::Vector3 Ease(EasingFunction f, const engine::Vector3& s, const engine::Vector3& e, float p) {
+    engine::Vector3 v;
+    v.x = f(s.x, e.x, p);
+    v.y = f(s.y, e.y, p);
+    v.z = f(s.z, e.z, p);
+    return v;
+}
+
 // --- smoothing -----------------------------------------------------------------
 
 // One smooth-damp step from c towards e over smoothing time s, starting at
@@ -128,6 +173,14 @@ inline float SmoothStepAngle(float c, float e, float s, float dt) {
     float d = diff - std::floor(diff / 360.0f) * 360.0f;
     if (d > 180.0f) d -= 360.0f;
     return SmoothStep(c, c + d, s, dt);
+}
+
+// Both of the above on each component.
+inline engine::Vector3 SmoothStep(const engine::Vector3& c, const engine::Vector3& e, float s, float dt) {
+    return {SmoothStep(c.x, e.x, s, dt), SmoothStep(c.y, e.y, s, dt), SmoothStep(c.z, e.z, s, dt)};
+}
+inline engine::Vector3 SmoothStepAngle(const engine::Vector3& c, const engine::Vector3& e, float s, float dt) {
+    return {SmoothStepAngle(c.x, e.x, s, dt), SmoothStepAngle(c.y, e.y, s, dt), SmoothStepAngle(c.z, e.z, s, dt)};
 }
 
 // The smoothing time of a Step operation: duration x the step-time factor,

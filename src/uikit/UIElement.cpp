@@ -435,6 +435,7 @@ void UIElement::MakePixelPerfect() {
 
 bool UIElement::TransformChangedSinceLastCheck() {
     engine::Matrix4x4 m = transform()->localToWorldMatrix();
+    polledFrame_ = engine::Time::frameCount();
     bool same = haveLocalToWorld_ && std::memcmp(&m, &lastLocalToWorld_, sizeof(m)) == 0;
     lastLocalToWorld_ = m;
     haveLocalToWorld_ = true;
@@ -442,7 +443,10 @@ bool UIElement::TransformChangedSinceLastCheck() {
 }
 
 void UIElement::RefreshLocalToPanel(int frame) {
-    engine::Matrix4x4 world = transform()->localToWorldMatrix();
+    // The movement test of this frame already read the matrix.
+    engine::Matrix4x4 world = haveLocalToWorld_ && polledFrame_ == engine::Time::frameCount()
+                                  ? lastLocalToWorld_
+                                  : transform()->localToWorldMatrix();
     UIRenderPanel* p = panel.get();
     localToPanel = p != nullptr ? p->worldToLocal * world : world;
     matrixFrame = frame;

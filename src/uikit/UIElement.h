@@ -183,6 +183,7 @@ private:
     engine::Vector3 lastPanelMax_;
     engine::Matrix4x4 lastLocalToWorld_;
     bool haveLocalToWorld_ = false;
+    int polledFrame_ = -1;
 };
 
 }  // namespace uikit

@@ -123,8 +123,11 @@ bool UIPropertyReference::Set(const Value& value) {
     if (field_ == nullptr && property_ == nullptr && IsValid()) Cache();
     if (field_ == nullptr && property_ == nullptr) return false;
     engine::Instance inst = engine::Reflection::Bind(target_.get());
-    if (value.IsNull()) {
-        const engine::FieldInfo* m = property_ != nullptr ? property_ : field_;
+    const engine::FieldInfo* member = property_ != nullptr ? property_ : field_;
+    // A text member cannot hold null: a null reaches it as the null text
+    // through the conversion below.
+    if (value.IsNull() && *member->type != typeid(std::string)) {
+        const engine::FieldInfo* m = member;
         try {
             if (!m->writable || !m->set) return false;
             engine::Reflection::Set(inst, m->name, value);
@@ -161,6 +164,10 @@ bool UIPropertyReference::Convert(Value& value) {
 }
 
 bool UIPropertyReference::Convert(Value& value, const std::type_info& from, const std::type_info& to) {
+    if (value.IsNull() && to == typeid(std::string)) {
+        value = Value(std::string(kNullText));  // a C++ string has no null
+        return true;
+    }
     if (to == from || to == typeid(Value)) return true;
     if (to == typeid(std::string)) {
         value = Value(TextOf(value));

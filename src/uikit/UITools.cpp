@@ -146,8 +146,12 @@ engine::Camera* UITools::FindCameraForLayer(int layer) {
         for (engine::Camera* cam : Links().eventCameras())
             if (cam != nullptr && (cam->cullingMask() & mask) != 0) return cam;
     if (Handle<engine::Camera> main = engine::Camera::main(); main && (main->cullingMask() & mask) != 0) return main.get();
-    for (const Handle<engine::Camera>& cam : FindActive<engine::Camera>())
-        if (cam && (cam->cullingMask() & mask) != 0) return cam.get();
+    // Every camera on an active object, in creation order: the cameras'
+    // own registry, not a search through every component.
+    for (engine::Camera* cam : engine::Camera::All())
+        if (cam != nullptr && !cam->IsDestroyed() && cam->gameObject() != nullptr &&
+            cam->gameObject()->activeInHierarchy() && (cam->cullingMask() & mask) != 0)
+            return cam;
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 # Runs the client with ARGS and checks its exit status (EXPECT_RC), that its
-# standard output matches EXPECT_OUT (a regular expression), and with
+# standard output matches EXPECT_OUT and its log (standard error) EXPECT_ERR
+# (regular expressions), and with
 # ONE_LINE_ERROR that it wrote exactly one line to standard error.
 # With EXPECT_FILE, that file must exist after the run (it is removed first).
 if(DEFINED EXPECT_FILE)
@@ -12,6 +13,9 @@ if(NOT rc STREQUAL "${EXPECT_RC}")
 endif()
 if(DEFINED EXPECT_OUT AND NOT out MATCHES "${EXPECT_OUT}")
   message(FATAL_ERROR "client ${ARGS}: output does not match '${EXPECT_OUT}'\nstdout: ${out}")
+endif()
+if(DEFINED EXPECT_ERR AND NOT err MATCHES "${EXPECT_ERR}")
+  message(FATAL_ERROR "client ${ARGS}: log does not match '${EXPECT_ERR}'\nstderr: ${err}")
 endif()
 if(ONE_LINE_ERROR)
   string(REGEX MATCHALL "\n" newlines "${err}")

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "engine/Callback.h"
 #include "engine/Time.h"
 
 using namespace engine;
@@ -208,6 +210,50 @@ TEST_F(Lifetime, HandlesCompareAsTheEngineDoes) {
     EXPECT_TRUE(a == b);
     EXPECT_TRUE(a == empty);
     EXPECT_EQ(asObject.As<GameObject>(), nullptr);
+}
+
+// A callback bound to an engine object dies with the object, at the moment
+// its handles read null: a deferred Destroy at the end of the frame,
+// DestroyImmediate at once (while the memory is still kept for the frame).
+class Target : public MonoBehaviour {
+public:
+    std::vector<std::string>* calls = nullptr;
+    std::string label;
+    void Hit(int v) { calls->push_back(label + ":" + std::to_string(v)); }
+};
+
+TEST_F(Lifetime, CallbacksToAnEngineObjectDieWhenItsHandlesReadNull) {
+    std::vector<std::string> calls;
+    auto deferred = GameObject::Create("deferred")->AddComponent<Target>();
+    auto immediate = GameObject::Create("immediate")->AddComponent<Target>();
+    deferred->calls = immediate->calls = &calls;
+    deferred->label = "d";
+    immediate->label = "i";
+    Callback<void(int)> viaDeferred(deferred.get(), &Target::Hit);
+    Callback<void(int)> viaImmediate(immediate.get(), &Target::Hit);
+    Multicast<void(int)> list;
+    list += viaDeferred;
+    list += viaImmediate;
+    auto driver = AddProbe(GameObject::Create("driver"), "k");
+    std::vector<bool> seen;
+    bool once = false;
+    driver->onUpdate = [&](Probe&) {
+        if (std::exchange(once, true)) return;
+        Object::Destroy(deferred);
+        Object::DestroyImmediate(immediate);
+        seen = {viaDeferred.IsAlive(), bool(deferred), viaImmediate.IsAlive(), bool(immediate)};
+        list(1);  // the one already destroyed is skipped
+    };
+    test::Step();
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"d:1"}));
+    EXPECT_TRUE(deferred == nullptr);
+    EXPECT_FALSE(viaDeferred.IsAlive());
+    EXPECT_FALSE(viaImmediate.IsAlive());
+    list(2);
+    EXPECT_EQ(calls.size(), 1u);
+    list.RemoveDead();
+    EXPECT_EQ(list.Count(), 0u);
 }
 
 TEST_F(Lifetime, DontDestroyOnLoadOnlyAppliesToRoots) {

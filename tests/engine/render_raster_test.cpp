@@ -391,3 +391,179 @@ TEST(RasterClip, TrianglesNamingMissingVerticesAreSkipped) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(c.fb.GetPixel(x, y).r, 0);
 }
+
+// --- fast path and worker threads -----------------------------------------------
+
+namespace {
+
+// A texture with colour and alpha varying on every texel; every third
+// diagonal is opaque.
+std::shared_ptr<Texture2D> NoiseTexture(int w, int h) {
+    auto tex = std::make_shared<Texture2D>(w, h);
+    std::vector<Color32> px(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[size_t(y) * w + x] = Color32(uint8_t(x * 37 + y * 11), uint8_t(x * 5 ^ y * 23), uint8_t(200 - x * y),
+                                            uint8_t((x + y) % 3 == 0 ? 255 : 60 + (x * 13 + y * 7) % 196));
+    tex->SetPixels32(px);
+    tex->Apply();
+    return tex;
+}
+
+struct DrawCase {
+    const char* name;
+    int tex;  // 0 none, 1 point, 2 bilinear
+    BlendMode blend;
+    int clipLevels;
+    bool varyColour;
+    TextureWrapMode wrap;
+    bool opaqueColour = false;  // vertex alpha 255: opaque texels replace the frame
+};
+
+const DrawCase kDrawCases[] = {
+    {"flat opaque", 0, BlendMode::Opaque, 0, false, TextureWrapMode::Repeat, true},
+    {"flat alpha gradient", 0, BlendMode::Alpha, 0, true, TextureWrapMode::Repeat},
+    {"point alpha", 1, BlendMode::Alpha, 0, false, TextureWrapMode::Repeat},
+    {"point premultiplied clamp", 1, BlendMode::Premultiplied, 1, false, TextureWrapMode::Clamp},
+    {"bilinear alpha", 2, BlendMode::Alpha, 0, false, TextureWrapMode::Repeat},
+    {"bilinear alpha clamp gradient", 2, BlendMode::Alpha, 0, true, TextureWrapMode::Clamp},
+    {"bilinear opaque one clip", 2, BlendMode::Opaque, 1, false, TextureWrapMode::Repeat},
+    {"bilinear alpha two clips", 2, BlendMode::Alpha, 2, false, TextureWrapMode::Repeat},
+    {"bilinear premultiplied three clips", 2, BlendMode::Premultiplied, 3, true, TextureWrapMode::Clamp},
+    {"flat premultiplied four clips", 0, BlendMode::Premultiplied, 4, false, TextureWrapMode::Repeat},
+    {"bilinear alpha opaque colour", 2, BlendMode::Alpha, 0, false, TextureWrapMode::Repeat, true},
+    {"point premultiplied opaque colour", 1, BlendMode::Premultiplied, 0, false, TextureWrapMode::Clamp, true},
+    {"flat alpha opaque colour one clip", 0, BlendMode::Alpha, 1, false, TextureWrapMode::Repeat, true},
+};
+
+// Draws a case onto `c`: a rotated quad whose texture coordinates run past
+// 0..1 on both axes (so spans wrap and v changes along a row), an
+// axis-aligned quad over it, and a row of small sprites.
+void DrawCaseScene(Canvas& c, const DrawCase& k, const Texture2D* tex) {
+    c.st.texture = k.tex ? tex : nullptr;
+    c.st.blend = k.blend;
+    c.st.clipCount = k.clipLevels;
+    const SoftClip levels[4] = {ClipLevel({60, 50}, {50, 40}, {12, 8}), ClipLevel({70, 45}, {60, 45}, {20, 20}, 25),
+                                ClipLevel({50, 50}, {55, 55}, {5, 30}, -40), ClipLevel({64, 48}, {70, 50}, {0, 10})};
+    for (int i = 0; i < 4; ++i) c.st.clip[i] = levels[i];
+    auto col = [&](int i) {
+        return k.varyColour ? Color32(uint8_t(255 - i * 60), uint8_t(80 + i * 50), uint8_t(30 + i * 70), uint8_t(120 + i * 40))
+                            : Color32(230, 200, 255, k.opaqueColour ? 255 : 190);
+    };
+    const float a = 0.4f, cx = 64, cy = 48;
+    std::vector<RasterVertex> v;
+    const Vector2 corners[4] = {{-50, -35}, {-50, 35}, {50, 35}, {50, -35}};
+    const Vector2 uvs[4] = {{-0.3f, -0.2f}, {-0.3f, 1.7f}, {2.1f, 1.7f}, {2.1f, -0.2f}};
+    for (int i = 0; i < 4; ++i) {
+        Vector2 p = corners[i];
+        v.push_back(c.V(cx + p.x * std::cos(a) - p.y * std::sin(a), cy + p.x * std::sin(a) + p.y * std::cos(a), col(i),
+                        uvs[i]));
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 q[4] = {{20, 10}, {20, 70}, {110, 70}, {110, 10}};
+        const Vector2 quv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        v.push_back(c.V(q[i].x + 0.3f, q[i].y + 0.6f, col(3 - i), quv[i]));
+    }
+    for (int s = 0; s < 12; ++s) {
+        float x = 3.5f + s * 10.25f, y = 80.2f;
+        const Vector2 q[4] = {{x, y}, {x, y + 9}, {x + 8.5f, y + 9}, {x + 8.5f, y}};
+        const Vector2 quv[4] = {{0.1f, 0.1f}, {0.1f, 0.6f}, {0.6f, 0.6f}, {0.6f, 0.1f}};
+        for (int i = 0; i < 4; ++i) v.push_back(c.V(q[i].x, q[i].y, col(i), quv[i]));
+    }
+    std::vector<uint16_t> idx;
+    for (uint16_t q = 0; q < v.size() / 4; ++q)
+        idx.insert(idx.end(), {uint16_t(q * 4), uint16_t(q * 4 + 1), uint16_t(q * 4 + 2), uint16_t(q * 4 + 2),
+                               uint16_t(q * 4 + 3), uint16_t(q * 4)});
+    raster::DrawTriangles(c.fb, c.st, v, idx);
+}
+
+Color32 Background(int x, int y) { return Color32(uint8_t(x * 2), uint8_t(y * 2), uint8_t(128 + x - y), uint8_t(100 + y)); }
+
+void PaintBackground(Canvas& c) {
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) c.fb.SetPixel(x, y, Background(x, y));
+}
+
+struct ThreadCountGuard {
+    ~ThreadCountGuard() { raster::SetThreadCount(0); }
+};
+
+}  // namespace
+
+TEST(RasterFastPath, MatchesThePerPixelPathWithinOneLevel) {
+    // A depth test (that always passes) sends the same triangles through the
+    // per-pixel path; without it they take the span fast path.
+    auto tex = NoiseTexture(16, 8);
+    for (const DrawCase& k : kDrawCases) {
+        for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
+            if ((k.tex == 1) != (filter == FilterMode::Point)) continue;
+            tex->SetFilterMode(filter);
+            tex->SetWrapMode(k.wrap);
+            Canvas fast(128, 96), reference(128, 96);
+            PaintBackground(fast);
+            PaintBackground(reference);
+            reference.st.depthTest = true;
+            DrawCaseScene(fast, k, tex.get());
+            DrawCaseScene(reference, k, tex.get());
+            int worst = 0, changed = 0;
+            for (int y = 0; y < 96; ++y)
+                for (int x = 0; x < 128; ++x) {
+                    Color32 a = fast.fb.GetPixel(x, y), b = reference.fb.GetPixel(x, y);
+                    int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+                    worst = std::max(worst, d);
+                    Color32 bg = Background(x, y);
+                    changed += b.r != bg.r || b.g != bg.g || b.b != bg.b || b.a != bg.a;
+                }
+            EXPECT_LE(worst, 1) << k.name;
+            EXPECT_GT(changed, 2000) << k.name << ": the scene should draw something";
+        }
+    }
+}
+
+TEST(RasterThreads, BandsGiveTheSameFrameAsOneThread) {
+    ThreadCountGuard restore;
+    auto tex = NoiseTexture(16, 8);
+    tex->SetFilterMode(FilterMode::Bilinear);
+    raster::SetThreadCount(1);
+    EXPECT_EQ(raster::threadCount(), 1);
+    raster::SetThreadCount(3);
+    EXPECT_EQ(raster::threadCount(), 3);
+    raster::SetThreadCount(0);
+    EXPECT_GE(raster::threadCount(), 1);
+    // Big enough for the bands (each case covers far more than the
+    // threshold); overlapping triangles in one call make the order matter.
+    for (const DrawCase& k : kDrawCases) {
+        std::vector<Color32> frames[3];
+        raster::Stats counted[3];
+        const int threads[3] = {1, 2, 5};
+        for (int i = 0; i < 3; ++i) {
+            raster::SetThreadCount(threads[i]);
+            Canvas c(256, 200);
+            PaintBackground(c);
+            c.st.viewport = Rect(0, 0, 512, 400);  // the 128 x 96 scene scaled up about twice
+            raster::stats() = {};
+            DrawCaseScene(c, k, tex.get());
+            counted[i] = raster::stats();
+            frames[i] = c.fb.pixels();
+        }
+        for (int i = 1; i < 3; ++i) {
+            EXPECT_TRUE(frames[i] == frames[0]) << k.name << " with " << threads[i] << " threads";
+            EXPECT_EQ(counted[i].pixels, counted[0].pixels) << k.name;
+            EXPECT_EQ(counted[i].triangles, counted[0].triangles) << k.name;
+        }
+        EXPECT_GT(counted[0].pixels, 24u * 1024u) << k.name;
+    }
+}
+
+TEST(SoftClip, InfiniteSharpnessOnTheEdgeIsOutside) {
+    // A hard edge given as infinite sharpness: on the edge (1 - |u|) * k is
+    // 0 * infinity, NaN; when that is the nearer edge the point is outside.
+    SoftClip lv{Vector4(0, 0, 0.125f, 0.125f), Vector4(INFINITY, INFINITY, 0, 1)};
+    EXPECT_EQ(raster::SoftClipFactor(&lv, 1, {0, 8}), 0.0f);
+    EXPECT_EQ(raster::SoftClipFactor(&lv, 1, {-3, -8}), 0.0f);
+    EXPECT_EQ(raster::SoftClipFactor(&lv, 1, {5, 0}), 1.0f);
+    EXPECT_EQ(raster::SoftClipFactor(&lv, 1, {0, 9}), 0.0f);
+    // With a second level the product stays a number.
+    SoftClip two[2] = {lv, ClipLevel({0, 0}, {50, 50}, {10, 10})};
+    EXPECT_EQ(raster::SoftClipFactor(two, 2, {0, 8}), 0.0f);
+}

@@ -27,13 +27,13 @@ std::vector<std::string> Names(const std::string& prefix, int count) {
 }
 
 struct EarlyCommand : Command {
-    void Execute(INotification& n) override { g_log.push_back("early:" + n.GetName()); }
+    void Execute(INotification& n) override { g_log.push_back("early:" + n.Name()); }
 };
 struct LateCommand : Command {
-    void Execute(INotification& n) override { g_log.push_back("late:" + n.GetName()); }
+    void Execute(INotification& n) override { g_log.push_back("late:" + n.Name()); }
 };
 struct Other : Command {
-    void Execute(INotification& n) override { g_log.push_back("other:" + n.GetName()); }
+    void Execute(INotification& n) override { g_log.push_back("other:" + n.Name()); }
 };
 struct ReachesForTheAppFacade : Command {
     ReachesForTheAppFacade() { AppFacade::Instance(); }
@@ -43,8 +43,8 @@ int g_proxiesMade = 0;
 template <int N>
 struct TableProxy : Proxy {
     TableProxy() : Proxy(std::string("table.proxy.") + std::to_string(N)) { serial = ++g_proxiesMade; }
-    void OnRegister() override { g_log.push_back(GetProxyName() + ":register:" + std::to_string(serial)); }
-    void OnRemove() override { g_log.push_back(GetProxyName() + ":remove:" + std::to_string(serial)); }
+    void OnRegister() override { g_log.push_back(ProxyName() + ":register:" + std::to_string(serial)); }
+    void OnRemove() override { g_log.push_back(ProxyName() + ":remove:" + std::to_string(serial)); }
     int serial = 0;
 };
 
@@ -53,7 +53,7 @@ public:
     Named(std::string name, std::string tag, std::vector<std::string> interests)
         : Mediator(std::move(name)), tag_(std::move(tag)), interests_(std::move(interests)) {}
     std::vector<std::string> ListNotificationInterests() override { return interests_; }
-    void HandleNotification(INotification& n) override { g_log.push_back(tag_ + ":" + n.GetName()); }
+    void HandleNotification(INotification& n) override { g_log.push_back(tag_ + ":" + n.Name()); }
     void OnRegister() override { g_log.push_back(tag_ + ":registered"); }
     void OnRemove() override { g_log.push_back(tag_ + ":removed"); }
 

@@ -1,9 +1,7 @@
 // The client's connection code against the development game server
 // (build/bin/devserver game) on 127.0.0.1 and ::1, ephemeral ports.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/DevServerProcess.h"
 #include "TestSupport.h"
 #include "engine/Socket.h"
 #include "framework/DeviceInfo.h"
@@ -32,68 +31,43 @@ using namespace framework;
 
 namespace {
 
-// One devserver process; stopped with SIGTERM when the test ends.
+// A test script in a file of its own, removed at the end.
+struct ScriptFile {
+    explicit ScriptFile(const std::string& script) {
+        if (script.empty()) return;
+        path = ::testing::TempDir() + "game_script_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) +
+               ".txt";
+        std::ofstream(path) << script;
+    }
+    ~ScriptFile() {
+        if (!path.empty()) std::remove(path.c_str());
+    }
+    static inline int counter = 0;
+    std::string path;
+};
+
+// One `devserver game` process; stopped with SIGTERM when the test ends.
 class DevServer {
 public:
-    explicit DevServer(std::vector<std::string> args, const std::string& script = {}) {
-        std::vector<std::string> argv = {DEVSERVER_PATH, "game", "--port", "0"};
-        if (!script.empty()) {
-            scriptPath_ = ::testing::TempDir() + "game_script_" + std::to_string(::getpid()) + "_" +
-                          std::to_string(counter_++) + ".txt";
-            std::ofstream(scriptPath_) << script;
-            argv.push_back("--script");
-            argv.push_back(scriptPath_);
-        }
-        for (auto& a : args) argv.push_back(a);
-        int out[2];
-        if (::pipe(out) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], 1);
-            ::close(out[0]);
-            ::close(out[1]);
-            std::vector<char*> cargv;
-            for (auto& a : argv) cargv.push_back(a.data());
-            cargv.push_back(nullptr);
-            ::execv(cargv[0], cargv.data());
-            _exit(127);
-        }
-        ::close(out[1]);
-        stdout_ = ::fdopen(out[0], "r");
-        char line[512];
-        if (stdout_ && std::fgets(line, sizeof line, stdout_)) {
-            firstLine_ = line;
-            auto colon = firstLine_.find("127.0.0.1:");
-            auto v6 = firstLine_.find("[::1]:");
-            if (colon != std::string::npos) port_ = std::atoi(firstLine_.c_str() + colon + 10);
-            else if (v6 != std::string::npos) port_ = std::atoi(firstLine_.c_str() + v6 + 6);
-        }
-    }
-    ~DevServer() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
-        if (stdout_) std::fclose(stdout_);
-        if (!scriptPath_.empty()) std::remove(scriptPath_.c_str());
-    }
-    int port() const { return port_; }
-    const std::string& firstLine() const { return firstLine_; }
+    explicit DevServer(const std::vector<std::string>& args, const std::string& script = {})
+        : script_(script), process_(Argv(args, script_.path)) {}
+    int port() const { return process_.port(); }
+    const std::string& firstLine() const { return process_.firstLine(); }
     // The next line the server writes (waits for it).
-    std::string NextLine() {
-        char line[512];
-        if (stdout_ && std::fgets(line, sizeof line, stdout_)) return line;
-        return {};
-    }
+    std::string NextLine() { return process_.NextLine(); }
 
 private:
-    static inline int counter_ = 0;
-    pid_t pid_ = -1;
-    FILE* stdout_ = nullptr;
-    int port_ = 0;
-    std::string firstLine_;
-    std::string scriptPath_;
+    static std::vector<std::string> Argv(const std::vector<std::string>& args, const std::string& scriptPath) {
+        std::vector<std::string> argv = {DEVSERVER_PATH, "game", "--port", "0"};
+        if (!scriptPath.empty()) {
+            argv.push_back("--script");
+            argv.push_back(scriptPath);
+        }
+        for (auto& a : args) argv.push_back(a);
+        return argv;
+    }
+    ScriptFile script_;  // made before the server starts, removed after it stops
+    testsupport::DevServerProcess process_;
 };
 
 struct Watch : std::enable_shared_from_this<Watch> {

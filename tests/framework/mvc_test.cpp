@@ -24,11 +24,11 @@ public:
 
     std::vector<std::string> ListNotificationInterests() override { return interests_; }
     void HandleNotification(INotification& n) override {
-        g_log.push_back(GetMediatorName() + ":" + n.GetName());
+        g_log.push_back(MediatorName() + ":" + n.Name());
         if (onHandle) onHandle(n);
     }
-    void OnRegister() override { g_log.push_back(GetMediatorName() + ":registered"); }
-    void OnRemove() override { g_log.push_back(GetMediatorName() + ":removed"); }
+    void OnRegister() override { g_log.push_back(MediatorName() + ":registered"); }
+    void OnRemove() override { g_log.push_back(MediatorName() + ":removed"); }
 
     std::vector<std::string> interests_;
     std::function<void(INotification&)> onHandle;
@@ -46,14 +46,14 @@ struct CommandA : Command {
     void Execute(INotification& n) override {
         Command::Execute(n);
         g_commandObjects.push_back(this);
-        g_log.push_back("A:" + n.GetName());
+        g_log.push_back("A:" + n.Name());
     }
 };
 struct CommandB : Command {
-    void Execute(INotification& n) override { g_log.push_back("B:" + n.GetName()); }
+    void Execute(INotification& n) override { g_log.push_back("B:" + n.Name()); }
 };
 struct CommandC : Command {
-    void Execute(INotification& n) override { g_log.push_back("C:" + n.GetName()); }
+    void Execute(INotification& n) override { g_log.push_back("C:" + n.Name()); }
 };
 struct NotACommand {
     NotACommand() { ++g_commandsMade; }
@@ -69,8 +69,8 @@ struct ThreeSteps : MacroCommand {
 class TestProxy : public Proxy {
 public:
     using Proxy::Proxy;
-    void OnRegister() override { g_log.push_back(GetProxyName() + ":" + tag + ":registered"); }
-    void OnRemove() override { g_log.push_back(GetProxyName() + ":" + tag + ":removed"); }
+    void OnRegister() override { g_log.push_back(ProxyName() + ":" + tag + ":registered"); }
+    void OnRemove() override { g_log.push_back(ProxyName() + ":" + tag + ":removed"); }
     std::string tag;
 };
 
@@ -102,8 +102,8 @@ TEST_F(MvcTest, SendNotificationDeliversInRegistrationOrderWithEmptyBodyAndType)
     auto b = MakeMediator("order.b", {"order.n"});
     bool bodyEmpty = false, typeEmpty = false;
     b->onHandle = [&](INotification& n) {
-        bodyEmpty = n.GetBody().IsNull();
-        typeEmpty = !n.GetType().has_value();
+        bodyEmpty = n.Body().IsNull();
+        typeEmpty = !n.Type().has_value();
     };
     facade.RegisterMediator(a);
     facade.RegisterMediator(b);
@@ -280,15 +280,15 @@ TEST_F(MvcTest, ModelReplacesProxiesWithoutTellingTheOldOne) {
 
 TEST_F(MvcTest, DefaultNamesAndData) {
     Proxy unnamed;
-    EXPECT_EQ(unnamed.GetProxyName(), Proxy::DefaultName);
-    EXPECT_TRUE(unnamed.GetData().IsNull());
+    EXPECT_EQ(unnamed.ProxyName(), Proxy::DefaultName);
+    EXPECT_TRUE(unnamed.Data().IsNull());
     std::string saved = Proxy::DefaultName;
     Proxy::DefaultName = "ChangedDefault";
-    EXPECT_EQ(Proxy().GetProxyName(), "ChangedDefault");
+    EXPECT_EQ(Proxy().ProxyName(), "ChangedDefault");
     Proxy::DefaultName = saved;
     Mediator m;
-    EXPECT_EQ(m.GetMediatorName(), Mediator::kDefaultName);
-    EXPECT_TRUE(m.GetViewComponent().IsNull());
+    EXPECT_EQ(m.MediatorName(), Mediator::kDefaultName);
+    EXPECT_TRUE(m.ViewComponent().IsNull());
     EXPECT_TRUE(m.ListNotificationInterests().empty());
 }
 

@@ -1,6 +1,7 @@
 // Packet framing: sent frames, received packets and the receive buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -211,6 +212,30 @@ TEST(PacketAssemblerTest, OneLargePacketInManyReadsKeepsOnlyItsOwnBytes) {
     }
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[1].size(), big.size() - 4);
+    EXPECT_FALSE(as.HasBuffer());
+}
+
+TEST(PacketAssemblerTest, ABacklogInReadsThatNeverEndOnABoundaryKeepsTheBufferSmall) {
+    // 3000 packets of 108 bytes in reads of 4093 bytes: almost no read ends
+    // on a packet boundary, so the buffer is never released whole. Consumed
+    // bytes must still go, or every read copies the whole backlog again.
+    Bytes stream;
+    for (int i = 0; i < 3000; ++i) {
+        Bytes f = Frame(i, 0, Bytes(100, static_cast<uint8_t>(i)));
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
+    constexpr size_t kRead = 4093;
+    PacketAssembler as;
+    std::vector<int32_t> ids;
+    size_t largest = 0;
+    for (size_t at = 0; at < stream.size(); at += kRead) {
+        as.Append(stream.data() + at, std::min(kRead, stream.size() - at));
+        largest = std::max(largest, as.StoredBytes());
+        for (auto& p : as.Extract()) ids.push_back(ReadInt32LE(p.data()));
+    }
+    ASSERT_EQ(ids.size(), 3000u);
+    for (int32_t i = 0; i < 3000; ++i) ASSERT_EQ(ids[static_cast<size_t>(i)], i);
+    EXPECT_LE(largest, 3 * kRead) << "the buffer held " << largest << " bytes of a " << stream.size() << "-byte stream";
     EXPECT_FALSE(as.HasBuffer());
 }
 

@@ -12,10 +12,12 @@
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/Clock.h"
 #include "engine/Download.h"
 #include "engine/Testing.h"
 #include "framework/AssetPaths.h"
 #include "framework/ConfigTables.h"
+#include "framework/DateTimeText.h"
 #include "framework/MessageHub.h"
 #include "framework/ResourceLoader.h"
 #include "framework/Services.h"
@@ -136,6 +138,29 @@ protected:
         auto map = ConfigTables::Instance().Get("map");
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->Find("1001")->Find("name")->AsString(), "\xE6\x96\xB0\xE6\x89\x8B\xE6\x9D\x91");  // 新手村
+        ExpectTheDateTexts();
+    }
+
+    // The text table has every unit word and pattern the date texts use.
+    static void ExpectTheDateTexts() {
+        for (int32_t id : {23, 24, 25, 26, 27, 28, 29, 30, 31, 35, 37}) {
+            SCOPED_TRACE(id);
+            EXPECT_NE(TextTable::GetTextById(id), std::to_string(id));
+        }
+        const auto& d = framework::DateTimeText::Instance();
+        EXPECT_EQ(d.FormatDuration(90061, true), "1天1小时1分钟1秒");
+        EXPECT_EQ(d.FormatLargestUnit(7199), "1小时");
+        EXPECT_EQ(d.FormatAge(2 * 86400), "2天前");
+        EXPECT_EQ(d.FormatAge(5 * 3600), "5小时前");
+        EXPECT_EQ(d.FormatAge(60), "刚刚");
+        EXPECT_EQ(d.FormatAge(691200), "很久以前");
+        // 2015-04-13 09:05:03 UTC, shown at a constant eight hours east.
+        engine::Clock::SetTimeZoneOffsetMinutes(480);
+        const int64_t stamp = 1428915903;
+        EXPECT_EQ(d.FromEpoch(stamp), "2015-04-13 17:05:03");
+        EXPECT_EQ(d.FromEpochB(stamp), "2015年4月13日 17:05");
+        EXPECT_EQ(d.FromEpochC(stamp), "4月13日 17:05");
+        engine::Clock::UseSystemTimeZone();
     }
 
     static devserver::ResourcesServer* server_;
@@ -200,9 +225,14 @@ TEST_F(DevResources, ServerFaultsReachTheStatusCallbacks) {
         {"dropped half way", "/__fault/drop/res/config/item.json.gz", false},
         {"never answers", "/__fault/hang/res/config/list.gz", true},
     };
-    LoadRequest::Timeout = 40;  // checks (frames), not seconds
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The time-out counts checks (frames), not seconds, and a frame here
+        // is a millisecond: a busy machine can take many of them to answer.
+        // Only the request that never gets an answer may time out; for the
+        // others the limit is out of reach, so that what ends them is the
+        // server's fault itself, however long it takes to arrive.
+        LoadRequest::Timeout = c.timedOut ? 40 : 1000000000;
         Result r;
         ResourceLoader::Instance().LoadData(Http(c.path), r.Done(), {}, r.Failed());
         Frames([&] { return r.Over(); });

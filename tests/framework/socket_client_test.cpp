@@ -286,7 +286,7 @@ TEST_F(SocketClientTest, CodeDialogConfirmationOpensTheWindowOrShowsANotice) {
     struct Capture : Mediator {
         Capture() : Mediator(std::string("capture.window")) {}
         std::vector<std::string> ListNotificationInterests() override { return {"OpenWindow"}; }
-        void HandleNotification(INotification& n) override { got.push_back(n.GetBody().As<WindowOpenRequest>()); }
+        void HandleNotification(INotification& n) override { got.push_back(n.Body().As<WindowOpenRequest>()); }
         std::vector<WindowOpenRequest> got;
     };
     auto capture = std::make_shared<Capture>();

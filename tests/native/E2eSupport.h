@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "../support/DevServerProcess.h"
 #include "NativeTestSupport.h"
 #include "native/AppDelegate.h"
 #include "native/Bridge.h"
@@ -44,27 +45,16 @@ inline bool ToastShown(const std::string& text) {
 
 // Runs the devserver with arguments; its exit status and standard error.
 inline std::pair<int, std::string> RunDevServer(const std::vector<std::string>& args) {
-    int err[2];
-    if (::pipe(err) != 0) return {-1, ""};
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(err[1], 2);
-        ::close(err[0]);
-        ::close(err[1]);
-        std::vector<std::string> argv{DEVSERVER_PATH};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> cargv;
-        for (auto& a : argv) cargv.push_back(a.data());
-        cargv.push_back(nullptr);
-        ::execv(cargv[0], cargv.data());
-        _exit(127);
-    }
-    ::close(err[1]);
+    std::vector<std::string> argv{DEVSERVER_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    int err = -1;
+    const pid_t pid = SpawnPiped(argv, {2}, err);
+    if (pid < 0) return {-1, ""};
     std::string text;
     char buf[512];
     ssize_t n;
-    while ((n = ::read(err[0], buf, sizeof buf)) > 0) text.append(buf, size_t(n));
-    ::close(err[0]);
+    while ((n = ::read(err, buf, sizeof buf)) > 0) text.append(buf, size_t(n));
+    ::close(err);
     int status = 0;
     ::waitpid(pid, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};

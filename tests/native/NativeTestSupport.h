@@ -4,14 +4,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "../support/DevServerProcess.h"
 #include "PlatformTestSupport.h"
 #include "native/AppDelegate.h"
 #include "native/Bridge.h"
@@ -116,36 +114,10 @@ public:
                                          (DevDir() / "account-server.json").string(),
                                          "--test-control"};
         for (auto& a : extra) argv.push_back(a);
-        int out[2];
-        if (::pipe(out) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], 1);
-            ::close(out[0]);
-            ::close(out[1]);
-            std::vector<char*> cargv;
-            for (auto& a : argv) cargv.push_back(a.data());
-            cargv.push_back(nullptr);
-            ::execv(cargv[0], cargv.data());
-            _exit(127);
-        }
-        ::close(out[1]);
-        stdout_ = ::fdopen(out[0], "r");
-        char line[512];
-        if (stdout_ && std::fgets(line, sizeof line, stdout_)) {
-            firstLine = line;
-            auto at = firstLine.find("127.0.0.1:");
-            if (at != std::string::npos) port = std::atoi(firstLine.c_str() + at + 10);
-        }
+        process_.emplace(argv);
+        port = process_->port();
+        firstLine = process_->firstLine();
 #endif
-    }
-    ~AccountDevServer() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
-        if (stdout_) std::fclose(stdout_);
     }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
@@ -179,8 +151,7 @@ private:
         auto reply = platform::HttpClient::SendSynchronous(platform::HttpRequest::FormPost(Url(path), std::move(fields)));
         EXPECT_EQ(reply.status, 200) << path << " " << reply.body;
     }
-    pid_t pid_ = -1;
-    FILE* stdout_ = nullptr;
+    std::optional<DevServerProcess> process_;  // stopped when the object goes
 };
 
 inline bool Pump(const std::function<bool()>& done, double seconds = 10) {

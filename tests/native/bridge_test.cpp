@@ -250,6 +250,18 @@ TEST(Bridge, TheMarketLinkIsTheStorePageUntilThePackageUrlIsKnown) {
     Plugin_OpenMarket();
     EXPECT_EQ(app.openedURLs(),
               (std::vector<std::string>{NativeSettings::Get("AppStoreURL"), "https://market.example/pkg/1"}));
-    d.app.connection(UrlConnection::PackageUrl, "not json");  // ignored
-    EXPECT_EQ(Bridge().marketURL, "https://market.example/pkg/1");
+    // Ignored: not JSON, or an object without a link.
+    for (const char* reply : {"not json", R"({"ok":1})", R"({"url":null})", R"({"url":""})"}) {
+        d.app.connection(UrlConnection::PackageUrl, reply);
+        EXPECT_EQ(Bridge().marketURL, "https://market.example/pkg/1") << reply;
+    }
+}
+
+TEST(Bridge, APackageUrlReplyWithoutALinkKeepsTheStorePage) {
+    testsupport::NativeSandbox sandbox;
+    Delegates d;
+    auto& app = platform::UIApplication::sharedApplication();
+    d.app.connection(UrlConnection::PackageUrl, R"({"error":"no_package"})");
+    Plugin_OpenMarket();
+    EXPECT_EQ(app.openedURLs(), (std::vector<std::string>{NativeSettings::Get("AppStoreURL")}));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "E2eSupport.h"
+#include "native/SignInChain.h"
 
 using namespace native;
 using testsupport::AccountDevServer;
@@ -121,6 +122,36 @@ TEST(BrokenReplies, RepliesWithoutWhatTheNextStepNeedsAreFailuresNotSuccess) {
         if (c.nextOp) EXPECT_TRUE(server.Requests(c.nextOp).empty()) << what;
         EXPECT_TRUE(QelnDataBase().getTestList().empty()) << what;
         EXPECT_TRUE(platform::UnityGetGLViewController()->view->FindAll<HeadlessPopWindow>().empty()) << what;
+    }
+}
+
+TEST(BusyFlag, StaysSetFromTheFirstRequestUntilTheChainSucceedsOrFails) {
+    // The wait overlay of a screen polls the flag: it must not drop between
+    // the steps of one chain (guest registration, login, token, user id).
+    AccountDevServer server;
+    testsupport::NativeSandbox sandbox;
+    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    struct Case {
+        const char* faultOp;  // nullptr: the chain succeeds
+        bool succeeds;
+    };
+    for (const Case c : {Case{nullptr, true}, Case{"user/me", false}, Case{"oauth2/token", false}}) {
+        if (c.faultOp) server.Fault(c.faultOp, "nonjson", "");
+        bool succeeded = false;
+        bool ended = false;
+        auto chain = SignInChain::Make([&](const platform::Value&) { succeeded = true; }, [&] { ended = true; });
+        chain->fastRegister();
+        EXPECT_TRUE(chain->busy());
+        bool droppedEarly = false;
+        testsupport::Pump([&] {
+            bool idle = platform::HttpClient::InFlight() == 0 && platform::MainThread::PendingTasks() == 0;
+            if (!succeeded && !idle && !chain->busy()) droppedEarly = true;
+            return ended || idle;
+        });
+        std::string what = c.faultOp ? c.faultOp : "success";
+        EXPECT_EQ(succeeded, c.succeeds) << what;
+        EXPECT_FALSE(droppedEarly) << what;
+        EXPECT_FALSE(chain->busy()) << what;
     }
 }
 

@@ -2,6 +2,8 @@
 // success, cancel, and a purchase delivered again after a restart.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "E2eSupport.h"
 #include "native/PayLedger.h"
 
@@ -159,4 +161,26 @@ TEST(Purchase, TheCallbackBodyFormEncodesEveryValue) {
     EXPECT_FALSE(AppDelegate::PayCallbackAcknowledged(200, R"({"error":"sign_error"})"));
     EXPECT_FALSE(AppDelegate::PayCallbackAcknowledged(500, R"({"ok":1})"));
     EXPECT_FALSE(AppDelegate::PayCallbackAcknowledged(200, "ok"));
+}
+
+TEST(PayLedger, AnUnreadableLedgerIsSetAsideNotOverwritten) {
+    testsupport::NativeSandbox sandbox;
+    std::filesystem::create_directories(PayLedger::FilePath().parent_path());
+    {
+        std::ofstream out(PayLedger::FilePath());
+        out << "<plist><dict><key>callbacks</key><array><dict>";  // cut short
+    }
+    EXPECT_TRUE(PayLedger::Callbacks().empty());
+    PayLedger::AddOrder("com.xb.vrtk.yuanbao60", "a|b|1");
+    EXPECT_EQ(PayLedger::OrderCount(), 1u);
+    // The broken file still exists beside the new ledger, unchanged.
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(PayLedger::FilePath().parent_path())) {
+        if (e.path().filename().string().rfind("pending.plist.unreadable-", 0) != 0) continue;
+        ++aside;
+        std::ifstream in(e.path());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "<plist><dict><key>callbacks</key><array><dict>");
+    }
+    EXPECT_EQ(aside, 1);
 }

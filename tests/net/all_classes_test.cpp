@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "MessageJson.h"
@@ -191,6 +192,96 @@ TEST(AllClasses, RandomRoundTrip) {
             // Reading into a used instance gives the same (Read starts from Reset).
             net::ReadInto(*m, bytes.data(), bytes.size());
             EXPECT_EQ(msgjson::ToJson(*m), expected) << type->name;
+        }
+    }
+}
+
+// The generated classes write and read with coders of their own; the slot
+// coders of MessageBase (WriteSlots, ReadSlots) are the rule they follow.
+// Both must give the same bytes, values and slots, on good input and on
+// damaged input alike.
+
+std::vector<uint8_t> SlotBytes(net::MessageBase& m) {
+    std::vector<uint8_t> out;
+    net::WireWriter w;
+    w.Init(&out);
+    m.StoreSlots();
+    m.WriteSlots(w);
+    w.Flush();
+    w.Release();
+    return out;
+}
+
+// Every slot's code and 8-byte value, to any depth, and the values as JSON.
+std::string SlotState(net::MessageBase& m) {
+    std::string s = msgjson::ToJson(m).dump();
+    std::function<void(net::MessageBase&)> walk = [&](net::MessageBase& x) {
+        for (uint64_t i = 0; i < x.FieldCount(); ++i) {
+            const net::FieldSlot& slot = x.Slot(i);
+            s += " " + std::to_string(slot.GetCode()) + ":" + std::to_string(slot.GetUInt64());
+            if (slot.GetCode() == net::kMessage && slot.GetObject()) {
+                walk(*static_cast<net::MessageBase*>(slot.GetObject()));
+            } else if (slot.GetCode() == net::kRepeated + net::kMessage && slot.GetObject() && slot.GetType()) {
+                const net::MessageType* t = slot.GetType();
+                for (size_t k = 0; k < t->count(slot.GetObject()); ++k) walk(*t->at(slot.GetObject(), k));
+            }
+        }
+    };
+    walk(m);
+    return s;
+}
+
+// Reads the bytes into a new instance, through the class's own decoder or
+// through the slot decoder.
+std::unique_ptr<net::MessageBase> ReadNew(const net::MessageType& type, const std::vector<uint8_t>& bytes,
+                                          bool slotDecoder) {
+    std::unique_ptr<net::MessageBase> m(type.create());
+    net::WireReader r(bytes.data(), bytes.size());
+    if (slotDecoder) {
+        m->MessageBase::ReadFresh(r);
+    } else {
+        m->ReadFresh(r);
+    }
+    return m;
+}
+
+TEST(AllClasses, GeneratedCodersMatchTheSlotCoders) {
+    net::MessageRegistry& r = net::MessageRegistry::Instance();
+    Rng rng(77001);
+    int failures = 0;
+    for (const net::MessageType* type : r.Types()) {
+        for (int round = 0; round < 4 && failures < 10; ++round) {
+            std::unique_ptr<net::MessageBase> m(type->create());
+            msgjson::FromJson(RandomJson(*type, rng, 0), *m);
+            std::vector<uint8_t> bytes = r.Serialize(*m);
+            if (SlotBytes(*m) != bytes) {
+                ++failures;
+                ADD_FAILURE() << type->name << " round " << round << ": Write and WriteSlots differ";
+                continue;
+            }
+            // The input as written, then damaged: bytes changed, cut short.
+            std::vector<std::vector<uint8_t>> inputs = {bytes};
+            for (int k = 0; k < 3 && !bytes.empty(); ++k) {
+                std::vector<uint8_t> bad = bytes;
+                for (int n = 0; n < 3; ++n) bad[rng.Below(bad.size())] = static_cast<uint8_t>(rng.Bits());
+                inputs.push_back(bad);
+                inputs.push_back(std::vector<uint8_t>(bytes.begin(), bytes.begin() + rng.Below(bytes.size())));
+            }
+            for (const auto& input : inputs) {
+                auto own = ReadNew(*type, input, false);
+                auto slots = ReadNew(*type, input, true);
+                std::string a = SlotState(*own), b = SlotState(*slots);
+                if (a != b) {
+                    ++failures;
+                    ADD_FAILURE() << type->name << " round " << round << ": ReadFresh and ReadSlots differ on "
+                                  << input.size() << " bytes\n  own:   " << a.substr(0, 600)
+                                  << "\n  slots: " << b.substr(0, 600);
+                    break;
+                }
+                // Read (from Reset) into a used instance agrees too.
+                net::ReadInto(*m, input.data(), input.size());
+                EXPECT_EQ(SlotState(*m), b) << type->name;
+            }
         }
     }
 }

@@ -388,6 +388,55 @@ TEST(MessageShape, BoolReadAsTwoIsWrittenAsOne) {
     EXPECT_EQ(Encode(*m), "08 01");
 }
 
+TEST(MessageShape, SlotsAreCodedByTheirCurrentCodesUntilReset) {
+    // Field 3 of Msg0003 is an int32: -1 takes ten bytes, as a uint32 five.
+    net::Msg0003 m;
+    m.field3 = -1;
+    m.field2.push_back(std::make_unique<net::Msg1010>());
+    m.field2.back()->field1 = 1;
+    EXPECT_EQ(Encode(m), "12 02 08 01 18 ff ff ff ff ff ff ff ff ff 01");
+    m.Slot(2).SetCode(net::kUInt32);
+    EXPECT_EQ(Encode(m), "12 02 08 01 18 ff ff ff ff 0f");
+    m.Slot(2).SetCode(0);
+    EXPECT_EQ(Encode(m), "12 02 08 01") << "a slot without a value type writes nothing";
+    m.Slot(1).SetType(nullptr);
+    EXPECT_EQ(Encode(m), "") << "a list slot without an element class writes nothing";
+
+    // Reading without Reset goes by the codes too: a slot without a value
+    // type consumes only the tag, so 05 is read as the next tag (field 0,
+    // four fixed bytes) and swallows the rest.
+    auto bytes = Bytes("18 05 20 07");
+    net::WireReader r(bytes.data(), bytes.size());
+    m.ReadFresh(r);
+    EXPECT_EQ(r.Remaining(), 0u);
+    EXPECT_EQ(m.field4, 0);
+
+    // Read starts from Reset, which gives the slots their codes back.
+    net::ReadInto(m, bytes.data(), bytes.size());
+    EXPECT_EQ(m.Slot(2).GetCode(), 1u);
+    EXPECT_STREQ(m.Slot(1).GetTypeName(), "Msg1010");
+    EXPECT_EQ(m.field3, 5);
+    EXPECT_EQ(m.field4, 7);
+    m.field3 = -1;
+    EXPECT_EQ(Encode(m), "18 ff ff ff ff ff ff ff ff ff 01 20 07");
+}
+
+TEST(MessageShape, SlotsHoldWhatWasReadAndWritten) {
+    // After Read a scalar slot holds the value as it came (a bool as 2);
+    // after Write, the member's value.
+    auto m = Decode<net::Msg0301>(Bytes("08 02"));
+    EXPECT_EQ(m->Slot(0).GetUInt32(), 2u);
+    Encode(*m);
+    EXPECT_EQ(m->Slot(0).GetUInt32(), 1u);
+    net::Msg0003 n;
+    n.field1 = -5;
+    n.field4 = 9;
+    Encode(n);
+    EXPECT_EQ(n.Slot(0).GetInt64(), -5);
+    EXPECT_EQ(n.Slot(3).GetInt32(), 9);
+    EXPECT_EQ(n.Slot(1).GetObject(), &n.field2);
+}
+
 TEST(MessageShape, ReleaseHandsBackUnderTheClassName) {
     net::Msg0003 m;
     m.field1 = 4;

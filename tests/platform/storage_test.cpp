@@ -53,6 +53,27 @@ TEST(CredentialStore, ALoosenedFileIsTightenedAgainOnRead) {
     EXPECT_EQ(Mode(CredentialStore::FilePath()), 0600u);
 }
 
+TEST(CredentialStore, AnUnreadableStoreFileIsSetAsideNotOverwritten) {
+    testsupport::Sandbox sandbox;
+    ASSERT_TRUE(CredentialStore::Set("svc", "a", "1"));
+    {
+        std::ofstream out(CredentialStore::FilePath(), std::ios::trunc);
+        out << "<plist><dict><key>svc</key>";  // cut short
+    }
+    CredentialStore::ResetForTesting();
+    EXPECT_EQ(CredentialStore::Get("svc", "a"), std::nullopt);
+    ASSERT_TRUE(CredentialStore::Set("svc", "b", "2"));
+    auto aside = CredentialStore::FilePath();
+    aside += ".unreadable";
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    std::ifstream in(aside);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "<plist><dict><key>svc</key>");
+    EXPECT_EQ(Mode(aside), 0600u);
+    CredentialStore::ResetForTesting();
+    EXPECT_EQ(CredentialStore::Get("svc", "b"), "2");
+}
+
 TEST(UserDefaults, ValuesPersistAcrossARestart) {
     testsupport::Sandbox sandbox;
     auto& d = platform::UserDefaults::standardUserDefaults();

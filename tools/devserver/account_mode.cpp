@@ -11,41 +11,21 @@
 // delay of the "delay" fault, --test-control opens the test endpoints. Runs
 // until SIGINT or SIGTERM (or --lifetime seconds). Bad options: one line on
 // standard error, exit status 2.
-#include <atomic>
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "account_server.h"
+#include "mode_support.h"
 
 namespace devserver {
 
 namespace {
 
-std::atomic<bool> g_accountStop{false};
-void OnAccountSignal(int) { g_accountStop = true; }
-
-bool ParseNumber(const std::string& s, int64_t& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = v;
-    return true;
-}
-
 int AccountUsage(const std::string& why) {
-    std::cerr << "devserver account: " << why
-              << " (usage: devserver account --port N [--settings FILE] [--slow-ms MS] [--test-control]"
-                 " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose])"
-              << std::endl;
-    return 2;
+    return BadOptions("account", why,
+                      "devserver account --port N [--settings FILE] [--slow-ms MS] [--test-control]"
+                      " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]");
 }
 
 }  // namespace
@@ -58,11 +38,7 @@ int RunAccountMode(const std::vector<std::string>& args) {
     std::string settings;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](int64_t lo, int64_t hi, int64_t& out) {
-            if (i + 1 >= args.size() || !ParseNumber(args[i + 1], out) || out < lo || out > hi) return false;
-            ++i;
-            return true;
-        };
+        auto value = [&](int64_t lo, int64_t hi, int64_t& out) { return NumberOption(args, i, lo, hi, out); };
         int64_t v = 0;
         if (a == "--port") {
             if (!value(0, 65535, v)) return AccountUsage("--port needs a number from 0 to 65535");
@@ -102,18 +78,9 @@ int RunAccountMode(const std::vector<std::string>& args) {
         std::cerr << "devserver account: " << error << std::endl;
         return 1;
     }
-    std::string where;
-    if (v4) where += "127.0.0.1:" + std::to_string(server.port());
-    if (v6) where += std::string(where.empty() ? "" : " and ") + "[::1]:" + std::to_string(server.port());
-    std::cout << "devserver account: listening on " << where << std::endl;
+    std::cout << "devserver account: listening on " << LoopbackWhere(v4, v6, server.port()) << std::endl;
 
-    std::signal(SIGINT, OnAccountSignal);
-    std::signal(SIGTERM, OnAccountSignal);
-    auto start = std::chrono::steady_clock::now();
-    while (!g_accountStop) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (lifetime > 0 && std::chrono::steady_clock::now() - start > std::chrono::seconds(lifetime)) break;
-    }
+    WaitForStop(lifetime);
     server.Stop();
     std::cout << "devserver account: stopped after " << server.requests() << " request(s)" << std::endl;
     return 0;

@@ -428,7 +428,7 @@ struct AccountServer::Impl {
                 answer = json{{"ok", 1}};
             }
         }
-        payRecords.push_back(record);
+        if (options.testControl) payRecords.push_back(record);
         return answer;
     }
 
@@ -492,9 +492,13 @@ struct AccountServer::Impl {
             notFound.body = Error("invalid_request").dump();
             return notFound;
         }
-        json fieldsJson = json::object();
-        for (const auto& [k, v] : f) fieldsJson[k] = v;
-        records.push_back(json{{"op", op}, {"fields", fieldsJson}});
+        // Kept for the tests' records only: a long run without test control
+        // keeps no fields (they hold passwords and tokens).
+        if (options.testControl) {
+            json fieldsJson = json::object();
+            for (const auto& [k, v] : f) fieldsJson[k] = v;
+            records.push_back(json{{"op", op}, {"fields", fieldsJson}});
+        }
 
         std::optional<Fault> fault = options.testControl ? TakeFault(op) : std::nullopt;
         Reply out;

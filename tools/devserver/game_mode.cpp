@@ -10,44 +10,22 @@
 // whose connects never complete, --clock-every also pushes a clock message
 // that often. Runs until SIGINT or SIGTERM (or --lifetime seconds). Bad
 // options: one line on standard error, exit status 2.
-#include <atomic>
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game_server.h"
+#include "mode_support.h"
 
 namespace devserver {
 
 namespace {
-bool ParseInt(const std::string& s, int64_t& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = v;
-    return true;
-}
-}  // namespace
-
-namespace {
-std::atomic<bool> g_stopRequested{false};
-void OnSignal(int) { g_stopRequested = true; }
-
 int Usage(const std::string& why) {
-    std::cerr << "devserver game: " << why
-              << " (usage: devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]"
-                 " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose])"
-              << std::endl;
-    return 2;
+    return BadOptions("game", why,
+                      "devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]"
+                      " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]");
 }
 }  // namespace
 
@@ -57,11 +35,7 @@ int RunGameMode(const std::vector<std::string>& args) {
     int64_t lifetime = 0;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](int64_t lo, int64_t hi, int64_t& out) {
-            if (i + 1 >= args.size() || !ParseInt(args[i + 1], out) || out < lo || out > hi) return false;
-            ++i;
-            return true;
-        };
+        auto value = [&](int64_t lo, int64_t hi, int64_t& out) { return NumberOption(args, i, lo, hi, out); };
         int64_t v = 0;
         if (a == "--port") {
             if (!value(0, 65535, v)) return Usage("--port needs a number from 0 to 65535");
@@ -94,6 +68,7 @@ int RunGameMode(const std::vector<std::string>& args) {
         }
     }
     if (!havePort) return Usage("--port is required");
+    if (!options.ipv4 && !options.ipv6) return Usage("--ipv4-only and --ipv6-only exclude each other");
     const bool v4 = options.ipv4, v6 = options.ipv6, never = options.neverAccept;
     GameServer server(std::move(options));
     std::string error;
@@ -101,18 +76,10 @@ int RunGameMode(const std::vector<std::string>& args) {
         std::cerr << "devserver game: " << error << std::endl;
         return 1;
     }
-    std::string where;
-    if (v4) where += "127.0.0.1:" + std::to_string(server.port());
-    if (v6) where += std::string(where.empty() ? "" : " and ") + "[::1]:" + std::to_string(server.port());
-    std::cout << "devserver game: listening on " << where << (never ? " (never accepting)" : "") << std::endl;
+    std::cout << "devserver game: listening on " << LoopbackWhere(v4, v6, server.port())
+              << (never ? " (never accepting)" : "") << std::endl;
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    auto start = std::chrono::steady_clock::now();
-    while (!g_stopRequested) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (lifetime > 0 && std::chrono::steady_clock::now() - start > std::chrono::seconds(lifetime)) break;
-    }
+    WaitForStop(lifetime);
     server.Stop();
     std::cout << "devserver game: stopped after " << server.connections() << " connection(s)" << std::endl;
     return 0;

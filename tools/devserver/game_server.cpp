@@ -17,6 +17,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "mode_support.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0002.h"
 #include "net/messages/Msg0003.h"
@@ -56,16 +57,6 @@ Bytes Frame(int32_t id, int32_t code, const Bytes& payload) {
     return f;
 }
 
-bool ParseInt(const std::string& s, int64_t& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = v;
-    return true;
-}
-
 bool ParseHex(const std::string& s, Bytes& out) {
     if (s.size() % 2) return false;
     out.clear();
@@ -91,6 +82,26 @@ int64_t NowMs() {
 void Log(const std::string& line) {
     std::cout << "game: " << line << std::endl;
 }
+
+// The loopback address of the family (AF_INET or AF_INET6) at port, in ss;
+// returns its length.
+socklen_t LoopbackAddress(int family, int port, sockaddr_storage& ss) {
+    ss = {};
+    if (family == AF_INET) {
+        auto* a = reinterpret_cast<sockaddr_in*>(&ss);
+        a->sin_family = AF_INET;
+        a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a->sin_port = htons(static_cast<uint16_t>(port));
+        return sizeof *a;
+    }
+    auto* a = reinterpret_cast<sockaddr_in6*>(&ss);
+    a->sin6_family = AF_INET6;
+    a->sin6_addr = in6addr_loopback;
+    a->sin6_port = htons(static_cast<uint16_t>(port));
+    return sizeof *a;
+}
+
+bool FamilyOn(const GameOptions& o, int family) { return family == AF_INET ? o.ipv4 : o.ipv6; }
 
 }  // namespace
 
@@ -183,27 +194,14 @@ bool GameServer::Start(std::string* error) {
         int port = options_.port;
         bool retry = false;
         for (int family : {AF_INET, AF_INET6}) {
-            if ((family == AF_INET && !options_.ipv4) || (family == AF_INET6 && !options_.ipv6)) continue;
+            if (!FamilyOn(options_, family)) continue;
             int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
             if (fd < 0) return fail(std::string("socket: ") + std::strerror(errno));
             int one = 1;
             ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-            sockaddr_storage ss{};
-            socklen_t len;
-            if (family == AF_INET) {
-                auto* a = reinterpret_cast<sockaddr_in*>(&ss);
-                a->sin_family = AF_INET;
-                a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-                a->sin_port = htons(static_cast<uint16_t>(port));
-                len = sizeof *a;
-            } else {
-                ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof one);
-                auto* a = reinterpret_cast<sockaddr_in6*>(&ss);
-                a->sin6_family = AF_INET6;
-                a->sin6_addr = in6addr_loopback;
-                a->sin6_port = htons(static_cast<uint16_t>(port));
-                len = sizeof *a;
-            }
+            if (family == AF_INET6) ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof one);
+            sockaddr_storage ss;
+            socklen_t len = LoopbackAddress(family, port, ss);
             if (::bind(fd, reinterpret_cast<sockaddr*>(&ss), len) != 0) {
                 int e = errno;
                 ::close(fd);
@@ -239,23 +237,10 @@ bool GameServer::Start(std::string* error) {
         // One connection that is never accepted fills each backlog, so later
         // connects wait without an answer.
         for (int family : {AF_INET, AF_INET6}) {
-            if ((family == AF_INET && !options_.ipv4) || (family == AF_INET6 && !options_.ipv6)) continue;
+            if (!FamilyOn(options_, family)) continue;
             int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_storage ss{};
-            socklen_t len;
-            if (family == AF_INET) {
-                auto* a = reinterpret_cast<sockaddr_in*>(&ss);
-                a->sin_family = AF_INET;
-                a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-                a->sin_port = htons(static_cast<uint16_t>(port_));
-                len = sizeof *a;
-            } else {
-                auto* a = reinterpret_cast<sockaddr_in6*>(&ss);
-                a->sin6_family = AF_INET6;
-                a->sin6_addr = in6addr_loopback;
-                a->sin6_port = htons(static_cast<uint16_t>(port_));
-                len = sizeof *a;
-            }
+            sockaddr_storage ss;
+            const socklen_t len = LoopbackAddress(family, port_, ss);
             ::connect(fd, reinterpret_cast<sockaddr*>(&ss), len);
             holdFds_.push_back(fd);
         }

@@ -11,20 +11,19 @@
 // on standard error, exit status 2.
 #include <signal.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "mode_support.h"
 #include "resources_server.h"
 
 namespace devserver {
 
 int RunResourcesMode(const std::vector<std::string>& args) {
     auto usage = [](const std::string& why) {
-        std::cerr << "devserver resources: " << why
-                  << " (usage: devserver resources --root DIR [--port N] [--host ADDR] [--faults] [--verbose])\n";
-        return 2;
+        return BadOptions("resources", why,
+                          "devserver resources --root DIR [--port N] [--host ADDR] [--faults] [--verbose]");
     };
     ResourcesOptions o;
     bool haveRoot = false;
@@ -42,9 +41,8 @@ int RunResourcesMode(const std::vector<std::string>& args) {
             haveRoot = true;
         } else if (a == "--port") {
             if (!value(v)) return usage("--port needs a number");
-            char* end = nullptr;
-            long port = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || port < 0 || port > 65535) return usage("bad port '" + v + "'");
+            int64_t port = 0;
+            if (!ParseInt(v, port) || port < 0 || port > 65535) return usage("bad port '" + v + "'");
             o.port = int(port);
         } else if (a == "--host") {
             if (!value(v)) return usage("--host needs an address");

@@ -52,6 +52,7 @@ RESERVED_MEMBERS = {
     "kName", "kClassNumber", "kMessageId", "kFieldCount", "Reset", "Write", "Read", "Release",
     "Type", "StoreSlots", "LoadSlots", "OnRelease", "Clear", "WriteSlots", "ReadSlots",
     "IsValidField", "FieldCount", "Slots", "Slot", "GetFlag", "SetFlag", "AllocSlots", "slots_",
+    "ReadFresh",
 }
 
 CLASS_RE = re.compile(r"^Msg(\d{4})$")
@@ -260,6 +261,7 @@ def render_header(c):
     out.append("    void Reset() override;\n")
     out.append("    void Write(WireWriter& writer) override;\n")
     out.append("    void Read(WireReader& reader) override;\n")
+    out.append("    void ReadFresh(WireReader& reader) override;\n")
     out.append("    static int32_t Release(%s* message);\n" % c.name)
     out.append("    const MessageType& Type() const override { return types::%s; }\n" % c.name)
     out.append("    void StoreSlots() override;\n    void LoadSlots() override;\n")
@@ -335,11 +337,81 @@ def render_load(c):
     return lines
 
 
+def sub_class(f):
+    return f.type if f.is_message else "MessageBase"
+
+
+def render_made(c):
+    """The check that the slots still have the codes and element classes that
+    Reset gives them; only then do the class's own coders apply."""
+    terms = ["(s[%d].GetCode() ^ %du)" % (i, f.code) for i, f in enumerate(c.fields)]
+    out = ["// Whether the slots have the codes and element classes Reset gives them.\n",
+           "inline bool MadeSlots_%s([[maybe_unused]] const FieldSlot* s) {\n" % c.name]
+    if not terms:
+        out.append("    return true;\n}\n\n")
+        return "".join(out)
+    checks = ["(%s) == 0u" % "\n        | ".join(terms)]
+    for i, f in enumerate(c.fields):
+        if f.is_message:
+            checks.append("s[%d].GetType() == &types::%s" % (i, f.type))
+    out.append("    return %s;\n}\n\n" % "\n        && ".join(checks))
+    return "".join(out)
+
+
+def render_encode(c):
+    out = ["// WriteSlots for slots as Reset makes them, one field after the other.\n",
+           "inline void EncodeSlots_%s([[maybe_unused]] const FieldSlot* s, WireWriter& writer) {\n" % c.name]
+    if c.fields:
+        out.append("    fieldcodec::Out out(writer);\n")
+        for i, f in enumerate(c.fields):
+            out.append("    fieldcodec::WriteValue<%d, %s>(out, %d, s[%d]);\n" % (f.code, sub_class(f), f.number, i))
+        out.append("    out.Finish();\n")
+    else:
+        out.append("    (void)writer;\n")
+    out.append("}\n\n")
+    return "".join(out)
+
+
+def render_decode(c):
+    out = ["// ReadSlots for slots as Reset makes them: one case per field and wire\n",
+           "// type; any other tag is skipped by its wire type.\n",
+           "void DecodeSlots_%s([[maybe_unused]] FieldSlot* s, WireReader& r) {\n" % c.name,
+           "    const uint8_t* buf = r.Buffer();\n    size_t pos = r.Position();\n    const size_t limit = r.Limit();\n",
+           "    while (pos < limit) {\n        uint64_t tag = codec::GetVarint(buf, pos, limit);\n"]
+    if c.fields:
+        out.append("        switch (tag) {\n")
+        for i, f in enumerate(c.fields):
+            tag = (f.number << 3) | wire_type(f)
+            out.append("            case %d: fieldcodec::ReadValue<%d, %s>(s[%d], r, buf, pos, limit); break;\n"
+                       % (tag, f.code, sub_class(f), i))
+        out.append("            default: break;\n"
+                   "        }\n")
+    else:
+        out.append("        codec::Skip(buf, pos, limit, static_cast<uint32_t>(tag & 7));\n")
+    out.append("    }\n    r.SetPosition(pos);\n}\n\n")
+    return "".join(out)
+
+
+def wire_type(f):
+    if f.is_message or f.type in ("string", "bytes"):
+        return 2
+    if f.type == "float":
+        return 5
+    if f.type == "double":
+        return 1
+    return 0
+
+
 def render_class_code(c):
     n = len(c.fields)
     name = c.name
     out = []
     out.append("// ---- %s\n\n" % name)
+    out.append("namespace {\n\n")
+    out.append(render_made(c))
+    out.append(render_encode(c))
+    out.append(render_decode(c))
+    out.append("}  // namespace\n\n")
     out.append("namespace types {\n")
     ops = "detail::TypeOps<::net::%s>" % name
     if c.kind == "nested":
@@ -359,9 +431,18 @@ def render_class_code(c):
     if body:
         out.append("    FieldSlot* s = slots_;\n" + "\n".join(body) + "\n")
     out.append("}\n\n")
-    out.append("void %s::Write(WireWriter& writer) {\n    StoreSlots();\n    WriteSlots(writer);\n}\n\n" % name)
-    out.append("void %s::Read(WireReader& reader) {\n    %s::Reset();\n    ReadSlots(reader);\n"
-               "    LoadSlots();\n}\n\n" % (name, name))
+    # Write, Read and ReadFresh keep the slots as the generic coders would:
+    # StoreSlots before writing, the values read into the slots, LoadSlots
+    # after reading. Slots whose codes have been changed since Reset go
+    # through the generic coders.
+    out.append("void %s::Write(WireWriter& writer) {\n    %s::StoreSlots();\n"
+               "    if (MadeSlots_%s(%s)) {\n        EncodeSlots_%s(%s, writer);\n"
+               "    } else {\n        WriteSlots(writer);\n    }\n}\n\n" % (name, name, name, slots, name, slots))
+    out.append("void %s::Read(WireReader& reader) {\n    %s::Reset();\n    DecodeSlots_%s(%s, reader);\n"
+               "    %s::LoadSlots();\n}\n\n" % (name, name, name, slots, name))
+    out.append("void %s::ReadFresh(WireReader& reader) {\n"
+               "    if (!MadeSlots_%s(%s)) {\n        MessageBase::ReadFresh(reader);\n        return;\n    }\n"
+               "    DecodeSlots_%s(%s, reader);\n    %s::LoadSlots();\n}\n\n" % (name, name, slots, name, slots, name))
     out.append("int32_t %s::Release(%s* message) {\n"
                "    return MessageRegistry::Instance().Release(kName, message);\n}\n\n" % (name, name))
     body = render_store(c)
@@ -391,7 +472,8 @@ def render_group(group):
     out = [HEADER_NOTE, "// Classes %s.\n\n" % ", ".join(describe_ranges(group))]
     for c in group:
         out.append("#include \"net/messages/%s.h\"\n" % c.name)
-    out.append("\n#include \"net/Registry.h\"\n#include \"net/Wire.h\"\n\nnamespace net {\n\n")
+    out.append("\n#include \"net/FieldCodec.h\"\n#include \"net/Registry.h\"\n#include \"net/Wire.h\"\n\n"
+               "namespace net {\n\n")
     for c in group:
         out.append(render_class_code(c))
     out.append("}  // namespace net\n")

@@ -3,7 +3,6 @@
 // move, shake and punch tweens use to keep facing a look target.
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "tween/MathUtil.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 
@@ -58,9 +57,7 @@ void TweenEngine::StartLook(const GameObjectRef& target, ArgTablePtr args) {
         args->Set(key::position, position);
         args->Set(key::rotation, angles);
     }
-    args->Set(key::kind, std::string(kind::look));
-    args->Set(key::variant, std::string(variant::to));
-    Launch(target, args);
+    detail::LaunchAs(target, args, kind::look, variant::to);
 }
 
 void TweenEngine::StartLook(const GameObjectRef& target, const Vector3& point, float duration) {
@@ -78,9 +75,7 @@ void TweenEngine::StartLookFrom(const GameObjectRef& target, ArgTablePtr args) {
         tr.SetEulerAngles(faced);
     }
     args->Set(key::rotation, atCall);
-    args->Set(key::kind, std::string(kind::rotate));
-    args->Set(key::variant, std::string(variant::to));
-    Launch(target, args);
+    detail::LaunchAs(target, args, kind::rotate, variant::to);
 }
 
 void TweenEngine::StartLookFrom(const GameObjectRef& target, const Vector3& point, float duration) {
@@ -104,10 +99,7 @@ void TweenEngine::StepLook(const GameObjectRef& target, const ArgTablePtr& args)
     Face(tr, t);
     values[1] = tr.eulerAngles();
     tr.SetEulerAngles(values[0]);
-    const float dt = engine::Time::deltaTime();
-    values[3] = Vector3(detail::SmoothStepAngle(values[0].x, values[1].x, smoothing, dt),
-                        detail::SmoothStepAngle(values[0].y, values[1].y, smoothing, dt),
-                        detail::SmoothStepAngle(values[0].z, values[1].z, smoothing, dt));
+    values[3] = detail::SmoothStepAngle(values[0], values[1], smoothing, engine::Time::deltaTime());
     tr.SetEulerAngles(values[3]);
     if (t.Has(key::faceaxis)) {
         values[4] = tr.eulerAngles();
@@ -134,19 +126,13 @@ void TweenEngine::GenerateLookToTargets() {
         tr.SetEulerAngles(workVector3[0]);
         RestrictAxis(*argTable, workVector3[1], workVector3[0]);
     }
-    Vector3& s = workVector3[0];
-    Vector3& e = workVector3[1];
-    e = Vector3(AngleLerp(s.x, e.x, 1.0f), AngleLerp(s.y, e.y, 1.0f), AngleLerp(s.z, e.z, 1.0f));
-    if (argTable->Has(key::speed))
-        durationSeconds = MathUtil::Abs(Vector3::Distance(s, e)) / detail::ReadFloat(*argTable, key::speed);
+    workVector3[1] = detail::ShorterWayEnd(workVector3[0], workVector3[1]);
+    detail::SpeedOverTargets(*this);
 }
 
 void TweenEngine::ApplyLookTargets() {
     engine::Transform& tr = Own();
-    Vector3& now = workVector3[2];
-    now.x = easingFunction(workVector3[0].x, workVector3[1].x, progress);
-    now.y = easingFunction(workVector3[0].y, workVector3[1].y, progress);
-    now.z = easingFunction(workVector3[0].z, workVector3[1].z, progress);
+    const Vector3& now = workVector3[2] = detail::Ease(easingFunction, workVector3[0], workVector3[1], progress);
     if (isLocal) tr.SetLocalRotation(engine::Quaternion::Euler(now));
     else tr.SetRotation(engine::Quaternion::Euler(now));
 }

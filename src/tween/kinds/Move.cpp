@@ -2,7 +2,6 @@
 // the object is; and the smoothed StepMove.
 #include "engine/Physics.h"
 #include "engine/Time.h"
-#include "tween/MathUtil.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 
@@ -16,14 +15,6 @@ namespace variant = detail::variant;
 
 namespace {
 
-// The axis options x, y and z that are present replace (or, with `add`,
-// are added to) the components of v.
-void ApplyAxes(const ArgTable& t, Vector3& v, bool add) {
-    if (t.Has(key::x)) v.x = add ? v.x + detail::ReadFloat(t, key::x) : detail::ReadFloat(t, key::x);
-    if (t.Has(key::y)) v.y = add ? v.y + detail::ReadFloat(t, key::y) : detail::ReadFloat(t, key::y);
-    if (t.Has(key::z)) v.z = add ? v.z + detail::ReadFloat(t, key::z) : detail::ReadFloat(t, key::z);
-}
-
 // The end rule of a move to: `position` (a transform's world position or a
 // point; another type leaves `end` alone), else the axis options.
 void PositionEnd(const ArgTable& t, Vector3& end) {
@@ -32,16 +23,14 @@ void PositionEnd(const ArgTable& t, Vector3& end) {
         if (detail::IsTransform(*p)) end = detail::TransformOf(*p, key::position).position();
         else if (const auto* v = p->TryAs<Vector3>()) end = *v;
     } else {
-        ApplyAxes(t, end, false);
+        detail::SetAxes(t, end);
     }
 }
 
 bool FlagSet(const ArgTable& t, std::string_view k) { return t.Has(k) && detail::ReadBool(t, k); }
 
 void LaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_view v) {
-    args->Set(key::kind, std::string(kind::move));
-    args->Set(key::variant, std::string(v));
-    TweenEngine::Launch(target, args);
+    detail::LaunchAs(target, args, kind::move, v);
 }
 
 }  // namespace
@@ -50,13 +39,7 @@ void LaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_
 
 void TweenEngine::StartMove(const GameObjectRef& target, ArgTablePtr args) {
     args = CleanArgs(args);
-    if (const Value* p = args->Find(key::position); p != nullptr && detail::IsTransform(*p)) {
-        engine::Transform& t = detail::TransformOf(*p, key::position);
-        const Vector3 position = t.position(), angles = t.eulerAngles(), scale = t.localScale();
-        args->Set(key::position, position);
-        args->Set(key::rotation, angles);
-        args->Set(key::scale, scale);
-    }
+    detail::ExpandTransformOption(*args, key::position);
     LaunchAs(target, args, variant::to);
 }
 
@@ -67,7 +50,7 @@ void TweenEngine::StartMove(const GameObjectRef& target, const Vector3& position
 void TweenEngine::StartMoveFrom(const GameObjectRef& target, ArgTablePtr args) {
     args = CleanArgs(args);
     engine::Transform& tr = *detail::Live(target).transform();
-    const bool local = args->Has(key::local) ? detail::ReadBool(*args, key::local) : TweenDefaults::IsLocal;
+    const bool local = detail::ReadLocal(*args);
     if (const Value* path = args->Find(key::path)) {
         // Run the path from its first point back to where the object stands.
         PointArray points = detail::ReadPath(*path);
@@ -85,7 +68,7 @@ void TweenEngine::StartMoveFrom(const GameObjectRef& target, ArgTablePtr args) {
         if (detail::IsTransform(*p)) from = detail::TransformOf(*p, key::position).position();
         else if (const auto* v = p->TryAs<Vector3>()) from = *v;
     } else {
-        ApplyAxes(*args, from, false);
+        detail::SetAxes(*args, from);
     }
     if (local) tr.SetLocalPosition(from);
     else tr.SetPosition(from);
@@ -122,14 +105,11 @@ void TweenEngine::StepMove(const GameObjectRef& target, const ArgTablePtr& args)
     engine::Transform& tr = *go.transform();
     const Vector3 before = tr.position();
     const float smoothing = detail::StepSmoothing(t);
-    const bool local = t.Has(key::local) ? detail::ReadBool(t, key::local) : TweenDefaults::IsLocal;
+    const bool local = detail::ReadLocal(t);
     const Vector3 current = local ? tr.localPosition() : tr.position();
     Vector3 end = current;
     PositionEnd(t, end);
-    const float dt = engine::Time::deltaTime();
-    const Vector3 next(detail::SmoothStep(current.x, end.x, smoothing, dt),
-                       detail::SmoothStep(current.y, end.y, smoothing, dt),
-                       detail::SmoothStep(current.z, end.z, smoothing, dt));
+    const Vector3 next = detail::SmoothStep(current, end, smoothing, engine::Time::deltaTime());
     if (FlagSet(t, key::alignwithpath)) args->Set(key::facetarget, next);
     if (t.Has(key::facetarget)) StepLook(target, args);
     if (local) tr.SetLocalPosition(next);
@@ -155,9 +135,7 @@ void TweenEngine::GenerateMoveToTargets() {
     PositionEnd(t, workVector3[1]);
     followsPath = false;
     if (FlagSet(t, key::alignwithpath)) argTable->Set(key::facetarget, workVector3[1]);
-    if (t.Has(key::speed))
-        durationSeconds =
-            MathUtil::Abs(Vector3::Distance(workVector3[0], workVector3[1])) / detail::ReadFloat(t, key::speed);
+    detail::SpeedOverTargets(*this);
 }
 
 void TweenEngine::GenerateMoveByTargets() {
@@ -167,11 +145,9 @@ void TweenEngine::GenerateMoveByTargets() {
     workVector3[4] = tr.eulerAngles();
     workVector3[0] = workVector3[1] = workVector3[3] = tr.position();
     if (t.Has(key::amount)) workVector3[1] = workVector3[0] + detail::ReadVector3(t, key::amount);
-    else ApplyAxes(t, workVector3[1], true);
+    else detail::AddAxes(t, workVector3[1]);
     if (FlagSet(t, key::alignwithpath)) argTable->Set(key::facetarget, workVector3[1]);
-    if (t.Has(key::speed))
-        durationSeconds =
-            MathUtil::Abs(Vector3::Distance(workVector3[0], workVector3[1])) / detail::ReadFloat(t, key::speed);
+    detail::SpeedOverTargets(*this);
 }
 
 // --- steps ---------------------------------------------------------------------------
@@ -198,10 +174,7 @@ void TweenEngine::HandOverRotation() {
 void TweenEngine::ApplyMoveToTargets() {
     engine::Transform& tr = Own();
     preStepValue = tr.position();
-    Vector3& now = workVector3[2];
-    now.x = easingFunction(workVector3[0].x, workVector3[1].x, progress);
-    now.y = easingFunction(workVector3[0].y, workVector3[1].y, progress);
-    now.z = easingFunction(workVector3[0].z, workVector3[1].z, progress);
+    const Vector3& now = workVector3[2] = detail::Ease(easingFunction, workVector3[0], workVector3[1], progress);
     const Vector3& place = progress == 1.0f ? workVector3[1] : now;
     if (isLocal) tr.SetLocalPosition(place);
     else tr.SetPosition(place);
@@ -211,21 +184,10 @@ void TweenEngine::ApplyMoveToTargets() {
 void TweenEngine::ApplyMoveByTargets() {
     engine::Transform& tr = Own();
     preStepValue = tr.position();
-    const bool facing = argTable->Has(key::facetarget);
-    Vector3 turned;
-    if (facing) {
-        // Move along the axes the object had at the start, not the ones it
-        // is being turned to.
-        turned = tr.eulerAngles();
-        tr.SetEulerAngles(workVector3[4]);
-    }
-    Vector3& now = workVector3[2];
-    now.x = easingFunction(workVector3[0].x, workVector3[1].x, progress);
-    now.y = easingFunction(workVector3[0].y, workVector3[1].y, progress);
-    now.z = easingFunction(workVector3[0].z, workVector3[1].z, progress);
-    tr.Translate(now - workVector3[3], coordinateSpace);
+    const Vector3& now = workVector3[2] = detail::Ease(easingFunction, workVector3[0], workVector3[1], progress);
+    detail::TranslateOnStartAxes(tr, argTable->Has(key::facetarget), workVector3[4], now - workVector3[3],
+                                 coordinateSpace);
     workVector3[3] = now;
-    if (facing) tr.SetEulerAngles(turned);
     HandOverPosition();
 }
 

@@ -24,15 +24,6 @@ void LaunchAs(const GameObjectRef& target, ArgTablePtr args, std::string_view v)
     TweenEngine::Launch(target, args);
 }
 
-Vector3 Amount(const ArgTable& t) {
-    if (t.Has(key::amount)) return detail::ReadVector3(t, key::amount);
-    Vector3 a;
-    if (t.Has(key::x)) a.x = detail::ReadFloat(t, key::x);
-    if (t.Has(key::y)) a.y = detail::ReadFloat(t, key::y);
-    if (t.Has(key::z)) a.z = detail::ReadFloat(t, key::z);
-    return a;
-}
-
 // The offset on one axis; a zero (or NaN) amount keeps the previous value.
 void Offset(float amount, float progress, float& out) {
     if (amount > 0.0f) out = TweenEngine::PunchCurve(amount, progress);
@@ -76,33 +67,27 @@ void TweenEngine::StartPunchScale(const GameObjectRef& target, const Vector3& am
 void TweenEngine::GeneratePunchPositionTargets() {
     workVector3.assign(5, Vector3());
     workVector3[4] = Own().eulerAngles();
-    workVector3[1] = Amount(*argTable);
+    workVector3[1] = detail::AmountOption(*argTable);
 }
 
 void TweenEngine::GeneratePunchRotationTargets() {
     workVector3.assign(5, Vector3());
-    workVector3[1] = Amount(*argTable);
+    workVector3[1] = detail::AmountOption(*argTable);
 }
 
 void TweenEngine::GeneratePunchScaleTargets() {
     workVector3.assign(5, Vector3());
     workVector3[0] = Own().localScale();
-    workVector3[1] = Amount(*argTable);
+    workVector3[1] = detail::AmountOption(*argTable);
 }
 
 void TweenEngine::ApplyPunchPositionTargets() {
     engine::Transform& tr = Own();
     preStepValue = tr.position();
-    const bool facing = argTable->Has(key::facetarget);
-    Vector3 kept;
-    if (facing) {
-        kept = tr.eulerAngles();
-        tr.SetEulerAngles(workVector3[4]);
-    }
     Offsets(workVector3, progress);
-    tr.Translate(workVector3[2] - workVector3[3], coordinateSpace);
+    detail::TranslateOnStartAxes(tr, argTable->Has(key::facetarget), workVector3[4], workVector3[2] - workVector3[3],
+                                 coordinateSpace);
     workVector3[3] = workVector3[2];
-    if (facing) tr.SetEulerAngles(kept);
     HandOverPosition();
 }
 

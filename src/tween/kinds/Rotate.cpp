@@ -17,9 +17,7 @@ namespace variant = detail::variant;
 namespace {
 
 void LaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_view v) {
-    args->Set(key::kind, std::string(kind::rotate));
-    args->Set(key::variant, std::string(v));
-    TweenEngine::Launch(target, args);
+    detail::LaunchAs(target, args, kind::rotate, v);
 }
 
 // `rotation`: a transform's world Euler angles or a vector; another type
@@ -33,25 +31,6 @@ bool RotationOption(const ArgTable& t, Vector3& v) {
     return true;
 }
 
-void AxesSet(const ArgTable& t, Vector3& v) {
-    if (t.Has(key::x)) v.x = detail::ReadFloat(t, key::x);
-    if (t.Has(key::y)) v.y = detail::ReadFloat(t, key::y);
-    if (t.Has(key::z)) v.z = detail::ReadFloat(t, key::z);
-}
-
-void AxesAdd(const ArgTable& t, Vector3& v, float factor) {
-    if (t.Has(key::x)) v.x += factor * detail::ReadFloat(t, key::x);
-    if (t.Has(key::y)) v.y += factor * detail::ReadFloat(t, key::y);
-    if (t.Has(key::z)) v.z += factor * detail::ReadFloat(t, key::z);
-}
-
-void RotateSpeed(TweenEngine& tw) {
-    const ArgTable& t = *tw.argTable;
-    if (t.Has(key::speed))
-        tw.durationSeconds = MathUtil::Abs(Vector3::Distance(tw.workVector3[0], tw.workVector3[1])) /
-                             detail::ReadFloat(t, key::speed);
-}
-
 }  // namespace
 
 float TweenEngine::AngleLerp(float start, float end, float t) {
@@ -62,17 +41,20 @@ float TweenEngine::AngleLerp(float start, float end, float t) {
     return start + d * t;
 }
 
+namespace detail {
+
+Vector3 ShorterWayEnd(const Vector3& s, const Vector3& e) {
+    return {TweenEngine::AngleLerp(s.x, e.x, 1.0f), TweenEngine::AngleLerp(s.y, e.y, 1.0f),
+            TweenEngine::AngleLerp(s.z, e.z, 1.0f)};
+}
+
+}  // namespace detail
+
 // --- entries -----------------------------------------------------------------------
 
 void TweenEngine::StartRotate(const GameObjectRef& target, ArgTablePtr args) {
     args = CleanArgs(args);
-    if (const Value* r = args->Find(key::rotation); r != nullptr && detail::IsTransform(*r)) {
-        engine::Transform& t = detail::TransformOf(*r, key::rotation);
-        const Vector3 position = t.position(), angles = t.eulerAngles(), scale = t.localScale();
-        args->Set(key::position, position);
-        args->Set(key::rotation, angles);
-        args->Set(key::scale, scale);
-    }
+    detail::ExpandTransformOption(*args, key::rotation);
     LaunchAs(target, args, variant::to);
 }
 
@@ -83,10 +65,10 @@ void TweenEngine::StartRotate(const GameObjectRef& target, const Vector3& angles
 void TweenEngine::StartRotateFrom(const GameObjectRef& target, ArgTablePtr args) {
     args = CleanArgs(args);
     engine::Transform& tr = *detail::Live(target).transform();
-    const bool local = args->Has(key::local) ? detail::ReadBool(*args, key::local) : TweenDefaults::IsLocal;
+    const bool local = detail::ReadLocal(*args);
     const Vector3 atCall = local ? tr.localEulerAngles() : tr.eulerAngles();
     Vector3 from = atCall;
-    if (!RotationOption(*args, from)) AxesSet(*args, from);
+    if (!RotationOption(*args, from)) detail::SetAxes(*args, from);
     if (local) tr.SetLocalEulerAngles(from);
     else tr.SetEulerAngles(from);
     args->Set(key::rotation, atCall);
@@ -121,13 +103,10 @@ void TweenEngine::StepRotate(const GameObjectRef& target, const ArgTablePtr& arg
     Vector3 values[4];
     const Vector3 before = tr.eulerAngles();
     const float smoothing = detail::StepSmoothing(t);
-    const bool local = t.Has(key::local) ? detail::ReadBool(t, key::local) : TweenDefaults::IsLocal;
+    const bool local = detail::ReadLocal(t);
     values[0] = local ? tr.localEulerAngles() : tr.eulerAngles();
     RotationOption(t, values[1]);
-    const float dt = engine::Time::deltaTime();
-    values[3] = Vector3(detail::SmoothStepAngle(values[0].x, values[1].x, smoothing, dt),
-                        detail::SmoothStepAngle(values[0].y, values[1].y, smoothing, dt),
-                        detail::SmoothStepAngle(values[0].z, values[1].z, smoothing, dt));
+    values[3] = detail::SmoothStepAngle(values[0], values[1], smoothing, engine::Time::deltaTime());
     if (local) tr.SetLocalEulerAngles(values[3]);
     else tr.SetEulerAngles(values[3]);
     if (auto body = go.GetComponent<engine::Rigidbody>()) {
@@ -147,27 +126,25 @@ void TweenEngine::GenerateRotateToTargets() {
     engine::Transform& tr = Own();
     workVector3.assign(3, Vector3());
     workVector3[0] = workVector3[1] = isLocal ? tr.localEulerAngles() : tr.eulerAngles();
-    if (!RotationOption(*argTable, workVector3[1])) AxesSet(*argTable, workVector3[1]);
-    Vector3& s = workVector3[0];
-    Vector3& e = workVector3[1];
-    e = Vector3(AngleLerp(s.x, e.x, 1.0f), AngleLerp(s.y, e.y, 1.0f), AngleLerp(s.z, e.z, 1.0f));
-    RotateSpeed(*this);
+    if (!RotationOption(*argTable, workVector3[1])) detail::SetAxes(*argTable, workVector3[1]);
+    workVector3[1] = detail::ShorterWayEnd(workVector3[0], workVector3[1]);
+    detail::SpeedOverTargets(*this);
 }
 
 void TweenEngine::GenerateRotateAddTargets() {
     workVector3.assign(4, Vector3());
     workVector3[0] = workVector3[1] = workVector3[3] = Own().eulerAngles();
     if (argTable->Has(key::amount)) workVector3[1] += detail::ReadVector3(*argTable, key::amount);
-    else AxesAdd(*argTable, workVector3[1], 1.0f);
-    RotateSpeed(*this);
+    else detail::AddAxes(*argTable, workVector3[1]);
+    detail::SpeedOverTargets(*this);
 }
 
 void TweenEngine::GenerateRotateByTargets() {
     workVector3.assign(4, Vector3());
     workVector3[0] = workVector3[1] = workVector3[3] = Own().eulerAngles();
     if (argTable->Has(key::amount)) workVector3[1] += detail::ReadVector3(*argTable, key::amount) * 360.0f;
-    else AxesAdd(*argTable, workVector3[1], 360.0f);
-    RotateSpeed(*this);
+    else detail::AddAxes(*argTable, workVector3[1], 360.0f);
+    detail::SpeedOverTargets(*this);
 }
 
 // --- steps ---------------------------------------------------------------------------
@@ -175,10 +152,7 @@ void TweenEngine::GenerateRotateByTargets() {
 void TweenEngine::ApplyRotateToTargets() {
     engine::Transform& tr = Own();
     preStepValue = tr.eulerAngles();
-    Vector3& now = workVector3[2];
-    now.x = easingFunction(workVector3[0].x, workVector3[1].x, progress);
-    now.y = easingFunction(workVector3[0].y, workVector3[1].y, progress);
-    now.z = easingFunction(workVector3[0].z, workVector3[1].z, progress);
+    const Vector3& now = workVector3[2] = detail::Ease(easingFunction, workVector3[0], workVector3[1], progress);
     const Vector3& angles = progress == 1.0f ? workVector3[1] : now;
     if (isLocal) tr.SetLocalRotation(engine::Quaternion::Euler(angles));
     else tr.SetRotation(engine::Quaternion::Euler(angles));
@@ -188,10 +162,7 @@ void TweenEngine::ApplyRotateToTargets() {
 void TweenEngine::ApplyRotateAddTargets() {
     engine::Transform& tr = Own();
     preStepValue = tr.eulerAngles();
-    Vector3& now = workVector3[2];
-    now.x = easingFunction(workVector3[0].x, workVector3[1].x, progress);
-    now.y = easingFunction(workVector3[0].y, workVector3[1].y, progress);
-    now.z = easingFunction(workVector3[0].z, workVector3[1].z, progress);
+    const Vector3& now = workVector3[2] = detail::Ease(easingFunction, workVector3[0], workVector3[1], progress);
     tr.Rotate(now - workVector3[3], coordinateSpace);
     workVector3[3] = now;
     HandOverRotation();

@@ -1,7 +1,6 @@
 // Scale tweens: to a scale, by a factor, with an amount added, from a scale
 // back to the object's; and the smoothed StepScale.
 #include "engine/Time.h"
-#include "tween/MathUtil.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 
@@ -15,21 +14,11 @@ namespace variant = detail::variant;
 
 namespace {
 
-enum class AxisRule { Set, Multiply, Add };
-
-void ApplyAxes(const ArgTable& t, Vector3& v, AxisRule rule) {
-    auto apply = [&](std::string_view k, float& c) {
-        if (!t.Has(k)) return;
-        const float a = detail::ReadFloat(t, k);
-        switch (rule) {
-            case AxisRule::Set: c = a; break;
-            case AxisRule::Multiply: c *= a; break;
-            case AxisRule::Add: c += a; break;
-        }
-    };
-    apply(key::x, v.x);
-    apply(key::y, v.y);
-    apply(key::z, v.z);
+// The axis options x, y and z that are present multiply the components of v.
+void MultiplyAxes(const ArgTable& t, Vector3& v) {
+    if (t.Has(key::x)) v.x *= detail::ReadFloat(t, key::x);
+    if (t.Has(key::y)) v.y *= detail::ReadFloat(t, key::y);
+    if (t.Has(key::z)) v.z *= detail::ReadFloat(t, key::z);
 }
 
 // `scale` (a transform's local scale or a vector; another type leaves v
@@ -40,27 +29,19 @@ void ScaleEnd(const ArgTable& t, Vector3& v) {
         if (detail::IsTransform(*s)) v = detail::TransformOf(*s, key::scale).localScale();
         else if (const auto* vec = s->TryAs<Vector3>()) v = *vec;
     } else {
-        ApplyAxes(t, v, AxisRule::Set);
+        detail::SetAxes(t, v);
     }
 }
 
 void LaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_view v) {
-    args->Set(key::kind, std::string(kind::scale));
-    args->Set(key::variant, std::string(v));
-    TweenEngine::Launch(target, args);
+    detail::LaunchAs(target, args, kind::scale, v);
 }
 
 }  // namespace
 
 void TweenEngine::StartScale(const GameObjectRef& target, ArgTablePtr args) {
     args = CleanArgs(args);
-    if (const Value* s = args->Find(key::scale); s != nullptr && detail::IsTransform(*s)) {
-        engine::Transform& t = detail::TransformOf(*s, key::scale);
-        const Vector3 scale = t.localScale(), position = t.position(), angles = t.eulerAngles();
-        args->Set(key::scale, scale);
-        args->Set(key::position, position);
-        args->Set(key::rotation, angles);
-    }
+    detail::ExpandTransformOption(*args, key::scale);
     LaunchAs(target, args, variant::to);
 }
 
@@ -107,55 +88,38 @@ void TweenEngine::StepScale(const GameObjectRef& target, const ArgTablePtr& args
     const Vector3 current = tr.localScale();
     Vector3 end = current;
     ScaleEnd(t, end);
-    const float dt = engine::Time::deltaTime();
-    tr.SetLocalScale(Vector3(detail::SmoothStep(current.x, end.x, smoothing, dt),
-                             detail::SmoothStep(current.y, end.y, smoothing, dt),
-                             detail::SmoothStep(current.z, end.z, smoothing, dt)));
+    tr.SetLocalScale(detail::SmoothStep(current, end, smoothing, engine::Time::deltaTime()));
 }
 
 void TweenEngine::StepScale(const GameObjectRef& target, const Vector3& scale, float duration) {
     StepScale(target, BuildArgs({"scale", scale, "duration", duration}));
 }
 
-namespace {
-
-void ScaleSpeed(TweenEngine& tw) {
-    const ArgTable& t = *tw.argTable;
-    if (t.Has(key::speed))
-        tw.durationSeconds = MathUtil::Abs(Vector3::Distance(tw.workVector3[0], tw.workVector3[1])) /
-                             detail::ReadFloat(t, key::speed);
-}
-
-}  // namespace
-
 void TweenEngine::GenerateScaleToTargets() {
     workVector3.assign(3, Vector3());
     workVector3[0] = workVector3[1] = Own().localScale();
     ScaleEnd(*argTable, workVector3[1]);
-    ScaleSpeed(*this);
+    detail::SpeedOverTargets(*this);
 }
 
 void TweenEngine::GenerateScaleByTargets() {
     workVector3.assign(3, Vector3());
     workVector3[0] = workVector3[1] = Own().localScale();
     if (argTable->Has(key::amount)) workVector3[1] = Vector3::Scale(workVector3[1], detail::ReadVector3(*argTable, key::amount));
-    else ApplyAxes(*argTable, workVector3[1], AxisRule::Multiply);
-    ScaleSpeed(*this);
+    else MultiplyAxes(*argTable, workVector3[1]);
+    detail::SpeedOverTargets(*this);
 }
 
 void TweenEngine::GenerateScaleAddTargets() {
     workVector3.assign(3, Vector3());
     workVector3[0] = workVector3[1] = Own().localScale();
     if (argTable->Has(key::amount)) workVector3[1] += detail::ReadVector3(*argTable, key::amount);
-    else ApplyAxes(*argTable, workVector3[1], AxisRule::Add);
-    ScaleSpeed(*this);
+    else detail::AddAxes(*argTable, workVector3[1]);
+    detail::SpeedOverTargets(*this);
 }
 
 void TweenEngine::ApplyScaleTargets() {
-    Vector3& now = workVector3[2];
-    now.x = easingFunction(workVector3[0].x, workVector3[1].x, progress);
-    now.y = easingFunction(workVector3[0].y, workVector3[1].y, progress);
-    now.z = easingFunction(workVector3[0].z, workVector3[1].z, progress);
+    const Vector3& now = workVector3[2] = detail::Ease(easingFunction, workVector3[0], workVector3[1], progress);
     Own().SetLocalScale(progress == 1.0f ? workVector3[1] : now);
 }
 

@@ -14,20 +14,7 @@ namespace variant = detail::variant;
 namespace {
 
 void LaunchAs(const GameObjectRef& target, ArgTablePtr args, std::string_view v) {
-    args = TweenEngine::CleanArgs(args);
-    args->Set(key::kind, std::string(kind::shake));
-    args->Set(key::variant, std::string(v));
-    TweenEngine::Launch(target, args);
-}
-
-// `amount`, else the axis options over zero.
-Vector3 Amount(const ArgTable& t) {
-    if (t.Has(key::amount)) return detail::ReadVector3(t, key::amount);
-    Vector3 a;
-    if (t.Has(key::x)) a.x = detail::ReadFloat(t, key::x);
-    if (t.Has(key::y)) a.y = detail::ReadFloat(t, key::y);
-    if (t.Has(key::z)) a.z = detail::ReadFloat(t, key::z);
-    return a;
+    detail::LaunchAs(target, TweenEngine::CleanArgs(args), kind::shake, v);
 }
 
 }  // namespace
@@ -55,19 +42,19 @@ void TweenEngine::GenerateShakePositionTargets() {
     engine::Transform& tr = Own();
     workVector3.assign(3, Vector3());
     workVector3[0] = isLocal ? tr.localPosition() : tr.position();
-    workVector3[1] = Amount(*argTable);
+    workVector3[1] = detail::AmountOption(*argTable);
 }
 
 void TweenEngine::GenerateShakeScaleTargets() {
     workVector3.assign(3, Vector3());
     workVector3[0] = Own().localScale();
-    workVector3[1] = Amount(*argTable);
+    workVector3[1] = detail::AmountOption(*argTable);
 }
 
 void TweenEngine::GenerateShakeRotationTargets() {
     workVector3.assign(3, Vector3());
     workVector3[0] = Own().eulerAngles();
-    workVector3[1] = Amount(*argTable);
+    workVector3[1] = detail::AmountOption(*argTable);
 }
 
 namespace {

@@ -1,7 +1,6 @@
 // Value tweens: a plain float, Vector2, Vector3, Color or Rect eased from
 // `from` to `to`, reported to the `onstep` callback as its parameter.
 #include "engine/Log.h"
-#include "tween/MathUtil.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 
@@ -40,35 +39,26 @@ void TweenEngine::StartValue(const GameObjectRef& target, ArgTablePtr args) {
     Launch(target, args);
 }
 
-namespace {
-
-float SpeedDuration(const ArgTable& t, float distance, float duration) {
-    if (!t.Has(key::speed)) return duration;
-    return MathUtil::Abs(distance) / detail::ReadFloat(t, key::speed);
-}
-
-}  // namespace
-
 void TweenEngine::GenerateValueFloatTargets() {
     workFloats.assign(3, 0.0f);
     workFloats[0] = detail::Read<float>(*argTable, key::from);
     workFloats[1] = detail::Read<float>(*argTable, key::to);
-    durationSeconds = SpeedDuration(*argTable, workFloats[1] - workFloats[0], durationSeconds);
+    durationSeconds = detail::SpeedDuration(*argTable, workFloats[1] - workFloats[0], durationSeconds);
 }
 
 void TweenEngine::GenerateValueVector2Targets() {
     workVector2.assign(3, Vector2());
     workVector2[0] = detail::Read<Vector2>(*argTable, key::from);
     workVector2[1] = detail::Read<Vector2>(*argTable, key::to);
-    durationSeconds =
-        SpeedDuration(*argTable, Vector3::Distance(Vector3(workVector2[0]), Vector3(workVector2[1])), durationSeconds);
+    const float distance = Vector3::Distance(Vector3(workVector2[0]), Vector3(workVector2[1]));
+    durationSeconds = detail::SpeedDuration(*argTable, distance, durationSeconds);
 }
 
 void TweenEngine::GenerateValueVector3Targets() {
     workVector3.assign(3, Vector3());
     workVector3[0] = detail::Read<Vector3>(*argTable, key::from);
     workVector3[1] = detail::Read<Vector3>(*argTable, key::to);
-    durationSeconds = SpeedDuration(*argTable, Vector3::Distance(workVector3[0], workVector3[1]), durationSeconds);
+    detail::SpeedOverTargets(*this);
 }
 
 void TweenEngine::GenerateValueColourTargets() {
@@ -96,10 +86,7 @@ void TweenEngine::ApplyValueVector2Targets() {
 }
 
 void TweenEngine::ApplyValueVector3Targets() {
-    Vector3& now = workVector3[2];
-    now.x = easingFunction(workVector3[0].x, workVector3[1].x, progress);
-    now.y = easingFunction(workVector3[0].y, workVector3[1].y, progress);
-    now.z = easingFunction(workVector3[0].z, workVector3[1].z, progress);
+    const Vector3& now = workVector3[2] = detail::Ease(easingFunction, workVector3[0], workVector3[1], progress);
     argTable->Set(key::onstepargs, progress == 1.0f ? workVector3[1] : now);
 }
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "../../support/DevServerProcess.h"
 #include "ResourceTestSupport.h"
 #include "engine/Download.h"
 
@@ -23,23 +24,11 @@ struct Child {
 };
 
 Child Spawn(const std::vector<std::string>& args) {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        dup2(fds[1], 2);
-        close(fds[0]);
-        close(fds[1]);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(DEVSERVER));
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(DEVSERVER, argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    return {pid, fds[0]};
+    std::vector<std::string> argv{DEVSERVER};
+    argv.insert(argv.end(), args.begin(), args.end());
+    Child c;
+    c.pid = testsupport::SpawnPiped(argv, {1, 2}, c.out);
+    return c;
 }
 
 // Reads what the child writes until a line feed (or the time is up).

@@ -1,0 +1,251 @@
+// bench_uikit: the UI kit's frame at the phone's 1136 x 640.
+//
+//   ui_frame/steady          one engine frame of a screen of 30 panels (every
+//                            third soft-clipped) holding 2,000 atlas sprites
+//                            (simple, sliced and filled, 24 to 96 units),
+//                            nothing changed: the anchors' driver, the
+//                            movement tests, culling and the draw calls'
+//                            placement; the rasteriser off;
+//   ui_frame/changed         the same with every sprite changed in the frame
+//                            (a new colour or fill amount): every geometry
+//                            rebuilt and all 30 meshes uploaded;
+//   ui_frame_raster/steady   the steady frame drawn by the rasteriser;
+//   ui_frame_raster/changed  the changed frame drawn;
+//   raster_fill/ours         one full-screen alpha-blended textured quad;
+//   raster_fill/reference    a memset of the same frame buffer.
+// The frames are compared with the 33 ms budget of a 30 frames-a-second
+// game, the fill with the memset; the last lines are "ratio WHAT VALUE".
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Material.h"
+#include "engine/Raster.h"
+#include "engine/Screen.h"
+#include "engine/Shader.h"
+#include "engine/Texture.h"
+#include "engine/Transform.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIDrawCall.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UIScreenRoot.h"
+
+using namespace engine;
+using uikit::UIAtlasSprite;
+
+namespace {
+
+constexpr int kW = 1136, kH = 640;
+constexpr double kBudgetNs = 1e9 / 30.0;
+
+struct UiScene {
+    std::vector<Handle<UIAtlasSprite>> sprites;
+    std::vector<Handle<uikit::UIRenderPanel>> panels;
+    int drawCalls = 0;
+    int vertices = 0;
+    bool flip = false;
+
+    void Build() {
+        Screen::SetResolution(kW, kH, true);
+        Engine::UseDeterministic(1.0 / 30);
+        // A 256 x 256 atlas of sixteen 64 x 64 sprites: even ones plain,
+        // odd ones with 12-pixel borders for slicing.
+        auto tex = Texture2D::Create(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                tex->SetPixel(x, y, Color(x / 255.0f, y / 255.0f, ((x ^ y) & 255) / 255.0f, 0.85f));
+        tex->Apply();
+        auto mat = Material::Create(Shader::Find("UI/Colored"));
+        mat->SetMainTexture(tex);
+        auto atlas = GameObject::Create("atlas")->AddComponent<uikit::UISpriteAtlas>();
+        atlas->SetMaterial(mat);
+        for (int i = 0; i < 16; ++i) {
+            auto r = std::make_shared<uikit::UISpriteRecord>();
+            r->name = "s" + std::to_string(i);
+            r->SetRect((i % 4) * 64, (i / 4) * 64, 64, 64);
+            if (i % 2) r->SetBorder(12, 12, 12, 12);
+            atlas->sprites.push_back(r);
+        }
+        auto root = uikit::UITools::CreateUI(false);
+        uint32_t seed = 12345;
+        auto rnd = [&](int lo, int hi) {
+            seed = seed * 1664525u + 1013904223u;
+            return lo + int((seed >> 8) % uint32_t(hi - lo + 1));
+        };
+        for (int p = 0; p < 30; ++p) {
+            auto go = uikit::UITools::AddChild(root->gameObject());
+            go->transform()->SetLocalPosition(Vector3(float(rnd(-420, 420)), float(rnd(-220, 220)), 0));
+            auto panel = go->AddComponent<uikit::UIRenderPanel>();
+            panel->SetDepth(p + 1);
+            if (p % 3 == 0) {
+                panel->SetClipping(uikit::PanelClipping::SoftEdge);
+                panel->SetBaseClipRegion(Vector4(0, 0, 300, 200));
+                panel->SetClipSoftness(10, 10);
+            }
+            panels.push_back(panel);
+            const int count = p < 20 ? 67 : 66;  // 2,000 in all
+            for (int i = 0; i < count; ++i) {
+                const int k = rnd(0, 15);
+                auto s = uikit::UITools::AddSprite(go.get(), atlas.get(), "s" + std::to_string(k));
+                s->SetDimensions(rnd(24, 96), rnd(24, 96));
+                s->transform()->SetLocalPosition(Vector3(float(rnd(-150, 150)), float(rnd(-100, 100)), 0));
+                s->SetColor(Color(rnd(70, 100) / 100.0f, rnd(70, 100) / 100.0f, rnd(70, 100) / 100.0f, 1));
+                if (k % 5 == 4) {
+                    s->SetSpriteType(uikit::UISpriteType::Filled);
+                    s->SetFillDirection(k % 2 ? uikit::UIFillDirection::Radial360 : uikit::UIFillDirection::Horizontal);
+                    s->SetFillAmount(0.7f);
+                }
+                sprites.push_back(s);
+            }
+        }
+        Display::SetRasterEnabled(false);
+        Engine::Step(3);
+        for (const auto& p : panels) {
+            drawCalls += p->drawCalls.size;
+            for (const auto& dc : p->drawCalls) vertices += dc->GetTriangleCount() * 2;
+        }
+    }
+
+    // Every sprite changes: a new tint, and the filled ones a new amount.
+    void ChangeAll() {
+        flip = !flip;
+        const float f = flip ? 0.95f : 1.0f;
+        for (const auto& s : sprites) {
+            Color c = s->color;
+            c.r = f * (flip ? c.r : c.r / 0.95f);
+            s->SetColor(c);
+            if (s->GetSpriteType() == uikit::UISpriteType::Filled) s->SetFillAmount(flip ? 0.6f : 0.7f);
+        }
+    }
+};
+
+UiScene& Ui() {
+    static UiScene s;
+    return s;
+}
+
+void Frame(benchmark::State& state, bool raster, bool change) {
+    UiScene& ui = Ui();
+    Display::SetRasterEnabled(raster);
+    for (auto _ : state) {
+        if (change) ui.ChangeAll();
+        Engine::Step();
+    }
+    Display::SetRasterEnabled(false);
+}
+
+void FrameSteady(benchmark::State& s) { Frame(s, false, false); }
+void FrameChanged(benchmark::State& s) { Frame(s, false, true); }
+void RasterSteady(benchmark::State& s) { Frame(s, true, false); }
+void RasterChanged(benchmark::State& s) { Frame(s, true, true); }
+
+struct Fill {
+    FrameBuffer fb{kW, kH};
+    Texture2D tex{256, 256};
+    std::vector<RasterVertex> quad;
+    std::vector<uint16_t> idx = {0, 1, 2, 2, 3, 0};
+    Fill() {
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) tex.SetPixel(x, y, Color(x / 255.0f, y / 255.0f, 0.5f, 0.75f));
+        tex.Apply();
+        auto v = [](float x, float y, float u, float t) {
+            RasterVertex r;
+            r.position = Vector4(x, y, 0, 1);
+            r.local = Vector2(x * kW / 2, y * kH / 2);
+            r.uv = Vector2(u, t);
+            r.color = Color32(255, 230, 200, 255);
+            return r;
+        };
+        quad = {v(-1, -1, 0, 0), v(-1, 1, 0, 1), v(1, 1, 1, 1), v(1, -1, 1, 0)};
+    }
+};
+
+Fill& F() {
+    static Fill f;
+    return f;
+}
+
+void FillOurs(benchmark::State& state) {
+    Fill& f = F();
+    RasterState st;
+    st.viewport = Rect(0, 0, kW, kH);
+    st.scissor = f.fb.bounds();
+    st.texture = &f.tex;
+    for (auto _ : state) {
+        raster::DrawTriangles(f.fb, st, f.quad, f.idx);
+        benchmark::DoNotOptimize(f.fb.pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void FillReference(benchmark::State& state) {
+    Fill& f = F();
+    for (auto _ : state) {
+        std::memset(f.fb.pixels().data(), 0x40, f.fb.pixels().size() * sizeof(Color32));
+        benchmark::DoNotOptimize(f.fb.pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                nanos[r.benchmark_name()] = r.real_accumulated_time * 1e9 / double(r.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> nanos;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    Debug::SetEcho(false);
+    Ui().Build();
+    benchmark::RegisterBenchmark("ui_frame/steady", FrameSteady)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ui_frame/changed", FrameChanged)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ui_frame_raster/steady", RasterSteady)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ui_frame_raster/changed", RasterChanged)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("raster_fill/ours", FillOurs);
+    benchmark::RegisterBenchmark("raster_fill/reference", FillReference);
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    auto time = [&](const std::string& name) {
+        auto it = recorder.nanos.find(name);
+        return it == recorder.nanos.end() ? 0.0 : it->second;
+    };
+    std::printf("scene: %zu sprites in %zu panels, %d draw calls, %d vertices\n", Ui().sprites.size(),
+                Ui().panels.size(), Ui().drawCalls, Ui().vertices);
+    for (const char* what : {"ui_frame/steady", "ui_frame/changed", "ui_frame_raster/steady", "ui_frame_raster/changed"})
+        if (double ns = time(what); ns > 0)
+            std::printf("%s: %.2f ms of the 33.3 ms frame budget\n", what, ns / 1e6);
+    const double fill = time("raster_fill/ours"), ref = time("raster_fill/reference");
+    if (fill > 0 && ref > 0)
+        std::printf("raster_fill: %.1f Mpixel/s, memset %.1f Mpixel/s\n", double(kW) * kH * 1e3 / fill,
+                    double(kW) * kH * 1e3 / ref);
+    const struct {
+        const char* ratio;
+        const char* run;
+    } frames[] = {{"ui_frame_steady_vs_budget", "ui_frame/steady"},
+                  {"ui_frame_changed_vs_budget", "ui_frame/changed"},
+                  {"ui_frame_raster_steady_vs_budget", "ui_frame_raster/steady"},
+                  {"ui_frame_raster_changed_vs_budget", "ui_frame_raster/changed"}};
+    for (const auto& f : frames)
+        if (double ns = time(f.run); ns > 0) std::printf("ratio %s %.3f\n", f.ratio, ns / kBudgetNs);
+    if (fill > 0 && ref > 0) std::printf("ratio raster_fill %.3f\n", fill / ref);
+    Engine::Reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The client program against both development servers on loopback:
+#   client_resources.sh DEVSERVER CLIENT DATA_ROOT CASE
+# Starts `devserver resources --port 0 --root DATA_ROOT` (and, where the
+# case needs it, `devserver game --port 0`), runs the client with
+# --resources (and --server) and checks its exit status and log (standard
+# error). Cases:
+#   tables-then-login  every start-up file and table is logged, then the
+#                      tables-loaded line, and only then the login lines
+#   missing-table      a root without the tables: the failure is logged and
+#                      the run ends early with a non-zero status
+set -uo pipefail
+devserver=$1 client=$2 data=$3 case=$4
+work=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+
+# Starts a server in the background and sets $port from its first output line.
+start() {  # NAME PATTERN ARGS...
+  local name=$1 pattern=$2
+  shift 2
+  "$devserver" "$@" > "$work/$name.log" 2>&1 &
+  pids+=($!)
+  port=""
+  for _ in $(seq 1 200); do
+    port=$(head -n 1 "$work/$name.log" | sed -n "s/$pattern/\1/p")
+    [ -n "$port" ] && break
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$port" ] || { echo "devserver $name did not start:"; cat "$work/$name.log"; exit 1; }
+}
+
+fail() { echo "$1"; echo "--- client log:"; cat "$work/err.log"; echo "--- client output:"; cat "$work/out.log"; exit 1; }
+
+# The line number of the first log line matching an expression (0: none).
+line_of() { grep -nE -m 1 -- "$1" "$work/err.log" | cut -d: -f1 | grep . || echo 0; }
+
+case "$case" in
+  tables-then-login)
+    start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
+          resources --port 0 --root "$data"
+    res_port=$port
+    start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lifetime 60
+    game_port=$port
+    "$client" --frames 150 --data "$work" --resources "http://127.0.0.1:$res_port/res" \
+              --server "127.0.0.1:$game_port" > "$work/out.log" 2> "$work/err.log"
+    rc=$?
+    [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
+    # Each start-up file and each listed table once, with its size.
+    for what in 'start-up file texts\.gz loaded \([0-9]+ bytes\): text table with [0-9]+ texts, text 100002 is "确定"' \
+                'start-up file list\.gz loaded \([0-9]+ bytes\): 3 tables listed \(sound, map, item\)' \
+                'start-up file bundles\.gz loaded \([0-9]+ bytes\)' \
+                'start-up file errors\.gz loaded \([0-9]+ bytes\): [1-9][0-9]* error texts' \
+                'table sound loaded \([0-9]+ bytes\): [1-9][0-9]* entries' \
+                'table map loaded \([0-9]+ bytes\): [1-9][0-9]* entries' \
+                'table item loaded \([0-9]+ bytes\): [1-9][0-9]* entries'; do
+      n=$(grep -cE -- "client: $what" "$work/err.log")
+      [ "$n" = 1 ] || fail "expected one line '$what', found $n"
+    done
+    start_line=$(line_of 'client: loading the start-up files and tables from http://127\.0\.0\.1:[0-9]+/res/config/')
+    last_file=$(grep -nE 'client: (start-up file|table) ' "$work/err.log" | tail -n 1 | cut -d: -f1)
+    loaded=$(line_of 'client: configuration tables loaded: 3 of 3 after [0-9]+ frames?$')
+    connect=$(line_of 'client: connecting to 127\.0\.0\.1:')
+    login=$(line_of 'client: login accepted')
+    clock=$(line_of 'client: server clock ')
+    for v in start_line loaded connect login clock; do
+      [ "${!v}" != 0 ] || fail "no '$v' line"
+    done
+    [ "$start_line" -lt "$last_file" ] && [ "$last_file" -lt "$loaded" ] && [ "$loaded" -lt "$connect" ] &&
+      [ "$connect" -lt "$login" ] && [ "$login" -lt "$clock" ] ||
+      fail "log lines out of order: start $start_line, last file $last_file, tables loaded $loaded, connect $connect, login $login, clock $clock"
+    ;;
+  missing-table)
+    # A copy of the root without one listed table: its download fails for good.
+    mkdir -p "$work/root"
+    cp -r "$data/res" "$work/root/res"
+    rm "$work/root/res/config/map.json.gz"
+    start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
+          resources --port 0 --root "$work/root"
+    res_port=$port
+    # 900 frames (30 s) at most: the failure must end the run long before.
+    "$client" --frames 900 --data "$work" --resources "http://127.0.0.1:$res_port/res" --server "127.0.0.1:1" \
+              > "$work/out.log" 2> "$work/err.log"
+    rc=$?
+    [ "$rc" = 1 ] || fail "client exit status $rc, expected 1"
+    [ "$(line_of 'client: map\.json\.gz could not be loaded; ending the run')" != 0 ] || fail "no failure line"
+    [ "$(line_of 'client: resource start-up failed: map\.json\.gz could not be loaded')" != 0 ] || fail "no summary line"
+    [ "$(line_of 'client: configuration tables loaded')" = 0 ] || fail "tables reported as loaded"
+    [ "$(line_of 'client: connecting to')" = 0 ] || fail "the login started without the tables"
+    frames=$(sed -n 's/^client: ran \([0-9]*\) frames.*/\1/p' "$work/out.log")
+    [ -n "$frames" ] && [ "$frames" -lt 900 ] || fail "the run did not end at the failure (frames: '$frames')"
+    ;;
+  *) echo "unknown case '$case'"; exit 2 ;;
+esac

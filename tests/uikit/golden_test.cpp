@@ -1,0 +1,255 @@
+// Small rendered panels compared with golden images (a sliced frame, filled
+// bars, a soft-clipped list), and pixel checks of the soft clip's edge.
+//
+// CLIENT_UPDATE_GOLDEN=1 writes the images anew instead of comparing.
+#include "KitTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace kittest;
+using engine::Color;
+using engine::Color32;
+using engine::Vector3;
+using engine::Vector4;
+using uikit::PanelClipping;
+using uikit::UIFillDirection;
+using uikit::UISpriteType;
+using uikit::UITools;
+
+namespace {
+
+constexpr int W = 160, H = 120;
+
+class Golden : public KitTest {
+protected:
+    int ScreenWidth() const override { return W; }
+    int ScreenHeight() const override { return H; }
+    void SetUp() override {
+        KitTest::SetUp();
+        engine::Display::SetRasterEnabled(true);
+    }
+    // A UI root laid out one unit per pixel of the small screen.
+    Handle<uikit::UIRenderPanel> Root() {
+        auto root = MakeRoot();
+        root->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+        root->GetScreenRoot()->manualHeight = H;
+        return root;
+    }
+};
+
+// A 32 x 32 atlas drawn pixel by pixel:
+//   "frame" 0,0 16x16, borders 5: a dark outline, a gold band with darker
+//           corner squares (so stretched corners would show), a blue centre
+//           with a lighter middle row and column;
+//   "bar"   16,0 8x8: a green gradient from left to right;
+//   "row"   16,8 16x8, borders 2: a grey row with a white top line;
+//   "dot"   0,16 8x8: orange.
+Handle<uikit::UISpriteAtlas> PaintedAtlas() {
+    const int S = 32;
+    auto tex = engine::Texture2D::Create(S, S);
+    tex->SetFilterMode(engine::FilterMode::Point);
+    tex->SetWrapMode(engine::TextureWrapMode::Clamp);
+    auto put = [&](int x, int y, Color c) { tex->SetPixel(x, S - 1 - y, c); };  // y from the top
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            bool outline = x == 0 || y == 0 || x == 15 || y == 15;
+            bool band = x < 5 || y < 5 || x > 10 || y > 10;
+            bool corner = (x < 5 || x > 10) && (y < 5 || y > 10);
+            Color c = outline ? Color(0.1f, 0.08f, 0.05f, 1)
+                      : corner ? Color(0.75f, 0.5f, 0.1f, 1)
+                      : band   ? Color(0.95f, 0.8f, 0.25f, 1)
+                      : (x == 7 || x == 8 || y == 7 || y == 8) ? Color(0.35f, 0.5f, 0.85f, 1)
+                                                                : Color(0.15f, 0.25f, 0.55f, 1);
+            put(x, y, c);
+        }
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) put(16 + x, y, Color(0.1f, 0.3f + 0.09f * float(x), 0.15f, 1));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            put(16 + x, 8 + y, y == 0 ? Color(1, 1, 1, 1) : Color(0.45f, 0.45f, 0.5f, 0.9f));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) put(x, 16 + y, Color(1, 0.55f, 0.1f, 1));
+    tex->Apply();
+    auto mat = engine::Material::Create(engine::Shader::Find("UI/Colored"));
+    mat->SetMainTexture(tex);
+    auto atlas = engine::GameObject::Create("atlas")->AddComponent<uikit::UISpriteAtlas>();
+    atlas->SetMaterial(mat);
+    auto add = [&](const char* name, int x, int y, int w, int h, int b) {
+        auto r = std::make_shared<uikit::UISpriteRecord>();
+        r->name = name;
+        r->SetRect(x, y, w, h);
+        r->SetBorder(b, b, b, b);
+        atlas->sprites.push_back(r);
+    };
+    add("frame", 0, 0, 16, 16, 5);
+    add("bar", 16, 0, 8, 8, 0);
+    add("row", 16, 8, 16, 8, 2);
+    add("dot", 0, 16, 8, 8, 0);
+    return atlas;
+}
+
+std::filesystem::path GoldenPath(const std::string& name) {
+    return std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
+}
+
+// The frame against the golden image: the same size, and at most 0.5 % of
+// the pixels differing by more than 8 in a channel.
+void CompareWithGolden(const std::string& name) {
+    const engine::FrameBuffer& fb = engine::Display::frame();
+    ASSERT_EQ(fb.width(), W);
+    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN"); update && *update == '1') {
+        ASSERT_TRUE(fb.SavePNG(GoldenPath(name).string()));
+        GTEST_SKIP() << "golden image written to " << GoldenPath(name);
+    }
+    std::ifstream in(GoldenPath(name), std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << GoldenPath(name) << " (run with CLIENT_UPDATE_GOLDEN=1 to make it)";
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::image::Decoded golden;
+    std::string error;
+    ASSERT_TRUE(engine::image::Decode(bytes, golden, error)) << error;
+    ASSERT_EQ(golden.width, fb.width());
+    ASSERT_EQ(golden.height, fb.height());
+    int bad = 0;
+    for (int row = 0; row < fb.height(); ++row)
+        for (int x = 0; x < fb.width(); ++x) {
+            Color32 a = fb.pixels()[size_t(row * fb.width() + x)];
+            Color32 b = golden.pixels[size_t(row * golden.width + x)];
+            int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (d > 8) ++bad;
+        }
+    EXPECT_LE(bad, W * H / 200) << bad << " pixels differ from " << GoldenPath(name);
+}
+
+}  // namespace
+
+TEST_F(Golden, SlicedFrame) {
+    auto atlas = PaintedAtlas();
+    auto panel = Root();
+    auto frame = UITools::AddSprite(panel->gameObject(), atlas.get(), "frame");
+    ASSERT_EQ(frame->GetSpriteType(), UISpriteType::Sliced);
+    frame->SetDimensions(120, 80);
+    auto plain = UITools::AddSprite(panel->gameObject(), atlas.get(), "frame");
+    plain->SetSpriteType(UISpriteType::Simple);
+    plain->SetDimensions(16, 16);
+    plain->transform()->SetLocalPosition(Vector3(-62, 44, 0));
+    auto hollow = UITools::AddSprite(panel->gameObject(), atlas.get(), "frame");
+    hollow->SetFillCenter(false);
+    hollow->SetDimensions(40, 24);
+    hollow->SetColor(Color(0.6f, 1, 0.6f, 1));
+    engine::test::Step(1);
+    EXPECT_EQ(panel->drawCalls.size, 1) << "one atlas, one batch";
+    // The corner squares keep their 5 pixels; the middle line of the
+    // centre is stretched across.
+    EXPECT_EQ(Pixel(20 + 2, 20 + 2), Color32(191, 127, 25, 255));
+    CompareWithGolden("sliced_frame");
+}
+
+TEST_F(Golden, FilledBars) {
+    auto atlas = PaintedAtlas();
+    auto panel = Root();
+    auto back = UITools::AddSprite(panel->gameObject(), atlas.get(), "frame");
+    back->SetDimensions(140, 26);
+    back->transform()->SetLocalPosition(Vector3(0, 30, 0));
+    auto bar = UITools::AddSprite(panel->gameObject(), atlas.get(), "bar");
+    bar->SetSpriteType(UISpriteType::Filled);
+    bar->SetFillDirection(UIFillDirection::Horizontal);
+    bar->SetFillAmount(0.6f);
+    bar->SetDimensions(128, 14);
+    bar->transform()->SetLocalPosition(Vector3(0, 30, 0));
+    auto pie = UITools::AddSprite(panel->gameObject(), atlas.get(), "dot");
+    pie->SetSpriteType(UISpriteType::Filled);
+    pie->SetFillDirection(UIFillDirection::Radial360);
+    pie->SetFillAmount(0.65f);
+    pie->SetDimensions(50, 50);
+    pie->transform()->SetLocalPosition(Vector3(-40, -22, 0));
+    auto half = UITools::AddSprite(panel->gameObject(), atlas.get(), "dot");
+    half->SetSpriteType(UISpriteType::Filled);
+    half->SetFillDirection(UIFillDirection::Radial180);
+    half->SetFillAmount(0.3f);
+    half->SetInvertFill(true);
+    half->SetDimensions(50, 50);
+    half->transform()->SetLocalPosition(Vector3(35, -22, 0));
+    engine::test::Step(1);
+    // The bar ends at 60 %: x from 16 to 16 + 76.8 on the 160-pixel screen.
+    EXPECT_NE(Pixel(90, 90), Pixel(96, 90));
+    CompareWithGolden("filled_bar");
+}
+
+TEST_F(Golden, ClippedList) {
+    auto atlas = PaintedAtlas();
+    auto root = Root();
+    auto frame = UITools::AddSprite(root->gameObject(), atlas.get(), "frame");
+    frame->SetDimensions(110, 96);
+    auto listGo = UITools::AddChild(root->gameObject());
+    auto list = listGo->AddComponent<uikit::UIRenderPanel>();
+    list->SetDepth(1);
+    list->SetClipping(PanelClipping::SoftEdge);
+    list->SetBaseClipRegion(Vector4(0, 0, 96, 80));
+    list->SetClipSoftness(10, 10);
+    for (int i = 0; i < 8; ++i) {
+        auto row = UITools::AddSprite(listGo.get(), atlas.get(), "row");
+        row->SetDimensions(120, 18);
+        row->transform()->SetLocalPosition(Vector3(0, 52 - 20.0f * float(i), 0));
+        row->SetColor(Color(1, 1 - 0.1f * float(i), 0.6f + 0.05f * float(i), 1));
+    }
+    // A nested list turned a little, clipped by both panels.
+    auto innerGo = UITools::AddChild(listGo.get());
+    innerGo->transform()->SetLocalPosition(Vector3(30, -10, 0));
+    innerGo->transform()->SetLocalEulerAngles(Vector3(0, 0, 20));
+    auto inner = innerGo->AddComponent<uikit::UIRenderPanel>();
+    inner->SetDepth(2);
+    inner->SetClipping(PanelClipping::SoftEdge);
+    inner->SetBaseClipRegion(Vector4(0, 0, 40, 40));
+    inner->SetClipSoftness(4, 4);
+    auto dot = UITools::AddSprite(innerGo.get(), atlas.get(), "dot");
+    dot->SetDimensions(70, 70);
+    engine::test::Step(2);
+    EXPECT_EQ(list->GetClipCount(), 1);
+    EXPECT_EQ(inner->GetClipCount(), 2);
+    CompareWithGolden("clipped_list");
+}
+
+TEST_F(Golden, SoftClipFadesOverTheSoftnessAndNestedLevelsMultiply) {
+    auto atlas = MakeAtlas(4, 4, {{"white", 0, 0, 4, 4}});
+    auto root = Root();
+    auto outerGo = UITools::AddChild(root->gameObject());
+    auto outer = outerGo->AddComponent<uikit::UIRenderPanel>();
+    outer->SetClipping(PanelClipping::SoftEdge);
+    outer->SetBaseClipRegion(Vector4(0, 0, 100, 100));
+    outer->SetClipSoftness(20, 0);
+    auto s = UITools::AddSprite(outerGo.get(), atlas.get(), "white");
+    s->SetDimensions(160, 120);
+    engine::test::Step(2);
+    // Screen x 80 is the centre; the window spans 30..130, soft over 20.
+    auto red = [](int x) { return int(Pixel(x, 60).r); };
+    const int grey = 127;  // the camera's clear colour
+    EXPECT_EQ(red(20), grey) << "outside the window";
+    EXPECT_EQ(red(80), 255) << "inside the soft band";
+    EXPECT_EQ(red(50), 255) << "the softness in from the edge";
+    EXPECT_NEAR(red(40), grey + (255 - grey) * 10.5 / 20, 3) << "half way through the band";
+    EXPECT_GT(red(125), red(129)) << "fading toward the edge";
+
+    // A second level 40 wide inside: both factors multiply.
+    auto innerGo = UITools::AddChild(outerGo.get());
+    innerGo->transform()->SetLocalPosition(Vector3(-40, 0, 0));
+    auto inner = innerGo->AddComponent<uikit::UIRenderPanel>();
+    inner->SetDepth(1);
+    inner->SetClipping(PanelClipping::SoftEdge);
+    inner->SetBaseClipRegion(Vector4(0, 0, 40, 40));
+    inner->SetClipSoftness(20, 0);
+    auto t = UITools::AddSprite(innerGo.get(), atlas.get(), "white");
+    t->SetDimensions(160, 120);
+    t->SetColor(Color(0, 0, 1, 1));
+    engine::test::Step(2);
+    // Screen x 35: the outer factor is 5.5 / 20 and the inner one 15.5 / 20;
+    // the blue layer gets their product, not either alone.
+    const double outerF = 5.5 / 20, innerF = 15.5 / 20, a = outerF * innerF;
+    const double below = 255 * outerF + grey * (1 - outerF);  // the white layer under it
+    const Color32 both = Pixel(35, 60);
+    EXPECT_NEAR(both.r, below * (1 - a), 4) << "outer only would give " << below * (1 - outerF);
+    EXPECT_NEAR(both.b, 255 * a + below * (1 - a), 4);
+    const Color32 above = Pixel(40, 100);
+    EXPECT_EQ(above.b, above.r) << "outside the inner window's hard top edge no blue shows";
+}

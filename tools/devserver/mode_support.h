@@ -1,0 +1,30 @@
+// What the devserver modes share: reading whole numbers from the command
+// line, the bad-option line, the "listening on" text of the loopback
+// servers, and waiting for SIGINT or SIGTERM.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// A whole decimal number, all of s; false for anything else or one out of
+// the range of int64_t.
+bool ParseInt(const std::string& s, int64_t& out);
+
+// The number after the option at args[i], from lo to hi; on success i moves
+// on to it.
+bool NumberOption(const std::vector<std::string>& args, size_t& i, int64_t lo, int64_t hi, int64_t& out);
+
+// Writes "devserver MODE: WHY (usage: USAGE)" to standard error; returns the
+// exit status of bad options (2).
+int BadOptions(const std::string& mode, const std::string& why, const std::string& usage);
+
+// "127.0.0.1:PORT and [::1]:PORT", or the one of them that is on.
+std::string LoopbackWhere(bool ipv4, bool ipv6, int port);
+
+// Returns after SIGINT or SIGTERM, or after lifetimeSeconds when above zero.
+void WaitForStop(int64_t lifetimeSeconds);
+
+}  // namespace devserver
