@@ -25,6 +25,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -167,6 +168,8 @@ int main(int argc, char** argv) {
     int updates = g_counter ? g_counter->updates : 0;
     // Quitting destroys the scene, with OnDisable / OnDestroy as usual.
     engine::Engine::Reset();
+    // As the engine does on quit: preferences set during the run are kept.
+    engine::PlayerPrefs::Save();
     engine::Debug::Log("client: the start behaviour counted " + std::to_string(updates) + " updates");
     std::printf("client: ran %d frames (%.2f s of game time)\n", frames, gameTime);
     if (!resources.given) return server.given ? app::FinishServerLogin() : (shotOk ? 0 : 1);

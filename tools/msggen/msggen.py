@@ -384,7 +384,7 @@ def render_decode(c):
             tag = (f.number << 3) | wire_type(f)
             out.append("            case %d: fieldcodec::ReadValue<%d, %s>(s[%d], r, buf, pos, limit); break;\n"
                        % (tag, f.code, sub_class(f), i))
-        out.append("            default: break;\n"
+        out.append("            default: codec::Skip(buf, pos, limit, static_cast<uint32_t>(tag & 7)); break;\n"
                    "        }\n")
     else:
         out.append("        codec::Skip(buf, pos, limit, static_cast<uint32_t>(tag & 7));\n")
