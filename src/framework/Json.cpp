@@ -1,5 +1,7 @@
 #include "framework/Json.h"
 
+#include "engine/Text.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -446,23 +448,7 @@ private:
         AppendCodePoint(out, unit);
     }
 
-    static void AppendCodePoint(std::string& out, unsigned cp) {
-        if (cp < 0x80) {
-            out.push_back(char(cp));
-        } else if (cp < 0x800) {
-            out.push_back(char(0xC0 | (cp >> 6)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(char(0xE0 | (cp >> 12)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(char(0xF0 | (cp >> 18)));
-            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        }
-    }
+    static void AppendCodePoint(std::string& out, unsigned cp) { engine::AppendUtf8(out, char32_t(cp)); }
 
     std::string ParseString() {
         std::string out;
