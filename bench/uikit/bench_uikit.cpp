@@ -228,9 +228,9 @@ int main(int argc, char** argv) {
     };
     std::printf("scene: %zu sprites in %zu panels, %d draw calls, %d vertices\n", Ui().sprites.size(),
                 Ui().panels.size(), Ui().drawCalls, Ui().vertices);
-    for (const char* what : {"ui_frame/steady", "ui_frame/changed", "ui_frame_raster/steady", "ui_frame_raster/changed"})
-        if (double ns = time(what); ns > 0)
-            std::printf("%s: %.2f ms of the 33.3 ms frame budget\n", what, ns / 1e6);
+    for (const char* what :
+         {"ui_frame/steady", "ui_frame/changed", "ui_frame_raster/steady", "ui_frame_raster/changed"})
+        if (double ns = time(what); ns > 0) std::printf("%s: %.2f ms of the 33.3 ms frame budget\n", what, ns / 1e6);
     const double fill = time("raster_fill/ours"), ref = time("raster_fill/reference");
     if (fill > 0 && ref > 0)
         std::printf("raster_fill: %.1f Mpixel/s, memset %.1f Mpixel/s\n", double(kW) * kH * 1e3 / fill,

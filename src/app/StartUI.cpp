@@ -27,7 +27,8 @@ using engine::Vector3;
 //   "disc"   0,16 16x16: an orange disc.
 Handle<uikit::UISpriteAtlas> MakeAtlas() {
     const int S = 32;
-    Handle<engine::Texture2D> tex = engine::Texture2D::Create(S, S, engine::TextureFormat::RGBA32, false, "start atlas");
+    Handle<engine::Texture2D> tex =
+        engine::Texture2D::Create(S, S, engine::TextureFormat::RGBA32, false, "start atlas");
     tex->SetWrapMode(engine::TextureWrapMode::Clamp);
     tex->SetFilterMode(engine::FilterMode::Point);  // crisp texels, no bleeding between sprites
     auto put = [&](int x, int y, Color c) { tex->SetPixel(x, S - 1 - y, c); };
@@ -35,9 +36,10 @@ Handle<uikit::UISpriteAtlas> MakeAtlas() {
         for (int x = 0; x < 16; ++x) {
             bool outline = x == 0 || y == 0 || x == 15 || y == 15;
             bool band = x < 5 || y < 5 || x > 10 || y > 10;
-            put(x, y, outline ? Color(0.12f, 0.09f, 0.05f, 1)
-                      : band  ? Color(0.93f, 0.76f, 0.3f, 1)
-                              : Color(0.13f, 0.2f, 0.42f, 0.95f));
+            put(x, y,
+                outline ? Color(0.12f, 0.09f, 0.05f, 1)
+                : band  ? Color(0.93f, 0.76f, 0.3f, 1)
+                        : Color(0.13f, 0.2f, 0.42f, 0.95f));
         }
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x) {

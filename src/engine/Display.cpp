@@ -69,8 +69,12 @@ void TellListeners(Renderer* r) {
     }
 }
 
+// depthAtFar: every depth value in the camera's area is still the far plane
+// (cleared and not written since), so a depth test cannot fail there: the
+// frustum clipping keeps drawn depths within [0, 1]. The test is then dropped,
+// which lets the UI's depth-tested, never-written shaders take the fast spans.
 void DrawRenderer(FrameBuffer& fb, const Camera& cam, const Matrix4x4& viewProj, const PixelRect& scissor,
-                  Renderer& r, const Material& m) {
+                  Renderer& r, const Material& m, bool& depthAtFar) {
     Shader* sh = m.shader().get();
     if (sh == nullptr) return;
     RenderGeometry g;
@@ -79,8 +83,9 @@ void DrawRenderer(FrameBuffer& fb, const Camera& cam, const Matrix4x4& viewProj,
     RasterState st;
     st.blend = d.blend;
     st.cull = d.cull;
-    st.depthTest = d.depthTest;
+    st.depthTest = d.depthTest && !(depthAtFar && !d.depthWrite);
     st.depthWrite = d.depthWrite;
+    if (d.depthWrite) depthAtFar = false;
     st.tint = m.GetColor("_Color");
     st.texture = g.texture ? g.texture : dynamic_cast<const Texture2D*>(m.mainTexture().get());
     Vector2 off = m.mainTextureOffset(), scale = m.mainTextureScale();
@@ -141,10 +146,11 @@ void RenderCamera(FrameBuffer& fb, Camera& cam, bool raster) {
     });
     if (raster && !scissor.empty()) {
         Matrix4x4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
+        bool depthAtFar = cam.clearFlags() != CameraClearFlags::Nothing;
         for (const DrawItem& it : items) {
             Renderer* r = it.renderer.get();
             Material* m = it.material.get();
-            if (r && m) DrawRenderer(fb, cam, viewProj, scissor, *r, *m);
+            if (r && m) DrawRenderer(fb, cam, viewProj, scissor, *r, *m, depthAtFar);
         }
     }
     Camera::SetCurrent(nullptr);

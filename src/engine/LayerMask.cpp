@@ -44,7 +44,8 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 
 bool LayerMask::SetLayerName(int layer, std::string_view name) {
     if (layer < 8 || layer > 31) {
-        Debug::LogError("LayerMask.SetLayerName: only the user layers 8..31 can be named, not " + std::to_string(layer));
+        Debug::LogError("LayerMask.SetLayerName: only the user layers 8..31 can be named, not " +
+                        std::to_string(layer));
         return false;
     }
     Names()[size_t(layer)] = std::string(name);

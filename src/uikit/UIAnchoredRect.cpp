@@ -33,9 +33,12 @@ void UIAnchorPoint::Set(float relativeFactor, float absoluteOffset) {
 
 void UIAnchorPoint::SetToNearest(float r0, float r1, float r2, float a0, float a1, float a2) {
     float f0 = std::fabs(a0), f1 = std::fabs(a1), f2 = std::fabs(a2);
-    if (f0 < f1 && f0 < f2) Set(r0, a0);
-    else if (f1 < f0 && f1 < f2) Set(r1, a1);
-    else Set(r2, a2);
+    if (f0 < f1 && f0 < f2)
+        Set(r0, a0);
+    else if (f1 < f0 && f1 < f2)
+        Set(r1, a1);
+    else
+        Set(r2, a2);
 }
 
 void UIAnchorPoint::SetHorizontal(Transform* parent, float localX) {
@@ -76,6 +79,23 @@ const Vector3* UIAnchorPoint::GetSides(Transform* relativeTo) const {
 // --- UIAnchoredRect -----------------------------------------------------------
 
 UIAnchoredRect::UIAnchoredRect() = default;
+
+UIAnchoredRect::UIAnchoredRect(const UIAnchoredRect& other)
+    : engine::MonoBehaviour(other),
+      leftAnchor(other.leftAnchor),
+      rightAnchor(other.rightAnchor),
+      bottomAnchor(other.bottomAnchor),
+      topAnchor(other.topAnchor),
+      updateMode(other.updateMode) {
+    for (UIAnchorPoint* a : {&leftAnchor, &rightAnchor, &bottomAnchor, &topAnchor}) {
+        a->resolvedRect = nullptr;
+        a->targetCamera = nullptr;
+    }
+}
+
+void UIAnchoredRect::RemapAnchors(engine::CloneContext& ctx) {
+    for (UIAnchorPoint* a : {&leftAnchor, &rightAnchor, &bottomAnchor, &topAnchor}) ctx.Remap(a->target);
+}
 UIAnchoredRect::~UIAnchoredRect() = default;
 
 engine::Camera* UIAnchoredRect::GetAnchorCamera() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/Camera.h"
+#include "engine/CloneContext.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
@@ -119,6 +120,11 @@ public:
 
 protected:
     UIAnchoredRect();
+    // A copy for Instantiate: the anchors (targets, factors, offsets) and
+    // the update mode; everything found or cached at run time starts anew.
+    UIAnchoredRect(const UIAnchoredRect& other);
+    // Points anchor targets inside the copied tree at their copies.
+    void RemapAnchors(engine::CloneContext& ctx);
     void ClearParentFound() { parentFound_ = false; }
     void RequestAnchorUpdate() { anchorUpdateRequested_ = true; }
     void MarkAnchorsNotCached() { anchorsCached_ = false; }

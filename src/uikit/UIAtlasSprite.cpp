@@ -289,8 +289,8 @@ void UIAtlasSprite::OnFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs,
         if (!spriteRecord) return;
         const UISpriteRecord& r = *spriteRecord;
         outerUV = Rect(float(r.x), float(r.y), float(r.width), float(r.height));
-        innerUV = Rect(float(r.x + r.borderLeft), float(r.y + r.borderTop), float(r.width - r.borderLeft - r.borderRight),
-                       float(r.height - r.borderBottom - r.borderTop));
+        innerUV = Rect(float(r.x + r.borderLeft), float(r.y + r.borderTop),
+                       float(r.width - r.borderLeft - r.borderRight), float(r.height - r.borderBottom - r.borderTop));
         outerUV = UIMathUtil::ConvertToTexCoords(outerUV, tex->width(), tex->height());
         innerUV = UIMathUtil::ConvertToTexCoords(innerUV, tex->width(), tex->height());
     }
@@ -457,13 +457,17 @@ void UIAtlasSprite::SegmentedFill(UIFastList<Vector3>& verts, UIFastList<Vector2
         float y = y0;
         do {
             float top = y1, tTop = tB;
-            if (alongY && y + th < y1) top = y + th;
-            else if (alongY) tTop = Mathf::Lerp(tA, tB, (y1 - y) / th);
+            if (alongY && y + th < y1)
+                top = y + th;
+            else if (alongY)
+                tTop = Mathf::Lerp(tA, tB, (y1 - y) / th);
             float x = x0;
             do {
                 float right = x1, sRight = sB;
-                if (alongX && x + tw < x1) right = x + tw;
-                else if (alongX) sRight = Mathf::Lerp(sA, sB, (x1 - x) / tw);
+                if (alongX && x + tw < x1)
+                    right = x + tw;
+                else if (alongX)
+                    sRight = Mathf::Lerp(sA, sB, (x1 - x) / tw);
                 AddQuad(verts, uvs, cols, x, right, y, top, sA, sRight, tA, tTop, c);
                 x = right;
             } while (alongX && x < x1);
@@ -530,8 +534,8 @@ void UIAtlasSprite::FilledFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& 
     setQuad(x0, y0, x1, y1, g_p);
     setQuad(s0, t0, s1, t1, g_t);
     const int dir = fillDirection;
-    if (fillAmount >= 1.0f || (dir != UIFillDirection::Radial90 && dir != UIFillDirection::Radial180 &&
-                               dir != UIFillDirection::Radial360)) {
+    if (fillAmount >= 1.0f ||
+        (dir != UIFillDirection::Radial90 && dir != UIFillDirection::Radial180 && dir != UIFillDirection::Radial360)) {
         AppendScratchQuad(verts, uvs, cols, c);
         return;
     }
@@ -601,8 +605,10 @@ void UIAtlasSprite::RadialCutCorner(Vector2* A, float cs, float sn, bool invert,
             cs = 1.0f;
             sn = 1.0f;
         }
-        if (invert) A[i1].y = L(A[i0].y, A[i2].y, sn);
-        else A[i3].x = L(A[i0].x, A[i2].x, cs);
+        if (invert)
+            A[i1].y = L(A[i0].y, A[i2].y, sn);
+        else
+            A[i3].x = L(A[i0].x, A[i2].x, cs);
     } else {
         if (cs > sn) {
             sn /= cs;
@@ -622,9 +628,27 @@ void UIAtlasSprite::RadialCutCorner(Vector2* A, float cs, float sn, bool invert,
             cs = 1.0f;
             sn = 1.0f;
         }
-        if (invert) A[i3].y = L(A[i0].y, A[i2].y, sn);
-        else A[i1].x = L(A[i0].x, A[i2].x, cs);
+        if (invert)
+            A[i3].y = L(A[i0].y, A[i2].y, sn);
+        else
+            A[i1].x = L(A[i0].x, A[i2].x, cs);
     }
+}
+
+std::shared_ptr<engine::Component> UIAtlasSprite::Clone(engine::CloneContext& ctx) const {
+    std::shared_ptr<UIAtlasSprite> copy = ctx.Copy(*this);
+    copy->RemapAnchors(ctx);
+    copy->spriteRecord = nullptr;  // resolved again by name
+    copy->spriteResolved = false;
+    return copy;
+}
+
+std::shared_ptr<engine::Component> UILegacyFilledSprite::Clone(engine::CloneContext& ctx) const {
+    std::shared_ptr<UILegacyFilledSprite> copy = ctx.Copy(*this);
+    copy->RemapAnchors(ctx);
+    copy->spriteRecord = nullptr;
+    copy->spriteResolved = false;
+    return copy;
 }
 
 }  // namespace uikit

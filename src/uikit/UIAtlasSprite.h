@@ -53,6 +53,7 @@ public:
 
     UIAtlasSprite();
     ~UIAtlasSprite() override;
+    std::shared_ptr<engine::Component> Clone(engine::CloneContext& ctx) const override;
 
     UISpriteAtlas* GetAtlas() const { return atlas.get(); }
     void SetAtlas(UISpriteAtlas* a);
@@ -122,6 +123,7 @@ private:
 class UILegacyFilledSprite : public UIAtlasSprite {
 public:
     void OnInit() override;
+    std::shared_ptr<engine::Component> Clone(engine::CloneContext& ctx) const override;
 };
 
 }  // namespace uikit

@@ -12,8 +12,9 @@ namespace uikit {
 
 namespace {
 
-const engine::ClassRegistrar kOverlayClass =
-    engine::Class<UIDebugOverlay>("UIDebugOverlay").Base<engine::MonoBehaviour>().Method("OnGUI", &UIDebugOverlay::OnGUI);
+const engine::ClassRegistrar kOverlayClass = engine::Class<UIDebugOverlay>("UIDebugOverlay")
+                                                 .Base<engine::MonoBehaviour>()
+                                                 .Method("OnGUI", &UIDebugOverlay::OnGUI);
 
 struct OverlayState {
     bool debugRaycast = false;

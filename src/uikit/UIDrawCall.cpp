@@ -162,8 +162,10 @@ void UIDrawCall::ClearAll() {
     for (int i = p.active.size; i-- > 0;) {
         UIDrawCall* dc = p.active.buffer[size_t(i)].get();
         if (dc == nullptr) continue;
-        if (playing) dc->gameObject()->SetActive(false);
-        else UITools::Destroy(dc->gameObject());
+        if (playing)
+            dc->gameObject()->SetActive(false);
+        else
+            UITools::Destroy(dc->gameObject());
     }
     p.active.Clear();
 }
@@ -326,9 +328,12 @@ void UIDrawCall::ReplaceMaterial() {
 
 void UIDrawCall::RebuildMaterial() {
     std::string name;
-    if (shader_) name = shader_->name();
-    else if (baseMaterial_ && baseMaterial_->shader()) name = baseMaterial_->shader()->name();
-    else name = kDefaultShaderName;
+    if (shader_)
+        name = shader_->name();
+    else if (baseMaterial_ && baseMaterial_->shader())
+        name = baseMaterial_->shader()->name();
+    else
+        name = kDefaultShaderName;
     name = NormalizeShaderName(std::move(name));
     legacyShader_ = false;
     clipCount_ = panel ? panel->GetClipCount() : 0;
@@ -358,10 +363,10 @@ void UIDrawCall::RebuildMaterial() {
     if (found) {
         dynamicMaterial_->SetShader(found);
     } else {
-        engine::Debug::Write(engine::LogType::Error,
-                             name + " shader doesn't have a clipped shader version for " + std::to_string(clipCount_) +
-                                 " clip regions",
-                             ToString());
+        engine::Debug::Write(
+            engine::LogType::Error,
+            name + " shader doesn't have a clipped shader version for " + std::to_string(clipCount_) + " clip regions",
+            ToString());
     }
 }
 

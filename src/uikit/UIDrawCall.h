@@ -61,6 +61,9 @@ public:
     // --- accessors ---
     static UIFastList<engine::Handle<UIDrawCall>>& activeList();
     static UIFastList<engine::Handle<UIDrawCall>>& GetInactiveList();
+    [[deprecated("Use UIDrawCall.activeList")]] static UIFastList<engine::Handle<UIDrawCall>>& list() {
+        return activeList();
+    }
     engine::Transform* GetCachedTransform() const { return transform(); }
     engine::Material* GetDynamicMaterial() const;
     int GetTriangleCount() const;

@@ -40,6 +40,23 @@ float SquaredDifference(const Vector4& a, const Vector4& b) {
 }  // namespace
 
 UIElement::UIElement() = default;
+
+UIElement::UIElement(const UIElement& o)
+    : UIAnchoredRect(o),
+      color(o.color),
+      pivot(o.pivot),
+      width(o.width),
+      height(o.height),
+      depth(o.depth),
+      autoResizeBoxCollider(o.autoResizeBoxCollider),
+      hideIfOffScreen(o.hideIfOffScreen),
+      aspectMode(o.aspectMode),
+      aspectRatio(o.aspectRatio),
+      fillGeometry(o.fillGeometry),
+      playMode(o.playMode),
+      drawRegion(o.drawRegion) {}
+
+std::shared_ptr<engine::Component> UIElement::Clone(engine::CloneContext& ctx) const { return CloneAs(*this, ctx); }
 UIElement::~UIElement() = default;
 
 // --- setters ------------------------------------------------------------------
@@ -135,9 +152,12 @@ void UIElement::SetDimensions(int w, int h) {
     if (width == w && height == h) return;
     width = w;
     height = h;
-    if (aspectMode == AspectMode::Free) aspectRatio = float(w) / float(h);
-    else if (aspectMode == AspectMode::BasedOnHeight) width = Mathf::RoundToInt(float(h) * aspectRatio);
-    else if (aspectMode == AspectMode::BasedOnWidth) height = Mathf::RoundToInt(float(w) / aspectRatio);
+    if (aspectMode == AspectMode::Free)
+        aspectRatio = float(w) / float(h);
+    else if (aspectMode == AspectMode::BasedOnHeight)
+        width = Mathf::RoundToInt(float(h) * aspectRatio);
+    else if (aspectMode == AspectMode::BasedOnWidth)
+        height = Mathf::RoundToInt(float(w) / aspectRatio);
     moved = true;
     if (autoResizeBoxCollider) ResizeCollider();
     MarkAsChanged();
@@ -186,7 +206,8 @@ bool UIElement::HasBoxCollider() const {
 void UIElement::ResizeCollider() {
     if (!UITools::GetActiveBehaviour(this)) return;
     engine::Handle<engine::Collider> c = gameObject()->GetComponent<engine::Collider>();
-    if (engine::BoxCollider* box = dynamic_cast<engine::BoxCollider*>(c.get())) UITools::UpdateElementCollider(box, true);
+    if (engine::BoxCollider* box = dynamic_cast<engine::BoxCollider*>(c.get()))
+        UITools::UpdateElementCollider(box, true);
 }
 
 UIRenderPanel* UIElement::CreatePanel() {
@@ -208,8 +229,10 @@ void UIElement::RemoveFromPanel() {
 }
 
 void UIElement::SetDirty() {
-    if (UIDrawCall* dc = drawCall.get()) dc->isDirty = true;
-    else if (IsVisible() && HasVertices()) CreatePanel();
+    if (UIDrawCall* dc = drawCall.get())
+        dc->isDirty = true;
+    else if (IsVisible() && HasVertices())
+        CreatePanel();
 }
 
 void UIElement::MarkAsChanged() {
@@ -520,9 +543,10 @@ void UIElement::OnAnchor() {
     if (lt == bottomAnchor.target.get() && lt == rightAnchor.target.get() && lt == topAnchor.target.get()) {
         if (const Vector3* sides = leftAnchor.GetSides(p)) {
             left = UIMathUtil::LerpUnclamped(sides[0].x, sides[2].x, leftAnchor.relative) + float(leftAnchor.absolute);
-            right = UIMathUtil::LerpUnclamped(sides[0].x, sides[2].x, rightAnchor.relative) + float(rightAnchor.absolute);
-            bottom = UIMathUtil::LerpUnclamped(sides[3].y, sides[1].y, bottomAnchor.relative) +
-                     float(bottomAnchor.absolute);
+            right =
+                UIMathUtil::LerpUnclamped(sides[0].x, sides[2].x, rightAnchor.relative) + float(rightAnchor.absolute);
+            bottom =
+                UIMathUtil::LerpUnclamped(sides[3].y, sides[1].y, bottomAnchor.relative) + float(bottomAnchor.absolute);
             top = UIMathUtil::LerpUnclamped(sides[3].y, sides[1].y, topAnchor.relative) + float(topAnchor.absolute);
             inFront = true;
         } else {
@@ -556,8 +580,10 @@ void UIElement::OnAnchor() {
     int w = Mathf::FloorToInt(right - left + 0.5f);
     int h = Mathf::FloorToInt(top - bottom + 0.5f);
     if (aspectMode != AspectMode::Free && aspectRatio != 0.0f) {
-        if (aspectMode == AspectMode::BasedOnHeight) w = Mathf::RoundToInt(float(h) * aspectRatio);
-        else if (aspectMode == AspectMode::BasedOnWidth) h = Mathf::RoundToInt(float(w) / aspectRatio);
+        if (aspectMode == AspectMode::BasedOnHeight)
+            w = Mathf::RoundToInt(float(h) * aspectRatio);
+        else if (aspectMode == AspectMode::BasedOnWidth)
+            h = Mathf::RoundToInt(float(w) / aspectRatio);
     }
     w = std::max(w, GetMinWidth());
     h = std::max(h, GetMinHeight());

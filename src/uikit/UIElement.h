@@ -79,7 +79,12 @@ public:
     int matrixFrame = -1;
 
     UIElement();
+    // A copy for Instantiate: the look and layout (colour, pivot, size,
+    // depth, flags, aspect, draw region) and the anchors; no panel, draw
+    // call, geometry or handlers.
+    UIElement(const UIElement& other);
     ~UIElement() override;
+    std::shared_ptr<engine::Component> Clone(engine::CloneContext& ctx) const override;
 
     // --- getters ---
     const engine::Color& GetColor() const { return color; }
@@ -162,9 +167,8 @@ public:
     engine::Bounds CalculateBounds(engine::Transform* relativeParent = nullptr);
     bool UpdateTransform(int frame);
     bool UpdateGeometry(int frame);
-    void WriteToBuffers(UIFastList<engine::Vector3>& v, UIFastList<engine::Vector2>& u,
-                        UIFastList<engine::Color32>& c, UIFastList<engine::Vector3>* n,
-                        UIFastList<engine::Vector4>* t) const {
+    void WriteToBuffers(UIFastList<engine::Vector3>& v, UIFastList<engine::Vector2>& u, UIFastList<engine::Color32>& c,
+                        UIFastList<engine::Vector3>* n, UIFastList<engine::Vector4>* t) const {
         geometry.WriteToBuffers(v, u, c, n, t);
     }
     void SetRect(float x, float y, float w, float h);
@@ -172,6 +176,16 @@ public:
     // Engine messages.
     void OnApplicationPause(bool paused);
     void OnDestroy() override;
+
+protected:
+    // Clone for an element kind T: its copy constructor, then the anchors
+    // remapped into the copied tree.
+    template <class T>
+    static std::shared_ptr<engine::Component> CloneAs(const T& self, engine::CloneContext& ctx) {
+        std::shared_ptr<T> copy = ctx.Copy(self);
+        copy->RemapAnchors(ctx);
+        return copy;
+    }
 
 private:
     void RefreshLocalToPanel(int frame);

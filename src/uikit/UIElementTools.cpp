@@ -112,15 +112,19 @@ void UIMathUtil::AdjustElement(UIElement& w, float left, float bottom, float rig
     int lw = newWidth < minWidth ? minWidth : (newWidth > maxWidth ? maxWidth : newWidth);
     if (lw != newWidth) {
         float d = float(lw - newWidth);
-        if (L != 0) constraint.x -= Mathf::Lerp(d, 0.0f, piv.x);
-        else constraint.x += Mathf::Lerp(0.0f, d, piv.x);
+        if (L != 0)
+            constraint.x -= Mathf::Lerp(d, 0.0f, piv.x);
+        else
+            constraint.x += Mathf::Lerp(0.0f, d, piv.x);
         newWidth = lw;
     }
     int lh = newHeight < minHeight ? minHeight : (newHeight > maxHeight ? maxHeight : newHeight);
     if (lh != newHeight) {
         float d = float(lh - newHeight);
-        if (B != 0) constraint.y -= Mathf::Lerp(d, 0.0f, piv.y);
-        else constraint.y += Mathf::Lerp(0.0f, d, piv.y);
+        if (B != 0)
+            constraint.y -= Mathf::Lerp(d, 0.0f, piv.y);
+        else
+            constraint.y += Mathf::Lerp(0.0f, d, piv.y);
         newHeight = lh;
     }
     if (piv.x == 0.5f) newWidth &= ~1;
@@ -151,14 +155,26 @@ void UIMathUtil::ResizeElement(UIElement& w, int pivot, float x, float y, int mi
     Vector3 v = Quaternion::Inverse(w.GetCachedTransform()->localRotation()) * Vector3(x, y, 0);
     float l = 0, b = 0, r = 0, t = 0;
     switch (pivot) {
-        case UIElementPivot::TopLeft: l = v.x; t = v.y; break;
+        case UIElementPivot::TopLeft:
+            l = v.x;
+            t = v.y;
+            break;
         case UIElementPivot::Top: t = v.y; break;
-        case UIElementPivot::TopRight: r = v.x; t = v.y; break;
+        case UIElementPivot::TopRight:
+            r = v.x;
+            t = v.y;
+            break;
         case UIElementPivot::Left: l = v.x; break;
         case UIElementPivot::Right: r = v.x; break;
-        case UIElementPivot::BottomLeft: l = v.x; b = v.y; break;
+        case UIElementPivot::BottomLeft:
+            l = v.x;
+            b = v.y;
+            break;
         case UIElementPivot::Bottom: b = v.y; break;
-        case UIElementPivot::BottomRight: r = v.x; b = v.y; break;
+        case UIElementPivot::BottomRight:
+            r = v.x;
+            b = v.y;
+            break;
         default: return;
     }
     AdjustElement(w, l, b, r, t, minWidth, minHeight, maxWidth, maxHeight);
@@ -172,8 +188,10 @@ engine::Handle<engine::BoxCollider> UITools::AddBoxCollider(engine::GameObject* 
     engine::Handle<engine::BoxCollider> box = col.As<engine::BoxCollider>();
     if (!box) {
         if (col) {
-            if (engine::Application::isPlaying()) engine::Object::Destroy(col);
-            else engine::Object::DestroyImmediate(col);
+            if (engine::Application::isPlaying())
+                engine::Object::Destroy(col);
+            else
+                engine::Object::DestroyImmediate(col);
         }
         box = go->AddComponent<engine::BoxCollider>();
         box->SetTrigger(true);

@@ -142,9 +142,7 @@ void UIEngineSprite::OnFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs
 
 // --- frame animation ----------------------------------------------------------
 
-float UIEngineSpriteAnimation::Now() const {
-    return ignoreTimeScale ? UIRealClock::GetTime() : engine::Time::time();
-}
+float UIEngineSpriteAnimation::Now() const { return ignoreTimeScale ? UIRealClock::GetTime() : engine::Time::time(); }
 
 void UIEngineSpriteAnimation::Start() {
     spriteRenderer_ = gameObject()->GetComponent<engine::SpriteRenderer>();
@@ -159,8 +157,14 @@ void UIEngineSpriteAnimation::Update() {
     const int count = int(frames.size());
     frameIndex = UIMathUtil::RepeatIndex(framerate > 0 ? frameIndex + 1 : frameIndex - 1, count);
     nextSwitchTime = now + std::fabs(1.0f / float(framerate));
-    if (engine::SpriteRenderer* r = spriteRenderer_.get()) r->SetSprite(frames[size_t(frameIndex)]);
-    else if (UIEngineSprite* s = engineSprite_.get()) s->nextSprite = frames[size_t(frameIndex)];
+    if (engine::SpriteRenderer* r = spriteRenderer_.get())
+        r->SetSprite(frames[size_t(frameIndex)]);
+    else if (UIEngineSprite* s = engineSprite_.get())
+        s->nextSprite = frames[size_t(frameIndex)];
+}
+
+std::shared_ptr<engine::Component> UIEngineSprite::Clone(engine::CloneContext& ctx) const {
+    return CloneAs(*this, ctx);
 }
 
 }  // namespace uikit

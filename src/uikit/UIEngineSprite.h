@@ -40,6 +40,7 @@ public:
     engine::Rect GetUVRect() const;
     void OnUpdate() override;
     void MakePixelPerfect() override;
+    std::shared_ptr<engine::Component> Clone(engine::CloneContext& ctx) const override;
     void OnFill(UIFastList<engine::Vector3>& verts, UIFastList<engine::Vector2>& uvs,
                 UIFastList<engine::Color32>& cols) override;
 

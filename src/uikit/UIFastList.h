@@ -44,8 +44,10 @@ inline bool SameFloat(float a, float b) { return a == b || (std::isnan(a) && std
 template <class T>
 struct FastListEquals {
     static bool Equal(const T& a, const T& b) {
-        if constexpr (std::is_floating_point_v<T>) return SameFloat(float(a), float(b));
-        else return a == b;
+        if constexpr (std::is_floating_point_v<T>)
+            return SameFloat(float(a), float(b));
+        else
+            return a == b;
     }
 };
 // Engine objects by identity (instance id), so that a destroyed object's

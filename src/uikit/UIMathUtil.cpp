@@ -145,8 +145,7 @@ float UIMathUtil::DistanceToRectangle(const Vector2* points, const Vector2& mous
     for (int i = 0; i < 5; ++i) {
         const Vector2& pa = points[RepeatIndex(i, 4)];
         const Vector2& pb = points[RepeatIndex(j, 4)];
-        if ((pa.y > mouse.y) != (pb.y > mouse.y) &&
-            mouse.x < (pb.x - pa.x) * (mouse.y - pa.y) / (pb.y - pa.y) + pa.x)
+        if ((pa.y > mouse.y) != (pb.y > mouse.y) && mouse.x < (pb.x - pa.x) * (mouse.y - pa.y) / (pb.y - pa.y) + pa.x)
             inside = !inside;
         j = i;
     }
@@ -199,10 +198,14 @@ engine::Quaternion UIMathUtil::SpringLerp(const engine::Quaternion& from, const 
 
 Vector2 UIMathUtil::PivotOffset(int pivot) {
     Vector2 v;
-    if (pivot == 1 || pivot == 4 || pivot == 7) v.x = 0.5f;
-    else if (pivot == 2 || pivot == 5 || pivot == 8) v.x = 1.0f;
-    if (pivot >= 0 && pivot <= 2) v.y = 1.0f;
-    else if (pivot >= 3 && pivot <= 5) v.y = 0.5f;
+    if (pivot == 1 || pivot == 4 || pivot == 7)
+        v.x = 0.5f;
+    else if (pivot == 2 || pivot == 5 || pivot == 8)
+        v.x = 1.0f;
+    if (pivot >= 0 && pivot <= 2)
+        v.y = 1.0f;
+    else if (pivot >= 3 && pivot <= 5)
+        v.y = 0.5f;
     return v;
 }
 

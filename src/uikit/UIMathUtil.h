@@ -56,7 +56,8 @@ public:
     static engine::Rect MakePixelPerfect(const engine::Rect& r, int width, int height);
 
     // --- distances ---
-    static float DistanceToLineSegment(const engine::Vector2& point, const engine::Vector2& a, const engine::Vector2& b);
+    static float DistanceToLineSegment(const engine::Vector2& point, const engine::Vector2& a,
+                                       const engine::Vector2& b);
     // points: four screen points in order around the quad.
     static float DistanceToRectangle(const engine::Vector2* screenPoints, const engine::Vector2& mousePos);
     static float DistanceToRectangle(const engine::Vector3* worldPoints, const engine::Vector2& mousePos,
@@ -91,8 +92,8 @@ public:
     }
     static void MoveRect(UIAnchoredRect& rect, float x, float y);
     static void MoveElement(UIElement& element, float x, float y);
-    static void AdjustElement(UIElement& element, float left, float bottom, float right, float top,
-                              int minWidth = 2, int minHeight = 2, int maxWidth = 100000, int maxHeight = 100000);
+    static void AdjustElement(UIElement& element, float left, float bottom, float right, float top, int minWidth = 2,
+                              int minHeight = 2, int maxWidth = 100000, int maxHeight = 100000);
     static void ResizeElement(UIElement& element, int pivot, float x, float y, int minWidth = 2, int minHeight = 2,
                               int maxWidth = 100000, int maxHeight = 100000);
 };

@@ -24,9 +24,8 @@ public:
     // Fills panelVerts, panelNormal and panelTangent from verts.
     void ApplyTransform(const engine::Matrix4x4& elementToPanel);
     // Appends the transformed geometry; n and t may be null.
-    void WriteToBuffers(UIFastList<engine::Vector3>& v, UIFastList<engine::Vector2>& u,
-                        UIFastList<engine::Color32>& c, UIFastList<engine::Vector3>* n,
-                        UIFastList<engine::Vector4>* t) const;
+    void WriteToBuffers(UIFastList<engine::Vector3>& v, UIFastList<engine::Vector2>& u, UIFastList<engine::Color32>& c,
+                        UIFastList<engine::Vector3>* n, UIFastList<engine::Vector4>* t) const;
 };
 
 }  // namespace uikit

@@ -117,8 +117,10 @@ void UIScreenAnchor::Update() {
     } else {
         v.x = Mathf::Round(v.x);
         v.y = Mathf::Round(v.y);
-        if (panel) v = panel->GetCachedTransform()->TransformPoint(v);
-        else if (engine::Transform* parent = c->transform()->parent()) v = parent->TransformPoint(v);
+        if (panel)
+            v = panel->GetCachedTransform()->TransformPoint(v);
+        else if (engine::Transform* parent = c->transform()->parent())
+            v = parent->TransformPoint(v);
         v.z = t->position().z;
     }
     if (t->position() != v) t->SetPosition(v);

@@ -145,7 +145,8 @@ engine::Camera* UITools::FindCameraForLayer(int layer) {
     if (Links().eventCameras)
         for (engine::Camera* cam : Links().eventCameras())
             if (cam != nullptr && (cam->cullingMask() & mask) != 0) return cam;
-    if (Handle<engine::Camera> main = engine::Camera::main(); main && (main->cullingMask() & mask) != 0) return main.get();
+    if (Handle<engine::Camera> main = engine::Camera::main(); main && (main->cullingMask() & mask) != 0)
+        return main.get();
     // Every camera on an active object, in creation order: the cameras'
     // own registry, not a search through every component.
     for (engine::Camera* cam : engine::Camera::All())
@@ -243,14 +244,18 @@ int UITools::AdjustDepth(GameObject* go, int adjustment) {
 
 void UITools::BringForward(GameObject* go) {
     int r = AdjustDepth(go, 1000);
-    if (r == 2) NormalizeElementDepths();
-    else if (r == 1) NormalizePanelDepths();
+    if (r == 2)
+        NormalizeElementDepths();
+    else if (r == 1)
+        NormalizePanelDepths();
 }
 
 void UITools::PushBack(GameObject* go) {
     int r = AdjustDepth(go, -1000);
-    if (r == 2) NormalizeElementDepths();
-    else if (r == 1) NormalizePanelDepths();
+    if (r == 2)
+        NormalizeElementDepths();
+    else if (r == 1)
+        NormalizePanelDepths();
 }
 
 void UITools::NormalizeDepths() {
@@ -318,8 +323,10 @@ void UITools::CallCreatePanel(Transform* t) {
 void UITools::SetActiveChildren(GameObject* go, bool state) {
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) {
-        if (state) Activate(t->GetChild(i));
-        else Deactivate(t->GetChild(i));
+        if (state)
+            Activate(t->GetChild(i));
+        else
+            Deactivate(t->GetChild(i));
     }
 }
 

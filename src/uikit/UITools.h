@@ -114,7 +114,8 @@ public:
     static void Broadcast(std::string_view funcName, const engine::Value& param);
 
     static engine::Camera* FindCameraForLayer(int layer);
-    static const engine::Vector3* GetCameraSides(const engine::Camera& cam, const engine::Transform* relativeTo = nullptr);
+    static const engine::Vector3* GetCameraSides(const engine::Camera& cam,
+                                                 const engine::Transform* relativeTo = nullptr);
     static const engine::Vector3* GetCameraSides(const engine::Camera& cam, float depth,
                                                  const engine::Transform* relativeTo = nullptr);
     static const engine::Vector3* GetCameraCorners(const engine::Camera& cam,

@@ -244,8 +244,13 @@ TEST_F(Components, TextureQuadGeometry) {
 
 TEST_F(Components, SpriteFrameAnimation) {
     engine::FixedStepDriver& driver = engine::test::Reset(0.025);
-    auto atlas = MakeAtlas(16, 16, {{"btn_2", 0, 0, 4, 4}, {"btn_1", 4, 0, 4, 4}, {"icon", 8, 0, 4, 4},
-                                    {"run_a", 0, 4, 4, 4}, {"run_b", 4, 4, 4, 4}, {"run_c", 8, 4, 4, 4}});
+    auto atlas = MakeAtlas(16, 16,
+                           {{"btn_2", 0, 0, 4, 4},
+                            {"btn_1", 4, 0, 4, 4},
+                            {"icon", 8, 0, 4, 4},
+                            {"run_a", 0, 4, 4, 4},
+                            {"run_b", 4, 4, 4, 4},
+                            {"run_c", 8, 4, 4, 4}});
     auto root = MakeRoot();
     auto s = UITools::AddSprite(root->gameObject(), atlas.get(), "btn_2");
     auto anim = s->gameObject()->AddComponent<uikit::UISpriteFrameAnimation>();

@@ -78,7 +78,12 @@ TEST(FastList, InsertRemovePop) {
         {"insert past size appends at size", [](auto& l) { l.Insert(10, 9); }, {1, 2, 3, 9}},
         {"insert at 0 shifts", [](auto& l) { l.Insert(0, 9); }, {9, 1, 2, 3}},
         {"insert in the middle", [](auto& l) { l.Insert(1, 9); }, {1, 9, 2, 3}},
-        {"remove first occurrence only", [](auto& l) { l.Add(2); EXPECT_TRUE(l.Remove(2)); }, {1, 3, 2}},
+        {"remove first occurrence only",
+         [](auto& l) {
+             l.Add(2);
+             EXPECT_TRUE(l.Remove(2));
+         },
+         {1, 3, 2}},
         {"remove missing", [](auto& l) { EXPECT_FALSE(l.Remove(7)); }, {1, 2, 3}},
         {"remove at size does nothing", [](auto& l) { l.RemoveAt(3); }, {1, 2, 3}},
         {"remove at 0", [](auto& l) { l.RemoveAt(0); }, {2, 3}},
@@ -137,11 +142,17 @@ TEST(FastList, SortIsStableAndTouchesNothingWhenEqual) {
 
     UIFastList<int> same = Of({5, 4, 3});
     int calls = 0;
-    same.Sort([&](int, int) { ++calls; return 0; });
+    same.Sort([&](int, int) {
+        ++calls;
+        return 0;
+    });
     EXPECT_EQ(Live(same), (std::vector<int>{5, 4, 3}));
     EXPECT_EQ(calls, 2) << "a sorted list costs one pass";
     UIFastList<int> one = Of({1});
-    one.Sort([&](int, int) -> int { ADD_FAILURE() << "no comparison for one element"; return 0; });
+    one.Sort([&](int, int) -> int {
+        ADD_FAILURE() << "no comparison for one element";
+        return 0;
+    });
 }
 
 TEST(FastList, EnumeratorWalksLiveRangeAndStaysDone) {

@@ -57,18 +57,17 @@ Handle<uikit::UISpriteAtlas> PaintedAtlas() {
             bool outline = x == 0 || y == 0 || x == 15 || y == 15;
             bool band = x < 5 || y < 5 || x > 10 || y > 10;
             bool corner = (x < 5 || x > 10) && (y < 5 || y > 10);
-            Color c = outline ? Color(0.1f, 0.08f, 0.05f, 1)
-                      : corner ? Color(0.75f, 0.5f, 0.1f, 1)
-                      : band   ? Color(0.95f, 0.8f, 0.25f, 1)
+            Color c = outline                                  ? Color(0.1f, 0.08f, 0.05f, 1)
+                      : corner                                 ? Color(0.75f, 0.5f, 0.1f, 1)
+                      : band                                   ? Color(0.95f, 0.8f, 0.25f, 1)
                       : (x == 7 || x == 8 || y == 7 || y == 8) ? Color(0.35f, 0.5f, 0.85f, 1)
-                                                                : Color(0.15f, 0.25f, 0.55f, 1);
+                                                               : Color(0.15f, 0.25f, 0.55f, 1);
             put(x, y, c);
         }
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) put(16 + x, y, Color(0.1f, 0.3f + 0.09f * float(x), 0.15f, 1));
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x)
-            put(16 + x, 8 + y, y == 0 ? Color(1, 1, 1, 1) : Color(0.45f, 0.45f, 0.5f, 0.9f));
+        for (int x = 0; x < 16; ++x) put(16 + x, 8 + y, y == 0 ? Color(1, 1, 1, 1) : Color(0.45f, 0.45f, 0.5f, 0.9f));
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) put(x, 16 + y, Color(1, 0.55f, 0.1f, 1));
     tex->Apply();

@@ -98,7 +98,8 @@ TEST(KitMath, DistancesAndConstraints) {
 }
 
 TEST(KitMath, PivotOffsets) {
-    const Vector2 expect[9] = {{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}};
+    const Vector2 expect[9] = {{0, 1},    {0.5f, 1}, {1, 1},    {0, 0.5f}, {0.5f, 0.5f},
+                               {1, 0.5f}, {0, 0},    {0.5f, 0}, {1, 0}};
     for (int p = 0; p < 9; ++p) EXPECT_EQ(UIMathUtil::PivotOffset(p), expect[p]) << p;
     EXPECT_EQ(UIMathUtil::PivotOffset(12), Vector2(0, 0));
 }

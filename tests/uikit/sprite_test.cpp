@@ -111,8 +111,9 @@ TEST_F(Sprites, FillAmountIsClampedAndOnlyAChangeMarks) {
 }
 
 TEST_F(Sprites, PixelPerfectSizeAndMinimumSizes) {
-    auto atlas = MakeAtlas(64, 64, {{"p", 0, 0, 30, 21, 0, 0, 0, 0, {}, {}, 1, 0, 0, 2},
-                                    {"b", 0, 30, 20, 20, 10, 0, 6, 0, {}, {}, 1, 1, 0, 0}});
+    auto atlas = MakeAtlas(
+        64, 64,
+        {{"p", 0, 0, 30, 21, 0, 0, 0, 0, {}, {}, 1, 0, 0, 2}, {"b", 0, 30, 20, 20, 10, 0, 6, 0, {}, {}, 1, 1, 0, 0}});
     auto p = Sprite(atlas, "p", UISpriteType::Simple, 10, 10);
     p->MakePixelPerfect();
     EXPECT_EQ(p->width, 32);   // 31 raised to even
@@ -194,7 +195,8 @@ TEST_F(Sprites, SlicedGeometryColumnByColumn) {
     const float S[4] = {0, 0.25f, 0.75f, 1}, T[4] = {0, 0.25f, 0.75f, 1};
     int k = 0;
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j, ++k) ExpectQuad(g.quads[size_t(k)], X[i], X[i + 1], Y[j], Y[j + 1], S[i], S[i + 1], T[j], T[j + 1]);
+        for (int j = 0; j < 3; ++j, ++k)
+            ExpectQuad(g.quads[size_t(k)], X[i], X[i + 1], Y[j], Y[j + 1], S[i], S[i + 1], T[j], T[j + 1]);
 
     s->SetFillCenter(false);
     Geometry hidden = Fill(*s);

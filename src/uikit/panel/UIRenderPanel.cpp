@@ -48,6 +48,29 @@ int UIRenderPanel::updateFrame() { return S().updateFrame; }
 int& UIRenderPanel::UpdateFrameSlot() { return S().updateFrame; }
 
 UIRenderPanel::UIRenderPanel() = default;
+
+UIRenderPanel::UIRenderPanel(const UIRenderPanel& o)
+    : UIAnchoredRect(o),
+      generateNormals(o.generateNormals),
+      elementsAreStatic(o.elementsAreStatic),
+      cullWhileMoving(o.cullWhileMoving),
+      alwaysOnScreen(o.alwaysOnScreen),
+      sidesFromView(o.sidesFromView),
+      renderQueueAssignment(o.renderQueueAssignment),
+      startingRenderQueue(o.startingRenderQueue),
+      alpha(o.alpha),
+      clipping(o.clipping),
+      baseClipRegion(o.baseClipRegion),
+      clipSoftness(o.clipSoftness),
+      depth(o.depth),
+      sortingOrder(o.sortingOrder),
+      clipOffset(o.clipOffset) {}
+
+std::shared_ptr<engine::Component> UIRenderPanel::Clone(engine::CloneContext& ctx) const {
+    std::shared_ptr<UIRenderPanel> copy = ctx.Copy(*this);
+    copy->RemapAnchors(ctx);
+    return copy;
+}
 UIRenderPanel::~UIRenderPanel() = default;
 
 // --- registry, depth and lookup -------------------------------------------------
@@ -55,7 +78,8 @@ UIRenderPanel::~UIRenderPanel() = default;
 void UIRenderPanel::SetDepth(int value) {
     if (depth == value) return;
     depth = value;
-    allPanels().Sort([](const Handle<UIRenderPanel>& a, const Handle<UIRenderPanel>& b) { return CompareByDepth(a, b); });
+    allPanels().Sort(
+        [](const Handle<UIRenderPanel>& a, const Handle<UIRenderPanel>& b) { return CompareByDepth(a, b); });
 }
 
 int UIRenderPanel::CompareByDepth(const UIRenderPanel* a, const UIRenderPanel* b) {
@@ -251,7 +275,8 @@ bool UIRenderPanel::IsVisible(const Vector3& worldPoint) {
 
 bool UIRenderPanel::IsVisible(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d) {
     UpdateTransformMatrix();
-    float minX = Mathf::Infinity, minY = Mathf::Infinity, maxX = Mathf::NegativeInfinity, maxY = Mathf::NegativeInfinity;
+    float minX = Mathf::Infinity, minY = Mathf::Infinity, maxX = Mathf::NegativeInfinity,
+          maxY = Mathf::NegativeInfinity;
     for (const Vector3* v : {&a, &b, &c, &d}) {
         Vector3 p = worldToLocal.MultiplyPoint3x4(*v);
         minX = std::min(minX, p.x);
@@ -441,7 +466,8 @@ void UIRenderPanel::OnInit() {
     matrixFrame = -1;
     alphaFrame = -1;
     allPanels().Add(Handle<UIRenderPanel>(this));
-    allPanels().Sort([](const Handle<UIRenderPanel>& a, const Handle<UIRenderPanel>& b) { return CompareByDepth(a, b); });
+    allPanels().Sort(
+        [](const Handle<UIRenderPanel>& a, const Handle<UIRenderPanel>& b) { return CompareByDepth(a, b); });
 }
 
 void UIRenderPanel::OnDisable() {

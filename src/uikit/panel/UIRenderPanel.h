@@ -79,7 +79,12 @@ public:
     bool forcedVisible = false;
 
     UIRenderPanel();
+    // A copy for Instantiate: the settings (clipping, region, softness,
+    // offset, alpha, depth, queues, flags) and the anchors; no elements,
+    // draw calls or handlers.
+    UIRenderPanel(const UIRenderPanel& other);
     ~UIRenderPanel() override;
+    std::shared_ptr<engine::Component> Clone(engine::CloneContext& ctx) const override;
 
     // Every enabled panel, sorted by CompareByDepth.
     static UIFastList<engine::Handle<UIRenderPanel>>& allPanels();

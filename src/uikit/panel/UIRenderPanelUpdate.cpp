@@ -106,8 +106,10 @@ void UIRenderPanel::UpdateElements() {
         if (w->UpdateGeometry(frame)) {
             changedAny = true;
             if (!rebuildAll) {
-                if (UIDrawCall* dc = w->drawCall.get()) dc->isDirty = true;
-                else FindDrawCall(w);
+                if (UIDrawCall* dc = w->drawCall.get())
+                    dc->isDirty = true;
+                else
+                    FindDrawCall(w);
             }
         }
     }
@@ -247,8 +249,7 @@ void UIRenderPanel::UpdateDrawCalls() {
     pos += GetDrawCallOffset();
     engine::Quaternion rot = t->rotation();
     Vector3 scale = t->lossyScale();
-    const bool onScreen =
-        alwaysOnScreen && (clipping == PanelClipping::None || clipping == PanelClipping::RegionOnly);
+    const bool onScreen = alwaysOnScreen && (clipping == PanelClipping::None || clipping == PanelClipping::RegionOnly);
     for (int i = 0; i < drawCalls.size; ++i) {
         UIDrawCall* dc = drawCalls.buffer[size_t(i)].get();
         if (dc == nullptr) continue;
@@ -256,8 +257,9 @@ void UIRenderPanel::UpdateDrawCalls() {
         dt->SetPosition(pos);
         dt->SetRotation(rot);
         dt->SetLocalScale(scale);
-        dc->SetRenderQueue(renderQueueAssignment == RenderQueueAssignment::Fixed ? startingRenderQueue
-                                                                                  : engine::Add32(startingRenderQueue, i));
+        dc->SetRenderQueue(renderQueueAssignment == RenderQueueAssignment::Fixed
+                               ? startingRenderQueue
+                               : engine::Add32(startingRenderQueue, i));
         dc->alwaysOnScreen = onScreen;
         dc->SetSortingOrder(sortingOrder);
     }

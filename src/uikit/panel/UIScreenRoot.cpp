@@ -25,9 +25,7 @@ const engine::ClassRegistrar kRootClass = engine::Class<UIScreenRoot>("UIScreenR
                                               .Field("minimumHeight", &UIScreenRoot::minimumHeight)
                                               .Field("maximumHeight", &UIScreenRoot::maximumHeight);
 
-double Aspect() {
-    return double(engine::Screen::width()) / double(engine::Screen::height());
-}
+double Aspect() { return double(engine::Screen::width()) / double(engine::Screen::height()); }
 
 }  // namespace
 

@@ -71,4 +71,12 @@ void UILegacySlicedSprite::OnInit() {
     UIElement::OnInit();
 }
 
+std::shared_ptr<engine::Component> UILegacySlicedSprite::Clone(engine::CloneContext& ctx) const {
+    std::shared_ptr<UILegacySlicedSprite> copy = ctx.Copy(*this);
+    copy->RemapAnchors(ctx);
+    copy->spriteRecord = nullptr;
+    copy->spriteResolved = false;
+    return copy;
+}
+
 }  // namespace uikit

@@ -43,6 +43,7 @@ public:
 class UILegacySlicedSprite : public UIAtlasSprite {
 public:
     void OnInit() override;
+    std::shared_ptr<engine::Component> Clone(engine::CloneContext& ctx) const override;
 };
 
 }  // namespace uikit

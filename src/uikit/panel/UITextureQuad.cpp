@@ -111,4 +111,6 @@ void UITextureQuad::OnFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs,
     for (int i = 0; i < 4; ++i) cols.Add(c32);
 }
 
+std::shared_ptr<engine::Component> UITextureQuad::Clone(engine::CloneContext& ctx) const { return CloneAs(*this, ctx); }
+
 }  // namespace uikit

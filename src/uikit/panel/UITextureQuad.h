@@ -31,6 +31,7 @@ public:
     void SetUVRect(const engine::Rect& r);
     engine::Vector4 GetDrawingDimensions() override;
     void MakePixelPerfect() override;
+    std::shared_ptr<engine::Component> Clone(engine::CloneContext& ctx) const override;
     void OnFill(UIFastList<engine::Vector3>& verts, UIFastList<engine::Vector2>& uvs,
                 UIFastList<engine::Color32>& cols) override;
 };
