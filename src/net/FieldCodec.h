@@ -203,6 +203,25 @@ inline void WriteValue(Out& out, uint32_t field, const FieldSlot& s) {
     }
 }
 
+// Whether the next tag, in its shortest form, is Tag (below 2^14); it is
+// consumed if so. Any other form is left for the general tag reading.
+template <uint64_t Tag>
+[[gnu::always_inline]] inline bool NextTagIs(const uint8_t* buf, size_t& pos, size_t limit) {
+    static_assert(Tag < (1u << 14));
+    if constexpr (Tag < 0x80) {
+        if (pos < limit && buf[pos] == Tag) {
+            ++pos;
+            return true;
+        }
+    } else {
+        if (limit - pos >= 2 && buf[pos] == ((Tag & 0x7F) | 0x80) && buf[pos + 1] == (Tag >> 7)) {
+            pos += 2;
+            return true;
+        }
+    }
+    return false;
+}
+
 inline int32_t GetLength(const uint8_t* buf, size_t& pos, size_t limit) {
     return static_cast<int32_t>(static_cast<uint32_t>(codec::GetVarint(buf, pos, limit)));
 }

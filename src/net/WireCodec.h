@@ -103,21 +103,25 @@ inline uint64_t GetVarintSlow(const uint8_t* buf, size_t& pos, size_t limit) {
 
 // Varints of more than two bytes, out of line so that the one- and
 // two-byte cases (tags, small values, short lengths) inline everywhere.
-[[gnu::noinline]] inline uint64_t GetVarintLong(const uint8_t* buf, size_t& pos, size_t limit) {
+// The position goes in and out by value, so the callers' stays in a register.
+struct VarintAt {
+    uint64_t value;
+    size_t pos;
+};
+
+[[gnu::noinline]] inline VarintAt GetVarintLong(const uint8_t* buf, size_t pos, size_t limit) {
     if (limit - pos >= 10 && pos < limit) {
         const uint8_t* p = buf + pos;
         uint64_t result = p[0] & 0x7F;
         for (int i = 1; i < 10; ++i) {
             uint64_t b = p[i];
             result |= (b & 0x7F) << (7 * i);
-            if (b < 0x80) {
-                pos += static_cast<size_t>(i) + 1;
-                return result;
-            }
+            if (b < 0x80) return {result, pos + static_cast<size_t>(i) + 1};
         }
         // More than ten bytes: rare and malformed; the general rule applies.
     }
-    return GetVarintSlow(buf, pos, limit);
+    uint64_t result = GetVarintSlow(buf, pos, limit);
+    return {result, pos};
 }
 
 [[gnu::always_inline]] inline uint64_t GetVarint(const uint8_t* buf, size_t& pos, size_t limit) {
@@ -135,7 +139,9 @@ inline uint64_t GetVarintSlow(const uint8_t* buf, size_t& pos, size_t limit) {
             }
         }
     }
-    return GetVarintLong(buf, pos, limit);
+    VarintAt v = GetVarintLong(buf, pos, limit);
+    pos = v.pos;
+    return v.value;
 }
 
 // Copies up to n bytes (cut to the input) into dest, zeros for the rest.

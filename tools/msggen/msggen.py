@@ -374,16 +374,35 @@ def render_encode(c):
 
 def render_decode(c):
     out = ["// ReadSlots for slots as Reset makes them: one case per field and wire\n",
-           "// type; any other tag is skipped by its wire type.\n",
+           "// type; any other tag is skipped by its wire type. Fields mostly come in\n",
+           "// number order, so after each value the next field's tag (and for a list\n",
+           "// its own) is tried first, without going through the switch.\n",
            "void DecodeSlots_%s([[maybe_unused]] FieldSlot* s, WireReader& r) {\n" % c.name,
            "    const uint8_t* buf = r.Buffer();\n    size_t pos = r.Position();\n    const size_t limit = r.Limit();\n",
            "    while (pos < limit) {\n        uint64_t tag = codec::GetVarint(buf, pos, limit);\n"]
+    tags = [(f.number << 3) | wire_type(f) for f in c.fields]
+    peekable = [t < (1 << 14) for t in tags]
+    targets = set()
+    for i, f in enumerate(c.fields):
+        if f.repeated and peekable[i]:
+            targets.add(i)
+        if i + 1 < len(c.fields) and peekable[i + 1]:
+            targets.add(i + 1)
     if c.fields:
         out.append("        switch (tag) {\n")
         for i, f in enumerate(c.fields):
-            tag = (f.number << 3) | wire_type(f)
-            out.append("            case %d: fieldcodec::ReadValue<%d, %s>(s[%d], r, buf, pos, limit); break;\n"
-                       % (tag, f.code, sub_class(f), i))
+            out.append("            case %d:\n" % tags[i])
+            if i in targets:
+                out.append("            field%d:\n" % f.number)
+            out.append("                fieldcodec::ReadValue<%d, %s>(s[%d], r, buf, pos, limit);\n"
+                       % (f.code, sub_class(f), i))
+            if f.repeated and peekable[i]:
+                out.append("                if (fieldcodec::NextTagIs<%d>(buf, pos, limit)) goto field%d;\n"
+                           % (tags[i], f.number))
+            if i + 1 < len(c.fields) and peekable[i + 1]:
+                out.append("                if (fieldcodec::NextTagIs<%d>(buf, pos, limit)) goto field%d;\n"
+                           % (tags[i + 1], c.fields[i + 1].number))
+            out.append("                break;\n")
         out.append("            default: codec::Skip(buf, pos, limit, static_cast<uint32_t>(tag & 7)); break;\n"
                    "        }\n")
     else:
