@@ -18,6 +18,8 @@
 // second and the pump's share of a 30 fps frame as plain lines.
 #include <benchmark/benchmark.h>
 
+#include "../common/Recorder.h"
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -349,16 +351,7 @@ void PumpReference(benchmark::State& state) {
     }
 }
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) nanos[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanos;
-};
+using benchsupport::Recorder;
 
 }  // namespace
 

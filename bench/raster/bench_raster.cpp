@@ -16,6 +16,8 @@
 // and "ratio raster_fill X" (ours / reference, the memset of one frame).
 #include <benchmark/benchmark.h>
 
+#include "../common/Recorder.h"
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -193,15 +195,7 @@ void MemsetReference(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * kW * kH);
 }
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) nanos[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanos;
-};
+using benchsupport::Recorder;
 
 }  // namespace
 

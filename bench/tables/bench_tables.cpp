@@ -7,6 +7,8 @@
 //
 // Ends with "ratio decode_table X" (ours / reference).
 #include <benchmark/benchmark.h>
+
+#include "../common/Recorder.h"
 #include <zlib.h>
 
 #include <cstdio>
@@ -90,15 +92,7 @@ void DecodeReference(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(g_bytes.size()));
 }
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) nanos[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanos;
-};
+using benchsupport::Recorder;
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 //   ratio tween_per_move_N       (one tween's step / one vector lerp)
 #include <benchmark/benchmark.h>
 
+#include "../common/Recorder.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -70,16 +72,7 @@ void Lerps(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * n);
 }
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nanos[r.benchmark_name()] = r.real_accumulated_time * 1e9 / double(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanos;
-};
+using benchsupport::Recorder;
 
 }  // namespace
 

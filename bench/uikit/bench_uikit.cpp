@@ -17,6 +17,8 @@
 // game, the fill with the memset; the last lines are "ratio WHAT VALUE".
 #include <benchmark/benchmark.h>
 
+#include "../common/Recorder.h"
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -196,16 +198,7 @@ void FillReference(benchmark::State& state) {
     }
 }
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nanos[r.benchmark_name()] = r.real_accumulated_time * 1e9 / double(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanos;
-};
+using benchsupport::Recorder;
 
 }  // namespace
 

@@ -208,12 +208,12 @@ void WireReader::SkipValue(uint32_t wireType) { codec::Skip(buf_, pos_, limit_, 
 
 namespace {
 
-// Length of the valid sequence starting at s[i], or 0 when it is malformed.
-size_t ValidSequence(const unsigned char* s, size_t n, size_t i) {
-    unsigned char c = s[i];
-    if (c < 0x80) return 1;
-    size_t need;
-    unsigned char lo = 0x80, hi = 0xBF;
+// What a lead byte asks of the bytes after it: how many continuation bytes,
+// and the allowed range of the first of them (the rest are 0x80-0xBF).
+// False for a byte that cannot lead a multi-byte sequence.
+bool LeadByte(unsigned char c, size_t& need, unsigned char& lo, unsigned char& hi) {
+    lo = 0x80;
+    hi = 0xBF;
     if (c >= 0xC2 && c <= 0xDF) {
         need = 1;
     } else if (c >= 0xE0 && c <= 0xEF) {
@@ -225,42 +225,39 @@ size_t ValidSequence(const unsigned char* s, size_t n, size_t i) {
         if (c == 0xF0) lo = 0x90;
         if (c == 0xF4) hi = 0x8F;
     } else {
-        return 0;
+        return false;
     }
-    for (size_t k = 1; k <= need; ++k) {
-        if (i + k >= n) return 0;
-        unsigned char b = s[i + k];
-        unsigned char l = k == 1 ? lo : 0x80, h = k == 1 ? hi : 0xBF;
-        if (b < l || b > h) return 0;
-    }
-    return need + 1;
+    return true;
 }
 
-// Length of the maximal invalid subpart starting at s[i] (at least 1).
-size_t InvalidPrefix(const unsigned char* s, size_t n, size_t i) {
-    unsigned char c = s[i];
-    size_t need;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        need = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        need = 2;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        need = 3;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else {
-        return 1;
-    }
+// How many of the continuation bytes after s[i] (at most need) are in range.
+size_t GoodContinuations(const unsigned char* s, size_t n, size_t i, size_t need, unsigned char lo,
+                         unsigned char hi) {
     size_t k = 1;
     for (; k <= need && i + k < n; ++k) {
         unsigned char b = s[i + k];
         unsigned char l = k == 1 ? lo : 0x80, h = k == 1 ? hi : 0xBF;
         if (b < l || b > h) break;
     }
-    return k;
+    return k - 1;
+}
+
+// Length of the valid sequence starting at s[i], or 0 when it is malformed.
+size_t ValidSequence(const unsigned char* s, size_t n, size_t i) {
+    unsigned char c = s[i];
+    if (c < 0x80) return 1;
+    size_t need;
+    unsigned char lo, hi;
+    if (!LeadByte(c, need, lo, hi)) return 0;
+    return GoodContinuations(s, n, i, need, lo, hi) == need ? need + 1 : 0;
+}
+
+// Length of the maximal invalid subpart starting at s[i] (at least 1).
+size_t InvalidPrefix(const unsigned char* s, size_t n, size_t i) {
+    size_t need;
+    unsigned char lo, hi;
+    if (!LeadByte(s[i], need, lo, hi)) return 1;
+    return GoodContinuations(s, n, i, need, lo, hi) + 1;
 }
 
 }  // namespace

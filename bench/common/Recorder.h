@@ -1,0 +1,25 @@
+// A console reporter that also keeps each benchmark's real time per
+// iteration, in nanoseconds whatever unit the benchmark displays, so that a
+// program can print its "ratio WHAT VALUE" lines after the run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace benchsupport {
+
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                nanos[r.benchmark_name()] = r.real_accumulated_time * 1e9 / double(r.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> nanos;
+};
+
+}  // namespace benchsupport
