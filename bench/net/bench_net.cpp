@@ -27,10 +27,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "framework/MessageHub.h"
-#include "framework/Packet.h"
-#include "framework/SocketClient.h"
+#include "engine/core/Log.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/SocketClient.h"
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg0005.h"
 #include "net/messages/Msg0009.h"

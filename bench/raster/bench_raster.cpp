@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Raster.h"
-#include "engine/Texture.h"
+#include "engine/core/Log.h"
+#include "engine/render/Raster.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 

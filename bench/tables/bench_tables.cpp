@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "framework/ConfigTables.h"
-#include "framework/Json.h"
+#include "engine/core/Log.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 
 namespace {
 

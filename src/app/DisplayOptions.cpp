@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/Display.h"
+#include "engine/render/Display.h"
 
 namespace app {
 

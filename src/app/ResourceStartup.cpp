@@ -9,19 +9,19 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Component.h"
-#include "engine/Download.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "framework/AssetPaths.h"
-#include "framework/ConfigTables.h"
-#include "framework/EventChannel.h"
-#include "framework/Json.h"
-#include "framework/MessageHub.h"
-#include "framework/ResourceLoader.h"
-#include "framework/Services.h"
-#include "framework/Texts.h"
+#include "engine/core/Component.h"
+#include "engine/io/Download.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/resources/Json.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
 
 namespace app {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Shader.h"
-#include "engine/Texture.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"

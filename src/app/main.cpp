@@ -20,14 +20,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Application.h"
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/core/Time.h"
 
 #include "DisplayOptions.h"
 #include "StartUI.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "native/Bridge.h"
 #include "native/Md5.h"
 #include "native/NativeSettings.h"

@@ -1,6 +1,6 @@
 #include "native/ImageCache.h"
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "native/Md5.h"
 #include "platform/Http.h"
 #include "platform/MainThread.h"

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"

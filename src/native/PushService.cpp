@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"

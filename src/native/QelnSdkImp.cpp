@@ -4,7 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "native/Md5.h"
 #include "platform/CredentialStore.h"
 #include "platform/Device.h"

@@ -1,6 +1,6 @@
 #include "platform/Log.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace platform {
 

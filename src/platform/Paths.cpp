@@ -4,7 +4,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "platform/PropertyList.h"
 
 namespace platform {

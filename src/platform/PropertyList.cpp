@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Clock.h"
-#include "engine/Files.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Files.h"
 
 namespace platform {
 

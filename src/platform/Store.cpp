@@ -5,7 +5,7 @@
 #include <mutex>
 #include <random>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/Paths.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Transform.h"
 #include "tween/Errors.h"
 
 namespace tween {

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Value.h"
+#include "engine/core/Value.h"
 
 namespace tween {
 

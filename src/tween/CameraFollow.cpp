@@ -1,7 +1,7 @@
 #include "tween/CameraFollow.h"
 
-#include "engine/CloneContext.h"
-#include "engine/Reflection.h"
+#include "engine/core/CloneContext.h"
+#include "engine/core/Reflection.h"
 
 namespace tween {
 

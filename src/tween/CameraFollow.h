@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
 
 namespace tween {
 

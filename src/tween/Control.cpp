@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Coroutine.h"
-#include "engine/Time.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Time.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 

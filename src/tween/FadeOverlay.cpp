@@ -2,9 +2,9 @@
 // the camera fades change.
 #include <vector>
 
-#include "engine/GUIElements.h"
-#include "engine/Screen.h"
-#include "engine/Texture.h"
+#include "engine/render/GUIElements.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Texture.h"
 #include "tween/TweenEngine.h"
 
 namespace tween {

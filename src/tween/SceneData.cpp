@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/Audio.h"
-#include "engine/Object.h"
-#include "engine/Resources.h"
-#include "engine/Transform.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Transform.h"
 #include "tween/CameraFollow.h"
 #include "tween/events/NamedTweenPath.h"
 #include "tween/events/TweenEventComponent.h"

@@ -7,12 +7,12 @@
 #include <exception>
 #include <utility>
 
-#include "engine/Audio.h"
-#include "engine/Log.h"
-#include "engine/Physics.h"
-#include "engine/Random.h"
-#include "engine/Reflection.h"
-#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Physics.h"
+#include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
 #include "tween/MathUtil.h"
 #include "tween/TweenInternal.h"
 

@@ -39,13 +39,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Callback.h"
-#include "engine/Component.h"
-#include "engine/Coroutine.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
-#include "engine/Value.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
+#include "engine/core/Value.h"
 #include "tween/ArgTable.h"
 #include "tween/TweenTypes.h"
 #include "tween/paths/SplinePath.h"

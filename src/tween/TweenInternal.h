@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
-#include "engine/Value.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
+#include "engine/core/Value.h"
 #include "tween/ArgTable.h"
 #include "tween/Errors.h"
 #include "tween/TweenEngine.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
 
 namespace tween {
 

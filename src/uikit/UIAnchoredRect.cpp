@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIScreenRoot.h"
 

@@ -8,11 +8,11 @@
 // static array of four points; copy it before the next call.
 #pragma once
 
-#include "engine/Camera.h"
-#include "engine/CloneContext.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/core/CloneContext.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
 #include "uikit/UIFastList.h"
 
 namespace uikit {

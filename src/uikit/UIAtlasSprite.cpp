@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Reflection.h"
-#include "engine/Texture.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Texture.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
 

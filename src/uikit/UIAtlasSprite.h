@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "uikit/UIElement.h"
 #include "uikit/UISpriteAtlas.h"
 

@@ -1,10 +1,10 @@
 #include "uikit/UIDebugOverlay.h"
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Gui.h"
-#include "engine/Log.h"
-#include "engine/Reflection.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Gui.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "uikit/UIKitLinks.h"
 #include "uikit/UITools.h"
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Renderer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
 #include "uikit/UIFastList.h"
 
 namespace engine {

@@ -14,8 +14,8 @@
 
 #include <string>
 
-#include "engine/Callback.h"
-#include "engine/Math.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "uikit/UIAnchoredRect.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UIMeshBuffer.h"

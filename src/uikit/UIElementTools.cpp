@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Physics.h"
 #include "uikit/UIElement.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"

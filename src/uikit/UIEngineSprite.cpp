@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Reflection.h"
-#include "engine/Renderer.h"
-#include "engine/Shader.h"
-#include "engine/Texture.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/core/Time.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UIRealClock.h"
 #include "uikit/UITools.h"

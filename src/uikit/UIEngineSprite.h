@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "uikit/UIElement.h"
 
 namespace engine {

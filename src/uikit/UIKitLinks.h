@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Callback.h"
-#include "engine/Math.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Camera;

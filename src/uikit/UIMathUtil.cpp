@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Screen.h"
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/input/Screen.h"
 
 namespace uikit {
 

@@ -4,7 +4,7 @@
 // nothing per frame.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "uikit/UIFastList.h"
 
 namespace uikit {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"
 #include "uikit/UIKitLinks.h"
 #include "uikit/UIMathUtil.h"

@@ -5,9 +5,9 @@
 // the panel) on their object after each frame's animations.
 #pragma once
 
-#include "engine/Callback.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace uikit {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/Component.h"
-#include "engine/Value.h"
+#include "engine/core/Component.h"
+#include "engine/core/Value.h"
 
 namespace engine {
 struct FieldInfo;

@@ -1,9 +1,9 @@
 #include "uikit/UIRealClock.h"
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Reflection.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
 
 namespace uikit {
 namespace {

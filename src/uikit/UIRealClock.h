@@ -4,7 +4,7 @@
 // (and again after it was destroyed).
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace uikit {
 

@@ -7,9 +7,9 @@
 // notification, UIKitLinks::screenResized).
 #pragma once
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace uikit {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/Assets.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/Reflection.h"
-#include "engine/Shader.h"
-#include "engine/Texture.h"
+#include "engine/io/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIKitLinks.h"
 #include "uikit/UIMathUtil.h"

@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
-#include "engine/Value.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
+#include "engine/core/Value.h"
 
 namespace engine {
 class AudioClip;

@@ -5,8 +5,8 @@
 // it fail).
 #include <cstdio>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
 
 int main() {
     auto go = engine::GameObject::Create("Main Camera");

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Testing.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 
 namespace enginetest {
 

@@ -1,12 +1,12 @@
-#include "engine/AssetBundle.h"
+#include "engine/io/AssetBundle.h"
 
 #include <gtest/gtest.h>
 
 #include "ResourceTestSupport.h"
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Testing.h"
-#include "engine/Texture.h"
+#include "engine/io/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Testing.h"
+#include "engine/render/Texture.h"
 
 namespace {
 

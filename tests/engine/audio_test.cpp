@@ -1,15 +1,15 @@
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "ResourceTestSupport.h"
-#include "engine/Assets.h"
-#include "engine/GameObject.h"
-#include "engine/Testing.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/io/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 

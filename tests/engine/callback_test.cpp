@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/Callback.h"
+#include "engine/core/Callback.h"
 
 using namespace engine;
 

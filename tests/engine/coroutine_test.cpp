@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Coroutine.h"
-#include "engine/Reflection.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Scene.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 using enginetest::Events;

@@ -1,6 +1,6 @@
 // Downloads of file:// addresses (the HTTP side is tested against the
 // development resource server under tests/tools/).
-#include "engine/Download.h"
+#include "engine/io/Download.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 #include <thread>
 
 #include "ResourceTestSupport.h"
-#include "engine/AssetBundle.h"
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Coroutine.h"
-#include "engine/GameObject.h"
-#include "engine/Testing.h"
-#include "engine/Time.h"
-#include "engine/Texture.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/io/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Time.h"
+#include "engine/render/Texture.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/Testing.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 

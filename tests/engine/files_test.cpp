@@ -5,7 +5,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "engine/Gzip.h"
+#include "engine/io/Gzip.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Coroutine.h"
-#include "engine/Reflection.h"
-#include "engine/Time.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 using enginetest::AddProbe;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Callback.h"
-#include "engine/Time.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 using enginetest::AddProbe;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 using namespace engine;
 

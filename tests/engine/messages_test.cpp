@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/CloneContext.h"
-#include "engine/Coroutine.h"
-#include "engine/Reflection.h"
-#include "engine/Time.h"
-#include "engine/Value.h"
+#include "engine/core/CloneContext.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
+#include "engine/core/Value.h"
 
 using namespace engine;
 using enginetest::Events;

@@ -8,9 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

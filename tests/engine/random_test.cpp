@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 using namespace engine;
 

@@ -3,14 +3,14 @@
 
 #include <stdexcept>
 
-#include "engine/Display.h"
-#include "engine/GameObject.h"
-#include "engine/Gui.h"
-#include "engine/InputEvents.h"
-#include "engine/Raster.h"
-#include "engine/Reflection.h"
-#include "engine/Screen.h"
-#include "engine/Testing.h"
+#include "engine/render/Display.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Gui.h"
+#include "engine/input/InputEvents.h"
+#include "engine/render/Raster.h"
+#include "engine/core/Reflection.h"
+#include "engine/input/Screen.h"
+#include "engine/core/Testing.h"
 
 using namespace engine;
 

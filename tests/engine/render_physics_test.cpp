@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Testing.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Physics.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 
 using namespace engine;
 

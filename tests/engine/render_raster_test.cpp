@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Raster.h"
-#include "engine/Texture.h"
+#include "engine/render/Raster.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 

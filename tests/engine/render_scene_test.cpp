@@ -9,22 +9,22 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Camera.h"
-#include "engine/Display.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/Mesh.h"
-#include "engine/Raster.h"
-#include "engine/Reflection.h"
-#include "engine/Renderer.h"
-#include "engine/Screen.h"
-#include "engine/Shader.h"
-#include "engine/Sprite.h"
-#include "engine/Testing.h"
-#include "engine/Texture.h"
-#include "engine/Transform.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Raster.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Renderer.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/core/Testing.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
 
 using namespace engine;
 

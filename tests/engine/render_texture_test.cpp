@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "engine/Testing.h"
-#include "engine/Texture.h"
+#include "engine/io/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Testing.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 
 #include <gtest/gtest.h>
 
 #include "ResourceTestSupport.h"
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Testing.h"
+#include "engine/io/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Testing.h"
 
 namespace {
 

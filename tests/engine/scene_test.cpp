@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/CloneContext.h"
-#include "engine/Reflection.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/core/CloneContext.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Scene.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 using enginetest::AddProbe;

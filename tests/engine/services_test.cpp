@@ -5,9 +5,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/Screen.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/input/Screen.h"
 
 using namespace engine;
 

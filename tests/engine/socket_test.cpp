@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Socket.h"
+#include "engine/io/Socket.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Text.h"
+#include "engine/core/Text.h"
 
 using namespace engine;
 

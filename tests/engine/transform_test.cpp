@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "EngineTestSupport.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 using namespace engine;
 

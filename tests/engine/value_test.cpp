@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/Value.h"
+#include "engine/core/Math.h"
+#include "engine/core/Value.h"
 
 using namespace engine;
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Socket.h"
-#include "framework/MessageHub.h"
-#include "framework/Packet.h"
-#include "framework/Services.h"
-#include "framework/SocketClient.h"
+#include "engine/io/Socket.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
+#include "framework/mvc/Services.h"
+#include "framework/connection/SocketClient.h"
 
 namespace fwtest {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "framework/AppFacade.h"
-#include "framework/Cores.h"
-#include "framework/DataManager.h"
-#include "framework/WindowCommands.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Cores.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/WindowCommands.h"
 
 using namespace framework;
 

@@ -1,6 +1,6 @@
-#include "framework/EntityCountdown.h"
-#include "framework/EventChannel.h"
-#include "framework/Services.h"
+#include "framework/data/EntityCountdown.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Testing.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Testing.h"
 
 using framework::ActionCallback;
 using framework::ChannelListener;

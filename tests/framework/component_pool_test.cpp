@@ -1,9 +1,9 @@
-#include "framework/ComponentPool.h"
+#include "framework/data/ComponentPool.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Testing.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
 
 using framework::ComponentPool;
 

@@ -1,17 +1,17 @@
-#include "framework/ConfigTables.h"
+#include "framework/resources/ConfigTables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/Gzip.h"
-#include "engine/Testing.h"
-#include "framework/AssetPaths.h"
-#include "framework/MessageHub.h"
-#include "framework/ResourceLoader.h"
-#include "framework/Services.h"
-#include "framework/Texts.h"
+#include "engine/io/Gzip.h"
+#include "engine/core/Testing.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
 #include "loader_fakes.h"
 
 using framework::AssetPaths;

@@ -1,16 +1,16 @@
-#include "framework/DataManager.h"
+#include "framework/data/DataManager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "engine/Clock.h"
-#include "engine/Testing.h"
-#include "framework/EntityData.h"
-#include "framework/NetworkSession.h"
-#include "framework/ResourceLoader.h"
-#include "framework/SocketClient.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Testing.h"
+#include "framework/data/EntityData.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/connection/SocketClient.h"
 #include "loader_fakes.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0005.h"

@@ -1,4 +1,4 @@
-#include "framework/DateTimeText.h"
+#include "framework/text/DateTimeText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "framework/Texts.h"
+#include "engine/core/Clock.h"
+#include "framework/text/Texts.h"
 
 using framework::DateTimeText;
 using framework::TextTable;

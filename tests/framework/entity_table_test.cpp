@@ -1,4 +1,4 @@
-#include "framework/EntityTable.h"
+#include "framework/data/EntityTable.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/DataManager.h"
+#include "framework/data/DataManager.h"
 
 using framework::EntityKind;
 using framework::EntityPtr;

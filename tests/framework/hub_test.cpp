@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "framework/MessageHub.h"
+#include "framework/connection/MessageHub.h"
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg0440.h"
 

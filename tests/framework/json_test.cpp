@@ -1,4 +1,4 @@
-#include "framework/Json.h"
+#include "framework/resources/Json.h"
 
 #include <gtest/gtest.h>
 

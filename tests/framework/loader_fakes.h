@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetBundle.h"
-#include "framework/ResourceLoader.h"
+#include "engine/io/AssetBundle.h"
+#include "framework/resources/ResourceLoader.h"
 
 namespace framework::test {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Cores.h"
-#include "framework/Facade.h"
+#include "framework/mvc/Cores.h"
+#include "framework/mvc/Facade.h"
 
 using namespace framework;
 

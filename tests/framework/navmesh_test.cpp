@@ -1,5 +1,5 @@
-#include "framework/NavMesh.h"
-#include "framework/SceneMath.h"
+#include "framework/data/NavMesh.h"
+#include "framework/data/SceneMath.h"
 
 #include <gtest/gtest.h>
 

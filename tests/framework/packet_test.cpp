@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/Packet.h"
+#include "framework/connection/Packet.h"
 #include "net/messages/Msg0002.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0440.h"

@@ -1,4 +1,4 @@
-#include "framework/ResourceLoader.h"
+#include "framework/resources/ResourceLoader.h"
 #include "loader_fakes.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetBundle.h"
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Download.h"
-#include "engine/Resources.h"
-#include "engine/Testing.h"
-#include "engine/Texture.h"
-#include "framework/DeviceInfo.h"
-#include "framework/Services.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/io/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Download.h"
+#include "engine/io/Resources.h"
+#include "engine/core/Testing.h"
+#include "engine/render/Texture.h"
+#include "framework/connection/DeviceInfo.h"
+#include "framework/mvc/Services.h"
 
 using framework::LoadCallback;
 using framework::LoadDownload;

@@ -10,18 +10,18 @@
 #include <string>
 #include <thread>
 
-#include "engine/Application.h"
-#include "engine/Audio.h"
-#include "engine/Clock.h"
-#include "engine/Download.h"
-#include "engine/Testing.h"
-#include "framework/AssetPaths.h"
-#include "framework/ConfigTables.h"
-#include "framework/DateTimeText.h"
-#include "framework/MessageHub.h"
-#include "framework/ResourceLoader.h"
-#include "framework/Services.h"
-#include "framework/Texts.h"
+#include "engine/core/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Download.h"
+#include "engine/core/Testing.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
 #include "resources_server.h"
 
 using framework::AssetPaths;

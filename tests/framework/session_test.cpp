@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "framework/DeviceInfo.h"
-#include "framework/MessageHub.h"
-#include "framework/NetworkSession.h"
-#include "framework/Texts.h"
+#include "framework/connection/DeviceInfo.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0002.h"
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg0440.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "framework/AppFacade.h"
-#include "framework/DeviceInfo.h"
-#include "framework/EventChannel.h"
-#include "framework/SocketClient.h"
-#include "framework/Texts.h"
-#include "framework/WindowCommands.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/connection/DeviceInfo.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/text/Texts.h"
+#include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0002.h"
 #include "net/messages/Msg0440.h"
 

@@ -1,6 +1,6 @@
-#include "framework/SoundChannel.h"
-#include "framework/SoundFacade.h"
-#include "framework/SoundSettings.h"
+#include "framework/sound/SoundChannel.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/sound/SoundSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetBundle.h"
-#include "engine/Audio.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Testing.h"
-#include "engine/Transform.h"
-#include "framework/AssetPaths.h"
-#include "framework/ConfigTables.h"
-#include "framework/DataManager.h"
-#include "framework/EventChannel.h"
-#include "framework/Json.h"
-#include "framework/ResourceLoader.h"
-#include "framework/SceneMath.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/data/DataManager.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/data/SceneMath.h"
 #include "loader_fakes.h"
 
 using framework::ConfigTables;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "engine/Application.h"
-#include "framework/AssetPaths.h"
-#include "framework/DeviceInfo.h"
-#include "framework/Texts.h"
+#include "engine/core/Application.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/connection/DeviceInfo.h"
+#include "framework/text/Texts.h"
 
 using namespace framework;
 

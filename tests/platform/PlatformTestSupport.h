@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "platform/CredentialStore.h"
 #include "platform/Device.h"
 #include "platform/Http.h"

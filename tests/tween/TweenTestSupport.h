@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Reflection.h"
-#include "engine/Testing.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/Value.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/core/Value.h"
 #include "tween/TweenEngine.h"
 
 namespace tweentest {

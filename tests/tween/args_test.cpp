@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TweenTestSupport.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tween/Errors.h"
 
 namespace {

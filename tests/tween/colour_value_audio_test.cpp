@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "TweenTestSupport.h"
-#include "engine/Audio.h"
-#include "engine/GUIElements.h"
-#include "engine/Light.h"
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Screen.h"
-#include "engine/Texture.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/GUIElements.h"
+#include "engine/render/Light.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Texture.h"
 #include "tween/Errors.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "TweenTestSupport.h"
-#include "engine/Gui.h"
-#include "engine/Log.h"
+#include "engine/render/Gui.h"
+#include "engine/core/Log.h"
 #include "tween/CameraFollow.h"
 #include "tween/Errors.h"
 #include "tween/SceneData.h"

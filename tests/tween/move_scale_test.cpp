@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TweenTestSupport.h"
-#include "engine/Physics.h"
+#include "engine/scene/Physics.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TweenTestSupport.h"
-#include "engine/Gui.h"
-#include "engine/Log.h"
+#include "engine/render/Gui.h"
+#include "engine/core/Log.h"
 #include "tween/Errors.h"
 #include "tween/paths/SplinePath.h"
 

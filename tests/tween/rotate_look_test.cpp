@@ -7,8 +7,8 @@
 #include <string>
 
 #include "TweenTestSupport.h"
-#include "engine/Log.h"
-#include "engine/Physics.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Physics.h"
 #include "tween/Errors.h"
 
 namespace {

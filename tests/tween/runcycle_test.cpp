@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "TweenTestSupport.h"
-#include "engine/Log.h"
-#include "engine/Physics.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Physics.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // index, name filters, the premultiplied test and legacy records.
 #include "KitTestSupport.h"
 
-#include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/io/Assets.h"
+#include "engine/core/Log.h"
 
 using namespace kittest;
 using uikit::SpriteRecordRef;

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "engine/InputEvents.h"
-#include "engine/Sprite.h"
-#include "engine/Time.h"
+#include "engine/input/InputEvents.h"
+#include "engine/render/Sprite.h"
+#include "engine/core/Time.h"
 #include "uikit/UIEngineSprite.h"
 #include "uikit/UIPanelSpring.h"
 #include "uikit/UIRealClock.h"

@@ -6,8 +6,8 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/Mesh.h"
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
 #include "uikit/panel/UITextureQuad.h"
 
 using namespace kittest;

@@ -5,8 +5,8 @@
 
 #include <climits>
 
-#include "engine/Physics.h"
-#include "engine/Time.h"
+#include "engine/scene/Physics.h"
+#include "engine/core/Time.h"
 
 using namespace kittest;
 using engine::GameObject;

@@ -4,7 +4,7 @@
 // another camera, and what is left behind when the last panel goes.
 #include "KitTestSupport.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 using namespace kittest;
 using engine::GameObject;

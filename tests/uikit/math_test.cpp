@@ -6,9 +6,9 @@
 #include <cmath>
 #include <set>
 
-#include "engine/Application.h"
-#include "engine/Random.h"
-#include "engine/Screen.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/input/Screen.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
 

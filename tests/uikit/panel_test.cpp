@@ -5,9 +5,9 @@
 
 #include <climits>
 
-#include "engine/Log.h"
-#include "engine/Mesh.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/core/Time.h"
 #include "uikit/UIRealClock.h"
 #include "uikit/panel/UITextureQuad.h"
 

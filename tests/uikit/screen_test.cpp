@@ -2,7 +2,7 @@
 // stretches and the two camera fits, on several screen sizes.
 #include "KitTestSupport.h"
 
-#include "engine/Reflection.h"
+#include "engine/core/Reflection.h"
 #include "uikit/UIScreenAnchor.h"
 #include "uikit/panel/UICameraFit.h"
 #include "uikit/panel/UIScreenStretch.h"

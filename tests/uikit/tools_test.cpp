@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Application.h"
-#include "engine/Audio.h"
-#include "engine/Files.h"
-#include "engine/Gui.h"
-#include "engine/LayerMask.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Reflection.h"
+#include "engine/core/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
+#include "engine/render/Gui.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/core/Reflection.h"
 #include "uikit/UIPropertyBinding.h"
 
 using namespace kittest;

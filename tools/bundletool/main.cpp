@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetBundle.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 
 namespace fs = std::filesystem;
 

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "engine/CloneContext.h"
-#include "engine/Log.h"
-#include "engine/Reflection.h"
+#include "engine/core/CloneContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "tween/TweenEngine.h"
 
 namespace tween {

@@ -3,11 +3,11 @@
 #include <random>
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/CloneContext.h"
-#include "engine/GameObject.h"
-#include "engine/Gui.h"
-#include "engine/Reflection.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/CloneContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Gui.h"
+#include "engine/core/Reflection.h"
 #include "tween/Errors.h"
 #include "tween/TweenEngine.h"
 #include "tween/events/NamedTweenPath.h"

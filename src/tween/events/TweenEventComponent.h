@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Coroutine.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
 #include "tween/ArgTable.h"
 #include "tween/TweenTypes.h"
 #include "tween/events/TweenEventParameterMap.h"

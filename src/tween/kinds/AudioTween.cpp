@@ -1,8 +1,8 @@
 // Audio tweens (volume and pitch of an audio source) and the one-shot sound,
 // a tween that plays a clip once and lasts as long as the clip sounds.
-#include "engine/Audio.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 

@@ -3,12 +3,12 @@
 // overlay, and the smoothed StepColour / StepFade.
 #include <vector>
 
-#include "engine/GUIElements.h"
-#include "engine/Light.h"
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Time.h"
+#include "engine/render/GUIElements.h"
+#include "engine/render/Light.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/core/Time.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 

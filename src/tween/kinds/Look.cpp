@@ -1,8 +1,8 @@
 // Look tweens: turning an object until it faces a transform or a point,
 // optionally about one Euler axis only; and the smoothed StepLook that the
 // move, shake and punch tweens use to keep facing a look target.
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 

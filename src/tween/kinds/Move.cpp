@@ -1,7 +1,7 @@
 // Move tweens: to a position, by an amount, from a position back to where
 // the object is; and the smoothed StepMove.
-#include "engine/Physics.h"
-#include "engine/Time.h"
+#include "engine/scene/Physics.h"
+#include "engine/core/Time.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 

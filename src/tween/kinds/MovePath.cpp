@@ -1,6 +1,6 @@
 // Moving along a path: a move-to tween whose table holds `path` follows the
 // spline through the path's points, optionally looking a little ahead.
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 

@@ -1,7 +1,7 @@
 // Rotate tweens: to angles along the shorter way, by degrees, by full turns,
 // from angles back to the object's; the smoothed StepRotate; AngleLerp.
-#include "engine/Physics.h"
-#include "engine/Time.h"
+#include "engine/scene/Physics.h"
+#include "engine/core/Time.h"
 #include "tween/MathUtil.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"

@@ -1,6 +1,6 @@
 // Scale tweens: to a scale, by a factor, with an amount added, from a scale
 // back to the object's; and the smoothed StepScale.
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 

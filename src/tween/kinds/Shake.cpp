@@ -1,6 +1,6 @@
 // Shake tweens: every step puts the object back on its start value and adds
 // a fresh random offset whose range shrinks linearly to nothing over the run.
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 

@@ -1,6 +1,6 @@
 // Value tweens: a plain float, Vector2, Vector3, Color or Rect eased from
 // `from` to `to`, reported to the `onstep` callback as its parameter.
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 

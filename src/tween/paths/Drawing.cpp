@@ -1,7 +1,7 @@
 // Drawing paths with the engine's gizmo lines: straight polylines and the
 // spline curve through the points.
-#include "engine/Gui.h"
-#include "engine/Log.h"
+#include "engine/render/Gui.h"
+#include "engine/core/Log.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 

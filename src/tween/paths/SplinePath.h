@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace tween {
 

@@ -1,10 +1,10 @@
 #include "uikit/panel/UICameraFit.h"
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Reflection.h"
-#include "engine/Screen.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Transform.h"
 
 namespace uikit {
 

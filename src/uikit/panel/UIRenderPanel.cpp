@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Reflection.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Physics.h"
+#include "engine/core/Reflection.h"
+#include "engine/input/Screen.h"
+#include "engine/core/Time.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UIElement.h"
 #include "uikit/UIKitLinks.h"

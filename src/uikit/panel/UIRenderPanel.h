@@ -14,8 +14,8 @@
 // static array of four points; copy it before the next such call.
 #pragma once
 
-#include "engine/Callback.h"
-#include "engine/Math.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "uikit/UIAnchoredRect.h"
 #include "uikit/UIFastList.h"
 

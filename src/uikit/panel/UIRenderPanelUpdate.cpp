@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/core/Time.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UIElement.h"
 #include "uikit/UIRealClock.h"

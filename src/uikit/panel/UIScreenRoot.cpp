@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Math.h"
-#include "engine/Reflection.h"
-#include "engine/Screen.h"
-#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Transform.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UICameraFit.h"
 

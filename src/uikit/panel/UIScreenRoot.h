@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Value.h"
+#include "engine/core/Component.h"
+#include "engine/core/Value.h"
 #include "uikit/UIFastList.h"
 
 namespace uikit {

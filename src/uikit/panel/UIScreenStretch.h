@@ -6,9 +6,9 @@
 // changes (UIKitLinks::screenResized).
 #pragma once
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace uikit {
 

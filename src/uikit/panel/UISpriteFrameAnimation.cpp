@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "uikit/UIRealClock.h"
 
 namespace uikit {

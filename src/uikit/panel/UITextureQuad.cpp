@@ -1,10 +1,10 @@
 #include "uikit/panel/UITextureQuad.h"
 
-#include "engine/GameObject.h"
-#include "engine/Material.h"
-#include "engine/Reflection.h"
-#include "engine/Shader.h"
-#include "engine/Texture.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "uikit/UITools.h"
 
 namespace uikit {

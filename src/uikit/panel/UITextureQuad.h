@@ -4,7 +4,7 @@
 // call it joins.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "uikit/UIElement.h"
 
 namespace uikit {

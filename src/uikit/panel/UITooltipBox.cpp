@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/InputEvents.h"
-#include "engine/Reflection.h"
-#include "engine/Screen.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputEvents.h"
+#include "engine/core/Reflection.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"
 #include "uikit/UIKitLinks.h"
 #include "uikit/UIRealClock.h"

@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 
 #include "ResourceTestSupport.h"
-#include "engine/AssetBundle.h"
-#include "engine/Assets.h"
-#include "engine/Audio.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/io/Assets.h"
+#include "engine/audio/Audio.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <set>
 #include <sstream>
 
-#include "engine/AssetBundle.h"
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Gzip.h"
-#include "engine/Texture.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/io/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Gzip.h"
+#include "engine/render/Texture.h"
 
 namespace {
 

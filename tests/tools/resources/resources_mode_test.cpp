@@ -14,7 +14,7 @@
 
 #include "../../support/DevServerProcess.h"
 #include "ResourceTestSupport.h"
-#include "engine/Download.h"
+#include "engine/io/Download.h"
 
 namespace {
 

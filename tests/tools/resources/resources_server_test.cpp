@@ -14,10 +14,10 @@
 #include <thread>
 
 #include "ResourceTestSupport.h"
-#include "engine/AssetBundle.h"
-#include "engine/Download.h"
-#include "engine/Gzip.h"
-#include "engine/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/io/Download.h"
+#include "engine/io/Gzip.h"
+#include "engine/core/Testing.h"
 
 namespace {
 

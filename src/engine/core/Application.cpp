@@ -1,0 +1,200 @@
+#include "engine/core/Application.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct AppState {
+    std::mutex mutex;
+    RuntimePlatform platform = RuntimePlatform::IPhonePlayer;
+    std::string dataPath;
+    std::string streamingAssetsPath;
+    std::string persistentDataPath;
+    std::string temporaryCachePath;
+    std::string version = "1.0";
+    bool runInBackground = false;
+    bool isPlaying = true;
+    std::atomic<bool> quit{false};
+
+    std::recursive_mutex logMutex;
+    Multicast<void(const std::string&, const std::string&, LogType)> logReceivers;
+    bool logHooked = false;
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+
+std::string FromEnvOrHome(const char* env, const char* homeRelative) {
+    if (const char* v = std::getenv(env); v && *v) return (fs::path(v) / "vrtk_client").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / homeRelative / "vrtk_client").string();
+    std::error_code ec;
+    return (fs::current_path(ec) / "vrtk_client").string();
+}
+
+std::string EnsureFolder(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) Debug::LogWarning("could not create folder " + path + ": " + ec.message());
+    return path;
+}
+
+thread_local bool tInsideLogReceiver = false;
+
+void ForwardLog(std::string_view message, std::string_view context, LogType type) {
+    if (tInsideLogReceiver) return;
+    AppState& s = State();
+    std::lock_guard lock(s.logMutex);
+    if (s.logReceivers.empty()) return;
+    tInsideLogReceiver = true;
+    try {
+        s.logReceivers.Invoke(std::string(message), std::string(context), type);
+    } catch (...) {
+        tInsideLogReceiver = false;
+        throw;
+    }
+    tInsideLogReceiver = false;
+}
+
+}  // namespace
+
+RuntimePlatform Application::platform() {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.platform;
+}
+
+void Application::SetPlatform(RuntimePlatform p) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.platform = p;
+}
+
+std::string Application::dataPath() {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.dataPath.empty()) {
+        std::error_code ec;
+        return (fs::current_path(ec) / "data").string();
+    }
+    return s.dataPath;
+}
+
+void Application::SetDataPath(std::string path) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.dataPath = std::move(path);
+}
+
+std::string Application::streamingAssetsPath() {
+    {
+        AppState& s = State();
+        std::lock_guard lock(s.mutex);
+        if (!s.streamingAssetsPath.empty()) return s.streamingAssetsPath;
+    }
+    return (fs::path(dataPath()) / "Raw").string();
+}
+
+void Application::SetStreamingAssetsPath(std::string path) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.streamingAssetsPath = std::move(path);
+}
+
+std::string Application::persistentDataPath() {
+    std::string path;
+    {
+        AppState& s = State();
+        std::lock_guard lock(s.mutex);
+        path = s.persistentDataPath.empty() ? FromEnvOrHome("XDG_DATA_HOME", ".local/share") : s.persistentDataPath;
+    }
+    return EnsureFolder(path);
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.persistentDataPath = std::move(path);
+}
+
+std::string Application::temporaryCachePath() {
+    std::string path;
+    {
+        AppState& s = State();
+        std::lock_guard lock(s.mutex);
+        path = s.temporaryCachePath.empty() ? FromEnvOrHome("XDG_CACHE_HOME", ".cache") : s.temporaryCachePath;
+    }
+    return EnsureFolder(path);
+}
+
+void Application::SetTemporaryCachePath(std::string path) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.temporaryCachePath = std::move(path);
+}
+
+bool Application::runInBackground() {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.runInBackground;
+}
+
+void Application::SetRunInBackground(bool on) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.runInBackground = on;
+}
+
+bool Application::isPlaying() {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.isPlaying;
+}
+
+void Application::SetIsPlaying(bool on) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.isPlaying = on;
+}
+
+std::string Application::version() {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.version;
+}
+
+void Application::SetVersion(std::string v) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.version = std::move(v);
+}
+
+void Application::Quit() { State().quit = true; }
+bool Application::quitRequested() { return State().quit; }
+void Application::ClearQuitRequest() { State().quit = false; }
+
+void Application::AddLogMessageReceived(LogCallback cb) {
+    AppState& s = State();
+    std::lock_guard lock(s.logMutex);
+    if (!s.logHooked) {
+        Debug::AddListener(&ForwardLog);
+        s.logHooked = true;
+    }
+    s.logReceivers.Add(std::move(cb));
+}
+
+bool Application::RemoveLogMessageReceived(const LogCallback& cb) {
+    AppState& s = State();
+    std::lock_guard lock(s.logMutex);
+    return s.logReceivers.Remove(cb);
+}
+
+}  // namespace engine

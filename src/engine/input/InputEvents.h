@@ -1,0 +1,80 @@
+// The input seam: raw mouse and key events from the window (or from tests)
+// in one queue, for the input service to read. Main thread only.
+//
+// Positions are screen pixels with the origin at the bottom-left and y up,
+// as the engine's mouse position is. Key codes are the engine's numeric
+// key codes (KeyCode below: letters 97..122, digits 48..57, Return 13,
+// Escape 27, arrows 273..276, F1 282, Left Control 306, ...).
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct KeyCode {
+    static constexpr int None = 0;
+    static constexpr int Backspace = 8;
+    static constexpr int Tab = 9;
+    static constexpr int Return = 13;
+    static constexpr int Escape = 27;
+    static constexpr int Space = 32;
+    static constexpr int Alpha0 = 48;  // .. Alpha9 = 57
+    static constexpr int A = 97;       // .. Z = 122 (lower-case ASCII)
+    static constexpr int Delete = 127;
+    static constexpr int Keypad0 = 256;  // .. Keypad9 = 265
+    static constexpr int KeypadEnter = 271;
+    static constexpr int UpArrow = 273;
+    static constexpr int DownArrow = 274;
+    static constexpr int RightArrow = 275;
+    static constexpr int LeftArrow = 276;
+    static constexpr int Insert = 277;
+    static constexpr int Home = 278;
+    static constexpr int End = 279;
+    static constexpr int PageUp = 280;
+    static constexpr int PageDown = 281;
+    static constexpr int F1 = 282;  // .. F15 = 296
+    static constexpr int RightShift = 303;
+    static constexpr int LeftShift = 304;
+    static constexpr int RightControl = 305;
+    static constexpr int LeftControl = 306;
+    static constexpr int RightAlt = 307;
+    static constexpr int LeftAlt = 308;
+    static constexpr int Mouse0 = 323;  // .. Mouse6 = 329
+};
+
+struct InputEvent {
+    enum class Type { MouseDown, MouseUp, MouseMove, MouseWheel, KeyDown, KeyUp, Text };
+    Type type = Type::MouseMove;
+    int button = 0;             // mouse: 0 left, 1 right, 2 middle
+    Vector2 position{0, 0};     // mouse events: where the pointer is
+    Vector2 scroll{0, 0};       // wheel: x right, y up
+    int keyCode = KeyCode::None;
+    bool repeat = false;        // a key held down repeating
+    std::string text;           // Text: typed characters, UTF-8
+};
+
+class InputEvents {
+public:
+    static constexpr size_t kMaxPending = 4096;  // older events are dropped beyond this
+
+    static void Push(InputEvent event);
+    // The events not taken yet, oldest first; Take empties the queue.
+    static std::vector<InputEvent> Take();
+    static const std::deque<InputEvent>& pending();
+    // Every event pushed since the previous render phase, whether taken or
+    // not (the immediate-mode GUI reads clicks from here).
+    static const std::vector<InputEvent>& sinceLastFrame();
+    static void EndFrame();
+    static void Clear();
+
+    // Pointer state as the events left it.
+    static Vector2 mousePosition();
+    static bool mouseButton(int button);
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/input/Screen.h"
+
+#include <mutex>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct ScreenState {
+    int width = 1136;
+    int height = 640;
+    bool fullScreen = true;
+    float dpi = 326.0f;
+    int sleepTimeout = SleepTimeout::SystemSetting;
+    std::mutex clipboardMutex;
+    std::string clipboard;
+};
+
+ScreenState& State() {
+    static ScreenState state;
+    return state;
+}
+
+}  // namespace
+
+int Screen::width() { return State().width; }
+int Screen::height() { return State().height; }
+bool Screen::fullScreen() { return State().fullScreen; }
+
+void Screen::SetResolution(int width, int height, bool fullscreen) {
+    if (width < 1 || height < 1) {
+        Debug::LogWarning("Screen.SetResolution: invalid size " + std::to_string(width) + " x " +
+                          std::to_string(height));
+        return;
+    }
+    ScreenState& s = State();
+    s.width = width;
+    s.height = height;
+    s.fullScreen = fullscreen;
+}
+
+float Screen::dpi() { return State().dpi; }
+void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+int Screen::sleepTimeout() { return State().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
+
+std::string Clipboard::systemCopyBuffer() {
+    ScreenState& s = State();
+    std::lock_guard lock(s.clipboardMutex);
+    return s.clipboard;
+}
+
+void Clipboard::SetSystemCopyBuffer(std::string_view text) {
+    ScreenState& s = State();
+    std::lock_guard lock(s.clipboardMutex);
+    s.clipboard = std::string(text);
+}
+
+}  // namespace engine

@@ -1,0 +1,526 @@
+#include "engine/io/AssetBundle.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/io/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/EngineInternal.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kManifestName = "manifest.json";
+constexpr const char* kFormat = "vrtk-bundle";
+constexpr int kVersion = 1;
+constexpr uint64_t kMaxTotalBytes = uint64_t(1) << 30;
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool SafeEntryName(std::string_view file) {
+    if (file.empty() || file.front() == '/' || file.find('\\') != std::string_view::npos ||
+        file.find('\0') != std::string_view::npos || file.find(':') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (start <= file.size()) {
+        size_t end = file.find('/', start);
+        if (end == std::string_view::npos) end = file.size();
+        std::string_view part = file.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::map<AssetType, AssetBundle::Maker>& Makers() {
+    static std::map<AssetType, AssetBundle::Maker> makers = [] {
+        std::map<AssetType, AssetBundle::Maker> m;
+        auto text = [](const AssetBundle::AssetFile& f, std::string&) -> std::shared_ptr<Object> {
+            return std::make_shared<TextAsset>(f.name, std::vector<uint8_t>(f.bytes.begin(), f.bytes.end()));
+        };
+        m[AssetType::Text] = text;
+        m[AssetType::Bytes] = text;
+        m[AssetType::Audio] = [](const AssetBundle::AssetFile& f, std::string& error) -> std::shared_ptr<Object> {
+            return AudioClip::FromWav(f.bytes, f.name, &error);
+        };
+        auto prefab = [](const AssetBundle::AssetFile& f, std::string&) -> std::shared_ptr<Object> {
+            return std::make_shared<PrefabAsset>(f.name, std::vector<uint8_t>(f.bytes.begin(), f.bytes.end()), f.type);
+        };
+        m[AssetType::Texture] = [](const AssetBundle::AssetFile& f, std::string& error) -> std::shared_ptr<Object> {
+            return Texture2D::FromImageBytes(f.bytes, f.name, &error);
+        };
+        m[AssetType::Prefab] = prefab;
+        m[AssetType::Scene] = prefab;
+        return m;
+    }();
+    return makers;
+}
+
+std::vector<std::shared_ptr<AssetBundle>>& Loaded() {
+    static std::vector<std::shared_ptr<AssetBundle>> loaded;
+    return loaded;
+}
+
+bool Fail(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    Debug::LogError("AssetBundle: " + why);
+    return false;
+}
+
+// Reads one archive entry completely; false with the reason.
+bool ReadEntry(zip_t* za, zip_uint64_t index, uint64_t size, std::vector<uint8_t>& out, std::string& error) {
+    zip_file_t* f = zip_fopen_index(za, index, 0);
+    if (f == nullptr) {
+        error = std::string("cannot open the entry: ") + zip_strerror(za);
+        return false;
+    }
+    out.assign(size_t(size), 0);
+    zip_int64_t got = size > 0 ? zip_fread(f, out.data(), size) : 0;
+    uint8_t extra;
+    zip_int64_t more = got == zip_int64_t(size) ? zip_fread(f, &extra, 1) : 0;
+    bool ok = got == zip_int64_t(size) && more == 0;
+    if (!ok) error = got < 0 || more < 0 ? std::string("corrupt entry: ") + zip_file_strerror(f) : "entry size mismatch";
+    zip_fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
+}  // namespace
+
+const char* AssetTypeName(AssetType type) {
+    switch (type) {
+        case AssetType::Text: return "text";
+        case AssetType::Bytes: return "bytes";
+        case AssetType::Texture: return "texture";
+        case AssetType::Audio: return "audio";
+        case AssetType::Prefab: return "prefab";
+        case AssetType::Scene: return "scene";
+    }
+    return "bytes";
+}
+
+std::optional<AssetType> ParseAssetType(std::string_view name) {
+    for (AssetType t : {AssetType::Text, AssetType::Bytes, AssetType::Texture, AssetType::Audio, AssetType::Prefab,
+                        AssetType::Scene})
+        if (name == AssetTypeName(t)) return t;
+    return std::nullopt;
+}
+
+// --- assets ----------------------------------------------------------------------
+
+TextAsset::TextAsset(std::string name, std::vector<uint8_t> bytes) : Object(std::move(name)), bytes_(std::move(bytes)) {}
+
+std::string TextAsset::text() const {
+    return SanitizeUtf8(std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
+}
+
+PrefabAsset::PrefabAsset(std::string name, std::vector<uint8_t> bytes, AssetType kind)
+    : TextAsset(std::move(name), std::move(bytes)), kind_(kind) {}
+
+// --- bundle ----------------------------------------------------------------------
+
+struct BundleEntry {
+    std::string name, file;
+    AssetType type;
+    zip_uint64_t index = 0;
+    uint64_t size = 0;
+    Handle<Object> made;
+};
+
+struct AssetBundle::Impl {
+    std::vector<uint8_t> bytes;  // the archive; libzip reads from it
+    zip_t* zip = nullptr;
+    std::vector<BundleEntry> entries;
+    long main = -1;
+    ~Impl() {
+        if (zip != nullptr) zip_discard(zip);
+    }
+};
+
+AssetBundle::AssetBundle(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+AssetBundle::~AssetBundle() = default;
+
+Handle<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Fail(error, "cannot open " + path.string());
+        return {};
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Fail(error, "cannot read " + path.string());
+        return {};
+    }
+    return LoadFromMemory(bytes, error);
+}
+
+Handle<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string* error) {
+    auto impl = std::make_unique<Impl>();
+    if (bytes.empty()) {
+        Fail(error, "no data");
+        return {};
+    }
+    impl->bytes.assign(bytes.begin(), bytes.end());
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* src = zip_source_buffer_create(impl->bytes.data(), impl->bytes.size(), 0, &zerr);
+    if (src == nullptr) {
+        Fail(error, std::string("cannot read the archive: ") + zip_error_strerror(&zerr));
+        zip_error_fini(&zerr);
+        return {};
+    }
+    impl->zip = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
+    if (impl->zip == nullptr) {
+        zip_source_free(src);
+        std::string why = std::string("not a bundle archive: ") + zip_error_strerror(&zerr);
+        zip_error_fini(&zerr);
+        Fail(error, why);
+        return {};
+    }
+    zip_error_fini(&zerr);
+    zip_t* za = impl->zip;
+
+    zip_int64_t mi = zip_name_locate(za, kManifestName, 0);
+    if (mi < 0) {
+        Fail(error, "the archive has no manifest.json");
+        return {};
+    }
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, zip_uint64_t(mi), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        st.size > kMaxManifestBytes) {
+        Fail(error, "manifest.json is unreadable or too large");
+        return {};
+    }
+    std::vector<uint8_t> manifestBytes;
+    std::string why;
+    if (!ReadEntry(za, zip_uint64_t(mi), st.size, manifestBytes, why)) {
+        Fail(error, "manifest.json: " + why);
+        return {};
+    }
+    nlohmann::json m = nlohmann::json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
+    if (m.is_discarded() || !m.is_object()) {
+        Fail(error, "manifest.json is not a JSON object");
+        return {};
+    }
+    if (!m.contains("format") || m["format"] != kFormat || !m.contains("version") || !m["version"].is_number_integer() ||
+        m["version"].get<int64_t>() != kVersion) {
+        Fail(error, "manifest.json is not a version 1 bundle manifest");
+        return {};
+    }
+    std::string bundleName;
+    if (m.contains("name")) {
+        if (!m["name"].is_string()) {
+            Fail(error, "manifest name is not a text");
+            return {};
+        }
+        bundleName = m["name"].get<std::string>();
+    }
+    if (!m.contains("assets") || !m["assets"].is_array() || m["assets"].size() > kMaxAssets) {
+        Fail(error, "manifest assets missing, not a list, or too many");
+        return {};
+    }
+    std::set<std::string> names;
+    uint64_t total = 0;
+    for (const auto& a : m["assets"]) {
+        if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || !a.contains("type") ||
+            !a["type"].is_string() || !a.contains("file") || !a["file"].is_string()) {
+            Fail(error, "manifest asset entries need text fields name, type and file");
+            return {};
+        }
+        BundleEntry e;
+        e.name = a["name"].get<std::string>();
+        e.file = a["file"].get<std::string>();
+        std::optional<AssetType> type = ParseAssetType(a["type"].get<std::string>());
+        if (e.name.empty() || !names.insert(e.name).second) {
+            Fail(error, "asset name empty or used twice: '" + e.name + "'");
+            return {};
+        }
+        if (!type) {
+            Fail(error, "asset '" + e.name + "' has an unknown type '" + a["type"].get<std::string>() + "'");
+            return {};
+        }
+        e.type = *type;
+        zip_int64_t idx = SafeEntryName(e.file) ? zip_name_locate(za, e.file.c_str(), 0) : -1;
+        if (idx < 0) {
+            Fail(error, "asset '" + e.name + "' names a missing file '" + e.file + "'");
+            return {};
+        }
+        zip_stat_init(&st);
+        if (zip_stat_index(za, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+            st.size > kMaxAssetBytes) {
+            Fail(error, "asset '" + e.name + "' is unreadable or too large");
+            return {};
+        }
+        total += st.size;
+        if (total > kMaxTotalBytes) {
+            Fail(error, "the bundle's assets are too large in all");
+            return {};
+        }
+        e.index = zip_uint64_t(idx);
+        e.size = st.size;
+        impl->entries.push_back(std::move(e));
+    }
+    if (m.contains("main") && !m["main"].is_null()) {
+        if (!m["main"].is_string()) {
+            Fail(error, "manifest main is not a text");
+            return {};
+        }
+        std::string main = m["main"].get<std::string>();
+        for (size_t i = 0; i < impl->entries.size(); ++i)
+            if (impl->entries[i].name == main) impl->main = long(i);
+        if (impl->main < 0) {
+            Fail(error, "manifest main names no asset: '" + main + "'");
+            return {};
+        }
+    }
+    auto bundle = std::make_shared<AssetBundle>(std::move(impl));
+    bundle->SetName(bundleName);
+    Loaded().push_back(bundle);
+    return Handle<AssetBundle>(bundle.get());
+}
+
+std::vector<Handle<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
+    std::vector<Handle<AssetBundle>> out;
+    for (auto& b : Loaded()) out.emplace_back(b.get());
+    return out;
+}
+
+long AssetBundle::FindIndex(std::string_view name) const {
+    if (unloaded_) return -1;
+    const auto& es = impl_->entries;
+    for (size_t i = 0; i < es.size(); ++i)
+        if (es[i].name == name) return long(i);
+    for (size_t i = 0; i < es.size(); ++i)
+        if (EqualsNoCase(es[i].name, name)) return long(i);
+    return -1;
+}
+
+bool AssetBundle::Contains(std::string_view name) const { return FindIndex(name) >= 0; }
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> out;
+    if (unloaded_) return out;
+    for (const auto& e : impl_->entries) out.push_back(e.name);
+    return out;
+}
+
+std::vector<AssetBundle::AssetInfo> AssetBundle::GetAssetInfo() const {
+    std::vector<AssetInfo> out;
+    if (unloaded_) return out;
+    for (const auto& e : impl_->entries) out.push_back({e.name, e.type, e.file, e.size});
+    return out;
+}
+
+std::optional<AssetType> AssetBundle::TypeOf(std::string_view name) const {
+    long i = FindIndex(name);
+    if (i < 0) return std::nullopt;
+    return impl_->entries[size_t(i)].type;
+}
+
+Handle<Object> AssetBundle::Make(size_t index) {
+    BundleEntry& e = impl_->entries[index];
+    if (e.made) return e.made;
+    auto& makers = Makers();
+    auto it = makers.find(e.type);
+    std::string prefix = "AssetBundle '" + name() + "': asset '" + e.name + "': ";
+    if (it == makers.end() || !it->second) {
+        Debug::LogError(prefix + "no " + AssetTypeName(e.type) + " assets in this build of the engine");
+        return {};
+    }
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!ReadEntry(impl_->zip, e.index, e.size, bytes, why)) {
+        Debug::LogError(prefix + why);
+        return {};
+    }
+    AssetFile file{e.name, e.file, e.type, bytes};
+    std::shared_ptr<Object> obj;
+    try {
+        obj = it->second(file, why);
+    } catch (const std::exception& ex) {
+        why = ex.what();
+    }
+    if (!obj) {
+        Debug::LogError(prefix + (why.empty() ? "cannot be made" : why));
+        return {};
+    }
+    if (obj->name().empty()) obj->SetName(e.name);
+    e.made = Handle<Object>(obj.get());
+    Assets::Adopt(std::move(obj), GetInstanceID());
+    return e.made;
+}
+
+Handle<Object> AssetBundle::LoadAsset(std::string_view name) {
+    long i = FindIndex(name);
+    return i < 0 ? Handle<Object>() : Make(size_t(i));
+}
+
+Handle<Object> AssetBundle::LoadAsset(std::string_view name, AssetType type) {
+    long i = FindIndex(name);
+    if (i < 0 || impl_->entries[size_t(i)].type != type) return {};
+    return Make(size_t(i));
+}
+
+std::vector<Handle<Object>> AssetBundle::LoadAll() {
+    std::vector<Handle<Object>> out;
+    if (unloaded_) return out;
+    for (size_t i = 0; i < impl_->entries.size(); ++i)
+        if (Handle<Object> h = Make(i)) out.push_back(h);
+    return out;
+}
+
+std::vector<Handle<Object>> AssetBundle::LoadAll(AssetType type) {
+    std::vector<Handle<Object>> out;
+    if (unloaded_) return out;
+    for (size_t i = 0; i < impl_->entries.size(); ++i)
+        if (impl_->entries[i].type == type)
+            if (Handle<Object> h = Make(i)) out.push_back(h);
+    return out;
+}
+
+Handle<Object> AssetBundle::mainAsset() {
+    if (unloaded_ || impl_->main < 0) return {};
+    return Make(size_t(impl_->main));
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    if (unloaded_) return;
+    unloaded_ = true;
+    if (unloadAllLoadedObjects)
+        Assets::DestroyFromBundle(GetInstanceID());
+    else
+        Assets::DetachFromBundle(GetInstanceID());
+    EngineAccess::destroyed(this) = true;
+    auto& loaded = Loaded();
+    auto it = std::find_if(loaded.begin(), loaded.end(), [this](const auto& b) { return b.get() == this; });
+    if (it != loaded.end()) {
+        std::shared_ptr<AssetBundle> self = std::move(*it);
+        loaded.erase(it);
+        impl_->entries.clear();
+        self.reset();  // may free this object: nothing after this line
+    }
+}
+
+void AssetBundle::RegisterMaker(AssetType type, Maker maker) { Makers()[type] = std::move(maker); }
+
+// --- writer ----------------------------------------------------------------------
+
+BundleWriter::BundleWriter(std::string bundleName) : bundleName_(std::move(bundleName)) {}
+
+bool BundleWriter::Add(std::string name, AssetType type, std::vector<uint8_t> bytes, std::string file,
+                       std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (name.empty()) return fail("empty asset name");
+    if (file.empty()) file = "assets/" + name;
+    if (!SafeEntryName(file) || file == kManifestName) return fail("unusable file name '" + file + "'");
+    for (const Item& it : items_) {
+        if (it.name == name) return fail("asset name used twice: '" + name + "'");
+        if (it.file == file) return fail("file name used twice: '" + file + "'");
+    }
+    if (bytes.size() > AssetBundle::kMaxAssetBytes) return fail("asset '" + name + "' is too large");
+    items_.push_back({std::move(name), std::move(file), type, std::move(bytes)});
+    return true;
+}
+
+std::vector<uint8_t> BundleWriter::Write(std::string* error) const {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return std::vector<uint8_t>();
+    };
+    if (!main_.empty() &&
+        std::none_of(items_.begin(), items_.end(), [&](const Item& i) { return i.name == main_; }))
+        return fail("the main asset '" + main_ + "' is not in the bundle");
+
+    nlohmann::ordered_json m;
+    m["format"] = kFormat;
+    m["version"] = kVersion;
+    m["name"] = bundleName_;
+    if (!main_.empty()) m["main"] = main_;
+    m["assets"] = nlohmann::ordered_json::array();
+    for (const Item& it : items_)
+        m["assets"].push_back({{"name", it.name}, {"type", AssetTypeName(it.type)}, {"file", it.file}});
+    std::string manifest = m.dump(2) + "\n";
+
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &zerr);
+    if (out == nullptr) return fail("cannot create the archive");
+    zip_source_keep(out);
+    zip_t* za = zip_open_from_source(out, ZIP_TRUNCATE, &zerr);
+    if (za == nullptr) {
+        zip_source_free(out);
+        zip_error_fini(&zerr);
+        return fail("cannot create the archive");
+    }
+    zip_error_fini(&zerr);
+    // Fixed time stamps: the same input gives the same bytes.
+    const time_t stamp = 315532800;  // 1980-01-01
+    auto add = [&](const std::string& file, const void* data, size_t size) -> bool {
+        zip_source_t* s = zip_source_buffer(za, data, size, 0);
+        if (s == nullptr) return false;
+        zip_int64_t idx = zip_file_add(za, file.c_str(), s, ZIP_FL_ENC_UTF_8);
+        if (idx < 0) {
+            zip_source_free(s);
+            return false;
+        }
+        zip_file_set_mtime(za, zip_uint64_t(idx), stamp, 0);
+        return true;
+    };
+    bool ok = add(kManifestName, manifest.data(), manifest.size());
+    for (const Item& it : items_) ok = ok && add(it.file, it.bytes.data(), it.bytes.size());
+    if (!ok || zip_close(za) != 0) {
+        std::string why = std::string("cannot write the archive: ") + zip_strerror(za);
+        zip_discard(za);
+        zip_source_free(out);
+        return fail(why);
+    }
+    std::vector<uint8_t> bytes;
+    if (zip_source_open(out) == 0) {
+        zip_source_seek(out, 0, SEEK_END);
+        zip_int64_t size = zip_source_tell(out);
+        zip_source_seek(out, 0, SEEK_SET);
+        if (size > 0) {
+            bytes.resize(size_t(size));
+            if (zip_source_read(out, bytes.data(), zip_uint64_t(size)) != size) bytes.clear();
+        }
+        zip_source_close(out);
+    }
+    zip_source_free(out);
+    if (bytes.empty()) return fail("cannot read back the archive");
+    return bytes;
+}
+
+bool BundleWriter::WriteFile(const std::filesystem::path& path, std::string* error) const {
+    std::vector<uint8_t> bytes = Write(error);
+    if (bytes.empty()) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.close();
+    if (!out) {
+        if (error) *error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

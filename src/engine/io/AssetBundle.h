@@ -1,0 +1,164 @@
+// Asset bundles: the project's own container. A bundle is a ZIP archive
+// holding "manifest.json" and the asset files it names:
+//
+//     {
+//       "format": "vrtk-bundle", "version": 1,
+//       "name": "sound/click",              // the bundle's name
+//       "main": "click",                    // optional: the main asset
+//       "assets": [
+//         {"name": "click", "type": "audio", "file": "assets/click.wav"}
+//       ]
+//     }
+//
+// Types: "text" and "bytes" (TextAsset), "audio" (AudioClip, from WAV),
+// "texture" (Texture2D, from PNG or JPEG), "prefab" and "scene"
+// (PrefabAsset: a JSON description that the code instantiating it reads;
+// a later subsystem can register a maker that builds game objects instead). Assets are made when first asked for and then kept, one object
+// per asset, until the bundle is unloaded.
+//
+// Loading checks the whole container up front (a readable archive, a
+// well-formed manifest, every named file present, no name twice, sizes
+// within bounds); a bad bundle loads as null with the reason.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+enum class AssetType { Text, Bytes, Texture, Audio, Prefab, Scene };
+
+// The manifest's name of a type, and back.
+const char* AssetTypeName(AssetType type);
+std::optional<AssetType> ParseAssetType(std::string_view name);
+
+// A text or binary file.
+class TextAsset : public Object {
+public:
+    TextAsset(std::string name, std::vector<uint8_t> bytes);
+    // The bytes as UTF-8 text (invalid sequences replaced).
+    std::string text() const;
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+// A prefab or scene description (JSON text).
+class PrefabAsset final : public TextAsset {
+public:
+    PrefabAsset(std::string name, std::vector<uint8_t> bytes, AssetType kind);
+    AssetType kind() const { return kind_; }
+
+private:
+    AssetType kind_;
+};
+
+class AssetBundle final : public Object {
+public:
+    // Null with the reason in `error` (and in the log) when the bytes are
+    // no valid bundle.
+    static Handle<AssetBundle> LoadFromMemory(std::span<const uint8_t> bytes, std::string* error = nullptr);
+    static Handle<AssetBundle> LoadFromFile(const std::filesystem::path& path, std::string* error = nullptr);
+    // Bundles loaded and not unloaded, in load order.
+    static std::vector<Handle<AssetBundle>> GetAllLoadedAssetBundles();
+
+    ~AssetBundle() override;
+
+    // Asset names are matched exactly, else ignoring ASCII case.
+    bool Contains(std::string_view name) const;
+    std::vector<std::string> GetAllAssetNames() const;
+    // The asset's manifest type (none for an unknown name).
+    std::optional<AssetType> TypeOf(std::string_view name) const;
+    // What the manifest says of each asset, in manifest order.
+    struct AssetInfo {
+        std::string name;
+        AssetType type;
+        std::string file;   // entry in the archive
+        uint64_t size = 0;  // bytes, uncompressed
+    };
+    std::vector<AssetInfo> GetAssetInfo() const;
+
+    // Null when the bundle has no such asset, it is not of that type, or it
+    // cannot be made (the reason goes to the log).
+    Handle<Object> LoadAsset(std::string_view name);
+    Handle<Object> LoadAsset(std::string_view name, AssetType type);
+    template <class T>
+    Handle<T> LoadAsset(std::string_view name) {
+        return LoadAsset(name).As<T>();
+    }
+    // Every asset that can be made, in manifest order.
+    std::vector<Handle<Object>> LoadAll();
+    std::vector<Handle<Object>> LoadAll(AssetType type);
+    // The manifest's main asset; null when it names none.
+    Handle<Object> mainAsset();
+
+    // Frees the bundle. With true, every asset made from it is destroyed as
+    // well (its handles read null); with false, those assets stay.
+    // Unloading twice does nothing.
+    void Unload(bool unloadAllLoadedObjects);
+    bool unloaded() const { return unloaded_; }
+
+    // Makes the object of one asset type from its file. A later subsystem
+    // (textures, prefab instancing) registers its own maker; null with
+    // `error` set when the file is not usable.
+    struct AssetFile {
+        std::string name;
+        std::string file;
+        AssetType type;
+        std::span<const uint8_t> bytes;
+    };
+    using Maker = std::function<std::shared_ptr<Object>(const AssetFile& file, std::string& error)>;
+    static void RegisterMaker(AssetType type, Maker maker);
+
+    // Limits of what a bundle may hold.
+    static constexpr size_t kMaxManifestBytes = size_t(1) << 20;
+    static constexpr size_t kMaxAssetBytes = size_t(256) << 20;
+    static constexpr size_t kMaxAssets = 10000;
+
+    struct Impl;
+    explicit AssetBundle(std::unique_ptr<Impl> impl);
+
+private:
+    long FindIndex(std::string_view name) const;
+    Handle<Object> Make(size_t index);
+
+    std::unique_ptr<Impl> impl_;
+    bool unloaded_ = false;
+};
+
+// Writes bundles (the bundle tool and tests use it).
+class BundleWriter {
+public:
+    explicit BundleWriter(std::string bundleName = {});
+    // `file` is the entry name in the archive (default "assets/" + name).
+    // Refused (false, with `error`) for an empty or repeated name, an entry
+    // name that is absolute or contains "..", or a reserved name.
+    bool Add(std::string name, AssetType type, std::vector<uint8_t> bytes, std::string file = {},
+             std::string* error = nullptr);
+    void SetMain(std::string name) { main_ = std::move(name); }
+    // The ZIP bytes; empty with `error` set on failure.
+    std::vector<uint8_t> Write(std::string* error = nullptr) const;
+    bool WriteFile(const std::filesystem::path& path, std::string* error = nullptr) const;
+
+private:
+    struct Item {
+        std::string name, file;
+        AssetType type;
+        std::vector<uint8_t> bytes;
+    };
+    std::string bundleName_, main_;
+    std::vector<Item> items_;
+};
+
+}  // namespace engine

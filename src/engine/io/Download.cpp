@@ -1,0 +1,703 @@
+#include "engine/io/Download.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/io/AssetBundle.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/render/Texture.h"
+#include "engine/io/Assets.h"
+
+namespace engine {
+
+namespace detail {
+
+// One request as the transfer thread sees it. The worker writes the result
+// fields; the main thread reads them only after the transfer came out of
+// the completion queue (the queue's lock orders the two).
+struct Transfer {
+    Download::Request request;
+    std::string scheme;
+    Download* owner = nullptr;  // main thread only; cleared when the request goes away
+
+    std::atomic<int64_t> received{0};
+    std::atomic<int64_t> total{0};
+    std::atomic<bool> aborted{false};
+
+    // Result (worker until completion).
+    std::string error;
+    int code = 0;
+    std::map<std::string, std::string> headers;
+    std::vector<uint8_t> body;
+
+    // Worker only.
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    std::string reason;
+    bool tooLarge = false;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::Transfer;
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string Trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+std::string SchemeOf(std::string_view url) {
+    size_t colon = url.find("://");
+    if (colon == std::string_view::npos) return {};
+    return Lower(url.substr(0, colon));
+}
+
+const char* DefaultReason(int code) {
+    switch (code) {
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 405: return "Method Not Allowed";
+        case 408: return "Request Timeout";
+        case 416: return "Requested Range Not Satisfiable";
+        case 500: return "Internal Server Error";
+        case 502: return "Bad Gateway";
+        case 503: return "Service Unavailable";
+        case 504: return "Gateway Timeout";
+        default: return code < 500 ? "Client Error" : "Server Error";
+    }
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string PercentDecode(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        int hi = -1, lo = -1;
+        if (s[i] == '%' && i + 2 < s.size()) {
+            hi = HexValue(s[i + 1]);
+            lo = HexValue(s[i + 2]);
+        }
+        if (hi >= 0 && lo >= 0) {
+            out += char(hi * 16 + lo);
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+std::string PercentEncode(std::string_view s) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The file a file:// address names: the path after the authority, without
+// query and fragment, percent-decoded. Empty when the address is not usable.
+std::string FilePathOf(std::string_view url, std::string& error) {
+    std::string_view rest = url.substr(std::string_view("file://").size());
+    size_t cut = rest.find_first_of("?#");
+    if (cut != std::string_view::npos) rest = rest.substr(0, cut);
+    // file://localhost/path and file:///path
+    if (rest.substr(0, 9) == "localhost") rest.remove_prefix(9);
+    if (rest.empty() || rest.front() != '/') {
+        error = "URL using bad/illegal format or missing URL";
+        return {};
+    }
+    std::string path = PercentDecode(rest);
+    if (path.find('\0') != std::string::npos) {
+        error = "URL using bad/illegal format or missing URL";
+        return {};
+    }
+    return path;
+}
+
+void ReadFileTransfer(Transfer& t) {
+    std::string path = FilePathOf(t.request.url, t.error);
+    if (path.empty()) return;
+    if (t.request.method == "POST") {
+        t.error = "POST is not supported for file addresses";
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        t.error = "Couldn't open file " + path;
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        t.error = "Couldn't open file " + path;
+        return;
+    }
+    in.seekg(0, std::ios::end);
+    int64_t size = int64_t(in.tellg());
+    if (size < 0) {
+        t.error = "Couldn't read file " + path;
+        return;
+    }
+    int64_t first = 0, last = size - 1;
+    if (t.request.rangeFirst >= 0) {
+        first = t.request.rangeFirst;
+        if (t.request.rangeLast >= 0) last = std::min(t.request.rangeLast, size - 1);
+        if (first >= size || (t.request.rangeLast >= 0 && t.request.rangeLast < first)) {
+            t.code = 416;
+            t.error = "416 Requested Range Not Satisfiable";
+            return;
+        }
+    }
+    int64_t count = last - first + 1;
+    if (t.request.maxBytes > 0 && count > t.request.maxBytes) {
+        t.error = "response larger than " + std::to_string(t.request.maxBytes) + " bytes";
+        return;
+    }
+    t.total = count;
+    t.body.resize(size_t(count));
+    in.seekg(first);
+    if (count > 0 && !in.read(reinterpret_cast<char*>(t.body.data()), count)) {
+        t.body.clear();
+        t.error = "Couldn't read file " + path;
+        return;
+    }
+    t.received = count;
+    t.code = t.request.rangeFirst >= 0 ? 206 : 200;
+    t.headers["content-length"] = std::to_string(count);
+    if (t.request.method == "HEAD") t.body.clear();
+}
+
+size_t OnBody(char* data, size_t size, size_t n, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t len = size * n;
+    if (t->request.maxBytes > 0 && int64_t(t->body.size() + len) > t->request.maxBytes) {
+        t->tooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
+    t->body.insert(t->body.end(), data, data + len);
+    t->received = int64_t(t->body.size());
+    return len;
+}
+
+size_t OnHeader(char* data, size_t size, size_t n, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t len = size * n;
+    std::string_view line(data, len);
+    if (line.substr(0, 5) == "HTTP/") {
+        // A new response (after a redirect or a 100 Continue): start over.
+        t->headers.clear();
+        t->body.clear();
+        t->received = 0;
+        t->total = 0;
+        std::string text = Trim(line);
+        size_t sp1 = text.find(' ');
+        size_t sp2 = sp1 == std::string::npos ? std::string::npos : text.find(' ', sp1 + 1);
+        t->reason = sp2 == std::string::npos ? std::string() : Trim(std::string_view(text).substr(sp2 + 1));
+        return len;
+    }
+    size_t colon = line.find(':');
+    if (colon != std::string_view::npos) {
+        std::string name = Lower(Trim(line.substr(0, colon)));
+        std::string value = Trim(line.substr(colon + 1));
+        if (name == "content-length") {
+            try {
+                t->total = std::stoll(value);
+            } catch (...) {
+            }
+        }
+        t->headers[name] = value;
+    }
+    return len;
+}
+
+class Worker {
+public:
+    Worker() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        for (auto& [easy, t] : running_) Cleanup(*t);
+        running_.clear();
+        curl_multi_cleanup(multi_);
+        curl_global_cleanup();
+    }
+
+    void Submit(std::shared_ptr<Transfer> t) {
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.push_back(std::move(t));
+            ++inFlight_;
+        }
+        curl_multi_wakeup(multi_);
+    }
+    void Wake() { curl_multi_wakeup(multi_); }
+
+    std::vector<std::shared_ptr<Transfer>> TakeCompleted() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(completed_, {});
+    }
+
+    bool WaitIdle(std::chrono::steady_clock::time_point until) {
+        std::unique_lock lock(mutex_);
+        return idle_.wait_until(lock, until, [this] { return inFlight_ == 0; });
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            std::deque<std::shared_ptr<Transfer>> fresh;
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_) return;
+                fresh.swap(incoming_);
+            }
+            for (auto& t : fresh) Begin(std::move(t));
+
+            int still = 0;
+            curl_multi_perform(multi_, &still);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                auto it = running_.find(msg->easy_handle);
+                if (it == running_.end()) continue;
+                std::shared_ptr<Transfer> t = it->second;
+                running_.erase(it);
+                Conclude(*t, msg->data.result);
+                curl_multi_remove_handle(multi_, t->easy);
+                Cleanup(*t);
+                Complete(std::move(t));
+            }
+            // Requests the game gave up on.
+            for (auto it = running_.begin(); it != running_.end();) {
+                if (it->second->aborted) {
+                    std::shared_ptr<Transfer> t = it->second;
+                    it = running_.erase(it);
+                    curl_multi_remove_handle(multi_, t->easy);
+                    Cleanup(*t);
+                    Complete(std::move(t));
+                } else {
+                    ++it;
+                }
+            }
+            curl_multi_poll(multi_, nullptr, 0, 200, nullptr);
+        }
+    }
+
+    void Begin(std::shared_ptr<Transfer> t) {
+        if (t->aborted) {
+            Complete(std::move(t));
+            return;
+        }
+        if (t->scheme == "file") {
+            ReadFileTransfer(*t);
+            Complete(std::move(t));
+            return;
+        }
+        CURL* easy = curl_easy_init();
+        if (easy == nullptr) {
+            t->error = "out of memory";
+            Complete(std::move(t));
+            return;
+        }
+        t->easy = easy;
+        const Download::Request& r = t->request;
+        curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "vrtk-client");
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
+        if (r.timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(r.timeoutSeconds * 1000.0));
+        if (r.rangeFirst >= 0) {
+            std::string range = std::to_string(r.rangeFirst) + "-";
+            if (r.rangeLast >= 0) range += std::to_string(r.rangeLast);
+            curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());  // copied by curl
+        }
+        if (r.method == "POST") {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(r.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
+        } else if (r.method == "HEAD") {
+            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        }
+        for (const auto& [name, value] : r.headers) {
+            std::string line = name + ": " + value;
+            t->headerList = curl_slist_append(t->headerList, line.c_str());
+        }
+        t->headerList = curl_slist_append(t->headerList, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
+        running_[easy] = t;
+        curl_multi_add_handle(multi_, easy);
+    }
+
+    static void Conclude(Transfer& t, CURLcode rc) {
+        long code = 0;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+        t.code = int(code);
+        if (rc != CURLE_OK) {
+            if (t.tooLarge)
+                t.error = "response larger than " + std::to_string(t.request.maxBytes) + " bytes";
+            else if (t.errorBuffer[0] != '\0')
+                t.error = t.errorBuffer;
+            else
+                t.error = curl_easy_strerror(rc);
+            return;
+        }
+        if (t.code >= 400) {
+            t.error = std::to_string(t.code) + " " + (t.reason.empty() ? DefaultReason(t.code) : t.reason);
+        }
+    }
+
+    static void Cleanup(Transfer& t) {
+        if (t.easy != nullptr) curl_easy_cleanup(t.easy);
+        t.easy = nullptr;
+        if (t.headerList != nullptr) curl_slist_free_all(t.headerList);
+        t.headerList = nullptr;
+    }
+
+    void Complete(std::shared_ptr<Transfer> t) {
+        std::lock_guard lock(mutex_);
+        completed_.push_back(std::move(t));
+        if (--inFlight_ == 0) idle_.notify_all();
+    }
+
+    CURLM* multi_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    bool stop_ = false;
+    int inFlight_ = 0;
+    std::deque<std::shared_ptr<Transfer>> incoming_;
+    std::vector<std::shared_ptr<Transfer>> completed_;
+    std::unordered_map<CURL*, std::shared_ptr<Transfer>> running_;  // worker only
+};
+
+// Main-thread bookkeeping.
+struct Registry {
+    std::unique_ptr<Worker> worker;
+    std::vector<Download*> active;  // started, not yet delivered
+    bool hooked = false;
+    ~Registry();
+};
+
+bool gRegistryGone = false;  // requests outliving the program's statics
+
+Registry& Reg() {
+    static Registry reg;
+    return reg;
+}
+
+Registry::~Registry() {
+    worker.reset();
+    gRegistryGone = true;
+}
+
+Worker& TheWorker() {
+    Registry& reg = Reg();
+    if (!reg.worker) reg.worker = std::make_unique<Worker>();
+    if (!reg.hooked) {
+        reg.hooked = true;
+        Engine::AddHook(FrameHook::Input, [] { Downloads::Pump(); });
+    }
+    return *reg.worker;
+}
+
+void Forget(Download* d) {
+    auto& a = Reg().active;
+    a.erase(std::remove(a.begin(), a.end(), d), a.end());
+}
+
+std::string MultipartBoundary() {
+    static std::mt19937_64 rng(std::random_device{}());
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "vrtkform%016llx", static_cast<unsigned long long>(rng()));
+    return buf;
+}
+
+}  // namespace
+
+// --- WWWForm ---------------------------------------------------------------
+
+void WWWForm::AddField(std::string name, std::string value) { fields_.push_back({std::move(name), std::move(value)}); }
+void WWWForm::AddField(std::string name, int value) { AddField(std::move(name), std::to_string(value)); }
+void WWWForm::AddBinaryData(std::string name, std::vector<uint8_t> data, std::string fileName, std::string mimeType) {
+    if (fileName.empty()) fileName = name + ".dat";
+    if (mimeType.empty()) mimeType = "application/octet-stream";
+    files_.push_back({std::move(name), std::move(fileName), std::move(mimeType), std::move(data)});
+}
+
+std::string WWWForm::EncodedFields() const {
+    if (multipart()) return {};
+    std::string out;
+    for (const Field& f : fields_) {
+        if (!out.empty()) out += '&';
+        out += PercentEncode(f.name);
+        out += '=';
+        out += PercentEncode(f.value);
+    }
+    return out;
+}
+
+// --- Download --------------------------------------------------------------
+
+std::string Download::RedactUrl(std::string_view url) {
+    std::string_view s = url;
+    size_t cut = s.find_first_of("?#");
+    if (cut != std::string_view::npos) s = s.substr(0, cut);
+    std::string out(s);
+    size_t start = out.find("://");
+    if (start != std::string::npos) {
+        size_t authEnd = out.find('/', start + 3);
+        size_t at = out.rfind('@', authEnd == std::string::npos ? out.size() : authEnd);
+        if (at != std::string::npos && at > start) out.erase(start + 3, at - (start + 3) + 1);
+    }
+    return out;
+}
+
+std::shared_ptr<Download> Download::Start(Request request) {
+    std::shared_ptr<Download> d(new Download());
+    d->url_ = request.url;
+    std::string scheme = SchemeOf(request.url);
+    if (scheme != "http" && scheme != "https" && scheme != "file") {
+        d->done_ = true;
+        d->error_ = request.url.empty() ? "empty address" : "unsupported address";
+        Debug::LogWarning("Download failed: " + RedactUrl(request.url) + ": " + d->error_);
+        return d;
+    }
+    if (request.method != "GET" && request.method != "POST" && request.method != "HEAD") request.method = "GET";
+    auto t = std::make_shared<Transfer>();
+    t->request = std::move(request);
+    t->scheme = scheme;
+    t->owner = d.get();
+    d->transfer_ = t;
+    Worker& worker = TheWorker();
+    Reg().active.push_back(d.get());
+    worker.Submit(std::move(t));
+    return d;
+}
+
+std::shared_ptr<Download> Download::Get(std::string url) {
+    Request r;
+    r.url = std::move(url);
+    return Start(std::move(r));
+}
+
+std::shared_ptr<Download> Download::GetRange(std::string url, int64_t first, int64_t last) {
+    Request r;
+    r.url = std::move(url);
+    r.rangeFirst = first < 0 ? 0 : first;
+    r.rangeLast = last;
+    return Start(std::move(r));
+}
+
+std::shared_ptr<Download> Download::Post(std::string url, const WWWForm& form) {
+    Request r;
+    r.url = std::move(url);
+    r.method = "POST";
+    if (!form.multipart()) {
+        std::string body = form.EncodedFields();
+        r.body.assign(body.begin(), body.end());
+        r.headers["Content-Type"] = "application/x-www-form-urlencoded";
+    } else {
+        std::string boundary = MultipartBoundary();
+        std::string body;
+        for (const auto& f : form.fields()) {
+            body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + f.name + "\"\r\n\r\n" +
+                    f.value + "\r\n";
+        }
+        for (const auto& f : form.files()) {
+            body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + f.name + "\"; filename=\"" +
+                    f.fileName + "\"\r\nContent-Type: " + f.mimeType + "\r\n\r\n";
+            body.append(f.data.begin(), f.data.end());
+            body += "\r\n";
+        }
+        body += "--" + boundary + "--\r\n";
+        r.body.assign(body.begin(), body.end());
+        r.headers["Content-Type"] = "multipart/form-data; boundary=" + boundary;
+    }
+    return Start(std::move(r));
+}
+
+std::shared_ptr<Download> Download::Post(std::string url, std::vector<uint8_t> body,
+                                         std::map<std::string, std::string> headers) {
+    Request r;
+    r.url = std::move(url);
+    r.method = "POST";
+    r.body = std::move(body);
+    r.headers = std::move(headers);
+    return Start(std::move(r));
+}
+
+Download::~Download() {
+    if (transfer_ && !gRegistryGone) {
+        transfer_->owner = nullptr;
+        if (!done_) {
+            transfer_->aborted = true;
+            Forget(this);
+            if (Reg().worker) Reg().worker->Wake();
+        }
+    }
+}
+
+void Download::Abort() {
+    if (done_) return;
+    done_ = true;
+    error_ = "aborted";
+    if (transfer_) {
+        transfer_->owner = nullptr;
+        transfer_->aborted = true;
+        if (Reg().worker) Reg().worker->Wake();
+    }
+    Forget(this);
+}
+
+void Download::Finish() {
+    Transfer& t = *transfer_;
+    done_ = true;
+    error_ = std::move(t.error);
+    responseCode_ = t.code;
+    headers_ = std::move(t.headers);
+    bytes_ = std::move(t.body);
+    received_ = int64_t(bytes_.size());
+    progress_ = 1.0f;
+    t.owner = nullptr;
+    if (!error_.empty()) Debug::LogWarning("Download failed: " + RedactUrl(url_) + ": " + error_);
+}
+
+std::string Download::text() const { return SanitizeUtf8(std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size())); }
+
+Handle<AssetBundle> Download::assetBundle() {
+    if (bundleTried_) return bundle_;
+    if (!done_) {
+        Debug::LogError("Download.assetBundle: the download of " + RedactUrl(url_) + " has not finished");
+        return {};
+    }
+    bundleTried_ = true;
+    if (!error_.empty()) {
+        Debug::LogError("Download.assetBundle: the download of " + RedactUrl(url_) + " failed: " + error_);
+        return {};
+    }
+    std::string why;
+    bundle_ = AssetBundle::LoadFromMemory(bytes_, &why);
+    if (!bundle_) Debug::LogError("Download.assetBundle: " + RedactUrl(url_) + ": " + why);
+    return bundle_;
+}
+
+Handle<Texture2D> Download::texture() {
+    if (textureTried_) return texture_;
+    if (!done_) {
+        Debug::LogError("Download.texture: the download of " + RedactUrl(url_) + " has not finished");
+        return {};
+    }
+    textureTried_ = true;
+    if (!error_.empty()) {
+        Debug::LogError("Download.texture: the download of " + RedactUrl(url_) + " failed: " + error_);
+        return {};
+    }
+    std::string why;
+    std::shared_ptr<Texture2D> tex = Texture2D::FromImageBytes(bytes_, {}, &why);
+    if (!tex) {
+        Debug::LogError("Download.texture: " + RedactUrl(url_) + ": " + why);
+        return {};
+    }
+    texture_ = Assets::Add(std::move(tex));
+    return texture_;
+}
+
+// --- Downloads ---------------------------------------------------------------
+
+void Downloads::Pump() {
+    Registry& reg = Reg();
+    if (!reg.worker) return;
+    for (auto& t : reg.worker->TakeCompleted()) {
+        Download* d = t->owner;
+        if (d == nullptr || d->done_) continue;  // given up on
+        Forget(d);
+        d->Finish();
+    }
+    for (Download* d : reg.active) {
+        const Transfer& t = *d->transfer_;
+        d->received_ = t.received;
+        int64_t total = t.total;
+        d->progress_ = total > 0 ? std::min(1.0f, float(double(d->received_) / double(total))) : 0.0f;
+        if (d->progress_ >= 1.0f) d->progress_ = 0.999f;  // 1 means done
+    }
+}
+
+int Downloads::active() { return int(Reg().active.size()); }
+
+bool Downloads::WaitAll(double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                        std::chrono::duration<double>(seconds));
+    Registry& reg = Reg();
+    if (reg.worker) reg.worker->WaitIdle(until);
+    Pump();
+    return reg.active.empty();
+}
+
+void Downloads::Shutdown() {
+    Registry& reg = Reg();
+    std::vector<Download*> active = reg.active;
+    for (Download* d : active) d->Abort();
+    reg.worker.reset();
+}
+
+}  // namespace engine

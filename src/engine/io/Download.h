@@ -1,0 +1,173 @@
+// Downloads: the engine's request for http://, https:// and file://
+// addresses (GET, form POST, ranged GET).
+//
+//     auto dl = engine::Download::Get(url);
+//     co_yield dl;                       // in a coroutine: until dl->isDone()
+//     if (dl->error().empty()) Use(dl->bytes());
+//
+// Transfers run on the engine's download thread (libcurl's multi interface
+// for http and https, plain file reads for file://). Everything the game
+// reads of a request changes only inside Downloads::Pump(), which the frame
+// loop runs once per frame (it registers itself as the frame's input hook on
+// the first request): progress is copied there and completions arrive there,
+// through one queue, on the main thread. Tests without frames call
+// Downloads::Pump() themselves.
+//
+// error() is empty while the request runs and after a success; otherwise it
+// holds the reason ("404 Not Found", "Couldn't connect to server", ...). A
+// failed request is logged once, its address without query string and
+// fragment (they can carry tokens). Dropping the last reference to a
+// request, or Abort(), ends its transfer.
+//
+// Results: bytes(), text() (UTF-8, invalid sequences replaced), texture()
+// (the bytes decoded as PNG or JPEG) and assetBundle() (the bytes read as
+// the project's bundle container); the last two are made on first use and
+// the same object comes back afterwards.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class AssetBundle;
+class Texture2D;
+
+namespace detail {
+struct Transfer;
+}
+
+// Fields of a form POST. Text fields only: sent as
+// application/x-www-form-urlencoded; with binary data: multipart/form-data.
+class WWWForm {
+public:
+    void AddField(std::string name, std::string value);
+    void AddField(std::string name, int value);
+    void AddBinaryData(std::string name, std::vector<uint8_t> data, std::string fileName = {},
+                       std::string mimeType = {});
+
+    bool multipart() const { return !files_.empty(); }
+    // The urlencoded body ("a=1&b=x%20y"); empty for a multipart form.
+    std::string EncodedFields() const;
+
+    struct Field {
+        std::string name, value;
+    };
+    struct File {
+        std::string name, fileName, mimeType;
+        std::vector<uint8_t> data;
+    };
+    const std::vector<Field>& fields() const { return fields_; }
+    const std::vector<File>& files() const { return files_; }
+
+private:
+    std::vector<Field> fields_;
+    std::vector<File> files_;
+};
+
+class Download {
+public:
+    struct Request {
+        std::string url;
+        std::string method = "GET";  // GET, POST or HEAD
+        std::vector<uint8_t> body;   // POST body (a form fills it through Post)
+        std::map<std::string, std::string> headers;
+        // Ranged GET: bytes first..last (last < 0: to the end). first < 0: whole file.
+        int64_t rangeFirst = -1;
+        int64_t rangeLast = -1;
+        // Whole-request limit in seconds; 0 = none (callers that poll keep
+        // their own time-out and Abort).
+        double timeoutSeconds = 0;
+        // The response may not be larger (protects memory); 0 = no limit.
+        int64_t maxBytes = int64_t(1) << 30;
+    };
+
+    static std::shared_ptr<Download> Start(Request request);
+    static std::shared_ptr<Download> Get(std::string url);
+    static std::shared_ptr<Download> GetRange(std::string url, int64_t first, int64_t last = -1);
+    static std::shared_ptr<Download> Post(std::string url, const WWWForm& form);
+    static std::shared_ptr<Download> Post(std::string url, std::vector<uint8_t> body,
+                                          std::map<std::string, std::string> headers = {});
+
+    ~Download();
+    Download(const Download&) = delete;
+    Download& operator=(const Download&) = delete;
+
+    const std::string& url() const { return url_; }
+    bool isDone() const { return done_; }
+    // 0..1; 1 once done. Without a known length it stays 0 until done.
+    float progress() const { return progress_; }
+    int64_t bytesDownloaded() const { return received_; }
+    // Empty: no error (yet).
+    const std::string& error() const { return error_; }
+    // HTTP status (200, 206, 404, ...); 200 for a file read, 0 when none came.
+    int responseCode() const { return responseCode_; }
+    // Header names in lower case; the last value of a repeated header wins.
+    const std::map<std::string, std::string>& responseHeaders() const { return headers_; }
+
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
+    std::string text() const;
+    // Null (and an error in the log) before completion, after a failure and
+    // when the bytes are no bundle.
+    Handle<AssetBundle> assetBundle();
+    // Null (and an error in the log) before completion, after a failure and
+    // when the bytes are no PNG or JPEG image. The texture is an asset (see
+    // Assets.h).
+    Handle<Texture2D> texture();
+
+    // The engine's download thread priority (0 low .. 3 high); recorded, the
+    // transfer thread treats all requests alike.
+    int threadPriority() const { return threadPriority_; }
+    void SetThreadPriority(int priority) { threadPriority_ = priority; }
+
+    // Ends the transfer now: done, with the error "aborted" (unless it had
+    // already completed). Nothing arrives for it afterwards.
+    void Abort();
+    void Dispose() { Abort(); }
+
+    // The address without user name/password, query string and fragment:
+    // what logs may show.
+    static std::string RedactUrl(std::string_view url);
+
+private:
+    friend class Downloads;
+    Download() = default;
+    void Finish();
+
+    std::shared_ptr<detail::Transfer> transfer_;
+    std::string url_;
+    bool done_ = false;
+    float progress_ = 0;
+    int64_t received_ = 0;
+    std::string error_;
+    int responseCode_ = 0;
+    std::map<std::string, std::string> headers_;
+    std::vector<uint8_t> bytes_;
+    Handle<AssetBundle> bundle_;
+    bool bundleTried_ = false;
+    Handle<Texture2D> texture_;
+    bool textureTried_ = false;
+    int threadPriority_ = 2;
+};
+
+class Downloads {
+public:
+    // Main thread, once per frame: copies progress and delivers completions.
+    static void Pump();
+    // Requests started and not yet delivered.
+    static int active();
+    // Blocks until every running request has completed on the transfer
+    // thread (or the time has passed), then pumps; for tests and tools.
+    static bool WaitAll(double seconds);
+    // Aborts everything and stops the transfer thread (it restarts on the
+    // next request). Runs at exit by itself.
+    static void Shutdown();
+};
+
+}  // namespace engine

@@ -1,0 +1,281 @@
+#include "engine/io/Files.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/core/Application.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Fail(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+    return false;
+}
+
+std::string ErrnoText(int e) { return std::strerror(e); }
+
+// True when `path` is `root` or lies below it (both already canonical).
+bool IsWithin(const fs::path& path, const fs::path& root) {
+    auto p = path.begin(), r = root.begin();
+    for (; r != root.end(); ++r, ++p) {
+        if (r->empty()) continue;  // trailing separator of the root
+        if (p == path.end() || *p != *r) return false;
+    }
+    return true;
+}
+
+// Where `rel` below the (canonical) folder `base` really leads, following every
+// symbolic link on the way, also links whose target does not exist yet.
+std::optional<fs::path> RealPath(const fs::path& base, const fs::path& rel) {
+    fs::path cur = base;
+    std::deque<fs::path> todo(rel.begin(), rel.end());
+    int links = 0;
+    while (!todo.empty()) {
+        fs::path part = std::move(todo.front());
+        todo.pop_front();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            cur = cur.parent_path();
+            continue;
+        }
+        fs::path next = cur / part;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(next, ec)) && !ec) {
+            if (++links > 40) return std::nullopt;  // a loop
+            fs::path target = fs::read_symlink(next, ec);
+            if (ec) return std::nullopt;
+            if (target.is_absolute()) cur = target.root_path();
+            fs::path relTarget = target.relative_path();
+            todo.insert(todo.begin(), relTarget.begin(), relTarget.end());
+            continue;
+        }
+        cur = std::move(next);
+    }
+    return cur;
+}
+
+bool ReadAll(const fs::path& path, std::string& out, std::string* error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Fail(error, path.string() + ": " + ErrnoText(errno));
+    out.clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            return Fail(error, path.string() + ": " + ErrnoText(e));
+        }
+        if (n == 0) break;
+        out.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
+fs::path Files::RootPath(FileRoot root) {
+    switch (root) {
+        case FileRoot::Data: return Application::dataPath();
+        case FileRoot::Persistent: return Application::persistentDataPath();
+        case FileRoot::StreamingAssets: return Application::streamingAssetsPath();
+        case FileRoot::TemporaryCache: return Application::temporaryCachePath();
+    }
+    return {};
+}
+
+std::optional<fs::path> Files::Resolve(const fs::path& root, std::string_view name, std::string* error) {
+    if (root.empty()) {
+        Fail(error, "no root folder");
+        return std::nullopt;
+    }
+    if (name.find('\0') != std::string_view::npos) {
+        Fail(error, "file name contains a NUL byte");
+        return std::nullopt;
+    }
+    std::string n(name);
+    std::replace(n.begin(), n.end(), '\\', '/');
+    if (!n.empty() && n[0] == '/') {
+        Fail(error, "absolute file name refused: " + n);
+        return std::nullopt;
+    }
+    if (n.size() >= 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]))) {
+        Fail(error, "file name with a drive refused: " + n);
+        return std::nullopt;
+    }
+    fs::path full = root;
+    std::size_t start = 0;
+    while (start <= n.size()) {
+        std::size_t end = n.find('/', start);
+        if (end == std::string::npos) end = n.size();
+        std::string_view part(n.data() + start, end - start);
+        if (part == "..") {
+            Fail(error, "file name leaving its folder refused: " + n);
+            return std::nullopt;
+        }
+        if (!part.empty() && part != ".") full /= fs::path(std::string(part));
+        start = end + 1;
+    }
+    // Follow symbolic links (dangling ones included) and make sure we are still inside.
+    std::error_code ec;
+    fs::path canonRoot = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    if (ec) {
+        Fail(error, root.string() + ": " + ec.message());
+        return std::nullopt;
+    }
+    auto real = RealPath(canonRoot, full.lexically_relative(root));
+    if (!real || !IsWithin(*real, canonRoot)) {
+        Fail(error, "file name leads outside its folder: " + n);
+        return std::nullopt;
+    }
+    return full;
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& root, std::string_view name, std::string* error) {
+    auto path = Resolve(root, name, error);
+    if (!path) return std::nullopt;
+    std::string data;
+    if (!ReadAll(*path, data, error)) return std::nullopt;
+    return std::vector<uint8_t>(data.begin(), data.end());
+}
+
+std::optional<std::string> Files::ReadText(const fs::path& root, std::string_view name, std::string* error) {
+    auto path = Resolve(root, name, error);
+    if (!path) return std::nullopt;
+    std::string data;
+    if (!ReadAll(*path, data, error)) return std::nullopt;
+    return data;
+}
+
+bool Files::WriteBytes(const fs::path& root, std::string_view name, const std::vector<uint8_t>& data,
+                       std::string* error) {
+    return WriteText(root, name, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), error);
+}
+
+bool Files::WriteText(const fs::path& root, std::string_view name, std::string_view text, std::string* error) {
+    auto path = Resolve(root, name, error);
+    if (!path) return false;
+    if (*path == root || path->filename().empty()) return Fail(error, "no file name given");
+    std::error_code ec;
+    fs::create_directories(path->parent_path(), ec);
+    if (ec) return Fail(error, path->parent_path().string() + ": " + ec.message());
+    return AtomicWriteFile(*path, text, error);
+}
+
+bool Files::Exists(const fs::path& root, std::string_view name) {
+    auto path = Resolve(root, name);
+    std::error_code ec;
+    return path && fs::exists(*path, ec);
+}
+
+bool Files::IsDirectory(const fs::path& root, std::string_view name) {
+    auto path = Resolve(root, name);
+    std::error_code ec;
+    return path && fs::is_directory(*path, ec);
+}
+
+bool Files::Delete(const fs::path& root, std::string_view name, std::string* error) {
+    auto path = Resolve(root, name, error);
+    if (!path) return false;
+    std::error_code ec;
+    if (fs::equivalent(*path, root, ec)) return Fail(error, "refusing to delete the root folder");
+    if (!fs::remove(*path, ec)) return Fail(error, path->string() + ": " + (ec ? ec.message() : "no such file"));
+    return true;
+}
+
+bool Files::DeleteDirectory(const fs::path& root, std::string_view name, std::string* error) {
+    auto path = Resolve(root, name, error);
+    if (!path) return false;
+    std::error_code ec;
+    if (fs::equivalent(*path, root, ec)) return Fail(error, "refusing to delete the root folder");
+    if (!fs::is_directory(fs::symlink_status(*path, ec))) return Fail(error, path->string() + ": not a folder");
+    fs::remove_all(*path, ec);
+    if (ec) return Fail(error, path->string() + ": " + ec.message());
+    return true;
+}
+
+bool Files::CreateDirectory(const fs::path& root, std::string_view name, std::string* error) {
+    auto path = Resolve(root, name, error);
+    if (!path) return false;
+    std::error_code ec;
+    fs::create_directories(*path, ec);
+    if (ec) return Fail(error, path->string() + ": " + ec.message());
+    return true;
+}
+
+std::optional<std::vector<std::string>> Files::List(const fs::path& root, std::string_view name, std::string* error) {
+    auto path = Resolve(root, name, error);
+    if (!path) return std::nullopt;
+    std::error_code ec;
+    fs::directory_iterator it(*path, ec);
+    if (ec) {
+        Fail(error, path->string() + ": " + ec.message());
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        names.push_back(it->path().filename().string());
+    }
+    if (ec) {
+        Fail(error, path->string() + ": " + ec.message());
+        return std::nullopt;
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool AtomicWriteFile(const fs::path& path, std::string_view data, std::string* error) {
+    static std::atomic<unsigned> counter{0};
+    fs::path dir = path.parent_path();
+    if (dir.empty()) dir = ".";
+    std::string tmp = path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(error, tmp + ": " + ErrnoText(errno));
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return Fail(error, tmp + ": " + ErrnoText(e));
+        }
+        p += n;
+        left -= size_t(n);
+    }
+    // The descriptor is closed whether or not the flush worked.
+    int syncFailed = ::fsync(fd) != 0 ? errno : 0;
+    int closeFailed = ::close(fd) != 0 ? errno : 0;
+    if (syncFailed != 0 || closeFailed != 0) {
+        ::unlink(tmp.c_str());
+        return Fail(error, tmp + ": " + ErrnoText(syncFailed != 0 ? syncFailed : closeFailed));
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        int e = errno;
+        ::unlink(tmp.c_str());
+        return Fail(error, path.string() + ": " + ErrnoText(e));
+    }
+    // Make the rename itself durable.
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+}  // namespace engine

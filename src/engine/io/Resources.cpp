@@ -1,0 +1,154 @@
+#include "engine/io/Resources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/io/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+#ifndef CLIENT_RESOURCES_DIR
+#define CLIENT_RESOURCES_DIR "data/resources"
+#endif
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ResourcesState {
+    fs::path root = CLIENT_RESOURCES_DIR;
+    std::map<std::string, Handle<Object>, std::less<>> cache;  // by resolved file
+};
+
+ResourcesState& R() {
+    static ResourcesState s;
+    return s;
+}
+
+std::string LowerExtension(const fs::path& p) {
+    std::string ext = p.extension().string();
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+bool Matches(AssetType want, AssetType have) {
+    bool wantText = want == AssetType::Text || want == AssetType::Bytes;
+    bool haveText = have == AssetType::Text || have == AssetType::Bytes;
+    return want == have || (wantText && haveText);
+}
+
+// The file a resource path names: the exact file, else the first (sorted)
+// file in its folder whose name without extension is the last part.
+std::optional<fs::path> Locate(std::string_view path, std::optional<AssetType> type) {
+    const fs::path& root = R().root;
+    std::string error;
+    if (path.empty()) return std::nullopt;
+    auto exact = Files::Resolve(root, path, &error);
+    if (!exact) {
+        Debug::LogError("Resources.Load: refused '" + std::string(path) + "': " + error);
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (fs::is_regular_file(*exact, ec) && (!type || Matches(*type, Resources::TypeOfFile(exact->filename().string()))))
+        return exact;
+    std::string_view dir, stem = path;
+    size_t slash = path.find_last_of("/\\");
+    if (slash != std::string_view::npos) {
+        dir = path.substr(0, slash);
+        stem = path.substr(slash + 1);
+    }
+    if (stem.empty()) return std::nullopt;
+    auto names = Files::List(root, dir);
+    if (!names) return std::nullopt;
+    for (const std::string& name : *names) {
+        fs::path p(name);
+        if (!p.has_extension() || p.stem().string() != stem) continue;
+        if (type && !Matches(*type, Resources::TypeOfFile(name))) continue;
+        std::string rel = dir.empty() ? name : std::string(dir) + "/" + name;
+        auto full = Files::Resolve(root, rel, &error);  // the entry itself may be a link leading out
+        if (full && fs::is_regular_file(*full, ec)) return full;
+    }
+    return std::nullopt;
+}
+
+Handle<Object> LoadFile(const fs::path& file) {
+    std::string key = file.string();
+    auto& cache = R().cache;
+    auto it = cache.find(key);
+    if (it != cache.end() && it->second) return it->second;
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        Debug::LogError("Resources.Load: cannot read " + key);
+        return {};
+    }
+    std::string name = file.stem().string();
+    AssetType type = Resources::TypeOfFile(file.filename().string());
+    std::shared_ptr<Object> obj;
+    std::string error;
+    switch (type) {
+        case AssetType::Text:
+        case AssetType::Bytes: obj = std::make_shared<TextAsset>(name, std::move(bytes)); break;
+        case AssetType::Audio: obj = AudioClip::FromWav(bytes, name, &error); break;
+        case AssetType::Prefab:
+        case AssetType::Scene: obj = std::make_shared<PrefabAsset>(name, std::move(bytes), type); break;
+        case AssetType::Texture: obj = Texture2D::FromImageBytes(bytes, name, &error); break;
+    }
+    if (!obj) {
+        Debug::LogError("Resources.Load: " + key + ": " + error);
+        return {};
+    }
+    Handle<Object> h(obj.get());
+    Assets::Adopt(std::move(obj));
+    cache[key] = h;
+    return h;
+}
+
+}  // namespace
+
+fs::path Resources::root() { return R().root; }
+void Resources::SetRoot(fs::path root) {
+    R().root = std::move(root);
+    R().cache.clear();
+}
+
+AssetType Resources::TypeOfFile(std::string_view fileName) {
+    std::string ext = LowerExtension(fs::path(fileName));
+    if (ext == ".txt" || ext == ".json" || ext == ".xml" || ext == ".csv" || ext == ".html" || ext == ".htm" ||
+        ext == ".md" || ext == ".yaml")
+        return AssetType::Text;
+    if (ext == ".wav") return AssetType::Audio;
+    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") return AssetType::Texture;
+    if (ext == ".prefab") return AssetType::Prefab;
+    if (ext == ".scene") return AssetType::Scene;
+    return AssetType::Bytes;
+}
+
+Handle<Object> Resources::Load(std::string_view path) {
+    auto file = Locate(path, std::nullopt);
+    return file ? LoadFile(*file) : Handle<Object>();
+}
+
+Handle<Object> Resources::Load(std::string_view path, AssetType type) {
+    auto file = Locate(path, type);
+    return file ? LoadFile(*file) : Handle<Object>();
+}
+
+int Resources::UnloadUnusedAssets() {
+    int n = Assets::UnloadUnused();
+    auto& cache = R().cache;
+    for (auto it = cache.begin(); it != cache.end();) it = it->second ? std::next(it) : cache.erase(it);
+    return n;
+}
+
+void Resources::UnloadAsset(const Handle<Object>& asset) { Assets::Destroy(asset.get()); }
+
+}  // namespace engine

@@ -1,0 +1,1058 @@
+#include "engine/render/Raster.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define ENGINE_RASTER_SSE2 1
+#endif
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// --- PixelRect / FrameBuffer -------------------------------------------------
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    int x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void FrameBuffer::Resize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    color_.assign(size_t(width_) * height_, Color32(0, 0, 0, 0));
+    depth_.assign(size_t(width_) * height_, 1.0f);
+}
+
+Color32 FrameBuffer::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    return color_[size_t(height_ - 1 - y) * width_ + x];
+}
+
+void FrameBuffer::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    color_[size_t(height_ - 1 - y) * width_ + x] = c;
+}
+
+float FrameBuffer::GetDepth(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 1.0f;
+    return depth_[size_t(height_ - 1 - y) * width_ + x];
+}
+
+void FrameBuffer::Clear(const PixelRect& area, Color32 color, bool clearColor, bool clearDepth) {
+    PixelRect r = area.Intersect(bounds());
+    if (r.empty()) return;
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        size_t row = size_t(height_ - 1 - y) * width_ + r.x;
+        if (clearColor) std::fill_n(color_.begin() + row, r.width, color);
+        if (clearDepth) std::fill_n(depth_.begin() + row, r.width, 1.0f);
+    }
+}
+
+std::vector<uint8_t> FrameBuffer::EncodePNG() const {
+    return image::EncodePNG(color_.data(), width_, height_, width_, 3);
+}
+
+bool FrameBuffer::SavePNG(const std::string& path, std::string* error) const {
+    if (width_ < 1 || height_ < 1) {
+        if (error) *error = "the frame is empty";
+        return false;
+    }
+    std::vector<uint8_t> png = EncodePNG();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    if (!out) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+namespace raster {
+
+Stats& stats() {
+    static Stats s;
+    return s;
+}
+
+float SoftClipFactor(const SoftClip* levels, int count, Vector2 p) {
+    float factor = 1.0f;
+    for (int i = 0; i < count; ++i) {
+        const Vector4& r = levels[i].range;
+        const Vector4& a = levels[i].args;
+        float qx = a.w * p.x - a.z * p.y;
+        float qy = a.z * p.x + a.w * p.y;
+        float ux = qx * r.z + r.x;
+        float uy = qy * r.w + r.y;
+        float fx = (1.0f - std::fabs(ux)) * a.x;
+        float fy = (1.0f - std::fabs(uy)) * a.y;
+        float f = fx < fy ? fx : fy;
+        factor *= !(f > 0.0f) ? 0.0f : (f >= 1.0f ? 1.0f : f);  // NaN (0 * infinite sharpness) falls to 0
+    }
+    return factor;
+}
+
+namespace {
+
+// Per-vertex values carried through clipping and interpolation.
+constexpr int kU = 0, kV = 1, kR = 2, kG = 3, kB = 4, kA = 5, kLX = 6, kLY = 7, kAttrs = 8;
+struct ClipVertex {
+    float p[4];  // clip-space x, y, z, w
+    float a[kAttrs];
+};
+
+// Interpolated plane values: NDC z, 1/w, then the attributes.
+constexpr int kPZ = 0, kPQ = 1, kPAttr = 2, kPlanes = kPAttr + kAttrs;
+
+struct ByteTable {
+    float v[256];
+    ByteTable() {
+        for (int i = 0; i < 256; ++i) v[i] = float(i) / 255.0f;
+    }
+};
+const ByteTable kByte;
+
+inline uint8_t ToByte(float v) {
+    v = v > 0.0f ? v : 0.0f;  // NaN becomes 0 too
+    v = v < 1.0f ? v : 1.0f;
+    return uint8_t(int(v * 255.0f + 0.5f));
+}
+
+inline int FloorInt(float f) {
+    if (!(f > -1.0e8f && f < 1.0e8f)) return f > 0.0f ? 100000000 : -100000000;  // NaN and far out
+    int i = int(f);
+    return i - (f < float(i));
+}
+
+struct TexInfo {
+    const Color32* px = nullptr;
+    int w = 1;
+    int h = 1;
+    bool repeat = true;
+};
+
+inline int WrapCoord(int v, int size, bool repeat) {
+    if (static_cast<unsigned>(v) < static_cast<unsigned>(size)) return v;  // the usual case: inside
+    if (repeat) {
+        int m = v % size;
+        return m < 0 ? m + size : m;
+    }
+    return v < 0 ? 0 : (v >= size ? size - 1 : v);
+}
+
+// Tex: 0 none (white), 1 point, 2 bilinear.
+template <int Tex>
+inline void Sample(const TexInfo& t, float u, float v, float out[4]) {
+    if constexpr (Tex == 0) {
+        out[0] = out[1] = out[2] = out[3] = 1.0f;
+    } else if constexpr (Tex == 1) {
+        int x = WrapCoord(FloorInt(u * float(t.w)), t.w, t.repeat);
+        int y = WrapCoord(FloorInt(v * float(t.h)), t.h, t.repeat);
+        Color32 c = t.px[size_t(y) * t.w + x];
+        out[0] = kByte.v[c.r];
+        out[1] = kByte.v[c.g];
+        out[2] = kByte.v[c.b];
+        out[3] = kByte.v[c.a];
+    } else {
+        float fx = u * float(t.w) - 0.5f, fy = v * float(t.h) - 0.5f;
+        int x0 = FloorInt(fx), y0 = FloorInt(fy);
+        // Weights in 1/256 steps, blended in integers.
+        int ix = int((fx - float(x0)) * 256.0f), iy = int((fy - float(y0)) * 256.0f);
+        ix = ix < 0 ? 0 : (ix > 256 ? 256 : ix);
+        iy = iy < 0 ? 0 : (iy > 256 ? 256 : iy);
+        int xa = WrapCoord(x0, t.w, t.repeat), xb = WrapCoord(x0 + 1, t.w, t.repeat);
+        int ya = WrapCoord(y0, t.h, t.repeat), yb = WrapCoord(y0 + 1, t.h, t.repeat);
+        const Color32* ra = t.px + size_t(ya) * t.w;
+        const Color32* rb = t.px + size_t(yb) * t.w;
+        Color32 c00 = ra[xa], c10 = ra[xb], c01 = rb[xa], c11 = rb[xb];
+        int w00 = (256 - ix) * (256 - iy), w10 = ix * (256 - iy), w01 = (256 - ix) * iy, w11 = ix * iy;
+        constexpr float k = 1.0f / (65536.0f * 255.0f);
+        out[0] = float(w00 * c00.r + w10 * c10.r + w01 * c01.r + w11 * c11.r) * k;
+        out[1] = float(w00 * c00.g + w10 * c10.g + w01 * c01.g + w11 * c11.g) * k;
+        out[2] = float(w00 * c00.b + w10 * c10.b + w01 * c01.b + w11 * c11.b) * k;
+        out[3] = float(w00 * c00.a + w10 * c10.a + w01 * c01.a + w11 * c11.a) * k;
+    }
+}
+
+template <BlendMode Blend>
+inline void BlendPixel(Color32& d, const float c[4]) {
+    if constexpr (Blend == BlendMode::Opaque) {
+        d = Color32(ToByte(c[0]), ToByte(c[1]), ToByte(c[2]), ToByte(c[3]));
+    } else if constexpr (Blend == BlendMode::Alpha) {
+        float a = c[3];
+        float ia = 1.0f - a;
+        d = Color32(ToByte(c[0] * a + kByte.v[d.r] * ia), ToByte(c[1] * a + kByte.v[d.g] * ia),
+                    ToByte(c[2] * a + kByte.v[d.b] * ia), ToByte(a * a + kByte.v[d.a] * ia));
+    } else {
+        float ia = 1.0f - c[3];
+        d = Color32(ToByte(c[0] + kByte.v[d.r] * ia), ToByte(c[1] + kByte.v[d.g] * ia),
+                    ToByte(c[2] + kByte.v[d.b] * ia), ToByte(c[3] + kByte.v[d.a] * ia));
+    }
+}
+
+// One triangle, set up in pixel space: rows run top to bottom, x right.
+struct Setup {
+    int64_t X[3], Y[3];  // vertex positions in 1/256 pixel
+    bool owned[3];       // edge i -> i+1 owns the pixel centres lying exactly on it
+    // Edge i as E(px, py) = a * px + b(py), b(py) = b0 + bStep * py, in
+    // 1/256 pixel (see RowSpan); invA = 1 / a for the first guess.
+    int64_t edgeA[3], edgeB0[3], edgeBStep[3];
+    double edgeInvA[3];
+    float x0, y0;        // vertex 0 in pixels (snapped)
+    float base[kPlanes], ddx[kPlanes], ddy[kPlanes];
+    bool persp;
+    bool varyColor;
+    float color[4];  // vertex colour times tint, when it does not vary
+    PixelRect cols;  // column range (x, width) and row range (y, height) to visit, in frame rows
+};
+
+struct DrawContext {
+    FrameBuffer* frame;
+    const RasterState* state;
+    TexInfo tex;
+    float tint[4];
+};
+
+// Span of pixel columns [xs, xe] of row `row` inside the triangle.
+inline bool RowSpan(const Setup& s, int row, int cmin, int cmax, int& xs, int& xe) {
+    const int64_t py = int64_t(row) * 256 + 128;
+    xs = cmin;
+    xe = cmax;
+    for (int i = 0; i < 3; ++i) {
+        const int64_t a = s.edgeA[i];
+        const int64_t b = s.edgeB0[i] + s.edgeBStep[i] * py;
+        bool own = s.owned[i];
+        auto inside = [&](int x) {
+            int64_t e = a * (int64_t(x) * 256 + 128) + b;
+            return e > 0 || (e == 0 && own);
+        };
+        if (a == 0) {
+            if (!(b > 0 || (b == 0 && own))) return false;
+            continue;
+        }
+        // A first guess only: the loops below settle it with the exact test.
+        double bound = (double(-b) * s.edgeInvA[i] - 128.0) * (1.0 / 256.0);
+        if (a > 0) {  // inside to the right of the bound
+            if (bound > double(xe) + 1.0) return false;
+            int x = bound < double(xs) - 1.0 ? xs : int(std::ceil(bound));
+            while (x > xs && inside(x - 1)) --x;
+            while (x <= xe && !inside(x)) ++x;
+            xs = std::max(xs, x);
+        } else {  // inside to the left
+            if (bound < double(xs) - 1.0) return false;
+            int x = bound > double(xe) + 1.0 ? xe : int(std::floor(bound));
+            while (x < xe && inside(x + 1)) ++x;
+            while (x >= xs && !inside(x)) --x;
+            xe = std::min(xe, x);
+        }
+        if (xs > xe) return false;
+    }
+    return xs <= xe;
+}
+
+// The per-pixel reference path: perspective, varying colour, depth, and
+// whatever the fast path below does not take.
+template <int Tex, BlendMode Blend, bool Clip, bool General>
+uint64_t FillTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int rowEnd) {
+    FrameBuffer& fb = *ctx.frame;
+    const RasterState& st = *ctx.state;
+    const int W = fb.width();
+    Color32* pixels = fb.pixels().data();
+    float* depth = fb.depth().data();
+    const bool depthTest = st.depthTest, depthWrite = st.depthWrite;
+    uint64_t shaded = 0;
+    float v[kPlanes];
+    const int cmin = s.cols.x, cmax = s.cols.x + s.cols.width - 1;
+    const int r0 = std::max(s.cols.y, rowBegin), r1 = std::min(s.cols.y + s.cols.height, rowEnd);
+    for (int row = r0; row < r1; ++row) {
+        int xs, xe;
+        if (!RowSpan(s, row, cmin, cmax, xs, xe)) continue;
+        float fx = float(xs) + 0.5f - s.x0, fy = float(row) + 0.5f - s.y0;
+        for (int k = 0; k < kPlanes; ++k) v[k] = s.base[k] + s.ddx[k] * fx + s.ddy[k] * fy;
+        Color32* line = pixels + size_t(row) * W;
+        float* dline = depth + size_t(row) * W;
+        for (int x = xs; x <= xe; ++x) {
+            float z01 = 0.0f;
+            bool drawn = true;
+            if constexpr (General) {
+                z01 = v[kPZ] * 0.5f + 0.5f;
+                if (depthTest && z01 > dline[x]) drawn = false;
+            }
+            if (drawn) {
+                float w = 1.0f;
+                if constexpr (General) {
+                    if (s.persp) w = 1.0f / v[kPQ];
+                }
+                float c[4];
+                Sample<Tex>(ctx.tex, v[kPAttr + kU] * w, v[kPAttr + kV] * w, c);
+                if (General && s.varyColor) {
+                    c[0] *= v[kPAttr + kR] * w * ctx.tint[0];
+                    c[1] *= v[kPAttr + kG] * w * ctx.tint[1];
+                    c[2] *= v[kPAttr + kB] * w * ctx.tint[2];
+                    c[3] *= v[kPAttr + kA] * w * ctx.tint[3];
+                } else {
+                    c[0] *= s.color[0];
+                    c[1] *= s.color[1];
+                    c[2] *= s.color[2];
+                    c[3] *= s.color[3];
+                }
+                if constexpr (Clip) {
+                    float f = SoftClipFactor(st.clip, st.clipCount, Vector2(v[kPAttr + kLX] * w, v[kPAttr + kLY] * w));
+                    c[3] *= f;
+                    if constexpr (Blend == BlendMode::Premultiplied) {
+                        c[0] *= f;
+                        c[1] *= f;
+                        c[2] *= f;
+                    }
+                }
+                if (Blend != BlendMode::Alpha || c[3] > 0.0f) {
+                    BlendPixel<Blend>(line[x], c);
+                    if constexpr (General) {
+                        if (depthWrite) dline[x] = z01;
+                    }
+                }
+                ++shaded;
+            }
+            for (int k = 0; k < kPlanes; ++k) v[k] += s.ddx[k];
+        }
+    }
+    return shaded;
+}
+
+using FillFn = uint64_t (*)(const DrawContext&, const Setup&, int, int);
+
+template <int Tex, BlendMode Blend>
+FillFn Pick(bool clip, bool general) {
+    if (clip) return general ? &FillTriangle<Tex, Blend, true, true> : &FillTriangle<Tex, Blend, true, false>;
+    return general ? &FillTriangle<Tex, Blend, false, true> : &FillTriangle<Tex, Blend, false, false>;
+}
+
+template <int Tex>
+FillFn PickBlend(BlendMode b, bool clip, bool general) {
+    switch (b) {
+        case BlendMode::Opaque: return Pick<Tex, BlendMode::Opaque>(clip, general);
+        case BlendMode::Premultiplied: return Pick<Tex, BlendMode::Premultiplied>(clip, general);
+        default: return Pick<Tex, BlendMode::Alpha>(clip, general);
+    }
+}
+
+FillFn PickFill(int tex, BlendMode b, bool clip, bool general) {
+    if (tex == 1) return PickBlend<1>(b, clip, general);
+    if (tex == 2) return PickBlend<2>(b, clip, general);
+    return PickBlend<0>(b, clip, general);
+}
+
+#if ENGINE_RASTER_SSE2
+// --- the affine fast path -------------------------------------------------------
+//
+// Triangles without perspective or depth (all of the UI) are drawn span by
+// span with the four channels of a pixel in one SSE register, in the
+// 0..255 range: texture coordinates step in 32.32 fixed point, the bilinear
+// weights are the same 1/256 steps as the reference path, the soft clip
+// positions step linearly along the span (two levels per register), and
+// the colour maths is the reference formula without the byte conversions.
+
+constexpr double kFix = 4294967296.0;  // 32.32 texel coordinates
+
+inline __m128 LoadPixel(const Color32* p) {
+    uint32_t bits;
+    std::memcpy(&bits, p, 4);
+    const __m128i z = _mm_setzero_si128();
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(bits)), z), z));
+}
+
+// Rounds 0..255 channels like ToByte (clamped, + 0.5, truncated; NaN to 0).
+inline void StorePixel(Color32* p, __m128 c) {
+    // min(255, c) keeps a NaN (its second operand); the conversion turns it
+    // and anything negative into values the saturating packs make 0.
+    c = _mm_min_ps(_mm_set1_ps(255.0f), c);
+    __m128i i = _mm_cvttps_epi32(_mm_add_ps(c, _mm_set1_ps(0.5f)));
+    i = _mm_packs_epi32(i, i);
+    i = _mm_packus_epi16(i, i);
+    uint32_t bits = uint32_t(_mm_cvtsi128_si32(i));
+    std::memcpy(static_cast<void*>(p), &bits, 4);
+}
+
+inline uint32_t Load32(const Color32* p) {
+    uint32_t bits;
+    std::memcpy(&bits, p, 4);
+    return bits;
+}
+
+// One texel column of a bilinear sample: ra[x] * (256 - iy) + rb[x] * iy
+// per channel, wy = (256 - iy) | iy << 16. Two columns a and b then give
+// the reference sum as a * 256 + (b - a) * ix, exact in floats.
+inline __m128 Column(const Color32* ra, const Color32* rb, int x, __m128i wy) {
+    const __m128i ab = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(Load32(ra + x))), _mm_cvtsi32_si128(int(Load32(rb + x))));
+    return _mm_cvtepi32_ps(_mm_madd_epi16(_mm_unpacklo_epi8(ab, _mm_setzero_si128()), wy));
+}
+
+// Clip factors of two levels packed (ux0, uy0, ux1, uy1): f0 * f1 in lane 0.
+inline __m128 ClipPair(__m128 u, __m128 k) {
+    const __m128 signBit = _mm_set1_ps(-0.0f);
+    __m128 g = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(1.0f), _mm_andnot_ps(signBit, u)), k);
+    __m128 m = _mm_min_ps(g, _mm_shuffle_ps(g, g, _MM_SHUFFLE(2, 3, 0, 1)));  // fx < fy ? fx : fy
+    m = _mm_min_ps(_mm_max_ps(m, _mm_setzero_ps()), _mm_set1_ps(1.0f));   // NaN becomes 0
+    return _mm_mul_ss(m, _mm_movehl_ps(m, m));
+}
+
+template <int Tex, BlendMode Blend, bool Clip, bool Vary>
+uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int rowEnd) {
+    FrameBuffer& fb = *ctx.frame;
+    const RasterState& st = *ctx.state;
+    const TexInfo& t = ctx.tex;
+    const int W = fb.width();
+    Color32* pixels = fb.pixels().data();
+    const int cmin = s.cols.x, cmax = s.cols.x + s.cols.width - 1;
+    const int r0 = std::max(s.cols.y, rowBegin), r1 = std::min(s.cols.y + s.cols.height, rowEnd);
+    const __m128 one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+
+    // Colour: texel (0..255) times vertex colour times tint. The factor
+    // folds in the texel's scale: 255 without a texture (white), 1 / 65536
+    // for the bilinear sums.
+    const float texel = Tex == 0 ? 255.0f : (Tex == 2 ? 1.0f / 65536.0f : 1.0f);
+    __m128 col, dcol = zero;
+    if constexpr (Vary) {
+        col = zero;  // set per span
+        dcol = _mm_setr_ps(s.ddx[kPAttr + kR] * ctx.tint[0], s.ddx[kPAttr + kG] * ctx.tint[1],
+                           s.ddx[kPAttr + kB] * ctx.tint[2], s.ddx[kPAttr + kA] * ctx.tint[3]);
+        dcol = _mm_mul_ps(dcol, _mm_set1_ps(texel));
+    } else {
+        col = _mm_mul_ps(_mm_setr_ps(s.color[0], s.color[1], s.color[2], s.color[3]), _mm_set1_ps(texel));
+    }
+
+    const double tw = double(t.w), th = double(t.h);
+    const double bias = Tex == 2 ? 0.5 : 0.0;
+    const int64_t dU = Tex ? int64_t(std::llround(double(s.ddx[kPAttr + kU]) * tw * kFix)) : 0;
+    const int64_t dV = Tex ? int64_t(std::llround(double(s.ddx[kPAttr + kV]) * th * kFix)) : 0;
+    const int lastX = t.w - (Tex == 2 ? 2 : 1), lastY = t.h - (Tex == 2 ? 2 : 1);
+    const Color32* texels = t.px;
+
+    // Soft clip: per level the clip position u is linear in the pixel
+    // column; levels 0/1 and 2/3 share a register, unused lanes read 1.
+    __m128 k01 = one, k23 = one, du01 = zero, du23 = zero;
+    float cu[4][2] = {}, cd[4][2] = {}, ck[4][2] = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
+    const int levels = Clip ? st.clipCount : 0;
+    if constexpr (Clip) {
+        const float dlx = s.ddx[kPAttr + kLX], dly = s.ddx[kPAttr + kLY];
+        for (int i = 0; i < levels; ++i) {
+            const Vector4& r = st.clip[i].range;
+            const Vector4& a = st.clip[i].args;
+            cd[i][0] = (a.w * dlx - a.z * dly) * r.z;
+            cd[i][1] = (a.z * dlx + a.w * dly) * r.w;
+            ck[i][0] = a.x;
+            ck[i][1] = a.y;
+        }
+        k01 = _mm_setr_ps(ck[0][0], ck[0][1], ck[1][0], ck[1][1]);
+        k23 = _mm_setr_ps(ck[2][0], ck[2][1], ck[3][0], ck[3][1]);
+        du01 = _mm_setr_ps(cd[0][0], cd[0][1], cd[1][0], cd[1][1]);
+        du23 = _mm_setr_ps(cd[2][0], cd[2][1], cd[3][0], cd[3][1]);
+    }
+    const __m128 alphaLane = _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1));
+    const __m128 inv255 = _mm_set1_ps(1.0f / 255.0f);
+
+    uint64_t shaded = 0;
+    for (int row = r0; row < r1; ++row) {
+        int xs, xe;
+        if (!RowSpan(s, row, cmin, cmax, xs, xe)) continue;
+        const float fx = float(xs) + 0.5f - s.x0, fy = float(row) + 0.5f - s.y0;
+        auto plane = [&](int k) { return s.base[k] + s.ddx[k] * fx + s.ddy[k] * fy; };
+        const int n = xe - xs + 1;
+        shaded += uint64_t(n);
+        Color32* line = pixels + size_t(row) * W + xs;
+
+        if constexpr (Vary) {
+            col = _mm_mul_ps(_mm_setr_ps(plane(kPAttr + kR) * ctx.tint[0], plane(kPAttr + kG) * ctx.tint[1],
+                                         plane(kPAttr + kB) * ctx.tint[2], plane(kPAttr + kA) * ctx.tint[3]),
+                             _mm_set1_ps(texel));
+        }
+        __m128 u01 = zero, u23 = zero;
+        if constexpr (Clip) {
+            const float lx = plane(kPAttr + kLX), ly = plane(kPAttr + kLY);
+            for (int i = 0; i < levels; ++i) {
+                const Vector4& r = st.clip[i].range;
+                const Vector4& a = st.clip[i].args;
+                cu[i][0] = (a.w * lx - a.z * ly) * r.z + r.x;
+                cu[i][1] = (a.z * lx + a.w * ly) * r.w + r.y;
+            }
+            u01 = _mm_setr_ps(cu[0][0], cu[0][1], cu[1][0], cu[1][1]);
+            u23 = _mm_setr_ps(cu[2][0], cu[2][1], cu[3][0], cu[3][1]);
+        }
+        int64_t U = 0, V = 0;
+        bool wrap = false;
+        if constexpr (Tex != 0) {
+            const double u = double(s.base[kPAttr + kU]) + double(s.ddx[kPAttr + kU]) * fx +
+                             double(s.ddy[kPAttr + kU]) * fy;
+            const double v = double(s.base[kPAttr + kV]) + double(s.ddx[kPAttr + kV]) * fx +
+                             double(s.ddy[kPAttr + kV]) * fy;
+            U = int64_t(std::llround((u * tw - bias) * kFix));
+            V = int64_t(std::llround((v * th - bias) * kFix));
+            // The span's texels lie between those of its two ends.
+            const int64_t Ue = U + dU * (n - 1), Ve = V + dV * (n - 1);
+            const int64_t xa = std::min(U, Ue) >> 32, xb = std::max(U, Ue) >> 32;
+            const int64_t ya = std::min(V, Ve) >> 32, yb = std::max(V, Ve) >> 32;
+            wrap = xa < 0 || ya < 0 || xb > lastX || yb > lastY;
+        }
+
+        if constexpr (Tex == 0 && !Vary && !Clip && Blend == BlendMode::Opaque) {
+            Color32 c;
+            StorePixel(&c, col);
+            std::fill_n(line, n, c);
+            continue;
+        }
+        // Texel rows, and for bilinear the vertical weights: once per span
+        // when v does not change along it (unrotated sprites), else per pixel.
+        const Color32* ra = texels;
+        const Color32* rb = texels;
+        __m128i wyPair = _mm_setzero_si128();
+        constexpr int kNoColumn = -(1 << 30);  // texel columns stay within +-2^24
+        int cachedX = kNoColumn;
+        __m128 colA = zero, colB = zero;
+        auto rows = [&] {
+            int y0 = int(V >> 32);
+            if constexpr (Tex == 2) {
+                int y1 = y0 + 1;
+                const int iy = int((V >> 24) & 255);
+                wyPair = _mm_set1_epi32((256 - iy) | (iy << 16));
+                if (wrap) {
+                    y1 = WrapCoord(y1, t.h, t.repeat);
+                    y0 = WrapCoord(y0, t.h, t.repeat);
+                }
+                rb = texels + size_t(y1) * t.w;
+            } else {
+                if (wrap) y0 = WrapCoord(y0, t.h, t.repeat);
+            }
+            ra = texels + size_t(y0) * t.w;
+            V += dV;
+        };
+        if constexpr (Tex != 0) {
+            if (dV == 0) rows();
+        }
+        __m128 fi = zero;
+        for (int i = 0; i < n; ++i, fi = _mm_add_ps(fi, one)) {
+            __m128 c;
+            if constexpr (Tex == 2) {
+                if (dV != 0) {
+                    rows();
+                    cachedX = kNoColumn;
+                }
+                // Neighbouring pixels mostly share their columns (or move on
+                // by one): keep the last two.
+                const int x0 = int(U >> 32);
+                if (x0 != cachedX) {
+                    auto wrapped = [&](int x) { return wrap ? WrapCoord(x, t.w, t.repeat) : x; };
+                    if (x0 == cachedX + 1) {
+                        colA = colB;
+                    } else {
+                        colA = Column(ra, rb, wrapped(x0), wyPair);
+                    }
+                    colB = Column(ra, rb, wrapped(x0 + 1), wyPair);
+                    cachedX = x0;
+                }
+                const __m128 wx = _mm_set1_ps(float(int((U >> 24) & 255)));
+                c = _mm_add_ps(_mm_mul_ps(colA, _mm_set1_ps(256.0f)), _mm_mul_ps(_mm_sub_ps(colB, colA), wx));
+                U += dU;
+            } else if constexpr (Tex == 1) {
+                if (dV != 0) rows();
+                int x0 = int(U >> 32);
+                if (wrap) x0 = WrapCoord(x0, t.w, t.repeat);
+                c = LoadPixel(ra + x0);
+                U += dU;
+            } else {
+                c = one;
+            }
+            if constexpr (Vary) {
+                c = _mm_mul_ps(c, _mm_add_ps(col, _mm_mul_ps(fi, dcol)));
+            } else {
+                c = _mm_mul_ps(c, col);
+            }
+            if constexpr (Clip) {
+                __m128 f = ClipPair(_mm_add_ps(u01, _mm_mul_ps(fi, du01)), k01);
+                if (levels > 2) f = _mm_mul_ss(f, ClipPair(_mm_add_ps(u23, _mm_mul_ps(fi, du23)), k23));
+                f = _mm_shuffle_ps(f, f, 0);
+                if constexpr (Blend == BlendMode::Premultiplied) {
+                    c = _mm_mul_ps(c, f);
+                } else {
+                    c = _mm_mul_ps(c, _mm_or_ps(_mm_and_ps(alphaLane, f), _mm_andnot_ps(alphaLane, one)));
+                }
+            }
+            const __m128 a = _mm_mul_ps(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)), inv255);
+            if constexpr (Blend == BlendMode::Opaque) {
+                StorePixel(line + i, c);
+            } else if constexpr (Blend == BlendMode::Alpha) {
+                const float alpha = _mm_cvtss_f32(a);
+                if (!(alpha > 0.0f)) continue;
+                if (alpha == 1.0f) {  // c * 1 + d * 0: the frame need not be read
+                    StorePixel(line + i, c);
+                    continue;
+                }
+                const __m128 d = LoadPixel(line + i);
+                StorePixel(line + i, _mm_add_ps(_mm_mul_ps(c, a), _mm_mul_ps(d, _mm_sub_ps(one, a))));
+            } else {
+                if (_mm_cvtss_f32(a) == 1.0f) {
+                    StorePixel(line + i, c);
+                    continue;
+                }
+                const __m128 d = LoadPixel(line + i);
+                StorePixel(line + i, _mm_add_ps(c, _mm_mul_ps(d, _mm_sub_ps(one, a))));
+            }
+        }
+    }
+    return shaded;
+}
+
+template <int Tex, BlendMode Blend>
+FillFn PickFast(bool clip, bool vary) {
+    if (clip) return vary ? &FastTriangle<Tex, Blend, true, true> : &FastTriangle<Tex, Blend, true, false>;
+    return vary ? &FastTriangle<Tex, Blend, false, true> : &FastTriangle<Tex, Blend, false, false>;
+}
+
+template <int Tex>
+FillFn PickFastBlend(BlendMode b, bool clip, bool vary) {
+    switch (b) {
+        case BlendMode::Opaque: return PickFast<Tex, BlendMode::Opaque>(clip, vary);
+        case BlendMode::Premultiplied: return PickFast<Tex, BlendMode::Premultiplied>(clip, vary);
+        default: return PickFast<Tex, BlendMode::Alpha>(clip, vary);
+    }
+}
+
+FillFn PickFastFill(int tex, BlendMode b, bool clip, bool vary) {
+    if (tex == 1) return PickFastBlend<1>(b, clip, vary);
+    if (tex == 2) return PickFastBlend<2>(b, clip, vary);
+    return PickFastBlend<0>(b, clip, vary);
+}
+#endif  // ENGINE_RASTER_SSE2
+
+// Signed distance to clip plane k (inside when >= 0).
+inline float PlaneDistance(const ClipVertex& v, int k) {
+    const float x = v.p[0], y = v.p[1], z = v.p[2], w = v.p[3];
+    switch (k) {
+        case 0: return x + w;
+        case 1: return w - x;
+        case 2: return y + w;
+        case 3: return w - y;
+        case 4: return z + w;
+        case 5: return w - z;
+        default: return w - 1e-6f;
+    }
+}
+constexpr int kClipPlanes = 7;
+
+int ClipPolygon(const ClipVertex* in, int n, ClipVertex* out, int plane) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const ClipVertex& a = in[i];
+        const ClipVertex& b = in[(i + 1) % n];
+        float da = PlaneDistance(a, plane), db = PlaneDistance(b, plane);
+        if (da >= 0) out[m++] = a;
+        if ((da >= 0) != (db >= 0)) {
+            float t = da / (da - db);
+            ClipVertex& c = out[m++];
+            for (int k = 0; k < 4; ++k) c.p[k] = a.p[k] + (b.p[k] - a.p[k]) * t;
+            for (int k = 0; k < kAttrs; ++k) c.a[k] = a.a[k] + (b.a[k] - a.a[k]) * t;
+        }
+    }
+    return m;
+}
+
+struct Projected {
+    float sx, sy;  // pixels, x right, y down from the frame's top
+    float z, q;    // NDC z, 1 / w
+    const ClipVertex* v;
+};
+
+// A set-up triangle waiting for its pixels.
+struct Queued {
+    Setup setup;
+    FillFn fill;
+};
+
+void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const ClipVertex& a, const ClipVertex& b,
+                      const ClipVertex& c) {
+    const RasterState& st = *ctx.state;
+    const FrameBuffer& fb = *ctx.frame;
+    const ClipVertex* cv[3] = {&a, &b, &c};
+    Projected p[3];
+    for (int i = 0; i < 3; ++i) {
+        float w = cv[i]->p[3];
+        if (!(w > 0.0f)) return;
+        float q = 1.0f / w;
+        float nx = cv[i]->p[0] * q, ny = cv[i]->p[1] * q;
+        float screenX = st.viewport.x + (nx * 0.5f + 0.5f) * st.viewport.width;
+        float screenY = st.viewport.y + (ny * 0.5f + 0.5f) * st.viewport.height;
+        p[i] = {screenX, float(fb.height()) - screenY, cv[i]->p[2] * q, q, cv[i]};
+        if (!(std::fabs(p[i].sx) < 1.0e6f && std::fabs(p[i].sy) < 1.0e6f)) return;
+    }
+    Setup s;
+    for (int i = 0; i < 3; ++i) {
+        s.X[i] = int64_t(std::llround(double(p[i].sx) * 256.0));
+        s.Y[i] = int64_t(std::llround(double(p[i].sy) * 256.0));
+    }
+    // Twice the signed area in frame rows (y down); on the screen (y up) a
+    // clockwise triangle has a positive value here.
+    int64_t area = (s.X[1] - s.X[0]) * (s.Y[2] - s.Y[0]) - (s.X[2] - s.X[0]) * (s.Y[1] - s.Y[0]);
+    if (area == 0) return;
+    bool clockwise = area > 0;  // front face
+    if ((st.cull == CullMode::Back && !clockwise) || (st.cull == CullMode::Front && clockwise)) return;
+    if (area < 0) {
+        std::swap(p[1], p[2]);
+        std::swap(s.X[1], s.X[2]);
+        std::swap(s.Y[1], s.Y[2]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        int j = i == 2 ? 0 : i + 1;
+        int64_t dx = s.X[j] - s.X[i], dy = s.Y[j] - s.Y[i];
+        s.owned[i] = dy > 0 || (dy == 0 && dx < 0);
+        // E(px, py) = dx * (py - Yi) - dy * (px - Xi) = a * px + b(py)
+        s.edgeA[i] = -dy;
+        s.edgeBStep[i] = dx;
+        s.edgeB0[i] = -dx * s.Y[i] + dy * s.X[i];
+        s.edgeInvA[i] = dy != 0 ? 1.0 / double(-dy) : 0.0;
+    }
+    // Pixel range: bounding box cut to the scissor and the frame.
+    PixelRect sc = st.scissor.Intersect(fb.bounds());
+    if (sc.empty()) return;
+    int rowTop = fb.height() - (sc.y + sc.height);  // first frame row of the scissor
+    int rowBottom = fb.height() - 1 - sc.y;
+    int64_t minX = std::min({s.X[0], s.X[1], s.X[2]}), maxX = std::max({s.X[0], s.X[1], s.X[2]});
+    int64_t minY = std::min({s.Y[0], s.Y[1], s.Y[2]}), maxY = std::max({s.Y[0], s.Y[1], s.Y[2]});
+    int c0 = int(std::max<int64_t>(sc.x, (minX - 128 + 255) >> 8));
+    int c1 = int(std::min<int64_t>(sc.x + sc.width - 1, (maxX - 128) >> 8));
+    int r0 = int(std::max<int64_t>(rowTop, (minY - 128 + 255) >> 8));
+    int r1 = int(std::min<int64_t>(rowBottom, (maxY - 128) >> 8));
+    if (c0 > c1 || r0 > r1) return;
+    s.cols = {c0, r0, c1 - c0 + 1, r1 - r0 + 1};
+
+    // Attribute planes over pixel centres.
+    float xs[3], ys[3];
+    for (int i = 0; i < 3; ++i) {
+        xs[i] = float(s.X[i]) / 256.0f;
+        ys[i] = float(s.Y[i]) / 256.0f;
+    }
+    s.x0 = xs[0];
+    s.y0 = ys[0];
+    const float qa = p[0].q, qb = p[1].q, qc = p[2].q;
+    s.persp = std::fabs(qa - qb) > 1e-6f * std::fabs(qa) || std::fabs(qa - qc) > 1e-6f * std::fabs(qa);
+    float f[3][kPlanes];
+    for (int i = 0; i < 3; ++i) {
+        float m = s.persp ? p[i].q : 1.0f;
+        f[i][kPZ] = p[i].z;
+        f[i][kPQ] = p[i].q;
+        for (int k = 0; k < kAttrs; ++k) f[i][kPAttr + k] = p[i].v->a[k] * m;
+    }
+    double det = double(xs[1] - xs[0]) * (ys[2] - ys[0]) - double(xs[2] - xs[0]) * (ys[1] - ys[0]);
+    if (det == 0.0) return;
+    for (int k = 0; k < kPlanes; ++k) {
+        double d1 = f[1][k] - f[0][k], d2 = f[2][k] - f[0][k];
+        s.base[k] = f[0][k];
+        s.ddx[k] = float((d1 * (ys[2] - ys[0]) - d2 * (ys[1] - ys[0])) / det);
+        s.ddy[k] = float((d2 * (xs[1] - xs[0]) - d1 * (xs[2] - xs[0])) / det);
+    }
+    const float* c0v = p[0].v->a;
+    s.varyColor = false;
+    for (int i = 1; i < 3; ++i)
+        for (int k = kR; k <= kA; ++k)
+            if (p[i].v->a[k] != c0v[k]) s.varyColor = true;
+    for (int k = 0; k < 4; ++k) s.color[k] = c0v[kR + k] * ctx.tint[k];
+
+    int texMode = 0;
+    if (ctx.tex.px) texMode = (st.texture->filterMode() == FilterMode::Point) ? 1 : 2;
+    bool general = s.persp || s.varyColor || st.depthTest || st.depthWrite;
+    FillFn fill = PickFill(texMode, st.blend, st.clipCount > 0, general);
+#if ENGINE_RASTER_SSE2
+    if (!s.persp && !st.depthTest && !st.depthWrite && fb.width() <= 32768 && fb.height() <= 32768) {
+        // 32.32 texture coordinates: keep them and their steps well inside
+        // 64 bits; far-out coordinates take the reference path.
+        bool inRange = true;
+        if (texMode != 0) {
+            const float tw = float(ctx.tex.w), th = float(ctx.tex.h);
+            constexpr float kMaxCoord = 16777216.0f, kMaxStep = 4096.0f;
+            for (int i = 0; i < 3; ++i)
+                inRange = inRange && std::fabs(f[i][kPAttr + kU] * tw) < kMaxCoord &&
+                          std::fabs(f[i][kPAttr + kV] * th) < kMaxCoord;
+            inRange = inRange && std::fabs(s.ddx[kPAttr + kU] * tw) < kMaxStep &&
+                      std::fabs(s.ddy[kPAttr + kU] * tw) < kMaxStep &&
+                      std::fabs(s.ddx[kPAttr + kV] * th) < kMaxStep && std::fabs(s.ddy[kPAttr + kV] * th) < kMaxStep;
+        }
+        if (inRange) fill = PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
+    }
+#endif
+    ++stats().triangles;
+    queue.push_back(Queued{s, fill});
+}
+
+// --- worker pool ------------------------------------------------------------------
+
+int ThreadsFromEnvironment() {
+    const char* v = std::getenv("CLIENT_RASTER_THREADS");
+    if (v == nullptr || *v == 0) return 0;
+    char* end = nullptr;
+    long n = std::strtol(v, &end, 10);
+    if (end == v || *end != 0 || n < 0) return 0;
+    return int(std::min<long>(n, 64));
+}
+
+std::atomic<int> gThreadSetting{ThreadsFromEnvironment()};
+
+int EffectiveThreads() {
+    int n = gThreadSetting.load(std::memory_order_relaxed);
+    if (n > 0) return n;
+    unsigned hw = std::thread::hardware_concurrency();
+    return int(std::clamp(hw / 2, 1u, 4u));
+}
+
+// Runs job(0 .. count-1) on the calling thread and the workers; returns
+// when all are done. Jobs are taken in order from a shared counter.
+class WorkerPool {
+public:
+    explicit WorkerPool(int workers) {
+        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Loop(); });
+    }
+    ~WorkerPool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    int workers() const { return int(threads_.size()); }
+
+    template <class F>
+    void Run(int count, F&& job) {
+        using Job = std::remove_reference_t<F>;
+        Invoke call = [](void* f, int i) { (*static_cast<Job*>(f))(i); };
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job_ = &job;
+            call_ = call;
+            count_ = count;
+            next_.store(0, std::memory_order_relaxed);
+            pending_ = count;
+            ++generation_;
+        }
+        wake_.notify_all();
+        Work(const_cast<void*>(static_cast<const void*>(&job)), call, count);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return pending_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    using Invoke = void (*)(void*, int);
+
+    void Work(void* job, Invoke call, int count) {
+        int finished = 0;
+        for (int i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count;) {
+            call(job, i);
+            ++finished;
+        }
+        if (finished > 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            pending_ -= finished;
+            if (pending_ == 0) done_.notify_all();
+        }
+    }
+
+    void Loop() {
+        uint64_t seen = 0;
+        for (;;) {
+            void* job;
+            Invoke call;
+            int count;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || (generation_ != seen && job_ != nullptr); });
+                if (stop_) return;
+                seen = generation_;
+                job = job_;
+                call = call_;
+                count = count_;
+            }
+            Work(job, call, count);
+        }
+    }
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    void* job_ = nullptr;
+    Invoke call_ = nullptr;
+    int count_ = 0;
+    std::atomic<int> next_{0};
+    int pending_ = 0;
+    uint64_t generation_ = 0;
+    bool stop_ = false;
+};
+
+WorkerPool* Pool(int threads) {
+    static std::unique_ptr<WorkerPool> pool;
+    if (threads <= 1) return nullptr;
+    if (!pool || pool->workers() != threads - 1) {
+        pool.reset();
+        pool = std::make_unique<WorkerPool>(threads - 1);
+    }
+    return pool.get();
+}
+
+// Below this many covered pixels (bounding boxes) a draw call stays on the
+// calling thread: waking the workers costs more than it saves.
+constexpr int64_t kParallelPixels = 24 * 1024;
+constexpr int kBandRows = 8;
+
+void DrawQueued(const DrawContext& ctx, const std::vector<Queued>& queue) {
+    if (queue.empty()) return;
+    int top = ctx.frame->height(), bottom = 0;
+    int64_t area = 0;
+    for (const Queued& q : queue) {
+        top = std::min(top, q.setup.cols.y);
+        bottom = std::max(bottom, q.setup.cols.y + q.setup.cols.height);
+        area += int64_t(q.setup.cols.width) * q.setup.cols.height;
+    }
+    const int threads = EffectiveThreads();
+    const int bands = (bottom - top + kBandRows - 1) / kBandRows;
+    // The pool serves one draw at a time; a draw from another thread while
+    // it is busy simply stays on its own thread.
+    static std::mutex poolInUse;
+    std::unique_lock<std::mutex> hold(poolInUse, std::defer_lock);
+    WorkerPool* pool = nullptr;
+    if (threads > 1 && bands > 1 && area >= kParallelPixels && hold.try_lock()) pool = Pool(threads);
+    if (pool == nullptr) {
+        uint64_t shaded = 0;
+        for (const Queued& q : queue) shaded += q.fill(ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
+        stats().pixels += shaded;
+        return;
+    }
+    // Each band of rows draws every triangle in order, so every pixel sees
+    // the same writes in the same order as on one thread.
+    std::atomic<uint64_t> shaded{0};
+    auto band = [&](int b) {
+        const int r0 = top + b * kBandRows, r1 = std::min(bottom, r0 + kBandRows);
+        uint64_t n = 0;
+        for (const Queued& q : queue)
+            if (q.setup.cols.y < r1 && q.setup.cols.y + q.setup.cols.height > r0) n += q.fill(ctx, q.setup, r0, r1);
+        shaded.fetch_add(n, std::memory_order_relaxed);
+    };
+    pool->Run(bands, band);
+    stats().pixels += shaded.load();
+}
+
+}  // namespace
+
+void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const RasterVertex> vertices,
+                   std::span<const uint16_t> indices) {
+    if (frame.width() < 1 || frame.height() < 1) return;
+    DrawContext ctx{&frame, &state, {}, {state.tint.r, state.tint.g, state.tint.b, state.tint.a}};
+    if (state.texture) {
+        ctx.tex.px = state.texture->appliedPixels();
+        ctx.tex.w = state.texture->width();
+        ctx.tex.h = state.texture->height();
+        ctx.tex.repeat = state.texture->wrapMode() == TextureWrapMode::Repeat;
+    }
+    if (state.clipCount < 0 || state.clipCount > 4) return;
+    const Vector4& st = state.textureST;
+    auto load = [&](const RasterVertex& rv, ClipVertex& out) {
+        out.p[0] = rv.position.x;
+        out.p[1] = rv.position.y;
+        out.p[2] = rv.position.z;
+        out.p[3] = rv.position.w;
+        out.a[kU] = rv.uv.x * st.x + st.z;
+        out.a[kV] = rv.uv.y * st.y + st.w;
+        out.a[kR] = kByte.v[rv.color.r];
+        out.a[kG] = kByte.v[rv.color.g];
+        out.a[kB] = kByte.v[rv.color.b];
+        out.a[kA] = kByte.v[rv.color.a];
+        out.a[kLX] = rv.local.x;
+        out.a[kLY] = rv.local.y;
+    };
+    const size_t n = vertices.size();
+    static thread_local std::vector<Queued> queue;
+    queue.clear();
+    ClipVertex polyA[16], polyB[16];
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        uint16_t i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
+        if (i0 >= n || i1 >= n || i2 >= n) continue;
+        load(vertices[i0], polyA[0]);
+        load(vertices[i1], polyA[1]);
+        load(vertices[i2], polyA[2]);
+        bool inside = true;
+        for (int k = 0; k < kClipPlanes && inside; ++k)
+            for (int i = 0; i < 3; ++i)
+                if (PlaneDistance(polyA[i], k) < 0) {
+                    inside = false;
+                    break;
+                }
+        if (inside) {
+            RasterizeClipped(ctx, queue, polyA[0], polyA[1], polyA[2]);
+            continue;
+        }
+        int count = 3;
+        ClipVertex* in = polyA;
+        ClipVertex* out = polyB;
+        for (int k = 0; k < kClipPlanes && count >= 3; ++k) {
+            count = ClipPolygon(in, count, out, k);
+            std::swap(in, out);
+        }
+        for (int i = 1; i + 1 < count; ++i) RasterizeClipped(ctx, queue, in[0], in[i], in[i + 1]);
+    }
+    DrawQueued(ctx, queue);
+}
+
+void SetThreadCount(int count) { gThreadSetting.store(std::clamp(count, 0, 64), std::memory_order_relaxed); }
+
+int threadCount() { return EffectiveThreads(); }
+
+void FillRect(FrameBuffer& frame, const Rect& area, Color32 color) {
+    // Pixels whose centres lie inside, in screen coordinates.
+    int x0 = std::max(0, int(std::ceil(area.xMin() - 0.5f)));
+    int x1 = std::min(frame.width() - 1, int(std::ceil(area.xMax() - 0.5f)) - 1);
+    int y0 = std::max(0, int(std::ceil(area.yMin() - 0.5f)));
+    int y1 = std::min(frame.height() - 1, int(std::ceil(area.yMax() - 0.5f)) - 1);
+    float c[4] = {kByte.v[color.r], kByte.v[color.g], kByte.v[color.b], kByte.v[color.a]};
+    std::vector<Color32>& px = frame.pixels();
+    for (int y = y0; y <= y1; ++y) {
+        Color32* row = px.data() + size_t(frame.height() - 1 - y) * frame.width();
+        for (int x = x0; x <= x1; ++x) BlendPixel<BlendMode::Alpha>(row[x], c);
+    }
+}
+
+void DrawLine(FrameBuffer& frame, Vector2 from, Vector2 to, Color32 color) {
+    float c[4] = {kByte.v[color.r], kByte.v[color.g], kByte.v[color.b], kByte.v[color.a]};
+    if (!(std::fabs(from.x) < 1e6f && std::fabs(from.y) < 1e6f && std::fabs(to.x) < 1e6f && std::fabs(to.y) < 1e6f))
+        return;
+    int x0 = FloorInt(from.x), y0 = FloorInt(from.y), x1 = FloorInt(to.x), y1 = FloorInt(to.y);
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    std::vector<Color32>& px = frame.pixels();
+    for (int guard = 0; guard < 1 << 22; ++guard) {
+        if (x0 >= 0 && y0 >= 0 && x0 < frame.width() && y0 < frame.height())
+            BlendPixel<BlendMode::Alpha>(px[size_t(frame.height() - 1 - y0) * frame.width() + x0], c);
+        if (x0 == x1 && y0 == y1) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+}  // namespace raster
+
+}  // namespace engine

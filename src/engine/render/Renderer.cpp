@@ -1,0 +1,239 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/io/Assets.h"
+#include "engine/core/CloneContext.h"
+#include "engine/render/Display.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Renderer*>& Registry() {
+    static std::vector<Renderer*> all;
+    return all;
+}
+
+Bounds WorldBounds(const Bounds& local, const Matrix4x4& m) {
+    Vector3 mn = local.min(), mx = local.max();
+    Bounds out;
+    bool first = true;
+    for (int i = 0; i < 8; ++i) {
+        Vector3 p(i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z);
+        Vector3 w = m.MultiplyPoint3x4(p);
+        if (first) {
+            out = Bounds(w, Vector3::zero);
+            first = false;
+        } else {
+            out.Encapsulate(w);
+        }
+    }
+    return out;
+}
+
+const uint16_t kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
+
+const ClassRegistrar kRenderer = Class<Renderer>("Renderer").Base<Behaviour>();
+const ClassRegistrar kMeshFilter = Class<MeshFilter>("MeshFilter").Base<Component>();
+const ClassRegistrar kMeshRenderer = Class<MeshRenderer>("MeshRenderer").Base<Renderer>();
+const ClassRegistrar kSpriteRenderer = Class<SpriteRenderer>("SpriteRenderer").Base<Renderer>();
+
+}  // namespace
+
+// --- Renderer ------------------------------------------------------------------
+
+Renderer::Renderer() {
+    Registry().push_back(this);
+    detail::EnsureRenderHooks();
+}
+
+Renderer::Renderer(const Renderer& other)
+    : Behaviour(other),
+      materials_(other.materials_),
+      instanced_(other.instanced_),
+      sortingOrder_(other.sortingOrder_),
+      sortingLayerID_(other.sortingLayerID_) {
+    Registry().push_back(this);
+}
+
+Renderer::~Renderer() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+
+Handle<Material> Renderer::sharedMaterial() const {
+    return materials_.empty() ? Handle<Material>() : Handle<Material>(materials_[0].get());
+}
+
+void Renderer::SetSharedMaterial(const Handle<Material>& material) {
+    if (materials_.empty()) {
+        materials_.resize(1);
+        instanced_.resize(1);
+    }
+    materials_[0] = Assets::Keep(material);
+    instanced_[0] = false;
+}
+
+std::vector<Handle<Material>> Renderer::sharedMaterials() const {
+    std::vector<Handle<Material>> out;
+    for (auto& m : materials_) out.emplace_back(m.get());
+    return out;
+}
+
+void Renderer::SetSharedMaterials(std::span<const Handle<Material>> materials) {
+    materials_.clear();
+    for (auto& m : materials) materials_.push_back(Assets::Keep(m));
+    instanced_.assign(materials_.size(), false);
+}
+
+Handle<Material> Renderer::material() {
+    if (materials_.empty() || !materials_[0] || materials_[0]->IsDestroyed()) return {};
+    if (!instanced_[0]) {
+        auto copy = std::make_shared<Material>(*materials_[0]);
+        copy->SetName(materials_[0]->name() + " (Instance)");
+        Assets::Adopt(copy);
+        materials_[0] = std::move(copy);
+        instanced_[0] = true;
+    }
+    return Handle<Material>(materials_[0].get());
+}
+
+std::vector<Handle<Material>> Renderer::materials() {
+    for (size_t i = 0; i < materials_.size(); ++i) {
+        if (instanced_[i] || !materials_[i] || materials_[i]->IsDestroyed()) continue;
+        auto copy = std::make_shared<Material>(*materials_[i]);
+        copy->SetName(materials_[i]->name() + " (Instance)");
+        Assets::Adopt(copy);
+        materials_[i] = std::move(copy);
+        instanced_[i] = true;
+    }
+    return sharedMaterials();
+}
+
+void Renderer::SetMaterial(const Handle<Material>& material) {
+    SetSharedMaterial(material);
+    instanced_[0] = true;
+}
+
+bool Renderer::isVisible() const { return renderedFrame_ >= 0 && renderedFrame_ >= Time::frameCount() - 1; }
+
+// --- MeshFilter ----------------------------------------------------------------
+
+Handle<Mesh> MeshFilter::sharedMesh() const { return Handle<Mesh>(mesh_.get()); }
+
+void MeshFilter::SetSharedMesh(const Handle<Mesh>& mesh) {
+    mesh_ = Assets::Keep(mesh);
+    owned_ = false;
+}
+
+Handle<Mesh> MeshFilter::mesh() {
+    if (mesh_ && !mesh_->IsDestroyed() && !owned_) {
+        auto copy = std::make_shared<Mesh>(*mesh_);
+        copy->SetName(mesh_->name() + " Instance");
+        Assets::Adopt(copy);
+        mesh_ = std::move(copy);
+        owned_ = true;
+    }
+    return Handle<Mesh>(mesh_.get());
+}
+
+void MeshFilter::SetMesh(const Handle<Mesh>& mesh) {
+    mesh_ = Assets::Keep(mesh);
+    owned_ = true;
+}
+
+std::shared_ptr<Component> MeshFilter::Clone(CloneContext& ctx) const {
+    auto copy = ctx.Copy(*this);
+    copy->owned_ = false;  // a copy shares the mesh until it asks for its own
+    return copy;
+}
+
+// --- MeshRenderer ----------------------------------------------------------------
+
+Bounds MeshRenderer::bounds() const {
+    Handle<MeshFilter> f = GetComponent<MeshFilter>();
+    Handle<Mesh> m = f ? f->sharedMesh() : Handle<Mesh>();
+    if (!m) return Bounds(transform()->position(), Vector3::zero);
+    return WorldBounds(m->bounds(), transform()->localToWorldMatrix());
+}
+
+bool MeshRenderer::GetGeometry(RenderGeometry& out) {
+    Handle<MeshFilter> f = GetComponent<MeshFilter>();
+    Mesh* m = f ? f->sharedMesh().get() : nullptr;
+    if (m == nullptr || m->vertexCount() == 0 || m->indices16().empty()) return false;
+    out.vertices = m->vertices();
+    out.uv = m->uv();
+    out.colors = m->colors32();
+    out.indices = m->indices16();
+    out.localToWorld = transform()->localToWorldMatrix();
+    out.texture = nullptr;
+    return true;
+}
+
+std::shared_ptr<Component> MeshRenderer::Clone(CloneContext& ctx) const { return ctx.Copy(*this); }
+
+// --- SpriteRenderer ----------------------------------------------------------------
+
+SpriteRenderer::SpriteRenderer() {
+    static std::shared_ptr<Material> defaultMaterial = [] {
+        auto m = std::make_shared<Material>(Shader::Find("Sprites/Default"));
+        m->SetName("Sprites-Default");
+        return m;
+    }();
+    SetSharedMaterial(Handle<Material>(defaultMaterial.get()));
+}
+
+Handle<Sprite> SpriteRenderer::sprite() const { return Handle<Sprite>(sprite_.get()); }
+
+void SpriteRenderer::SetSprite(const Handle<Sprite>& sprite) { sprite_ = Assets::Keep(sprite); }
+
+Bounds SpriteRenderer::bounds() const {
+    if (!sprite_ || sprite_->IsDestroyed()) return Bounds(transform()->position(), Vector3::zero);
+    return WorldBounds(sprite_->bounds(), transform()->localToWorldMatrix());
+}
+
+bool SpriteRenderer::GetGeometry(RenderGeometry& out) {
+    if (!sprite_ || sprite_->IsDestroyed()) return false;
+    Texture2D* tex = sprite_->texture().get();
+    if (tex == nullptr) return false;
+    Bounds b = sprite_->bounds();
+    float x0 = b.min().x, y0 = b.min().y, x1 = b.max().x, y1 = b.max().y;
+    if (flipX_) std::swap(x0, x1);
+    if (flipY_) std::swap(y0, y1);
+    quad_[0] = Vector3(x0, y0, 0);
+    quad_[1] = Vector3(x0, y1, 0);
+    quad_[2] = Vector3(x1, y1, 0);
+    quad_[3] = Vector3(x1, y0, 0);
+    const Rect& r = sprite_->textureRect();
+    float u0 = r.xMin() / float(tex->width()), u1 = r.xMax() / float(tex->width());
+    float v0 = r.yMin() / float(tex->height()), v1 = r.yMax() / float(tex->height());
+    quadUV_[0] = Vector2(u0, v0);
+    quadUV_[1] = Vector2(u0, v1);
+    quadUV_[2] = Vector2(u1, v1);
+    quadUV_[3] = Vector2(u1, v0);
+    Color32 c(color_);
+    for (auto& q : quadColor_) q = c;
+    out.vertices = quad_;
+    out.uv = quadUV_;
+    out.colors = quadColor_;
+    out.indices = kQuadIndices;
+    out.localToWorld = transform()->localToWorldMatrix();
+    out.texture = tex;
+    return true;
+}
+
+std::shared_ptr<Component> SpriteRenderer::Clone(CloneContext& ctx) const { return ctx.Copy(*this); }
+
+}  // namespace engine

@@ -1,0 +1,299 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/io/Assets.h"
+#include "engine/core/Log.h"
+
+// The image codecs: stb_image (PNG and JPEG only) and stb_image_write, kept
+// static to this file.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunused-function"
+#pragma clang diagnostic ignored "-Wsign-compare"
+#pragma clang diagnostic ignored "-Wmissing-field-initializers"
+#pragma clang diagnostic ignored "-Wimplicit-fallthrough"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#endif
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#elif defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace engine {
+
+namespace {
+
+bool SizeOk(int w, int h) { return w >= 1 && h >= 1 && w <= Texture2D::kMaxSize && h <= Texture2D::kMaxSize; }
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    auto* p = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), p, p + size);
+}
+
+// Top-row-first copy of bottom-row-first pixels.
+std::vector<Color32> Flipped(const std::vector<Color32>& px, int w, int h) {
+    std::vector<Color32> out(px.size());
+    for (int y = 0; y < h; ++y) std::memcpy(&out[size_t(h - 1 - y) * w], &px[size_t(y) * w], sizeof(Color32) * w);
+    return out;
+}
+
+}  // namespace
+
+// --- image helpers -----------------------------------------------------------
+
+std::vector<uint8_t> image::EncodePNG(const Color32* topRowFirst, int width, int height, int stride, int channels) {
+    std::vector<uint8_t> out;
+    if (width < 1 || height < 1 || (channels != 3 && channels != 4)) return out;
+    std::vector<uint8_t> packed;
+    const uint8_t* rows = reinterpret_cast<const uint8_t*>(topRowFirst);
+    int rowBytes = stride * 4;
+    if (channels == 3) {
+        packed.resize(size_t(width) * height * 3);
+        for (int y = 0; y < height; ++y) {
+            const Color32* src = topRowFirst + size_t(y) * stride;
+            uint8_t* dst = &packed[size_t(y) * width * 3];
+            for (int x = 0; x < width; ++x) {
+                dst[x * 3 + 0] = src[x].r;
+                dst[x * 3 + 1] = src[x].g;
+                dst[x * 3 + 2] = src[x].b;
+            }
+        }
+        rows = packed.data();
+        rowBytes = width * 3;
+    }
+    stbi_write_png_to_func(&AppendBytes, &out, width, height, channels, rows, rowBytes);
+    return out;
+}
+
+bool image::Decode(std::span<const uint8_t> bytes, Decoded& out, std::string& error) {
+    if (bytes.empty()) {
+        error = "no image data";
+        return false;
+    }
+    if (bytes.size() > size_t(INT_MAX)) {
+        error = "image data too large";
+        return false;
+    }
+    int w = 0, h = 0, comp = 0;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    int len = int(bytes.size());
+    if (!stbi_info_from_memory(data, len, &w, &h, &comp)) {
+        const char* why = stbi_failure_reason();
+        error = std::string("not a PNG or JPEG image (") + (why ? why : "unknown") + ")";
+        return false;
+    }
+    if (!SizeOk(w, h)) {
+        error = "image of " + std::to_string(w) + " x " + std::to_string(h) + " pixels exceeds the limit of " +
+                std::to_string(Texture2D::kMaxSize) + " per side";
+        return false;
+    }
+    stbi_uc* px = stbi_load_from_memory(data, len, &w, &h, &comp, 4);
+    if (px == nullptr) {
+        const char* why = stbi_failure_reason();
+        error = std::string("cannot decode image (") + (why ? why : "unknown") + ")";
+        return false;
+    }
+    out.width = w;
+    out.height = h;
+    out.hasAlpha = comp == 2 || comp == 4;
+    out.pixels.resize(size_t(w) * h);
+    std::memcpy(out.pixels.data(), px, out.pixels.size() * 4);
+    stbi_image_free(px);
+    return true;
+}
+
+// --- Texture2D -----------------------------------------------------------------
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmap)
+    : Texture("", width, height), format_(format), mipmap_(mipmap) {
+    if (!SizeOk(width, height)) throw std::invalid_argument("Texture2D: size out of range");
+    pixels_.assign(size_t(width) * height, Color32(0, 0, 0, 0));
+    applied_ = pixels_;
+}
+
+Handle<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmap, std::string name) {
+    if (!SizeOk(width, height)) {
+        Debug::LogError("Texture2D: size " + std::to_string(width) + " x " + std::to_string(height) +
+                        " is out of range (1.." + std::to_string(kMaxSize) + " per side)");
+        return {};
+    }
+    auto tex = std::make_shared<Texture2D>(width, height, format, mipmap);
+    tex->SetName(std::move(name));
+    return Assets::Add(std::move(tex));
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImageBytes(std::span<const uint8_t> bytes, std::string name,
+                                                     std::string* error) {
+    image::Decoded img;
+    std::string why;
+    if (!image::Decode(bytes, img, why)) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture2D>(img.width, img.height,
+                                           img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, false);
+    tex->SetName(std::move(name));
+    for (int y = 0; y < img.height; ++y)
+        std::memcpy(&tex->pixels_[size_t(img.height - 1 - y) * img.width], &img.pixels[size_t(y) * img.width],
+                    sizeof(Color32) * img.width);
+    tex->Apply();
+    return tex;
+}
+
+Color32 Texture2D::Store(const Color& c) const { return Store32(Color32(c)); }
+
+Color32 Texture2D::Store32(Color32 v) const {
+    switch (format_) {
+        case TextureFormat::Alpha8: return Color32(255, 255, 255, v.a);
+        case TextureFormat::RGB24: return Color32(v.r, v.g, v.b, 255);
+        default: return v;
+    }
+}
+
+int Texture2D::Wrap(int v, int size) const {
+    if (wrapMode_ == TextureWrapMode::Clamp) return std::clamp(v, 0, size - 1);
+    int m = v % size;
+    return m < 0 ? m + size : m;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    return Color(pixels_[size_t(Wrap(y, height_)) * width_ + Wrap(x, width_)]);
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    float fx = u * float(width_) - 0.5f, fy = v * float(height_) - 0.5f;
+    float x0f = std::floor(fx), y0f = std::floor(fy);
+    float tx = fx - x0f, ty = fy - y0f;
+    int x0 = int(x0f), y0 = int(y0f);
+    Color c00 = GetPixel(x0, y0), c10 = GetPixel(x0 + 1, y0);
+    Color c01 = GetPixel(x0, y0 + 1), c11 = GetPixel(x0 + 1, y0 + 1);
+    return Color::LerpUnclamped(Color::LerpUnclamped(c00, c10, tx), Color::LerpUnclamped(c01, c11, tx), ty);
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[size_t(y) * width_ + x] = Store(color);
+}
+
+std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width_, height_); }
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int bw, int bh) const {
+    std::vector<Color> out;
+    if (x < 0 || y < 0 || bw < 0 || bh < 0 || x + bw > width_ || y + bh > height_) {
+        Debug::LogError("Texture2D.GetPixels: block outside the texture");
+        return out;
+    }
+    out.reserve(size_t(bw) * bh);
+    for (int j = 0; j < bh; ++j)
+        for (int i = 0; i < bw; ++i) out.push_back(Color(pixels_[size_t(y + j) * width_ + x + i]));
+    return out;
+}
+
+void Texture2D::SetPixels(std::span<const Color> colors) { SetPixels(0, 0, width_, height_, colors); }
+
+void Texture2D::SetPixels(int x, int y, int bw, int bh, std::span<const Color> colors) {
+    if (x < 0 || y < 0 || bw < 0 || bh < 0 || x + bw > width_ || y + bh > height_) {
+        Debug::LogError("Texture2D.SetPixels: block outside the texture");
+        return;
+    }
+    if (colors.size() != size_t(bw) * size_t(bh)) {
+        Debug::LogError("Texture2D.SetPixels: " + std::to_string(colors.size()) + " colours for a block of " +
+                        std::to_string(bw) + " x " + std::to_string(bh));
+        return;
+    }
+    for (int j = 0; j < bh; ++j)
+        for (int i = 0; i < bw; ++i) pixels_[size_t(y + j) * width_ + x + i] = Store(colors[size_t(j) * bw + i]);
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const { return pixels_; }
+
+void Texture2D::SetPixels32(std::span<const Color32> colors) {
+    if (colors.size() != pixels_.size()) {
+        Debug::LogError("Texture2D.SetPixels32: " + std::to_string(colors.size()) + " colours for " +
+                        std::to_string(pixels_.size()) + " pixels");
+        return;
+    }
+    for (size_t i = 0; i < colors.size(); ++i) pixels_[i] = Store32(colors[i]);
+}
+
+void Texture2D::Apply(bool, bool) {
+    applied_ = pixels_;
+    ++version_;
+}
+
+bool Texture2D::Resize(int width, int height) { return Resize(width, height, format_, mipmap_); }
+
+bool Texture2D::Resize(int width, int height, TextureFormat format, bool mipmap) {
+    if (!SizeOk(width, height)) {
+        Debug::LogError("Texture2D.Resize: size out of range");
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    format_ = format;
+    mipmap_ = mipmap;
+    pixels_.assign(size_t(width) * height, Color32(0, 0, 0, 0));
+    applied_ = pixels_;
+    ++version_;
+    return true;
+}
+
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
+    image::Decoded img;
+    std::string why;
+    if (!image::Decode(bytes, img, why)) {
+        Debug::LogError("Texture2D.LoadImage: " + why);
+        return false;
+    }
+    width_ = img.width;
+    height_ = img.height;
+    format_ = img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+    pixels_.resize(img.pixels.size());
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&pixels_[size_t(height_ - 1 - y) * width_], &img.pixels[size_t(y) * width_],
+                    sizeof(Color32) * width_);
+    Apply();
+    return true;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+    std::vector<Color32> top = Flipped(pixels_, width_, height_);
+    return image::EncodePNG(top.data(), width_, height_, width_, format_ == TextureFormat::RGB24 ? 3 : 4);
+}
+
+std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    std::vector<Color32> top = Flipped(pixels_, width_, height_);
+    std::vector<uint8_t> rgb(size_t(width_) * height_ * 3);
+    for (size_t i = 0; i < top.size(); ++i) {
+        rgb[i * 3 + 0] = top[i].r;
+        rgb[i * 3 + 1] = top[i].g;
+        rgb[i * 3 + 2] = top[i].b;
+    }
+    std::vector<uint8_t> out;
+    stbi_write_jpg_to_func(&AppendBytes, &out, width_, height_, 3, rgb.data(), std::clamp(quality, 1, 100));
+    return out;
+}
+
+}  // namespace engine

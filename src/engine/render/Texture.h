@@ -1,0 +1,149 @@
+// Textures: Texture (size, filter and wrap) and Texture2D (pixels in memory,
+// PNG and JPEG decoding, PNG and JPEG encoding).
+//
+// Pixel (0, 0) is the bottom-left of the image, as texture coordinate
+// (0, 0) is; rows run from the bottom up (GetPixels order). An image file's
+// first row is its top row, so decoding and encoding flip the rows.
+//
+// Like the original, a texture has two copies of its pixels: the ones that
+// SetPixel(s) and GetPixel(s) work on, and the ones the renderer samples.
+// Apply() copies the first to the second; LoadImage sets both.
+//
+// Formats: every texture keeps 8-bit RGBA pixels; the format decides what a
+// write keeps. RGB24 stores alpha as 1; Alpha8 stores only alpha and reads
+// (and samples) as white with that alpha, so an alpha-only font texture
+// draws in the vertex colour.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
+
+class Texture : public Object {
+public:
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vector2 texelSize() const { return {1.0f / float(width_), 1.0f / float(height_)}; }
+
+    // Bilinear and Trilinear sample four texels; Point the nearest one.
+    FilterMode filterMode() const { return filterMode_; }
+    void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+    // What texture coordinates outside 0..1 read.
+    TextureWrapMode wrapMode() const { return wrapMode_; }
+    void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
+
+    int hideFlags() const { return hideFlags_; }
+    void SetHideFlags(int flags) { hideFlags_ = flags; }
+
+protected:
+    Texture(std::string name, int width, int height) : Object(std::move(name)), width_(width), height_(height) {}
+    Texture(const Texture&) = default;
+
+    int width_;
+    int height_;
+    FilterMode filterMode_ = FilterMode::Bilinear;
+    TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
+    int hideFlags_ = 0;
+};
+
+class Texture2D final : public Texture {
+public:
+    // Sizes the engine accepts, per side.
+    static constexpr int kMaxSize = 8192;
+
+    // A new texture in the asset store, every pixel transparent black (0, 0,
+    // 0, 0) in both copies. Sizes outside 1..kMaxSize give an empty handle
+    // and an error in the log.
+    static Handle<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+                                    bool mipmap = false, std::string name = "");
+    // A texture decoded from PNG or JPEG bytes, not yet in the asset store
+    // (for the asset loaders); null with `error` set when the bytes are not
+    // a usable image.
+    static std::shared_ptr<Texture2D> FromImageBytes(std::span<const uint8_t> bytes, std::string name,
+                                                     std::string* error = nullptr);
+
+    // Throws std::invalid_argument for sizes outside 1..kMaxSize; prefer Create.
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmap = false);
+    Texture2D(const Texture2D&) = default;
+
+    TextureFormat format() const { return format_; }
+    // Mip levels are not kept: the renderer always samples level 0.
+    int mipmapCount() const { return 1; }
+
+    // Out-of-range coordinates read through the wrap mode (repeat or clamp).
+    Color GetPixel(int x, int y) const;
+    // Bilinear read at texture coordinates (u, v), through the wrap mode.
+    Color GetPixelBilinear(float u, float v) const;
+    // Out-of-range coordinates are ignored.
+    void SetPixel(int x, int y, const Color& color);
+
+    // Whole image or a block, rows from the bottom. A block must lie inside
+    // the texture and the span must hold blockWidth * blockHeight colours;
+    // otherwise nothing changes and an error is logged.
+    std::vector<Color> GetPixels() const;
+    std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+    void SetPixels(std::span<const Color> colors);
+    void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
+    std::vector<Color32> GetPixels32() const;
+    void SetPixels32(std::span<const Color32> colors);
+
+    // Hands the written pixels to the renderer.
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+
+    // New size (and format); the pixels become transparent black. False for
+    // a size outside 1..kMaxSize.
+    bool Resize(int width, int height);
+    bool Resize(int width, int height, TextureFormat format, bool mipmap);
+
+    // Replaces size and pixels with a decoded PNG or JPEG (RGBA32 when the
+    // image has alpha, else RGB24) and applies them. On bad bytes the
+    // texture is left as it was and the result is false (with the reason
+    // in the log).
+    bool LoadImage(std::span<const uint8_t> bytes);
+    std::vector<uint8_t> EncodeToPNG() const;
+    std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
+
+    // For the renderer: the applied pixels, width() * height() of them, rows
+    // from the bottom; and a count that grows with every Apply/LoadImage.
+    const Color32* appliedPixels() const { return applied_.data(); }
+    uint32_t version() const { return version_; }
+
+private:
+    Color32 Store(const Color& c) const;
+    Color32 Store32(Color32 c) const;
+    int Wrap(int v, int size) const;
+
+    TextureFormat format_;
+    bool mipmap_;
+    std::vector<Color32> pixels_;
+    std::vector<Color32> applied_;
+    uint32_t version_ = 0;
+};
+
+// Image file helpers shared by textures and the screenshot writer: rows are
+// given top row first, as in the file.
+namespace image {
+// RGBA8 pixels, `stride` pixels apart row to row; channels 3 or 4 written.
+std::vector<uint8_t> EncodePNG(const Color32* topRowFirst, int width, int height, int stride, int channels);
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    bool hasAlpha = false;
+    std::vector<Color32> pixels;  // top row first
+};
+// PNG or JPEG (anything stb_image reads); false with `error` set otherwise.
+bool Decode(std::span<const uint8_t> bytes, Decoded& out, std::string& error);
+}  // namespace image
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/render/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputEvents.h"
+#include "engine/render/Raster.h"
+
+namespace engine::window {
+
+namespace {
+
+struct State {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+// SDL key to the engine's key code (0 for keys it has no code for).
+int ToKeyCode(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return KeyCode::A + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return KeyCode::Alpha0 + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode::F1 + (k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return KeyCode::Keypad0 + 1 + (k - SDLK_KP_1);
+    switch (k) {
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_KP_0: return KeyCode::Keypad0;
+        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_INSERT: return KeyCode::Insert;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        case SDLK_PAGEUP: return KeyCode::PageUp;
+        case SDLK_PAGEDOWN: return KeyCode::PageDown;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        default:
+            if (k > 32 && k < 127) return int(k);  // punctuation keeps its ASCII code, as in the engine
+            return KeyCode::None;
+    }
+}
+
+int ToButton(Uint8 b) {
+    switch (b) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return int(b) - 1;
+    }
+}
+
+// SDL's top-left window pixels to screen coordinates (bottom-left, y up).
+Vector2 ToScreen(int x, int y) { return Vector2(float(x), float(S().height - 1 - y)); }
+
+}  // namespace
+
+bool Open(int width, int height, const std::string& title, std::string* error) {
+    State& s = S();
+    if (s.window) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
+        return false;
+    }
+    s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (s.renderer)
+        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!s.texture) {
+        if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    s.width = width;
+    s.height = height;
+    SDL_StartTextInput();
+    return true;
+}
+
+void Close() {
+    State& s = S();
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) {
+        SDL_DestroyWindow(s.window);
+        SDL_Quit();
+    }
+    s = State{};
+}
+
+bool IsOpen() { return S().window != nullptr; }
+
+void Poll() {
+    if (!IsOpen()) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        InputEvent ev;
+        switch (e.type) {
+            case SDL_QUIT: Engine::RequestStop(); continue;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                ev.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+                ev.button = ToButton(e.button.button);
+                ev.position = ToScreen(e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                ev.type = InputEvent::Type::MouseMove;
+                ev.position = ToScreen(e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEWHEEL:
+                ev.type = InputEvent::Type::MouseWheel;
+                ev.scroll = Vector2(float(e.wheel.x), float(e.wheel.y));
+                ev.position = InputEvents::mousePosition();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+                ev.keyCode = ToKeyCode(e.key.keysym.sym);
+                ev.repeat = e.key.repeat != 0;
+                break;
+            case SDL_TEXTINPUT:
+                ev.type = InputEvent::Type::Text;
+                ev.text = e.text.text;
+                break;
+            default: continue;
+        }
+        InputEvents::Push(std::move(ev));
+    }
+}
+
+void Present(const FrameBuffer& frame) {
+    State& s = S();
+    if (!s.texture || frame.width() != s.width || frame.height() != s.height) return;
+    SDL_UpdateTexture(s.texture, nullptr, frame.pixels().data(), frame.width() * 4);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+    SDL_RenderPresent(s.renderer);
+}
+
+}  // namespace engine::window

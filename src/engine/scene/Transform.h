@@ -1,0 +1,102 @@
+// Position, rotation and scale of a game object, and its place in the
+// hierarchy. Local values are stored; world values are derived from the
+// parents (left-handed, y up, z forward, as Math.h).
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Space { World = 0, Self = 1 };
+
+class Transform final : public Component {
+public:
+    Transform();
+    ~Transform() override;
+
+    // --- hierarchy ---
+    Transform* parent() const { return parent_; }
+    // With worldPositionStays the world position, rotation and (as far as
+    // a scale can be) the scale are kept; otherwise the local values are.
+    // Parenting below itself or a descendant is refused with an error.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return int(children_.size()); }
+    // Throws std::out_of_range when out of range.
+    Transform* GetChild(int index) const;
+    // The place among the parent's children (0 for a root); a new index is
+    // clamped to the range.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by name path "a/b/c", each step among the direct
+    // children (inactive ones included); nullptr when there is none.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* parent) const;  // itself counts
+    void DetachChildren();
+
+    // --- local values ---
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& euler) { localRotation_ = Quaternion::Euler(euler); }
+
+    // --- world values ---
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& euler) { SetRotation(Quaternion::Euler(euler)); }
+    // World scale, exact without rotated non-uniform scale in the parents.
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    void SetForward(const Vector3& v) { SetRotation(Quaternion::LookRotation(v)); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    // Points get position, rotation and scale; directions rotation only;
+    // vectors rotation and scale.
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    // --- moves ---
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    void Translate(float x, float y, float z, Space relativeTo = Space::Self) { Translate(Vector3(x, y, z), relativeTo); }
+    // Euler angles (Z, then X, then Y) about the local or the world axes.
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(float x, float y, float z, Space relativeTo = Space::Self) { Rotate(Vector3(x, y, z), relativeTo); }
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    // Points the forward axis at the target, the up axis toward worldUp.
+    void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
+
+private:
+    friend struct EngineAccess;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_ = Vector3(0, 0, 0);
+    Quaternion localRotation_ = Quaternion(0, 0, 0, 1);
+    Vector3 localScale_ = Vector3(1, 1, 1);
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "framework/connection/MessageHub.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "framework/mvc/Services.h"
+
+namespace framework {
+
+namespace {
+
+using HandlerList = std::vector<MessageHandler>;
+
+std::unordered_map<std::string, std::shared_ptr<HandlerList>>& Listeners() {
+    static std::unordered_map<std::string, std::shared_ptr<HandlerList>> table;
+    return table;
+}
+
+}  // namespace
+
+void MessageHub::AddListener(const std::string& key, MessageHandler handler) {
+    auto& table = Listeners();
+    auto it = table.find(key);
+    if (it == table.end()) {
+        table.emplace(key, std::make_shared<HandlerList>(HandlerList{std::move(handler)}));
+        return;
+    }
+    for (const auto& h : *it->second)
+        if (h == handler) return;
+    it->second->push_back(std::move(handler));
+}
+
+void MessageHub::RemoveListener(const std::string& key) { Listeners().erase(key); }
+
+void MessageHub::Broadcast(const std::string& key, const engine::Value& argument) {
+    auto& table = Listeners();
+    auto it = table.find(key);
+    if (it == table.end()) return;
+    std::shared_ptr<HandlerList> list = it->second;  // outlives a removal of the key
+    const std::size_t n = list->size();
+    for (std::size_t i = 0; i < n; ++i) {
+        MessageHandler handler = (*list)[i];
+        if (!handler.IsAlive()) continue;
+        handler(argument);
+    }
+}
+
+void MessageHub::Clear() { Listeners().clear(); }
+
+std::size_t MessageHub::ListenerCount(const std::string& key) {
+    auto& table = Listeners();
+    auto it = table.find(key);
+    return it == table.end() ? 0 : it->second->size();
+}
+
+bool MessageHub::HasKey(const std::string& key) { return Listeners().count(key) != 0; }
+
+std::size_t MessageHub::KeyCount() { return Listeners().size(); }
+
+void MessageHub::LogDecodeFailure(std::string_view className, std::string_view what) {
+    services::GameLog("message hub: cannot decode " + std::string(className) + ": " + std::string(what));
+}
+
+std::string KeyOf(int32_t messageId) { return std::to_string(messageId); }
+
+const NetPacket* PacketOf(const engine::Value& argument) {
+    if (auto* p = argument.TryAs<PacketPtr>()) return p->get();
+    return nullptr;
+}
+
+}  // namespace framework

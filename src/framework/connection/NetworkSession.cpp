@@ -1,0 +1,241 @@
+#include "framework/connection/NetworkSession.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/io/Socket.h"
+#include "engine/core/Time.h"
+#include "framework/connection/DeviceInfo.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0002.h"
+#include "net/messages/Msg0003.h"
+#include "net/messages/Msg0440.h"
+#include "net/messages/Msg1010.h"
+
+namespace framework {
+
+// ---------------------------------------------------------------- ConnectionRegistry
+
+namespace {
+struct RegistryState {
+    std::unordered_map<std::string, std::shared_ptr<IConnection>> connections;
+    std::shared_ptr<IConnectionFactory> factory;
+};
+RegistryState& Registry() {
+    static RegistryState state;
+    return state;
+}
+}  // namespace
+
+std::shared_ptr<IConnection> ConnectionRegistry::Get(const std::string& name) {
+    auto& r = Registry();
+    auto it = r.connections.find(name);
+    if (it != r.connections.end()) return it->second;
+    if (!r.factory) throw std::logic_error("no connection named " + name + " and no connection factory");
+    auto made = r.factory->CreateConnection();
+    r.connections[name] = made;
+    return made;
+}
+
+std::shared_ptr<IConnectionFactory> ConnectionRegistry::Factory() { return Registry().factory; }
+
+void ConnectionRegistry::SetFactory(std::shared_ptr<IConnectionFactory> factory) {
+    auto& r = Registry();
+    r.factory = std::move(factory);
+    r.connections[DefaultName] = r.factory ? r.factory->GetConnection() : nullptr;
+}
+
+void ConnectionRegistry::ResetForTests() {
+    auto& r = Registry();
+    r.connections.clear();
+    r.factory.reset();
+}
+
+// ---------------------------------------------------------------- NetworkSession
+
+std::shared_ptr<NetworkSession> NetworkSession::Create() {
+    std::shared_ptr<NetworkSession> session(new NetworkSession());
+    session->Init();
+    return session;
+}
+
+NetworkSession::~NetworkSession() = default;
+
+void NetworkSession::Init() {
+    NetworkSession* self = this;
+    MessageHub::AddListener(kConnectionName, MessageHandler(self, &NetworkSession::OnConnected));
+    MessageHub::AddListener(KeyOf(kLoginReplyId), MessageHandler(self, &NetworkSession::OnLoginReply));
+    MessageHub::AddListener(KeyOf(kSessionDataId), MessageHandler(self, &NetworkSession::OnSessionData));
+    MessageHub::AddListener(KeyOf(kClockId), MessageHandler(self, &NetworkSession::OnClockReply));
+    connection_ = std::make_shared<GameConnection>(std::nullopt, 0, kConnectionName);
+}
+
+std::shared_ptr<IConnection> NetworkSession::GetConnection() { return connection_; }
+
+std::shared_ptr<IConnection> NetworkSession::CreateConnection() {
+    return std::make_shared<SocketClient>(std::nullopt, 0, std::string());
+}
+
+void NetworkSession::Connect(const std::string& host, int32_t port) { connection_->Connect(host, port); }
+
+void NetworkSession::Unregister() {
+    MessageHub::RemoveListener(kConnectionName);
+    MessageHub::RemoveListener(KeyOf(kClockId));
+}
+
+void NetworkSession::OnConnected(const engine::Value&) {
+    net::Msg0002 request;
+    request.field1 = services::SessionText(kLoginTextFields[0]).value_or("");
+    request.field2 = services::SessionText(kLoginTextFields[1]).value_or("");
+    request.field3 = services::SessionText(kLoginTextFields[2]).value_or("");
+    request.field4 = services::SessionText(kLoginTextFields[3]).value_or("");
+    request.field5 = services::SessionText(kLoginTextFields[4]).value_or("");
+    request.field6 = DeviceInfo::NetworkState().value_or("");
+    request.field7 = DeviceInfo::SystemVersion().value_or("");
+    request.field8 = DeviceInfo::DeviceModel().value_or("");
+    request.field9 = DeviceInfo::DeviceId().value_or("");
+    request.field10 = services::SessionText(kLoginText10Field).value_or("");
+    request.field11 = services::SessionText(kLoginText11Field).value_or("");
+    request.field12 = services::SessionInt(kLoginIntField);
+    connection_->Send(request);
+}
+
+void NetworkSession::OnLoginReply(const engine::Value& argument) {
+    const NetPacket* packet = PacketOf(argument);
+    if (!packet) return;
+    if (packet->ResultCode() != 0) {
+        MessageHub::Broadcast(kLoginFailedKey, engine::Value(packet->ResultCode()));
+        return;
+    }
+    loginAccepted_ = true;
+    auto reply = MessageHub::Deserialize<net::Msg0003>(packet->Payload());
+    if (!reply) return;
+    for (const auto& entry : reply->field2) {
+        if (!entry) continue;
+        auto record = std::make_unique<net::Msg1010>();
+        record->field1 = entry->field1;
+        record->field3 = entry->field3;
+        record->field2 = entry->field2;
+        if (!entry->field4.empty()) {
+            try {
+                auto addresses = engine::Dns::GetHostAddresses(entry->field4);
+                if (!addresses.empty()) record->field2 = addresses.front().ToString();
+            } catch (const engine::SocketException& e) {
+                engine::Debug::Log("server " + std::to_string(entry->field1) + ": " + e.what() +
+                                   "; using its address " + entry->field2);
+            }
+        }
+        connection_->AddServer(std::move(record));
+    }
+    if (reply->field1 == 0) MessageHub::Broadcast(kServerListReadyKey);
+}
+
+void NetworkSession::OnSessionData(const engine::Value& argument) {
+    const NetPacket* packet = PacketOf(argument);
+    if (!packet) return;
+    sessionData_ = packet->Payload();
+    MessageHub::Broadcast(kSessionDataReadyKey);
+}
+
+void NetworkSession::Disconnect() {
+    connection_->Close();
+    services::ClearEventChannel(kMainChannelName);
+    services::ClearTimerChannel(kMainChannelName);
+    services::ClearTimerChannel(kSecondTimerName);
+    MessageHub::Clear();
+}
+
+void NetworkSession::ReturnToLogin() { SocketClient::ReturnToLogin(); }
+
+void NetworkSession::OnClockReply(const engine::Value& argument) {
+    const NetPacket* packet = PacketOf(argument);
+    if (!packet) return;
+    const int32_t code = packet->ResultCode();
+    if (code < 0) {
+        Disconnect();
+        MessageBoxRequest box;
+        box.message = TextTable::Format({BuiltinText::Get(BuiltinText::kNetworkError), std::to_string(code)});
+        box.confirm = GameDelegate(&NetworkSession::ReturnToLogin);
+        box.confirmText = BuiltinText::Get(BuiltinText::kDialogButton);
+        box.secondText = kDefaultSecondButton;
+        box.kind = 0;
+        services::ShowMessageBox(box);
+        return;
+    }
+    IMainScene* scene = SceneContext::MainScene;
+    if (!scene || !scene->IsReady()) return;
+    auto message = MessageHub::Deserialize<net::Msg0440>(packet->Payload());
+    if (!message) return;
+    CheckServerClock(*scene, code, message->milliseconds);
+    SceneContext::ServerTime = code;
+    SceneContext::ServerTimeAtSync = code;
+    ServerTimeHooks::AfterSync();
+}
+
+// ---------------------------------------------------------------- clock
+
+void CheckServerClock(IMainScene& scene, int32_t seconds, int32_t milliseconds) {
+    CheckServerClock(scene, seconds, milliseconds, engine::Time::realtimeSinceStartup());
+}
+
+void CheckServerClock(IMainScene& scene, int32_t seconds, int32_t milliseconds, float now) {
+    ServerClockState& clock = scene.ClockState();
+    if (clock.referenceLocalTime != 0.0f) {
+        // The integer terms wrap as 32-bit values do.
+        uint32_t wholeMs = (static_cast<uint32_t>(seconds) - static_cast<uint32_t>(SceneContext::ServerTimeAtSync)) * 1000u +
+                           (static_cast<uint32_t>(milliseconds) - static_cast<uint32_t>(clock.referenceMs));
+        float drift = std::fabs(static_cast<float>(static_cast<int32_t>(wholeMs)) -
+                                (now - clock.referenceLocalTime) * 1000.0f);
+        if (drift > static_cast<float>(clock.driftLimitMs)) {
+            clock.driftCount += 1;
+            if (clock.driftCount > 3) return;
+        }
+    }
+    SceneContext::ServerTimeAtSync = seconds;
+    clock.referenceLocalTime = now;
+    clock.referenceMs = milliseconds;
+}
+
+void ServerTimeHooks::AfterSync() {
+    std::optional<int32_t> mapId = services::LocalPlayerMapId();
+    if (!mapId) throw std::logic_error("server time set without the own character's data");
+    if (*mapId != kModule65MapId) return;
+    if (auto& refresh = GameHooks().refreshModule65Entities) refresh();
+}
+
+void StartupClock::SendClockRequest(IConnectionFactory& session) {
+    auto connection = session.GetConnection();
+    if (!connection) throw std::logic_error("clock request without a connection");
+    connection->Send(CommandRequest(NetworkSession::kClockRequestCommand));
+}
+
+void StartupClock::ReturnToLogin() {
+    services::ClearTimerChannel(kSecondTimerName);
+    services::ResetSecondTicker();
+    MessageHub::Clear();
+    if (SceneContext::MainScene) SceneContext::MainScene->ClearLocalPlayer();
+    services::LoadScene(kLoginSceneName);
+}
+
+// ---------------------------------------------------------------- StartupDriver
+
+void StartupDriver::Update() {
+    for (auto* step : {firstStep.get(), secondStep.get()}) {
+        if (step && step->IsActive()) step->Step();
+    }
+    if (!factory) return;
+    auto connection = factory->GetConnection();
+    if (connection && connection->IsConnected()) connection->Update();
+}
+
+namespace {
+const engine::ClassRegistrar kStartupDriverClass =
+    engine::Class<StartupDriver>("StartupDriver").Base<engine::MonoBehaviour>();
+}
+
+}  // namespace framework

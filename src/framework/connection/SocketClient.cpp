@@ -1,0 +1,409 @@
+#include "framework/connection/SocketClient.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/connection/DeviceInfo.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
+#include "framework/mvc/WindowCommands.h"
+#include "net/Message.h"
+#include "net/messages/Msg1010.h"
+
+namespace framework {
+
+bool PacketLog::Enabled = false;
+PacketLogHandler PacketLog::Handler;
+
+int SocketClient::ConnectWaitMs = 8000;
+
+namespace {
+
+class EngineSocket final : public ISocket {
+public:
+    explicit EngineSocket(engine::AddressFamily family) : socket_(family) {}
+    engine::AddressFamily Family() const override { return socket_.family(); }
+    void SetReuseAddress(bool on) override { socket_.SetReuseAddress(on); }
+    void BeginConnect(const engine::IPEndPoint& endpoint, std::function<void(int)> onComplete) override {
+        op_ = socket_.BeginConnect(endpoint, std::move(onComplete));
+    }
+    bool WaitConnect(int timeoutMs) override { return op_ ? op_->Wait(timeoutMs) : true; }
+    bool Connected() const override { return socket_.Connected(); }
+    int Available() const override { return socket_.Available(); }
+    int Receive(uint8_t* buffer, int maxBytes) override { return socket_.Receive(buffer, maxBytes); }
+    void Send(const uint8_t* data, std::size_t size) override { socket_.Send(data, size); }
+    void Shutdown() override { socket_.Shutdown(); }
+    void Close() override { socket_.Close(); }
+
+private:
+    engine::TcpSocket socket_;
+    std::optional<engine::ConnectOperation> op_;
+};
+
+std::string ConnectFailedText() { return BuiltinText::Get(BuiltinText::kConnectFailed); }
+std::string NetworkErrorText() { return BuiltinText::Get(BuiltinText::kNetworkError); }
+
+// 1 to 3 decimal digits.
+bool IsAddressPart(const std::string& part) {
+    if (part.empty() || part.size() > 3) return false;
+    for (char c : part)
+        if (c < '0' || c > '9') return false;
+    return std::stoi(part) <= 255;
+}
+
+std::string TwoDigitHex(int v) {
+    static const char* hex = "0123456789abcdef";
+    std::string s;
+    do {
+        s.insert(s.begin(), hex[v & 15]);
+        v >>= 4;
+    } while (v);
+    if (s.size() < 2) s.insert(s.begin(), '0');
+    return s;
+}
+
+}  // namespace
+
+std::unique_ptr<ISocket> MakeEngineSocket(engine::AddressFamily family) { return std::make_unique<EngineSocket>(family); }
+
+std::function<std::unique_ptr<ISocket>(engine::AddressFamily)> SocketClient::SocketFactory = MakeEngineSocket;
+
+bool SocketClient::IsWithheldFromLog(int32_t messageId) { return messageId == 2; }
+
+SocketClient::SocketClient(std::optional<std::string> host, int32_t port, std::string name)
+    : name_(std::move(name)), alive_(std::make_shared<SocketClient*>(this)) {
+    if (host) host_ = std::move(host);
+    if (port >= 1) port_ = port;
+}
+
+SocketClient::~SocketClient() {
+    *alive_ = nullptr;
+    if (socket_) socket_->Close();
+}
+
+void SocketClient::SetEndpoint(std::optional<std::string> host, int32_t port) {
+    if (host) host_ = std::move(host);
+    if (port >= 1) port_ = port;
+}
+
+std::string SocketClient::MapHostForIPv6(const std::string& host) {
+    if (host.find(':') != std::string::npos) {
+        engine::Debug::Log("connect: " + host + " is an IPv6 address");
+        return host;
+    }
+    std::vector<std::string> parts;
+    std::size_t pos = 0;
+    for (;;) {
+        std::size_t dot = host.find('.', pos);
+        parts.push_back(host.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos));
+        if (dot == std::string::npos) break;
+        pos = dot + 1;
+    }
+    bool numeric = parts.size() >= 4;
+    for (const auto& p : parts) numeric = numeric && IsAddressPart(p);
+    if (numeric) {
+        std::vector<std::optional<std::string>> args = {kIPv6Format};
+        for (int i = 0; i < 4; ++i) args.push_back(TwoDigitHex(std::stoi(parts[i])));
+        std::string mapped = TextTable::Format(args);
+        engine::Debug::Log("connect: " + host + " mapped to " + mapped);
+        return mapped;
+    }
+    hostIsAddress_ = false;
+    engine::Debug::Log("connect: " + host + " is a host name");
+    return host;
+}
+
+void SocketClient::Connect(std::optional<std::string> host, int32_t port) {
+    SetEndpoint(host, port);
+    useIPv4_ = DeviceInfo::IsIPv4();
+    std::string target = host.value_or("");
+    if (!useIPv4_) target = MapHostForIPv6(target);
+    try {
+        if (!socket_) {
+            socket_ = SocketFactory(useIPv4_ ? engine::AddressFamily::InterNetwork : engine::AddressFamily::InterNetworkV6);
+        }
+        if (useIPv4_) socket_->SetReuseAddress(true);
+        if (socket_->Connected()) return;
+        engine::IPAddress address = (useIPv4_ || hostIsAddress_) ? engine::IPAddress::Parse(target)
+                                                                  : engine::Dns::GetHostAddresses(target).front();
+        engine::IPEndPoint endpoint{address, port};
+        const uint64_t attempt = ++attempt_;
+        if (services::IsListedPlatform()) {
+            std::weak_ptr<SocketClient*> alive = alive_;
+            socket_->BeginConnect(endpoint, [alive, attempt](int error) {
+                auto self = alive.lock();
+                if (self && *self) (*self)->OnConnectCompleted(attempt, error);
+            });
+            return;
+        }
+        socket_->BeginConnect(endpoint, nullptr);
+        bool completed = false;
+        try {
+            completed = socket_->WaitConnect(ConnectWaitMs);
+        } catch (const engine::SocketException&) {
+            completed = false;
+        }
+        if (!socket_->Connected()) {
+            OnError(ConnectFailedText());
+            if (!completed) Close();
+            return;
+        }
+        OnConnected();
+    } catch (const std::exception& e) {
+        engine::Debug::Log("connect to " + target + ":" + std::to_string(port) + " failed: " + e.what());
+        OnError(ConnectFailedText());
+    }
+}
+
+void SocketClient::OnConnectCompleted(uint64_t attempt, int error) {
+    if (attempt != attempt_ || !socket_) return;  // an attempt that Close or a newer connect replaced
+    if (error != 0 || !socket_->Connected()) {
+        engine::Debug::Log("connect of " + name_ + " failed: " + std::string(std::strerror(error)));
+        OnError(ConnectFailedText());
+        return;
+    }
+    OnConnected();
+}
+
+void SocketClient::ConnectAgain() {
+    if (!socket_ || socket_->Connected()) return;
+    try {
+        engine::IPEndPoint endpoint{engine::IPAddress::Parse(host_.value_or("")), port_};
+        const uint64_t attempt = ++attempt_;
+        std::weak_ptr<SocketClient*> alive = alive_;
+        socket_->BeginConnect(endpoint, [alive, attempt](int error) {
+            auto self = alive.lock();
+            if (self && *self) (*self)->OnConnectCompleted(attempt, error);
+        });
+    } catch (const std::exception& e) {
+        engine::Debug::Log("reconnect of " + name_ + " failed: " + e.what());
+        OnError(ConnectFailedText());
+    }
+}
+
+void SocketClient::OnConnected() {
+    sequence_ = 0;
+    MessageHub::Broadcast(name_);
+}
+
+int32_t SocketClient::NextSequence() {
+    int32_t current = sequence_;
+    sequence_ = static_cast<int32_t>(static_cast<uint32_t>(sequence_) + 1u);
+    return current;
+}
+
+bool SocketClient::IsConnected() const { return socket_ && socket_->Connected(); }
+
+std::optional<Bytes> SocketClient::EncodePacket(net::MessageBase& message, int32_t sequence) {
+    try {
+        return EncodeMessageFrame(message, sequence);
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("cannot encode ") + message.Type().name + ": " + e.what());
+        OnError(NetworkErrorText());
+        return std::nullopt;
+    }
+}
+
+std::optional<Bytes> SocketClient::EncodePacket(const ICommandRequest& request, int32_t sequence) {
+    return EncodeCommandFrame(request, sequence);
+}
+
+void SocketClient::SendFrame(const Bytes& frame, const engine::Value& logObject) {
+    if (PacketLog::Enabled && PacketLog::Handler) {
+        const bool withhold = frame.size() >= 12 && IsWithheldFromLog(ReadInt32LE(frame.data() + 8));
+        PacketLog::Handler(logObject, PacketLog::kSendLabel, HexDump(frame.data(), withhold ? 16 : frame.size()));
+    }
+    try {
+        socket_->Send(frame.data(), frame.size());
+    } catch (const engine::SocketException& e) {
+        engine::Debug::Log("send on " + name_ + " failed: " + e.what());
+        OnError(NetworkErrorText());
+    }
+}
+
+void SocketClient::Send(net::MessageBase& message) {
+    if (!IsConnected()) {
+        OnError(ConnectFailedText());
+        return;
+    }
+    auto frame = EncodePacket(message, NextSequence());
+    if (!frame) return;
+    const int32_t id = MessageIdOf(message);
+    engine::Value logObject;
+    if (IsWithheldFromLog(id)) {
+        logObject = WithheldMessage{message.Type().name, id, frame->size() - 16};
+    } else {
+        logObject = static_cast<const net::MessageBase*>(&message);
+    }
+    SendFrame(*frame, logObject);
+}
+
+void SocketClient::Send(const ICommandRequest& request) {
+    if (!IsConnected()) {
+        OnError(ConnectFailedText());
+        return;
+    }
+    auto frame = EncodePacket(request, NextSequence());
+    if (!frame) return;
+    SendFrame(*frame, engine::Value(CommandRequest(request.CommandId())));
+}
+
+void SocketClient::Update() {
+    Receive();
+    for (int32_t i = 0; i < dispatchLimit_; ++i) {
+        if (receivedPackets_.empty()) break;
+        Bytes packet = std::move(receivedPackets_.front());
+        receivedPackets_.pop_front();
+        DispatchOwned(std::move(packet));
+    }
+}
+
+void SocketClient::Receive() {
+    if (!socket_) {
+        OnError(ConnectFailedText());
+        return;
+    }
+    if (!socket_->Connected()) {
+        OnError(NetworkErrorText());
+        return;
+    }
+    try {
+        if (socket_->Available() < 1) return;
+        uint8_t buffer[kReadSize];
+        int n = socket_->Receive(buffer, kReadSize);
+        if (n < 0) return;  // nothing after all
+        if (n == 0) {
+            engine::Debug::Log("connection " + name_ + " closed by the server");
+            OnError(NetworkErrorText());
+            return;
+        }
+        assembler_.Append(buffer, static_cast<std::size_t>(n));
+        for (auto& packet : assembler_.Extract()) receivedPackets_.push_back(std::move(packet));
+        if (assembler_.Broken()) {
+            engine::Debug::Log("connection " + name_ + ": received a packet length of " +
+                               std::to_string(assembler_.BrokenLength()) + "; the stream is unusable");
+            OnError(NetworkErrorText());
+        }
+    } catch (const engine::SocketException& e) {
+        engine::Debug::Log("read on " + name_ + " failed: " + e.what());
+        OnError(ConnectFailedText());
+    }
+}
+
+std::optional<NetPacket> SocketClient::ParsePacket(const Bytes& packet) {
+    return ParsePacketBytes(packet.data(), packet.size());
+}
+
+void SocketClient::Dispatch(const Bytes& bytes) { DispatchOwned(Bytes(bytes)); }
+
+void SocketClient::DispatchOwned(Bytes&& bytes) {
+    std::string hex;
+    const bool log = PacketLog::Enabled && PacketLog::Handler;
+    if (log) hex = HexDump(bytes);
+    auto parsed = ParsePacketBytes(std::move(bytes));
+    if (!parsed) return;
+    auto packet = std::make_shared<const NetPacket>(std::move(*parsed));
+    engine::Value argument{PacketPtr(packet)};
+    if (log) PacketLog::Handler(argument, PacketLog::kReceiveLabel, hex);
+    MessageHub::Broadcast(KeyOf(packet->MessageId()), argument);
+    HandleResultCode(*packet);
+}
+
+void SocketClient::HandleResultCode(const NetPacket& packet) {
+    const int32_t code = packet.ResultCode();
+    if (code >= 0) return;
+    if (services::IsSilentCode(code)) return;
+    services::ClearRequestPending();
+    if (code == kDialogCodeA || code == kDialogCodeB) {
+        ConfirmDialogRequest dialog;
+        dialog.firstButtonText = TextTable::GetTextById(101909);
+        dialog.secondButtonText = TextTable::GetTextById(101910);
+        dialog.secondButton = true;
+        dialog.message = TextTable::GetTextById(101908);
+        dialog.first = DialogCallback(&SocketClient::OnCodeDialogConfirmed);
+        dialog.countdown = 0;
+        dialog.flag = false;
+        dialog.option = 24;
+        dialog.width = 400;
+        dialog.height = 250;
+        dialog.lastOption = 0;
+        services::ShowConfirmDialog(dialog);
+        return;
+    }
+    services::ShowNotice(services::ErrorCodeText(code));
+}
+
+void SocketClient::OnError(const std::string& message) {
+    if (name_ == kChatConnectionName) {
+        Close();
+        if (auto& lost = GameHooks().chatConnectionLost) lost();
+        return;
+    }
+    MessageBoxRequest box;
+    box.message = message;
+    box.confirm = GameDelegate(&SocketClient::ReturnToLogin);
+    box.confirmText = BuiltinText::Get(BuiltinText::kDialogButton);
+    box.secondText = kDefaultSecondButton;
+    box.kind = 0;
+    services::ShowMessageBox(box);
+    Close();
+    services::ClearEventChannel(kMainChannelName);
+    services::ClearTimerChannel(kMainChannelName);
+    services::ClearTimerChannel(kSecondTimerName);
+    MessageHub::Clear();
+}
+
+void SocketClient::Close() {
+    assembler_.Reset();
+    receivedPackets_.clear();
+    ++attempt_;
+    if (socket_) {
+        if (socket_->Connected()) socket_->Shutdown();
+        socket_->Close();
+        socket_.reset();
+    }
+}
+
+void SocketClient::ReturnToLogin() {
+    services::ClearEventChannel(kMainChannelName);
+    services::ClearTimerChannel(kMainChannelName);
+    services::ClearTimerChannel(kSecondTimerName);
+    services::ClearAllChannels();
+    services::ResetSecondTicker();
+    MessageHub::Clear();
+    if (SceneContext::MainScene) SceneContext::MainScene->ClearLocalPlayer();
+    services::LoadScene(kLoginSceneName);
+}
+
+void SocketClient::OnCodeDialogConfirmed() {
+    if (services::DialogWindowEnabled()) {
+        WindowOpenRequest request;
+        request.windowName = kCodeDialogWindow;
+        AppFacade::Instance().SendNotification(kWindowOpenNotification, engine::Value(request));
+    } else {
+        services::ShowNotice(TextTable::GetTextById(105709));
+    }
+}
+
+// ---------------------------------------------------------------- GameConnection
+
+GameConnection::GameConnection(std::optional<std::string> host, int32_t port, std::string name)
+    : SocketClient(std::move(host), port, std::move(name)) {}
+
+GameConnection::~GameConnection() = default;
+
+void GameConnection::AddServer(std::unique_ptr<net::Msg1010> record) {
+    const int32_t id = record->field1;
+    servers_[id] = std::move(record);
+}
+
+const net::Msg1010* GameConnection::GetServer(int32_t id) const {
+    auto it = servers_.find(id);
+    return it == servers_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace framework

@@ -1,0 +1,208 @@
+// The client side of one TCP connection to a game server: connects (IPv4 or
+// IPv6, by address or host name), sends framed requests, reads what has
+// arrived once per frame without blocking, cuts it into packets and hands
+// each to the message hub under its message id, and reacts to failures and
+// negative result codes with dialogs and notices.
+//
+// Every failure of a connection other than the chat connection ends in one
+// path (OnError): a message box whose confirmation returns to the login
+// scene, the socket closed, the timed events and the message hub cleared.
+// That path is also taken when the peer closes the stream, when the stream
+// carries a length field no packet can have, and when a connect fails; a
+// failed connect never reports itself as connected.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/io/Socket.h"
+#include "engine/core/Value.h"
+#include "framework/connection/Packet.h"
+
+namespace net {
+class MessageBase;
+class Msg1010;
+}  // namespace net
+
+namespace framework {
+
+// A connection as the game holds it.
+class IConnection {
+public:
+    virtual ~IConnection() = default;
+    virtual void Connect(std::optional<std::string> host, int32_t port) = 0;
+    virtual void ConnectAgain() = 0;
+    virtual void Close() = 0;
+    virtual bool IsConnected() const = 0;
+    virtual void Send(net::MessageBase& message) = 0;
+    virtual void Send(const ICommandRequest& request) = 0;
+    virtual void Update() = 0;
+};
+
+// The socket operations the client uses; the engine's TcpSocket by default,
+// a fake in tests.
+class ISocket {
+public:
+    virtual ~ISocket() = default;
+    virtual engine::AddressFamily Family() const = 0;
+    virtual void SetReuseAddress(bool on) = 0;
+    // Starts a connect; the completion (errno value or 0) runs on the main
+    // thread. Throws on a refused start.
+    virtual void BeginConnect(const engine::IPEndPoint& endpoint, std::function<void(int error)> onComplete) = 0;
+    // Waits for the latest attempt to end; false when it did not in time.
+    virtual bool WaitConnect(int timeoutMs) = 0;
+    virtual bool Connected() const = 0;
+    virtual int Available() const = 0;
+    // Count read, 0 when the peer closed, -1 when nothing was there; throws.
+    virtual int Receive(uint8_t* buffer, int maxBytes) = 0;
+    virtual void Send(const uint8_t* data, std::size_t size) = 0;
+    virtual void Shutdown() = 0;
+    virtual void Close() = 0;
+};
+
+std::unique_ptr<ISocket> MakeEngineSocket(engine::AddressFamily family);
+
+// The packet log: while both are set, every sent and received packet is
+// passed to the handler with a direction label and its bytes in hex. The
+// login request is passed without its payload (it carries credentials).
+using PacketLogHandler =
+    std::function<void(const engine::Value& packet, const std::string& label, const std::string& hex)>;
+struct PacketLog {
+    static bool Enabled;
+    static PacketLogHandler Handler;
+    static constexpr const char* kSendLabel = "send";
+    static constexpr const char* kReceiveLabel = "recv";
+};
+// What the packet log gets in place of a message whose payload is withheld.
+struct WithheldMessage {
+    std::string className;
+    int32_t messageId = 0;
+    std::size_t payloadLength = 0;
+    bool operator==(const WithheldMessage&) const = default;
+};
+
+class SocketClient : public IConnection {
+public:
+    static constexpr int32_t kDefaultDispatchLimit = 30;
+    static constexpr int kReadSize = 4096;
+    static constexpr const char* kChatConnectionName = "ChatConnection";
+    static constexpr const char* kIPv6Format = "64:ff9b::{1}{2}:{3}{4}";
+    // Result codes that open the confirm dialog instead of a notice.
+    static constexpr int32_t kDialogCodeA = -1308;
+    static constexpr int32_t kDialogCodeB = -1304;
+    // The window that the dialog's confirmation opens.
+    static constexpr const char* kCodeDialogWindow = "ChargeWindow";
+    // Message ids whose payload the packet log never sees.
+    static bool IsWithheldFromLog(int32_t messageId);
+
+    // How long the waiting connect waits (8000 ms).
+    static int ConnectWaitMs;
+    // Makes the sockets; tests install fakes.
+    static std::function<std::unique_ptr<ISocket>(engine::AddressFamily)> SocketFactory;
+
+    SocketClient(std::optional<std::string> host, int32_t port, std::string name);
+    ~SocketClient() override;
+    SocketClient(const SocketClient&) = delete;
+    SocketClient& operator=(const SocketClient&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int32_t DispatchLimit() const { return dispatchLimit_; }
+    void SetDispatchLimit(int32_t limit) { dispatchLimit_ = limit; }
+    const std::optional<std::string>& Host() const { return host_; }
+    int32_t Port() const { return port_; }
+    bool HostIsAddress() const { return hostIsAddress_; }
+    bool UseIPv4() const { return useIPv4_; }
+    int32_t Sequence() const { return sequence_; }
+    bool HasSocket() const { return socket_ != nullptr; }
+    std::size_t QueuedPackets() const { return receivedPackets_.size(); }
+    const PacketAssembler& Assembler() const { return assembler_; }
+
+    void SetEndpoint(std::optional<std::string> host, int32_t port);
+    void Connect(std::optional<std::string> host, int32_t port) override;
+    void ConnectAgain() override;
+    // The end of a connect attempt that succeeded: sequence back to 0, and the
+    // connection's name broadcast on the hub with no argument.
+    virtual void OnConnected();
+    void Send(net::MessageBase& message) override;
+    void Send(const ICommandRequest& request) override;
+    void Update() override;
+    void Receive();
+    void Dispatch(const Bytes& packet);
+    void HandleResultCode(const NetPacket& packet);
+    virtual void OnError(const std::string& message);
+    int32_t NextSequence();
+    bool IsConnected() const override;
+    // Resets the receive buffer, drops packets not yet dispatched, shuts down
+    // and closes a connected socket; the socket is forgotten in every case.
+    void Close() override;
+    std::string MapHostForIPv6(const std::string& host);
+
+    std::optional<Bytes> EncodePacket(net::MessageBase& message, int32_t sequence);
+    std::optional<Bytes> EncodePacket(const ICommandRequest& request, int32_t sequence);
+    static std::optional<NetPacket> ParsePacket(const Bytes& packet);
+
+    // The message box's confirmation: timed events and the hub cleared, the
+    // local player dropped, the login scene loaded.
+    static void ReturnToLogin();
+    static void OnCodeDialogConfirmed();
+
+private:
+    void SendFrame(const Bytes& frame, const engine::Value& logObject);
+    void DispatchOwned(Bytes&& packet);
+    void OnConnectCompleted(uint64_t attempt, int error);
+
+    std::string name_;
+    int32_t dispatchLimit_ = kDefaultDispatchLimit;
+    std::optional<std::string> host_;
+    int32_t port_ = 0;
+    PacketAssembler assembler_;
+    std::unique_ptr<ISocket> socket_;
+    std::deque<Bytes> receivedPackets_;
+    int32_t sequence_ = 0;
+    bool hostIsAddress_ = true;
+    bool useIPv4_ = true;
+    uint64_t attempt_ = 0;                    // completions of older attempts are ignored
+    std::shared_ptr<SocketClient*> alive_;    // completions check this is still there
+};
+
+// The main game connection: keeps the server entries of the login reply and
+// three values others store on it.
+class IGameConnection {
+public:
+    virtual ~IGameConnection() = default;
+    // Replaces an entry of the same server id.
+    virtual void AddServer(std::unique_ptr<net::Msg1010> record) = 0;
+    // The entry of a server id, or null.
+    virtual const net::Msg1010* GetServer(int32_t id) const = 0;
+    virtual void SetValue1(int64_t v) = 0;
+    virtual void SetValue2(int64_t v) = 0;
+    virtual void SetValue3(int64_t v) = 0;
+};
+
+class GameConnection : public SocketClient, public IGameConnection {
+public:
+    GameConnection(std::optional<std::string> host, int32_t port, std::string name);
+    ~GameConnection() override;
+
+    void AddServer(std::unique_ptr<net::Msg1010> record) override;
+    const net::Msg1010* GetServer(int32_t id) const override;
+    void SetValue1(int64_t v) override { value1_ = v; }
+    void SetValue2(int64_t v) override { value2_ = v; }
+    void SetValue3(int64_t v) override { value3_ = v; }
+    int64_t Value1() const { return value1_; }
+    int64_t Value2() const { return value2_; }
+    int64_t Value3() const { return value3_; }
+    const std::map<int32_t, std::unique_ptr<net::Msg1010>>& Servers() const { return servers_; }
+
+private:
+    std::map<int32_t, std::unique_ptr<net::Msg1010>> servers_;
+    int64_t value1_ = 0, value2_ = 0, value3_ = 0;
+};
+
+}  // namespace framework

@@ -1,0 +1,77 @@
+// The own character's data for the whole game, and the class-wide values
+// beside it.
+//
+// When the main scene is entered, the start-up code hands the own-character
+// record (the session data the network session stored) to OnOwnCharacter,
+// which builds a new LocalPlayerData from it, keeps it, and asks the game's
+// web service for the role's creation time for the player-info report.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/data/EntityData.h"
+
+namespace framework {
+
+class LoadParam;
+class LoadRequest;
+
+// What the record's handling tells the layers above; each is empty until
+// its owner installs it, and then nothing happens.
+struct OwnCharacterHooks {
+    // GuideSession.LevelThreshold (unset: 0).
+    std::function<int32_t()> guideLevelThreshold;
+    // GameGlobals.SetFeatureOpen(name, open).
+    std::function<void(const std::string& name, bool open)> setFeatureOpen;
+    // The class-wide flag and index of two feature modules.
+    std::function<void(bool)> setFeatureFlag;
+    std::function<void(int32_t)> setFeatureIndex;
+    // SDKInterface.RoleCreatedTime and SDKInterface.ReportPlayerInfo.
+    std::function<void(const std::string&)> setRoleCreatedTime;
+    std::function<void()> reportPlayerInfo;
+    // RouteLookup.ClassTable, read at the own character's Field6.
+    std::array<int32_t, 4> classTable{};
+};
+
+class DataManager {
+public:
+    // Fixed texts of the own character's record.
+    static constexpr const char* kOwnKindText = "player";
+    static constexpr const char* kModelNamePrefix = "role_";
+    static constexpr const char* kFeatureName = "RoleFeature";
+    // The role-information request: the remote scheme, the account-server
+    // address (session text 14), this path, the server (session text 23,
+    // percent-encoded), this key, the id.
+    static constexpr const char* kRoleInfoPath = "/role/info?server=";
+    static constexpr const char* kRoleInfoIdKey = "&roleid=";
+    // Where the reply holds the creation time, in epoch seconds.
+    static constexpr const char* kCreatedTimePath = "data.createtime";
+
+    static DataManager& Instance();
+    static OwnCharacterHooks& Hooks();
+
+    // Builds a new own character from the record and keeps it. A payload
+    // that does not decode (logged by the hub) or a missing main connection
+    // leaves the previous record in place.
+    void OnOwnCharacter(const std::vector<uint8_t>& payload);
+    void RequestRoleInfo(int64_t entityId);
+    void OnRoleInfo(LoadParam& result);
+    void OnRoleInfoFailed(LoadRequest& request);
+    // The route class table's entry at the own character's Field6; 0 (with a
+    // log line) when there is no own character or the value lies outside.
+    int32_t GetClassEntry() const;
+
+    std::shared_ptr<LocalPlayerData> LocalPlayer;
+    std::unordered_map<int32_t, int32_t> Values;
+
+private:
+    DataManager() = default;
+};
+
+}  // namespace framework

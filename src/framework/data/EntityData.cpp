@@ -1,0 +1,15 @@
+#include "framework/data/EntityData.h"
+
+#include <charconv>
+
+namespace framework {
+
+GeneralItemData& GeneralItemData::Fill(const std::string& idText) {
+    IdText = idText;
+    int64_t id = 0;
+    auto r = std::from_chars(idText.data(), idText.data() + idText.size(), id);
+    Id = (r.ec == std::errc() && r.ptr == idText.data() + idText.size()) ? id : 0;
+    return *this;
+}
+
+}  // namespace framework
