@@ -3,11 +3,11 @@
 // program can print its "ratio WHAT VALUE" lines after the run.
 #pragma once
 
-#include <benchmark/benchmark.h>
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace benchsupport {
 

@@ -16,10 +16,6 @@
 //                      always has data; reference: memcpy of 4096 bytes.
 // Ends with "ratio WHAT X" lines, ours / reference, and the packets per
 // second and the pump's share of a 30 fps frame as plain lines.
-#include <benchmark/benchmark.h>
-
-#include "../common/Recorder.h"
-
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -27,6 +23,9 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "../common/Recorder.h"
 #include "engine/core/Log.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -144,7 +143,8 @@ struct Counter : std::enable_shared_from_this<Counter> {
 std::shared_ptr<Counter> ListenAll() {
     static std::shared_ptr<Counter> counter = [] {
         auto c = std::make_shared<Counter>();
-        for (const char* key : {"440", "9", "5", "3"}) MessageHub::AddListener(key, MessageHandler(c.get(), &Counter::On));
+        for (const char* key : {"440", "9", "5", "3"})
+            MessageHub::AddListener(key, MessageHandler(c.get(), &Counter::On));
         return c;
     }();
     return counter;
@@ -334,7 +334,8 @@ void PumpOurs(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    if (counter->count - before != static_cast<size_t>(frames) * 30) state.SkipWithError("a frame dispatched other than 30");
+    if (counter->count - before != static_cast<size_t>(frames) * 30)
+        state.SkipWithError("a frame dispatched other than 30");
     SocketClient::SocketFactory = MakeEngineSocket;
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * 30));
 }

@@ -6,13 +6,13 @@
 // Both sides hold the same values (the reference message is parsed from our
 // bytes and must encode to the same bytes). Ends with "ratio WHAT X" lines,
 // ours / reference, per operation.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "bench_messages.pb.h"
 #include "net/Registry.h"
@@ -32,16 +32,36 @@ void Fill(net::MessageBase& m, int& counter, size_t topListSize = 3) {
         void* obj = s.GetObject();
         int v = ++counter;
         switch (s.GetCode()) {
-            case net::kInt32: s.SetInt32(v * 37); break;
-            case net::kInt64: s.SetInt64(static_cast<int64_t>(v) * 1000003); break;
-            case net::kUInt32: s.SetUInt32(static_cast<uint32_t>(v)); break;
-            case net::kUInt64: s.SetUInt64(static_cast<uint64_t>(v)); break;
-            case net::kFloat: s.SetFloat(static_cast<float>(v) / 4); break;
-            case net::kDouble: s.SetDouble(v / 8.0); break;
-            case net::kBool: s.SetInt32(1); break;
-            case net::kString: *static_cast<std::string*>(obj) = "name-" + std::to_string(v); break;
-            case net::kBytes: *static_cast<std::optional<std::vector<uint8_t>>*>(obj) = std::vector<uint8_t>(8, 7); break;
-            case net::kMessage: Fill(*static_cast<net::MessageBase*>(obj), counter); break;
+            case net::kInt32:
+                s.SetInt32(v * 37);
+                break;
+            case net::kInt64:
+                s.SetInt64(static_cast<int64_t>(v) * 1000003);
+                break;
+            case net::kUInt32:
+                s.SetUInt32(static_cast<uint32_t>(v));
+                break;
+            case net::kUInt64:
+                s.SetUInt64(static_cast<uint64_t>(v));
+                break;
+            case net::kFloat:
+                s.SetFloat(static_cast<float>(v) / 4);
+                break;
+            case net::kDouble:
+                s.SetDouble(v / 8.0);
+                break;
+            case net::kBool:
+                s.SetInt32(1);
+                break;
+            case net::kString:
+                *static_cast<std::string*>(obj) = "name-" + std::to_string(v);
+                break;
+            case net::kBytes:
+                *static_cast<std::optional<std::vector<uint8_t>>*>(obj) = std::vector<uint8_t>(8, 7);
+                break;
+            case net::kMessage:
+                Fill(*static_cast<net::MessageBase*>(obj), counter);
+                break;
             case net::kRepeated + net::kInt32:
                 for (int k = 0; k < 3; ++k) static_cast<std::vector<int32_t>*>(obj)->push_back(v + k);
                 break;
@@ -49,12 +69,14 @@ void Fill(net::MessageBase& m, int& counter, size_t topListSize = 3) {
                 for (int k = 0; k < 3; ++k) static_cast<std::vector<int64_t>*>(obj)->push_back(v * 1000003LL + k);
                 break;
             case net::kRepeated + net::kString:
-                for (int k = 0; k < 3; ++k) static_cast<std::vector<std::string>*>(obj)->push_back("item-" + std::to_string(k));
+                for (int k = 0; k < 3; ++k)
+                    static_cast<std::vector<std::string>*>(obj)->push_back("item-" + std::to_string(k));
                 break;
             case net::kRepeated + net::kMessage:
                 for (size_t k = 0; k < topListSize; ++k) Fill(*s.GetType()->append(obj), counter);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     m.LoadSlots();

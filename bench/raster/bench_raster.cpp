@@ -14,16 +14,15 @@
 //   .../one_thread     the same forced onto the calling thread.
 // Prints megapixels per second for each and ends with "ratio raster_ui X"
 // and "ratio raster_fill X" (ours / reference, the memset of one frame).
-#include <benchmark/benchmark.h>
-
-#include "../common/Recorder.h"
-
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "../common/Recorder.h"
 #include "engine/core/Log.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Texture.h"
@@ -93,7 +92,8 @@ void FillClip(benchmark::State& state) {
     // Windows a little larger than the screen, so every pixel is shaded
     // through both levels; the outer one turned by 5 degrees.
     st.clip[0] = SoftClip{Vector4(0, 0, 1.0f / 600, 1.0f / 340), Vector4(600 / 8.0f, 340 / 8.0f, 0, 1)};
-    st.clip[1] = SoftClip{Vector4(0, 0, 1.0f / 700, 1.0f / 700), Vector4(700 / 8.0f, 700 / 8.0f, -0.0871557f, 0.9961947f)};
+    st.clip[1] =
+        SoftClip{Vector4(0, 0, 1.0f / 700, 1.0f / 700), Vector4(700 / 8.0f, 700 / 8.0f, -0.0871557f, 0.9961947f)};
     Fill(state, st);
 }
 
@@ -128,7 +128,8 @@ struct UiFrame {
                 const float w = float(rnd(24, 96)), h = float(rnd(24, 96));
                 const float x = px + float(rnd(0, 300)) - 20.0f, y = py + float(rnd(0, 200)) - 20.0f;
                 const float u = float(rnd(0, 3)) / 4, v = float(rnd(0, 3)) / 4;
-                const Color32 c(uint8_t(rnd(180, 255)), uint8_t(rnd(180, 255)), uint8_t(rnd(180, 255)), uint8_t(rnd(160, 255)));
+                const Color32 c(uint8_t(rnd(180, 255)), uint8_t(rnd(180, 255)), uint8_t(rnd(180, 255)),
+                                uint8_t(rnd(160, 255)));
                 auto vert = [&](float vx, float vy, float tu, float tv) {
                     RasterVertex r;
                     r.position = Vector4(vx / kW * 2 - 1, vy / kH * 2 - 1, 0, 1);
@@ -142,8 +143,8 @@ struct UiFrame {
                 panel.vertices.push_back(vert(x, y + h, u, v + 0.25f));
                 panel.vertices.push_back(vert(x + w, y + h, u + 0.25f, v + 0.25f));
                 panel.vertices.push_back(vert(x + w, y, u + 0.25f, v));
-                panel.indices.insert(panel.indices.end(), {b, uint16_t(b + 1), uint16_t(b + 2), uint16_t(b + 2),
-                                                           uint16_t(b + 3), b});
+                panel.indices.insert(panel.indices.end(),
+                                     {b, uint16_t(b + 1), uint16_t(b + 2), uint16_t(b + 2), uint16_t(b + 3), b});
                 pixels += int64_t(w) * int64_t(h);
             }
             if (p % 3 == 0) {
@@ -220,9 +221,9 @@ int main(int argc, char** argv) {
     };
     const double pixels = double(kW) * kH;
     std::printf("raster threads: %d\n", raster::threadCount());
-    for (const char* what : {"raster_fill/ours", "raster_fill_point/ours", "raster_fill_clip/ours",
-                             "raster_fill_flat/ours", "raster_fill/one_thread", "raster_fill_clip/one_thread",
-                             "raster_fill/reference"})
+    for (const char* what :
+         {"raster_fill/ours", "raster_fill_point/ours", "raster_fill_clip/ours", "raster_fill_flat/ours",
+          "raster_fill/one_thread", "raster_fill_clip/one_thread", "raster_fill/reference"})
         if (double ns = time(what); ns > 0)
             std::printf("%s: %.1f Mpixel/s, %.2f full screens in a 33 ms frame\n", what, pixels * 1e3 / ns,
                         (1e9 / 30.0) / ns);

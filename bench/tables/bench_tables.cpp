@@ -6,20 +6,19 @@
 //   bench_tables [--table FILE.json.gz] [benchmark options]
 //
 // Ends with "ratio decode_table X" (ours / reference).
-#include <benchmark/benchmark.h>
-
-#include "../common/Recorder.h"
-#include <zlib.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <zlib.h>
+
+#include "../common/Recorder.h"
 #include "engine/core/Log.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"

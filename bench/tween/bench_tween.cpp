@@ -7,15 +7,14 @@
 // cost of one tween against one lerp, and ends with
 //   ratio tween_frame_budget_N   (frame time / 33.3 ms)
 //   ratio tween_per_move_N       (one tween's step / one vector lerp)
-#include <benchmark/benchmark.h>
-
-#include "../common/Recorder.h"
-
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "../common/Recorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

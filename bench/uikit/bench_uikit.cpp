@@ -15,23 +15,22 @@
 //   raster_fill/reference    a memset of the same frame buffer.
 // The frames are compared with the 33 ms budget of a 30 frames-a-second
 // game, the fill with the memset; the last lines are "ratio WHAT VALUE".
-#include <benchmark/benchmark.h>
-
-#include "../common/Recorder.h"
-
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/render/Display.h"
+#include <benchmark/benchmark.h>
+
+#include "../common/Recorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/Raster.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"

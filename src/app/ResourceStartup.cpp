@@ -10,17 +10,17 @@
 #include <utility>
 
 #include "engine/core/Component.h"
-#include "engine/io/Download.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/Download.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
-#include "framework/channels/EventChannel.h"
 #include "framework/resources/Json.h"
-#include "framework/connection/MessageHub.h"
 #include "framework/resources/ResourceLoader.h"
-#include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
 
 namespace app {
@@ -169,10 +169,10 @@ private:
                 name.resize(name.size() - suffix.size());
             if (!tables.HasTable(name)) return;
             auto value = tables.Get(name);
-            std::string what = !value                ? "does not read"
-                               : value->IsObject()   ? Count(value->AsObject().size(), "entry", "entries")
-                               : value->IsArray()    ? Count(value->AsArray().size(), "entry", "entries")
-                                                     : "not a table of entries";
+            std::string what = !value              ? "does not read"
+                               : value->IsObject() ? Count(value->AsObject().size(), "entry", "entries")
+                               : value->IsArray()  ? Count(value->AsArray().size(), "entry", "entries")
+                                                   : "not a table of entries";
             Line("table " + name + " loaded" + bytes + ": " + what + " (" + std::to_string(tables.Arrived()) + " of " +
                  std::to_string(tables.Total()) + ")");
         }
@@ -315,11 +315,11 @@ void StartResourceStartup(const ResourcesOption& resources, std::function<void()
 int FinishResourceStartup() {
     if (!g_status.started || (g_status.loaded && g_status.failure.empty())) return 0;
     const ConfigTables& tables = ConfigTables::Instance();
-    std::string why = !g_status.failure.empty()
-                          ? g_status.failure
-                          : "the tables were not loaded after " + Count(std::size_t(g_status.frames), "frame", "frames") +
-                                " (" + std::to_string(tables.Arrived()) + " of " + std::to_string(tables.Total()) +
-                                " arrived)";
+    std::string why =
+        !g_status.failure.empty()
+            ? g_status.failure
+            : "the tables were not loaded after " + Count(std::size_t(g_status.frames), "frame", "frames") + " (" +
+                  std::to_string(tables.Arrived()) + " of " + std::to_string(tables.Total()) + " arrived)";
     Line("resource start-up failed: " + why);
     return 1;
 }

@@ -10,8 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/io/Socket.h"
 #include "engine/core/Time.h"
+#include "engine/io/Socket.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -50,8 +50,10 @@ public:
     void Listen() {
         using framework::KeyOf;
         using framework::NetworkSession;
-        framework::MessageHub::AddListener(NetworkSession::kConnectionName, MessageHandler(this, &LoginLog::OnConnected));
-        framework::MessageHub::AddListener(KeyOf(NetworkSession::kLoginReplyId), MessageHandler(this, &LoginLog::OnLogin));
+        framework::MessageHub::AddListener(NetworkSession::kConnectionName,
+                                           MessageHandler(this, &LoginLog::OnConnected));
+        framework::MessageHub::AddListener(KeyOf(NetworkSession::kLoginReplyId),
+                                           MessageHandler(this, &LoginLog::OnLogin));
         framework::MessageHub::AddListener(NetworkSession::kLoginFailedKey, MessageHandler(this, &LoginLog::OnRefused));
         framework::MessageHub::AddListener(NetworkSession::kSessionDataReadyKey,
                                            MessageHandler(this, &LoginLog::OnSessionData));
@@ -169,7 +171,8 @@ int TakeServerOption(int& argc, char** argv, ServerOption& out) {
             port = text.substr(close + 2);
         } else {
             auto colon = text.rfind(':');
-            if (colon == std::string::npos || text.find(':') != colon) return usage("bad --server value '" + text + "'");
+            if (colon == std::string::npos || text.find(':') != colon)
+                return usage("bad --server value '" + text + "'");
             host = text.substr(0, colon);
             port = text.substr(colon + 1);
         }
@@ -214,9 +217,9 @@ int FinishServerLogin() {
         return 0;
     }
     std::string why = !g_status.failure.empty() ? g_status.failure
-                      : !g_status.loggedIn     ? "no login reply"
-                      : !g_status.sessionData  ? "no session data"
-                                               : "no clock message";
+                      : !g_status.loggedIn      ? "no login reply"
+                      : !g_status.sessionData   ? "no session data"
+                                                : "no clock message";
     Line("server run failed: " + why);
     return 1;
 }

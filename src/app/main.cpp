@@ -11,28 +11,27 @@
 //                      with --resources, once the tables are loaded
 //     --screenshot FILE, --window  the last frame as PNG, a window (DisplayOptions.h)
 // A bad option is a one-line error and exit status 2.
-#include <csignal>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "DisplayOptions.h"
+#include "ResourceStartup.h"
+#include "ServerLogin.h"
+#include "StartUI.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
-#include "engine/core/Time.h"
-
-#include "DisplayOptions.h"
-#include "StartUI.h"
-#include "ResourceStartup.h"
-#include "ServerLogin.h"
 
 namespace {
 
@@ -148,8 +147,10 @@ int main(int argc, char** argv) {
 
     if (!opt.data.empty()) engine::Application::SetPersistentDataPath(opt.data);
     engine::Time::SetTargetFrameRate(30);
-    if (opt.fixedDt > 0) engine::Engine::UseDeterministic(opt.fixedDt);
-    else engine::Engine::UseRealClock();
+    if (opt.fixedDt > 0)
+        engine::Engine::UseDeterministic(opt.fixedDt);
+    else
+        engine::Engine::UseRealClock();
 
     engine::SceneManager::RegisterScene("Start", BuildStartScene);
     engine::SceneManager::LoadScene("Start");

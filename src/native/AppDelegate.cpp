@@ -87,10 +87,14 @@ void CommonAppDelegate::ListenNetChange() {
 
 std::string CommonAppDelegate::GetNetState(int status) {
     switch (status) {
-        case 1: return "wifi";
-        case 2: return "3g";
-        case 3: return "2g";
-        default: return "null";
+        case 1:
+            return "wifi";
+        case 2:
+            return "3g";
+        case 3:
+            return "2g";
+        default:
+            return "null";
     }
 }
 
@@ -166,8 +170,7 @@ void CommonAppDelegate::didReceiveRemoteNotification(platform::UIApplication&, c
     platform::PushClient::handleRemoteNotification(notification);
 }
 
-void CommonAppDelegate::didReceiveRemoteNotificationFetch(platform::UIApplication&,
-                                                          const platform::Value& notification,
+void CommonAppDelegate::didReceiveRemoteNotificationFetch(platform::UIApplication&, const platform::Value& notification,
                                                           const std::function<void(int)>& completionHandler) {
     platform::PushClient::handleRemoteNotification(notification);
     if (completionHandler) completionHandler(0);
@@ -251,7 +254,9 @@ void AppDelegate::paymentQueue(platform::SKPaymentQueue&,
     NSLog("paymentQueue");
     for (const auto& t : transactions) {
         switch (t.transactionState) {
-            case platform::SKPaymentTransactionState::Purchasing: NSLog("商品添加进列表"); break;
+            case platform::SKPaymentTransactionState::Purchasing:
+                NSLog("商品添加进列表");
+                break;
             case platform::SKPaymentTransactionState::Purchased:
                 NSLog("transactionIdentifier = " + t.transactionIdentifier);
                 completeTransaction(t);
@@ -264,7 +269,8 @@ void AppDelegate::paymentQueue(platform::SKPaymentQueue&,
                 NSLog("已经购买过该商品");
                 restoreTransaction(t);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -409,9 +415,7 @@ std::optional<std::string> AppDelegate::getchannel() {
 
 std::string AppDelegate::getMarket() { return std::to_string(Plugin_GetMarket()); }
 
-std::string AppDelegate::GetNetWork() {
-    return GetNetState(hostReach ? hostReach->currentReachabilityStatus() : 0);
-}
+std::string AppDelegate::GetNetWork() { return GetNetState(hostReach ? hostReach->currentReachabilityStatus() : 0); }
 
 std::string AppDelegate::GetVersion() { return platform::Device::systemVersion(); }
 std::string AppDelegate::GetPlatform() { return platform::Device::machine(); }
@@ -430,12 +434,15 @@ void AppDelegate::SendIdfaToPhp() {
     std::string time = PayTime();
     std::string sign = md5(time + NativeSettings::Get("PaySigningKey"));
     std::string url = MakerUrl("/plmw/center/api.php?r=regstat/idfa");
-    const std::pair<const char*, std::string> fields[] = {
-        {"idfa", platform::Device::advertisingIdentifier()}, {"channel", getchannel().value_or("")},
-        {"package", getMarket()},                             {"sign", sign},
-        {"time", time},                                       {"model", GetPlatform()},
-        {"version", GetVersion()},                            {"mac", GetMac().value_or("")},
-        {"network", GetNetWork()}};
+    const std::pair<const char*, std::string> fields[] = {{"idfa", platform::Device::advertisingIdentifier()},
+                                                          {"channel", getchannel().value_or("")},
+                                                          {"package", getMarket()},
+                                                          {"sign", sign},
+                                                          {"time", time},
+                                                          {"model", GetPlatform()},
+                                                          {"version", GetVersion()},
+                                                          {"mac", GetMac().value_or("")},
+                                                          {"network", GetNetWork()}};
     for (const auto& [k, v] : fields) url += std::string("&") + k + "=" + HttpClient::PercentEncode(v);
     auto r = platform::HttpRequest::Get(url);
     r.timeoutSeconds = 10;

@@ -119,9 +119,8 @@ public:
     static std::string PaySign(const std::string& customInfo, const std::string& time, const std::string& key);
     // "&customInfo=...&time=...&sign=...&money=...&certificate=...&idfa=...",
     // every value form-encoded.
-    static std::string PayCallbackBody(const std::string& customInfo, const std::string& time,
-                                       const std::string& sign, int64_t money, const std::string& certificateBase64,
-                                       const std::string& idfa);
+    static std::string PayCallbackBody(const std::string& customInfo, const std::string& time, const std::string& sign,
+                                       int64_t money, const std::string& certificateBase64, const std::string& idfa);
     static bool PayCallbackAcknowledged(int status, const std::string& body);
     // Local time "yyyyMMddHHmmssSSS".
     static std::string PayTime();

@@ -31,8 +31,10 @@ void ResetBridgeForTesting() { Bridge() = BridgeState(); }
 
 void U3DInterface::SendMessage(int code, std::string_view payload) {
     std::string text = std::to_string(code) + ";" + std::string(payload);
-    if (code != 2) NSLog("--------------U3DInterface.SendMessage:" + text);
-    else NSLog("--------------U3DInterface.SendMessage:2;(sign-in result)");
+    if (code != 2)
+        NSLog("--------------U3DInterface.SendMessage:" + text);
+    else
+        NSLog("--------------U3DInterface.SendMessage:2;(sign-in result)");
     platform::UnitySendMessage(kObject, kMethod, text.c_str());
 }
 
@@ -145,7 +147,8 @@ void Plugin_OnLoginSuccess(const platform::Value& result) {
     }
     Bridge().currentUserId = json->get("userid").Description();
     Bridge().accessToken = json->get("accesstoken").Description();
-    NSLog("Plugin_OnLoginSuccess: userId=" + Bridge().currentUserId + " username=" + json->get("username").Description());
+    NSLog("Plugin_OnLoginSuccess: userId=" + Bridge().currentUserId +
+          " username=" + json->get("username").Description());
     U3DInterface::SendMessage(2, "r=morvakapp&token=" + Bridge().accessToken + "&userId=" + Bridge().currentUserId);
     QelnSdk::execute(platform::UnityGetGLViewController(), 1);
     QelnSdk::active("1", Bridge().currentUserId, nullptr, nullptr);
@@ -247,8 +250,8 @@ void Plugin_UpdatePlayerInfo(const char* record) {
     if (!common) return;
     auto parts = Split(text, ' ');
     if (parts.size() == 9) {
-        std::string* fields[] = {&common->mRoleID,   &common->mNickName, &common->mRoleLvl,
-                                 &common->mServerID, &common->mServerName, &common->mGold,
+        std::string* fields[] = {&common->mRoleID,   &common->mNickName,    &common->mRoleLvl,
+                                 &common->mServerID, &common->mServerName,  &common->mGold,
                                  &common->mVipLvl,   &common->mFactionName, &common->mCreateRoleTime};
         for (size_t i = 0; i < 9; ++i) *fields[i] = parts[i];
     }

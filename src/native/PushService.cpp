@@ -24,8 +24,8 @@ std::string Text(const platform::Value& v) { return v.isNull() ? std::string() :
 std::optional<double> ParseLocal(const std::string& text) {
     engine::DateTime t;
     int consumed = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour, &t.minute,
-                    &t.second, &consumed) != 6 ||
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second,
+                    &consumed) != 6 ||
         size_t(consumed) != text.size())
         return std::nullopt;
     if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 60)
@@ -36,7 +36,8 @@ std::optional<double> ParseLocal(const std::string& text) {
 std::string ZoneName() {
     int offset = engine::Clock::LocalOffsetMinutes();
     char buf[16];
-    std::snprintf(buf, sizeof buf, "GMT%c%02d:%02d", offset < 0 ? '-' : '+', std::abs(offset) / 60, std::abs(offset) % 60);
+    std::snprintf(buf, sizeof buf, "GMT%c%02d:%02d", offset < 0 ? '-' : '+', std::abs(offset) / 60,
+                  std::abs(offset) % 60);
     return buf;
 }
 
@@ -137,8 +138,7 @@ double PushService::GetPushTime(const std::string& clockTime) {
 std::string PushService::stringFromDate(double unixSeconds) {
     engine::DateTime t = engine::Clock::Local(int64_t(std::floor(unixSeconds * 1000.0)));
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return buf;
 }
 

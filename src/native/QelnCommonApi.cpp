@@ -6,8 +6,8 @@
 #include "native/NativeSettings.h"
 #include "native/QelnSdkImp.h"
 #include "platform/Log.h"
-#include "platform/PropertyList.h"
 #include "platform/Paths.h"
+#include "platform/PropertyList.h"
 #include "platform/View.h"
 
 namespace native {
@@ -19,15 +19,15 @@ namespace {
 // Hands a reply to completion, or its error to failed (logged first when
 // logFailure).
 platform::HttpClient::Completion Answer(ApiCompletion completion, ApiFailure failed, bool logFailure) {
-    return [completion = std::move(completion), failed = std::move(failed),
-            logFailure](const platform::HttpResponse& r) {
-        if (r.failed()) {
-            if (logFailure) platform::NSLog("sdkerror: " + r.error);
-            if (failed) failed(r.error);
-            return;
-        }
-        if (completion) completion(r.body, r.headers);
-    };
+    return
+        [completion = std::move(completion), failed = std::move(failed), logFailure](const platform::HttpResponse& r) {
+            if (r.failed()) {
+                if (logFailure) platform::NSLog("sdkerror: " + r.error);
+                if (failed) failed(r.error);
+                return;
+            }
+            if (completion) completion(r.body, r.headers);
+        };
 }
 
 }  // namespace
@@ -54,9 +54,12 @@ std::string Or(const std::optional<std::string>& v) { return v.value_or(""); }
 // What a sign-in with a name and a password (login, registration) sends,
 // before the sign.
 FormFields CredentialFields(const std::string& username, const std::string& password) {
-    return {{"username", username},           {"password", password},
-            {"channel", Or(Imp().channel())}, {"imei", QelnSdkImp::getIdfa()},
-            {"client_id", Or(Imp().appKey())}, {"version", QelnSdkImp::version()},
+    return {{"username", username},
+            {"password", password},
+            {"channel", Or(Imp().channel())},
+            {"imei", QelnSdkImp::getIdfa()},
+            {"client_id", Or(Imp().appKey())},
+            {"version", QelnSdkImp::version()},
             {"gamename", Or(Imp().gameName())}};
 }
 
@@ -123,7 +126,7 @@ void QelnCommonApi::normalRegister(const std::string& username, const std::strin
 }
 
 void QelnCommonApi::fastRegister(ApiCompletion c, ApiFailure f) {
-    FormFields fields{{"channel", Or(Imp().channel())}, {"imei", Or(Imp().imei())},
+    FormFields fields{{"channel", Or(Imp().channel())},  {"imei", Or(Imp().imei())},
                       {"client_id", Or(Imp().appKey())}, {"version", QelnSdkImp::version()},
                       {"idfa", QelnSdkImp::getIdfa()},   {"gamename", Or(Imp().gameName())}};
     InsertSign(fields, 5, {"channel", "client_id", "idfa", "imei"});
@@ -168,7 +171,10 @@ void QelnCommonApi::checkUpdate(const std::string& clientId, const std::string& 
                                 const std::string& device, const std::string& sourceCode, ApiCompletion c,
                                 ApiFailure f) {
     Post("update/check_update",
-         {{"client_id", clientId}, {"bundleId", bundleId}, {"version", version}, {"device", device},
+         {{"client_id", clientId},
+          {"bundleId", bundleId},
+          {"version", version},
+          {"device", device},
           {"sourceCode", sourceCode}},
          std::move(c), std::move(f));
 }
@@ -176,8 +182,13 @@ void QelnCommonApi::checkUpdate(const std::string& clientId, const std::string& 
 void QelnCommonApi::install(const std::string& appId, const std::string& imeiOfDevice, const std::string& channel,
                             const std::string& model, const std::string& os, ApiCompletion c, ApiFailure f) {
     Post("data/install",
-         {{"app_id", appId}, {"imei", imeiOfDevice}, {"channel", channel}, {"model", model}, {"os", os},
-          {"platform", "apple"}, {"gamename", Or(Imp().gameName())}},
+         {{"app_id", appId},
+          {"imei", imeiOfDevice},
+          {"channel", channel},
+          {"model", model},
+          {"os", os},
+          {"platform", "apple"},
+          {"gamename", Or(Imp().gameName())}},
          std::move(c), std::move(f));
 }
 
@@ -261,9 +272,12 @@ void QelnCommonApi::erro(const FormFields& fields, ApiCompletion c, ApiFailure f
 
 void QelnCommonApi::fastRegisterByPhone(ApiCompletion c, ApiFailure f, const std::string& phone,
                                         const std::string& token) {
-    FormFields fields{{"channel", Or(Imp().channel())},  {"imei", QelnSdkImp::getIdfa()},
-                      {"client_id", Or(Imp().appKey())}, {"version", QelnSdkImp::version()},
-                      {"phone", phone},                  {"token", token},
+    FormFields fields{{"channel", Or(Imp().channel())},
+                      {"imei", QelnSdkImp::getIdfa()},
+                      {"client_id", Or(Imp().appKey())},
+                      {"version", QelnSdkImp::version()},
+                      {"phone", phone},
+                      {"token", token},
                       {"gamename", Or(Imp().gameName())}};
     InsertSign(fields, 4, {"channel", "client_id", "imei", "phone", "token"});
     Post("oauth2/fast_phone_register", std::move(fields), std::move(c), std::move(f));

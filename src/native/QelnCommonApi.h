@@ -93,15 +93,15 @@ public:
     void fastRegisterPhone(const std::string& phone, ApiCompletion c, ApiFailure f);
     void getAccount(const std::string& telephone, ApiCompletion c, ApiFailure f);
     void checkIdentity(const std::string& accessToken, ApiCompletion c, ApiFailure f);
-    void identity(const std::string& accessToken, const std::string& name, const std::string& identity,
-                  ApiCompletion c, ApiFailure f);
+    void identity(const std::string& accessToken, const std::string& name, const std::string& identity, ApiCompletion c,
+                  ApiFailure f);
     void get_money(const std::string& accessToken, ApiCompletion c, ApiFailure f);
     void get_djqmoney(const std::string& accessToken, ApiCompletion c, ApiFailure f);
     void gift(const std::string& accessToken, ApiCompletion c, ApiFailure f);
     void gift_user_list(const std::string& accessToken, ApiCompletion c, ApiFailure f);
     void giftExchange(const std::string& accessToken, const std::string& giftId, ApiCompletion c, ApiFailure f);
-    void getPayConfig(const std::string& clientId, int64_t account, const std::string& version,
-                      const std::string& sign, ApiCompletion onSuccess, ApiFailure onFailed);
+    void getPayConfig(const std::string& clientId, int64_t account, const std::string& version, const std::string& sign,
+                      ApiCompletion onSuccess, ApiFailure onFailed);
     void createOrder(const std::string& accessToken, const std::string& userId, const std::string& productName,
                      const std::string& productId, int64_t account, const std::string& appOrderId,
                      const std::string& appName, const std::string& clientId, int64_t gateway,
@@ -121,12 +121,11 @@ public:
     void payLakaWithAccessToken(const std::string& accessToken, const std::string& orderId, const std::string& cardId,
                                 const std::string& cardPassword, int64_t amout, const std::string& channel,
                                 ApiCompletion onSuccess, ApiFailure onFailed);
-    void checkLakaWithAccessToken(const std::string& accessToken, const std::string& orderId,
-                                  const std::string& cardId, const std::string& channel, ApiCompletion onSuccess,
-                                  ApiFailure onFailed);
+    void checkLakaWithAccessToken(const std::string& accessToken, const std::string& orderId, const std::string& cardId,
+                                  const std::string& channel, ApiCompletion onSuccess, ApiFailure onFailed);
     void smsUmInfoWithAccessToken(const std::string& accessToken, ApiCompletion onSuccess, ApiFailure onFailed);
-    void smsUmCheckWithAccessToken(const std::string& accessToken, const std::string& orderId,
-                                   ApiCompletion onSuccess, ApiFailure onFailed);
+    void smsUmCheckWithAccessToken(const std::string& accessToken, const std::string& orderId, ApiCompletion onSuccess,
+                                   ApiFailure onFailed);
     void getMo9PayState(const std::string& orderId, ApiCompletion onSuccess, ApiFailure onFailed);
 
     // A short message overlay with the "Checkmark" picture over a view,

@@ -1,8 +1,8 @@
 #include "native/QelnDataBase.h"
 
-#include <sqlite3.h>
-
 #include <functional>
+
+#include <sqlite3.h>
 
 #include "platform/CredentialStore.h"
 #include "platform/Log.h"
@@ -64,7 +64,8 @@ bool QelnDataBase::openDB() {
     // Clear-text passwords of earlier versions move to the credential store.
     std::vector<std::pair<std::string, std::string>> legacy;
     {
-        Statement s(_database, "SELECT username, password FROM qelnuserinfo WHERE password IS NOT NULL AND password != ''");
+        Statement s(_database,
+                    "SELECT username, password FROM qelnuserinfo WHERE password IS NOT NULL AND password != ''");
         if (s.ok())
             while (s.Step() == SQLITE_ROW) legacy.emplace_back(s.Column(0), s.Column(1));
     }
@@ -96,8 +97,9 @@ bool QelnDataBase::insertTestList(const QelnUserInfo& r) {
     if (!openDB()) return false;
     bool ok = false;
     {
-        Statement s(_database,
-                    "INSERT INTO qelnuserinfo (username, password, bind, tourist, logintime) VALUES (?1, '', ?2, ?3, ?4)");
+        Statement s(
+            _database,
+            "INSERT INTO qelnuserinfo (username, password, bind, tourist, logintime) VALUES (?1, '', ?2, ?3, ?4)");
         if (s.ok()) {
             s.Bind(1, r.username);
             s.Bind(2, r.bind);
@@ -130,8 +132,7 @@ std::vector<QelnUserInfo> QelnDataBase::getTestList() {
     }
     closeDB();
     for (auto& r : out)
-        if (r.password.empty())
-            r.password = platform::CredentialStore::Get(kPasswordService, r.username).value_or("");
+        if (r.password.empty()) r.password = platform::CredentialStore::Get(kPasswordService, r.username).value_or("");
     return out;
 }
 
@@ -160,8 +161,9 @@ bool QelnDataBase::updateTourist(const QelnUserInfo& r) {
             names.Bind(1, r.tourist);
             while (names.Step() == SQLITE_ROW) oldNames.push_back(names.Column(0));
         }
-        Statement s(_database,
-                    "UPDATE qelnuserinfo SET username = ?1, password = '', bind = ?2, logintime = ?3 WHERE tourist = ?4");
+        Statement s(
+            _database,
+            "UPDATE qelnuserinfo SET username = ?1, password = '', bind = ?2, logintime = ?3 WHERE tourist = ?4");
         if (s.ok()) {
             s.Bind(1, r.username);
             s.Bind(2, r.bind);

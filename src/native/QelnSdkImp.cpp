@@ -34,18 +34,12 @@ std::string Text(const platform::Value& v) { return v.isNull() ? std::string() :
 
 // The error table, in the order it is filled.
 const std::pair<const char*, const char*> kErrorTexts[] = {
-    {"invalid_request", "错误的请求"},
-    {"unauthorized_client", "无法识别的客户端"},
-    {"access_denied", "拒绝访问"},
-    {"server_error", "系统错误"},
-    {"temporarily_unavailable", "系统忙"},
-    {"duplicate_username", "用户名已存在"},
-    {"username_not_exist", "用户名不存在"},
-    {"username_or_password_error", "用户名或者密码错误"},
-    {"duplicate_order", "重复的订单"},
-    {"duplicate_email", "邮箱已绑定"},
-    {"duplicate_phone", "手机已绑定"},
-    {"unset_email", "未绑定邮箱"},
+    {"invalid_request", "错误的请求"},      {"unauthorized_client", "无法识别的客户端"},
+    {"access_denied", "拒绝访问"},          {"server_error", "系统错误"},
+    {"temporarily_unavailable", "系统忙"},  {"duplicate_username", "用户名已存在"},
+    {"username_not_exist", "用户名不存在"}, {"username_or_password_error", "用户名或者密码错误"},
+    {"duplicate_order", "重复的订单"},      {"duplicate_email", "邮箱已绑定"},
+    {"duplicate_phone", "手机已绑定"},      {"unset_email", "未绑定邮箱"},
     {"unset_phone", "未绑定手机"},
 };
 
@@ -160,8 +154,8 @@ void QelnSdkImp::init(uint8_t, QelnSuccess success, QelnFailure failed) {
                 platform::Value copy = setting;
                 bool secretsKept = true;
                 for (const char* key : kSecretKeys) {
-                    secretsKept = platform::CredentialStore::Set(kConfigService, key, Text(setting.get(key))) &&
-                                  secretsKept;
+                    secretsKept =
+                        platform::CredentialStore::Set(kConfigService, key, Text(setting.get(key))) && secretsKept;
                     copy.erase(key);
                 }
                 std::string error;
@@ -272,8 +266,10 @@ void QelnSdkImp::addUser(const std::string& userName, const std::string& passwor
     QelnUserInfo record = QelnUserInfo::initWithInfo(userName, password, bind, tourist, getTimeUserNow());
     bool guest = tourist == "1";
     if (database->searchUser(userName)) {
-        if (guest) database->updateTourist(record);
-        else database->updateUserInfo(record);
+        if (guest)
+            database->updateTourist(record);
+        else
+            database->updateUserInfo(record);
     } else if (guest && database->searchBindUser("1")) {
         database->updateTourist(record);
     } else {
@@ -335,8 +331,10 @@ void QelnSdkImp::bindlogout(const std::string& userName, QelnSuccess, QelnFailur
         [failed](const std::string& reply, const ReplyHeaders&) {
             try {
                 auto json = platform::JSONSerialization::Parse(reply);
-                if (!json) Call(failed, -30004);
-                else if (json->contains("error")) Call(failed, -30003);
+                if (!json)
+                    Call(failed, -30004);
+                else if (json->contains("error"))
+                    Call(failed, -30003);
             } catch (const std::exception&) {
                 Call(failed, -30002);
             }

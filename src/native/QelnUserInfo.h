@@ -13,8 +13,8 @@ struct QelnUserInfo {
     std::string tourist;    // "1" guest account, "0" regular
     std::string loginTime;  // 14 digits, local time of the last sign-in; may be empty
 
-    static QelnUserInfo initWithInfo(std::string username, std::string password, std::string bind,
-                                     std::string tourist, std::string loginTime) {
+    static QelnUserInfo initWithInfo(std::string username, std::string password, std::string bind, std::string tourist,
+                                     std::string loginTime) {
         return QelnUserInfo{std::move(username), std::move(password), std::move(bind), std::move(tourist),
                             std::move(loginTime)};
     }

@@ -49,8 +49,8 @@ public:
     virtual std::shared_ptr<QelnScreen> makeCheckUpdate(bool landscape, const std::string& url) = 0;
     // The floating centre button (initWithFramePopWindow:controller:landspace:accessToken:):
     // adds itself to the controller's view on top and returns itself.
-    virtual std::shared_ptr<platform::UIView> makePopWindow(platform::CGRect frame, platform::UIViewController* controller,
-                                                            bool landscape,
+    virtual std::shared_ptr<platform::UIView> makePopWindow(platform::CGRect frame,
+                                                            platform::UIViewController* controller, bool landscape,
                                                             const std::optional<std::string>& accessToken) = 0;
 };
 

@@ -150,9 +150,8 @@ void SignInChain::startLogin(const QelnUserInfo& record) {
             }
             QelnTokenList::setEntry(QelnTokenList::kAccessToken, *token);
             std::string t = *token;
-            self->Attempt(
-                [t](ApiCompletion c, ApiFailure f) { QelnCommonApi::sharedInstance().getUserId(t, c, f); },
-                onUserId(t), kTries);
+            self->Attempt([t](ApiCompletion c, ApiFailure f) { QelnCommonApi::sharedInstance().getUserId(t, c, f); },
+                          onUserId(t), kTries);
         });
     };
 

@@ -28,12 +28,16 @@ using Bytes = std::optional<std::vector<uint8_t>>;
 // The wire type that a value type arrives with.
 constexpr uint32_t WireTypeOf(uint32_t valueType) {
     switch (valueType % kRepeated) {
-        case kFloat: return kWireFixed32;
-        case kDouble: return kWireFixed64;
+        case kFloat:
+            return kWireFixed32;
+        case kDouble:
+            return kWireFixed64;
         case kString:
         case kMessage:
-        case kBytes: return kWireLengthDelimited;
-        default: return kWireVarint;
+        case kBytes:
+            return kWireLengthDelimited;
+        default:
+            return kWireVarint;
     }
 }
 
@@ -165,23 +169,32 @@ inline void WriteValue(Out& out, uint32_t field, const FieldSlot& s) {
             if (b && !b->empty()) out.Delimited(field, b->data(), b->size());
         }
     } else if constexpr (Code == kRepeated + kInt32) {
-        if (obj) for (int32_t v : ConstList<int32_t>(obj)) out.Varint(field, static_cast<uint64_t>(static_cast<int64_t>(v)));
+        if (obj)
+            for (int32_t v : ConstList<int32_t>(obj)) out.Varint(field, static_cast<uint64_t>(static_cast<int64_t>(v)));
     } else if constexpr (Code == kRepeated + kInt64) {
-        if (obj) for (int64_t v : ConstList<int64_t>(obj)) out.Varint(field, static_cast<uint64_t>(v));
+        if (obj)
+            for (int64_t v : ConstList<int64_t>(obj)) out.Varint(field, static_cast<uint64_t>(v));
     } else if constexpr (Code == kRepeated + kUInt32) {
-        if (obj) for (uint32_t v : ConstList<uint32_t>(obj)) out.Varint(field, v);
+        if (obj)
+            for (uint32_t v : ConstList<uint32_t>(obj)) out.Varint(field, v);
     } else if constexpr (Code == kRepeated + kUInt64) {
-        if (obj) for (uint64_t v : ConstList<uint64_t>(obj)) out.Varint(field, v);
+        if (obj)
+            for (uint64_t v : ConstList<uint64_t>(obj)) out.Varint(field, v);
     } else if constexpr (Code == kRepeated + kFloat) {
-        if (obj) for (float v : ConstList<float>(obj)) out.Fixed32(field, Bits32(v));
+        if (obj)
+            for (float v : ConstList<float>(obj)) out.Fixed32(field, Bits32(v));
     } else if constexpr (Code == kRepeated + kDouble) {
-        if (obj) for (double v : ConstList<double>(obj)) out.Fixed64(field, Bits64(v));
+        if (obj)
+            for (double v : ConstList<double>(obj)) out.Fixed64(field, Bits64(v));
     } else if constexpr (Code == kRepeated + kString) {
-        if (obj) for (const std::string& v : ConstList<std::string>(obj)) out.Delimited(field, v.data(), v.size());
+        if (obj)
+            for (const std::string& v : ConstList<std::string>(obj)) out.Delimited(field, v.data(), v.size());
     } else if constexpr (Code == kRepeated + kBool) {
-        if (obj) for (bool v : ConstList<bool>(obj)) out.Varint(field, v ? 1 : 0);
+        if (obj)
+            for (bool v : ConstList<bool>(obj)) out.Varint(field, v ? 1 : 0);
     } else if constexpr (Code == kRepeated + kBytes) {
-        if (obj) for (const Bytes& v : ConstList<Bytes>(obj)) out.BytesValue(field, v);
+        if (obj)
+            for (const Bytes& v : ConstList<Bytes>(obj)) out.BytesValue(field, v);
     } else if constexpr (Code == kRepeated + kMessage) {
         const MessageType* type = s.GetType();
         if (!obj || !type) return;
@@ -311,17 +324,25 @@ inline void ReadValue(FieldSlot& s, const WireReader& r, const uint8_t* buf, siz
             element->ReadFresh(sub);
         }
     } else if constexpr (Code == kRepeated + kInt32) {
-        if (obj) ListOf<int32_t>(obj).push_back(static_cast<int32_t>(GetVarint(buf, pos, limit)));
-        else codec::Skip(buf, pos, limit, kWire);
+        if (obj)
+            ListOf<int32_t>(obj).push_back(static_cast<int32_t>(GetVarint(buf, pos, limit)));
+        else
+            codec::Skip(buf, pos, limit, kWire);
     } else if constexpr (Code == kRepeated + kInt64) {
-        if (obj) ListOf<int64_t>(obj).push_back(static_cast<int64_t>(GetVarint(buf, pos, limit)));
-        else codec::Skip(buf, pos, limit, kWire);
+        if (obj)
+            ListOf<int64_t>(obj).push_back(static_cast<int64_t>(GetVarint(buf, pos, limit)));
+        else
+            codec::Skip(buf, pos, limit, kWire);
     } else if constexpr (Code == kRepeated + kUInt32) {
-        if (obj) ListOf<uint32_t>(obj).push_back(static_cast<uint32_t>(GetVarint(buf, pos, limit)));
-        else codec::Skip(buf, pos, limit, kWire);
+        if (obj)
+            ListOf<uint32_t>(obj).push_back(static_cast<uint32_t>(GetVarint(buf, pos, limit)));
+        else
+            codec::Skip(buf, pos, limit, kWire);
     } else if constexpr (Code == kRepeated + kUInt64) {
-        if (obj) ListOf<uint64_t>(obj).push_back(GetVarint(buf, pos, limit));
-        else codec::Skip(buf, pos, limit, kWire);
+        if (obj)
+            ListOf<uint64_t>(obj).push_back(GetVarint(buf, pos, limit));
+        else
+            codec::Skip(buf, pos, limit, kWire);
     } else if constexpr (Code == kRepeated + kFloat) {
         if (obj) {
             uint32_t b = GetFixed32(buf, pos, limit);
@@ -341,8 +362,10 @@ inline void ReadValue(FieldSlot& s, const WireReader& r, const uint8_t* buf, siz
             codec::Skip(buf, pos, limit, kWire);
         }
     } else if constexpr (Code == kRepeated + kBool) {
-        if (obj) ListOf<bool>(obj).push_back(static_cast<uint32_t>(GetVarint(buf, pos, limit)) != 0);
-        else codec::Skip(buf, pos, limit, kWire);
+        if (obj)
+            ListOf<bool>(obj).push_back(static_cast<uint32_t>(GetVarint(buf, pos, limit)) != 0);
+        else
+            codec::Skip(buf, pos, limit, kWire);
     }
 }
 

@@ -34,27 +34,68 @@ void MessageBase::WriteSlots(WireWriter& w) {
         const FieldSlot& s = slots[i];
         const auto field = static_cast<uint32_t>(i + 1);
         switch (s.GetCode()) {
-            case kInt32: WriteValue<kInt32>(out, field, s); break;
-            case kBool: WriteValue<kBool>(out, field, s); break;
-            case kInt64: WriteValue<kInt64>(out, field, s); break;
-            case kUInt64: WriteValue<kUInt64>(out, field, s); break;
-            case kUInt32: WriteValue<kUInt32>(out, field, s); break;
-            case kFloat: WriteValue<kFloat>(out, field, s); break;
-            case kDouble: WriteValue<kDouble>(out, field, s); break;
-            case kString: WriteValue<kString>(out, field, s); break;
-            case kMessage: WriteValue<kMessage>(out, field, s); break;
-            case kBytes: WriteValue<kBytes>(out, field, s); break;
-            case kRepeated + kInt32: WriteValue<kRepeated + kInt32>(out, field, s); break;
-            case kRepeated + kInt64: WriteValue<kRepeated + kInt64>(out, field, s); break;
-            case kRepeated + kUInt32: WriteValue<kRepeated + kUInt32>(out, field, s); break;
-            case kRepeated + kUInt64: WriteValue<kRepeated + kUInt64>(out, field, s); break;
-            case kRepeated + kFloat: WriteValue<kRepeated + kFloat>(out, field, s); break;
-            case kRepeated + kDouble: WriteValue<kRepeated + kDouble>(out, field, s); break;
-            case kRepeated + kString: WriteValue<kRepeated + kString>(out, field, s); break;
-            case kRepeated + kBool: WriteValue<kRepeated + kBool>(out, field, s); break;
-            case kRepeated + kBytes: WriteValue<kRepeated + kBytes>(out, field, s); break;
-            case kRepeated + kMessage: WriteValue<kRepeated + kMessage>(out, field, s); break;
-            default: break;
+            case kInt32:
+                WriteValue<kInt32>(out, field, s);
+                break;
+            case kBool:
+                WriteValue<kBool>(out, field, s);
+                break;
+            case kInt64:
+                WriteValue<kInt64>(out, field, s);
+                break;
+            case kUInt64:
+                WriteValue<kUInt64>(out, field, s);
+                break;
+            case kUInt32:
+                WriteValue<kUInt32>(out, field, s);
+                break;
+            case kFloat:
+                WriteValue<kFloat>(out, field, s);
+                break;
+            case kDouble:
+                WriteValue<kDouble>(out, field, s);
+                break;
+            case kString:
+                WriteValue<kString>(out, field, s);
+                break;
+            case kMessage:
+                WriteValue<kMessage>(out, field, s);
+                break;
+            case kBytes:
+                WriteValue<kBytes>(out, field, s);
+                break;
+            case kRepeated + kInt32:
+                WriteValue<kRepeated + kInt32>(out, field, s);
+                break;
+            case kRepeated + kInt64:
+                WriteValue<kRepeated + kInt64>(out, field, s);
+                break;
+            case kRepeated + kUInt32:
+                WriteValue<kRepeated + kUInt32>(out, field, s);
+                break;
+            case kRepeated + kUInt64:
+                WriteValue<kRepeated + kUInt64>(out, field, s);
+                break;
+            case kRepeated + kFloat:
+                WriteValue<kRepeated + kFloat>(out, field, s);
+                break;
+            case kRepeated + kDouble:
+                WriteValue<kRepeated + kDouble>(out, field, s);
+                break;
+            case kRepeated + kString:
+                WriteValue<kRepeated + kString>(out, field, s);
+                break;
+            case kRepeated + kBool:
+                WriteValue<kRepeated + kBool>(out, field, s);
+                break;
+            case kRepeated + kBytes:
+                WriteValue<kRepeated + kBytes>(out, field, s);
+                break;
+            case kRepeated + kMessage:
+                WriteValue<kRepeated + kMessage>(out, field, s);
+                break;
+            default:
+                break;
         }
     }
     out.Finish();
@@ -84,27 +125,69 @@ void MessageBase::ReadSlots(WireReader& r) {
             continue;
         }
         switch (code) {
-            case kInt32: ReadValue<kInt32>(s, r, buf, pos, limit); break;
-            case kBool: ReadValue<kBool>(s, r, buf, pos, limit); break;
-            case kUInt32: ReadValue<kUInt32>(s, r, buf, pos, limit); break;
-            case kInt64: ReadValue<kInt64>(s, r, buf, pos, limit); break;
-            case kUInt64: ReadValue<kUInt64>(s, r, buf, pos, limit); break;
-            case kFloat: ReadValue<kFloat>(s, r, buf, pos, limit); break;
-            case kDouble: ReadValue<kDouble>(s, r, buf, pos, limit); break;
-            case kString: ReadValue<kString>(s, r, buf, pos, limit); break;
-            case kRepeated + kString: ReadValue<kRepeated + kString>(s, r, buf, pos, limit); break;
-            case kBytes: ReadValue<kBytes>(s, r, buf, pos, limit); break;
-            case kRepeated + kBytes: ReadValue<kRepeated + kBytes>(s, r, buf, pos, limit); break;
-            case kMessage: ReadValue<kMessage>(s, r, buf, pos, limit); break;
-            case kRepeated + kMessage: ReadValue<kRepeated + kMessage>(s, r, buf, pos, limit); break;
-            case kRepeated + kInt32: ReadValue<kRepeated + kInt32>(s, r, buf, pos, limit); break;
-            case kRepeated + kInt64: ReadValue<kRepeated + kInt64>(s, r, buf, pos, limit); break;
-            case kRepeated + kUInt32: ReadValue<kRepeated + kUInt32>(s, r, buf, pos, limit); break;
-            case kRepeated + kUInt64: ReadValue<kRepeated + kUInt64>(s, r, buf, pos, limit); break;
-            case kRepeated + kFloat: ReadValue<kRepeated + kFloat>(s, r, buf, pos, limit); break;
-            case kRepeated + kDouble: ReadValue<kRepeated + kDouble>(s, r, buf, pos, limit); break;
-            case kRepeated + kBool: ReadValue<kRepeated + kBool>(s, r, buf, pos, limit); break;
-            default: codec::Skip(buf, pos, limit, wireType); break;
+            case kInt32:
+                ReadValue<kInt32>(s, r, buf, pos, limit);
+                break;
+            case kBool:
+                ReadValue<kBool>(s, r, buf, pos, limit);
+                break;
+            case kUInt32:
+                ReadValue<kUInt32>(s, r, buf, pos, limit);
+                break;
+            case kInt64:
+                ReadValue<kInt64>(s, r, buf, pos, limit);
+                break;
+            case kUInt64:
+                ReadValue<kUInt64>(s, r, buf, pos, limit);
+                break;
+            case kFloat:
+                ReadValue<kFloat>(s, r, buf, pos, limit);
+                break;
+            case kDouble:
+                ReadValue<kDouble>(s, r, buf, pos, limit);
+                break;
+            case kString:
+                ReadValue<kString>(s, r, buf, pos, limit);
+                break;
+            case kRepeated + kString:
+                ReadValue<kRepeated + kString>(s, r, buf, pos, limit);
+                break;
+            case kBytes:
+                ReadValue<kBytes>(s, r, buf, pos, limit);
+                break;
+            case kRepeated + kBytes:
+                ReadValue<kRepeated + kBytes>(s, r, buf, pos, limit);
+                break;
+            case kMessage:
+                ReadValue<kMessage>(s, r, buf, pos, limit);
+                break;
+            case kRepeated + kMessage:
+                ReadValue<kRepeated + kMessage>(s, r, buf, pos, limit);
+                break;
+            case kRepeated + kInt32:
+                ReadValue<kRepeated + kInt32>(s, r, buf, pos, limit);
+                break;
+            case kRepeated + kInt64:
+                ReadValue<kRepeated + kInt64>(s, r, buf, pos, limit);
+                break;
+            case kRepeated + kUInt32:
+                ReadValue<kRepeated + kUInt32>(s, r, buf, pos, limit);
+                break;
+            case kRepeated + kUInt64:
+                ReadValue<kRepeated + kUInt64>(s, r, buf, pos, limit);
+                break;
+            case kRepeated + kFloat:
+                ReadValue<kRepeated + kFloat>(s, r, buf, pos, limit);
+                break;
+            case kRepeated + kDouble:
+                ReadValue<kRepeated + kDouble>(s, r, buf, pos, limit);
+                break;
+            case kRepeated + kBool:
+                ReadValue<kRepeated + kBool>(s, r, buf, pos, limit);
+                break;
+            default:
+                codec::Skip(buf, pos, limit, wireType);
+                break;
         }
     }
     r.SetPosition(pos);

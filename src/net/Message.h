@@ -42,14 +42,14 @@ inline constexpr uint32_t kRepeated = 100;
 // repeated field of this class. One constant object per class, made by the
 // generator; the registry keeps pointers to them.
 struct MessageType {
-    const char* name;         // registered name, e.g. "Msg0003"
-    int32_t classNumber;      // the NNNN of MsgNNNN
-    int32_t messageId;        // the id in the packet header; -1 for a nested class
+    const char* name;     // registered name, e.g. "Msg0003"
+    int32_t classNumber;  // the NNNN of MsgNNNN
+    int32_t messageId;    // the id in the packet header; -1 for a nested class
     uint32_t fieldCount;
-    MessageBase* (*create)();                          // a new instance, owned by the caller
-    MessageBase* (*append)(void* list);                // appends a new element to a list of this class
-    size_t (*count)(const void* list);                 // number of elements of such a list
-    MessageBase* (*at)(const void* list, size_t i);    // element i (may be null)
+    MessageBase* (*create)();                        // a new instance, owned by the caller
+    MessageBase* (*append)(void* list);              // appends a new element to a list of this class
+    size_t (*count)(const void* list);               // number of elements of such a list
+    MessageBase* (*at)(const void* list, size_t i);  // element i (may be null)
 };
 
 // The bytes of a byte field: none (nullopt) differs from an empty array.
@@ -94,7 +94,9 @@ public:
     void* GetObject() const { return object_; }
     void SetObject(void* object) { object_ = object; }
     template <class T>
-    T* ObjectAs() const { return static_cast<T*>(object_); }
+    T* ObjectAs() const {
+        return static_cast<T*>(object_);
+    }
 
     void Clear() {
         code_ = 0;
@@ -195,9 +197,7 @@ struct TypeOps {
         return v.emplace_back(new T()).get();
     }
     static size_t Count(const void* list) { return static_cast<const List*>(list)->size(); }
-    static MessageBase* At(const void* list, size_t i) {
-        return (*static_cast<const List*>(list))[i].get();
-    }
+    static MessageBase* At(const void* list, size_t i) { return (*static_cast<const List*>(list))[i].get(); }
 };
 
 // Reset of a repeated message field: OnRelease on every element, then empty.

@@ -74,9 +74,8 @@ MessageRegistry::MessageRegistry() = default;
 
 void MessageRegistry::Init() {
     types_.assign(detail::kMessageTable, detail::kMessageTable + detail::kMessageTableSize);
-    std::sort(types_.begin(), types_.end(), [](const MessageType* a, const MessageType* b) {
-        return std::strcmp(a->name, b->name) < 0;
-    });
+    std::sort(types_.begin(), types_.end(),
+              [](const MessageType* a, const MessageType* b) { return std::strcmp(a->name, b->name) < 0; });
     names_.clear();
     for (const MessageType* t : types_) names_.emplace_back(t->name);
     int32_t maxNumber = 0;
@@ -156,15 +155,13 @@ void ReadIntoNew(MessageBase& message, const uint8_t* data, size_t size) {
     reader.Release();
 }
 
-std::unique_ptr<MessageBase> MessageRegistry::Deserialize(const uint8_t* data, size_t size,
-                                                          const MessageType& type) {
+std::unique_ptr<MessageBase> MessageRegistry::Deserialize(const uint8_t* data, size_t size, const MessageType& type) {
     std::unique_ptr<MessageBase> message(type.create());
     ReadIntoNew(*message, data, size);
     return message;
 }
 
-std::unique_ptr<MessageBase> MessageRegistry::Deserialize(const uint8_t* data, size_t size,
-                                                          std::string_view name) {
+std::unique_ptr<MessageBase> MessageRegistry::Deserialize(const uint8_t* data, size_t size, std::string_view name) {
     std::unique_ptr<MessageBase> message = Create(name);
     if (message) ReadIntoNew(*message, data, size);
     return message;

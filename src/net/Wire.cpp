@@ -231,8 +231,7 @@ bool LeadByte(unsigned char c, size_t& need, unsigned char& lo, unsigned char& h
 }
 
 // How many of the continuation bytes after s[i] (at most need) are in range.
-size_t GoodContinuations(const unsigned char* s, size_t n, size_t i, size_t need, unsigned char lo,
-                         unsigned char hi) {
+size_t GoodContinuations(const unsigned char* s, size_t n, size_t i, size_t need, unsigned char lo, unsigned char hi) {
     size_t k = 1;
     for (; k <= need && i + k < n; ++k) {
         unsigned char b = s[i + k];

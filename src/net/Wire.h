@@ -75,9 +75,7 @@ public:
         return Cursor();
     }
 
-    void WriteTag(uint32_t field, uint32_t wireType) {
-        WriteRawVarint((static_cast<uint64_t>(field) << 3) | wireType);
-    }
+    void WriteTag(uint32_t field, uint32_t wireType) { WriteRawVarint((static_cast<uint64_t>(field) << 3) | wireType); }
     void WriteRawVarint(uint64_t value) {
         if (cap_ - pos_ < 10) EnsureCapacity(10);
         SetCursor(codec::PutVarint(Cursor(), value));
@@ -93,18 +91,35 @@ public:
     // count is cut to what the source holds from offset on; no source writes 0.
     void WriteBytes(const uint8_t* source, size_t sourceLength, size_t offset, size_t count);
 
-    void WriteInt32Field(uint32_t field, int32_t v) { WriteTag(field, kWireVarint); WriteInt32(v); }
-    void WriteInt64Field(uint32_t field, int64_t v) { WriteTag(field, kWireVarint); WriteInt64(v); }
-    void WriteUInt32Field(uint32_t field, uint32_t v) { WriteTag(field, kWireVarint); WriteUInt32(v); }
-    void WriteUInt64Field(uint32_t field, uint64_t v) { WriteTag(field, kWireVarint); WriteUInt64(v); }
-    void WriteFloatField(uint32_t field, float v) { WriteTag(field, kWireFixed32); WriteFloat(v); }
-    void WriteDoubleField(uint32_t field, double v) { WriteTag(field, kWireFixed64); WriteDouble(v); }
+    void WriteInt32Field(uint32_t field, int32_t v) {
+        WriteTag(field, kWireVarint);
+        WriteInt32(v);
+    }
+    void WriteInt64Field(uint32_t field, int64_t v) {
+        WriteTag(field, kWireVarint);
+        WriteInt64(v);
+    }
+    void WriteUInt32Field(uint32_t field, uint32_t v) {
+        WriteTag(field, kWireVarint);
+        WriteUInt32(v);
+    }
+    void WriteUInt64Field(uint32_t field, uint64_t v) {
+        WriteTag(field, kWireVarint);
+        WriteUInt64(v);
+    }
+    void WriteFloatField(uint32_t field, float v) {
+        WriteTag(field, kWireFixed32);
+        WriteFloat(v);
+    }
+    void WriteDoubleField(uint32_t field, double v) {
+        WriteTag(field, kWireFixed64);
+        WriteDouble(v);
+    }
     void WriteStringField(uint32_t field, std::string_view s) {
         WriteTag(field, kWireLengthDelimited);
         WriteString(s);
     }
-    void WriteBytesField(uint32_t field, const uint8_t* source, size_t sourceLength, size_t offset,
-                         size_t count) {
+    void WriteBytesField(uint32_t field, const uint8_t* source, size_t sourceLength, size_t offset, size_t count) {
         WriteTag(field, kWireLengthDelimited);
         WriteBytes(source, sourceLength, offset, count);
     }
@@ -197,7 +212,6 @@ public:
     }
 
 private:
-
     const uint8_t* buf_ = nullptr;
     size_t size_ = 0;
     size_t pos_ = 0;

@@ -185,15 +185,22 @@ inline void Advance(size_t& pos, size_t limit, size_t n) { pos += std::min(n, li
 // bytes; 3, 4, 6 and 7 nothing.
 inline void Skip(const uint8_t* buf, size_t& pos, size_t limit, uint32_t wireType) {
     switch (wireType) {
-        case 0: GetVarint(buf, pos, limit); break;
-        case 1: Advance(pos, limit, 8); break;
+        case 0:
+            GetVarint(buf, pos, limit);
+            break;
+        case 1:
+            Advance(pos, limit, 8);
+            break;
         case 2: {
             auto length = static_cast<int32_t>(static_cast<uint32_t>(GetVarint(buf, pos, limit)));
             if (length >= 1) Advance(pos, limit, static_cast<size_t>(length));
             break;
         }
-        case 5: Advance(pos, limit, 4); break;
-        default: break;
+        case 5:
+            Advance(pos, limit, 4);
+            break;
+        default:
+            break;
     }
 }
 

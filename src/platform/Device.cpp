@@ -1,5 +1,10 @@
 #include "platform/Device.h"
 
+#include <cstdio>
+#include <mutex>
+#include <random>
+#include <vector>
+
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -7,11 +12,6 @@
 #include <netpacket/packet.h>
 #include <sys/utsname.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <mutex>
-#include <random>
-#include <vector>
 
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
@@ -104,8 +104,9 @@ std::optional<std::vector<InterfaceAddress>> Device::interfaceAddresses() {
         ia.family = fam == AF_INET ? 4 : 6;
         ia.up = (a->ifa_flags & IFF_UP) != 0;
         char buf[INET6_ADDRSTRLEN] = {0};
-        const void* src = fam == AF_INET ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(a->ifa_addr)->sin_addr)
-                                         : static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(a->ifa_addr)->sin6_addr);
+        const void* src = fam == AF_INET
+                              ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(a->ifa_addr)->sin_addr)
+                              : static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(a->ifa_addr)->sin6_addr);
         if (!::inet_ntop(fam, src, buf, fam == AF_INET ? INET_ADDRSTRLEN : INET6_ADDRSTRLEN)) continue;
         ia.address = buf;
         out.push_back(std::move(ia));

@@ -1,11 +1,11 @@
 #include "platform/Exception.h"
 
-#include <cxxabi.h>
-#include <execinfo.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <typeinfo>
+
+#include <cxxabi.h>
+#include <execinfo.h>
 
 namespace platform {
 

@@ -1,7 +1,5 @@
 #include "platform/Http.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <cctype>
 #include <deque>
@@ -9,6 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <curl/curl.h>
 
 #include "platform/Log.h"
 #include "platform/MainThread.h"
@@ -110,8 +110,9 @@ void Configure(Transfer& t) {
             t.headers = curl_slist_append(t.headers, "Content-Type: application/x-www-form-urlencoded; charset=utf-8");
         } else {
             t.body = r.body;
-            std::string type = "Content-Type: " +
-                               (r.contentType.empty() ? std::string("application/x-www-form-urlencoded") : r.contentType);
+            std::string type =
+                "Content-Type: " +
+                (r.contentType.empty() ? std::string("application/x-www-form-urlencoded") : r.contentType);
             t.headers = curl_slist_append(t.headers, type.c_str());
         }
         curl_easy_setopt(e, CURLOPT_POST, 1L);
@@ -315,8 +316,8 @@ std::string HttpClient::RedactUrl(std::string_view url) {
     size_t scheme = base.find("://");
     size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
     size_t pathStart = base.find('/', hostStart);
-    std::string_view authority = base.substr(hostStart, pathStart == std::string_view::npos ? std::string_view::npos
-                                                                                             : pathStart - hostStart);
+    std::string_view authority =
+        base.substr(hostStart, pathStart == std::string_view::npos ? std::string_view::npos : pathStart - hostStart);
     size_t at = authority.rfind('@');
     std::string out(base.substr(0, hostStart));
     out += at == std::string_view::npos ? authority : authority.substr(at + 1);

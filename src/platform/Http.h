@@ -40,7 +40,7 @@ struct HttpResponse {
     int status = 0;  // 0 when there was no reply
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;  // of the last reply (after redirects)
-    std::string error;  // empty: a reply arrived
+    std::string error;                                         // empty: a reply arrived
     bool timedOut = false;
     bool failed() const { return !error.empty(); }
     // The first header of that name (any case), or empty.

@@ -1,8 +1,8 @@
 #include "platform/MainThread.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <algorithm>
 #include <deque>
 #include <exception>
 #include <map>

@@ -58,12 +58,18 @@ std::optional<std::string> Base64Decode(std::string_view text) {
         }
         if (padding) return std::nullopt;  // data after padding
         int v;
-        if (c >= 'A' && c <= 'Z') v = c - 'A';
-        else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-        else if (c >= '0' && c <= '9') v = c - '0' + 52;
-        else if (c == '+') v = 62;
-        else if (c == '/') v = 63;
-        else return std::nullopt;
+        if (c >= 'A' && c <= 'Z')
+            v = c - 'A';
+        else if (c >= 'a' && c <= 'z')
+            v = c - 'a' + 26;
+        else if (c >= '0' && c <= '9')
+            v = c - '0' + 52;
+        else if (c == '+')
+            v = 62;
+        else if (c == '/')
+            v = 63;
+        else
+            return std::nullopt;
         acc = (acc << 6) | uint32_t(v);
         bits += 6;
         if (bits >= 8) {
@@ -110,7 +116,8 @@ private:
     }
 
     void SkipSpace() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t')) ++pos_;
+        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t'))
+            ++pos_;
     }
 
     bool StartsWith(std::string_view what) const { return s_.substr(pos_, what.size()) == what; }
@@ -128,8 +135,10 @@ private:
             } else if (StartsWith("<!DOCTYPE") || StartsWith("<!doctype")) {
                 int depth = 0;
                 for (; pos_ < s_.size(); ++pos_) {
-                    if (s_[pos_] == '[') ++depth;
-                    else if (s_[pos_] == ']') --depth;
+                    if (s_[pos_] == '[')
+                        ++depth;
+                    else if (s_[pos_] == ']')
+                        --depth;
                     else if (s_[pos_] == '>' && depth <= 0) {
                         ++pos_;
                         break;
@@ -142,7 +151,8 @@ private:
     }
 
     static void AppendUtf8(std::string& out, uint32_t cp) {
-        if (cp < 0x80) out += char(cp);
+        if (cp < 0x80)
+            out += char(cp);
         else if (cp < 0x800) {
             out += char(0xC0 | (cp >> 6));
             out += char(0x80 | (cp & 0x3F));
@@ -169,11 +179,16 @@ private:
             size_t end = s_.find(';', pos_);
             if (end == std::string_view::npos || end - pos_ > 12) return Fail("bad entity");
             std::string_view ent = s_.substr(pos_ + 1, end - pos_ - 1);
-            if (ent == "lt") out += '<';
-            else if (ent == "gt") out += '>';
-            else if (ent == "amp") out += '&';
-            else if (ent == "quot") out += '"';
-            else if (ent == "apos") out += '\'';
+            if (ent == "lt")
+                out += '<';
+            else if (ent == "gt")
+                out += '>';
+            else if (ent == "amp")
+                out += '&';
+            else if (ent == "quot")
+                out += '"';
+            else if (ent == "apos")
+                out += '\'';
             else if (!ent.empty() && ent[0] == '#') {
                 uint32_t cp = 0;
                 bool hex = ent.size() > 1 && (ent[1] == 'x' || ent[1] == 'X');
@@ -271,8 +286,8 @@ std::string Trim(const std::string& s) {
 std::optional<double> ParseIsoDate(const std::string& text) {
     engine::DateTime t;
     char z = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
-                    &t.second, &z) < 6)
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second,
+                    &z) < 6)
         return std::nullopt;
     return double(engine::Clock::FromUtc(t)) / 1000.0;
 }
@@ -353,10 +368,17 @@ bool ToValue(const XmlNode& n, Value& out, std::string& error) {
 void Escape(std::string& out, const std::string& s) {
     for (char c : s) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            default: out += c;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            default:
+                out += c;
         }
     }
 }
@@ -365,17 +387,29 @@ void WriteNode(std::string& out, const Value& v, int indent) {
     std::string pad(size_t(indent), '\t');
     out += pad;
     switch (v.type()) {
-        case Value::Type::Null: out += "<string></string>\n"; break;  // no null in property lists
-        case Value::Type::Bool: out += v.boolValue() ? "<true/>\n" : "<false/>\n"; break;
-        case Value::Type::Integer: out += "<integer>" + std::to_string(v.integerValue()) + "</integer>\n"; break;
-        case Value::Type::Real: out += "<real>" + v.Description() + "</real>\n"; break;
+        case Value::Type::Null:
+            out += "<string></string>\n";
+            break;  // no null in property lists
+        case Value::Type::Bool:
+            out += v.boolValue() ? "<true/>\n" : "<false/>\n";
+            break;
+        case Value::Type::Integer:
+            out += "<integer>" + std::to_string(v.integerValue()) + "</integer>\n";
+            break;
+        case Value::Type::Real:
+            out += "<real>" + v.Description() + "</real>\n";
+            break;
         case Value::Type::String:
             out += "<string>";
             Escape(out, v.stringValue());
             out += "</string>\n";
             break;
-        case Value::Type::Data: out += "<data>" + Base64Encode(v.dataValue()) + "</data>\n"; break;
-        case Value::Type::Date: out += "<date>" + IsoDate(v.dateValue()) + "</date>\n"; break;
+        case Value::Type::Data:
+            out += "<data>" + Base64Encode(v.dataValue()) + "</data>\n";
+            break;
+        case Value::Type::Date:
+            out += "<date>" + IsoDate(v.dateValue()) + "</date>\n";
+            break;
         case Value::Type::Array:
             if (v.size() == 0) {
                 out += "<array/>\n";
@@ -457,16 +491,21 @@ namespace {
 
 Value FromJson(const nlohmann::ordered_json& j) {
     switch (j.type()) {
-        case nlohmann::ordered_json::value_t::null: return Value();
-        case nlohmann::ordered_json::value_t::boolean: return Value(j.get<bool>());
-        case nlohmann::ordered_json::value_t::number_integer: return Value(static_cast<long long>(j.get<int64_t>()));
+        case nlohmann::ordered_json::value_t::null:
+            return Value();
+        case nlohmann::ordered_json::value_t::boolean:
+            return Value(j.get<bool>());
+        case nlohmann::ordered_json::value_t::number_integer:
+            return Value(static_cast<long long>(j.get<int64_t>()));
         case nlohmann::ordered_json::value_t::number_unsigned: {
             uint64_t u = j.get<uint64_t>();
             if (u <= uint64_t(INT64_MAX)) return Value(static_cast<long long>(u));
             return Value(double(u));
         }
-        case nlohmann::ordered_json::value_t::number_float: return Value(j.get<double>());
-        case nlohmann::ordered_json::value_t::string: return Value(j.get<std::string>());
+        case nlohmann::ordered_json::value_t::number_float:
+            return Value(j.get<double>());
+        case nlohmann::ordered_json::value_t::string:
+            return Value(j.get<std::string>());
         case nlohmann::ordered_json::value_t::array: {
             Value a = Value::Array();
             for (const auto& item : j) a.push_back(FromJson(item));
@@ -477,19 +516,27 @@ Value FromJson(const nlohmann::ordered_json& j) {
             for (auto it = j.begin(); it != j.end(); ++it) d.set(it.key(), FromJson(it.value()));
             return d;
         }
-        default: return Value();
+        default:
+            return Value();
     }
 }
 
 nlohmann::ordered_json ToJson(const Value& v) {
     switch (v.type()) {
-        case Value::Type::Null: return nullptr;
-        case Value::Type::Bool: return v.boolValue();
-        case Value::Type::Integer: return v.integerValue();
-        case Value::Type::Real: return v.doubleValue();
-        case Value::Type::String: return v.stringValue();
-        case Value::Type::Data: return Base64Encode(v.dataValue());
-        case Value::Type::Date: return v.dateValue();
+        case Value::Type::Null:
+            return nullptr;
+        case Value::Type::Bool:
+            return v.boolValue();
+        case Value::Type::Integer:
+            return v.integerValue();
+        case Value::Type::Real:
+            return v.doubleValue();
+        case Value::Type::String:
+            return v.stringValue();
+        case Value::Type::Data:
+            return Base64Encode(v.dataValue());
+        case Value::Type::Date:
+            return v.dateValue();
         case Value::Type::Array: {
             auto a = nlohmann::ordered_json::array();
             for (const auto& item : v.items()) a.push_back(ToJson(item));

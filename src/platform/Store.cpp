@@ -134,8 +134,10 @@ void SKProductsRequest::start() {
             std::lock_guard<std::recursive_mutex> lock(St().mutex);
             if (St().generation != generation) return;
             for (const auto& id : self->identifiers_) {
-                if (!St().known || St().known->count(id)) response.products.push_back(SKProduct{id, id});
-                else response.invalidProductIdentifiers.push_back(id);
+                if (!St().known || St().known->count(id))
+                    response.products.push_back(SKProduct{id, id});
+                else
+                    response.invalidProductIdentifiers.push_back(id);
             }
         }
         if (self->delegate) self->delegate->productsRequest(*self, response);

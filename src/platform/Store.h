@@ -66,7 +66,7 @@ struct SKPaymentTransaction {
     std::string transactionIdentifier;
     SKPayment payment;
     SKPaymentTransactionState transactionState = SKPaymentTransactionState::Purchasing;
-    int errorCode = 0;  // failed transactions
+    int errorCode = 0;               // failed transactions
     std::string transactionReceipt;  // raw receipt bytes of a purchased transaction
     double transactionDate = 0;      // seconds since 1970
 };

@@ -22,8 +22,8 @@ namespace platform {
 enum CalendarUnit : int { CalendarUnitNone = 0, CalendarUnitDay = 16, CalendarUnitWeekday = 512 };
 
 struct UILocalNotification {
-    double fireDate = 0;      // seconds since 1970
-    std::string timeZone;     // empty: absolute time; else the zone whose wall clock it follows
+    double fireDate = 0;   // seconds since 1970
+    std::string timeZone;  // empty: absolute time; else the zone whose wall clock it follows
     std::string alertBody;
     std::string soundName;
     int applicationIconBadgeNumber = 0;

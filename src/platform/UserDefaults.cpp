@@ -31,8 +31,10 @@ void Load(DefaultsState& d) {
     auto file = DefaultsFile();
     if (!std::filesystem::exists(file, ec)) return;
     auto v = PropertyList::ReadFile(file);
-    if (v && v->isDictionary()) d.values = *v;
-    else NSLog("UserDefaults: unreadable preferences file, starting empty");
+    if (v && v->isDictionary())
+        d.values = *v;
+    else
+        NSLog("UserDefaults: unreadable preferences file, starting empty");
 }
 
 bool Save(DefaultsState& d) {

@@ -98,9 +98,12 @@ Value Value::Dictionary() {
 
 bool Value::boolValue() const {
     switch (type_) {
-        case Type::Bool: return b_;
-        case Type::Integer: return i_ != 0;
-        case Type::Real: return d_ != 0;
+        case Type::Bool:
+            return b_;
+        case Type::Integer:
+            return i_ != 0;
+        case Type::Real:
+            return d_ != 0;
         case Type::String: {
             // As the text class does: "Y", "y", "T", "t" or a non-zero digit first.
             size_t i = 0;
@@ -109,32 +112,43 @@ bool Value::boolValue() const {
             char c = s_[i];
             return c == 'Y' || c == 'y' || c == 'T' || c == 't' || (c >= '1' && c <= '9');
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
 int64_t Value::integerValue() const {
     switch (type_) {
-        case Type::Bool: return b_ ? 1 : 0;
-        case Type::Integer: return i_;
+        case Type::Bool:
+            return b_ ? 1 : 0;
+        case Type::Integer:
+            return i_;
         case Type::Real:
             if (std::isnan(d_)) return 0;
             if (d_ >= 9.2e18) return INT64_MAX;
             if (d_ <= -9.2e18) return INT64_MIN;
             return static_cast<int64_t>(d_);
-        case Type::String: return LeadingInteger(s_);
-        default: return 0;
+        case Type::String:
+            return LeadingInteger(s_);
+        default:
+            return 0;
     }
 }
 
 double Value::doubleValue() const {
     switch (type_) {
-        case Type::Bool: return b_ ? 1 : 0;
-        case Type::Integer: return static_cast<double>(i_);
-        case Type::Real: return d_;
-        case Type::Date: return d_;
-        case Type::String: return LeadingReal(s_);
-        default: return 0;
+        case Type::Bool:
+            return b_ ? 1 : 0;
+        case Type::Integer:
+            return static_cast<double>(i_);
+        case Type::Real:
+            return d_;
+        case Type::Date:
+            return d_;
+        case Type::String:
+            return LeadingReal(s_);
+        default:
+            return 0;
     }
 }
 
@@ -143,19 +157,28 @@ const std::string& Value::dataValue() const { return type_ == Type::Data ? s_ : 
 
 std::string Value::Description() const {
     switch (type_) {
-        case Type::Null: return "(null)";
-        case Type::Bool: return b_ ? "1" : "0";
-        case Type::Integer: return std::to_string(i_);
-        case Type::Real: return RealText(d_);
-        case Type::String: return s_;
-        case Type::Data: return "<" + std::to_string(s_.size()) + " bytes>";
-        case Type::Date: return RealText(d_);
+        case Type::Null:
+            return "(null)";
+        case Type::Bool:
+            return b_ ? "1" : "0";
+        case Type::Integer:
+            return std::to_string(i_);
+        case Type::Real:
+            return RealText(d_);
+        case Type::String:
+            return s_;
+        case Type::Data:
+            return "<" + std::to_string(s_.size()) + " bytes>";
+        case Type::Date:
+            return RealText(d_);
         case Type::Array: {
             std::string out = "[";
             for (size_t i = 0; i < items_.size(); ++i) {
                 if (i) out += ", ";
-                if (items_[i].isString()) AppendQuoted(out, items_[i].s_);
-                else out += items_[i].Description();
+                if (items_[i].isString())
+                    AppendQuoted(out, items_[i].s_);
+                else
+                    out += items_[i].Description();
             }
             return out + "]";
         }
@@ -165,8 +188,10 @@ std::string Value::Description() const {
                 if (i) out += ", ";
                 AppendQuoted(out, keys_[i]);
                 out += ": ";
-                if (items_[i].isString()) AppendQuoted(out, items_[i].s_);
-                else out += items_[i].Description();
+                if (items_[i].isString())
+                    AppendQuoted(out, items_[i].s_);
+                else
+                    out += items_[i].Description();
             }
             return out + "}";
         }
@@ -196,9 +221,7 @@ const Value* Value::find(std::string_view key) const {
     return nullptr;
 }
 
-Value* Value::find(std::string_view key) {
-    return const_cast<Value*>(static_cast<const Value*>(this)->find(key));
-}
+Value* Value::find(std::string_view key) { return const_cast<Value*>(static_cast<const Value*>(this)->find(key)); }
 
 const Value& Value::get(std::string_view key) const {
     const Value* v = find(key);
@@ -237,14 +260,20 @@ std::optional<std::string> Value::getString(std::string_view key) const {
 bool operator==(const Value& a, const Value& b) {
     if (a.type_ != b.type_) return false;
     switch (a.type_) {
-        case Value::Type::Null: return true;
-        case Value::Type::Bool: return a.b_ == b.b_;
-        case Value::Type::Integer: return a.i_ == b.i_;
+        case Value::Type::Null:
+            return true;
+        case Value::Type::Bool:
+            return a.b_ == b.b_;
+        case Value::Type::Integer:
+            return a.i_ == b.i_;
         case Value::Type::Real:
-        case Value::Type::Date: return a.d_ == b.d_;
+        case Value::Type::Date:
+            return a.d_ == b.d_;
         case Value::Type::String:
-        case Value::Type::Data: return a.s_ == b.s_;
-        case Value::Type::Array: return a.items_ == b.items_;
+        case Value::Type::Data:
+            return a.s_ == b.s_;
+        case Value::Type::Array:
+            return a.items_ == b.items_;
         case Value::Type::Dictionary: {
             // Order of entries does not matter for equality.
             if (a.keys_.size() != b.keys_.size()) return false;

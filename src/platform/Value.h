@@ -63,7 +63,7 @@ public:
     std::string Description() const;
 
     // Arrays.
-    size_t size() const;  // items of an array or entries of a dictionary
+    size_t size() const;                  // items of an array or entries of a dictionary
     const Value& at(size_t index) const;  // null value when out of range
     void push_back(Value v);
     const std::vector<Value>& items() const { return items_; }  // array items, or dictionary values

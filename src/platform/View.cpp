@@ -25,7 +25,8 @@ void UIView::removeFromSuperview() {
     if (!parent) return;
     superview_ = nullptr;
     auto& list = parent->subviews_;
-    auto it = std::find_if(list.begin(), list.end(), [this](const std::shared_ptr<UIView>& v) { return v.get() == this; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [this](const std::shared_ptr<UIView>& v) { return v.get() == this; });
     if (it == list.end()) return;
     std::shared_ptr<UIView> keep = std::move(*it);  // this view may end with the erase
     list.erase(it);
@@ -153,8 +154,7 @@ void ProgressHUD::showWhileExecuting(std::function<void()> task, bool animated, 
     std::thread([self, task = std::move(task), completion = std::move(completion), animated]() mutable {
         try {
             if (task) task();
-        } catch (...) {
-        }
+        } catch (...) {}
         MainThread::Post([self, completion = std::move(completion), animated] {
             self->hide(animated);
             if (completion) completion();

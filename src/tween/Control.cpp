@@ -70,17 +70,26 @@ struct TweenAccess {
 
     static void Apply(Effect e, TweenEngine& t) {
         switch (e) {
-            case Effect::Stop: Stop(t); break;
-            case Effect::Pause: Pause(t); break;
-            case Effect::Resume: Resume(t); break;
+            case Effect::Stop:
+                Stop(t);
+                break;
+            case Effect::Pause:
+                Pause(t);
+                break;
+            case Effect::Resume:
+                Resume(t);
+                break;
         }
     }
 
     static bool Qualifies(const TweenEngine& t, Filter f, std::string_view text) {
         switch (f) {
-            case Filter::All: return true;
-            case Filter::Type: return TypeMatches(t.kindName, t.variantName, text);
-            case Filter::Name: return t.tweenName.has_value() && *t.tweenName == text;
+            case Filter::All:
+                return true;
+            case Filter::Type:
+                return TypeMatches(t.kindName, t.variantName, text);
+            case Filter::Name:
+                return t.tweenName.has_value() && *t.tweenName == text;
         }
         return false;
     }

@@ -17,14 +17,14 @@ float Sqrt(float x) { return float(std::sqrt(double(x))); }
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 constexpr float kPi = 3.14159274f;
-constexpr float kHalfPi = kPi / 2.0f;      // 1.5707964
-constexpr float kTwoPi = 2.0f * kPi;       // 6.2831855
+constexpr float kHalfPi = kPi / 2.0f;  // 1.5707964
+constexpr float kTwoPi = 2.0f * kPi;   // 6.2831855
 constexpr float kBack = 1.70158f;
 constexpr float kBackPlusOne = 2.70158f;
-constexpr float kBackInOut = 2.5949094f;   // 1.70158 x 1.525
+constexpr float kBackInOut = 2.5949094f;  // 1.70158 x 1.525
 constexpr float kBackInOutPlusOne = 3.5949094f;
 constexpr float kPeriod = 0.3f;
-constexpr float kShift = 0.075f;           // a quarter of the period
+constexpr float kShift = 0.075f;  // a quarter of the period
 constexpr float kBounce = 7.5625f;
 
 }  // namespace
@@ -209,11 +209,11 @@ float TweenEngine::EaseElasticInOut(float s, float e, float t) {
 
 EasingFunction TweenEngine::EasingFor(EasingKind kind) {
     static constexpr EasingFunction kTable[32] = {
-        &EaseQuadIn,    &EaseQuadOut,   &EaseQuadInOut,    &EaseCubicIn,   &EaseCubicOut,    &EaseCubicInOut,
-        &EaseQuartIn,   &EaseQuartOut,  &EaseQuartInOut,   &EaseQuintIn,   &EaseQuintOut,    &EaseQuintInOut,
-        &EaseSineIn,    &EaseSineOut,   &EaseSineInOut,    &EaseExpoIn,    &EaseExpoOut,     &EaseExpoInOut,
-        &EaseCircIn,    &EaseCircOut,   &EaseCircInOut,    &EaseLinear,    &EaseSpring,      &EaseBounceIn,
-        &EaseBounceOut, &EaseBounceInOut, &EaseBackIn,     &EaseBackOut,   &EaseBackInOut,   &EaseElasticIn,
+        &EaseQuadIn,     &EaseQuadOut,      &EaseQuadInOut,  &EaseCubicIn, &EaseCubicOut,  &EaseCubicInOut,
+        &EaseQuartIn,    &EaseQuartOut,     &EaseQuartInOut, &EaseQuintIn, &EaseQuintOut,  &EaseQuintInOut,
+        &EaseSineIn,     &EaseSineOut,      &EaseSineInOut,  &EaseExpoIn,  &EaseExpoOut,   &EaseExpoInOut,
+        &EaseCircIn,     &EaseCircOut,      &EaseCircInOut,  &EaseLinear,  &EaseSpring,    &EaseBounceIn,
+        &EaseBounceOut,  &EaseBounceInOut,  &EaseBackIn,     &EaseBackOut, &EaseBackInOut, &EaseElasticIn,
         &EaseElasticOut, &EaseElasticInOut,
     };
     const auto index = static_cast<uint32_t>(kind);

@@ -2,8 +2,8 @@
 // the camera fades change.
 #include <vector>
 
-#include "engine/render/GUIElements.h"
 #include "engine/input/Screen.h"
+#include "engine/render/GUIElements.h"
 #include "engine/render/Texture.h"
 #include "tween/TweenEngine.h"
 

@@ -2,8 +2,9 @@
 
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
@@ -133,25 +134,31 @@ void Reader::Event(TweenEventComponent& c, const json& d, const std::string& whe
     for (const auto& [name, v] : d.items()) {
         const std::string w = where + "." + name;
         if (name == "type") continue;
-        if (name == "eventName") c.eventName = Text(v, w);
-        else if (name == "playOnStart") c.playOnStart = Bool(v, w);
-        else if (name == "startDelay") c.startDelay = Float(v, w);
+        if (name == "eventName")
+            c.eventName = Text(v, w);
+        else if (name == "playOnStart")
+            c.playOnStart = Bool(v, w);
+        else if (name == "startDelay")
+            c.startDelay = Float(v, w);
         else if (name == "eventKind") {
             const int32_t k = Int(v, w);
             if (k < 0 || k >= kTweenEventKindCount) Fail(w, "no event kind " + std::to_string(k));
             c.eventKind = TweenEventKind(k);
-        } else if (name == "keys") c.keys = List(v, w, [&](const json& e, const std::string& ew) { return Text(e, ew); });
-        else if (name == "slots") c.slots = List(v, w, [&](const json& e, const std::string& ew) { return Int(e, ew); });
+        } else if (name == "keys")
+            c.keys = List(v, w, [&](const json& e, const std::string& ew) { return Text(e, ew); });
+        else if (name == "slots")
+            c.slots = List(v, w, [&](const json& e, const std::string& ew) { return Int(e, ew); });
         else if (name == "alternatives")
             c.alternatives = List(v, w, [&](const json& e, const std::string& ew) {
                 return e.is_null() ? std::optional<std::string>() : std::optional<std::string>(Text(e, ew));
             });
-        else if (name == "intValues") c.intValues = List(v, w, [&](const json& e, const std::string& ew) { return Int(e, ew); });
+        else if (name == "intValues")
+            c.intValues = List(v, w, [&](const json& e, const std::string& ew) { return Int(e, ew); });
         else if (name == "floatValues")
             c.floatValues = List(v, w, [&](const json& e, const std::string& ew) { return Float(e, ew); });
         else if (name == "boolValues") {
             c.boolValues.clear();
-            for (bool b : List(v, w, [&](const json& e, const std::string& ew) { return Bool(e, ew); }))
+            for (bool b : List(v, w, [&](const json&e, const std::string&ew) { return Bool(e, ew); }))
                 c.boolValues.push_back(b);
         } else if (name == "stringValues")
             c.stringValues = List(v, w, [&](const json& e, const std::string& ew) { return Text(e, ew); });
@@ -165,8 +172,10 @@ void Reader::Event(TweenEventComponent& c, const json& d, const std::string& whe
                 if (s != 0 && s != 1) Fail(ew, "a space is 0 (world) or 1 (self)");
                 return engine::Space(s);
             });
-        else if (name == "easingValues") c.easingValues = List(v, w, easing);
-        else if (name == "loopValues") c.loopValues = List(v, w, loop);
+        else if (name == "easingValues")
+            c.easingValues = List(v, w, easing);
+        else if (name == "loopValues")
+            c.loopValues = List(v, w, loop);
         else if (name == "objectValues")
             c.objectValues = List(v, w, [&](const json& e, const std::string& ew) { return Object(e, ew); });
         else if (name == "transformValues")
@@ -183,14 +192,17 @@ void Reader::Event(TweenEventComponent& c, const json& d, const std::string& whe
             c.clipValues = List(v, w, [&](const json& e, const std::string& ew) {
                 if (e.is_null()) return Handle<engine::AudioClip>();
                 const std::string clip = Text(e, ew);
-                Handle<engine::AudioClip> h = refs_.findClip ? refs_.findClip(clip)
-                                                             : engine::Resources::Load<engine::AudioClip>(clip);
+                Handle<engine::AudioClip> h =
+                    refs_.findClip ? refs_.findClip(clip) : engine::Resources::Load<engine::AudioClip>(clip);
                 if (!h) Fail(ew, "no audio clip '" + clip + "'");
                 return h;
             });
-        else if (name == "vectorPaths") c.vectorPaths = List(v, w, indexList);
-        else if (name == "transformPaths") c.transformPaths = List(v, w, indexList);
-        else Fail(w, "not a field of TweenEventComponent");
+        else if (name == "vectorPaths")
+            c.vectorPaths = List(v, w, indexList);
+        else if (name == "transformPaths")
+            c.transformPaths = List(v, w, indexList);
+        else
+            Fail(w, "not a field of TweenEventComponent");
     }
     if (c.slots.size() != c.keys.size() || c.alternatives.size() != c.keys.size())
         Fail(where, "keys, slots and alternatives must have one entry per stored option");
@@ -200,10 +212,14 @@ void Reader::Path(NamedTweenPath& c, const json& d, const std::string& where) co
     for (const auto& [name, v] : d.items()) {
         const std::string w = where + "." + name;
         if (name == "type") continue;
-        if (name == "pathName") c.pathName = Text(v, w);
-        else if (name == "lineColour") c.lineColour = Colour(v, w);
-        else if (name == "nodes") c.nodes = List(v, w, [&](const json& e, const std::string& ew) { return Vector(e, ew); });
-        else Fail(w, "not a field of NamedTweenPath");
+        if (name == "pathName")
+            c.pathName = Text(v, w);
+        else if (name == "lineColour")
+            c.lineColour = Colour(v, w);
+        else if (name == "nodes")
+            c.nodes = List(v, w, [&](const json& e, const std::string& ew) { return Vector(e, ew); });
+        else
+            Fail(w, "not a field of NamedTweenPath");
     }
 }
 
@@ -211,10 +227,14 @@ void Reader::Follow(CameraFollow& c, const json& d, const std::string& where) co
     for (const auto& [name, v] : d.items()) {
         const std::string w = where + "." + name;
         if (name == "type") continue;
-        if (name == "smoothTime") c.smoothTime = Float(v, w);
-        else if (name == "velocity") c.velocity = Vector(v, w);
-        else if (name == "followTarget") c.followTarget = TransformRef(v, w);
-        else Fail(w, "not a field of CameraFollow");
+        if (name == "smoothTime")
+            c.smoothTime = Float(v, w);
+        else if (name == "velocity")
+            c.velocity = Vector(v, w);
+        else if (name == "followTarget")
+            c.followTarget = TransformRef(v, w);
+        else
+            Fail(w, "not a field of CameraFollow");
     }
 }
 
@@ -243,9 +263,12 @@ std::vector<Handle<GameObject>> Reader::Load(const json& doc) {
         made_.push_back(Made{go, path, &o, where});
         for (const auto& [field, v] : o.items()) {
             const std::string w = where + "." + field;
-            if (field == "localPosition") go->transform()->SetLocalPosition(Vector(v, w));
-            else if (field == "localEulerAngles") go->transform()->SetLocalEulerAngles(Vector(v, w));
-            else if (field == "localScale") go->transform()->SetLocalScale(Vector(v, w));
+            if (field == "localPosition")
+                go->transform()->SetLocalPosition(Vector(v, w));
+            else if (field == "localEulerAngles")
+                go->transform()->SetLocalEulerAngles(Vector(v, w));
+            else if (field == "localScale")
+                go->transform()->SetLocalScale(Vector(v, w));
             else if (field != "name" && field != "parent" && field != "active" && field != "components")
                 Fail(w, "not a field of an object");
         }
@@ -261,10 +284,14 @@ std::vector<Handle<GameObject>> Reader::Load(const json& doc) {
             const std::string where = m.where + ".components[" + std::to_string(i) + "]";
             if (!c.is_object() || !c.contains("type")) Fail(where, "an object with a \"type\" is expected");
             const std::string type = Text(c["type"], where + ".type");
-            if (type == "TweenEventComponent") Event(*m.object->AddComponent<TweenEventComponent>(), c, where);
-            else if (type == "NamedTweenPath") Path(*m.object->AddComponent<NamedTweenPath>(), c, where);
-            else if (type == "CameraFollow") Follow(*m.object->AddComponent<CameraFollow>(), c, where);
-            else Fail(where + ".type", "no component type '" + type + "'");
+            if (type == "TweenEventComponent")
+                Event(*m.object->AddComponent<TweenEventComponent>(), c, where);
+            else if (type == "NamedTweenPath")
+                Path(*m.object->AddComponent<NamedTweenPath>(), c, where);
+            else if (type == "CameraFollow")
+                Follow(*m.object->AddComponent<CameraFollow>(), c, where);
+            else
+                Fail(where + ".type", "no component type '" + type + "'");
         }
     }
     // Then they wake, in description order.

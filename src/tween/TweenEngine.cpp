@@ -9,10 +9,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Physics.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Physics.h"
 #include "tween/MathUtil.h"
 #include "tween/TweenInternal.h"
 
@@ -219,8 +219,10 @@ ArgTablePtr TweenEngine::CleanArgs(const ArgTablePtr& args) {
     const ArgTable scratch = *args;
     for (const auto& [k, v] : scratch) {
         if (v.IsNull()) detail::ThrowNull(k);
-        if (const auto* i = v.TryAs<int32_t>()) args->Set(k, float(*i));
-        else if (const auto* d = v.TryAs<double>()) args->Set(k, float(*d));
+        if (const auto* i = v.TryAs<int32_t>())
+            args->Set(k, float(*i));
+        else if (const auto* d = v.TryAs<double>())
+            args->Set(k, float(*d));
     }
     auto result = std::make_shared<ArgTable>(std::size_t(args->Count()));
     for (const auto& [k, v] : *args) result->Add(LowerAscii(k), v);
@@ -416,11 +418,15 @@ void TweenEngine::BeginTween() {
 
 void TweenEngine::Step() {
     if (!reversed) {
-        if (progress < 1.0f) UpdatePercentage();
-        else Finish();
+        if (progress < 1.0f)
+            UpdatePercentage();
+        else
+            Finish();
     } else {
-        if (progress > 0.0f) UpdatePercentage();
-        else Finish();
+        if (progress > 0.0f)
+            UpdatePercentage();
+        else
+            Finish();
     }
 }
 
@@ -490,8 +496,10 @@ void TweenEngine::Finish() {
     }
     (this->*applyFunction)();
     if (kindName == detail::kind::value) SendCallback(key::onstep);
-    if (loopMode != LoopKind::Once) Loop();
-    else Dispose();
+    if (loopMode != LoopKind::Once)
+        Loop();
+    else
+        Dispose();
     SendCallback(key::onend);
 }
 
@@ -508,7 +516,8 @@ void TweenEngine::Loop() {
             elapsedSeconds = 0.0f;
             StartCoroutine("RestartRoutine");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -521,7 +530,8 @@ void TweenEngine::SendCallback(std::string_view k) {
     try {
         engine::GameObject* receiver = gameObject();
         const std::string targetKey = std::string(k) + "target";
-        if (const Value* r = argTable->Find(targetKey)) receiver = &detail::Live(detail::As<GameObjectRef>(*r, targetKey));
+        if (const Value* r = argTable->Find(targetKey))
+            receiver = &detail::Live(detail::As<GameObjectRef>(*r, targetKey));
         const Value param = argTable->Get(std::string(k) + "args");
         if (const auto* message = callback.TryAs<std::string>()) {
             receiver->SendMessage(*message, param, engine::SendMessageOptions::DontRequireReceiver);

@@ -9,8 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Transform.h"
 #include "engine/core/Value.h"
+#include "engine/scene/Transform.h"
 #include "tween/ArgTable.h"
 #include "tween/Errors.h"
 #include "tween/TweenEngine.h"
@@ -28,30 +28,30 @@ inline constexpr std::string_view id = "id", target = "target", kind = "kind", v
                                   path = "path", facetarget = "facetarget", faceaxis = "faceaxis",
                                   alignwithpath = "alignwithpath", facetime = "facetime", leadin = "leadin",
                                   aimahead = "aimahead", upvector = "upvector", colour = "colour",
-                                  redchannel = "redchannel", greenchannel = "greenchannel",
-                                  bluechannel = "bluechannel", alphachannel = "alphachannel", alpha = "alpha",
-                                  withchildren = "withchildren", from = "from", to = "to",
-                                  onstepargs = "onstepargs", source = "source", volume = "volume",
-                                  pitch = "pitch", clip = "clip";
+                                  redchannel = "redchannel", greenchannel = "greenchannel", bluechannel = "bluechannel",
+                                  alphachannel = "alphachannel", alpha = "alpha", withchildren = "withchildren",
+                                  from = "from", to = "to", onstepargs = "onstepargs", source = "source",
+                                  volume = "volume", pitch = "pitch", clip = "clip";
 }  // namespace key
 
 // --- kinds and variants --------------------------------------------------------
 namespace kind {
-inline constexpr std::string_view value = "value", colour = "colour", audio = "audio", move = "move",
-                                  scale = "scale", rotate = "rotate", shake = "shake", punch = "punch",
-                                  look = "look", soundshot = "soundshot";
+inline constexpr std::string_view value = "value", colour = "colour", audio = "audio", move = "move", scale = "scale",
+                                  rotate = "rotate", shake = "shake", punch = "punch", look = "look",
+                                  soundshot = "soundshot";
 }
 namespace variant {
 inline constexpr std::string_view to = "to", by = "by", add = "add", position = "position", scale = "scale",
-                                  rotation = "rotation", floatValue = "float", vector2 = "vector2",
-                                  vector3 = "vector3", colour = "colour", rect = "rect";
+                                  rotation = "rotation", floatValue = "float", vector2 = "vector2", vector3 = "vector3",
+                                  colour = "colour", rect = "rect";
 }
 
 // --- log messages --------------------------------------------------------------
 namespace msg {
 inline constexpr std::string_view OddArgumentCount =
     "Tween argument list has an odd number of entries: give keys and values in pairs.";
-inline constexpr std::string_view BadColourProperty = "Tween option 'colourproperty' is not readable; using the main colour.";
+inline constexpr std::string_view BadColourProperty =
+    "Tween option 'colourproperty' is not readable; using the main colour.";
 inline constexpr std::string_view BadLoop = "Tween option 'loop' is not readable; the tween does not loop.";
 inline constexpr std::string_view BadEasing = "Tween option 'easing' is not readable; using the default easing.";
 inline constexpr std::string_view BadSpace = "Tween option 'space' is not readable; using the object's own axes.";

@@ -17,11 +17,11 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 constexpr std::array<std::string_view, 33> kEasingNames = {
-    "QuadIn",    "QuadOut",    "QuadInOut",   "CubicIn",   "CubicOut",    "CubicInOut", "QuartIn",
-    "QuartOut",  "QuartInOut", "QuintIn",     "QuintOut",  "QuintInOut",  "SineIn",     "SineOut",
-    "SineInOut", "ExpoIn",     "ExpoOut",     "ExpoInOut", "CircIn",      "CircOut",    "CircInOut",
-    "Linear",    "Spring",     "BounceIn",    "BounceOut", "BounceInOut", "BackIn",     "BackOut",
-    "BackInOut", "ElasticIn",  "ElasticOut",  "ElasticInOut", "None",
+    "QuadIn",    "QuadOut",    "QuadInOut",  "CubicIn",      "CubicOut",    "CubicInOut", "QuartIn",
+    "QuartOut",  "QuartInOut", "QuintIn",    "QuintOut",     "QuintInOut",  "SineIn",     "SineOut",
+    "SineInOut", "ExpoIn",     "ExpoOut",    "ExpoInOut",    "CircIn",      "CircOut",    "CircInOut",
+    "Linear",    "Spring",     "BounceIn",   "BounceOut",    "BounceInOut", "BackIn",     "BackOut",
+    "BackInOut", "ElasticIn",  "ElasticOut", "ElasticInOut", "None",
 };
 constexpr std::array<std::string_view, 3> kLoopNames = {"Once", "Restart", "BackAndForth"};
 constexpr std::array<std::string_view, 4> kColourPropertyNames = {"_Color", "_SpecColor", "_EmissionColor",
@@ -46,9 +46,7 @@ std::string_view EasingKindName(EasingKind kind) { return Name(kEasingNames, int
 std::optional<EasingKind> ParseEasingKind(std::string_view text) { return Parse<EasingKind>(kEasingNames, text); }
 std::string_view LoopKindName(LoopKind kind) { return Name(kLoopNames, int32_t(kind)); }
 std::optional<LoopKind> ParseLoopKind(std::string_view text) { return Parse<LoopKind>(kLoopNames, text); }
-std::string_view ColourPropertyName(ColourProperty property) {
-    return Name(kColourPropertyNames, int32_t(property));
-}
+std::string_view ColourPropertyName(ColourProperty property) { return Name(kColourPropertyNames, int32_t(property)); }
 std::optional<ColourProperty> ParseColourProperty(std::string_view text) {
     return Parse<ColourProperty>(kColourPropertyNames, text);
 }

@@ -8,10 +8,10 @@
 // static array of four points; copy it before the next call.
 #pragma once
 
-#include "engine/render/Camera.h"
 #include "engine/core/CloneContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIFastList.h"
 

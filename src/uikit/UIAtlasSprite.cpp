@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
@@ -266,10 +266,14 @@ Vector4 UIAtlasSprite::GetDrawingDimensions() {
 Vector4 UIAtlasSprite::GetDrawingUVs() const {
     const float l = outerUV.xMin(), b = outerUV.yMin(), r = outerUV.xMax(), t = outerUV.yMax();
     switch (flip) {
-        case UISpriteFlip::Horizontal: return Vector4(r, b, l, t);
-        case UISpriteFlip::Vertical: return Vector4(l, t, r, b);
-        case UISpriteFlip::Both: return Vector4(r, t, l, b);
-        default: return Vector4(l, b, r, t);
+        case UISpriteFlip::Horizontal:
+            return Vector4(r, b, l, t);
+        case UISpriteFlip::Vertical:
+            return Vector4(l, t, r, b);
+        case UISpriteFlip::Both:
+            return Vector4(r, t, l, b);
+        default:
+            return Vector4(l, b, r, t);
     }
 }
 
@@ -295,12 +299,23 @@ void UIAtlasSprite::OnFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs,
         innerUV = UIMathUtil::ConvertToTexCoords(innerUV, tex->width(), tex->height());
     }
     switch (GetSpriteType()) {
-        case UISpriteType::Simple: SimpleFill(verts, uvs, cols); break;
-        case UISpriteType::Sliced: SlicedFill(verts, uvs, cols); break;
-        case UISpriteType::Tiled: TiledFill(verts, uvs, cols); break;
-        case UISpriteType::Filled: FilledFill(verts, uvs, cols); break;
-        case UISpriteType::Segmented: SegmentedFill(verts, uvs, cols); break;
-        default: break;
+        case UISpriteType::Simple:
+            SimpleFill(verts, uvs, cols);
+            break;
+        case UISpriteType::Sliced:
+            SlicedFill(verts, uvs, cols);
+            break;
+        case UISpriteType::Tiled:
+            TiledFill(verts, uvs, cols);
+            break;
+        case UISpriteType::Filled:
+            FilledFill(verts, uvs, cols);
+            break;
+        case UISpriteType::Segmented:
+            SegmentedFill(verts, uvs, cols);
+            break;
+        default:
+            break;
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Gui.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/Gui.h"
 #include "uikit/UIKitLinks.h"
 #include "uikit/UITools.h"
 

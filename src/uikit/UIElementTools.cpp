@@ -93,15 +93,33 @@ void UIMathUtil::AdjustElement(UIElement& w, float left, float bottom, float rig
     Vector3 Lv = rot(L, 0), Rv = rot(R, 0), Tv = rot(0, T), Bv = rot(0, B);
     Vector3 offset;
     switch (w.pivot) {
-        case UIElementPivot::TopLeft: offset = TL; break;
-        case UIElementPivot::TopRight: offset = TR; break;
-        case UIElementPivot::BottomLeft: offset = BL; break;
-        case UIElementPivot::BottomRight: offset = BR; break;
-        case UIElementPivot::Left: offset = Lv + (Tv + Bv) * 0.5f; break;
-        case UIElementPivot::Right: offset = Rv + (Tv + Bv) * 0.5f; break;
-        case UIElementPivot::Top: offset = Tv + (Lv + Rv) * 0.5f; break;
-        case UIElementPivot::Bottom: offset = Bv + (Lv + Rv) * 0.5f; break;
-        default: offset = (Lv + Rv + Tv + Bv) * 0.5f; break;
+        case UIElementPivot::TopLeft:
+            offset = TL;
+            break;
+        case UIElementPivot::TopRight:
+            offset = TR;
+            break;
+        case UIElementPivot::BottomLeft:
+            offset = BL;
+            break;
+        case UIElementPivot::BottomRight:
+            offset = BR;
+            break;
+        case UIElementPivot::Left:
+            offset = Lv + (Tv + Bv) * 0.5f;
+            break;
+        case UIElementPivot::Right:
+            offset = Rv + (Tv + Bv) * 0.5f;
+            break;
+        case UIElementPivot::Top:
+            offset = Tv + (Lv + Rv) * 0.5f;
+            break;
+        case UIElementPivot::Bottom:
+            offset = Bv + (Lv + Rv) * 0.5f;
+            break;
+        default:
+            offset = (Lv + Rv + Tv + Bv) * 0.5f;
+            break;
     }
     offset.z = 0;
     minWidth = std::max(minWidth, w.GetMinWidth());
@@ -159,23 +177,32 @@ void UIMathUtil::ResizeElement(UIElement& w, int pivot, float x, float y, int mi
             l = v.x;
             t = v.y;
             break;
-        case UIElementPivot::Top: t = v.y; break;
+        case UIElementPivot::Top:
+            t = v.y;
+            break;
         case UIElementPivot::TopRight:
             r = v.x;
             t = v.y;
             break;
-        case UIElementPivot::Left: l = v.x; break;
-        case UIElementPivot::Right: r = v.x; break;
+        case UIElementPivot::Left:
+            l = v.x;
+            break;
+        case UIElementPivot::Right:
+            r = v.x;
+            break;
         case UIElementPivot::BottomLeft:
             l = v.x;
             b = v.y;
             break;
-        case UIElementPivot::Bottom: b = v.y; break;
+        case UIElementPivot::Bottom:
+            b = v.y;
+            break;
         case UIElementPivot::BottomRight:
             r = v.x;
             b = v.y;
             break;
-        default: return;
+        default:
+            return;
     }
     AdjustElement(w, l, b, r, t, minWidth, minHeight, maxWidth, maxHeight);
 }

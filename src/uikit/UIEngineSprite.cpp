@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/core/Time.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UIRealClock.h"
 #include "uikit/UITools.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
-#include "engine/render/Camera.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace uikit {
 

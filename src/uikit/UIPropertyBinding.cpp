@@ -45,14 +45,22 @@ std::string FloatText(double v) {
 
 std::string TextOf(const Value& v) {
     switch (v.kind()) {
-        case Value::Kind::Null: return UIPropertyReference::kNullText;
-        case Value::Kind::Bool: return v.As<bool>() ? "True" : "False";
-        case Value::Kind::Int: return std::to_string(v.As<int32_t>());
-        case Value::Kind::Long: return std::to_string(v.As<int64_t>());
-        case Value::Kind::Float: return FloatText(v.As<float>());
-        case Value::Kind::Double: return FloatText(v.As<double>());
-        case Value::Kind::String: return v.As<std::string>();
-        default: return v.TypeName();
+        case Value::Kind::Null:
+            return UIPropertyReference::kNullText;
+        case Value::Kind::Bool:
+            return v.As<bool>() ? "True" : "False";
+        case Value::Kind::Int:
+            return std::to_string(v.As<int32_t>());
+        case Value::Kind::Long:
+            return std::to_string(v.As<int64_t>());
+        case Value::Kind::Float:
+            return FloatText(v.As<float>());
+        case Value::Kind::Double:
+            return FloatText(v.As<double>());
+        case Value::Kind::String:
+            return v.As<std::string>();
+        default:
+            return v.TypeName();
     }
 }
 

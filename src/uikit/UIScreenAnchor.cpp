@@ -87,20 +87,32 @@ void UIScreenAnchor::Update() {
         switch (side) {
             case UIScreenAnchorSide::BottomLeft:
             case UIScreenAnchorSide::Left:
-            case UIScreenAnchorSide::TopLeft: v.x = rect.xMin(); break;
+            case UIScreenAnchorSide::TopLeft:
+                v.x = rect.xMin();
+                break;
             case UIScreenAnchorSide::TopRight:
             case UIScreenAnchorSide::Right:
-            case UIScreenAnchorSide::BottomRight: v.x = rect.xMax(); break;
-            default: v.x = cx; break;
+            case UIScreenAnchorSide::BottomRight:
+                v.x = rect.xMax();
+                break;
+            default:
+                v.x = cx;
+                break;
         }
         switch (side) {
             case UIScreenAnchorSide::BottomLeft:
             case UIScreenAnchorSide::BottomRight:
-            case UIScreenAnchorSide::Bottom: v.y = rect.yMin(); break;
+            case UIScreenAnchorSide::Bottom:
+                v.y = rect.yMin();
+                break;
             case UIScreenAnchorSide::TopLeft:
             case UIScreenAnchorSide::Top:
-            case UIScreenAnchorSide::TopRight: v.y = rect.yMax(); break;
-            default: v.y = cy; break;
+            case UIScreenAnchorSide::TopRight:
+                v.y = rect.yMax();
+                break;
+            default:
+                v.y = cy;
+                break;
         }
     }
     v.x += pixelOffset.x + relativeOffset.x * rect.width;

@@ -7,9 +7,9 @@
 // notification, UIKitLinks::screenResized).
 #pragma once
 
-#include "engine/render/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 
 namespace uikit {
 

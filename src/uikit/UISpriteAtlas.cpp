@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/io/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Material.h"
 #include "engine/core/Reflection.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "uikit/UIAtlasSprite.h"

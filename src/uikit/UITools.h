@@ -18,8 +18,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Transform.h"
 #include "engine/core/Value.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 class AudioClip;

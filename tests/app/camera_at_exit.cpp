@@ -5,8 +5,8 @@
 // it fail).
 #include <cstdio>
 
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 
 int main() {
     auto go = engine::GameObject::Create("Main Camera");

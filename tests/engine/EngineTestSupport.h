@@ -3,12 +3,12 @@
 // a fresh engine on the deterministic driver.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"

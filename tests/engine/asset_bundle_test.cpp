@@ -1,11 +1,10 @@
-#include "engine/io/AssetBundle.h"
-
 #include <gtest/gtest.h>
 
 #include "ResourceTestSupport.h"
-#include "engine/io/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -167,7 +166,9 @@ TEST_F(BundleTest, TexturesDecodeAndMakersCanBeReplaced) {
 TEST_F(BundleTest, BadArchivesLoadAsNullWithAReason) {
     const std::string okManifest =
         R"({"format":"vrtk-bundle","version":1,"name":"x","assets":[{"name":"a","type":"text","file":"a.txt"}]})";
-    auto manifest = [](std::string m) { return std::pair<std::string, std::vector<uint8_t>>("manifest.json", Bytes(m)); };
+    auto manifest = [](std::string m) {
+        return std::pair<std::string, std::vector<uint8_t>>("manifest.json", Bytes(m));
+    };
     auto file = [](std::string name, std::string data) {
         return std::pair<std::string, std::vector<uint8_t>>(std::move(name), Bytes(data));
     };
@@ -193,16 +194,18 @@ TEST_F(BundleTest, BadArchivesLoadAsNullWithAReason) {
         {"assets not a list", restest::StoredZip({manifest(R"({"format":"vrtk-bundle","version":1,"assets":{}})")}),
          "not a list"},
         {"entry without file",
-         restest::StoredZip({manifest(R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text"}]})")}),
+         restest::StoredZip(
+             {manifest(R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text"}]})")}),
          "name, type and file"},
         {"missing file",
          restest::StoredZip({manifest(
              R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text","file":"b.txt"}]})")}),
          "missing file"},
         {"escaping file name",
-         restest::StoredZip({manifest(
-                                 R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text","file":"../a.txt"}]})"),
-                             file("../a.txt", "x")}),
+         restest::StoredZip(
+             {manifest(
+                  R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text","file":"../a.txt"}]})"),
+              file("../a.txt", "x")}),
          "missing file"},
         {"name twice",
          restest::StoredZip(
@@ -211,9 +214,10 @@ TEST_F(BundleTest, BadArchivesLoadAsNullWithAReason) {
               file("a.txt", "x")}),
          "used twice"},
         {"unknown type",
-         restest::StoredZip({manifest(
-                                 R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"shader","file":"a.txt"}]})"),
-                             file("a.txt", "x")}),
+         restest::StoredZip(
+             {manifest(
+                  R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"shader","file":"a.txt"}]})"),
+              file("a.txt", "x")}),
          "unknown type"},
         {"main names nothing",
          restest::StoredZip({manifest(R"({"format":"vrtk-bundle","version":1,"main":"zz","assets":[]})")}),
@@ -256,9 +260,11 @@ TEST(BundleWriterTest, RefusesUnusableNames) {
     std::string error;
     EXPECT_TRUE(w.Add("a", AssetType::Text, Bytes("x")));
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"", ""}, {"a", ""}, {"b", "assets/a"}, {"c", "/abs"}, {"d", "x/../../y"}, {"e", "manifest.json"}, {"f", "a\\b"},
+        {"", ""},      {"a", ""}, {"b", "assets/a"}, {"c", "/abs"}, {"d", "x/../../y"}, {"e", "manifest.json"},
+        {"f", "a\\b"},
     };
-    for (const auto& [name, file] : bad) EXPECT_FALSE(w.Add(name, AssetType::Text, Bytes("x"), file, &error)) << name << " " << file;
+    for (const auto& [name, file] : bad)
+        EXPECT_FALSE(w.Add(name, AssetType::Text, Bytes("x"), file, &error)) << name << " " << file;
     w.SetMain("missing");
     EXPECT_TRUE(w.Write(&error).empty());
     EXPECT_NE(error.find("main asset"), std::string::npos);

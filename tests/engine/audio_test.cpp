@@ -1,14 +1,14 @@
 #include "engine/audio/Audio.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "ResourceTestSupport.h"
-#include "engine/io/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
+#include "engine/io/Assets.h"
 #include "engine/scene/Transform.h"
 
 namespace {
@@ -294,7 +294,8 @@ TEST(AudioClipTest, DecodesWaveEncodings) {
         EXPECT_EQ(clip->channels(), c.channels) << c.what;
         EXPECT_EQ(clip->frequency(), 8000) << c.what;
         ASSERT_EQ(clip->data().size(), c.samples.size()) << c.what;
-        for (size_t i = 0; i < c.samples.size(); ++i) EXPECT_NEAR(clip->data()[i], c.samples[i], 1e-6) << c.what << " " << i;
+        for (size_t i = 0; i < c.samples.size(); ++i)
+            EXPECT_NEAR(clip->data()[i], c.samples[i], 1e-6) << c.what << " " << i;
     }
 }
 

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "engine/core/Callback.h"
 
 #include <memory>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/Callback.h"
+#include <gtest/gtest.h>
 
 using namespace engine;
 

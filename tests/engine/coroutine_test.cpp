@@ -1,16 +1,17 @@
 // Coroutines: each kind of wait, nesting, stopping, and what ends them.
-#include <gtest/gtest.h>
+#include "engine/core/Coroutine.h"
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "EngineTestSupport.h"
-#include "engine/core/Coroutine.h"
 #include "engine/core/Reflection.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 
 using namespace engine;
 using enginetest::Events;
@@ -128,12 +129,8 @@ TEST_F(Coroutines, ScaledSecondsFollowTheTimeScaleRealSecondsDoNot) {
     };
     // Frames of 0.125 s of real time.
     const Case cases[] = {
-        {false, 0.5f, 1.0f, "scaled@4"},
-        {false, 0.5f, 0.5f, "scaled@8"},
-        {false, 0.5f, 2.0f, "scaled@2"},
-        {true, 0.5f, 1.0f, "real@4"},
-        {true, 0.5f, 0.5f, "real@4"},
-        {true, 0.5f, 0.0f, "real@4"},
+        {false, 0.5f, 1.0f, "scaled@4"}, {false, 0.5f, 0.5f, "scaled@8"}, {false, 0.5f, 2.0f, "scaled@2"},
+        {true, 0.5f, 1.0f, "real@4"},    {true, 0.5f, 0.5f, "real@4"},    {true, 0.5f, 0.0f, "real@4"},
         {false, 0.0f, 1.0f, "scaled@1"},  // at least one frame
     };
     for (const Case& c : cases) {
@@ -237,8 +234,12 @@ TEST_F(Coroutines, StoppingDestroysTheCoroutineFrame) {
         bool stops;
     };
     const Case cases[] = {
-        {"StopCoroutine(handle)", true}, {"StopAllCoroutines", true}, {"deactivate", true},
-        {"destroy", true},               {"disable", false},          {"deactivate parent", true},
+        {"StopCoroutine(handle)", true},
+        {"StopAllCoroutines", true},
+        {"deactivate", true},
+        {"destroy", true},
+        {"disable", false},
+        {"deactivate parent", true},
     };
     for (const Case& c : cases) {
         test::Reset(Delta());
@@ -250,12 +251,18 @@ TEST_F(Coroutines, StoppingDestroysTheCoroutineFrame) {
         Coroutine co = r->StartCoroutine(r->Forever(gone));
         test::Step();
         std::string how = c.how;
-        if (how == "StopCoroutine(handle)") r->StopCoroutine(co);
-        else if (how == "StopAllCoroutines") r->StopAllCoroutines();
-        else if (how == "deactivate") go->SetActive(false);
-        else if (how == "destroy") Object::DestroyImmediate(r);
-        else if (how == "disable") r->SetEnabled(false);
-        else parent->SetActive(false);
+        if (how == "StopCoroutine(handle)")
+            r->StopCoroutine(co);
+        else if (how == "StopAllCoroutines")
+            r->StopAllCoroutines();
+        else if (how == "deactivate")
+            go->SetActive(false);
+        else if (how == "destroy")
+            Object::DestroyImmediate(r);
+        else if (how == "disable")
+            r->SetEnabled(false);
+        else
+            parent->SetActive(false);
         EXPECT_EQ(*gone, c.stops) << how;
         EXPECT_EQ(co.done(), c.stops) << how;
         test::Step(2);

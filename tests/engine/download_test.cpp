@@ -2,19 +2,19 @@
 // development resource server under tests/tools/).
 #include "engine/io/Download.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "ResourceTestSupport.h"
-#include "engine/io/AssetBundle.h"
-#include "engine/io/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -81,7 +81,8 @@ TEST(FileDownload, QueryFragmentAndEscapesAreNotPartOfTheFile) {
     restest::TempDir dir;
     auto path = dir.Write("sub dir/ui.bundle", "payload");
     std::string base = "file://" + (dir.path() / "sub%20dir" / "ui.bundle").string();
-    for (const std::string& url : {base, base + "?v=637000000000", base + "#asset", "file://localhost" + path.string()}) {
+    for (const std::string& url :
+         {base, base + "?v=637000000000", base + "#asset", "file://localhost" + path.string()}) {
         auto d = Finish(Download::Get(url));
         EXPECT_EQ(d->error(), "") << url;
         EXPECT_EQ(d->text(), "payload") << url;
@@ -97,8 +98,8 @@ TEST(FileDownload, RangedReads) {
         int code;
     };
     const std::vector<Case> cases = {
-        {0, 3, "0123", 206}, {2, -1, "23456789", 206}, {9, 9, "9", 206}, {7, 100, "789", 206},
-        {10, -1, "", 416},   {5, 4, "", 416},
+        {0, 3, "0123", 206},  {2, -1, "23456789", 206}, {9, 9, "9", 206},
+        {7, 100, "789", 206}, {10, -1, "", 416},        {5, 4, "", 416},
     };
     for (const Case& c : cases) {
         auto d = Finish(Download::GetRange(FileUrl(path), c.first, c.last));

@@ -1,7 +1,7 @@
 // The two frame drivers: the deterministic one for tests and the real clock.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/io/Files.h"
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "engine/io/Files.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -15,9 +15,8 @@ namespace {
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        base = fs::temp_directory_path() /
-               ("engine-files-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        base = fs::temp_directory_path() / ("engine-files-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(base);
         root = base / "root";
         outside = base / "outside";
@@ -117,7 +116,7 @@ TEST_F(FilesTest, ReadWriteListAndDelete) {
 
     EXPECT_FALSE(Files::ReadText(root, "missing.txt", &error));
     EXPECT_NE(error.find("missing.txt"), std::string::npos);
-    EXPECT_FALSE(Files::WriteText(root, "", "x"));  // no file name
+    EXPECT_FALSE(Files::WriteText(root, "", "x"));       // no file name
     EXPECT_FALSE(Files::WriteText(root, "saves", "x"));  // a folder is in the way
 
     EXPECT_TRUE(Files::Delete(root, "saves/blob.bin"));

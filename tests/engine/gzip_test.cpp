@@ -1,10 +1,10 @@
 #include "engine/io/Gzip.h"
 
-#include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,9 +23,8 @@ std::vector<uint8_t> RandomBytes(size_t n, uint32_t seed) {
 
 // What `printf 'hello\n' | gzip -n` writes: our reader must take other
 // writers' streams, not only its own.
-const std::vector<uint8_t> kGzipHello = {0x1f, 0x8b, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                         0x03, 0xcb, 0x48, 0xcd, 0xc9, 0xc9, 0xe7, 0x02, 0x00,
-                                         0x20, 0x30, 0x3a, 0x36, 0x06, 0x00, 0x00, 0x00};
+const std::vector<uint8_t> kGzipHello = {0x1f, 0x8b, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0xcb, 0x48, 0xcd,
+                                         0xc9, 0xc9, 0xe7, 0x02, 0x00, 0x20, 0x30, 0x3a, 0x36, 0x06, 0x00, 0x00, 0x00};
 
 TEST(Gzip, RoundTripsEveryFormatLevelAndSize) {
     const std::vector<std::vector<uint8_t>> inputs = {
@@ -103,7 +102,11 @@ TEST(Gzip, CorruptInputFailsWithAReason) {
         {"wrong CRC", with([](auto& b) { b[b.size() - 8] ^= 0xff; }), "corrupt"},
         {"wrong length", with([](auto& b) { b[b.size() - 1] ^= 0x01; }), "corrupt"},
         {"bad compression method", with([](auto& b) { b[2] = 7; }), "corrupt"},
-        {"trailing junk", with([](auto& b) { b.push_back('!'); b.push_back('?'); }), "unexpected bytes"},
+        {"trailing junk", with([](auto& b) {
+             b.push_back('!');
+             b.push_back('?');
+         }),
+         "unexpected bytes"},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> out{1, 2, 3};

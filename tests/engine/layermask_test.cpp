@@ -1,7 +1,8 @@
 // Layer names: the engine's built-in layers, user layers and masks.
+#include "engine/scene/LayerMask.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/scene/LayerMask.h"
 #include "engine/core/Testing.h"
 
 using engine::LayerMask;

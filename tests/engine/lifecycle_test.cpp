@@ -1,10 +1,10 @@
 // Component life: Awake/OnEnable/Start timing, activation cascades, the
 // frame's phase order, fixed steps, time, and callback isolation.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
 #include "engine/core/Coroutine.h"
@@ -164,7 +164,8 @@ protected:
     void OnDisable() override { Record("OnDisable"); }
     void OnDestroy() override { Record("OnDestroy"); }
 };
-const ClassRegistrar kPhaseProbe = Class<PhaseProbe>("LifecyclePhaseProbe").Base<MonoBehaviour>().Method("Mark", &PhaseProbe::Mark);
+const ClassRegistrar kPhaseProbe =
+    Class<PhaseProbe>("LifecyclePhaseProbe").Base<MonoBehaviour>().Method("Mark", &PhaseProbe::Mark);
 
 class PhaseOrder : public enginetest::EngineTest {
 protected:
@@ -204,13 +205,12 @@ TEST_F(FixedSteps, CountFollowsScaledTimeAndTheMaximumDelta) {
         int expected;
     };
     const Case cases[] = {
-        {0.01, 1.0f, 10, 5},   // a step every other frame
-        {0.02, 1.0f, 10, 10},  // one a frame
-        {0.05, 1.0f, 10, 25},  // 2.5 a frame
-        {0.1, 1.0f, 4, 20},
-        {0.5, 1.0f, 3, 50},    // frames capped at 1/3 s
-        {0.04, 0.5f, 10, 10},  // half speed
-        {0.04, 0.0f, 10, 0},   // stopped
+        {0.01, 1.0f, 10, 5},                       // a step every other frame
+        {0.02, 1.0f, 10, 10},                      // one a frame
+        {0.05, 1.0f, 10, 25},                      // 2.5 a frame
+        {0.1, 1.0f, 4, 20},   {0.5, 1.0f, 3, 50},  // frames capped at 1/3 s
+        {0.04, 0.5f, 10, 10},                      // half speed
+        {0.04, 0.0f, 10, 0},                       // stopped
     };
     for (const Case& c : cases) {
         test::Reset(c.delta);
@@ -220,8 +220,7 @@ TEST_F(FixedSteps, CountFollowsScaledTimeAndTheMaximumDelta) {
         test::Step();  // p starts after this frame's fixed steps
         Events().clear();
         test::Step(c.frames);
-        EXPECT_EQ(int(EventsWith("FixedUpdate").size()), c.expected)
-            << "delta " << c.delta << " scale " << c.timeScale;
+        EXPECT_EQ(int(EventsWith("FixedUpdate").size()), c.expected) << "delta " << c.delta << " scale " << c.timeScale;
     }
 }
 

@@ -1,10 +1,10 @@
 // Object lifetime: handles, deferred and delayed destruction, the destroy
 // cascade, and destroying from inside a callback.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
 #include "engine/core/Callback.h"
@@ -66,8 +66,8 @@ TEST_F(Lifetime, DestroyCalledBetweenFramesTakesEffectAtTheEndOfTheNextFrame) {
     test::Step();
     EXPECT_TRUE(go == nullptr);
     // It still lived through that whole frame.
-    EXPECT_EQ(Events(), (Strings{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:OnDisable",
-                                 "a:OnDestroy"}));
+    EXPECT_EQ(Events(),
+              (Strings{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
 }
 
 TEST_F(Lifetime, DestroyWithADelayWaitsForScaledTime) {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/core/Log.h"
 
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -11,7 +11,8 @@ TEST(Log, ListenersSeeEveryLineWithItsLevelAndAThrowingListenerIsContained) {
     Debug::SetEcho(false);
     std::vector<std::pair<LogType, std::string>> seen;
     int bad = Debug::AddListener([](auto, auto, auto) { throw std::runtime_error("listener fault"); });
-    int id = Debug::AddListener([&](std::string_view m, std::string_view, LogType t) { seen.emplace_back(t, std::string(m)); });
+    int id = Debug::AddListener(
+        [&](std::string_view m, std::string_view, LogType t) { seen.emplace_back(t, std::string(m)); });
     Debug::Log("a");
     Debug::LogWarning("b");
     Debug::LogError("c");

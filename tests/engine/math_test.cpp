@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/core/Math.h"
 
 #include <climits>
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Math.h"
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -40,9 +40,23 @@ TEST(Mathf, RoundToIntRoundsHalvesToEven) {
         float in;
         int out;
     } cases[] = {
-        {0.5f, 0},     {1.5f, 2},     {2.5f, 2},     {3.5f, 4},      {-0.5f, 0},       {-1.5f, -2},
-        {-2.5f, -2},   {-3.5f, -4},   {2.49999f, 2}, {2.50001f, 3},  {-2.50001f, -3},  {0.0f, 0},
-        {7.0f, 7},     {-7.0f, -7},   {1e-8f, 0},    {8388607.5f, 8388608}, {8388608.0f, 8388608},
+        {0.5f, 0},
+        {1.5f, 2},
+        {2.5f, 2},
+        {3.5f, 4},
+        {-0.5f, 0},
+        {-1.5f, -2},
+        {-2.5f, -2},
+        {-3.5f, -4},
+        {2.49999f, 2},
+        {2.50001f, 3},
+        {-2.50001f, -3},
+        {0.0f, 0},
+        {7.0f, 7},
+        {-7.0f, -7},
+        {1e-8f, 0},
+        {8388607.5f, 8388608},
+        {8388608.0f, 8388608},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << "RoundToInt(" << c.in << ")";
@@ -68,8 +82,8 @@ TEST(IntegerHelpers, BehaveAsTheScriptingRuntime) {
     EXPECT_EQ(Shl32(1, 32), 1);
     EXPECT_EQ(Shl32(1, 33), 2);
     EXPECT_EQ(Shl32(1, 31), INT_MIN);
-    EXPECT_EQ(Shl32(-1, -1), INT_MIN);  // count -1 masks to 31
-    EXPECT_EQ(Shr32(-8, 33), -4);      // arithmetic
+    EXPECT_EQ(Shl32(-1, -1), INT_MIN);      // count -1 masks to 31
+    EXPECT_EQ(Shr32(-8, 33), -4);           // arithmetic
     EXPECT_EQ(Shr32(0x80000000u, 31), 1u);  // logical
     EXPECT_EQ(Shl64(int64_t(1), 64), 1);
     EXPECT_EQ(Shl64(int64_t(1), 65), 2);
@@ -85,7 +99,8 @@ TEST(IntegerHelpers, BehaveAsTheScriptingRuntime) {
     // Division truncates toward zero; the remainder takes the dividend's sign.
     struct Div {
         int a, b, q, r;
-    } divs[] = {{7, 2, 3, 1}, {-7, 2, -3, -1}, {7, -2, -3, 1}, {-7, -2, 3, -1}, {INT_MIN, -1, INT_MIN, 0}, {0, 5, 0, 0}};
+    } divs[] = {{7, 2, 3, 1},    {-7, 2, -3, -1},           {7, -2, -3, 1},
+                {-7, -2, 3, -1}, {INT_MIN, -1, INT_MIN, 0}, {0, 5, 0, 0}};
     for (const auto& d : divs) {
         EXPECT_EQ(Div32(d.a, d.b), d.q) << d.a << " / " << d.b;
         EXPECT_EQ(Rem32(d.a, d.b), d.r) << d.a << " % " << d.b;
@@ -171,7 +186,7 @@ TEST(Vector, EqualityMeansSquaredDistanceBelowOneE10) {
     EXPECT_TRUE(Vector3(1, 2, 3) == Vector3(1, 2, 3.000009f));
     EXPECT_FALSE(Vector3(0, 0, 0) == Vector3(0, 0, 1.1e-5f));
     EXPECT_TRUE(Vector3(0, 0, 0) != Vector3(0, 0, 1.1e-5f));
-    EXPECT_TRUE(Vector3(0, 0, 0) == Vector3(6e-6f, 6e-6f, 0));  // 7.2e-11 summed
+    EXPECT_TRUE(Vector3(0, 0, 0) == Vector3(6e-6f, 6e-6f, 0));       // 7.2e-11 summed
     EXPECT_FALSE(Vector3(0, 0, 0) == Vector3(6e-6f, 6e-6f, 6e-6f));  // 1.08e-10 summed
     EXPECT_TRUE(Vector2(5, 5) == Vector2(5.000009f, 5));
     EXPECT_FALSE(Vector2(0, 0) == Vector2(0, 1.1e-5f));
@@ -248,7 +263,8 @@ TEST(Vector, GeometryHelpers) {
 TEST(Quaternion, EulerAppliesZThenXThenY) {
     const Vector3 probes[] = {Vector3::forward, Vector3::up, Vector3::right, Vector3(1, 2, 3)};
     for (const Vector3& p : probes) {
-        Vector3 expected = Quaternion::Euler(0, 40, 0) * (Quaternion::Euler(25, 0, 0) * (Quaternion::Euler(0, 0, 70) * p));
+        Vector3 expected =
+            Quaternion::Euler(0, 40, 0) * (Quaternion::Euler(25, 0, 0) * (Quaternion::Euler(0, 0, 70) * p));
         ExpectNear(Quaternion::Euler(25, 40, 70) * p, expected, 1e-5f);
     }
     // Left-handed, y up: yaw of +90 turns forward into right, pitch of +90 turns forward into down.
@@ -280,7 +296,7 @@ TEST(Quaternion, EulerRoundTripReadsBackInZeroTo360) {
         // Straight up or down: the yaw-roll split is not determined, roll is read back as 0.
         {{90, 0, 0}, {90, 0, 0}},
         {{90, 30, 0}, {90, 30, 0}},
-        {{90, 30, 45}, {90, 345, 0}},  // x = +90: only y - z is determined
+        {{90, 30, 45}, {90, 345, 0}},   // x = +90: only y - z is determined
         {{-90, 30, 45}, {270, 75, 0}},  // x = -90: only y + z is determined
         {{270, 0, 10}, {270, 10, 0}},
     };
@@ -311,8 +327,7 @@ TEST(Quaternion, EulerReadBackNearStraightUpOrDownStillDescribesTheRotation) {
                 EXPECT_LT(e[i], 360.0f);
             }
             Quaternion back = Quaternion::Euler(e);
-            for (const Vector3& p : {Vector3::forward, Vector3::up, Vector3::right})
-                ExpectNear(back * p, q * p, 2e-5f);
+            for (const Vector3& p : {Vector3::forward, Vector3::up, Vector3::right}) ExpectNear(back * p, q * p, 2e-5f);
         }
     }
 }
@@ -337,8 +352,8 @@ TEST(Quaternion, ConstructionsRotateAsNamed) {
     EXPECT_NEAR(angle, 60.0f, 1e-3f);
     EXPECT_EQ(axis, Vector3::forward);
 
-    const Vector3 dirs[] = {Vector3::forward, Vector3::back, Vector3::up, Vector3::down, Vector3(1, 2, 3),
-                            Vector3(-4, 0.5f, 2)};
+    const Vector3 dirs[] = {Vector3::forward, Vector3::back,    Vector3::up,
+                            Vector3::down,    Vector3(1, 2, 3), Vector3(-4, 0.5f, 2)};
     for (const Vector3& a : dirs) {
         for (const Vector3& b : dirs) {
             SCOPED_TRACE(a.ToString() + " -> " + b.ToString());
@@ -429,8 +444,8 @@ TEST(Rect, EdgesContainmentAndOverlap) {
     struct Case {
         Vector2 p;
         bool inside;
-    } points[] = {{{10, 20}, true}, {{39.99f, 59.99f}, true}, {{40, 30}, false},
-                  {{20, 60}, false}, {{9.99f, 30}, false}, {{25, 40}, true}};
+    } points[] = {{{10, 20}, true},  {{39.99f, 59.99f}, true}, {{40, 30}, false},
+                  {{20, 60}, false}, {{9.99f, 30}, false},     {{25, 40}, true}};
     for (const auto& c : points) EXPECT_EQ(r.Contains(c.p), c.inside) << c.p.ToString();
     EXPECT_FALSE(r.Overlaps(Rect(40, 20, 10, 10)));  // touching edge only
     EXPECT_TRUE(r.Overlaps(Rect(39, 59, 10, 10)));
@@ -513,9 +528,19 @@ TEST(Color, FloatToByteClampsMultipliesAndTruncates) {
         float in;
         uint8_t out;
     } cases[] = {
-        {0.0f, 0},   {1.0f, 255},   {0.5f, 127},  {0.999f, 254}, {0.25f, 63},  {-0.5f, 0},
-        {1.5f, 255}, {0.003f, 0},   {0.004f, 1},  {0.9999999f, 254},
-        {std::numeric_limits<float>::quiet_NaN(), 0}, {Mathf::Infinity, 255}, {Mathf::NegativeInfinity, 0},
+        {0.0f, 0},
+        {1.0f, 255},
+        {0.5f, 127},
+        {0.999f, 254},
+        {0.25f, 63},
+        {-0.5f, 0},
+        {1.5f, 255},
+        {0.003f, 0},
+        {0.004f, 1},
+        {0.9999999f, 254},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {Mathf::Infinity, 255},
+        {Mathf::NegativeInfinity, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(int(ColorChannelToByte(c.in)), int(c.out)) << c.in;

@@ -1,11 +1,11 @@
 // Calls by name: SendMessage and its relatives, Invoke, and the reflection
 // table they rest on.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
 #include "engine/core/CloneContext.h"
@@ -43,7 +43,8 @@ class LooseReceiver : public MonoBehaviour {
 public:
     void Hit() { Record("loose:Hit"); }
 };
-const ClassRegistrar kLoose = Class<LooseReceiver>("MessagesLooseReceiver").Base<MonoBehaviour>().Method("Hit", &LooseReceiver::Hit);
+const ClassRegistrar kLoose =
+    Class<LooseReceiver>("MessagesLooseReceiver").Base<MonoBehaviour>().Method("Hit", &LooseReceiver::Hit);
 
 // Not registered: it has no methods to call by name.
 class Silent : public MonoBehaviour {};
@@ -98,8 +99,10 @@ TEST_F(Messages, ReceiverRulesAndFailuresStayWithTheirHandler) {
         AddReceiver(go, "a");
         go->AddComponent<LooseReceiver>();
         test::LogCapture log;
-        if (c.withArg) go->SendMessage(c.method, c.arg, c.options);
-        else go->SendMessage(c.method, c.options);
+        if (c.withArg)
+            go->SendMessage(c.method, c.arg, c.options);
+        else
+            go->SendMessage(c.method, c.options);
         EXPECT_EQ(Events(), c.events) << c.method;
         EXPECT_EQ(log.Count(LogType::Error), c.errors) << c.method;
         EXPECT_EQ(log.Count(LogType::Exception), c.exceptions) << c.method;
@@ -145,9 +148,12 @@ TEST_F(Messages, BroadcastGoesDownAndUpwardsGoesUpActiveObjectsOnly) {
         Handle<GameObject> target = GameObject::Find(c.target);
         if (!target) target = leaf;  // inactive objects are not found by name
         std::string call = c.call;
-        if (call == "send") target->SendMessage("Ping", SendMessageOptions::DontRequireReceiver);
-        else if (call == "broadcast") target->BroadcastMessage("Ping");
-        else target->SendMessageUpwards("Ping");
+        if (call == "send")
+            target->SendMessage("Ping", SendMessageOptions::DontRequireReceiver);
+        else if (call == "broadcast")
+            target->BroadcastMessage("Ping");
+        else
+            target->SendMessageUpwards("Ping");
         EXPECT_EQ(Events(), c.events) << c.call << " " << c.target;
     }
 }
@@ -161,7 +167,8 @@ public:
         }
     }
 };
-const ClassRegistrar kSpawner = Class<Spawner>("MessagesSpawner").Base<MonoBehaviour>().Method("Pulse", &Spawner::Pulse);
+const ClassRegistrar kSpawner =
+    Class<Spawner>("MessagesSpawner").Base<MonoBehaviour>().Method("Pulse", &Spawner::Pulse);
 
 TEST_F(Messages, AMessageToACoroutineMethodStartsTheCoroutine) {
     auto go = GameObject::Create("target");
@@ -224,8 +231,10 @@ TEST_F(Invokes, FireOnScaledTimeAtTheirDueFrames) {
         Events().clear();
         Time::SetTimeScale(c.timeScale);
         auto r = AddReceiver(GameObject::Create("a"), "r");
-        if (c.repeating) r->InvokeRepeating("Tick", c.time, c.rate);
-        else r->Invoke("Tick", c.time);
+        if (c.repeating)
+            r->InvokeRepeating("Tick", c.time, c.rate);
+        else
+            r->Invoke("Tick", c.time);
         test::Step(c.frames);
         EXPECT_EQ(TickFrames(), c.expected) << c.what;
     }
@@ -311,7 +320,8 @@ struct HelloCommand : Command {
     std::string Run() const override { return greeting; }
 };
 const ClassRegistrar kCommand = Class<Command>("ReflCommand");
-const ClassRegistrar kHello = Class<HelloCommand>("ReflHello").Base<Command>().Field("greeting", &HelloCommand::greeting);
+const ClassRegistrar kHello =
+    Class<HelloCommand>("ReflHello").Base<Command>().Field("greeting", &HelloCommand::greeting);
 
 TEST(Reflection, ClassesAreFoundByNameAndByTheirObjects) {
     test::Reset();

@@ -1,16 +1,17 @@
-#include <gtest/gtest.h>
+#include "engine/io/PlayerPrefs.h"
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/io/PlayerPrefs.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -20,9 +21,8 @@ namespace {
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("engine-prefs-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("engine-prefs-test-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         Application::SetPersistentDataPath(dir.string());
         PlayerPrefs::Unload();

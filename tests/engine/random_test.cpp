@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/core/Random.h"
 
 #include <climits>
 #include <set>
 #include <vector>
 
-#include "engine/core/Random.h"
+#include <gtest/gtest.h>
 
 using namespace engine;
 

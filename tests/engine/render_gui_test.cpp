@@ -1,16 +1,16 @@
 // The immediate-mode GUI pass, gizmo lines and the input seam.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 
-#include "engine/render/Display.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/GameObject.h"
-#include "engine/render/Gui.h"
-#include "engine/input/InputEvents.h"
-#include "engine/render/Raster.h"
 #include "engine/core/Reflection.h"
-#include "engine/input/Screen.h"
 #include "engine/core/Testing.h"
+#include "engine/input/InputEvents.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Display.h"
+#include "engine/render/Gui.h"
+#include "engine/render/Raster.h"
 
 using namespace engine;
 
@@ -128,10 +128,8 @@ TEST_F(GuiTest, ButtonsAnswerAMouseDownInsideThem) {
         bool pressed;
     };
     const Case cases[] = {
-        {{20, 45}, 0, InputEvent::Type::MouseDown, true},
-        {{89, 59}, 0, InputEvent::Type::MouseDown, true},
-        {{95, 45}, 0, InputEvent::Type::MouseDown, false},
-        {{20, 30}, 0, InputEvent::Type::MouseDown, false},
+        {{20, 45}, 0, InputEvent::Type::MouseDown, true},  {{89, 59}, 0, InputEvent::Type::MouseDown, true},
+        {{95, 45}, 0, InputEvent::Type::MouseDown, false}, {{20, 30}, 0, InputEvent::Type::MouseDown, false},
         {{20, 45}, 1, InputEvent::Type::MouseDown, false},  // right button
         {{20, 45}, 0, InputEvent::Type::MouseUp, false},
     };

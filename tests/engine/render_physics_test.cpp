@@ -1,12 +1,12 @@
 // Picking: ray casts against box colliders, layer masks, disabled and
 // inactive colliders, distance order; the kinematic rigid body; 2D overlaps.
-#include <gtest/gtest.h>
-
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/GameObject.h"
-#include "engine/scene/Physics.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 
 using namespace engine;
@@ -69,7 +69,7 @@ TEST_F(Picking, LayerMaskDisabledInactiveAndDistanceFilters) {
         {"layer 8 only", 1 << 8, Mathf::Infinity, 1},
         {"layers 8 and 9", (1 << 8) | (1 << 9), Mathf::Infinity, 2},
         {"nothing", 0, Mathf::Infinity, 0},
-        {"short ray", Physics::AllLayers, 11.5f, 2},   // entries at 9.5 and 11.5: the edge counts
+        {"short ray", Physics::AllLayers, 11.5f, 2},  // entries at 9.5 and 11.5: the edge counts
         {"shorter ray", Physics::AllLayers, 11.49f, 1},
     };
     for (const Case& k : cases)
@@ -130,7 +130,7 @@ TEST_F(Picking, OrientedScaledAndFlatBoxes) {
 
 TEST_F(Picking, RaysStartingInsideOrPointingAwayMiss) {
     auto box = Box("box", {0, 0, 0}, {2, 2, 2});
-    EXPECT_FALSE(Physics::Raycast(Ray(Vector3(0, 0, 0), Vector3(0, 0, 1))));   // inside
+    EXPECT_FALSE(Physics::Raycast(Ray(Vector3(0, 0, 0), Vector3(0, 0, 1))));    // inside
     EXPECT_FALSE(Physics::Raycast(Ray(Vector3(0, 0, -5), Vector3(0, 0, -1))));  // away
     EXPECT_TRUE(Physics::Raycast(Ray(Vector3(0, 0, -5), Vector3(0, 0, 1))));
 }

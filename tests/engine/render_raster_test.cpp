@@ -1,9 +1,9 @@
 // The rasteriser core on its own: coverage, blending, soft clipping,
 // sampling, depth, culling and clipping against the view volume.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/Raster.h"
 #include "engine/render/Texture.h"
@@ -164,8 +164,8 @@ TEST(RasterBlend, TintAndVertexColourMultiplyTheTexture) {
 TEST(RasterBlend, VertexColoursInterpolateAcrossTheTriangle) {
     Canvas c(16, 1);
     c.st.blend = BlendMode::Opaque;
-    std::vector<RasterVertex> v = {c.V(0, 0, {0, 0, 0, 255}), c.V(0, 1, {0, 0, 0, 255}),
-                                   c.V(16, 1, {255, 0, 0, 255}), c.V(16, 0, {255, 0, 0, 255})};
+    std::vector<RasterVertex> v = {c.V(0, 0, {0, 0, 0, 255}), c.V(0, 1, {0, 0, 0, 255}), c.V(16, 1, {255, 0, 0, 255}),
+                                   c.V(16, 0, {255, 0, 0, 255})};
     std::vector<uint16_t> idx = {0, 1, 2, 2, 3, 0};
     raster::DrawTriangles(c.fb, c.st, v, idx);
     for (int x = 0; x < 16; ++x) EXPECT_NEAR(c.fb.GetPixel(x, 0).r, (x + 0.5f) / 16.0f * 255.0f, 1.0f) << x;
@@ -181,15 +181,14 @@ TEST(SoftClip, FactorAtTheEdgeInTheBandAndOutside) {
         float want;
     };
     const Case cases[] = {
-        {{0, 0}, 1.0f},       // centre
-        {{40, 0}, 1.0f},      // exactly one softness inside the edge
-        {{45, 0}, 0.5f},      // half-way through the band
-        {{48, 0}, 0.2f},
-        {{50, 0}, 0.0f},      // on the edge
-        {{70, 0}, 0.0f},      // outside
-        {{-45, 0}, 0.5f},     // the other edge alike
-        {{0, 27}, 0.3f},      // the y axis has its own half size
-        {{45, 27}, 0.3f},     // a corner takes the nearer edge (minimum, not product)
+        {{0, 0}, 1.0f},                     // centre
+        {{40, 0}, 1.0f},                    // exactly one softness inside the edge
+        {{45, 0}, 0.5f},                    // half-way through the band
+        {{48, 0}, 0.2f},  {{50, 0}, 0.0f},  // on the edge
+        {{70, 0}, 0.0f},                    // outside
+        {{-45, 0}, 0.5f},                   // the other edge alike
+        {{0, 27}, 0.3f},                    // the y axis has its own half size
+        {{45, 27}, 0.3f},                   // a corner takes the nearer edge (minimum, not product)
         {{0, -31}, 0.0f},
     };
     for (const Case& k : cases)
@@ -447,8 +446,9 @@ void DrawCaseScene(Canvas& c, const DrawCase& k, const Texture2D* tex) {
                                 ClipLevel({50, 50}, {55, 55}, {5, 30}, -40), ClipLevel({64, 48}, {70, 50}, {0, 10})};
     for (int i = 0; i < 4; ++i) c.st.clip[i] = levels[i];
     auto col = [&](int i) {
-        return k.varyColour ? Color32(uint8_t(255 - i * 60), uint8_t(80 + i * 50), uint8_t(30 + i * 70), uint8_t(120 + i * 40))
-                            : Color32(230, 200, 255, k.opaqueColour ? 255 : 190);
+        return k.varyColour
+                   ? Color32(uint8_t(255 - i * 60), uint8_t(80 + i * 50), uint8_t(30 + i * 70), uint8_t(120 + i * 40))
+                   : Color32(230, 200, 255, k.opaqueColour ? 255 : 190);
     };
     const float a = 0.4f, cx = 64, cy = 48;
     std::vector<RasterVertex> v;
@@ -477,7 +477,9 @@ void DrawCaseScene(Canvas& c, const DrawCase& k, const Texture2D* tex) {
     raster::DrawTriangles(c.fb, c.st, v, idx);
 }
 
-Color32 Background(int x, int y) { return Color32(uint8_t(x * 2), uint8_t(y * 2), uint8_t(128 + x - y), uint8_t(100 + y)); }
+Color32 Background(int x, int y) {
+    return Color32(uint8_t(x * 2), uint8_t(y * 2), uint8_t(128 + x - y), uint8_t(100 + y));
+}
 
 void PaintBackground(Canvas& c) {
     for (int y = 0; y < c.h; ++y)
@@ -509,7 +511,8 @@ TEST(RasterFastPath, MatchesThePerPixelPathWithinOneLevel) {
             for (int y = 0; y < 96; ++y)
                 for (int x = 0; x < 128; ++x) {
                     Color32 a = fast.fb.GetPixel(x, y), b = reference.fb.GetPixel(x, y);
-                    int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+                    int d =
+                        std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
                     worst = std::max(worst, d);
                     Color32 bg = Background(x, y);
                     changed += b.r != bg.r || b.g != bg.g || b.b != bg.b || b.a != bg.a;

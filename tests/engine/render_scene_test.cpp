@@ -1,28 +1,28 @@
 // Rendering through the object model: cameras, renderers, materials and
 // shaders, draw order, OnWillRenderObject, meshes, camera conversions, the
 // screenshot and a golden image.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Raster.h"
-#include "engine/core/Reflection.h"
 #include "engine/render/Renderer.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
-#include "engine/core/Testing.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 
@@ -77,7 +77,8 @@ protected:
         go->SetLayer(layer);
         auto mesh = Mesh::Create(name);
         float ox = -W / 2.0f, oy = -H / 2.0f;
-        std::vector<Vector3> v = {{x0 + ox, y0 + oy, 0}, {x0 + ox, y1 + oy, 0}, {x1 + ox, y1 + oy, 0}, {x1 + ox, y0 + oy, 0}};
+        std::vector<Vector3> v = {
+            {x0 + ox, y0 + oy, 0}, {x0 + ox, y1 + oy, 0}, {x1 + ox, y1 + oy, 0}, {x1 + ox, y0 + oy, 0}};
         std::vector<Vector2> uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         std::vector<Color32> c(4, color);
         std::vector<int> idx = {0, 1, 2, 2, 3, 0};
@@ -126,7 +127,8 @@ TEST_F(RenderScene, CamerasDrawInOrderOfDepth) {
     // the same pixels); the deeper camera clears only depth and draws last.
     for (bool aFirst : {true, false}) {
         test::Reset();
-        auto a = MakeCamera("A", aFirst ? 0 : 2, 1 << 8, aFirst ? CameraClearFlags::SolidColor : CameraClearFlags::Depth);
+        auto a =
+            MakeCamera("A", aFirst ? 0 : 2, 1 << 8, aFirst ? CameraClearFlags::SolidColor : CameraClearFlags::Depth);
         auto b = MakeCamera("B", 1, 1 << 9, aFirst ? CameraClearFlags::Depth : CameraClearFlags::SolidColor);
         MakeQuad("red", 10, 10, 30, 30, kRed, UIMaterial(), 8);
         MakeQuad("green", 20, 20, 40, 40, kGreen, UIMaterial(), 9);
@@ -144,11 +146,11 @@ TEST_F(RenderScene, RenderQueueThenSortingOrderThenCreation) {
         int top;  // which quad ends on top
     };
     const Case cases[] = {
-        {{3000, 3000, 3000}, {0, 0, 0}, 2},     // creation order: the last one
-        {{3002, 3001, 3001}, {0, 10, 0}, 0},    // the highest queue, whatever the orders
-        {{3000, 3001, 3001}, {0, 10, 0}, 1},    // same queue: higher sorting order later
-        {{3000, 3000, 3000}, {5, -1, 2}, 0},    // sorting order alone
-        {{2999, 3000, 3000}, {9, 0, 0}, 2},     // queue beats sorting order
+        {{3000, 3000, 3000}, {0, 0, 0}, 2},   // creation order: the last one
+        {{3002, 3001, 3001}, {0, 10, 0}, 0},  // the highest queue, whatever the orders
+        {{3000, 3001, 3001}, {0, 10, 0}, 1},  // same queue: higher sorting order later
+        {{3000, 3000, 3000}, {5, -1, 2}, 0},  // sorting order alone
+        {{2999, 3000, 3000}, {9, 0, 0}, 2},   // queue beats sorting order
     };
     const Color32 colours[3] = {kRed, kGreen, kBlue};
     for (const Case& k : cases) {
@@ -275,8 +277,8 @@ TEST_F(RenderScene, TexturedAndPremultipliedMaterials) {
     MakeQuad("pma", 0, 0, 10, 10, Color32(255, 255, 255, 255), pma);
     MakeQuad("alpha", 20, 0, 30, 10, Color32(255, 255, 255, 255), alpha);
     test::Step();
-    EXPECT_NEAR(Pixel(5, 5).r, 128, 1);   // 0.5 + 0 * 0.5
-    EXPECT_NEAR(Pixel(25, 5).r, 64, 1);   // 0.5 * 0.5 + 0
+    EXPECT_NEAR(Pixel(5, 5).r, 128, 1);  // 0.5 + 0 * 0.5
+    EXPECT_NEAR(Pixel(25, 5).r, 64, 1);  // 0.5 * 0.5 + 0
 }
 
 TEST_F(RenderScene, SpriteRendererDrawsItsRectAroundThePivot) {
@@ -632,7 +634,9 @@ void BuildGoldenScene() {
         std::vector<Color32>(4, Color32(128, 64, 0, 128)), quad, pma);
 }
 
-std::filesystem::path GoldenPath() { return std::filesystem::path(__FILE__).parent_path() / "golden" / "render_scene.png"; }
+std::filesystem::path GoldenPath() {
+    return std::filesystem::path(__FILE__).parent_path() / "golden" / "render_scene.png";
+}
 
 }  // namespace
 

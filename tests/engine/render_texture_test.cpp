@@ -1,12 +1,12 @@
 // Textures: pixels, formats, Apply, and PNG / JPEG decoding and encoding.
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <vector>
 
-#include "engine/io/Assets.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Testing.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Texture.h"
 
 using namespace engine;
@@ -61,8 +61,7 @@ TEST(Texture2D, GetPixelWrapsOrClampsOutOfRange) {
         {TextureWrapMode::Repeat, 3, 0, {255, 0, 0, 255}},   // x 3 -> 0
         {TextureWrapMode::Repeat, -1, 0, {0, 0, 255, 255}},  // x -1 -> 2
         {TextureWrapMode::Repeat, 0, 2, {255, 0, 0, 255}},   // y 2 -> 0
-        {TextureWrapMode::Clamp, 7, 0, {0, 0, 255, 255}},
-        {TextureWrapMode::Clamp, -5, 9, {255, 255, 255, 255}},
+        {TextureWrapMode::Clamp, 7, 0, {0, 0, 255, 255}},   {TextureWrapMode::Clamp, -5, 9, {255, 255, 255, 255}},
     };
     for (const Case& k : cases) {
         t->SetWrapMode(k.mode);

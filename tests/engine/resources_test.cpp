@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ResourceTestSupport.h"
-#include "engine/io/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Testing.h"
+#include "engine/io/Assets.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ TEST_F(ResourcesTest, TypeChoosesAmongFilesOfOneName) {
 
 TEST_F(ResourcesTest, PathsNeverLeaveTheRoot) {
     const std::vector<std::string> refused = {
-        "../outside",           "/etc/passwd",          "texts/../../secret", "link/secret",
-        "link/secret.txt",      "texts\\..\\..\\secret", "texts/leak",         "texts/leak.txt",
-        std::string("texts/hello\0x", 13),
+        "../outside",  "/etc/passwd",     "texts/../../secret",
+        "link/secret", "link/secret.txt", "texts\\..\\..\\secret",
+        "texts/leak",  "texts/leak.txt",  std::string("texts/hello\0x", 13),
     };
     for (const std::string& path : refused) {
         engine::test::LogCapture log;
@@ -98,8 +98,8 @@ TEST(ResourcesRoot, ShipsWithTheProgram) {
 
 TEST(ResourcesTypes, FollowTheExtension) {
     const std::vector<std::pair<std::string, AssetType>> cases = {
-        {"a.txt", AssetType::Text},    {"a.JSON", AssetType::Text},    {"a.bytes", AssetType::Bytes},
-        {"a", AssetType::Bytes},       {"a.wav", AssetType::Audio},    {"a.png", AssetType::Texture},
+        {"a.txt", AssetType::Text},     {"a.JSON", AssetType::Text},     {"a.bytes", AssetType::Bytes},
+        {"a", AssetType::Bytes},        {"a.wav", AssetType::Audio},     {"a.png", AssetType::Texture},
         {"a.jpeg", AssetType::Texture}, {"a.prefab", AssetType::Prefab}, {"a.scene", AssetType::Scene},
     };
     for (const auto& [name, type] : cases) EXPECT_EQ(Resources::TypeOfFile(name), type) << name;

@@ -1,14 +1,15 @@
 // Instantiate, finding objects, and scenes built in code.
-#include <gtest/gtest.h>
+#include "engine/scene/Scene.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "EngineTestSupport.h"
 #include "engine/core/CloneContext.h"
 #include "engine/core/Reflection.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
 
 using namespace engine;
@@ -26,7 +27,7 @@ namespace {
 class Linker : public MonoBehaviour {
 public:
     int count = 0;
-    Handle<GameObject> target;        // inside or outside the tree
+    Handle<GameObject> target;  // inside or outside the tree
     Handle<Transform> targetTransform;
     Handle<Linker> peer;
     std::vector<Handle<GameObject>> list;
@@ -81,11 +82,11 @@ TEST_F(Instantiating, CopiesTheWholeTreeWithComponentsAndRemapsInnerReferences) 
 
     auto rootLinker = root->AddComponent<Linker>();
     rootLinker->count = 7;
-    rootLinker->target = a;                    // inside
+    rootLinker->target = a;  // inside
     rootLinker->targetTransform = b->transform();
     rootLinker->list = {a, outside, b};
     auto aLinker = a->AddComponent<Linker>();
-    aLinker->target = outside;                 // outside: kept
+    aLinker->target = outside;  // outside: kept
     aLinker->peer = rootLinker;
     rootLinker->peer = aLinker;
     auto plain = a->AddComponent<Plain>();
@@ -217,11 +218,11 @@ TEST_F(Finding, ByNameAndPathActiveObjectsOnly) {
     const Case cases[] = {
         {"Button", button},
         {"UI/Panel/Button", button},
-        {"Panel/Button", button},       // the first name may be anywhere
+        {"Panel/Button", button},  // the first name may be anywhere
         {"/UI/Panel/Button", button},
-        {"/Panel/Button", nullptr},     // a leading slash wants a root
+        {"/Panel/Button", nullptr},  // a leading slash wants a root
         {"Other/Panel", otherPanel},
-        {"UI/Panel/Hidden", nullptr},   // inactive
+        {"UI/Panel/Hidden", nullptr},  // inactive
         {"Hidden", nullptr},
         {"UI/Nope", nullptr},
         {"Nope", nullptr},

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -31,8 +31,8 @@ TEST(Clock, BreaksUnixTimeIntoCalendarFields) {
     for (const auto& c : cases) {
         DateTime t = Clock::Utc(c.ms);
         EXPECT_EQ(t, c.t) << c.ms << " -> " << t.year << "-" << t.month << "-" << t.day << " " << t.hour << ":"
-                          << t.minute << ":" << t.second << "." << t.millisecond << " dow " << t.dayOfWeek
-                          << " doy " << t.dayOfYear;
+                          << t.minute << ":" << t.second << "." << t.millisecond << " dow " << t.dayOfWeek << " doy "
+                          << t.dayOfYear;
         EXPECT_EQ(Clock::FromUtc(c.t), c.ms);
     }
     // Fields out of range carry over.

@@ -1,16 +1,16 @@
 // The TCP stand-in against real loopback sockets (127.0.0.1 and ::1 only).
-#include <arpa/inet.h>
-#include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "engine/io/Socket.h"
 
 #include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
 
-#include "engine/io/Socket.h"
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace engine;
 

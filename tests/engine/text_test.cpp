@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/core/Text.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Text.h"
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -19,17 +19,21 @@ TEST(Text, InvalidUtf8IsReplacedNeverRejected) {
     } cases[] = {
         {"plain", "plain", 5},
         {"中文", "中文", 2},
-        {"\xEF\xBF\xBD", R, 1},                     // a real U+FFFD stays
-        {"\xFF", R, 1},                             // never valid
-        {"a\x80" "b", "a" + R + "b", 3},            // stray continuation
-        {"\xC3", R, 1},                             // truncated 2-byte
-        {"\xE4\xB8", R, 1},                         // truncated 3-byte: one replacement
-        {"\xE4\xB8" "A", R + "A", 2},               // ... and the next character survives
-        {"\xF0\x9F\x98", R, 1},                     // truncated 4-byte
-        {"\xC0\xAF", R + R, 2},                     // overlong
-        {"\xE0\x80\xAF", R + R + R, 3},             // overlong 3-byte
-        {"\xED\xA0\x80", R + R + R, 3},             // encoded surrogate
-        {"\xF4\x90\x80\x80", R + R + R + R, 4},     // past U+10FFFF
+        {"\xEF\xBF\xBD", R, 1},  // a real U+FFFD stays
+        {"\xFF", R, 1},          // never valid
+        {"a\x80"
+         "b",
+         "a" + R + "b", 3},  // stray continuation
+        {"\xC3", R, 1},      // truncated 2-byte
+        {"\xE4\xB8", R, 1},  // truncated 3-byte: one replacement
+        {"\xE4\xB8"
+         "A",
+         R + "A", 2},                            // ... and the next character survives
+        {"\xF0\x9F\x98", R, 1},                  // truncated 4-byte
+        {"\xC0\xAF", R + R, 2},                  // overlong
+        {"\xE0\x80\xAF", R + R + R, 3},          // overlong 3-byte
+        {"\xED\xA0\x80", R + R + R, 3},          // encoded surrogate
+        {"\xF4\x90\x80\x80", R + R + R + R, 4},  // past U+10FFFF
         {"\xF8\x88\x80\x80\x80", R + R + R + R + R, 5},
         {std::string("a\0b", 3), std::string("a\0b", 3), 3},
     };

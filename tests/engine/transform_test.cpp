@@ -1,8 +1,8 @@
 // Transform: local and world values through a hierarchy, moves, and the
 // order of children.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
 #include "engine/core/Math.h"

@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "engine/core/Value.h"
 
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Math.h"
-#include "engine/core/Value.h"
 
 using namespace engine;
 
@@ -87,9 +88,15 @@ TEST(Value, TypeNamesAndNull) {
         Value v;
         const char* name;
     } cases[] = {
-        {Value(), "Null"},          {Value(nullptr), "Null"},    {Value(true), "Boolean"},
-        {Value(1), "Int32"},        {Value(int64_t(1)), "Int64"}, {Value(1.0f), "Single"},
-        {Value(1.0), "Double"},     {Value("x"), "String"},      {Value(Vector3(1, 2, 3)), "Vector3"},
+        {Value(), "Null"},
+        {Value(nullptr), "Null"},
+        {Value(true), "Boolean"},
+        {Value(1), "Int32"},
+        {Value(int64_t(1)), "Int64"},
+        {Value(1.0f), "Single"},
+        {Value(1.0), "Double"},
+        {Value("x"), "String"},
+        {Value(Vector3(1, 2, 3)), "Vector3"},
         {Value(TestHandle<Derived>{}), "TestHandle<Derived>"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.v.TypeName(), c.name);

@@ -16,8 +16,8 @@
 #include "engine/io/Socket.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
-#include "framework/mvc/Services.h"
 #include "framework/connection/SocketClient.h"
+#include "framework/mvc/Services.h"
 
 namespace fwtest {
 

@@ -1,17 +1,17 @@
 // The application facade: its command table, its replacing register
 // operations, start-up registration of proxies, Reset; and the window-open
 // command with the request shortcuts.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "TestSupport.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Cores.h"
-#include "framework/data/DataManager.h"
 #include "framework/mvc/WindowCommands.h"
 
 using namespace framework;
@@ -242,9 +242,9 @@ TEST_F(WindowTest, ModesOnClosedAndOpenWindows) {
         bool endOpen;
         bool created;
     } cases[] = {
-        {0, 0, false, true, true},  {0, 0, true, false, false}, {1, 0, false, true, true},
-        {1, 0, true, true, false},  {2, 0, false, false, false}, {2, 0, true, false, false},
-        {7, 0, false, true, true},  {7, 0, true, false, false},  {0, -1, true, false, false},
+        {0, 0, false, true, true},    {0, 0, true, false, false},  {1, 0, false, true, true},
+        {1, 0, true, true, false},    {2, 0, false, false, false}, {2, 0, true, false, false},
+        {7, 0, false, true, true},    {7, 0, true, false, false},  {0, -1, true, false, false},
         {1, -1, false, false, false}, {1, -1, true, false, false},
     };
     int i = 0;
@@ -352,7 +352,9 @@ struct Requests : IModule102Requests {
     void SendRequest10400703() override { log.push_back("10400703"); }
     void SendMsg0504(int32_t v) override { log.push_back("0504:" + std::to_string(v)); }
     void SendMsg0246(int32_t v) override { log.push_back("0246:" + std::to_string(v)); }
-    void SendMsg0407(int32_t k, int32_t v) override { log.push_back("0407:" + std::to_string(k) + ":" + std::to_string(v)); }
+    void SendMsg0407(int32_t k, int32_t v) override {
+        log.push_back("0407:" + std::to_string(k) + ":" + std::to_string(v));
+    }
     void SendMsg0055(const engine::Value&) override { log.push_back("0055"); }
     void SendMsg0477(int32_t v) override { log.push_back("0477:" + std::to_string(v)); }
     void SendMsg0653(int64_t id, float x, float y) override {
@@ -373,8 +375,8 @@ TEST(Module102RequestsTest, ForwardsToTheLatestProxyAndRefusesWithoutOne) {
     Module102Requests::SendMsg0653(5, 1.9f, 2.1f);
     Module102Requests::SendRequest10400703();
     EXPECT_TRUE(first.log.empty());
-    EXPECT_EQ(second.log, (std::vector<std::string>{"0008:2:9", "0863:1099511627776", "0407:3:-1", "0653:5:1:2",
-                                                    "10400703"}));
+    EXPECT_EQ(second.log,
+              (std::vector<std::string>{"0008:2:9", "0863:1099511627776", "0407:3:-1", "0653:5:1:2", "10400703"}));
     Module102Requests::ClearProxy(&first);  // not the stored one
     EXPECT_TRUE(Module102Requests::HasProxy());
     Module102Requests::ClearProxy(&second);

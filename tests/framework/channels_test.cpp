@@ -1,16 +1,15 @@
-#include "framework/data/EntityCountdown.h"
-#include "framework/channels/EventChannel.h"
-#include "framework/mvc/Services.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Testing.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/EntityCountdown.h"
+#include "framework/mvc/Services.h"
 
 using framework::ActionCallback;
 using framework::ChannelListener;
@@ -69,8 +68,11 @@ TEST_F(Channels, EventListenerTimingByIntervalAndCount) {
     };
     const std::vector<Case> cases = {
         {"every tick", 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {}},
-        {"negative interval is every tick", -4, -1,
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {}},
+        {"negative interval is every tick",
+         -4,
+         -1,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+         {}},
         {"once, at once", 0, 1, {1}, {1}},
         {"once after one tick", 1, 1, {2}, {2}},
         {"every 5 ticks, 3 times", 5, 3, {6, 11, 16}, {16}},
@@ -224,8 +226,8 @@ TEST_F(Channels, ExceptionsLeaveTheTickAndLaterChannelsWait) {
     Probe later;
     int calls = 0;
     EventChannels::Get("first")->AddListener(0, 1, ChannelListener([&] {
-        if (calls++ == 0) throw std::runtime_error("boom");
-    }));
+                                                 if (calls++ == 0) throw std::runtime_error("boom");
+                                             }));
     EventChannels::Get("second")->AddListener(0, 0, later.Listener());
     EXPECT_THROW(EventChannels::TickAll(), std::runtime_error);
     EXPECT_TRUE(later.fired.empty());
@@ -260,7 +262,8 @@ TEST_F(Channels, TickAllWalksInCreationOrderAndNewChannelsWait) {
     EventChannels::Get("b")->AddListener(0, 0, ChannelListener(&maker, &Maker::Fire));
     EXPECT_NE(EventChannels::Get("a"), nullptr);
     EXPECT_EQ(EventChannels::Get("a"), EventChannels::Get("a"));
-    EXPECT_NE(static_cast<void*>(EventChannels::Get("t").get()), static_cast<void*>(EventChannels::GetTimer("t").get()));
+    EXPECT_NE(static_cast<void*>(EventChannels::Get("t").get()),
+              static_cast<void*>(EventChannels::GetTimer("t").get()));
     driver_->AdvanceRealtime(1.5);
     EventChannels::TickAll();
     EXPECT_EQ(order, (std::vector<std::string>{"a", "t", "b"}));
@@ -286,9 +289,9 @@ TEST_F(Channels, ClearAllForgetsChannelsButHoldersKeepTheirs) {
 TEST_F(Channels, ACallbackMayClearTheRegistryDuringTheWalk) {
     Probe p;
     EventChannels::Get("a")->AddListener(0, 0, ChannelListener([] {
-        EventChannels::Get("a")->Clear();
-        EventChannels::ClearAll();
-    }));
+                                             EventChannels::Get("a")->Clear();
+                                             EventChannels::ClearAll();
+                                         }));
     EventChannels::Get("b")->AddListener(0, 0, p.Listener());
     EXPECT_NO_THROW(Tick());
     EXPECT_TRUE(p.fired.empty());

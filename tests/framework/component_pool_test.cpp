@@ -1,9 +1,8 @@
-#include "framework/data/ComponentPool.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "framework/data/ComponentPool.h"
 
 using framework::ComponentPool;
 

@@ -1,16 +1,15 @@
-#include "framework/resources/ConfigTables.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "engine/io/Gzip.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/Testing.h"
-#include "framework/resources/AssetPaths.h"
+#include "engine/io/Gzip.h"
 #include "framework/connection/MessageHub.h"
-#include "framework/resources/ResourceLoader.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "loader_fakes.h"
 

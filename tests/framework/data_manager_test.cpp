@@ -1,16 +1,15 @@
-#include "framework/data/DataManager.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Testing.h"
-#include "framework/data/EntityData.h"
 #include "framework/connection/NetworkSession.h"
-#include "framework/resources/ResourceLoader.h"
 #include "framework/connection/SocketClient.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/resources/ResourceLoader.h"
 #include "loader_fakes.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0005.h"

@@ -1,9 +1,5 @@
 // The client's connection code against the development game server
 // (build/bin/devserver game) on 127.0.0.1 and ::1, ephemeral ports.
-#include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +7,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "../support/DevServerProcess.h"
 #include "TestSupport.h"
@@ -184,13 +184,15 @@ TEST_F(EndToEndTest, ABurstBeyondTheDispatchLimitSpreadsOverFramesInOrder) {
     // Let the whole burst arrive before the first frame reads it.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::vector<size_t> perUpdate;
-    ASSERT_TRUE(RunUntil(c, [&] { return watch->ids.size() >= 35; }, &perUpdate));
+    ASSERT_TRUE(RunUntil(
+        c, [&] { return watch->ids.size() >= 35; }, &perUpdate));
     EXPECT_EQ(perUpdate, (std::vector<size_t>{30, 5}));
     for (int i = 0; i < 35; ++i) EXPECT_EQ(watch->codes[static_cast<size_t>(i)], i);
 }
 
 TEST_F(EndToEndTest, NegativeResultCodesShowTheirNoticeOrDialog) {
-    DevServer server({}, "on login\n  send 901 -1308\n  send 901 -1304\n  send 901 -1002\n  send 901 -42\n  send 902 0\n");
+    DevServer server({},
+                     "on login\n  send 901 -1308\n  send 901 -1304\n  send 901 -1002\n  send 901 -42\n  send 902 0\n");
     ASSERT_GT(server.port(), 0);
     auto session = NetworkSession::Create();
     Watch("901");
@@ -293,10 +295,10 @@ TEST_F(EndToEndTest, TheServerSurvivesBadFramesFromAClient) {
     DevServer server({"--verbose"});
     ASSERT_GT(server.port(), 0);
     const std::vector<Bytes> badFrames = {
-        {0xff, 0xff, 0xff, 0xff},                                            // negative length
-        {4, 0, 0, 0, 1, 2, 3, 4},                                            // shorter than a header
-        {12, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},                   // sequence out of turn
-        {12, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 9, 0, 0, 0},                   // reserved not 0
+        {0xff, 0xff, 0xff, 0xff},                           // negative length
+        {4, 0, 0, 0, 1, 2, 3, 4},                           // shorter than a header
+        {12, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},  // sequence out of turn
+        {12, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 9, 0, 0, 0},  // reserved not 0
     };
     for (const auto& bad : badFrames) {
         engine::TcpSocket raw(engine::AddressFamily::InterNetwork);

@@ -1,13 +1,12 @@
-#include "framework/data/EntityTable.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "framework/data/DataManager.h"
+#include "framework/data/EntityTable.h"
 
 using framework::EntityKind;
 using framework::EntityPtr;
@@ -87,8 +86,10 @@ TEST(EntityTable, SlicesVisitEveryEntityOnceAndTheOwnCharacterEveryTime) {
         std::set<int64_t> inPhase;
         t.ForEachInSlice(
             [&](ISceneEntity& e) {
-                if (e.GetData()->Kind == EntityKind::Kind262) ++ownVisits;
-                else seen.insert(e.GetData()->EntityId), inPhase.insert(e.GetData()->EntityId);
+                if (e.GetData()->Kind == EntityKind::Kind262)
+                    ++ownVisits;
+                else
+                    seen.insert(e.GetData()->EntityId), inPhase.insert(e.GetData()->EntityId);
             },
             phase);
         if (phase == 5) EXPECT_EQ(inPhase, (std::set<int64_t>{5, 18}));

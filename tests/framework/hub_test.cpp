@@ -1,10 +1,10 @@
 // The message hub: keys, handler order and equality, broadcast snapshots,
 // decoding of payloads.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "framework/connection/MessageHub.h"

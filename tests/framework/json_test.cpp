@@ -1,10 +1,10 @@
 #include "framework/resources/Json.h"
 
-#include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using framework::Json;
 using framework::JsonArray;
@@ -57,13 +57,16 @@ TEST(JsonReader, ReadsValuesTolerantly) {
         {"missing colon", R"({"a" 1})", JsonValue()},
         {"colon inside an array", "[1:2]", JsonValue()},
         {"closer inside an array is a null element", "[}]", JsonValue(JsonArray{JsonValue()})},
-        {"unicode white space separates", "[1\xE3\x80\x80" "2]", JsonValue(JsonArray{JsonValue(1), JsonValue(2)})},
+        {"unicode white space separates",
+         "[1\xE3\x80\x80"
+         "2]",
+         JsonValue(JsonArray{JsonValue(1), JsonValue(2)})},
         {"no-break space is white space", "\xC2\xA0true", JsonValue(true)},
         {"trailing text ignored", "[1] xyz", JsonValue(JsonArray{JsonValue(1)})},
         {"nested", R"({"t":{"k":[true,null,"v"]},"n":-3})",
-         JsonValue(JsonObject{{"t", JsonValue(JsonObject{{"k", JsonValue(JsonArray{JsonValue(true), JsonValue(),
-                                                                                  JsonValue("v")})}})},
-                              {"n", JsonValue(-3)}})},
+         JsonValue(JsonObject{
+             {"t", JsonValue(JsonObject{{"k", JsonValue(JsonArray{JsonValue(true), JsonValue(), JsonValue("v")})}})},
+             {"n", JsonValue(-3)}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,8 +120,7 @@ TEST(JsonReader, ArbitraryTextEndsInAValueOrJsonError) {
     for (std::size_t n = 0; n <= sample.size(); ++n) {
         try {
             (void)Json::Deserialize(sample.substr(0, n));
-        } catch (const JsonError&) {
-        }
+        } catch (const JsonError&) {}
     }
     std::mt19937 rng(7);
     const std::string alphabet = "{}[],:\"\\u0123456789abcdefnrtl.-eE \t\n\xC2\xA0\xE3\x80";
@@ -128,8 +130,7 @@ TEST(JsonReader, ArbitraryTextEndsInAValueOrJsonError) {
         for (int i = 0; i < len; ++i) text.push_back(alphabet[rng() % alphabet.size()]);
         try {
             (void)Json::Deserialize(text);
-        } catch (const JsonError&) {
-        }
+        } catch (const JsonError&) {}
     }
 }
 
@@ -187,9 +188,10 @@ TEST(JsonWriter, WhatItWritesReadsBackTheSame) {
 
 TEST(JsonValue, TextForms) {
     const std::vector<std::pair<JsonValue, std::string>> cases = {
-        {JsonValue(12), "12"},       {JsonValue(1.5), "1.5"},    {JsonValue(1500.0), "1500"},
-        {JsonValue(1e20), "1E+20"},  {JsonValue(0.1 + 0.2), "0.3"}, {JsonValue(true), "True"},
-        {JsonValue("x"), "x"},       {JsonValue(), ""},
+        {JsonValue(12), "12"},         {JsonValue(1.5), "1.5"},
+        {JsonValue(1500.0), "1500"},   {JsonValue(1e20), "1E+20"},
+        {JsonValue(0.1 + 0.2), "0.3"}, {JsonValue(true), "True"},
+        {JsonValue("x"), "x"},         {JsonValue(), ""},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(value.ToText(), text);
 }

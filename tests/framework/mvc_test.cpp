@@ -1,11 +1,11 @@
 // The notification framework: view, controller, model, facade and the bases.
 // The cores are process-wide, so every test uses names of its own.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/mvc/Cores.h"
 #include "framework/mvc/Facade.h"

@@ -1,7 +1,4 @@
 #include "framework/data/NavMesh.h"
-#include "framework/data/SceneMath.h"
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
@@ -9,6 +6,10 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/data/SceneMath.h"
 
 using framework::MapHeader;
 using framework::NavMeshHolder;
@@ -82,8 +83,8 @@ TEST(NavMeshIndex, PointsRoundHalfToEvenIntoCells) {
     // One triangle in column 0 and one in column 1, each covering its cell's left half.
     std::vector<NavTriangle> t = {NavTriangle({0, 0}, {99, 0}, {0, 99}), NavTriangle({100, 0}, {199, 0}, {100, 99})};
     NavMeshPathFinder finder(t, 200, 100, 100, 100);
-    EXPECT_EQ(finder.FindPolygonAt(98.5f, 0.25f), 0);    // rounds to 98: column 0
-    EXPECT_EQ(finder.FindPolygonAt(99.5f, 0.25f), -1);   // rounds to 100: column 1, outside its triangle
+    EXPECT_EQ(finder.FindPolygonAt(98.5f, 0.25f), 0);   // rounds to 98: column 0
+    EXPECT_EQ(finder.FindPolygonAt(99.5f, 0.25f), -1);  // rounds to 100: column 1, outside its triangle
     EXPECT_EQ(finder.FindPolygonAt(100.5f, 0.5f), 1);
     EXPECT_EQ(finder.FindPolygonAt(-500.0f, 5.0f), -1);  // column 0 by truncation, but not inside
     EXPECT_EQ(finder.FindPolygonAt(5.0f, -150.0f), -1);  // before the first cell
@@ -147,7 +148,10 @@ TEST(NavMeshPath, CorridorsBendAtTheirInnerCorners) {
     };
     const std::vector<Case> cases = {
         {"L shape", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}, {50, 50}, {250, 250}, {{50, 50}, {200, 100}, {250, 250}}},
-        {"L shape backwards", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}, {250, 250}, {50, 50},
+        {"L shape backwards",
+         {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}},
+         {250, 250},
+         {50, 50},
          {{250, 250}, {200, 100}, {50, 50}}},
         {"U shape",
          {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
@@ -240,8 +244,7 @@ TEST(NavPath, MapLoadInstallsTheTrianglesForTheMapSize) {
     // Densified with the map's walk cell of 20: the corners stay, and no
     // two points lie two walk cells apart.
     NavPathPoints dense = NavPath::Densify(*path);
-    for (std::size_t i = 0; i + 1 < dense.size(); ++i)
-        EXPECT_LT(NavPoint::Distance(dense[i], dense[i + 1]), 40.0f);
+    for (std::size_t i = 0; i + 1 < dense.size(); ++i) EXPECT_LT(NavPoint::Distance(dense[i], dense[i + 1]), 40.0f);
     for (const NavPoint& corner : *path) {
         bool kept = false;
         for (const NavPoint& p : dense) kept = kept || (p.x == corner.x && p.y == corner.y);
@@ -276,8 +279,8 @@ TEST(SceneMath, DirectionsInWholeDegrees) {
         int x1, y1, x2, y2, want;
     };
     const std::vector<Case> cases = {
-        {0, 0, 1, 1, 45},   {0, 0, -1, -1, -135}, {0, 0, -1, 0, 180}, {0, 0, 1, -1, -45},
-        {0, 0, 0, 0, 0},    {5, 5, 5, 9, 90},     {0, 0, 1000, -8, 0}, {0, 0, 1, 573, 89},
+        {0, 0, 1, 1, 45}, {0, 0, -1, -1, -135}, {0, 0, -1, 0, 180},  {0, 0, 1, -1, -45},
+        {0, 0, 0, 0, 0},  {5, 5, 5, 9, 90},     {0, 0, 1000, -8, 0}, {0, 0, 1, 573, 89},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SceneMath::DirectionDegrees(c.x1, c.y1, c.x2, c.y2), c.want)

@@ -1,11 +1,12 @@
 // Packet framing: sent frames, received packets and the receive buffer.
-#include <gtest/gtest.h>
+#include "framework/connection/Packet.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "framework/connection/Packet.h"
+#include <gtest/gtest.h>
+
 #include "net/messages/Msg0002.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0440.h"
@@ -160,8 +161,12 @@ TEST(PacketAssemblerTest, ImpossibleLengthsBreakTheStreamAndZeroLengthsAreSkippe
         int32_t length;
         bool broken;
     } cases[] = {
-        {-1, true}, {INT32_MIN, true}, {PacketAssembler::kMaxPacketLength + 1, true},
-        {PacketAssembler::kMaxPacketLength, false}, {0, false}, {3, false},
+        {-1, true},
+        {INT32_MIN, true},
+        {PacketAssembler::kMaxPacketLength + 1, true},
+        {PacketAssembler::kMaxPacketLength, false},
+        {0, false},
+        {3, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);

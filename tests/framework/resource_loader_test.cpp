@@ -1,10 +1,3 @@
-#include "framework/resources/ResourceLoader.h"
-#include "loader_fakes.h"
-
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,15 +5,20 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
-#include "engine/audio/Audio.h"
 #include "engine/io/Download.h"
 #include "engine/io/Resources.h"
-#include "engine/core/Testing.h"
 #include "engine/render/Texture.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/ResourceLoader.h"
+#include "loader_fakes.h"
 
 using framework::LoadCallback;
 using framework::LoadDownload;
@@ -470,9 +468,7 @@ TEST(LoaderFiles, LoadsTextAndBundlesFromFileAddresses) {
     loader.SetDownloadFactory(nullptr);
     const auto dir = std::filesystem::temp_directory_path() / ("fw2_loader_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    {
-        std::ofstream(dir / "hello.txt") << "  hello file  \n";
-    }
+    { std::ofstream(dir / "hello.txt") << "  hello file  \n"; }
     ASSERT_TRUE(AudioBundle().WriteFile(dir / "beep.bundle"));
     const std::string base = "file://" + dir.string() + "/";
 

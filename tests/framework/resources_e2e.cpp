@@ -1,8 +1,6 @@
 // Loads through the resource loader and the configuration tables from the
 // built development sample: over HTTP from the development resource server
 // (running inside this program, with its fault paths) and from file://.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
 #include <map>
@@ -10,17 +8,19 @@
 #include <string>
 #include <thread>
 
-#include "engine/core/Application.h"
+#include <gtest/gtest.h>
+
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
-#include "engine/io/Download.h"
 #include "engine/core/Testing.h"
+#include "engine/io/Download.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
-#include "framework/text/DateTimeText.h"
-#include "framework/connection/MessageHub.h"
 #include "framework/resources/ResourceLoader.h"
-#include "framework/mvc/Services.h"
+#include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "resources_server.h"
 

@@ -1,10 +1,10 @@
 // The network session over a scripted socket: the login request, the login
 // reply, session data, clock messages and the connection registry.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "framework/connection/DeviceInfo.h"
@@ -70,8 +70,10 @@ protected:
         SceneContext::ServerTime = 0;
         SceneContext::ServerTimeAtSync = 0;
         session = NetworkSession::Create();
-        MessageHub::AddListener(NetworkSession::kLoginFailedKey, MessageHandler(signals.get(), &Signals::OnLoginFailed));
-        MessageHub::AddListener(NetworkSession::kServerListReadyKey, MessageHandler(signals.get(), &Signals::OnServerList));
+        MessageHub::AddListener(NetworkSession::kLoginFailedKey,
+                                MessageHandler(signals.get(), &Signals::OnLoginFailed));
+        MessageHub::AddListener(NetworkSession::kServerListReadyKey,
+                                MessageHandler(signals.get(), &Signals::OnServerList));
         MessageHub::AddListener(NetworkSession::kSessionDataReadyKey,
                                 MessageHandler(signals.get(), &Signals::OnSessionData));
     }
@@ -318,7 +320,8 @@ TEST_F(SessionTest, StartupReturnToLoginLeavesTheMainChannels) {
     MessageHub::AddListener("x", MessageHandler(signals.get(), &Signals::OnServerList));
     services.calls.clear();
     StartupClock::ReturnToLogin();
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"clearTimer:SecondTimer", "resetSecondTicker", "loadScene:Login"}));
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"clearTimer:SecondTimer", "resetSecondTicker", "loadScene:Login"}));
     EXPECT_TRUE(scene.cleared);
     EXPECT_EQ(MessageHub::KeyCount(), 0u);
 }

@@ -1,19 +1,19 @@
 // The socket client against a scripted socket: connect modes, sending and
 // sequence numbers, the per-frame read and dispatch, result codes and every
 // failure path.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "TestSupport.h"
-#include "framework/mvc/AppFacade.h"
-#include "framework/connection/DeviceInfo.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/DeviceInfo.h"
 #include "framework/connection/SocketClient.h"
-#include "framework/text/Texts.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0002.h"
 #include "net/messages/Msg0440.h"
 
@@ -393,8 +393,9 @@ TEST_F(SocketClientTest, ReturnToLoginClearsEverythingAndLoadsTheLoginScene) {
     Listen("k");
     SocketClient::ReturnToLogin();
     SceneContext::MainScene = nullptr;
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"clearChannel:Main", "clearTimer:Main", "clearTimer:SecondTimer",
-                                                        "clearAllChannels", "resetSecondTicker", "loadScene:Login"}));
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"clearChannel:Main", "clearTimer:Main", "clearTimer:SecondTimer",
+                                        "clearAllChannels", "resetSecondTicker", "loadScene:Login"}));
     EXPECT_TRUE(scene.cleared);
     EXPECT_EQ(MessageHub::KeyCount(), 0u);
 }

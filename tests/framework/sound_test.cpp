@@ -1,27 +1,26 @@
-#include "framework/sound/SoundChannel.h"
-#include "framework/sound/SoundFacade.h"
-#include "framework/sound/SoundSettings.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/io/AssetBundle.h"
+#include <gtest/gtest.h>
+
 #include "engine/audio/Audio.h"
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
-#include "framework/data/DataManager.h"
-#include "framework/channels/EventChannel.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
-#include "framework/data/SceneMath.h"
+#include "framework/sound/SoundChannel.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/sound/SoundSettings.h"
 #include "loader_fakes.h"
 
 using framework::ConfigTables;
@@ -136,7 +135,11 @@ TEST_F(Sound, FadesStepTowardsTheirTarget) {
         std::vector<float> steps;  // volume after each 0.1 s
     };
     const std::vector<Case> cases = {
-        {"up to 0.8", 0.2f, 0.2f, 0.8f, 1.0f,
+        {"up to 0.8",
+         0.2f,
+         0.2f,
+         0.8f,
+         1.0f,
          {0.25f, 0.3f, 0.35f, 0.4f, 0.45f, 0.5f, 0.55f, 0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.8f}},
         {"up from the wrong side ends at once", 0.8f, 0.1f, 0.5f, 1.0f, {0.5f, 0.5f}},
         {"scaled by the effects level", 0.5f, 0.5f, 0.6f, 0.5f, {0.45f, 0.4f, 0.35f, 0.3f, 0.3f}},
@@ -499,8 +502,10 @@ TEST_F(Settings, MusicLevelsAndSwitches) {
         SoundSettings::Apply();
         EXPECT_FALSE(downloads.Started(Path("bgm_1001")));
         EXPECT_EQ(m->IsMuted(), c.wantMutedAtOnce);
-        if (c.wantMutedAtOnce) EXPECT_FLOAT_EQ(m->GetVolume(), 0.0f);
-        else EXPECT_FLOAT_EQ(m->target, c.wantTarget);
+        if (c.wantMutedAtOnce)
+            EXPECT_FLOAT_EQ(m->GetVolume(), 0.0f);
+        else
+            EXPECT_FLOAT_EQ(m->target, c.wantTarget);
     }
 }
 

@@ -1,14 +1,15 @@
 // The text table, the built-in texts, device values and asset paths.
-#include <gtest/gtest.h>
+#include "framework/text/Texts.h"
 
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "TestSupport.h"
 #include "engine/core/Application.h"
-#include "framework/resources/AssetPaths.h"
 #include "framework/connection/DeviceInfo.h"
-#include "framework/text/Texts.h"
+#include "framework/resources/AssetPaths.h"
 
 using namespace framework;
 
@@ -113,8 +114,14 @@ TEST(BuiltinTextTest, FiftySevenDistinctEntriesAndThirtyTwoTips) {
 
 TEST(TrimTest, RuntimeWhiteSpace) {
     EXPECT_EQ(TrimWhiteSpace(" \t\r\n x y \v\f"), "x y");
-    EXPECT_EQ(TrimWhiteSpace("\xEF\xBB\xBF" "a" "\xE3\x80\x80"), "a");  // byte-order mark, ideographic space
-    EXPECT_EQ(TrimWhiteSpace("\xC2\xA0\xE2\x80\x83" "中文" "\xE2\x80\xA8"), "中文");
+    EXPECT_EQ(TrimWhiteSpace("\xEF\xBB\xBF"
+                             "a"
+                             "\xE3\x80\x80"),
+              "a");  // byte-order mark, ideographic space
+    EXPECT_EQ(TrimWhiteSpace("\xC2\xA0\xE2\x80\x83"
+                             "中文"
+                             "\xE2\x80\xA8"),
+              "中文");
     EXPECT_EQ(TrimWhiteSpace("中"), "中");
     EXPECT_EQ(TrimWhiteSpace(""), "");
 }
@@ -155,8 +162,9 @@ TEST_F(DeviceInfoTest, ReportsSetTheValuesAndTheIPKind) {
     EXPECT_FALSE(DeviceInfo::IsIPv4());
     EXPECT_EQ(GameHooks().bridgeNetworkKind, "ipv6");
     ASSERT_EQ(services.calls.size(), 1u);
-    EXPECT_EQ(services.calls[0],
-              "request:http://stats.local:8080/stat/device?deviceid=ABC-123&channel=ch%201%26x&package=77&nettype=ipv6");
+    EXPECT_EQ(
+        services.calls[0],
+        "request:http://stats.local:8080/stat/device?deviceid=ABC-123&channel=ch%201%26x&package=77&nettype=ipv6");
 
     DeviceInfo::ApplyDeviceReport("m~v~id~-1~ipv4");
     EXPECT_TRUE(DeviceInfo::IsIPv4());
@@ -251,7 +259,8 @@ TEST_F(AssetPathsTest, PlatformsChooseTheirRootsAndExtensions) {
         {engine::RuntimePlatform::Android, "file:///docs/res/ui/a.assetbundle", "file:///docs/res/sound/s.assetbundle"},
         {engine::RuntimePlatform::WindowsPlayer, "file:///app/res/ui/a.assetbundle",
          "file:///app/res/sound/s.iphone.assetbundle"},
-        {engine::RuntimePlatform::WindowsEditor, "file:///app/res/ui/a.assetbundle", "file:///app/res/sound/s.assetbundle"},
+        {engine::RuntimePlatform::WindowsEditor, "file:///app/res/ui/a.assetbundle",
+         "file:///app/res/sound/s.assetbundle"},
         {engine::RuntimePlatform::LinuxPlayer, "/ui/a.assetbundle", "/sound/s.iphone.assetbundle"},
     };
     for (const auto& c : cases) {
@@ -298,8 +307,10 @@ TEST_F(AssetPathsTest, BundleIndexAndMappedPaths) {
     EXPECT_EQ(BundleIndex::Get("hero"), "heroes");
     EXPECT_EQ(BundleIndex::Get("fx"), "effects=extra");
     EXPECT_EQ(BundleIndex::Get("missing"), AssetPaths::LookupMarker);
-    EXPECT_EQ(AssetPaths::BundlePathMapped("*", "hero", "model"), "file:///docs/res/model/heroes.iphone.assetbundle?hero");
+    EXPECT_EQ(AssetPaths::BundlePathMapped("*", "hero", "model"),
+              "file:///docs/res/model/heroes.iphone.assetbundle?hero");
     EXPECT_EQ(AssetPaths::BundlePathMapped("*", "nobody", "model"),
               "file:///docs/res/model/common.iphone.assetbundle?missing");
-    EXPECT_EQ(AssetPaths::BundlePathMapped("own", "thing", "model"), "file:///docs/res/model/own.iphone.assetbundle?thing");
+    EXPECT_EQ(AssetPaths::BundlePathMapped("own", "thing", "model"),
+              "file:///docs/res/model/own.iphone.assetbundle?thing");
 }

@@ -1,19 +1,19 @@
 // Helpers of the end-to-end tests.
 #pragma once
 
+#include <sstream>
+
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sstream>
 
 #include "../support/DevServerProcess.h"
 #include "NativeTestSupport.h"
 #include "native/AppDelegate.h"
 #include "native/Bridge.h"
+#include "native/Md5.h"
 #include "native/QelnDataBase.h"
 #include "native/QelnSdk.h"
 #include "native/QelnSdkImp.h"
-#include "native/Md5.h"
 
 namespace testsupport {
 
@@ -22,9 +22,8 @@ namespace testsupport {
 inline bool Launch(NativeSandbox& sandbox, AccountDevServer& server) {
     sandbox.UseServer(server.port);
     native::LaunchApplication();
-    bool ready = Pump([] {
-        return native::QelnSdkImp::sharedInstance().errors.size() > 0 && platform::HttpClient::InFlight() == 0;
-    });
+    bool ready = Pump(
+        [] { return native::QelnSdkImp::sharedInstance().errors.size() > 0 && platform::HttpClient::InFlight() == 0; });
     return ready;
 }
 

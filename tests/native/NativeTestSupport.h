@@ -3,11 +3,11 @@
 // account server as a child process.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "../support/DevServerProcess.h"
 #include "PlatformTestSupport.h"
@@ -106,13 +106,9 @@ class AccountDevServer {
 public:
     explicit AccountDevServer(std::vector<std::string> extra = {}) {
 #ifdef DEVSERVER_PATH
-        std::vector<std::string> argv = {DEVSERVER_PATH,
-                                         "account",
-                                         "--port",
-                                         "0",
-                                         "--settings",
-                                         (DevDir() / "account-server.json").string(),
-                                         "--test-control"};
+        std::vector<std::string> argv = {
+            DEVSERVER_PATH,  "account", "--port", "0", "--settings", (DevDir() / "account-server.json").string(),
+            "--test-control"};
         for (auto& a : extra) argv.push_back(a);
         process_.emplace(argv);
         port = process_->port();
@@ -123,8 +119,7 @@ public:
 
     // Test control: the next `count` requests of `op` get the fault.
     void Fault(const std::string& op, const std::string& kind, const std::string& value = {}, int count = 1) {
-        Control("/__control/fault",
-                {{"op", op}, {"kind", kind}, {"value", value}, {"count", std::to_string(count)}});
+        Control("/__control/fault", {{"op", op}, {"kind", kind}, {"value", value}, {"count", std::to_string(count)}});
     }
     void Reset() { Control("/__control/reset", {}); }
     void SetUpdate(const std::string& result, const std::string& url = {}, bool asText = false) {
@@ -148,7 +143,8 @@ public:
 
 private:
     void Control(const std::string& path, platform::FormFields fields) {
-        auto reply = platform::HttpClient::SendSynchronous(platform::HttpRequest::FormPost(Url(path), std::move(fields)));
+        auto reply =
+            platform::HttpClient::SendSynchronous(platform::HttpRequest::FormPost(Url(path), std::move(fields)));
         EXPECT_EQ(reply.status, 200) << path << " " << reply.body;
     }
     std::optional<DevServerProcess> process_;  // stopped when the object goes

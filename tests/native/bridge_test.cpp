@@ -1,8 +1,8 @@
 // The bridge functions and the message codes they send to the game.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <regex>
+
+#include <gtest/gtest.h>
 
 #include "NativeTestSupport.h"
 #include "native/PayLedger.h"
@@ -140,8 +140,8 @@ TEST(Bridge, ASignInResultSendsCodeTwoWithTokenAndUserIdButNeverLogsTheToken) {
 TEST(Bridge, AnUnreadableSignInResultSendsNothing) {
     testsupport::NativeSandbox sandbox;
     GameMessages messages;
-    for (const char* text : {"not json", "[1]", R"({"userid":1})", R"({"accesstoken":"t"})",
-                             R"({"userid":null,"accesstoken":"t"})"})
+    for (const char* text :
+         {"not json", "[1]", R"({"userid":1})", R"({"accesstoken":"t"})", R"({"userid":null,"accesstoken":"t"})"})
         Plugin_OnLoginSuccess(platform::Value(text));
     platform::MainThread::RunFor(0.05);
     EXPECT_TRUE(messages.texts.empty());

@@ -57,12 +57,12 @@ TEST(Core, ServerErrorValuesTranslateToTheirTextsAndEverythingElseToInternalErro
     EXPECT_EQ(imp.translate(platform::Value("server_error")), "内部错误");  // table empty before initialisation
     imp.initPart(nullptr, nullptr);
     const std::pair<const char*, const char*> table[] = {
-        {"invalid_request", "错误的请求"},       {"unauthorized_client", "无法识别的客户端"},
-        {"access_denied", "拒绝访问"},           {"server_error", "系统错误"},
-        {"temporarily_unavailable", "系统忙"},   {"duplicate_username", "用户名已存在"},
-        {"username_not_exist", "用户名不存在"},  {"username_or_password_error", "用户名或者密码错误"},
-        {"duplicate_order", "重复的订单"},       {"duplicate_email", "邮箱已绑定"},
-        {"duplicate_phone", "手机已绑定"},       {"unset_email", "未绑定邮箱"},
+        {"invalid_request", "错误的请求"},      {"unauthorized_client", "无法识别的客户端"},
+        {"access_denied", "拒绝访问"},          {"server_error", "系统错误"},
+        {"temporarily_unavailable", "系统忙"},  {"duplicate_username", "用户名已存在"},
+        {"username_not_exist", "用户名不存在"}, {"username_or_password_error", "用户名或者密码错误"},
+        {"duplicate_order", "重复的订单"},      {"duplicate_email", "邮箱已绑定"},
+        {"duplicate_phone", "手机已绑定"},      {"unset_email", "未绑定邮箱"},
         {"unset_phone", "未绑定手机"},
     };
     for (const auto& [value, text] : table) EXPECT_EQ(imp.translate(platform::Value(value)), text) << value;
@@ -167,8 +167,8 @@ TEST(Core, UpdateRepliesForceTheUpdateOnlyForResultOneAndThenBlockSignIn) {
             EXPECT_EQ(screens->made.size(), 1u);
             // Sign-in now shows nothing and calls nothing.
             bool called = false;
-            QelnSdk::login(view.get(), 1, [&](const platform::Value&) { called = true; },
-                           [&](int32_t) { called = true; });
+            QelnSdk::login(
+                view.get(), 1, [&](const platform::Value&) { called = true; }, [&](int32_t) { called = true; });
             EXPECT_EQ(screens->made.size(), 1u);
             EXPECT_FALSE(called);
         }

@@ -1,9 +1,9 @@
 // The crash handlers: the delegate's log-and-exit handler and the account
 // service's reporter.
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "NativeTestSupport.h"
 #include "native/QelnUncaughtExceptionHandler.h"
@@ -73,6 +73,7 @@ TEST(CrashReporter, TheReportTextIsTheReasonAndTheAddresses) {
     platform::Value addresses = platform::Value::Array();
     addresses.push_back("0x1 main");
     info.set(QelnUncaughtExceptionHandler::kAddressesKey, addresses);
-    EXPECT_EQ(QelnUncaughtExceptionHandler::CrashText(platform::NSException("n", "why", info)), "\nwhy\n[\"0x1 main\"]");
+    EXPECT_EQ(QelnUncaughtExceptionHandler::CrashText(platform::NSException("n", "why", info)),
+              "\nwhy\n[\"0x1 main\"]");
     EXPECT_LE(QelnUncaughtExceptionHandler::backtrace().size(), 5u);
 }

@@ -24,7 +24,8 @@ struct SignInRun {
             [&] {
                 if (!messages.WithCode(2).empty()) return true;
                 auto labels = platform::ProgressHUD::ShownLabels();
-                return !labels.empty() && platform::HttpClient::InFlight() == 0 && platform::MainThread::PendingTasks() == 0;
+                return !labels.empty() && platform::HttpClient::InFlight() == 0 &&
+                       platform::MainThread::PendingTasks() == 0;
             },
             30);
         testsupport::Pump([] { return platform::HttpClient::InFlight() == 0; });
@@ -157,20 +158,13 @@ TEST(BusyFlag, StaysSetFromTheFirstRequestUntilTheChainSucceedsOrFails) {
 
 TEST(BrokenReplies, EachServerErrorValueIsShownAsItsText) {
     const std::pair<const char*, const char*> table[] = {
-        {"invalid_request", "错误的请求"},
-        {"unauthorized_client", "无法识别的客户端"},
-        {"access_denied", "拒绝访问"},
-        {"server_error", "系统错误"},
-        {"temporarily_unavailable", "系统忙"},
-        {"duplicate_username", "用户名已存在"},
-        {"username_not_exist", "用户名不存在"},
-        {"username_or_password_error", "用户名或者密码错误"},
-        {"duplicate_order", "重复的订单"},
-        {"duplicate_email", "邮箱已绑定"},
-        {"duplicate_phone", "手机已绑定"},
-        {"unset_email", "未绑定邮箱"},
-        {"unset_phone", "未绑定手机"},
-        {"something_new", "内部错误"},
+        {"invalid_request", "错误的请求"},      {"unauthorized_client", "无法识别的客户端"},
+        {"access_denied", "拒绝访问"},          {"server_error", "系统错误"},
+        {"temporarily_unavailable", "系统忙"},  {"duplicate_username", "用户名已存在"},
+        {"username_not_exist", "用户名不存在"}, {"username_or_password_error", "用户名或者密码错误"},
+        {"duplicate_order", "重复的订单"},      {"duplicate_email", "邮箱已绑定"},
+        {"duplicate_phone", "手机已绑定"},      {"unset_email", "未绑定邮箱"},
+        {"unset_phone", "未绑定手机"},          {"something_new", "内部错误"},
     };
     AccountDevServer server;
     for (const auto& [value, text] : table) {
@@ -195,7 +189,8 @@ TEST(InstallReport, IsRetriedAtOnceAndGivesUpAfterThreeFailures) {
         server.Fault("data/install", "drop", "", c.drops);
         std::vector<platform::Value> ok;
         std::vector<int32_t> failed;
-        QelnSdk::init(0, [&](const platform::Value& v) { ok.push_back(v); }, [&](int32_t code) { failed.push_back(code); });
+        QelnSdk::init(
+            0, [&](const platform::Value& v) { ok.push_back(v); }, [&](int32_t code) { failed.push_back(code); });
         ASSERT_TRUE(testsupport::Pump([&] { return ok.size() + failed.size() > 0; }));
         testsupport::Pump([] { return platform::HttpClient::InFlight() == 0; });
         EXPECT_EQ(server.Requests("data/install").size(), 3u) << c.drops;
@@ -211,7 +206,8 @@ TEST(InstallReport, AnyReplyCompletesItEvenARefusal) {
     sandbox.UseServer(server.port);
     server.Fault("data/install", "error", "server_error");
     bool ok = false;
-    QelnSdk::init(0, [&](const platform::Value&) { ok = true; }, nullptr);
+    QelnSdk::init(
+        0, [&](const platform::Value&) { ok = true; }, nullptr);
     ASSERT_TRUE(testsupport::Pump([&] { return ok; }));
     EXPECT_TRUE(std::filesystem::exists(platform::Paths::Documents() / "qeln_inner.plist"));
     auto install = server.Requests("data/install").at(0);

@@ -91,7 +91,8 @@ TEST(ImageCache, TwoViewsAskingAtOnceFetchTwiceAndBothGetThePicture) {
     QelnAsyncImageDownloader::sharedImageDownloader().waitUntilIdle();
     EXPECT_EQ(f.server.requests(), 2);
     int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(ImageCacheQueue::sharedCache().diskCachePath())) files += e.is_regular_file();
+    for (auto& e : std::filesystem::directory_iterator(ImageCacheQueue::sharedCache().diskCachePath()))
+        files += e.is_regular_file();
     EXPECT_EQ(files, 1);
 }
 

@@ -1,8 +1,8 @@
 // Store purchases with the pay callback to the development server:
 // success, cancel, and a purchase delivered again after a restart.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "E2eSupport.h"
 #include "native/PayLedger.h"
@@ -151,7 +151,8 @@ TEST(Purchase, ARefusedCallbackStaysPendingAndTheTransactionUnfinished) {
 }
 
 TEST(Purchase, TheCallbackBodyFormEncodesEveryValue) {
-    std::string body = AppDelegate::PayCallbackBody("a|b c&d=e", "20260102030405006", "d9d72beb", 6, "ab+/cd==", "ID-1");
+    std::string body =
+        AppDelegate::PayCallbackBody("a|b c&d=e", "20260102030405006", "d9d72beb", 6, "ab+/cd==", "ID-1");
     EXPECT_EQ(body,
               "&customInfo=a%7Cb%20c%26d%3De&time=20260102030405006&sign=d9d72beb&money=6&certificate=ab%2B%2Fcd%3D%3D"
               "&idfa=ID-1");

@@ -1,7 +1,7 @@
 // The local notification schedule on an injected clock and time zone.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "NativeTestSupport.h"
 #include "native/PushService.h"
@@ -75,8 +75,10 @@ TEST_F(PushTest, ALaterOpeningTimeMovesThePeriodsStart) {
     // First start recorded long before the opening time: the period runs
     // from the opening.
     platform::UserDefaults::standardUserDefaults().setObject(
-        PushService::kFirstLoginTime, platform::Value(double(LocalMs(2026, 1, 1, 0, 0, 0)) / 1000 - PushService::kReferenceDate));
-    Write(R"({"serve":{"open":"2026-02-25 00:00:00","days":7},"period":[{"time":"12:00:00","loop":"","content":"x"}]})");
+        PushService::kFirstLoginTime,
+        platform::Value(double(LocalMs(2026, 1, 1, 0, 0, 0)) / 1000 - PushService::kReferenceDate));
+    Write(
+        R"({"serve":{"open":"2026-02-25 00:00:00","days":7},"period":[{"time":"12:00:00","loop":"","content":"x"}]})");
     PushService::GetInstance().Push();
     EXPECT_EQ(Scheduled().size(), 1u);
 }
@@ -139,8 +141,9 @@ TEST_F(PushTest, TheScheduleFollowsTheDevicesTimeZone) {
 }
 
 TEST_F(PushTest, MissingGateAndUnreadableOpeningTimeLetEverythingThrough) {
-    for (const char* data : {R"({"period":[{"time":"12:00:00","loop":"d","content":"x"}]})",
-                             R"({"serve":{"open":"not a date","days":30},"period":[{"time":"12:00:00","loop":"d","content":"x"}]})"}) {
+    for (const char* data :
+         {R"({"period":[{"time":"12:00:00","loop":"d","content":"x"}]})",
+          R"({"serve":{"open":"not a date","days":30},"period":[{"time":"12:00:00","loop":"d","content":"x"}]})"}) {
         platform::UserDefaults::standardUserDefaults().removeObjectForKey(PushService::kFirstLoginTime);
         Write(data);
         PushService::GetInstance().Push();

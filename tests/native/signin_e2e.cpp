@@ -1,9 +1,9 @@
 // The native side end to end against the development account server:
 // launch, device report, headless sign-in, saved accounts, logout, the
 // update check, statistics and the server's own checks.
-#include <gtest/gtest.h>
-
 #include <regex>
+
+#include <gtest/gtest.h>
 
 #include "E2eSupport.h"
 
@@ -140,8 +140,9 @@ TEST(SignIn, LogoutClearsTheAccountShowsTheSignInAgainAndRemovesTheButton) {
 
     std::vector<platform::Value> ok;
     std::vector<int32_t> failed;
-    QelnSdk::logout(platform::UnityGetGLView(), [&](const platform::Value& v) { ok.push_back(v); },
-                    [&](int32_t c) { failed.push_back(c); });
+    QelnSdk::logout(
+        platform::UnityGetGLView(), [&](const platform::Value& v) { ok.push_back(v); },
+        [&](int32_t c) { failed.push_back(c); });
     ASSERT_TRUE(testsupport::Pump([&] { return !ok.empty() || !failed.empty(); }));
     ASSERT_EQ(ok.size(), 1u);
     EXPECT_EQ(ok[0].stringValue(), "logout success");
@@ -177,8 +178,9 @@ TEST(SignIn, LogoutRepliesMapToTheirCodes) {
         server.Fault("oauth2/logout", c.kind, c.value);
         std::vector<int32_t> failed;
         bool succeeded = false;
-        QelnSdk::logout(platform::UnityGetGLView(), [&](const platform::Value&) { succeeded = true; },
-                        [&](int32_t code) { failed.push_back(code); });
+        QelnSdk::logout(
+            platform::UnityGetGLView(), [&](const platform::Value&) { succeeded = true; },
+            [&](int32_t code) { failed.push_back(code); });
         ASSERT_TRUE(testsupport::Pump([&] { return !failed.empty() || succeeded; })) << c.kind;
         EXPECT_EQ(failed, (std::vector<int32_t>{c.code})) << c.kind << " " << c.value;
         // A reply of any kind signs the account out; a failed request does not.
@@ -253,11 +255,14 @@ TEST(Statistics, RepliesMapToTheHandlersValueOrCode) {
         if (*c.kind) server.Fault("data/level", c.kind, c.value);
         std::vector<std::string> ok;
         std::vector<int32_t> failed;
-        QelnSdk::level("30", "7", "10001", [&](const platform::Value& v) { ok.push_back(v.Description()); },
-                       [&](int32_t code) { failed.push_back(code); });
+        QelnSdk::level(
+            "30", "7", "10001", [&](const platform::Value& v) { ok.push_back(v.Description()); },
+            [&](int32_t code) { failed.push_back(code); });
         ASSERT_TRUE(testsupport::Pump([&] { return ok.size() + failed.size() > 0; })) << c.kind;
-        if (c.ok) EXPECT_EQ(ok, (std::vector<std::string>{*c.ok})) << c.kind;
-        else EXPECT_EQ(failed, (std::vector<int32_t>{c.code})) << c.kind;
+        if (c.ok)
+            EXPECT_EQ(ok, (std::vector<std::string>{*c.ok})) << c.kind;
+        else
+            EXPECT_EQ(failed, (std::vector<int32_t>{c.code})) << c.kind;
     }
     auto level = server.Requests("data/level").front();
     EXPECT_EQ(level.get("level").stringValue(), "30");

@@ -72,7 +72,10 @@ TEST(Signing, SignsThePrivateKeyAndTheSignedFieldsInNameOrder) {
          "D1A3E70F19CE7277BD9A5F1EF533C3EC"},
         // The new name is signed under bind_username, the guest's under username.
         {"bind",
-         Fields({{"username", "G123"}, {"bind_username", "newname"}, {"bind_password", "NEWPW"}, {"client_id", "app-key"}}),
+         Fields({{"username", "G123"},
+                 {"bind_username", "newname"},
+                 {"bind_password", "NEWPW"},
+                 {"client_id", "app-key"}}),
          {"bind_password", "bind_username", "client_id", "username"},
          "1561E1E96EE3CA687CBF9B093E7CBFAE"},
         {"fast register",

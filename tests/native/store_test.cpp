@@ -1,8 +1,8 @@
 // The local account store, the token list and the account recording rules.
+#include <fstream>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-
-#include <fstream>
 
 #include "NativeTestSupport.h"
 #include "native/QelnDataBase.h"

@@ -19,17 +19,16 @@
 //     writer; the random values have no null elements.
 //   - Strings are valid UTF-8 (our reader replaces malformed sequences).
 //   - Floats and doubles are finite (JSON has no NaN or infinity).
-#include <gtest/gtest.h>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <random>
 
 #include <google/protobuf/compiler/importer.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/message.h>
-
-#include <cmath>
-#include <cstring>
-#include <functional>
-#include <random>
+#include <gtest/gtest.h>
 
 #include "MessageJson.h"
 #include "net/Registry.h"
@@ -50,10 +49,14 @@ public:
 
     int64_t Int(int64_t lo, int64_t hi) {
         switch (Below(6)) {
-            case 0: return 0;
-            case 1: return lo;
-            case 2: return hi;
-            case 3: return static_cast<int64_t>(Below(200)) - (lo < 0 ? 100 : 0);
+            case 0:
+                return 0;
+            case 1:
+                return lo;
+            case 2:
+                return hi;
+            case 3:
+                return static_cast<int64_t>(Below(200)) - (lo < 0 ? 100 : 0);
             default: {
                 uint64_t span = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
                 uint64_t v = span == UINT64_MAX ? Bits() : Bits() % (span + 1);
@@ -63,16 +66,22 @@ public:
     }
     uint64_t UInt(uint64_t hi) {
         switch (Below(5)) {
-            case 0: return 0;
-            case 1: return hi;
-            case 2: return Below(300);
-            default: return hi == UINT64_MAX ? Bits() : Bits() % (hi + 1);
+            case 0:
+                return 0;
+            case 1:
+                return hi;
+            case 2:
+                return Below(300);
+            default:
+                return hi == UINT64_MAX ? Bits() : Bits() % (hi + 1);
         }
     }
     float Float() {
         switch (Below(4)) {
-            case 0: return 0.0f;
-            case 1: return static_cast<float>(static_cast<int>(Below(2000)) - 1000) / 8.0f;
+            case 0:
+                return 0.0f;
+            case 1:
+                return static_cast<float>(static_cast<int>(Below(2000)) - 1000) / 8.0f;
             default: {
                 float f;
                 do {
@@ -85,8 +94,10 @@ public:
     }
     double Double() {
         switch (Below(4)) {
-            case 0: return 0.0;
-            case 1: return static_cast<double>(static_cast<int>(Below(2000)) - 1000) / 16.0;
+            case 0:
+                return 0.0;
+            case 1:
+                return static_cast<double>(static_cast<int>(Below(2000)) - 1000) / 16.0;
             default: {
                 double d;
                 do {
@@ -117,16 +128,26 @@ private:
 
 Json RandomScalar(uint32_t valueType, Rng& rng) {
     switch (valueType) {
-        case net::kInt32: return rng.Int(INT32_MIN, INT32_MAX);
-        case net::kInt64: return rng.Int(INT64_MIN, INT64_MAX);
-        case net::kUInt32: return rng.UInt(UINT32_MAX);
-        case net::kUInt64: return rng.UInt(UINT64_MAX);
-        case net::kFloat: return static_cast<double>(rng.Float());
-        case net::kDouble: return rng.Double();
-        case net::kString: return rng.Text();
-        case net::kBytes: return msgjson::ToHex(rng.Blob());
-        case net::kBool: return rng.Chance(50);
-        default: return nullptr;
+        case net::kInt32:
+            return rng.Int(INT32_MIN, INT32_MAX);
+        case net::kInt64:
+            return rng.Int(INT64_MIN, INT64_MAX);
+        case net::kUInt32:
+            return rng.UInt(UINT32_MAX);
+        case net::kUInt64:
+            return rng.UInt(UINT64_MAX);
+        case net::kFloat:
+            return static_cast<double>(rng.Float());
+        case net::kDouble:
+            return rng.Double();
+        case net::kString:
+            return rng.Text();
+        case net::kBytes:
+            return msgjson::ToHex(rng.Blob());
+        case net::kBool:
+            return rng.Chance(50);
+        default:
+            return nullptr;
     }
 }
 
@@ -344,14 +365,20 @@ Json ProtoJson(const pb::Message& m) {
         auto scalar = [&](int k) -> Json {
             bool rep = k >= 0;
             switch (f->cpp_type()) {
-                case pb::FieldDescriptor::CPPTYPE_INT32: return rep ? r->GetRepeatedInt32(m, f, k) : r->GetInt32(m, f);
-                case pb::FieldDescriptor::CPPTYPE_INT64: return rep ? r->GetRepeatedInt64(m, f, k) : r->GetInt64(m, f);
-                case pb::FieldDescriptor::CPPTYPE_UINT32: return rep ? r->GetRepeatedUInt32(m, f, k) : r->GetUInt32(m, f);
-                case pb::FieldDescriptor::CPPTYPE_UINT64: return rep ? r->GetRepeatedUInt64(m, f, k) : r->GetUInt64(m, f);
+                case pb::FieldDescriptor::CPPTYPE_INT32:
+                    return rep ? r->GetRepeatedInt32(m, f, k) : r->GetInt32(m, f);
+                case pb::FieldDescriptor::CPPTYPE_INT64:
+                    return rep ? r->GetRepeatedInt64(m, f, k) : r->GetInt64(m, f);
+                case pb::FieldDescriptor::CPPTYPE_UINT32:
+                    return rep ? r->GetRepeatedUInt32(m, f, k) : r->GetUInt32(m, f);
+                case pb::FieldDescriptor::CPPTYPE_UINT64:
+                    return rep ? r->GetRepeatedUInt64(m, f, k) : r->GetUInt64(m, f);
                 case pb::FieldDescriptor::CPPTYPE_FLOAT:
                     return static_cast<double>(rep ? r->GetRepeatedFloat(m, f, k) : r->GetFloat(m, f));
-                case pb::FieldDescriptor::CPPTYPE_DOUBLE: return rep ? r->GetRepeatedDouble(m, f, k) : r->GetDouble(m, f);
-                case pb::FieldDescriptor::CPPTYPE_BOOL: return rep ? r->GetRepeatedBool(m, f, k) : r->GetBool(m, f);
+                case pb::FieldDescriptor::CPPTYPE_DOUBLE:
+                    return rep ? r->GetRepeatedDouble(m, f, k) : r->GetDouble(m, f);
+                case pb::FieldDescriptor::CPPTYPE_BOOL:
+                    return rep ? r->GetRepeatedBool(m, f, k) : r->GetBool(m, f);
                 case pb::FieldDescriptor::CPPTYPE_STRING: {
                     std::string s = rep ? r->GetRepeatedString(m, f, k) : r->GetString(m, f);
                     if (f->type() == pb::FieldDescriptor::TYPE_BYTES) {
@@ -361,7 +388,8 @@ Json ProtoJson(const pb::Message& m) {
                 }
                 case pb::FieldDescriptor::CPPTYPE_MESSAGE:
                     return ProtoJson(rep ? r->GetRepeatedMessage(m, f, k) : r->GetMessage(m, f));
-                default: return nullptr;
+                default:
+                    return nullptr;
             }
         };
         if (f->is_repeated()) {
@@ -391,18 +419,36 @@ void SetAsWeWrite(const Json& values, pb::Message* m) {
         if (f->is_repeated()) {
             for (const Json& e : v) {
                 switch (f->cpp_type()) {
-                    case pb::FieldDescriptor::CPPTYPE_INT32: r->AddInt32(m, f, e.get<int32_t>()); break;
-                    case pb::FieldDescriptor::CPPTYPE_INT64: r->AddInt64(m, f, e.get<int64_t>()); break;
-                    case pb::FieldDescriptor::CPPTYPE_UINT32: r->AddUInt32(m, f, e.get<uint32_t>()); break;
-                    case pb::FieldDescriptor::CPPTYPE_UINT64: r->AddUInt64(m, f, e.get<uint64_t>()); break;
-                    case pb::FieldDescriptor::CPPTYPE_FLOAT: r->AddFloat(m, f, static_cast<float>(e.get<double>())); break;
-                    case pb::FieldDescriptor::CPPTYPE_DOUBLE: r->AddDouble(m, f, e.get<double>()); break;
-                    case pb::FieldDescriptor::CPPTYPE_BOOL: r->AddBool(m, f, e.get<bool>()); break;
-                    case pb::FieldDescriptor::CPPTYPE_STRING:
-                        r->AddString(m, f, f->type() == pb::FieldDescriptor::TYPE_BYTES ? bytes(e) : e.get<std::string>());
+                    case pb::FieldDescriptor::CPPTYPE_INT32:
+                        r->AddInt32(m, f, e.get<int32_t>());
                         break;
-                    case pb::FieldDescriptor::CPPTYPE_MESSAGE: SetAsWeWrite(e, r->AddMessage(m, f)); break;
-                    default: break;
+                    case pb::FieldDescriptor::CPPTYPE_INT64:
+                        r->AddInt64(m, f, e.get<int64_t>());
+                        break;
+                    case pb::FieldDescriptor::CPPTYPE_UINT32:
+                        r->AddUInt32(m, f, e.get<uint32_t>());
+                        break;
+                    case pb::FieldDescriptor::CPPTYPE_UINT64:
+                        r->AddUInt64(m, f, e.get<uint64_t>());
+                        break;
+                    case pb::FieldDescriptor::CPPTYPE_FLOAT:
+                        r->AddFloat(m, f, static_cast<float>(e.get<double>()));
+                        break;
+                    case pb::FieldDescriptor::CPPTYPE_DOUBLE:
+                        r->AddDouble(m, f, e.get<double>());
+                        break;
+                    case pb::FieldDescriptor::CPPTYPE_BOOL:
+                        r->AddBool(m, f, e.get<bool>());
+                        break;
+                    case pb::FieldDescriptor::CPPTYPE_STRING:
+                        r->AddString(m, f,
+                                     f->type() == pb::FieldDescriptor::TYPE_BYTES ? bytes(e) : e.get<std::string>());
+                        break;
+                    case pb::FieldDescriptor::CPPTYPE_MESSAGE:
+                        SetAsWeWrite(e, r->AddMessage(m, f));
+                        break;
+                    default:
+                        break;
                 }
             }
             continue;
@@ -420,8 +466,12 @@ void SetAsWeWrite(const Json& values, pb::Message* m) {
             case pb::FieldDescriptor::CPPTYPE_UINT64:
                 if (v.get<uint64_t>() != 0) r->SetUInt64(m, f, v.get<uint64_t>());
                 break;
-            case pb::FieldDescriptor::CPPTYPE_FLOAT: r->SetFloat(m, f, static_cast<float>(v.get<double>())); break;
-            case pb::FieldDescriptor::CPPTYPE_DOUBLE: r->SetDouble(m, f, v.get<double>()); break;
+            case pb::FieldDescriptor::CPPTYPE_FLOAT:
+                r->SetFloat(m, f, static_cast<float>(v.get<double>()));
+                break;
+            case pb::FieldDescriptor::CPPTYPE_DOUBLE:
+                r->SetDouble(m, f, v.get<double>());
+                break;
             case pb::FieldDescriptor::CPPTYPE_BOOL:
                 if (v.get<bool>()) r->SetBool(m, f, true);
                 break;
@@ -436,7 +486,8 @@ void SetAsWeWrite(const Json& values, pb::Message* m) {
                 if (sub->ByteSizeLong() == 0) r->ClearField(m, f);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -503,7 +554,8 @@ void RandomProto(pb::Message* m, Rng& rng, int depth) {
                     if (!rng.Chance(15)) RandomProto(sub, rng, depth + 1);
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -565,8 +617,8 @@ TEST_F(Reference, OurBytesReadTheSameAndMatchByteForByte) {
             same->SerializeToString(&reference);
             if (reference != wire) {
                 ++failures;
-                ADD_FAILURE() << type->name << " round " << round << ": encodings differ\n  ours:      "
-                              << msgjson::ToHex(bytes) << "\n  reference: "
+                ADD_FAILURE() << type->name << " round " << round
+                              << ": encodings differ\n  ours:      " << msgjson::ToHex(bytes) << "\n  reference: "
                               << msgjson::ToHex(reinterpret_cast<const uint8_t*>(reference.data()), reference.size());
             }
         }

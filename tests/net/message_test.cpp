@@ -1,11 +1,11 @@
 // The message base and the generated class shape: what is written for each
 // kind of field, how input is read back (including malformed input), and
 // the state a message is in after construction, Reset, Write and Read.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "KindsMessage.h"
 #include "TestUtil.h"
@@ -17,21 +17,36 @@
 #include "net/messages/Msg1014.h"
 
 using nettest::Bytes;
+using nettest::Chain;
 using nettest::Hex;
 using nettest::Kinds;
 using nettest::Leaf;
-using nettest::Chain;
 
 namespace nettest {
-const net::MessageType kLeafType{"Leaf", -1, -1, 2, &net::detail::TypeOps<Leaf>::Create,
-                                        &net::detail::TypeOps<Leaf>::Append, &net::detail::TypeOps<Leaf>::Count,
-                                        &net::detail::TypeOps<Leaf>::At};
-const net::MessageType kKindsType{"Kinds", -1, -1, 20, &net::detail::TypeOps<Kinds>::Create,
-                                         &net::detail::TypeOps<Kinds>::Append, &net::detail::TypeOps<Kinds>::Count,
-                                         &net::detail::TypeOps<Kinds>::At};
-const net::MessageType kChainType{"Chain", -1, -1, 2, &net::detail::TypeOps<Chain>::Create,
-                                         &net::detail::TypeOps<Chain>::Append, &net::detail::TypeOps<Chain>::Count,
-                                         &net::detail::TypeOps<Chain>::At};
+const net::MessageType kLeafType{"Leaf",
+                                 -1,
+                                 -1,
+                                 2,
+                                 &net::detail::TypeOps<Leaf>::Create,
+                                 &net::detail::TypeOps<Leaf>::Append,
+                                 &net::detail::TypeOps<Leaf>::Count,
+                                 &net::detail::TypeOps<Leaf>::At};
+const net::MessageType kKindsType{"Kinds",
+                                  -1,
+                                  -1,
+                                  20,
+                                  &net::detail::TypeOps<Kinds>::Create,
+                                  &net::detail::TypeOps<Kinds>::Append,
+                                  &net::detail::TypeOps<Kinds>::Count,
+                                  &net::detail::TypeOps<Kinds>::At};
+const net::MessageType kChainType{"Chain",
+                                  -1,
+                                  -1,
+                                  2,
+                                  &net::detail::TypeOps<Chain>::Create,
+                                  &net::detail::TypeOps<Chain>::Append,
+                                  &net::detail::TypeOps<Chain>::Count,
+                                  &net::detail::TypeOps<Chain>::At};
 
 }  // namespace nettest
 
@@ -79,17 +94,31 @@ TEST(MessageWrite, EachKindOfField) {
         {"null sub-message is left out", [](Kinds& m) { m.leaf.reset(); }, "D"},
         {"bytes", [](Kinds& m) { m.bytes = std::vector<uint8_t>{9}; }, "D 4a 01 09"},
         {"empty bytes are left out", [](Kinds& m) { m.bytes = std::vector<uint8_t>{}; }, "D"},
-        {"repeated int32 keeps zeros", [](Kinds& m) { m.ri32 = {0, 5}; }, "D 58 00 58 05"},
+        {"repeated int32 keeps zeros",
+         [](Kinds& m) {
+             m.ri32 = {0, 5};
+         },
+         "D 58 00 58 05"},
         {"repeated int64", [](Kinds& m) { m.ri64 = {-1}; }, "D 60 ff ff ff ff ff ff ff ff ff 01"},
         {"repeated uint32", [](Kinds& m) { m.ru32 = {0}; }, "D 68 00"},
         {"repeated uint64", [](Kinds& m) { m.ru64 = {1}; }, "D 70 01"},
         {"repeated float", [](Kinds& m) { m.rf = {1.0f}; }, "D 7d 00 00 80 3f"},
         {"repeated double", [](Kinds& m) { m.rd = {0.0}; }, "D 81 01 00 00 00 00 00 00 00 00"},
-        {"repeated string keeps empty elements", [](Kinds& m) { m.rstr = {"", "a"}; }, "D 8a 01 00 8a 01 01 61"},
+        {"repeated string keeps empty elements",
+         [](Kinds& m) {
+             m.rstr = {"", "a"};
+         },
+         "D 8a 01 00 8a 01 01 61"},
         {"repeated bytes: none and empty go out as length 0",
-         [](Kinds& m) { m.rbytes = {std::nullopt, std::vector<uint8_t>{}, std::vector<uint8_t>{7}}; },
+         [](Kinds& m) {
+             m.rbytes = {std::nullopt, std::vector<uint8_t>{}, std::vector<uint8_t>{7}};
+         },
          "D 9a 01 00 9a 01 00 9a 01 01 07"},
-        {"repeated bool", [](Kinds& m) { m.rflag = {true, false}; }, "D a0 01 01 a0 01 00"},
+        {"repeated bool",
+         [](Kinds& m) {
+             m.rflag = {true, false};
+         },
+         "D a0 01 01 a0 01 00"},
         {"repeated sub-message keeps an empty element in its place",
          [](Kinds& m) {
              m.rleaf.push_back(MakeLeaf(1));
@@ -180,7 +209,10 @@ TEST(MessageRead, TolerantReadsOfEveryKind) {
              EXPECT_EQ(m.i32, 1);
          }},
         {"a single value that comes again is overwritten", "08 01 08 02", [](const Kinds& m) { EXPECT_EQ(m.i32, 2); }},
-        {"repeated values append", "58 01 58 02 58 01", [](const Kinds& m) { EXPECT_EQ(m.ri32, (std::vector<int32_t>{1, 2, 1})); }},
+        {"repeated values append", "58 01 58 02 58 01",
+         [](const Kinds& m) {
+             EXPECT_EQ(m.ri32, (std::vector<int32_t>{1, 2, 1}));
+         }},
         {"a sub-message that comes twice is replaced, not merged", "42 02 08 01 42 03 12 01 61",
          [](const Kinds& m) {
              EXPECT_EQ(m.leaf->field1, 0);
@@ -220,10 +252,12 @@ TEST(MessageRead, TolerantReadsOfEveryKind) {
              EXPECT_EQ(Hex(*m.rbytes[1]), "05");
          }},
         {"repeated bool: any non-zero is true", "a0 01 07 a0 01 00",
-         [](const Kinds& m) { EXPECT_EQ(m.rflag, (std::vector<bool>{true, false})); }},
-        {"a truncated tag at the end is harmless", "08 05 80",
-         [](const Kinds& m) { EXPECT_EQ(m.i32, 5); }},
-        {"every numeric kind", "10 ff ff ff ff ff ff ff ff ff 01 18 ff ff ff ff 0f 20 05 2d 00 00 c0 bf 31 00 00 00 00 00 00 00 40",
+         [](const Kinds& m) {
+             EXPECT_EQ(m.rflag, (std::vector<bool>{true, false}));
+         }},
+        {"a truncated tag at the end is harmless", "08 05 80", [](const Kinds& m) { EXPECT_EQ(m.i32, 5); }},
+        {"every numeric kind",
+         "10 ff ff ff ff ff ff ff ff ff 01 18 ff ff ff ff 0f 20 05 2d 00 00 c0 bf 31 00 00 00 00 00 00 00 40",
          [](const Kinds& m) {
              EXPECT_EQ(m.i64, -1);
              EXPECT_EQ(m.u32, 4294967295u);

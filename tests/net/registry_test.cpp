@@ -1,12 +1,13 @@
 // The message registry: look-ups of all 1158 classes, creation, hand-back,
 // encoding and decoding by name and by class.
-#include <gtest/gtest.h>
+#include "net/Registry.h"
 
 #include <cstdio>
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "TestUtil.h"
-#include "net/Registry.h"
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg1010.h"
 #include "net/messages/Msg1157.h"
@@ -68,7 +69,8 @@ TEST(MessageRegistry, EveryClassIsFoundAtItsOwnIndex) {
 
 TEST(MessageRegistry, NamesNotRegisteredAreNotFound) {
     net::MessageRegistry& r = net::MessageRegistry::Instance();
-    for (const char* name : {"", "Msg", "Msg00031", "Msg003", "msg0003", "Msg1158", "Msg0003 ", "Msg0003\n", "MsgABCD"}) {
+    for (const char* name :
+         {"", "Msg", "Msg00031", "Msg003", "msg0003", "Msg1158", "Msg0003 ", "Msg0003\n", "MsgABCD"}) {
         EXPECT_EQ(r.IndexOf(name), -1) << name;
         EXPECT_EQ(r.Create(name), nullptr) << name;
         EXPECT_EQ(r.Release(name, nullptr), -1) << name;

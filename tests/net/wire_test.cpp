@@ -1,14 +1,15 @@
 // The wire writer and reader on their own: golden bytes, tolerant reads of
 // truncated and malformed input, and buffer growth.
-#include <gtest/gtest.h>
+#include "net/Wire.h"
 
 #include <cmath>
 #include <functional>
 #include <limits>
 
+#include <gtest/gtest.h>
+
 #include "TestUtil.h"
 #include "net/Registry.h"
-#include "net/Wire.h"
 
 using nettest::Bytes;
 using nettest::Hex;
@@ -46,8 +47,18 @@ TEST(WireWriter, GoldenBytes) {
         {"three-letter string as field 2", [](auto& w) { w.WriteStringField(2, "abc"); }, "12 03 61 62 63"},
         {"UTF-8 string", [](auto& w) { w.WriteString("中"); }, "03 e4 b8 ad"},
         {"empty string value", [](auto& w) { w.WriteString(""); }, "00"},
-        {"bytes", [](auto& w) { const uint8_t b[] = {1, 2, 3}; w.WriteBytesField(1, b, 3, 0, 3); }, "0a 03 01 02 03"},
-        {"bytes count cut to the source", [](auto& w) { const uint8_t b[] = {1, 2, 3}; w.WriteBytes(b, 3, 1, 10); }, "02 02 03"},
+        {"bytes",
+         [](auto& w) {
+             const uint8_t b[] = {1, 2, 3};
+             w.WriteBytesField(1, b, 3, 0, 3);
+         },
+         "0a 03 01 02 03"},
+        {"bytes count cut to the source",
+         [](auto& w) {
+             const uint8_t b[] = {1, 2, 3};
+             w.WriteBytes(b, 3, 1, 10);
+         },
+         "02 02 03"},
         {"no source writes length 0", [](auto& w) { w.WriteBytes(nullptr, 0, 0, 5); }, "00"},
         {"tag of field 16", [](auto& w) { w.WriteTag(16, 0); }, "80 01"},
         {"tag of field 2^29-1", [](auto& w) { w.WriteTag((1u << 29) - 1, 5); }, "fd ff ff ff 0f"},
@@ -146,37 +157,35 @@ struct ReadCase {
 
 TEST(WireReader, TolerantReads) {
     const ReadCase cases[] = {
-        {"string longer than the input is cut", "0a 61 62 63",
-         [](auto& r) { EXPECT_EQ(r.ReadString(), "abc"); }, 0},
+        {"string longer than the input is cut", "0a 61 62 63", [](auto& r) { EXPECT_EQ(r.ReadString(), "abc"); }, 0},
         {"byte field longer than the input is cut before allocating", "0a 01 02 03",
          [](auto& r) {
              auto b = r.ReadBytes();
              ASSERT_TRUE(b.has_value());
              EXPECT_EQ(Hex(*b), "01 02 03");
-         }, 0},
+         },
+         0},
         {"huge declared byte length allocates only what remains", "ff ff ff ff 07 01 02",
          [](auto& r) { EXPECT_EQ(r.ReadBytes()->size(), 2u); }, 0},
-        {"byte length 0 is none", "00 05",
-         [](auto& r) { EXPECT_FALSE(r.ReadBytes().has_value()); }, 1},
+        {"byte length 0 is none", "00 05", [](auto& r) { EXPECT_FALSE(r.ReadBytes().has_value()); }, 1},
         {"negative string length is empty and consumes nothing more", "ff ff ff ff ff ff ff ff ff 01 61",
          [](auto& r) { EXPECT_EQ(r.ReadString(), ""); }, 1},
         {"eleven continuation bytes are one varint", "ff ff ff ff ff ff ff ff ff ff ff",
          [](auto& r) { r.ReadRawVarint(); }, 0},
         {"groups after the tenth wrap modulo 64", "80 80 80 80 80 80 80 80 80 80 01",
          [](auto& r) { EXPECT_EQ(r.ReadRawVarint(), 1ull << 6); }, 0},
-        {"varint cut by the limit keeps the groups read", "96",
-         [](auto& r) { EXPECT_EQ(r.ReadRawVarint(), 0x16u); }, 0},
-        {"varint at the limit is 0", "",
-         [](auto& r) { EXPECT_EQ(r.ReadRawVarint(), 0u); }, 0},
+        {"varint cut by the limit keeps the groups read", "96", [](auto& r) { EXPECT_EQ(r.ReadRawVarint(), 0x16u); },
+         0},
+        {"varint at the limit is 0", "", [](auto& r) { EXPECT_EQ(r.ReadRawVarint(), 0u); }, 0},
         {"float with two bytes left is zero-filled", "00 80",
          [](auto& r) {
              float f = r.ReadFloat();
              uint32_t bits;
              std::memcpy(&bits, &f, 4);
              EXPECT_EQ(bits, 0x8000u);
-         }, 0},
-        {"double with nothing left is 0", "",
-         [](auto& r) { EXPECT_EQ(r.ReadDouble(), 0.0); }, 0},
+         },
+         0},
+        {"double with nothing left is 0", "", [](auto& r) { EXPECT_EQ(r.ReadDouble(), 0.0); }, 0},
         {"tag of field 0 is returned as field 0", "02",
          [](auto& r) {
              uint64_t field;
@@ -184,11 +193,16 @@ TEST(WireReader, TolerantReads) {
              r.ReadTag(field, wt);
              EXPECT_EQ(field, 0u);
              EXPECT_EQ(wt, 2u);
-         }, 0},
+         },
+         0},
         {"malformed UTF-8 becomes U+FFFD", "04 61 ff c3 62",
-         [](auto& r) { EXPECT_EQ(r.ReadString(), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b"); }, 0},
-        {"ReadByte at the limit is 0", "",
-         [](auto& r) { EXPECT_EQ(r.ReadByte(), 0); }, 0},
+         [](auto& r) {
+             EXPECT_EQ(r.ReadString(),
+                       "a\xEF\xBF\xBD\xEF\xBF\xBD"
+                       "b");
+         },
+         0},
+        {"ReadByte at the limit is 0", "", [](auto& r) { EXPECT_EQ(r.ReadByte(), 0); }, 0},
     };
     for (const auto& c : cases) {
         auto bytes = Bytes(c.bytes);
@@ -273,10 +287,13 @@ TEST(Utf8, SanitizeKeepsValidTextAndReplacesEachBadSubpart) {
     const Case cases[] = {
         {"plain", "plain"},
         {"中文 ok \xF0\x9F\x98\x80", "中文 ok \xF0\x9F\x98\x80"},
-        {"\xE4\xB8", "\xEF\xBF\xBD"},                          // cut sequence: one replacement
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},              // overlong form
+        {"\xE4\xB8", "\xEF\xBF\xBD"},                              // cut sequence: one replacement
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong form
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
-        {"a\x80" "b", "a\xEF\xBF\xBD" "b"},
+        {"a\x80"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
     };
     for (const auto& c : cases) {
         std::string s = c.in;

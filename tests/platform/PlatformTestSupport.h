@@ -3,14 +3,14 @@
 // every stand-in singleton back to its first state) and a log capture.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"

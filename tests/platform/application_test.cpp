@@ -1,8 +1,8 @@
 // Local notifications and badge, the URL opener, reachability, alerts,
 // overlays and device values.
-#include <gtest/gtest.h>
-
 #include <regex>
+
+#include <gtest/gtest.h>
 
 #include "PlatformTestSupport.h"
 #include "platform/NotificationCenter.h"

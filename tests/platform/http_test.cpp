@@ -1,6 +1,5 @@
 // The HTTP request client against a scripted local server.
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include "PlatformTestSupport.h"
@@ -49,7 +48,8 @@ TEST(Http, FormPostEncodesEveryFieldAndCompletesOnTheMainThread) {
         reply.headers.push_back("X-Method: " + r.method);
         return reply;
     });
-    auto reply = SendAndWait(HttpRequest::FormPost(server.url("/f"), {{"user name", "a&b=c"}, {"pw", "中+/"}, {"e", ""}}));
+    auto reply =
+        SendAndWait(HttpRequest::FormPost(server.url("/f"), {{"user name", "a&b=c"}, {"pw", "中+/"}, {"e", ""}}));
     ASSERT_FALSE(reply.failed()) << reply.error;
     EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(reply.body, "user%20name=a%26b%3Dc&pw=%E4%B8%AD%2B%2F&e=");

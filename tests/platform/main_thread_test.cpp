@@ -1,7 +1,7 @@
 // The main-thread dispatcher and the send-message sink.
-#include <gtest/gtest.h>
-
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "PlatformTestSupport.h"
 #include "platform/SendMessage.h"

@@ -1,8 +1,8 @@
 // The credential store, user defaults and the sandbox folders.
+#include <fstream>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
-#include <fstream>
 
 #include "PlatformTestSupport.h"
 

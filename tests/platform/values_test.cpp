@@ -55,8 +55,8 @@ TEST(PropertyList, ReadsTheUsualFileForm) {
 TEST(PropertyList, RefusesBrokenLists) {
     const char* cases[] = {
         "",
-        "<plist><dict><key>a</key></dict></plist>",          // key without value
-        "<plist><dict><string>a</string></dict></plist>",    // value without key
+        "<plist><dict><key>a</key></dict></plist>",        // key without value
+        "<plist><dict><string>a</string></dict></plist>",  // value without key
         "<plist><integer>12x</integer></plist>",
         "<plist><string>a</plist>",
         "<plist><unknown/></plist>",
@@ -123,10 +123,10 @@ TEST(Value, ConvertsLikeThePlatformsNumberAndTextClasses) {
         const char* description;
     };
     const Case cases[] = {
-        {Value("12ab"), 12, true, "12ab"},   {Value(" -7"), -7, true, " -7"},
-        {Value("x"), 0, false, "x"},         {Value("YES"), 0, true, "YES"},
-        {Value(3.9), 3, true, "3.9"},        {Value(true), 1, true, "1"},
-        {Value(), 0, false, "(null)"},       {Value(static_cast<long long>(1) << 40), 1LL << 40, true, "1099511627776"},
+        {Value("12ab"), 12, true, "12ab"}, {Value(" -7"), -7, true, " -7"},
+        {Value("x"), 0, false, "x"},       {Value("YES"), 0, true, "YES"},
+        {Value(3.9), 3, true, "3.9"},      {Value(true), 1, true, "1"},
+        {Value(), 0, false, "(null)"},     {Value(static_cast<long long>(1) << 40), 1LL << 40, true, "1099511627776"},
         {Value("0"), 0, false, "0"},
     };
     for (const auto& c : cases) {
@@ -138,8 +138,8 @@ TEST(Value, ConvertsLikeThePlatformsNumberAndTextClasses) {
 
 TEST(Base64, EncodesAndDecodesEveryPaddingLength) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-        {std::string("\xff\xfe\x00", 3), "//4A"},
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\xfe\x00", 3), "//4A"},
     };
     for (const auto& [plain, coded] : cases) {
         EXPECT_EQ(platform::Base64Encode(plain), coded);

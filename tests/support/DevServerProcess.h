@@ -4,15 +4,15 @@
 // it by its path relative to theirs.
 #pragma once
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -59,8 +59,10 @@ public:
         firstLine_ = NextLine();
         const auto v4 = firstLine_.find("127.0.0.1:");
         const auto v6 = firstLine_.find("[::1]:");
-        if (v4 != std::string::npos) port_ = std::atoi(firstLine_.c_str() + v4 + 10);
-        else if (v6 != std::string::npos) port_ = std::atoi(firstLine_.c_str() + v6 + 6);
+        if (v4 != std::string::npos)
+            port_ = std::atoi(firstLine_.c_str() + v4 + 10);
+        else if (v6 != std::string::npos)
+            port_ = std::atoi(firstLine_.c_str() + v6 + 6);
     }
     ~DevServerProcess() {
         if (pid_ > 0) {

@@ -3,10 +3,10 @@
 // receives, and small helpers.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,8 +14,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Transform.h"
 #include "engine/core/Value.h"
+#include "engine/scene/Transform.h"
 #include "tween/TweenEngine.h"
 
 namespace tweentest {

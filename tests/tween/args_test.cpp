@@ -1,10 +1,10 @@
 // Argument tables: building, normalising, launching into the registry, and
 // what a tween component reads from its table.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "TweenTestSupport.h"
 #include "engine/core/Log.h"
@@ -99,10 +99,10 @@ TEST_F(Args, AComponentReadsItsOptionsAndTheDefaults) {
     EXPECT_FALSE(plain.tweenName.has_value());
 
     auto other = Make("h");
-    TweenEngine::StartMove(other, TweenEngine::BuildArgs({"position", Vector3(1, 0, 0), "Duration", 3, "delay", 0.5,
-                                                          "easing", "BOUNCEin", "loop", "backandforth", "space",
-                                                          engine::Space::World, "local", true, "realtime", true,
-                                                          "name", "slide"}));
+    TweenEngine::StartMove(
+        other, TweenEngine::BuildArgs({"position", Vector3(1, 0, 0), "Duration", 3, "delay", 0.5, "easing", "BOUNCEin",
+                                       "loop", "backandforth", "space", engine::Space::World, "local", true, "realtime",
+                                       true, "name", "slide"}));
     TweenEngine& set = *Tweens(other)[0];
     EXPECT_EQ(3.0f, set.durationSeconds);
     EXPECT_EQ(0.5f, set.delaySeconds);
@@ -123,11 +123,8 @@ TEST_F(Args, UnreadableEnumerationsFallBackWithAWarning) {
         const char* warning;
     };
     const Case cases[] = {
-        {"easing", 21, "easing"},
-        {"easing", "Quadratic", "easing"},
-        {"loop", "sometimes", "loop"},
-        {"space", 1.0f, "space"},
-        {"colourproperty", true, "colourproperty"},
+        {"easing", 21, "easing"}, {"easing", "Quadratic", "easing"},          {"loop", "sometimes", "loop"},
+        {"space", 1.0f, "space"}, {"colourproperty", true, "colourproperty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value.TypeName());

@@ -1,18 +1,18 @@
 // Colour and fade tweens, the camera fade overlay, value tweens, and audio
 // and one-shot sound tweens.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "TweenTestSupport.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/render/GUIElements.h"
 #include "engine/render/Light.h"
-#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Texture.h"
 #include "tween/Errors.h"
 
@@ -67,8 +67,8 @@ TEST_F(ColourValueAudio, OnlyTheFirstColourHolderTakesPart) {
 TEST_F(ColourValueAudio, EveryMaterialOfARendererGoesToTheEndColour) {
     auto go = Make("g");
     engine::Renderer& r = WithMaterials(go, {Color(1, 0, 0, 1), Color(0, 1, 0, 1)});
-    TweenEngine::StartColour(go, TweenEngine::BuildArgs({"colour", Color(0, 0, 1, 0.5f), "duration", 1.0f,
-                                                         "colourproperty", "_tintcolor"}));
+    TweenEngine::StartColour(
+        go, TweenEngine::BuildArgs({"colour", Color(0, 0, 1, 0.5f), "duration", 1.0f, "colourproperty", "_tintcolor"}));
     Step(3);  // applied progress 0.5, linear by default
     auto mats = r.materials();
     ExpectColour(Color(0.5f, 0, 0.5f, 0.75f), mats[0]->GetColor("_TintColor"));
@@ -102,15 +102,27 @@ TEST_F(ColourValueAudio, ColourAndAlphaOptions) {
     };
     const Color start(0.2f, 0.4f, 0.6f, 0.8f);
     const Case cases[] = {
-        {"a channel is ignored beside the colour", &TweenEngine::StartColour,
-         {"colour", Color(1, 1, 1, 1), "alphachannel", 0.0f}, start, Color(1, 1, 1, 1)},
-        {"the amount is the end alpha", &TweenEngine::StartColour, {"colour", Color(1, 1, 1, 1), "amount", 0.25f}, start,
+        {"a channel is ignored beside the colour",
+         &TweenEngine::StartColour,
+         {"colour", Color(1, 1, 1, 1), "alphachannel", 0.0f},
+         start,
+         Color(1, 1, 1, 1)},
+        {"the amount is the end alpha",
+         &TweenEngine::StartColour,
+         {"colour", Color(1, 1, 1, 1), "amount", 0.25f},
+         start,
          Color(1, 1, 1, 0.25f)},
-        {"channels alone", &TweenEngine::StartColour, {"redchannel", 1.0f, "bluechannel", 0.0f}, start,
+        {"channels alone",
+         &TweenEngine::StartColour,
+         {"redchannel", 1.0f, "bluechannel", 0.0f},
+         start,
          Color(1, 0.4f, 0, 0.8f)},
         {"fade", &TweenEngine::StartFade, {"alpha", 0.0f}, start, Color(0.2f, 0.4f, 0.6f, 0)},
-        {"from with amount and alpha", &TweenEngine::StartColourFrom, {"amount", 0.1f, "alpha", 0.3f},
-         Color(0.2f, 0.4f, 0.6f, 0.1f), Color(0.2f, 0.4f, 0.6f, 0.3f)},
+        {"from with amount and alpha",
+         &TweenEngine::StartColourFrom,
+         {"amount", 0.1f, "alpha", 0.3f},
+         Color(0.2f, 0.4f, 0.6f, 0.1f),
+         Color(0.2f, 0.4f, 0.6f, 0.3f)},
         {"fade from", &TweenEngine::StartFadeFrom, {"alpha", 0.0f}, Color(0.2f, 0.4f, 0.6f, 0), start},
     };
     for (const Case& c : cases) {
@@ -155,7 +167,8 @@ TEST_F(ColourValueAudio, ChildrenGetTheirOwnSilentTweensUnlessLeftOut) {
 TEST_F(ColourValueAudio, AnObjectWithoutColourStillRunsItsTween) {
     auto go = Make("g");
     go->AddComponent<Receiver>();
-    TweenEngine::StartColour(go, TweenEngine::BuildArgs({"colour", Color(1, 0, 0, 1), "duration", 0.5f, "onend", "Ended"}));
+    TweenEngine::StartColour(go,
+                             TweenEngine::BuildArgs({"colour", Color(1, 0, 0, 1), "duration", 0.5f, "onend", "Ended"}));
     Finish();
     EXPECT_EQ(1, CountOf("Ended"));
 }
@@ -248,7 +261,8 @@ TEST_F(ColourValueAudio, ValueTypesAndSpeeds) {
         Log().clear();
         auto go = Make("g");
         go->AddComponent<Receiver>();
-        TweenEngine::StartValue(go, TweenEngine::BuildArgs({"from", c.from, "to", c.to, "speed", 5.0f, "onstep", "Stepped"}));
+        TweenEngine::StartValue(
+            go, TweenEngine::BuildArgs({"from", c.from, "to", c.to, "speed", 5.0f, "onstep", "Stepped"}));
         Step(1);
         auto tweens = Tweens(go);
         ASSERT_EQ(1u, tweens.size());

@@ -1,9 +1,9 @@
 // Conflicts between tweens of one object, and the stop, pause, resume and
 // count operations.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "TweenTestSupport.h"
 #include "tween/Errors.h"
@@ -35,7 +35,8 @@ TEST_F(Control, AnIdenticalTweenDropsItselfAndADifferentOneReplaces) {
         TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "duration", 2.0f}));
         Step();
         auto first = Tweens(go)[0];
-        TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "duration", c.secondDuration}));
+        TweenEngine::StartMove(go,
+                               TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "duration", c.secondDuration}));
         Step();
         auto left = Tweens(go);
         ASSERT_EQ(1u, left.size());
@@ -59,7 +60,8 @@ TEST_F(Control, TweensOfAnotherVariantOrStillWaitingAreLeftAlone) {
 
 TEST_F(Control, AValueTweenAheadOfTheOthersEndsEveryCheck) {
     auto go = Make("g");
-    TweenEngine::StartValue(go, TweenEngine::BuildArgs({"from", 0.0f, "to", 1.0f, "onstep", "Stepped", "duration", 5.0f}));
+    TweenEngine::StartValue(go,
+                            TweenEngine::BuildArgs({"from", 0.0f, "to", 1.0f, "onstep", "Stepped", "duration", 5.0f}));
     TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "duration", 5.0f}));
     Step();
     TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "duration", 5.0f}));
@@ -79,7 +81,8 @@ TEST_F(Control, APausedDelayKeepsWhatIsLeftOfIt) {
         Log().clear();
         auto go = Make("g");
         go->AddComponent<Receiver>();
-        TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "delay", 1.0f, "onbegin", "Began"}));
+        TweenEngine::StartMove(
+            go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "delay", 1.0f, "onbegin", "Began"}));
         Step(2);  // the delay began at 0.25 s; now it is 0.5 s
         for (int i = 0; i < pauses; ++i) {
             TweenEngine::PauseAll(go);
@@ -109,7 +112,8 @@ TEST_F(Control, ARegistryWidePauseReachingAnObjectTwicePausesItOnce) {
 TEST_F(Control, APausedRunStandsStillAndGoesOnWithoutANewStart) {
     auto go = Make("g");
     go->AddComponent<Receiver>();
-    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "easing", "linear", "onbegin", "Began"}));
+    TweenEngine::StartMove(
+        go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "easing", "linear", "onbegin", "Began"}));
     Step(2);
     EXPECT_EQ(1.0f, go->transform()->position().x);
     TweenEngine::PauseByType(go, "MOVE");
@@ -132,7 +136,8 @@ TEST_F(Control, APausedRunStandsStillAndGoesOnWithoutANewStart) {
 TEST_F(Control, StoppingDuringTheDelayCancelsTheRun) {
     auto go = Make("g");
     go->AddComponent<Receiver>();
-    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "delay", 0.5f, "onbegin", "Began"}));
+    TweenEngine::StartMove(go,
+                           TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "delay", 0.5f, "onbegin", "Began"}));
     Step(2);
     // The delay runs out in the next frame, the one at whose end the stopped
     // component goes.
@@ -160,7 +165,8 @@ TEST_F(Control, StopsByTypeAndByName) {
     const Case cases[] = {
         {"kind alone, any case", [](const tween::GameObjectRef&) { TweenEngine::StopByType("MoVe"); }, 2},
         {"kind and variant", [](const tween::GameObjectRef&) { TweenEngine::StopByType("moveto"); }, 3},
-        {"a type longer than some kinds", [](const tween::GameObjectRef&) { TweenEngine::StopByType("shakeposition"); }, 3},
+        {"a type longer than some kinds", [](const tween::GameObjectRef&) { TweenEngine::StopByType("shakeposition"); },
+         3},
         {"every type", [](const tween::GameObjectRef&) { TweenEngine::StopByType(""); }, 0},
         {"name, exact case", [](const tween::GameObjectRef&) { TweenEngine::StopByName("slide"); }, 3},
         {"name on one object", [](const tween::GameObjectRef& o) { TweenEngine::StopByName(o, "Slide"); }, 3},

@@ -1,9 +1,9 @@
 // The 32 easing functions: exact values at the sample points, the ends of
 // every kind, and the selection of a function from an easing kind.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "TweenTestSupport.h"
 #include "tween/TweenEngine.h"
@@ -64,9 +64,12 @@ TEST(Easing, SamplePoints) {
     for (const Sample& s : kSamples) {
         SCOPED_TRACE(std::string(tween::EasingKindName(s.kind)) + " at " + std::to_string(s.t));
         const float got = TweenEngine::EasingFor(s.kind)(0.0f, 1.0f, s.t);
-        if (std::isnan(s.expected)) EXPECT_TRUE(std::isnan(got)) << got;
-        else if (s.tolerance == 0) EXPECT_EQ(s.expected, got);
-        else EXPECT_NEAR(s.expected, got, s.tolerance);
+        if (std::isnan(s.expected))
+            EXPECT_TRUE(std::isnan(got)) << got;
+        else if (s.tolerance == 0)
+            EXPECT_EQ(s.expected, got);
+        else
+            EXPECT_NEAR(s.expected, got, s.tolerance);
     }
 }
 

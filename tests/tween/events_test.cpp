@@ -1,15 +1,15 @@
 // The tween event component with its stored form and parameter map, named
 // paths, the button panel, the camera follow rig, and the scene description
 // that holds them.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "TweenTestSupport.h"
-#include "engine/render/Gui.h"
 #include "engine/core/Log.h"
+#include "engine/render/Gui.h"
 #include "tween/CameraFollow.h"
 #include "tween/Errors.h"
 #include "tween/SceneData.h"
@@ -46,8 +46,8 @@ protected:
 // --- parameter map -----------------------------------------------------------------
 
 TEST(ParameterMap, EveryKindHasItsOptions) {
-    const int counts[36] = {17, 17, 4,  15, 15, 21, 21, 8,  17, 17, 3,  17, 17, 3,  24, 24, 27, 27,
-                            10, 22, 19, 18, 20, 20, 20, 20, 6,  19, 19, 19, 19, 5,  22, 18, 17, 14};
+    const int counts[36] = {17, 17, 4,  15, 15, 21, 21, 8,  17, 17, 3,  17, 17, 3, 24, 24, 27, 27,
+                            10, 22, 19, 18, 20, 20, 20, 20, 6,  19, 19, 19, 19, 5, 22, 18, 17, 14};
     const auto& map = TweenEventParameterMap::map();
     ASSERT_EQ(36u, map.size());
     int total = 0;
@@ -80,9 +80,9 @@ TEST(ParameterMap, TypesDependOnTheKind) {
     for (const Case& c : cases) EXPECT_EQ(c.type, TweenEventParameterMap::TypeOf(c.kind, c.key)) << c.key;
 
     const std::pair<TweenEventKind, const char*> absent[] = {
-        {TweenEventKind::SoundShot, "duration"}, {TweenEventKind::SoundShot, "realtime"},
+        {TweenEventKind::SoundShot, "duration"},   {TweenEventKind::SoundShot, "realtime"},
         {TweenEventKind::ShakePosition, "easing"}, {TweenEventKind::PunchScale, "easing"},
-        {TweenEventKind::MoveStep, "delay"},     {TweenEventKind::ScaleStep, "speed"},
+        {TweenEventKind::MoveStep, "delay"},       {TweenEventKind::ScaleStep, "speed"},
     };
     for (const auto& [kind, key] : absent)
         EXPECT_THROW(TweenEventParameterMap::TypeOf(kind, key), tween::KeyNotFoundError) << key;
@@ -120,9 +120,16 @@ TEST_F(Events, ValuesGoIntoTheStoredFormAndComeBack) {
     const PointArray path = {{1, 0, 0}, {2, 0, 0}};
     const tween::TransformArray members = {other->transform(), go->transform()};
     auto values = TweenEngine::BuildArgs({
-        "duration", 2.0f, "position", Vector3(9, 9, 9), "path", path, "easing", tween::EasingKind::BounceOut,
-        "loop", tween::LoopKind::Restart, "local", true, "faceaxis", "y", "onendtarget", tween::GameObjectRef(other),
-        "facetarget", tween::TransformRef(other->transform()), "speed", 3.0f,
+        "duration",    2.0f,
+        "position",    Vector3(9, 9, 9),
+        "path",        path,
+        "easing",      tween::EasingKind::BounceOut,
+        "loop",        tween::LoopKind::Restart,
+        "local",       true,
+        "faceaxis",    "y",
+        "onendtarget", tween::GameObjectRef(other),
+        "facetarget",  tween::TransformRef(other->transform()),
+        "speed",       3.0f,
     });
     event->SetValues(values);
 
@@ -168,7 +175,8 @@ TEST_F(Events, StoringAndRestoringFailures) {
     // A key the kind does not take, and a value of the wrong type: the stored
     // form keeps what it had.
     event->SetValues(TweenEngine::BuildArgs({"alpha", 0.5f}));
-    EXPECT_THROW(event->SetValues(TweenEngine::BuildArgs({"alpha", 0.1f, "position", Vector3()})), tween::KeyNotFoundError);
+    EXPECT_THROW(event->SetValues(TweenEngine::BuildArgs({"alpha", 0.1f, "position", Vector3()})),
+                 tween::KeyNotFoundError);
     EXPECT_THROW(event->SetValues(TweenEngine::BuildArgs({"alpha", true})), engine::BadValueCast);
     EXPECT_EQ((std::vector<float>{0.5f}), event->floatValues);
     event->values.reset();

@@ -1,8 +1,8 @@
 // Move and scale tweens: the end rules of to, by, add and from, speeds,
 // local positions, the exact end, and the smoothed Step operations.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "TweenTestSupport.h"
 #include "engine/scene/Physics.h"
@@ -72,7 +72,8 @@ TEST_F(MoveScale, ATransformTargetIsTakenAtTheCall) {
 // exactly on the end; a by-move adds up its steps instead.
 TEST_F(MoveScale, AMoveToEndsExactlyOnItsEnd) {
     auto go = Make("g");
-    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(0.1f, 0.7f, 1.3f), "duration", 1.0f, "easing", "expoout"}));
+    TweenEngine::StartMove(
+        go, TweenEngine::BuildArgs({"position", Vector3(0.1f, 0.7f, 1.3f), "duration", 1.0f, "easing", "expoout"}));
     Step(4);
     EXPECT_LT(go->transform()->position().x, 0.1f);
     Finish();
@@ -81,7 +82,8 @@ TEST_F(MoveScale, AMoveToEndsExactlyOnItsEnd) {
 
 TEST_F(MoveScale, MovingFromAPointShowsItDuringTheDelay) {
     auto go = Make("g", Vector3(1, 1, 1));
-    TweenEngine::StartMoveFrom(go, TweenEngine::BuildArgs({"position", Vector3(5, 5, 5), "delay", 0.5f, "duration", 0.5f}));
+    TweenEngine::StartMoveFrom(go,
+                               TweenEngine::BuildArgs({"position", Vector3(5, 5, 5), "delay", 0.5f, "duration", 0.5f}));
     ExpectExact(Vector3(5, 5, 5), go->transform()->position());
     Step(2);
     ExpectExact(Vector3(5, 5, 5), go->transform()->position());
@@ -93,7 +95,8 @@ TEST_F(MoveScale, LocalMovesWorkInTheParentsSpace) {
     auto parent = Make("parent", Vector3(10, 0, 0));
     auto child = Make("child");
     child->transform()->SetParent(parent->transform(), false);
-    TweenEngine::StartMove(child, TweenEngine::BuildArgs({"position", Vector3(0, 2, 0), "local", true, "duration", 0.5f}));
+    TweenEngine::StartMove(child,
+                           TweenEngine::BuildArgs({"position", Vector3(0, 2, 0), "local", true, "duration", 0.5f}));
     Finish();
     ExpectExact(Vector3(0, 2, 0), child->transform()->localPosition());
     ExpectExact(Vector3(10, 2, 0), child->transform()->position());
@@ -119,7 +122,8 @@ TEST_F(MoveScale, ASpeedSetsTheDuration) {
 TEST_F(MoveScale, AByMoveInOwnAxesFollowsTheObjectsTurn) {
     auto go = Make("g");
     go->transform()->SetEulerAngles(Vector3(0, 90, 0));  // own x points along world -z
-    TweenEngine::StartMoveBy(go, TweenEngine::BuildArgs({"amount", Vector3(2, 0, 0), "duration", 0.5f, "easing", "linear"}));
+    TweenEngine::StartMoveBy(
+        go, TweenEngine::BuildArgs({"amount", Vector3(2, 0, 0), "duration", 0.5f, "easing", "linear"}));
     Finish();
     ExpectNear(Vector3(0, 0, -2), go->transform()->position(), 1e-5f);
 }
@@ -192,7 +196,8 @@ TEST_F(MoveScale, ScalingFromTakesTheTransformsScaleAndComesBack) {
     auto model = Make("model");
     model->transform()->SetLocalScale(Vector3(4, 4, 4));
     auto go = Make("g");
-    TweenEngine::StartScaleFrom(go, TweenEngine::BuildArgs({"scale", tween::TransformRef(model->transform()), "duration", 0.5f}));
+    TweenEngine::StartScaleFrom(
+        go, TweenEngine::BuildArgs({"scale", tween::TransformRef(model->transform()), "duration", 0.5f}));
     ExpectExact(Vector3(4, 4, 4), go->transform()->localScale());
     Finish();
     ExpectExact(Vector3(1, 1, 1), go->transform()->localScale());

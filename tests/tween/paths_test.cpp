@@ -1,12 +1,12 @@
 // Paths: control points, the spline, lengths, points on paths, drawing, the
 // adjustments of a running move, and moves along paths.
-#include <gtest/gtest.h>
-
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "TweenTestSupport.h"
-#include "engine/render/Gui.h"
 #include "engine/core/Log.h"
+#include "engine/render/Gui.h"
 #include "tween/Errors.h"
 #include "tween/paths/SplinePath.h"
 
@@ -32,8 +32,11 @@ TEST_F(Paths, ControlPointsMirrorTheEndsOrCloseTheLoop) {
     };
     const Case cases[] = {
         {"open, two points", {{0, 0, 0}, {10, 0, 0}}, {{-10, 0, 0}, {0, 0, 0}, {10, 0, 0}, {20, 0, 0}}},
-        {"open, three points", {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, {{-1, -1, 0}, {0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, -1, 0}}},
-        {"closed", {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 0, 0}},
+        {"open, three points",
+         {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}},
+         {{-1, -1, 0}, {0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, -1, 0}}},
+        {"closed",
+         {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 0, 0}},
          {{4, 4, 0}, {0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 0, 0}, {4, 0, 0}}},
     };
     for (const Case& c : cases) {
@@ -130,7 +133,8 @@ TEST_F(Paths, DrawingPolylinesAndCurves) {
 
 TEST_F(Paths, ARunningMoveCanBeRetargetedAndHurried) {
     auto go = Make("g");
-    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "easing", "linear", "speed", 2.0f}));
+    TweenEngine::StartMove(go,
+                           TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "easing", "linear", "speed", 2.0f}));
     Step(1);
     TweenEngine& t = *Tweens(go)[0];
     EXPECT_EQ(2.0f, t.durationSeconds);
@@ -190,7 +194,8 @@ TEST_F(Paths, ALeadInComesFromWhereTheObjectStands) {
 
 TEST_F(Paths, OvershootingEasingsWaitAtTheEndsOfThePath) {
     auto go = Make("g");
-    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"path", PointArray{{0, 0, 0}, {4, 0, 0}}, "duration", 1.0f, "easing", "backin"}));
+    TweenEngine::StartMove(
+        go, TweenEngine::BuildArgs({"path", PointArray{{0, 0, 0}, {4, 0, 0}}, "duration", 1.0f, "easing", "backin"}));
     Step(2);  // back-in dips below 0 at the start: the object stays on the first point
     ExpectExact(Vector3(0, 0, 0), go->transform()->position());
 }
@@ -223,7 +228,8 @@ TEST_F(Paths, MovingFromAPathEndsWhereTheObjectStood) {
     TweenEngine::StartMoveFrom(other, TweenEngine::BuildArgs({"path", PointArray{{0, 0, 0}, {3, 3, 0}}}));
     EXPECT_EQ(2u, TweenEngine::Registry[0]->Find("path")->As<PointArray>().size());
 
-    EXPECT_THROW(TweenEngine::StartMoveFrom(go, TweenEngine::BuildArgs({"path", PointArray{}})), tween::IndexOutOfRangeError);
+    EXPECT_THROW(TweenEngine::StartMoveFrom(go, TweenEngine::BuildArgs({"path", PointArray{}})),
+                 tween::IndexOutOfRangeError);
 }
 
 TEST_F(Paths, ASpeedMeasuresTheWholeControlArray) {

@@ -1,10 +1,10 @@
 // Rotate and look tweens: the shorter way, turns by degrees and by full
 // turns, speeds, looking at points and transforms, one-axis looks, and the
 // smoothed StepRotate and StepLook.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "TweenTestSupport.h"
 #include "engine/core/Log.h"
@@ -37,17 +37,19 @@ TEST_F(RotateLook, AngleLerpTakesTheShorterWay) {
         float start, end, t, expected;
     };
     const Case cases[] = {
-        {350, 10, 1, 370}, {10, 350, 1, -10}, {0, 180, 1, 180},  {0, -180, 1, -180},
+        {350, 10, 1, 370}, {10, 350, 1, -10}, {0, 180, 1, 180},     {0, -180, 1, -180},
         {0, 190, 1, -170}, {0, 720, 1, 360},  {350, 10, 0.5f, 360}, {20, 40, 0.25f, 25},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.expected, TweenEngine::AngleLerp(c.start, c.end, c.t)) << c.start << " -> " << c.end << " at " << c.t;
+        EXPECT_EQ(c.expected, TweenEngine::AngleLerp(c.start, c.end, c.t))
+            << c.start << " -> " << c.end << " at " << c.t;
 }
 
 TEST_F(RotateLook, ARotateToTurnsTheShorterWay) {
     auto go = Make("g");
     go->transform()->SetEulerAngles(Vector3(0, 350, 0));
-    TweenEngine::StartRotate(go, TweenEngine::BuildArgs({"rotation", Vector3(0, 10, 0), "duration", 1.0f, "easing", "linear"}));
+    TweenEngine::StartRotate(
+        go, TweenEngine::BuildArgs({"rotation", Vector3(0, 10, 0), "duration", 1.0f, "easing", "linear"}));
     Step(1);
     TweenEngine& t = *Tweens(go)[0];
     EXPECT_NEAR(370.0f, t.workVector3[1].y, 1e-3f);
@@ -90,7 +92,8 @@ TEST_F(RotateLook, SpeedsAndTurnsByDegreesAndByFullTurns) {
 TEST_F(RotateLook, RotatingFromShowsTheAnglesAndComesBack) {
     auto go = Make("g");
     go->transform()->SetEulerAngles(Vector3(0, 30, 0));
-    TweenEngine::StartRotateFrom(go, TweenEngine::BuildArgs({"rotation", Vector3(0, 120, 0), "delay", 0.5f, "duration", 0.5f}));
+    TweenEngine::StartRotateFrom(
+        go, TweenEngine::BuildArgs({"rotation", Vector3(0, 120, 0), "delay", 0.5f, "duration", 0.5f}));
     ExpectRotation(Vector3(0, 120, 0), *go->transform());
     Step(2);
     ExpectRotation(Vector3(0, 120, 0), *go->transform());
@@ -158,7 +161,8 @@ TEST_F(RotateLook, ALookTurnsToFaceItsTarget) {
 
 TEST_F(RotateLook, AnAxisNameInAnotherCaseRestrictsNothing) {
     auto go = Make("g");
-    TweenEngine::StartLook(go, TweenEngine::BuildArgs({"facetarget", Vector3(10, 10, 0), "faceaxis", "Y", "duration", 0.5f}));
+    TweenEngine::StartLook(
+        go, TweenEngine::BuildArgs({"facetarget", Vector3(10, 10, 0), "faceaxis", "Y", "duration", 0.5f}));
     Finish();
     EXPECT_GT(std::fabs(Quaternion::Angle(Quaternion::Euler(Vector3(0, 90, 0)), go->transform()->rotation())), 1.0f);
 }
@@ -167,7 +171,8 @@ TEST_F(RotateLook, ALookThroughThreeSixtyEndsAtThreeSeventy) {
     auto go = Make("g");
     go->transform()->SetEulerAngles(Vector3(0, 350, 0));
     const float rad = 10.0f * engine::Mathf::Deg2Rad;
-    TweenEngine::StartLook(go, TweenEngine::BuildArgs({"facetarget", Vector3(std::sin(rad), 0, std::cos(rad)), "speed", 10.0f}));
+    TweenEngine::StartLook(
+        go, TweenEngine::BuildArgs({"facetarget", Vector3(std::sin(rad), 0, std::cos(rad)), "speed", 10.0f}));
     Step(1);
     TweenEngine& t = *Tweens(go)[0];
     EXPECT_NEAR(370.0f, t.workVector3[1].y, 1e-2f);

@@ -1,11 +1,11 @@
 // The run cycle, stepped frame by frame on the deterministic driver: the
 // order and timing of callbacks, the finish, loops, delays, real-time
 // stepping, physics stepping, and what ends a tween early.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "TweenTestSupport.h"
 #include "engine/core/Log.h"
@@ -29,8 +29,8 @@ protected:
     engine::Handle<engine::GameObject> Mover(std::initializer_list<Value> extra = {}) {
         auto go = Make("mover");
         go->AddComponent<Receiver>();
-        std::vector<Value> args = {"position", Vector3(4, 0, 0), "duration", 1.0f, "easing", "linear",
-                                   "onbegin",  "Began",          "onstep",   "Stepped", "onend", "Ended"};
+        std::vector<Value> args = {"position", Vector3(4, 0, 0), "duration", 1.0f,      "easing", "linear",
+                                   "onbegin",  "Began",          "onstep",   "Stepped", "onend",  "Ended"};
         args.insert(args.end(), extra.begin(), extra.end());
         TweenEngine::StartMove(go, TweenEngine::BuildArgs(std::span<const Value>(args)));
         return go;
@@ -70,7 +70,8 @@ TEST_F(RunCycle, TheCompleteCallbackComesAfterTheTableLeft) {
         registrySizes.push_back(int(TweenEngine::Registry.size()));
         EXPECT_FALSE(t.running);
     });
-    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(1, 0, 0), "duration", 0.5f, "onend", onEnd}));
+    TweenEngine::StartMove(go,
+                           TweenEngine::BuildArgs({"position", Vector3(1, 0, 0), "duration", 0.5f, "onend", onEnd}));
     Step(4);
     EXPECT_EQ(std::vector<int>{0}, registrySizes);
 }
@@ -152,7 +153,8 @@ TEST_F(RunCycle, RealTimeSteppingIgnoresTheTimeScale) {
     engine::Time::SetTimeScale(0.5f);
     auto scaled = Make("scaled"), real = Make("real");
     TweenEngine::StartMove(scaled, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "easing", "linear"}));
-    TweenEngine::StartMove(real, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "easing", "linear", "realtime", true}));
+    TweenEngine::StartMove(
+        real, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "easing", "linear", "realtime", true}));
     Step(3);
     EXPECT_EQ(1.0f, scaled->transform()->position().x);  // two steps of 0.125 s
     EXPECT_EQ(2.0f, real->transform()->position().x);    // two steps of 0.25 s
@@ -212,9 +214,9 @@ TEST_F(RunCycle, CallbacksGoToTheirReceiverWithTheirParameter) {
     auto go = Make("g");
     auto listener = Make("listener");
     listener->AddComponent<Receiver>();
-    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(1, 0, 0), "duration", 0.25f, "onend",
-                                                       "Ended", "onendtarget", tween::GameObjectRef(listener),
-                                                       "onendargs", "done"}));
+    TweenEngine::StartMove(
+        go, TweenEngine::BuildArgs({"position", Vector3(1, 0, 0), "duration", 0.25f, "onend", "Ended", "onendtarget",
+                                    tween::GameObjectRef(listener), "onendargs", "done"}));
     Step(3);
     ASSERT_EQ(1u, Log().size());
     EXPECT_EQ("done", Log()[0].param.As<std::string>());

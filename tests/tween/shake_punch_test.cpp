@@ -1,9 +1,9 @@
 // Shake and punch tweens: the bounds of their offsets on every step, the
 // exact restoration at the end, and how they meet other motion.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "TweenTestSupport.h"
 
@@ -94,9 +94,15 @@ TEST_F(ShakePunch, PunchCurveValues) {
         float amplitude, t, expected, tolerance;
     };
     const Case cases[] = {
-        {1, 0.05f, 0.6123725f, 1e-7f}, {1, 0.1f, 0.4330127f, 1e-7f}, {1, 0.2f, -0.2165064f, 1e-7f},
-        {2, 0.05f, 1.2247449f, 1e-7f}, {1, 0.999f, 0.00086f, 1e-5f}, {3, 0.0f, 0.0f, 0},
-        {3, 1.0f, 0.0f, 0},            {1, 0.15f, 0.0f, 1e-6f},      {1, 0.3f, 0.0f, 1e-6f},
+        {1, 0.05f, 0.6123725f, 1e-7f},
+        {1, 0.1f, 0.4330127f, 1e-7f},
+        {1, 0.2f, -0.2165064f, 1e-7f},
+        {2, 0.05f, 1.2247449f, 1e-7f},
+        {1, 0.999f, 0.00086f, 1e-5f},
+        {3, 0.0f, 0.0f, 0},
+        {3, 1.0f, 0.0f, 0},
+        {1, 0.15f, 0.0f, 1e-6f},
+        {1, 0.3f, 0.0f, 1e-6f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(c.expected, TweenEngine::PunchCurve(c.amplitude, c.t), c.tolerance) << c.amplitude << ", " << c.t;
@@ -141,8 +147,8 @@ TEST_F(ShakePunch, PunchesSwingBackToTheStart) {
 
 TEST_F(ShakePunch, APositionPunchAddsToOtherMotion) {
     auto go = Make("g");
-    TweenEngine::StartPunchPosition(go, TweenEngine::BuildArgs({"amount", Vector3(1, 0, 0), "duration", 0.5f, "space",
-                                                                engine::Space::World}));
+    TweenEngine::StartPunchPosition(
+        go, TweenEngine::BuildArgs({"amount", Vector3(1, 0, 0), "duration", 0.5f, "space", engine::Space::World}));
     Step(4);
     go->transform()->Translate(Vector3(0, 3, 0), engine::Space::World);
     Step(20);

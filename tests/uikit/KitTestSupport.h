@@ -3,20 +3,20 @@
 // builders for a UI root with a camera and a panel.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Raster.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Shader.h"
-#include "engine/core/Testing.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIAtlasSprite.h"

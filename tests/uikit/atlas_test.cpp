@@ -1,9 +1,8 @@
 // Sprite atlases: the replacement chain, pixel size, lookups and the name
 // index, name filters, the premultiplied test and legacy records.
 #include "KitTestSupport.h"
-
-#include "engine/io/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 
 using namespace kittest;
 using uikit::SpriteRecordRef;

@@ -1,13 +1,12 @@
 // The kit's smaller components: the real-time clock, the panel spring and
 // the animators, the engine sprite element and its frame animation, the
 // texture quad, the atlas sprite frame animation and the tooltip box.
-#include "KitTestSupport.h"
-
 #include <cmath>
 
+#include "KitTestSupport.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputEvents.h"
 #include "engine/render/Sprite.h"
-#include "engine/core/Time.h"
 #include "uikit/UIEngineSprite.h"
 #include "uikit/UIPanelSpring.h"
 #include "uikit/UIRealClock.h"

@@ -1,11 +1,10 @@
 // Draw calls and geometry buffers: the mesh upload with its vertex limit,
 // the index cache, the pool, shader variants and the clip parameters of
 // nested soft-clipping panels.
-#include "KitTestSupport.h"
-
 #include <climits>
 #include <cmath>
 
+#include "KitTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "uikit/panel/UITextureQuad.h"

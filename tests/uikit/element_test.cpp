@@ -1,12 +1,11 @@
 // Anchored rectangles and elements: defaults, anchors, corners and pivots,
 // sizes and aspect, colour invalidation, depth, movement and geometry
 // updates, edge moves and colliders.
-#include "KitTestSupport.h"
-
 #include <climits>
 
-#include "engine/scene/Physics.h"
+#include "KitTestSupport.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Physics.h"
 
 using namespace kittest;
 using engine::GameObject;

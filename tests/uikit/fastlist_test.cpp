@@ -1,10 +1,10 @@
 // The kit's list: storage growth and trimming, stale slots, insertion,
 // removal, stable exchange sort and the enumerator.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "uikit/UIFastList.h"
 

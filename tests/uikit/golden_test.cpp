@@ -2,11 +2,11 @@
 // bars, a soft-clipped list), and pixel checks of the soft clip's edge.
 //
 // CLIENT_UPDATE_GOLDEN=1 writes the images anew instead of comparing.
-#include "KitTestSupport.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "KitTestSupport.h"
 
 using namespace kittest;
 using engine::Color;

@@ -3,7 +3,6 @@
 // panels, the camera chosen for a layer, anchors to objects seen through
 // another camera, and what is left behind when the last panel goes.
 #include "KitTestSupport.h"
-
 #include "engine/core/Time.h"
 
 using namespace kittest;

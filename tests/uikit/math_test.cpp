@@ -1,10 +1,10 @@
 // The kit's numbers: wrapping, packing, rectangles, springs, distances and
 // the small colour and random helpers of the tools.
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cmath>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"

@@ -1,13 +1,12 @@
 // Render panels: batching into draw calls, render queues, refills, the
 // clip settings and their rules, visibility, constraining, the registry and
 // the draw calls' placement.
-#include "KitTestSupport.h"
-
 #include <climits>
 
+#include "KitTestSupport.h"
 #include "engine/core/Log.h"
-#include "engine/render/Mesh.h"
 #include "engine/core/Time.h"
+#include "engine/render/Mesh.h"
 #include "uikit/UIRealClock.h"
 #include "uikit/panel/UITextureQuad.h"
 

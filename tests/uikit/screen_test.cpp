@@ -1,7 +1,6 @@
 // Screen roots (active height, pixel size, scale), screen anchors, screen
 // stretches and the two camera fits, on several screen sizes.
 #include "KitTestSupport.h"
-
 #include "engine/core/Reflection.h"
 #include "uikit/UIScreenAnchor.h"
 #include "uikit/panel/UICameraFit.h"

@@ -1,9 +1,9 @@
 // Atlas sprites: record resolution, sizes, drawing rectangles and texture
 // rectangles, and the simple, sliced, tiled, segmented and filled geometry,
 // vertex by vertex.
-#include "KitTestSupport.h"
-
 #include <cmath>
+
+#include "KitTestSupport.h"
 
 using namespace kittest;
 using engine::Color32;

@@ -1,18 +1,17 @@
 // The kit's tools around the scene: building a UI root, small files (and
 // the names callers may use), sounds, the debug overlay and property
 // binding.
-#include "KitTestSupport.h"
-
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Application.h"
+#include "KitTestSupport.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/core/Reflection.h"
 #include "engine/io/Files.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Gui.h"
 #include "engine/scene/LayerMask.h"
-#include "engine/io/PlayerPrefs.h"
-#include "engine/core/Reflection.h"
 #include "uikit/UIPropertyBinding.h"
 
 using namespace kittest;

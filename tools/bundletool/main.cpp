@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/AssetBundle.h"
 #include "engine/core/Log.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/io/Resources.h"
 
 namespace fs = std::filesystem;

@@ -19,10 +19,6 @@
 #include "account_server.h"
 
 #define ASIO_STANDALONE
-#include <asio.hpp>
-#include <nlohmann/json.hpp>
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <atomic>
 #include <deque>
@@ -36,6 +32,10 @@
 #include <sstream>
 #include <thread>
 #include <vector>
+
+#include <asio.hpp>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 
 namespace devserver {
 
@@ -88,7 +88,8 @@ Fields ParseForm(std::string_view body) {
     size_t start = 0;
     while (start <= body.size()) {
         size_t amp = body.find('&', start);
-        std::string_view pair = body.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
+        std::string_view pair =
+            body.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
         if (!pair.empty()) {
             size_t eq = pair.find('=');
             std::string key = UrlDecode(pair.substr(0, eq));
@@ -107,13 +108,20 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     int bits = 0;
     for (char c : text) {
         int v;
-        if (c >= 'A' && c <= 'Z') v = c - 'A';
-        else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-        else if (c >= '0' && c <= '9') v = c - '0' + 52;
-        else if (c == '+') v = 62;
-        else if (c == '/') v = 63;
-        else if (c == '=' || c == '\n' || c == '\r') continue;
-        else return std::nullopt;
+        if (c >= 'A' && c <= 'Z')
+            v = c - 'A';
+        else if (c >= 'a' && c <= 'z')
+            v = c - 'a' + 26;
+        else if (c >= '0' && c <= '9')
+            v = c - '0' + 52;
+        else if (c == '+')
+            v = 62;
+        else if (c == '/')
+            v = 63;
+        else if (c == '=' || c == '\n' || c == '\r')
+            continue;
+        else
+            return std::nullopt;
         acc = (acc << 6) | uint32_t(v);
         bits += 6;
         if (bits >= 8) {
@@ -156,12 +164,18 @@ struct Reply {
 
 const char* StatusText(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 
@@ -271,7 +285,8 @@ struct AccountServer::Impl {
 
     json AccountOp(const std::string& op, const Fields& f) {
         if (!SignOk(op, f)) return Error("invalid_request");
-        const bool needsClient = op.rfind("oauth2/", 0) == 0 && op != "oauth2/token" && op != "oauth2/fast_register_phone";
+        const bool needsClient =
+            op.rfind("oauth2/", 0) == 0 && op != "oauth2/token" && op != "oauth2/fast_register_phone";
         if (needsClient && Get(f, "client_id") != options.appKey) return Error("unauthorized_client");
 
         if (op == "oauth2/login") {
@@ -296,8 +311,8 @@ struct AccountServer::Impl {
             if (g != guests.end()) {
                 auto u = users.find(g->second);
                 if (u != users.end() && u->second.guest)
-                    return json{{"user_id", u->second.name}, {"password", u->second.password}, {"type", 1},
-                                {"is_register", 0}};
+                    return json{
+                        {"user_id", u->second.name}, {"password", u->second.password}, {"type", 1}, {"is_register", 0}};
             }
             std::string name;
             do name = "G" + RandomDigits(9);
@@ -375,7 +390,8 @@ struct AccountServer::Impl {
             auto u = users.find(Get(f, "username"));
             if (u == users.end()) return Error("username_not_exist");
             bool email = op == "user/cp_email";
-            if ((email ? u->second.email : u->second.phone).empty()) return Error(email ? "unset_email" : "unset_phone");
+            if ((email ? u->second.email : u->second.phone).empty())
+                return Error(email ? "unset_email" : "unset_phone");
             return json{{"ok", 1}};
         }
         if (op == "user/ccp_phone" || op == "user/ccp_email") {
@@ -401,8 +417,8 @@ struct AccountServer::Impl {
         std::string customInfo = Get(f, "customInfo");
         std::string time = Get(f, "time");
         bool signOk = Md5Hex(customInfo + time + options.paySigningKey, false) == Get(f, "sign");
-        json record{{"customInfo", customInfo}, {"money", Get(f, "money")}, {"idfa", Get(f, "idfa")},
-                    {"signOk", signOk}};
+        json record{
+            {"customInfo", customInfo}, {"money", Get(f, "money")}, {"idfa", Get(f, "idfa")}, {"signOk", signOk}};
         json answer;
         auto receiptText = Base64Decode(Get(f, "certificate"));
         json receipt = receiptText ? json::parse(*receiptText, nullptr, false) : json();
@@ -529,10 +545,14 @@ struct AccountServer::Impl {
                 out.delayMs = fault->value.empty() ? options.slowMs : std::atoi(fault->value.c_str());
         }
 
-        if (op == "pay") answer = PayCallback(f);
-        else if (op == "package") answer = json{{"url", options.marketUrl}};
-        else if (op == "regstat") answer = json{{"ok", 1}};
-        else answer = AccountOp(op, f);
+        if (op == "pay")
+            answer = PayCallback(f);
+        else if (op == "package")
+            answer = json{{"url", options.marketUrl}};
+        else if (op == "regstat")
+            answer = json{{"ok", 1}};
+        else
+            answer = AccountOp(op, f);
 
         if (fault && fault->kind == "omit" && answer.is_object()) answer.erase(fault->value);
         out.body = answer.dump();
@@ -561,7 +581,8 @@ private:
     }
 
     void ParseHead(size_t headLength) {
-        std::string head(asio::buffers_begin(buffer_.data()), asio::buffers_begin(buffer_.data()) + std::ptrdiff_t(headLength));
+        std::string head(asio::buffers_begin(buffer_.data()),
+                         asio::buffers_begin(buffer_.data()) + std::ptrdiff_t(headLength));
         buffer_.consume(headLength);
         if (head.size() > 64 * 1024) return Close();
         request_ = Request();
@@ -623,7 +644,8 @@ private:
     }
 
     void Dispatch(size_t length) {
-        request_.body.assign(asio::buffers_begin(buffer_.data()), asio::buffers_begin(buffer_.data()) + std::ptrdiff_t(length));
+        request_.body.assign(asio::buffers_begin(buffer_.data()),
+                             asio::buffers_begin(buffer_.data()) + std::ptrdiff_t(length));
         buffer_.consume(length);
         Reply reply = server_.Handle(request_);
         if (server_.options.verbose)
@@ -660,8 +682,10 @@ private:
         auto self = shared_from_this();
         asio::async_write(socket_, asio::buffer(*text), [self, text](std::error_code ec, size_t) {
             if (ec) return;
-            if (self->keepAlive_) self->ReadHead();
-            else self->Close();
+            if (self->keepAlive_)
+                self->ReadHead();
+            else
+                self->Close();
         });
     }
 

@@ -1,13 +1,5 @@
 #include "game_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -16,6 +8,14 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include "mode_support.h"
 #include "net/Registry.h"
@@ -44,7 +44,8 @@ void Put32(Bytes& b, int32_t v) {
 }
 
 int32_t Get32(const uint8_t* p) {
-    return static_cast<int32_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24));
+    return static_cast<int32_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
+                                (uint32_t(p[3]) << 24));
 }
 
 Bytes Frame(int32_t id, int32_t code, const Bytes& payload) {
@@ -79,9 +80,7 @@ int64_t NowMs() {
         .count();
 }
 
-void Log(const std::string& line) {
-    std::cout << "game: " << line << std::endl;
-}
+void Log(const std::string& line) { std::cout << "game: " << line << std::endl; }
 
 // The loopback address of the family (AF_INET or AF_INET6) at port, in ss;
 // returns its length.
@@ -148,18 +147,24 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
             return true;
         };
         bool ok = true;
-        if (a.verb == "login") ok = need(1, 2) && numbers(0, 2);
-        else if (a.verb == "session" || a.verb == "close") ok = need(0, 0);
-        else if (a.verb == "clock") ok = need(1, 2) && (a.args[0] == "now" || numbers(0, 1)) && numbers(1, 2);
+        if (a.verb == "login")
+            ok = need(1, 2) && numbers(0, 2);
+        else if (a.verb == "session" || a.verb == "close")
+            ok = need(0, 0);
+        else if (a.verb == "clock")
+            ok = need(1, 2) && (a.args[0] == "now" || numbers(0, 1)) && numbers(1, 2);
         else if (a.verb == "send") {
             Bytes b;
             ok = need(2, 3) && numbers(0, 2) && (a.args.size() < 3 || ParseHex(a.args[2], b));
-        } else if (a.verb == "burst") ok = need(3, 3) && numbers(0, 3);
-        else if (a.verb == "split" || a.verb == "wait") ok = need(1, 1) && numbers(0, 1);
+        } else if (a.verb == "burst")
+            ok = need(3, 3) && numbers(0, 3);
+        else if (a.verb == "split" || a.verb == "wait")
+            ok = need(1, 1) && numbers(0, 1);
         else if (a.verb == "raw") {
             Bytes b;
             ok = need(1, 1) && ParseHex(a.args[0], b);
-        } else return fail("unknown action '" + a.verb + "'");
+        } else
+            return fail("unknown action '" + a.verb + "'");
         if (!ok) return fail("bad arguments for '" + a.verb + "'");
         out.sections[section].push_back(std::move(a));
     }
@@ -350,8 +355,10 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             } else if (a.verb == "session") {
                 sessionData();
             } else if (a.verb == "clock") {
-                if (a.args[0] == "now") clock(std::nullopt, 0);
-                else clock(static_cast<int32_t>(v[0]), a.args.size() > 1 ? static_cast<int32_t>(v[1]) : 0);
+                if (a.args[0] == "now")
+                    clock(std::nullopt, 0);
+                else
+                    clock(static_cast<int32_t>(v[0]), a.args.size() > 1 ? static_cast<int32_t>(v[1]) : 0);
             } else if (a.verb == "send") {
                 Bytes payload;
                 if (a.args.size() > 2) ParseHex(a.args[2], payload);
@@ -450,10 +457,13 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 }
             } else if (id == kClockRequestCommand && payload.empty()) {
                 if (options_.verbose) Log(who + ": clock request");
-                if (auto* actions = section("clock")) run(*actions);
-                else clock(std::nullopt, 0);
+                if (auto* actions = section("clock"))
+                    run(*actions);
+                else
+                    clock(std::nullopt, 0);
             } else {
-                if (auto* actions = section("message " + std::to_string(id))) run(*actions);
+                if (auto* actions = section("message " + std::to_string(id)))
+                    run(*actions);
                 else if (options_.verbose)
                     Log(who + ": message " + std::to_string(id) + " (" + std::to_string(payload.size()) + " bytes)");
             }

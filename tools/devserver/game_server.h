@@ -53,9 +53,9 @@ struct GameScript {
 };
 
 struct GameOptions {
-    int port = 0;          // 0: a free port (the same on both addresses)
-    bool ipv4 = true;      // 127.0.0.1
-    bool ipv6 = true;      // ::1
+    int port = 0;      // 0: a free port (the same on both addresses)
+    bool ipv4 = true;  // 127.0.0.1
+    bool ipv6 = true;  // ::1
     GameScript script;
     bool neverAccept = false;  // listen, but never accept (connects hang)
     int clockEveryMs = 0;      // also push a clock message this often (0: never)

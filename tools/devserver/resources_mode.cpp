@@ -9,11 +9,11 @@
 // --faults turns on the test paths (/__fault/..., /__echo; see
 // resources_server.h). Runs until SIGINT or SIGTERM. Bad options: one line
 // on standard error, exit status 2.
-#include <signal.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <signal.h>
 
 #include "mode_support.h"
 #include "resources_server.h"

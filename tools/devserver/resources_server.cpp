@@ -1,13 +1,5 @@
 #include "resources_server.h"
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -18,6 +10,14 @@
 #include <iostream>
 #include <map>
 #include <optional>
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace devserver {
 namespace fs = std::filesystem;
@@ -66,20 +66,34 @@ bool Decode(const std::string& in, std::string& out) {
 
 const char* Reason(int code) {
     switch (code) {
-        case 200: return "OK";
-        case 206: return "Partial Content";
-        case 400: return "Bad Request";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 411: return "Length Required";
-        case 413: return "Payload Too Large";
-        case 416: return "Range Not Satisfiable";
-        case 431: return "Request Header Fields Too Large";
-        case 500: return "Internal Server Error";
-        case 501: return "Not Implemented";
-        case 503: return "Service Unavailable";
-        default: return code < 300 ? "OK" : (code < 500 ? "Client Error" : "Server Error");
+        case 200:
+            return "OK";
+        case 206:
+            return "Partial Content";
+        case 400:
+            return "Bad Request";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 411:
+            return "Length Required";
+        case 413:
+            return "Payload Too Large";
+        case 416:
+            return "Range Not Satisfiable";
+        case 431:
+            return "Request Header Fields Too Large";
+        case 500:
+            return "Internal Server Error";
+        case 501:
+            return "Not Implemented";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return code < 300 ? "OK" : (code < 500 ? "Client Error" : "Server Error");
     }
 }
 
@@ -131,7 +145,8 @@ std::optional<Range> ParseRange(const std::string& header, int64_t size) {
     if (dash == std::string::npos) return std::nullopt;
     std::string a = Trim(ranges.substr(0, dash)), b = Trim(ranges.substr(dash + 1));
     auto digits = [](const std::string& s) {
-        return !s.empty() && s.size() < 19 && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        return !s.empty() && s.size() < 19 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     };
     if (a.empty()) {
         if (!digits(b)) return std::nullopt;
@@ -352,7 +367,8 @@ bool ReadRequest(int fd, std::string& buffer, const std::atomic<bool>& stop, Req
     }
     if (auto it = req.headers.find("content-length"); it != req.headers.end()) {
         const std::string& v = it->second;
-        if (v.empty() || v.size() > 12 || !std::all_of(v.begin(), v.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        if (v.empty() || v.size() > 12 ||
+            !std::all_of(v.begin(), v.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
             bad = 400;
             return false;
         }
@@ -432,7 +448,8 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
                 if (code < 200 || code > 599) code = 500;
                 ok = answer(code, std::string(Reason(code)) + "\n");
             } else if (fault == "hang") {
-                if (options_.verbose) std::cout << "devserver resources: " << req.method << " " << path << " hang\n" << std::flush;
+                if (options_.verbose)
+                    std::cout << "devserver resources: " << req.method << " " << path << " hang\n" << std::flush;
                 // Never answer; the client gives up (or the server stops).
                 while (!stop_) {
                     pollfd p{fd, POLLIN, 0};
@@ -458,7 +475,8 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
                     std::ifstream in(full, std::ios::binary);
                     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
                     int64_t size = int64_t(data.size());
-                    std::string extra = std::string("Content-Type: ") + ContentType(full) + "\r\nAccept-Ranges: bytes\r\n";
+                    std::string extra =
+                        std::string("Content-Type: ") + ContentType(full) + "\r\nAccept-Ranges: bytes\r\n";
                     int64_t first = 0, last = size - 1;
                     int code = 200;
                     if (auto it = req.headers.find("range"); it != req.headers.end() && fault.empty()) {
@@ -470,8 +488,8 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
                             first = r->first;
                             last = r->last;
                             code = 206;
-                            extra += "Content-Range: bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" +
-                                     std::to_string(size) + "\r\n";
+                            extra += "Content-Range: bytes " + std::to_string(first) + "-" + std::to_string(last) +
+                                     "/" + std::to_string(size) + "\r\n";
                         }
                     }
                     {
@@ -497,7 +515,8 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
         }
     done:
         if (options_.verbose)
-            std::cout << "devserver resources: " << req.method << " " << req.path << " " << status << "\n" << std::flush;
+            std::cout << "devserver resources: " << req.method << " " << req.path << " " << status << "\n"
+                      << std::flush;
         if (!ok || !keepAlive) break;
     }
     ::shutdown(fd, SHUT_RDWR);

@@ -22,14 +22,22 @@ std::string HexOf(const Bytes& b) { return b ? ToHex(*b) : std::string(); }
 
 Json ScalarJson(const FieldSlot& s) {
     switch (s.ValueType()) {
-        case net::kInt32: return s.GetInt32();
-        case net::kInt64: return s.GetInt64();
-        case net::kUInt32: return s.GetUInt32();
-        case net::kUInt64: return s.GetUInt64();
-        case net::kFloat: return static_cast<double>(s.GetFloat());
-        case net::kDouble: return s.GetDouble();
-        case net::kBool: return s.GetInt32() != 0;
-        default: return nullptr;
+        case net::kInt32:
+            return s.GetInt32();
+        case net::kInt64:
+            return s.GetInt64();
+        case net::kUInt32:
+            return s.GetUInt32();
+        case net::kUInt64:
+            return s.GetUInt64();
+        case net::kFloat:
+            return static_cast<double>(s.GetFloat());
+        case net::kDouble:
+            return s.GetDouble();
+        case net::kBool:
+            return s.GetInt32() != 0;
+        default:
+            return nullptr;
     }
 }
 
@@ -50,23 +58,39 @@ Json ToJson(MessageBase& message) {
         std::string key = std::to_string(i + 1);
         void* obj = s.GetObject();
         switch (s.GetCode()) {
-            case net::kString: out[key] = obj ? *static_cast<std::string*>(obj) : std::string(); break;
-            case net::kBytes: out[key] = obj ? HexOf(*static_cast<Bytes*>(obj)) : std::string(); break;
+            case net::kString:
+                out[key] = obj ? *static_cast<std::string*>(obj) : std::string();
+                break;
+            case net::kBytes:
+                out[key] = obj ? HexOf(*static_cast<Bytes*>(obj)) : std::string();
+                break;
             case net::kMessage:
                 out[key] = obj ? ToJson(*static_cast<MessageBase*>(obj)) : Json(nullptr);
                 break;
-            case net::kRepeated + net::kInt32: out[key] = ArrayOf<int32_t>(s); break;
-            case net::kRepeated + net::kInt64: out[key] = ArrayOf<int64_t>(s); break;
-            case net::kRepeated + net::kUInt32: out[key] = ArrayOf<uint32_t>(s); break;
-            case net::kRepeated + net::kUInt64: out[key] = ArrayOf<uint64_t>(s); break;
+            case net::kRepeated + net::kInt32:
+                out[key] = ArrayOf<int32_t>(s);
+                break;
+            case net::kRepeated + net::kInt64:
+                out[key] = ArrayOf<int64_t>(s);
+                break;
+            case net::kRepeated + net::kUInt32:
+                out[key] = ArrayOf<uint32_t>(s);
+                break;
+            case net::kRepeated + net::kUInt64:
+                out[key] = ArrayOf<uint64_t>(s);
+                break;
             case net::kRepeated + net::kFloat: {
                 Json a = Json::array();
                 for (float v : List<float>(s)) a.push_back(static_cast<double>(v));
                 out[key] = a;
                 break;
             }
-            case net::kRepeated + net::kDouble: out[key] = ArrayOf<double>(s); break;
-            case net::kRepeated + net::kString: out[key] = ArrayOf<std::string>(s); break;
+            case net::kRepeated + net::kDouble:
+                out[key] = ArrayOf<double>(s);
+                break;
+            case net::kRepeated + net::kString:
+                out[key] = ArrayOf<std::string>(s);
+                break;
             case net::kRepeated + net::kBool: {
                 Json a = Json::array();
                 for (bool v : List<bool>(s)) a.push_back(v);
@@ -91,7 +115,9 @@ Json ToJson(MessageBase& message) {
                 out[key] = a;
                 break;
             }
-            default: out[key] = ScalarJson(s); break;
+            default:
+                out[key] = ScalarJson(s);
+                break;
         }
     }
     return out;
@@ -172,15 +198,33 @@ void SetField(FieldSlot& s, const Json& v, const std::string& path) {
         for (size_t k = 0; k < a.size(); ++k) add(a[k], path + "[" + std::to_string(k) + "]");
     };
     switch (s.GetCode()) {
-        case net::kInt32: s.SetInt32(static_cast<int32_t>(Signed(v, path, INT32_MIN, INT32_MAX))); break;
-        case net::kInt64: s.SetInt64(Signed(v, path, INT64_MIN, INT64_MAX)); break;
-        case net::kUInt32: s.SetUInt32(static_cast<uint32_t>(Unsigned(v, path, UINT32_MAX))); break;
-        case net::kUInt64: s.SetUInt64(Unsigned(v, path, UINT64_MAX)); break;
-        case net::kFloat: s.SetFloat(Float(v, path)); break;
-        case net::kDouble: s.SetDouble(Real(v, path)); break;
-        case net::kBool: s.SetInt32(Boolean(v, path) ? 1 : 0); break;
-        case net::kString: *static_cast<std::string*>(obj) = Text(v, path); break;
-        case net::kBytes: *static_cast<Bytes*>(obj) = HexBytes(v, path); break;
+        case net::kInt32:
+            s.SetInt32(static_cast<int32_t>(Signed(v, path, INT32_MIN, INT32_MAX)));
+            break;
+        case net::kInt64:
+            s.SetInt64(Signed(v, path, INT64_MIN, INT64_MAX));
+            break;
+        case net::kUInt32:
+            s.SetUInt32(static_cast<uint32_t>(Unsigned(v, path, UINT32_MAX)));
+            break;
+        case net::kUInt64:
+            s.SetUInt64(Unsigned(v, path, UINT64_MAX));
+            break;
+        case net::kFloat:
+            s.SetFloat(Float(v, path));
+            break;
+        case net::kDouble:
+            s.SetDouble(Real(v, path));
+            break;
+        case net::kBool:
+            s.SetInt32(Boolean(v, path) ? 1 : 0);
+            break;
+        case net::kString:
+            *static_cast<std::string*>(obj) = Text(v, path);
+            break;
+        case net::kBytes:
+            *static_cast<Bytes*>(obj) = HexBytes(v, path);
+            break;
         case net::kMessage:
             if (v.is_null()) break;  // stays at its defaults
             if (!obj) Fail(path, "no instance to fill");
@@ -227,7 +271,9 @@ void SetField(FieldSlot& s, const Json& v, const std::string& path) {
             });
             break;
         }
-        default: Fail(path, "has no value type"); break;
+        default:
+            Fail(path, "has no value type");
+            break;
     }
 }
 

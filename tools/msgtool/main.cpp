@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
         if (command == "list") {
             if (argc != 2) return Usage();
             std::vector<const net::MessageType*> types = registry.Types();
-            std::sort(types.begin(), types.end(),
-                      [](const net::MessageType* a, const net::MessageType* b) { return a->classNumber < b->classNumber; });
+            std::sort(types.begin(), types.end(), [](const net::MessageType* a, const net::MessageType* b) {
+                return a->classNumber < b->classNumber;
+            });
             for (const net::MessageType* t : types) {
                 std::string id = t->messageId < 0 ? "-" : std::to_string(t->messageId);
                 std::printf("%s %s %u\n", t->name, id.c_str(), t->fieldCount);

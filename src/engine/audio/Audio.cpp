@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/io/Assets.h"
 #include "engine/core/CloneContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
+#include "engine/io/Assets.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -50,7 +50,9 @@ void Remove(std::vector<T*>& list, T* item) {
 const ClassRegistrar kAudioSource = Class<AudioSource>("AudioSource").Base<MonoBehaviour>();
 const ClassRegistrar kAudioListener = Class<AudioListener>("AudioListener").Base<MonoBehaviour>();
 
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t U32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
@@ -131,8 +133,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> wav, std:
     bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     bool flt = format == 3 && bits == 32;
     if (!pcm && !flt) {
-        Fail(error, "unsupported WAVE encoding (format " + std::to_string(format) + ", " + std::to_string(bits) +
-                        " bits)");
+        Fail(error,
+             "unsupported WAVE encoding (format " + std::to_string(format) + ", " + std::to_string(bits) + " bits)");
         return nullptr;
     }
     if (channels < 1 || channels > 8 || rate < 1 || rate > 384000 || blockAlign != channels * bits / 8) {
@@ -428,7 +430,8 @@ bool AudioSource::AdvanceVoice(Voice& v, double seconds, bool loop, float pitch,
 void AudioSource::Advance(double seconds, float* mix, int frames, int outChannels, int outRate) {
     float gain = EffectiveGain();
     AdvanceVoice(main_, seconds, loop_, pitch_, gain, mix, frames, outChannels, outRate);
-    for (Voice& v : oneShots_) AdvanceVoice(v, seconds, false, pitch_, gain * v.volumeScale, mix, frames, outChannels, outRate);
+    for (Voice& v : oneShots_)
+        AdvanceVoice(v, seconds, false, pitch_, gain * v.volumeScale, mix, frames, outChannels, outRate);
     oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [](const Voice& v) { return !v.playing; }),
                     oneShots_.end());
 }

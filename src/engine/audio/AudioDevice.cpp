@@ -1,7 +1,7 @@
 // The sound device through SDL2: the sink of a shown window.
-#include <SDL2/SDL.h>
-
 #include <algorithm>
+
+#include <SDL2/SDL.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"

@@ -49,20 +49,18 @@ public:
 
     // Bound to target and member function (of the target's class or a base).
     template <class T, class C, class MR, class... MArgs>
-        requires std::is_base_of_v<C, T>
-    Callback(T* target, MR (C::*method)(MArgs...)) {
+    requires std::is_base_of_v<C, T> Callback(T* target, MR (C::*method)(MArgs...)) {
         BindMember<C>(static_cast<C*>(target), method);
         Track(target);
     }
     template <class T, class C, class MR, class... MArgs>
-        requires std::is_base_of_v<C, T>
-    Callback(const T* target, MR (C::*method)(MArgs...) const) {
+    requires std::is_base_of_v<C, T> Callback(const T* target, MR (C::*method)(MArgs...) const) {
         BindMember<const C>(static_cast<const C*>(target), method);
         Track(target);
     }
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    Callback(const std::shared_ptr<T>& target, M method) : Callback(target.get(), method) {}
+    requires std::is_member_function_pointer_v<M> Callback(const std::shared_ptr<T>& target, M method)
+        : Callback(target.get(), method) {}
 
     // A free or static function.
     template <class FR, class... FArgs>
@@ -82,9 +80,8 @@ public:
 
     // Any other callable (a lambda...). Equal only to copies of this callback.
     template <class F, class D = std::decay_t<F>>
-        requires(!std::is_same_v<D, Callback> && !std::is_pointer_v<D> && !std::is_member_pointer_v<D> &&
-                 std::is_invocable_v<D&, Args...>)
-    Callback(F&& f) {
+    requires(!std::is_same_v<D, Callback> && !std::is_pointer_v<D> && !std::is_member_pointer_v<D> &&
+             std::is_invocable_v<D&, Args...>) Callback(F&& f) {
         functor_ = std::make_shared<D>(std::forward<F>(f));
         kind_ = Kind::Functor;
         thunk_ = [](const Callback& self, Args&&... args) -> R {
@@ -117,8 +114,10 @@ public:
     friend bool operator==(const Callback& a, const Callback& b) noexcept {
         if (a.kind_ != b.kind_) return false;
         switch (a.kind_) {
-            case Kind::Empty: return true;
-            case Kind::Functor: return a.functor_ == b.functor_;
+            case Kind::Empty:
+                return true;
+            case Kind::Functor:
+                return a.functor_ == b.functor_;
             default:
                 return a.target_ == b.target_ && *a.methodType_ == *b.methodType_ &&
                        std::memcmp(a.method_, b.method_, kMethodSize) == 0;
@@ -172,7 +171,9 @@ private:
             if (!weak.expired()) {
                 life_ = weak;
                 tracked_ = true;
-                if constexpr (requires { { target->IsDestroyed() } -> std::convertible_to<bool>; }) {
+                if constexpr (requires {
+                                  { target->IsDestroyed() } -> std::convertible_to<bool>;
+                              }) {
                     trackedTarget_ = target;
                     destroyedTest_ = [](const void* p) { return bool(static_cast<const T*>(p)->IsDestroyed()); };
                 }

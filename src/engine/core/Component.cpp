@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "engine/scene/Transform.h"
 #include "engine/core/Value.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -23,8 +23,10 @@ Transform* Component::transform() const { return gameObject_ ? gameObject_->tran
 
 const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
 void Component::SetName(std::string name) {
-    if (gameObject_ != nullptr) gameObject_->SetName(std::move(name));
-    else Object::SetName(std::move(name));
+    if (gameObject_ != nullptr)
+        gameObject_->SetName(std::move(name));
+    else
+        Object::SetName(std::move(name));
 }
 
 const std::string& Component::tag() const {
@@ -99,9 +101,9 @@ MonoBehaviour::MonoBehaviour(const MonoBehaviour& other)
     : Behaviour(other), state_(std::make_unique<detail::BehaviourState>()) {}
 MonoBehaviour::~MonoBehaviour() = default;
 
-#define ENGINE_MESSAGE(NAME)                                                     \
-    void EngineAccess::NAME(MonoBehaviour* mb) {                                 \
-        detail::Isolated(mb, #NAME, [mb] { mb->NAME(); });                       \
+#define ENGINE_MESSAGE(NAME)                               \
+    void EngineAccess::NAME(MonoBehaviour* mb) {           \
+        detail::Isolated(mb, #NAME, [mb] { mb->NAME(); }); \
     }
 ENGINE_MESSAGE(Awake)
 ENGINE_MESSAGE(OnEnable)
@@ -247,7 +249,8 @@ Coroutine MonoBehaviour::StartCoroutine(std::string_view method) {
     }
     void* self = t->Upcast(Reflection::Bind(this).self, m->owner);
     Coroutine result;
-    detail::Isolated(this, method, [&] { result = detail::StartRoutine(this, m->start(self, nullptr), std::string(method)); });
+    detail::Isolated(this, method,
+                     [&] { result = detail::StartRoutine(this, m->start(self, nullptr), std::string(method)); });
     return result;
 }
 

@@ -71,7 +71,8 @@ public:
     void SendMessage(std::string_view method, SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
     void SendMessage(std::string_view method, const Value& arg,
                      SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
-    void BroadcastMessage(std::string_view method, SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+    void BroadcastMessage(std::string_view method,
+                          SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
     void BroadcastMessage(std::string_view method, const Value& arg,
                           SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
     void SendMessageUpwards(std::string_view method,
@@ -166,7 +167,6 @@ public:
     void StopCoroutine(std::string_view method);
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();
-
 
 protected:
     MonoBehaviour();

@@ -13,9 +13,7 @@ bool RoutineDone(const std::shared_ptr<CoroutineState>& state) { return !state |
 
 namespace {
 
-std::string Context(const CoroutineState& st) {
-    return st.method.empty() ? std::string("coroutine") : st.method;
-}
+std::string Context(const CoroutineState& st) { return st.method.empty() ? std::string("coroutine") : st.method; }
 
 void Schedule(const std::shared_ptr<CoroutineState>& st);
 void Finish(const std::shared_ptr<CoroutineState>& st);
@@ -73,7 +71,9 @@ void Schedule(const std::shared_ptr<CoroutineState>& st) {
     auto& s = State();
     st->waitFrame = s.frameCount;
     switch (st->wait.kind) {
-        case WaitKind::EndOfFrame: s.endOfFrame.push_back(st); return;
+        case WaitKind::EndOfFrame:
+            s.endOfFrame.push_back(st);
+            return;
         case WaitKind::Routine:
             if (st->wait.routine->done) {
                 // Ended meanwhile: resume in the coroutine phase.
@@ -83,9 +83,14 @@ void Schedule(const std::shared_ptr<CoroutineState>& st) {
                 st->wait.routine->waiters.push_back(st);
             }
             return;
-        case WaitKind::Seconds: st->until = s.time + st->wait.seconds; break;
-        case WaitKind::Realtime: st->until = Time::realtimeAsDouble() + st->wait.seconds; break;
-        default: break;
+        case WaitKind::Seconds:
+            st->until = s.time + st->wait.seconds;
+            break;
+        case WaitKind::Realtime:
+            st->until = Time::realtimeAsDouble() + st->wait.seconds;
+            break;
+        default:
+            break;
     }
     s.waiting.push_back(st);
 }
@@ -112,10 +117,14 @@ void Finish(const std::shared_ptr<CoroutineState>& st) {
 bool Ready(CoroutineState& st, EngineState& s) {
     if (s.frameCount <= st.waitFrame) return false;
     switch (st.wait.kind) {
-        case WaitKind::Seconds: return s.time >= st.until;
-        case WaitKind::Realtime: return Time::realtimeAsDouble() >= st.until;
-        case WaitKind::Until: return st.wait.until();
-        default: return true;
+        case WaitKind::Seconds:
+            return s.time >= st.until;
+        case WaitKind::Realtime:
+            return Time::realtimeAsDouble() >= st.until;
+        case WaitKind::Until:
+            return st.wait.until();
+        default:
+            return true;
     }
 }
 

@@ -159,8 +159,7 @@ public:
             return {false};
         }
         template <class Op>
-            requires HasIsDone<Op>
-        detail::YieldAwaiter yield_value(Op op) {
+        requires HasIsDone<Op> detail::YieldAwaiter yield_value(Op op) {
             return yield_value(WaitUntil([op = std::move(op)] { return bool(op->isDone()); }));
         }
 

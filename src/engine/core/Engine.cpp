@@ -77,19 +77,32 @@ void RunStarts() {
 
 const char* FramePhaseName(FramePhase phase) {
     switch (phase) {
-        case FramePhase::Idle: return "Idle";
-        case FramePhase::Time: return "Time";
-        case FramePhase::SceneLoad: return "SceneLoad";
-        case FramePhase::Input: return "Input";
-        case FramePhase::FixedUpdate: return "FixedUpdate";
-        case FramePhase::Start: return "Start";
-        case FramePhase::Update: return "Update";
-        case FramePhase::Invoke: return "Invoke";
-        case FramePhase::Coroutines: return "Coroutines";
-        case FramePhase::LateUpdate: return "LateUpdate";
-        case FramePhase::Render: return "Render";
-        case FramePhase::EndOfFrame: return "EndOfFrame";
-        case FramePhase::Destroy: return "Destroy";
+        case FramePhase::Idle:
+            return "Idle";
+        case FramePhase::Time:
+            return "Time";
+        case FramePhase::SceneLoad:
+            return "SceneLoad";
+        case FramePhase::Input:
+            return "Input";
+        case FramePhase::FixedUpdate:
+            return "FixedUpdate";
+        case FramePhase::Start:
+            return "Start";
+        case FramePhase::Update:
+            return "Update";
+        case FramePhase::Invoke:
+            return "Invoke";
+        case FramePhase::Coroutines:
+            return "Coroutines";
+        case FramePhase::LateUpdate:
+            return "LateUpdate";
+        case FramePhase::Render:
+            return "Render";
+        case FramePhase::EndOfFrame:
+            return "EndOfFrame";
+        case FramePhase::Destroy:
+            return "Destroy";
     }
     return "?";
 }

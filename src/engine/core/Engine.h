@@ -99,8 +99,7 @@ public:
     // at `wallClockStartMs` (milliseconds since 1970, UTC) in time zone
     // `utcOffsetMinutes`, advancing with the frames.
     static FixedStepDriver& UseDeterministic(double delta, uint32_t seed = 1,
-                                             int64_t wallClockStartMs = 1500000000000LL,
-                                             int utcOffsetMinutes = 480);
+                                             int64_t wallClockStartMs = 1500000000000LL, int utcOffsetMinutes = 480);
 
     // Runs one frame.
     static void Step();

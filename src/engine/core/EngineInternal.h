@@ -32,10 +32,10 @@ using PromiseHandle = std::coroutine_handle<IEnumerator::promise_type>;
 struct CoroutineState {
     PromiseHandle frame;
     MonoBehaviour* owner = nullptr;
-    std::string method;  // set when started by name
-    Wait wait;           // what it waits for now
-    int waitFrame = 0;   // frame in which the wait began
-    double until = 0;    // for timed waits
+    std::string method;                                  // set when started by name
+    Wait wait;                                           // what it waits for now
+    int waitFrame = 0;                                   // frame in which the wait began
+    double until = 0;                                    // for timed waits
     std::vector<std::weak_ptr<CoroutineState>> waiters;  // coroutines waiting on this one
     bool running = false;
     bool done = false;

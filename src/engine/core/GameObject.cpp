@@ -7,8 +7,8 @@
 #include "engine/core/EngineInternal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "engine/scene/Transform.h"
 #include "engine/core/Value.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

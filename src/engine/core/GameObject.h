@@ -95,7 +95,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;
-    int sceneIndex_ = 0;      // the scene it belongs to (see Scene.h)
+    int sceneIndex_ = 0;        // the scene it belongs to (see Scene.h)
     size_t registryIndex_ = 0;  // position in the engine's list
 };
 

@@ -24,11 +24,16 @@ LogState& State() {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -41,9 +46,7 @@ void Debug::LogException(const std::exception& e, std::string_view context) {
     Write(LogType::Exception, e.what(), context);
 }
 
-void Debug::LogException(std::string_view what, std::string_view context) {
-    Write(LogType::Exception, what, context);
-}
+void Debug::LogException(std::string_view what, std::string_view context) { Write(LogType::Exception, what, context); }
 
 void Debug::Write(LogType type, std::string_view message, std::string_view context) {
     std::vector<LogHandler> handlers;
@@ -59,16 +62,15 @@ void Debug::Write(LogType type, std::string_view message, std::string_view conte
         if (context.empty()) {
             std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), int(message.size()), message.data());
         } else {
-            std::fprintf(stderr, "[%s] %.*s (in %.*s)\n", LogTypeName(type), int(message.size()),
-                         message.data(), int(context.size()), context.data());
+            std::fprintf(stderr, "[%s] %.*s (in %.*s)\n", LogTypeName(type), int(message.size()), message.data(),
+                         int(context.size()), context.data());
         }
     }
     // A listener that throws must not take the log down with it.
     for (auto& h : handlers) {
         try {
             h(message, context, type);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 

@@ -47,25 +47,29 @@ std::string Format(const char* fmt, double a, double b, double c, double d) {
 float Mathf::Min(std::initializer_list<float> values) {
     if (values.size() == 0) return 0.0f;
     float m = *values.begin();
-    for (float v : values) if (v < m) m = v;
+    for (float v : values)
+        if (v < m) m = v;
     return m;
 }
 int Mathf::Min(std::initializer_list<int> values) {
     if (values.size() == 0) return 0;
     int m = *values.begin();
-    for (int v : values) if (v < m) m = v;
+    for (int v : values)
+        if (v < m) m = v;
     return m;
 }
 float Mathf::Max(std::initializer_list<float> values) {
     if (values.size() == 0) return 0.0f;
     float m = *values.begin();
-    for (float v : values) if (v > m) m = v;
+    for (float v : values)
+        if (v > m) m = v;
     return m;
 }
 int Mathf::Max(std::initializer_list<int> values) {
     if (values.size() == 0) return 0;
     int m = *values.begin();
-    for (int v : values) if (v > m) m = v;
+    for (int v : values)
+        if (v > m) m = v;
     return m;
 }
 
@@ -237,9 +241,12 @@ Vector2 Vector2::SmoothDamp(const Vector2& current, Vector2 target, Vector2& cur
 
 float& Vector3::operator[](int i) {
     switch (i) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
     }
     BadIndex("Vector3");
 }
@@ -374,10 +381,14 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& cur
 
 float& Vector4::operator[](int i) {
     switch (i) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
     }
     BadIndex("Vector4");
 }
@@ -472,10 +483,14 @@ float WrapDegrees(double deg) {
 
 float& Quaternion::operator[](int i) {
     switch (i) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
     }
     BadIndex("Quaternion");
 }
@@ -590,7 +605,10 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     double bx = b.x, by = b.y, bz = b.z, bw = b.w;
     double dot = ax * bx + ay * by + az * bz + aw * bw;
     if (dot < 0) {
-        bx = -bx; by = -by; bz = -bz; bw = -bw;
+        bx = -bx;
+        by = -by;
+        bz = -bz;
+        bw = -bw;
         dot = -dot;
     }
     double wa, wb;
@@ -672,10 +690,9 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
 }
 
 Vector4 operator*(const Matrix4x4& m, const Vector4& v) {
-    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,
-            m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
-            m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w,
-            m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
+    return {
+        m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w, m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
+        m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w, m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
 }
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
@@ -731,8 +748,8 @@ Matrix4x4 Matrix4x4::Inverse(const Matrix4x4& src) {
              m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
     inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] - m[4] * m[3] * m[9] -
               m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
-    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] +
-              m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
+    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] + m[8] * m[1] * m[6] -
+              m[8] * m[2] * m[5];
     double det = m[0] * inv[0] + m[1] * inv[4] + m[2] * inv[8] + m[3] * inv[12];
     if (det == 0.0 || !std::isfinite(det)) return zero;
     Matrix4x4 r;
@@ -768,9 +785,15 @@ Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
 Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
     Matrix4x4 r = identity;
     Vector3 c0 = q * Vector3::right, c1 = q * Vector3::up, c2 = q * Vector3::forward;
-    r.m00 = c0.x; r.m10 = c0.y; r.m20 = c0.z;
-    r.m01 = c1.x; r.m11 = c1.y; r.m21 = c1.z;
-    r.m02 = c2.x; r.m12 = c2.y; r.m22 = c2.z;
+    r.m00 = c0.x;
+    r.m10 = c0.y;
+    r.m20 = c0.z;
+    r.m01 = c1.x;
+    r.m11 = c1.y;
+    r.m21 = c1.z;
+    r.m02 = c2.x;
+    r.m12 = c2.y;
+    r.m22 = c2.z;
     return r;
 }
 
@@ -793,9 +816,15 @@ Matrix4x4 Matrix4x4::Scale(const Vector3& v) {
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& q, const Vector3& s) {
     Matrix4x4 r = Rotate(q);
-    r.m00 *= s.x; r.m10 *= s.x; r.m20 *= s.x;
-    r.m01 *= s.y; r.m11 *= s.y; r.m21 *= s.y;
-    r.m02 *= s.z; r.m12 *= s.z; r.m22 *= s.z;
+    r.m00 *= s.x;
+    r.m10 *= s.x;
+    r.m20 *= s.x;
+    r.m01 *= s.y;
+    r.m11 *= s.y;
+    r.m21 *= s.y;
+    r.m02 *= s.z;
+    r.m12 *= s.z;
+    r.m22 *= s.z;
     r.m03 = pos.x;
     r.m13 = pos.y;
     r.m23 = pos.z;
@@ -875,9 +904,7 @@ Vector2 Rect::PointToNormalized(const Rect& r, const Vector2& p) {
     return {Mathf::InverseLerp(r.x, r.xMax(), p.x), Mathf::InverseLerp(r.y, r.yMax(), p.y)};
 }
 
-std::string Rect::ToString() const {
-    return Format("(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", x, y, width, height);
-}
+std::string Rect::ToString() const { return Format("(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", x, y, width, height); }
 
 std::string Ray::ToString() const { return "Origin: " + origin.ToString() + ", Dir: " + direction.ToString(); }
 
@@ -937,10 +964,14 @@ bool Plane::Raycast(const Ray& ray, float& enter) const {
 
 float& Color::operator[](int i) {
     switch (i) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
     }
     BadIndex("Color");
 }

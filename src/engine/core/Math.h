@@ -140,14 +140,13 @@ struct Mathf {
     static float MoveTowardsAngle(float current, float target, float maxDelta);
     static float SmoothStep(float from, float to, float t);
     // Critically damped spring towards target; velocity is carried between calls.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float deltaTime) {
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime) {
         return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
     }
-    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float maxSpeed, float deltaTime);
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                                 float deltaTime);
     // Shortest signed difference from current to target, in (-180, 180].
     static float DeltaAngle(float current, float target);
     // t wrapped into [0, length).
@@ -190,13 +189,19 @@ struct Vector2 {
     // Component 0 or 1; anything else throws std::out_of_range.
     float& operator[](int index);
     float operator[](int index) const;
-    void Set(float newX, float newY) { x = newX; y = newY; }
+    void Set(float newX, float newY) {
+        x = newX;
+        y = newY;
+    }
 
     float sqrMagnitude() const { return x * x + y * y; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     Vector2 normalized() const;
     void Normalize() { *this = normalized(); }
-    void Scale(const Vector2& s) { x *= s.x; y *= s.y; }
+    void Scale(const Vector2& s) {
+        x *= s.x;
+        y *= s.y;
+    }
     std::string ToString() const;
 
     static float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
@@ -255,14 +260,22 @@ struct Vector3 {
 
     float& operator[](int index);
     float operator[](int index) const;
-    void Set(float newX, float newY, float newZ) { x = newX; y = newY; z = newZ; }
+    void Set(float newX, float newY, float newZ) {
+        x = newX;
+        y = newY;
+        z = newZ;
+    }
 
     float sqrMagnitude() const { return x * x + y * y + z * z; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     // Unit vector, or zero when the length is not above 1e-5.
     Vector3 normalized() const { return Normalize(*this); }
     void Normalize() { *this = Normalize(*this); }
-    void Scale(const Vector3& s) { x *= s.x; y *= s.y; z *= s.z; }
+    void Scale(const Vector3& s) {
+        x *= s.x;
+        y *= s.y;
+        z *= s.z;
+    }
     std::string ToString() const;
 
     static Vector3 Normalize(const Vector3& v);
@@ -278,7 +291,9 @@ struct Vector3 {
     }
     static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
     static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
-    static float Distance(const Vector3& a, const Vector3& b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).magnitude(); }
+    static float Distance(const Vector3& a, const Vector3& b) {
+        return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).magnitude();
+    }
     // Unsigned angle in degrees, 0 when either vector is (nearly) zero.
     static float Angle(const Vector3& from, const Vector3& to);
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
@@ -339,13 +354,23 @@ struct Vector4 {
 
     float& operator[](int index);
     float operator[](int index) const;
-    void Set(float newX, float newY, float newZ, float newW) { x = newX; y = newY; z = newZ; w = newW; }
+    void Set(float newX, float newY, float newZ, float newW) {
+        x = newX;
+        y = newY;
+        z = newZ;
+        w = newW;
+    }
 
     float sqrMagnitude() const { return x * x + y * y + z * z + w * w; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     Vector4 normalized() const;
     void Normalize() { *this = normalized(); }
-    void Scale(const Vector4& s) { x *= s.x; y *= s.y; z *= s.z; w *= s.w; }
+    void Scale(const Vector4& s) {
+        x *= s.x;
+        y *= s.y;
+        z *= s.z;
+        w *= s.w;
+    }
     std::string ToString() const;
 
     static float Dot(const Vector4& a, const Vector4& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
@@ -400,7 +425,12 @@ struct Quaternion {
 
     float& operator[](int index);
     float operator[](int index) const;
-    void Set(float newX, float newY, float newZ, float newW) { x = newX; y = newY; z = newZ; w = newW; }
+    void Set(float newX, float newY, float newZ, float newW) {
+        x = newX;
+        y = newY;
+        z = newZ;
+        w = newW;
+    }
 
     // Rotation about Z, then X, then Y, each read back in [0, 360).
     Vector3 eulerAngles() const;
@@ -528,21 +558,49 @@ struct Rect {
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
     // Moving one edge keeps the opposite edge in place.
-    void SetXMin(float v) { float old = xMax(); x = v; width = old - x; }
-    void SetYMin(float v) { float old = yMax(); y = v; height = old - y; }
+    void SetXMin(float v) {
+        float old = xMax();
+        x = v;
+        width = old - x;
+    }
+    void SetYMin(float v) {
+        float old = yMax();
+        y = v;
+        height = old - y;
+    }
     void SetXMax(float v) { width = v - x; }
     void SetYMax(float v) { height = v - y; }
     Vector2 position() const { return {x, y}; }
-    void SetPosition(const Vector2& p) { x = p.x; y = p.y; }
+    void SetPosition(const Vector2& p) {
+        x = p.x;
+        y = p.y;
+    }
     Vector2 size() const { return {width, height}; }
-    void SetSize(const Vector2& s) { width = s.x; height = s.y; }
+    void SetSize(const Vector2& s) {
+        width = s.x;
+        height = s.y;
+    }
     Vector2 center() const { return {x + width / 2.0f, y + height / 2.0f}; }
-    void SetCenter(const Vector2& c) { x = c.x - width / 2.0f; y = c.y - height / 2.0f; }
+    void SetCenter(const Vector2& c) {
+        x = c.x - width / 2.0f;
+        y = c.y - height / 2.0f;
+    }
     Vector2 min() const { return {xMin(), yMin()}; }
     Vector2 max() const { return {xMax(), yMax()}; }
-    void SetMin(const Vector2& v) { SetXMin(v.x); SetYMin(v.y); }
-    void SetMax(const Vector2& v) { SetXMax(v.x); SetYMax(v.y); }
-    void Set(float x_, float y_, float w_, float h_) { x = x_; y = y_; width = w_; height = h_; }
+    void SetMin(const Vector2& v) {
+        SetXMin(v.x);
+        SetYMin(v.y);
+    }
+    void SetMax(const Vector2& v) {
+        SetXMax(v.x);
+        SetYMax(v.y);
+    }
+    void Set(float x_, float y_, float w_, float h_) {
+        x = x_;
+        y = y_;
+        width = w_;
+        height = h_;
+    }
 
     // Min edges inclusive, max edges exclusive. With allowInverse a rect of
     // negative width or height is taken as its mirrored positive form.
@@ -640,7 +698,10 @@ struct Plane {
         normal = Vector3::Cross(b - a, c - a).normalized();
         distance = -Vector3::Dot(normal, a);
     }
-    void Flip() { normal = -normal; distance = -distance; }
+    void Flip() {
+        normal = -normal;
+        distance = -distance;
+    }
     Plane flipped() const { return Plane(-normal, -distance); }
     float GetDistanceToPoint(const Vector3& p) const { return Vector3::Dot(normal, p) + distance; }
     bool GetSide(const Vector3& p) const { return GetDistanceToPoint(p) > 0.0f; }
@@ -681,9 +742,15 @@ struct Color {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
 
-    friend constexpr Color operator+(const Color& x, const Color& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-    friend constexpr Color operator-(const Color& x, const Color& y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
-    friend constexpr Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend constexpr Color operator+(const Color& x, const Color& y) {
+        return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+    }
+    friend constexpr Color operator-(const Color& x, const Color& y) {
+        return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+    }
+    friend constexpr Color operator*(const Color& x, const Color& y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
     friend constexpr Color operator*(const Color& x, float d) { return {x.r * d, x.g * d, x.b * d, x.a * d}; }
     friend constexpr Color operator*(float d, const Color& x) { return {x.r * d, x.g * d, x.b * d, x.a * d}; }
     friend constexpr Color operator/(const Color& x, float d) { return {x.r / d, x.g / d, x.b / d, x.a / d}; }

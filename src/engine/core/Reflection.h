@@ -43,10 +43,10 @@ class TypeInfo;
 
 struct MethodInfo {
     std::string name;
-    const TypeInfo* owner = nullptr;               // the registering class
-    int parameterCount = 0;                        // 0 or 1
+    const TypeInfo* owner = nullptr;                // the registering class
+    int parameterCount = 0;                         // 0 or 1
     const std::type_info* parameterType = nullptr;  // null without a parameter
-    bool isCoroutine = false;                      // returns IEnumerator
+    bool isCoroutine = false;                       // returns IEnumerator
     // `self` points at an object of the registering class.
     std::function<Value(void* self, const Value* arg)> call;
     std::function<IEnumerator(void* self, const Value* arg)> start;
@@ -264,23 +264,20 @@ public:
     }
 
     template <class C, class R, class... A>
-        requires std::is_base_of_v<C, T>
-    Class& Method(std::string name, R (C::*method)(A...)) {
+    requires std::is_base_of_v<C, T> Class& Method(std::string name, R (C::*method)(A...)) {
         info_->methods_.push_back(detail::MakeMethod<T, C, R, A...>(std::move(name), method));
         info_->methods_.back().owner = info_;
         return *this;
     }
     template <class C, class R, class... A>
-        requires std::is_base_of_v<C, T>
-    Class& Method(std::string name, R (C::*method)(A...) const) {
+    requires std::is_base_of_v<C, T> Class& Method(std::string name, R (C::*method)(A...) const) {
         info_->methods_.push_back(detail::MakeMethod<T, const C, R, A...>(std::move(name), method));
         info_->methods_.back().owner = info_;
         return *this;
     }
 
     template <class C, class F>
-        requires std::is_base_of_v<C, T>
-    Class& Field(std::string name, F C::*member) {
+    requires std::is_base_of_v<C, T> Class& Field(std::string name, F C::*member) {
         FieldInfo f;
         f.owner = info_;
         f.name = std::move(name);
@@ -288,23 +285,19 @@ public:
         f.get = [member](const void* self) -> Value {
             return Value(static_cast<const C*>(static_cast<const T*>(self))->*member);
         };
-        f.set = [member](void* self, const Value& v) {
-            static_cast<C*>(static_cast<T*>(self))->*member = v.As<F>();
-        };
+        f.set = [member](void* self, const Value& v) { static_cast<C*>(static_cast<T*>(self))->*member = v.As<F>(); };
         info_->fields_.push_back(std::move(f));
         return *this;
     }
 
     // A property: getter `G get() const`, and setter `void set(S)` or none.
     template <class C, class G>
-        requires std::is_base_of_v<C, T>
-    Class& Property(std::string name, G (C::*getter)() const) {
+    requires std::is_base_of_v<C, T> Class& Property(std::string name, G (C::*getter)() const) {
         info_->fields_.push_back(MakeProperty<C, G>(std::move(name), getter));
         return *this;
     }
     template <class C, class G, class S>
-        requires std::is_base_of_v<C, T>
-    Class& Property(std::string name, G (C::*getter)() const, void (C::*setter)(S)) {
+    requires std::is_base_of_v<C, T> Class& Property(std::string name, G (C::*getter)() const, void (C::*setter)(S)) {
         FieldInfo f = MakeProperty<C, G>(std::move(name), getter);
         if (setter != nullptr) {
             f.set = [setter](void* self, const Value& v) {

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
+
+#include <cxxabi.h>
 
 namespace engine {
 
@@ -34,28 +35,43 @@ std::string ShortTypeName(const std::type_info& type) {
 
 const std::type_info& Value::Type() const noexcept {
     switch (kind_) {
-        case Kind::Null: return typeid(std::nullptr_t);
-        case Kind::Bool: return typeid(bool);
-        case Kind::Int: return typeid(int32_t);
-        case Kind::Long: return typeid(int64_t);
-        case Kind::Float: return typeid(float);
-        case Kind::Double: return typeid(double);
+        case Kind::Null:
+            return typeid(std::nullptr_t);
+        case Kind::Bool:
+            return typeid(bool);
+        case Kind::Int:
+            return typeid(int32_t);
+        case Kind::Long:
+            return typeid(int64_t);
+        case Kind::Float:
+            return typeid(float);
+        case Kind::Double:
+            return typeid(double);
         case Kind::String:
-        case Kind::Other: return *ops_->type;
+        case Kind::Other:
+            return *ops_->type;
     }
     return typeid(void);
 }
 
 std::string Value::TypeName() const {
     switch (kind_) {
-        case Kind::Null: return "Null";
-        case Kind::Bool: return "Boolean";
-        case Kind::Int: return "Int32";
-        case Kind::Long: return "Int64";
-        case Kind::Float: return "Single";
-        case Kind::Double: return "Double";
-        case Kind::String: return "String";
-        case Kind::Other: return ShortTypeName(*ops_->type);
+        case Kind::Null:
+            return "Null";
+        case Kind::Bool:
+            return "Boolean";
+        case Kind::Int:
+            return "Int32";
+        case Kind::Long:
+            return "Int64";
+        case Kind::Float:
+            return "Single";
+        case Kind::Double:
+            return "Double";
+        case Kind::String:
+            return "String";
+        case Kind::Other:
+            return ShortTypeName(*ops_->type);
     }
     return "?";
 }
@@ -67,12 +83,18 @@ void Value::ThrowBadCast(const std::type_info& wanted) const {
 bool operator==(const Value& a, const Value& b) {
     if (a.kind_ != b.kind_) return false;
     switch (a.kind_) {
-        case Value::Kind::Null: return true;
-        case Value::Kind::Bool: return a.b_ == b.b_;
-        case Value::Kind::Int: return a.i_ == b.i_;
-        case Value::Kind::Long: return a.l_ == b.l_;
-        case Value::Kind::Float: return a.f_ == b.f_ || (std::isnan(a.f_) && std::isnan(b.f_));
-        case Value::Kind::Double: return a.d_ == b.d_ || (std::isnan(a.d_) && std::isnan(b.d_));
+        case Value::Kind::Null:
+            return true;
+        case Value::Kind::Bool:
+            return a.b_ == b.b_;
+        case Value::Kind::Int:
+            return a.i_ == b.i_;
+        case Value::Kind::Long:
+            return a.l_ == b.l_;
+        case Value::Kind::Float:
+            return a.f_ == b.f_ || (std::isnan(a.f_) && std::isnan(b.f_));
+        case Value::Kind::Double:
+            return a.d_ == b.d_ || (std::isnan(a.d_) && std::isnan(b.d_));
         case Value::Kind::String:
         case Value::Kind::Other:
             if (*a.ops_->type != *b.ops_->type || !a.ops_->equal) return false;

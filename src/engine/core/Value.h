@@ -61,8 +61,7 @@ public:
 
     // Any other copyable type, kept as exactly that type.
     template <class T, class D = std::decay_t<T>>
-        requires(!detail::kValueBuiltin<D> && !std::is_same_v<D, Value>)
-    Value(T&& v) {
+    requires(!detail::kValueBuiltin<D> && !std::is_same_v<D, Value>) Value(T&& v) {
         static_assert(std::is_copy_constructible_v<D>, "a boxed value must be copyable");
         Emplace<D>(Kind::Other, std::forward<T>(v));
     }
@@ -97,14 +96,22 @@ public:
     template <class T>
     bool Is() const noexcept {
         using D = std::remove_cvref_t<T>;
-        if constexpr (std::is_same_v<D, std::nullptr_t>) return kind_ == Kind::Null;
-        else if constexpr (std::is_same_v<D, bool>) return kind_ == Kind::Bool;
-        else if constexpr (std::is_same_v<D, int32_t>) return kind_ == Kind::Int;
-        else if constexpr (std::is_same_v<D, int64_t>) return kind_ == Kind::Long;
-        else if constexpr (std::is_same_v<D, float>) return kind_ == Kind::Float;
-        else if constexpr (std::is_same_v<D, double>) return kind_ == Kind::Double;
-        else if constexpr (std::is_same_v<D, std::string>) return kind_ == Kind::String;
-        else return kind_ == Kind::Other && *ops_->type == typeid(D);
+        if constexpr (std::is_same_v<D, std::nullptr_t>)
+            return kind_ == Kind::Null;
+        else if constexpr (std::is_same_v<D, bool>)
+            return kind_ == Kind::Bool;
+        else if constexpr (std::is_same_v<D, int32_t>)
+            return kind_ == Kind::Int;
+        else if constexpr (std::is_same_v<D, int64_t>)
+            return kind_ == Kind::Long;
+        else if constexpr (std::is_same_v<D, float>)
+            return kind_ == Kind::Float;
+        else if constexpr (std::is_same_v<D, double>)
+            return kind_ == Kind::Double;
+        else if constexpr (std::is_same_v<D, std::string>)
+            return kind_ == Kind::String;
+        else
+            return kind_ == Kind::Other && *ops_->type == typeid(D);
     }
 
     // Pointer to the held value when it is exactly a T, else null.
@@ -113,12 +120,18 @@ public:
         using D = std::remove_cvref_t<T>;
         static_assert(!std::is_same_v<D, std::nullptr_t>, "use IsNull()");
         if (!Is<D>()) return nullptr;
-        if constexpr (std::is_same_v<D, bool>) return &b_;
-        else if constexpr (std::is_same_v<D, int32_t>) return &i_;
-        else if constexpr (std::is_same_v<D, int64_t>) return &l_;
-        else if constexpr (std::is_same_v<D, float>) return &f_;
-        else if constexpr (std::is_same_v<D, double>) return &d_;
-        else return static_cast<const D*>(ops_->get(buf_));
+        if constexpr (std::is_same_v<D, bool>)
+            return &b_;
+        else if constexpr (std::is_same_v<D, int32_t>)
+            return &i_;
+        else if constexpr (std::is_same_v<D, int64_t>)
+            return &l_;
+        else if constexpr (std::is_same_v<D, float>)
+            return &f_;
+        else if constexpr (std::is_same_v<D, double>)
+            return &d_;
+        else
+            return static_cast<const D*>(ops_->get(buf_));
     }
     template <class T>
     std::remove_cvref_t<T>* TryAs() noexcept {
@@ -154,8 +167,8 @@ private:
     };
 
     template <class D>
-    static constexpr bool kFitsInline = sizeof(D) <= kInlineSize && alignof(D) <= alignof(std::max_align_t) &&
-                                        std::is_nothrow_move_constructible_v<D>;
+    static constexpr bool kFitsInline =
+        sizeof(D) <= kInlineSize && alignof(D) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<D>;
 
     template <class D>
     static bool EqualImpl(const void* a, const void* b) {
@@ -229,12 +242,23 @@ private:
     }
     void CopyScalar(const Value& o) noexcept {
         switch (o.kind_) {
-            case Kind::Bool: b_ = o.b_; break;
-            case Kind::Int: i_ = o.i_; break;
-            case Kind::Long: l_ = o.l_; break;
-            case Kind::Float: f_ = o.f_; break;
-            case Kind::Double: d_ = o.d_; break;
-            default: break;
+            case Kind::Bool:
+                b_ = o.b_;
+                break;
+            case Kind::Int:
+                i_ = o.i_;
+                break;
+            case Kind::Long:
+                l_ = o.l_;
+                break;
+            case Kind::Float:
+                f_ = o.f_;
+                break;
+            case Kind::Double:
+                d_ = o.d_;
+                break;
+            default:
+                break;
         }
     }
     void Reset() noexcept {

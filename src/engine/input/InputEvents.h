@@ -50,12 +50,12 @@ struct KeyCode {
 struct InputEvent {
     enum class Type { MouseDown, MouseUp, MouseMove, MouseWheel, KeyDown, KeyUp, Text };
     Type type = Type::MouseMove;
-    int button = 0;             // mouse: 0 left, 1 right, 2 middle
-    Vector2 position{0, 0};     // mouse events: where the pointer is
-    Vector2 scroll{0, 0};       // wheel: x right, y up
+    int button = 0;          // mouse: 0 left, 1 right, 2 middle
+    Vector2 position{0, 0};  // mouse events: where the pointer is
+    Vector2 scroll{0, 0};    // wheel: x right, y up
     int keyCode = KeyCode::None;
-    bool repeat = false;        // a key held down repeating
-    std::string text;           // Text: typed characters, UTF-8
+    bool repeat = false;  // a key held down repeating
+    std::string text;     // Text: typed characters, UTF-8
 };
 
 class InputEvents {

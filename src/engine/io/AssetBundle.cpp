@@ -1,19 +1,19 @@
 #include "engine/io/AssetBundle.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/io/Assets.h"
+#include <nlohmann/json.hpp>
+#include <zip.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/EngineInternal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -95,7 +95,8 @@ bool ReadEntry(zip_t* za, zip_uint64_t index, uint64_t size, std::vector<uint8_t
     uint8_t extra;
     zip_int64_t more = got == zip_int64_t(size) ? zip_fread(f, &extra, 1) : 0;
     bool ok = got == zip_int64_t(size) && more == 0;
-    if (!ok) error = got < 0 || more < 0 ? std::string("corrupt entry: ") + zip_file_strerror(f) : "entry size mismatch";
+    if (!ok)
+        error = got < 0 || more < 0 ? std::string("corrupt entry: ") + zip_file_strerror(f) : "entry size mismatch";
     zip_fclose(f);
     if (!ok) out.clear();
     return ok;
@@ -105,26 +106,33 @@ bool ReadEntry(zip_t* za, zip_uint64_t index, uint64_t size, std::vector<uint8_t
 
 const char* AssetTypeName(AssetType type) {
     switch (type) {
-        case AssetType::Text: return "text";
-        case AssetType::Bytes: return "bytes";
-        case AssetType::Texture: return "texture";
-        case AssetType::Audio: return "audio";
-        case AssetType::Prefab: return "prefab";
-        case AssetType::Scene: return "scene";
+        case AssetType::Text:
+            return "text";
+        case AssetType::Bytes:
+            return "bytes";
+        case AssetType::Texture:
+            return "texture";
+        case AssetType::Audio:
+            return "audio";
+        case AssetType::Prefab:
+            return "prefab";
+        case AssetType::Scene:
+            return "scene";
     }
     return "bytes";
 }
 
 std::optional<AssetType> ParseAssetType(std::string_view name) {
-    for (AssetType t : {AssetType::Text, AssetType::Bytes, AssetType::Texture, AssetType::Audio, AssetType::Prefab,
-                        AssetType::Scene})
+    for (AssetType t :
+         {AssetType::Text, AssetType::Bytes, AssetType::Texture, AssetType::Audio, AssetType::Prefab, AssetType::Scene})
         if (name == AssetTypeName(t)) return t;
     return std::nullopt;
 }
 
 // --- assets ----------------------------------------------------------------------
 
-TextAsset::TextAsset(std::string name, std::vector<uint8_t> bytes) : Object(std::move(name)), bytes_(std::move(bytes)) {}
+TextAsset::TextAsset(std::string name, std::vector<uint8_t> bytes)
+    : Object(std::move(name)), bytes_(std::move(bytes)) {}
 
 std::string TextAsset::text() const {
     return SanitizeUtf8(std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
@@ -219,8 +227,8 @@ Handle<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, 
         Fail(error, "manifest.json is not a JSON object");
         return {};
     }
-    if (!m.contains("format") || m["format"] != kFormat || !m.contains("version") || !m["version"].is_number_integer() ||
-        m["version"].get<int64_t>() != kVersion) {
+    if (!m.contains("format") || m["format"] != kFormat || !m.contains("version") ||
+        !m["version"].is_number_integer() || m["version"].get<int64_t>() != kVersion) {
         Fail(error, "manifest.json is not a version 1 bundle manifest");
         return {};
     }
@@ -447,8 +455,7 @@ std::vector<uint8_t> BundleWriter::Write(std::string* error) const {
         if (error) *error = std::move(why);
         return std::vector<uint8_t>();
     };
-    if (!main_.empty() &&
-        std::none_of(items_.begin(), items_.end(), [&](const Item& i) { return i.name == main_; }))
+    if (!main_.empty() && std::none_of(items_.begin(), items_.end(), [&](const Item& i) { return i.name == main_; }))
         return fail("the main asset '" + main_ + "' is not in the bundle");
 
     nlohmann::ordered_json m;

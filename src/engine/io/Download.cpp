@@ -1,7 +1,5 @@
 #include "engine/io/Download.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -18,12 +16,14 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/io/AssetBundle.h"
+#include <curl/curl.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "engine/render/Texture.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -82,18 +82,30 @@ std::string SchemeOf(std::string_view url) {
 
 const char* DefaultReason(int code) {
     switch (code) {
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 408: return "Request Timeout";
-        case 416: return "Requested Range Not Satisfiable";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return code < 500 ? "Client Error" : "Server Error";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 416:
+            return "Requested Range Not Satisfiable";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return code < 500 ? "Client Error" : "Server Error";
     }
 }
 
@@ -245,8 +257,7 @@ size_t OnHeader(char* data, size_t size, size_t n, void* user) {
         if (name == "content-length") {
             try {
                 t->total = std::stoll(value);
-            } catch (...) {
-            }
+            } catch (...) {}
         }
         t->headers[name] = value;
     }
@@ -374,7 +385,8 @@ private:
         if (r.method == "POST") {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(r.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                             r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
         } else if (r.method == "HEAD") {
             curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
         }
@@ -560,8 +572,8 @@ std::shared_ptr<Download> Download::Post(std::string url, const WWWForm& form) {
         std::string boundary = MultipartBoundary();
         std::string body;
         for (const auto& f : form.fields()) {
-            body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + f.name + "\"\r\n\r\n" +
-                    f.value + "\r\n";
+            body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + f.name + "\"\r\n\r\n" + f.value +
+                    "\r\n";
         }
         for (const auto& f : form.files()) {
             body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + f.name + "\"; filename=\"" +
@@ -622,7 +634,9 @@ void Download::Finish() {
     if (!error_.empty()) Debug::LogWarning("Download failed: " + RedactUrl(url_) + ": " + error_);
 }
 
-std::string Download::text() const { return SanitizeUtf8(std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size())); }
+std::string Download::text() const {
+    return SanitizeUtf8(std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
+}
 
 Handle<AssetBundle> Download::assetBundle() {
     if (bundleTried_) return bundle_;

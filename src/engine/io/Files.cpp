@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -87,10 +88,14 @@ bool ReadAll(const fs::path& path, std::string& out, std::string* error) {
 
 fs::path Files::RootPath(FileRoot root) {
     switch (root) {
-        case FileRoot::Data: return Application::dataPath();
-        case FileRoot::Persistent: return Application::persistentDataPath();
-        case FileRoot::StreamingAssets: return Application::streamingAssetsPath();
-        case FileRoot::TemporaryCache: return Application::temporaryCachePath();
+        case FileRoot::Data:
+            return Application::dataPath();
+        case FileRoot::Persistent:
+            return Application::persistentDataPath();
+        case FileRoot::StreamingAssets:
+            return Application::streamingAssetsPath();
+        case FileRoot::TemporaryCache:
+            return Application::temporaryCachePath();
     }
     return {};
 }

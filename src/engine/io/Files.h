@@ -42,10 +42,8 @@ public:
     // Deletes a file (or an empty folder). Deleting what is not there fails.
     static bool Delete(const std::filesystem::path& root, std::string_view name, std::string* error = nullptr);
     // Deletes a folder with everything in it.
-    static bool DeleteDirectory(const std::filesystem::path& root, std::string_view name,
-                                std::string* error = nullptr);
-    static bool CreateDirectory(const std::filesystem::path& root, std::string_view name,
-                                std::string* error = nullptr);
+    static bool DeleteDirectory(const std::filesystem::path& root, std::string_view name, std::string* error = nullptr);
+    static bool CreateDirectory(const std::filesystem::path& root, std::string_view name, std::string* error = nullptr);
     // Names of the entries of a folder, sorted.
     static std::optional<std::vector<std::string>> List(const std::filesystem::path& root, std::string_view name = {},
                                                         std::string* error = nullptr);

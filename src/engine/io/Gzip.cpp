@@ -1,27 +1,33 @@
 #include "engine/io/Gzip.h"
 
-#include <zlib.h>
-
 #include <climits>
 #include <cstring>
+
+#include <zlib.h>
 
 namespace engine {
 namespace {
 
 int WindowBits(CompressionFormat format) {
     switch (format) {
-        case CompressionFormat::Gzip: return 15 + 16;
-        case CompressionFormat::Zlib: return 15;
-        case CompressionFormat::Raw: return -15;
+        case CompressionFormat::Gzip:
+            return 15 + 16;
+        case CompressionFormat::Zlib:
+            return 15;
+        case CompressionFormat::Raw:
+            return -15;
     }
     return 15;
 }
 
 const char* FormatName(CompressionFormat format) {
     switch (format) {
-        case CompressionFormat::Gzip: return "gzip";
-        case CompressionFormat::Zlib: return "zlib";
-        case CompressionFormat::Raw: return "deflate";
+        case CompressionFormat::Gzip:
+            return "gzip";
+        case CompressionFormat::Zlib:
+            return "zlib";
+        case CompressionFormat::Raw:
+            return "deflate";
     }
     return "deflate";
 }
@@ -67,8 +73,8 @@ std::string Inflate(std::span<const uint8_t> data, std::vector<uint8_t>& out, Co
         size_t produced = sizeof chunk - zs.avail_out;
         if (produced > 0) {
             if (out.size() + produced > maxOutput) {
-                error = std::string(name) + ": inflated size exceeds the limit of " + std::to_string(maxOutput) +
-                        " bytes";
+                error =
+                    std::string(name) + ": inflated size exceeds the limit of " + std::to_string(maxOutput) + " bytes";
                 break;
             }
             out.insert(out.end(), chunk, chunk + produced);
@@ -111,9 +117,7 @@ std::string Inflate(std::span<const uint8_t> data, std::vector<uint8_t>& out, Co
 
 }  // namespace
 
-bool Gzip::IsGzip(std::span<const uint8_t> data) {
-    return data.size() >= 2 && data[0] == 0x1f && data[1] == 0x8b;
-}
+bool Gzip::IsGzip(std::span<const uint8_t> data) { return data.size() >= 2 && data[0] == 0x1f && data[1] == 0x8b; }
 
 std::vector<uint8_t> Gzip::Compress(std::span<const uint8_t> data, CompressionFormat format, int level) {
     if (level < -1 || level > 9) level = -1;

@@ -45,13 +45,11 @@ public:
                                            size_t maxOutput = kDefaultMaxOutput);
     // The same, the result decoded as UTF-8 text (bytes are kept as they are;
     // invalid sequences are left for the reader to replace).
-    static std::string DecompressText(std::span<const uint8_t> data,
-                                      CompressionFormat format = CompressionFormat::Gzip,
+    static std::string DecompressText(std::span<const uint8_t> data, CompressionFormat format = CompressionFormat::Gzip,
                                       size_t maxOutput = kDefaultMaxOutput);
     // Without exceptions: false with the reason in `error`.
     static bool TryDecompress(std::span<const uint8_t> data, std::vector<uint8_t>& out, std::string& error,
-                              CompressionFormat format = CompressionFormat::Gzip,
-                              size_t maxOutput = kDefaultMaxOutput);
+                              CompressionFormat format = CompressionFormat::Gzip, size_t maxOutput = kDefaultMaxOutput);
 
     // True when the bytes start with the gzip magic (1f 8b).
     static bool IsGzip(std::span<const uint8_t> data);

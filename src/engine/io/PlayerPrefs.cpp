@@ -4,14 +4,15 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Application.h"
-#include "engine/io/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {
@@ -132,8 +133,7 @@ void EnsureLoaded(PrefsState& s) {
         s.values = Parse(*text);
     } catch (const std::exception& e) {
         s.values.clear();
-        Debug::LogWarning("PlayerPrefs: " + s.path + " is corrupted (" + e.what() +
-                          "); starting with no preferences");
+        Debug::LogWarning("PlayerPrefs: " + s.path + " is corrupted (" + e.what() + "); starting with no preferences");
     }
 }
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Assets.h"
 #include "engine/audio/Audio.h"
-#include "engine/io/Files.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
 #include "engine/render/Texture.h"
 
 #ifndef CLIENT_RESOURCES_DIR
@@ -96,11 +96,19 @@ Handle<Object> LoadFile(const fs::path& file) {
     std::string error;
     switch (type) {
         case AssetType::Text:
-        case AssetType::Bytes: obj = std::make_shared<TextAsset>(name, std::move(bytes)); break;
-        case AssetType::Audio: obj = AudioClip::FromWav(bytes, name, &error); break;
+        case AssetType::Bytes:
+            obj = std::make_shared<TextAsset>(name, std::move(bytes));
+            break;
+        case AssetType::Audio:
+            obj = AudioClip::FromWav(bytes, name, &error);
+            break;
         case AssetType::Prefab:
-        case AssetType::Scene: obj = std::make_shared<PrefabAsset>(name, std::move(bytes), type); break;
-        case AssetType::Texture: obj = Texture2D::FromImageBytes(bytes, name, &error); break;
+        case AssetType::Scene:
+            obj = std::make_shared<PrefabAsset>(name, std::move(bytes), type);
+            break;
+        case AssetType::Texture:
+            obj = Texture2D::FromImageBytes(bytes, name, &error);
+            break;
     }
     if (!obj) {
         Debug::LogError("Resources.Load: " + key + ": " + error);

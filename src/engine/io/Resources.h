@@ -16,8 +16,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/io/AssetBundle.h"
 #include "engine/core/Object.h"
+#include "engine/io/AssetBundle.h"
 
 namespace engine {
 

@@ -1,5 +1,14 @@
 #include "engine/io/Socket.h"
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <net/if.h>
@@ -11,15 +20,6 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <chrono>
-#include <condition_variable>
-#include <cstring>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -177,7 +177,8 @@ std::string IPAddress::ToString() const {
 }
 
 std::string IPEndPoint::ToString() const {
-    if (address.family() == AddressFamily::InterNetworkV6) return "[" + address.ToString() + "]:" + std::to_string(port);
+    if (address.family() == AddressFamily::InterNetworkV6)
+        return "[" + address.ToString() + "]:" + std::to_string(port);
     return address.ToString() + ":" + std::to_string(port);
 }
 
@@ -247,13 +248,13 @@ int ConnectOperation::error() const {
 // ---------------------------------------------------------------- TcpSocket
 
 struct TcpSocket::Impl {
-    std::mutex mutex;            // guards fd replacement, worker, flags below
+    std::mutex mutex;  // guards fd replacement, worker, flags below
     int fd = -1;
-    int wake = -1;               // eventfd that ends a running connect wait
+    int wake = -1;  // eventfd that ends a running connect wait
     bool reuse = false;
     bool closed = false;
     bool connecting = false;
-    bool used = false;           // a connect was tried on this descriptor
+    bool used = false;  // a connect was tried on this descriptor
     std::atomic<bool> connected{false};
     std::thread worker;
 
@@ -304,8 +305,7 @@ ConnectOperation TcpSocket::BeginConnect(const IPEndPoint& endpoint, ConnectCall
     }
     impl->used = true;
     uint64_t drain = 0;
-    while (::read(impl->wake, &drain, sizeof drain) > 0) {
-    }
+    while (::read(impl->wake, &drain, sizeof drain) > 0) {}
 
     auto state = std::make_shared<ConnectOperation::State>();
     sockaddr_storage ss;
@@ -317,8 +317,10 @@ ConnectOperation TcpSocket::BeginConnect(const IPEndPoint& endpoint, ConnectCall
         {
             std::lock_guard<std::mutex> l(impl->mutex);
             impl->connecting = false;
-            if (error == 0 && !impl->closed) impl->connected = true;
-            else if (error == 0) error = ECANCELED;
+            if (error == 0 && !impl->closed)
+                impl->connected = true;
+            else if (error == 0)
+                error = ECANCELED;
         }
         state->Complete(error);
         if (cb) NetQueue::Post([cb = std::move(cb), error] { cb(error); });
@@ -405,7 +407,8 @@ void TcpSocket::Send(const uint8_t* data, std::size_t size) {
         int e = n == 0 ? EPIPE : errno;
         if (e == EINTR) continue;
         if (e == EAGAIN || e == EWOULDBLOCK) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) {
                 impl_->connected = false;
                 throw SocketException(ETIMEDOUT, "send: timed out");

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/CloneContext.h"
-#include "engine/render/Display.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -103,8 +103,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 Matrix4x4 Camera::projectionMatrix() const {
     float a = aspect();
     if (orthographic_)
-        return Matrix4x4::Ortho(-orthographicSize_ * a, orthographicSize_ * a, -orthographicSize_, orthographicSize_, near_,
-                                far_);
+        return Matrix4x4::Ortho(-orthographicSize_ * a, orthographicSize_ * a, -orthographicSize_, orthographicSize_,
+                                near_, far_);
     return Matrix4x4::Perspective(fieldOfView_, a, near_, far_);
 }
 

@@ -4,21 +4,21 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/render/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Gui.h"
-#include "engine/input/InputEvents.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputEvents.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gui.h"
 #include "engine/render/Material.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Renderer.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/core/Time.h"
-#include "engine/scene/Transform.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -73,8 +73,8 @@ void TellListeners(Renderer* r) {
 // (cleared and not written since), so a depth test cannot fail there: the
 // frustum clipping keeps drawn depths within [0, 1]. The test is then dropped,
 // which lets the UI's depth-tested, never-written shaders take the fast spans.
-void DrawRenderer(FrameBuffer& fb, const Camera& cam, const Matrix4x4& viewProj, const PixelRect& scissor,
-                  Renderer& r, const Material& m, bool& depthAtFar) {
+void DrawRenderer(FrameBuffer& fb, const Camera& cam, const Matrix4x4& viewProj, const PixelRect& scissor, Renderer& r,
+                  const Material& m, bool& depthAtFar) {
     Shader* sh = m.shader().get();
     if (sh == nullptr) return;
     RenderGeometry g;
@@ -121,9 +121,14 @@ void RenderCamera(FrameBuffer& fb, Camera& cam, bool raster) {
     if (raster) {
         switch (cam.clearFlags()) {
             case CameraClearFlags::Skybox:
-            case CameraClearFlags::SolidColor: fb.Clear(scissor, Color32(cam.backgroundColor()), true, true); break;
-            case CameraClearFlags::Depth: fb.Clear(scissor, Color32(), false, true); break;
-            case CameraClearFlags::Nothing: break;
+            case CameraClearFlags::SolidColor:
+                fb.Clear(scissor, Color32(cam.backgroundColor()), true, true);
+                break;
+            case CameraClearFlags::Depth:
+                fb.Clear(scissor, Color32(), false, true);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
         }
     }
     Camera::SetCurrent(&cam);

@@ -1,9 +1,9 @@
 #include "engine/render/GUIElements.h"
 
-#include "engine/io/Assets.h"
 #include "engine/core/CloneContext.h"
-#include "engine/render/Material.h"
 #include "engine/core/Reflection.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

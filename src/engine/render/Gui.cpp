@@ -4,13 +4,13 @@
 #include <exception>
 #include <string>
 
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputEvents.h"
-#include "engine/render/Raster.h"
 #include "engine/core/Reflection.h"
+#include "engine/input/InputEvents.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Raster.h"
 
 #if defined(__clang__)
 #pragma clang diagnostic push
@@ -264,7 +264,9 @@ void GuiPass::DrawOverlay(FrameBuffer& frame) {
     for (const GuiItem& item : s.last) {
         const Color& k = item.color;
         switch (item.kind) {
-            case GuiItem::Kind::Label: text(item.rect, item.text, k, false); break;
+            case GuiItem::Kind::Label:
+                text(item.rect, item.text, k, false);
+                break;
             case GuiItem::Kind::Box:
                 raster::FillRect(frame, toScreen(item.rect), Color32(Color(0, 0, 0, 0.5f)));
                 text(item.rect, item.text, k, true);

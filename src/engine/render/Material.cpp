@@ -20,7 +20,9 @@ Material::Material(const Material& other)
       vectors_(other.vectors_),
       textures_(other.textures_) {}
 
-Handle<Material> Material::Create(const Handle<Shader>& shader) { return Assets::Add(std::make_shared<Material>(shader)); }
+Handle<Material> Material::Create(const Handle<Shader>& shader) {
+    return Assets::Add(std::make_shared<Material>(shader));
+}
 
 Handle<Material> Material::Create(const Material& source) { return Assets::Add(std::make_shared<Material>(source)); }
 
@@ -42,8 +44,10 @@ bool Material::HasProperty(std::string_view name) const {
 
 void Material::SetColor(std::string_view name, const Color& value) {
     auto it = colors_.find(name);
-    if (it != colors_.end()) it->second = value;
-    else colors_.emplace(std::string(name), value);
+    if (it != colors_.end())
+        it->second = value;
+    else
+        colors_.emplace(std::string(name), value);
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -56,8 +60,10 @@ Color Material::GetColor(std::string_view name) const {
 
 void Material::SetFloat(std::string_view name, float value) {
     auto it = floats_.find(name);
-    if (it != floats_.end()) it->second = value;
-    else floats_.emplace(std::string(name), value);
+    if (it != floats_.end())
+        it->second = value;
+    else
+        floats_.emplace(std::string(name), value);
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -67,8 +73,10 @@ float Material::GetFloat(std::string_view name) const {
 
 void Material::SetVector(std::string_view name, const Vector4& value) {
     auto it = vectors_.find(name);
-    if (it != vectors_.end()) it->second = value;
-    else vectors_.emplace(std::string(name), value);
+    if (it != vectors_.end())
+        it->second = value;
+    else
+        vectors_.emplace(std::string(name), value);
 }
 
 Vector4 Material::GetVector(std::string_view name) const {

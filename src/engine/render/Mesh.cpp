@@ -1,7 +1,7 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/io/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 
 namespace engine {
 
@@ -40,8 +40,9 @@ bool Mesh::SetVertices(std::span<const Vector3> vertices) {
         fit(tangents_);
         for (uint16_t i : indices_) {
             if (i >= n) {
-                Debug::LogError("Mesh.vertices is too small. An index in the triangle list references a vertex "
-                                "that is gone; the triangles are dropped.");
+                Debug::LogError(
+                    "Mesh.vertices is too small. An index in the triangle list references a vertex "
+                    "that is gone; the triangles are dropped.");
                 indices_.clear();
                 break;
             }

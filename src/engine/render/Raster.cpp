@@ -210,7 +210,7 @@ struct Setup {
     // 1/256 pixel (see RowSpan); invA = 1 / a for the first guess.
     int64_t edgeA[3], edgeB0[3], edgeBStep[3];
     double edgeInvA[3];
-    float x0, y0;        // vertex 0 in pixels (snapped)
+    float x0, y0;  // vertex 0 in pixels (snapped)
     float base[kPlanes], ddx[kPlanes], ddy[kPlanes];
     bool persp;
     bool varyColor;
@@ -342,9 +342,12 @@ FillFn Pick(bool clip, bool general) {
 template <int Tex>
 FillFn PickBlend(BlendMode b, bool clip, bool general) {
     switch (b) {
-        case BlendMode::Opaque: return Pick<Tex, BlendMode::Opaque>(clip, general);
-        case BlendMode::Premultiplied: return Pick<Tex, BlendMode::Premultiplied>(clip, general);
-        default: return Pick<Tex, BlendMode::Alpha>(clip, general);
+        case BlendMode::Opaque:
+            return Pick<Tex, BlendMode::Opaque>(clip, general);
+        case BlendMode::Premultiplied:
+            return Pick<Tex, BlendMode::Premultiplied>(clip, general);
+        default:
+            return Pick<Tex, BlendMode::Alpha>(clip, general);
     }
 }
 
@@ -395,7 +398,8 @@ inline uint32_t Load32(const Color32* p) {
 // per channel, wy = (256 - iy) | iy << 16. Two columns a and b then give
 // the reference sum as a * 256 + (b - a) * ix, exact in floats.
 inline __m128 Column(const Color32* ra, const Color32* rb, int x, __m128i wy) {
-    const __m128i ab = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(Load32(ra + x))), _mm_cvtsi32_si128(int(Load32(rb + x))));
+    const __m128i ab =
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(Load32(ra + x))), _mm_cvtsi32_si128(int(Load32(rb + x))));
     return _mm_cvtepi32_ps(_mm_madd_epi16(_mm_unpacklo_epi8(ab, _mm_setzero_si128()), wy));
 }
 
@@ -404,7 +408,7 @@ inline __m128 ClipPair(__m128 u, __m128 k) {
     const __m128 signBit = _mm_set1_ps(-0.0f);
     __m128 g = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(1.0f), _mm_andnot_ps(signBit, u)), k);
     __m128 m = _mm_min_ps(g, _mm_shuffle_ps(g, g, _MM_SHUFFLE(2, 3, 0, 1)));  // fx < fy ? fx : fy
-    m = _mm_min_ps(_mm_max_ps(m, _mm_setzero_ps()), _mm_set1_ps(1.0f));   // NaN becomes 0
+    m = _mm_min_ps(_mm_max_ps(m, _mm_setzero_ps()), _mm_set1_ps(1.0f));       // NaN becomes 0
     return _mm_mul_ss(m, _mm_movehl_ps(m, m));
 }
 
@@ -493,10 +497,10 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
         int64_t U = 0, V = 0;
         bool wrap = false;
         if constexpr (Tex != 0) {
-            const double u = double(s.base[kPAttr + kU]) + double(s.ddx[kPAttr + kU]) * fx +
-                             double(s.ddy[kPAttr + kU]) * fy;
-            const double v = double(s.base[kPAttr + kV]) + double(s.ddx[kPAttr + kV]) * fx +
-                             double(s.ddy[kPAttr + kV]) * fy;
+            const double u =
+                double(s.base[kPAttr + kU]) + double(s.ddx[kPAttr + kU]) * fx + double(s.ddy[kPAttr + kU]) * fy;
+            const double v =
+                double(s.base[kPAttr + kV]) + double(s.ddx[kPAttr + kV]) * fx + double(s.ddy[kPAttr + kV]) * fy;
             U = int64_t(std::llround((u * tw - bias) * kFix));
             V = int64_t(std::llround((v * th - bias) * kFix));
             // The span's texels lie between those of its two ends.
@@ -622,9 +626,12 @@ FillFn PickFast(bool clip, bool vary) {
 template <int Tex>
 FillFn PickFastBlend(BlendMode b, bool clip, bool vary) {
     switch (b) {
-        case BlendMode::Opaque: return PickFast<Tex, BlendMode::Opaque>(clip, vary);
-        case BlendMode::Premultiplied: return PickFast<Tex, BlendMode::Premultiplied>(clip, vary);
-        default: return PickFast<Tex, BlendMode::Alpha>(clip, vary);
+        case BlendMode::Opaque:
+            return PickFast<Tex, BlendMode::Opaque>(clip, vary);
+        case BlendMode::Premultiplied:
+            return PickFast<Tex, BlendMode::Premultiplied>(clip, vary);
+        default:
+            return PickFast<Tex, BlendMode::Alpha>(clip, vary);
     }
 }
 
@@ -639,13 +646,20 @@ FillFn PickFastFill(int tex, BlendMode b, bool clip, bool vary) {
 inline float PlaneDistance(const ClipVertex& v, int k) {
     const float x = v.p[0], y = v.p[1], z = v.p[2], w = v.p[3];
     switch (k) {
-        case 0: return x + w;
-        case 1: return w - x;
-        case 2: return y + w;
-        case 3: return w - y;
-        case 4: return z + w;
-        case 5: return w - z;
-        default: return w - 1e-6f;
+        case 0:
+            return x + w;
+        case 1:
+            return w - x;
+        case 2:
+            return y + w;
+        case 3:
+            return w - y;
+        case 4:
+            return z + w;
+        case 5:
+            return w - z;
+        default:
+            return w - 1e-6f;
     }
 }
 constexpr int kClipPlanes = 7;
@@ -783,8 +797,8 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
                 inRange = inRange && std::fabs(f[i][kPAttr + kU] * tw) < kMaxCoord &&
                           std::fabs(f[i][kPAttr + kV] * th) < kMaxCoord;
             inRange = inRange && std::fabs(s.ddx[kPAttr + kU] * tw) < kMaxStep &&
-                      std::fabs(s.ddy[kPAttr + kU] * tw) < kMaxStep &&
-                      std::fabs(s.ddx[kPAttr + kV] * th) < kMaxStep && std::fabs(s.ddy[kPAttr + kV] * th) < kMaxStep;
+                      std::fabs(s.ddy[kPAttr + kU] * tw) < kMaxStep && std::fabs(s.ddx[kPAttr + kV] * th) < kMaxStep &&
+                      std::fabs(s.ddy[kPAttr + kV] * th) < kMaxStep;
         }
         if (inRange) fill = PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
     }
@@ -931,7 +945,8 @@ void DrawQueued(const DrawContext& ctx, const std::vector<Queued>& queue) {
     if (threads > 1 && bands > 1 && area >= kParallelPixels && hold.try_lock()) pool = Pool(threads);
     if (pool == nullptr) {
         uint64_t shaded = 0;
-        for (const Queued& q : queue) shaded += q.fill(ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
+        for (const Queued& q : queue)
+            shaded += q.fill(ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
         stats().pixels += shaded;
         return;
     }

@@ -89,7 +89,7 @@ struct SoftClip {
 
 struct RasterState {
     const Texture2D* texture = nullptr;  // none: the texture reads as white
-    Vector4 textureST = {1, 1, 0, 0};     // uv' = uv * (x, y) + (z, w)
+    Vector4 textureST = {1, 1, 0, 0};    // uv' = uv * (x, y) + (z, w)
     Color tint = Color::white;           // multiplies every pixel (the material's _Color)
     BlendMode blend = BlendMode::Alpha;
     CullMode cull = CullMode::Off;

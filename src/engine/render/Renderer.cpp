@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/io/Assets.h"
 #include "engine/core/CloneContext.h"
-#include "engine/render/Display.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/core/Reflection.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

@@ -40,9 +40,9 @@ public:
 // What a renderer hands the rasteriser.
 struct RenderGeometry {
     std::span<const Vector3> vertices;
-    std::span<const Vector2> uv;         // empty: (0, 0)
-    std::span<const Color32> colors;     // empty: white
-    std::span<const uint16_t> indices;   // triangles
+    std::span<const Vector2> uv;        // empty: (0, 0)
+    std::span<const Color32> colors;    // empty: white
+    std::span<const uint16_t> indices;  // triangles
     Matrix4x4 localToWorld = Matrix4x4::identity;
     const Texture2D* texture = nullptr;  // replaces the material's main texture when set
 };

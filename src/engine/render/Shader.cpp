@@ -76,8 +76,12 @@ Handle<Shader> Shader::Register(std::string name, const ShaderDesc& desc) {
     return Handle<Shader>(R().Add(std::move(name), desc));
 }
 
-const char* Shader::ClipRangeName(int level) { return level >= 0 && level < kMaxClipLevels ? kRangeNames[level] : nullptr; }
-const char* Shader::ClipArgsName(int level) { return level >= 0 && level < kMaxClipLevels ? kArgsNames[level] : nullptr; }
+const char* Shader::ClipRangeName(int level) {
+    return level >= 0 && level < kMaxClipLevels ? kRangeNames[level] : nullptr;
+}
+const char* Shader::ClipArgsName(int level) {
+    return level >= 0 && level < kMaxClipLevels ? kArgsNames[level] : nullptr;
+}
 
 bool Shader::HasProperty(std::string_view name) const {
     if (name == "_MainTex" || name == "_Color") return true;

@@ -1,7 +1,7 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/io/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/io/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 
 // The image codecs: stb_image (PNG and JPEG only) and stb_image_write, kept
 // static to this file.
@@ -166,9 +166,12 @@ Color32 Texture2D::Store(const Color& c) const { return Store32(Color32(c)); }
 
 Color32 Texture2D::Store32(Color32 v) const {
     switch (format_) {
-        case TextureFormat::Alpha8: return Color32(255, 255, 255, v.a);
-        case TextureFormat::RGB24: return Color32(v.r, v.g, v.b, 255);
-        default: return v;
+        case TextureFormat::Alpha8:
+            return Color32(255, 255, 255, v.a);
+        case TextureFormat::RGB24:
+            return Color32(v.r, v.g, v.b, 255);
+        default:
+            return v;
     }
 }
 

@@ -166,8 +166,7 @@ public:
     // in minDepth..maxDepth, containing the point; lowest z first (equal z
     // in creation order). OverlapPoint gives the first of them.
     static Handle<Collider2D> OverlapPoint(const Vector2& point, int layerMask = DefaultRaycastLayers,
-                                           float minDepth = Mathf::NegativeInfinity,
-                                           float maxDepth = Mathf::Infinity);
+                                           float minDepth = Mathf::NegativeInfinity, float maxDepth = Mathf::Infinity);
     static std::vector<Handle<Collider2D>> OverlapPointAll(const Vector2& point, int layerMask = DefaultRaycastLayers,
                                                            float minDepth = Mathf::NegativeInfinity,
                                                            float maxDepth = Mathf::Infinity);

@@ -20,7 +20,8 @@ detail::SceneEntry* FindScene(std::string_view name) {
 
 bool Request(std::string_view name, int framesAhead, std::shared_ptr<AsyncOperation> op) {
     if (FindScene(name) == nullptr) {
-        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because no scene of that name is registered.");
+        Debug::LogError("Scene '" + std::string(name) +
+                        "' couldn't be loaded because no scene of that name is registered.");
         return false;
     }
     auto& s = State();

@@ -52,9 +52,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localRotation_ = Quaternion::Inverse(parent->rotation()) * worldRot;
             localPosition_ = parent->InverseTransformPoint(worldPos);
             Vector3 ps = parent->lossyScale();
-            localScale_ = Vector3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
-                                  ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
-                                  ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
+            localScale_ =
+                Vector3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
         } else {
             localPosition_ = worldPos;
             localRotation_ = worldRot;
@@ -132,9 +132,7 @@ Vector3 Transform::position() const {
     return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
@@ -159,34 +157,34 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return worldToLocalMatrix().MultiplyPoint3x4(p);
-}
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
 Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
-    return Quaternion::Inverse(rotation()) * d;
-}
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
 Vector3 Transform::TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
-Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-    return worldToLocalMatrix().MultiplyVector(v);
-}
+Vector3 Transform::InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
 
 // --- moves -------------------------------------------------------------------------
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
-    if (relativeTo == Space::World) SetPosition(position() + translation);
-    else SetPosition(position() + TransformDirection(translation));
+    if (relativeTo == Space::World)
+        SetPosition(position() + translation);
+    else
+        SetPosition(position() + TransformDirection(translation));
 }
 
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulers);
-    if (relativeTo == Space::Self) localRotation_ = localRotation_ * q;
-    else SetRotation(q * rotation());
+    if (relativeTo == Space::Self)
+        localRotation_ = localRotation_ * q;
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
-    if (relativeTo == Space::Self) localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
-    else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
+    if (relativeTo == Space::Self)
+        localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+    else
+        SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {

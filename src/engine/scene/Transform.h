@@ -80,7 +80,9 @@ public:
 
     // --- moves ---
     void Translate(const Vector3& translation, Space relativeTo = Space::Self);
-    void Translate(float x, float y, float z, Space relativeTo = Space::Self) { Translate(Vector3(x, y, z), relativeTo); }
+    void Translate(float x, float y, float z, Space relativeTo = Space::Self) {
+        Translate(Vector3(x, y, z), relativeTo);
+    }
     // Euler angles (Z, then X, then Y) about the local or the world axes.
     void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
     void Rotate(float x, float y, float z, Space relativeTo = Space::Self) { Rotate(Vector3(x, y, z), relativeTo); }

@@ -1,13 +1,13 @@
 #include "framework/connection/DeviceInfo.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <stdexcept>
 #include <vector>
 
-#include "framework/resources/AssetPaths.h"
+#include <unistd.h>
+
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 
 namespace framework {
 
@@ -30,7 +30,9 @@ bool DeviceInfo::IsIPv4() { return g_isIPv4; }
 void DeviceInfo::SetIPv4(bool on) { g_isIPv4 = on; }
 
 std::optional<std::string> DeviceInfo::NetworkState() { return services::SessionText(kNetworkStateField); }
-void DeviceInfo::SetNetworkState(std::optional<std::string> v) { services::SetSessionText(kNetworkStateField, std::move(v)); }
+void DeviceInfo::SetNetworkState(std::optional<std::string> v) {
+    services::SetSessionText(kNetworkStateField, std::move(v));
+}
 std::optional<std::string> DeviceInfo::DeviceId() { return services::SessionText(kDeviceIdField); }
 void DeviceInfo::SetDeviceId(std::optional<std::string> v) { services::SetSessionText(kDeviceIdField, std::move(v)); }
 std::optional<std::string> DeviceInfo::SystemVersion() { return services::SessionText(kSystemVersionField); }
@@ -38,7 +40,9 @@ void DeviceInfo::SetSystemVersion(std::optional<std::string> v) {
     services::SetSessionText(kSystemVersionField, std::move(v));
 }
 std::optional<std::string> DeviceInfo::DeviceModel() { return services::SessionText(kDeviceModelField); }
-void DeviceInfo::SetDeviceModel(std::optional<std::string> v) { services::SetSessionText(kDeviceModelField, std::move(v)); }
+void DeviceInfo::SetDeviceModel(std::optional<std::string> v) {
+    services::SetSessionText(kDeviceModelField, std::move(v));
+}
 int32_t DeviceInfo::FreeMemoryMB() { return services::SessionInt(kFreeMemoryField); }
 void DeviceInfo::SetFreeMemoryMB(int32_t v) { services::SetSessionInt(kFreeMemoryField, v); }
 int32_t DeviceInfo::SystemMemoryMB() { return services::SessionInt(kSystemMemoryField); }

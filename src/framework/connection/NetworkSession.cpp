@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "engine/io/Socket.h"
 #include "engine/core/Time.h"
+#include "engine/io/Socket.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/mvc/Services.h"
@@ -187,10 +187,11 @@ void CheckServerClock(IMainScene& scene, int32_t seconds, int32_t milliseconds, 
     ServerClockState& clock = scene.ClockState();
     if (clock.referenceLocalTime != 0.0f) {
         // The integer terms wrap as 32-bit values do.
-        uint32_t wholeMs = (static_cast<uint32_t>(seconds) - static_cast<uint32_t>(SceneContext::ServerTimeAtSync)) * 1000u +
-                           (static_cast<uint32_t>(milliseconds) - static_cast<uint32_t>(clock.referenceMs));
-        float drift = std::fabs(static_cast<float>(static_cast<int32_t>(wholeMs)) -
-                                (now - clock.referenceLocalTime) * 1000.0f);
+        uint32_t wholeMs =
+            (static_cast<uint32_t>(seconds) - static_cast<uint32_t>(SceneContext::ServerTimeAtSync)) * 1000u +
+            (static_cast<uint32_t>(milliseconds) - static_cast<uint32_t>(clock.referenceMs));
+        float drift =
+            std::fabs(static_cast<float>(static_cast<int32_t>(wholeMs)) - (now - clock.referenceLocalTime) * 1000.0f);
         if (drift > static_cast<float>(clock.driftLimitMs)) {
             clock.driftCount += 1;
             if (clock.driftCount > 3) return;

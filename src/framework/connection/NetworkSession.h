@@ -20,8 +20,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Value.h"
 #include "framework/connection/Packet.h"
-#include "framework/mvc/Services.h"
 #include "framework/connection/SocketClient.h"
+#include "framework/mvc/Services.h"
 
 namespace framework {
 
@@ -55,9 +55,9 @@ class NetworkSession : public IConnectionFactory, public std::enable_shared_from
 public:
     // Hub keys of the session.
     static constexpr const char* kConnectionName = "GameSession";
-    static constexpr int32_t kLoginReplyId = 3;    // Msg0003
-    static constexpr int32_t kSessionDataId = 5;   // Msg0005, the own character's record
-    static constexpr int32_t kClockId = 440;       // Msg0440
+    static constexpr int32_t kLoginReplyId = 3;   // Msg0003
+    static constexpr int32_t kSessionDataId = 5;  // Msg0005, the own character's record
+    static constexpr int32_t kClockId = 440;      // Msg0440
     static constexpr int32_t kClockRequestCommand = 10999999;
     static constexpr const char* kLoginFailedKey = "LoginFailed";
     static constexpr const char* kServerListReadyKey = "ServerListReady";

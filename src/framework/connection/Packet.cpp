@@ -24,7 +24,9 @@ int32_t ReadInt32LE(const uint8_t* at) {
 
 int32_t MessageIdOf(const net::MessageBase& message) { return message.Type().messageId; }
 
-Bytes MessageEncoder::Serialize(net::MessageBase& message) { return net::MessageRegistry::Instance().Serialize(message); }
+Bytes MessageEncoder::Serialize(net::MessageBase& message) {
+    return net::MessageRegistry::Instance().Serialize(message);
+}
 
 std::size_t MessageEncoder::SerializeAppend(net::MessageBase& message, Bytes& out) {
     return net::MessageRegistry::Instance().SerializeAppend(message, out);
@@ -113,8 +115,7 @@ void PacketAssembler::ReadLength() {
 
 std::vector<Bytes> PacketAssembler::Extract() {
     std::vector<Bytes> packets;
-    while (!broken_ && pendingLength_ > 0 &&
-           buffer_.size() - readOffset_ >= static_cast<std::size_t>(pendingLength_)) {
+    while (!broken_ && pendingLength_ > 0 && buffer_.size() - readOffset_ >= static_cast<std::size_t>(pendingLength_)) {
         auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(readOffset_);
         if (pendingLength_ >= 65536 && readOffset_ + static_cast<std::size_t>(pendingLength_) == buffer_.size()) {
             // A large packet that ends the buffer: hand over the buffer itself.

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "framework/mvc/AppFacade.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
-#include "framework/text/Texts.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/text/Texts.h"
 #include "net/Message.h"
 #include "net/messages/Msg1010.h"
 
@@ -68,7 +68,9 @@ std::string TwoDigitHex(int v) {
 
 }  // namespace
 
-std::unique_ptr<ISocket> MakeEngineSocket(engine::AddressFamily family) { return std::make_unique<EngineSocket>(family); }
+std::unique_ptr<ISocket> MakeEngineSocket(engine::AddressFamily family) {
+    return std::make_unique<EngineSocket>(family);
+}
 
 std::function<std::unique_ptr<ISocket>(engine::AddressFamily)> SocketClient::SocketFactory = MakeEngineSocket;
 
@@ -124,12 +126,13 @@ void SocketClient::Connect(std::optional<std::string> host, int32_t port) {
     if (!useIPv4_) target = MapHostForIPv6(target);
     try {
         if (!socket_) {
-            socket_ = SocketFactory(useIPv4_ ? engine::AddressFamily::InterNetwork : engine::AddressFamily::InterNetworkV6);
+            socket_ =
+                SocketFactory(useIPv4_ ? engine::AddressFamily::InterNetwork : engine::AddressFamily::InterNetworkV6);
         }
         if (useIPv4_) socket_->SetReuseAddress(true);
         if (socket_->Connected()) return;
         engine::IPAddress address = (useIPv4_ || hostIsAddress_) ? engine::IPAddress::Parse(target)
-                                                                  : engine::Dns::GetHostAddresses(target).front();
+                                                                 : engine::Dns::GetHostAddresses(target).front();
         engine::IPEndPoint endpoint{address, port};
         const uint64_t attempt = ++attempt_;
         if (services::IsListedPlatform()) {

@@ -21,8 +21,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/io/Socket.h"
 #include "engine/core/Value.h"
+#include "engine/io/Socket.h"
 #include "framework/connection/Packet.h"
 
 namespace net {
@@ -167,8 +167,8 @@ private:
     int32_t sequence_ = 0;
     bool hostIsAddress_ = true;
     bool useIPv4_ = true;
-    uint64_t attempt_ = 0;                    // completions of older attempts are ignored
-    std::shared_ptr<SocketClient*> alive_;    // completions check this is still there
+    uint64_t attempt_ = 0;                  // completions of older attempts are ignored
+    std::shared_ptr<SocketClient*> alive_;  // completions check this is still there
 };
 
 // The main game connection: keeps the server entries of the login reply and

@@ -3,14 +3,14 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "framework/resources/AssetPaths.h"
-#include "framework/text/DateTimeText.h"
-#include "framework/resources/Json.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
-#include "framework/resources/ResourceLoader.h"
-#include "framework/mvc/Services.h"
 #include "framework/connection/SocketClient.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/DateTimeText.h"
 #include "net/messages/Msg0005.h"
 
 namespace framework {
@@ -94,7 +94,9 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
         int32_t value;
         std::map<int32_t, std::shared_ptr<ItemData>>* table;
         int32_t key;
-    } items[] = {{m->field26, &d->ItemsB, 2}, {m->field25, &d->ItemsB, 11}, {m->field24, &d->ItemsA, 2},
+    } items[] = {{m->field26, &d->ItemsB, 2},
+                 {m->field25, &d->ItemsB, 11},
+                 {m->field24, &d->ItemsA, 2},
                  {m->field23, &d->ItemsA, 11}};
     for (const auto& item : items) {
         if (item.value == 0) continue;
@@ -144,8 +146,10 @@ void DataManager::OnRoleInfo(LoadParam& result) {
         JsonValue reply = Json::Deserialize(result.text.value_or(""));
         if (reply.IsObject()) {
             std::optional<int64_t> v = JsonIntAtPath(&reply, kCreatedTimePath);
-            if (v) created = *v;
-            else engine::Debug::LogWarning("DataManager: the role's creation time is not a number");
+            if (v)
+                created = *v;
+            else
+                engine::Debug::LogWarning("DataManager: the role's creation time is not a number");
         }
     } catch (const JsonError& e) {
         engine::Debug::LogWarning(std::string("DataManager: the role information does not read: ") + e.what());

@@ -1,7 +1,7 @@
 #include "framework/data/EntityCountdown.h"
 
-#include "framework/text/DateTimeText.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/text/DateTimeText.h"
 
 namespace framework {
 

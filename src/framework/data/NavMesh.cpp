@@ -118,8 +118,7 @@ NavMeshPathFinder::NavMeshPathFinder(std::vector<NavTriangle> polygons, int32_t 
         r0 = std::clamp(r0, 0, rows_ - 1);
         r1 = std::clamp(r1, 0, rows_ - 1);
         for (int32_t col = c0; col <= c1; ++col)
-            for (int32_t row = r0; row <= r1; ++row)
-                cells_[std::size_t(col + columns_ * row)].push_back(int32_t(i));
+            for (int32_t row = r0; row <= r1; ++row) cells_[std::size_t(col + columns_ * row)].push_back(int32_t(i));
     }
 }
 
@@ -279,7 +278,8 @@ NavPathPoints NavMeshPathFinder::Smooth(const std::vector<int32_t>& corridor, Na
     if (firstPortal > 1 || lastPortal < portals.size() - 1) {
         std::vector<std::pair<NavPoint, NavPoint>> kept;
         kept.push_back(portals.front());
-        kept.insert(kept.end(), portals.begin() + std::ptrdiff_t(firstPortal), portals.begin() + std::ptrdiff_t(lastPortal));
+        kept.insert(kept.end(), portals.begin() + std::ptrdiff_t(firstPortal),
+                    portals.begin() + std::ptrdiff_t(lastPortal));
         kept.push_back(portals.back());
         portals.swap(kept);
     }

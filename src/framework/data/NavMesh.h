@@ -90,7 +90,7 @@ private:
         bool inHeap = false;
         int32_t from = -1;
         int32_t heapPos = -1;
-        NavPoint entry;      // where the walk enters the triangle
+        NavPoint entry;  // where the walk enters the triangle
     };
     struct Bounds {
         float minX, minY, maxX, maxY;
@@ -100,7 +100,9 @@ private:
     int32_t HeapPop();
     void HeapUp(std::size_t pos);
     void HeapDown(std::size_t pos);
-    bool HeapLess(int32_t a, int32_t b) const { return state_[std::size_t(a)].estimate < state_[std::size_t(b)].estimate; }
+    bool HeapLess(int32_t a, int32_t b) const {
+        return state_[std::size_t(a)].estimate < state_[std::size_t(b)].estimate;
+    }
     NavPathPoints Smooth(const std::vector<int32_t>& corridor, NavPoint start, NavPoint end) const;
 
     std::vector<NavTriangle> polygons_;

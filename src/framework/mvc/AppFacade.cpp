@@ -24,7 +24,8 @@ std::vector<std::unique_ptr<AppFacade>>& Retired() {
 
 AppFacade& AppFacade::Instance() {
     if (g_instance) return *g_instance;
-    if (g_constructing) throw std::logic_error("AppFacade::Instance called while the application facade is being built");
+    if (g_constructing)
+        throw std::logic_error("AppFacade::Instance called while the application facade is being built");
     g_constructing = true;
     struct Made : AppFacade {};
     std::unique_ptr<AppFacade> made;
@@ -100,8 +101,7 @@ std::vector<std::function<std::shared_ptr<IProxy>()>>& AppFacade::ProxyEntries()
 
 void AppFacade::CheckCommandEntry(CommandSlot slot, std::size_t count) {
     auto i = static_cast<std::size_t>(slot);
-    if (i >= static_cast<std::size_t>(CommandSlot::Count))
-        throw std::out_of_range("no such command slot");
+    if (i >= static_cast<std::size_t>(CommandSlot::Count)) throw std::out_of_range("no such command slot");
     if (count != static_cast<std::size_t>(kCommandSlotNameCounts[i]))
         throw std::invalid_argument("command slot " + std::to_string(i) + " registers " +
                                     std::to_string(kCommandSlotNameCounts[i]) + " names, not " + std::to_string(count));

@@ -60,7 +60,9 @@ public:
     }
     template <class T>
     static void SetProxyEntry(ProxySlot slot) {
-        ProxyEntries()[static_cast<std::size_t>(slot)] = [] { return std::static_pointer_cast<IProxy>(std::make_shared<T>()); };
+        ProxyEntries()[static_cast<std::size_t>(slot)] = [] {
+            return std::static_pointer_cast<IProxy>(std::make_shared<T>());
+        };
     }
     static void ClearTableForTests();
     static std::vector<CommandEntry>& CommandEntries();

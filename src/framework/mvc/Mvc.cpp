@@ -8,14 +8,22 @@ namespace framework {
 std::string ValueText(const engine::Value& v) {
     using K = engine::Value::Kind;
     switch (v.kind()) {
-        case K::Null: return "null";
-        case K::Bool: return v.As<bool>() ? "True" : "False";
-        case K::Int: return std::to_string(v.As<int32_t>());
-        case K::Long: return std::to_string(v.As<int64_t>());
-        case K::Float: return std::to_string(v.As<float>());
-        case K::Double: return std::to_string(v.As<double>());
-        case K::String: return v.As<std::string>();
-        default: return v.TypeName();
+        case K::Null:
+            return "null";
+        case K::Bool:
+            return v.As<bool>() ? "True" : "False";
+        case K::Int:
+            return std::to_string(v.As<int32_t>());
+        case K::Long:
+            return std::to_string(v.As<int64_t>());
+        case K::Float:
+            return std::to_string(v.As<float>());
+        case K::Double:
+            return std::to_string(v.As<double>());
+        case K::String:
+            return v.As<std::string>();
+        default:
+            return v.TypeName();
     }
 }
 

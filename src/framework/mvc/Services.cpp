@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/io/Download.h"
 #include "engine/core/Log.h"
+#include "engine/io/Download.h"
 #include "engine/scene/Scene.h"
-#include "framework/data/DataManager.h"
 #include "framework/channels/EventChannel.h"
-#include "framework/resources/ResourceLoader.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ResourceLoader.h"
 
 namespace framework {
 

@@ -77,9 +77,9 @@ public:
 
 // Class-wide scene values shared with the scene area.
 struct SceneContext {
-    static IMainScene* MainScene;      // the current main scene, or none
-    static int32_t ServerTime;         // server seconds, advanced by the second ticker
-    static int32_t ServerTimeAtSync;   // server seconds of the latest clock message
+    static IMainScene* MainScene;     // the current main scene, or none
+    static int32_t ServerTime;        // server seconds, advanced by the second ticker
+    static int32_t ServerTimeAtSync;  // server seconds of the latest clock message
 };
 
 // The session values the scene area keeps by field number (texts, which may
@@ -110,7 +110,7 @@ struct Hooks {
     std::function<bool(int32_t code)> isSilentCode;                // ErrorCodeTable's silent set
     std::function<std::string(int32_t code)> errorCodeText;        // ErrorCodeTable.TextOf
     // -- window framework and game UI widgets
-    std::function<void(const std::string&)> showNotice;             // NoticeManager.Instance().Show
+    std::function<void(const std::string&)> showNotice;                  // NoticeManager.Instance().Show
     std::function<void(const ConfirmDialogRequest&)> showConfirmDialog;  // ConfirmDialog.Instance().Show
     // ComponentRegistry.Instance().Get(name, create): the view, or none.
     std::function<IRegisteredView*(const std::string& name, bool create)> getRegisteredView;
@@ -128,7 +128,7 @@ struct Hooks {
     std::function<void()> clearAllChannels;   // EventChannels.ClearAll
     std::function<void()> resetSecondTicker;  // SecondTicker.Reset (also releases all sounds)
     // -- start-up and resource update
-    std::function<bool()> isListedPlatform;  // PlatformRules.IsListedPlatform (false when unset)
+    std::function<bool()> isListedPlatform;                       // PlatformRules.IsListedPlatform (false when unset)
     std::function<void(const std::string& sceneName)> loadScene;  // default: engine SceneManager
     // -- resource loader: LoadAtlas(address, priority), its result not awaited
     //    (default: the framework's ResourceLoader; set only by tests)
@@ -137,7 +137,7 @@ struct Hooks {
     std::function<void(const std::string&)> gameLog;
     // -- own character (default: the data manager's) and Module65
     std::function<std::optional<int32_t>()> localPlayerMapId;  // none while no own character
-    std::function<void()> refreshModule65Entities;            // Module65Data.RefreshEntities
+    std::function<void()> refreshModule65Entities;             // Module65Data.RefreshEntities
     // -- start-up's statistics request: an address to fetch and forget
     std::function<void(const std::string& url)> fireAndForgetRequest;  // default: engine Download
 

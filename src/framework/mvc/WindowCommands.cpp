@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "framework/resources/AssetPaths.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 
 namespace framework {
 

@@ -18,9 +18,9 @@ class LoadParam;
 
 // The body of the window-open notification.
 struct WindowOpenRequest {
-    std::string windowName;   // registry name in the component registry
-    int32_t openArgument = 0; // passed to Open; -1 makes the request close-only
-    int32_t mode = 0;         // 0 toggle, 1 open only, 2 close only
+    std::string windowName;    // registry name in the component registry
+    int32_t openArgument = 0;  // passed to Open; -1 makes the request close-only
+    int32_t mode = 0;          // 0 toggle, 1 open only, 2 close only
     engine::Vector3 position{};
     bool operator==(const WindowOpenRequest&) const = default;
 };

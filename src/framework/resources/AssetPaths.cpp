@@ -28,18 +28,24 @@ std::string S(std::string_view v) { return std::string(v); }
 
 const char* AssetPaths::PlatformBundleExtension() {
     switch (Platform()) {
-        case 8: return IPhoneBundleExtension;
-        case 5: return WebBundleExtension;
-        default: return BundleExtension;
+        case 8:
+            return IPhoneBundleExtension;
+        case 5:
+            return WebBundleExtension;
+        default:
+            return BundleExtension;
     }
 }
 
 const char* AssetPaths::SoundExtension() {
     switch (Platform()) {
-        case 5: return WebBundleExtension;
+        case 5:
+            return WebBundleExtension;
         case 7:
-        case 11: return BundleExtension;
-        default: return IPhoneBundleExtension;
+        case 11:
+            return BundleExtension;
+        default:
+            return IPhoneBundleExtension;
     }
 }
 
@@ -61,13 +67,15 @@ std::string AssetPaths::LocatePath(std::string_view relativePath) {
     std::string root;
     switch (Platform()) {
         case 11:
-            root = UseShipped ? TextTable::Concat({PackageScheme, data, ShippedRootAndroid})
-                              : TextTable::Concat({FileScheme, engine::Application::persistentDataPath(), ResourceSuffix});
+            root = UseShipped
+                       ? TextTable::Concat({PackageScheme, data, ShippedRootAndroid})
+                       : TextTable::Concat({FileScheme, engine::Application::persistentDataPath(), ResourceSuffix});
             break;
         case 8:
         case 0:
-            root = UseShipped ? TextTable::Concat({FileScheme, data, ShippedRootIPhone})
-                              : TextTable::Concat({FileScheme, engine::Application::persistentDataPath(), ResourceSuffix});
+            root = UseShipped
+                       ? TextTable::Concat({FileScheme, data, ShippedRootIPhone})
+                       : TextTable::Concat({FileScheme, engine::Application::persistentDataPath(), ResourceSuffix});
             break;
         case 2:
             root = UseShipped ? TextTable::Concat({FileScheme, data, ResourceSuffix})
@@ -77,8 +85,11 @@ std::string AssetPaths::LocatePath(std::string_view relativePath) {
             root = UseShipped ? TextTable::Concat({FileScheme, data, ShippedRootEditor})
                               : TextTable::Concat({FileScheme, DesktopRoot()});
             break;
-        case 5: root = RemoteRoot(); break;
-        default: break;
+        case 5:
+            root = RemoteRoot();
+            break;
+        default:
+            break;
     }
     return root + S(relativePath);
 }
@@ -125,9 +136,12 @@ std::string AssetPaths::WithBundleExtension(std::string_view name) { return S(na
 std::string AssetPaths::ShippedPath(std::string_view name) {
     const std::string data = engine::Application::dataPath();
     switch (Platform()) {
-        case 11: return TextTable::Concat({PackageScheme, data, PackageFolderAndroid, S(name)});
-        case 8: return TextTable::Concat({FileScheme, data, PackageFolderIPhone, S(name)});
-        default: return TextTable::Concat({FileScheme, data, PackageFolderOther, S(name)});
+        case 11:
+            return TextTable::Concat({PackageScheme, data, PackageFolderAndroid, S(name)});
+        case 8:
+            return TextTable::Concat({FileScheme, data, PackageFolderIPhone, S(name)});
+        default:
+            return TextTable::Concat({FileScheme, data, PackageFolderOther, S(name)});
     }
 }
 
@@ -138,8 +152,10 @@ std::string AssetPaths::ToFileUrl(std::string_view filePath) {
         case 2:
         case 7:
         case 8:
-        case 11: return FileScheme + S(filePath);
-        default: return S(filePath);
+        case 11:
+            return FileScheme + S(filePath);
+        default:
+            return S(filePath);
     }
 }
 
@@ -148,10 +164,13 @@ std::string AssetPaths::DownloadRoot(std::string_view fallback) {
     switch (Platform()) {
         case 11:
         case 8:
-        case 0: return engine::Application::persistentDataPath() + ResourceSuffix;
+        case 0:
+            return engine::Application::persistentDataPath() + ResourceSuffix;
         case 2:
-        case 7: return DesktopRoot();
-        default: return S(fallback);
+        case 7:
+            return DesktopRoot();
+        default:
+            return S(fallback);
     }
 }
 

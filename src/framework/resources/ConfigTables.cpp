@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/io/Download.h"
 #include "engine/io/Gzip.h"
-#include "engine/core/Log.h"
-#include "framework/resources/AssetPaths.h"
 #include "framework/connection/MessageHub.h"
-#include "framework/resources/ResourceLoader.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 
 namespace framework {
@@ -124,9 +124,8 @@ void ConfigTables::OnErrorCodes(LoadParam& result) {
 void ConfigTables::OnTable(LoadParam& result) {
     const std::string address = result.path;
     // The name is what follows the last separator, without the suffix.
-    std::string name = address.substr(address.rfind(AssetPaths::Separator) == std::string::npos
-                                          ? 0
-                                          : address.rfind(AssetPaths::Separator) + 1);
+    std::string name = address.substr(
+        address.rfind(AssetPaths::Separator) == std::string::npos ? 0 : address.rfind(AssetPaths::Separator) + 1);
     const std::string suffix = kTableSuffix;
     for (std::size_t at; (at = name.find(suffix)) != std::string::npos;) name.erase(at, suffix.size());
 
@@ -153,11 +152,13 @@ void ConfigTables::FileFailed(const std::string& address, const std::string& rea
     auto handler = handlers_.find(address);
     if (handler == handlers_.end()) return;
     if (attempts_[address] < kAttempts) {
-        engine::Debug::LogWarning("ConfigTables: " + engine::Download::RedactUrl(address) + " " + reason + ", trying again");
+        engine::Debug::LogWarning("ConfigTables: " + engine::Download::RedactUrl(address) + " " + reason +
+                                  ", trying again");
         Request(address, handler->second);
         return;
     }
-    engine::Debug::LogError("ConfigTables: " + engine::Download::RedactUrl(address) + " could not be loaded: " + reason);
+    engine::Debug::LogError("ConfigTables: " + engine::Download::RedactUrl(address) +
+                            " could not be loaded: " + reason);
     failed_.push_back(address);
     MessageHub::Broadcast(kFailedNotification, engine::Value(address));
     MessageBoxRequest box;
@@ -187,8 +188,10 @@ std::shared_ptr<const JsonValue> ConfigTables::Get(std::string_view name) {
     try {
         std::string text = Decompress(*e.bytes);
         JsonValue parsed = Json::Deserialize(text);
-        if (parsed.IsNull()) e.value = std::make_shared<const JsonValue>(std::move(text));
-        else e.value = std::make_shared<const JsonValue>(std::move(parsed));
+        if (parsed.IsNull())
+            e.value = std::make_shared<const JsonValue>(std::move(text));
+        else
+            e.value = std::make_shared<const JsonValue>(std::move(parsed));
         e.bytes.reset();
     } catch (const std::exception& ex) {
         engine::Debug::LogError("ConfigTables: table " + std::string(name) + " does not read: " + ex.what());

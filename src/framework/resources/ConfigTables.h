@@ -93,7 +93,7 @@ private:
     ConfigTables();
     struct Entry {
         std::shared_ptr<const std::vector<uint8_t>> bytes;  // until first use
-        std::shared_ptr<const JsonValue> value;              // after
+        std::shared_ptr<const JsonValue> value;             // after
         bool broken = false;
     };
 

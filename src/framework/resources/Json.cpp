@@ -1,13 +1,13 @@
 #include "framework/resources/Json.h"
 
-#include "engine/core/Text.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <new>
+
+#include "engine/core/Text.h"
 
 namespace framework {
 
@@ -44,39 +44,70 @@ JsonValue& JsonValue::operator=(JsonValue&& o) noexcept {
 
 void JsonValue::Reset() noexcept {
     switch (kind_) {
-        case Kind::String: s_.~basic_string(); break;
-        case Kind::Array: delete a_; break;
-        case Kind::Object: delete o_; break;
-        default: break;
+        case Kind::String:
+            s_.~basic_string();
+            break;
+        case Kind::Array:
+            delete a_;
+            break;
+        case Kind::Object:
+            delete o_;
+            break;
+        default:
+            break;
     }
     kind_ = Kind::Null;
 }
 
 void JsonValue::CopyFrom(const JsonValue& o) {
     switch (o.kind_) {
-        case Kind::Null: break;
-        case Kind::Bool: b_ = o.b_; break;
-        case Kind::Int: i_ = o.i_; break;
-        case Kind::Double: d_ = o.d_; break;
-        case Kind::String: new (&s_) std::string(o.s_); break;
-        case Kind::Array: a_ = new JsonArray(*o.a_); break;
-        case Kind::Object: o_ = new JsonObject(*o.o_); break;
+        case Kind::Null:
+            break;
+        case Kind::Bool:
+            b_ = o.b_;
+            break;
+        case Kind::Int:
+            i_ = o.i_;
+            break;
+        case Kind::Double:
+            d_ = o.d_;
+            break;
+        case Kind::String:
+            new (&s_) std::string(o.s_);
+            break;
+        case Kind::Array:
+            a_ = new JsonArray(*o.a_);
+            break;
+        case Kind::Object:
+            o_ = new JsonObject(*o.o_);
+            break;
     }
     kind_ = o.kind_;
 }
 
 void JsonValue::MoveFrom(JsonValue& o) noexcept {
     switch (o.kind_) {
-        case Kind::Null: break;
-        case Kind::Bool: b_ = o.b_; break;
-        case Kind::Int: i_ = o.i_; break;
-        case Kind::Double: d_ = o.d_; break;
+        case Kind::Null:
+            break;
+        case Kind::Bool:
+            b_ = o.b_;
+            break;
+        case Kind::Int:
+            i_ = o.i_;
+            break;
+        case Kind::Double:
+            d_ = o.d_;
+            break;
         case Kind::String:
             new (&s_) std::string(std::move(o.s_));
             o.s_.~basic_string();
             break;
-        case Kind::Array: a_ = o.a_; break;
-        case Kind::Object: o_ = o.o_; break;
+        case Kind::Array:
+            a_ = o.a_;
+            break;
+        case Kind::Object:
+            o_ = o.o_;
+            break;
     }
     kind_ = o.kind_;
     o.kind_ = Kind::Null;
@@ -142,13 +173,20 @@ std::string DoubleText(double d) {
 
 std::string JsonValue::ToText() const {
     switch (kind_) {
-        case Kind::Null: return {};
-        case Kind::Bool: return b_ ? "True" : "False";
-        case Kind::Int: return std::to_string(i_);
-        case Kind::Double: return DoubleText(d_);
-        case Kind::String: return s_;
-        case Kind::Array: return "List";
-        case Kind::Object: return "Dictionary";
+        case Kind::Null:
+            return {};
+        case Kind::Bool:
+            return b_ ? "True" : "False";
+        case Kind::Int:
+            return std::to_string(i_);
+        case Kind::Double:
+            return DoubleText(d_);
+        case Kind::String:
+            return s_;
+        case Kind::Array:
+            return "List";
+        case Kind::Object:
+            return "Dictionary";
     }
     return {};
 }
@@ -156,13 +194,20 @@ std::string JsonValue::ToText() const {
 bool operator==(const JsonValue& a, const JsonValue& b) {
     if (a.kind_ != b.kind_) return false;
     switch (a.kind_) {
-        case JsonValue::Kind::Null: return true;
-        case JsonValue::Kind::Bool: return a.b_ == b.b_;
-        case JsonValue::Kind::Int: return a.i_ == b.i_;
-        case JsonValue::Kind::Double: return a.d_ == b.d_ || (std::isnan(a.d_) && std::isnan(b.d_));
-        case JsonValue::Kind::String: return a.s_ == b.s_;
-        case JsonValue::Kind::Array: return *a.a_ == *b.a_;
-        case JsonValue::Kind::Object: return *a.o_ == *b.o_;
+        case JsonValue::Kind::Null:
+            return true;
+        case JsonValue::Kind::Bool:
+            return a.b_ == b.b_;
+        case JsonValue::Kind::Int:
+            return a.i_ == b.i_;
+        case JsonValue::Kind::Double:
+            return a.d_ == b.d_ || (std::isnan(a.d_) && std::isnan(b.d_));
+        case JsonValue::Kind::String:
+            return a.s_ == b.s_;
+        case JsonValue::Kind::Array:
+            return *a.a_ == *b.a_;
+        case JsonValue::Kind::Object:
+            return *a.o_ == *b.o_;
     }
     return false;
 }
@@ -233,8 +278,10 @@ JsonValue& JsonObject::Set(std::string key, JsonValue value) {
     const std::size_t n = items_.size();
     if (n > kLinearLimit) {
         // Keep the table at most half full.
-        if (index_.size() < 2 * n) Rehash(index_.empty() ? 32 : index_.size() * 2);
-        else IndexInsert(n - 1);
+        if (index_.size() < 2 * n)
+            Rehash(index_.empty() ? 32 : index_.size() * 2);
+        else
+            IndexInsert(n - 1);
     }
     return items_.back().second;
 }
@@ -257,7 +304,20 @@ bool operator==(const JsonObject& a, const JsonObject& b) {
 
 namespace {
 
-enum class Token { None, ObjectOpen, ObjectClose, ArrayOpen, ArrayClose, Colon, Comma, String, Number, True, False, Null };
+enum class Token {
+    None,
+    ObjectOpen,
+    ObjectClose,
+    ArrayOpen,
+    ArrayClose,
+    Colon,
+    Comma,
+    String,
+    Number,
+    True,
+    False,
+    Null
+};
 
 class Reader {
 public:
@@ -301,8 +361,16 @@ private:
 
     bool IsWordBreak(std::size_t p) const noexcept {
         switch (s_[p]) {
-            case '{': case '}': case '[': case ']': case ',': case ':': case '"': return true;
-            default: return WhitespaceAt(p) != 0;
+            case '{':
+            case '}':
+            case '[':
+            case ']':
+            case ',':
+            case ':':
+            case '"':
+                return true;
+            default:
+                return WhitespaceAt(p) != 0;
         }
     }
 
@@ -331,16 +399,37 @@ private:
         EatWhitespace();
         if (AtEnd()) return Token::None;
         switch (s_[p_]) {
-            case '{': return Token::ObjectOpen;
-            case '}': ++p_; return Token::ObjectClose;
-            case '[': return Token::ArrayOpen;
-            case ']': ++p_; return Token::ArrayClose;
-            case ',': ++p_; return Token::Comma;
-            case '"': return Token::String;
-            case ':': return Token::Colon;
-            case '-': case '0': case '1': case '2': case '3': case '4':
-            case '5': case '6': case '7': case '8': case '9': return Token::Number;
-            default: break;
+            case '{':
+                return Token::ObjectOpen;
+            case '}':
+                ++p_;
+                return Token::ObjectClose;
+            case '[':
+                return Token::ArrayOpen;
+            case ']':
+                ++p_;
+                return Token::ArrayClose;
+            case ',':
+                ++p_;
+                return Token::Comma;
+            case '"':
+                return Token::String;
+            case ':':
+                return Token::Colon;
+            case '-':
+            case '0':
+            case '1':
+            case '2':
+            case '3':
+            case '4':
+            case '5':
+            case '6':
+            case '7':
+            case '8':
+            case '9':
+                return Token::Number;
+            default:
+                break;
         }
         std::string_view word = NextWord();
         if (word == "false") return Token::False;
@@ -351,13 +440,20 @@ private:
 
     JsonValue ParseByToken(Token t) {
         switch (t) {
-            case Token::ObjectOpen: return ParseObject();
-            case Token::ArrayOpen: return ParseArray();
-            case Token::String: return JsonValue(ParseString());
-            case Token::Number: return ParseNumber();
-            case Token::True: return JsonValue(true);
-            case Token::False: return JsonValue(false);
-            default: return JsonValue();
+            case Token::ObjectOpen:
+                return ParseObject();
+            case Token::ArrayOpen:
+                return ParseArray();
+            case Token::String:
+                return JsonValue(ParseString());
+            case Token::Number:
+                return ParseNumber();
+            case Token::True:
+                return JsonValue(true);
+            case Token::False:
+                return JsonValue(false);
+            default:
+                return JsonValue();
         }
     }
 
@@ -477,19 +573,40 @@ private:
             if (AtEnd()) break;
             char e = s_[p_++];
             switch (e) {
-                case '"': case '\\': case '/': flush(); out.push_back(e); break;
-                case 'b': flush(); out.push_back('\b'); break;
-                case 'f': flush(); out.push_back('\f'); break;
-                case 'n': flush(); out.push_back('\n'); break;
-                case 'r': flush(); out.push_back('\r'); break;
-                case 't': flush(); out.push_back('\t'); break;
+                case '"':
+                case '\\':
+                case '/':
+                    flush();
+                    out.push_back(e);
+                    break;
+                case 'b':
+                    flush();
+                    out.push_back('\b');
+                    break;
+                case 'f':
+                    flush();
+                    out.push_back('\f');
+                    break;
+                case 'n':
+                    flush();
+                    out.push_back('\n');
+                    break;
+                case 'r':
+                    flush();
+                    out.push_back('\r');
+                    break;
+                case 't':
+                    flush();
+                    out.push_back('\t');
+                    break;
                 case 'u': {
                     char hex[4];
                     for (char& h : hex) h = NextChar();
                     AppendUnit(out, ParseHex4(hex), pendingHigh);
                     break;
                 }
-                default: break;  // unknown escapes are dropped with their backslash
+                default:
+                    break;  // unknown escapes are dropped with their backslash
             }
         }
         flush();
@@ -541,16 +658,24 @@ void AppendDouble(std::string& out, double d) {
 
 void SerializeValue(std::string& out, const JsonValue& v) {
     switch (v.kind()) {
-        case JsonValue::Kind::Null: out += "null"; break;
-        case JsonValue::Kind::Bool: out += v.AsBool() ? "true" : "false"; break;
+        case JsonValue::Kind::Null:
+            out += "null";
+            break;
+        case JsonValue::Kind::Bool:
+            out += v.AsBool() ? "true" : "false";
+            break;
         case JsonValue::Kind::Int: {
             char buf[24];
             auto r = std::to_chars(buf, buf + sizeof buf, v.AsInt());
             out.append(buf, r.ptr);
             break;
         }
-        case JsonValue::Kind::Double: AppendDouble(out, v.AsDouble()); break;
-        case JsonValue::Kind::String: Json::SerializeString(out, v.AsString()); break;
+        case JsonValue::Kind::Double:
+            AppendDouble(out, v.AsDouble());
+            break;
+        case JsonValue::Kind::String:
+            Json::SerializeString(out, v.AsString());
+            break;
         case JsonValue::Kind::Array: {
             out.push_back('[');
             bool first = true;
@@ -625,19 +750,38 @@ void Json::SerializeString(std::string& out, std::string_view text) {
     while (i < text.size()) {
         auto c = static_cast<unsigned char>(text[i]);
         if (c >= 32 && c <= 126) {
-            if (c == '"') out += "\\\"";
-            else if (c == '\\') out += "\\\\";
-            else out.push_back(char(c));
+            if (c == '"')
+                out += "\\\"";
+            else if (c == '\\')
+                out += "\\\\";
+            else
+                out.push_back(char(c));
             ++i;
             continue;
         }
         switch (c) {
-            case '\b': out += "\\b"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            default: break;
+            case '\b':
+                out += "\\b";
+                ++i;
+                continue;
+            case '\t':
+                out += "\\t";
+                ++i;
+                continue;
+            case '\n':
+                out += "\\n";
+                ++i;
+                continue;
+            case '\f':
+                out += "\\f";
+                ++i;
+                continue;
+            case '\r':
+                out += "\\r";
+                ++i;
+                continue;
+            default:
+                break;
         }
         unsigned cp = DecodeAt(text, i);
         if (cp >= 0x10000) {

@@ -44,10 +44,8 @@ public:
     JsonValue(std::nullptr_t) noexcept {}
     JsonValue(bool v) noexcept : kind_(Kind::Bool) { b_ = v; }
     template <class I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
-    JsonValue(I v) noexcept : kind_(Kind::Int) {
-        i_ = static_cast<int64_t>(v);
-    }
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>) JsonValue(I v)
+    noexcept : kind_(Kind::Int) { i_ = static_cast<int64_t>(v); }
     JsonValue(double v) noexcept : kind_(Kind::Double) { d_ = v; }
     JsonValue(float v) noexcept : kind_(Kind::Double) { d_ = v; }
     JsonValue(std::string v);

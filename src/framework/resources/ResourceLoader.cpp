@@ -4,13 +4,13 @@
 #include <exception>
 #include <typeinfo>
 
-#include "engine/io/AssetBundle.h"
-#include "engine/io/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
-#include "engine/io/Download.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Download.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Texture.h"
 #include "framework/connection/DeviceInfo.h"
@@ -341,8 +341,12 @@ std::shared_ptr<LoadParam> ResourceLoader::CompleteRequest(LoadRequest& request)
                 if (auto keep = engine::Assets::Keep(result->bundle)) result->Hold(keep);
                 break;
             }
-            case LoadKind::Text: result->text = d->text(); break;
-            case LoadKind::TrimmedText: result->text = std::string(TrimWhiteSpace(d->text())); break;
+            case LoadKind::Text:
+                result->text = d->text();
+                break;
+            case LoadKind::TrimmedText:
+                result->text = std::string(TrimWhiteSpace(d->text()));
+                break;
             case LoadKind::Atlas: {
                 engine::AssetBundle& bundle = takeBundle();
                 for (const auto& object : bundle.LoadAll()) {
@@ -383,7 +387,9 @@ std::shared_ptr<LoadParam> ResourceLoader::CompleteRequest(LoadRequest& request)
                 bundle.Unload(false);
                 break;
             }
-            case LoadKind::Bytes: result->bytes = d->bytes(); break;
+            case LoadKind::Bytes:
+                result->bytes = d->bytes();
+                break;
             default:
                 engine::Debug::LogError("ResourceLoader: unknown load kind " + std::to_string(int32_t(request.kind_)));
                 break;

@@ -107,7 +107,8 @@ public:
     virtual void Abort() = 0;
 };
 
-using DownloadFactory = std::function<std::shared_ptr<LoadDownload>(const std::string& address, int32_t threadPriority)>;
+using DownloadFactory =
+    std::function<std::shared_ptr<LoadDownload>(const std::string& address, int32_t threadPriority)>;
 
 struct LoadCallbackEntry {
     LoadCallback callback;
@@ -184,12 +185,12 @@ public:
                                       engine::Value userData = {}, bool keep = false, LoadStatusCallback status = {},
                                       LoadProgressCallback progress = {}, int32_t priority = 2);
 
-#define FRAMEWORK_LOAD_SHORTHAND(Name, Kind, Keep)                                                              \
+#define FRAMEWORK_LOAD_SHORTHAND(Name, Kind, Keep)                                                                 \
     std::shared_ptr<LoadRequest> Name(const std::string& path, LoadCallback callback, engine::Value userData = {}, \
-                                      LoadStatusCallback status = {}, LoadProgressCallback progress = {},       \
-                                      int32_t priority = 2) {                                                    \
-        return Load(LoadKind::Kind, path, std::move(callback), std::move(userData), Keep, std::move(status),     \
-                    std::move(progress), priority);                                                              \
+                                      LoadStatusCallback status = {}, LoadProgressCallback progress = {},          \
+                                      int32_t priority = 2) {                                                      \
+        return Load(LoadKind::Kind, path, std::move(callback), std::move(userData), Keep, std::move(status),       \
+                    std::move(progress), priority);                                                                \
     }
     FRAMEWORK_LOAD_SHORTHAND(LoadTexture, Texture, false)
     FRAMEWORK_LOAD_SHORTHAND(LoadBundle, Bundle, true)
@@ -232,7 +233,9 @@ public:
     const std::unordered_map<std::string, std::shared_ptr<LoadParam>>& loaded() const { return loaded_; }
     // Queued addresses of priority 1..3 in arrival order (may name
     // cancelled requests).
-    const std::deque<std::string>& PriorityList(int32_t priority) const { return priorityLists_[std::size_t(priority - 1)]; }
+    const std::deque<std::string>& PriorityList(int32_t priority) const {
+        return priorityLists_[std::size_t(priority - 1)];
+    }
     std::shared_ptr<LoadParam> Loaded(const std::string& path) const;
 
     // How downloads are started (the engine's downloader by default).

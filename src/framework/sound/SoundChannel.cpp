@@ -88,8 +88,10 @@ void SoundChannel::FadeTo(float v) {
         return;
     }
     const float s = ScaleVolume(v);
-    if (s > target) FadeUp(s);
-    else FadeDown(s);
+    if (s > target)
+        FadeUp(s);
+    else
+        FadeDown(s);
 }
 
 void SoundChannel::FadeUp(float v) {

@@ -5,17 +5,17 @@
 #include <cmath>
 
 #include "engine/audio/Audio.h"
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "framework/resources/AssetPaths.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
-#include "framework/channels/EventChannel.h"
+#include "framework/data/SceneMath.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
-#include "framework/data/SceneMath.h"
 #include "framework/sound/SoundChannel.h"
 #include "framework/sound/SoundSettings.h"
 
@@ -46,8 +46,10 @@ std::vector<std::pair<std::string, engine::Handle<SoundChannel>>>::iterator Find
 
 void Register(const std::string& key, SoundChannel* channel) {
     auto it = Find(key);
-    if (it != S().channels.end()) it->second = engine::Handle<SoundChannel>(channel);
-    else S().channels.emplace_back(key, engine::Handle<SoundChannel>(channel));
+    if (it != S().channels.end())
+        it->second = engine::Handle<SoundChannel>(channel);
+    else
+        S().channels.emplace_back(key, engine::Handle<SoundChannel>(channel));
 }
 
 void Unregister(const std::string& key) {
@@ -132,12 +134,16 @@ void SoundFacade::Play(std::string_view name, bool music) {
     request.maxDistance = distance;
     request.path = AssetPaths::SoundPath(*clip);
     if (const JsonValue* pitch = entry->Find(kPitchKey)) {
-        if (auto f = FloatOf(*pitch)) request.pitch = *f;
-        else engine::Debug::LogWarning("SoundFacade: the pitch of " + request.name + " is not a number");
+        if (auto f = FloatOf(*pitch))
+            request.pitch = *f;
+        else
+            engine::Debug::LogWarning("SoundFacade: the pitch of " + request.name + " is not a number");
     }
     if (const JsonValue* delay = entry->Find(kDelayKey)) {
-        if (auto f = FloatOf(*delay)) request.delay = *f;
-        else engine::Debug::LogWarning("SoundFacade: the delay of " + request.name + " is not a number");
+        if (auto f = FloatOf(*delay))
+            request.delay = *f;
+        else
+            engine::Debug::LogWarning("SoundFacade: the delay of " + request.name + " is not a number");
     }
     if (music) {
         if (SoundChannel* channel = GetChannel(kMusicKey)) channel->FadeTo(0.1f);
@@ -158,7 +164,8 @@ void SoundFacade::PlayClip(std::string_view clipName, int32_t kind) {
 }
 
 void SoundFacade::PlayMapSounds(std::string_view mapName) {
-    const JsonValue* list = JsonAtPath(SoundSettings::GetConfigTable(), std::string(kMapSoundsPrefix) + std::string(mapName));
+    const JsonValue* list =
+        JsonAtPath(SoundSettings::GetConfigTable(), std::string(kMapSoundsPrefix) + std::string(mapName));
     if (!list || !list->IsArray()) return;
     for (const JsonValue& element : list->AsArray()) {
         if (!element.IsObject()) continue;
@@ -387,7 +394,9 @@ void SoundFacade::Init() {
     EventChannels::GetTimer(kSoundTimer)->Add(10, 0, TickListener());
 }
 
-void SoundFacade::ResetKindCounts() { std::fill(SoundSettings::KindCounts.begin(), SoundSettings::KindCounts.end(), 0); }
+void SoundFacade::ResetKindCounts() {
+    std::fill(SoundSettings::KindCounts.begin(), SoundSettings::KindCounts.end(), 0);
+}
 
 void SoundFacade::Tick() {
     if (SoundSettings::Muted || SoundSettings::Suppressed) return;

@@ -53,9 +53,8 @@ public:
     static constexpr const char* kPitchKey = "pitch";
     static constexpr const char* kDelayKey = "delay";
     // The fixed sounds of the shortcuts, by number (0 and 3 are unused).
-    static constexpr const char* kFixedSounds[14] = {"",       "click",   "open",  "",      "close",
-                                                     "levelup", "reward", "alert", "tab",   "error",
-                                                     "win",     "lose",   "skill", "pickup"};
+    static constexpr const char* kFixedSounds[14] = {"",      "click", "open",  "",    "close", "levelup", "reward",
+                                                     "alert", "tab",   "error", "win", "lose",  "skill",   "pickup"};
     // What PlayForEffect looks for.
     static constexpr int64_t kEffectObjectId = 410000001;
     static constexpr const char* kEffectText = "pickup";

@@ -1,8 +1,8 @@
 #include "framework/sound/SoundSettings.h"
 
+#include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
-#include "framework/data/SceneMath.h"
 #include "framework/sound/SoundChannel.h"
 #include "framework/sound/SoundFacade.h"
 
@@ -60,7 +60,8 @@ void SoundSettings::Apply() {
             Suppressed = false;
             SoundFacade::Play(SceneMath::MapIdText, true);
         }
-        if (auto* music = SoundFacade::GetChannel(SoundFacade::kMusicKey)) music->FadeTo(CoverShown() ? FirstDuckLevel : 1.0f);
+        if (auto* music = SoundFacade::GetChannel(SoundFacade::kMusicKey))
+            music->FadeTo(CoverShown() ? FirstDuckLevel : 1.0f);
     } else if (m || ml > 0) {
         if (auto* music = SoundFacade::GetChannel(SoundFacade::kMusicKey)) music->FadeTo(0);
     } else {

@@ -85,19 +85,34 @@ std::string Padded(int64_t v, int width) {
 // The standard one-letter formats of the invariant culture.
 std::string_view StandardPattern(char c) {
     switch (c) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
-        case 'm': case 'M': return "MMMM dd";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'y': case 'Y': return "yyyy MMMM";
-        default: throw std::invalid_argument("unknown one-letter date format");
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
+        case 'F':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
+        case 'm':
+        case 'M':
+            return "MMMM dd";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'y':
+        case 'Y':
+            return "yyyy MMMM";
+        default:
+            throw std::invalid_argument("unknown one-letter date format");
     }
 }
 
@@ -120,34 +135,50 @@ std::string FormatCustom(const engine::DateTime& t, std::string_view p, int offs
             }
             case 'M': {
                 n = repeat(c);
-                if (n <= 2) out += Padded(t.month, n);
-                else if (n == 3) out += std::string(kMonthNames[t.month - 1]).substr(0, 3);
-                else out += kMonthNames[t.month - 1];
+                if (n <= 2)
+                    out += Padded(t.month, n);
+                else if (n == 3)
+                    out += std::string(kMonthNames[t.month - 1]).substr(0, 3);
+                else
+                    out += kMonthNames[t.month - 1];
                 break;
             }
             case 'd': {
                 n = repeat(c);
-                if (n <= 2) out += Padded(t.day, n);
-                else if (n == 3) out += std::string(kDayNames[t.dayOfWeek]).substr(0, 3);
-                else out += kDayNames[t.dayOfWeek];
+                if (n <= 2)
+                    out += Padded(t.day, n);
+                else if (n == 3)
+                    out += std::string(kDayNames[t.dayOfWeek]).substr(0, 3);
+                else
+                    out += kDayNames[t.dayOfWeek];
                 break;
             }
-            case 'H': n = repeat(c); out += Padded(t.hour, n >= 2 ? 2 : 1); break;
+            case 'H':
+                n = repeat(c);
+                out += Padded(t.hour, n >= 2 ? 2 : 1);
+                break;
             case 'h': {
                 n = repeat(c);
                 int h = t.hour % 12;
                 out += Padded(h == 0 ? 12 : h, n >= 2 ? 2 : 1);
                 break;
             }
-            case 'm': n = repeat(c); out += Padded(t.minute, n >= 2 ? 2 : 1); break;
-            case 's': n = repeat(c); out += Padded(t.second, n >= 2 ? 2 : 1); break;
+            case 'm':
+                n = repeat(c);
+                out += Padded(t.minute, n >= 2 ? 2 : 1);
+                break;
+            case 's':
+                n = repeat(c);
+                out += Padded(t.second, n >= 2 ? 2 : 1);
+                break;
             case 't': {
                 n = repeat(c);
                 const char* ampm = t.hour < 12 ? "AM" : "PM";
                 out += n == 1 ? std::string(1, ampm[0]) : std::string(ampm);
                 break;
             }
-            case 'f': case 'F': {
+            case 'f':
+            case 'F': {
                 n = repeat(c);
                 if (n > 7) throw std::invalid_argument("too many fraction letters in a date format");
                 std::string frac = Padded(t.millisecond, 3) + "0000";
@@ -167,7 +198,8 @@ std::string FormatCustom(const engine::DateTime& t, std::string_view p, int offs
                 if (n >= 3) out += ":" + Padded(m % 60, 2);
                 break;
             }
-            case '\'': case '"': {
+            case '\'':
+            case '"': {
                 std::size_t end = p.find(c, i + 1);
                 if (end == std::string_view::npos) throw std::invalid_argument("unclosed quote in a date format");
                 out.append(p.substr(i + 1, end - i - 1));
@@ -180,8 +212,11 @@ std::string FormatCustom(const engine::DateTime& t, std::string_view p, int offs
                 n = 2;
                 break;
             }
-            case '%': break;  // marks a one-letter custom format
-            default: out += c; break;  // ':' and '/' are the invariant separators themselves
+            case '%':
+                break;  // marks a one-letter custom format
+            default:
+                out += c;
+                break;  // ':' and '/' are the invariant separators themselves
         }
         i += std::size_t(n);
     }

@@ -10,7 +10,9 @@ namespace {
 // as one non-space character) and its length.
 char32_t CodePointAt(std::string_view t, std::size_t i, std::size_t& len) {
     unsigned char c = static_cast<unsigned char>(t[i]);
-    auto cont = [&](std::size_t k) { return i + k < t.size() && (static_cast<unsigned char>(t[i + k]) & 0xC0) == 0x80; };
+    auto cont = [&](std::size_t k) {
+        return i + k < t.size() && (static_cast<unsigned char>(t[i + k]) & 0xC0) == 0x80;
+    };
     if (c < 0x80) {
         len = 1;
         return c;
@@ -33,8 +35,8 @@ char32_t CodePointAt(std::string_view t, std::size_t i, std::size_t& len) {
 
 bool IsWhiteSpace(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000 || c == 0xFEFF;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 ||
+           c == 0xFEFF;
 }
 
 // Start of the last code point before byte offset end.

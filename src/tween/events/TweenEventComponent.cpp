@@ -6,8 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/CloneContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Gui.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/Gui.h"
 #include "tween/Errors.h"
 #include "tween/TweenEngine.h"
 #include "tween/events/NamedTweenPath.h"
@@ -85,7 +85,8 @@ H HandleOf(const Value& v) {
 
 template <class V>
 const V& Exactly(const Value& v, std::string_view key) {
-    if (v.IsNull()) throw NullReferenceError("Object reference not set to an instance of an object (" + std::string(key) + ").");
+    if (v.IsNull())
+        throw NullReferenceError("Object reference not set to an instance of an object (" + std::string(key) + ").");
     return v.As<V>();
 }
 
@@ -93,42 +94,78 @@ void PlayKind(TweenEventKind kind, const GameObjectHandle& go, const ArgTablePtr
     using K = TweenEventKind;
     using E = TweenEngine;
     switch (kind) {
-        case K::AudioFrom: return E::StartAudioFrom(go, table);
-        case K::Audio: return E::StartAudio(go, table);
-        case K::AudioStep: return E::StepAudio(go, table);
-        case K::CameraFadeFrom: return E::StartCameraFadeFrom(table);
-        case K::CameraFade: return E::StartCameraFade(table);
-        case K::ColourFrom: return E::StartColourFrom(go, table);
-        case K::Colour: return E::StartColour(go, table);
-        case K::ColourStep: return E::StepColour(go, table);
-        case K::FadeFrom: return E::StartFadeFrom(go, table);
-        case K::Fade: return E::StartFade(go, table);
-        case K::FadeStep: return E::StepFade(go, table);
-        case K::LookFrom: return E::StartLookFrom(go, table);
-        case K::Look: return E::StartLook(go, table);
-        case K::LookStep: return E::StepLook(go, table);
-        case K::MoveAdd: return E::StartMoveAdd(go, table);
-        case K::MoveBy: return E::StartMoveBy(go, table);
-        case K::MoveFrom: return E::StartMoveFrom(go, table);
-        case K::Move: return E::StartMove(go, table);
-        case K::MoveStep: return E::StepMove(go, table);
-        case K::PunchPosition: return E::StartPunchPosition(go, table);
-        case K::PunchRotation: return E::StartPunchRotation(go, table);
-        case K::PunchScale: return E::StartPunchScale(go, table);
-        case K::RotateAdd: return E::StartRotateAdd(go, table);
-        case K::RotateBy: return E::StartRotateBy(go, table);
-        case K::RotateFrom: return E::StartRotateFrom(go, table);
-        case K::Rotate: return E::StartRotate(go, table);
-        case K::RotateStep: return E::StepRotate(go, table);
-        case K::ScaleAdd: return E::StartScaleAdd(go, table);
-        case K::ScaleBy: return E::StartScaleBy(go, table);
-        case K::ScaleFrom: return E::StartScaleFrom(go, table);
-        case K::Scale: return E::StartScale(go, table);
-        case K::ScaleStep: return E::StepScale(go, table);
-        case K::ShakePosition: return E::StartShakePosition(go, table);
-        case K::ShakeRotation: return E::StartShakeRotation(go, table);
-        case K::ShakeScale: return E::StartShakeScale(go, table);
-        case K::SoundShot: return E::StartSoundShot(go, table);
+        case K::AudioFrom:
+            return E::StartAudioFrom(go, table);
+        case K::Audio:
+            return E::StartAudio(go, table);
+        case K::AudioStep:
+            return E::StepAudio(go, table);
+        case K::CameraFadeFrom:
+            return E::StartCameraFadeFrom(table);
+        case K::CameraFade:
+            return E::StartCameraFade(table);
+        case K::ColourFrom:
+            return E::StartColourFrom(go, table);
+        case K::Colour:
+            return E::StartColour(go, table);
+        case K::ColourStep:
+            return E::StepColour(go, table);
+        case K::FadeFrom:
+            return E::StartFadeFrom(go, table);
+        case K::Fade:
+            return E::StartFade(go, table);
+        case K::FadeStep:
+            return E::StepFade(go, table);
+        case K::LookFrom:
+            return E::StartLookFrom(go, table);
+        case K::Look:
+            return E::StartLook(go, table);
+        case K::LookStep:
+            return E::StepLook(go, table);
+        case K::MoveAdd:
+            return E::StartMoveAdd(go, table);
+        case K::MoveBy:
+            return E::StartMoveBy(go, table);
+        case K::MoveFrom:
+            return E::StartMoveFrom(go, table);
+        case K::Move:
+            return E::StartMove(go, table);
+        case K::MoveStep:
+            return E::StepMove(go, table);
+        case K::PunchPosition:
+            return E::StartPunchPosition(go, table);
+        case K::PunchRotation:
+            return E::StartPunchRotation(go, table);
+        case K::PunchScale:
+            return E::StartPunchScale(go, table);
+        case K::RotateAdd:
+            return E::StartRotateAdd(go, table);
+        case K::RotateBy:
+            return E::StartRotateBy(go, table);
+        case K::RotateFrom:
+            return E::StartRotateFrom(go, table);
+        case K::Rotate:
+            return E::StartRotate(go, table);
+        case K::RotateStep:
+            return E::StepRotate(go, table);
+        case K::ScaleAdd:
+            return E::StartScaleAdd(go, table);
+        case K::ScaleBy:
+            return E::StartScaleBy(go, table);
+        case K::ScaleFrom:
+            return E::StartScaleFrom(go, table);
+        case K::Scale:
+            return E::StartScale(go, table);
+        case K::ScaleStep:
+            return E::StepScale(go, table);
+        case K::ShakePosition:
+            return E::StartShakePosition(go, table);
+        case K::ShakeRotation:
+            return E::StartShakeRotation(go, table);
+        case K::ShakeScale:
+            return E::StartShakeScale(go, table);
+        case K::SoundShot:
+            return E::StartSoundShot(go, table);
     }
     throw ArgumentError(std::string(kUnknownEventKind) + std::to_string(int32_t(kind)));
 }
@@ -180,7 +217,8 @@ engine::IEnumerator TweenEventComponent::PlayRoutine() {
     runningTweenName = std::string(EventTweenPrefix) + eventName + NewGuidText();
     table->Add("name", runningTweenName);
     const int32_t kind = int32_t(eventKind);
-    if (kind < 0 || kind >= kTweenEventKindCount) throw ArgumentError(std::string(kUnknownEventKind) + std::to_string(kind));
+    if (kind < 0 || kind >= kTweenEventKindCount)
+        throw ArgumentError(std::string(kUnknownEventKind) + std::to_string(kind));
     PlayKind(eventKind, GameObjectHandle(gameObject()), table);
 }
 
@@ -201,22 +239,50 @@ void TweenEventComponent::RestoreValues() {
         const int32_t p = At(slots, int32_t(i), "slot");
         const std::optional<std::string>& tag = i < alternatives.size() ? alternatives[i] : std::nullopt;
         switch (TweenEventParameterMap::TypeOf(eventKind, key)) {
-            case T::Int32: values->Add(key, At(intValues, p, key)); break;
-            case T::Float: values->Add(key, At(floatValues, p, key)); break;
-            case T::Bool: values->Add(key, AtBool(boolValues, p, key)); break;
-            case T::String: values->Add(key, At(stringValues, p, key)); break;
-            case T::Vector3: values->Add(key, At(vectorValues, p, key)); break;
-            case T::Color: values->Add(key, At(colourValues, p, key)); break;
-            case T::Space: values->Add(key, At(spaceValues, p, key)); break;
-            case T::Easing: values->Add(key, At(easingValues, p, key)); break;
-            case T::Loop: values->Add(key, At(loopValues, p, key)); break;
-            case T::GameObject: values->Add(key, At(objectValues, p, key)); break;
-            case T::Transform: values->Add(key, At(transformValues, p, key)); break;
-            case T::AudioClip: values->Add(key, At(clipValues, p, key)); break;
-            case T::AudioSource: values->Add(key, At(sourceValues, p, key)); break;
+            case T::Int32:
+                values->Add(key, At(intValues, p, key));
+                break;
+            case T::Float:
+                values->Add(key, At(floatValues, p, key));
+                break;
+            case T::Bool:
+                values->Add(key, AtBool(boolValues, p, key));
+                break;
+            case T::String:
+                values->Add(key, At(stringValues, p, key));
+                break;
+            case T::Vector3:
+                values->Add(key, At(vectorValues, p, key));
+                break;
+            case T::Color:
+                values->Add(key, At(colourValues, p, key));
+                break;
+            case T::Space:
+                values->Add(key, At(spaceValues, p, key));
+                break;
+            case T::Easing:
+                values->Add(key, At(easingValues, p, key));
+                break;
+            case T::Loop:
+                values->Add(key, At(loopValues, p, key));
+                break;
+            case T::GameObject:
+                values->Add(key, At(objectValues, p, key));
+                break;
+            case T::Transform:
+                values->Add(key, At(transformValues, p, key));
+                break;
+            case T::AudioClip:
+                values->Add(key, At(clipValues, p, key));
+                break;
+            case T::AudioSource:
+                values->Add(key, At(sourceValues, p, key));
+                break;
             case T::PointValue:
-                if (tag == VectorTag) values->Add(key, At(vectorValues, p, key));
-                else if (tag == TransformTag) values->Add(key, At(transformValues, p, key));
+                if (tag == VectorTag)
+                    values->Add(key, At(vectorValues, p, key));
+                else if (tag == TransformTag)
+                    values->Add(key, At(transformValues, p, key));
                 break;
             case T::PathValue:
                 if (tag == VectorTag) {
@@ -260,8 +326,12 @@ void TweenEventComponent::StoreValues() {
 
     for (const auto& [key, v] : *values) {
         switch (TweenEventParameterMap::TypeOf(eventKind, key)) {
-            case T::Int32: AddEntry(k, s, ints, alt, key, Exactly<int32_t>(v, key), none); break;
-            case T::Float: AddEntry(k, s, floats, alt, key, Exactly<float>(v, key), none); break;
+            case T::Int32:
+                AddEntry(k, s, ints, alt, key, Exactly<int32_t>(v, key), none);
+                break;
+            case T::Float:
+                AddEntry(k, s, floats, alt, key, Exactly<float>(v, key), none);
+                break;
             case T::Bool: {
                 k.push_back(key);
                 bools.push_back(Exactly<bool>(v, key));
@@ -269,16 +339,36 @@ void TweenEventComponent::StoreValues() {
                 alt.push_back(none);
                 break;
             }
-            case T::String: AddEntry(k, s, strings, alt, key, Exactly<std::string>(v, key), none); break;
-            case T::Vector3: AddEntry(k, s, vectors, alt, key, Exactly<engine::Vector3>(v, key), none); break;
-            case T::Color: AddEntry(k, s, colours, alt, key, Exactly<engine::Color>(v, key), none); break;
-            case T::Space: AddEntry(k, s, spaces, alt, key, Exactly<engine::Space>(v, key), none); break;
-            case T::Easing: AddEntry(k, s, easings, alt, key, Exactly<EasingKind>(v, key), none); break;
-            case T::Loop: AddEntry(k, s, loops, alt, key, Exactly<LoopKind>(v, key), none); break;
-            case T::GameObject: AddEntry(k, s, objects, alt, key, HandleOf<GameObjectHandle>(v), none); break;
-            case T::Transform: AddEntry(k, s, transforms, alt, key, HandleOf<TransformHandle>(v), none); break;
-            case T::AudioClip: AddEntry(k, s, clips, alt, key, HandleOf<ClipHandle>(v), none); break;
-            case T::AudioSource: AddEntry(k, s, sources, alt, key, HandleOf<SourceHandle>(v), none); break;
+            case T::String:
+                AddEntry(k, s, strings, alt, key, Exactly<std::string>(v, key), none);
+                break;
+            case T::Vector3:
+                AddEntry(k, s, vectors, alt, key, Exactly<engine::Vector3>(v, key), none);
+                break;
+            case T::Color:
+                AddEntry(k, s, colours, alt, key, Exactly<engine::Color>(v, key), none);
+                break;
+            case T::Space:
+                AddEntry(k, s, spaces, alt, key, Exactly<engine::Space>(v, key), none);
+                break;
+            case T::Easing:
+                AddEntry(k, s, easings, alt, key, Exactly<EasingKind>(v, key), none);
+                break;
+            case T::Loop:
+                AddEntry(k, s, loops, alt, key, Exactly<LoopKind>(v, key), none);
+                break;
+            case T::GameObject:
+                AddEntry(k, s, objects, alt, key, HandleOf<GameObjectHandle>(v), none);
+                break;
+            case T::Transform:
+                AddEntry(k, s, transforms, alt, key, HandleOf<TransformHandle>(v), none);
+                break;
+            case T::AudioClip:
+                AddEntry(k, s, clips, alt, key, HandleOf<ClipHandle>(v), none);
+                break;
+            case T::AudioSource:
+                AddEntry(k, s, sources, alt, key, HandleOf<SourceHandle>(v), none);
+                break;
             case T::PointValue:
                 if (!v.IsNull() && !v.Is<TransformHandle>())
                     AddEntry(k, s, vectors, alt, key, v.As<engine::Vector3>(), std::string(VectorTag));

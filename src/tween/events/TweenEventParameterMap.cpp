@@ -33,26 +33,42 @@ std::map<TweenEventKind, TweenEventParameterMap::Options> Build() {
         for (const Entries& e : shared) Put(o, e);
     };
     const Entries audio = {{"source", T::AudioSource}, {"volume", T::Float}, {"pitch", T::Float}};
-    const Entries colour = {{"colour", T::Color},        {"redchannel", T::Float},      {"greenchannel", T::Float},
-                            {"bluechannel", T::Float},   {"alphachannel", T::Float},    {"colourproperty", T::String},
+    const Entries colour = {{"colour", T::Color},      {"redchannel", T::Float},   {"greenchannel", T::Float},
+                            {"bluechannel", T::Float}, {"alphachannel", T::Float}, {"colourproperty", T::String},
                             {"withchildren", T::Bool}};
     const Entries fade = {{"alpha", T::Float}, {"amount", T::Float}, {"withchildren", T::Bool}};
     const Entries look = {{"facetarget", T::PointValue}, {"faceaxis", T::String}, {"speed", T::Float}};
-    const Entries moveBy = {{"amount", T::Vector3},      {"x", T::Float},          {"y", T::Float},
-                            {"z", T::Float},             {"alignwithpath", T::Bool}, {"facetarget", T::PointValue},
-                            {"facetime", T::Float},      {"faceaxis", T::String},  {"space", T::Space},
+    const Entries moveBy = {{"amount", T::Vector3},
+                            {"x", T::Float},
+                            {"y", T::Float},
+                            {"z", T::Float},
+                            {"alignwithpath", T::Bool},
+                            {"facetarget", T::PointValue},
+                            {"facetime", T::Float},
+                            {"faceaxis", T::String},
+                            {"space", T::Space},
                             {"speed", T::Float}};
-    const Entries moveTo = {{"position", T::PointValue}, {"path", T::PathValue},   {"leadin", T::Bool},
-                            {"x", T::Float},             {"y", T::Float},          {"z", T::Float},
-                            {"alignwithpath", T::Bool},  {"facetarget", T::PointValue}, {"facetime", T::Float},
-                            {"aimahead", T::Float},      {"faceaxis", T::String},  {"local", T::Bool},
+    const Entries moveTo = {{"position", T::PointValue},
+                            {"path", T::PathValue},
+                            {"leadin", T::Bool},
+                            {"x", T::Float},
+                            {"y", T::Float},
+                            {"z", T::Float},
+                            {"alignwithpath", T::Bool},
+                            {"facetarget", T::PointValue},
+                            {"facetime", T::Float},
+                            {"aimahead", T::Float},
+                            {"faceaxis", T::String},
+                            {"local", T::Bool},
                             {"speed", T::Float}};
-    const Entries rotateBy = {{"amount", T::Vector3}, {"x", T::Float}, {"y", T::Float},
+    const Entries rotateBy = {{"amount", T::Vector3}, {"x", T::Float},     {"y", T::Float},
                               {"z", T::Float},        {"space", T::Space}, {"speed", T::Float}};
-    const Entries rotateTo = {{"rotation", T::PointValue}, {"x", T::Float}, {"y", T::Float},
-                              {"z", T::Float},             {"local", T::Bool}, {"speed", T::Float}};
-    const Entries scaleBy = {{"amount", T::Vector3}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float}, {"speed", T::Float}};
-    const Entries scaleTo = {{"scale", T::PointValue}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float}, {"speed", T::Float}};
+    const Entries rotateTo = {{"rotation", T::PointValue}, {"x", T::Float},    {"y", T::Float}, {"z", T::Float},
+                              {"local", T::Bool},          {"speed", T::Float}};
+    const Entries scaleBy = {
+        {"amount", T::Vector3}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float}, {"speed", T::Float}};
+    const Entries scaleTo = {
+        {"scale", T::PointValue}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float}, {"speed", T::Float}};
     const Entries shakeBy = {{"amount", T::Vector3}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float}};
 
     using K = TweenEventKind;
@@ -75,15 +91,33 @@ std::map<TweenEventKind, TweenEventParameterMap::Options> Build() {
     kind(K::MoveFrom, moveTo, {kTiming, kCallbacks, kRealtime});
     kind(K::Move, moveTo, {kTiming, kCallbacks, kRealtime});
     kind(K::MoveStep,
-         {{"position", T::PointValue}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float}, {"alignwithpath", T::Bool},
-          {"facetarget", T::PointValue}, {"facetime", T::Float}, {"faceaxis", T::String}, {"local", T::Bool}},
+         {{"position", T::PointValue},
+          {"x", T::Float},
+          {"y", T::Float},
+          {"z", T::Float},
+          {"alignwithpath", T::Bool},
+          {"facetarget", T::PointValue},
+          {"facetime", T::Float},
+          {"faceaxis", T::String},
+          {"local", T::Bool}},
          {kDuration});
     kind(K::PunchPosition,
-         {{"position", T::PointValue}, {"amount", T::Vector3}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float},
-          {"space", T::Space}, {"facetarget", T::PointValue}, {"facetime", T::Float}, {"faceaxis", T::String}},
+         {{"position", T::PointValue},
+          {"amount", T::Vector3},
+          {"x", T::Float},
+          {"y", T::Float},
+          {"z", T::Float},
+          {"space", T::Space},
+          {"facetarget", T::PointValue},
+          {"facetime", T::Float},
+          {"faceaxis", T::String}},
          {kDurationDelayLoop, kCallbacks, kRealtime});
     kind(K::PunchRotation,
-         {{"position", T::PointValue}, {"amount", T::Vector3}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float},
+         {{"position", T::PointValue},
+          {"amount", T::Vector3},
+          {"x", T::Float},
+          {"y", T::Float},
+          {"z", T::Float},
           {"space", T::Space}},
          {kDurationDelayLoop, kCallbacks, kRealtime});
     kind(K::PunchScale,
@@ -93,7 +127,8 @@ std::map<TweenEventKind, TweenEventParameterMap::Options> Build() {
     kind(K::RotateBy, rotateBy, {kTiming, kCallbacks, kRealtime});
     kind(K::RotateFrom, rotateTo, {kTiming, kCallbacks, kRealtime});
     kind(K::Rotate, rotateTo, {kTiming, kCallbacks, kRealtime});
-    kind(K::RotateStep, {{"rotation", T::PointValue}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float}, {"local", T::Bool}},
+    kind(K::RotateStep,
+         {{"rotation", T::PointValue}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float}, {"local", T::Bool}},
          {kDuration});
     kind(K::ScaleAdd, scaleBy, {kTiming, kCallbacks, kRealtime});
     kind(K::ScaleBy, scaleBy, {kTiming, kCallbacks, kRealtime});
@@ -101,8 +136,15 @@ std::map<TweenEventKind, TweenEventParameterMap::Options> Build() {
     kind(K::Scale, scaleTo, {kTiming, kCallbacks, kRealtime});
     kind(K::ScaleStep, {{"scale", T::PointValue}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float}}, {kDuration});
     kind(K::ShakePosition,
-         {{"amount", T::Vector3}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float}, {"space", T::Space},
-          {"alignwithpath", T::Bool}, {"facetarget", T::PointValue}, {"facetime", T::Float}, {"faceaxis", T::String}},
+         {{"amount", T::Vector3},
+          {"x", T::Float},
+          {"y", T::Float},
+          {"z", T::Float},
+          {"space", T::Space},
+          {"alignwithpath", T::Bool},
+          {"facetarget", T::PointValue},
+          {"facetime", T::Float},
+          {"faceaxis", T::String}},
          {kDurationDelayLoop, kCallbacks, kRealtime});
     kind(K::ShakeRotation,
          {{"amount", T::Vector3}, {"x", T::Float}, {"y", T::Float}, {"z", T::Float}, {"space", T::Space}},

@@ -3,12 +3,12 @@
 // overlay, and the smoothed StepColour / StepFade.
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/GUIElements.h"
 #include "engine/render/Light.h"
-#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/core/Time.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 
@@ -53,10 +53,14 @@ Color MainColour(engine::GameObject& go) {
 
 void SetMainColour(engine::GameObject& go, const Color& c) {
     Holder h = HolderOf(go);
-    if (h.guiTexture) h.guiTexture->SetColor(c);
-    else if (h.guiText) h.guiText->SetColor(c);
-    else if (h.renderer) h.renderer->material()->SetColor(c);
-    else if (h.light) h.light->SetColor(c);
+    if (h.guiTexture)
+        h.guiTexture->SetColor(c);
+    else if (h.guiText)
+        h.guiText->SetColor(c);
+    else if (h.renderer)
+        h.renderer->material()->SetColor(c);
+    else if (h.light)
+        h.light->SetColor(c);
 }
 
 // `colour`, else the channel options, over `c`.
@@ -75,8 +79,7 @@ bool WithChildren(const ArgTable& t) { return !t.Has(key::withchildren) || detai
 
 // Each direct child gets the same entry with its own copy of the table,
 // marked so that its tween sends no callbacks.
-void ForChildren(engine::GameObject& go, const ArgTablePtr& args,
-                 void (*entry)(const GameObjectRef&, ArgTablePtr)) {
+void ForChildren(engine::GameObject& go, const ArgTablePtr& args, void (*entry)(const GameObjectRef&, ArgTablePtr)) {
     if (!WithChildren(*args)) return;
     engine::Transform* tr = go.transform();
     std::vector<GameObjectRef> children;
@@ -215,18 +218,24 @@ void TweenEngine::GenerateColourToTargets() {
     Holder h = HolderOf(go);
     workColours.clear();
     auto row = [&](const Color& c) { workColours.push_back({c, c, Color()}); };
-    if (h.guiTexture) row(h.guiTexture->color());
-    else if (h.guiText) row(h.guiText->color());
+    if (h.guiTexture)
+        row(h.guiTexture->color());
+    else if (h.guiText)
+        row(h.guiText->color());
     else if (h.renderer) {
         for (const auto& m : h.renderer->materials()) row(m ? m->GetColor(property) : Color());
-    } else if (h.light) row(h.light->color());
-    else row(Color(0, 0, 0, 0));
+    } else if (h.light)
+        row(h.light->color());
+    else
+        row(Color(0, 0, 0, 0));
 
     const ArgTable& t = *argTable;
     for (auto& r : workColours) {
         ColourOptions(t, r[1]);
-        if (t.Has(key::amount)) r[1].a = detail::ReadFloat(t, key::amount);
-        else if (t.Has(key::alpha)) r[1].a = detail::ReadFloat(t, key::alpha);
+        if (t.Has(key::amount))
+            r[1].a = detail::ReadFloat(t, key::amount);
+        else if (t.Has(key::alpha))
+            r[1].a = detail::ReadFloat(t, key::alpha);
     }
 }
 
@@ -240,14 +249,17 @@ void TweenEngine::ApplyColourTargets() {
     const int column = progress == 1.0f ? 1 : 2;
     Holder h = HolderOf(*gameObject());
     if (workColours.empty()) return;
-    if (h.guiTexture) h.guiTexture->SetColor(workColours[0][std::size_t(column)]);
-    else if (h.guiText) h.guiText->SetColor(workColours[0][std::size_t(column)]);
+    if (h.guiTexture)
+        h.guiTexture->SetColor(workColours[0][std::size_t(column)]);
+    else if (h.guiText)
+        h.guiText->SetColor(workColours[0][std::size_t(column)]);
     else if (h.renderer) {
         const std::string property(ColourPropertyName(colourPropertyKind));
         const auto materials = h.renderer->materials();
         for (std::size_t i = 0; i < materials.size() && i < workColours.size(); ++i)
             if (materials[i]) materials[i]->SetColor(property, workColours[i][std::size_t(column)]);
-    } else if (h.light) h.light->SetColor(workColours[0][std::size_t(column)]);
+    } else if (h.light)
+        h.light->SetColor(workColours[0][std::size_t(column)]);
 }
 
 }  // namespace tween

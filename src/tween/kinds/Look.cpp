@@ -42,9 +42,12 @@ void RestrictAxis(const ArgTable& t, Vector3& faced, const Vector3& before) {
     const Value* axis = t.Find(key::faceaxis);
     const auto* name = axis ? axis->TryAs<std::string>() : nullptr;
     if (name == nullptr) return;
-    if (*name == "x") faced = Vector3(faced.x, before.y, before.z);
-    else if (*name == "y") faced = Vector3(before.x, faced.y, before.z);
-    else if (*name == "z") faced = Vector3(before.x, before.y, faced.z);
+    if (*name == "x")
+        faced = Vector3(faced.x, before.y, before.z);
+    else if (*name == "y")
+        faced = Vector3(before.x, faced.y, before.z);
+    else if (*name == "z")
+        faced = Vector3(before.x, before.y, faced.z);
 }
 
 }  // namespace
@@ -87,7 +90,8 @@ void TweenEngine::StepLook(const GameObjectRef& target, const ArgTablePtr& args)
     const ArgTable& t = *args;
     engine::Transform& tr = *detail::Live(target).transform();
     float smoothing = TweenDefaults::StepTime;
-    if (t.Has(key::facetime)) smoothing = detail::ReadFloat(t, key::facetime) * TweenDefaults::StepTimeFactor;
+    if (t.Has(key::facetime))
+        smoothing = detail::ReadFloat(t, key::facetime) * TweenDefaults::StepTimeFactor;
     else if (t.Has(key::duration))
         smoothing = detail::ReadFloat(t, key::duration) * 0.15f * TweenDefaults::StepTimeFactor;
     Vector3 values[5];
@@ -133,8 +137,10 @@ void TweenEngine::GenerateLookToTargets() {
 void TweenEngine::ApplyLookTargets() {
     engine::Transform& tr = Own();
     const Vector3& now = workVector3[2] = detail::Ease(easingFunction, workVector3[0], workVector3[1], progress);
-    if (isLocal) tr.SetLocalRotation(engine::Quaternion::Euler(now));
-    else tr.SetRotation(engine::Quaternion::Euler(now));
+    if (isLocal)
+        tr.SetLocalRotation(engine::Quaternion::Euler(now));
+    else
+        tr.SetRotation(engine::Quaternion::Euler(now));
 }
 
 }  // namespace tween

@@ -1,7 +1,7 @@
 // Move tweens: to a position, by an amount, from a position back to where
 // the object is; and the smoothed StepMove.
-#include "engine/scene/Physics.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Physics.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 
@@ -20,8 +20,10 @@ namespace {
 void PositionEnd(const ArgTable& t, Vector3& end) {
     if (const Value* p = t.Find(key::position)) {
         if (p->IsNull()) detail::ThrowNull(key::position);
-        if (detail::IsTransform(*p)) end = detail::TransformOf(*p, key::position).position();
-        else if (const auto* v = p->TryAs<Vector3>()) end = *v;
+        if (detail::IsTransform(*p))
+            end = detail::TransformOf(*p, key::position).position();
+        else if (const auto* v = p->TryAs<Vector3>())
+            end = *v;
     } else {
         detail::SetAxes(t, end);
     }
@@ -56,8 +58,10 @@ void TweenEngine::StartMoveFrom(const GameObjectRef& target, ArgTablePtr args) {
         PointArray points = detail::ReadPath(*path);
         if (points.empty()) throw IndexOutOfRangeError("Index was outside the bounds of the array (empty path).");
         if (tr.position() != points.back()) points.push_back(local ? tr.localPosition() : tr.position());
-        if (local) tr.SetLocalPosition(points.front());
-        else tr.SetPosition(points.front());
+        if (local)
+            tr.SetLocalPosition(points.front());
+        else
+            tr.SetPosition(points.front());
         args->Set(key::path, std::move(points));
         LaunchAs(target, args, variant::to);
         return;
@@ -65,13 +69,17 @@ void TweenEngine::StartMoveFrom(const GameObjectRef& target, ArgTablePtr args) {
     const Vector3 current = local ? tr.localPosition() : tr.position();
     Vector3 from = current;
     if (const Value* p = args->Find(key::position)) {
-        if (detail::IsTransform(*p)) from = detail::TransformOf(*p, key::position).position();
-        else if (const auto* v = p->TryAs<Vector3>()) from = *v;
+        if (detail::IsTransform(*p))
+            from = detail::TransformOf(*p, key::position).position();
+        else if (const auto* v = p->TryAs<Vector3>())
+            from = *v;
     } else {
         detail::SetAxes(*args, from);
     }
-    if (local) tr.SetLocalPosition(from);
-    else tr.SetPosition(from);
+    if (local)
+        tr.SetLocalPosition(from);
+    else
+        tr.SetPosition(from);
     args->Set(key::position, current);
     LaunchAs(target, args, variant::to);
 }
@@ -112,8 +120,10 @@ void TweenEngine::StepMove(const GameObjectRef& target, const ArgTablePtr& args)
     const Vector3 next = detail::SmoothStep(current, end, smoothing, engine::Time::deltaTime());
     if (FlagSet(t, key::alignwithpath)) args->Set(key::facetarget, next);
     if (t.Has(key::facetarget)) StepLook(target, args);
-    if (local) tr.SetLocalPosition(next);
-    else tr.SetPosition(next);
+    if (local)
+        tr.SetLocalPosition(next);
+    else
+        tr.SetPosition(next);
     if (auto body = go.GetComponent<engine::Rigidbody>()) {
         const Vector3 moved = tr.position();
         tr.SetPosition(before);
@@ -144,8 +154,10 @@ void TweenEngine::GenerateMoveByTargets() {
     workVector3.assign(5, Vector3());
     workVector3[4] = tr.eulerAngles();
     workVector3[0] = workVector3[1] = workVector3[3] = tr.position();
-    if (t.Has(key::amount)) workVector3[1] = workVector3[0] + detail::ReadVector3(t, key::amount);
-    else detail::AddAxes(t, workVector3[1]);
+    if (t.Has(key::amount))
+        workVector3[1] = workVector3[0] + detail::ReadVector3(t, key::amount);
+    else
+        detail::AddAxes(t, workVector3[1]);
     if (FlagSet(t, key::alignwithpath)) argTable->Set(key::facetarget, workVector3[1]);
     detail::SpeedOverTargets(*this);
 }
@@ -176,8 +188,10 @@ void TweenEngine::ApplyMoveToTargets() {
     preStepValue = tr.position();
     const Vector3& now = workVector3[2] = detail::Ease(easingFunction, workVector3[0], workVector3[1], progress);
     const Vector3& place = progress == 1.0f ? workVector3[1] : now;
-    if (isLocal) tr.SetLocalPosition(place);
-    else tr.SetPosition(place);
+    if (isLocal)
+        tr.SetLocalPosition(place);
+    else
+        tr.SetPosition(place);
     HandOverPosition();
 }
 

@@ -55,8 +55,10 @@ void TweenEngine::ApplyMoveToPathTargets() {
     preStepValue = tr.position();
     const float along = Clamp01(easingFunction(0.0f, 1.0f, progress));
     const Vector3 place = splinePath->Sample(along);
-    if (isLocal) tr.SetLocalPosition(place);
-    else tr.SetPosition(place);
+    if (isLocal)
+        tr.SetLocalPosition(place);
+    else
+        tr.SetPosition(place);
     const ArgTable& t = *argTable;
     if (t.Has(key::alignwithpath) && detail::ReadBool(t, key::alignwithpath)) {
         const float ahead = t.Has(key::aimahead) ? detail::ReadFloat(t, key::aimahead) : TweenDefaults::LookAhead;

@@ -26,8 +26,10 @@ void LaunchAs(const GameObjectRef& target, ArgTablePtr args, std::string_view v)
 
 // The offset on one axis; a zero (or NaN) amount keeps the previous value.
 void Offset(float amount, float progress, float& out) {
-    if (amount > 0.0f) out = TweenEngine::PunchCurve(amount, progress);
-    else if (amount < 0.0f) out = -TweenEngine::PunchCurve(MathUtil::Abs(amount), progress);
+    if (amount > 0.0f)
+        out = TweenEngine::PunchCurve(amount, progress);
+    else if (amount < 0.0f)
+        out = -TweenEngine::PunchCurve(MathUtil::Abs(amount), progress);
 }
 
 void Offsets(std::vector<Vector3>& w, float progress) {

@@ -1,7 +1,7 @@
 // Rotate tweens: to angles along the shorter way, by degrees, by full turns,
 // from angles back to the object's; the smoothed StepRotate; AngleLerp.
-#include "engine/scene/Physics.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Physics.h"
 #include "tween/MathUtil.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
@@ -26,8 +26,10 @@ bool RotationOption(const ArgTable& t, Vector3& v) {
     const Value* r = t.Find(key::rotation);
     if (r == nullptr) return false;
     if (r->IsNull()) detail::ThrowNull(key::rotation);
-    if (detail::IsTransform(*r)) v = detail::TransformOf(*r, key::rotation).eulerAngles();
-    else if (const auto* vec = r->TryAs<Vector3>()) v = *vec;
+    if (detail::IsTransform(*r))
+        v = detail::TransformOf(*r, key::rotation).eulerAngles();
+    else if (const auto* vec = r->TryAs<Vector3>())
+        v = *vec;
     return true;
 }
 
@@ -69,8 +71,10 @@ void TweenEngine::StartRotateFrom(const GameObjectRef& target, ArgTablePtr args)
     const Vector3 atCall = local ? tr.localEulerAngles() : tr.eulerAngles();
     Vector3 from = atCall;
     if (!RotationOption(*args, from)) detail::SetAxes(*args, from);
-    if (local) tr.SetLocalEulerAngles(from);
-    else tr.SetEulerAngles(from);
+    if (local)
+        tr.SetLocalEulerAngles(from);
+    else
+        tr.SetEulerAngles(from);
     args->Set(key::rotation, atCall);
     LaunchAs(target, args, variant::to);
 }
@@ -107,8 +111,10 @@ void TweenEngine::StepRotate(const GameObjectRef& target, const ArgTablePtr& arg
     values[0] = local ? tr.localEulerAngles() : tr.eulerAngles();
     RotationOption(t, values[1]);
     values[3] = detail::SmoothStepAngle(values[0], values[1], smoothing, engine::Time::deltaTime());
-    if (local) tr.SetLocalEulerAngles(values[3]);
-    else tr.SetEulerAngles(values[3]);
+    if (local)
+        tr.SetLocalEulerAngles(values[3]);
+    else
+        tr.SetEulerAngles(values[3]);
     if (auto body = go.GetComponent<engine::Rigidbody>()) {
         const Vector3 turned = tr.eulerAngles();
         tr.SetEulerAngles(before);
@@ -134,16 +140,20 @@ void TweenEngine::GenerateRotateToTargets() {
 void TweenEngine::GenerateRotateAddTargets() {
     workVector3.assign(4, Vector3());
     workVector3[0] = workVector3[1] = workVector3[3] = Own().eulerAngles();
-    if (argTable->Has(key::amount)) workVector3[1] += detail::ReadVector3(*argTable, key::amount);
-    else detail::AddAxes(*argTable, workVector3[1]);
+    if (argTable->Has(key::amount))
+        workVector3[1] += detail::ReadVector3(*argTable, key::amount);
+    else
+        detail::AddAxes(*argTable, workVector3[1]);
     detail::SpeedOverTargets(*this);
 }
 
 void TweenEngine::GenerateRotateByTargets() {
     workVector3.assign(4, Vector3());
     workVector3[0] = workVector3[1] = workVector3[3] = Own().eulerAngles();
-    if (argTable->Has(key::amount)) workVector3[1] += detail::ReadVector3(*argTable, key::amount) * 360.0f;
-    else detail::AddAxes(*argTable, workVector3[1], 360.0f);
+    if (argTable->Has(key::amount))
+        workVector3[1] += detail::ReadVector3(*argTable, key::amount) * 360.0f;
+    else
+        detail::AddAxes(*argTable, workVector3[1], 360.0f);
     detail::SpeedOverTargets(*this);
 }
 
@@ -154,8 +164,10 @@ void TweenEngine::ApplyRotateToTargets() {
     preStepValue = tr.eulerAngles();
     const Vector3& now = workVector3[2] = detail::Ease(easingFunction, workVector3[0], workVector3[1], progress);
     const Vector3& angles = progress == 1.0f ? workVector3[1] : now;
-    if (isLocal) tr.SetLocalRotation(engine::Quaternion::Euler(angles));
-    else tr.SetRotation(engine::Quaternion::Euler(angles));
+    if (isLocal)
+        tr.SetLocalRotation(engine::Quaternion::Euler(angles));
+    else
+        tr.SetRotation(engine::Quaternion::Euler(angles));
     HandOverRotation();
 }
 

@@ -26,8 +26,10 @@ void MultiplyAxes(const ArgTable& t, Vector3& v) {
 void ScaleEnd(const ArgTable& t, Vector3& v) {
     if (const Value* s = t.Find(key::scale)) {
         if (s->IsNull()) detail::ThrowNull(key::scale);
-        if (detail::IsTransform(*s)) v = detail::TransformOf(*s, key::scale).localScale();
-        else if (const auto* vec = s->TryAs<Vector3>()) v = *vec;
+        if (detail::IsTransform(*s))
+            v = detail::TransformOf(*s, key::scale).localScale();
+        else if (const auto* vec = s->TryAs<Vector3>())
+            v = *vec;
     } else {
         detail::SetAxes(t, v);
     }
@@ -105,16 +107,20 @@ void TweenEngine::GenerateScaleToTargets() {
 void TweenEngine::GenerateScaleByTargets() {
     workVector3.assign(3, Vector3());
     workVector3[0] = workVector3[1] = Own().localScale();
-    if (argTable->Has(key::amount)) workVector3[1] = Vector3::Scale(workVector3[1], detail::ReadVector3(*argTable, key::amount));
-    else MultiplyAxes(*argTable, workVector3[1]);
+    if (argTable->Has(key::amount))
+        workVector3[1] = Vector3::Scale(workVector3[1], detail::ReadVector3(*argTable, key::amount));
+    else
+        MultiplyAxes(*argTable, workVector3[1]);
     detail::SpeedOverTargets(*this);
 }
 
 void TweenEngine::GenerateScaleAddTargets() {
     workVector3.assign(3, Vector3());
     workVector3[0] = workVector3[1] = Own().localScale();
-    if (argTable->Has(key::amount)) workVector3[1] += detail::ReadVector3(*argTable, key::amount);
-    else detail::AddAxes(*argTable, workVector3[1]);
+    if (argTable->Has(key::amount))
+        workVector3[1] += detail::ReadVector3(*argTable, key::amount);
+    else
+        detail::AddAxes(*argTable, workVector3[1]);
     detail::SpeedOverTargets(*this);
 }
 

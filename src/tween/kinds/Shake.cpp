@@ -74,11 +74,15 @@ Vector3 Offset(const Vector3& amount, float progress) {
 void TweenEngine::ApplyShakePositionTargets() {
     engine::Transform& tr = Own();
     preStepValue = tr.position();
-    if (isLocal) tr.SetLocalPosition(workVector3[0]);
-    else tr.SetPosition(workVector3[0]);
+    if (isLocal)
+        tr.SetLocalPosition(workVector3[0]);
+    else
+        tr.SetPosition(workVector3[0]);
     workVector3[2] = Offset(workVector3[1], progress);
-    if (isLocal) tr.SetLocalPosition(tr.localPosition() + workVector3[2]);
-    else tr.SetPosition(tr.position() + workVector3[2]);
+    if (isLocal)
+        tr.SetLocalPosition(tr.localPosition() + workVector3[2]);
+    else
+        tr.SetPosition(tr.position() + workVector3[2]);
     HandOverPosition();
 }
 

@@ -25,11 +25,16 @@ void TweenEngine::StartValue(const GameObjectRef& target, ArgTablePtr args) {
     args->Set(key::kind, std::string(kind::value));
     const Value& from = *args->Find(key::from);
     std::string_view v;
-    if (from.Is<Vector2>()) v = variant::vector2;
-    else if (from.Is<Vector3>()) v = variant::vector3;
-    else if (from.Is<Rect>()) v = variant::rect;
-    else if (from.Is<float>()) v = variant::floatValue;
-    else if (from.Is<Color>()) v = variant::colour;
+    if (from.Is<Vector2>())
+        v = variant::vector2;
+    else if (from.Is<Vector3>())
+        v = variant::vector3;
+    else if (from.Is<Rect>())
+        v = variant::rect;
+    else if (from.Is<float>())
+        v = variant::floatValue;
+    else if (from.Is<Color>())
+        v = variant::colour;
     else {
         engine::Debug::LogError(msg::ValueTypeUnsupported);
         return;

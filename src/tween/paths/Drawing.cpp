@@ -1,7 +1,7 @@
 // Drawing paths with the engine's gizmo lines: straight polylines and the
 // spline curve through the points.
-#include "engine/render/Gui.h"
 #include "engine/core/Log.h"
+#include "engine/render/Gui.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenInternal.h"
 
@@ -49,8 +49,10 @@ void TweenEngine::RenderPolyline(std::span<const Vector3> points, const Color& c
     engine::Gizmos::SetColor(colour);
     if (points.size() < 2) return;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        if (method == kGizmoLines) engine::Gizmos::DrawLine(points[i], points[i + 1]);
-        else if (method == kAltLines) engine::Debug::LogError(msg::PolylineAlt);
+        if (method == kGizmoLines)
+            engine::Gizmos::DrawLine(points[i], points[i + 1]);
+        else if (method == kAltLines)
+            engine::Debug::LogError(msg::PolylineAlt);
     }
 }
 
@@ -61,17 +63,19 @@ void TweenEngine::RenderCurve(std::span<const Vector3> points, const Color& colo
     const int segments = int(points.size()) * 20;
     for (int k = 1; k <= segments; ++k) {
         const Vector3 q = SampleSpline(cp, float(k) / float(segments));
-        if (method == kGizmoLines) engine::Gizmos::DrawLine(q, p);
-        else if (method == kAltLines) engine::Debug::LogError(msg::CurveAlt);
+        if (method == kGizmoLines)
+            engine::Gizmos::DrawLine(q, p);
+        else if (method == kAltLines)
+            engine::Debug::LogError(msg::CurveAlt);
         p = q;
     }
 }
 
 // Each group has the same four forms; the plain and the Gizmo groups draw
 // gizmo lines, the Alt groups only report that their method is missing.
-#define TWEEN_DRAW_GROUP(Name, Worker, Method)                                                       \
-    void TweenEngine::Name(std::span<const Vector3> p) { Worker(p, TweenDefaults::PathColour, Method); } \
-    void TweenEngine::Name(std::span<const Vector3> p, const Color& c) { Worker(p, c, Method); }      \
+#define TWEEN_DRAW_GROUP(Name, Worker, Method)                                                                \
+    void TweenEngine::Name(std::span<const Vector3> p) { Worker(p, TweenDefaults::PathColour, Method); }      \
+    void TweenEngine::Name(std::span<const Vector3> p, const Color& c) { Worker(p, c, Method); }              \
     void TweenEngine::Name(std::span<const TransformRef> p) { Worker(p, TweenDefaults::PathColour, Method); } \
     void TweenEngine::Name(std::span<const TransformRef> p, const Color& c) { Worker(p, c, Method); }
 

@@ -6,8 +6,8 @@
 // rectangle's height.
 #pragma once
 
-#include "engine/render/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/render/Camera.h"
 
 namespace uikit {
 

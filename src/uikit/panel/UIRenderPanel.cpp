@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/Physics.h"
 #include "engine/core/Reflection.h"
-#include "engine/input/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Physics.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UIElement.h"
 #include "uikit/UIKitLinks.h"

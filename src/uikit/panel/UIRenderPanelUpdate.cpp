@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Screen.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UIElement.h"
 #include "uikit/UIRealClock.h"

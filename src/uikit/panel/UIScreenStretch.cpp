@@ -94,8 +94,12 @@ void UIScreenStretch::Update() {
     Vector3 cur = element_ ? Vector3(float(element_->width), float(element_->height), 0) : t->localScale();
     float x = cur.x, y = cur.y;
     switch (style) {
-        case StretchStyle::Horizontal: x = w * relativeSize.x; break;
-        case StretchStyle::Vertical: y = h * relativeSize.y; break;
+        case StretchStyle::Horizontal:
+            x = w * relativeSize.x;
+            break;
+        case StretchStyle::Vertical:
+            y = h * relativeSize.y;
+            break;
         case StretchStyle::BasedOnHeight:
             x = h * relativeSize.x;
             y = h * relativeSize.y;

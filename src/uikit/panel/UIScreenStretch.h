@@ -6,9 +6,9 @@
 // changes (UIKitLinks::screenResized).
 #pragma once
 
-#include "engine/render/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 
 namespace uikit {
 

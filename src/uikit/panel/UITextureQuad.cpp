@@ -1,8 +1,8 @@
 #include "uikit/panel/UITextureQuad.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "uikit/UITools.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/InputEvents.h"
 #include "engine/core/Reflection.h"
+#include "engine/input/InputEvents.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 
 namespace uikit {
 

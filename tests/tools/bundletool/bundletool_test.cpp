@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <cstdio>
+
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "ResourceTestSupport.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
-#include "engine/audio/Audio.h"
 
 namespace {
 

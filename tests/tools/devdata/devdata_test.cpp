@@ -1,18 +1,18 @@
 // What the client downloads at start-up must be there, decode, and agree
 // with itself: the table list names existing tables, the sound table names
 // existing sound bundles, the bundle index names existing bundles.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/Audio.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
-#include "engine/audio/Audio.h"
 #include "engine/io/Gzip.h"
 #include "engine/render/Texture.h"
 

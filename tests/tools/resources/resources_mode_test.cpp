@@ -1,16 +1,15 @@
 // `devserver resources` as a program: it tells where it listens, serves,
 // stops cleanly on SIGTERM, and refuses bad options with exit status 2.
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdio>
-#include <thread>
 
 #include "../../support/DevServerProcess.h"
 #include "ResourceTestSupport.h"

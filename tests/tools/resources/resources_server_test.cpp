@@ -2,22 +2,21 @@
 // against it.
 #include "resources_server.h"
 
+#include <chrono>
+#include <thread>
+
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
-
 #include "ResourceTestSupport.h"
+#include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Download.h"
 #include "engine/io/Gzip.h"
-#include "engine/core/Testing.h"
 
 namespace {
 
@@ -133,10 +132,8 @@ TEST_F(ServerTest, RangedGets) {
         std::string body, contentRange;
     };
     const std::vector<Case> cases = {
-        {0, 9, "", 206, "0123456789", "bytes 0-9/100"},
-        {95, -1, "", 206, "56789", "bytes 95-99/100"},
-        {98, 500, "", 206, "89", "bytes 98-99/100"},
-        {-1, -1, "bytes=-3", 206, "789", "bytes 97-99/100"},
+        {0, 9, "", 206, "0123456789", "bytes 0-9/100"},  {95, -1, "", 206, "56789", "bytes 95-99/100"},
+        {98, 500, "", 206, "89", "bytes 98-99/100"},     {-1, -1, "bytes=-3", 206, "789", "bytes 97-99/100"},
         {-1, -1, "bytes=0-1,5-6", 200, Digits(100), ""},  // several ranges: the whole file
         {-1, -1, "bytes=x-y", 200, Digits(100), ""},      // unusable: ignored
         {100, -1, "", 416, "", "bytes */100"},

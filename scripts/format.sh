@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Formats the project's C++ sources with .clang-format.
+#   scripts/format.sh          rewrite every tracked source in place
+#   scripts/format.sh --check  change nothing; list the files that differ and
+#                              fail when there are any
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-fix}
+case "$mode" in
+  fix|--check) ;;
+  *) echo "format.sh: unknown option '$mode' (--check or nothing)" >&2; exit 2 ;;
+esac
+command -v clang-format >/dev/null || { echo "format.sh: clang-format is not installed (scripts/setup.sh)" >&2; exit 2; }
+
+mapfile -t files < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
+                                      'tools/*.cpp' 'tools/*.h' 'bench/*.cpp' 'bench/*.h')
+if [ "$mode" = fix ]; then
+  printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 16 clang-format -i
+  exit 0
+fi
+bad=()
+for f in "${files[@]}"; do
+  if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then bad+=("$f"); fi
+done
+if [ ${#bad[@]} -ne 0 ]; then
+  for f in "${bad[@]}"; do echo "format: $f is not formatted (scripts/format.sh)"; done
+  exit 1
+fi
