@@ -14,11 +14,6 @@ struct DisplayOptions {
     bool window = false;
 };
 
-// Takes the options above out of argv (argc shrinks) so that the rest of
-// the command line parses as before. Returns 0, or 2 after a one-line error
-// on standard error for a bad value.
-int TakeDisplayOptions(int& argc, char** argv, DisplayOptions& out);
-
 // Opens the window when asked for; false after a one-line error.
 bool StartDisplay(const DisplayOptions& options);
 // Writes the screenshot when asked for; false when it could not be written

@@ -266,29 +266,11 @@ bool ParseRoot(std::string url, ResourcesOption& out) {
 
 }  // namespace
 
-int TakeResourcesOption(int& argc, char** argv, ResourcesOption& out) {
-    auto usage = [](const std::string& why) {
-        std::fprintf(stderr, "client: %s (usage: --resources http://HOST:PORT/res)\n", why.c_str());
-        return 2;
-    };
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        std::string_view value;
-        if (arg == "--resources") {
-            if (i + 1 >= argc) return usage("--resources needs the resource root's address");
-            value = argv[++i];
-        } else if (arg.rfind("--resources=", 0) == 0) {
-            value = arg.substr(12);
-        } else {
-            argv[kept++] = argv[i];
-            continue;
-        }
-        if (!ParseRoot(std::string(value), out)) return usage("bad --resources value '" + std::string(value) + "'");
-    }
-    argv[kept] = nullptr;
-    argc = kept;
-    return 0;
+std::string ParseResourcesValue(std::string_view value, ResourcesOption& out) {
+    const std::string usage = " (usage: --resources http://HOST:PORT/res)";
+    if (value.empty()) return "--resources needs the resource root's address" + usage;
+    if (!ParseRoot(std::string(value), out)) return "bad --resources value '" + std::string(value) + "'" + usage;
+    return {};
 }
 
 void StartResourceStartup(const ResourcesOption& resources, std::function<void()> onLoaded) {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -22,9 +23,9 @@ struct ResourcesOption {
     std::string folder;  // "" or "/FOLDER" (the session's resource folder)
 };
 
-// Takes "--resources URL" (or "--resources=URL") out of argv. Returns 0, or
-// 2 after a one-line error for a bad value.
-int TakeResourcesOption(int& argc, char** argv, ResourcesOption& out);
+// Reads the value of --resources. Returns an empty text, or why the value
+// is bad.
+std::string ParseResourcesValue(std::string_view value, ResourcesOption& out);
 
 // Points the asset paths at the root and starts loading; onLoaded runs once,
 // in the frame after the last table arrived. A file that fails for good

@@ -143,54 +143,35 @@ protected:
 
 }  // namespace
 
-int TakeServerOption(int& argc, char** argv, ServerOption& out) {
-    auto usage = [](const std::string& why) {
-        std::fprintf(stderr, "client: %s (usage: --server HOST:PORT, an IPv6 host as [ADDR]:PORT)\n", why.c_str());
-        return 2;
-    };
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        std::string_view value;
-        if (arg == "--server") {
-            if (i + 1 >= argc) return usage("--server needs HOST:PORT");
-            value = argv[++i];
-        } else if (arg.rfind("--server=", 0) == 0) {
-            value = arg.substr(9);
-        } else {
-            argv[kept++] = argv[i];
-            continue;
-        }
-        std::string text(value);
-        std::string host, port;
-        if (!text.empty() && text.front() == '[') {
-            auto close = text.find(']');
-            if (close == std::string::npos || close + 1 >= text.size() || text[close + 1] != ':')
-                return usage("bad --server value '" + text + "'");
-            host = text.substr(1, close - 1);
-            port = text.substr(close + 2);
-        } else {
-            auto colon = text.rfind(':');
-            if (colon == std::string::npos || text.find(':') != colon)
-                return usage("bad --server value '" + text + "'");
-            host = text.substr(0, colon);
-            port = text.substr(colon + 1);
-        }
-        char* end = nullptr;
-        errno = 0;
-        long p = port.empty() ? -1 : std::strtol(port.c_str(), &end, 10);
-        if (host.empty() || errno != 0 || !end || *end != '\0' || p < 1 || p > 65535)
-            return usage("bad --server value '" + text + "'");
-        engine::IPAddress address;
-        if (!engine::IPAddress::TryParse(host, address))
-            return usage("--server needs an address (such as 127.0.0.1 or [::1]), not '" + host + "'");
-        out.given = true;
-        out.host = host;
-        out.port = static_cast<int>(p);
+std::string ParseServerValue(std::string_view value, ServerOption& out) {
+    const std::string usage = " (usage: --server HOST:PORT, an IPv6 host as [ADDR]:PORT)";
+    std::string text(value);
+    if (text.empty()) return "--server needs HOST:PORT" + usage;
+    std::string host, port;
+    if (text.front() == '[') {
+        auto close = text.find(']');
+        if (close == std::string::npos || close + 1 >= text.size() || text[close + 1] != ':')
+            return "bad --server value '" + text + "'" + usage;
+        host = text.substr(1, close - 1);
+        port = text.substr(close + 2);
+    } else {
+        auto colon = text.rfind(':');
+        if (colon == std::string::npos || text.find(':') != colon) return "bad --server value '" + text + "'" + usage;
+        host = text.substr(0, colon);
+        port = text.substr(colon + 1);
     }
-    argv[kept] = nullptr;
-    argc = kept;
-    return 0;
+    char* end = nullptr;
+    errno = 0;
+    long p = port.empty() ? -1 : std::strtol(port.c_str(), &end, 10);
+    if (host.empty() || errno != 0 || !end || *end != '\0' || p < 1 || p > 65535)
+        return "bad --server value '" + text + "'" + usage;
+    engine::IPAddress address;
+    if (!engine::IPAddress::TryParse(host, address))
+        return "--server needs an address (such as 127.0.0.1 or [::1]), not '" + host + "'" + usage;
+    out.given = true;
+    out.host = host;
+    out.port = static_cast<int>(p);
+    return {};
 }
 
 void StartServerLogin(const ServerOption& server) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -13,10 +14,9 @@ struct ServerOption {
     int port = 0;
 };
 
-// Takes "--server HOST:PORT" (or "--server=HOST:PORT"; an IPv6 host in
-// brackets, "[::1]:PORT") out of argv. Returns 0, or 2 after a one-line
-// error for a bad value.
-int TakeServerOption(int& argc, char** argv, ServerOption& out);
+// Reads the value of --server: HOST:PORT, an IPv6 host in brackets
+// ("[::1]:PORT"). Returns an empty text, or why the value is bad.
+std::string ParseServerValue(std::string_view value, ServerOption& out);
 
 // Puts the login driver into the running program (it survives scene loads).
 void StartServerLogin(const ServerOption& server);

@@ -68,6 +68,12 @@ void SceneManager::RegisterScene(std::string name, Builder builder) {
 
 bool SceneManager::HasScene(std::string_view name) { return FindScene(name) != nullptr; }
 
+std::vector<std::string> SceneManager::SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& e : State().scenes) names.push_back(e.name);
+    return names;
+}
+
 void SceneManager::LoadScene(std::string_view name) { Request(name, 1, nullptr); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {

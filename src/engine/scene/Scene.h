@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -41,6 +42,8 @@ public:
     // Registers (or replaces) the builder of a scene.
     static void RegisterScene(std::string name, Builder builder);
     static bool HasScene(std::string_view name);
+    // The registered scenes' names, in the order registered.
+    static std::vector<std::string> SceneNames();
 
     // An unknown name is an error in the log and loads nothing.
     static void LoadScene(std::string_view name);

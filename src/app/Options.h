@@ -1,0 +1,34 @@
+// The client's command line: one table of options (name, value, help), read
+// in one place. `client --help` prints the table.
+#pragma once
+
+#include <string>
+
+#include "DisplayOptions.h"
+#include "ResourceStartup.h"
+#include "ServerLogin.h"
+
+namespace app {
+
+struct ClientOptions {
+    int frames = -1;      // stop after this many frames; -1: until SIGINT/SIGTERM
+    double fixedDt = 0;   // > 0: deterministic frames of this many seconds
+    std::string data;     // the persistent data folder; empty: the default
+    std::string scene;    // the scene to start; empty: the start scene
+    ResourcesOption resources;
+    ServerOption server;
+    DisplayOptions display;
+    bool help = false;
+};
+
+// The name of the scene the program starts when --scene is not given.
+inline constexpr const char* kStartSceneName = "Start";
+
+// Reads argv into `out`. Returns 0, or 2 after one line on standard error
+// naming the bad option. `--help` sets out.help and stops reading.
+int ParseOptions(int argc, char** argv, ClientOptions& out);
+
+// The help text: a usage line, then one line per option.
+std::string OptionsHelp();
+
+}  // namespace app
