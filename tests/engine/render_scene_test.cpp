@@ -635,7 +635,7 @@ void BuildGoldenScene() {
 }
 
 std::filesystem::path GoldenPath() {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / "render_scene.png";
+    return std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden" / "render_scene.png";
 }
 
 }  // namespace
