@@ -12,6 +12,7 @@ if [ "$checks" -ne 0 ]; then
   echo "test: the layer or format check failed (see above); nothing built" >&2
   exit 1
 fi
+echo "test: the includes follow src/areas.txt and the sources are formatted"
 scripts/build.sh test
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
