@@ -18,10 +18,10 @@ if [ "$mode" = fix ]; then
   printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 16 clang-format -i
   exit 0
 fi
-bad=()
-for f in "${files[@]}"; do
-  if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then bad+=("$f"); fi
-done
+# Checked in parallel, a batch of files per clang-format run; the files that
+# differ come back on standard output.
+mapfile -t bad < <(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 16 sh -c '
+  for f; do clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' format-check | sort)
 if [ ${#bad[@]} -ne 0 ]; then
   for f in "${bad[@]}"; do echo "format: $f is not formatted (scripts/format.sh)"; done
   exit 1

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Fresh machine to a full test run: installs what is missing, builds with
+# Fresh machine to a full test run: installs what is missing, checks the
+# layer order of the includes and the format of the sources, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+checks=0
+scripts/check_layers.sh || checks=1
+scripts/format.sh --check || checks=1
+if [ "$checks" -ne 0 ]; then
+  echo "test: the layer or format check failed (see above); nothing built" >&2
+  exit 1
+fi
+echo "test: the includes follow src/areas.txt and the sources are formatted"
 scripts/build.sh test
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -1,6 +1,8 @@
-// A console reporter that also keeps each benchmark's real time per
-// iteration, in nanoseconds whatever unit the benchmark displays, so that a
-// program can print its "ratio WHAT VALUE" lines after the run.
+// The console reporters of the benchmark programs. Console colours its table
+// only on a terminal: piped or redirected, every line is plain text. Recorder
+// also keeps each benchmark's real time per iteration, in nanoseconds
+// whatever unit the benchmark displays, so that a program can print its
+// "ratio WHAT VALUE" lines after the run.
 #pragma once
 
 #include <map>
@@ -8,10 +10,16 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace benchsupport {
 
-class Recorder : public benchmark::ConsoleReporter {
+class Console : public benchmark::ConsoleReporter {
+public:
+    Console() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+};
+
+class Recorder : public Console {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)

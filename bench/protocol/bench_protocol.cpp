@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../common/Recorder.h"
 #include "bench_messages.pb.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0003.h"
@@ -169,7 +170,7 @@ void DecodeReference(benchmark::State& state, size_t i) {
 }
 
 // Keeps the time per operation of every run for the ratio lines.
-class Recorder : public benchmark::ConsoleReporter {
+class Recorder : public benchsupport::Console {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         // One figure per benchmark: the median when repetitions are asked
