@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Formats the project's C++ sources with .clang-format.
-#   scripts/format.sh          rewrite every tracked source in place
+#   scripts/format.sh          rewrite every source in place (tracked or new)
 #   scripts/format.sh --check  change nothing; list the files that differ and
 #                              fail when there are any
 set -euo pipefail
@@ -12,7 +12,7 @@ case "$mode" in
 esac
 command -v clang-format >/dev/null || { echo "format.sh: clang-format is not installed (scripts/setup.sh)" >&2; exit 2; }
 
-mapfile -t files < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
+mapfile -t files < <(git ls-files --cached --others --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
                                       'tools/*.cpp' 'tools/*.h' 'bench/*.cpp' 'bench/*.h')
 if [ "$mode" = fix ]; then
   printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 16 clang-format -i

@@ -19,7 +19,7 @@ struct OptionSpec {
     const char* name;   // with its leading "--"
     const char* value;  // the value's placeholder in the help; null for a switch
     const char* help;
-    ValueReader read;   // for a switch, called with an empty value
+    ValueReader read;  // for a switch, called with an empty value
 };
 
 std::string ReadFrames(std::string_view text, ClientOptions& out) {
@@ -128,12 +128,15 @@ int ParseOptions(int argc, char** argv, ClientOptions& out) {
 }
 
 std::string OptionsHelp() {
-    std::string text = "usage: client [OPTION]...\n"
-                       "Runs the game client; headless unless --window is given.\n";
+    std::string text =
+        "usage: client [OPTION]...\n"
+        "Runs the game client; headless unless --window is given.\n";
     for (const auto& s : Table()) {
         std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
-        if (left.size() < 24) left.resize(24, ' ');
-        else left += "  ";
+        if (left.size() < 24)
+            left.resize(24, ' ');
+        else
+            left += "  ";
         text += left + s.help + "\n";
     }
     return text;
