@@ -68,7 +68,7 @@ public:
         g_status.loggedIn = true;
         std::string servers;
         for (const auto& [id, entry] : session_->Connection()->Servers()) {
-            servers += " " + std::to_string(id) + "=" + entry->field2 + ":" + std::to_string(entry->field3);
+            servers += " " + std::to_string(id) + "=" + entry->address + ":" + std::to_string(entry->port);
         }
         Line("login accepted; " + std::to_string(session_->Connection()->Servers().size()) + " server(s):" + servers);
     }

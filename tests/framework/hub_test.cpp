@@ -94,8 +94,8 @@ TEST_F(HubTest, HandlersOfObjectsThatAreGoneAreSkipped) {
 TEST_F(HubTest, DeserializeGivesDefaultsForAnEmptyPayloadAndDecodesOthers) {
     auto empty = MessageHub::Deserialize<net::Msg0003>(Bytes{});
     ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->field1, 0);
-    EXPECT_TRUE(empty->field2.empty());
+    EXPECT_EQ(empty->serverListState, 0);
+    EXPECT_TRUE(empty->servers.empty());
 
     net::Msg0440 clock;
     clock.milliseconds = 765;

@@ -400,7 +400,7 @@ GameConnection::GameConnection(std::optional<std::string> host, int32_t port, st
 GameConnection::~GameConnection() = default;
 
 void GameConnection::AddServer(std::unique_ptr<net::Msg1010> record) {
-    const int32_t id = record->field1;
+    const int32_t id = record->serverId;
     servers_[id] = std::move(record);
 }
 
