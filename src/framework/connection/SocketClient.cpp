@@ -261,7 +261,13 @@ void SocketClient::Update() {
         if (receivedPackets_.empty()) break;
         Bytes packet = std::move(receivedPackets_.front());
         receivedPackets_.pop_front();
-        DispatchOwned(std::move(packet));
+        // The hub keeps a failing handler to itself; this keeps a failure of
+        // the packet log or of the result-code display to its packet.
+        try {
+            DispatchOwned(std::move(packet));
+        } catch (const std::exception& e) {
+            engine::Debug::LogException(e, "dispatch on " + name_);
+        }
     }
 }
 
