@@ -8,6 +8,7 @@
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
@@ -392,7 +393,7 @@ void SocketClient::OnCodeDialogConfirmed() {
     if (services::DialogWindowEnabled()) {
         WindowOpenRequest request;
         request.windowName = kCodeDialogWindow;
-        AppFacade::Instance().SendNotification(kWindowOpenNotification, engine::Value(request));
+        framework::Send(AppFacade::Instance(), kWindowOpen, request);
     } else {
         services::ShowNotice(TextTable::GetTextById(105709));
     }
