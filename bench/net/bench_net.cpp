@@ -67,10 +67,10 @@ std::vector<Sample> Samples() {
     net::Msg0003 login;
     for (int i = 0; i < 6; ++i) {
         auto e = std::make_unique<net::Msg1010>();
-        e->field1 = i + 1;
-        e->field2 = "10.20.30." + std::to_string(40 + i);
-        e->field3 = 9000 + i;
-        login.field2.push_back(std::move(e));
+        e->serverId = i + 1;
+        e->address = "10.20.30." + std::to_string(40 + i);
+        e->port = 9000 + i;
+        login.servers.push_back(std::move(e));
     }
     auto path = [&](int points) {
         net::Msg0009 m;

@@ -15,7 +15,9 @@
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
+#include "framework/connection/Replies.h"
 #include "framework/mvc/Services.h"
+#include "net/messages/Msg0003.h"
 #include "net/messages/Msg0005.h"
 #include "net/messages/Msg0440.h"
 #include "net/messages/Msg1010.h"
@@ -48,27 +50,24 @@ public:
     explicit LoginLog(std::shared_ptr<framework::NetworkSession> session) : session_(std::move(session)) {}
 
     void Listen() {
-        using framework::KeyOf;
         using framework::NetworkSession;
         framework::MessageHub::AddListener(NetworkSession::kConnectionName,
                                            MessageHandler(this, &LoginLog::OnConnected));
-        framework::MessageHub::AddListener(KeyOf(NetworkSession::kLoginReplyId),
-                                           MessageHandler(this, &LoginLog::OnLogin));
+        framework::OnReply(this, &LoginLog::OnLogin);
         framework::MessageHub::AddListener(NetworkSession::kLoginFailedKey, MessageHandler(this, &LoginLog::OnRefused));
         framework::MessageHub::AddListener(NetworkSession::kSessionDataReadyKey,
                                            MessageHandler(this, &LoginLog::OnSessionData));
-        framework::MessageHub::AddListener(KeyOf(NetworkSession::kClockId), MessageHandler(this, &LoginLog::OnClock));
+        framework::OnReply(this, &LoginLog::OnClock, framework::ReplyCodes::Any);
     }
 
     void OnConnected(const engine::Value&) { Line("connected; login request sent"); }
 
-    void OnLogin(const engine::Value& arg) {
-        const framework::NetPacket* p = framework::PacketOf(arg);
-        if (!p || p->ResultCode() != 0) return;
+    // An accepted login (result code 0): the session has stored the servers.
+    void OnLogin(const net::Msg0003&) {
         g_status.loggedIn = true;
         std::string servers;
         for (const auto& [id, entry] : session_->Connection()->Servers()) {
-            servers += " " + std::to_string(id) + "=" + entry->field2 + ":" + std::to_string(entry->field3);
+            servers += " " + std::to_string(id) + "=" + entry->address + ":" + std::to_string(entry->port);
         }
         Line("login accepted; " + std::to_string(session_->Connection()->Servers().size()) + " server(s):" + servers);
     }
@@ -90,18 +89,15 @@ public:
              ", map " + std::to_string(record ? record->field9 : 0));
     }
 
-    void OnClock(const engine::Value& arg) {
-        const framework::NetPacket* p = framework::PacketOf(arg);
-        if (!p) return;
-        if (p->ResultCode() < 0) {
-            Line("clock message with error code " + std::to_string(p->ResultCode()));
+    // The clock's result code is the server time; a negative one an error.
+    void OnClock(const net::Msg0440& m, const framework::NetPacket& p) {
+        if (p.ResultCode() < 0) {
+            Line("clock message with error code " + std::to_string(p.ResultCode()));
             return;
         }
-        auto m = framework::MessageHub::Deserialize<net::Msg0440>(p->Payload());
-        int ms = m ? m->milliseconds : 0;
         ++g_status.clockMessages;
         char text[64];
-        std::snprintf(text, sizeof text, "%d.%03d", p->ResultCode(), ms);
+        std::snprintf(text, sizeof text, "%d.%03d", p.ResultCode(), m.milliseconds);
         Line(std::string("server clock ") + text + " (message " + std::to_string(g_status.clockMessages) + ")");
     }
 

@@ -11,8 +11,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/io/Socket.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -32,6 +34,28 @@ inline Bytes Frame(int32_t id, int32_t code, const Bytes& payload = {}) {
     if (!payload.empty()) std::memcpy(f.data() + 12, payload.data(), payload.size());
     return f;
 }
+
+// The engine log's lines while it lives, each as "message | context".
+class LogCapture {
+public:
+    LogCapture() {
+        id_ = engine::Debug::AddListener([this](std::string_view m, std::string_view c, engine::LogType) {
+            lines.push_back(std::string(m) + (c.empty() ? "" : " | " + std::string(c)));
+        });
+    }
+    ~LogCapture() { engine::Debug::RemoveListener(id_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    // The number of lines holding the text.
+    std::size_t Count(const std::string& text) const {
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    }
+    std::vector<std::string> lines;
+
+private:
+    int id_ = 0;
+};
 
 // What the scripted peer does; shared by the test and its fake sockets.
 struct FakeNet {

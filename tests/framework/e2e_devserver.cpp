@@ -144,9 +144,9 @@ TEST_F(EndToEndTest, LoginSessionDataAndClockOverIPv4AndIPv6) {
         EXPECT_TRUE(session->IsLoginAccepted());
         EXPECT_EQ(watch->signals.size(), 1u) << "server list ready";
         ASSERT_EQ(session->Connection()->Servers().size(), 2u);
-        EXPECT_EQ(session->Connection()->GetServer(1)->field2, "127.0.0.1");
-        EXPECT_EQ(session->Connection()->GetServer(2)->field2, "::1");
-        EXPECT_EQ(session->Connection()->GetServer(1)->field3, server.port());
+        EXPECT_EQ(session->Connection()->GetServer(1)->address, "127.0.0.1");
+        EXPECT_EQ(session->Connection()->GetServer(2)->address, "::1");
+        EXPECT_EQ(session->Connection()->GetServer(1)->port, server.port());
         auto record = MessageHub::Deserialize<net::Msg0005>(*session->GetSessionData());
         ASSERT_TRUE(record);
         EXPECT_EQ(record->field3, "测试角色");

@@ -1,5 +1,5 @@
 // The message hub: keys, handler order and equality, broadcast snapshots,
-// decoding of payloads.
+// failing handlers, decoding of payloads.
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,13 +72,29 @@ TEST_F(HubTest, BroadcastRunsOverTheListAsItStarted) {
     EXPECT_FALSE(MessageHub::HasKey("k"));
 }
 
-TEST_F(HubTest, AFailingHandlerEndsTheBroadcastAndReachesTheBroadcaster) {
-    auto thrower = Make("thrower"), after = Make("after");
+TEST_F(HubTest, AFailingHandlerEndsOnlyItselfAndIsLoggedWithItsKey) {
+    auto before = Make("before"), thrower = Make("thrower"), odd = Make("odd"), after = Make("after");
     thrower->then = [] { throw std::runtime_error("handler failed"); };
-    MessageHub::AddListener("k", MessageHandler(thrower.get(), &Listener::On));
-    MessageHub::AddListener("k", MessageHandler(after.get(), &Listener::On));
-    EXPECT_THROW(MessageHub::Broadcast("k"), std::runtime_error);
-    EXPECT_EQ(log, (std::vector<std::string>{"thrower"}));
+    odd->then = [] { throw 42; };
+    for (auto* l : {before.get(), thrower.get(), odd.get(), after.get()})
+        MessageHub::AddListener("k", MessageHandler(l, &Listener::On));
+    fwtest::LogCapture logged;
+    EXPECT_NO_THROW(MessageHub::Broadcast("k"));
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "thrower", "odd", "after"}));
+    EXPECT_EQ(logged.Count("handler failed | message hub handler of k"), 1u);
+    EXPECT_EQ(logged.Count("unknown exception | message hub handler of k"), 1u);
+
+    // Under a packet the line names the message id and its class.
+    log.clear();
+    MessageHub::AddListener(KeyOf(440), MessageHandler(thrower.get(), &Listener::On));
+    MessageHub::AddListener(KeyOf(440), MessageHandler(after.get(), &Listener::On));
+    auto packet = std::make_shared<NetPacket>();
+    NetPacket::HeaderBytes header{};
+    WriteInt32LE(header.data(), 440);
+    packet->SetHeader(header);
+    MessageHub::Broadcast(KeyOf(440), engine::Value(PacketPtr(packet)));
+    EXPECT_EQ(log, (std::vector<std::string>{"thrower", "after"}));
+    EXPECT_EQ(logged.Count("handler failed | message hub handler of 440 (message 440, Msg0440)"), 1u);
 }
 
 TEST_F(HubTest, HandlersOfObjectsThatAreGoneAreSkipped) {
@@ -94,8 +110,8 @@ TEST_F(HubTest, HandlersOfObjectsThatAreGoneAreSkipped) {
 TEST_F(HubTest, DeserializeGivesDefaultsForAnEmptyPayloadAndDecodesOthers) {
     auto empty = MessageHub::Deserialize<net::Msg0003>(Bytes{});
     ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->field1, 0);
-    EXPECT_TRUE(empty->field2.empty());
+    EXPECT_EQ(empty->serverListState, 0);
+    EXPECT_TRUE(empty->servers.empty());
 
     net::Msg0440 clock;
     clock.milliseconds = 765;

@@ -39,16 +39,16 @@ struct Scene : IMainScene {
     bool cleared = false;
 };
 
-Bytes LoginReply(int64_t field1, std::vector<std::tuple<int32_t, std::string, int32_t, std::string>> servers) {
+Bytes LoginReply(int64_t serverListState, std::vector<std::tuple<int32_t, std::string, int32_t, std::string>> servers) {
     net::Msg0003 reply;
-    reply.field1 = field1;
+    reply.serverListState = serverListState;
     for (auto& [id, address, port, host] : servers) {
         auto e = std::make_unique<net::Msg1010>();
-        e->field1 = id;
-        e->field2 = address;
-        e->field3 = port;
-        e->field4 = host;
-        reply.field2.push_back(std::move(e));
+        e->serverId = id;
+        e->address = address;
+        e->port = port;
+        e->hostName = host;
+        reply.servers.push_back(std::move(e));
     }
     return MessageEncoder::Serialize(reply);
 }
@@ -116,18 +116,18 @@ TEST_F(SessionTest, TheConnectedSignalSendsTheLoginRequest) {
     EXPECT_EQ(ReadInt32LE(frame.data() + 8), 2);
     auto request = MessageHub::Deserialize<net::Msg0002>(Bytes(frame.begin() + 16, frame.end()));
     ASSERT_TRUE(request);
-    EXPECT_EQ(request->field1, "uid-42");
-    EXPECT_EQ(request->field2, "token");
-    EXPECT_EQ(request->field3, "s19");
-    EXPECT_EQ(request->field4, "channel");
-    EXPECT_EQ(request->field5, "s24");
-    EXPECT_EQ(request->field6, "wifi");
-    EXPECT_EQ(request->field7, "10.3");
-    EXPECT_EQ(request->field8, "iPad");
-    EXPECT_EQ(request->field9, "dev-1");
-    EXPECT_EQ(request->field10, "s29");
-    EXPECT_EQ(request->field11, "server-3");
-    EXPECT_EQ(request->field12, 1001);
+    EXPECT_EQ(request->account, "uid-42");
+    EXPECT_EQ(request->sessionText20, "token");
+    EXPECT_EQ(request->sessionText19, "s19");
+    EXPECT_EQ(request->channel, "channel");
+    EXPECT_EQ(request->sessionText24, "s24");
+    EXPECT_EQ(request->networkState, "wifi");
+    EXPECT_EQ(request->systemVersion, "10.3");
+    EXPECT_EQ(request->deviceModel, "iPad");
+    EXPECT_EQ(request->deviceId, "dev-1");
+    EXPECT_EQ(request->sessionText29, "s29");
+    EXPECT_EQ(request->serverId, "server-3");
+    EXPECT_EQ(request->packageId, 1001);
 }
 
 TEST_F(SessionTest, ARejectedLoginOnlyBroadcastsItsCode) {
@@ -147,15 +147,15 @@ TEST_F(SessionTest, AcceptedLoginStoresEntriesReplacingByIdAndResolvingHostNames
     EXPECT_TRUE(session->IsLoginAccepted());
     const auto& servers = session->Connection()->Servers();
     ASSERT_EQ(servers.size(), 2u);
-    EXPECT_EQ(servers.at(1)->field2, "10.0.0.9") << "the later entry of an id wins";
-    EXPECT_EQ(servers.at(1)->field3, 9009);
-    EXPECT_EQ(servers.at(2)->field2, "127.0.0.1") << "a host name is replaced by its first address";
-    EXPECT_EQ(servers.at(2)->field4, "") << "the host name is not copied";
+    EXPECT_EQ(servers.at(1)->address, "10.0.0.9") << "the later entry of an id wins";
+    EXPECT_EQ(servers.at(1)->port, 9009);
+    EXPECT_EQ(servers.at(2)->address, "127.0.0.1") << "a host name is replaced by its first address";
+    EXPECT_EQ(servers.at(2)->hostName, "") << "the host name is not copied";
     EXPECT_EQ(session->Connection()->GetServer(2), servers.at(2).get());
     EXPECT_EQ(session->Connection()->GetServer(7), nullptr);
     EXPECT_EQ(signals->serverList, 1);
 
-    // A reply whose first field is not 0 stores but does not signal.
+    // A reply whose server list state is not 0 stores but does not signal.
     Receive(3, 0, LoginReply(5, {{3, "10.0.0.3", 1, ""}}));
     EXPECT_EQ(servers.size(), 3u);
     EXPECT_EQ(signals->serverList, 1);

@@ -427,8 +427,8 @@ TEST_F(SocketClientTest, PacketLogWithholdsTheLoginRequest) {
     PacketLog::Enabled = true;
     c->Send(CommandRequest(10999999));
     net::Msg0002 login;
-    login.field1 = "player-account";
-    login.field3 = "secret-token";
+    login.account = "player-account";
+    login.sessionText19 = "secret-token";
     c->Send(login);
     net::Msg0440 clock;
     clock.milliseconds = 5;

@@ -148,10 +148,10 @@ TEST(MessageWrite, GeneratedClassWritesFieldsInNumberOrder) {
     net::Msg0003 m;
     m.field6.push_back(std::make_unique<net::Msg1111>());
     m.field6.back()->field1 = 7;
-    m.field1 = 150;
+    m.serverListState = 150;
     m.field4 = 1;
-    m.field2.push_back(std::make_unique<net::Msg1010>());
-    m.field2.back()->field2 = "x";
+    m.servers.push_back(std::make_unique<net::Msg1010>());
+    m.servers.back()->address = "x";
     EXPECT_EQ(Encode(m), "08 96 01 12 03 12 01 78 20 01 32 02 08 07");
 }
 
@@ -369,7 +369,7 @@ TEST(MessageShape, NewMessageHasDefaultsAndTypedSlots) {
     EXPECT_STREQ(m.Slot(1).GetTypeName(), "Msg1010");
     EXPECT_STREQ(m.Slot(5).GetTypeName(), "Msg1111");
     EXPECT_EQ(m.Slot(0).GetTypeName(), nullptr);
-    EXPECT_EQ(m.Slot(1).GetObject(), &m.field2) << "a list slot shares the member's list";
+    EXPECT_EQ(m.Slot(1).GetObject(), &m.servers) << "a list slot shares the member's list";
     EXPECT_EQ(m.Slot(5).GetObject(), &m.field6);
     EXPECT_FALSE(m.GetFlag());
 
@@ -399,11 +399,11 @@ TEST(MessageShape, ReadStartsFromReset) {
     auto first = Bytes("08 01 12 02 08 05 12 02 08 06");
     auto second = Bytes("12 02 08 07");
     net::ReadInto(m, first.data(), first.size());
-    ASSERT_EQ(m.field2.size(), 2u);
+    ASSERT_EQ(m.servers.size(), 2u);
     net::ReadInto(m, second.data(), second.size());
-    EXPECT_EQ(m.field1, 0) << "fields absent from the second payload are back at their defaults";
-    ASSERT_EQ(m.field2.size(), 1u) << "elements never accumulate across reads";
-    EXPECT_EQ(m.field2[0]->field1, 7);
+    EXPECT_EQ(m.serverListState, 0) << "fields absent from the second payload are back at their defaults";
+    ASSERT_EQ(m.servers.size(), 1u) << "elements never accumulate across reads";
+    EXPECT_EQ(m.servers[0]->serverId, 7);
 }
 
 TEST(MessageShape, ReadRecreatesASubMessageSetToNull) {
@@ -426,8 +426,8 @@ TEST(MessageShape, SlotsAreCodedByTheirCurrentCodesUntilReset) {
     // Field 3 of Msg0003 is an int32: -1 takes ten bytes, as a uint32 five.
     net::Msg0003 m;
     m.field3 = -1;
-    m.field2.push_back(std::make_unique<net::Msg1010>());
-    m.field2.back()->field1 = 1;
+    m.servers.push_back(std::make_unique<net::Msg1010>());
+    m.servers.back()->serverId = 1;
     EXPECT_EQ(Encode(m), "12 02 08 01 18 ff ff ff ff ff ff ff ff ff 01");
     m.Slot(2).SetCode(net::kUInt32);
     EXPECT_EQ(Encode(m), "12 02 08 01 18 ff ff ff ff 0f");
@@ -463,19 +463,19 @@ TEST(MessageShape, SlotsHoldWhatWasReadAndWritten) {
     Encode(*m);
     EXPECT_EQ(m->Slot(0).GetUInt32(), 1u);
     net::Msg0003 n;
-    n.field1 = -5;
+    n.serverListState = -5;
     n.field4 = 9;
     Encode(n);
     EXPECT_EQ(n.Slot(0).GetInt64(), -5);
     EXPECT_EQ(n.Slot(3).GetInt32(), 9);
-    EXPECT_EQ(n.Slot(1).GetObject(), &n.field2);
+    EXPECT_EQ(n.Slot(1).GetObject(), &n.servers);
 }
 
 TEST(MessageShape, ReleaseHandsBackUnderTheClassName) {
     net::Msg0003 m;
-    m.field1 = 4;
+    m.serverListState = 4;
     EXPECT_EQ(net::Msg0003::Release(&m), 0);
-    EXPECT_EQ(m.field1, 4) << "handing back leaves the message unchanged";
+    EXPECT_EQ(m.serverListState, 4) << "handing back leaves the message unchanged";
 }
 
 TEST(FieldSlot, FourByteValuesKeepTheHighBytes) {

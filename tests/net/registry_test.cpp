@@ -84,9 +84,9 @@ TEST(MessageRegistry, NamesNotRegisteredAreNotFound) {
 TEST(MessageRegistry, ReleaseChecksTheClass) {
     net::MessageRegistry& r = net::MessageRegistry::Instance();
     net::Msg0003 m;
-    m.field1 = 9;
+    m.serverListState = 9;
     EXPECT_EQ(r.Release("Msg0003", &m), 0);
-    EXPECT_EQ(m.field1, 9);
+    EXPECT_EQ(m.serverListState, 9);
     EXPECT_EQ(r.Release("Msg1010", &m), -1) << "a message of another class";
     EXPECT_EQ(r.Release("Msg1010", nullptr), 0);
     EXPECT_EQ(net::Msg1157::Release(nullptr), 0);
@@ -104,10 +104,10 @@ TEST(MessageRegistry, EncodeAndDecodeByNameAndByClass) {
     EXPECT_EQ(r.SerializeAppend(m, out), 0u);
     EXPECT_EQ(out.size(), 1u);
 
-    m.field1 = -5;
-    m.field2.push_back(std::make_unique<net::Msg1010>());
-    m.field2[0]->field2 = "host";
-    m.field5 = 61;
+    m.serverListState = -5;
+    m.servers.push_back(std::make_unique<net::Msg1010>());
+    m.servers[0]->address = "host";
+    m.waitSeconds = 61;
     auto bytes = r.Serialize(m);
     EXPECT_EQ(r.SerializeAppend(m, out), bytes.size());
     EXPECT_EQ(Hex(out), "aa " + Hex(bytes));
@@ -118,32 +118,32 @@ TEST(MessageRegistry, EncodeAndDecodeByNameAndByClass) {
     auto* named = dynamic_cast<net::Msg0003*>(byName.get());
     ASSERT_NE(named, nullptr);
     for (const net::Msg0003* d : {named, byClass.get()}) {
-        EXPECT_EQ(d->field1, -5);
-        ASSERT_EQ(d->field2.size(), 1u);
-        EXPECT_EQ(d->field2[0]->field2, "host");
-        EXPECT_EQ(d->field5, 61);
+        EXPECT_EQ(d->serverListState, -5);
+        ASSERT_EQ(d->servers.size(), 1u);
+        EXPECT_EQ(d->servers[0]->address, "host");
+        EXPECT_EQ(d->waitSeconds, 61);
     }
     EXPECT_EQ(Hex(r.Serialize(*byName)), Hex(r.Serialize(*byClass)));
 
     auto empty = r.Deserialize<net::Msg0003>(nullptr, 0);
-    EXPECT_EQ(empty->field1, 0);
-    EXPECT_TRUE(empty->field2.empty());
+    EXPECT_EQ(empty->serverListState, 0);
+    EXPECT_TRUE(empty->servers.empty());
 }
 
 TEST(MessageRegistry, LargePayloadsGrowTheBuffer) {
     net::MessageRegistry& r = net::MessageRegistry::Instance();
     net::Msg0003 m;
     for (int i = 0; i < 3000; ++i) {
-        m.field2.push_back(std::make_unique<net::Msg1010>());
-        m.field2.back()->field1 = i;
-        m.field2.back()->field2 = std::string(static_cast<size_t>(i % 300), 'a');
+        m.servers.push_back(std::make_unique<net::Msg1010>());
+        m.servers.back()->serverId = i;
+        m.servers.back()->address = std::string(static_cast<size_t>(i % 300), 'a');
     }
     auto bytes = r.Serialize(m);
     auto back = r.Deserialize<net::Msg0003>(bytes);
-    ASSERT_EQ(back->field2.size(), 3000u);
+    ASSERT_EQ(back->servers.size(), 3000u);
     for (int i = 0; i < 3000; ++i) {
-        ASSERT_EQ(back->field2[static_cast<size_t>(i)]->field1, i);
-        ASSERT_EQ(back->field2[static_cast<size_t>(i)]->field2.size(), static_cast<size_t>(i % 300));
+        ASSERT_EQ(back->servers[static_cast<size_t>(i)]->serverId, i);
+        ASSERT_EQ(back->servers[static_cast<size_t>(i)]->address.size(), static_cast<size_t>(i % 300));
     }
     EXPECT_EQ(r.Serialize(*back), bytes);
 }

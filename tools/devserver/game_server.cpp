@@ -316,16 +316,16 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             if (s->split > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     };
-    auto loginReply = [&](int32_t code, int64_t field1) {
+    auto loginReply = [&](int32_t code, int64_t serverListState) {
         net::Msg0003 reply;
-        reply.field1 = field1;
+        reply.serverListState = serverListState;
         int32_t id = 1;
         for (const char* address : {"127.0.0.1", "::1"}) {
             auto e = std::make_unique<net::Msg1010>();
-            e->field1 = id++;
-            e->field2 = address;
-            e->field3 = port_;
-            reply.field2.push_back(std::move(e));
+            e->serverId = id++;
+            e->address = address;
+            e->port = port_;
+            reply.servers.push_back(std::move(e));
         }
         write(Frame(kLoginReplyId, code, registry.Serialize(reply)));
     };
@@ -447,7 +447,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 auto request = registry.Deserialize<net::Msg0002>(payload);
                 // The request carries the player's credentials: only their presence is logged.
                 Log(who + ": login request (" + std::to_string(payload.size()) + " bytes, account " +
-                    (request && !request->field1.empty() ? "given" : "empty") + ")");
+                    (request && !request->account.empty() ? "given" : "empty") + ")");
                 if (auto* actions = section("login")) {
                     run(*actions);
                 } else {

@@ -1,8 +1,10 @@
 #include "framework/connection/MessageHub.h"
 
+#include <exception>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "framework/mvc/Services.h"
 
 namespace framework {
@@ -41,7 +43,13 @@ void MessageHub::Broadcast(const std::string& key, const engine::Value& argument
     for (std::size_t i = 0; i < n; ++i) {
         MessageHandler handler = (*list)[i];
         if (!handler.IsAlive()) continue;
-        handler(argument);
+        try {
+            handler(argument);
+        } catch (const std::exception& e) {
+            LogHandlerFailure(key, argument, e.what());
+        } catch (...) {
+            LogHandlerFailure(key, argument, "unknown exception");
+        }
     }
 }
 
@@ -59,6 +67,17 @@ std::size_t MessageHub::KeyCount() { return Listeners().size(); }
 
 void MessageHub::LogDecodeFailure(std::string_view className, std::string_view what) {
     services::GameLog("message hub: cannot decode " + std::string(className) + ": " + std::string(what));
+}
+
+void MessageHub::LogHandlerFailure(const std::string& key, const engine::Value& argument, std::string_view what) {
+    std::string context = "message hub handler of " + key;
+    if (const NetPacket* packet = PacketOf(argument)) {
+        const net::MessageType* type = net::MessageRegistry::Instance().FindById(packet->MessageId());
+        context += " (message " + std::to_string(packet->MessageId());
+        if (type) context += ", " + std::string(type->name);
+        context += ")";
+    }
+    engine::Debug::LogException(what, context);
 }
 
 std::string KeyOf(int32_t messageId) { return std::to_string(messageId); }

@@ -2,9 +2,14 @@
 // server. Listeners register a handler under a text key; a connection
 // broadcasts every received packet under its message id in decimal (the
 // argument is the packet), and its own name when a connect has completed.
-// Other parts broadcast fixed names of their own. Main thread only; nothing
-// is caught: a failing handler ends the broadcast and its exception reaches
-// the broadcaster.
+// Other parts broadcast fixed names of their own. Main thread only.
+//
+// A failing handler ends only itself: its exception is written to the log
+// with the key (and, for a packet, the message id and class), and the
+// broadcast goes on with the next handler. A broadcast never throws what a
+// handler threw, so one feature's fault leaves the other handlers of a packet,
+// the connection's result-code handling and the later packets of the frame
+// to run.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +36,8 @@ public:
     // Calls the key's handlers in the order added. The broadcast runs over
     // the list as it was when it started: handlers added meanwhile wait for
     // the next one, and removing the key or clearing the hub does not stop
-    // it. A handler whose target object no longer exists is skipped.
+    // it. A handler whose target object no longer exists is skipped; one
+    // that throws is logged and the next one runs.
     static void Broadcast(const std::string& key, const engine::Value& argument = {});
     static void Clear();
 
@@ -52,6 +58,9 @@ public:
     }
 
     static void LogDecodeFailure(std::string_view className, std::string_view what);
+    // The log line of a handler that threw: the key, and for a packet its
+    // message id and class.
+    static void LogHandlerFailure(const std::string& key, const engine::Value& argument, std::string_view what);
 };
 
 // The key of a message id: its decimal text.

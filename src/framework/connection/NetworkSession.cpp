@@ -90,18 +90,18 @@ void NetworkSession::Unregister() {
 
 void NetworkSession::OnConnected(const engine::Value&) {
     net::Msg0002 request;
-    request.field1 = services::SessionText(kLoginTextFields[0]).value_or("");
-    request.field2 = services::SessionText(kLoginTextFields[1]).value_or("");
-    request.field3 = services::SessionText(kLoginTextFields[2]).value_or("");
-    request.field4 = services::SessionText(kLoginTextFields[3]).value_or("");
-    request.field5 = services::SessionText(kLoginTextFields[4]).value_or("");
-    request.field6 = DeviceInfo::NetworkState().value_or("");
-    request.field7 = DeviceInfo::SystemVersion().value_or("");
-    request.field8 = DeviceInfo::DeviceModel().value_or("");
-    request.field9 = DeviceInfo::DeviceId().value_or("");
-    request.field10 = services::SessionText(kLoginText10Field).value_or("");
-    request.field11 = services::SessionText(kLoginText11Field).value_or("");
-    request.field12 = services::SessionInt(kLoginIntField);
+    request.account = services::SessionText(kLoginTextFields[0]).value_or("");
+    request.sessionText20 = services::SessionText(kLoginTextFields[1]).value_or("");
+    request.sessionText19 = services::SessionText(kLoginTextFields[2]).value_or("");
+    request.channel = services::SessionText(kLoginTextFields[3]).value_or("");
+    request.sessionText24 = services::SessionText(kLoginTextFields[4]).value_or("");
+    request.networkState = DeviceInfo::NetworkState().value_or("");
+    request.systemVersion = DeviceInfo::SystemVersion().value_or("");
+    request.deviceModel = DeviceInfo::DeviceModel().value_or("");
+    request.deviceId = DeviceInfo::DeviceId().value_or("");
+    request.sessionText29 = services::SessionText(kLoginText10Field).value_or("");
+    request.serverId = services::SessionText(kLoginText11Field).value_or("");
+    request.packageId = services::SessionInt(kLoginIntField);
     connection_->Send(request);
 }
 
@@ -115,24 +115,24 @@ void NetworkSession::OnLoginReply(const engine::Value& argument) {
     loginAccepted_ = true;
     auto reply = MessageHub::Deserialize<net::Msg0003>(packet->Payload());
     if (!reply) return;
-    for (const auto& entry : reply->field2) {
+    for (const auto& entry : reply->servers) {
         if (!entry) continue;
         auto record = std::make_unique<net::Msg1010>();
-        record->field1 = entry->field1;
-        record->field3 = entry->field3;
-        record->field2 = entry->field2;
-        if (!entry->field4.empty()) {
+        record->serverId = entry->serverId;
+        record->port = entry->port;
+        record->address = entry->address;
+        if (!entry->hostName.empty()) {
             try {
-                auto addresses = engine::Dns::GetHostAddresses(entry->field4);
-                if (!addresses.empty()) record->field2 = addresses.front().ToString();
+                auto addresses = engine::Dns::GetHostAddresses(entry->hostName);
+                if (!addresses.empty()) record->address = addresses.front().ToString();
             } catch (const engine::SocketException& e) {
-                engine::Debug::Log("server " + std::to_string(entry->field1) + ": " + e.what() +
-                                   "; using its address " + entry->field2);
+                engine::Debug::Log("server " + std::to_string(entry->serverId) + ": " + e.what() +
+                                   "; using its address " + entry->address);
             }
         }
         connection_->AddServer(std::move(record));
     }
-    if (reply->field1 == 0) MessageHub::Broadcast(kServerListReadyKey);
+    if (reply->serverListState == 0) MessageHub::Broadcast(kServerListReadyKey);
 }
 
 void NetworkSession::OnSessionData(const engine::Value& argument) {

@@ -8,6 +8,7 @@
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
@@ -261,7 +262,13 @@ void SocketClient::Update() {
         if (receivedPackets_.empty()) break;
         Bytes packet = std::move(receivedPackets_.front());
         receivedPackets_.pop_front();
-        DispatchOwned(std::move(packet));
+        // The hub keeps a failing handler to itself; this keeps a failure of
+        // the packet log or of the result-code display to its packet.
+        try {
+            DispatchOwned(std::move(packet));
+        } catch (const std::exception& e) {
+            engine::Debug::LogException(e, "dispatch on " + name_);
+        }
     }
 }
 
@@ -386,7 +393,7 @@ void SocketClient::OnCodeDialogConfirmed() {
     if (services::DialogWindowEnabled()) {
         WindowOpenRequest request;
         request.windowName = kCodeDialogWindow;
-        AppFacade::Instance().SendNotification(kWindowOpenNotification, engine::Value(request));
+        framework::Send(AppFacade::Instance(), kWindowOpen, request);
     } else {
         services::ShowNotice(TextTable::GetTextById(105709));
     }
@@ -400,7 +407,7 @@ GameConnection::GameConnection(std::optional<std::string> host, int32_t port, st
 GameConnection::~GameConnection() = default;
 
 void GameConnection::AddServer(std::unique_ptr<net::Msg1010> record) {
-    const int32_t id = record->field1;
+    const int32_t id = record->serverId;
     servers_[id] = std::move(record);
 }
 
