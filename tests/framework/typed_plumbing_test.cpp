@@ -45,7 +45,9 @@ constexpr NotificationDef<> kPing{"typed.ping"};
 // Whether Send accepts these arguments; a body of another type is refused
 // when the program is compiled.
 template <class Def, class... Body>
-concept CanSend = requires(const Def& d, Body... body) { framework::Send(d, body...); };
+concept CanSend = requires(const Def& d, Body... body) {
+    framework::Send(d, body...);
+};
 static_assert(CanSend<NotificationDef<Score>, Score>);
 static_assert(!CanSend<NotificationDef<Score>, int32_t>);
 static_assert(!CanSend<NotificationDef<Score>>, "a declared body must be given");
@@ -314,15 +316,15 @@ TEST_F(ReplyTest, AFailingHandlerOnTheFirstOfThreePacketsLeavesTheRestOfTheFrame
     OnReply(client.get(), &Client::OnLogin);
 
     Bytes frame;
-    for (const Bytes& f : {fwtest::Frame(440, -7, ClockPayload(1)), fwtest::Frame(440, 0, ClockPayload(2)),
-                           fwtest::Frame(3, 0)})
+    for (const Bytes& f :
+         {fwtest::Frame(440, -7, ClockPayload(1)), fwtest::Frame(440, 0, ClockPayload(2)), fwtest::Frame(3, 0)})
         frame.insert(frame.end(), f.begin(), f.end());
     sockets.net->reads.push_back(frame);
     LogCapture logged;
     connection.Update();
 
-    EXPECT_EQ(log, (std::vector<std::string>{"fail", "clock 1 code -7", "fail", "clock 2 code 0", "clock 2",
-                                             "login 0"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"fail", "clock 1 code -7", "fail", "clock 2 code 0", "clock 2", "login 0"}));
     EXPECT_EQ(services.notices, (std::vector<std::string>{"error -7"})) << "shown once, by the connection";
     EXPECT_EQ(connection.QueuedPackets(), 0u);
     EXPECT_EQ(logged.Count("reply handler failed | message hub handler of 440 (message 440, Msg0440)"), 2u);

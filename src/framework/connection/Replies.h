@@ -64,14 +64,14 @@ void AddReplyHandler(Call call, ReplyCodes codes) {
 }  // namespace detail
 
 template <class Msg, class T, class C>
-requires std::is_base_of_v<C, T> void OnReply(T* target, void (C::*handler)(const Msg&),
-                                              ReplyCodes codes = ReplyCodes::MustBeZero) {
+requires std::is_base_of_v<C, T>
+void OnReply(T* target, void (C::*handler)(const Msg&), ReplyCodes codes = ReplyCodes::MustBeZero) {
     detail::AddReplyHandler<Msg>(engine::Callback<void(const Msg&)>(target, handler), codes);
 }
 
 template <class Msg, class T, class C>
-requires std::is_base_of_v<C, T> void OnReply(T* target, void (C::*handler)(const Msg&, const NetPacket&),
-                                              ReplyCodes codes = ReplyCodes::MustBeZero) {
+requires std::is_base_of_v<C, T>
+void OnReply(T* target, void (C::*handler)(const Msg&, const NetPacket&), ReplyCodes codes = ReplyCodes::MustBeZero) {
     detail::AddReplyHandler<Msg>(engine::Callback<void(const Msg&, const NetPacket&)>(target, handler), codes);
 }
 

@@ -4,8 +4,7 @@
 
 namespace framework::detail {
 
-void LogUnreadableBody(std::string_view declaredName, const std::string& expected,
-                       const INotification& notification) {
+void LogUnreadableBody(std::string_view declaredName, const std::string& expected, const INotification& notification) {
     std::string line = "notification " + std::string(declaredName) + ": ";
     if (notification.Name() != declaredName) {
         line += "read from a notification named " + notification.Name();
