@@ -10,6 +10,7 @@
 //     --server HOST:PORT  also connect to a game server and log in (ServerLogin.h);
 //                      with --resources, once the tables are loaded
 //     --screenshot FILE, --window  the last frame as PNG, a window (DisplayOptions.h)
+//     --input FILE  replay an input script (InputOptions.h)
 // A bad option is a one-line error and exit status 2.
 #include <cerrno>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include <string_view>
 
 #include "DisplayOptions.h"
+#include "InputOptions.h"
 #include "ResourceStartup.h"
 #include "ServerLogin.h"
 #include "StartUI.h"
@@ -32,6 +34,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "uikit/input/UIInputLinks.h"
 
 namespace {
 
@@ -136,8 +139,13 @@ int main(int argc, char** argv) {
     app::DisplayOptions display;
     if (int status = app::TakeDisplayOptions(argc, argv, display); status != 0) return status;
 
+    // --input FILE (InputOptions.h).
+    app::InputOption input;
+    if (int status = app::TakeInputOption(argc, argv, input); status != 0) return status;
+
     Options opt;
     if (int status = Parse(argc, argv, opt); status != 0) return status;
+    if (int status = app::StartInput(input); status != 0) return status;
 
     struct sigaction sa {};
     sa.sa_handler = OnSignal;
@@ -152,6 +160,8 @@ int main(int argc, char** argv) {
     else
         engine::Engine::UseRealClock();
 
+    // The UI kit's input layer: event cameras on the UI cameras.
+    uikit::InstallInputLinks();
     engine::SceneManager::RegisterScene("Start", BuildStartScene);
     engine::SceneManager::LoadScene("Start");
     if (resources.given) {
@@ -164,6 +174,7 @@ int main(int argc, char** argv) {
     if (!app::StartDisplay(display)) return 1;
     int frames = engine::Engine::Run(opt.frames);
     bool shotOk = app::FinishDisplay(display);
+    app::FinishInput();
 
     double gameTime = engine::Time::time();
     int updates = g_counter ? g_counter->updates : 0;
