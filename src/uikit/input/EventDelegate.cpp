@@ -222,6 +222,7 @@ bool EventDelegate::IsEnabled() {
 
 bool EventDelegate::Execute() {
     if (!resolved_) Resolve();
+    if (!raw_ && !target_) return false;  // a destroyed target counts as missing
     if (callback_) {
         callback_();
         return true;

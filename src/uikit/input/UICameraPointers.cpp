@@ -100,6 +100,9 @@ void UICamera::ReleaseLostTouches(const std::vector<int>& liveIds) {
             currentPointer = p;
             currentScheme = UIControlScheme::Touch;
             p->clickMode = UIClickMode::None;
+            // No movement to report: only the release.
+            p->delta = Vector2(0, 0);
+            p->previousTarget = p->currentTarget;
             ProcessTouch(false, true);
             currentPointer = nullptr;
         }
@@ -292,7 +295,10 @@ void UICamera::ProcessTouch(bool pressed, bool released) {
             if (p->clickMode != UIClickMode::None && p->pressedObject == p->currentTarget) {
                 const float t = UIRealClock::GetTime();
                 Notify(p->pressedObject, "OnClick");
-                if (t < p->lastClickTime + kDoubleClickSeconds) Notify(p->pressedObject, "OnDoubleClick");
+                // A pointer that never clicked before cannot click twice, however
+                // early in the run its first click comes.
+                if (p->lastClickTime > 0.0f && t < p->lastClickTime + kDoubleClickSeconds)
+                    Notify(p->pressedObject, "OnDoubleClick");
                 p->lastClickTime = t;
             }
         } else if (p->dragStarted) {
