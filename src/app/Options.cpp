@@ -82,6 +82,8 @@ const std::vector<OptionSpec>& Table() {
              out.display.window = true;
              return {};
          }},
+        {"--input", "FILE", "replay the input script FILE from the first frame on (its lines: README)",
+         Text(&ClientOptions::inputScript, "--input needs a script file")},
         {"--help", nullptr, "print this help and exit",
          [](std::string_view, ClientOptions& out) -> std::string {
              out.help = true;

@@ -11,10 +11,11 @@
 namespace app {
 
 struct ClientOptions {
-    int frames = -1;     // stop after this many frames; -1: until SIGINT/SIGTERM
-    double fixedDt = 0;  // > 0: deterministic frames of this many seconds
-    std::string data;    // the persistent data folder; empty: the default
-    std::string scene;   // the scene to start; empty: the start scene
+    int frames = -1;          // stop after this many frames; -1: until SIGINT/SIGTERM
+    double fixedDt = 0;       // > 0: deterministic frames of this many seconds
+    std::string data;         // the persistent data folder; empty: the default
+    std::string scene;        // the scene to start; empty: the start scene
+    std::string inputScript;  // an input script to replay; empty: none
     ResourcesOption resources;
     ServerOption server;
     DisplayOptions display;

@@ -1,9 +1,11 @@
 #include "StartUI.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -11,7 +13,9 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UIScreenRoot.h"
 
 namespace app {
 namespace {
@@ -82,6 +86,27 @@ Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, uikit::UISpriteA
     return s;
 }
 
+// The window's frame answers a tap and can be dragged about; both show in
+// the log (so a scripted run can be checked without a picture).
+void MakeDraggable(engine::GameObject* frame, engine::GameObject* window) {
+    uikit::UITools::AddBoxCollider(frame);
+    uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(frame);
+    Handle<engine::GameObject> moved(window);
+    relay->onClick = [](engine::GameObject*) { engine::Debug::Log("start window: clicked"); };
+    relay->onDrag = [moved](engine::GameObject*, engine::Vector2 delta) {
+        if (!moved) return;
+        float k = uikit::UIScreenRoot::GetPixelSizeAdjustmentFor(moved.get());
+        engine::Transform* t = moved->transform();
+        t->SetLocalPosition(t->localPosition() + Vector3(delta.x * k, delta.y * k, 0));
+    };
+    relay->onPress = [moved](engine::GameObject*, bool pressed) {
+        if (pressed || !moved) return;
+        Vector3 p = moved->transform()->localPosition();
+        engine::Debug::Log("start window: released at " + std::to_string(int(std::lround(p.x))) + ", " +
+                           std::to_string(int(std::lround(p.y))));
+    };
+}
+
 }  // namespace
 
 void BuildStartUI() {
@@ -92,7 +117,8 @@ void BuildStartUI() {
     Handle<uikit::UIRenderPanel> panel = window->AddComponent<uikit::UIRenderPanel>();
     panel->SetDepth(1);
 
-    Sprite(window.get(), atlas.get(), "frame", 560, 300, 0, 0);
+    Handle<uikit::UIAtlasSprite> frame = Sprite(window.get(), atlas.get(), "frame", 560, 300, 0, 0);
+    MakeDraggable(frame->gameObject(), window.get());
     Sprite(window.get(), atlas.get(), "slot", 440, 40, 0, 60);
     Handle<uikit::UIAtlasSprite> bar = Sprite(window.get(), atlas.get(), "bar", 428, 28, 0, 60);
     bar->SetSpriteType(uikit::UISpriteType::Filled);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "DisplayOptions.h"
+#include "InputOptions.h"
 #include "Options.h"
 #include "ResourceStartup.h"
 #include "ServerLogin.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "uikit/input/UIInputLinks.h"
 
 namespace {
 
@@ -57,12 +59,15 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kStartSceneName, BuildStartScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
-        std::fprintf(stderr, "client: --scene: no scene named '%s' (known: %s)\n", scene.c_str(), app::kStartSceneName);
+        std::string known;
+        for (const auto& name : engine::SceneManager::SceneNames()) known += (known.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "client: --scene: no scene named '%s' (known: %s)\n", scene.c_str(), known.c_str());
         return 2;
     }
     const app::ResourcesOption& resources = opt.resources;
     const app::ServerOption& server = opt.server;
     const app::DisplayOptions& display = opt.display;
+    if (int status = app::StartInput(opt.inputScript); status != 0) return status;
 
     struct sigaction sa {};
     sa.sa_handler = OnSignal;
@@ -77,6 +82,8 @@ int main(int argc, char** argv) {
     else
         engine::Engine::UseRealClock();
 
+    // The UI kit's input layer: event cameras on the UI cameras.
+    uikit::InstallInputLinks();
     engine::SceneManager::LoadScene(scene);
     if (resources.given) {
         std::function<void()> next;
@@ -88,6 +95,7 @@ int main(int argc, char** argv) {
     if (!app::StartDisplay(display)) return 1;
     int frames = engine::Engine::Run(opt.frames);
     bool shotOk = app::FinishDisplay(display);
+    app::FinishInput();
 
     double gameTime = engine::Time::time();
     int updates = g_counter ? g_counter->updates : 0;

@@ -47,6 +47,7 @@ struct MethodInfo {
     int parameterCount = 0;                         // 0 or 1
     const std::type_info* parameterType = nullptr;  // null without a parameter
     bool isCoroutine = false;                       // returns IEnumerator
+    bool returnsValue = false;                      // not void (a coroutine counts)
     // `self` points at an object of the registering class.
     std::function<Value(void* self, const Value* arg)> call;
     std::function<IEnumerator(void* self, const Value* arg)> start;
@@ -207,6 +208,7 @@ MethodInfo MakeMethod(std::string name, M method) {
     info.name = std::move(name);
     info.parameterCount = int(sizeof...(A));
     if constexpr (sizeof...(A) == 1) info.parameterType = &typeid(std::remove_cvref_t<FirstOf<A...>>);
+    info.returnsValue = !std::is_void_v<R>;
     auto invoke = [method, n = info.name](void* self, const Value* arg) -> decltype(auto) {
         C* obj = static_cast<C*>(static_cast<T*>(self));
         if constexpr (sizeof...(A) == 0) {

@@ -1,16 +1,19 @@
 #include "engine/core/Testing.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace engine::test {
 
 FixedStepDriver& Reset(double delta, uint32_t seed) {
     Engine::Reset();
+    Input::Reset();
     return Engine::UseDeterministic(delta, seed);
 }
 
 void Shutdown() {
     Engine::Reset();
+    Input::Reset();
     Engine::UseRealClock();
 }
 

@@ -1,10 +1,21 @@
 #include "engine/input/InputEvents.h"
 
+#include <exception>
+
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
+struct Source {
+    int id;
+    std::function<void()> fn;
+};
+
 struct State {
     std::deque<InputEvent> pending;
+    std::vector<Source> sources;
+    int nextSourceId = 1;
     std::vector<InputEvent> frame;
     Vector2 mouse{0, 0};
     bool buttons[8] = {};
@@ -33,6 +44,36 @@ std::vector<InputEvent> InputEvents::Take() {
     std::vector<InputEvent> out(std::make_move_iterator(s.pending.begin()), std::make_move_iterator(s.pending.end()));
     s.pending.clear();
     return out;
+}
+
+void InputEvents::PutBack(std::vector<InputEvent> events) {
+    State& s = S();
+    s.pending.insert(s.pending.begin(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
+    while (s.pending.size() > kMaxPending) s.pending.pop_back();
+}
+
+int InputEvents::AddSource(std::function<void()> source) {
+    State& s = S();
+    int id = s.nextSourceId++;
+    s.sources.push_back(Source{id, std::move(source)});
+    return id;
+}
+
+void InputEvents::RemoveSource(int id) {
+    std::erase_if(S().sources, [id](const Source& src) { return src.id == id; });
+}
+
+void InputEvents::RunSources() {
+    // A snapshot: a source may remove itself.
+    std::vector<Source> sources = S().sources;
+    for (const Source& src : sources) {
+        if (!src.fn) continue;
+        try {
+            src.fn();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, "InputEvents.source");
+        }
+    }
 }
 
 const std::deque<InputEvent>& InputEvents::pending() { return S().pending; }

@@ -1,5 +1,6 @@
-// The input seam: raw mouse and key events from the window (or from tests)
-// in one queue, for the input service to read. Main thread only.
+// The input seam: raw mouse, touch and key events from the window, from an
+// input script or from tests, in one queue, for the input service (Input.h)
+// to read. Main thread only.
 //
 // Positions are screen pixels with the origin at the bottom-left and y up,
 // as the engine's mouse position is. Key codes are the engine's numeric
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,14 +50,31 @@ struct KeyCode {
 };
 
 struct InputEvent {
-    enum class Type { MouseDown, MouseUp, MouseMove, MouseWheel, KeyDown, KeyUp, Text };
+    enum class Type {
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        MouseWheel,
+        KeyDown,
+        KeyUp,
+        Text,         // characters typed (committed by the input method)
+        Composition,  // the input method's text being composed (empty: none)
+        TouchDown,    // a finger touches the screen
+        TouchMove,
+        TouchUp,
+        TouchCancel,  // the system took the touch away
+        Axis,         // a controller axis moved to `value` (it stays there)
+        FocusLost,    // the window lost the keyboard focus: everything held is let go
+    };
     Type type = Type::MouseMove;
     int button = 0;          // mouse: 0 left, 1 right, 2 middle
-    Vector2 position{0, 0};  // mouse events: where the pointer is
+    int finger = 0;          // touch events: the finger's id
+    Vector2 position{0, 0};  // mouse and touch events: where the pointer is
     Vector2 scroll{0, 0};    // wheel: x right, y up
     int keyCode = KeyCode::None;
     bool repeat = false;  // a key held down repeating
-    std::string text;     // Text: typed characters, UTF-8
+    std::string text;     // Text, Composition: UTF-8; Axis: the axis name
+    float value = 0.0f;   // Axis: -1..1
 };
 
 class InputEvents {
@@ -65,6 +84,15 @@ public:
     static void Push(InputEvent event);
     // The events not taken yet, oldest first; Take empties the queue.
     static std::vector<InputEvent> Take();
+    // Puts events that were taken but not used back in front of the queue,
+    // in their order (the input service keeps what belongs to a later frame).
+    static void PutBack(std::vector<InputEvent> events);
+    // Sources that push their events when the input service samples (the
+    // window, an input script), called in the order added, before every
+    // sample. Returns an id for RemoveSource.
+    static int AddSource(std::function<void()> source);
+    static void RemoveSource(int id);
+    static void RunSources();
     static const std::deque<InputEvent>& pending();
     // Every event pushed since the previous render phase, whether taken or
     // not (the immediate-mode GUI reads clicks from here).

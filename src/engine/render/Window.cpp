@@ -16,6 +16,7 @@ struct State {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    int inputSource = 0;  // InputEvents source id while open
 };
 State& S() {
     static State s;
@@ -118,11 +119,14 @@ bool Open(int width, int height, const std::string& title, std::string* error) {
     s.width = width;
     s.height = height;
     SDL_StartTextInput();
+    // The input service polls the window right before it samples.
+    s.inputSource = InputEvents::AddSource(&Poll);
     return true;
 }
 
 void Close() {
     State& s = S();
+    if (s.inputSource != 0) InputEvents::RemoveSource(s.inputSource);
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) {
@@ -167,6 +171,16 @@ void Poll() {
             case SDL_TEXTINPUT:
                 ev.type = InputEvent::Type::Text;
                 ev.text = e.text.text;
+                break;
+            case SDL_TEXTEDITING:  // the input method's text being composed
+                ev.type = InputEvent::Type::Composition;
+                ev.text = e.edit.text;
+                break;
+            case SDL_WINDOWEVENT:
+                // Keys, buttons and fingers held when the focus goes would
+                // never see their release.
+                if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) continue;
+                ev.type = InputEvent::Type::FocusLost;
                 break;
             default:
                 continue;
