@@ -12,10 +12,6 @@ namespace uikit {
 
 namespace {
 
-const engine::ClassRegistrar kOverlayClass = engine::Class<UIDebugOverlay>("UIDebugOverlay")
-                                                 .Base<engine::MonoBehaviour>()
-                                                 .Method("OnGUI", &UIDebugOverlay::OnGUI);
-
 struct OverlayState {
     bool debugRaycast = false;
     std::vector<std::string> lines;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"
 #include "uikit/UIKitLinks.h"
@@ -16,14 +15,6 @@ namespace uikit {
 using engine::Vector3;
 
 namespace {
-
-const engine::ClassRegistrar kSpringClass = engine::Class<UIPanelSpring>("UIPanelSpring").Base<engine::MonoBehaviour>();
-const engine::ClassRegistrar kAlphaClass = engine::Class<UIAlphaAnimator>("UIAlphaAnimator")
-                                               .Base<engine::MonoBehaviour>()
-                                               .Field("alpha", &UIAlphaAnimator::alpha);
-const engine::ClassRegistrar kColorClass = engine::Class<UIColorAnimator>("UIColorAnimator")
-                                               .Base<engine::MonoBehaviour>()
-                                               .Field("color", &UIColorAnimator::color);
 
 UIPanelSpring*& CurrentSpring() {
     static UIPanelSpring* current = nullptr;

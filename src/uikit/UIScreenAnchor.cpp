@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"
@@ -18,11 +17,6 @@ using engine::Mathf;
 using engine::Vector3;
 
 namespace {
-const engine::ClassRegistrar kAnchorClass = engine::Class<UIScreenAnchor>("UIScreenAnchor")
-                                                .Base<engine::MonoBehaviour>()
-                                                .Method("ScreenSizeChanged", &UIScreenAnchor::ScreenSizeChanged)
-                                                .Field("side", &UIScreenAnchor::side)
-                                                .Field("runOnlyOnce", &UIScreenAnchor::runOnlyOnce);
 
 engine::Rect FromBounds(const engine::Bounds& b) {
     Vector3 mn = b.min(), sz = b.size();

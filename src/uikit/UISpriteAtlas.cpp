@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -20,8 +19,6 @@ namespace uikit {
 using engine::Mathf;
 
 namespace {
-
-const engine::ClassRegistrar kAtlasClass = engine::Class<UISpriteAtlas>("UISpriteAtlas").Base<engine::MonoBehaviour>();
 
 // Longest chain followed before a loop is assumed (a loop cannot be made
 // through SetReplacement; this guards fields written directly).

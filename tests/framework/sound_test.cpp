@@ -11,6 +11,7 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "framework/RegisterTypes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -58,6 +59,7 @@ const char* kSoundTable = R"({
 class Sound : public ::testing::Test {
 protected:
     void SetUp() override {
+        framework::RegisterTypes();
         engine::test::Reset();
         ResourceLoader::Instance().Reset();
         ConfigTables::Instance().Reset();

@@ -19,6 +19,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
+#include "uikit/RegisterTypes.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIDebugOverlay.h"
 #include "uikit/UIDrawCall.h"
@@ -38,6 +39,7 @@ using engine::Handle;
 class KitTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        uikit::RegisterTypes();
         engine::test::Reset();
         engine::Screen::SetResolution(ScreenWidth(), ScreenHeight(), false);
         engine::Display::SetRasterEnabled(false);

@@ -1,10 +1,12 @@
 #include "engine/core/Testing.h"
 
+#include "engine/core/RegisterTypes.h"
 #include "engine/core/Time.h"
 
 namespace engine::test {
 
 FixedStepDriver& Reset(double delta, uint32_t seed) {
+    RegisterTypes();
     Engine::Reset();
     return Engine::UseDeterministic(delta, seed);
 }

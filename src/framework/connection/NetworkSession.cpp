@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/io/Socket.h"
 #include "framework/connection/DeviceInfo.h"
@@ -232,11 +231,6 @@ void StartupDriver::Update() {
     if (!factory) return;
     auto connection = factory->GetConnection();
     if (connection && connection->IsConnected()) connection->Update();
-}
-
-namespace {
-const engine::ClassRegistrar kStartupDriverClass =
-    engine::Class<StartupDriver>("StartupDriver").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace framework

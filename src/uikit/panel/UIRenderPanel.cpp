@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Physics.h"
@@ -27,8 +26,6 @@ using engine::Vector3;
 using engine::Vector4;
 
 namespace {
-
-const engine::ClassRegistrar kPanelClass = engine::Class<UIRenderPanel>("UIRenderPanel").Base<UIAnchoredRect>();
 
 struct PanelStatics {
     UIFastList<Handle<UIRenderPanel>> all;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIAtlasSprite.h"
@@ -17,14 +16,6 @@ namespace uikit {
 using engine::Mathf;
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-const engine::ClassRegistrar kStretchClass = engine::Class<UIScreenStretch>("UIScreenStretch")
-                                                 .Base<engine::MonoBehaviour>()
-                                                 .Method("ScreenSizeChanged", &UIScreenStretch::ScreenSizeChanged)
-                                                 .Field("style", &UIScreenStretch::style)
-                                                 .Field("runOnlyOnce", &UIScreenStretch::runOnlyOnce);
-}
 
 void UIScreenStretch::Awake() {
     area = engine::Rect(0, 0, 0, 0);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
@@ -19,7 +18,6 @@ using engine::Mathf;
 using engine::Vector3;
 
 namespace {
-const engine::ClassRegistrar kTooltipClass = engine::Class<UITooltipBox>("UITooltipBox").Base<engine::MonoBehaviour>();
 
 engine::Handle<UITooltipBox>& Current() {
     static engine::Handle<UITooltipBox> current;
