@@ -41,6 +41,15 @@ void Fail(const std::string& why) {
     engine::Engine::RequestStop();
 }
 
+// The message box of a headless run: nobody can confirm it, so it ends the run.
+class FailingMessageBox final : public framework::IMessageBox {
+public:
+    void Show(const framework::MessageBoxRequest& box) override {
+        Line("message box: " + box.message);
+        Fail(box.message);
+    }
+};
+
 // Writes the log lines of the exchange; listens after the session's own
 // listeners, so each line reports what the session has just done.
 class LoginLog : public std::enable_shared_from_this<LoginLog> {
@@ -197,10 +206,8 @@ void StartServerLogin(const ServerOption& server) {
     g_status = Status{};
     g_status.started = true;
     // Headless: nobody can confirm a message box, so it ends the run.
-    framework::GameHooks().showMessageBox = [](const framework::MessageBoxRequest& box) {
-        Line("message box: " + box.message);
-        Fail(box.message);
-    };
+    static FailingMessageBox box;
+    engine::Service<framework::IMessageBox>::Install(&box);
     auto go = engine::GameObject::Create("ServerLogin");
     engine::Object::DontDestroyOnLoad(go);
     auto pump = go->AddComponent<framework::StartupDriver>();

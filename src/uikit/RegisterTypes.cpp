@@ -79,14 +79,20 @@ void RegisterTypes() {
         .Field("fullSize", &UIViewportCamera::fullSize);
     // animation, binding, tooltips and debugging
     engine::Class<UIPanelSpring>("UIPanelSpring").Base<engine::MonoBehaviour>();
-    engine::Class<UIAlphaAnimator>("UIAlphaAnimator").Base<engine::MonoBehaviour>().Field("alpha", &UIAlphaAnimator::alpha);
-    engine::Class<UIColorAnimator>("UIColorAnimator").Base<engine::MonoBehaviour>().Field("color", &UIColorAnimator::color);
+    engine::Class<UIAlphaAnimator>("UIAlphaAnimator")
+        .Base<engine::MonoBehaviour>()
+        .Field("alpha", &UIAlphaAnimator::alpha);
+    engine::Class<UIColorAnimator>("UIColorAnimator")
+        .Base<engine::MonoBehaviour>()
+        .Field("color", &UIColorAnimator::color);
     engine::Class<UIRealClock>("UIRealClock").Base<engine::MonoBehaviour>();
     engine::Class<UIPropertyBinding>("UIPropertyBinding")
         .Base<engine::MonoBehaviour>()
         .Method("OnValidate", &UIPropertyBinding::OnValidate);
     engine::Class<UITooltipBox>("UITooltipBox").Base<engine::MonoBehaviour>();
-    engine::Class<UIDebugOverlay>("UIDebugOverlay").Base<engine::MonoBehaviour>().Method("OnGUI", &UIDebugOverlay::OnGUI);
+    engine::Class<UIDebugOverlay>("UIDebugOverlay")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnGUI", &UIDebugOverlay::OnGUI);
 }
 
 }  // namespace uikit

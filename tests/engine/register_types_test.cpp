@@ -13,13 +13,26 @@ TEST(RegisterTypes, EveryEngineClassIsFoundByNameWithItsBase) {
         const char* name;
         const char* base;  // null: none
     } cases[] = {
-        {"Object", nullptr},          {"Component", "Object"},     {"Behaviour", "Component"},
-        {"MonoBehaviour", "Behaviour"}, {"GameObject", "Object"},  {"Transform", "Component"},
-        {"Collider", "Behaviour"},    {"BoxCollider", "Collider"}, {"Rigidbody", "Component"},
-        {"Collider2D", "Behaviour"},  {"BoxCollider2D", "Collider2D"}, {"Camera", "Behaviour"},
-        {"Renderer", "Behaviour"},    {"MeshFilter", "Component"}, {"MeshRenderer", "Renderer"},
-        {"SpriteRenderer", "Renderer"}, {"GUITexture", "Behaviour"}, {"GUIText", "Behaviour"},
-        {"Light", "Behaviour"},       {"AudioSource", "MonoBehaviour"},
+        {"Object", nullptr},
+        {"Component", "Object"},
+        {"Behaviour", "Component"},
+        {"MonoBehaviour", "Behaviour"},
+        {"GameObject", "Object"},
+        {"Transform", "Component"},
+        {"Collider", "Behaviour"},
+        {"BoxCollider", "Collider"},
+        {"Rigidbody", "Component"},
+        {"Collider2D", "Behaviour"},
+        {"BoxCollider2D", "Collider2D"},
+        {"Camera", "Behaviour"},
+        {"Renderer", "Behaviour"},
+        {"MeshFilter", "Component"},
+        {"MeshRenderer", "Renderer"},
+        {"SpriteRenderer", "Renderer"},
+        {"GUITexture", "Behaviour"},
+        {"GUIText", "Behaviour"},
+        {"Light", "Behaviour"},
+        {"AudioSource", "MonoBehaviour"},
         {"AudioListener", "MonoBehaviour"},
     };
     EXPECT_FALSE(engine::Reflection::FindType("Transform")->CanCreate());  // only with its game object

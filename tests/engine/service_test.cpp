@@ -1,10 +1,11 @@
 // The slot of a service interface: install, look-up, the one log line for a
 // missing implementation, and the scoped installer of the tests.
+#include "engine/core/Service.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 
 namespace {

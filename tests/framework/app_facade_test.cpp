@@ -212,24 +212,35 @@ class WindowTest : public AppFacadeTest {
 protected:
     void SetUp() override {
         AppFacadeTest::SetUp();
-        GameHooks().getRegisteredView = [this](const std::string& name, bool create) -> IRegisteredView* {
-            if (name == "unknown") return nullptr;
-            auto it = views.find(name);
-            if (it != views.end()) return it->second.get();
-            if (!create) return nullptr;
-            auto v = std::make_unique<FakeView>();
-            v->name = name;
-            created.push_back(name);
-            return (views[name] = std::move(v)).get();
-        };
+        engine::Service<IViewRegistry>::Install(&registry);
+    }
+    void TearDown() override {
+        engine::Service<IViewRegistry>::Uninstall(&registry);
+        AppFacadeTest::TearDown();
     }
     void Open(const std::string& name, int32_t mode, int32_t arg = 0, engine::Vector3 pos = {}) {
         AppFacade::Instance().SendNotification(kWindowOpenNotification,
                                                engine::Value(WindowOpenRequest{name, arg, mode, pos}));
     }
-    fwtest::RecordingServices services;  // first: it resets the hooks
+    // The component registry: makes a view on the first request with creation.
+    struct Registry : IViewRegistry {
+        explicit Registry(WindowTest* t) : test(t) {}
+        WindowTest* test;
+        IRegisteredView* Get(const std::string& name, bool create) override {
+            if (name == "unknown") return nullptr;
+            auto it = test->views.find(name);
+            if (it != test->views.end()) return it->second.get();
+            if (!create) return nullptr;
+            auto v = std::make_unique<FakeView>();
+            v->name = name;
+            test->created.push_back(name);
+            return (test->views[name] = std::move(v)).get();
+        }
+    };
+    fwtest::RecordingServices services;
     std::map<std::string, std::unique_ptr<FakeView>> views;
     std::vector<std::string> created;
+    Registry registry{this};
 };
 
 }  // namespace
@@ -320,8 +331,6 @@ struct MapProxy : Proxy, IMapRequestSender {
 }  // namespace
 
 TEST_F(WindowTest, MapRequestNeedsTheOwnCharacterAndTheProxy) {
-    // The data manager's own character, not the recording hook.
-    GameHooks().localPlayerMapId = nullptr;
     auto& data = DataManager::Instance();
     auto saved = data.LocalPlayer;
     data.LocalPlayer = std::make_shared<LocalPlayerData>();

@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "framework/connection/SocketClient.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
 #include "loader_fakes.h"
 #include "net/Registry.h"
@@ -18,6 +20,9 @@ using framework::ConnectionRegistry;
 using framework::DataManager;
 using framework::EntityKind;
 using framework::GameConnection;
+using framework::IFeatureSwitches;
+using framework::IRouteLookup;
+using framework::ISdkInterface;
 using framework::ResourceLoader;
 using framework::test::FakeDownloads;
 
@@ -38,8 +43,23 @@ public:
     std::optional<framework::Bytes> data;
 };
 
-class OwnCharacter : public ::testing::Test {
+// The fixture stands in for the feature switches, the SDK interface and
+// the route tables of the layers above.
+class OwnCharacter : public ::testing::Test, public IFeatureSwitches, public ISdkInterface, public IRouteLookup {
 protected:
+    bool DialogWindowEnabled() const override { return false; }
+    void ClearRequestPending() override {}
+    bool TouchMaskShown() const override { return false; }
+    bool DimOverlayShown() const override { return false; }
+    int32_t GuideLevelThreshold() const override { return 20; }
+    void SetFeatureOpen(const std::string& name, bool open) override { features.emplace_back(name, open); }
+    void SetFeatureFlag(bool f) override { flag = f; }
+    void SetFeatureIndex(int32_t i) override { index = i; }
+    bool IsListedPlatform() const override { return false; }
+    void SetRoleCreatedTime(const std::string& t) override { created = t; }
+    void ReportPlayerInfo() override { ++reports; }
+    std::array<int32_t, 4> ClassTable() const override { return classTable; }
+
     void SetUp() override {
         engine::test::Reset();
         ResourceLoader::Instance().Reset();
@@ -47,17 +67,8 @@ protected:
         factory = std::make_shared<FakeFactory>();
         ConnectionRegistry::SetFactory(factory);
         DataManager::Instance().LocalPlayer = nullptr;
-        auto& hooks = DataManager::Hooks();
-        hooks = {};
-        hooks.guideLevelThreshold = [] { return 20; };
-        hooks.setFeatureOpen = [this](const std::string& name, bool open) { features.emplace_back(name, open); };
-        hooks.setFeatureFlag = [this](bool f) { flag = f; };
-        hooks.setFeatureIndex = [this](int32_t i) { index = i; };
-        hooks.setRoleCreatedTime = [this](const std::string& t) { created = t; };
-        hooks.reportPlayerInfo = [this] { ++reports; };
     }
     void TearDown() override {
-        DataManager::Hooks() = {};
         DataManager::Instance().LocalPlayer = nullptr;
         ConnectionRegistry::ResetForTests();
         ResourceLoader::Instance().Reset();
@@ -82,6 +93,10 @@ protected:
     int32_t index = -99;
     std::string created;
     int reports = 0;
+    std::array<int32_t, 4> classTable{};
+    engine::ScopedService<IFeatureSwitches> switchesSlot{this};
+    engine::ScopedService<ISdkInterface> sdkSlot{this};
+    engine::ScopedService<IRouteLookup> routesSlot{this};
 };
 
 TEST_F(OwnCharacter, TheRecordFillsTheOwnCharacter) {
@@ -224,7 +239,7 @@ TEST_F(OwnCharacter, AFailedRoleRequestReportsNothing) {
 }
 
 TEST_F(OwnCharacter, TheRouteClassIsReadWithinTheTable) {
-    DataManager::Hooks().classTable = {10, 11, 12, 13};
+    classTable = {10, 11, 12, 13};
     EXPECT_EQ(DataManager::Instance().GetClassEntry(), 0);  // no own character yet
     for (const auto& c : std::vector<std::pair<int, int>>{{0, 10}, {3, 13}, {4, 0}, {-1, 0}}) {
         const int field6 = c.first;

@@ -15,8 +15,8 @@ TEST(TweenRegisterTypes, EveryComponentIsFoundByNameOnceWithItsMembers) {
         const char* member;
         bool creatable;
     } cases[] = {
-        {"TweenEngine", "DelayRoutine", false},         {"CameraFollow", "followTarget", true},
-        {"NamedTweenPath", "pathName", true},           {"TweenEventComponent", "Play", true},
+        {"TweenEngine", "DelayRoutine", false},   {"CameraFollow", "followTarget", true},
+        {"NamedTweenPath", "pathName", true},     {"TweenEventComponent", "Play", true},
         {"TweenEventButtonPanel", "OnGUI", true},
     };
     for (const auto& c : cases) {

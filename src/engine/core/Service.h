@@ -68,9 +68,7 @@ private:
 template <class I>
 class ScopedService {
 public:
-    explicit ScopedService(I* implementation) : previous_(Service<I>::Find()) {
-        Service<I>::Install(implementation);
-    }
+    explicit ScopedService(I* implementation) : previous_(Service<I>::Find()) { Service<I>::Install(implementation); }
     ~ScopedService() { Service<I>::Install(previous_); }
     ScopedService(const ScopedService&) = delete;
     ScopedService& operator=(const ScopedService&) = delete;

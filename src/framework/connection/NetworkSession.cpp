@@ -9,6 +9,7 @@
 #include "engine/io/Socket.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0002.h"
@@ -202,10 +203,9 @@ void CheckServerClock(IMainScene& scene, int32_t seconds, int32_t milliseconds, 
 }
 
 void ServerTimeHooks::AfterSync() {
-    std::optional<int32_t> mapId = services::LocalPlayerMapId();
-    if (!mapId) throw std::logic_error("server time set without the own character's data");
-    if (*mapId != kModule65MapId) return;
-    if (auto& refresh = GameHooks().refreshModule65Entities) refresh();
+    const auto& player = DataManager::Instance().LocalPlayer;
+    if (!player) throw std::logic_error("server time set without the own character's data");
+    services::AfterServerTimeSet(player->MapId);
 }
 
 void StartupClock::SendClockRequest(IConnectionFactory& session) {

@@ -20,11 +20,6 @@ DataManager& DataManager::Instance() {
     return manager;
 }
 
-OwnCharacterHooks& DataManager::Hooks() {
-    static OwnCharacterHooks hooks;
-    return hooks;
-}
-
 namespace {
 
 std::string PercentEncoded(const std::string& text) {
@@ -49,8 +44,6 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
     std::unique_ptr<net::Msg0005> m = MessageHub::Deserialize<net::Msg0005>(payload);
     if (!m) return;
     auto d = std::make_shared<LocalPlayerData>();
-    auto& hooks = Hooks();
-
     d->KindText = kOwnKindText;
     d->Kind = EntityKind::Kind262;
     d->Field1 = m->field1;
@@ -84,8 +77,8 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
     d->Field40 = m->field40;
     d->Field41Step = m->field41 / 10 + 1;
     d->Field42 = m->field42;
-    if (hooks.setFeatureFlag) hooks.setFeatureFlag(m->field39 != 0);
-    if (hooks.setFeatureIndex) hooks.setFeatureIndex(m->field34 - 1);
+    services::SetFeatureFlag(m->field39 != 0);
+    services::SetFeatureIndex(m->field34 - 1);
     d->Field22 = m->field22;
     d->Field36 = m->field36;
     d->Flag1 = false;
@@ -122,9 +115,8 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
 
     LocalPlayer = d;
 
-    const int32_t threshold = hooks.guideLevelThreshold ? hooks.guideLevelThreshold() : 0;
-    const bool open = d->Field21 != 0 && d->Level >= threshold;
-    if (hooks.setFeatureOpen) hooks.setFeatureOpen(kFeatureName, open);
+    const bool open = d->Field21 != 0 && d->Level >= services::GuideLevelThreshold();
+    services::SetFeatureOpen(kFeatureName, open);
 
     RequestRoleInfo(m->field2);
 }
@@ -154,20 +146,19 @@ void DataManager::OnRoleInfo(LoadParam& result) {
     } catch (const JsonError& e) {
         engine::Debug::LogWarning(std::string("DataManager: the role information does not read: ") + e.what());
     }
-    auto& hooks = Hooks();
     const std::string text = created != 0 ? std::to_string(created) : DateTimeText::Instance().NowEpochSeconds();
-    if (hooks.setRoleCreatedTime) hooks.setRoleCreatedTime(text);
-    if (hooks.reportPlayerInfo) hooks.reportPlayerInfo();
+    services::SetRoleCreatedTime(text);
+    services::ReportPlayerInfo();
 }
 
 void DataManager::OnRoleInfoFailed(LoadRequest&) {}
 
 int32_t DataManager::GetClassEntry() const {
-    const auto& table = Hooks().classTable;
     if (!LocalPlayer) {
         engine::Debug::LogWarning("DataManager: no own character for the route class");
         return 0;
     }
+    const std::array<int32_t, 4> table = services::RouteClassTable();
     const int32_t i = LocalPlayer->Field6;
     if (i < 0 || i >= int32_t(table.size())) {
         engine::Debug::LogWarning("DataManager: route class " + std::to_string(i) + " is not in the table");

@@ -2,17 +2,11 @@
 
 #include <stdexcept>
 
+#include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 
 namespace framework {
-
-namespace {
-IRegisteredView* LookUpView(const std::string& name, bool create) {
-    auto& get = GameHooks().getRegisteredView;
-    return get ? get(name, create) : nullptr;
-}
-}  // namespace
 
 void OpenWindowCommand::Execute(INotification& notification) {
     Command::Execute(notification);
@@ -22,12 +16,12 @@ void OpenWindowCommand::Execute(INotification& notification) {
     if (name == kModule65WindowName) {
         services::LoadAtlas(AssetPaths::BundlePath(name, kSharedAtlasFolder), 2);
     }
-    IRegisteredView* view = LookUpView(name, false);
+    IRegisteredView* view = services::GetRegisteredView(name, false);
     if (request.openArgument == -1 || request.mode == 2) {
         if (view && view->IsOpen()) view->Close();
         return;
     }
-    view = LookUpView(name, true);
+    view = services::GetRegisteredView(name, true);
     if (!view) throw std::invalid_argument("no window is registered as " + name);
     view->SetObjectName(name);
     if (!view->IsOpen()) {
@@ -40,12 +34,13 @@ void OpenWindowCommand::Execute(INotification& notification) {
 
 void Module101RequestCommand::Execute(INotification& notification) {
     Command::Execute(notification);
-    std::optional<int32_t> mapId = services::LocalPlayerMapId();
-    if (!mapId) throw std::logic_error("map request without the own character's data");
+    const auto& player = DataManager::Instance().LocalPlayer;
+    if (!player) throw std::logic_error("map request without the own character's data");
+    const int32_t mapId = player->MapId;
     auto proxy = GetFacade().RetrieveProxy(kModule101ProxyName);
     auto* sender = dynamic_cast<IMapRequestSender*>(proxy.get());
     if (!sender) throw std::logic_error("map request without a registered Module101 proxy");
-    sender->SendMapRequest(*mapId);
+    sender->SendMapRequest(mapId);
 }
 
 // ---------------------------------------------------------------- Module102Requests
