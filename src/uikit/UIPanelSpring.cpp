@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UIRealClock.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -60,7 +60,7 @@ void UIPanelSpring::AdvanceTowardsPosition() {
         engine::Vector2 co = p->GetClipOffset();
         p->SetClipOffset(co.x - offset.x, co.y - offset.y);
     }
-    if (Links().scrollAreaPanelMoved) Links().scrollAreaPanelMoved(*gameObject());
+    if (auto* interaction = engine::Service<IUIInteraction>::Get()) interaction->ScrollAreaPanelMoved(*gameObject());
     if (finished && onFinished) {
         UIPanelSpring* previous = CurrentSpring();
         CurrentSpring() = this;

@@ -5,7 +5,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -25,12 +25,12 @@ engine::Rect FromBounds(const engine::Bounds& b) {
 }  // namespace
 
 void UIScreenAnchor::Awake() {
-    Links().screenResized.Add(engine::Callback<void()>(this, &UIScreenAnchor::ScreenSizeChanged));
+    ScreenResized().Add(engine::Callback<void()>(this, &UIScreenAnchor::ScreenSizeChanged));
     subscribed_ = true;
 }
 
 void UIScreenAnchor::OnDestroy() {
-    if (subscribed_) Links().screenResized.Remove(engine::Callback<void()>(this, &UIScreenAnchor::ScreenSizeChanged));
+    if (subscribed_) ScreenResized().Remove(engine::Callback<void()>(this, &UIScreenAnchor::ScreenSizeChanged));
     subscribed_ = false;
 }
 

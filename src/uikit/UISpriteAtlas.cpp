@@ -10,7 +10,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "uikit/UIAtlasSprite.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
 
@@ -266,7 +266,7 @@ void UISpriteAtlas::RefreshUsers() {
         s->SetAtlas(nullptr);
         s->SetAtlas(atlas);
     }
-    if (Links().refreshFontsAndLabels) Links().refreshFontsAndLabels(*this);
+    if (auto* text = engine::Service<IUIText>::Get()) text->RefreshFontsAndLabels(*this);
 }
 
 bool UISpriteAtlas::Upgrade() { return Final()->UpgradeHere(); }

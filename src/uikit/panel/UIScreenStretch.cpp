@@ -5,7 +5,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIAtlasSprite.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -22,12 +22,12 @@ void UIScreenStretch::Awake() {
     element_ = gameObject()->GetComponent<UIElement>();
     sprite_ = gameObject()->GetComponent<UIAtlasSprite>();
     panel_ = gameObject()->GetComponent<UIRenderPanel>();
-    Links().screenResized.Add(engine::Callback<void()>(this, &UIScreenStretch::ScreenSizeChanged));
+    ScreenResized().Add(engine::Callback<void()>(this, &UIScreenStretch::ScreenSizeChanged));
     subscribed_ = true;
 }
 
 void UIScreenStretch::OnDestroy() {
-    if (subscribed_) Links().screenResized.Remove(engine::Callback<void()>(this, &UIScreenStretch::ScreenSizeChanged));
+    if (subscribed_) ScreenResized().Remove(engine::Callback<void()>(this, &UIScreenStretch::ScreenSizeChanged));
     subscribed_ = false;
 }
 
