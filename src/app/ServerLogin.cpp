@@ -95,8 +95,8 @@ public:
         // From now on the game finds the main connection by its default name.
         framework::ConnectionRegistry::SetFactory(session_);
         Line("session data received (" + std::to_string(data ? data->size() : 0) + " bytes): role " +
-             (record ? record->field3 : std::string("?")) + ", level " + std::to_string(record ? record->field4 : 0) +
-             ", map " + std::to_string(record ? record->field9 : 0));
+             (record ? record->name : std::string("?")) + ", level " + std::to_string(record ? record->level : 0) +
+             ", map " + std::to_string(record ? record->mapId : 0));
     }
 
     void OnClock(const engine::Value& arg) {

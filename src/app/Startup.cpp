@@ -1,6 +1,8 @@
 #include "Startup.h"
 
 #include "engine/core/RegisterTypes.h"
+#include "features/Modules.h"
+#include "features/Services.h"
 #include "framework/RegisterTypes.h"
 #include "tween/RegisterTypes.h"
 #include "uikit/RegisterTypes.h"
@@ -13,6 +15,11 @@ void RegisterAreas() {
     uikit::RegisterTypes();
     tween::RegisterTypes();
     framework::RegisterTypes();
+    // The feature modules' start-up table, commands, windows and record parts.
+    features::RegisterModules();
+    // The services of the upper areas, in start-up order: each area's
+    // InstallServices() (ui, boot and scene join here as they are built).
+    features::InstallServices();
 }
 
 }  // namespace app

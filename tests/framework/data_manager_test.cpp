@@ -101,29 +101,29 @@ protected:
 
 TEST_F(OwnCharacter, TheRecordFillsTheOwnCharacter) {
     DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) {
-        m.field1 = 11;
-        m.field2 = 9000000001LL;
-        m.field3 = "\xE5\xBC\xA0\xE4\xB8\x89";
-        m.field4 = 25;
-        m.field5 = 5;
-        m.field6 = 2;
-        m.field7 = 77;
-        m.field8 = "m65";
-        m.field9 = 1001;
-        m.field10 = 120;
-        m.field11 = 96;
+        m.endpointId = 11;
+        m.entityId = 9000000001LL;
+        m.name = "\xE5\xBC\xA0\xE4\xB8\x89";
+        m.level = 25;
+        m.characterVariant = 5;
+        m.modelNumber = 2;
+        m.module65StateId = 77;
+        m.module65StateText = "m65";
+        m.mapId = 1001;
+        m.mapX = 120;
+        m.mapY = 96;
         m.field18 = 1LL << 40;
         m.field19 = 150;
-        m.field20 = 3;
-        m.field21 = 1;
-        m.field23 = 1101;
-        m.field26 = 2602;
-        m.field27 = 27;
-        m.field28 = 1;
+        m.linkedEntryModel = 3;
+        m.vipValue = 1;
+        m.appearanceA11 = 1101;
+        m.appearanceB2 = 2602;
+        m.module73ItemId = 27;
+        m.module97Value = 1;
         m.field29 = 29;
-        m.field34 = 4;
-        m.field37 = 37;
-        m.field39 = 5;
+        m.groupId = 4;
+        m.linkedEntryValue = 37;
+        m.featureFlagValue = 5;
         m.field41 = 25;
         m.field43 = "f43";
     }));
@@ -143,15 +143,10 @@ TEST_F(OwnCharacter, TheRecordFillsTheOwnCharacter) {
     EXPECT_EQ(d->Field41Step, 3);
     EXPECT_FALSE(d->Flag1);
     EXPECT_TRUE(d->Flag2);
-    EXPECT_TRUE(d->Module97.Flag);
-    EXPECT_TRUE(d->Module65.Flag);
-    EXPECT_EQ(d->Module65.Id, 77);
-    EXPECT_EQ(d->Module65.Text, std::string("m65"));
     ASSERT_EQ(d->ItemsA.count(11), 1u);
     EXPECT_EQ(d->ItemsA.at(11)->Id, 1101);
     EXPECT_EQ(d->ItemsB.at(2)->IdText, "2602");
     EXPECT_EQ(d->ItemsA.count(2), 0u);
-    EXPECT_EQ(d->Module73Items.at(22).Id, 27);
     ASSERT_NE(d->LinkedEntry, nullptr);
     EXPECT_EQ(d->LinkedEntry->ModelName, std::string("3"));
     EXPECT_EQ(d->LinkedEntry->Kind, EntityKind::Kind260);
@@ -166,20 +161,52 @@ TEST_F(OwnCharacter, TheRecordFillsTheOwnCharacter) {
 
 TEST_F(OwnCharacter, AnEmptyRecordLeavesTheTablesEmpty) {
     DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) {
-        m.field21 = 0;
-        m.field4 = 99;
+        m.vipValue = 0;
+        m.level = 99;
         m.field41 = -5;
     }));
     auto d = DataManager::Instance().LocalPlayer;
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->ItemsA.empty());
     EXPECT_TRUE(d->ItemsB.empty());
-    EXPECT_TRUE(d->Module73Items.empty());
     EXPECT_EQ(d->LinkedEntry, nullptr);
     EXPECT_EQ(d->Field41Step, 1);
     EXPECT_EQ(d->Field6, 0);
     // Closed whatever the level: field 21 is 0.
     EXPECT_EQ(features, (std::vector<std::pair<std::string, bool>>{{DataManager::kFeatureName, false}}));
+}
+
+TEST_F(OwnCharacter, TheModulesReadTheirPartsInTheirOrderBeforeTheRecordIsKept) {
+    struct Part {
+        int64_t id = 0;
+    };
+    std::vector<std::string> order;
+    DataManager::AddOwnCharacterReader("first", [&](const net::Msg0005& m, framework::LocalPlayerData& d) {
+        order.push_back("first");
+        d.Modules.Get<Part>().id = m.module65StateId;
+        EXPECT_NE(DataManager::Instance().LocalPlayer.get(), &d) << "not kept yet";
+    });
+    DataManager::AddOwnCharacterReader(
+        "second", [&](const net::Msg0005&, framework::LocalPlayerData&) { order.push_back("second"); });
+    DataManager::AddOwnCharacterReader("first", [&](const net::Msg0005& m, framework::LocalPlayerData& d) {
+        order.push_back("first again");  // replaces the first one, in its place
+        d.Modules.Get<Part>().id = m.module65StateId + 1;
+    });
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.module65StateId = 41; }));
+    DataManager::RemoveOwnCharacterReader("first");
+    DataManager::RemoveOwnCharacterReader("second");
+    EXPECT_EQ(order, (std::vector<std::string>{"first again", "second"}));
+    const auto& d = DataManager::Instance().LocalPlayer;
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->Modules.Find<Part>(), nullptr);
+    EXPECT_EQ(d->Modules.Find<Part>()->id, 42);
+    // Another player's record has no module states until a module makes one.
+    framework::PlayerData other;
+    EXPECT_EQ(other.Modules.Find<Part>(), nullptr);
+    other.Modules.Get<Part>().id = 5;
+    framework::PlayerData copy = other;
+    copy.Modules.Get<Part>().id = 6;
+    EXPECT_EQ(other.Modules.Find<Part>()->id, 5) << "a copy has its own states";
 }
 
 TEST_F(OwnCharacter, EachRecordBuildsANewCharacter) {
@@ -191,10 +218,10 @@ TEST_F(OwnCharacter, EachRecordBuildsANewCharacter) {
 }
 
 TEST_F(OwnCharacter, WithoutTheMainConnectionThePreviousRecordStays) {
-    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field4 = 1; }));
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.level = 1; }));
     auto first = DataManager::Instance().LocalPlayer;
     ConnectionRegistry::ResetForTests();
-    EXPECT_ANY_THROW(DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field4 = 2; })));
+    EXPECT_ANY_THROW(DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.level = 2; })));
     EXPECT_EQ(DataManager::Instance().LocalPlayer, first);
 }
 
@@ -220,7 +247,7 @@ TEST_F(OwnCharacter, RoleInformationGivesTheCreationTime) {
         downloads.started.clear();
         created.clear();
         reports = 0;
-        DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field2 = 42; }));
+        DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.entityId = 42; }));
         const std::string request = RoleRequest();
         ASSERT_FALSE(request.empty());
         downloads[request].Finish("  " + c.reply + "\n");
@@ -231,7 +258,7 @@ TEST_F(OwnCharacter, RoleInformationGivesTheCreationTime) {
 }
 
 TEST_F(OwnCharacter, AFailedRoleRequestReportsNothing) {
-    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field2 = 42; }));
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.entityId = 42; }));
     downloads[RoleRequest()].failure = "404 Not Found";
     ResourceLoader::Instance().Tick();
     EXPECT_EQ(reports, 0);
@@ -243,7 +270,7 @@ TEST_F(OwnCharacter, TheRouteClassIsReadWithinTheTable) {
     EXPECT_EQ(DataManager::Instance().GetClassEntry(), 0);  // no own character yet
     for (const auto& c : std::vector<std::pair<int, int>>{{0, 10}, {3, 13}, {4, 0}, {-1, 0}}) {
         const int field6 = c.first;
-        DataManager::Instance().OnOwnCharacter(Record([field6](net::Msg0005& m) { m.field6 = field6; }));
+        DataManager::Instance().OnOwnCharacter(Record([field6](net::Msg0005& m) { m.modelNumber = field6; }));
         EXPECT_EQ(DataManager::Instance().GetClassEntry(), c.second) << field6;
     }
 }

@@ -1,13 +1,14 @@
 // The framework's calls into the layers above without those layers: each
 // call does what the framework does alone, and each missing service is
 // named once in the log.
+#include "framework/mvc/Services.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
-#include "framework/mvc/Services.h"
 
 using namespace framework;
 
@@ -59,10 +60,9 @@ TEST(Services, WithoutTheLayersAboveTheFallbacksHoldAndEachGapIsLoggedOnce) {
     EXPECT_EQ(log.Count(engine::LogType::Log, "notice: hello"), 2);
     EXPECT_EQ(log.Count(engine::LogType::Log, "confirm dialog: sure?"), 2);
     // The gaps: once each.
-    for (const char* name :
-         {"framework::IMessageBox", "framework::INoticeService", "framework::IConfirmDialog",
-          "framework::IErrorCodeTable", "framework::ISessionValues", "framework::IFeatureSwitches",
-          "framework::IGameSettings", "framework::IRouteLookup", "framework::IResourceLists"}) {
+    for (const char* name : {"framework::IMessageBox", "framework::INoticeService", "framework::IConfirmDialog",
+                             "framework::IErrorCodeTable", "framework::ISessionValues", "framework::IFeatureSwitches",
+                             "framework::IGameSettings", "framework::IRouteLookup", "framework::IResourceLists"}) {
         EXPECT_EQ(log.Count(engine::LogType::Log, std::string("service ") + name + " is not installed"), 1) << name;
     }
 }

@@ -19,7 +19,16 @@
 
 #include "framework/data/EntityData.h"
 
+namespace net {
+class Msg0005;
+}
+
 namespace framework {
+
+// A feature module's part of the own-character record: it fills the
+// module's own members of the new own character (PlayerData::Modules) from
+// the record, before the record is stored.
+using OwnCharacterReader = std::function<void(const net::Msg0005& record, LocalPlayerData& own)>;
 
 class LoadParam;
 class LoadRequest;
@@ -39,6 +48,13 @@ public:
     static constexpr const char* kCreatedTimePath = "data.createtime";
 
     static DataManager& Instance();
+
+    // Adds a module's reader under the module's name, replacing one of that
+    // name; they run in the order added (the modules' registration order).
+    static void AddOwnCharacterReader(const std::string& module, OwnCharacterReader reader);
+    static void RemoveOwnCharacterReader(const std::string& module);
+    // Runs the readers on a record (OnOwnCharacter does, on the new record).
+    static void ReadModuleParts(const net::Msg0005& record, LocalPlayerData& own);
 
     // Builds a new own character from the record and keeps it. A payload
     // that does not decode (logged by the hub) or a missing main connection
