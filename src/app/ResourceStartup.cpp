@@ -42,14 +42,15 @@ struct Status {
 
 void Line(const std::string& text) { engine::Debug::Log("client: " + text); }
 
-// The session values the asset paths read (resource server and folder),
-// until the scene area keeps them. Never destroyed: the hooks point here.
 // The message box of a headless run: its text in the log.
 class LoggedMessageBox final : public framework::IMessageBox {
 public:
     void Show(const framework::MessageBoxRequest& box) override { Line("message box: " + box.message); }
 };
 
+// The session values the asset paths read (resource server and folder),
+// until the scene area keeps them. Never destroyed: the service slot points
+// here until the end of the program.
 class SessionValues final : public framework::ISessionValues {
 public:
     std::optional<std::string> GetText(int field) const override {
@@ -302,15 +303,15 @@ void StartResourceStartup(const ResourcesOption& resources, std::function<void()
     g_status.started = true;
 
     if (!engine::Service<framework::ISessionValues>::Installed()) {
-        static SessionValues values;
-        engine::Service<framework::ISessionValues>::Install(&values);
+        static auto* values = new SessionValues;
+        engine::Service<framework::ISessionValues>::Install(values);
     }
     framework::services::SetSessionText(framework::AssetPaths::kResourceServerField, resources.server);
     framework::AssetPaths::SetResourceFolder(resources.folder);
     framework::AssetPaths::UseRemote = true;
     // Headless: nobody can confirm the retry box; the failure itself ends the run.
-    static LoggedMessageBox box;
-    engine::Service<framework::IMessageBox>::Install(&box);
+    static auto* box = new LoggedMessageBox;  // never destroyed, as the values
+    engine::Service<framework::IMessageBox>::Install(box);
 
     auto go = engine::GameObject::Create("ConfigLoad");
     engine::Object::DontDestroyOnLoad(go);

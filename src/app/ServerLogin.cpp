@@ -206,8 +206,8 @@ void StartServerLogin(const ServerOption& server) {
     g_status = Status{};
     g_status.started = true;
     // Headless: nobody can confirm a message box, so it ends the run.
-    static FailingMessageBox box;
-    engine::Service<framework::IMessageBox>::Install(&box);
+    static auto* box = new FailingMessageBox;  // never destroyed: the slot keeps it to the end
+    engine::Service<framework::IMessageBox>::Install(box);
     auto go = engine::GameObject::Create("ServerLogin");
     engine::Object::DontDestroyOnLoad(go);
     auto pump = go->AddComponent<framework::StartupDriver>();

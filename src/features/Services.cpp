@@ -6,8 +6,6 @@
 
 namespace features {
 
-void InstallServices() {
-    engine::Service<framework::IServerTimeListener>::Install(&Module65ServerTimeListener());
-}
+void InstallServices() { engine::Service<framework::IServerTimeListener>::Install(&Module65ServerTimeListener()); }
 
 }  // namespace features

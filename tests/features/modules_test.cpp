@@ -2,6 +2,8 @@
 // Module102 request senders, the own-character record's module parts,
 // Module65's window rule and its entities' refresh after a server-time
 // sync on its map.
+#include "features/Modules.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Service.h"
-#include "features/Modules.h"
 #include "features/Services.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
