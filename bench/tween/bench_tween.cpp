@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Transform.h"
+#include "tween/RegisterTypes.h"
 #include "tween/TweenEngine.h"
 
 namespace {
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     engine::Debug::SetEcho(false);
+    tween::RegisterTypes();
     const int counts[] = {1000, 5000};
     for (int n : counts) {
         benchmark::RegisterBenchmark(("tween_moves/ours/" + std::to_string(n)).c_str(), Moves)

@@ -34,6 +34,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
+#include "uikit/RegisterTypes.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UITools.h"
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
+    uikit::RegisterTypes();
     Ui().Build();
     benchmark::RegisterBenchmark("ui_frame/steady", FrameSteady)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ui_frame/changed", FrameChanged)->Unit(benchmark::kMillisecond);

@@ -42,8 +42,15 @@ struct Status {
 
 void Line(const std::string& text) { engine::Debug::Log("client: " + text); }
 
+// The message box of a headless run: its text in the log.
+class LoggedMessageBox final : public framework::IMessageBox {
+public:
+    void Show(const framework::MessageBoxRequest& box) override { Line("message box: " + box.message); }
+};
+
 // The session values the asset paths read (resource server and folder),
-// until the scene area keeps them. Never destroyed: the hooks point here.
+// until the scene area keeps them. Never destroyed: the service slot points
+// here until the end of the program.
 class SessionValues final : public framework::ISessionValues {
 public:
     std::optional<std::string> GetText(int field) const override {
@@ -277,16 +284,16 @@ void StartResourceStartup(const ResourcesOption& resources, std::function<void()
     g_status = Status{};
     g_status.started = true;
 
-    auto& hooks = framework::GameHooks();
-    if (!hooks.session) {
+    if (!engine::Service<framework::ISessionValues>::Installed()) {
         static auto* values = new SessionValues;
-        hooks.session = values;
+        engine::Service<framework::ISessionValues>::Install(values);
     }
     framework::services::SetSessionText(framework::AssetPaths::kResourceServerField, resources.server);
     framework::AssetPaths::SetResourceFolder(resources.folder);
     framework::AssetPaths::UseRemote = true;
     // Headless: nobody can confirm the retry box; the failure itself ends the run.
-    hooks.showMessageBox = [](const framework::MessageBoxRequest& box) { Line("message box: " + box.message); };
+    static auto* box = new LoggedMessageBox;  // never destroyed, as the values
+    engine::Service<framework::IMessageBox>::Install(box);
 
     auto go = engine::GameObject::Create("ConfigLoad");
     engine::Object::DontDestroyOnLoad(go);

@@ -43,6 +43,15 @@ void Fail(const std::string& why) {
     engine::Engine::RequestStop();
 }
 
+// The message box of a headless run: nobody can confirm it, so it ends the run.
+class FailingMessageBox final : public framework::IMessageBox {
+public:
+    void Show(const framework::MessageBoxRequest& box) override {
+        Line("message box: " + box.message);
+        Fail(box.message);
+    }
+};
+
 // Writes the log lines of the exchange; listens after the session's own
 // listeners, so each line reports what the session has just done.
 class LoginLog : public std::enable_shared_from_this<LoginLog> {
@@ -85,8 +94,8 @@ public:
         // From now on the game finds the main connection by its default name.
         framework::ConnectionRegistry::SetFactory(session_);
         Line("session data received (" + std::to_string(data ? data->size() : 0) + " bytes): role " +
-             (record ? record->field3 : std::string("?")) + ", level " + std::to_string(record ? record->field4 : 0) +
-             ", map " + std::to_string(record ? record->field9 : 0));
+             (record ? record->name : std::string("?")) + ", level " + std::to_string(record ? record->level : 0) +
+             ", map " + std::to_string(record ? record->mapId : 0));
     }
 
     // The clock's result code is the server time; a negative one an error.
@@ -174,10 +183,8 @@ void StartServerLogin(const ServerOption& server) {
     g_status = Status{};
     g_status.started = true;
     // Headless: nobody can confirm a message box, so it ends the run.
-    framework::GameHooks().showMessageBox = [](const framework::MessageBoxRequest& box) {
-        Line("message box: " + box.message);
-        Fail(box.message);
-    };
+    static auto* box = new FailingMessageBox;  // never destroyed: the slot keeps it to the end
+    engine::Service<framework::IMessageBox>::Install(box);
     auto go = engine::GameObject::Create("ServerLogin");
     engine::Object::DontDestroyOnLoad(go);
     auto pump = go->AddComponent<framework::StartupDriver>();

@@ -16,6 +16,7 @@
 #include "ResourceStartup.h"
 #include "ServerLogin.h"
 #include "StartUI.h"
+#include "Startup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -24,7 +25,6 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
-#include "uikit/input/UIInputLinks.h"
 
 namespace {
 
@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
 
+    app::RegisterAreas();
     if (!opt.data.empty()) engine::Application::SetPersistentDataPath(opt.data);
     engine::Time::SetTargetFrameRate(30);
     if (opt.fixedDt > 0)
@@ -82,8 +83,6 @@ int main(int argc, char** argv) {
     else
         engine::Engine::UseRealClock();
 
-    // The UI kit's input layer: event cameras on the UI cameras.
-    uikit::InstallInputLinks();
     engine::SceneManager::LoadScene(scene);
     if (resources.given) {
         std::function<void()> next;

@@ -10,7 +10,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
 #include "tween/MathUtil.h"
@@ -42,12 +41,6 @@ void Unregister(const ArgTablePtr& table) {
 }  // namespace
 
 namespace {
-
-const engine::ClassRegistrar kTweenEngineClass = engine::Class<TweenEngine>("TweenEngine")
-                                                     .Base<engine::MonoBehaviour>()
-                                                     .NoFactory()
-                                                     .Method("DelayRoutine", &TweenEngine::DelayRoutine)
-                                                     .Method("RestartRoutine", &TweenEngine::RestartRoutine);
 
 // The table Launch hands to the component it is adding.
 ArgTablePtr& PendingLaunchArgs() {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIScreenRoot.h"
@@ -19,8 +18,6 @@ namespace {
 Vector3 g_sides[4];
 
 int FloorHalf(float v) { return Mathf::FloorToInt(v + 0.5f); }
-
-const engine::ClassRegistrar kRectClass = engine::Class<UIAnchoredRect>("UIAnchoredRect").Base<engine::MonoBehaviour>();
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "uikit/UIMathUtil.h"
@@ -20,13 +19,6 @@ using engine::Vector3;
 using engine::Vector4;
 
 namespace {
-
-const engine::ClassRegistrar kSpriteClass = engine::Class<UIAtlasSprite>("UIAtlasSprite")
-                                                .Base<UIElement>()
-                                                .Field("spriteName", &UIAtlasSprite::spriteName)
-                                                .Field("fillAmount", &UIAtlasSprite::fillAmount);
-const engine::ClassRegistrar kLegacyFilledClass =
-    engine::Class<UILegacyFilledSprite>("UILegacyFilledSprite").Base<UIAtlasSprite>();
 
 // The shared scratch quads: corners (or, for the sliced kinds, grid lines)
 // in positions and in texture coordinates.

@@ -5,16 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/Gui.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UITools.h"
 
 namespace uikit {
 
 namespace {
-
-const engine::ClassRegistrar kOverlayClass = engine::Class<UIDebugOverlay>("UIDebugOverlay")
-                                                 .Base<engine::MonoBehaviour>()
-                                                 .Method("OnGUI", &UIDebugOverlay::OnGUI);
 
 struct OverlayState {
     bool debugRaycast = false;
@@ -95,8 +91,10 @@ void UIDebugOverlay::OnGUI() {
         for (const std::string& l : lines) engine::GUILayout::Label(l);
         return;
     }
-    if (!S().debugRaycast || !engine::Application::isPlaying() || !Links().hoveredObject) return;
-    engine::GameObject* hovered = Links().hoveredObject();
+    if (!S().debugRaycast || !engine::Application::isPlaying()) return;
+    IUIEventCameras* cameras = engine::Service<IUIEventCameras>::Get();
+    if (cameras == nullptr) return;
+    engine::GameObject* hovered = cameras->HoveredObject();
     if (hovered == nullptr) return;
     std::string path = UITools::GetHierarchy(hovered);
     ReplaceAll(path, "\"", "");

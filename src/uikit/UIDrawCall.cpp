@@ -5,7 +5,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTypes.h"
@@ -26,8 +25,6 @@ using engine::Vector3;
 using engine::Vector4;
 
 namespace {
-
-const engine::ClassRegistrar kDrawCallClass = engine::Class<UIDrawCall>("UIDrawCall").Base<engine::MonoBehaviour>();
 
 // Shader names the material look-up works with.
 constexpr const char* kReplacedSubstring = "Unlit/Transparent";  // the engine's plain transparent shader

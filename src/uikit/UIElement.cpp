@@ -6,7 +6,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -25,12 +24,6 @@ using engine::Vector3;
 using engine::Vector4;
 
 namespace {
-
-const engine::ClassRegistrar kElementClass = engine::Class<UIElement>("UIElement")
-                                                 .Base<UIAnchoredRect>()
-                                                 .Method("OnApplicationPause", &UIElement::OnApplicationPause)
-                                                 .Method("MakePixelPerfect", &UIElement::MakePixelPerfect)
-                                                 .Method("MarkAsChanged", &UIElement::MarkAsChanged);
 
 float SquaredDifference(const Vector4& a, const Vector4& b) {
     Vector4 d = a - b;

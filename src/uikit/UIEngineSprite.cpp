@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -19,13 +18,6 @@ using engine::Mathf;
 using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
-
-namespace {
-const engine::ClassRegistrar kEngineSpriteClass = engine::Class<UIEngineSprite>("UIEngineSprite").Base<UIElement>();
-const engine::ClassRegistrar kEngineSpriteAnimClass = engine::Class<UIEngineSpriteAnimation>("UIEngineSpriteAnimation")
-                                                          .Base<engine::MonoBehaviour>()
-                                                          .Field("framerate", &UIEngineSpriteAnimation::framerate);
-}  // namespace
 
 void UIEngineSprite::SetSprite(engine::Sprite* s) {
     if (sprite == s) return;

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UIRealClock.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -16,14 +15,6 @@ namespace uikit {
 using engine::Vector3;
 
 namespace {
-
-const engine::ClassRegistrar kSpringClass = engine::Class<UIPanelSpring>("UIPanelSpring").Base<engine::MonoBehaviour>();
-const engine::ClassRegistrar kAlphaClass = engine::Class<UIAlphaAnimator>("UIAlphaAnimator")
-                                               .Base<engine::MonoBehaviour>()
-                                               .Field("alpha", &UIAlphaAnimator::alpha);
-const engine::ClassRegistrar kColorClass = engine::Class<UIColorAnimator>("UIColorAnimator")
-                                               .Base<engine::MonoBehaviour>()
-                                               .Field("color", &UIColorAnimator::color);
 
 UIPanelSpring*& CurrentSpring() {
     static UIPanelSpring* current = nullptr;
@@ -69,7 +60,7 @@ void UIPanelSpring::AdvanceTowardsPosition() {
         engine::Vector2 co = p->GetClipOffset();
         p->SetClipOffset(co.x - offset.x, co.y - offset.y);
     }
-    if (Links().scrollAreaPanelMoved) Links().scrollAreaPanelMoved(*gameObject());
+    if (auto* interaction = engine::Service<IUIInteraction>::Get()) interaction->ScrollAreaPanelMoved(*gameObject());
     if (finished && onFinished) {
         UIPanelSpring* previous = CurrentSpring();
         CurrentSpring() = this;

@@ -19,10 +19,6 @@ using engine::Value;
 
 namespace {
 
-const engine::ClassRegistrar kBindingClass = engine::Class<UIPropertyBinding>("UIPropertyBinding")
-                                                 .Base<engine::MonoBehaviour>()
-                                                 .Method("OnValidate", &UIPropertyBinding::OnValidate);
-
 bool IsClassType(const std::type_info& t) {
     return t != typeid(bool) && t != typeid(int32_t) && t != typeid(int64_t) && t != typeid(float) &&
            t != typeid(double) && t != typeid(void);

@@ -8,8 +8,6 @@
 namespace uikit {
 namespace {
 
-const engine::ClassRegistrar kClockClass = engine::Class<UIRealClock>("UIRealClock").Base<engine::MonoBehaviour>();
-
 engine::Handle<UIRealClock>& Current() {
     static engine::Handle<UIRealClock> clock;
     return clock;

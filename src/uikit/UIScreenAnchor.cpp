@@ -2,11 +2,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -18,11 +17,6 @@ using engine::Mathf;
 using engine::Vector3;
 
 namespace {
-const engine::ClassRegistrar kAnchorClass = engine::Class<UIScreenAnchor>("UIScreenAnchor")
-                                                .Base<engine::MonoBehaviour>()
-                                                .Method("ScreenSizeChanged", &UIScreenAnchor::ScreenSizeChanged)
-                                                .Field("side", &UIScreenAnchor::side)
-                                                .Field("runOnlyOnce", &UIScreenAnchor::runOnlyOnce);
 
 engine::Rect FromBounds(const engine::Bounds& b) {
     Vector3 mn = b.min(), sz = b.size();
@@ -31,12 +25,12 @@ engine::Rect FromBounds(const engine::Bounds& b) {
 }  // namespace
 
 void UIScreenAnchor::Awake() {
-    Links().screenResized.Add(engine::Callback<void()>(this, &UIScreenAnchor::ScreenSizeChanged));
+    ScreenResized().Add(engine::Callback<void()>(this, &UIScreenAnchor::ScreenSizeChanged));
     subscribed_ = true;
 }
 
 void UIScreenAnchor::OnDestroy() {
-    if (subscribed_) Links().screenResized.Remove(engine::Callback<void()>(this, &UIScreenAnchor::ScreenSizeChanged));
+    if (subscribed_) ScreenResized().Remove(engine::Callback<void()>(this, &UIScreenAnchor::ScreenSizeChanged));
     subscribed_ = false;
 }
 

@@ -4,7 +4,7 @@
 // camera's pixel rectangle), plus a relative and a pixel offset. By default
 // it places the object once, then switches itself off, and places it again
 // whenever the screen size changes (the event camera's screen-resize
-// notification, UIKitLinks::screenResized).
+// notification, the kit's ScreenResized list).
 #pragma once
 
 #include "engine/core/Component.h"

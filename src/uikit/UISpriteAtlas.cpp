@@ -5,13 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "uikit/UIAtlasSprite.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
 
@@ -20,8 +19,6 @@ namespace uikit {
 using engine::Mathf;
 
 namespace {
-
-const engine::ClassRegistrar kAtlasClass = engine::Class<UISpriteAtlas>("UISpriteAtlas").Base<engine::MonoBehaviour>();
 
 // Longest chain followed before a loop is assumed (a loop cannot be made
 // through SetReplacement; this guards fields written directly).
@@ -269,7 +266,7 @@ void UISpriteAtlas::RefreshUsers() {
         s->SetAtlas(nullptr);
         s->SetAtlas(atlas);
     }
-    if (Links().refreshFontsAndLabels) Links().refreshFontsAndLabels(*this);
+    if (auto* text = engine::Service<IUIText>::Get()) text->RefreshFontsAndLabels(*this);
 }
 
 bool UISpriteAtlas::Upgrade() { return Final()->UpgradeHere(); }

@@ -19,7 +19,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIDebugOverlay.h"
 #include "uikit/UIElement.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UIScreenAnchor.h"
 #include "uikit/UISpriteAtlas.h"
@@ -50,9 +50,9 @@ SoundState& Sound() {
 
 }  // namespace
 
-UIKitLinks& Links() {
-    static UIKitLinks links;
-    return links;
+engine::Multicast<void()>& ScreenResized() {
+    static engine::Multicast<void()> resized;
+    return resized;
 }
 
 // --- objects and components ---------------------------------------------------
@@ -142,8 +142,8 @@ void UITools::Broadcast(std::string_view funcName, const engine::Value& param) {
 
 engine::Camera* UITools::FindCameraForLayer(int layer) {
     const int mask = int(1u << unsigned(layer & 31));
-    if (Links().eventCameras)
-        for (engine::Camera* cam : Links().eventCameras())
+    if (auto* events = engine::Service<IUIEventCameras>::Get())
+        for (engine::Camera* cam : events->Cameras())
             if (cam != nullptr && (cam->cullingMask() & mask) != 0) return cam;
     if (Handle<engine::Camera> main = engine::Camera::main(); main && (main->cullingMask() & mask) != 0)
         return main.get();
@@ -381,7 +381,7 @@ Handle<UIRenderPanel> UITools::CreateUI(Transform* trans, bool advanced3D, int l
             c->SetCullingMask(c->cullingMask() & ~mask);
         }
         Handle<engine::Camera> cam = AddChildComponent<engine::Camera>(root->gameObject());
-        if (Links().addEventCamera) Links().addEventCamera(*cam->gameObject());
+        if (auto* events = engine::Service<IUIEventCameras>::Get()) events->AddEventCamera(*cam->gameObject());
         cam->SetClearFlags(cleared ? engine::CameraClearFlags::Depth : engine::CameraClearFlags::SolidColor);
         cam->SetBackgroundColor(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
         cam->SetCullingMask(mask);
@@ -545,7 +545,7 @@ std::string UITools::EncodeColor(const engine::Color& c) {
 }
 
 engine::Color UITools::ParseColor(const std::string& text, int offset) {
-    if (Links().parseColor) return Links().parseColor(text, offset);
+    if (auto* t = engine::Service<IUIText>::Get()) return t->ParseColor(text, offset);
     // Without the text engine: six hexadecimal digits of red, green and blue.
     auto hex = [&](int i) {
         size_t at = size_t(offset + i);
@@ -557,7 +557,7 @@ engine::Color UITools::ParseColor(const std::string& text, int offset) {
 }
 
 std::string UITools::StripSymbols(const std::string& text) {
-    if (Links().stripSymbols) return Links().stripSymbols(text);
+    if (auto* t = engine::Service<IUIText>::Get()) return t->StripSymbols(text);
     return text;
 }
 

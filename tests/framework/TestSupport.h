@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/io/Socket.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/SocketClient.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 
 namespace fwtest {
@@ -145,8 +147,18 @@ struct FakeSockets {
     ~FakeSockets() { framework::SocketClient::SocketFactory = framework::MakeEngineSocket; }
 };
 
-// Records every service call the framework makes, in order.
-struct RecordingServices {
+// Records every service call the framework makes, in order: installed in
+// the service slots of the layers above (and of the framework's own effects)
+// while it lives. The own character starts missing; SetMapId makes one.
+struct RecordingServices : framework::IMessageBox,
+                           framework::IConfirmDialog,
+                           framework::INoticeService,
+                           framework::IErrorCodeTable,
+                           framework::IFeatureSwitches,
+                           framework::IChatConnection,
+                           framework::ISdkInterface,
+                           framework::IServerTimeListener,
+                           framework::IFrameworkEffects {
     std::vector<std::string> calls;
     std::vector<framework::MessageBoxRequest> boxes;
     std::vector<framework::ConfirmDialogRequest> dialogs;
@@ -156,60 +168,111 @@ struct RecordingServices {
     bool dialogWindow = false;
     bool touchMask = false;
     bool dimOverlay = false;
-    std::optional<int32_t> mapId;
     bool listedPlatform = false;
+    // The framework's own channels and ticker instead of recording them.
+    bool realChannels = false;
 
-    RecordingServices() {
-        auto& h = framework::GameHooks();
-        h = framework::Hooks{};
-        h.showMessageBox = [this](const framework::MessageBoxRequest& r) {
-            calls.push_back("messageBox");
-            boxes.push_back(r);
-        };
-        h.showConfirmDialog = [this](const framework::ConfirmDialogRequest& r) {
-            calls.push_back("confirmDialog");
-            dialogs.push_back(r);
-        };
-        h.showNotice = [this](const std::string& t) {
-            calls.push_back("notice");
-            notices.push_back(t);
-        };
-        h.isSilentCode = [](int32_t c) {
-            for (int32_t s : {-1002, -1205, -1209, -1210, -1225, -3001, -3002})
-                if (c == s) return true;
-            return false;
-        };
-        h.errorCodeText = [](int32_t c) { return "error " + std::to_string(c); };
-        h.clearRequestPending = [this] { calls.push_back("clearRequestPending"); };
-        h.dialogWindowEnabled = [this] { return dialogWindow; };
-        h.touchMaskShown = [this] { return touchMask; };
-        h.dimOverlayShown = [this] { return dimOverlay; };
-        h.chatConnectionLost = [this] { calls.push_back("chatLost"); };
-        h.clearEventChannel = [this](const std::string& n) { calls.push_back("clearChannel:" + n); };
-        h.clearTimerChannel = [this](const std::string& n) { calls.push_back("clearTimer:" + n); };
-        h.clearAllChannels = [this] { calls.push_back("clearAllChannels"); };
-        h.resetSecondTicker = [this] { calls.push_back("resetSecondTicker"); };
-        h.isListedPlatform = [this] { return listedPlatform; };
-        h.loadScene = [this](const std::string& n) {
-            calls.push_back("loadScene:" + n);
-            scenes.push_back(n);
-        };
-        h.loadAtlas = [this](const std::string& a, int32_t p) {
-            calls.push_back("loadAtlas");
-            atlases.push_back(a + "@" + std::to_string(p));
-        };
-        h.gameLog = [this](const std::string& line) { calls.push_back("log:" + line); };
-        h.localPlayerMapId = [this] { return mapId; };
-        h.refreshModule65Entities = [this] { calls.push_back("refreshModule65"); };
-        h.fireAndForgetRequest = [this](const std::string& url) { calls.push_back("request:" + url); };
+    RecordingServices() : savedPlayer_(framework::DataManager::Instance().LocalPlayer) {
+        framework::DataManager::Instance().LocalPlayer = nullptr;
     }
-    ~RecordingServices() { framework::GameHooks() = framework::Hooks{}; }
+    ~RecordingServices() override { framework::DataManager::Instance().LocalPlayer = savedPlayer_; }
+
+    // The own character's map, or no own character.
+    void SetMapId(std::optional<int32_t> mapId) {
+        auto& player = framework::DataManager::Instance().LocalPlayer;
+        if (!mapId) {
+            player = nullptr;
+            return;
+        }
+        if (!player) player = std::make_shared<framework::LocalPlayerData>();
+        player->MapId = *mapId;
+    }
 
     size_t Count(const std::string& call) const {
         size_t n = 0;
         for (const auto& c : calls) n += c == call;
         return n;
     }
+
+    // IMessageBox, IConfirmDialog, INoticeService
+    void Show(const framework::MessageBoxRequest& r) override {
+        calls.push_back("messageBox");
+        boxes.push_back(r);
+    }
+    void Show(const framework::ConfirmDialogRequest& r) override {
+        calls.push_back("confirmDialog");
+        dialogs.push_back(r);
+    }
+    void Show(const std::string& t) override {
+        calls.push_back("notice");
+        notices.push_back(t);
+    }
+    // IErrorCodeTable
+    bool IsSilent(int32_t c) const override {
+        for (int32_t s : {-1002, -1205, -1209, -1210, -1225, -3001, -3002})
+            if (c == s) return true;
+        return false;
+    }
+    std::string TextOf(int32_t c) const override { return "error " + std::to_string(c); }
+    // IFeatureSwitches
+    bool DialogWindowEnabled() const override { return dialogWindow; }
+    void ClearRequestPending() override { calls.push_back("clearRequestPending"); }
+    bool TouchMaskShown() const override { return touchMask; }
+    bool DimOverlayShown() const override { return dimOverlay; }
+    int32_t GuideLevelThreshold() const override { return 0; }
+    void SetFeatureOpen(const std::string& name, bool open) override {
+        calls.push_back("featureOpen:" + name + "=" + std::to_string(open));
+    }
+    void SetFeatureFlag(bool flag) override { calls.push_back("featureFlag=" + std::to_string(flag)); }
+    void SetFeatureIndex(int32_t index) override { calls.push_back("featureIndex=" + std::to_string(index)); }
+    // IChatConnection
+    void ConnectionLost() override { calls.push_back("chatLost"); }
+    // ISdkInterface
+    bool IsListedPlatform() const override { return listedPlatform; }
+    void SetRoleCreatedTime(const std::string& t) override { calls.push_back("roleCreated:" + t); }
+    void ReportPlayerInfo() override { calls.push_back("reportPlayerInfo"); }
+    // IServerTimeListener
+    void AfterServerTimeSet(int32_t mapId) override { calls.push_back("serverTimeSet:" + std::to_string(mapId)); }
+    // IFrameworkEffects
+    void ClearEventChannel(const std::string& n) override {
+        if (realChannels) return own_.ClearEventChannel(n);
+        calls.push_back("clearChannel:" + n);
+    }
+    void ClearTimerChannel(const std::string& n) override {
+        if (realChannels) return own_.ClearTimerChannel(n);
+        calls.push_back("clearTimer:" + n);
+    }
+    void ClearAllChannels() override {
+        if (realChannels) return own_.ClearAllChannels();
+        calls.push_back("clearAllChannels");
+    }
+    void ResetSecondTicker() override {
+        if (realChannels) return own_.ResetSecondTicker();
+        calls.push_back("resetSecondTicker");
+    }
+    void LoadScene(const std::string& n) override {
+        calls.push_back("loadScene:" + n);
+        scenes.push_back(n);
+    }
+    void LoadAtlas(const std::string& a, int32_t p) override {
+        calls.push_back("loadAtlas");
+        atlases.push_back(a + "@" + std::to_string(p));
+    }
+    void GameLog(const std::string& line) override { calls.push_back("log:" + line); }
+    void FireAndForget(const std::string& url) override { calls.push_back("request:" + url); }
+
+private:
+    framework::FrameworkEffects own_;
+    std::shared_ptr<framework::LocalPlayerData> savedPlayer_;
+    engine::ScopedService<framework::IMessageBox> messageBox_{this};
+    engine::ScopedService<framework::IConfirmDialog> confirmDialog_{this};
+    engine::ScopedService<framework::INoticeService> notices_{this};
+    engine::ScopedService<framework::IErrorCodeTable> errorCodes_{this};
+    engine::ScopedService<framework::IFeatureSwitches> switches_{this};
+    engine::ScopedService<framework::IChatConnection> chat_{this};
+    engine::ScopedService<framework::ISdkInterface> sdk_{this};
+    engine::ScopedService<framework::IServerTimeListener> serverTime_{this};
+    engine::ScopedService<framework::IFrameworkEffects> effects_{this};
 };
 
 // Session values by field, as the scene area's holder keeps them.

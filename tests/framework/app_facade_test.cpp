@@ -79,11 +79,28 @@ protected:
 
 TEST_F(AppFacadeTest, TheOwnCommandsAreRegisteredByConstruction) {
     AppFacade& f = AppFacade::Instance();
-    for (const char* name : {kStartupNotification, kWindowOpenNotification, kModule101RequestNotification}) {
+    for (const char* name : {kStartupNotification, kWindowOpenNotification}) {
         EXPECT_TRUE(f.HasCommand(name)) << name;
         EXPECT_EQ(View::Instance().ObserverCount(name), 1u) << name;
     }
     EXPECT_EQ(&AppFacade::Instance(), &f) << "one instance until Reset";
+}
+
+TEST_F(AppFacadeTest, ModuleCommandsComeAfterTheOwnAndBeforeTheSlots) {
+    AppFacade::SetModuleCommand<EarlyCommand>("mod.a");
+    AppFacade::SetModuleCommand<EarlyCommand>("mod.shared");
+    AppFacade::SetModuleCommand<LateCommand>("mod.a");  // replaces the first, in its place
+    ASSERT_EQ(AppFacade::ModuleCommands().size(), 2u);
+    EXPECT_EQ(AppFacade::ModuleCommands()[0].first, "mod.a");
+    auto names = Names("s53.", 36);
+    names[0] = "mod.shared";
+    AppFacade::SetCommandEntry<LateCommand>(CommandSlot::Module53Command, names);
+    AppFacade& f = AppFacade::Instance();
+    f.SendNotification("mod.a");
+    f.SendNotification("mod.shared");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late:mod.a", "late:mod.shared"})) << "a slot wins a shared name";
+    AppFacade::ClearTableForTests();
+    EXPECT_TRUE(AppFacade::ModuleCommands().empty());
 }
 
 TEST_F(AppFacadeTest, TableRunsInSlotOrderSoALaterSlotWinsASharedName) {
@@ -212,24 +229,35 @@ class WindowTest : public AppFacadeTest {
 protected:
     void SetUp() override {
         AppFacadeTest::SetUp();
-        GameHooks().getRegisteredView = [this](const std::string& name, bool create) -> IRegisteredView* {
-            if (name == "unknown") return nullptr;
-            auto it = views.find(name);
-            if (it != views.end()) return it->second.get();
-            if (!create) return nullptr;
-            auto v = std::make_unique<FakeView>();
-            v->name = name;
-            created.push_back(name);
-            return (views[name] = std::move(v)).get();
-        };
+        engine::Service<IViewRegistry>::Install(&registry);
+    }
+    void TearDown() override {
+        engine::Service<IViewRegistry>::Uninstall(&registry);
+        AppFacadeTest::TearDown();
     }
     void Open(const std::string& name, int32_t mode, int32_t arg = 0, engine::Vector3 pos = {}) {
         AppFacade::Instance().SendNotification(kWindowOpenNotification,
                                                engine::Value(WindowOpenRequest{name, arg, mode, pos}));
     }
-    fwtest::RecordingServices services;  // first: it resets the hooks
+    // The component registry: makes a view on the first request with creation.
+    struct Registry : IViewRegistry {
+        explicit Registry(WindowTest* t) : test(t) {}
+        WindowTest* test;
+        IRegisteredView* Get(const std::string& name, bool create) override {
+            if (name == "unknown") return nullptr;
+            auto it = test->views.find(name);
+            if (it != test->views.end()) return it->second.get();
+            if (!create) return nullptr;
+            auto v = std::make_unique<FakeView>();
+            v->name = name;
+            test->created.push_back(name);
+            return (test->views[name] = std::move(v)).get();
+        }
+    };
+    fwtest::RecordingServices services;
     std::map<std::string, std::unique_ptr<FakeView>> views;
     std::vector<std::string> created;
+    Registry registry{this};
 };
 
 }  // namespace
@@ -295,12 +323,16 @@ TEST_F(WindowTest, TheGuideWindowIsHeldBackWhileTheMaskOrOverlayShows) {
     EXPECT_TRUE(views[OpenWindowCommand::kGuideWindowName]->open);
 }
 
-TEST_F(WindowTest, Module65WindowRequestsItsAtlasEveryTime) {
-    Open(OpenWindowCommand::kModule65WindowName, 0);
-    Open(OpenWindowCommand::kModule65WindowName, 0);
-    Open(OpenWindowCommand::kModule65WindowName, 2);
+TEST_F(WindowTest, AnAtlasFirstWindowRequestsItsAtlasEveryTime) {
+    OpenWindowCommand::RequestAtlasFirst("AtlasWindow");
+    Open("AtlasWindow", 0);
+    Open("AtlasWindow", 0);
+    Open("AtlasWindow", 2);
+    Open("PlainWindow", 0);
+    OpenWindowCommand::ClearAtlasRulesForTests();
+    Open("AtlasWindow", 0);
     ASSERT_EQ(services.atlases.size(), 3u);
-    EXPECT_NE(services.atlases[0].find("/atlas/Module65Window"), std::string::npos);
+    EXPECT_NE(services.atlases[0].find("/atlas/AtlasWindow"), std::string::npos);
     EXPECT_NE(services.atlases[0].find("@2"), std::string::npos);
 }
 
@@ -309,76 +341,4 @@ TEST_F(WindowTest, UnknownNamesAndWrongBodies) {
     EXPECT_THROW(Open("unknown", 0), std::invalid_argument);
     EXPECT_THROW(AppFacade::Instance().SendNotification(kWindowOpenNotification, engine::Value(int32_t(1))),
                  engine::BadValueCast);
-}
-
-namespace {
-struct MapProxy : Proxy, IMapRequestSender {
-    MapProxy() : Proxy(std::string(kModule101ProxyName)) {}
-    void SendMapRequest(int32_t mapId) override { sent.push_back(mapId); }
-    std::vector<int32_t> sent;
-};
-}  // namespace
-
-TEST_F(WindowTest, MapRequestNeedsTheOwnCharacterAndTheProxy) {
-    // The data manager's own character, not the recording hook.
-    GameHooks().localPlayerMapId = nullptr;
-    auto& data = DataManager::Instance();
-    auto saved = data.LocalPlayer;
-    data.LocalPlayer = std::make_shared<LocalPlayerData>();
-    data.LocalPlayer->MapId = 20010;
-    AppFacade& f = AppFacade::Instance();
-    EXPECT_THROW(f.SendNotification(kModule101RequestNotification), std::logic_error);
-    auto proxy = std::make_shared<MapProxy>();
-    f.RegisterProxy(proxy);
-    f.SendNotification(kModule101RequestNotification);
-    EXPECT_EQ(proxy->sent, (std::vector<int32_t>{20010}));
-    data.LocalPlayer = nullptr;
-    EXPECT_THROW(f.SendNotification(kModule101RequestNotification), std::logic_error);
-    data.LocalPlayer = saved;
-    f.RemoveProxy(kModule101ProxyName);
-}
-
-namespace {
-struct Requests : IModule102Requests {
-    void SendMsg0008(const std::vector<engine::Vector2>& p, int32_t v) override {
-        log.push_back("0008:" + std::to_string(p.size()) + ":" + std::to_string(v));
-    }
-    void SendMsg0054(const engine::Value&) override { log.push_back("0054"); }
-    void SendMsg0863(int64_t id) override { log.push_back("0863:" + std::to_string(id)); }
-    void SendMsg0311(int64_t id) override { log.push_back("0311:" + std::to_string(id)); }
-    void SendRequest10400010() override { log.push_back("10400010"); }
-    void SendRequest10400011() override { log.push_back("10400011"); }
-    void SendRequest10400706() override { log.push_back("10400706"); }
-    void SendRequest10400703() override { log.push_back("10400703"); }
-    void SendMsg0504(int32_t v) override { log.push_back("0504:" + std::to_string(v)); }
-    void SendMsg0246(int32_t v) override { log.push_back("0246:" + std::to_string(v)); }
-    void SendMsg0407(int32_t k, int32_t v) override {
-        log.push_back("0407:" + std::to_string(k) + ":" + std::to_string(v));
-    }
-    void SendMsg0055(const engine::Value&) override { log.push_back("0055"); }
-    void SendMsg0477(int32_t v) override { log.push_back("0477:" + std::to_string(v)); }
-    void SendMsg0653(int64_t id, float x, float y) override {
-        log.push_back("0653:" + std::to_string(id) + ":" + std::to_string(int(x)) + ":" + std::to_string(int(y)));
-    }
-    std::vector<std::string> log;
-};
-}  // namespace
-
-TEST(Module102RequestsTest, ForwardsToTheLatestProxyAndRefusesWithoutOne) {
-    EXPECT_THROW(Module102Requests::SendRequest10400010(), std::logic_error);
-    Requests first, second;
-    Module102Requests::SetProxy(&first);
-    Module102Requests::SetProxy(&second);
-    Module102Requests::SendMsg0008({{1.5f, 2.5f}, {3, 4}}, 9);
-    Module102Requests::SendMsg0863(1LL << 40);
-    Module102Requests::SendMsg0407(3, -1);
-    Module102Requests::SendMsg0653(5, 1.9f, 2.1f);
-    Module102Requests::SendRequest10400703();
-    EXPECT_TRUE(first.log.empty());
-    EXPECT_EQ(second.log,
-              (std::vector<std::string>{"0008:2:9", "0863:1099511627776", "0407:3:-1", "0653:5:1:2", "10400703"}));
-    Module102Requests::ClearProxy(&first);  // not the stored one
-    EXPECT_TRUE(Module102Requests::HasProxy());
-    Module102Requests::ClearProxy(&second);
-    EXPECT_FALSE(Module102Requests::HasProxy());
 }

@@ -35,8 +35,9 @@ struct HubProbe {
     void OnFailed(const engine::Value& v) { failed.push_back(v.As<std::string>()); }
 };
 
-class Tables : public ::testing::Test {
+class Tables : public ::testing::Test, public framework::IMessageBox {
 protected:
+    void Show(const framework::MessageBoxRequest& r) override { boxes.push_back(r); }
     void SetUp() override {
         engine::test::Reset();
         ResourceLoader::Instance().Reset();
@@ -47,11 +48,11 @@ protected:
                                 framework::MessageHandler(&hub, &HubProbe::OnLoaded));
         MessageHub::AddListener(ConfigTables::kFailedNotification,
                                 framework::MessageHandler(&hub, &HubProbe::OnFailed));
-        framework::GameHooks().showMessageBox = [this](const framework::MessageBoxRequest& r) { boxes.push_back(r); };
+        engine::Service<framework::IMessageBox>::Install(this);
         tables().SetProgressHook([this](const std::string&, int32_t percent) { percents.push_back(percent); });
     }
     void TearDown() override {
-        framework::GameHooks().showMessageBox = nullptr;
+        engine::Service<framework::IMessageBox>::Uninstall(this);
         MessageHub::Clear();
         ConfigTables::Instance().Reset();
         ResourceLoader::Instance().Reset();

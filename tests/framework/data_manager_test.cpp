@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "framework/connection/SocketClient.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
 #include "loader_fakes.h"
 #include "net/Registry.h"
@@ -18,6 +20,9 @@ using framework::ConnectionRegistry;
 using framework::DataManager;
 using framework::EntityKind;
 using framework::GameConnection;
+using framework::IFeatureSwitches;
+using framework::IRouteLookup;
+using framework::ISdkInterface;
 using framework::ResourceLoader;
 using framework::test::FakeDownloads;
 
@@ -38,8 +43,23 @@ public:
     std::optional<framework::Bytes> data;
 };
 
-class OwnCharacter : public ::testing::Test {
+// The fixture stands in for the feature switches, the SDK interface and
+// the route tables of the layers above.
+class OwnCharacter : public ::testing::Test, public IFeatureSwitches, public ISdkInterface, public IRouteLookup {
 protected:
+    bool DialogWindowEnabled() const override { return false; }
+    void ClearRequestPending() override {}
+    bool TouchMaskShown() const override { return false; }
+    bool DimOverlayShown() const override { return false; }
+    int32_t GuideLevelThreshold() const override { return 20; }
+    void SetFeatureOpen(const std::string& name, bool open) override { features.emplace_back(name, open); }
+    void SetFeatureFlag(bool f) override { flag = f; }
+    void SetFeatureIndex(int32_t i) override { index = i; }
+    bool IsListedPlatform() const override { return false; }
+    void SetRoleCreatedTime(const std::string& t) override { created = t; }
+    void ReportPlayerInfo() override { ++reports; }
+    std::array<int32_t, 4> ClassTable() const override { return classTable; }
+
     void SetUp() override {
         engine::test::Reset();
         ResourceLoader::Instance().Reset();
@@ -47,17 +67,8 @@ protected:
         factory = std::make_shared<FakeFactory>();
         ConnectionRegistry::SetFactory(factory);
         DataManager::Instance().LocalPlayer = nullptr;
-        auto& hooks = DataManager::Hooks();
-        hooks = {};
-        hooks.guideLevelThreshold = [] { return 20; };
-        hooks.setFeatureOpen = [this](const std::string& name, bool open) { features.emplace_back(name, open); };
-        hooks.setFeatureFlag = [this](bool f) { flag = f; };
-        hooks.setFeatureIndex = [this](int32_t i) { index = i; };
-        hooks.setRoleCreatedTime = [this](const std::string& t) { created = t; };
-        hooks.reportPlayerInfo = [this] { ++reports; };
     }
     void TearDown() override {
-        DataManager::Hooks() = {};
         DataManager::Instance().LocalPlayer = nullptr;
         ConnectionRegistry::ResetForTests();
         ResourceLoader::Instance().Reset();
@@ -82,33 +93,37 @@ protected:
     int32_t index = -99;
     std::string created;
     int reports = 0;
+    std::array<int32_t, 4> classTable{};
+    engine::ScopedService<IFeatureSwitches> switchesSlot{this};
+    engine::ScopedService<ISdkInterface> sdkSlot{this};
+    engine::ScopedService<IRouteLookup> routesSlot{this};
 };
 
 TEST_F(OwnCharacter, TheRecordFillsTheOwnCharacter) {
     DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) {
-        m.field1 = 11;
-        m.field2 = 9000000001LL;
-        m.field3 = "\xE5\xBC\xA0\xE4\xB8\x89";
-        m.field4 = 25;
-        m.field5 = 5;
-        m.field6 = 2;
-        m.field7 = 77;
-        m.field8 = "m65";
-        m.field9 = 1001;
-        m.field10 = 120;
-        m.field11 = 96;
+        m.endpointId = 11;
+        m.entityId = 9000000001LL;
+        m.name = "\xE5\xBC\xA0\xE4\xB8\x89";
+        m.level = 25;
+        m.characterVariant = 5;
+        m.modelNumber = 2;
+        m.module65StateId = 77;
+        m.module65StateText = "m65";
+        m.mapId = 1001;
+        m.mapX = 120;
+        m.mapY = 96;
         m.field18 = 1LL << 40;
         m.field19 = 150;
-        m.field20 = 3;
-        m.field21 = 1;
-        m.field23 = 1101;
-        m.field26 = 2602;
-        m.field27 = 27;
-        m.field28 = 1;
+        m.linkedEntryModel = 3;
+        m.vipValue = 1;
+        m.appearanceA11 = 1101;
+        m.appearanceB2 = 2602;
+        m.module73ItemId = 27;
+        m.module97Value = 1;
         m.field29 = 29;
-        m.field34 = 4;
-        m.field37 = 37;
-        m.field39 = 5;
+        m.groupId = 4;
+        m.linkedEntryValue = 37;
+        m.featureFlagValue = 5;
         m.field41 = 25;
         m.field43 = "f43";
     }));
@@ -128,15 +143,10 @@ TEST_F(OwnCharacter, TheRecordFillsTheOwnCharacter) {
     EXPECT_EQ(d->Field41Step, 3);
     EXPECT_FALSE(d->Flag1);
     EXPECT_TRUE(d->Flag2);
-    EXPECT_TRUE(d->Module97.Flag);
-    EXPECT_TRUE(d->Module65.Flag);
-    EXPECT_EQ(d->Module65.Id, 77);
-    EXPECT_EQ(d->Module65.Text, std::string("m65"));
     ASSERT_EQ(d->ItemsA.count(11), 1u);
     EXPECT_EQ(d->ItemsA.at(11)->Id, 1101);
     EXPECT_EQ(d->ItemsB.at(2)->IdText, "2602");
     EXPECT_EQ(d->ItemsA.count(2), 0u);
-    EXPECT_EQ(d->Module73Items.at(22).Id, 27);
     ASSERT_NE(d->LinkedEntry, nullptr);
     EXPECT_EQ(d->LinkedEntry->ModelName, std::string("3"));
     EXPECT_EQ(d->LinkedEntry->Kind, EntityKind::Kind260);
@@ -151,20 +161,52 @@ TEST_F(OwnCharacter, TheRecordFillsTheOwnCharacter) {
 
 TEST_F(OwnCharacter, AnEmptyRecordLeavesTheTablesEmpty) {
     DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) {
-        m.field21 = 0;
-        m.field4 = 99;
+        m.vipValue = 0;
+        m.level = 99;
         m.field41 = -5;
     }));
     auto d = DataManager::Instance().LocalPlayer;
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->ItemsA.empty());
     EXPECT_TRUE(d->ItemsB.empty());
-    EXPECT_TRUE(d->Module73Items.empty());
     EXPECT_EQ(d->LinkedEntry, nullptr);
     EXPECT_EQ(d->Field41Step, 1);
     EXPECT_EQ(d->Field6, 0);
     // Closed whatever the level: field 21 is 0.
     EXPECT_EQ(features, (std::vector<std::pair<std::string, bool>>{{DataManager::kFeatureName, false}}));
+}
+
+TEST_F(OwnCharacter, TheModulesReadTheirPartsInTheirOrderBeforeTheRecordIsKept) {
+    struct Part {
+        int64_t id = 0;
+    };
+    std::vector<std::string> order;
+    DataManager::AddOwnCharacterReader("first", [&](const net::Msg0005& m, framework::LocalPlayerData& d) {
+        order.push_back("first");
+        d.Modules.Get<Part>().id = m.module65StateId;
+        EXPECT_NE(DataManager::Instance().LocalPlayer.get(), &d) << "not kept yet";
+    });
+    DataManager::AddOwnCharacterReader(
+        "second", [&](const net::Msg0005&, framework::LocalPlayerData&) { order.push_back("second"); });
+    DataManager::AddOwnCharacterReader("first", [&](const net::Msg0005& m, framework::LocalPlayerData& d) {
+        order.push_back("first again");  // replaces the first one, in its place
+        d.Modules.Get<Part>().id = m.module65StateId + 1;
+    });
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.module65StateId = 41; }));
+    DataManager::RemoveOwnCharacterReader("first");
+    DataManager::RemoveOwnCharacterReader("second");
+    EXPECT_EQ(order, (std::vector<std::string>{"first again", "second"}));
+    const auto& d = DataManager::Instance().LocalPlayer;
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->Modules.Find<Part>(), nullptr);
+    EXPECT_EQ(d->Modules.Find<Part>()->id, 42);
+    // Another player's record has no module states until a module makes one.
+    framework::PlayerData other;
+    EXPECT_EQ(other.Modules.Find<Part>(), nullptr);
+    other.Modules.Get<Part>().id = 5;
+    framework::PlayerData copy = other;
+    copy.Modules.Get<Part>().id = 6;
+    EXPECT_EQ(other.Modules.Find<Part>()->id, 5) << "a copy has its own states";
 }
 
 TEST_F(OwnCharacter, EachRecordBuildsANewCharacter) {
@@ -176,10 +218,10 @@ TEST_F(OwnCharacter, EachRecordBuildsANewCharacter) {
 }
 
 TEST_F(OwnCharacter, WithoutTheMainConnectionThePreviousRecordStays) {
-    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field4 = 1; }));
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.level = 1; }));
     auto first = DataManager::Instance().LocalPlayer;
     ConnectionRegistry::ResetForTests();
-    EXPECT_ANY_THROW(DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field4 = 2; })));
+    EXPECT_ANY_THROW(DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.level = 2; })));
     EXPECT_EQ(DataManager::Instance().LocalPlayer, first);
 }
 
@@ -205,7 +247,7 @@ TEST_F(OwnCharacter, RoleInformationGivesTheCreationTime) {
         downloads.started.clear();
         created.clear();
         reports = 0;
-        DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field2 = 42; }));
+        DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.entityId = 42; }));
         const std::string request = RoleRequest();
         ASSERT_FALSE(request.empty());
         downloads[request].Finish("  " + c.reply + "\n");
@@ -216,7 +258,7 @@ TEST_F(OwnCharacter, RoleInformationGivesTheCreationTime) {
 }
 
 TEST_F(OwnCharacter, AFailedRoleRequestReportsNothing) {
-    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field2 = 42; }));
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.entityId = 42; }));
     downloads[RoleRequest()].failure = "404 Not Found";
     ResourceLoader::Instance().Tick();
     EXPECT_EQ(reports, 0);
@@ -224,11 +266,11 @@ TEST_F(OwnCharacter, AFailedRoleRequestReportsNothing) {
 }
 
 TEST_F(OwnCharacter, TheRouteClassIsReadWithinTheTable) {
-    DataManager::Hooks().classTable = {10, 11, 12, 13};
+    classTable = {10, 11, 12, 13};
     EXPECT_EQ(DataManager::Instance().GetClassEntry(), 0);  // no own character yet
     for (const auto& c : std::vector<std::pair<int, int>>{{0, 10}, {3, 13}, {4, 0}, {-1, 0}}) {
         const int field6 = c.first;
-        DataManager::Instance().OnOwnCharacter(Record([field6](net::Msg0005& m) { m.field6 = field6; }));
+        DataManager::Instance().OnOwnCharacter(Record([field6](net::Msg0005& m) { m.modelNumber = field6; }));
         EXPECT_EQ(DataManager::Instance().GetClassEntry(), c.second) << field6;
     }
 }

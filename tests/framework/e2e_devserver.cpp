@@ -149,7 +149,7 @@ TEST_F(EndToEndTest, LoginSessionDataAndClockOverIPv4AndIPv6) {
         EXPECT_EQ(session->Connection()->GetServer(1)->port, server.port());
         auto record = MessageHub::Deserialize<net::Msg0005>(*session->GetSessionData());
         ASSERT_TRUE(record);
-        EXPECT_EQ(record->field3, "测试角色");
+        EXPECT_EQ(record->name, "测试角色");
         EXPECT_GT(watch->codes.back(), 1600000000) << "the clock's result code is the server time";
 
         // The clock request brings one more clock message.

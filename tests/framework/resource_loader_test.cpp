@@ -386,7 +386,7 @@ struct FakeSession final : framework::ISessionValues {
 
 TEST_F(Loader, UnloadUnusedDependsOnTheReportedFreeMemory) {
     FakeSession session;
-    framework::GameHooks().session = &session;
+    engine::ScopedService<framework::ISessionValues> sessionSlot(&session);
     struct Case {
         int32_t freeMB;
         bool freed;
@@ -400,7 +400,6 @@ TEST_F(Loader, UnloadUnusedDependsOnTheReportedFreeMemory) {
         EXPECT_EQ(!clip, c.freed);
         engine::Resources::UnloadUnusedAssets();
     }
-    framework::GameHooks().session = nullptr;
 }
 
 engine::BundleWriter AudioBundle() {

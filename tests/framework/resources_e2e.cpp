@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         engine::test::Reset();
         engine::Debug::SetEcho(false);
-        framework::GameHooks().session = &session_;
+        engine::Service<framework::ISessionValues>::Install(&session_);
         session_.SetText(AssetPaths::kResourceServerField, "127.0.0.1:" + std::to_string(server_->port()));
         ResourceLoader::Instance().Reset();
         ResourceLoader::Instance().SetDownloadFactory(nullptr);
@@ -98,8 +98,7 @@ protected:
         TextTable::ResetForTests();
         framework::BundleIndex::ResetForTests();
         framework::MessageHub::Clear();
-        framework::GameHooks().session = nullptr;
-        framework::GameHooks().showMessageBox = nullptr;
+        engine::Service<framework::ISessionValues>::Uninstall(&session_);
         AssetPaths::UseRemote = false;
         engine::Application::SetPersistentDataPath("");
         LoadRequest::Timeout = 300;

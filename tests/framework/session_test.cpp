@@ -64,7 +64,6 @@ protected:
     void SetUp() override {
         MessageHub::Clear();
         ConnectionRegistry::ResetForTests();
-        GameHooks().session = &values;
         DeviceInfo::SetIPv4(true);
         SceneContext::MainScene = nullptr;
         SceneContext::ServerTime = 0;
@@ -90,6 +89,7 @@ protected:
     fwtest::FakeSockets sockets;
     fwtest::RecordingServices services;
     fwtest::MapSessionValues values;
+    engine::ScopedService<ISessionValues> valuesSlot{&values};
     std::shared_ptr<NetworkSession> session;
     std::shared_ptr<Signals> signals = std::make_shared<Signals>();
 };
@@ -184,15 +184,15 @@ TEST_F(SessionTest, ClockMessagesNeedAReadyMainScene) {
     EXPECT_EQ(SceneContext::ServerTime, 0);
 
     scene.ready = true;
-    services.mapId = 1001;
+    services.SetMapId(1001);
     Receive(440, 1700000000, Clock(250));
     EXPECT_EQ(SceneContext::ServerTime, 1700000000);
     EXPECT_EQ(SceneContext::ServerTimeAtSync, 1700000000);
     EXPECT_EQ(scene.clock.referenceMs, 250);
-    EXPECT_EQ(services.Count("refreshModule65"), 0u);
-    services.mapId = 30001;
+    EXPECT_EQ(services.Count("serverTimeSet:1001"), 1u);
+    services.SetMapId(30001);
     Receive(440, 1700000001, Clock(0));
-    EXPECT_EQ(services.Count("refreshModule65"), 1u);
+    EXPECT_EQ(services.Count("serverTimeSet:30001"), 1u);
 }
 
 TEST_F(SessionTest, ANegativeClockCodeDisconnectsAndOffersTheWayBack) {
@@ -213,13 +213,14 @@ TEST_F(SessionTest, ANegativeClockCodeDisconnectsAndOffersTheWayBack) {
 }
 
 TEST_F(SessionTest, ServerTimeHookNeedsTheOwnCharacter) {
-    services.mapId = std::nullopt;
+    services.SetMapId(std::nullopt);
     EXPECT_THROW(ServerTimeHooks::AfterSync(), std::logic_error);
-    services.mapId = 30000;
+    EXPECT_TRUE(services.calls.empty());
+    services.SetMapId(30000);
     ServerTimeHooks::AfterSync();
-    services.mapId = 30001;
+    services.SetMapId(30001);
     ServerTimeHooks::AfterSync();
-    EXPECT_EQ(services.Count("refreshModule65"), 1u);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"serverTimeSet:30000", "serverTimeSet:30001"}));
 }
 
 TEST_F(SessionTest, ClockDriftMovesTheReferencesOnlyThreeTimes) {

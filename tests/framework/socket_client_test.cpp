@@ -456,12 +456,8 @@ TEST_F(SocketClientTest, PacketLogWithholdsTheLoginRequest) {
 }
 
 TEST_F(SocketClientTest, TheFailurePathEmptiesTheFrameworksChannelsAndTheWayBackTheRegistry) {
-    // The framework's own channels and ticker, not the recording hooks.
-    auto& h = GameHooks();
-    h.clearEventChannel = nullptr;
-    h.clearTimerChannel = nullptr;
-    h.clearAllChannels = nullptr;
-    h.resetSecondTicker = nullptr;
+    // The framework's own channels and ticker, not the recording ones.
+    services.realChannels = true;
     struct Target : std::enable_shared_from_this<Target> {
         void Tick() {}
     };

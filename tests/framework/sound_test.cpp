@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "framework/RegisterTypes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -55,16 +58,29 @@ const char* kSoundTable = R"({
   "map_sounds": {"7": [{"name": "fx_spot", "kind": 2, "x": 10, "y": 20, "distance": 300}, 5]}
 })";
 
+// The layers above as the sound service sees them; an empty function gives
+// the service's fallback answer.
+struct SoundContext : framework::IGameSettings, framework::IScreenCover, framework::ISceneObjects {
+    std::function<bool()> hasGameSettings, musicSwitch, effectsSwitch, coverShown;
+    std::function<engine::GameObject*()> clipCameraObject;
+    bool HasGameSettings() const override { return hasGameSettings && hasGameSettings(); }
+    bool MusicOn() const override { return !musicSwitch || musicSwitch(); }
+    bool EffectsOn() const override { return !effectsSwitch || effectsSwitch(); }
+    bool CoverShown() const override { return coverShown && coverShown(); }
+    engine::GameObject* ClipCameraObject() override { return clipCameraObject ? clipCameraObject() : nullptr; }
+};
+
 class Sound : public ::testing::Test {
 protected:
     void SetUp() override {
+        framework::RegisterTypes();
         engine::test::Reset();
         ResourceLoader::Instance().Reset();
         ConfigTables::Instance().Reset();
         framework::EventChannels::ClearAll();
         SoundFacade::Reset();
         SoundSettings::Reset();
-        SoundSettings::Hooks() = {};
+        context = SoundContext{};
         framework::SceneMath::Initialise();
         framework::DataManager::Instance().LocalPlayer = nullptr;
         ConfigTables::Instance().SetTableForTests("sound", Json::Deserialize(kSoundTable));
@@ -76,7 +92,7 @@ protected:
     void TearDown() override {
         SoundFacade::Reset();
         SoundSettings::Reset();
-        SoundSettings::Hooks() = {};
+        context = SoundContext{};
         framework::EventChannels::ClearAll();
         ResourceLoader::Instance().Reset();
         ConfigTables::Instance().Reset();
@@ -114,6 +130,10 @@ protected:
     FakeDownloads downloads;
     engine::Handle<engine::GameObject> camera_;
     engine::Handle<engine::AudioListener> listener_;
+    SoundContext context;
+    engine::ScopedService<framework::IGameSettings> settingsSlot{&context};
+    engine::ScopedService<framework::IScreenCover> coverSlot{&context};
+    engine::ScopedService<framework::ISceneObjects> objectsSlot{&context};
 };
 
 // ---------------------------------------------------------------- channel
@@ -211,7 +231,7 @@ TEST_F(Sound, AReleasedChannelIgnoresFades) {
 
 TEST_F(Sound, MusicFadesUpOnlyWithTheMusicSwitchOn) {
     bool musicOn = false;
-    SoundSettings::Hooks().musicSwitch = [&] { return musicOn; };
+    context.musicSwitch = [&] { return musicOn; };
     SoundChannel* c = Started(SoundFacade::kMusicKey, 1, true);
     c->SetVolume(0.2f);
     c->SetMute(true);
@@ -245,8 +265,8 @@ TEST_F(Sound, WhatIsNotConfiguredIsNotPlayed) {
     for (const char* name : {"nothing", "off", "flat"}) SoundFacade::Play(name, false);
     EXPECT_TRUE(downloads.started.empty());
     bool effects = false;
-    SoundSettings::Hooks().hasGameSettings = [] { return true; };
-    SoundSettings::Hooks().effectsSwitch = [&] { return effects; };
+    context.hasGameSettings = [] { return true; };
+    context.effectsSwitch = [&] { return effects; };
     SoundFacade::Play("click", false);
     EXPECT_TRUE(downloads.started.empty());
     SoundSettings::Quiet();
@@ -349,9 +369,9 @@ TEST_F(Sound, NoMainCameraNoChannel) {
 TEST_F(Sound, ClipPlaysWaitForTheMusicSwitchOnceTheCharacterExists) {
     auto clipCamera = engine::GameObject::Create("clipcam");
     clipCamera->AddComponent<engine::Camera>();
-    SoundSettings::Hooks().clipCameraObject = [&] { return clipCamera.get(); };
-    SoundSettings::Hooks().hasGameSettings = [] { return true; };
-    SoundSettings::Hooks().musicSwitch = [] { return false; };
+    context.clipCameraObject = [&] { return clipCamera.get(); };
+    context.hasGameSettings = [] { return true; };
+    context.musicSwitch = [] { return false; };
     SoundFacade::PlayClip("fx_clip", 4);
     EXPECT_TRUE(downloads.Started(Path("fx_clip")));  // before the own character: played
     Deliver("fx_clip");
@@ -392,7 +412,7 @@ TEST_F(Sound, KindsDuckTheKindsBelowThem) {
     EXPECT_FLOAT_EQ(ambient->GetVolume(), 0.5f);
     EXPECT_FLOAT_EQ(click->GetVolume(), 0.5f);
     // Under the screen cover a kind 3 sound starts at half the effects level.
-    SoundSettings::Hooks().coverShown = [] { return true; };
+    context.coverShown = [] { return true; };
     SoundFacade::Play("click", false);
     Deliver("ui_click");
     EXPECT_FLOAT_EQ(Channel(Path("ui_click"))->GetVolume(), 0.5f);
@@ -451,10 +471,10 @@ class Settings : public Sound {
 protected:
     void SetUp() override {
         Sound::SetUp();
-        SoundSettings::Hooks().hasGameSettings = [] { return true; };
-        SoundSettings::Hooks().musicSwitch = [this] { return music; };
-        SoundSettings::Hooks().effectsSwitch = [this] { return effects; };
-        SoundSettings::Hooks().coverShown = [this] { return cover; };
+        context.hasGameSettings = [] { return true; };
+        context.musicSwitch = [this] { return music; };
+        context.effectsSwitch = [this] { return effects; };
+        context.coverShown = [this] { return cover; };
         framework::SceneMath::MapIdText = "1001";
     }
     bool music = true, effects = true, cover = false;

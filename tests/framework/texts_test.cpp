@@ -132,13 +132,17 @@ namespace {
 class DeviceInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameHooks().session = &values;
+        BridgeValues::NetworkKind.reset();
         values.SetText(DeviceInfo::kNetworkStateField, std::string(DeviceInfo::kDefaultNetworkState));
         DeviceInfo::SetIPv4(true);
     }
-    void TearDown() override { DeviceInfo::SetIPv4(true); }
-    fwtest::RecordingServices services;  // resets the hooks, so it comes first
+    void TearDown() override {
+        DeviceInfo::SetIPv4(true);
+        BridgeValues::NetworkKind.reset();
+    }
+    fwtest::RecordingServices services;
     fwtest::MapSessionValues values;
+    engine::ScopedService<ISessionValues> valuesSlot{&values};
 };
 }  // namespace
 
@@ -160,7 +164,7 @@ TEST_F(DeviceInfoTest, ReportsSetTheValuesAndTheIPKind) {
     EXPECT_EQ(DeviceInfo::FreeMemoryMB(), 150);
     EXPECT_GT(DeviceInfo::SystemMemoryMB(), 0);
     EXPECT_FALSE(DeviceInfo::IsIPv4());
-    EXPECT_EQ(GameHooks().bridgeNetworkKind, "ipv6");
+    EXPECT_EQ(BridgeValues::NetworkKind, "ipv6");
     ASSERT_EQ(services.calls.size(), 1u);
     EXPECT_EQ(
         services.calls[0],
@@ -210,8 +214,6 @@ public:
 class AssetPathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameHooks().session = &values;
-        GameHooks().resourceLists = &lists;
         engine::Application::SetDataPath("/app/Game.app/Data");
         engine::Application::SetPersistentDataPath("/docs");
         engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
@@ -227,6 +229,8 @@ protected:
     fwtest::RecordingServices services;
     fwtest::MapSessionValues values;
     Lists lists;
+    engine::ScopedService<ISessionValues> valuesSlot{&values};
+    engine::ScopedService<IResourceLists> listsSlot{&lists};
 };
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Transform.h"
+#include "tween/RegisterTypes.h"
 #include "tween/TweenEngine.h"
 
 namespace tweentest {
@@ -75,6 +76,7 @@ inline int CountOf(const std::string& message) {
 class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        tween::RegisterTypes();
         engine::test::Reset(1.0 / 30.0, 1);
         TweenEngine::Registry.clear();
         Log().clear();

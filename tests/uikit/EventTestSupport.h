@@ -14,7 +14,7 @@
 #include "engine/input/InputEvents.h"
 #include "engine/render/Camera.h"
 #include "uikit/input/UICamera.h"
-#include "uikit/input/UIInputLinks.h"
+#include "uikit/input/UIInputServices.h"
 #include "uikit/panel/UITextureQuad.h"
 
 namespace kittest {
@@ -86,7 +86,7 @@ protected:
     void SetUp() override {
         KitTest::SetUp();
         uikit::UICamera::ResetStatics();
-        uikit::InstallInputLinks();
+        uikit::InstallInputServices();
         engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
         Notes().clear();
         material = engine::Material::Create(engine::Shader::Find("UI/Colored"));
@@ -102,7 +102,7 @@ protected:
     void Fresh(double delta = 1.0 / 30.0) {
         engine::test::Reset(delta);
         uikit::UICamera::ResetStatics();
-        uikit::InstallInputLinks();
+        uikit::InstallInputServices();
         Notes().clear();
         material = engine::Material::Create(engine::Shader::Find("UI/Colored"));
     }

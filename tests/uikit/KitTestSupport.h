@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,12 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
+#include "uikit/RegisterTypes.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIDebugOverlay.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UIElement.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -38,21 +40,58 @@ using engine::Handle;
 class KitTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        uikit::RegisterTypes();
         engine::test::Reset();
         engine::Screen::SetResolution(ScreenWidth(), ScreenHeight(), false);
         engine::Display::SetRasterEnabled(false);
         uikit::UITools::ResetSoundState();
-        uikit::Links() = uikit::UIKitLinks{};
     }
     void TearDown() override {
         engine::test::Shutdown();
         uikit::UIDebugOverlay::Reset();
-        uikit::Links() = uikit::UIKitLinks{};
         engine::Screen::SetResolution(1136, 640, true);
         engine::Display::SetRasterEnabled(true);
     }
     virtual int ScreenWidth() const { return 1136; }
     virtual int ScreenHeight() const { return 640; }
+};
+
+// Stand-ins for the kit's upper layers; a test installs the one it needs
+// with engine::ScopedService. An empty function answers as nothing would.
+struct FakeEventCameras : uikit::IUIEventCameras {
+    std::function<std::vector<engine::Camera*>()> cameras;
+    std::function<void(engine::GameObject&)> addEventCamera;
+    std::function<engine::GameObject*()> hoveredObject;
+    std::vector<engine::Camera*> Cameras() override { return cameras ? cameras() : std::vector<engine::Camera*>{}; }
+    void AddEventCamera(engine::GameObject& o) override {
+        if (addEventCamera) addEventCamera(o);
+    }
+    engine::GameObject* HoveredObject() override { return hoveredObject ? hoveredObject() : nullptr; }
+};
+
+struct FakeText : uikit::IUIText {
+    std::function<void(uikit::UIElement&, const std::string&)> setLabelText;
+    std::function<engine::Vector2(uikit::UIElement&)> labelPrintedSize;
+    void RefreshFontsAndLabels(uikit::UISpriteAtlas&) override {}
+    void SetLabelText(uikit::UIElement& label, const std::string& text) override {
+        if (setLabelText) setLabelText(label, text);
+    }
+    engine::Vector2 LabelPrintedSize(uikit::UIElement& label) override {
+        return labelPrintedSize ? labelPrintedSize(label) : engine::Vector2(0, 0);
+    }
+    engine::Color ParseColor(const std::string&, int) override { return engine::Color::white; }
+    std::string StripSymbols(const std::string& text) override { return text; }
+};
+
+// Records what the interaction layer is told.
+struct FakeInteraction : uikit::IUIInteraction {
+    std::vector<std::string> calls;
+    void ScrollAreaPanelMoved(engine::GameObject& o) override { calls.push_back("moved:" + o.name()); }
+    void ScrollAreaClipRegionChanged(engine::GameObject& o) override { calls.push_back("clip:" + o.name()); }
+    void BeginPositionSpring(engine::Transform&, const engine::Vector3& to, float strength) override {
+        calls.push_back("spring:" + to.ToString() + "@" + std::to_string(int(strength)));
+    }
+    void StopPositionSpring(engine::Transform&) override { calls.push_back("stop"); }
 };
 
 // One sprite of a generated atlas: its rectangle (pixels from the top-left

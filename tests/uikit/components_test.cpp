@@ -313,8 +313,10 @@ TEST_F(Components, TooltipFadesScalesAndSizesItsBackground) {
     box->text = label;
     box->background = bg;
     std::string shown;
-    uikit::Links().setLabelText = [&](uikit::UIElement&, const std::string& t) { shown = t; };
-    uikit::Links().labelPrintedSize = [](uikit::UIElement&) { return Vector2(100, 20); };
+    kittest::FakeText text;
+    text.setLabelText = [&](uikit::UIElement&, const std::string& t) { shown = t; };
+    text.labelPrintedSize = [](uikit::UIElement&) { return Vector2(100, 20); };
+    engine::ScopedService<uikit::IUIText> textSlot(&text);
     engine::test::Step(2);
     EXPECT_EQ(uikit::UITooltipBox::current(), box.get());
 

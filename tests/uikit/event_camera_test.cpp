@@ -8,8 +8,9 @@
 
 #include "EventTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIRealClock.h"
 
 using namespace kittest;
@@ -666,24 +667,27 @@ TEST_F(EventTest, NotificationsFromHandlersAreDroppedUnlessDirect) {
     EXPECT_EQ(Join(TakeNotes()), "");
 }
 
-// --- the links into the layer below ---------------------------------------------------------------------
+// --- the services offered to the layer below ---------------------------------------------------------------------
 
-TEST_F(EventTest, TheKitsLinksReachTheEventCamera) {
+TEST_F(EventTest, TheKitsServicesReachTheEventCamera) {
     int resized = 0;
-    uikit::Links().screenResized.Add([&] { ++resized; });
+    engine::Callback<void()> count([&] { ++resized; });
+    uikit::ScreenResized().Add(count);
     auto root = Root();
     auto b = Button(root->gameObject(), "B", 0, 0);
     engine::test::Step();
     ASSERT_NE(camera, nullptr);  // UITools::CreateUI put one on its camera
-    EXPECT_EQ(uikit::Links().eventCameras(), std::vector<engine::Camera*>{camera->GetCachedCamera()});
+    EXPECT_EQ(engine::Service<uikit::IUIEventCameras>::Get()->Cameras(),
+              std::vector<engine::Camera*>{camera->GetCachedCamera()});
     Finger(T::TouchDown, 0, At(b.get()));
     engine::test::Step();
-    EXPECT_EQ(uikit::Links().hoveredObject(), b.get());
+    EXPECT_EQ(engine::Service<uikit::IUIEventCameras>::Get()->HoveredObject(), b.get());
     engine::Screen::SetResolution(800, 600, false);
     engine::test::Step();
     EXPECT_EQ(resized, 1);
-    uikit::InstallInputLinks();  // again: still one forwarder
+    uikit::InstallInputServices();  // again: still one forwarder
     engine::Screen::SetResolution(1136, 640, false);
     engine::test::Step();
     EXPECT_EQ(resized, 2);
+    uikit::ScreenResized().Remove(count);
 }

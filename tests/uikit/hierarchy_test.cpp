@@ -71,7 +71,9 @@ TEST_F(Hierarchy, TheCameraForALayer) {
     EXPECT_EQ(UITools::FindCameraForLayer(6), nullptr);
     auto event = GameObject::Create("event")->AddComponent<engine::Camera>();
     event->SetCullingMask(1 << 3);
-    uikit::Links().eventCameras = [&] { return std::vector<engine::Camera*>{event.get()}; };
+    kittest::FakeEventCameras events;
+    events.cameras = [&] { return std::vector<engine::Camera*>{event.get()}; };
+    engine::ScopedService<uikit::IUIEventCameras> eventsSlot(&events);
     EXPECT_EQ(UITools::FindCameraForLayer(3), event.get()) << "event cameras first";
     EXPECT_EQ(UITools::FindCameraForLayer(4), mainCam.get());
     main->SetActive(false);

@@ -354,6 +354,32 @@ TEST_F(Panels, ConstrainingIntoTheClipWindow) {
     EXPECT_EQ(child->transform()->localPosition(), Vector3(45, 0, 0));
 }
 
+TEST_F(Panels, ConstrainingThroughTheInteractionLayersSpring) {
+    auto root = MakeRoot();
+    root->gameObject()->SetName("root");
+    root->SetClipping(PanelClipping::CullOutside);
+    auto child = UITools::CreateWidget<uikit::UIElement>(root->gameObject());
+    child->SetDimensions(10, 10);
+    // Without the interaction layer even a gradual request moves at once.
+    child->transform()->SetLocalPosition(Vector3(60, 0, 0));
+    root->SetBaseClipRegion(Vector4(0, 0, 100, 100));
+    EXPECT_TRUE(root->ConstrainTargetToBounds(child->transform(), false));
+    EXPECT_EQ(child->transform()->localPosition(), Vector3(45, 0, 0));
+
+    kittest::FakeInteraction interaction;
+    engine::ScopedService<uikit::IUIInteraction> slot(&interaction);
+    child->transform()->SetLocalPosition(Vector3(60, 0, 0));
+    EXPECT_TRUE(root->ConstrainTargetToBounds(child->transform(), false));
+    EXPECT_EQ(child->transform()->localPosition(), Vector3(60, 0, 0)) << "the spring moves it";
+    EXPECT_TRUE(root->ConstrainTargetToBounds(child->transform(), true));
+    EXPECT_EQ(child->transform()->localPosition(), Vector3(45, 0, 0));
+    root->SetBaseClipRegion(Vector4(0, 0, 90, 90));
+    ASSERT_EQ(interaction.calls.size(), 3u);
+    EXPECT_EQ(interaction.calls[0], "spring:" + Vector3(45, 0, 0).ToString() + "@13");
+    EXPECT_EQ(interaction.calls[1], "stop");
+    EXPECT_EQ(interaction.calls[2], "clip:root");
+}
+
 TEST_F(Panels, SidesOfAnUnclippedPanel) {
     auto root = MakeRoot();
     auto p = SubPanel(root.get(), 1);

@@ -128,7 +128,7 @@ TEST_F(Screens, AnchorsOnPanelsAndTheVirtualScreen) {
     // On a 4:3 screen the virtual screen is 960 units wide.
     Screen::SetResolution(1024, 768, false);
     engine::test::Step(1);  // the root rescales
-    uikit::Links().screenResized.Invoke();
+    uikit::ScreenResized().Invoke();
     EXPECT_EQ(topRight->rect, engine::Rect(-480, -360, 960, 720));
     EXPECT_TRUE(Near(local(*topRight), Vector3(470, 350, 0))) << local(*topRight).ToString();
 }

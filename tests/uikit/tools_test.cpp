@@ -82,7 +82,9 @@ TEST_F(Tools, CreateUIInAnEmptySceneAndBesideAnotherCamera) {
     // An event camera of the next layer is put on the new camera when there is one.
     engine::test::Reset();
     int added = 0;
-    uikit::Links().addEventCamera = [&](GameObject&) { ++added; };
+    kittest::FakeEventCameras events;
+    events.addEventCamera = [&](GameObject&) { ++added; };
+    engine::ScopedService<uikit::IUIEventCameras> eventsSlot(&events);
     UITools::CreateUI(false);
     EXPECT_EQ(added, 1);
 }
@@ -149,7 +151,8 @@ TEST_F(Tools, DebugOverlayKeepsTheLast21Lines) {
     EXPECT_EQ(UIDebugOverlay::lines().front(), "line 4");
     EXPECT_EQ(UIDebugOverlay::lines().back(), "line 24");
     ASSERT_NE(UIDebugOverlay::instance(), nullptr);
-    uikit::Links().hoveredObject = [] { return static_cast<GameObject*>(nullptr); };
+    kittest::FakeEventCameras events;  // nothing hovered
+    engine::ScopedService<uikit::IUIEventCameras> eventsSlot(&events);
     UIDebugOverlay::SetDebugRaycast(true);
     engine::test::Step(1);
     size_t labels = 0;

@@ -331,12 +331,12 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     };
     auto sessionData = [&]() {
         net::Msg0005 record;
-        record.field2 = 10001;
-        record.field3 = "测试角色";
-        record.field4 = 30;
-        record.field9 = 20010;
-        record.field10 = 1200;
-        record.field11 = 860;
+        record.entityId = 10001;
+        record.name = "测试角色";
+        record.level = 30;
+        record.mapId = 20010;
+        record.mapX = 1200;
+        record.mapY = 860;
         write(Frame(kSessionDataId, 0, registry.Serialize(record)));
     };
     auto clock = [&](std::optional<int32_t> code, int32_t ms) {

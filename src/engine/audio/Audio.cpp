@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/Transform.h"
@@ -46,9 +45,6 @@ template <class T>
 void Remove(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
-
-const ClassRegistrar kAudioSource = Class<AudioSource>("AudioSource").Base<MonoBehaviour>();
-const ClassRegistrar kAudioListener = Class<AudioListener>("AudioListener").Base<MonoBehaviour>();
 
 uint32_t U32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;

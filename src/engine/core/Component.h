@@ -130,9 +130,9 @@ private:
 //
 // Calls by name (SendMessage, Invoke, StartCoroutine by name) reach the
 // methods registered in the reflection table (Reflection.h); register the
-// class in its .cpp:
+// class in its area's RegisterTypes():
 //
-//     const engine::ClassRegistrar kSpinner = engine::Class<Spinner>("Spinner")
+//     engine::Class<Spinner>("Spinner")
 //         .Base<engine::MonoBehaviour>()
 //         .Method("OnHit", &Spinner::OnHit)   // void OnHit() or void OnHit(T)
 //         .Method("Spin", &Spinner::Spin)     // IEnumerator Spin(): a coroutine

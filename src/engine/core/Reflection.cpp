@@ -249,15 +249,4 @@ void ThrowMissingArgument(const std::string& method) {
 
 }  // namespace detail
 
-// --- the engine's own classes ---------------------------------------------
-
-namespace {
-const ClassRegistrar kObject = Class<Object>("Object");
-const ClassRegistrar kComponent = Class<Component>("Component").Base<Object>();
-const ClassRegistrar kBehaviour = Class<Behaviour>("Behaviour").Base<Component>();
-const ClassRegistrar kMonoBehaviour = Class<MonoBehaviour>("MonoBehaviour").Base<Behaviour>();
-const ClassRegistrar kTransform = Class<Transform>("Transform").Base<Component>().NoFactory();
-const ClassRegistrar kGameObject = Class<GameObject>("GameObject").Base<Object>();
-}  // namespace
-
 }  // namespace engine

@@ -1,15 +1,15 @@
 // The reflection table: what may be created, called, read and written by
-// name. Each class registers itself once, in its .cpp, with a static
-// registrar:
+// name. Each area registers its classes in one function, RegisterTypes()
+// (engine/core/RegisterTypes.h, tween/RegisterTypes.h, ...), which the
+// program calls at start and the tests' fixtures call before they need a
+// class by name; it registers once however often it is called:
 //
-//     namespace {
-//     const engine::ClassRegistrar kRegistrar = engine::Class<Spinner>("Spinner")
+//     engine::Class<Spinner>("Spinner")
 //         .Base<engine::MonoBehaviour>()
 //         .Method("OnHit", &Spinner::OnHit)      // zero or one parameter
 //         .Method("Spin", &Spinner::Spin)        // returning IEnumerator: a coroutine
 //         .Field("speed", &Spinner::speed)
 //         .Property("turns", &Spinner::turns, &Spinner::SetTurns);
-//     }
 //
 // Base<B>() names the nearest registered base class; look-ups walk up the
 // chain, so a subclass finds its bases' methods and fields, and objects made
@@ -19,8 +19,9 @@
 // Arguments and field values travel as engine::Value and are never
 // converted: a method taking an int needs an int32_t in the Value (a
 // parameter of type Value takes anything). A mismatch throws BadValueCast.
-// Keep static registrars in .cpp files that the program links in anyway (a
-// static library drops object files nobody references).
+// No registration lives in a static object of a library: the linker drops
+// object files nobody references, and their registrars with them. (Test
+// programs, whose files are all linked, may keep a ClassRegistrar.)
 #pragma once
 
 #include <functional>

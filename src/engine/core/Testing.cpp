@@ -1,11 +1,13 @@
 #include "engine/core/Testing.h"
 
+#include "engine/core/RegisterTypes.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 namespace engine::test {
 
 FixedStepDriver& Reset(double delta, uint32_t seed) {
+    RegisterTypes();
     Engine::Reset();
     Input::Reset();
     return Engine::UseDeterministic(delta, seed);

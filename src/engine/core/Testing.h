@@ -20,8 +20,9 @@
 
 namespace engine::test {
 
-// Destroys everything (Engine::Reset), lets go of all input (Input::Reset)
-// and installs the deterministic driver.
+// Registers the engine's classes (RegisterTypes.h), destroys everything
+// (Engine::Reset), lets go of all input (Input::Reset) and installs the
+// deterministic driver.
 FixedStepDriver& Reset(double delta = 1.0 / 30.0, uint32_t seed = 1);
 // Destroys everything and goes back to the real clock, the system's wall
 // clock and time zone (for the end of a test, so later tests see the system).

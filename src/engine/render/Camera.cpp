@@ -5,7 +5,6 @@
 
 #include "engine/core/CloneContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
@@ -27,8 +26,6 @@ Camera*& Current() {
 }
 
 bool Usable(const Camera* c) { return c && !c->IsDestroyed() && c->gameObject() && c->isActiveAndEnabled(); }
-
-const ClassRegistrar kCamera = Class<Camera>("Camera").Base<Behaviour>();
 
 }  // namespace
 

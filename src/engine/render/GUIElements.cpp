@@ -1,17 +1,11 @@
 #include "engine/render/GUIElements.h"
 
 #include "engine/core/CloneContext.h"
-#include "engine/core/Reflection.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
-
-namespace {
-const ClassRegistrar kGUITexture = Class<GUITexture>("GUITexture").Base<Behaviour>();
-const ClassRegistrar kGUIText = Class<GUIText>("GUIText").Base<Behaviour>();
-}  // namespace
 
 Handle<Texture> GUITexture::texture() const { return Handle<Texture>(texture_.get()); }
 

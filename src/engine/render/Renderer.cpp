@@ -43,11 +43,6 @@ Bounds WorldBounds(const Bounds& local, const Matrix4x4& m) {
 
 const uint16_t kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
 
-const ClassRegistrar kRenderer = Class<Renderer>("Renderer").Base<Behaviour>();
-const ClassRegistrar kMeshFilter = Class<MeshFilter>("MeshFilter").Base<Component>();
-const ClassRegistrar kMeshRenderer = Class<MeshRenderer>("MeshRenderer").Base<Renderer>();
-const ClassRegistrar kSpriteRenderer = Class<SpriteRenderer>("SpriteRenderer").Base<Renderer>();
-
 }  // namespace
 
 // --- Renderer ------------------------------------------------------------------

@@ -5,7 +5,6 @@
 
 #include "engine/core/CloneContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -31,12 +30,6 @@ bool Usable(const C* c, int layerMask) {
     int layer = c->gameObject()->layer();
     return (layerMask & (1 << layer)) != 0;
 }
-
-const ClassRegistrar kCollider = Class<Collider>("Collider").Base<Behaviour>();
-const ClassRegistrar kBoxCollider = Class<BoxCollider>("BoxCollider").Base<Collider>();
-const ClassRegistrar kRigidbody = Class<Rigidbody>("Rigidbody").Base<Component>();
-const ClassRegistrar kCollider2D = Class<Collider2D>("Collider2D").Base<Behaviour>();
-const ClassRegistrar kBoxCollider2D = Class<BoxCollider2D>("BoxCollider2D").Base<Collider2D>();
 
 }  // namespace
 

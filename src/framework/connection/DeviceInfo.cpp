@@ -71,7 +71,7 @@ void DeviceInfo::ApplyDeviceReport(std::string_view report) {
     SetFreeMemoryMB(freeMb);
     SetSystemMemoryMB(SystemMemorySizeMB());
     if (parts.size() >= 5) {
-        GameHooks().bridgeNetworkKind = parts[4];
+        BridgeValues::NetworkKind = parts[4];
         SetIPv4(parts[4] != kIPv6Word);
     }
     if (auto address = StatisticsAddress()) services::FireAndForget(*address);
@@ -88,7 +88,7 @@ std::optional<std::string> DeviceInfo::StatisticsAddress() {
     url += EscapeQueryValue(services::SessionText(25).value_or(""));
     url += "&package=";
     url += std::to_string(services::SessionInt(26));
-    const auto& kind = GameHooks().bridgeNetworkKind;
+    const auto& kind = BridgeValues::NetworkKind;
     if (kind && !kind->empty()) {
         url += "&nettype=";
         url += EscapeQueryValue(*kind);

@@ -11,6 +11,12 @@
 
 namespace framework {
 
+// The native bridge's values that the device report hands to the game.
+struct BridgeValues {
+    // The report's network kind word (its fifth part); none until one came.
+    static inline std::optional<std::string> NetworkKind;
+};
+
 class DeviceInfo {
 public:
     // Session value fields that hold the device values.

@@ -5,11 +5,11 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/io/Socket.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0002.h"
@@ -203,10 +203,9 @@ void CheckServerClock(IMainScene& scene, int32_t seconds, int32_t milliseconds, 
 }
 
 void ServerTimeHooks::AfterSync() {
-    std::optional<int32_t> mapId = services::LocalPlayerMapId();
-    if (!mapId) throw std::logic_error("server time set without the own character's data");
-    if (*mapId != kModule65MapId) return;
-    if (auto& refresh = GameHooks().refreshModule65Entities) refresh();
+    const auto& player = DataManager::Instance().LocalPlayer;
+    if (!player) throw std::logic_error("server time set without the own character's data");
+    services::AfterServerTimeSet(player->MapId);
 }
 
 void StartupClock::SendClockRequest(IConnectionFactory& session) {
@@ -232,11 +231,6 @@ void StartupDriver::Update() {
     if (!factory) return;
     auto connection = factory->GetConnection();
     if (connection && connection->IsConnected()) connection->Update();
-}
-
-namespace {
-const engine::ClassRegistrar kStartupDriverClass =
-    engine::Class<StartupDriver>("StartupDriver").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace framework

@@ -109,9 +109,9 @@ void CheckServerClock(IMainScene& scene, int32_t seconds, int32_t milliseconds, 
 
 class ServerTimeHooks {
 public:
-    static constexpr int32_t kModule65MapId = 30001;
-    // After the server time was set from a reply: on map 30001 the Module65
-    // entities refresh. The own character must exist (std::logic_error).
+    // After the server time was set from a reply: the server-time listener
+    // (IServerTimeListener) hears the own character's map. The own
+    // character must exist (std::logic_error).
     static void AfterSync();
 };
 

@@ -350,7 +350,7 @@ void SocketClient::HandleResultCode(const NetPacket& packet) {
 void SocketClient::OnError(const std::string& message) {
     if (name_ == kChatConnectionName) {
         Close();
-        if (auto& lost = GameHooks().chatConnectionLost) lost();
+        services::ChatConnectionLost();
         return;
     }
     MessageBoxRequest box;

@@ -1,6 +1,8 @@
 #include "framework/data/DataManager.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "framework/connection/MessageHub.h"
@@ -20,12 +22,12 @@ DataManager& DataManager::Instance() {
     return manager;
 }
 
-OwnCharacterHooks& DataManager::Hooks() {
-    static OwnCharacterHooks hooks;
-    return hooks;
-}
-
 namespace {
+
+std::vector<std::pair<std::string, OwnCharacterReader>>& Readers() {
+    static std::vector<std::pair<std::string, OwnCharacterReader>> readers;
+    return readers;
+}
 
 std::string PercentEncoded(const std::string& text) {
     static const char kHex[] = "0123456789ABCDEF";
@@ -45,26 +47,44 @@ std::string PercentEncoded(const std::string& text) {
 
 }  // namespace
 
+void DataManager::AddOwnCharacterReader(const std::string& module, OwnCharacterReader reader) {
+    for (auto& [name, read] : Readers()) {
+        if (name == module) {
+            read = std::move(reader);
+            return;
+        }
+    }
+    Readers().emplace_back(module, std::move(reader));
+}
+
+void DataManager::RemoveOwnCharacterReader(const std::string& module) {
+    auto& readers = Readers();
+    readers.erase(std::remove_if(readers.begin(), readers.end(), [&](const auto& r) { return r.first == module; }),
+                  readers.end());
+}
+
+void DataManager::ReadModuleParts(const net::Msg0005& record, LocalPlayerData& own) {
+    for (const auto& [module, read] : Readers()) read(record, own);
+}
+
 void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
     std::unique_ptr<net::Msg0005> m = MessageHub::Deserialize<net::Msg0005>(payload);
     if (!m) return;
     auto d = std::make_shared<LocalPlayerData>();
-    auto& hooks = Hooks();
-
     d->KindText = kOwnKindText;
     d->Kind = EntityKind::Kind262;
-    d->Field1 = m->field1;
-    d->EntityId = m->field2;
-    d->ExtraText = m->field3;
-    d->Level = m->field4;
-    d->Field5 = m->field5;
-    d->Field6 = m->field6;
-    d->ModelName = std::string(kModelNamePrefix) + std::to_string(m->field6);
-    d->MapId = m->field9;
-    d->Field44 = m->field44;
+    d->Field1 = m->endpointId;
+    d->EntityId = m->entityId;
+    d->ExtraText = m->name;
+    d->Level = m->level;
+    d->Field5 = m->characterVariant;
+    d->Field6 = m->modelNumber;
+    d->ModelName = std::string(kModelNamePrefix) + std::to_string(m->modelNumber);
+    d->MapId = m->mapId;
+    d->Field44 = m->serverValue;
     d->Field43 = m->field43;
-    d->MapX = m->field10;
-    d->MapY = m->field11;
+    d->MapX = m->mapX;
+    d->MapY = m->mapY;
     d->Field12 = m->field12;
     d->Field13 = m->field13;
     d->Field14 = m->field14;
@@ -73,19 +93,17 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
     d->Field17 = m->field17;
     d->Field18 = m->field18;
     d->Field19Fraction = m->field19 / 100.0;
-    d->Field21 = m->field21;
-    d->Module97.Flag = m->field28 > 0;
-    d->Module65.Flag = m->field7 >= 1;
-    d->Module65.Id = m->field7;
-    d->Module65.Text = m->field8;
+    d->Field21 = m->vipValue;
+    // The feature modules fill their own members of the record.
+    ReadModuleParts(*m, *d);
     d->Field31 = m->field31;
     d->Field32 = m->field32;
-    d->Field34 = m->field34;
+    d->Field34 = m->groupId;
     d->Field40 = m->field40;
     d->Field41Step = m->field41 / 10 + 1;
     d->Field42 = m->field42;
-    if (hooks.setFeatureFlag) hooks.setFeatureFlag(m->field39 != 0);
-    if (hooks.setFeatureIndex) hooks.setFeatureIndex(m->field34 - 1);
+    services::SetFeatureFlag(m->featureFlagValue != 0);
+    services::SetFeatureIndex(m->groupId - 1);
     d->Field22 = m->field22;
     d->Field36 = m->field36;
     d->Flag1 = false;
@@ -94,22 +112,21 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
         int32_t value;
         std::map<int32_t, std::shared_ptr<ItemData>>* table;
         int32_t key;
-    } items[] = {{m->field26, &d->ItemsB, 2},
-                 {m->field25, &d->ItemsB, 11},
-                 {m->field24, &d->ItemsA, 2},
-                 {m->field23, &d->ItemsA, 11}};
+    } items[] = {{m->appearanceB2, &d->ItemsB, 2},
+                 {m->appearanceB11, &d->ItemsB, 11},
+                 {m->appearanceA2, &d->ItemsA, 2},
+                 {m->appearanceA11, &d->ItemsA, 11}};
     for (const auto& item : items) {
         if (item.value == 0) continue;
         auto general = std::make_shared<GeneralItemData>();
         general->Fill(std::to_string(item.value));
         (*item.table)[item.key] = general;
     }
-    if (m->field27 != 0) d->Module73Items[22] = Module73Data{m->field27, 1, 1};
-    if (m->field20 >= 1) {
+    if (m->linkedEntryModel >= 1) {
         auto entry = std::make_shared<PlayerEntryData>();
-        entry->ModelName = std::to_string(m->field20);
+        entry->ModelName = std::to_string(m->linkedEntryModel);
         entry->Kind = EntityKind::Kind260;
-        entry->Value = m->field37;
+        entry->Value = m->linkedEntryValue;
         d->LinkedEntry = entry;
     }
     if (m->field29 != 0) d->Field29 = m->field29;
@@ -118,15 +135,14 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
     std::shared_ptr<IConnection> connection = ConnectionRegistry::Get(ConnectionRegistry::DefaultName);
     auto* game = dynamic_cast<IGameConnection*>(connection.get());
     if (!game) throw std::logic_error("the main connection is not a game connection");
-    game->SetValue1(m->field2);
+    game->SetValue1(m->entityId);
 
     LocalPlayer = d;
 
-    const int32_t threshold = hooks.guideLevelThreshold ? hooks.guideLevelThreshold() : 0;
-    const bool open = d->Field21 != 0 && d->Level >= threshold;
-    if (hooks.setFeatureOpen) hooks.setFeatureOpen(kFeatureName, open);
+    const bool open = d->Field21 != 0 && d->Level >= services::GuideLevelThreshold();
+    services::SetFeatureOpen(kFeatureName, open);
 
-    RequestRoleInfo(m->field2);
+    RequestRoleInfo(m->entityId);
 }
 
 void DataManager::RequestRoleInfo(int64_t entityId) {
@@ -154,20 +170,19 @@ void DataManager::OnRoleInfo(LoadParam& result) {
     } catch (const JsonError& e) {
         engine::Debug::LogWarning(std::string("DataManager: the role information does not read: ") + e.what());
     }
-    auto& hooks = Hooks();
     const std::string text = created != 0 ? std::to_string(created) : DateTimeText::Instance().NowEpochSeconds();
-    if (hooks.setRoleCreatedTime) hooks.setRoleCreatedTime(text);
-    if (hooks.reportPlayerInfo) hooks.reportPlayerInfo();
+    services::SetRoleCreatedTime(text);
+    services::ReportPlayerInfo();
 }
 
 void DataManager::OnRoleInfoFailed(LoadRequest&) {}
 
 int32_t DataManager::GetClassEntry() const {
-    const auto& table = Hooks().classTable;
     if (!LocalPlayer) {
         engine::Debug::LogWarning("DataManager: no own character for the route class");
         return 0;
     }
+    const std::array<int32_t, 4> table = services::RouteClassTable();
     const int32_t i = LocalPlayer->Field6;
     if (i < 0 || i >= int32_t(table.size())) {
         engine::Debug::LogWarning("DataManager: route class " + std::to_string(i) + " is not in the table");

@@ -5,6 +5,8 @@
 // record (the session data the network session stored) to OnOwnCharacter,
 // which builds a new LocalPlayerData from it, keeps it, and asks the game's
 // web service for the role's creation time for the player-info report.
+// What the layers above hear of it goes through their services
+// (IFeatureSwitches, ISdkInterface, IRouteLookup in mvc/Services.h).
 #pragma once
 
 #include <array>
@@ -17,27 +19,19 @@
 
 #include "framework/data/EntityData.h"
 
+namespace net {
+class Msg0005;
+}
+
 namespace framework {
+
+// A feature module's part of the own-character record: it fills the
+// module's own members of the new own character (PlayerData::Modules) from
+// the record, before the record is stored.
+using OwnCharacterReader = std::function<void(const net::Msg0005& record, LocalPlayerData& own)>;
 
 class LoadParam;
 class LoadRequest;
-
-// What the record's handling tells the layers above; each is empty until
-// its owner installs it, and then nothing happens.
-struct OwnCharacterHooks {
-    // GuideSession.LevelThreshold (unset: 0).
-    std::function<int32_t()> guideLevelThreshold;
-    // GameGlobals.SetFeatureOpen(name, open).
-    std::function<void(const std::string& name, bool open)> setFeatureOpen;
-    // The class-wide flag and index of two feature modules.
-    std::function<void(bool)> setFeatureFlag;
-    std::function<void(int32_t)> setFeatureIndex;
-    // SDKInterface.RoleCreatedTime and SDKInterface.ReportPlayerInfo.
-    std::function<void(const std::string&)> setRoleCreatedTime;
-    std::function<void()> reportPlayerInfo;
-    // RouteLookup.ClassTable, read at the own character's Field6.
-    std::array<int32_t, 4> classTable{};
-};
 
 class DataManager {
 public:
@@ -54,7 +48,13 @@ public:
     static constexpr const char* kCreatedTimePath = "data.createtime";
 
     static DataManager& Instance();
-    static OwnCharacterHooks& Hooks();
+
+    // Adds a module's reader under the module's name, replacing one of that
+    // name; they run in the order added (the modules' registration order).
+    static void AddOwnCharacterReader(const std::string& module, OwnCharacterReader reader);
+    static void RemoveOwnCharacterReader(const std::string& module);
+    // Runs the readers on a record (OnOwnCharacter does, on the new record).
+    static void ReadModuleParts(const net::Msg0005& record, LocalPlayerData& own);
 
     // Builds a new own character from the record and keeps it. A payload
     // that does not decode (logged by the hub) or a missing main connection
@@ -63,8 +63,9 @@ public:
     void RequestRoleInfo(int64_t entityId);
     void OnRoleInfo(LoadParam& result);
     void OnRoleInfoFailed(LoadRequest& request);
-    // The route class table's entry at the own character's Field6; 0 (with a
-    // log line) when there is no own character or the value lies outside.
+    // The route class table's entry (IRouteLookup) at the own character's
+    // Field6; 0 (with a log line) when there is no own character or the
+    // value lies outside.
     int32_t GetClassEntry() const;
 
     std::shared_ptr<LocalPlayerData> LocalPlayer;

@@ -1,8 +1,8 @@
 // The data records of scene entities as far as the framework fills them:
 // EntityData (every entity), PlayerData (player characters), LocalPlayerData
 // (the own character), PlayerEntryData (the own character's linked entry),
-// and the small records that hang off a player's data. The scene and the
-// feature modules add their own members to these records.
+// and the small records that hang off a player's data. The feature modules
+// keep their own members in a player's ModuleStates, by type.
 //
 // Also the entity kind numbers (group * 256 + number) and the build stamp.
 #pragma once
@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace framework {
@@ -80,22 +82,58 @@ public:
     GeneralItemData& Fill(const std::string& idText);
 };
 
-struct Module73Data {
-    int64_t Id = 0;
-    int32_t CounterA = 0;
-    int32_t CounterB = 0;
-};
+// The state that feature modules keep on a player's record, one object per
+// type, made (default-constructed) on first use, so that a record of any
+// player has each module's state as soon as the module looks. Copying a
+// record copies the states.
+//
+//     player.Modules.Get<SomeModuleState>().Id = 7;
+//     if (const auto* s = player.Modules.Find<SomeModuleState>()) ...
+class ModuleStates {
+public:
+    ModuleStates() = default;
+    ModuleStates(const ModuleStates& other) { CopyFrom(other); }
+    ModuleStates& operator=(const ModuleStates& other) {
+        if (this != &other) {
+            states_.clear();
+            CopyFrom(other);
+        }
+        return *this;
+    }
+    ModuleStates(ModuleStates&&) noexcept = default;
+    ModuleStates& operator=(ModuleStates&&) noexcept = default;
 
-struct Module65State {
-    bool Flag = false;
-    int64_t Id = 0;
-    std::optional<std::string> Text;
-};
+    template <class T>
+    T& Get() {
+        std::unique_ptr<HolderBase>& slot = states_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<Holder<T>>();
+        return static_cast<Holder<T>&>(*slot).value;
+    }
+    // The state of that type, or null while the module has not made it.
+    template <class T>
+    const T* Find() const {
+        auto it = states_.find(std::type_index(typeid(T)));
+        return it == states_.end() ? nullptr : &static_cast<const Holder<T>&>(*it->second).value;
+    }
+    std::size_t Count() const { return states_.size(); }
 
-struct Module75State {};
+private:
+    struct HolderBase {
+        virtual ~HolderBase() = default;
+        virtual std::unique_ptr<HolderBase> Copy() const = 0;
+    };
+    template <class T>
+    struct Holder final : HolderBase {
+        Holder() = default;
+        explicit Holder(const T& v) : value(v) {}
+        std::unique_ptr<HolderBase> Copy() const override { return std::make_unique<Holder<T>>(value); }
+        T value{};
+    };
+    void CopyFrom(const ModuleStates& other) {
+        for (const auto& [type, state] : other.states_) states_[type] = state->Copy();
+    }
 
-struct Module97State {
-    bool Flag = false;
+    std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> states_;
 };
 
 // The own character's values that feature code fills and reads.
@@ -128,10 +166,8 @@ public:
     int32_t Field21 = 0;
     std::map<int32_t, std::shared_ptr<ItemData>> ItemsA;
     std::map<int32_t, std::shared_ptr<ItemData>> ItemsB;
-    std::map<int32_t, Module73Data> Module73Items;
-    Module75State Module75;
-    Module65State Module65;
-    Module97State Module97;
+    // The feature modules' own members (their item tables, states, ...).
+    ModuleStates Modules;
     std::shared_ptr<PlayerEntryData> LinkedEntry;
     int32_t Field29 = 0;
     bool Flag4 = true;

@@ -83,11 +83,30 @@ void AppFacade::InitializeController() {
     Facade::InitializeController();
     RegisterCommand(kStartupNotification, CommandClass::Of<StartupCommand>());
     RegisterCommand(kWindowOpenNotification, CommandClass::Of<OpenWindowCommand>());
-    RegisterCommand(kModule101RequestNotification, CommandClass::Of<Module101RequestCommand>());
+    for (const auto& [name, commandClass] : ModuleCommands()) RegisterCommand(name, commandClass);
     for (auto& entry : CommandEntries()) {
         if (entry.registerAll) entry.registerAll(*this);
     }
 }
+
+namespace {
+std::vector<std::pair<std::string, CommandClass>>& ModuleCommandList() {
+    static std::vector<std::pair<std::string, CommandClass>> commands;
+    return commands;
+}
+}  // namespace
+
+void AppFacade::SetModuleCommand(const std::string& notificationName, CommandClass commandClass) {
+    for (auto& [name, cls] : ModuleCommandList()) {
+        if (name == notificationName) {
+            cls = std::move(commandClass);
+            return;
+        }
+    }
+    ModuleCommandList().emplace_back(notificationName, std::move(commandClass));
+}
+
+const std::vector<std::pair<std::string, CommandClass>>& AppFacade::ModuleCommands() { return ModuleCommandList(); }
 
 std::vector<AppFacade::CommandEntry>& AppFacade::CommandEntries() {
     static std::vector<CommandEntry> entries(static_cast<std::size_t>(CommandSlot::Count));
@@ -110,6 +129,7 @@ void AppFacade::CheckCommandEntry(CommandSlot slot, std::size_t count) {
 void AppFacade::ClearTableForTests() {
     for (auto& e : CommandEntries()) e = CommandEntry{};
     for (auto& e : ProxyEntries()) e = nullptr;
+    ModuleCommandList().clear();
 }
 
 void StartupCommand::InitializeMacroCommand() { AddSubCommand(CommandClass::Of<RegisterProxiesCommand>()); }

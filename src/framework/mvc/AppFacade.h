@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/mvc/Facade.h"
@@ -17,7 +18,6 @@ namespace framework {
 
 inline constexpr const char* kStartupNotification = "Startup";
 inline constexpr const char* kWindowOpenNotification = "OpenWindow";
-inline constexpr const char* kModule101RequestNotification = "Module101Request";
 
 class AppFacade : public Facade {
 public:
@@ -64,6 +64,18 @@ public:
             return std::static_pointer_cast<IProxy>(std::make_shared<T>());
         };
     }
+    // A feature module's command outside the slot table, under one
+    // notification name of its own (replacing an earlier one of that name):
+    // registered after the facade's own commands and before the slots, in
+    // the order set.
+    template <class T>
+    static void SetModuleCommand(const std::string& notificationName) {
+        SetModuleCommand(notificationName, CommandClass::Of<T>());
+    }
+    static void SetModuleCommand(const std::string& notificationName, CommandClass commandClass);
+    static const std::vector<std::pair<std::string, CommandClass>>& ModuleCommands();
+
+    // Empties the slot table and the module commands.
     static void ClearTableForTests();
     static std::vector<CommandEntry>& CommandEntries();
     static std::vector<std::function<std::shared_ptr<IProxy>()>>& ProxyEntries();

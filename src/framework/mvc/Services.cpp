@@ -8,7 +8,6 @@
 #include "engine/io/Download.h"
 #include "engine/scene/Scene.h"
 #include "framework/channels/EventChannel.h"
-#include "framework/data/DataManager.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ResourceLoader.h"
 
@@ -18,84 +17,21 @@ IMainScene* SceneContext::MainScene = nullptr;
 int32_t SceneContext::ServerTime = 0;
 int32_t SceneContext::ServerTimeAtSync = 0;
 
-Hooks& GameHooks() {
-    static Hooks hooks;
-    return hooks;
+namespace {
+
+template <class I>
+I* Use() {
+    return engine::Service<I>::Get();
 }
 
-namespace services {
+}  // namespace
 
-void ShowMessageBox(const MessageBoxRequest& request) {
-    if (auto& f = GameHooks().showMessageBox) return f(request);
-    engine::Debug::Log("message box: " + request.message);
-}
+void FrameworkEffects::ClearEventChannel(const std::string& name) { EventChannels::Get(name)->Clear(); }
+void FrameworkEffects::ClearTimerChannel(const std::string& name) { EventChannels::GetTimer(name)->Clear(); }
+void FrameworkEffects::ClearAllChannels() { EventChannels::ClearAll(); }
+void FrameworkEffects::ResetSecondTicker() { SecondTicker::Reset(); }
 
-void ShowNotice(const std::string& text) {
-    if (auto& f = GameHooks().showNotice) return f(text);
-    engine::Debug::Log("notice: " + text);
-}
-
-void ShowConfirmDialog(const ConfirmDialogRequest& request) {
-    if (auto& f = GameHooks().showConfirmDialog) return f(request);
-    engine::Debug::Log("confirm dialog: " + request.message);
-}
-
-bool IsSilentCode(int32_t code) {
-    auto& f = GameHooks().isSilentCode;
-    return f ? f(code) : false;
-}
-
-std::string ErrorCodeText(int32_t code) {
-    auto& f = GameHooks().errorCodeText;
-    return f ? f(code) : std::to_string(code);
-}
-
-void ClearRequestPending() {
-    if (auto& f = GameHooks().clearRequestPending) f();
-}
-
-bool DialogWindowEnabled() {
-    auto& f = GameHooks().dialogWindowEnabled;
-    return f ? f() : false;
-}
-
-bool TouchMaskShown() {
-    auto& f = GameHooks().touchMaskShown;
-    return f ? f() : false;
-}
-
-bool DimOverlayShown() {
-    auto& f = GameHooks().dimOverlayShown;
-    return f ? f() : false;
-}
-
-void ClearEventChannel(const std::string& name) {
-    if (auto& f = GameHooks().clearEventChannel) return f(name);
-    EventChannels::Get(name)->Clear();
-}
-
-void ClearTimerChannel(const std::string& name) {
-    if (auto& f = GameHooks().clearTimerChannel) return f(name);
-    EventChannels::GetTimer(name)->Clear();
-}
-
-void ClearAllChannels() {
-    if (auto& f = GameHooks().clearAllChannels) return f();
-    EventChannels::ClearAll();
-}
-
-void ResetSecondTicker() {
-    if (auto& f = GameHooks().resetSecondTicker) return f();
-    SecondTicker::Reset();
-}
-
-bool IsListedPlatform() {
-    auto& f = GameHooks().isListedPlatform;
-    return f ? f() : false;
-}
-
-void LoadScene(const std::string& name) {
-    if (auto& f = GameHooks().loadScene) return f(name);
+void FrameworkEffects::LoadScene(const std::string& name) {
     if (engine::SceneManager::HasScene(name)) {
         engine::SceneManager::LoadScene(name);
     } else {
@@ -103,25 +39,13 @@ void LoadScene(const std::string& name) {
     }
 }
 
-void LoadAtlas(const std::string& address, int32_t priority) {
-    if (auto& f = GameHooks().loadAtlas) return f(address, priority);
+void FrameworkEffects::LoadAtlas(const std::string& address, int32_t priority) {
     ResourceLoader::Instance().LoadAtlas(address, LoadCallback(&OpenWindowCommand::OnPreloaded), {}, {}, {}, priority);
 }
 
-std::optional<int32_t> LocalPlayerMapId() {
-    if (auto& f = GameHooks().localPlayerMapId) return f();
-    const auto& player = DataManager::Instance().LocalPlayer;
-    if (!player) return std::nullopt;
-    return player->MapId;
-}
+void FrameworkEffects::GameLog(const std::string& line) { engine::Debug::Log(line); }
 
-void GameLog(const std::string& line) {
-    if (auto& f = GameHooks().gameLog) return f(line);
-    engine::Debug::Log(line);
-}
-
-void FireAndForget(const std::string& url) {
-    if (auto& f = GameHooks().fireAndForgetRequest) return f(url);
+void FrameworkEffects::FireAndForget(const std::string& url) {
     // The request ends when its last reference goes: keep it until it is done.
     static std::vector<std::shared_ptr<engine::Download>> running;
     running.erase(std::remove_if(running.begin(), running.end(), [](const auto& d) { return d->isDone(); }),
@@ -129,23 +53,182 @@ void FireAndForget(const std::string& url) {
     running.push_back(engine::Download::Get(url));
 }
 
+namespace services {
+
+void ShowMessageBox(const MessageBoxRequest& request) {
+    if (auto* s = Use<IMessageBox>()) return s->Show(request);
+    engine::Debug::Log("message box: " + request.message);
+}
+
+void ShowNotice(const std::string& text) {
+    if (auto* s = Use<INoticeService>()) return s->Show(text);
+    engine::Debug::Log("notice: " + text);
+}
+
+void ShowConfirmDialog(const ConfirmDialogRequest& request) {
+    if (auto* s = Use<IConfirmDialog>()) return s->Show(request);
+    engine::Debug::Log("confirm dialog: " + request.message);
+}
+
+bool IsSilentCode(int32_t code) {
+    auto* s = Use<IErrorCodeTable>();
+    return s ? s->IsSilent(code) : false;
+}
+
+std::string ErrorCodeText(int32_t code) {
+    auto* s = Use<IErrorCodeTable>();
+    return s ? s->TextOf(code) : std::to_string(code);
+}
+
+IRegisteredView* GetRegisteredView(const std::string& name, bool create) {
+    auto* s = Use<IViewRegistry>();
+    return s ? s->Get(name, create) : nullptr;
+}
+
+bool ScreenCoverShown() {
+    auto* s = Use<IScreenCover>();
+    return s ? s->CoverShown() : false;
+}
+
+engine::GameObject* ClipCameraObject() {
+    auto* s = Use<ISceneObjects>();
+    return s ? s->ClipCameraObject() : nullptr;
+}
+
+std::array<int32_t, 4> RouteClassTable() {
+    auto* s = Use<IRouteLookup>();
+    return s ? s->ClassTable() : std::array<int32_t, 4>{};
+}
+
+void ClearRequestPending() {
+    if (auto* s = Use<IFeatureSwitches>()) s->ClearRequestPending();
+}
+
+bool DialogWindowEnabled() {
+    auto* s = Use<IFeatureSwitches>();
+    return s ? s->DialogWindowEnabled() : false;
+}
+
+bool TouchMaskShown() {
+    auto* s = Use<IFeatureSwitches>();
+    return s ? s->TouchMaskShown() : false;
+}
+
+bool DimOverlayShown() {
+    auto* s = Use<IFeatureSwitches>();
+    return s ? s->DimOverlayShown() : false;
+}
+
+int32_t GuideLevelThreshold() {
+    auto* s = Use<IFeatureSwitches>();
+    return s ? s->GuideLevelThreshold() : 0;
+}
+
+void SetFeatureOpen(const std::string& name, bool open) {
+    if (auto* s = Use<IFeatureSwitches>()) s->SetFeatureOpen(name, open);
+}
+
+void SetFeatureFlag(bool flag) {
+    if (auto* s = Use<IFeatureSwitches>()) s->SetFeatureFlag(flag);
+}
+
+void SetFeatureIndex(int32_t index) {
+    if (auto* s = Use<IFeatureSwitches>()) s->SetFeatureIndex(index);
+}
+
+bool HasGameSettings() {
+    auto* s = Use<IGameSettings>();
+    return s ? s->HasGameSettings() : false;
+}
+
+bool MusicSwitchOn() {
+    auto* s = Use<IGameSettings>();
+    return s ? s->MusicOn() : true;
+}
+
+bool EffectsSwitchOn() {
+    auto* s = Use<IGameSettings>();
+    return s ? s->EffectsOn() : true;
+}
+
+void ChatConnectionLost() {
+    if (auto* s = Use<IChatConnection>()) s->ConnectionLost();
+}
+
+void AfterServerTimeSet(int32_t mapId) {
+    if (auto* s = Use<IServerTimeListener>()) s->AfterServerTimeSet(mapId);
+}
+
+bool IsListedPlatform() {
+    auto* s = Use<ISdkInterface>();
+    return s ? s->IsListedPlatform() : false;
+}
+
+void SetRoleCreatedTime(const std::string& epochSeconds) {
+    if (auto* s = Use<ISdkInterface>()) s->SetRoleCreatedTime(epochSeconds);
+}
+
+void ReportPlayerInfo() {
+    if (auto* s = Use<ISdkInterface>()) s->ReportPlayerInfo();
+}
+
+bool StartupNotified() {
+    auto* s = Use<IUpdateFlow>();
+    return s ? s->StartupNotified() : false;
+}
+
+void ResetStartupNotified() {
+    if (auto* s = Use<IUpdateFlow>()) s->ResetNotified();
+}
+
+void TryAdvanceStartup(bool flag) {
+    if (auto* s = Use<IUpdateFlow>()) s->TryAdvance(flag);
+}
+
+bool HasResourceLists() { return Use<IResourceLists>() != nullptr; }
+
+std::optional<int64_t> DownloadedVersion(const std::string& path) {
+    auto* s = Use<IResourceLists>();
+    return s ? s->DownloadedVersion(path) : std::nullopt;
+}
+
+std::optional<int64_t> PackagedVersion(const std::string& path) {
+    auto* s = Use<IResourceLists>();
+    return s ? s->PackagedVersion(path) : std::nullopt;
+}
+
 std::optional<std::string> SessionText(int field) {
-    auto* s = GameHooks().session;
+    auto* s = Use<ISessionValues>();
     return s ? s->GetText(field) : std::nullopt;
 }
 
 void SetSessionText(int field, std::optional<std::string> value) {
-    if (auto* s = GameHooks().session) s->SetText(field, std::move(value));
+    if (auto* s = Use<ISessionValues>()) s->SetText(field, std::move(value));
 }
 
 int32_t SessionInt(int field) {
-    auto* s = GameHooks().session;
+    auto* s = Use<ISessionValues>();
     return s ? s->GetInt(field) : 0;
 }
 
 void SetSessionInt(int field, int32_t value) {
-    if (auto* s = GameHooks().session) s->SetInt(field, value);
+    if (auto* s = Use<ISessionValues>()) s->SetInt(field, value);
 }
+
+IFrameworkEffects& Effects() {
+    static FrameworkEffects own;
+    IFrameworkEffects* installed = engine::Service<IFrameworkEffects>::Find();
+    return installed ? *installed : own;
+}
+
+void ClearEventChannel(const std::string& name) { Effects().ClearEventChannel(name); }
+void ClearTimerChannel(const std::string& name) { Effects().ClearTimerChannel(name); }
+void ClearAllChannels() { Effects().ClearAllChannels(); }
+void ResetSecondTicker() { Effects().ResetSecondTicker(); }
+void LoadScene(const std::string& name) { Effects().LoadScene(name); }
+void LoadAtlas(const std::string& address, int32_t priority) { Effects().LoadAtlas(address, priority); }
+void GameLog(const std::string& line) { Effects().GameLog(line); }
+void FireAndForget(const std::string& url) { Effects().FireAndForget(url); }
 
 }  // namespace services
 

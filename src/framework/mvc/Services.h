@@ -1,21 +1,29 @@
-// What the connection, the session and the window command need of the layers
-// above the framework (window framework, game UI widgets, scene, start-up,
-// features), and the small class-wide scene values they share.
+// What the connection, the session, the loader, the sound service and the
+// window command need of the layers above the framework (window framework,
+// game UI widgets, scene, start-up, features), and the small class-wide
+// scene values they share.
 //
-// The layers install their part when they start: GameHooks() holds one
-// callable per service, each empty until its owner sets it. With a service
-// missing, the framework logs what it would have shown and goes on, so the
-// connection also works headless and in tests (which install fakes). The
-// few hooks for the framework's own channels, loader and data manager only
-// let tests watch the calls; unset, the framework's classes are called.
+// Each need is a small interface below, named after what it offers, held in
+// its slot of engine::Service (engine/core/Service.h). The layers above
+// install their implementations when they start (each area in its
+// InstallServices()). With one missing, the first call logs one line naming
+// it, and the framework goes on as the fallback beside each call says, so
+// the connection also works headless and in tests (which install fakes).
+// IFrameworkEffects is the one interface the framework implements itself:
+// tests replace it to watch the calls.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Service.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace framework {
 
@@ -82,10 +90,33 @@ struct SceneContext {
     static int32_t ServerTimeAtSync;  // server seconds of the latest clock message
 };
 
-// The session values the scene area keeps by field number (texts, which may
-// be missing, and integers).
+class IRegisteredView;
+
+// ---------------------------------------------------------------- scene services
+
+// MessageBox.Show. Fallback: the line "message box: <message>" in the log.
+class IMessageBox {
+public:
+    static constexpr const char* kServiceName = "framework::IMessageBox";
+    virtual ~IMessageBox() = default;
+    virtual void Show(const MessageBoxRequest& request) = 0;
+};
+
+// ErrorCodeTable: its silent set and its texts. Fallback: nothing is silent,
+// a code's text is its number.
+class IErrorCodeTable {
+public:
+    static constexpr const char* kServiceName = "framework::IErrorCodeTable";
+    virtual ~IErrorCodeTable() = default;
+    virtual bool IsSilent(int32_t code) const = 0;
+    virtual std::string TextOf(int32_t code) const = 0;
+};
+
+// The session values (SessionGlobals) by field number: texts, which may be
+// missing, and integers. Fallback: no text, 0, writes are dropped.
 class ISessionValues {
 public:
+    static constexpr const char* kServiceName = "framework::ISessionValues";
     virtual ~ISessionValues() = default;
     virtual std::optional<std::string> GetText(int field) const = 0;
     virtual void SetText(int field, std::optional<std::string> value) = 0;
@@ -93,87 +124,234 @@ public:
     virtual void SetInt(int field, int32_t value) = 0;
 };
 
+// RouteLookup.ClassTable, read at the own character's class. Fallback: zeros.
+class IRouteLookup {
+public:
+    static constexpr const char* kServiceName = "framework::IRouteLookup";
+    virtual ~IRouteLookup() = default;
+    virtual std::array<int32_t, 4> ClassTable() const = 0;
+};
+
+// The fixed scene object with a camera that clip sounds play on. Fallback:
+// none, and clip sounds are not played.
+class ISceneObjects {
+public:
+    static constexpr const char* kServiceName = "framework::ISceneObjects";
+    virtual ~ISceneObjects() = default;
+    virtual engine::GameObject* ClipCameraObject() = 0;
+};
+
+// ---------------------------------------------------------------- window framework and game UI widgets
+
+// NoticeManager.Instance().Show. Fallback: "notice: <text>" in the log.
+class INoticeService {
+public:
+    static constexpr const char* kServiceName = "framework::INoticeService";
+    virtual ~INoticeService() = default;
+    virtual void Show(const std::string& text) = 0;
+};
+
+// ConfirmDialog.Instance().Show (with its class-wide button texts and
+// second-button switch set just before). Fallback: "confirm dialog:
+// <message>" in the log.
+class IConfirmDialog {
+public:
+    static constexpr const char* kServiceName = "framework::IConfirmDialog";
+    virtual ~IConfirmDialog() = default;
+    virtual void Show(const ConfirmDialogRequest& request) = 0;
+};
+
+// ComponentRegistry.Instance().Get(name, create): the view, or none.
+// Fallback: none.
+class IViewRegistry {
+public:
+    static constexpr const char* kServiceName = "framework::IViewRegistry";
+    virtual ~IViewRegistry() = default;
+    virtual IRegisteredView* Get(const std::string& name, bool create) = 0;
+};
+
+// WindowManager.CoverShown: the window framework's screen cover is up.
+// Fallback: no cover.
+class IScreenCover {
+public:
+    static constexpr const char* kServiceName = "framework::IScreenCover";
+    virtual ~IScreenCover() = default;
+    virtual bool CoverShown() const = 0;
+};
+
+// ---------------------------------------------------------------- start-up and resource update
+
+// The start-up's SDK interface: PlatformRules.IsListedPlatform, and the
+// player-info report (SDKInterface.RoleCreatedTime, ReportPlayerInfo).
+// Fallback: not listed; the report is not made.
+class ISdkInterface {
+public:
+    static constexpr const char* kServiceName = "framework::ISdkInterface";
+    virtual ~ISdkInterface() = default;
+    virtual bool IsListedPlatform() const = 0;
+    virtual void SetRoleCreatedTime(const std::string& epochSeconds) = 0;
+    virtual void ReportPlayerInfo() = 0;
+};
+
+// The update flow's start-up state: the notification-sent flag,
+// UpdateFlow.ResetNotified and UpdateFlow.TryAdvance. Fallback: not
+// notified; nothing is reset or advanced.
+class IUpdateFlow {
+public:
+    static constexpr const char* kServiceName = "framework::IUpdateFlow";
+    virtual ~IUpdateFlow() = default;
+    virtual bool StartupNotified() const = 0;
+    virtual void ResetNotified() = 0;
+    virtual void TryAdvance(bool flag) = 0;
+};
+
 // The two resource lists of the update: version of a relative path in the
 // download folder and in the application package, none when not listed.
+// Fallback: no lists (nothing is preferred from the package).
 class IResourceLists {
 public:
+    static constexpr const char* kServiceName = "framework::IResourceLists";
     virtual ~IResourceLists() = default;
     virtual std::optional<int64_t> DownloadedVersion(const std::string& path) const = 0;
     virtual std::optional<int64_t> PackagedVersion(const std::string& path) const = 0;
 };
 
-class IRegisteredView;
+// ---------------------------------------------------------------- features
 
-struct Hooks {
-    // -- scene services
-    std::function<void(const MessageBoxRequest&)> showMessageBox;  // MessageBox.Show
-    std::function<bool(int32_t code)> isSilentCode;                // ErrorCodeTable's silent set
-    std::function<std::string(int32_t code)> errorCodeText;        // ErrorCodeTable.TextOf
-    // -- window framework and game UI widgets
-    std::function<void(const std::string&)> showNotice;                  // NoticeManager.Instance().Show
-    std::function<void(const ConfirmDialogRequest&)> showConfirmDialog;  // ConfirmDialog.Instance().Show
-    // ComponentRegistry.Instance().Get(name, create): the view, or none.
-    std::function<IRegisteredView*(const std::string& name, bool create)> getRegisteredView;
-    // -- class-wide switches of feature code
-    std::function<void()> clearRequestPending;  // RequestPendingFlag = false
-    std::function<bool()> dialogWindowEnabled;  // GameGlobals.DialogWindowEnabled (false when unset)
-    std::function<bool()> touchMaskShown;       // TouchMask's shown flag (false when unset)
-    std::function<bool()> dimOverlayShown;      // DimOverlay's shown flag (false when unset)
-    // -- chat: the chat proxy, when it exists, is told its connection was lost
-    std::function<void()> chatConnectionLost;
-    // -- event channels, timer channels, second ticker (default: the
-    //    framework's EventChannels and SecondTicker; set only by tests)
-    std::function<void(const std::string& name)> clearEventChannel;
-    std::function<void(const std::string& name)> clearTimerChannel;
-    std::function<void()> clearAllChannels;   // EventChannels.ClearAll
-    std::function<void()> resetSecondTicker;  // SecondTicker.Reset (also releases all sounds)
-    // -- start-up and resource update
-    std::function<bool()> isListedPlatform;                       // PlatformRules.IsListedPlatform (false when unset)
-    std::function<void(const std::string& sceneName)> loadScene;  // default: engine SceneManager
-    // -- resource loader: LoadAtlas(address, priority), its result not awaited
-    //    (default: the framework's ResourceLoader; set only by tests)
-    std::function<void(const std::string& address, int32_t priority)> loadAtlas;
-    // -- log catcher: one line to the game log (default: the engine's log)
-    std::function<void(const std::string&)> gameLog;
-    // -- own character (default: the data manager's) and Module65
-    std::function<std::optional<int32_t>()> localPlayerMapId;  // none while no own character
-    std::function<void()> refreshModule65Entities;             // Module65Data.RefreshEntities
-    // -- start-up's statistics request: an address to fetch and forget
-    std::function<void(const std::string& url)> fireAndForgetRequest;  // default: engine Download
-
-    ISessionValues* session = nullptr;
-    IResourceLists* resourceLists = nullptr;
-    // The native bridge's network kind text (BridgeValues.NetworkKind).
-    std::optional<std::string> bridgeNetworkKind;
+// The class-wide switches and values of the feature code that the framework
+// reads and sets: GameGlobals.DialogWindowEnabled and SetFeatureOpen,
+// RequestPendingFlag, the shown flags of TouchMask and DimOverlay,
+// GuideSession.LevelThreshold, and the class-wide flag and index of two
+// feature modules. Fallback: switches off, threshold 0, writes dropped.
+class IFeatureSwitches {
+public:
+    static constexpr const char* kServiceName = "framework::IFeatureSwitches";
+    virtual ~IFeatureSwitches() = default;
+    virtual bool DialogWindowEnabled() const = 0;
+    virtual void ClearRequestPending() = 0;
+    virtual bool TouchMaskShown() const = 0;
+    virtual bool DimOverlayShown() const = 0;
+    virtual int32_t GuideLevelThreshold() const = 0;
+    virtual void SetFeatureOpen(const std::string& name, bool open) = 0;
+    virtual void SetFeatureFlag(bool flag) = 0;       // FeatureFlagHolder.Flag
+    virtual void SetFeatureIndex(int32_t index) = 0;  // FeatureIndexHolder.Index
 };
 
-Hooks& GameHooks();
+// The player's game settings (GameSettingsData): whether they exist, and
+// IsChannel1On / IsChannel2On. Fallback: no settings; both channels on.
+class IGameSettings {
+public:
+    static constexpr const char* kServiceName = "framework::IGameSettings";
+    virtual ~IGameSettings() = default;
+    virtual bool HasGameSettings() const = 0;
+    virtual bool MusicOn() const = 0;
+    virtual bool EffectsOn() const = 0;
+};
 
-// The calls the framework makes through the hooks, with their fallbacks.
+// The chat proxy, when it exists, is told its connection was lost.
+// Fallback: nobody is told.
+class IChatConnection {
+public:
+    static constexpr const char* kServiceName = "framework::IChatConnection";
+    virtual ~IChatConnection() = default;
+    virtual void ConnectionLost() = 0;
+};
+
+// Told right after the server time was set from a server reply
+// (ServerTimeHooks.AfterSync), with the own character's map. Fallback:
+// nobody is told.
+class IServerTimeListener {
+public:
+    static constexpr const char* kServiceName = "framework::IServerTimeListener";
+    virtual ~IServerTimeListener() = default;
+    virtual void AfterServerTimeSet(int32_t mapId) = 0;
+};
+
+// ---------------------------------------------------------------- the framework's own effects
+
+// What the connection and start-up code do to the engine and to the
+// framework's own channels, second ticker and loader. The framework's
+// implementation makes the real calls; it is used whenever none is
+// installed (without a log line). Tests install one that records.
+class IFrameworkEffects {
+public:
+    static constexpr const char* kServiceName = "framework::IFrameworkEffects";
+    virtual ~IFrameworkEffects() = default;
+    virtual void ClearEventChannel(const std::string& name) = 0;
+    virtual void ClearTimerChannel(const std::string& name) = 0;
+    virtual void ClearAllChannels() = 0;   // EventChannels.ClearAll
+    virtual void ResetSecondTicker() = 0;  // SecondTicker.Reset (also releases all sounds)
+    // The engine's SceneManager; a scene this build lacks is logged and skipped.
+    virtual void LoadScene(const std::string& sceneName) = 0;
+    // ResourceLoader.LoadAtlas(address, priority), its result not awaited.
+    virtual void LoadAtlas(const std::string& address, int32_t priority) = 0;
+    // One line to the game log (the engine's log).
+    virtual void GameLog(const std::string& line) = 0;
+    // Starts the start-up's statistics request: an address to fetch and forget.
+    virtual void FireAndForget(const std::string& url) = 0;
+};
+
+// The framework's own effects: the real calls.
+class FrameworkEffects : public IFrameworkEffects {
+public:
+    void ClearEventChannel(const std::string& name) override;
+    void ClearTimerChannel(const std::string& name) override;
+    void ClearAllChannels() override;
+    void ResetSecondTicker() override;
+    void LoadScene(const std::string& sceneName) override;
+    void LoadAtlas(const std::string& address, int32_t priority) override;
+    void GameLog(const std::string& line) override;
+    void FireAndForget(const std::string& url) override;
+};
+
+// The calls the framework makes through the services, with their fallbacks.
 namespace services {
 void ShowMessageBox(const MessageBoxRequest& request);
 void ShowNotice(const std::string& text);
 void ShowConfirmDialog(const ConfirmDialogRequest& request);
 bool IsSilentCode(int32_t code);
 std::string ErrorCodeText(int32_t code);
+IRegisteredView* GetRegisteredView(const std::string& name, bool create);
+bool ScreenCoverShown();
+engine::GameObject* ClipCameraObject();
+std::array<int32_t, 4> RouteClassTable();
 void ClearRequestPending();
 bool DialogWindowEnabled();
 bool TouchMaskShown();
 bool DimOverlayShown();
-void ClearEventChannel(const std::string& name);
-void ClearTimerChannel(const std::string& name);
-void ClearAllChannels();
-void ResetSecondTicker();
+int32_t GuideLevelThreshold();
+void SetFeatureOpen(const std::string& name, bool open);
+void SetFeatureFlag(bool flag);
+void SetFeatureIndex(int32_t index);
+bool HasGameSettings();
+bool MusicSwitchOn();
+bool EffectsSwitchOn();
+void ChatConnectionLost();
+void AfterServerTimeSet(int32_t mapId);
 bool IsListedPlatform();
-void LoadScene(const std::string& name);
-void LoadAtlas(const std::string& address, int32_t priority);
-void GameLog(const std::string& line);
-void FireAndForget(const std::string& url);
-std::optional<int32_t> LocalPlayerMapId();
+void SetRoleCreatedTime(const std::string& epochSeconds);
+void ReportPlayerInfo();
+bool StartupNotified();
+void ResetStartupNotified();
+void TryAdvanceStartup(bool flag);
+// The resource lists' versions of a path (none without the lists).
+std::optional<int64_t> DownloadedVersion(const std::string& path);
+std::optional<int64_t> PackagedVersion(const std::string& path);
+bool HasResourceLists();
 std::optional<std::string> SessionText(int field);
 void SetSessionText(int field, std::optional<std::string> value);
 int32_t SessionInt(int field);
 void SetSessionInt(int field, int32_t value);
+// IFrameworkEffects: the installed one, else the framework's own.
+IFrameworkEffects& Effects();
+void ClearEventChannel(const std::string& name);
+void ClearTimerChannel(const std::string& name);
+void ClearAllChannels();
+void ResetSecondTicker();
+void LoadScene(const std::string& name);
+void LoadAtlas(const std::string& address, int32_t priority);
+void GameLog(const std::string& line);
+void FireAndForget(const std::string& url);
 }  // namespace services
 
 // Fixed names shared with the event channels and the start-up code.

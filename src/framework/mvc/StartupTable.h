@@ -1,7 +1,8 @@
 // The order of the game's start-up registration: the feature modules'
 // command classes (each for its list of notification names) and the feature
-// proxies. Each module registers its entry at its slot when the program
-// starts (AppFacade::SetCommandEntry / SetProxyEntry); the application facade
+// proxies. Each module sets its entry at its slot in its registration
+// function, which the program calls at start (features/Modules.h:
+// AppFacade::SetCommandEntry / SetProxyEntry); the application facade
 // then runs the filled slots in this order. The expected list length of each
 // command slot is checked when its entry is set.
 #pragma once

@@ -1,10 +1,11 @@
 // Opening, closing and toggling windows by their registry name
-// (OpenWindowCommand), the map request command, and the class-wide access to
-// the Module102 proxy's request senders.
+// (OpenWindowCommand), and the registry names that the feature modules
+// provide (WindowNames).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,78 +42,33 @@ public:
 
 class OpenWindowCommand : public Command {
 public:
-    // Registry names the command treats specially.
+    // The registry name the command treats specially: the guide window.
     static constexpr const char* kGuideWindowName = "GuideWindow";
-    static constexpr const char* kModule65WindowName = "Module65Window";
     static constexpr const char* kSharedAtlasFolder = "atlas";
 
     void Execute(INotification& notification) override;
-    // Completion of the atlas request for Module65Window: nothing to do.
+    // Completion of an atlas request made before a window: nothing to do.
     static void OnPreloaded(LoadParam& loaded) {}
+
+    // Windows whose atlas bundle (named as the window, in the shared atlas
+    // folder) is requested on every request that names them, before the
+    // window is handled and without waiting for it. The feature module that
+    // owns such a window adds it when it registers.
+    static void RequestAtlasFirst(const std::string& windowName);
+    static bool RequestsAtlasFirst(const std::string& windowName);
+    static void ClearAtlasRulesForTests();
 };
 
-// Sends the own character's map request through the Module101 proxy.
-class IMapRequestSender {
+// The registry names of the windows that the feature modules provide, each
+// with the module that provides it; set by the modules' registration.
+class WindowNames {
 public:
-    virtual ~IMapRequestSender() = default;
-    virtual void SendMapRequest(int32_t mapId) = 0;
-};
-inline constexpr const char* kModule101ProxyName = "Module101Proxy";
-
-class Module101RequestCommand : public Command {
-public:
-    // Needs the own character and the registered Module101 proxy; without
-    // them it throws std::logic_error.
-    void Execute(INotification& notification) override;
-};
-
-// The request senders of the Module102 proxy.
-class IModule102Requests {
-public:
-    virtual ~IModule102Requests() = default;
-    virtual void SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) = 0;
-    virtual void SendMsg0054(const engine::Value& routeRecord) = 0;
-    virtual void SendMsg0863(int64_t id) = 0;
-    virtual void SendMsg0311(int64_t id) = 0;
-    virtual void SendRequest10400010() = 0;
-    virtual void SendRequest10400011() = 0;
-    virtual void SendRequest10400706() = 0;
-    virtual void SendRequest10400703() = 0;
-    virtual void SendMsg0504(int32_t value) = 0;
-    virtual void SendMsg0246(int32_t value) = 0;
-    virtual void SendMsg0407(int32_t kind, int32_t value) = 0;
-    virtual void SendMsg0055(const engine::Value& table) = 0;
-    virtual void SendMsg0477(int32_t value) = 0;
-    virtual void SendMsg0653(int64_t id, float x, float y) = 0;
-};
-
-// Scene and feature code reach the Module102 proxy's senders through here;
-// the proxy's constructor stores itself (replacing the one before) and its
-// destructor takes itself out again. Calling with no proxy stored throws.
-class Module102Requests {
-public:
-    static void SetProxy(IModule102Requests* proxy);
-    // Forgets the proxy if it is the one stored.
-    static void ClearProxy(const IModule102Requests* proxy);
-    static bool HasProxy();
-
-    static void SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value);
-    static void SendMsg0054(const engine::Value& routeRecord);
-    static void SendMsg0863(int64_t id);
-    static void SendMsg0311(int64_t id);
-    static void SendRequest10400010();
-    static void SendRequest10400011();
-    static void SendRequest10400706();
-    static void SendRequest10400703();
-    static void SendMsg0504(int32_t value);
-    static void SendMsg0246(int32_t value);
-    static void SendMsg0407(int32_t kind, int32_t value);
-    static void SendMsg0055(const engine::Value& table);
-    static void SendMsg0477(int32_t value);
-    static void SendMsg0653(int64_t id, float x, float y);
-
-private:
-    static IModule102Requests& Proxy();
+    // Records the window (replacing an earlier provider of the name).
+    static void Provide(const std::string& windowName, const std::string& module);
+    // The module that provides the window, or none.
+    static std::optional<std::string> ProviderOf(const std::string& windowName);
+    static std::vector<std::string> All();
+    static void ClearForTests();
 };
 
 }  // namespace framework

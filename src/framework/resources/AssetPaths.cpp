@@ -50,11 +50,10 @@ const char* AssetPaths::SoundExtension() {
 }
 
 bool AssetPaths::PreferShipped(std::string_view relativePath) {
-    const IResourceLists* lists = GameHooks().resourceLists;
-    if (!lists) return false;
+    if (!services::HasResourceLists()) return false;
     std::string path(relativePath);
-    auto downloaded = lists->DownloadedVersion(path);
-    auto packaged = lists->PackagedVersion(path);
+    auto downloaded = services::DownloadedVersion(path);
+    auto packaged = services::PackagedVersion(path);
     if (downloaded && packaged) return *downloaded < *packaged;
     if (downloaded) return false;
     return packaged.has_value();

@@ -4,7 +4,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "framework/sound/SoundSettings.h"
 
 namespace framework {
@@ -12,12 +11,6 @@ namespace framework {
 namespace {
 // The channel schedules its own fade steps, delayed start and delayed mute
 // by name.
-const engine::ClassRegistrar kSoundChannel = engine::Class<SoundChannel>("SoundChannel")
-                                                 .Base<engine::MonoBehaviour>()
-                                                 .Method("FadeUpStep", &SoundChannel::FadeUpStep)
-                                                 .Method("FadeDownStep", &SoundChannel::FadeDownStep)
-                                                 .Method("PlayNow", &SoundChannel::PlayNow)
-                                                 .Method("MuteNow", &SoundChannel::MuteNow);
 }  // namespace
 
 SoundChannel::SoundChannel() = default;

@@ -13,6 +13,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
@@ -104,10 +105,9 @@ void LoadClip(const SoundRequest& request) {
 // ------------------------------------------------------------------ playing
 
 void SoundFacade::Play(std::string_view name, bool music) {
-    auto& hooks = SoundSettings::Hooks();
     if (music) {
-        if (name == kStartupMusic && hooks.startupNotified && hooks.startupNotified()) {
-            if (hooks.resetNotified) hooks.resetNotified();
+        if (name == kStartupMusic && services::StartupNotified()) {
+            services::ResetStartupNotified();
             S().startupMusic = true;
         }
         ReleaseAll(false);
@@ -191,7 +191,6 @@ void SoundFacade::OnSoundLoaded(LoadParam& loaded) {
     const SoundRequest* found = loaded.userData.TryAs<SoundRequest>();
     if (!found) return;
     const SoundRequest request = *found;
-    auto& hooks = SoundSettings::Hooks();
     SoundChannel* channel = nullptr;
     if (request.music) {
         channel = GetChannel(kMusicKey);
@@ -199,9 +198,9 @@ void SoundFacade::OnSoundLoaded(LoadParam& loaded) {
             channel->SetLoop(true);
             channel->FadeTo(0.1f);
         }
-        if (request.name == kStartupMusic && S().startupMusic && hooks.tryAdvance) hooks.tryAdvance(true);
+        if (request.name == kStartupMusic && S().startupMusic) services::TryAdvanceStartup(true);
     } else if (request.camera) {
-        engine::GameObject* holder = hooks.clipCameraObject ? hooks.clipCameraObject() : nullptr;
+        engine::GameObject* holder = services::ClipCameraObject();
         if (!holder || !holder->GetComponent<engine::Camera>()) return;
         auto it = Find(request.name);
         if (it != S().channels.end() && it->second) {

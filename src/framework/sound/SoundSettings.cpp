@@ -1,6 +1,7 @@
 #include "framework/sound/SoundSettings.h"
 
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/sound/SoundChannel.h"
@@ -8,15 +9,10 @@
 
 namespace framework {
 
-SoundHooks& SoundSettings::Hooks() {
-    static SoundHooks hooks;
-    return hooks;
-}
-
-bool SoundSettings::HasGameSettings() { return Hooks().hasGameSettings && Hooks().hasGameSettings(); }
-bool SoundSettings::MusicSwitchOn() { return !Hooks().musicSwitch || Hooks().musicSwitch(); }
-bool SoundSettings::EffectsSwitchOn() { return !Hooks().effectsSwitch || Hooks().effectsSwitch(); }
-bool SoundSettings::CoverShown() { return Hooks().coverShown && Hooks().coverShown(); }
+bool SoundSettings::HasGameSettings() { return services::HasGameSettings(); }
+bool SoundSettings::MusicSwitchOn() { return services::MusicSwitchOn(); }
+bool SoundSettings::EffectsSwitchOn() { return services::EffectsSwitchOn(); }
+bool SoundSettings::CoverShown() { return services::ScreenCoverShown(); }
 
 std::shared_ptr<const JsonValue>& SoundSettings::Table() {
     static std::shared_ptr<const JsonValue> table;

@@ -3,42 +3,22 @@
 // first-apply flags, and the music and effects levels. Applies the player's
 // sound settings to the running channels and ducks the world's sounds under
 // the window framework's screen cover. Main thread only.
+//
+// What the sound service reads of the layers above goes through their
+// services (mvc/Services.h): IGameSettings, IScreenCover, ISceneObjects (the
+// clip camera) and IUpdateFlow (the start-up music).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class GameObject;
-}
-
 namespace framework {
 
 class JsonValue;
-
-// What the sound service reads of the layers above; each is empty until its
-// owner installs it (see the defaults).
-struct SoundHooks {
-    // The player's game settings data exists (unset: no).
-    std::function<bool()> hasGameSettings;
-    // GameSettingsData.IsChannel1On / IsChannel2On (unset: on).
-    std::function<bool()> musicSwitch;
-    std::function<bool()> effectsSwitch;
-    // WindowManager.CoverShown (unset: no cover).
-    std::function<bool()> coverShown;
-    // The fixed scene object with a camera that clip sounds play on.
-    std::function<engine::GameObject*()> clipCameraObject;
-    // The start-up state: the notification-sent flag, UpdateFlow.ResetNotified
-    // and UpdateFlow.TryAdvance.
-    std::function<bool()> startupNotified;
-    std::function<void()> resetNotified;
-    std::function<void(bool)> tryAdvance;
-};
 
 class SoundSettings {
 public:
@@ -57,7 +37,7 @@ public:
     static inline float EffectsLevel = 1.0f;
     static inline bool FirstApply = true;
 
-    static SoundHooks& Hooks();
+    // What the layers above tell, with the services' fallbacks.
     static bool HasGameSettings();
     static bool MusicSwitchOn();
     static bool EffectsSwitchOn();

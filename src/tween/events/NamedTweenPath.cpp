@@ -4,18 +4,11 @@
 
 #include "engine/core/CloneContext.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "tween/TweenEngine.h"
 
 namespace tween {
 
 namespace {
-
-const engine::ClassRegistrar kNamedTweenPath = engine::Class<NamedTweenPath>("NamedTweenPath")
-                                                   .Base<engine::MonoBehaviour>()
-                                                   .Method("OnDrawGizmos", &NamedTweenPath::DrawGizmos)
-                                                   .Field("pathName", &NamedTweenPath::pathName)
-                                                   .Field("lineColour", &NamedTweenPath::lineColour);
 
 constexpr std::string_view kPathNotRegistered = "No tween path is registered under the name: ";
 

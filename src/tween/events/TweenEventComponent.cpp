@@ -6,7 +6,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/CloneContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/render/Gui.h"
 #include "tween/Errors.h"
 #include "tween/TweenEngine.h"
@@ -18,17 +17,6 @@ using engine::Value;
 using T = TweenOptionType;
 
 namespace {
-
-const engine::ClassRegistrar kTweenEventComponent = engine::Class<TweenEventComponent>("TweenEventComponent")
-                                                        .Base<engine::MonoBehaviour>()
-                                                        .Method("Play", &TweenEventComponent::Play)
-                                                        .Method("Stop", &TweenEventComponent::Stop)
-                                                        .Field("eventName", &TweenEventComponent::eventName)
-                                                        .Field("playOnStart", &TweenEventComponent::playOnStart)
-                                                        .Field("startDelay", &TweenEventComponent::startDelay);
-const engine::ClassRegistrar kTweenEventButtonPanel = engine::Class<TweenEventButtonPanel>("TweenEventButtonPanel")
-                                                          .Base<engine::MonoBehaviour>()
-                                                          .Method("OnGUI", &TweenEventButtonPanel::OnGUI);
 
 constexpr std::string_view kEventNotFoundHead = "No tween event named '";
 constexpr std::string_view kEventNotFoundMiddle = "' on the object '";

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 
@@ -10,14 +9,6 @@ namespace uikit {
 
 using engine::Rect;
 using engine::Vector3;
-
-namespace {
-const engine::ClassRegistrar kFitClass =
-    engine::Class<UIOrthoCameraFit>("UIOrthoCameraFit").Base<engine::MonoBehaviour>();
-const engine::ClassRegistrar kViewportClass = engine::Class<UIViewportCamera>("UIViewportCamera")
-                                                  .Base<engine::MonoBehaviour>()
-                                                  .Field("fullSize", &UIViewportCamera::fullSize);
-}  // namespace
 
 void UIOrthoCameraFit::Start() {
     camera_ = gameObject()->GetComponent<engine::Camera>();

@@ -5,13 +5,12 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Physics.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UIElement.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UIRealClock.h"
 #include "uikit/UITools.h"
@@ -27,8 +26,6 @@ using engine::Vector3;
 using engine::Vector4;
 
 namespace {
-
-const engine::ClassRegistrar kPanelClass = engine::Class<UIRenderPanel>("UIRenderPanel").Base<UIAnchoredRect>();
 
 struct PanelStatics {
     UIFastList<Handle<UIRenderPanel>> all;
@@ -217,7 +214,8 @@ void UIRenderPanel::SetBaseClipRegion(const Vector4& v) {
     cullTime = cullTime == 0.0f ? 0.001f : UIRealClock::GetTime() + 0.15f;
     baseClipRegion = v;
     matrixFrame = -1;
-    if (Links().scrollAreaClipRegionChanged) Links().scrollAreaClipRegionChanged(*gameObject());
+    if (auto* interaction = engine::Service<IUIInteraction>::Get())
+        interaction->ScrollAreaClipRegionChanged(*gameObject());
     clipMoved.Invoke(this);
 }
 
@@ -409,15 +407,15 @@ bool UIRenderPanel::ConstrainTargetToBounds(Transform* target, engine::Bounds& b
     Vector3 mn = bounds.min(), mx = bounds.max();
     Vector3 offset = GetConstrainOffset(Vector2(mn.x, mn.y), Vector2(mx.x, mx.y));
     if (offset.sqrMagnitude() <= 0.0f) return false;
-    auto& links = Links();
-    if (immediate || !links.beginPositionSpring) {
+    IUIInteraction* interaction = engine::Service<IUIInteraction>::Get();
+    if (immediate || !interaction) {
         // Without the position spring of the interaction layer the move
         // happens at once.
         target->SetLocalPosition(target->localPosition() + offset);
         bounds.center += offset;
-        if (links.stopPositionSpring) links.stopPositionSpring(*target);
+        if (interaction) interaction->StopPositionSpring(*target);
     } else {
-        links.beginPositionSpring(*target, target->localPosition() + offset, 13.0f);
+        interaction->BeginPositionSpring(*target, target->localPosition() + offset, 13.0f);
     }
     return true;
 }

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/core/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -17,13 +16,6 @@ namespace uikit {
 using engine::Handle;
 
 namespace {
-
-const engine::ClassRegistrar kRootClass = engine::Class<UIScreenRoot>("UIScreenRoot")
-                                              .Base<engine::MonoBehaviour>()
-                                              .Field("scalingStyle", &UIScreenRoot::scalingStyle)
-                                              .Field("manualHeight", &UIScreenRoot::manualHeight)
-                                              .Field("minimumHeight", &UIScreenRoot::minimumHeight)
-                                              .Field("maximumHeight", &UIScreenRoot::maximumHeight);
 
 double Aspect() { return double(engine::Screen::width()) / double(engine::Screen::height()); }
 

@@ -2,11 +2,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIAtlasSprite.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -18,25 +17,17 @@ using engine::Mathf;
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-const engine::ClassRegistrar kStretchClass = engine::Class<UIScreenStretch>("UIScreenStretch")
-                                                 .Base<engine::MonoBehaviour>()
-                                                 .Method("ScreenSizeChanged", &UIScreenStretch::ScreenSizeChanged)
-                                                 .Field("style", &UIScreenStretch::style)
-                                                 .Field("runOnlyOnce", &UIScreenStretch::runOnlyOnce);
-}
-
 void UIScreenStretch::Awake() {
     area = engine::Rect(0, 0, 0, 0);
     element_ = gameObject()->GetComponent<UIElement>();
     sprite_ = gameObject()->GetComponent<UIAtlasSprite>();
     panel_ = gameObject()->GetComponent<UIRenderPanel>();
-    Links().screenResized.Add(engine::Callback<void()>(this, &UIScreenStretch::ScreenSizeChanged));
+    ScreenResized().Add(engine::Callback<void()>(this, &UIScreenStretch::ScreenSizeChanged));
     subscribed_ = true;
 }
 
 void UIScreenStretch::OnDestroy() {
-    if (subscribed_) Links().screenResized.Remove(engine::Callback<void()>(this, &UIScreenStretch::ScreenSizeChanged));
+    if (subscribed_) ScreenResized().Remove(engine::Callback<void()>(this, &UIScreenStretch::ScreenSizeChanged));
     subscribed_ = false;
 }
 

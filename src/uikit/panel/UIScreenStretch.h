@@ -3,7 +3,7 @@
 // aspect ratio so that it covers or fits inside the area. It sizes an atlas
 // sprite, any other element, a clipped panel, or else the transform's scale.
 // By default it runs once at start and again whenever the screen size
-// changes (UIKitLinks::screenResized).
+// changes (the kit's ScreenResized list).
 #pragma once
 
 #include "engine/core/Component.h"

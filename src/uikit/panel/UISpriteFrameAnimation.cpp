@@ -4,19 +4,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "uikit/UIRealClock.h"
 
 namespace uikit {
-
-namespace {
-const engine::ClassRegistrar kFrameAnimClass = engine::Class<UISpriteFrameAnimation>("UISpriteFrameAnimation")
-                                                   .Base<engine::MonoBehaviour>()
-                                                   .Method("Restart", &UISpriteFrameAnimation::Restart)
-                                                   .Field("framesPerSecond", &UISpriteFrameAnimation::framesPerSecond);
-const engine::ClassRegistrar kLegacySlicedClass =
-    engine::Class<UILegacySlicedSprite>("UILegacySlicedSprite").Base<UIAtlasSprite>();
-}  // namespace
 
 void UISpriteFrameAnimation::SetNamePrefix(const std::string& prefix) {
     if (namePrefix == prefix) return;

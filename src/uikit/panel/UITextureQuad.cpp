@@ -1,7 +1,6 @@
 #include "uikit/panel/UITextureQuad.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -13,10 +12,6 @@ using engine::Mathf;
 using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
-
-namespace {
-const engine::ClassRegistrar kTextureClass = engine::Class<UITextureQuad>("UITextureQuad").Base<UIElement>();
-}
 
 void UITextureQuad::SetMainTexture(engine::Texture* texture) {
     if (mainTexture == texture) return;

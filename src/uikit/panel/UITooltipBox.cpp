@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"
-#include "uikit/UIKitLinks.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIRealClock.h"
 #include "uikit/UITools.h"
 
@@ -19,7 +18,6 @@ using engine::Mathf;
 using engine::Vector3;
 
 namespace {
-const engine::ClassRegistrar kTooltipClass = engine::Class<UITooltipBox>("UITooltipBox").Base<engine::MonoBehaviour>();
 
 engine::Handle<UITooltipBox>& Current() {
     static engine::Handle<UITooltipBox> current;
@@ -58,13 +56,14 @@ void UITooltipBox::SetText(const std::string& value) {
         return;
     }
     targetAlpha = 1.0f;
-    if (Links().setLabelText) Links().setLabelText(*label, value);
+    IUIText* text = engine::Service<IUIText>::Get();
+    if (text) text->SetLabelText(*label, value);
     engine::Vector2 mouse = engine::InputEvents::mousePosition();
     position = Vector3(mouse.x, mouse.y, 0);
     engine::Transform* lt = label->transform();
     if (UIElement* bg = background.get(); bg != nullptr && !bg->IsAnchored()) {
         Vector3 o = lt->localPosition(), s = lt->localScale();
-        engine::Vector2 printed = Links().labelPrintedSize ? Links().labelPrintedSize(*label) : engine::Vector2(0, 0);
+        engine::Vector2 printed = text ? text->LabelPrintedSize(*label) : engine::Vector2(0, 0);
         size = Vector3(printed.x * s.x, printed.y * s.y, 0);
         engine::Vector4 b = bg->GetBorder();
         size.x += b.x + b.z + 2.0f * (o.x - b.x);

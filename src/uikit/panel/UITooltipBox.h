@@ -5,7 +5,7 @@
 // around the label and keeps itself inside the screen.
 //
 // The label is the text layer's; this box reaches it through
-// UIKitLinks::setLabelText and UIKitLinks::labelPrintedSize.
+// IUIText::SetLabelText and IUIText::LabelPrintedSize.
 #pragma once
 
 #include <string>

@@ -1,0 +1,27 @@
+#include "Startup.h"
+
+#include "engine/core/RegisterTypes.h"
+#include "features/Modules.h"
+#include "features/Services.h"
+#include "framework/RegisterTypes.h"
+#include "tween/RegisterTypes.h"
+#include "uikit/RegisterTypes.h"
+#include "uikit/input/UIInputServices.h"
+
+namespace app {
+
+void RegisterAreas() {
+    // Classes by name, lower areas first.
+    engine::RegisterTypes();
+    uikit::RegisterTypes();
+    tween::RegisterTypes();
+    framework::RegisterTypes();
+    // The feature modules' start-up table, commands, windows and record parts.
+    features::RegisterModules();
+    // The services of the upper areas, in start-up order: each area's
+    // InstallServices() (ui, boot and scene join here as they are built).
+    uikit::InstallInputServices();
+    features::InstallServices();
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include "features/Modules.h"
+
+#include "features/module101/Module101.h"
+#include "features/module102/Module102.h"
+#include "features/module65/Module65.h"
+#include "features/module73/Module73.h"
+#include "features/module75/Module75.h"
+#include "features/module97/Module97.h"
+
+namespace features {
+
+void RegisterModules() {
+    // In the order of the start-up table's proxy slots.
+    RegisterModule101();
+    RegisterModule102();
+    RegisterModule75();
+    RegisterModule73();
+    RegisterModule65();
+    RegisterModule97();
+}
+
+}  // namespace features

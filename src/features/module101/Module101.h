@@ -1,0 +1,33 @@
+// Module101's request of the own character's map: the notification, the
+// command that sends the request through the module's proxy, and the
+// sender interface that the proxy implements.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/mvc/Facade.h"
+
+namespace features {
+
+inline constexpr const char* kModule101RequestNotification = "Module101Request";
+inline constexpr const char* kModule101ProxyName = "Module101Proxy";
+
+// Sends the own character's map request (Module101Proxy).
+class IMapRequestSender {
+public:
+    virtual ~IMapRequestSender() = default;
+    virtual void SendMapRequest(int32_t mapId) = 0;
+};
+
+class Module101RequestCommand : public framework::Command {
+public:
+    // Needs the own character and the registered Module101 proxy; without
+    // them it throws std::logic_error.
+    void Execute(framework::INotification& notification) override;
+};
+
+// The request command under its notification (the application facade
+// registers it beside its own commands).
+void RegisterModule101();
+
+}  // namespace features

@@ -1,0 +1,17 @@
+#include "features/module73/Module73.h"
+
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "net/messages/Msg0005.h"
+
+namespace features {
+
+Module73Items& Module73ItemsOf(framework::PlayerData& player) { return player.Modules.Get<Module73Items>(); }
+
+void RegisterModule73() {
+    framework::DataManager::AddOwnCharacterReader("Module73", [](const net::Msg0005& m, framework::LocalPlayerData& d) {
+        if (m.module73ItemId != 0) Module73ItemsOf(d).Items[kModule73OwnItemKey] = Module73Data{m.module73ItemId, 1, 1};
+    });
+}
+
+}  // namespace features

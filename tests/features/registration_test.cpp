@@ -1,0 +1,73 @@
+// The program's registrations: every window registry name the code opens
+// or treats specially is provided by a module, and, once every module
+// exists, every slot of the start-up table is filled.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "features/Modules.h"
+#include "features/module65/Module65.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
+
+using framework::AppFacade;
+using framework::WindowNames;
+
+namespace {
+
+struct WindowUse {
+    std::string name;
+    const char* where;
+    // The module that will provide the window is not written yet.
+    bool pending;
+};
+
+// Every window registry name that the code opens or names, with where.
+std::vector<WindowUse> WindowsTheCodeNames() {
+    return {
+        {framework::SocketClient::kCodeDialogWindow, "SocketClient::OnCodeDialogConfirmed", true},
+        {framework::OpenWindowCommand::kGuideWindowName, "OpenWindowCommand (the guide window)", true},
+        {features::kModule65WindowName, "Module65 (atlas first)", false},
+    };
+}
+
+}  // namespace
+
+TEST(Registration, EveryWindowNameTheCodeOpensIsProvided) {
+    WindowNames::ClearForTests();
+    features::RegisterModules();
+    for (const WindowUse& use : WindowsTheCodeNames()) {
+        SCOPED_TRACE(use.name + " from " + use.where);
+        if (use.pending) {
+            EXPECT_FALSE(WindowNames::ProviderOf(use.name))
+                << "now provided: take it off the list of windows still to be written";
+            continue;
+        }
+        EXPECT_TRUE(WindowNames::ProviderOf(use.name)) << "no module provides it";
+    }
+}
+
+TEST(Registration, EveryStartupSlotIsFilledOnceAllModulesExist) {
+    AppFacade::ClearTableForTests();
+    features::RegisterModules();
+    std::vector<int> emptyCommands, emptyProxies;
+    const auto& commands = AppFacade::CommandEntries();
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (!commands[i].registerAll) emptyCommands.push_back(int(i));
+    const auto& proxies = AppFacade::ProxyEntries();
+    for (std::size_t i = 0; i < proxies.size(); ++i)
+        if (!proxies[i]) emptyProxies.push_back(int(i));
+    AppFacade::ClearTableForTests();
+    if (!features::kAllModulesPresent) {
+        GTEST_SKIP() << "waits for the remaining feature modules (features::kAllModulesPresent is false): "
+                     << emptyCommands.size() << " of " << commands.size() << " command slots and "
+                     << emptyProxies.size() << " of " << proxies.size() << " proxy slots are not filled yet";
+    }
+    std::string missing;
+    for (int i : emptyCommands) missing += " command slot " + std::to_string(i);
+    for (int i : emptyProxies) missing += " proxy slot " + std::to_string(i);
+    EXPECT_TRUE(missing.empty()) << "not filled:" << missing;
+}
