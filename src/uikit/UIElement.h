@@ -160,8 +160,8 @@ public:
     virtual int GetMinWidth() { return 2; }
     virtual int GetMinHeight() { return 2; }
     virtual engine::Vector4 GetBorder() { return engine::Vector4(0, 0, 0, 0); }
-    virtual void OnFill(UIFastList<engine::Vector3>& verts, UIFastList<engine::Vector2>& uvs,
-                        UIFastList<engine::Color32>& cols) {}
+    virtual void OnFill(UIFastList<engine::Vector3>& /*verts*/, UIFastList<engine::Vector2>& /*uvs*/,
+                        UIFastList<engine::Color32>& /*cols*/) {}
 
     // --- geometry ---
     engine::Bounds CalculateBounds(engine::Transform* relativeParent = nullptr);

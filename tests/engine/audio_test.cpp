@@ -22,9 +22,9 @@ class RecordingSink : public engine::AudioSink {
 public:
     int sampleRate() const override { return 1000; }
     int channels() const override { return 1; }
-    void Submit(std::span<const float> interleaved, int frames) override {
+    void Submit(std::span<const float> interleaved, int count) override {
         samples.insert(samples.end(), interleaved.begin(), interleaved.end());
-        this->frames += frames;
+        frames += count;
     }
     std::vector<float> samples;
     int frames = 0;

@@ -104,7 +104,7 @@ public:
 // The development account server with test control, on a free port.
 class AccountDevServer {
 public:
-    explicit AccountDevServer(std::vector<std::string> extra = {}) {
+    explicit AccountDevServer([[maybe_unused]] std::vector<std::string> extra = {}) {
 #ifdef DEVSERVER_PATH
         std::vector<std::string> argv = {
             DEVSERVER_PATH,  "account", "--port", "0", "--settings", (DevDir() / "account-server.json").string(),

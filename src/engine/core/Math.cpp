@@ -554,9 +554,9 @@ Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
 
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     Quaternion q = Normalize(*this);
-    float w = Mathf::Clamp(q.w, -1.0f, 1.0f);
-    angle = 2.0f * std::acos(w) * Mathf::Rad2Deg;
-    float s = std::sqrt(1.0f - w * w);
+    float cosHalf = Mathf::Clamp(q.w, -1.0f, 1.0f);
+    angle = 2.0f * std::acos(cosHalf) * Mathf::Rad2Deg;
+    float s = std::sqrt(1.0f - cosHalf * cosHalf);
     if (s < 0.0001f) {
         axis = Vector3::right;
     } else {

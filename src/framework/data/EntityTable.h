@@ -29,9 +29,9 @@ public:
     // An entity owned by a player entity.
     virtual bool IsLinked() const { return false; }
     // Linked entities: the owning player entity.
-    virtual void SetOwner(const std::shared_ptr<ISceneEntity>& owner) {}
+    virtual void SetOwner(const std::shared_ptr<ISceneEntity>& /*owner*/) {}
     // Actors: adds the entity to their linked entities unless it is listed.
-    virtual void AddLinked(const std::shared_ptr<ISceneEntity>& linked) {}
+    virtual void AddLinked(const std::shared_ptr<ISceneEntity>& /*linked*/) {}
 };
 
 using EntityPtr = std::shared_ptr<ISceneEntity>;

@@ -48,7 +48,7 @@ public:
 
     void Execute(INotification& notification) override;
     // Completion of an atlas request made before a window: nothing to do.
-    static void OnPreloaded(LoadParam& loaded) {}
+    static void OnPreloaded(LoadParam&) {}
 
     // Windows whose atlas bundle (named as the window, in the shared atlas
     // folder) is requested on every request that names them, before the

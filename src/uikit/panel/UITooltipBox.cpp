@@ -56,14 +56,14 @@ void UITooltipBox::SetText(const std::string& value) {
         return;
     }
     targetAlpha = 1.0f;
-    IUIText* text = engine::Service<IUIText>::Get();
-    if (text) text->SetLabelText(*label, value);
+    IUIText* textLayer = engine::Service<IUIText>::Get();
+    if (textLayer) textLayer->SetLabelText(*label, value);
     engine::Vector2 mouse = engine::InputEvents::mousePosition();
     position = Vector3(mouse.x, mouse.y, 0);
     engine::Transform* lt = label->transform();
     if (UIElement* bg = background.get(); bg != nullptr && !bg->IsAnchored()) {
         Vector3 o = lt->localPosition(), s = lt->localScale();
-        engine::Vector2 printed = text ? text->LabelPrintedSize(*label) : engine::Vector2(0, 0);
+        engine::Vector2 printed = textLayer ? textLayer->LabelPrintedSize(*label) : engine::Vector2(0, 0);
         size = Vector3(printed.x * s.x, printed.y * s.y, 0);
         engine::Vector4 b = bg->GetBorder();
         size.x += b.x + b.z + 2.0f * (o.x - b.x);
