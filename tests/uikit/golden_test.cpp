@@ -90,7 +90,7 @@ Handle<uikit::UISpriteAtlas> PaintedAtlas() {
 }
 
 std::filesystem::path GoldenPath(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
+    return std::filesystem::path(UIKIT_GOLDEN_DIR) / (name + ".png");
 }
 
 // The frame against the golden image: the same size, and at most 0.5 % of
