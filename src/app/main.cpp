@@ -24,6 +24,7 @@
 #include "ResourceStartup.h"
 #include "ServerLogin.h"
 #include "StartUI.h"
+#include "TextScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -32,6 +33,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "uikit/text/UITextKit.h"
 
 namespace {
 
@@ -152,7 +154,9 @@ int main(int argc, char** argv) {
     else
         engine::Engine::UseRealClock();
 
+    uikit::InstallTextLinks();
     engine::SceneManager::RegisterScene("Start", BuildStartScene);
+    engine::SceneManager::RegisterScene(app::kTextInputScene, app::BuildTextInputScene);
     engine::SceneManager::LoadScene("Start");
     if (resources.given) {
         std::function<void()> next;

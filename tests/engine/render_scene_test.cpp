@@ -634,9 +634,7 @@ void BuildGoldenScene() {
         std::vector<Color32>(4, Color32(128, 64, 0, 128)), quad, pma);
 }
 
-std::filesystem::path GoldenPath() {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / "render_scene.png";
-}
+std::filesystem::path GoldenPath() { return std::filesystem::path(ENGINE_GOLDEN_DIR) / "render_scene.png"; }
 
 }  // namespace
 
