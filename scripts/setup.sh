@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev zipcmp zipmerge ziptool libsqlite3-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev libasio-dev
-  libfreetype-dev libstb-dev libsdl2-dev
+  libfreetype-dev libfontconfig-dev fonts-wqy-microhei libstb-dev libsdl2-dev
   libprotobuf-dev libprotoc-dev protobuf-compiler
   python3
 )

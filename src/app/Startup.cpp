@@ -5,8 +5,10 @@
 #include "features/Services.h"
 #include "framework/RegisterTypes.h"
 #include "tween/RegisterTypes.h"
+#include "ui/Services.h"
 #include "uikit/RegisterTypes.h"
 #include "uikit/input/UIInputServices.h"
+#include "uikit/text/UITextKit.h"
 
 namespace app {
 
@@ -20,7 +22,9 @@ void RegisterAreas() {
     features::RegisterModules();
     // The services of the upper areas, in start-up order: each area's
     // InstallServices() (ui, boot and scene join here as they are built).
+    uikit::InstallTextServices();
     uikit::InstallInputServices();
+    ui::InstallServices();
     features::InstallServices();
 }
 

@@ -17,6 +17,7 @@
 #include "ServerLogin.h"
 #include "StartUI.h"
 #include "Startup.h"
+#include "TextScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::SceneManager::RegisterScene(app::kStartSceneName, BuildStartScene);
+    engine::SceneManager::RegisterScene(app::kTextInputScene, app::BuildTextInputScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

@@ -16,6 +16,7 @@
 #include "uikit/UIScreenAnchor.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UICamera.h"
+#include "uikit/text/UITextKit.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UICameraFit.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -96,6 +97,8 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method("OnGUI", &UIDebugOverlay::OnGUI);
 
+    // the text layer
+    RegisterTextTypes();
     // the input layer: event cameras and relays
     engine::Class<UICamera>("UICamera")
         .Base<engine::MonoBehaviour>()

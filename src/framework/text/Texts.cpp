@@ -1,5 +1,7 @@
 #include "framework/text/Texts.h"
 
+#include "engine/core/Service.h"
+
 #include <memory>
 
 namespace framework {
@@ -272,6 +274,10 @@ std::string BuiltinText::Get(std::string_view key) {
     }
     auto it = texts->find(std::string(key));
     return it == texts->end() ? std::string(key) : it->second;
+}
+
+void TextTable::BuildLabelBlock(uikit::UILabel* source, engine::GameObject* parent) {
+    if (auto* builder = engine::Service<ILabelBlockBuilder>::Get()) builder->BuildLabelBlock(source, parent);
 }
 
 }  // namespace framework

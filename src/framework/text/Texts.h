@@ -11,7 +11,22 @@
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+namespace uikit {
+class UILabel;
+}
+
 namespace framework {
+
+// The game UI's builder of word-by-word label blocks (TextTable::BuildLabelBlock).
+class ILabelBlockBuilder {
+public:
+    static constexpr const char* kServiceName = "framework::ILabelBlockBuilder";
+    virtual ~ILabelBlockBuilder() = default;
+    virtual void BuildLabelBlock(uikit::UILabel* source, engine::GameObject* parent) = 0;
+};
 
 class TextTable {
 public:
@@ -29,6 +44,17 @@ public:
     // Element 0 is the template; "{i}" becomes element i (a missing element
     // removes it), for i = 1, 2, ... in this order.
     static std::string Format(const std::vector<std::optional<std::string>>& args);
+
+    // Re-lays a label as one label per space-separated word, in a container
+    // (BlockName) under the parent that replaces an earlier one, with a
+    // fixed advance per space; the source label is hidden. Both must be
+    // given (a missing one throws the engine's missing-reference error).
+    // The game UI builds the block (ILabelBlockBuilder); without it, nothing
+    // is built.
+    static constexpr const char* BlockName = "Label Block";
+    static constexpr const char* WordLabelPrefix = "Word ";
+    static constexpr float SpaceAdvance = 6.0f;
+    static void BuildLabelBlock(uikit::UILabel* source, engine::GameObject* parent);
 
     static bool Loaded();
     static std::size_t Count();

@@ -1,0 +1,90 @@
+#include "TextScene.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Font.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
+#include "uikit/text/UILabel.h"
+
+namespace app {
+namespace {
+
+using engine::Color;
+using engine::Handle;
+using engine::Vector3;
+
+// One white sprite, tinted per use.
+Handle<uikit::UISpriteAtlas> PlainAtlas() {
+    Handle<engine::Texture2D> tex = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false, "plain");
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color(1, 1, 1, 1));
+    tex->Apply();
+    Handle<engine::Material> mat = engine::Material::Create(engine::Shader::Find("UI/Colored"));
+    mat->SetMainTexture(tex);
+    Handle<uikit::UISpriteAtlas> atlas = engine::GameObject::Create("Text Atlas")->AddComponent<uikit::UISpriteAtlas>();
+    atlas->SetMaterial(mat);
+    auto r = std::make_shared<uikit::UISpriteRecord>();
+    r->name = "plain";
+    r->SetRect(0, 0, 4, 4);
+    atlas->sprites.push_back(std::move(r));
+    return atlas;
+}
+
+Handle<uikit::UILabel> Label(engine::GameObject* parent, engine::Font* font, const std::string& text, int size, int w,
+                             int h, float x, float y) {
+    Handle<uikit::UILabel> l = uikit::UITools::CreateWidget<uikit::UILabel>(parent);
+    l->SetTrueTypeFont(font);
+    l->SetFontSize(size);
+    l->SetDimensions(w, h);
+    l->transform()->SetLocalPosition(Vector3(x, y, 0));
+    l->SetText(text);
+    return l;
+}
+
+}  // namespace
+
+void BuildTextInputScene() {
+    Handle<engine::Font> font = engine::Font::GetDefault();
+    if (!font) {
+        engine::Debug::LogError("text scene: no font to draw with");
+        return;
+    }
+    Handle<uikit::UISpriteAtlas> atlas = PlainAtlas();
+    Handle<uikit::UIRenderPanel> root = uikit::UITools::CreateUI(false);
+    Handle<engine::GameObject> window = uikit::UITools::AddChild(root->gameObject());
+    window->SetName("Text Window");
+    window->AddComponent<uikit::UIRenderPanel>()->SetDepth(1);
+
+    Handle<uikit::UIAtlasSprite> back = uikit::UITools::AddSprite(window.get(), atlas.get(), "plain");
+    back->SetDimensions(600, 260);
+    back->SetColor(Color(0.13f, 0.16f, 0.24f, 1));
+    Handle<uikit::UILabel> title =
+        Label(window.get(), font.get(), "[ffd060]请输入你的名字[-] (your name)", 30, 560, 40, 0, 70);
+    title->SetEffectStyle(uikit::UILabel::Effect::Shadow);
+
+    Handle<uikit::UIAtlasSprite> box = uikit::UITools::AddSprite(window.get(), atlas.get(), "plain");
+    box->SetDimensions(460, 50);
+    box->SetColor(Color(0.26f, 0.29f, 0.38f, 1));
+    box->transform()->SetLocalPosition(Vector3(0, -20, 0));
+    Handle<uikit::UILabel> field = Label(box->gameObject(), font.get(), "点这里输入", 26, 440, 40, -220, 0);
+    field->SetRawPivot(uikit::UIElementPivot::Left);
+    field->SetColor(Color(0.6f, 0.6f, 0.65f, 1));
+    Handle<uikit::UIInput> input = box->gameObject()->AddComponent<uikit::UIInput>();
+    input->label = field;
+    input->characterLimit = 24;
+    field->gameObject()->SetName("Name Label");
+    box->gameObject()->SetName("Name Field");
+    uikit::UITools::AddBoxCollider(box->gameObject());
+}
+
+}  // namespace app
