@@ -82,6 +82,11 @@ void BuildTextInputScene() {
     Handle<uikit::UIInput> input = box->gameObject()->AddComponent<uikit::UIInput>();
     input->label = field;
     input->characterLimit = 24;
+    // What was entered, for whoever drives the scene (a person, a script).
+    engine::Handle<uikit::UIInput> entered = input;
+    uikit::EventDelegate::Add(&input->onSubmit, engine::Callback<void()>([entered] {
+        if (entered) engine::Debug::Log("name field: submitted '" + entered->value + "'");
+    }));
     field->gameObject()->SetName("Name Label");
     box->gameObject()->SetName("Name Field");
     uikit::UITools::AddBoxCollider(box->gameObject());

@@ -16,7 +16,6 @@
 #include "uikit/UIScreenAnchor.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UICamera.h"
-#include "uikit/text/UITextKit.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UICameraFit.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -25,6 +24,7 @@
 #include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/panel/UITextureQuad.h"
 #include "uikit/panel/UITooltipBox.h"
+#include "uikit/text/UITextKit.h"
 
 namespace uikit {
 

@@ -9,10 +9,10 @@
 #include "framework/text/Texts.h"
 #include "ui/Services.h"
 #include "ui/UIFactory.h"
+#include "uikit/RegisterTypes.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
-#include "uikit/RegisterTypes.h"
 #include "uikit/text/UITextKit.h"
 
 using engine::Handle;

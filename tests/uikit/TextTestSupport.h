@@ -24,12 +24,12 @@
 #include "engine/io/Assets.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Font.h"
+#include "uikit/RegisterTypes.h"
 #include "uikit/text/Localization.h"
 #include "uikit/text/UIFont.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextInputHost.h"
-#include "uikit/RegisterTypes.h"
 #include "uikit/text/UITextKit.h"
 #include "uikit/text/UITextLayout.h"
 

@@ -138,10 +138,10 @@ TEST_F(Inputs, ValueChangesRunCallbacksAndSaveWhenNotSelected) {
     in->savedAs = "player name";
     int changes = 0;
     UIInput* seen = nullptr;
-    uikit::UITextCallbacks::Add(in->onChange, uikit::UITextCallback([&] {
-                                    ++changes;
-                                    seen = UIInput::current();
-                                }));
+    uikit::EventDelegate::Add(&in->onChange, engine::Callback<void()>([&] {
+        ++changes;
+        seen = UIInput::current();
+    }));
     in->SetValue("Li Lei");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(seen, in.get());
@@ -197,10 +197,10 @@ TEST_F(Inputs, KeyboardFromSelectionToSubmit) {
     in->inputType = UIInput::InputType::AutoCorrect;
     int submits = 0;
     std::string submitted;
-    uikit::UITextCallbacks::Add(in->onSubmit, uikit::UITextCallback([&] {
-                                    ++submits;
-                                    submitted = UIInput::current()->GetValue();
-                                }));
+    uikit::EventDelegate::Add(&in->onSubmit, engine::Callback<void()>([&] {
+        ++submits;
+        submitted = UIInput::current()->GetValue();
+    }));
     in->SetSelected(true);
     EXPECT_TRUE(in->IsSelected());
     EXPECT_EQ(UIInput::selection(), in.get());

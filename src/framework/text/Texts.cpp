@@ -1,8 +1,8 @@
 #include "framework/text/Texts.h"
 
-#include "engine/core/Service.h"
-
 #include <memory>
+
+#include "engine/core/Service.h"
 
 namespace framework {
 

@@ -48,7 +48,6 @@ std::vector<Word> SplitWords(const std::string& text) {
 }  // namespace
 
 void BuildLabelBlock(uikit::UILabel* source, engine::GameObject* parent) {
-
     if (source == nullptr || parent == nullptr) engine::ThrowMissingReference();
     engine::Transform* pt = parent->transform();
     for (int i = 0; i < pt->childCount(); ++i) {

@@ -4,13 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/render/Camera.h"
 #include "uikit/UIKitServices.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UITextInputHost.h"
-#include "engine/input/Input.h"
-#include "engine/input/TouchScreenKeyboard.h"
 
 namespace uikit {
 

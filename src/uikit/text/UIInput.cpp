@@ -1,10 +1,9 @@
 #include "uikit/text/UIInput.h"
 
-#include "engine/core/Service.h"
-
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/core/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
@@ -137,9 +136,9 @@ void UIInput::SetValue(const std::string& input) {
     loadSaved = false;
     if (!IsSelected()) SaveToPlayerPrefs(v);
     UpdateLabel();
-    if (UITextCallbacks::IsValid(onChange)) {
+    if (EventDelegate::IsValid(&onChange)) {
         s.current = this;
-        UITextCallbacks::Execute(onChange);
+        EventDelegate::Execute(&onChange);
         s.current = nullptr;
     }
 }
@@ -287,7 +286,7 @@ void UIInput::Submit() {
     InputState& s = S();
     s.current = this;
     if (needsInit) Init();
-    UITextCallbacks::Execute(onSubmit);
+    EventDelegate::Execute(&onSubmit);
     SaveToPlayerPrefs(value);
     s.current = nullptr;
 }

@@ -23,7 +23,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "uikit/text/UITextCallbacks.h"
+#include "uikit/input/EventDelegate.h"
 
 namespace uikit {
 
@@ -64,8 +64,8 @@ public:
     engine::Color activeTextColor = engine::Color::white;
     engine::Color caretColor = engine::Color(1, 1, 1, 0.8f);
     engine::Color selectionColor = engine::Color(1, 0.8745098f, 0.5529412f, 0.5f);
-    UITextCallbackList onSubmit;
-    UITextCallbackList onChange;
+    EventDelegateList onSubmit;
+    EventDelegateList onChange;
     UIInputValidator onValidate;
     std::string value;
     std::string defaultText;

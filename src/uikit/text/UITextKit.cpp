@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/Text.h"
 #include "engine/core/Service.h"
+#include "engine/core/Text.h"
 #include "uikit/UIKitServices.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
