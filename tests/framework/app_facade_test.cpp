@@ -79,7 +79,7 @@ protected:
 
 TEST_F(AppFacadeTest, TheOwnCommandsAreRegisteredByConstruction) {
     AppFacade& f = AppFacade::Instance();
-    for (const char* name : {kStartupNotification, kWindowOpenNotification}) {
+    for (const char* name : {kStartup.Name(), kWindowOpen.Name()}) {
         EXPECT_TRUE(f.HasCommand(name)) << name;
         EXPECT_EQ(View::Instance().ObserverCount(name), 1u) << name;
     }
@@ -236,7 +236,7 @@ protected:
         AppFacadeTest::TearDown();
     }
     void Open(const std::string& name, int32_t mode, int32_t arg = 0, engine::Vector3 pos = {}) {
-        AppFacade::Instance().SendNotification(kWindowOpenNotification,
+        AppFacade::Instance().SendNotification(kWindowOpen.Name(),
                                                engine::Value(WindowOpenRequest{name, arg, mode, pos}));
     }
     // The component registry: makes a view on the first request with creation.
@@ -339,6 +339,6 @@ TEST_F(WindowTest, AnAtlasFirstWindowRequestsItsAtlasEveryTime) {
 TEST_F(WindowTest, UnknownNamesAndWrongBodies) {
     Open("unknown", 2);  // close-only: harmless
     EXPECT_THROW(Open("unknown", 0), std::invalid_argument);
-    EXPECT_THROW(AppFacade::Instance().SendNotification(kWindowOpenNotification, engine::Value(int32_t(1))),
+    EXPECT_THROW(AppFacade::Instance().SendNotification(kWindowOpen.Name(), engine::Value(int32_t(1))),
                  engine::BadValueCast);
 }

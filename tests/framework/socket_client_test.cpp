@@ -292,7 +292,7 @@ TEST_F(SocketClientTest, CodeDialogConfirmationOpensTheWindowOrShowsANotice) {
     auto capture = std::make_shared<Capture>();
     // The registered OpenWindowCommand finds no registry here and throws after
     // the capture saw the notification, so remove the command for this test.
-    AppFacade::Instance().RemoveCommand(kWindowOpenNotification);
+    AppFacade::Instance().RemoveCommand(kWindowOpen.Name());
     AppFacade::Instance().RegisterMediator(capture);
     services.dialogWindow = true;
     SocketClient::OnCodeDialogConfirmed();
@@ -305,7 +305,7 @@ TEST_F(SocketClientTest, CodeDialogConfirmationOpensTheWindowOrShowsANotice) {
     EXPECT_EQ(capture->got.size(), 1u);
     EXPECT_EQ(services.notices, (std::vector<std::string>{TextTable::GetTextById(105709)}));
     AppFacade::Instance().RemoveMediator("capture.window");
-    AppFacade::Instance().RegisterCommand(kWindowOpenNotification, CommandClass::Of<OpenWindowCommand>());
+    AppFacade::Instance().RegisterCommand(kWindowOpen.Name(), CommandClass::Of<OpenWindowCommand>());
 }
 
 TEST_F(SocketClientTest, ThePeersCloseGoesThroughTheFailurePath) {

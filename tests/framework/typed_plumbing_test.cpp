@@ -130,8 +130,8 @@ TEST(TypedNotifications, BodyOfGivesNullAndOneLineForAnythingButTheDeclaredBody)
 }
 
 TEST(TypedNotifications, TheFrameworkDeclarationsKeepTheNamesInUse) {
-    EXPECT_STREQ(kStartup.Name(), kStartupNotification);
-    EXPECT_STREQ(kWindowOpen.Name(), kWindowOpenNotification);
+    EXPECT_STREQ(kStartup.Name(), "Startup");
+    EXPECT_STREQ(kWindowOpen.Name(), "OpenWindow");
 }
 
 // ---------------------------------------------------------------- retrieval by class

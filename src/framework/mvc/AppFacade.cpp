@@ -52,7 +52,7 @@ void AppFacade::Reset() {
     g_instance = nullptr;
 }
 
-void AppFacade::Startup() { SendNotification(kStartupNotification); }
+void AppFacade::Startup() { SendNotification(kStartup.Name()); }
 
 void AppFacade::RegisterCommand(const std::string& notificationName, CommandClass commandClass) {
     if (Ctl().HasCommand(notificationName)) Ctl().RemoveCommand(notificationName);
@@ -81,8 +81,8 @@ void AppFacade::RemoveCommands(const std::vector<std::string>& names) {
 
 void AppFacade::InitializeController() {
     Facade::InitializeController();
-    RegisterCommand(kStartupNotification, CommandClass::Of<StartupCommand>());
-    RegisterCommand(kWindowOpenNotification, CommandClass::Of<OpenWindowCommand>());
+    RegisterCommand(kStartup.Name(), CommandClass::Of<StartupCommand>());
+    RegisterCommand(kWindowOpen.Name(), CommandClass::Of<OpenWindowCommand>());
     for (const auto& [name, commandClass] : ModuleCommands()) RegisterCommand(name, commandClass);
     for (auto& entry : CommandEntries()) {
         if (entry.registerAll) entry.registerAll(*this);

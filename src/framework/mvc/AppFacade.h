@@ -12,12 +12,10 @@
 #include <vector>
 
 #include "framework/mvc/Facade.h"
+#include "framework/mvc/Notifications.h"
 #include "framework/mvc/StartupTable.h"
 
 namespace framework {
-
-inline constexpr const char* kStartupNotification = "Startup";
-inline constexpr const char* kWindowOpenNotification = "OpenWindow";
 
 class AppFacade : public Facade {
 public:
