@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ResourceTestSupport.h"
+#include "EngineTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
@@ -13,13 +13,13 @@ using engine::AssetBundle;
 using engine::AssetType;
 using engine::BundleWriter;
 using engine::Handle;
-using restest::Bytes;
+using engine::test::Bytes;
 
 std::vector<uint8_t> SampleBundle() {
     BundleWriter w("sound/sample");
     EXPECT_TRUE(w.Add("readme", AssetType::Text, Bytes("你好, bundle")));
     EXPECT_TRUE(w.Add("blob", AssetType::Bytes, {0, 1, 2, 255}, "data/blob.bin"));
-    EXPECT_TRUE(w.Add("Click", AssetType::Audio, restest::Wav16(441, 44100, 1, 0.5f)));
+    EXPECT_TRUE(w.Add("Click", AssetType::Audio, engine::test::Wav16(441, 44100, 1, 0.5f)));
     EXPECT_TRUE(w.Add("panel", AssetType::Prefab, Bytes(R"({"name":"panel"})")));
     w.SetMain("Click");
     std::string error;
@@ -79,7 +79,7 @@ TEST_F(BundleTest, RoundTripKeepsEveryAssetWithItsType) {
 }
 
 TEST_F(BundleTest, FileLoadAndWriterOutputIsReproducible) {
-    restest::TempDir dir;
+    engine::test::TempDir dir;
     std::vector<uint8_t> a = SampleBundle(), b = SampleBundle();
     EXPECT_EQ(a, b);
     auto path = dir.Write("s.bundle", a);
@@ -172,7 +172,7 @@ TEST_F(BundleTest, BadArchivesLoadAsNullWithAReason) {
     auto file = [](std::string name, std::string data) {
         return std::pair<std::string, std::vector<uint8_t>>(std::move(name), Bytes(data));
     };
-    std::vector<uint8_t> good = restest::StoredZip({manifest(okManifest), file("a.txt", "text")});
+    std::vector<uint8_t> good = engine::test::StoredZip({manifest(okManifest), file("a.txt", "text")});
     std::vector<uint8_t> damaged = good;
     damaged[damaged.size() - 10] ^= 0xff;  // inside the end-of-directory record
 
@@ -186,41 +186,42 @@ TEST_F(BundleTest, BadArchivesLoadAsNullWithAReason) {
         {"not a zip", Bytes("just some text, not an archive"), "not a bundle archive"},
         {"cut short", std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() / 2)), "not a bundle archive"},
         {"damaged directory", damaged, "not a bundle archive"},
-        {"no manifest", restest::StoredZip({file("a.txt", "x")}), "no manifest"},
-        {"manifest not JSON", restest::StoredZip({manifest("{nope"), file("a.txt", "x")}), "not a JSON object"},
-        {"wrong format", restest::StoredZip({manifest(R"({"format":"zip","version":1,"assets":[]})")}), "version 1"},
-        {"wrong version", restest::StoredZip({manifest(R"({"format":"vrtk-bundle","version":2,"assets":[]})")}),
+        {"no manifest", engine::test::StoredZip({file("a.txt", "x")}), "no manifest"},
+        {"manifest not JSON", engine::test::StoredZip({manifest("{nope"), file("a.txt", "x")}), "not a JSON object"},
+        {"wrong format", engine::test::StoredZip({manifest(R"({"format":"zip","version":1,"assets":[]})")}),
          "version 1"},
-        {"assets not a list", restest::StoredZip({manifest(R"({"format":"vrtk-bundle","version":1,"assets":{}})")}),
-         "not a list"},
+        {"wrong version", engine::test::StoredZip({manifest(R"({"format":"vrtk-bundle","version":2,"assets":[]})")}),
+         "version 1"},
+        {"assets not a list",
+         engine::test::StoredZip({manifest(R"({"format":"vrtk-bundle","version":1,"assets":{}})")}), "not a list"},
         {"entry without file",
-         restest::StoredZip(
+         engine::test::StoredZip(
              {manifest(R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text"}]})")}),
          "name, type and file"},
         {"missing file",
-         restest::StoredZip({manifest(
+         engine::test::StoredZip({manifest(
              R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text","file":"b.txt"}]})")}),
          "missing file"},
         {"escaping file name",
-         restest::StoredZip(
+         engine::test::StoredZip(
              {manifest(
                   R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text","file":"../a.txt"}]})"),
               file("../a.txt", "x")}),
          "missing file"},
         {"name twice",
-         restest::StoredZip(
+         engine::test::StoredZip(
              {manifest(R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text","file":"a.txt"},)"
                        R"({"name":"a","type":"bytes","file":"a.txt"}]})"),
               file("a.txt", "x")}),
          "used twice"},
         {"unknown type",
-         restest::StoredZip(
+         engine::test::StoredZip(
              {manifest(
                   R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"shader","file":"a.txt"}]})"),
               file("a.txt", "x")}),
          "unknown type"},
         {"main names nothing",
-         restest::StoredZip({manifest(R"({"format":"vrtk-bundle","version":1,"main":"zz","assets":[]})")}),
+         engine::test::StoredZip({manifest(R"({"format":"vrtk-bundle","version":1,"main":"zz","assets":[]})")}),
          "main names no asset"},
     };
     for (const Case& c : cases) {
@@ -236,7 +237,7 @@ TEST_F(BundleTest, BadArchivesLoadAsNullWithAReason) {
 }
 
 TEST_F(BundleTest, DamagedAssetDataFailsAtLoadAsset) {
-    std::vector<uint8_t> zip = restest::StoredZip(
+    std::vector<uint8_t> zip = engine::test::StoredZip(
         {{"manifest.json",
           Bytes(R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text","file":"a.txt"},)"
                 R"({"name":"w","type":"audio","file":"w.wav"}]})")},

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ResourceTestSupport.h"
+#include "EngineTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
@@ -255,7 +255,7 @@ TEST_F(AudioTest, MixHonoursVolumeMuteListenerAndClipEnd) {
 TEST(AudioClipTest, DecodesWaveEncodings) {
     auto wav = [](int format, int bits, int channels, std::vector<uint8_t> data) {
         std::vector<uint8_t> out;
-        auto put = [&](uint32_t v, int n) { restest::PutLe(out, v, n); };
+        auto put = [&](uint32_t v, int n) { engine::test::PutLe(out, v, n); };
         out.insert(out.end(), {'R', 'I', 'F', 'F'});
         put(uint32_t(36 + data.size() + 8), 4);  // with a skipped chunk before the format
         out.insert(out.end(), {'W', 'A', 'V', 'E', 'L', 'I', 'S', 'T'});
@@ -300,7 +300,7 @@ TEST(AudioClipTest, DecodesWaveEncodings) {
 }
 
 TEST(AudioClipTest, RefusesBrokenWaves) {
-    std::vector<uint8_t> good = restest::Wav16(10, 8000, 1, 0.1f);
+    std::vector<uint8_t> good = engine::test::Wav16(10, 8000, 1, 0.1f);
     auto with = [&](size_t at, uint8_t v) {
         auto b = good;
         b[at] = v;
@@ -313,7 +313,7 @@ TEST(AudioClipTest, RefusesBrokenWaves) {
     };
     const std::vector<Case> cases = {
         {"empty", {}, "RIFF/WAVE"},
-        {"not riff", restest::Bytes("RIFX....WAVEfmt "), "RIFF/WAVE"},
+        {"not riff", engine::test::Bytes("RIFX....WAVEfmt "), "RIFF/WAVE"},
         {"no data chunk", std::vector<uint8_t>(good.begin(), good.begin() + 36), "without data"},
         {"no format chunk", with(12, 'x'), "without format"},
         {"compressed", with(20, 2), "unsupported"},

@@ -14,9 +14,9 @@
 #include "engine/scene/Scene.h"
 
 using namespace engine;
-using enginetest::Events;
-using enginetest::EventsWith;
-using enginetest::Record;
+using engine::test::Events;
+using engine::test::EventsWith;
+using engine::test::Record;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -102,7 +102,7 @@ const ClassRegistrar kRunner = Class<Runner>("CoroutineRunner")
                                    .Method("Named", &Runner::Named)
                                    .Method("NamedWithArg", &Runner::NamedWithArg);
 
-class Coroutines : public enginetest::EngineTest {
+class Coroutines : public engine::test::EngineTest {
 protected:
     double Delta() const override { return 0.125; }
     Handle<Runner> NewRunner() {

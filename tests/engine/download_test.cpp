@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ResourceTestSupport.h"
+#include "EngineTestSupport.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
@@ -30,7 +30,7 @@ std::shared_ptr<Download> Finish(std::shared_ptr<Download> d) {
 }
 
 TEST(FileDownload, CompletesOnlyInsidePump) {
-    restest::TempDir dir;
+    engine::test::TempDir dir;
     auto path = dir.Write("a.txt", "你好\nworld");
     auto d = Download::Get(FileUrl(path));
     EXPECT_FALSE(d->isDone());
@@ -52,8 +52,8 @@ TEST(FileDownload, CompletesOnlyInsidePump) {
 
 TEST(FileDownload, FrameLoopPumpsAndCoroutinesWaitOnIt) {
     engine::test::Reset();
-    restest::TempDir dir;
-    auto path = dir.Write("b.bin", restest::Bytes("bytes"));
+    engine::test::TempDir dir;
+    auto path = dir.Write("b.bin", engine::test::Bytes("bytes"));
 
     struct Fetcher : engine::MonoBehaviour {
         std::string url, got;
@@ -78,7 +78,7 @@ TEST(FileDownload, FrameLoopPumpsAndCoroutinesWaitOnIt) {
 }
 
 TEST(FileDownload, QueryFragmentAndEscapesAreNotPartOfTheFile) {
-    restest::TempDir dir;
+    engine::test::TempDir dir;
     auto path = dir.Write("sub dir/ui.bundle", "payload");
     std::string base = "file://" + (dir.path() / "sub%20dir" / "ui.bundle").string();
     for (const std::string& url :
@@ -90,7 +90,7 @@ TEST(FileDownload, QueryFragmentAndEscapesAreNotPartOfTheFile) {
 }
 
 TEST(FileDownload, RangedReads) {
-    restest::TempDir dir;
+    engine::test::TempDir dir;
     auto path = dir.Write("r.bin", "0123456789");
     struct Case {
         int64_t first, last;
@@ -110,7 +110,7 @@ TEST(FileDownload, RangedReads) {
 }
 
 TEST(FileDownload, FailuresAreReportedAndLoggedWithoutTheirQuery) {
-    restest::TempDir dir;
+    engine::test::TempDir dir;
     engine::test::LogCapture log;
     struct Case {
         std::string url;
@@ -136,7 +136,7 @@ TEST(FileDownload, FailuresAreReportedAndLoggedWithoutTheirQuery) {
 }
 
 TEST(FileDownload, AbortAndDropEndTheRequest) {
-    restest::TempDir dir;
+    engine::test::TempDir dir;
     auto path = dir.Write("c.txt", "c");
     auto d = Download::Get(FileUrl(path));
     d->Abort();
@@ -153,9 +153,9 @@ TEST(FileDownload, AbortAndDropEndTheRequest) {
 }
 
 TEST(FileDownload, BundleAndTextureResults) {
-    restest::TempDir dir;
+    engine::test::TempDir dir;
     engine::BundleWriter w("ui/icons");
-    ASSERT_TRUE(w.Add("note", engine::AssetType::Text, restest::Bytes("in a bundle")));
+    ASSERT_TRUE(w.Add("note", engine::AssetType::Text, engine::test::Bytes("in a bundle")));
     auto bundlePath = dir.Write("icons.bundle", w.Write());
     engine::Texture2D tex(4, 4);
     auto pngPath = dir.Write("t.png", tex.EncodeToPNG());

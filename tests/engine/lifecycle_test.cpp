@@ -12,16 +12,16 @@
 #include "engine/core/Time.h"
 
 using namespace engine;
-using enginetest::AddProbe;
-using enginetest::Events;
-using enginetest::EventsWith;
-using enginetest::Probe;
-using enginetest::Record;
+using engine::test::AddProbe;
+using engine::test::Events;
+using engine::test::EventsWith;
+using engine::test::Probe;
+using engine::test::Record;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-class Lifecycle : public enginetest::EngineTest {};
+class Lifecycle : public engine::test::EngineTest {};
 
 TEST_F(Lifecycle, AwakeAndOnEnableRunInsideAddComponentAndStartOnceBeforeTheFirstUpdate) {
     auto go = GameObject::Create("a");
@@ -167,7 +167,7 @@ protected:
 const ClassRegistrar kPhaseProbe =
     Class<PhaseProbe>("LifecyclePhaseProbe").Base<MonoBehaviour>().Method("Mark", &PhaseProbe::Mark);
 
-class PhaseOrder : public enginetest::EngineTest {
+class PhaseOrder : public engine::test::EngineTest {
 protected:
     double Delta() const override { return 0.02; }  // one fixed step a frame
 };

@@ -11,15 +11,15 @@
 #include "engine/core/Time.h"
 
 using namespace engine;
-using enginetest::AddProbe;
-using enginetest::Events;
-using enginetest::EventsWith;
-using enginetest::Probe;
+using engine::test::AddProbe;
+using engine::test::Events;
+using engine::test::EventsWith;
+using engine::test::Probe;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-class Lifetime : public enginetest::EngineTest {
+class Lifetime : public engine::test::EngineTest {
 protected:
     double Delta() const override { return 0.125; }  // exact in binary
 };

@@ -15,8 +15,8 @@
 #include "engine/core/Value.h"
 
 using namespace engine;
-using enginetest::Events;
-using enginetest::Record;
+using engine::test::Events;
+using engine::test::Record;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -55,7 +55,7 @@ Handle<Receiver> AddReceiver(const Handle<GameObject>& go, const std::string& na
     return r;
 }
 
-class Messages : public enginetest::EngineTest {};
+class Messages : public engine::test::EngineTest {};
 
 TEST_F(Messages, SendMessageReachesEveryDeclaringComponentDisabledOnesAndParameterlessHandlersToo) {
     test::LogCapture log;
@@ -193,7 +193,7 @@ TEST_F(Messages, ComponentsForwardToTheirGameObject) {
 
 // --- Invoke ----------------------------------------------------------------
 
-class Invokes : public enginetest::EngineTest {
+class Invokes : public engine::test::EngineTest {
 protected:
     double Delta() const override { return 0.125; }
 };

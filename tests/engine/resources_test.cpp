@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ResourceTestSupport.h"
+#include "EngineTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Assets.h"
@@ -16,11 +16,11 @@ struct ResourcesTest : ::testing::Test {
     void SetUp() override {
         saved = Resources::root();
         root.Write("texts/hello.txt", "你好");
-        root.Write("sound/beep.wav", restest::Wav16(100, 8000, 1, 0.25f));
+        root.Write("sound/beep.wav", engine::test::Wav16(100, 8000, 1, 0.25f));
         root.Write("ui/panel.prefab", R"({"name":"panel"})");
         root.Write("data/blob.bytes", std::vector<uint8_t>{9, 8, 7});
         root.Write("dup/a.txt", "text a");
-        root.Write("dup/a.wav", restest::Wav16(10, 8000, 1, 0));
+        root.Write("dup/a.wav", engine::test::Wav16(10, 8000, 1, 0));
         outside.Write("secret.txt", "outside the root");
         std::filesystem::create_directory_symlink(outside.path(), root.path() / "link");
         std::filesystem::create_symlink(outside.path() / "secret.txt", root.path() / "texts/leak.txt");
@@ -30,7 +30,7 @@ struct ResourcesTest : ::testing::Test {
         Resources::SetRoot(saved);
         engine::Assets::UnloadUnused();
     }
-    restest::TempDir root, outside;
+    engine::test::TempDir root, outside;
     std::filesystem::path saved;
 };
 

@@ -13,11 +13,11 @@
 #include "engine/core/Time.h"
 
 using namespace engine;
-using enginetest::AddProbe;
-using enginetest::Events;
-using enginetest::EventsWith;
-using enginetest::Probe;
-using enginetest::Record;
+using engine::test::AddProbe;
+using engine::test::Events;
+using engine::test::EventsWith;
+using engine::test::Probe;
+using engine::test::Record;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -63,7 +63,7 @@ const ClassRegistrar kPlain =
 // Neither a Clone nor a registration.
 class NoCopy : public MonoBehaviour {};
 
-class Instantiating : public enginetest::EngineTest {};
+class Instantiating : public engine::test::EngineTest {};
 
 TEST_F(Instantiating, CopiesTheWholeTreeWithComponentsAndRemapsInnerReferences) {
     test::LogCapture log;
@@ -196,7 +196,7 @@ TEST_F(Instantiating, ANullOriginalIsAnError) {
 
 // --- finding ------------------------------------------------------------------
 
-class Finding : public enginetest::EngineTest {};
+class Finding : public engine::test::EngineTest {};
 
 TEST_F(Finding, ByNameAndPathActiveObjectsOnly) {
     auto ui = GameObject::Create("UI");
@@ -257,7 +257,7 @@ TEST_F(Finding, ComponentsInChildrenParentsAndTheWholeScene) {
 
 // --- scenes ------------------------------------------------------------------
 
-class Scenes : public enginetest::EngineTest {
+class Scenes : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-class Transforms : public enginetest::EngineTest {
+class Transforms : public engine::test::EngineTest {
 protected:
     Transform* Make(const char* name, Transform* parent = nullptr) {
         auto go = GameObject::Create(name);

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "FrameworkTestSupport.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Cores.h"
@@ -254,7 +254,7 @@ protected:
             return (test->views[name] = std::move(v)).get();
         }
     };
-    fwtest::RecordingServices services;
+    framework::test::RecordingServices services;
     std::map<std::string, std::unique_ptr<FakeView>> views;
     std::vector<std::string> created;
     Registry registry{this};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FrameworkTestSupport.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
 #include "framework/connection/MessageHub.h"
@@ -11,7 +12,6 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
-#include "loader_fakes.h"
 
 using framework::AssetPaths;
 using framework::ConfigTables;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FrameworkTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Testing.h"
 #include "framework/connection/NetworkSession.h"
@@ -12,7 +13,6 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
-#include "loader_fakes.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0005.h"
 

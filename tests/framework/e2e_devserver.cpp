@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "../support/DevServerProcess.h"
-#include "TestSupport.h"
+#include "FrameworkTestSupport.h"
 #include "engine/io/Socket.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
@@ -67,7 +67,7 @@ private:
         return argv;
     }
     ScriptFile script_;  // made before the server starts, removed after it stops
-    testsupport::DevServerProcess process_;
+    support::DevServerProcess process_;
 };
 
 struct Watch : std::enable_shared_from_this<Watch> {
@@ -120,7 +120,7 @@ protected:
         return true;
     }
 
-    fwtest::RecordingServices services;
+    framework::test::RecordingServices services;
     std::shared_ptr<struct Watch> watch = std::make_shared<struct Watch>();
 };
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "FrameworkTestSupport.h"
 #include "framework/connection/MessageHub.h"
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg0440.h"
@@ -78,7 +78,7 @@ TEST_F(HubTest, AFailingHandlerEndsOnlyItselfAndIsLoggedWithItsKey) {
     odd->then = [] { throw 42; };
     for (auto* l : {before.get(), thrower.get(), odd.get(), after.get()})
         MessageHub::AddListener("k", MessageHandler(l, &Listener::On));
-    fwtest::LogCapture logged;
+    framework::test::LogCapture logged;
     EXPECT_NO_THROW(MessageHub::Broadcast("k"));
     EXPECT_EQ(log, (std::vector<std::string>{"before", "thrower", "odd", "after"}));
     EXPECT_EQ(logged.Count("handler failed | message hub handler of k"), 1u);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "FrameworkTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
@@ -18,7 +19,6 @@
 #include "framework/connection/DeviceInfo.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
-#include "loader_fakes.h"
 
 using framework::LoadCallback;
 using framework::LoadDownload;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "FrameworkTestSupport.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -17,7 +17,7 @@
 #include "net/messages/Msg1010.h"
 
 using namespace framework;
-using fwtest::Frame;
+using framework::test::Frame;
 
 namespace {
 
@@ -86,9 +86,9 @@ protected:
         session->Connection()->Update();
     }
 
-    fwtest::FakeSockets sockets;
-    fwtest::RecordingServices services;
-    fwtest::MapSessionValues values;
+    framework::test::FakeSockets sockets;
+    framework::test::RecordingServices services;
+    framework::test::MapSessionValues values;
     engine::ScopedService<ISessionValues> valuesSlot{&values};
     std::shared_ptr<NetworkSession> session;
     std::shared_ptr<Signals> signals = std::make_shared<Signals>();

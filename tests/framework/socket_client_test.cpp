@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "FrameworkTestSupport.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/SocketClient.h"
@@ -18,7 +18,7 @@
 #include "net/messages/Msg0440.h"
 
 using namespace framework;
-using fwtest::Frame;
+using framework::test::Frame;
 
 namespace {
 
@@ -34,7 +34,7 @@ struct Recorder : std::enable_shared_from_this<Recorder> {
     }
     std::vector<int32_t> ids, codes;
     int signals = 0;
-    fwtest::RecordingServices* services = nullptr;
+    framework::test::RecordingServices* services = nullptr;
 };
 
 class SocketClientTest : public ::testing::Test {
@@ -59,8 +59,8 @@ protected:
         return c;
     }
 
-    fwtest::FakeSockets sockets;
-    fwtest::RecordingServices services;
+    framework::test::FakeSockets sockets;
+    framework::test::RecordingServices services;
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
 };
 
@@ -119,11 +119,11 @@ TEST_F(SocketClientTest, AsyncConnectCompletesThroughThePumpOnTheMainThread) {
 TEST_F(SocketClientTest, AFailedConnectIsAFailureAndNeverAConnect) {
     struct Case {
         bool async;
-        fwtest::FakeNet::ConnectResult result;
+        framework::test::FakeNet::ConnectResult result;
     } cases[] = {
-        {false, fwtest::FakeNet::ConnectResult::Refuse},
-        {false, fwtest::FakeNet::ConnectResult::Hang},
-        {true, fwtest::FakeNet::ConnectResult::Refuse},
+        {false, framework::test::FakeNet::ConnectResult::Refuse},
+        {false, framework::test::FakeNet::ConnectResult::Hang},
+        {true, framework::test::FakeNet::ConnectResult::Refuse},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.async ? "async" : "waiting");
@@ -206,7 +206,7 @@ TEST_F(SocketClientTest, DispatchLimitSpreadsABurstOverFrames) {
     Listen("77");
     auto c = Connected();
     c->SetDispatchLimit(3);
-    fwtest::Bytes burst;
+    framework::test::Bytes burst;
     for (int i = 0; i < 10; ++i) {
         auto f = Frame(77, i);
         burst.insert(burst.end(), f.begin(), f.end());
@@ -226,9 +226,9 @@ TEST_F(SocketClientTest, DispatchLimitSpreadsABurstOverFrames) {
 TEST_F(SocketClientTest, ReadsAtMost4096BytesPerFrame) {
     Listen("5");
     auto c = Connected();
-    fwtest::Bytes big;
+    framework::test::Bytes big;
     for (int i = 0; i < 40; ++i) {
-        auto f = Frame(5, i, fwtest::Bytes(200, 1));  // 212 bytes each
+        auto f = Frame(5, i, framework::test::Bytes(200, 1));  // 212 bytes each
         big.insert(big.end(), f.begin(), f.end());
     }
     sockets.net->reads.push_back(big);
@@ -328,8 +328,8 @@ TEST_F(SocketClientTest, ThePeersCloseGoesThroughTheFailurePath) {
 TEST_F(SocketClientTest, ABrokenLengthFieldIsAFailureNotAGrowingBuffer) {
     Listen("9");
     auto c = Connected();
-    fwtest::Bytes bad = Frame(9, 0);
-    fwtest::Bytes huge(4);
+    framework::test::Bytes bad = Frame(9, 0);
+    framework::test::Bytes huge(4);
     WriteInt32LE(huge.data(), 0x7fffffff);
     bad.insert(bad.end(), huge.begin(), huge.end());
     sockets.net->reads.push_back(bad);

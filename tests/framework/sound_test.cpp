@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FrameworkTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
@@ -24,7 +25,6 @@
 #include "framework/sound/SoundChannel.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/sound/SoundSettings.h"
-#include "loader_fakes.h"
 
 using framework::ConfigTables;
 using framework::Json;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "FrameworkTestSupport.h"
 #include "engine/core/Application.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/resources/AssetPaths.h"
@@ -140,8 +140,8 @@ protected:
         DeviceInfo::SetIPv4(true);
         BridgeValues::NetworkKind.reset();
     }
-    fwtest::RecordingServices services;
-    fwtest::MapSessionValues values;
+    framework::test::RecordingServices services;
+    framework::test::MapSessionValues values;
     engine::ScopedService<ISessionValues> valuesSlot{&values};
 };
 }  // namespace
@@ -226,8 +226,8 @@ protected:
         engine::Application::SetPersistentDataPath("");
         BundleIndex::ResetForTests();
     }
-    fwtest::RecordingServices services;
-    fwtest::MapSessionValues values;
+    framework::test::RecordingServices services;
+    framework::test::MapSessionValues values;
     Lists lists;
     engine::ScopedService<ISessionValues> valuesSlot{&values};
     engine::ScopedService<IResourceLists> listsSlot{&lists};

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "FrameworkTestSupport.h"
 #include "engine/io/Socket.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
@@ -26,7 +26,7 @@
 #include "net/messages/Msg0440.h"
 
 using namespace framework;
-using fwtest::LogCapture;
+using framework::test::LogCapture;
 
 namespace {
 
@@ -304,8 +304,8 @@ TEST_F(ReplyTest, AHandlerWhoseTargetIsGoneFallsSilent) {
 // itself; the other handlers of that packet, its result-code notice and the
 // two later packets all happen in the same frame.
 TEST_F(ReplyTest, AFailingHandlerOnTheFirstOfThreePacketsLeavesTheRestOfTheFrameToRun) {
-    fwtest::FakeSockets sockets;
-    fwtest::RecordingServices services;
+    framework::test::FakeSockets sockets;
+    framework::test::RecordingServices services;
     SocketClient connection(std::nullopt, 0, "typed");
     connection.Connect(std::string("127.0.0.1"), 4000);
     ASSERT_TRUE(connection.IsConnected());
@@ -316,8 +316,8 @@ TEST_F(ReplyTest, AFailingHandlerOnTheFirstOfThreePacketsLeavesTheRestOfTheFrame
     OnReply(client.get(), &Client::OnLogin);
 
     Bytes frame;
-    for (const Bytes& f :
-         {fwtest::Frame(440, -7, ClockPayload(1)), fwtest::Frame(440, 0, ClockPayload(2)), fwtest::Frame(3, 0)})
+    for (const Bytes& f : {framework::test::Frame(440, -7, ClockPayload(1)),
+                           framework::test::Frame(440, 0, ClockPayload(2)), framework::test::Frame(3, 0)})
         frame.insert(frame.end(), f.begin(), f.end());
     sockets.net->reads.push_back(frame);
     LogCapture logged;

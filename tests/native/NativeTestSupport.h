@@ -1,28 +1,39 @@
 // Helpers of the native tests: a sandbox with the development settings and
 // bundle, a recorder of the messages sent to the game, and the development
 // account server as a child process.
+// Helpers of the end-to-end tests.
 #pragma once
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../support/DevServerProcess.h"
 #include "PlatformTestSupport.h"
 #include "native/AppDelegate.h"
 #include "native/Bridge.h"
+#include "native/Md5.h"
 #include "native/NativeSettings.h"
+#include "native/QelnDataBase.h"
+#include "native/QelnSdk.h"
 #include "native/QelnSdkImp.h"
 #include "native/Screens.h"
 #include "platform/PropertyList.h"
 
-#ifndef CLIENT_NATIVE_DEV_DIR
-#error "CLIENT_NATIVE_DEV_DIR names data/dev/native"
-#endif
+namespace native::test {
 
-namespace testsupport {
+// The platform helpers and the development server process these build on.
+using platform::test::AllFileBytes;
+using platform::test::LogCapture;
+using platform::test::Sandbox;
+using platform::test::SimulatePlatformRestart;
+using support::DevServerProcess;
+using support::SpawnPiped;
 
 inline std::filesystem::path DevDir() { return CLIENT_NATIVE_DEV_DIR; }
 
@@ -154,4 +165,49 @@ inline bool Pump(const std::function<bool()>& done, double seconds = 10) {
     return platform::MainThread::RunUntil(done, seconds);
 }
 
-}  // namespace testsupport
+// Starts the native side against the server and waits until the account
+// service has initialised and the launch's requests are answered.
+inline bool Launch(NativeSandbox& sandbox, AccountDevServer& server) {
+    sandbox.UseServer(server.port);
+    native::LaunchApplication();
+    bool ready = Pump(
+        [] { return native::QelnSdkImp::sharedInstance().errors.size() > 0 && platform::HttpClient::InFlight() == 0; });
+    return ready;
+}
+
+inline std::string Describe(LogCapture& log, const GameMessages& messages) {
+    std::ostringstream out;
+    out << "messages:";
+    for (const auto& m : messages.texts) out << " [" << m.substr(0, 12) << "]";
+    out << "\nlast log lines:\n";
+    auto lines = log.lines();
+    for (size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i) out << "  " << lines[i] << "\n";
+    return out.str();
+}
+
+inline bool ToastShown(const std::string& text) {
+    auto labels = platform::ProgressHUD::ShownLabels();
+    return std::find(labels.begin(), labels.end(), text) != labels.end();
+}
+
+#ifdef DEVSERVER_PATH
+// Runs the devserver with arguments; its exit status and standard error
+// (end-to-end programs only: they know where the devserver is).
+inline std::pair<int, std::string> RunDevServer(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{DEVSERVER_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    int err = -1;
+    const pid_t pid = SpawnPiped(argv, {2}, err);
+    if (pid < 0) return {-1, ""};
+    std::string text;
+    char buf[512];
+    ssize_t n;
+    while ((n = ::read(err, buf, sizeof buf)) > 0) text.append(buf, size_t(n));
+    ::close(err);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+#endif
+
+}  // namespace native::test

@@ -8,7 +8,7 @@
 #include "native/PayLedger.h"
 
 using namespace native;
-using testsupport::GameMessages;
+using native::test::GameMessages;
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(Bridge, FreeMemoryIsMegabytesTruncatedOrMinusOne) {
 }
 
 TEST(Bridge, ProductIdentifiersUseTheSettingsPatternWithTenTimesTheAmount) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     EXPECT_EQ(ProductIdentifierForAmount(6), "com.xb.vrtk.yuanbao60");
     EXPECT_EQ(ProductIdentifierForAmount(30), "com.xb.vrtk.yuanbao300");
     NativeSettings::Set("ProductIdentifierPattern", "org.example.gem%d.pack");
@@ -73,11 +73,11 @@ TEST(Bridge, ProductIdentifiersUseTheSettingsPatternWithTenTimesTheAmount) {
 }
 
 TEST(Bridge, InitSendsTheDeviceReportEachTimeWithAStableDeviceId) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     GameMessages messages;
     Plugin_Init();
     SDK_Init();
-    testsupport::Pump([&] { return messages.texts.size() >= 2; }, 2);
+    native::test::Pump([&] { return messages.texts.size() >= 2; }, 2);
     auto reports = messages.WithCode(3);
     ASSERT_EQ(reports.size(), 2u);
     std::regex form("3;([^~;]*)~([^~;]*)~([0-9A-F-]{36})~(-?[0-9]+)~(IPv4|IPv6)");
@@ -91,7 +91,7 @@ TEST(Bridge, InitSendsTheDeviceReportEachTimeWithAStableDeviceId) {
 }
 
 TEST(Bridge, MarketAndChannelComeFromTheBundleListAndAreAbsentWithoutIt) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     EXPECT_EQ(Plugin_GetMarket(), 1);
     char* channel = Plugin_GetChannel();
     ASSERT_NE(channel, nullptr);
@@ -109,7 +109,7 @@ TEST(Bridge, MarketAndChannelComeFromTheBundleListAndAreAbsentWithoutIt) {
 }
 
 TEST(Bridge, TheAlertsButtonSendsExactlyCodeFive) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     GameMessages messages;
     Plugin_ShowAlert("好的", "message");  // no delegate yet: nothing
     EXPECT_TRUE(platform::UIAlertView::VisibleAlerts().empty());
@@ -126,8 +126,8 @@ TEST(Bridge, TheAlertsButtonSendsExactlyCodeFive) {
 }
 
 TEST(Bridge, ASignInResultSendsCodeTwoWithTokenAndUserIdButNeverLogsTheToken) {
-    testsupport::NativeSandbox sandbox;
-    testsupport::LogCapture log;
+    native::test::NativeSandbox sandbox;
+    platform::test::LogCapture log;
     GameMessages messages;
     Plugin_OnLoginSuccess(platform::Value(R"({"userid":10001,"accesstoken":"TOKEN-abc123","username":"G1"})"));
     platform::MainThread::RunFor(0.05);
@@ -138,7 +138,7 @@ TEST(Bridge, ASignInResultSendsCodeTwoWithTokenAndUserIdButNeverLogsTheToken) {
 }
 
 TEST(Bridge, AnUnreadableSignInResultSendsNothing) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     GameMessages messages;
     for (const char* text :
          {"not json", "[1]", R"({"userid":1})", R"({"accesstoken":"t"})", R"({"userid":null,"accesstoken":"t"})"})
@@ -150,7 +150,7 @@ TEST(Bridge, AnUnreadableSignInResultSendsNothing) {
 }
 
 TEST(Bridge, PayRequestsTheProductAndKeepsTheOrdersCustomInfo) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     Plugin_Pay(6, 0, "", "a|b|c|d");  // no application delegate yet
     platform::MainThread::Pump();
     EXPECT_TRUE(platform::StoreScript::PaymentsAdded().empty());
@@ -159,7 +159,7 @@ TEST(Bridge, PayRequestsTheProductAndKeepsTheOrdersCustomInfo) {
     Bridge().currentUserId = "42";
     Plugin_Pay(30, 0, "ignored", "a|b|c|d");
     EXPECT_EQ(Bridge().pendingCustomInfo, "a|b|42");
-    testsupport::Pump([] { return !platform::StoreScript::PaymentsAdded().empty(); }, 2);
+    native::test::Pump([] { return !platform::StoreScript::PaymentsAdded().empty(); }, 2);
     EXPECT_EQ(platform::StoreScript::PaymentsAdded(), (std::vector<std::string>{"com.xb.vrtk.yuanbao300"}));
     // Kept until the server has it (the purchase completes next; its
     // callback goes nowhere in this test).
@@ -167,7 +167,7 @@ TEST(Bridge, PayRequestsTheProductAndKeepsTheOrdersCustomInfo) {
 }
 
 TEST(Bridge, PayWithoutASecondOrderFieldOrWithPaymentsForbiddenRequestsNothing) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     Delegates d;
     Bridge().pendingCustomInfo = "kept";
     Plugin_Pay(6, 0, "", "no-bar");
@@ -183,8 +183,8 @@ TEST(Bridge, PayWithoutASecondOrderFieldOrWithPaymentsForbiddenRequestsNothing) 
 }
 
 TEST(Bridge, AnUnknownProductStartsNoPayment) {
-    testsupport::NativeSandbox sandbox;
-    testsupport::LogCapture log;
+    native::test::NativeSandbox sandbox;
+    platform::test::LogCapture log;
     Delegates d;
     platform::StoreScript::SetKnownProducts(std::set<std::string>{});
     Plugin_Pay(6, 0, "", "a|b");
@@ -194,7 +194,7 @@ TEST(Bridge, AnUnknownProductStartsNoPayment) {
 }
 
 TEST(Bridge, PlayerInfoWithNineFieldsIsStoredOtherwiseKept) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     Delegates d;
     Plugin_UpdatePlayerInfo("101 Hero 30 7 S7 5000 3 Guild 1700000000");
     EXPECT_EQ(d.app.mRoleID, "101");
@@ -207,7 +207,7 @@ TEST(Bridge, PlayerInfoWithNineFieldsIsStoredOtherwiseKept) {
 }
 
 TEST(Bridge, PushRegistrationFollowsTheSwitchAndTheApplicationState) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     auto& app = platform::UIApplication::sharedApplication();
     Delegates d;
     Plugin_ShieldPush(true);
@@ -226,7 +226,7 @@ TEST(Bridge, PushRegistrationFollowsTheSwitchAndTheApplicationState) {
 }
 
 TEST(Bridge, NetworkChangesSendCodeOneWithTheStateWord) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     GameMessages messages;
     Delegates d;
     platform::Reachability::SetSimulatedStatus(1);
@@ -242,7 +242,7 @@ TEST(Bridge, NetworkChangesSendCodeOneWithTheStateWord) {
 }
 
 TEST(Bridge, TheMarketLinkIsTheStorePageUntilThePackageUrlIsKnown) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     Delegates d;
     auto& app = platform::UIApplication::sharedApplication();
     Plugin_OpenMarket();
@@ -258,7 +258,7 @@ TEST(Bridge, TheMarketLinkIsTheStorePageUntilThePackageUrlIsKnown) {
 }
 
 TEST(Bridge, APackageUrlReplyWithoutALinkKeepsTheStorePage) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     Delegates d;
     auto& app = platform::UIApplication::sharedApplication();
     d.app.connection(UrlConnection::PackageUrl, R"({"error":"no_package"})");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NativeTestSupport.h"
-#include "TestHttpServer.h"
+#include "PlatformTestSupport.h"
 #include "native/QelnSdk.h"
 
 using namespace native;
@@ -52,7 +52,7 @@ struct RecordingScreens : ScreenFactory {
 }  // namespace
 
 TEST(Core, ServerErrorValuesTranslateToTheirTextsAndEverythingElseToInternalError) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     auto& imp = QelnSdkImp::sharedInstance();
     EXPECT_EQ(imp.translate(platform::Value("server_error")), "内部错误");  // table empty before initialisation
     imp.initPart(nullptr, nullptr);
@@ -73,7 +73,7 @@ TEST(Core, ServerErrorValuesTranslateToTheirTextsAndEverythingElseToInternalErro
 }
 
 TEST(Core, WithAConfigurationCopyInitialisationSendsNothingAndSucceedsAtOnce) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     platform::Value copy = platform::Value::Dictionary();
     copy.set("QELN_APPID", "1");
     copy.set("QELN_APPKEY", "k");
@@ -96,7 +96,7 @@ TEST(Core, WithAConfigurationCopyInitialisationSendsNothingAndSucceedsAtOnce) {
 }
 
 TEST(Core, WithoutAnyConfigurationInitialisationFailsWithMinus10001) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     auto bundle = sandbox.OwnBundle();
     std::filesystem::remove(bundle / "qeln.plist");
     Results r;
@@ -112,7 +112,7 @@ TEST(Core, WithoutAnyConfigurationInitialisationFailsWithMinus10001) {
 }
 
 TEST(Core, SignInShowsTheQuickScreenForAnEmptyStoreElseTheSavedAccountScreen) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     auto screens = std::make_shared<RecordingScreens>();
     SetScreenFactory(screens);
     auto first = std::make_shared<platform::UIView>();
@@ -141,10 +141,10 @@ TEST(Core, UpdateRepliesForceTheUpdateOnlyForResultOneAndThenBlockSignIn) {
         {"<html>", false, {-30006}},
     };
     for (const auto& c : cases) {
-        testsupport::NativeSandbox sandbox;
+        native::test::NativeSandbox sandbox;
         std::string body = c.reply;
-        testhttp::Server server([body](const testhttp::Request&) {
-            testhttp::Reply r;
+        platform::test::Server server([body](const platform::test::Request&) {
+            platform::test::Reply r;
             r.body = body;
             return r;
         });
@@ -154,7 +154,7 @@ TEST(Core, UpdateRepliesForceTheUpdateOnlyForResultOneAndThenBlockSignIn) {
         auto view = std::make_shared<platform::UIView>();
         Results r;
         QelnSdk::checkUpdate(view.get(), r.success(), r.failure(), 1);
-        ASSERT_TRUE(testsupport::Pump([&] { return r.successes.size() + r.failures.size() > 0; })) << c.reply;
+        ASSERT_TRUE(native::test::Pump([&] { return r.successes.size() + r.failures.size() > 0; })) << c.reply;
         EXPECT_EQ(r.failures, c.failures) << c.reply;
         if (c.failures.empty()) EXPECT_EQ(r.successes.at(0).stringValue(), c.reply);
         EXPECT_EQ(QelnSdkImp::ForcedUpdatePending(), c.forced) << c.reply;
@@ -163,7 +163,7 @@ TEST(Core, UpdateRepliesForceTheUpdateOnlyForResultOneAndThenBlockSignIn) {
             EXPECT_EQ(screens->screens[0]->superview(), view.get());
             // A second forced update reuses the first prompt.
             QelnSdk::checkUpdate(view.get(), nullptr, nullptr, 1);
-            testsupport::Pump([&] { return server.requests() == 2 && platform::HttpClient::InFlight() == 0; });
+            native::test::Pump([&] { return server.requests() == 2 && platform::HttpClient::InFlight() == 0; });
             EXPECT_EQ(screens->made.size(), 1u);
             // Sign-in now shows nothing and calls nothing.
             bool called = false;
@@ -176,7 +176,7 @@ TEST(Core, UpdateRepliesForceTheUpdateOnlyForResultOneAndThenBlockSignIn) {
 }
 
 TEST(Core, TheFloatingCentreNeedsATokenListAndAppearsOnce) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     auto screens = std::make_shared<RecordingScreens>();
     SetScreenFactory(screens);
     platform::UIViewController controller;
@@ -199,7 +199,7 @@ TEST(Core, TheFloatingCentreNeedsATokenListAndAppearsOnce) {
 }
 
 TEST(Core, LogoutBeforeAnySignInFailsAtOnceWithMinus30005) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     Results r;
     QelnSdk::logout(platform::UnityGetGLView(), r.success(), r.failure());
     EXPECT_EQ(r.failures, (std::vector<int32_t>{-30005}));
@@ -207,7 +207,7 @@ TEST(Core, LogoutBeforeAnySignInFailsAtOnceWithMinus30005) {
 }
 
 TEST(Core, TimesFollowTheInjectedClockAndZone) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     engine::Clock::SetTimeZoneOffsetMinutes(480);
     engine::Clock::SetNow(engine::Clock::FromUtc(engine::DateTime{2025, 12, 31, 16, 5, 9, 7}));
     EXPECT_EQ(QelnSdkImp::getTimeUserNow(), "20260101000509");

@@ -40,7 +40,7 @@ TEST(CrashReporterDeathTest, AConvertedSignalIsRaisedAgainWithItsOwnNumberAfterT
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            testsupport::NativeSandbox sandbox;  // the report fails at once: nothing listens
+            native::test::NativeSandbox sandbox;  // the report fails at once: nothing listens
             platform::Value info = platform::Value::Dictionary();
             info.set(QelnUncaughtExceptionHandler::kSignalKey, SIGPIPE);
             info.set(QelnUncaughtExceptionHandler::kAddressesKey, platform::Value::Array());
@@ -55,7 +55,7 @@ TEST(CrashReporterDeathTest, AnyOtherExceptionIsThrownAgainAfterTheReport) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            testsupport::NativeSandbox sandbox;
+            native::test::NativeSandbox sandbox;
             engine::Debug::SetEcho(true);
             QelnUncaughtExceptionHandler handler;
             try {

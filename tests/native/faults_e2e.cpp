@@ -2,12 +2,12 @@
 // install report, against the development account server's faults.
 #include <gtest/gtest.h>
 
-#include "E2eSupport.h"
+#include "NativeTestSupport.h"
 #include "native/SignInChain.h"
 
 using namespace native;
-using testsupport::AccountDevServer;
-using testsupport::GameMessages;
+using native::test::AccountDevServer;
+using native::test::GameMessages;
 
 namespace {
 
@@ -17,10 +17,10 @@ constexpr const char* kInternalError = "内部错误";
 // Launches, starts the quick login and waits until it either signed in or
 // stopped with a toast; true when it signed in.
 struct SignInRun {
-    SignInRun(testsupport::NativeSandbox& sandbox, AccountDevServer& server) {
-        launched = testsupport::Launch(sandbox, server);
+    SignInRun(native::test::NativeSandbox& sandbox, AccountDevServer& server) {
+        launched = native::test::Launch(sandbox, server);
         Plugin_Login();
-        testsupport::Pump(
+        native::test::Pump(
             [&] {
                 if (!messages.WithCode(2).empty()) return true;
                 auto labels = platform::ProgressHUD::ShownLabels();
@@ -28,7 +28,7 @@ struct SignInRun {
                        platform::MainThread::PendingTasks() == 0;
             },
             30);
-        testsupport::Pump([] { return platform::HttpClient::InFlight() == 0; });
+        native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
     }
     bool signedIn() const { return !messages.WithCode(2).empty(); }
     GameMessages messages;
@@ -54,7 +54,7 @@ TEST(Retries, EachStepIsTriedThreeTimesBeforeTheChainGivesUp) {
     AccountDevServer server;
     for (const auto& c : cases) {
         server.Reset();
-        testsupport::NativeSandbox sandbox;
+        native::test::NativeSandbox sandbox;
         size_t before = server.Requests(c.op).size();
         server.Fault(c.op, "drop", "", c.drops);
         SignInRun run(sandbox, server);
@@ -62,7 +62,7 @@ TEST(Retries, EachStepIsTriedThreeTimesBeforeTheChainGivesUp) {
         EXPECT_EQ(run.signedIn(), c.signedIn) << c.op << " x" << c.drops;
         EXPECT_EQ(server.Requests(c.op).size() - before, size_t(std::min(c.drops + 1, 3))) << c.op;
         if (!c.signedIn) {
-            EXPECT_TRUE(testsupport::ToastShown(kNetworkTrouble)) << c.op;
+            EXPECT_TRUE(native::test::ToastShown(kNetworkTrouble)) << c.op;
             EXPECT_TRUE(QelnDataBase().getTestList().empty()) << "not recorded: " << c.op;
         }
     }
@@ -70,13 +70,13 @@ TEST(Retries, EachStepIsTriedThreeTimesBeforeTheChainGivesUp) {
 
 TEST(Retries, AReplySlowerThanTheTimeOutCountsAsAFailedTry) {
     AccountDevServer server({"--slow-ms", "2500"});
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     NativeSettings::Set("HttpTimeoutSeconds", "1");
     server.Fault("user/me", "delay", "", 3);
     SignInRun run(sandbox, server);
     EXPECT_FALSE(run.signedIn());
     EXPECT_EQ(server.Requests("user/me").size(), 3u);
-    EXPECT_TRUE(testsupport::ToastShown(kNetworkTrouble));
+    EXPECT_TRUE(native::test::ToastShown(kNetworkTrouble));
     // The token step had succeeded: its token is kept; the account is not.
     auto list = QelnTokenList::read();
     ASSERT_TRUE(list);
@@ -86,7 +86,7 @@ TEST(Retries, AReplySlowerThanTheTimeOutCountsAsAFailedTry) {
 
 TEST(Retries, ADelayWithinTheTimeOutIsJustAReply) {
     AccountDevServer server;
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     server.Fault("oauth2/login", "delay", "300");
     SignInRun run(sandbox, server);
     EXPECT_TRUE(run.signedIn());
@@ -114,12 +114,12 @@ TEST(BrokenReplies, RepliesWithoutWhatTheNextStepNeedsAreFailuresNotSuccess) {
     AccountDevServer server;
     for (const auto& c : cases) {
         server.Reset();
-        testsupport::NativeSandbox sandbox;
+        native::test::NativeSandbox sandbox;
         server.Fault(c.op, c.kind, c.value);
         SignInRun run(sandbox, server);
         std::string what = std::string(c.op) + " " + c.kind + " " + c.value;
         EXPECT_FALSE(run.signedIn()) << what;
-        EXPECT_TRUE(testsupport::ToastShown(c.toast)) << what;
+        EXPECT_TRUE(native::test::ToastShown(c.toast)) << what;
         if (c.nextOp) EXPECT_TRUE(server.Requests(c.nextOp).empty()) << what;
         EXPECT_TRUE(QelnDataBase().getTestList().empty()) << what;
         EXPECT_TRUE(platform::UnityGetGLViewController()->view->FindAll<HeadlessPopWindow>().empty()) << what;
@@ -130,8 +130,8 @@ TEST(BusyFlag, StaysSetFromTheFirstRequestUntilTheChainSucceedsOrFails) {
     // The wait overlay of a screen polls the flag: it must not drop between
     // the steps of one chain (guest registration, login, token, user id).
     AccountDevServer server;
-    testsupport::NativeSandbox sandbox;
-    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    native::test::NativeSandbox sandbox;
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
     struct Case {
         const char* faultOp;  // nullptr: the chain succeeds
         bool succeeds;
@@ -144,7 +144,7 @@ TEST(BusyFlag, StaysSetFromTheFirstRequestUntilTheChainSucceedsOrFails) {
         chain->fastRegister();
         EXPECT_TRUE(chain->busy());
         bool droppedEarly = false;
-        testsupport::Pump([&] {
+        native::test::Pump([&] {
             bool idle = platform::HttpClient::InFlight() == 0 && platform::MainThread::PendingTasks() == 0;
             if (!succeeded && !idle && !chain->busy()) droppedEarly = true;
             return ended || idle;
@@ -168,11 +168,11 @@ TEST(BrokenReplies, EachServerErrorValueIsShownAsItsText) {
     };
     AccountDevServer server;
     for (const auto& [value, text] : table) {
-        testsupport::NativeSandbox sandbox;
+        native::test::NativeSandbox sandbox;
         server.Fault("oauth2/login", "error", value);
         SignInRun run(sandbox, server);
         EXPECT_FALSE(run.signedIn()) << value;
-        EXPECT_TRUE(testsupport::ToastShown(text)) << value;
+        EXPECT_TRUE(native::test::ToastShown(text)) << value;
     }
 }
 
@@ -184,15 +184,15 @@ TEST(InstallReport, IsRetriedAtOnceAndGivesUpAfterThreeFailures) {
     AccountDevServer server;
     for (const Case c : {Case{2, true}, Case{3, false}}) {
         server.Reset();
-        testsupport::NativeSandbox sandbox;
+        native::test::NativeSandbox sandbox;
         sandbox.UseServer(server.port);
         server.Fault("data/install", "drop", "", c.drops);
         std::vector<platform::Value> ok;
         std::vector<int32_t> failed;
         QelnSdk::init(
             0, [&](const platform::Value& v) { ok.push_back(v); }, [&](int32_t code) { failed.push_back(code); });
-        ASSERT_TRUE(testsupport::Pump([&] { return ok.size() + failed.size() > 0; }));
-        testsupport::Pump([] { return platform::HttpClient::InFlight() == 0; });
+        ASSERT_TRUE(native::test::Pump([&] { return ok.size() + failed.size() > 0; }));
+        native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
         EXPECT_EQ(server.Requests("data/install").size(), 3u) << c.drops;
         EXPECT_EQ(ok.size(), c.succeeded ? 1u : 0u);
         EXPECT_EQ(failed, c.succeeded ? std::vector<int32_t>{} : std::vector<int32_t>{-10002});
@@ -202,13 +202,13 @@ TEST(InstallReport, IsRetriedAtOnceAndGivesUpAfterThreeFailures) {
 
 TEST(InstallReport, AnyReplyCompletesItEvenARefusal) {
     AccountDevServer server;
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     sandbox.UseServer(server.port);
     server.Fault("data/install", "error", "server_error");
     bool ok = false;
     QelnSdk::init(
         0, [&](const platform::Value&) { ok = true; }, nullptr);
-    ASSERT_TRUE(testsupport::Pump([&] { return ok; }));
+    ASSERT_TRUE(native::test::Pump([&] { return ok; }));
     EXPECT_TRUE(std::filesystem::exists(platform::Paths::Documents() / "qeln_inner.plist"));
     auto install = server.Requests("data/install").at(0);
     EXPECT_EQ(install.get("platform").stringValue(), "apple");

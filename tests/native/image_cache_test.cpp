@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NativeTestSupport.h"
-#include "TestHttpServer.h"
+#include "PlatformTestSupport.h"
 #include "native/ImageCache.h"
 #include "native/Md5.h"
 
@@ -17,8 +17,8 @@ std::string Jpeg() {
 
 struct Fixture {
     Fixture()
-        : server([this](const testhttp::Request& r) {
-              testhttp::Reply reply;
+        : server([this](const platform::test::Request& r) {
+              platform::test::Reply reply;
               reply.body = r.target == "/not-a-picture" ? "hello" : jpeg;
               reply.delayMs = r.target == "/slow.jpg" ? 200 : 0;
               return reply;
@@ -27,12 +27,12 @@ struct Fixture {
         cache.clearCache();
     }
     std::string jpeg = Jpeg();
-    testsupport::NativeSandbox sandbox;
-    testhttp::Server server;
+    native::test::NativeSandbox sandbox;
+    platform::test::Server server;
 };
 
 bool WaitForImage(const std::shared_ptr<OnlineImageView>& v) {
-    return testsupport::Pump([&] { return v->image != nullptr; }, 10);
+    return native::test::Pump([&] { return v->image != nullptr; }, 10);
 }
 
 }  // namespace

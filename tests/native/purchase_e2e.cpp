@@ -4,22 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include "E2eSupport.h"
+#include "NativeTestSupport.h"
 #include "native/PayLedger.h"
 
 using namespace native;
-using testsupport::AccountDevServer;
-using testsupport::GameMessages;
+using native::test::AccountDevServer;
+using native::test::GameMessages;
 
 namespace {
 
 // Launches and signs in, so that the custom info carries a user id.
-std::string SignIn(testsupport::NativeSandbox& sandbox, AccountDevServer& server) {
+std::string SignIn(native::test::NativeSandbox& sandbox, AccountDevServer& server) {
     GameMessages messages;
-    EXPECT_TRUE(testsupport::Launch(sandbox, server));
+    EXPECT_TRUE(native::test::Launch(sandbox, server));
     Plugin_Login();
-    EXPECT_TRUE(testsupport::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
-    testsupport::Pump([] { return platform::HttpClient::InFlight() == 0; });
+    EXPECT_TRUE(native::test::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
+    native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
     return Bridge().currentUserId;
 }
 
@@ -36,19 +36,19 @@ bool QueueEmpty() { return platform::SKPaymentQueue::defaultQueue().transactions
 }  // namespace
 
 TEST(Purchase, ACompletedPurchaseIsCreditedAndOnlyThenFinished) {
-    testsupport::NativeSandbox sandbox;
-    testsupport::LogCapture log;
+    native::test::NativeSandbox sandbox;
+    platform::test::LogCapture log;
     AccountDevServer server;
     std::string userId = SignIn(sandbox, server);
     ASSERT_FALSE(userId.empty());
     server.Fault("pay", "delay", "400");  // the server takes its time
 
     Plugin_Pay(6, 0, "", "order-77|srv 7 & more|c|d");
-    ASSERT_TRUE(testsupport::Pump([] { return !platform::StoreScript::PaymentsAdded().empty(); }));
+    ASSERT_TRUE(native::test::Pump([] { return !platform::StoreScript::PaymentsAdded().empty(); }));
     // Purchased but not acknowledged yet: still in the store's queue and on disk.
-    ASSERT_TRUE(testsupport::Pump([] { return !PayLedger::Callbacks().empty(); }));
+    ASSERT_TRUE(native::test::Pump([] { return !PayLedger::Callbacks().empty(); }));
     EXPECT_FALSE(QueueEmpty());
-    ASSERT_TRUE(testsupport::Pump([] { return QueueEmpty(); }));
+    ASSERT_TRUE(native::test::Pump([] { return QueueEmpty(); }));
 
     auto credited = Credited(server);
     ASSERT_EQ(credited.size(), 1u);
@@ -69,13 +69,13 @@ TEST(Purchase, ACancelledPurchaseSendsNoCallbackAndIsFinished) {
         const char* logged;
     };
     for (const Case c : {Case{platform::SKErrorPaymentCancelled, "用户取消交易"}, Case{0, "购买失败"}}) {
-        testsupport::NativeSandbox sandbox;
-        testsupport::LogCapture log;
+        native::test::NativeSandbox sandbox;
+        platform::test::LogCapture log;
         AccountDevServer server;
         SignIn(sandbox, server);
         platform::StoreScript::QueueOutcome({platform::SKPaymentTransactionState::Failed, c.errorCode});
         Plugin_Pay(6, 0, "", "a|b");
-        ASSERT_TRUE(testsupport::Pump([&] { return log.Contains(c.logged); })) << c.logged;
+        ASSERT_TRUE(native::test::Pump([&] { return log.Contains(c.logged); })) << c.logged;
         platform::MainThread::RunFor(0.1);
         EXPECT_TRUE(QueueEmpty());
         EXPECT_TRUE(server.Records().get("pay").items().empty());
@@ -85,14 +85,14 @@ TEST(Purchase, ACancelledPurchaseSendsNoCallbackAndIsFinished) {
 }
 
 TEST(Purchase, AnUnacknowledgedPurchaseIsCreditedAfterARestartWithItsStoredCustomInfo) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     AccountDevServer server;
     std::string userId = SignIn(sandbox, server);
     // The maker's server cannot be reached for now.
     server.Fault("pay", "drop", "", 0);
     Plugin_Pay(30, 0, "", "order-9|s1");
-    ASSERT_TRUE(testsupport::Pump([&] { return !server.Requests("pay").empty(); }));
-    testsupport::Pump([] { return platform::HttpClient::InFlight() == 0; });
+    ASSERT_TRUE(native::test::Pump([&] { return !server.Requests("pay").empty(); }));
+    native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
     EXPECT_FALSE(QueueEmpty());
     ASSERT_EQ(PayLedger::Callbacks().size(), 1u);
     EXPECT_TRUE(Credited(server).empty());
@@ -101,9 +101,9 @@ TEST(Purchase, AnUnacknowledgedPurchaseIsCreditedAfterARestartWithItsStoredCusto
     sandbox.Restart();
     server.Reset();
     ASSERT_TRUE(Bridge().pendingCustomInfo.empty());
-    ASSERT_TRUE(testsupport::Launch(sandbox, server));
-    ASSERT_TRUE(testsupport::Pump([] { return QueueEmpty(); }));
-    testsupport::Pump([] { return platform::HttpClient::InFlight() == 0; });
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
+    ASSERT_TRUE(native::test::Pump([] { return QueueEmpty(); }));
+    native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
 
     auto credited = Credited(server);
     ASSERT_EQ(credited.size(), 1u);
@@ -115,36 +115,36 @@ TEST(Purchase, AnUnacknowledgedPurchaseIsCreditedAfterARestartWithItsStoredCusto
 
     // A third start has nothing left to send.
     sandbox.Restart();
-    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
     platform::MainThread::RunFor(0.2);
     EXPECT_EQ(server.Records().get("pay").size(), 1u);
 }
 
 TEST(Purchase, APurchaseTheAppDiedBeforeHearingOfKeepsTheOrdersCustomInfo) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     AccountDevServer server;
     std::string userId = SignIn(sandbox, server);
     // The payment is added, then the run ends before the store's updates arrive.
     Plugin_Pay(6, 0, "", "order-5|s2");
-    ASSERT_TRUE(testsupport::Pump([] { return PayLedger::OrderCount() == 1; }));
+    ASSERT_TRUE(native::test::Pump([] { return PayLedger::OrderCount() == 1; }));
     platform::StoreScript::SimulateRestart();  // drops the updates on their way
     sandbox.Restart();
-    ASSERT_TRUE(testsupport::Launch(sandbox, server));
-    ASSERT_TRUE(testsupport::Pump([] { return QueueEmpty(); }));
-    testsupport::Pump([] { return platform::HttpClient::InFlight() == 0; });
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
+    ASSERT_TRUE(native::test::Pump([] { return QueueEmpty(); }));
+    native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
     auto credited = Credited(server);
     ASSERT_EQ(credited.size(), 1u);
     EXPECT_EQ(credited[0].get("customInfo").stringValue(), "order-5|s2|" + userId);
 }
 
 TEST(Purchase, ARefusedCallbackStaysPendingAndTheTransactionUnfinished) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     AccountDevServer server;
     SignIn(sandbox, server);
     NativeSettings::Set("PaySigningKey", "0000000000000000000000000000000");  // the server's sign check fails
     Plugin_Pay(6, 0, "", "a|b");
-    ASSERT_TRUE(testsupport::Pump([&] { return !server.Records().get("pay").items().empty(); }));
-    testsupport::Pump([] { return platform::HttpClient::InFlight() == 0; });
+    ASSERT_TRUE(native::test::Pump([&] { return !server.Records().get("pay").items().empty(); }));
+    native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
     EXPECT_FALSE(server.Records().get("pay").at(0).get("signOk").boolValue());
     EXPECT_FALSE(QueueEmpty());
     EXPECT_EQ(PayLedger::Callbacks().size(), 1u);
@@ -165,7 +165,7 @@ TEST(Purchase, TheCallbackBodyFormEncodesEveryValue) {
 }
 
 TEST(PayLedger, AnUnreadableLedgerIsSetAsideNotOverwritten) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     std::filesystem::create_directories(PayLedger::FilePath().parent_path());
     {
         std::ofstream out(PayLedger::FilePath());

@@ -34,7 +34,7 @@ protected:
         return platform::UserDefaults::standardUserDefaults().doubleForKey(PushService::kFirstLoginTime);
     }
 
-    testsupport::NativeSandbox sandbox_;
+    native::test::NativeSandbox sandbox_;
     std::filesystem::path bundle_;
 };
 
@@ -164,14 +164,14 @@ TEST_F(PushTest, UnreadableDataSchedulesNothingAndStillClearsTheOldSchedule) {
     for (const char* data : {"not json", "[1,2]"}) {
         platform::UILocalNotification old;
         UIApplication::sharedApplication().scheduleLocalNotification(old);
-        testsupport::LogCapture log;
+        platform::test::LogCapture log;
         Write(data);
         PushService::GetInstance().Push();
         EXPECT_TRUE(Scheduled().empty());
         EXPECT_TRUE(log.Contains("parse json error!"));
     }
     std::filesystem::remove(bundle_ / "PushData.txt");
-    testsupport::LogCapture log;
+    platform::test::LogCapture log;
     PushService::GetInstance().Push();
     EXPECT_TRUE(log.Contains("Error reading text file."));
 }

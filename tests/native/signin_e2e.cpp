@@ -5,25 +5,25 @@
 
 #include <gtest/gtest.h>
 
-#include "E2eSupport.h"
+#include "NativeTestSupport.h"
 
 using namespace native;
-using testsupport::AccountDevServer;
-using testsupport::GameMessages;
+using native::test::AccountDevServer;
+using native::test::GameMessages;
 
 TEST(SignIn, AHeadlessQuickLoginEndsWithCodeTwoAndTheTokenInNoLogLine) {
-    testsupport::NativeSandbox sandbox;
-    testsupport::LogCapture log;
+    native::test::NativeSandbox sandbox;
+    platform::test::LogCapture log;
     GameMessages messages;
     AccountDevServer server;
     ASSERT_GT(server.port, 0) << server.firstLine;
-    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
 
     Plugin_Init();
     Plugin_Login();
-    ASSERT_TRUE(testsupport::Pump([&] { return !messages.WithCode(2).empty(); }, 20))
-        << testsupport::Describe(log, messages);
-    testsupport::Pump([] { return platform::HttpClient::InFlight() == 0; });
+    ASSERT_TRUE(native::test::Pump([&] { return !messages.WithCode(2).empty(); }, 20))
+        << native::test::Describe(log, messages);
+    native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
 
     ASSERT_EQ(messages.WithCode(3).size(), 1u);
     auto codeTwo = messages.WithCode(2);
@@ -66,28 +66,28 @@ TEST(SignIn, AHeadlessQuickLoginEndsWithCodeTwoAndTheTokenInNoLogLine) {
     // The token is in no log line.
     for (const auto& line : log.lines()) EXPECT_EQ(line.find(token), std::string::npos) << line;
     // And neither in any file but the credential store.
-    EXPECT_EQ(testsupport::AllFileBytes(sandbox.dir(), platform::CredentialStore::FilePath()).find(token),
+    EXPECT_EQ(platform::test::AllFileBytes(sandbox.dir(), platform::CredentialStore::FilePath()).find(token),
               std::string::npos);
 }
 
 TEST(SignIn, AfterARestartTheSavedAccountSignsInWithoutRegisteringAgain) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     AccountDevServer server;
     std::string firstUser;
     {
         GameMessages messages;
-        ASSERT_TRUE(testsupport::Launch(sandbox, server));
+        ASSERT_TRUE(native::test::Launch(sandbox, server));
         Plugin_Login();
-        ASSERT_TRUE(testsupport::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
+        ASSERT_TRUE(native::test::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
         firstUser = messages.WithCode(2)[0].substr(messages.WithCode(2)[0].find("userId="));
     }
     sandbox.Restart();
     GameMessages messages;
-    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
     // The configuration copy is used: no second install report.
     EXPECT_EQ(server.Requests("data/install").size(), 1u);
     Plugin_Login();
-    ASSERT_TRUE(testsupport::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
+    ASSERT_TRUE(native::test::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
     EXPECT_EQ(messages.WithCode(2)[0].substr(messages.WithCode(2)[0].find("userId=")), firstUser);
     EXPECT_EQ(server.Requests("oauth2/fast_register_v04").size(), 1u);
     EXPECT_EQ(server.Requests("oauth2/login").size(), 2u);
@@ -96,9 +96,9 @@ TEST(SignIn, AfterARestartTheSavedAccountSignsInWithoutRegisteringAgain) {
 }
 
 TEST(SignIn, TheConfigurationCopyKeepsNoSecretAndTheSignsAreAccepted) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     AccountDevServer server;
-    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
     auto copy = platform::PropertyList::ReadFile(platform::Paths::Documents() / "qeln_inner.plist");
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->keys().size(), 5u);
@@ -109,7 +109,7 @@ TEST(SignIn, TheConfigurationCopyKeepsNoSecretAndTheSignsAreAccepted) {
     std::string privateKey = imp.appPrivateKey().value_or("");
     ASSERT_FALSE(secret.empty());
     EXPECT_EQ(privateKey, Md5Lower(imp.appKey().value_or("") + "#" + secret));
-    std::string files = testsupport::AllFileBytes(sandbox.dir(), platform::CredentialStore::FilePath());
+    std::string files = platform::test::AllFileBytes(sandbox.dir(), platform::CredentialStore::FilePath());
     EXPECT_EQ(files.find(secret), std::string::npos);
     EXPECT_EQ(files.find(privateKey), std::string::npos);
     EXPECT_EQ(files.find(NativeSettings::Get("PaySigningKey")), std::string::npos);
@@ -123,17 +123,17 @@ TEST(SignIn, TheConfigurationCopyKeepsNoSecretAndTheSignsAreAccepted) {
     QelnCommonApi::sharedInstance().logout(
         "x", [&](const std::string& reply, const ReplyHeaders&) { ok = reply.find("\"ok\"") != std::string::npos; },
         nullptr);
-    testsupport::Pump([&] { return ok; });
+    native::test::Pump([&] { return ok; });
     EXPECT_TRUE(ok);
 }
 
 TEST(SignIn, LogoutClearsTheAccountShowsTheSignInAgainAndRemovesTheButton) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     AccountDevServer server;
     GameMessages messages;
-    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
     Plugin_Login();
-    ASSERT_TRUE(testsupport::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
+    ASSERT_TRUE(native::test::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
     auto& imp = QelnSdkImp::sharedInstance();
     EXPECT_FALSE(imp.username.empty());
     SetHeadlessAutoStart(false);
@@ -143,7 +143,7 @@ TEST(SignIn, LogoutClearsTheAccountShowsTheSignInAgainAndRemovesTheButton) {
     QelnSdk::logout(
         platform::UnityGetGLView(), [&](const platform::Value& v) { ok.push_back(v); },
         [&](int32_t c) { failed.push_back(c); });
-    ASSERT_TRUE(testsupport::Pump([&] { return !ok.empty() || !failed.empty(); }));
+    ASSERT_TRUE(native::test::Pump([&] { return !ok.empty() || !failed.empty(); }));
     ASSERT_EQ(ok.size(), 1u);
     EXPECT_EQ(ok[0].stringValue(), "logout success");
     EXPECT_TRUE(imp.username.empty());
@@ -170,7 +170,7 @@ TEST(SignIn, LogoutRepliesMapToTheirCodes) {
         {"omit", "ok", -30003}, {"error", "access_denied", -30003}, {"nonjson", "", -30004}, {"drop", "", -30001}};
     AccountDevServer server;
     for (const auto& c : cases) {
-        testsupport::NativeSandbox sandbox;
+        native::test::NativeSandbox sandbox;
         sandbox.UseServer(server.port);
         auto& imp = QelnSdkImp::sharedInstance();
         imp.initPart(nullptr, nullptr);
@@ -181,7 +181,7 @@ TEST(SignIn, LogoutRepliesMapToTheirCodes) {
         QelnSdk::logout(
             platform::UnityGetGLView(), [&](const platform::Value&) { succeeded = true; },
             [&](int32_t code) { failed.push_back(code); });
-        ASSERT_TRUE(testsupport::Pump([&] { return !failed.empty() || succeeded; })) << c.kind;
+        ASSERT_TRUE(native::test::Pump([&] { return !failed.empty() || succeeded; })) << c.kind;
         EXPECT_EQ(failed, (std::vector<int32_t>{c.code})) << c.kind << " " << c.value;
         // A reply of any kind signs the account out; a failed request does not.
         EXPECT_EQ(imp.username.empty(), std::string(c.kind) != "drop") << c.kind;
@@ -189,14 +189,14 @@ TEST(SignIn, LogoutRepliesMapToTheirCodes) {
 }
 
 TEST(SignIn, ReportingTheRoleSendsTheCreateRoleStatisticWithTheSignedInUser) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     AccountDevServer server;
     GameMessages messages;
-    ASSERT_TRUE(testsupport::Launch(sandbox, server));
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
     Plugin_Login();
-    ASSERT_TRUE(testsupport::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
+    ASSERT_TRUE(native::test::Pump([&] { return !messages.WithCode(2).empty(); }, 20));
     Plugin_UpdatePlayerInfo("101 Hero 30 7 S7 5000 3 Guild 1700000000");
-    ASSERT_TRUE(testsupport::Pump([&] { return !server.Requests("data/create_role").empty(); }));
+    ASSERT_TRUE(native::test::Pump([&] { return !server.Requests("data/create_role").empty(); }));
     auto create = server.Requests("data/create_role")[0];
     EXPECT_EQ(create.get("user_id").stringValue(), Bridge().currentUserId);
     EXPECT_EQ(create.get("gateway").stringValue(), "1");
@@ -205,12 +205,12 @@ TEST(SignIn, ReportingTheRoleSendsTheCreateRoleStatisticWithTheSignedInUser) {
 }
 
 TEST(SignIn, AForcedUpdateAtLaunchBlocksTheSignIn) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     AccountDevServer server;
     GameMessages messages;
     server.SetUpdate("1", "https://dl.example/manifest.plist", /*asText=*/true);
-    ASSERT_TRUE(testsupport::Launch(sandbox, server));
-    ASSERT_TRUE(testsupport::Pump([] { return QelnSdkImp::ForcedUpdatePending(); }));
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
+    ASSERT_TRUE(native::test::Pump([] { return QelnSdkImp::ForcedUpdatePending(); }));
     auto prompts = platform::UnityGetGLView()->FindAll<HeadlessUpdateScreen>();
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0]->url(), "https://dl.example/manifest.plist");
@@ -222,10 +222,10 @@ TEST(SignIn, AForcedUpdateAtLaunchBlocksTheSignIn) {
 }
 
 TEST(SignIn, ThePackageUrlReplySetsTheMarketLink) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     AccountDevServer server;
-    ASSERT_TRUE(testsupport::Launch(sandbox, server));
-    ASSERT_TRUE(testsupport::Pump([] { return !Bridge().marketURL.empty(); }));
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
+    ASSERT_TRUE(native::test::Pump([] { return !Bridge().marketURL.empty(); }));
     auto package = server.Requests("package");
     ASSERT_EQ(package.size(), 1u);
     EXPECT_EQ(package[0].get("package").stringValue(), "1");
@@ -248,7 +248,7 @@ TEST(Statistics, RepliesMapToTheHandlersValueOrCode) {
         {"nonjson", "", std::nullopt, -30004},
         {"drop", "", std::nullopt, -30001},
     };
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     AccountDevServer server;
     sandbox.UseServer(server.port);
     for (const auto& c : cases) {
@@ -258,7 +258,7 @@ TEST(Statistics, RepliesMapToTheHandlersValueOrCode) {
         QelnSdk::level(
             "30", "7", "10001", [&](const platform::Value& v) { ok.push_back(v.Description()); },
             [&](int32_t code) { failed.push_back(code); });
-        ASSERT_TRUE(testsupport::Pump([&] { return ok.size() + failed.size() > 0; })) << c.kind;
+        ASSERT_TRUE(native::test::Pump([&] { return ok.size() + failed.size() > 0; })) << c.kind;
         if (c.ok)
             EXPECT_EQ(ok, (std::vector<std::string>{*c.ok})) << c.kind;
         else
@@ -270,7 +270,7 @@ TEST(Statistics, RepliesMapToTheHandlersValueOrCode) {
 }
 
 TEST(Statistics, LogoutElapseCountsFromTheLastLoginReport) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     AccountDevServer server;
     sandbox.UseServer(server.port);
     engine::Clock::SetNow(1767225600000);
@@ -282,7 +282,7 @@ TEST(Statistics, LogoutElapseCountsFromTheLastLoginReport) {
     QelnSdk::loginStat("1", "u", count, nullptr);
     engine::Clock::Advance(30 * 1000);
     QelnSdk::logoutStat("1", "u", count, nullptr);
-    ASSERT_TRUE(testsupport::Pump([&] { return done == 4; }));
+    ASSERT_TRUE(native::test::Pump([&] { return done == 4; }));
     auto logouts = server.Requests("data/logout");
     ASSERT_EQ(logouts.size(), 2u);
     std::vector<std::string> elapses{logouts[0].get("elapse").stringValue(), logouts[1].get("elapse").stringValue()};
@@ -295,7 +295,7 @@ TEST(DevServerProgram, BadOptionsGiveOneLineAndStatusTwo) {
                                           {"account", "--port", "x"},
                                           {"account", "--port", "0", "--bogus"},
                                           {"account", "--port", "0", "--settings", "/nonexistent.json"}}) {
-        auto [status, err] = testsupport::RunDevServer(args);
+        auto [status, err] = native::test::RunDevServer(args);
         EXPECT_EQ(status, 2) << args.back();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }

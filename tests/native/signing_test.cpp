@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NativeTestSupport.h"
-#include "TestHttpServer.h"
+#include "PlatformTestSupport.h"
 #include "native/Md5.h"
 #include "native/QelnCommonApi.h"
 
@@ -96,7 +96,7 @@ TEST(Signing, SignsThePrivateKeyAndTheSignedFieldsInNameOrder) {
 }
 
 TEST(Signing, OperationUrlsAreTheBaseUrlAndControllerWithAnEscapedQueryWhenGiven) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     native::NativeSettings::Set("AccountServiceBaseURL", "https://account.example/api/");
     auto& api = QelnCommonApi::sharedInstance();
     EXPECT_EQ(api.getUrlWithController("oauth2/login"), "https://account.example/api/oauth2/login");
@@ -109,9 +109,9 @@ TEST(Signing, ThePrivateKeyIsTheLowerCaseMd5OfKeyHashSecret) {
 }
 
 TEST(Signing, OperationsPostTheirFieldsWithTheSignOverTheSignedOnes) {
-    testsupport::NativeSandbox sandbox;
-    testhttp::Server server([](const testhttp::Request&) {
-        testhttp::Reply r;
+    native::test::NativeSandbox sandbox;
+    platform::test::Server server([](const platform::test::Request&) {
+        platform::test::Reply r;
         r.body = "{}";
         return r;
     });
@@ -129,7 +129,7 @@ TEST(Signing, OperationsPostTheirFieldsWithTheSignOverTheSignedOnes) {
     api.bindRegister("newname", "NEWPW", "G123", done, nullptr);
     api.logout("player_01", done, nullptr);
     api.getUserId("tok", done, nullptr);
-    ASSERT_TRUE(testsupport::Pump([&] { return replies == 4; }));
+    ASSERT_TRUE(native::test::Pump([&] { return replies == 4; }));
 
     std::map<std::string, std::map<std::string, std::string>> byPath;
     for (const auto& r : server.received()) byPath[r.target] = Form(r.body);
@@ -150,9 +150,9 @@ TEST(Signing, OperationsPostTheirFieldsWithTheSignOverTheSignedOnes) {
 }
 
 TEST(Signing, TheTokenExchangeTakesItsClientValuesFromTheBundleList) {
-    testsupport::NativeSandbox sandbox;
-    testhttp::Server server([](const testhttp::Request&) {
-        testhttp::Reply r;
+    native::test::NativeSandbox sandbox;
+    platform::test::Server server([](const platform::test::Request&) {
+        platform::test::Reply r;
         r.body = "{}";
         return r;
     });
@@ -162,7 +162,7 @@ TEST(Signing, TheTokenExchangeTakesItsClientValuesFromTheBundleList) {
     bool done = false;
     native::QelnCommonApi::sharedInstance().getAccessToken(
         "CODE1", [&](const std::string&, const native::ReplyHeaders&) { done = true; }, nullptr);
-    ASSERT_TRUE(testsupport::Pump([&] { return done; }));
+    ASSERT_TRUE(native::test::Pump([&] { return done; }));
     auto f = Form(server.received().at(0).body);
     auto bundle = *platform::Bundle::mainBundle().propertyListResource("qeln");
     EXPECT_EQ(f["client_id"], bundle.get("QELN_APPKEY").stringValue());
@@ -173,10 +173,10 @@ TEST(Signing, TheTokenExchangeTakesItsClientValuesFromTheBundleList) {
 }
 
 TEST(Signing, RequestsLogTheirUrlButNeverTheirFields) {
-    testsupport::NativeSandbox sandbox;
-    testsupport::LogCapture log;
-    testhttp::Server server([](const testhttp::Request&) {
-        testhttp::Reply r;
+    native::test::NativeSandbox sandbox;
+    platform::test::LogCapture log;
+    platform::test::Server server([](const platform::test::Request&) {
+        platform::test::Reply r;
         r.drop = true;
         return r;
     });
@@ -184,7 +184,7 @@ TEST(Signing, RequestsLogTheirUrlButNeverTheirFields) {
     bool failed = false;
     native::QelnCommonApi::sharedInstance().login("someone", "PASSWORD-IN-BODY", nullptr,
                                                   [&](const std::string&) { failed = true; });
-    ASSERT_TRUE(testsupport::Pump([&] { return failed; }));
+    ASSERT_TRUE(native::test::Pump([&] { return failed; }));
     EXPECT_TRUE(log.Contains("url:" + server.url("/b/oauth2/login")));
     EXPECT_TRUE(log.Contains("sdkerror:"));
     EXPECT_FALSE(log.Contains("PASSWORD-IN-BODY"));

@@ -47,7 +47,7 @@ void Exec(const std::string& path, const char* sql) {
 }  // namespace
 
 TEST(AccountStore, AFirstListingCreatesAnEmptyStore) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     QelnDataBase db;
     EXPECT_FALSE(std::filesystem::exists(db.dataFilePath()));
     EXPECT_TRUE(db.getTestList().empty());
@@ -57,7 +57,7 @@ TEST(AccountStore, AFirstListingCreatesAnEmptyStore) {
 }
 
 TEST(AccountStore, PasswordsLiveInTheCredentialStoreOnly) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     QelnDataBase db;
     ASSERT_TRUE(db.insertTestList(Record("alice", "PW-alice-1")));
     ASSERT_TRUE(db.updatePassword("PW-alice-2", "alice"));
@@ -66,12 +66,12 @@ TEST(AccountStore, PasswordsLiveInTheCredentialStoreOnly) {
     EXPECT_EQ(list[0].password, "PW-alice-2");
     EXPECT_EQ(RawRows(db.dataFilePath()), (std::vector<std::pair<std::string, std::string>>{{"alice", ""}}));
     platform::UserDefaults::standardUserDefaults().synchronize();
-    std::string everything = testsupport::AllFileBytes(sandbox.dir(), platform::CredentialStore::FilePath());
+    std::string everything = platform::test::AllFileBytes(sandbox.dir(), platform::CredentialStore::FilePath());
     EXPECT_EQ(everything.find("PW-alice"), std::string::npos);
 }
 
 TEST(AccountStore, NamesWithQuotesAreStoredAndFoundUnchanged) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     QelnDataBase db;
     const std::string names[] = {"o'brien", "a\"b", "x'); DROP TABLE qelnuserinfo; --", "名字"};
     for (const auto& n : names) ASSERT_TRUE(db.insertTestList(Record(n, "pw of " + n)));
@@ -89,7 +89,7 @@ TEST(AccountStore, NamesWithQuotesAreStoredAndFoundUnchanged) {
 }
 
 TEST(AccountStore, DeletingANameThatIsNotStoredSucceedsAndChangesNothing) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     QelnDataBase db;
     ASSERT_TRUE(db.insertTestList(Record("alice", "pw")));
     EXPECT_TRUE(db.deleteTestList("nobody"));
@@ -97,7 +97,7 @@ TEST(AccountStore, DeletingANameThatIsNotStoredSucceedsAndChangesNothing) {
 }
 
 TEST(AccountStore, ALegacyClearTextPasswordMovesToTheCredentialStoreOnFirstOpen) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     QelnDataBase db;
     std::filesystem::create_directories(std::filesystem::path(db.dataFilePath()).parent_path());
     Exec(db.dataFilePath(),
@@ -117,7 +117,7 @@ TEST(AccountStore, ALegacyClearTextPasswordMovesToTheCredentialStoreOnFirstOpen)
 }
 
 TEST(AccountStore, UpdateTouristRenamesTheGuestRowAndMovesItsPassword) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     QelnDataBase db;
     ASSERT_TRUE(db.insertTestList(Record("alice", "pa")));
     ASSERT_TRUE(db.insertTestList(Record("G1", "guest-pw-1", "0", "1")));
@@ -133,14 +133,14 @@ TEST(AccountStore, UpdateTouristRenamesTheGuestRowAndMovesItsPassword) {
 }
 
 TEST(AccountStore, UpdatingThePasswordOfAnUnknownNameStoresNothing) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     QelnDataBase db;
     EXPECT_TRUE(db.updatePassword("x", "nobody"));
     EXPECT_EQ(platform::CredentialStore::Get(QelnDataBase::kPasswordService, "nobody"), std::nullopt);
 }
 
 TEST(AccountStore, AFileThatIsNotADatabaseGivesFailuresNotSuccess) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     QelnDataBase db;
     std::filesystem::create_directories(std::filesystem::path(db.dataFilePath()).parent_path());
     std::ofstream(db.dataFilePath()) << "this is not an SQLite file, it is plain text that is long enough";
@@ -151,7 +151,7 @@ TEST(AccountStore, AFileThatIsNotADatabaseGivesFailuresNotSuccess) {
 }
 
 TEST(TokenList, MissingListAndListWithoutTheEntryAreDifferentAnswers) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     EXPECT_EQ(QelnTokenList::read(), std::nullopt);
     ASSERT_TRUE(QelnTokenList::setEntry("OTHER", "x"));
     auto list = QelnTokenList::read();
@@ -163,12 +163,12 @@ TEST(TokenList, MissingListAndListWithoutTheEntryAreDifferentAnswers) {
     list = QelnTokenList::read();
     EXPECT_EQ(list->getString(QelnTokenList::kAccessToken), "T2");
     EXPECT_EQ(list->getString("OTHER"), "x");
-    EXPECT_EQ(testsupport::AllFileBytes(sandbox.dir(), platform::CredentialStore::FilePath()).find("T2"),
+    EXPECT_EQ(platform::test::AllFileBytes(sandbox.dir(), platform::CredentialStore::FilePath()).find("T2"),
               std::string::npos);
 }
 
 TEST(TokenList, ALegacyTokenFileIsMigratedAndDeleted) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     platform::Value legacy = platform::Value::Dictionary();
     legacy.set("ACCESS_TOKEN", "LEGACY-TOKEN");
     ASSERT_TRUE(platform::PropertyList::WriteFile(QelnTokenList::legacyFilePath(), legacy));
@@ -181,7 +181,7 @@ TEST(TokenList, ALegacyTokenFileIsMigratedAndDeleted) {
 }
 
 TEST(AccountRecording, TheSameRegularAccountTwiceKeepsOneRowWithTheLaterTimeAndFirstPassword) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     auto& imp = native::QelnSdkImp::sharedInstance();
     engine::Clock::SetNow(engine::Clock::FromUtc(engine::DateTime{2026, 3, 1, 8, 0, 0}));
     imp.addUser("alice", "first-pw", "0", "0");
@@ -195,7 +195,7 @@ TEST(AccountRecording, TheSameRegularAccountTwiceKeepsOneRowWithTheLaterTimeAndF
 }
 
 TEST(AccountRecording, ANewGuestTakesOverTheGuestRowAndLeavesRegularRows) {
-    testsupport::NativeSandbox sandbox;
+    native::test::NativeSandbox sandbox;
     auto& imp = native::QelnSdkImp::sharedInstance();
     imp.addUser("alice", "pa", "0", "0");
     imp.addUser("G1", "g1", "0", "1");

@@ -11,7 +11,7 @@
 #include "net/Message.h"
 #include "net/Wire.h"
 
-namespace nettest {
+namespace net::test {
 
 class Leaf;
 class Kinds;
@@ -209,4 +209,4 @@ private:
     net::FieldSlot slots_[2];
 };
 
-}  // namespace nettest
+}  // namespace net::test

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "KindsMessage.h"
-#include "TestUtil.h"
+#include "NetTestSupport.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg0014.h"
@@ -16,13 +16,13 @@
 #include "net/messages/Msg0301.h"
 #include "net/messages/Msg1014.h"
 
-using nettest::Bytes;
-using nettest::Chain;
-using nettest::Hex;
-using nettest::Kinds;
-using nettest::Leaf;
+using net::test::Bytes;
+using net::test::Chain;
+using net::test::Hex;
+using net::test::Kinds;
+using net::test::Leaf;
 
-namespace nettest {
+namespace net::test {
 const net::MessageType kLeafType{"Leaf",
                                  -1,
                                  -1,
@@ -48,7 +48,7 @@ const net::MessageType kChainType{"Chain",
                                   &net::detail::TypeOps<Chain>::Count,
                                   &net::detail::TypeOps<Chain>::At};
 
-}  // namespace nettest
+}  // namespace net::test
 
 namespace {
 
@@ -347,7 +347,7 @@ TEST(MessageRead, ZeroFieldClassWritesNothingAndSkipsEverything) {
         void Reset() override {}
         void Write(net::WireWriter& w) override { WriteSlots(w); }
         void Read(net::WireReader& r) override { ReadSlots(r); }
-        const net::MessageType& Type() const override { return nettest::kLeafType; }
+        const net::MessageType& Type() const override { return net::test::kLeafType; }
         void StoreSlots() override {}
         void LoadSlots() override {}
     };

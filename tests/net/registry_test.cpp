@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "TestUtil.h"
+#include "NetTestSupport.h"
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg1010.h"
 #include "net/messages/Msg1157.h"
 
-using nettest::Bytes;
-using nettest::Hex;
+using net::test::Bytes;
+using net::test::Hex;
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TestUtil.h"
+#include "NetTestSupport.h"
 #include "net/Registry.h"
 
-using nettest::Bytes;
-using nettest::Hex;
+using net::test::Bytes;
+using net::test::Hex;
 
 namespace {
 

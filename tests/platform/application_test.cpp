@@ -10,7 +10,7 @@
 using namespace platform;
 
 TEST(LocalNotifications, AreKeptInTheSandboxAcrossARestart) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     auto& app = UIApplication::sharedApplication();
     UILocalNotification n;
     n.fireDate = 1767323045.5;
@@ -35,8 +35,8 @@ TEST(LocalNotifications, AreKeptInTheSandboxAcrossARestart) {
 }
 
 TEST(UrlOpener, RecordsEveryRequestAndOpensNothingHeadless) {
-    testsupport::Sandbox sandbox;
-    testsupport::LogCapture log;
+    platform::test::Sandbox sandbox;
+    platform::test::LogCapture log;
     auto& app = UIApplication::sharedApplication();
     ASSERT_FALSE(UIApplication::WindowShown());
     EXPECT_FALSE(app.openURL("https://apps.example/app?id=1"));
@@ -49,7 +49,7 @@ TEST(UrlOpener, RecordsEveryRequestAndOpensNothingHeadless) {
 }
 
 TEST(UrlOpener, RefusesOtherSchemesAndAddressesWithSpacesEvenWithAWindow) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     auto& app = UIApplication::sharedApplication();
     UIApplication::SetWindowShown(true);
     // Refused before any opener runs.
@@ -61,7 +61,7 @@ TEST(UrlOpener, RefusesOtherSchemesAndAddressesWithSpacesEvenWithAWindow) {
 }
 
 TEST(Reachability, PostsOnlyWhenTheStatusChanges) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     Reachability::SetSimulatedStatus(1);
     auto monitor = Reachability::reachabilityWithHostName("probe.example");
     int posts = 0;
@@ -88,7 +88,7 @@ TEST(Reachability, PostsOnlyWhenTheStatusChanges) {
 }
 
 TEST(Alerts, ATappedButtonDismissesTheAlertAndTellsItsDelegate) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     struct Delegate : UIAlertViewDelegate {
         std::vector<int> taps;
         void alertView(UIAlertView&, int index) override { taps.push_back(index); }
@@ -105,7 +105,7 @@ TEST(Alerts, ATappedButtonDismissesTheAlertAndTellsItsDelegate) {
 }
 
 TEST(Overlay, HidesItselfAfterTheDelayAndLeavesItsView) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     auto root = std::make_shared<UIView>(CGRect{0, 0, 100, 100});
     auto hud = ProgressHUD::initWithView(root.get());
     root->addSubview(hud);
@@ -138,13 +138,13 @@ TEST(Views, RemovingAViewFromItsParentKeepsItUsable) {
 }
 
 TEST(Device, IdentifiersAreStableAcrossCallsAndRuns) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     std::string ad = Device::advertisingIdentifier();
     std::string dev = Device::deviceIdentifier();
     EXPECT_TRUE(std::regex_match(ad, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
         << ad;
     EXPECT_TRUE(std::regex_match(dev, std::regex("[0-9a-f]{40}"))) << dev;
-    testsupport::SimulatePlatformRestart();
+    platform::test::SimulatePlatformRestart();
     EXPECT_EQ(Device::advertisingIdentifier(), ad);
     EXPECT_EQ(Device::deviceIdentifier(), dev);
     EXPECT_NE(Device::NewUUID(), Device::NewUUID());

@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include "PlatformTestSupport.h"
-#include "TestHttpServer.h"
 
 using platform::HttpClient;
 using platform::HttpRequest;
@@ -41,9 +40,9 @@ std::string Gzip(const std::string& text) {
 }  // namespace
 
 TEST(Http, FormPostEncodesEveryFieldAndCompletesOnTheMainThread) {
-    testsupport::Sandbox sandbox;
-    testhttp::Server server([](const testhttp::Request& r) {
-        testhttp::Reply reply;
+    platform::test::Sandbox sandbox;
+    platform::test::Server server([](const platform::test::Request& r) {
+        platform::test::Reply reply;
         reply.body = r.body;
         reply.headers.push_back("X-Method: " + r.method);
         return reply;
@@ -59,9 +58,9 @@ TEST(Http, FormPostEncodesEveryFieldAndCompletesOnTheMainThread) {
 }
 
 TEST(Http, AnEmptyFormPostsAnEmptyBody) {
-    testsupport::Sandbox sandbox;
-    testhttp::Server server([](const testhttp::Request& r) {
-        testhttp::Reply reply;
+    platform::test::Sandbox sandbox;
+    platform::test::Server server([](const platform::test::Request& r) {
+        platform::test::Reply reply;
         reply.body = "[" + r.body + "]";
         return reply;
     });
@@ -71,9 +70,9 @@ TEST(Http, AnEmptyFormPostsAnEmptyBody) {
 }
 
 TEST(Http, AnErrorStatusWithABodyIsAReplyNotAFailure) {
-    testsupport::Sandbox sandbox;
-    testhttp::Server server([](const testhttp::Request&) {
-        testhttp::Reply reply;
+    platform::test::Sandbox sandbox;
+    platform::test::Server server([](const platform::test::Request&) {
+        platform::test::Reply reply;
         reply.status = 500;
         reply.body = "{\"error\":\"server_error\"}";
         return reply;
@@ -85,9 +84,9 @@ TEST(Http, AnErrorStatusWithABodyIsAReplyNotAFailure) {
 }
 
 TEST(Http, FollowsRedirectsAcceptsGzipAndKeepsCookiesForTheSession) {
-    testsupport::Sandbox sandbox;
-    testhttp::Server server([](const testhttp::Request& r) {
-        testhttp::Reply reply;
+    platform::test::Sandbox sandbox;
+    platform::test::Server server([](const platform::test::Request& r) {
+        platform::test::Reply reply;
         if (r.target == "/start") {
             reply.status = 302;
             reply.headers = {"Location: /set"};
@@ -109,9 +108,9 @@ TEST(Http, FollowsRedirectsAcceptsGzipAndKeepsCookiesForTheSession) {
 }
 
 TEST(Http, AServerSlowerThanTheTimeOutGivesAFailureNotAReply) {
-    testsupport::Sandbox sandbox;
-    testhttp::Server server([](const testhttp::Request&) {
-        testhttp::Reply reply;
+    platform::test::Sandbox sandbox;
+    platform::test::Server server([](const platform::test::Request&) {
+        platform::test::Reply reply;
         reply.delayMs = 1500;
         reply.body = "late";
         return reply;
@@ -133,10 +132,10 @@ TEST(Http, TheDefaultTimeOutIsTenSeconds) {
 }
 
 TEST(Http, FailuresAreLoggedWithoutQueryStringOrBody) {
-    testsupport::Sandbox sandbox;
-    testsupport::LogCapture log;
-    testhttp::Server server([](const testhttp::Request&) {
-        testhttp::Reply reply;
+    platform::test::Sandbox sandbox;
+    platform::test::LogCapture log;
+    platform::test::Server server([](const platform::test::Request&) {
+        platform::test::Reply reply;
         reply.drop = true;
         return reply;
     });
@@ -149,9 +148,9 @@ TEST(Http, FailuresAreLoggedWithoutQueryStringOrBody) {
 }
 
 TEST(Http, ACancelledRequestReportsCancelledOnce) {
-    testsupport::Sandbox sandbox;
-    testhttp::Server server([](const testhttp::Request&) {
-        testhttp::Reply reply;
+    platform::test::Sandbox sandbox;
+    platform::test::Server server([](const platform::test::Request&) {
+        platform::test::Reply reply;
         reply.delayMs = 3000;
         return reply;
     });
@@ -169,7 +168,7 @@ TEST(Http, ACancelledRequestReportsCancelledOnce) {
 }
 
 TEST(Http, OnlyHttpAndHttpsAreFetched) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/"}) {
         auto reply = SendAndWait(HttpRequest::Get(url));
         EXPECT_TRUE(reply.failed()) << url;

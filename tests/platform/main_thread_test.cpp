@@ -9,7 +9,7 @@
 using platform::MainThread;
 
 TEST(MainThread, TasksFromOtherThreadsRunOnThePumpingThreadInOrder) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     std::vector<int> order;
     std::vector<std::thread::id> where;
     std::thread worker([&] {
@@ -27,7 +27,7 @@ TEST(MainThread, TasksFromOtherThreadsRunOnThePumpingThreadInOrder) {
 }
 
 TEST(MainThread, ATaskPostedByATaskWaitsForTheNextPump) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     int ran = 0;
     MainThread::Post([&] { MainThread::Post([&] { ++ran; }); });
     MainThread::Pump();
@@ -37,8 +37,8 @@ TEST(MainThread, ATaskPostedByATaskWaitsForTheNextPump) {
 }
 
 TEST(MainThread, AThrowingTaskEndsOnlyItselfAndIsLogged) {
-    testsupport::Sandbox sandbox;
-    testsupport::LogCapture log;
+    platform::test::Sandbox sandbox;
+    platform::test::LogCapture log;
     int after = 0;
     MainThread::Post([] { throw std::runtime_error("boom"); });
     MainThread::Post([&] { ++after; });
@@ -48,7 +48,7 @@ TEST(MainThread, AThrowingTaskEndsOnlyItselfAndIsLogged) {
 }
 
 TEST(MainThread, TimersFireWhenDueInDueOrderAndCancelledOnesNever) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     std::vector<std::string> fired;
     MainThread::After(0.06, [&] { fired.push_back("late"); });
     MainThread::After(0.02, [&] { fired.push_back("early"); });
@@ -61,7 +61,7 @@ TEST(MainThread, TimersFireWhenDueInDueOrderAndCancelledOnesNever) {
 }
 
 TEST(MainThread, ARepeatingTimerRepeatsUntilCancelledFromItsOwnTask) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     int ticks = 0;
     uint64_t id = 0;
     id = MainThread::Every(0.005, [&] {
@@ -72,7 +72,7 @@ TEST(MainThread, ARepeatingTimerRepeatsUntilCancelledFromItsOwnTask) {
 }
 
 TEST(MainThread, ATimerCancelledByAnEarlierTaskOfTheSamePumpDoesNotRun) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     bool ran = false;
     uint64_t second = 0;
     MainThread::After(0.0, [&] { MainThread::Cancel(second); });
@@ -83,7 +83,7 @@ TEST(MainThread, ATimerCancelledByAnEarlierTaskOfTheSamePumpDoesNotRun) {
 }
 
 TEST(SendMessage, IsQueuedToTheMainThreadAndHandedToTheHandler) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     std::vector<std::string> got;
     platform::SetSendMessageHandler([&](const std::string& o, const std::string& m, const std::string& t) {
         got.push_back(o + "." + m + ":" + t);
@@ -95,8 +95,8 @@ TEST(SendMessage, IsQueuedToTheMainThreadAndHandedToTheHandler) {
 }
 
 TEST(SendMessage, WithoutAHandlerTheMessageIsDroppedWithoutItsText) {
-    testsupport::Sandbox sandbox;
-    testsupport::LogCapture log;
+    platform::test::Sandbox sandbox;
+    platform::test::LogCapture log;
     platform::UnitySendMessage("SDKInterface", "OnMessage", "2;r=morvakapp&token=SECRET");
     MainThread::Pump();
     EXPECT_TRUE(log.Contains("no receiver"));

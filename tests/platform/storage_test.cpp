@@ -17,17 +17,17 @@ unsigned Mode(const std::filesystem::path& p) {
 }  // namespace
 
 TEST(CredentialStore, KeepsSecretsInAFileOnlyTheUserCanRead) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     ASSERT_TRUE(CredentialStore::Set("svc", "alice", "s3cret-value"));
     EXPECT_EQ(Mode(CredentialStore::FilePath()), 0600u);
     EXPECT_EQ(Mode(CredentialStore::FilePath().parent_path()), 0700u);
     // The only file that holds it is the store itself.
-    EXPECT_EQ(testsupport::AllFileBytes(sandbox.dir(), CredentialStore::FilePath()).find("s3cret-value"),
+    EXPECT_EQ(platform::test::AllFileBytes(sandbox.dir(), CredentialStore::FilePath()).find("s3cret-value"),
               std::string::npos);
 }
 
 TEST(CredentialStore, EntriesSurviveARestartAndDeleteIsIdempotent) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     ASSERT_TRUE(CredentialStore::Set("svc", "a", "1"));
     ASSERT_TRUE(CredentialStore::Set("svc", "b", "2"));
     ASSERT_TRUE(CredentialStore::Set("other", "a", "3"));
@@ -45,7 +45,7 @@ TEST(CredentialStore, EntriesSurviveARestartAndDeleteIsIdempotent) {
 }
 
 TEST(CredentialStore, ALoosenedFileIsTightenedAgainOnRead) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     ASSERT_TRUE(CredentialStore::Set("svc", "a", "1"));
     ::chmod(CredentialStore::FilePath().c_str(), 0644);
     CredentialStore::ResetForTesting();
@@ -54,7 +54,7 @@ TEST(CredentialStore, ALoosenedFileIsTightenedAgainOnRead) {
 }
 
 TEST(CredentialStore, AnUnreadableStoreFileIsSetAsideNotOverwritten) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     ASSERT_TRUE(CredentialStore::Set("svc", "a", "1"));
     {
         std::ofstream out(CredentialStore::FilePath(), std::ios::trunc);
@@ -75,7 +75,7 @@ TEST(CredentialStore, AnUnreadableStoreFileIsSetAsideNotOverwritten) {
 }
 
 TEST(UserDefaults, ValuesPersistAcrossARestart) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     auto& d = platform::UserDefaults::standardUserDefaults();
     d.setObject("cfuuid", "ABC");
     d.setObject("firstLoginTime", 12.5);
@@ -90,7 +90,7 @@ TEST(UserDefaults, ValuesPersistAcrossARestart) {
 }
 
 TEST(Bundle, ResourceNamesCannotLeaveTheBundle) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     auto bundle = sandbox.dir() / "bundle";
     std::filesystem::create_directories(bundle);
     std::ofstream(bundle / "PushData.txt") << "{}";

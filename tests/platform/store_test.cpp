@@ -20,7 +20,7 @@ struct Observer : SKPaymentTransactionObserver, SKProductsRequestDelegate {
 }  // namespace
 
 TEST(Store, ProductRequestsAnswerKnownAndInvalidIdentifiers) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     Observer o;
     StoreScript::SetKnownProducts(std::set<std::string>{"com.a.60"});
     auto r = SKProductsRequest::initWithProductIdentifiers({"com.a.60", "com.a.999"});
@@ -46,7 +46,7 @@ TEST(Store, APaymentGoesThroughPurchasingToItsScriptedOutcome) {
         {{SKPaymentTransactionState::Restored, 0}, SKPaymentTransactionState::Restored, true},
     };
     for (const auto& c : cases) {
-        testsupport::Sandbox sandbox;
+        platform::test::Sandbox sandbox;
         Observer o;
         SKPaymentQueue::defaultQueue().addTransactionObserver(&o);
         StoreScript::QueueOutcome(c.outcome);
@@ -63,7 +63,7 @@ TEST(Store, APaymentGoesThroughPurchasingToItsScriptedOutcome) {
 }
 
 TEST(Store, AnUnfinishedTransactionIsDeliveredAgainAfterARestartUntilFinished) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     std::string id;
     {
         Observer o;
@@ -94,7 +94,7 @@ TEST(Store, AnUnfinishedTransactionIsDeliveredAgainAfterARestartUntilFinished) {
 }
 
 TEST(Store, CallbacksOfAnEarlierRunDoNotReachTheNextOne) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     Observer o;
     SKPaymentQueue::defaultQueue().addTransactionObserver(&o);
     SKPaymentQueue::defaultQueue().addPayment(SKPayment{"com.a.60", 1});
@@ -104,7 +104,7 @@ TEST(Store, CallbacksOfAnEarlierRunDoNotReachTheNextOne) {
 }
 
 TEST(Store, PaymentsCanBeForbidden) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     EXPECT_TRUE(SKPaymentQueue::canMakePayments());
     StoreScript::SetCanMakePayments(false);
     EXPECT_FALSE(SKPaymentQueue::canMakePayments());

@@ -69,7 +69,7 @@ TEST(PropertyList, RefusesBrokenLists) {
 }
 
 TEST(PropertyList, FileWritesAreAtomicAndReadable) {
-    testsupport::Sandbox sandbox;
+    platform::test::Sandbox sandbox;
     auto path = sandbox.dir() / "sub" / "x.plist";
     Value v = Value::Dictionary();
     v.set("k", "v");

@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace testsupport {
+namespace support {
 
 // Starts the program argv[0] with argv. The descriptors named in `piped`
 // (1 standard output, 2 standard error) write into one pipe whose read end
@@ -91,4 +91,4 @@ private:
     std::string firstLine_;
 };
 
-}  // namespace testsupport
+}  // namespace support

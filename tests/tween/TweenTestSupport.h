@@ -19,7 +19,7 @@
 #include "tween/RegisterTypes.h"
 #include "tween/TweenEngine.h"
 
-namespace tweentest {
+namespace tween::test {
 
 using engine::Value;
 using engine::Vector3;
@@ -115,4 +115,4 @@ inline void ExpectExact(const Vector3& expected, const Vector3& actual) {
     EXPECT_EQ(expected.z, actual.z);
 }
 
-}  // namespace tweentest
+}  // namespace tween::test

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace tweentest;
+using namespace tween::test;
 using engine::Color;
 using engine::LogType;
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace tweentest;
+using namespace tween::test;
 
 class Control : public TweenTest {
 protected:

@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace tweentest;
+using namespace tween::test;
 using engine::LogType;
 using tween::NamedTweenPath;
 using tween::PointArray;

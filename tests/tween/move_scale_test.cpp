@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace tweentest;
+using namespace tween::test;
 
 class MoveScale : public TweenTest {
 protected:

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace tweentest;
+using namespace tween::test;
 using engine::LogType;
 using tween::PointArray;
 

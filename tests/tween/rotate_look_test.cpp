@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace tweentest;
+using namespace tween::test;
 using engine::LogType;
 using engine::Quaternion;
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace tweentest;
+using namespace tween::test;
 using engine::LogType;
 
 // Frames of a quarter second, so that times and progress are exact.

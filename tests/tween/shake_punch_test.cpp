@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace tweentest;
+using namespace tween::test;
 using engine::Quaternion;
 
 class ShakePunch : public TweenTest {

@@ -1,10 +1,10 @@
 // Sprite atlases: the replacement chain, pixel size, lookups and the name
 // index, name filters, the premultiplied test and legacy records.
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using uikit::SpriteRecordRef;
 using uikit::UISpriteAtlas;
 using uikit::UISpriteRecord;

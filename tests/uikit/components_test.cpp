@@ -3,7 +3,7 @@
 // texture quad, the atlas sprite frame animation and the tooltip box.
 #include <cmath>
 
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputEvents.h"
 #include "engine/render/Sprite.h"
@@ -14,7 +14,7 @@
 #include "uikit/panel/UITextureQuad.h"
 #include "uikit/panel/UITooltipBox.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
@@ -313,7 +313,7 @@ TEST_F(Components, TooltipFadesScalesAndSizesItsBackground) {
     box->text = label;
     box->background = bg;
     std::string shown;
-    kittest::FakeText text;
+    uikit::test::FakeText text;
     text.setLabelText = [&](uikit::UIElement&, const std::string& t) { shown = t; };
     text.labelPrintedSize = [](uikit::UIElement&) { return Vector2(100, 20); };
     engine::ScopedService<uikit::IUIText> textSlot(&text);

@@ -4,12 +4,12 @@
 #include <climits>
 #include <cmath>
 
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "uikit/panel/UITextureQuad.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using engine::GameObject;
 using engine::Material;
 using engine::Vector2;

@@ -3,11 +3,11 @@
 // updates, edge moves and colliders.
 #include <climits>
 
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;

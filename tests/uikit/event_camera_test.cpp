@@ -6,14 +6,14 @@
 #include <cmath>
 #include <limits>
 
-#include "EventTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "uikit/UIKitServices.h"
 #include "uikit/UIRealClock.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using engine::GameObject;
 using engine::InputEvent;
 using engine::KeyCode;

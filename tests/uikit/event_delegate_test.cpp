@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "EventTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Log.h"
 #include "uikit/input/EventDelegate.h"
 #include "uikit/input/UIEventRelay.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using engine::GameObject;
 using engine::LogType;
 using uikit::EventCallback;

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using engine::Color;
 using engine::Color32;
 using engine::Vector3;

@@ -2,10 +2,10 @@
 // cameras and draw calls together: depth adjustments, activation creating
 // panels, the camera chosen for a layer, anchors to objects seen through
 // another camera, and what is left behind when the last panel goes.
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Time.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using engine::GameObject;
 using engine::Vector3;
 using engine::Vector4;
@@ -71,7 +71,7 @@ TEST_F(Hierarchy, TheCameraForALayer) {
     EXPECT_EQ(UITools::FindCameraForLayer(6), nullptr);
     auto event = GameObject::Create("event")->AddComponent<engine::Camera>();
     event->SetCullingMask(1 << 3);
-    kittest::FakeEventCameras events;
+    uikit::test::FakeEventCameras events;
     events.cameras = [&] { return std::vector<engine::Camera*>{event.get()}; };
     engine::ScopedService<uikit::IUIEventCameras> eventsSlot(&events);
     EXPECT_EQ(UITools::FindCameraForLayer(3), event.get()) << "event cameras first";

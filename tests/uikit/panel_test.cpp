@@ -3,14 +3,14 @@
 // the draw calls' placement.
 #include <climits>
 
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Mesh.h"
 #include "uikit/UIRealClock.h"
 #include "uikit/panel/UITextureQuad.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using engine::Color32;
 using engine::GameObject;
 using engine::Material;
@@ -366,7 +366,7 @@ TEST_F(Panels, ConstrainingThroughTheInteractionLayersSpring) {
     EXPECT_TRUE(root->ConstrainTargetToBounds(child->transform(), false));
     EXPECT_EQ(child->transform()->localPosition(), Vector3(45, 0, 0));
 
-    kittest::FakeInteraction interaction;
+    uikit::test::FakeInteraction interaction;
     engine::ScopedService<uikit::IUIInteraction> slot(&interaction);
     child->transform()->SetLocalPosition(Vector3(60, 0, 0));
     EXPECT_TRUE(root->ConstrainTargetToBounds(child->transform(), false));

@@ -1,12 +1,12 @@
 // Screen roots (active height, pixel size, scale), screen anchors, screen
 // stretches and the two camera fits, on several screen sizes.
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Reflection.h"
 #include "uikit/UIScreenAnchor.h"
 #include "uikit/panel/UICameraFit.h"
 #include "uikit/panel/UIScreenStretch.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using engine::GameObject;
 using engine::Screen;
 using engine::Vector2;

@@ -3,9 +3,9 @@
 // vertex by vertex.
 #include <cmath>
 
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using engine::Color32;
 using engine::Vector2;
 using engine::Vector3;

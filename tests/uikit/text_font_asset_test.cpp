@@ -2,9 +2,9 @@
 // asset (the replacement chain, root accessors, symbols, change
 // propagation to labels), and the kit's forwarding of colour parsing and
 // code stripping to the text engine.
-#include "TextTestSupport.h"
+#include "UikitTestSupport.h"
 
-using namespace texttest;
+using namespace uikit::test;
 using engine::Rect;
 using uikit::BitmapFontData;
 using uikit::BitmapGlyph;
@@ -72,7 +72,7 @@ TEST_F(FontAssets, SymbolsValidateAgainstTheAtlas) {
     EXPECT_EQ(uv.width, 0.5f);
     EXPECT_EQ(uv.height, 0.25f);
 
-    auto atlas = kittest::MakeAtlas(
+    auto atlas = uikit::test::MakeAtlas(
         64, 64, {{"star", 0, 0, 32, 16, 0, 0, 0, 0, engine::Color::white, engine::Color::white, 2, 3, 1, 0}});
     uikit::BitmapSymbol s;
     s.SetSequence(u":*");
@@ -140,7 +140,7 @@ TEST_F(FontAssets, ReplacementChainAndRootAccessors) {
 }
 
 TEST_F(FontAssets, ChangesReachTheLabelsOfRelatedFonts) {
-    auto panel = kittest::MakeRoot();
+    auto panel = uikit::test::MakeRoot();
     auto a = MakeBitmapFont("a");
     auto b = MakeBitmapFont("b");
     b->bitmapData->GetGlyph('x')->advance = 30;
@@ -158,7 +158,7 @@ TEST_F(FontAssets, ChangesReachTheLabelsOfRelatedFonts) {
     EXPECT_TRUE(label->GetShouldBeProcessed()) << "removing even an unknown symbol marks the font changed";
 
     // An atlas change reaches the fonts drawing from it and their labels.
-    auto atlas = kittest::MakeAtlas(32, 32, {{"glyphs", 0, 0, 32, 32}});
+    auto atlas = uikit::test::MakeAtlas(32, 32, {{"glyphs", 0, 0, 32, 32}});
     b->SetAtlas(atlas.get());
     label->GetPrintedSize();
     atlas->MarkAsChanged();

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TextTestSupport.h"
+#include "UikitTestSupport.h"
 
-using namespace texttest;
+using namespace uikit::test;
 using engine::Color;
 using engine::Color32;
 using engine::Vector2;
@@ -48,10 +48,10 @@ protected:
         engine::Display::SetRasterEnabled(true);
         font = engine::Font::GetDefault();
         ASSERT_TRUE(font) << "no default font (scripts/setup.sh installs fonts-wqy-microhei)";
-        panel = kittest::MakeRoot();
+        panel = uikit::test::MakeRoot();
         panel->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
         panel->GetScreenRoot()->manualHeight = H;
-        atlas = kittest::MakeAtlas(8, 8, {{"fill", 0, 0, 8, 8}});
+        atlas = uikit::test::MakeAtlas(8, 8, {{"fill", 0, 0, 8, 8}});
         auto back = UITools::AddSprite(panel->gameObject(), atlas.get(), "fill");
         back->SetDimensions(W, H);
         back->SetColor(Color(0.12f, 0.14f, 0.2f, 1));
@@ -158,7 +158,7 @@ TEST_F(TextGolden, InputFieldWithCaretAndSelection) {
     uikit::UIMeshBuffer caret, high;
     label->GetProcessedText();
     label->PrintOverlay(3, 7, &caret, &high, input->caretColor, input->selectionColor);
-    auto white = kittest::MakeAtlas(8, 8, {{"w", 0, 0, 8, 8}});
+    auto white = uikit::test::MakeAtlas(8, 8, {{"w", 0, 0, 8, 8}});
     auto mat = engine::Assets::Keep(engine::Handle<engine::Material>(white->GetMaterial()));
     auto addOverlay = [&](uikit::UIMeshBuffer* src, int depth) {
         auto o = UITools::AddChild(label->gameObject())->AddComponent<OverlayQuads>();

@@ -3,11 +3,11 @@
 // camera's slots, the on-screen keyboard from opening to submit, the
 // composition path of platforms without a keyboard, and the label that
 // scrolls while the text grows past it.
-#include "TextTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Value.h"
 
-using namespace texttest;
+using namespace uikit::test;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
@@ -34,7 +34,7 @@ class Inputs : public TextTest {
 protected:
     void SetUp() override {
         TextTest::SetUp();
-        panel = kittest::MakeRoot();
+        panel = uikit::test::MakeRoot();
         font = MakeBitmapFont();
         FakeInputHost& host = TestInputHost();
         // The event camera's selection as the input side does it: the old

@@ -2,11 +2,11 @@
 // natural and pixel-perfect sizes), the text engine's settings, geometry
 // with pivots and effects, hit testing on characters, words and links, and
 // the dynamic-font bookkeeping with the rebuilt-texture callback.
-#include "TextTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/input/InputEvents.h"
 #include "engine/scene/Physics.h"
 
-using namespace texttest;
+using namespace uikit::test;
 using engine::Color;
 using engine::Color32;
 using engine::Vector2;
@@ -22,7 +22,7 @@ class Labels : public TextTest {
 protected:
     void SetUp() override {
         TextTest::SetUp();
-        panel = kittest::MakeRoot();
+        panel = uikit::test::MakeRoot();
         font = MakeBitmapFont();
     }
     Handle<UILabel> Label(const std::string& text, int w = 200, int h = 40, int pivot = 0) {

@@ -4,10 +4,10 @@
 // character stops.
 #include <cmath>
 
-#include "TextTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/io/Assets.h"
 
-using namespace texttest;
+using namespace uikit::test;
 using engine::Color;
 using engine::Color32;
 using engine::Vector2;
@@ -379,7 +379,7 @@ TEST_F(TextLayout, PrintingColoursTintGradientAndPackedChannels) {
 
 TEST_F(TextLayout, PrintingSymbolsWithTheirSprites) {
     // An atlas holding a 20 x 10 smiley with one pixel of padding left.
-    auto atlas = kittest::MakeAtlas(
+    auto atlas = uikit::test::MakeAtlas(
         64, 64, {{"smile", 8, 4, 20, 10, 0, 0, 0, 0, engine::Color::white, engine::Color::white, 1, 3, 0, 0}});
     font->atlas = atlas;
     font->AddSymbol(std::string(":)"), "smile");

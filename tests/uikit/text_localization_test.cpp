@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TextTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/io/AssetBundle.h"
@@ -14,7 +14,7 @@
 #include "uikit/text/UILocalizedText.h"
 #include "uikit/text/UITextLog.h"
 
-using namespace texttest;
+using namespace uikit::test;
 using uikit::ByteTextReader;
 using uikit::Localization;
 using uikit::UITools;
@@ -54,7 +54,7 @@ protected:
         std::filesystem::create_directories(dir);
         oldRoot = engine::Resources::root();
         engine::Resources::SetRoot(dir);
-        panel = kittest::MakeRoot();
+        panel = uikit::test::MakeRoot();
         counter = panel->gameObject()->AddComponent<LocalizeCounter>();
     }
     void TearDown() override {
@@ -245,7 +245,7 @@ TEST_F(Languages, LocalizedTextFollowsTheLanguage) {
     EXPECT_EQ(input->GetValue(), "typed");
 
     // On a sprite the text is a sprite name, and the sprite takes its size.
-    auto atlas = kittest::MakeAtlas(64, 64, {{"frame", 0, 0, 24, 12}, {"dot", 30, 0, 8, 8}});
+    auto atlas = uikit::test::MakeAtlas(64, 64, {{"frame", 0, 0, 24, 12}, {"dot", 30, 0, 8, 8}});
     auto sprite = UITools::AddSprite(panel->gameObject(), atlas.get(), "dot");
     auto spriteLoc = sprite->gameObject()->AddComponent<uikit::UILocalizedText>();
     spriteLoc->key = "dot";

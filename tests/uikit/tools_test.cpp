@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Reflection.h"
@@ -14,7 +14,7 @@
 #include "engine/scene/LayerMask.h"
 #include "uikit/UIPropertyBinding.h"
 
-using namespace kittest;
+using namespace uikit::test;
 using engine::GameObject;
 using engine::Value;
 using uikit::UIDebugOverlay;
@@ -82,7 +82,7 @@ TEST_F(Tools, CreateUIInAnEmptySceneAndBesideAnotherCamera) {
     // An event camera of the next layer is put on the new camera when there is one.
     engine::test::Reset();
     int added = 0;
-    kittest::FakeEventCameras events;
+    uikit::test::FakeEventCameras events;
     events.addEventCamera = [&](GameObject&) { ++added; };
     engine::ScopedService<uikit::IUIEventCameras> eventsSlot(&events);
     UITools::CreateUI(false);
@@ -151,7 +151,7 @@ TEST_F(Tools, DebugOverlayKeepsTheLast21Lines) {
     EXPECT_EQ(UIDebugOverlay::lines().front(), "line 4");
     EXPECT_EQ(UIDebugOverlay::lines().back(), "line 24");
     ASSERT_NE(UIDebugOverlay::instance(), nullptr);
-    kittest::FakeEventCameras events;  // nothing hovered
+    uikit::test::FakeEventCameras events;  // nothing hovered
     engine::ScopedService<uikit::IUIEventCameras> eventsSlot(&events);
     UIDebugOverlay::SetDebugRaycast(true);
     engine::test::Step(1);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include "ResourceTestSupport.h"
+#include "EngineTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
@@ -28,9 +28,9 @@ Result RunTool(const std::string& args) {
 std::string Q(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
 TEST(BundleTool, BuildsAFolderAndListsIt) {
-    restest::TempDir dir;
+    engine::test::TempDir dir;
     dir.Write("in/readme.txt", "text");
-    dir.Write("in/sub/beep.wav", restest::Wav16(20, 8000, 1, 0.5f));
+    dir.Write("in/sub/beep.wav", engine::test::Wav16(20, 8000, 1, 0.5f));
     dir.Write("in/data.bin", std::vector<uint8_t>{1, 2, 3});
     dir.Write("in/.hidden", "skipped");
     dir.Write("in/.git/x.txt", "skipped");
@@ -61,7 +61,7 @@ TEST(BundleTool, BuildsAFolderAndListsIt) {
 }
 
 TEST(BundleTool, BadOptionsAndInputExitWithTwoAndOneLine) {
-    restest::TempDir dir;
+    engine::test::TempDir dir;
     dir.Write("ok/a.txt", "a");
     dir.Write("dup/x.txt", "1");
     dir.Write("dup/x.json", "2");

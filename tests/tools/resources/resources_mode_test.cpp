@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "../../support/DevServerProcess.h"
-#include "ResourceTestSupport.h"
+#include "EngineTestSupport.h"
 #include "engine/io/Download.h"
 
 namespace {
@@ -26,7 +26,7 @@ Child Spawn(const std::vector<std::string>& args) {
     std::vector<std::string> argv{DEVSERVER};
     argv.insert(argv.end(), args.begin(), args.end());
     Child c;
-    c.pid = testsupport::SpawnPiped(argv, {1, 2}, c.out);
+    c.pid = support::SpawnPiped(argv, {1, 2}, c.out);
     return c;
 }
 
@@ -57,7 +57,7 @@ int Wait(pid_t pid) {
 }
 
 TEST(ResourcesMode, ServesUntilTerminated) {
-    restest::TempDir root;
+    engine::test::TempDir root;
     root.Write("res/config/list.gz", "listed");
     Child c = Spawn({"resources", "--root", root.path().string(), "--port", "0", "--faults"});
     ASSERT_GT(c.pid, 0);
@@ -82,7 +82,7 @@ TEST(ResourcesMode, ServesUntilTerminated) {
 }
 
 TEST(ResourcesMode, BadOptionsExitWithTwo) {
-    restest::TempDir root;
+    engine::test::TempDir root;
     const std::string dir = root.path().string();
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"resources"}, "--root is required"},

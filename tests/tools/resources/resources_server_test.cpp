@@ -12,7 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "ResourceTestSupport.h"
+#include "EngineTestSupport.h"
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Download.h"
@@ -92,7 +92,7 @@ struct ServerTest : ::testing::Test {
         EXPECT_TRUE(PumpUntilDone(d)) << path;
         return d;
     }
-    restest::TempDir root, outside;
+    engine::test::TempDir root, outside;
     std::unique_ptr<ResourcesServer> server;
     std::string base;
 };
@@ -272,12 +272,13 @@ TEST_F(ServerTest, FormPostsReachTheServer) {
               std::string::npos);
     EXPECT_NE(body.find("--" + boundary + "--"), std::string::npos);
 
-    auto raw = Download::Post(base + "/__echo", restest::Bytes("{\"a\":1}"), {{"Content-Type", "application/json"}});
+    auto raw =
+        Download::Post(base + "/__echo", engine::test::Bytes("{\"a\":1}"), {{"Content-Type", "application/json"}});
     ASSERT_TRUE(PumpUntilDone(raw));
     EXPECT_EQ(raw->text(), "{\"a\":1}");
     EXPECT_EQ(raw->responseHeaders().at("x-echo-content-type"), "application/json");
     // Files cannot be posted to.
-    auto refused = Download::Post(base + "/files/digits.txt", restest::Bytes("x"));
+    auto refused = Download::Post(base + "/files/digits.txt", engine::test::Bytes("x"));
     ASSERT_TRUE(PumpUntilDone(refused));
     EXPECT_EQ(refused->error(), "405 Method Not Allowed");
 }
@@ -295,7 +296,7 @@ TEST_F(ServerTest, ManyDownloadsAtOnce) {
 
 TEST_F(ServerTest, BundlesOverHttp) {
     engine::BundleWriter w("ui/common");
-    ASSERT_TRUE(w.Add("hello", engine::AssetType::Text, restest::Bytes("served")));
+    ASSERT_TRUE(w.Add("hello", engine::AssetType::Text, engine::test::Bytes("served")));
     root.Write("ui/common.bundle", w.Write());
     auto d = Get("/ui/common.bundle?637");
     auto b = d->assetBundle();
@@ -348,7 +349,7 @@ TEST_F(ServerTest, SpeaksPlainHttp) {
 }
 
 TEST(ResourcesServerOptions, ListensOnLoopbackOnly) {
-    restest::TempDir root;
+    engine::test::TempDir root;
     for (std::string host : {"0.0.0.0", "10.1.2.3", "192.168.0.1", "example.com", "::"}) {
         ResourcesOptions o;
         o.root = root.path();
@@ -367,7 +368,7 @@ TEST(ResourcesServerOptions, ListensOnLoopbackOnly) {
 }
 
 TEST(ResourcesServerOptions, ServesOnIpv6Loopback) {
-    restest::TempDir root;
+    engine::test::TempDir root;
     root.Write("a.txt", "six");
     ResourcesOptions o;
     o.root = root.path();

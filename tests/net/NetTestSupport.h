@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nettest {
+namespace net::test {
 
 // "08 96 01" -> {0x08, 0x96, 0x01}; spaces are ignored.
 inline std::vector<uint8_t> Bytes(std::string_view hex) {
@@ -44,4 +44,4 @@ inline std::string Hex(const uint8_t* data, size_t size) {
 }
 inline std::string Hex(const std::vector<uint8_t>& b) { return Hex(b.data(), b.size()); }
 
-}  // namespace nettest
+}  // namespace net::test
