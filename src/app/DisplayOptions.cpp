@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/render/Display.h"
 
 namespace app {
@@ -13,6 +14,26 @@ int TakeDisplayOptions(int& argc, char** argv, DisplayOptions& out) {
         std::string_view arg = argv[i];
         if (arg == "--window") {
             out.window = true;
+            continue;
+        }
+        if (arg == "--renderer" || arg.rfind("--renderer=", 0) == 0) {
+            std::string_view value;
+            if (arg == "--renderer") {
+                if (i + 1 >= argc) {
+                    std::fprintf(stderr, "client: --renderer needs gl or software\n");
+                    return 2;
+                }
+                value = argv[++i];
+            } else {
+                value = arg.substr(11);
+            }
+            engine::RendererKind kind;
+            if (!engine::Display::ParseRenderer(value, kind)) {
+                std::fprintf(stderr, "client: --renderer needs gl or software, not '%.*s'\n", int(value.size()),
+                             value.data());
+                return 2;
+            }
+            out.renderer = std::string(value);
             continue;
         }
         std::string_view value;
@@ -40,12 +61,19 @@ int TakeDisplayOptions(int& argc, char** argv, DisplayOptions& out) {
 }
 
 bool StartDisplay(const DisplayOptions& options) {
-    if (!options.window) return true;
-    std::string error;
-    if (!engine::Display::OpenWindow("client", &error)) {
-        std::fprintf(stderr, "client: --window: %s\n", error.c_str());
-        return false;
+    engine::RendererKind kind;
+    if (!options.renderer.empty() && engine::Display::ParseRenderer(options.renderer, kind))
+        engine::Display::SetRenderer(kind);
+    if (options.window) {
+        std::string error;
+        if (!engine::Display::OpenWindow("client", &error)) {
+            std::fprintf(stderr, "client: --window: %s\n", error.c_str());
+            return false;
+        }
     }
+    engine::Debug::Log(std::string("client: frames drawn by the ") +
+                       engine::Display::RendererName(engine::Display::renderer()) + " renderer" +
+                       (options.window ? " in a window" : ", headless"));
     return true;
 }
 

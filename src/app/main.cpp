@@ -10,6 +10,7 @@
 //     --server HOST:PORT  also connect to a game server and log in (ServerLogin.h);
 //                      with --resources, once the tables are loaded
 //     --screenshot FILE, --window  the last frame as PNG, a window (DisplayOptions.h)
+//     --renderer gl|software  the backend drawing the frames (DisplayOptions.h)
 // A bad option is a one-line error and exit status 2.
 #include <cerrno>
 #include <cmath>
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     app::ResourcesOption resources;
     if (int status = app::TakeResourcesOption(argc, argv, resources); status != 0) return status;
 
-    // --screenshot FILE, --window (DisplayOptions.h).
+    // --screenshot FILE, --window, --renderer gl|software (DisplayOptions.h).
     app::DisplayOptions display;
     if (int status = app::TakeDisplayOptions(argc, argv, display); status != 0) return status;
 
