@@ -162,7 +162,7 @@ bool OpenGL(int width, int height, const std::string& title, std::string* error)
 bool Open(int width, int height, const std::string& title, bool gl, std::string* error, std::string* glError) {
     State& s = S();
     if (s.window) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
     }
@@ -184,13 +184,16 @@ std::unique_ptr<GlContext> TakeGlContext() {
     return std::make_unique<SdlGlContext>(s.window, s.gl);
 }
 
+// SDL's video system stays up once started: shutting it down closes the X
+// connection, which unloads the OpenGL driver (a window opened later would
+// load it again) and leaves the driver's own allocations without a name in
+// the leak report.
 void Close() {
     State& s = S();
     if (s.gl && !s.glTaken) SDL_GL_DeleteContext(s.gl);
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
     s = State{};
 }
 
