@@ -10,9 +10,6 @@
 //       waits up to TIMEOUT seconds (10) for a shown X window titled NAME on
 //       $DISPLAY, then SETTLE seconds more (1), and writes its contents
 //   frametool resize NAME WIDTH HEIGHT  asks the window titled NAME for a new size
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +19,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include "engine/render/Texture.h"
 
@@ -125,8 +125,9 @@ int Grab(const char* name, const char* out, double timeout, double settle) {
     for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x) {
             const unsigned long p = XGetPixel(img, x, y);
-            px[size_t(y) * a.width + x] = Color32(uint8_t((p & img->red_mask) >> rs), uint8_t((p & img->green_mask) >> gs),
-                                                  uint8_t((p & img->blue_mask) >> bs), 255);
+            px[size_t(y) * a.width + x] =
+                Color32(uint8_t((p & img->red_mask) >> rs), uint8_t((p & img->green_mask) >> gs),
+                        uint8_t((p & img->blue_mask) >> bs), 255);
         }
     XDestroyImage(img);
     XCloseDisplay(d);

@@ -292,6 +292,10 @@ public:
                   std::max(0, pass.scissor.height));
         if (pass.clearColor || pass.clearDepth) ClearTo(pass.background, pass.clearColor, pass.clearDepth);
         if (pass.scissor.empty()) return;
+        // As in the software backend: while the camera's depth is still the
+        // far plane, a depth test cannot fail (drawn depths lie in 0..1), so
+        // draws that test but do not write go without it.
+        bool depthAtFar = pass.clearDepth;
         // The viewport may be fractional: GL's stays the whole frame and the
         // camera's rectangle is folded into the projection, with the flip.
         const Rect& vp = pass.viewport;
@@ -301,7 +305,11 @@ public:
         toFrame.m11 = -(vp.height / h);
         toFrame.m03 = (2.0f * vp.x + vp.width) / w - 1.0f;
         toFrame.m13 = -((2.0f * vp.y + vp.height) / h - 1.0f);
-        for (const DrawCommand& d : pass.draws) Draw(d, toFrame * d.localToClip);
+        for (const DrawCommand& d : pass.draws) {
+            const bool test = d.state.depthTest && !(depthAtFar && !d.state.depthWrite);
+            if (d.state.depthWrite) depthAtFar = false;
+            Draw(d, toFrame * d.localToClip, test);
+        }
         glBindVertexArray(0);
     }
 
@@ -587,7 +595,7 @@ private:
         return Fill(d);
     }
 
-    void Draw(const DrawCommand& d, const Matrix4x4& localToClip) {
+    void Draw(const DrawCommand& d, const Matrix4x4& localToClip, bool depthTest) {
         const RasterState& st = d.state;
         const int levels = std::clamp(st.clipCount, 0, 4);
         if (st.clipCount != levels || d.vertices.empty() || d.indices.empty()) return;
@@ -600,7 +608,7 @@ private:
         }
         SetBlend(st.blend);
         SetCull(st.cull);
-        SetDepth(st.depthTest, st.depthWrite);
+        SetDepth(depthTest, st.depthWrite);
         glActiveTexture(GL_TEXTURE0);
         TextureFor(st.texture);  // leaves it bound
         glUniformMatrix4fv(p.localToClip, 1, GL_FALSE, &localToClip.m00);
