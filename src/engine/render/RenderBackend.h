@@ -15,6 +15,12 @@
 //     without any display (headless) or on the SDL window's context.
 // Both draw the same blending, draw order, soft clipping, depth and culling;
 // their pictures agree within a few levels a channel on edge pixels.
+//
+// Room for what comes next: a camera that renders into a texture becomes a
+// CameraPass with that target (a frame buffer object of the texture's own in
+// GL, a FrameBuffer of its size in software), and further shaders are
+// further GL programs keyed like the UI's; depth buffer and depth test are
+// already in both backends.
 #pragma once
 
 #include <cstdint>
