@@ -16,6 +16,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Raster.h"
@@ -358,4 +359,34 @@ TEST(RendererNames, ParseAndName) {
             EXPECT_STREQ(Display::RendererName(k), c.text);
         }
     }
+}
+
+// The overlay (the GUI and gizmo lines a shown window gets) through each
+// backend's own canvas: rectangles blend over the frame, lines land on the
+// pixels under their ends, and both backends agree.
+TEST(BackendOverlay, RectanglesAndLinesMatchAcrossBackends) {
+    std::string error;
+    auto context = CreateHeadlessGlContext(&error);
+    ASSERT_TRUE(context) << error;
+    auto gl = MakeGLBackend(std::move(context), &error);
+    ASSERT_TRUE(gl) << error;
+    auto sw = MakeSoftwareBackend();
+    for (RenderBackend* b : {gl.get(), sw.get()}) {
+        b->BeginFrame(40, 30);
+        b->ClearBlack();
+        b->FillRect(Rect(4, 3, 10, 6), Color32(255, 0, 0, 128));
+        b->FillRect(Rect(8.5f, 5, 10, 10), Color32(0, 0, 255, 255));
+        b->DrawLine(Vector2(20.2f, 25.7f), Vector2(35.9f, 25.1f), Color32(0, 255, 0, 255));
+        b->EndFrame();
+    }
+    const FrameBuffer& a = gl->Frame();
+    const FrameBuffer& b = sw->Frame();
+    ASSERT_EQ(a.width(), 40);
+    EXPECT_EQ(b.GetPixel(5, 4), Color32(128, 0, 0, 191));  // alpha too: 0.502 * 0.502 + 1 * 0.498
+    EXPECT_LE(Diff(a.GetPixel(5, 4), b.GetPixel(5, 4)), 1) << "blending rounds within a level";
+    EXPECT_EQ(a.GetPixel(10, 10), Color32(0, 0, 255, 255));
+    EXPECT_EQ(a.GetPixel(3, 4), Color32(0, 0, 0, 255)) << "left of the first rectangle";
+    EXPECT_EQ(a.GetPixel(25, 25), Color32(0, 255, 0, 255));
+    EXPECT_EQ(a.GetPixel(25, 24), Color32(0, 0, 0, 255));
+    EXPECT_LE(DifferingPixels(a, b, 2), 2) << "the line's last pixel may differ";
 }

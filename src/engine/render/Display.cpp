@@ -35,7 +35,8 @@ struct State {
     RendererKind madeFor = RendererKind::GL;
     bool glBlocked = false;
     std::string windowGlError;  // why the window has no OpenGL context
-    FrameBuffer retained;       // the last frame of a backend that was replaced
+    std::string windowTitle;
+    FrameBuffer retained;  // the last frame of a backend that was replaced
     bool raster = true;
     int rendered = 0;
     bool hooks = false;
@@ -231,7 +232,7 @@ void Display::SetRenderer(RendererKind kind) {
         window::Close();
         std::string error;
         s.windowGlError.clear();
-        if (!window::Open(w, h, "client", kind == RendererKind::GL && !s.glBlocked, &error, &s.windowGlError))
+        if (!window::Open(w, h, s.windowTitle, kind == RendererKind::GL && !s.glBlocked, &error, &s.windowGlError))
             Debug::LogError("Display: cannot open the window again: " + error);
     }
 }
@@ -290,6 +291,7 @@ bool Display::OpenWindow(const std::string& title, std::string* error) {
     State& s = S();
     const bool gl = s.requested == RendererKind::GL && !s.glBlocked;
     s.windowGlError.clear();
+    s.windowTitle = title;
     if (!window::Open(std::max(1, Screen::width()), std::max(1, Screen::height()), title, gl, error, &s.windowGlError))
         return false;
     // The next frame's backend is made for the window (its context, or
