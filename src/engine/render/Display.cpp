@@ -292,11 +292,12 @@ bool Display::OpenWindow(const std::string& title, std::string* error) {
     const bool gl = s.requested == RendererKind::GL && !s.glBlocked;
     s.windowGlError.clear();
     s.windowTitle = title;
+    // The next frame's backend is made for the window (its context, or
+    // frames from memory); the old one goes first, while its context can
+    // still be made current.
+    DropBackend();
     if (!window::Open(std::max(1, Screen::width()), std::max(1, Screen::height()), title, gl, error, &s.windowGlError))
         return false;
-    // The next frame's backend is made for the window (its context, or
-    // frames from memory).
-    DropBackend();
     GuiPass::SetEnabled(true);
     Gizmos::SetEnabled(true);
     return true;

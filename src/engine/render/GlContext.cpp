@@ -54,7 +54,10 @@ public:
         if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
         eglDestroyContext(display_, context_);
     }
-    bool MakeCurrent() override { return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE; }
+    bool MakeCurrent() override {
+        if (eglGetCurrentContext() == context_) return true;
+        return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE;
+    }
 
 private:
     EGLDisplay display_;

@@ -10,6 +10,7 @@ namespace engine {
 class GlContext {
 public:
     virtual ~GlContext() = default;
+    // Makes it the thread's current context (nothing to do when it is).
     virtual bool MakeCurrent() = 0;
     // True for a window's context: Present shows the frame there.
     virtual bool presents() const { return false; }

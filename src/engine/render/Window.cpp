@@ -113,7 +113,10 @@ public:
         SDL_GL_DeleteContext(context_);
         S().gl = nullptr;
     }
-    bool MakeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
+    bool MakeCurrent() override {
+        if (SDL_GL_GetCurrentContext() == context_ && SDL_GL_GetCurrentWindow() == window_) return true;
+        return SDL_GL_MakeCurrent(window_, context_) == 0;
+    }
     bool presents() const override { return true; }
     void DrawableSize(int& width, int& height) const override { SDL_GL_GetDrawableSize(window_, &width, &height); }
     void SwapBuffers() override { SDL_GL_SwapWindow(window_); }
