@@ -390,3 +390,36 @@ TEST(BackendOverlay, RectanglesAndLinesMatchAcrossBackends) {
     EXPECT_EQ(a.GetPixel(25, 24), Color32(0, 0, 0, 255));
     EXPECT_LE(DifferingPixels(a, b, 2), 2) << "the line's last pixel may differ";
 }
+
+// Edges running exactly through pixel centres (odd-sized quads around whole
+// positions, diagonals, a fan of slanted edges) fall to the same side in
+// both backends: GL draws the very pixels the software rasteriser does.
+TEST_F(GLBackend, EdgesThroughPixelCentresCoverTheSamePixelsAsSoftware) {
+    MakeCamera(Color::black);
+    auto mat = Material::Create(Shader::Find(Shader::kDefaultUI));
+    const struct {
+        float x0, y0, x1, y1;
+    } quads[] = {{-20.5f, -10.5f, -15.5f, 2.5f},
+                 {-9.5f, 3.5f, 0.5f, 8.5f},
+                 {4.5f, -16.5f, 5.5f, -3.5f},
+                 {10.5f, 10.5f, 27.5f, 11.5f}};
+    for (const auto& q : quads) AddMesh(QuadMesh(q.x0, q.y0, q.x1, q.y1, Color32(255, 255, 255, 255)), mat);
+    auto fan = Mesh::Create("fan");
+    std::vector<Vector3> v = {{15.5f, -12.5f, 0}};
+    for (int i = 0; i <= 8; ++i) {
+        const float a = float(i) * 0.7853982f;
+        v.emplace_back(15.5f + std::round(9 * std::cos(a)) + 0.5f, -12.5f + std::round(9 * std::sin(a)), 0);
+    }
+    std::vector<int> idx;
+    for (int i = 1; i <= 8; ++i) idx.insert(idx.end(), {0, i, i + 1});
+    std::vector<Color32> c(v.size(), Color32(255, 255, 255, 160));
+    fan->SetVertices(v);
+    fan->SetColors32(c);
+    fan->SetTriangles(idx);
+    AddMesh(fan, mat);
+    test::Step();
+    const FrameBuffer gl = Display::frame();
+    const FrameBuffer sw = SoftwareFrame();
+    int worst = 0;
+    EXPECT_EQ(DifferingPixels(gl, sw, 3, &worst), 0) << "worst difference " << worst;
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "../support/BackendParam.h"
 #include "engine/core/GameObject.h"
@@ -336,7 +337,10 @@ TEST_P(RenderScene, ScreenshotIsThePngOfTheFrame) {
     MakeCamera("cam", 0);
     MakeQuad("q", 0, 0, 10, 10, kRed, UIMaterial());
     test::Step();
-    auto path = std::filesystem::temp_directory_path() / "render_scene_shot.png";
+    // One file per backend and process: the variants may run side by side.
+    auto path = std::filesystem::temp_directory_path() /
+                ("render_scene_shot_" + std::string(Display::RendererName(GetParam())) + "_" +
+                 std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(Display::SaveScreenshot(path.string()));
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

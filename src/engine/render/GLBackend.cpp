@@ -2,11 +2,13 @@
 // into a frame buffer object of the frame's size (RGBA8 colour, 32-bit
 // float depth), read back for screenshots and shown in the window by a blit.
 //
-// kFlipNote: the frame is drawn upside down (clip y negated, scissors and
-// culling turned to match), so that GL's bottom row is the screen's top
-// row. A read back then comes out top row first as FrameBuffer stores it,
-// and pixel centres lying exactly on an edge fall to the same triangle as
-// in the software rasteriser, whose rows run from the top.
+// kMirrorNote: the frame is drawn mirrored left to right (clip x negated,
+// scissors and culling turned to match). GL's rule for pixel centres lying
+// exactly on an edge gives them to the triangle on the edge's right, the
+// software rasteriser's to the one on its left; mirrored, both backends draw
+// the very same pixels (an odd-sized sprite around a whole position keeps
+// its columns). A read back then comes out bottom row first and mirrored,
+// which one reversal of the whole buffer turns into FrameBuffer's order.
 //
 // GLSL versions of the engine's shaders (Shader.h): one program per soft-
 // clip level count (0 for "UI/Colored", "Unlit/...", "Sprites/Default"; 1..4
@@ -107,7 +109,7 @@ uniform vec2 u_pixelToNdc;
 out vec4 v_color;
 void main() {
     gl_Position = vec4(a_pixel * u_pixelToNdc - 1.0, 0.0, 1.0);
-    gl_Position.y = -gl_Position.y;  // the flipped frame
+    gl_Position.x = -gl_Position.x;  // the mirrored frame
     v_color = a_color;
 }
 )";
@@ -254,7 +256,7 @@ public:
         glGenRenderbuffers(1, &colorRb_);
         glGenRenderbuffers(1, &depthRb_);
         // Front faces wind clockwise on the screen (RenderTypes.h), which is
-        // counter-clockwise in the flipped frame.
+        // counter-clockwise in the mirrored frame.
         glFrontFace(GL_CCW);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -286,9 +288,9 @@ public:
     void DrawCamera(const CameraPass& pass) override {
         black_ = false;
         glEnable(GL_SCISSOR_TEST);
-        // Upside down (see kFlipNote): GL's row r holds the screen's row r
-        // from the top.
-        glScissor(pass.scissor.x, height_ - (pass.scissor.y + pass.scissor.height), std::max(0, pass.scissor.width),
+        // Mirrored (see kMirrorNote): GL's column c holds the screen's
+        // column c from the right.
+        glScissor(width_ - (pass.scissor.x + pass.scissor.width), pass.scissor.y, std::max(0, pass.scissor.width),
                   std::max(0, pass.scissor.height));
         if (pass.clearColor || pass.clearDepth) ClearTo(pass.background, pass.clearColor, pass.clearDepth);
         if (pass.scissor.empty()) return;
@@ -297,14 +299,14 @@ public:
         // draws that test but do not write go without it.
         bool depthAtFar = pass.clearDepth;
         // The viewport may be fractional: GL's stays the whole frame and the
-        // camera's rectangle is folded into the projection, with the flip.
+        // camera's rectangle is folded into the projection, with the mirror.
         const Rect& vp = pass.viewport;
         const float w = float(width_), h = float(height_);
         Matrix4x4 toFrame = Matrix4x4::identity;
-        toFrame.m00 = vp.width / w;
-        toFrame.m11 = -(vp.height / h);
-        toFrame.m03 = (2.0f * vp.x + vp.width) / w - 1.0f;
-        toFrame.m13 = -((2.0f * vp.y + vp.height) / h - 1.0f);
+        toFrame.m00 = -(vp.width / w);
+        toFrame.m11 = vp.height / h;
+        toFrame.m03 = -((2.0f * vp.x + vp.width) / w - 1.0f);
+        toFrame.m13 = (2.0f * vp.y + vp.height) / h - 1.0f;
         for (const DrawCommand& d : pass.draws) {
             const bool test = d.state.depthTest && !(depthAtFar && !d.state.depthWrite);
             if (d.state.depthWrite) depthAtFar = false;
@@ -323,8 +325,14 @@ public:
 
     void FillRect(const Rect& area, Color32 color) override {
         black_ = false;
-        const float x0 = area.xMin(), y0 = area.yMin(), x1 = area.xMax(), y1 = area.yMax();
-        if (!(x1 > x0 && y1 > y0)) return;
+        // The pixels whose centres lie inside, as the software overlay
+        // picks them, then a quad on their outer edges (no centre on an edge).
+        const int px0 = std::max(0, int(std::ceil(area.xMin() - 0.5f)));
+        const int px1 = std::min(width_ - 1, int(std::ceil(area.xMax() - 0.5f)) - 1);
+        const int py0 = std::max(0, int(std::ceil(area.yMin() - 0.5f)));
+        const int py1 = std::min(height_ - 1, int(std::ceil(area.yMax() - 0.5f)) - 1);
+        if (px0 > px1 || py0 > py1) return;
+        const float x0 = float(px0), y0 = float(py0), x1 = float(px1 + 1), y1 = float(py1 + 1);
         OverlayBatch& b = Batch(GL_TRIANGLES);
         auto v = [&](float x, float y) {
             b.vertices.push_back(OverlayVertex{x, y, {color.r, color.g, color.b, color.a}});
@@ -353,8 +361,10 @@ public:
         context_->MakeCurrent();
         if (readback_.width() != width_ || readback_.height() != height_) readback_.Resize(width_, height_);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-        // The flipped frame reads out top row first, as the frame stores it.
+        // Bottom row first and mirrored: reversed whole, it is top row first
+        // and the right way round.
         glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, readback_.pixels().data());
+        std::reverse(readback_.pixels().begin(), readback_.pixels().end());
         dirty_ = false;
         ++stats_.readbacks;
         return readback_;
@@ -691,9 +701,10 @@ private:
                 glClearColor(0, 0, 0, 1);
                 glClear(GL_COLOR_BUFFER_BIT);
             }
-            // Turned the right way up; the frame's top-left at the window's.
+            // Mirrored back; the frame's top-left at the window's.
             const int cw = std::min(w, width_), ch = std::min(h, height_);
-            glBlitFramebuffer(0, 0, cw, ch, 0, h, cw, h - ch, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(width_, height_ - ch, width_ - cw, height_, 0, h - ch, cw, h, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
         }
         context_->SwapBuffers();
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
