@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds and tests with.
+# Installs the Debian packages the project builds and tests with (among
+# them Mesa's EGL and GL drivers with llvmpipe, so that the OpenGL backend
+# runs without a GPU, libepoxy, and Xvfb for the window test).
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
@@ -8,7 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev zipcmp zipmerge ziptool libsqlite3-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev libasio-dev
-  libfreetype-dev libfontconfig-dev fonts-wqy-microhei libstb-dev libsdl2-dev
+  libfreetype-dev libfontconfig-dev fonts-wqy-microhei libstb-dev libsdl2-dev libx11-dev
+  libepoxy-dev libegl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri xvfb xauth
   libprotobuf-dev libprotoc-dev protobuf-compiler
   python3
 )

@@ -11,9 +11,14 @@
 //   raster_ui          a UI frame: 30 panels (one draw call each) holding
 //                      2,000 bilinear, alpha-blended sprites of 24 to 96
 //                      pixels from an atlas, every third panel soft-clipped.
-//   .../one_thread     the same forced onto the calling thread.
-// Prints megapixels per second for each and ends with "ratio raster_ui X"
-// and "ratio raster_fill X" (ours / reference, the memset of one frame).
+//   .../ours           banded over every core (the default), with the best
+//                      instruction set the processor has (AVX2 here if any);
+//   .../one_thread     the same forced onto the calling thread;
+//   .../sse2           one thread, the four-channels-a-pixel SSE2 loop.
+// Prints megapixels per second for each and ends with "ratio raster_ui X",
+// "ratio raster_fill X" (all cores), "ratio raster_fill_one_thread X" and
+// "ratio raster_fill_all_cores X" (ours / reference, the memset of one
+// frame on one thread).
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -186,6 +191,14 @@ void OneThread(benchmark::State& state) {
     raster::SetThreadCount(0);
 }
 
+template <void (*Run)(benchmark::State&)>
+void OneThreadSse2(benchmark::State& state) {
+    const raster::Simd saved = raster::simd();
+    raster::SetSimd(raster::Simd::Sse2);
+    OneThread<Run>(state);
+    raster::SetSimd(saved);
+}
+
 void MemsetReference(benchmark::State& state) {
     Scene& s = S();
     for (auto _ : state) {
@@ -212,6 +225,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("raster_fill/one_thread", OneThread<FillOurs>);
     benchmark::RegisterBenchmark("raster_fill_clip/one_thread", OneThread<FillClip>);
     benchmark::RegisterBenchmark("raster_ui/one_thread", OneThread<DrawUi>);
+    benchmark::RegisterBenchmark("raster_fill/sse2", OneThreadSse2<FillOurs>);
+    benchmark::RegisterBenchmark("raster_ui/sse2", OneThreadSse2<DrawUi>);
     benchmark::RegisterBenchmark("raster_fill/reference", MemsetReference);
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
@@ -220,14 +235,14 @@ int main(int argc, char** argv) {
         return it == recorder.nanos.end() ? 0.0 : it->second;
     };
     const double pixels = double(kW) * kH;
-    std::printf("raster threads: %d\n", raster::threadCount());
+    std::printf("raster threads: %d, instruction set %s\n", raster::threadCount(), raster::SimdName(raster::simd()));
     for (const char* what :
          {"raster_fill/ours", "raster_fill_point/ours", "raster_fill_clip/ours", "raster_fill_flat/ours",
-          "raster_fill/one_thread", "raster_fill_clip/one_thread", "raster_fill/reference"})
+          "raster_fill/one_thread", "raster_fill_clip/one_thread", "raster_fill/sse2", "raster_fill/reference"})
         if (double ns = time(what); ns > 0)
             std::printf("%s: %.1f Mpixel/s, %.2f full screens in a 33 ms frame\n", what, pixels * 1e3 / ns,
                         (1e9 / 30.0) / ns);
-    for (const char* what : {"raster_ui/ours", "raster_ui/one_thread"})
+    for (const char* what : {"raster_ui/ours", "raster_ui/one_thread", "raster_ui/sse2"})
         if (double ns = time(what); ns > 0)
             std::printf("%s: %.2f ms per frame (%.1f Mpixel of sprites, %.1f Mpixel/s)\n", what, ns / 1e6,
                         double(Ui().pixels) / 1e6, double(Ui().pixels) * 1e3 / ns);
@@ -235,6 +250,9 @@ int main(int argc, char** argv) {
     if (double ui = time("raster_ui/ours"); ui > 0 && ref > 0) std::printf("ratio raster_ui %.3f\n", ui / ref);
     double ours = time("raster_fill/ours");
     if (ours > 0 && ref > 0) std::printf("ratio raster_fill %.3f\n", ours / ref);
+    if (double one = time("raster_fill/one_thread"); one > 0 && ref > 0)
+        std::printf("ratio raster_fill_one_thread %.3f\n", one / ref);
+    if (ours > 0 && ref > 0) std::printf("ratio raster_fill_all_cores %.3f\n", ours / ref);
     benchmark::Shutdown();
     return 0;
 }

@@ -34,6 +34,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
+#include "uikit/RegisterTypes.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -84,7 +85,8 @@ struct ChatScreen {
         Screen::SetResolution(kW, kH, true);
         Engine::UseDeterministic(1.0 / 30);
         Display::SetRasterEnabled(false);
-        uikit::InstallTextLinks();
+        uikit::RegisterTypes();
+        uikit::InstallTextServices();
         font = engine::Font::GetDefault();
         if (!font) return false;
         auto root = uikit::UITools::CreateUI(false);

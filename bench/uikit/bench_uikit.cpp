@@ -9,12 +9,18 @@
 //   ui_frame/changed         the same with every sprite changed in the frame
 //                            (a new colour or fill amount): every geometry
 //                            rebuilt and all 30 meshes uploaded;
-//   ui_frame_raster/steady   the steady frame drawn by the rasteriser;
-//   ui_frame_raster/changed  the changed frame drawn;
+//   ui_frame_raster/steady   the steady frame drawn by the software backend
+//                            (the rasteriser);
+//   ui_frame_raster/changed  the changed frame drawn by it;
+//   ui_frame_gl/steady       the steady frame drawn by the OpenGL backend
+//                            (headless EGL; Mesa's llvmpipe where there is no
+//                            GPU), read back into memory as a screenshot is;
+//   ui_frame_gl/changed      the changed frame drawn by it and read back;
 //   raster_fill/ours         one full-screen alpha-blended textured quad;
 //   raster_fill/reference    a memset of the same frame buffer.
 // The frames are compared with the 33 ms budget of a 30 frames-a-second
-// game, the fill with the memset; the last lines are "ratio WHAT VALUE".
+// game (the GL frames also with the software backend's), the fill with the
+// memset; the last lines are "ratio WHAT VALUE".
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -135,12 +141,18 @@ UiScene& Ui() {
     return s;
 }
 
-void Frame(benchmark::State& state, bool raster, bool change) {
+void Frame(benchmark::State& state, bool raster, bool change, RendererKind kind = RendererKind::Software) {
     UiScene& ui = Ui();
+    Display::SetRenderer(kind);
     Display::SetRasterEnabled(raster);
+    if (raster && Display::renderer() != kind) {
+        state.SkipWithError("the backend is not available");
+        return;
+    }
     for (auto _ : state) {
         if (change) ui.ChangeAll();
         Engine::Step();
+        if (raster) benchmark::DoNotOptimize(Display::frame().pixels().data());  // a GL frame is read back here
     }
     Display::SetRasterEnabled(false);
 }
@@ -149,6 +161,8 @@ void FrameSteady(benchmark::State& s) { Frame(s, false, false); }
 void FrameChanged(benchmark::State& s) { Frame(s, false, true); }
 void RasterSteady(benchmark::State& s) { Frame(s, true, false); }
 void RasterChanged(benchmark::State& s) { Frame(s, true, true); }
+void GLSteady(benchmark::State& s) { Frame(s, true, false, RendererKind::GL); }
+void GLChanged(benchmark::State& s) { Frame(s, true, true, RendererKind::GL); }
 
 struct Fill {
     FrameBuffer fb{kW, kH};
@@ -212,6 +226,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ui_frame/changed", FrameChanged)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ui_frame_raster/steady", RasterSteady)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ui_frame_raster/changed", RasterChanged)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ui_frame_gl/steady", GLSteady)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ui_frame_gl/changed", GLChanged)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("raster_fill/ours", FillOurs);
     benchmark::RegisterBenchmark("raster_fill/reference", FillReference);
     Recorder recorder;
@@ -222,8 +238,8 @@ int main(int argc, char** argv) {
     };
     std::printf("scene: %zu sprites in %zu panels, %d draw calls, %d vertices\n", Ui().sprites.size(),
                 Ui().panels.size(), Ui().drawCalls, Ui().vertices);
-    for (const char* what :
-         {"ui_frame/steady", "ui_frame/changed", "ui_frame_raster/steady", "ui_frame_raster/changed"})
+    for (const char* what : {"ui_frame/steady", "ui_frame/changed", "ui_frame_raster/steady", "ui_frame_raster/changed",
+                             "ui_frame_gl/steady", "ui_frame_gl/changed"})
         if (double ns = time(what); ns > 0) std::printf("%s: %.2f ms of the 33.3 ms frame budget\n", what, ns / 1e6);
     const double fill = time("raster_fill/ours"), ref = time("raster_fill/reference");
     if (fill > 0 && ref > 0)
@@ -235,9 +251,15 @@ int main(int argc, char** argv) {
     } frames[] = {{"ui_frame_steady_vs_budget", "ui_frame/steady"},
                   {"ui_frame_changed_vs_budget", "ui_frame/changed"},
                   {"ui_frame_raster_steady_vs_budget", "ui_frame_raster/steady"},
-                  {"ui_frame_raster_changed_vs_budget", "ui_frame_raster/changed"}};
+                  {"ui_frame_raster_changed_vs_budget", "ui_frame_raster/changed"},
+                  {"ui_frame_gl_steady_vs_budget", "ui_frame_gl/steady"},
+                  {"ui_frame_gl_changed_vs_budget", "ui_frame_gl/changed"}};
     for (const auto& f : frames)
         if (double ns = time(f.run); ns > 0) std::printf("ratio %s %.3f\n", f.ratio, ns / kBudgetNs);
+    for (const char* kind : {"steady", "changed"}) {
+        const double gl = time(std::string("ui_frame_gl/") + kind), sw = time(std::string("ui_frame_raster/") + kind);
+        if (gl > 0 && sw > 0) std::printf("ratio ui_frame_gl_%s_vs_software %.3f\n", kind, gl / sw);
+    }
     if (fill > 0 && ref > 0) std::printf("ratio raster_fill %.3f\n", fill / ref);
     Engine::Reset();
     benchmark::Shutdown();

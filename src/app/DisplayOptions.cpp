@@ -3,17 +3,25 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/render/Display.h"
 
 namespace app {
 
 bool StartDisplay(const DisplayOptions& options) {
-    if (!options.window) return true;
-    std::string error;
-    if (!engine::Display::OpenWindow("client", &error)) {
-        std::fprintf(stderr, "client: --window: %s\n", error.c_str());
-        return false;
+    engine::RendererKind kind;
+    if (!options.renderer.empty() && engine::Display::ParseRenderer(options.renderer, kind))
+        engine::Display::SetRenderer(kind);
+    if (options.window) {
+        std::string error;
+        if (!engine::Display::OpenWindow("client", &error)) {
+            std::fprintf(stderr, "client: --window: %s\n", error.c_str());
+            return false;
+        }
     }
+    engine::Debug::Log(std::string("client: frames drawn by the ") +
+                       engine::Display::RendererName(engine::Display::renderer()) + " renderer" +
+                       (options.window ? " in a window" : ", headless"));
     return true;
 }
 

@@ -2,6 +2,9 @@
 //   --screenshot FILE   write the last frame as a PNG when the run ends
 //   --window            show the frames in a window (needs a display);
 //                       closing the window ends the run
+//   --renderer gl|software  the backend that draws the frames: OpenGL (the
+//                       default; the software one when no OpenGL context can
+//                       be had) or the software rasteriser
 // Headless, without a window, is the default.
 #pragma once
 
@@ -12,9 +15,11 @@ namespace app {
 struct DisplayOptions {
     std::string screenshot;  // empty: none
     bool window = false;
+    std::string renderer;  // empty: the default
 };
 
-// Opens the window when asked for; false after a one-line error.
+// Sets the renderer and opens the window when asked for; false after a
+// one-line error.
 bool StartDisplay(const DisplayOptions& options);
 // Writes the screenshot when asked for; false when it could not be written
 // (the reason is in the log).

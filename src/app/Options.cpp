@@ -7,6 +7,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/render/Display.h"
+
 namespace app {
 
 namespace {
@@ -80,6 +82,16 @@ const std::vector<OptionSpec>& Table() {
         {"--window", nullptr, "show the frames in a window (needs a display; closing it ends the run)",
          [](std::string_view, ClientOptions& out) -> std::string {
              out.display.window = true;
+             return {};
+         }},
+        {"--renderer", "gl|software",
+         "the backend that draws the frames (default gl: OpenGL 3.3, headless through EGL; software when no "
+         "OpenGL context can be had)",
+         [](std::string_view v, ClientOptions& out) -> std::string {
+             engine::RendererKind kind;
+             if (!engine::Display::ParseRenderer(v, kind))
+                 return "--renderer needs gl or software, not '" + std::string(v) + "'";
+             out.display.renderer = std::string(v);
              return {};
          }},
         {"--input", "FILE", "replay the input script FILE from the first frame on (its lines: README)",

@@ -570,3 +570,75 @@ TEST(SoftClip, InfiniteSharpnessOnTheEdgeIsOutside) {
     SoftClip two[2] = {lv, ClipLevel({0, 0}, {50, 50}, {10, 10})};
     EXPECT_EQ(raster::SoftClipFactor(two, 2, {0, 8}), 0.0f);
 }
+
+namespace {
+
+struct SimdGuard {
+    raster::Simd saved = raster::simd();
+    ~SimdGuard() { raster::SetSimd(saved); }
+};
+
+// Random triangles over a painted frame: positions, texture coordinates
+// (steps of any sign and size, rotated, past the unit square), colours and
+// tints at random; the same sequence for every call with the same seed.
+void DrawRandomTriangles(Canvas& c, uint32_t seed, int count) {
+    auto rnd = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1 << 24);
+    };
+    std::vector<RasterVertex> v;
+    std::vector<uint16_t> idx;
+    for (int t = 0; t < count; ++t) {
+        const float cx = rnd() * 140 - 6, cy = rnd() * 110 - 6, size = 4 + rnd() * 60;
+        const float u0 = rnd() * 3 - 1, v0 = rnd() * 3 - 1, us = (rnd() - 0.3f) * 2.5f, vs = (rnd() - 0.3f) * 2.5f;
+        for (int i = 0; i < 3; ++i) {
+            const float px = cx + (rnd() - 0.5f) * size, py = cy + (rnd() - 0.5f) * size;
+            const Color32 col(uint8_t(rnd() * 255), uint8_t(rnd() * 255), uint8_t(rnd() * 255), uint8_t(rnd() * 255));
+            v.push_back(c.V(px, py, t % 2 ? col : Color32(200, 180, 255, 170),
+                            Vector2(u0 + us * (px - cx) / size, v0 + vs * (py - cy) / size)));
+            idx.push_back(uint16_t(v.size() - 1));
+        }
+    }
+    raster::DrawTriangles(c.fb, c.st, v, idx);
+}
+
+}  // namespace
+
+TEST(RasterSimd, Avx2GivesTheSse2FrameBitForBit) {
+    if (raster::bestSimd() != raster::Simd::Avx2) GTEST_SKIP() << "this processor has no AVX2";
+    SimdGuard restore;
+    const std::shared_ptr<Texture2D> textures[] = {NoiseTexture(16, 8), NoiseTexture(64, 64), NoiseTexture(7, 5),
+                                                   NoiseTexture(2, 2)};
+    uint64_t wide = 0;
+    for (const DrawCase& k : kDrawCases) {
+        for (const auto& tex : textures) {
+            tex->SetFilterMode(k.tex == 1 ? FilterMode::Point : FilterMode::Bilinear);
+            tex->SetWrapMode(k.wrap);
+            std::vector<Color32> frames[2];
+            for (int i = 0; i < 2; ++i) {
+                raster::SetSimd(i == 0 ? raster::Simd::Sse2 : raster::Simd::Avx2);
+                Canvas c(128, 96);
+                PaintBackground(c);
+                c.st.tint = Color(0.9f, 1.0f, 0.8f, i < 9 ? 1.0f : 0.7f);
+                raster::stats() = {};
+                DrawCaseScene(c, k, tex.get());
+                DrawRandomTriangles(c, 7u + uint32_t(tex->width()), 150);
+                if (i == 1) wide += raster::stats().widePixels;
+                frames[i] = c.fb.pixels();
+            }
+            EXPECT_TRUE(frames[0] == frames[1])
+                << k.name << " on a " << tex->width() << " x " << tex->height() << " texture";
+        }
+    }
+    EXPECT_GT(wide, 100000u) << "the eight-pixel spans should have drawn most of it";
+}
+
+TEST(RasterSimd, LevelsAreCappedAtWhatTheProcessorHas) {
+    SimdGuard restore;
+    for (raster::Simd level : {raster::Simd::Scalar, raster::Simd::Sse2, raster::Simd::Avx2}) {
+        raster::SetSimd(level);
+        EXPECT_EQ(raster::simd(), int(level) <= int(raster::bestSimd()) ? level : raster::bestSimd());
+    }
+    EXPECT_STREQ(raster::SimdName(raster::Simd::Avx2), "avx2");
+    EXPECT_STREQ(raster::SimdName(raster::Simd::Scalar), "scalar");
+}

@@ -1,6 +1,7 @@
 // Rendering through the object model: cameras, renderers, materials and
 // shaders, draw order, OnWillRenderObject, meshes, camera conversions, the
-// screenshot and a golden image.
+// screenshot and a golden image; every test once per backend (OpenGL and
+// software), against the same expectations and the same golden image.
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "../support/BackendParam.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -42,16 +45,18 @@ std::string Str(Color32 c) {
 
 const Color32 kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kBlack(0, 0, 0, 255);
 
-class RenderScene : public ::testing::Test {
+class RenderScene : public ::testing::TestWithParam<RendererKind> {
 protected:
     void SetUp() override {
         test::Reset();
         Screen::SetResolution(W, H, true);
         Display::SetRasterEnabled(true);
+        backendtest::UseBackend(GetParam());
     }
     void TearDown() override {
         test::Reset();
         Screen::SetResolution(1136, 640, true);
+        Display::SetRenderer(RendererKind::GL);
     }
 
     // An orthographic camera over the screen: world (0, 0) is the screen
@@ -115,14 +120,14 @@ public:
 
 }  // namespace
 
-TEST_F(RenderScene, NoCameraGivesABlackFrameOfTheScreenSize) {
+TEST_P(RenderScene, NoCameraGivesABlackFrameOfTheScreenSize) {
     test::Step();
     EXPECT_EQ(Display::frame().width(), W);
     EXPECT_EQ(Display::frame().height(), H);
     EXPECT_TRUE(Same(Pixel(5, 5), kBlack));
 }
 
-TEST_F(RenderScene, CamerasDrawInOrderOfDepth) {
+TEST_P(RenderScene, CamerasDrawInOrderOfDepth) {
     // Camera A sees layer 8 (a red quad), camera B layer 9 (a green quad on
     // the same pixels); the deeper camera clears only depth and draws last.
     for (bool aFirst : {true, false}) {
@@ -139,7 +144,7 @@ TEST_F(RenderScene, CamerasDrawInOrderOfDepth) {
     }
 }
 
-TEST_F(RenderScene, RenderQueueThenSortingOrderThenCreation) {
+TEST_P(RenderScene, RenderQueueThenSortingOrderThenCreation) {
     struct Case {
         int queue[3];
         int order[3];
@@ -165,7 +170,7 @@ TEST_F(RenderScene, RenderQueueThenSortingOrderThenCreation) {
     }
 }
 
-TEST_F(RenderScene, CullingMaskLeavesOtherLayersOut) {
+TEST_P(RenderScene, CullingMaskLeavesOtherLayersOut) {
     MakeCamera("cam", 0, 1 << 3);
     auto seen = MakeQuad("seen", 5, 5, 15, 15, kRed, UIMaterial(), 3);
     auto hidden = MakeQuad("hidden", 20, 5, 30, 15, kGreen, UIMaterial(), 4);
@@ -178,7 +183,7 @@ TEST_F(RenderScene, CullingMaskLeavesOtherLayersOut) {
     EXPECT_FALSE(hidden->isVisible());
 }
 
-TEST_F(RenderScene, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
+TEST_P(RenderScene, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
     MakeCamera("cam", 0);
     auto a = MakeQuad("a", 5, 5, 15, 15, kRed, UIMaterial());
     auto b = MakeQuad("b", 20, 5, 30, 15, kGreen, UIMaterial());
@@ -189,7 +194,7 @@ TEST_F(RenderScene, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
     EXPECT_TRUE(Same(Pixel(25, 10), kBlack));
 }
 
-TEST_F(RenderScene, OnWillRenderObjectRunsPerCameraBeforeDrawing) {
+TEST_P(RenderScene, OnWillRenderObjectRunsPerCameraBeforeDrawing) {
     MakeCamera("first", 0);
     MakeCamera("second", 1, -1, CameraClearFlags::Nothing);
     auto mat = UIMaterial();
@@ -207,7 +212,7 @@ TEST_F(RenderScene, OnWillRenderObjectRunsPerCameraBeforeDrawing) {
     EXPECT_EQ(spy->cameras.size(), 2u);
 }
 
-TEST_F(RenderScene, RasterOffStillRunsTheRenderPass) {
+TEST_P(RenderScene, RasterOffStillRunsTheRenderPass) {
     Display::SetRasterEnabled(false);
     MakeCamera("cam", 0);
     auto quad = MakeQuad("q", 10, 10, 20, 20, kRed, UIMaterial());
@@ -219,7 +224,7 @@ TEST_F(RenderScene, RasterOffStillRunsTheRenderPass) {
     Display::SetRasterEnabled(true);
 }
 
-TEST_F(RenderScene, MaterialOfARendererIsItsOwnCopy) {
+TEST_P(RenderScene, MaterialOfARendererIsItsOwnCopy) {
     MakeCamera("cam", 0);
     auto shared = UIMaterial();
     auto a = MakeQuad("a", 5, 5, 15, 15, Color32(255, 255, 255, 255), shared);
@@ -235,7 +240,7 @@ TEST_F(RenderScene, MaterialOfARendererIsItsOwnCopy) {
     EXPECT_TRUE(Same(Pixel(25, 10), Color32(255, 255, 255, 255)));
 }
 
-TEST_F(RenderScene, SoftClipShadersReadTheirClipProperties) {
+TEST_P(RenderScene, SoftClipShadersReadTheirClipProperties) {
     MakeCamera("cam", 0);
     // A white quad over the left half; clip window x 0..32 of the mesh's
     // space (which is world space here: centre -16, half 16), softness 8.
@@ -265,7 +270,7 @@ TEST_F(RenderScene, SoftClipShadersReadTheirClipProperties) {
     EXPECT_EQ(Pixel(35, 20).g, 0);
 }
 
-TEST_F(RenderScene, TexturedAndPremultipliedMaterials) {
+TEST_P(RenderScene, TexturedAndPremultipliedMaterials) {
     MakeCamera("cam", 0);
     auto tex = Texture2D::Create(1, 1);
     tex->SetPixel(0, 0, Color(0.5f, 0.5f, 0.5f, 0.5f));  // premultiplied white at half
@@ -281,7 +286,7 @@ TEST_F(RenderScene, TexturedAndPremultipliedMaterials) {
     EXPECT_NEAR(Pixel(25, 5).r, 64, 1);  // 0.5 * 0.5 + 0
 }
 
-TEST_F(RenderScene, SpriteRendererDrawsItsRectAroundThePivot) {
+TEST_P(RenderScene, SpriteRendererDrawsItsRectAroundThePivot) {
     MakeCamera("cam", 0);
     auto tex = Texture2D::Create(4, 2);
     tex->SetFilterMode(FilterMode::Point);
@@ -304,7 +309,7 @@ TEST_F(RenderScene, SpriteRendererDrawsItsRectAroundThePivot) {
     EXPECT_FALSE(Sprite::Create(tex, Rect(3, 0, 2, 2)));  // outside the texture
 }
 
-TEST_F(RenderScene, ClearFlagsNothingKeepsTheLastFrame) {
+TEST_P(RenderScene, ClearFlagsNothingKeepsTheLastFrame) {
     auto cam = MakeCamera("cam", 0);
     auto q = MakeQuad("q", 0, 0, 10, 10, kRed, UIMaterial());
     test::Step();
@@ -317,7 +322,7 @@ TEST_F(RenderScene, ClearFlagsNothingKeepsTheLastFrame) {
     EXPECT_TRUE(Same(Pixel(5, 5), kBlack));
 }
 
-TEST_F(RenderScene, ViewportRectLimitsTheCamera) {
+TEST_P(RenderScene, ViewportRectLimitsTheCamera) {
     auto cam = MakeCamera("cam", 0);
     cam->SetRect(Rect(0.5f, 0, 0.5f, 1));  // right half
     cam->SetBackgroundColor(Color::blue);
@@ -328,11 +333,14 @@ TEST_F(RenderScene, ViewportRectLimitsTheCamera) {
     EXPECT_EQ(cam->pixelWidth(), 32);
 }
 
-TEST_F(RenderScene, ScreenshotIsThePngOfTheFrame) {
+TEST_P(RenderScene, ScreenshotIsThePngOfTheFrame) {
     MakeCamera("cam", 0);
     MakeQuad("q", 0, 0, 10, 10, kRed, UIMaterial());
     test::Step();
-    auto path = std::filesystem::temp_directory_path() / "render_scene_shot.png";
+    // One file per backend and process: the variants may run side by side.
+    auto path = std::filesystem::temp_directory_path() /
+                ("render_scene_shot_" + std::string(Display::RendererName(GetParam())) + "_" +
+                 std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(Display::SaveScreenshot(path.string()));
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -467,7 +475,7 @@ TEST(RenderMesh, VertexLimitAttributeLengthsAndTriangles) {
     EXPECT_TRUE(m.uv().empty());
 }
 
-TEST_F(RenderScene, MeshFilterMeshIsAPrivateCopyOfTheSharedOne) {
+TEST_P(RenderScene, MeshFilterMeshIsAPrivateCopyOfTheSharedOne) {
     auto go = GameObject::Create("m");
     auto f = go->AddComponent<MeshFilter>();
     auto shared = Mesh::Create("base");
@@ -483,7 +491,7 @@ TEST_F(RenderScene, MeshFilterMeshIsAPrivateCopyOfTheSharedOne) {
 
 // --- camera conversions ----------------------------------------------------------
 
-TEST_F(RenderScene, CameraConversionsRoundTrip) {
+TEST_P(RenderScene, CameraConversionsRoundTrip) {
     struct Case {
         bool ortho;
         Rect rect;
@@ -525,7 +533,7 @@ TEST_F(RenderScene, CameraConversionsRoundTrip) {
     }
 }
 
-TEST_F(RenderScene, CameraKnownValues) {
+TEST_P(RenderScene, CameraKnownValues) {
     auto cam = MakeCamera("ui", 0);  // orthographic, size H/2 at z = -10
     EXPECT_EQ(cam->WorldToScreenPoint(Vector3(0, 0, 0)), Vector3(W / 2.0f, H / 2.0f, 10));
     EXPECT_EQ(cam->WorldToScreenPoint(Vector3(-W / 2.0f, H / 2.0f, 5)), Vector3(0, H, 15));
@@ -544,7 +552,7 @@ TEST_F(RenderScene, CameraKnownValues) {
     EXPECT_NEAR(clip.z / clip.w, -1.0f, 1e-4f);  // the near plane is -1 in clip space
 }
 
-TEST_F(RenderScene, MainCameraAndAllCameras) {
+TEST_P(RenderScene, MainCameraAndAllCameras) {
     EXPECT_FALSE(Camera::main());
     auto a = MakeCamera("a", 0);
     auto b = MakeCamera("b", 0);
@@ -640,11 +648,13 @@ std::filesystem::path GoldenPath() {
 
 }  // namespace
 
-TEST_F(RenderScene, GoldenImage) {
+TEST_P(RenderScene, GoldenImage) {
     BuildGoldenScene();
     test::Step();
     const FrameBuffer& fb = Display::frame();
-    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN"); update && *update == '1') {
+    // The software backend is the reference: only it writes the image.
+    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN");
+        update && *update == '1' && GetParam() == RendererKind::Software) {
         std::filesystem::create_directories(GoldenPath().parent_path());
         ASSERT_TRUE(fb.SavePNG(GoldenPath().string()));
         GTEST_SKIP() << "golden image written to " << GoldenPath();
@@ -668,3 +678,5 @@ TEST_F(RenderScene, GoldenImage) {
     }
     EXPECT_LE(off, int(golden.pixels.size() / 100)) << "worst difference " << worst;
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, RenderScene, backendtest::BothBackends(), backendtest::BackendName);

@@ -1,11 +1,15 @@
 // Small rendered panels compared with golden images (a sliced frame, filled
-// bars, a soft-clipped list), and pixel checks of the soft clip's edge.
+// bars, a soft-clipped list), and pixel checks of the soft clip's edge;
+// every test once per backend (OpenGL and software), against the same
+// golden images and tolerance.
 //
-// CLIENT_UPDATE_GOLDEN=1 writes the images anew instead of comparing.
+// CLIENT_UPDATE_GOLDEN=1 writes the images anew from the software backend
+// instead of comparing.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "../support/BackendParam.h"
 #include "UikitTestSupport.h"
 
 using namespace uikit::test;
@@ -22,13 +26,18 @@ namespace {
 
 constexpr int W = 160, H = 120;
 
-class Golden : public KitTest {
+class Golden : public KitTest, public ::testing::WithParamInterface<engine::RendererKind> {
 protected:
     int ScreenWidth() const override { return W; }
     int ScreenHeight() const override { return H; }
     void SetUp() override {
         KitTest::SetUp();
         engine::Display::SetRasterEnabled(true);
+        backendtest::UseBackend(GetParam());
+    }
+    void TearDown() override {
+        KitTest::TearDown();
+        engine::Display::SetRenderer(engine::RendererKind::GL);
     }
     // A UI root laid out one unit per pixel of the small screen.
     Handle<uikit::UIRenderPanel> Root() {
@@ -98,7 +107,9 @@ std::filesystem::path GoldenPath(const std::string& name) {
 void CompareWithGolden(const std::string& name) {
     const engine::FrameBuffer& fb = engine::Display::frame();
     ASSERT_EQ(fb.width(), W);
-    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN"); update && *update == '1') {
+    // The software backend is the reference: only it writes the images.
+    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN");
+        update && *update == '1' && engine::Display::renderer() == engine::RendererKind::Software) {
         ASSERT_TRUE(fb.SavePNG(GoldenPath(name).string()));
         GTEST_SKIP() << "golden image written to " << GoldenPath(name);
     }
@@ -123,7 +134,7 @@ void CompareWithGolden(const std::string& name) {
 
 }  // namespace
 
-TEST_F(Golden, SlicedFrame) {
+TEST_P(Golden, SlicedFrame) {
     auto atlas = PaintedAtlas();
     auto panel = Root();
     auto frame = UITools::AddSprite(panel->gameObject(), atlas.get(), "frame");
@@ -145,7 +156,7 @@ TEST_F(Golden, SlicedFrame) {
     CompareWithGolden("sliced_frame");
 }
 
-TEST_F(Golden, FilledBars) {
+TEST_P(Golden, FilledBars) {
     auto atlas = PaintedAtlas();
     auto panel = Root();
     auto back = UITools::AddSprite(panel->gameObject(), atlas.get(), "frame");
@@ -176,7 +187,7 @@ TEST_F(Golden, FilledBars) {
     CompareWithGolden("filled_bar");
 }
 
-TEST_F(Golden, ClippedList) {
+TEST_P(Golden, ClippedList) {
     auto atlas = PaintedAtlas();
     auto root = Root();
     auto frame = UITools::AddSprite(root->gameObject(), atlas.get(), "frame");
@@ -210,7 +221,7 @@ TEST_F(Golden, ClippedList) {
     CompareWithGolden("clipped_list");
 }
 
-TEST_F(Golden, SoftClipFadesOverTheSoftnessAndNestedLevelsMultiply) {
+TEST_P(Golden, SoftClipFadesOverTheSoftnessAndNestedLevelsMultiply) {
     auto atlas = MakeAtlas(4, 4, {{"white", 0, 0, 4, 4}});
     auto root = Root();
     auto outerGo = UITools::AddChild(root->gameObject());
@@ -252,3 +263,5 @@ TEST_F(Golden, SoftClipFadesOverTheSoftnessAndNestedLevelsMultiply) {
     const Color32 above = Pixel(40, 100);
     EXPECT_EQ(above.b, above.r) << "outside the inner window's hard top edge no blue shows";
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Golden, backendtest::BothBackends(), backendtest::BackendName);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,9 +12,11 @@
 #include "engine/input/InputEvents.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Material.h"
 #include "engine/render/Raster.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -25,17 +28,25 @@ namespace engine {
 namespace {
 
 struct State {
-    FrameBuffer frame;
+    // The backend and what it was made for (a GL request that fell back
+    // to software stays answered until the request changes).
+    std::unique_ptr<RenderBackend> backend;
+    RendererKind requested = RendererKind::GL;
+    RendererKind madeFor = RendererKind::GL;
+    bool glBlocked = false;
+    std::string windowGlError;  // why the window has no OpenGL context
+    std::string windowTitle;
+    FrameBuffer retained;  // the last frame of a backend that was replaced
     bool raster = true;
     int rendered = 0;
     bool hooks = false;
     bool rendering = false;
-    bool black = false;  // the frame is the plain black of a frame without cameras
-    std::vector<RasterVertex> vertices;
 };
+// Never destroyed: the OpenGL driver's own clean-up at exit must not find a
+// context of ours half torn down.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State;
+    return *s;
 }
 
 [[maybe_unused]] const bool kHooksInstalled = (detail::EnsureRenderHooks(), true);
@@ -46,6 +57,38 @@ PixelRect ToPixels(const Rect& r) {
     int x0 = int(std::lround(r.xMin())), y0 = int(std::lround(r.yMin()));
     int x1 = int(std::lround(r.xMax())), y1 = int(std::lround(r.yMax()));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Keeps the current backend's last frame and lets it go.
+void DropBackend() {
+    State& s = S();
+    if (!s.backend) return;
+    s.retained = s.backend->Frame();
+    s.backend.reset();
+}
+
+RenderBackend* Backend() {
+    State& s = S();
+    if (s.backend && s.madeFor == s.requested) return s.backend.get();
+    DropBackend();
+    s.madeFor = s.requested;
+    if (s.requested == RendererKind::GL) {
+        std::string error;
+        std::unique_ptr<GlContext> context;
+        if (s.glBlocked) {
+            error = "OpenGL is blocked for this test";
+        } else if (window::IsOpen()) {
+            context = window::TakeGlContext();
+            if (!context) error = s.windowGlError.empty() ? "the window has no OpenGL context" : s.windowGlError;
+        } else {
+            context = CreateHeadlessGlContext(&error);
+        }
+        if (context) s.backend = MakeGLBackend(std::move(context), &error);
+        if (!s.backend)
+            Debug::LogWarning("Display: no OpenGL renderer (" + error + "); drawing with the software renderer");
+    }
+    if (!s.backend) s.backend = MakeSoftwareBackend();
+    return s.backend.get();
 }
 
 struct DrawItem {
@@ -69,23 +112,19 @@ void TellListeners(Renderer* r) {
     }
 }
 
-// depthAtFar: every depth value in the camera's area is still the far plane
-// (cleared and not written since), so a depth test cannot fail there: the
-// frustum clipping keeps drawn depths within [0, 1]. The test is then dropped,
-// which lets the UI's depth-tested, never-written shaders take the fast spans.
-void DrawRenderer(FrameBuffer& fb, const Camera& cam, const Matrix4x4& viewProj, const PixelRect& scissor, Renderer& r,
-                  const Material& m, bool& depthAtFar) {
+// One renderer's material as a draw command; false when there is nothing
+// to draw.
+bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, DrawCommand& out) {
     Shader* sh = m.shader().get();
-    if (sh == nullptr) return;
+    if (sh == nullptr) return false;
     RenderGeometry g;
-    if (!r.GetGeometry(g)) return;
+    if (!r.GetGeometry(g)) return false;
     const ShaderDesc& d = sh->desc();
-    RasterState st;
+    RasterState& st = out.state;
     st.blend = d.blend;
     st.cull = d.cull;
-    st.depthTest = d.depthTest && !(depthAtFar && !d.depthWrite);
+    st.depthTest = d.depthTest;
     st.depthWrite = d.depthWrite;
-    if (d.depthWrite) depthAtFar = false;
     st.tint = m.GetColor("_Color");
     st.texture = g.texture ? g.texture : dynamic_cast<const Texture2D*>(m.mainTexture().get());
     Vector2 off = m.mainTextureOffset(), scale = m.mainTextureScale();
@@ -99,37 +138,32 @@ void DrawRenderer(FrameBuffer& fb, const Camera& cam, const Matrix4x4& viewProj,
         for (int i = 0; i < st.clipCount; ++i)
             st.clip[i] = SoftClip{m.GetVector(Shader::ClipRangeName(i)), m.GetVector(Shader::ClipArgsName(i))};
     }
-    st.viewport = cam.pixelRect();
-    st.scissor = scissor;
-    Matrix4x4 mvp = viewProj * g.localToWorld;
-    auto& verts = S().vertices;
-    verts.resize(g.vertices.size());
-    const bool hasUV = g.uv.size() == g.vertices.size(), hasColor = g.colors.size() == g.vertices.size();
-    for (size_t i = 0; i < g.vertices.size(); ++i) {
-        const Vector3& p = g.vertices[i];
-        RasterVertex& v = verts[i];
-        v.position = mvp * Vector4(p.x, p.y, p.z, 1.0f);
-        v.local = Vector2(p.x, p.y);
-        v.uv = hasUV ? g.uv[i] : Vector2(0, 0);
-        v.color = hasColor ? g.colors[i] : Color32(255, 255, 255, 255);
-    }
-    raster::DrawTriangles(fb, st, verts, g.indices);
+    out.vertices = g.vertices;
+    out.uv = g.uv;
+    out.colors = g.colors;
+    out.indices = g.indices;
+    out.mesh = g.mesh;
+    out.localToClip = viewProj * g.localToWorld;
+    return true;
 }
 
-void RenderCamera(FrameBuffer& fb, Camera& cam, bool raster) {
-    PixelRect scissor = ToPixels(cam.pixelRect()).Intersect(fb.bounds());
-    if (raster) {
-        switch (cam.clearFlags()) {
-            case CameraClearFlags::Skybox:
-            case CameraClearFlags::SolidColor:
-                fb.Clear(scissor, Color32(cam.backgroundColor()), true, true);
-                break;
-            case CameraClearFlags::Depth:
-                fb.Clear(scissor, Color32(), false, true);
-                break;
-            case CameraClearFlags::Nothing:
-                break;
-        }
+// The camera's listeners hear OnWillRenderObject, then its draw list goes
+// to the backend (none: nothing is drawn).
+void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
+    CameraPass pass;
+    pass.viewport = cam.pixelRect();
+    pass.scissor = ToPixels(pass.viewport).Intersect(PixelRect{0, 0, width, height});
+    switch (cam.clearFlags()) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            pass.clearColor = pass.clearDepth = true;
+            pass.background = Color32(cam.backgroundColor());
+            break;
+        case CameraClearFlags::Depth:
+            pass.clearDepth = true;
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
     Camera::SetCurrent(&cam);
     const int mask = cam.cullingMask();
@@ -149,24 +183,28 @@ void RenderCamera(FrameBuffer& fb, Camera& cam, bool raster) {
         if (a.queue != b.queue) return a.queue < b.queue;
         return a.sortingOrder < b.sortingOrder;
     });
-    if (raster && !scissor.empty()) {
+    if (backend && !pass.scissor.empty()) {
         Matrix4x4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
-        bool depthAtFar = cam.clearFlags() != CameraClearFlags::Nothing;
+        pass.draws.reserve(items.size());
         for (const DrawItem& it : items) {
             Renderer* r = it.renderer.get();
             Material* m = it.material.get();
-            if (r && m) DrawRenderer(fb, cam, viewProj, scissor, *r, *m, depthAtFar);
+            if (r && m && BuildCommand(viewProj, *r, *m, pass.draws.emplace_back()) == false) pass.draws.pop_back();
         }
     }
     Camera::SetCurrent(nullptr);
+    if (backend) backend->DrawCamera(pass);
 }
 
 }  // namespace
 
-const FrameBuffer& Display::frame() { return S().frame; }
+const FrameBuffer& Display::frame() {
+    State& s = S();
+    return s.backend ? s.backend->Frame() : s.retained;
+}
 
 bool Display::SaveScreenshot(const std::string& path) {
-    const FrameBuffer& fb = S().frame;
+    const FrameBuffer& fb = frame();
     if (fb.width() < 1 || fb.height() < 1) {
         Debug::LogError("SaveScreenshot: no frame has been rendered yet");
         return false;
@@ -183,35 +221,64 @@ bool Display::rasterEnabled() { return S().raster; }
 void Display::SetRasterEnabled(bool on) { S().raster = on; }
 int Display::renderedFrames() { return S().rendered; }
 
+void Display::SetRenderer(RendererKind kind) {
+    State& s = S();
+    if (kind == s.requested) return;
+    s.requested = kind;
+    if (window::IsOpen()) {
+        // A window is made for one kind of presenting: open it anew.
+        DropBackend();
+        int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+        window::Close();
+        std::string error;
+        s.windowGlError.clear();
+        if (!window::Open(w, h, s.windowTitle, kind == RendererKind::GL && !s.glBlocked, &error, &s.windowGlError))
+            Debug::LogError("Display: cannot open the window again: " + error);
+    }
+}
+
+RendererKind Display::requestedRenderer() { return S().requested; }
+RendererKind Display::renderer() { return Backend()->kind(); }
+
+const char* Display::RendererName(RendererKind kind) { return kind == RendererKind::GL ? "gl" : "software"; }
+
+bool Display::ParseRenderer(std::string_view name, RendererKind& out) {
+    if (name == "gl") {
+        out = RendererKind::GL;
+        return true;
+    }
+    if (name == "software") {
+        out = RendererKind::Software;
+        return true;
+    }
+    return false;
+}
+
+const BackendStats& Display::backendStats() { return Backend()->stats(); }
+
 void Display::Render() {
     State& s = S();
     if (s.rendering) return;  // a listener asking for a render inside one
     s.rendering = true;
-    FrameBuffer& fb = s.frame;
-    int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
-    if (fb.width() != w || fb.height() != h) {
-        fb.Resize(w, h);
-        s.black = false;
-    }
+    const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
     std::vector<Camera*> cams;
     for (Camera* c : Camera::All())
         if (UsableCamera(c)) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     std::vector<Handle<Camera>> handles(cams.begin(), cams.end());
-    if (s.raster && handles.empty() && !s.black) {
-        fb.Clear(fb.bounds(), Color32(0, 0, 0, 255));  // once: headless frames without cameras cost nothing
-        s.black = true;
+    const bool windowOpen = window::IsOpen();
+    RenderBackend* backend = s.raster || windowOpen ? Backend() : nullptr;
+    if (backend) {
+        backend->BeginFrame(w, h);
+        if (handles.empty()) backend->ClearBlack();
     }
     for (const Handle<Camera>& c : handles)
-        if (c && c->isActiveAndEnabled()) {
-            s.black = false;
-            RenderCamera(fb, *c.get(), s.raster);
-        }
+        if (c && c->isActiveAndEnabled()) RenderCamera(backend, *c.get(), w, h);
     GuiPass::Run();
-    if (window::IsOpen()) {
-        s.black = false;
-        GuiPass::DrawOverlay(fb);
-        window::Present(fb);
+    if (backend) {
+        if (windowOpen) GuiPass::DrawOverlay(*backend);
+        backend->EndFrame();  // a window's GL backend presents here
+        if (windowOpen && backend->kind() == RendererKind::Software) window::Present(backend->Frame());
     }
     InputEvents::EndFrame();
     ++s.rendered;
@@ -221,13 +288,27 @@ void Display::Render() {
 bool Display::OpenWindow(const std::string& title, std::string* error) {
     detail::EnsureRenderHooks();
     if (window::IsOpen()) return true;
-    if (!window::Open(std::max(1, Screen::width()), std::max(1, Screen::height()), title, error)) return false;
+    State& s = S();
+    const bool gl = s.requested == RendererKind::GL && !s.glBlocked;
+    s.windowGlError.clear();
+    s.windowTitle = title;
+    // The next frame's backend is made for the window (its context, or
+    // frames from memory); the old one goes first, while its context can
+    // still be made current.
+    DropBackend();
+    if (!window::Open(std::max(1, Screen::width()), std::max(1, Screen::height()), title, gl, error, &s.windowGlError))
+        return false;
     GuiPass::SetEnabled(true);
     Gizmos::SetEnabled(true);
     return true;
 }
 
-void Display::CloseWindow() { window::Close(); }
+void Display::CloseWindow() {
+    if (!window::IsOpen()) return;
+    DropBackend();  // before the window's context goes
+    window::Close();
+}
+
 bool Display::windowOpen() { return window::IsOpen(); }
 
 void detail::EnsureRenderHooks() {
@@ -238,6 +319,12 @@ void detail::EnsureRenderHooks() {
         if (window::IsOpen()) window::Poll();
     });
     Engine::AddHook(FrameHook::Render, [] { Display::Render(); });
+}
+
+void detail::SetGLBlockedForTesting(bool blocked) {
+    State& s = S();
+    s.glBlocked = blocked;
+    DropBackend();
 }
 
 }  // namespace engine

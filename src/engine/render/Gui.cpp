@@ -11,6 +11,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Raster.h"
+#include "engine/render/RenderBackend.h"
 
 #if defined(__clang__)
 #pragma clang diagnostic push
@@ -242,6 +243,17 @@ void GuiPass::Run() {
 }
 
 void GuiPass::DrawOverlay(FrameBuffer& frame) {
+    struct Canvas final : OverlayCanvas {
+        FrameBuffer& fb;
+        explicit Canvas(FrameBuffer& f) : fb(f) {}
+        int height() const override { return fb.height(); }
+        void FillRect(const Rect& area, Color32 color) override { raster::FillRect(fb, area, color); }
+        void DrawLine(Vector2 from, Vector2 to, Color32 color) override { raster::DrawLine(fb, from, to, color); }
+    } canvas(frame);
+    DrawOverlay(canvas);
+}
+
+void GuiPass::DrawOverlay(OverlayCanvas& frame) {
     State& s = S();
     const float h = float(frame.height());
     auto toScreen = [h](const Rect& r) { return Rect(r.x, h - r.yMax(), r.width, r.height); };
@@ -258,7 +270,7 @@ void GuiPass::DrawOverlay(FrameBuffer& frame) {
             const float* v = reinterpret_cast<const float*>(buffer + q * 64);  // 4 vertices of 16 bytes
             float qx0 = v[0], qy0 = v[1], qx1 = v[8], qy1 = v[9];
             Rect g(x + qx0 * kFontScale, y + qy0 * kFontScale, (qx1 - qx0) * kFontScale, (qy1 - qy0) * kFontScale);
-            raster::FillRect(frame, toScreen(g), c);
+            frame.FillRect(toScreen(g), c);
         }
     };
     for (const GuiItem& item : s.last) {
@@ -268,16 +280,16 @@ void GuiPass::DrawOverlay(FrameBuffer& frame) {
                 text(item.rect, item.text, k, false);
                 break;
             case GuiItem::Kind::Box:
-                raster::FillRect(frame, toScreen(item.rect), Color32(Color(0, 0, 0, 0.5f)));
+                frame.FillRect(toScreen(item.rect), Color32(Color(0, 0, 0, 0.5f)));
                 text(item.rect, item.text, k, true);
                 break;
             case GuiItem::Kind::Button:
-                raster::FillRect(frame, toScreen(item.rect),
-                                 Color32(Color(0.3f * k.r, 0.3f * k.g, 0.3f * k.b, item.pressed ? 0.95f : 0.8f)));
+                frame.FillRect(toScreen(item.rect),
+                               Color32(Color(0.3f * k.r, 0.3f * k.g, 0.3f * k.b, item.pressed ? 0.95f : 0.8f)));
                 text(item.rect, item.text, Color::white, true);
                 break;
             case GuiItem::Kind::TextField:
-                raster::FillRect(frame, toScreen(item.rect), Color32(Color(0.1f, 0.1f, 0.1f, 0.85f)));
+                frame.FillRect(toScreen(item.rect), Color32(Color(0.1f, 0.1f, 0.1f, 0.85f)));
                 text(item.rect, item.text, k, false);
                 break;
         }
@@ -291,7 +303,7 @@ void GuiPass::DrawOverlay(FrameBuffer& frame) {
     for (const GizmoLine& l : s.lastLines) {
         Vector3 a = cam->WorldToScreenPoint(l.from), b = cam->WorldToScreenPoint(l.to);
         if (a.z <= 0 || b.z <= 0) continue;  // behind the camera
-        raster::DrawLine(frame, Vector2(a.x, a.y), Vector2(b.x, b.y), Color32(l.color));
+        frame.DrawLine(Vector2(a.x, a.y), Vector2(b.x, b.y), Color32(l.color));
     }
 }
 

@@ -26,6 +26,7 @@
 namespace engine {
 
 class FrameBuffer;
+class OverlayCanvas;
 
 struct GuiItem {
     enum class Kind { Label, Button, Box, TextField };
@@ -96,7 +97,9 @@ public:
     static void Run();
     // Draws the recorded controls and gizmo lines over the frame; lines go
     // through the main camera (or the first camera) when there is one.
+    // (A frame in memory, or a backend's frame.)
     static void DrawOverlay(FrameBuffer& frame);
+    static void DrawOverlay(OverlayCanvas& frame);
 };
 
 }  // namespace engine

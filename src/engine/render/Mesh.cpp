@@ -20,6 +20,7 @@ bool Mesh::SetAttribute(std::vector<T>& dst, std::span<const T> src, const char*
         return false;
     }
     dst.assign(src.begin(), src.end());
+    ++version_;
     return true;
 }
 
@@ -49,6 +50,7 @@ bool Mesh::SetVertices(std::span<const Vector3> vertices) {
         }
     }
     vertices_.assign(vertices.begin(), vertices.end());
+    ++version_;
     RecalculateBounds();
     return true;
 }
@@ -86,6 +88,7 @@ bool Mesh::SetTriangles(std::span<const int> triangles) {
         }
     }
     indices_.assign(triangles.begin(), triangles.end());
+    ++version_;
     return true;
 }
 
@@ -97,6 +100,7 @@ void Mesh::Clear(bool) {
     tangents_.clear();
     indices_.clear();
     bounds_ = Bounds();
+    ++version_;
 }
 
 void Mesh::RecalculateBounds() {

@@ -68,6 +68,10 @@ public:
     int hideFlags() const { return hideFlags_; }
     void SetHideFlags(int flags) { hideFlags_ = flags; }
 
+    // For the renderer: a count that grows with every change of the
+    // vertices, their attributes or the triangles.
+    uint32_t version() const { return version_; }
+
 private:
     template <class T>
     bool SetAttribute(std::vector<T>& dst, std::span<const T> src, const char* what);
@@ -81,6 +85,7 @@ private:
     Bounds bounds_;
     bool dynamic_ = false;
     int hideFlags_ = 0;
+    uint32_t version_ = 0;
 };
 
 }  // namespace engine

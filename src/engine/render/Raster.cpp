@@ -9,11 +9,13 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #define ENGINE_RASTER_SSE2 1
 #endif
 
@@ -357,6 +359,35 @@ FillFn PickFill(int tex, BlendMode b, bool clip, bool general) {
     return PickBlend<0>(b, clip, general);
 }
 
+// --- instruction sets ----------------------------------------------------------------
+
+Simd Detected() {
+#if ENGINE_RASTER_SSE2
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return Simd::Avx2;
+#endif
+    return Simd::Sse2;
+#else
+    return Simd::Scalar;
+#endif
+}
+
+Simd FromEnvironment() {
+    const char* v = std::getenv("CLIENT_RASTER_SIMD");
+    const Simd best = Detected();
+    if (v == nullptr) return best;
+    const std::string_view s(v);
+    Simd want = s == "scalar" ? Simd::Scalar : s == "sse2" ? Simd::Sse2 : s == "avx2" ? Simd::Avx2 : best;
+    return int(want) <= int(best) ? want : best;
+}
+
+std::atomic<int> gSimd{int(FromEnvironment())};
+
+inline Simd SimdInUse() { return Simd(gSimd.load(std::memory_order_relaxed)); }
+
+std::atomic<uint64_t> gWidePixels{0};  // moved into stats() after each draw
+
 #if ENGINE_RASTER_SSE2
 // --- the affine fast path -------------------------------------------------------
 //
@@ -411,6 +442,226 @@ inline __m128 ClipPair(__m128 u, __m128 k) {
     m = _mm_min_ps(_mm_max_ps(m, _mm_setzero_ps()), _mm_set1_ps(1.0f));       // NaN becomes 0
     return _mm_mul_ss(m, _mm_movehl_ps(m, m));
 }
+
+// --- the AVX2 spans ---------------------------------------------------------------
+//
+// Eight pixels at a time, one channel of eight pixels per register, for
+// spans whose texels need no wrapping. Every pixel goes through the very
+// operations of the one-pixel loop in FastTriangle below, in the same order
+// and without fused multiply-adds (only "avx2" is enabled here, not "fma"),
+// so the frame comes out bit for bit the same; the branches of that loop
+// (transparent pixels left alone, opaque ones written without reading the
+// frame) become selections with the same results.
+struct SpanInput {
+    Color32* line;         // the span's first pixel
+    int first;             // the first pixel drawn here
+    int n;                 // pixels from there
+    int64_t U, V, dU, dV;  // 32.32 texel coordinates at pixel 0, steps per pixel
+    const Color32* texels;
+    int texWidth;
+    float col[4], dcol[4];               // colour factor at pixel 0 and its step (dcol: varying colour only)
+    float cu[4][2], cd[4][2], ck[4][2];  // clip positions, steps and sharpness per level (x, y)
+    int levels;
+};
+
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#define ENGINE_RASTER_AVX2 1
+#define ENGINE_AVX2 __attribute__((target("avx2")))
+
+inline int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+inline int64_t CeilDiv(int64_t a, int64_t b) { return a / b + ((a % b != 0) && ((a < 0) == (b < 0))); }
+
+// Pixels [lo, hi) of 0 .. n - 1 whose 32.32 coordinate c0 + i * step lies
+// in [0, limit): there the whole texel and its neighbour need no wrapping.
+void InsideRange(int64_t c0, int64_t step, int64_t limit, int n, int& lo, int& hi) {
+    int64_t first, last;
+    if (step == 0) {
+        first = 0;
+        last = (c0 >= 0 && c0 < limit) ? n - 1 : -1;
+    } else if (step > 0) {
+        first = CeilDiv(-c0, step);
+        last = FloorDiv(limit - 1 - c0, step);
+    } else {
+        first = CeilDiv(limit - 1 - c0, step);
+        last = FloorDiv(-c0, step);
+    }
+    lo = int(std::clamp<int64_t>(first, 0, n));
+    hi = int(std::clamp<int64_t>(last + 1, 0, n));
+    if (hi < lo) hi = lo;
+}
+
+ENGINE_AVX2 inline __m256i HighHalves(__m256i lo4, __m256i hi4) {
+    // The upper 32 bits of four 64-bit lanes each, in lane order.
+    const __m256i pick = _mm256_setr_epi32(1, 3, 5, 7, 0, 2, 4, 6);
+    const __m256i a = _mm256_permutevar8x32_epi32(lo4, pick), b = _mm256_permutevar8x32_epi32(hi4, pick);
+    return _mm256_permute2x128_si256(a, b, 0x20);
+}
+ENGINE_AVX2 inline __m256i LowHalves(__m256i lo4, __m256i hi4) {
+    const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    const __m256i a = _mm256_permutevar8x32_epi32(lo4, pick), b = _mm256_permutevar8x32_epi32(hi4, pick);
+    return _mm256_permute2x128_si256(a, b, 0x20);
+}
+// 64-bit fixed-point coordinates of pixels j .. j + 7: whole texels and the
+// 1/256 fraction.
+ENGINE_AVX2 inline void Coords(int64_t base, int64_t step, int j, __m256i& whole, __m256i& frac) {
+    const int64_t b = base + step * j;
+    const __m256i lo = _mm256_add_epi64(_mm256_set1_epi64x(b), _mm256_setr_epi64x(0, step, 2 * step, 3 * step));
+    const __m256i hi = _mm256_add_epi64(lo, _mm256_set1_epi64x(4 * step));
+    whole = HighHalves(lo, hi);
+    frac = _mm256_srli_epi32(LowHalves(lo, hi), 24);
+}
+ENGINE_AVX2 inline __m256 ByteChannel(__m256i px, int shift) {
+    return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, shift), _mm256_set1_epi32(255)));
+}
+// Column sums of a bilinear sample, as Column() makes them: for the texels
+// a (upper row) and b (lower row) of eight pixels, per channel
+// a * (256 - iy) + b * iy, with wy = (256 - iy) | iy << 16.
+ENGINE_AVX2 inline void ColumnSums(__m256i a, __m256i b, __m256i wy, __m256 out[4]) {
+    const __m256i m = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i aRB = _mm256_and_si256(a, m), bRB = _mm256_and_si256(b, m);
+    const __m256i aGA = _mm256_and_si256(_mm256_srli_epi32(a, 8), m),
+                  bGA = _mm256_and_si256(_mm256_srli_epi32(b, 8), m);
+    // (a channel, b channel) pairs of 16 bits for madd.
+    const __m256i r = _mm256_blend_epi16(aRB, _mm256_slli_epi32(bRB, 16), 0xAA);
+    const __m256i bl = _mm256_blend_epi16(_mm256_srli_epi32(aRB, 16), bRB, 0xAA);
+    const __m256i g = _mm256_blend_epi16(aGA, _mm256_slli_epi32(bGA, 16), 0xAA);
+    const __m256i al = _mm256_blend_epi16(_mm256_srli_epi32(aGA, 16), bGA, 0xAA);
+    out[0] = _mm256_cvtepi32_ps(_mm256_madd_epi16(r, wy));
+    out[1] = _mm256_cvtepi32_ps(_mm256_madd_epi16(g, wy));
+    out[2] = _mm256_cvtepi32_ps(_mm256_madd_epi16(bl, wy));
+    out[3] = _mm256_cvtepi32_ps(_mm256_madd_epi16(al, wy));
+}
+// StorePixel for one channel of eight pixels: 0..255 as the packs give it.
+ENGINE_AVX2 inline __m256i ToBytes(__m256 c) {
+    c = _mm256_min_ps(_mm256_set1_ps(255.0f), c);
+    const __m256i i = _mm256_cvttps_epi32(_mm256_add_ps(c, _mm256_set1_ps(0.5f)));
+    return _mm256_max_epi32(i, _mm256_setzero_si256());
+}
+ENGINE_AVX2 inline __m256 ClipLevel(const SpanInput& in, int level, __m256 fi) {
+    const __m256 signBit = _mm256_set1_ps(-0.0f), one = _mm256_set1_ps(1.0f);
+    const __m256 ux =
+        _mm256_add_ps(_mm256_set1_ps(in.cu[level][0]), _mm256_mul_ps(fi, _mm256_set1_ps(in.cd[level][0])));
+    const __m256 uy =
+        _mm256_add_ps(_mm256_set1_ps(in.cu[level][1]), _mm256_mul_ps(fi, _mm256_set1_ps(in.cd[level][1])));
+    const __m256 gx = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_andnot_ps(signBit, ux)), _mm256_set1_ps(in.ck[level][0]));
+    const __m256 gy = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_andnot_ps(signBit, uy)), _mm256_set1_ps(in.ck[level][1]));
+    const __m256 m = _mm256_min_ps(gx, gy);
+    return _mm256_min_ps(_mm256_max_ps(m, _mm256_setzero_ps()), one);
+}
+
+// Draws pixels first .. first + n / 8 * 8 of the span; returns how many.
+template <int Tex, BlendMode Blend, bool Clip, bool Vary>
+ENGINE_AVX2 int Span8(const SpanInput& in) {
+    const int full = in.n & ~7;
+    const __m256 one = _mm256_set1_ps(1.0f), inv255 = _mm256_set1_ps(1.0f / 255.0f);
+    const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    // Rows and vertical weights when v does not change along the span.
+    const Color32* ra = in.texels;
+    const Color32* rb = in.texels;
+    __m256i wyFixed = _mm256_setzero_si256();
+    if (Tex != 0 && in.dV == 0) {
+        const int y0 = int(in.V >> 32);
+        ra = in.texels + size_t(y0) * in.texWidth;
+        rb = ra + in.texWidth;
+        const int iy = int((in.V >> 24) & 255);
+        wyFixed = _mm256_set1_epi32((256 - iy) | (iy << 16));
+    }
+    for (int j = in.first; j < in.first + full; j += 8) {
+        const __m256 fi = _mm256_add_ps(_mm256_set1_ps(float(j)), lanes);
+        __m256 c[4];
+        if constexpr (Tex == 0) {
+            c[0] = c[1] = c[2] = c[3] = one;
+        } else {
+            __m256i x, wx, y, fy;
+            Coords(in.U, in.dU, j, x, wx);
+            __m256i index = x;
+            const int* base = reinterpret_cast<const int*>(ra);
+            if (in.dV != 0) {
+                Coords(in.V, in.dV, j, y, fy);
+                index = _mm256_add_epi32(_mm256_mullo_epi32(y, _mm256_set1_epi32(in.texWidth)), x);
+                base = reinterpret_cast<const int*>(in.texels);
+            }
+            const __m256i a0 = _mm256_i32gather_epi32(base, index, 4);
+            if constexpr (Tex == 1) {
+                c[0] = ByteChannel(a0, 0);
+                c[1] = ByteChannel(a0, 8);
+                c[2] = ByteChannel(a0, 16);
+                c[3] = ByteChannel(a0, 24);
+            } else {
+                const __m256i one32 = _mm256_set1_epi32(1);
+                const __m256i a1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(index, one32), 4);
+                __m256i b0, b1, wy = wyFixed;
+                if (in.dV != 0) {
+                    const __m256i below = _mm256_add_epi32(index, _mm256_set1_epi32(in.texWidth));
+                    b0 = _mm256_i32gather_epi32(base, below, 4);
+                    b1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(below, one32), 4);
+                    wy = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(256), fy), _mm256_slli_epi32(fy, 16));
+                } else {
+                    const int* lower = reinterpret_cast<const int*>(rb);
+                    b0 = _mm256_i32gather_epi32(lower, index, 4);
+                    b1 = _mm256_i32gather_epi32(lower, _mm256_add_epi32(index, one32), 4);
+                }
+                __m256 colA[4], colB[4];
+                ColumnSums(a0, b0, wy, colA);
+                ColumnSums(a1, b1, wy, colB);
+                const __m256 w = _mm256_cvtepi32_ps(wx);
+                for (int k = 0; k < 4; ++k)
+                    c[k] = _mm256_add_ps(_mm256_mul_ps(colA[k], _mm256_set1_ps(256.0f)),
+                                         _mm256_mul_ps(_mm256_sub_ps(colB[k], colA[k]), w));
+            }
+        }
+        for (int k = 0; k < 4; ++k) {
+            if constexpr (Vary) {
+                c[k] = _mm256_mul_ps(
+                    c[k], _mm256_add_ps(_mm256_set1_ps(in.col[k]), _mm256_mul_ps(fi, _mm256_set1_ps(in.dcol[k]))));
+            } else {
+                c[k] = _mm256_mul_ps(c[k], _mm256_set1_ps(in.col[k]));
+            }
+        }
+        if constexpr (Clip) {
+            __m256 f = ClipLevel(in, 0, fi);
+            if (in.levels > 1) f = _mm256_mul_ps(f, ClipLevel(in, 1, fi));
+            if (in.levels > 2) {
+                __m256 g = ClipLevel(in, 2, fi);
+                if (in.levels > 3) g = _mm256_mul_ps(g, ClipLevel(in, 3, fi));
+                f = _mm256_mul_ps(f, g);
+            }
+            if constexpr (Blend == BlendMode::Premultiplied) {
+                for (int k = 0; k < 3; ++k) c[k] = _mm256_mul_ps(c[k], f);
+            }
+            c[3] = _mm256_mul_ps(c[3], f);
+        }
+        Color32* out = in.line + j;
+        __m256 r[4];
+        __m256i keep = _mm256_setzero_si256();  // lanes whose pixel stays as it was
+        __m256i dst = _mm256_setzero_si256();
+        if constexpr (Blend == BlendMode::Opaque) {
+            for (int k = 0; k < 4; ++k) r[k] = c[k];
+        } else {
+            const __m256 a = _mm256_mul_ps(c[3], inv255);
+            dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+            const __m256 ia = _mm256_sub_ps(one, a);
+            const __m256 opaque = _mm256_cmp_ps(a, one, _CMP_EQ_OQ);
+            for (int k = 0; k < 4; ++k) {
+                const __m256 d = ByteChannel(dst, 8 * k);
+                const __m256 blended = Blend == BlendMode::Alpha
+                                           ? _mm256_add_ps(_mm256_mul_ps(c[k], a), _mm256_mul_ps(d, ia))
+                                           : _mm256_add_ps(c[k], _mm256_mul_ps(d, ia));
+                r[k] = _mm256_blendv_ps(blended, c[k], opaque);
+            }
+            if constexpr (Blend == BlendMode::Alpha)
+                keep = _mm256_castps_si256(_mm256_cmp_ps(a, _mm256_setzero_ps(), _CMP_NGT_UQ));  // !(a > 0)
+        }
+        __m256i px = _mm256_or_si256(
+            _mm256_or_si256(ToBytes(r[0]), _mm256_slli_epi32(ToBytes(r[1]), 8)),
+            _mm256_or_si256(_mm256_slli_epi32(ToBytes(r[2]), 16), _mm256_slli_epi32(ToBytes(r[3]), 24)));
+        if constexpr (Blend == BlendMode::Alpha) px = _mm256_blendv_epi8(px, dst, keep);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), px);
+    }
+    return full;
+}
+
+#endif  // AVX2
 
 template <int Tex, BlendMode Blend, bool Clip, bool Vary>
 uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int rowEnd) {
@@ -541,78 +792,124 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
             ra = texels + size_t(y0) * t.w;
             V += dV;
         };
-        if constexpr (Tex != 0) {
-            if (dV == 0) rows();
-        }
-        __m128 fi = zero;
-        for (int i = 0; i < n; ++i, fi = _mm_add_ps(fi, one)) {
-            __m128 c;
-            if constexpr (Tex == 2) {
-                if (dV != 0) {
-                    rows();
-                    cachedX = kNoColumn;
-                }
-                // Neighbouring pixels mostly share their columns (or move on
-                // by one): keep the last two.
-                const int x0 = int(U >> 32);
-                if (x0 != cachedX) {
-                    auto wrapped = [&](int x) { return wrap ? WrapCoord(x, t.w, t.repeat) : x; };
-                    if (x0 == cachedX + 1) {
-                        colA = colB;
-                    } else {
-                        colA = Column(ra, rb, wrapped(x0), wyPair);
+        // The one-pixel loop over pixels [from, to) of the span.
+        const int64_t U0 = U, V0 = V;
+        auto pixelLoop = [&](int from, int to) {
+            if (from >= to) return;
+            U = U0 + dU * from;
+            if constexpr (Tex != 0) {
+                V = V0 + dV * from;
+                if (dV == 0) rows();
+            }
+            cachedX = kNoColumn;
+            __m128 fi = _mm_set1_ps(float(from));
+            for (int i = from; i < to; ++i, fi = _mm_add_ps(fi, one)) {
+                __m128 c;
+                if constexpr (Tex == 2) {
+                    if (dV != 0) {
+                        rows();
+                        cachedX = kNoColumn;
                     }
-                    colB = Column(ra, rb, wrapped(x0 + 1), wyPair);
-                    cachedX = x0;
-                }
-                const __m128 wx = _mm_set1_ps(float(int((U >> 24) & 255)));
-                c = _mm_add_ps(_mm_mul_ps(colA, _mm_set1_ps(256.0f)), _mm_mul_ps(_mm_sub_ps(colB, colA), wx));
-                U += dU;
-            } else if constexpr (Tex == 1) {
-                if (dV != 0) rows();
-                int x0 = int(U >> 32);
-                if (wrap) x0 = WrapCoord(x0, t.w, t.repeat);
-                c = LoadPixel(ra + x0);
-                U += dU;
-            } else {
-                c = one;
-            }
-            if constexpr (Vary) {
-                c = _mm_mul_ps(c, _mm_add_ps(col, _mm_mul_ps(fi, dcol)));
-            } else {
-                c = _mm_mul_ps(c, col);
-            }
-            if constexpr (Clip) {
-                __m128 f = ClipPair(_mm_add_ps(u01, _mm_mul_ps(fi, du01)), k01);
-                if (levels > 2) f = _mm_mul_ss(f, ClipPair(_mm_add_ps(u23, _mm_mul_ps(fi, du23)), k23));
-                f = _mm_shuffle_ps(f, f, 0);
-                if constexpr (Blend == BlendMode::Premultiplied) {
-                    c = _mm_mul_ps(c, f);
+                    // Neighbouring pixels mostly share their columns (or move on
+                    // by one): keep the last two.
+                    const int x0 = int(U >> 32);
+                    if (x0 != cachedX) {
+                        auto wrapped = [&](int x) { return wrap ? WrapCoord(x, t.w, t.repeat) : x; };
+                        if (x0 == cachedX + 1) {
+                            colA = colB;
+                        } else {
+                            colA = Column(ra, rb, wrapped(x0), wyPair);
+                        }
+                        colB = Column(ra, rb, wrapped(x0 + 1), wyPair);
+                        cachedX = x0;
+                    }
+                    const __m128 wx = _mm_set1_ps(float(int((U >> 24) & 255)));
+                    c = _mm_add_ps(_mm_mul_ps(colA, _mm_set1_ps(256.0f)), _mm_mul_ps(_mm_sub_ps(colB, colA), wx));
+                    U += dU;
+                } else if constexpr (Tex == 1) {
+                    if (dV != 0) rows();
+                    int x0 = int(U >> 32);
+                    if (wrap) x0 = WrapCoord(x0, t.w, t.repeat);
+                    c = LoadPixel(ra + x0);
+                    U += dU;
                 } else {
-                    c = _mm_mul_ps(c, _mm_or_ps(_mm_and_ps(alphaLane, f), _mm_andnot_ps(alphaLane, one)));
+                    c = one;
+                }
+                if constexpr (Vary) {
+                    c = _mm_mul_ps(c, _mm_add_ps(col, _mm_mul_ps(fi, dcol)));
+                } else {
+                    c = _mm_mul_ps(c, col);
+                }
+                if constexpr (Clip) {
+                    __m128 f = ClipPair(_mm_add_ps(u01, _mm_mul_ps(fi, du01)), k01);
+                    if (levels > 2) f = _mm_mul_ss(f, ClipPair(_mm_add_ps(u23, _mm_mul_ps(fi, du23)), k23));
+                    f = _mm_shuffle_ps(f, f, 0);
+                    if constexpr (Blend == BlendMode::Premultiplied) {
+                        c = _mm_mul_ps(c, f);
+                    } else {
+                        c = _mm_mul_ps(c, _mm_or_ps(_mm_and_ps(alphaLane, f), _mm_andnot_ps(alphaLane, one)));
+                    }
+                }
+                const __m128 a = _mm_mul_ps(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)), inv255);
+                if constexpr (Blend == BlendMode::Opaque) {
+                    StorePixel(line + i, c);
+                } else if constexpr (Blend == BlendMode::Alpha) {
+                    const float alpha = _mm_cvtss_f32(a);
+                    if (!(alpha > 0.0f)) continue;
+                    if (alpha == 1.0f) {  // c * 1 + d * 0: the frame need not be read
+                        StorePixel(line + i, c);
+                        continue;
+                    }
+                    const __m128 d = LoadPixel(line + i);
+                    StorePixel(line + i, _mm_add_ps(_mm_mul_ps(c, a), _mm_mul_ps(d, _mm_sub_ps(one, a))));
+                } else {
+                    if (_mm_cvtss_f32(a) == 1.0f) {
+                        StorePixel(line + i, c);
+                        continue;
+                    }
+                    const __m128 d = LoadPixel(line + i);
+                    StorePixel(line + i, _mm_add_ps(c, _mm_mul_ps(d, _mm_sub_ps(one, a))));
                 }
             }
-            const __m128 a = _mm_mul_ps(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)), inv255);
-            if constexpr (Blend == BlendMode::Opaque) {
-                StorePixel(line + i, c);
-            } else if constexpr (Blend == BlendMode::Alpha) {
-                const float alpha = _mm_cvtss_f32(a);
-                if (!(alpha > 0.0f)) continue;
-                if (alpha == 1.0f) {  // c * 1 + d * 0: the frame need not be read
-                    StorePixel(line + i, c);
-                    continue;
-                }
-                const __m128 d = LoadPixel(line + i);
-                StorePixel(line + i, _mm_add_ps(_mm_mul_ps(c, a), _mm_mul_ps(d, _mm_sub_ps(one, a))));
-            } else {
-                if (_mm_cvtss_f32(a) == 1.0f) {
-                    StorePixel(line + i, c);
-                    continue;
-                }
-                const __m128 d = LoadPixel(line + i);
-                StorePixel(line + i, _mm_add_ps(c, _mm_mul_ps(d, _mm_sub_ps(one, a))));
+        };
+        // Eight pixels at a time where the processor can (the same bits),
+        // over the part of the span whose texels need no wrapping.
+        int wideFrom = 0, wideTo = 0;
+#if ENGINE_RASTER_AVX2
+        if (n >= 8 && SimdInUse() == Simd::Avx2) {
+            int lo = 0, hi = n;
+            if (wrap) {
+                int vlo = 0, vhi = n;
+                InsideRange(U0, dU, int64_t(lastX + 1) << 32, n, lo, hi);
+                InsideRange(V0, dV, int64_t(lastY + 1) << 32, n, vlo, vhi);
+                lo = std::max(lo, vlo);
+                hi = std::min(hi, vhi);
+            }
+            if (hi - lo >= 8) {
+                SpanInput in;
+                in.line = line;
+                in.first = lo;
+                in.n = hi - lo;
+                in.U = U0;
+                in.V = V0;
+                in.dU = dU;
+                in.dV = dV;
+                in.texels = texels;
+                in.texWidth = t.w;
+                _mm_storeu_ps(in.col, col);
+                _mm_storeu_ps(in.dcol, dcol);
+                std::memcpy(in.cu, cu, sizeof(cu));
+                std::memcpy(in.cd, cd, sizeof(cd));
+                std::memcpy(in.ck, ck, sizeof(ck));
+                in.levels = levels;
+                wideFrom = lo;
+                wideTo = lo + Span8<Tex, Blend, Clip, Vary>(in);
+                gWidePixels.fetch_add(uint64_t(wideTo - wideFrom), std::memory_order_relaxed);
             }
         }
+#endif
+        pixelLoop(0, wideFrom);
+        pixelLoop(wideTo, n);
     }
     return shaded;
 }
@@ -800,7 +1097,8 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
                       std::fabs(s.ddy[kPAttr + kU] * tw) < kMaxStep && std::fabs(s.ddx[kPAttr + kV] * th) < kMaxStep &&
                       std::fabs(s.ddy[kPAttr + kV] * th) < kMaxStep;
         }
-        if (inRange) fill = PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
+        if (inRange && SimdInUse() != Simd::Scalar)
+            fill = PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
     }
 #endif
     ++stats().triangles;
@@ -824,11 +1122,13 @@ int EffectiveThreads() {
     int n = gThreadSetting.load(std::memory_order_relaxed);
     if (n > 0) return n;
     unsigned hw = std::thread::hardware_concurrency();
-    return int(std::clamp(hw / 2, 1u, 4u));
+    return int(std::clamp(hw, 1u, 64u));
 }
 
 // Runs job(0 .. count-1) on the calling thread and the workers; returns
-// when all are done. Jobs are taken in order from a shared counter.
+// when all are done. Jobs are taken in order from a shared counter that
+// carries the run's generation, so a worker still looking for work from a
+// finished run cannot take a job of the next one (or call the old one).
 class WorkerPool {
 public:
     explicit WorkerPool(int workers) {
@@ -853,12 +1153,12 @@ public:
             job_ = &job;
             call_ = call;
             count_ = count;
-            next_.store(0, std::memory_order_relaxed);
             pending_ = count;
             ++generation_;
+            next_.store(Ticket(generation_, 0), std::memory_order_relaxed);
         }
         wake_.notify_all();
-        Work(const_cast<void*>(static_cast<const void*>(&job)), call, count);
+        Work(const_cast<void*>(static_cast<const void*>(&job)), call, count, generation_);
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [&] { return pending_ == 0; });
         job_ = nullptr;
@@ -867,11 +1167,17 @@ public:
 private:
     using Invoke = void (*)(void*, int);
 
-    void Work(void* job, Invoke call, int count) {
+    static uint64_t Ticket(uint64_t generation, uint32_t index) { return generation << 32 | index; }
+
+    void Work(void* job, Invoke call, int count, uint64_t generation) {
         int finished = 0;
-        for (int i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count;) {
-            call(job, i);
+        uint64_t t = next_.load(std::memory_order_relaxed);
+        for (;;) {
+            if ((t >> 32) != (generation & 0xffffffffu) || int(uint32_t(t)) >= count) break;
+            if (!next_.compare_exchange_weak(t, t + 1, std::memory_order_relaxed)) continue;
+            call(job, int(uint32_t(t)));
             ++finished;
+            t = next_.load(std::memory_order_relaxed);
         }
         if (finished > 0) {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -895,7 +1201,7 @@ private:
                 call = call_;
                 count = count_;
             }
-            Work(job, call, count);
+            Work(job, call, count, seen);
         }
     }
 
@@ -905,7 +1211,7 @@ private:
     void* job_ = nullptr;
     Invoke call_ = nullptr;
     int count_ = 0;
-    std::atomic<int> next_{0};
+    std::atomic<uint64_t> next_{0};  // Ticket(generation, next job)
     int pending_ = 0;
     uint64_t generation_ = 0;
     bool stop_ = false;
@@ -1023,9 +1329,27 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
         for (int i = 1; i + 1 < count; ++i) RasterizeClipped(ctx, queue, in[0], in[i], in[i + 1]);
     }
     DrawQueued(ctx, queue);
+    stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
 }
 
 void SetThreadCount(int count) { gThreadSetting.store(std::clamp(count, 0, 64), std::memory_order_relaxed); }
+
+Simd bestSimd() { return Detected(); }
+Simd simd() { return SimdInUse(); }
+void SetSimd(Simd level) {
+    const Simd best = Detected();
+    gSimd.store(int(int(level) <= int(best) ? level : best), std::memory_order_relaxed);
+}
+const char* SimdName(Simd level) {
+    switch (level) {
+        case Simd::Scalar:
+            return "scalar";
+        case Simd::Sse2:
+            return "sse2";
+        default:
+            return "avx2";
+    }
+}
 
 int threadCount() { return EffectiveThreads(); }
 

@@ -141,16 +141,30 @@ void DrawLine(FrameBuffer& frame, Vector2 from, Vector2 to, Color32 color);
 // pixels is split into bands of frame rows, each band drawing every triangle
 // of the call in order, so the frame comes out identical to a one-thread
 // draw. Calls still run one after another on the caller's thread: the pool
-// is only used inside DrawTriangles. 0 (the default) picks a small number
-// from the machine (at most 4), 1 draws everything on the calling thread;
-// the environment variable CLIENT_RASTER_THREADS sets the starting value.
+// is only used inside DrawTriangles. 0 (the default) uses every core of the
+// machine, 1 draws everything on the calling thread; the environment
+// variable CLIENT_RASTER_THREADS sets the starting value.
 void SetThreadCount(int count);
 int threadCount();  // the number in effect (at least 1)
 
+// The instruction sets of the pixel loops, picked at run time: AVX2 (eight
+// pixels at a time) where the processor has it, else SSE2 (a pixel at a
+// time, four channels in a register), else the plain per-pixel reference
+// loop. AVX2 and SSE2 give the same frame bit for bit; the reference loop
+// agrees with them within rounding. The environment variable
+// CLIENT_RASTER_SIMD (scalar, sse2, avx2) sets the starting level; a level
+// above what the processor has falls back to the best it has.
+enum class Simd { Scalar = 0, Sse2 = 1, Avx2 = 2 };
+Simd bestSimd();
+Simd simd();
+void SetSimd(Simd level);
+const char* SimdName(Simd level);
+
 // Counters since the last reset, for benchmarks and tests.
 struct Stats {
-    uint64_t triangles = 0;  // triangles that reached the pixel loop
-    uint64_t pixels = 0;     // pixels shaded
+    uint64_t triangles = 0;   // triangles that reached the pixel loop
+    uint64_t pixels = 0;      // pixels shaded
+    uint64_t widePixels = 0;  // of those, shaded eight at a time (AVX2)
 };
 Stats& stats();
 

@@ -174,6 +174,7 @@ bool MeshRenderer::GetGeometry(RenderGeometry& out) {
     out.indices = m->indices16();
     out.localToWorld = transform()->localToWorldMatrix();
     out.texture = nullptr;
+    out.mesh = m;
     return true;
 }
 
@@ -226,6 +227,7 @@ bool SpriteRenderer::GetGeometry(RenderGeometry& out) {
     out.indices = kQuadIndices;
     out.localToWorld = transform()->localToWorldMatrix();
     out.texture = tex;
+    out.mesh = nullptr;
     return true;
 }
 

@@ -37,7 +37,7 @@ public:
     virtual void OnWillRenderObject() = 0;
 };
 
-// What a renderer hands the rasteriser.
+// What a renderer hands the backends.
 struct RenderGeometry {
     std::span<const Vector3> vertices;
     std::span<const Vector2> uv;        // empty: (0, 0)
@@ -45,6 +45,7 @@ struct RenderGeometry {
     std::span<const uint16_t> indices;  // triangles
     Matrix4x4 localToWorld = Matrix4x4::identity;
     const Texture2D* texture = nullptr;  // replaces the material's main texture when set
+    const Mesh* mesh = nullptr;          // the mesh the spans come from (none: made for this frame)
 };
 
 class Renderer : public Behaviour {
@@ -71,7 +72,7 @@ public:
     // World-space box around what it draws.
     virtual Bounds bounds() const = 0;
 
-    // For the rasteriser: false when there is nothing to draw. The spans
+    // For the backends: false when there is nothing to draw. The spans
     // stay valid until the renderer or its mesh changes.
     virtual bool GetGeometry(RenderGeometry& out) = 0;
     // Live renderers in creation order.

@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputEvents.h"
+#include "engine/input/Screen.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Raster.h"
 
 namespace engine::window {
@@ -14,6 +16,8 @@ struct State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    SDL_GLContext gl = nullptr;
+    bool glTaken = false;
     int width = 0;
     int height = 0;
     int inputSource = 0;  // InputEvents source id while open
@@ -100,39 +104,103 @@ Vector2 ToScreen(int x, int y) { return Vector2(float(x), float(S().height - 1 -
 
 }  // namespace
 
-bool Open(int width, int height, const std::string& title, std::string* error) {
-    State& s = S();
-    if (s.window) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
-        return false;
+namespace {
+
+class SdlGlContext final : public GlContext {
+public:
+    SdlGlContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+    ~SdlGlContext() override {
+        SDL_GL_MakeCurrent(window_, nullptr);
+        SDL_GL_DeleteContext(context_);
+        S().gl = nullptr;
     }
-    s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    bool MakeCurrent() override {
+        if (SDL_GL_GetCurrentContext() == context_ && SDL_GL_GetCurrentWindow() == window_) return true;
+        return SDL_GL_MakeCurrent(window_, context_) == 0;
+    }
+    bool presents() const override { return true; }
+    void DrawableSize(int& width, int& height) const override { SDL_GL_GetDrawableSize(window_, &width, &height); }
+    void SwapBuffers() override { SDL_GL_SwapWindow(window_); }
+
+private:
+    SDL_Window* window_;
+    SDL_GLContext context_;
+};
+
+bool OpenPlain(int width, int height, const std::string& title, std::string* error) {
+    State& s = S();
+    s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE);
     if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
     if (s.renderer)
         s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!s.texture) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool OpenGL(int width, int height, const std::string& title, std::string* error) {
+    State& s = S();
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (s.window) s.gl = SDL_GL_CreateContext(s.window);
+    if (!s.gl) {
+        if (error) *error = std::string("no OpenGL 3.3 context for the window: ") + SDL_GetError();
+        if (s.window) SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+        return false;
+    }
+    SDL_GL_SetSwapInterval(0);  // the engine paces the frames
+    return true;
+}
+
+}  // namespace
+
+bool Open(int width, int height, const std::string& title, bool gl, std::string* error, std::string* glError) {
+    State& s = S();
+    if (s.window) return true;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
+        return false;
+    }
+    if (!(gl && OpenGL(width, height, title, glError)) && !OpenPlain(width, height, title, error)) {
         Close();
         return false;
     }
     s.width = width;
     s.height = height;
+    s.glTaken = false;
     SDL_StartTextInput();
     // The input service polls the window right before it samples.
     s.inputSource = InputEvents::AddSource(&Poll);
     return true;
 }
 
+std::unique_ptr<GlContext> TakeGlContext() {
+    State& s = S();
+    if (!s.window || !s.gl || s.glTaken) return nullptr;
+    s.glTaken = true;
+    return std::make_unique<SdlGlContext>(s.window, s.gl);
+}
+
+// SDL's video system stays up once started: shutting it down closes the X
+// connection, which unloads the OpenGL driver (a window opened later would
+// load it again) and leaves the driver's own allocations without a name in
+// the leak report.
 void Close() {
     State& s = S();
     if (s.inputSource != 0) InputEvents::RemoveSource(s.inputSource);
+    if (s.gl && !s.glTaken) SDL_GL_DeleteContext(s.gl);
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
-    if (s.window) {
-        SDL_DestroyWindow(s.window);
-        SDL_Quit();
-    }
+    if (s.window) SDL_DestroyWindow(s.window);
     s = State{};
 }
 
@@ -177,6 +245,11 @@ void Poll() {
                 ev.text = e.edit.text;
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 && e.window.data2 > 0) {
+                    S().width = e.window.data1;
+                    S().height = e.window.data2;
+                    Screen::SetResolution(e.window.data1, e.window.data2, Screen::fullScreen());
+                }
                 // Keys, buttons and fingers held when the focus goes would
                 // never see their release.
                 if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) continue;
@@ -191,7 +264,15 @@ void Poll() {
 
 void Present(const FrameBuffer& frame) {
     State& s = S();
-    if (!s.texture || frame.width() != s.width || frame.height() != s.height) return;
+    if (!s.renderer || frame.width() < 1 || frame.height() < 1) return;
+    int tw = 0, th = 0;
+    if (s.texture) SDL_QueryTexture(s.texture, nullptr, nullptr, &tw, &th);
+    if (tw != frame.width() || th != frame.height()) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
+                                      frame.height());
+        if (!s.texture) return;
+    }
     SDL_UpdateTexture(s.texture, nullptr, frame.pixels().data(), frame.width() * 4);
     SDL_RenderClear(s.renderer);
     SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);

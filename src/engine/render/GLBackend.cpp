@@ -1,0 +1,747 @@
+// The OpenGL backend: OpenGL 3.3 core, functions through libepoxy, drawing
+// into a frame buffer object of the frame's size (RGBA8 colour, 32-bit
+// float depth), read back for screenshots and shown in the window by a blit.
+//
+// kMirrorNote: the frame is drawn mirrored left to right (clip x negated,
+// scissors and culling turned to match). GL's rule for pixel centres lying
+// exactly on an edge gives them to the triangle on the edge's right, the
+// software rasteriser's to the one on its left; mirrored, both backends draw
+// the very same pixels (an odd-sized sprite around a whole position keeps
+// its columns). A read back then comes out bottom row first and mirrored,
+// which one reversal of the whole buffer turns into FrameBuffer's order.
+//
+// GLSL versions of the engine's shaders (Shader.h): one program per soft-
+// clip level count (0 for "UI/Colored", "Unlit/...", "Sprites/Default"; 1..4
+// for "Hidden/UI/Colored N"; the legacy "(SoftClip)" variant is the one-
+// level program fed from the main texture's offset and scale), each also in
+// a premultiplied form in which the clip factor scales the colour too
+// ("UI/Premultiplied Colored" and its variants), and in a form that drops
+// fully transparent pixels for alpha-blended shaders that write depth (the
+// software backend neither blends nor writes depth there). The clip formula
+// is raster::SoftClipFactor's, line for line.
+//
+// Kept between frames: a texture per Texture2D (uploaded once, and again
+// only after its version changes, i.e. after Apply or LoadImage; filter and
+// wrap changes only set parameters) and vertex and index buffers per Mesh
+// (refilled only when Mesh::version changes). Entries whose object is gone
+// are freed at the end of the frame. Geometry without a mesh (sprite quads)
+// streams through one buffer.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/GlContext.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+const char* const kVertexSource = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_localToClip;
+uniform vec4 u_textureST;
+out vec2 v_uv;
+out vec4 v_color;
+out vec2 v_local;
+void main() {
+    gl_Position = u_localToClip * vec4(a_position, 1.0);
+    v_uv = a_uv * u_textureST.xy + u_textureST.zw;
+    v_color = a_color;
+    v_local = a_position.xy;
+}
+)";
+
+// CLIP_LEVELS (0..4), CLIP_COLOR (premultiplied) and DROP_CLEAR are defined
+// before this.
+const char* const kFragmentSource = R"(
+in vec2 v_uv;
+in vec4 v_color;
+in vec2 v_local;
+uniform sampler2D u_texture;
+uniform vec4 u_tint;
+#if CLIP_LEVELS > 0
+uniform vec4 u_clipRange[CLIP_LEVELS];
+uniform vec4 u_clipArgs[CLIP_LEVELS];
+#endif
+out vec4 o_color;
+void main() {
+    vec4 c = texture(u_texture, v_uv) * (v_color * u_tint);
+#if CLIP_LEVELS > 0
+    // Per level: rotate into the level's panel, -1..1 across its window,
+    // then the distance to the nearer edge over the softness, 0..1; nested
+    // levels multiply.
+    float factor = 1.0;
+    for (int i = 0; i < CLIP_LEVELS; ++i) {
+        vec4 r = u_clipRange[i];
+        vec4 a = u_clipArgs[i];
+        vec2 q = vec2(a.w * v_local.x - a.z * v_local.y, a.z * v_local.x + a.w * v_local.y);
+        vec2 u = q * r.zw + r.xy;
+        vec2 g = (1.0 - abs(u)) * a.xy;
+        float f = g.x < g.y ? g.x : g.y;
+        factor *= f > 0.0 ? min(f, 1.0) : 0.0;  // NaN falls to 0
+    }
+    c.a *= factor;
+#if CLIP_COLOR
+    c.rgb *= factor;
+#endif
+#endif
+#if DROP_CLEAR
+    if (!(c.a > 0.0)) discard;
+#endif
+    o_color = c;
+}
+)";
+
+const char* const kOverlayVertexSource = R"(
+layout(location = 0) in vec2 a_pixel;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_pixelToNdc;
+out vec4 v_color;
+void main() {
+    gl_Position = vec4(a_pixel * u_pixelToNdc - 1.0, 0.0, 1.0);
+    gl_Position.x = -gl_Position.x;  // the mirrored frame
+    v_color = a_color;
+}
+)";
+
+const char* const kOverlayFragmentSource = R"(
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
+)";
+
+struct GlVertex {
+    float x, y, z;
+    float u, v;
+    uint8_t rgba[4];
+};
+static_assert(sizeof(GlVertex) == 24);
+
+struct OverlayVertex {
+    float x, y;
+    uint8_t rgba[4];
+};
+
+GLuint Compile(GLenum type, const std::string& source, std::string* error) {
+    GLuint s = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof(log) - 1, nullptr, log);
+        if (error) *error = std::string("shader does not compile: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint Link(const std::string& defines, const char* vertex, const char* fragment, std::string* error) {
+    const std::string head = "#version 330 core\n" + defines;
+    GLuint vs = Compile(GL_VERTEX_SHADER, head + vertex, error);
+    if (vs == 0) return 0;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, head + fragment, error);
+    if (fs == 0) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof(log) - 1, nullptr, log);
+        if (error) *error = std::string("shader does not link: ") + log;
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+// The vertex layout of every geometry buffer: GlVertex.
+void SetUpVertexArray() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex), reinterpret_cast<void*>(20));
+}
+
+class GLBackend final : public RenderBackend {
+public:
+    explicit GLBackend(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
+
+    ~GLBackend() override {
+        if (!context_ || !context_->MakeCurrent()) return;
+        for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
+        for (auto& [id, m] : meshes_) DeleteMesh(m);
+        for (Program& p : programs_)
+            if (p.id) glDeleteProgram(p.id);
+        if (overlay_.id) glDeleteProgram(overlay_.id);
+        glDeleteTextures(1, &white_);
+        glDeleteVertexArrays(1, &streamVao_);
+        glDeleteBuffers(1, &streamVbo_);
+        glDeleteBuffers(1, &streamIbo_);
+        glDeleteVertexArrays(1, &overlayVao_);
+        glDeleteBuffers(1, &overlayVbo_);
+        glDeleteRenderbuffers(1, &colorRb_);
+        glDeleteRenderbuffers(1, &depthRb_);
+        glDeleteFramebuffers(1, &fbo_);
+    }
+
+    bool Init(std::string* error) {
+        if (!context_->MakeCurrent()) {
+            if (error) *error = "cannot make the OpenGL context current";
+            return false;
+        }
+        if (epoxy_gl_version() < 33) {
+            if (error) *error = "OpenGL 3.3 is not available (version " + std::to_string(epoxy_gl_version()) + ")";
+            return false;
+        }
+        // Compile every program up front, so that a driver that cannot
+        // fails here and not in the middle of a frame.
+        for (int levels = 0; levels <= 4; ++levels)
+            for (int clipColor = 0; clipColor <= 1; ++clipColor)
+                for (int drop = 0; drop <= 1; ++drop)
+                    if (!MakeProgram(levels, clipColor == 1, drop == 1, error)) return false;
+        overlay_.id = Link("", kOverlayVertexSource, kOverlayFragmentSource, error);
+        if (overlay_.id == 0) return false;
+        overlayPixelToNdc_ = glGetUniformLocation(overlay_.id, "u_pixelToNdc");
+
+        glGenTextures(1, &white_);
+        glBindTexture(GL_TEXTURE_2D, white_);
+        const uint8_t white[4] = {255, 255, 255, 255};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+        glGenVertexArrays(1, &streamVao_);
+        glGenBuffers(1, &streamVbo_);
+        glGenBuffers(1, &streamIbo_);
+        glBindVertexArray(streamVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo_);
+        SetUpVertexArray();
+
+        glGenVertexArrays(1, &overlayVao_);
+        glGenBuffers(1, &overlayVbo_);
+        glBindVertexArray(overlayVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(OverlayVertex), reinterpret_cast<void*>(8));
+        glBindVertexArray(0);
+
+        glGenFramebuffers(1, &fbo_);
+        glGenRenderbuffers(1, &colorRb_);
+        glGenRenderbuffers(1, &depthRb_);
+        // Front faces wind clockwise on the screen (RenderTypes.h), which is
+        // counter-clockwise in the mirrored frame.
+        glFrontFace(GL_CCW);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+            if (error) *error = "OpenGL error " + std::to_string(e) + " while setting up";
+            return false;
+        }
+        return true;
+    }
+
+    RendererKind kind() const override { return RendererKind::GL; }
+
+    void BeginFrame(int width, int height) override {
+        context_->MakeCurrent();
+        ++stats_.frames;
+        if (width != width_ || height != height_) Resize(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glViewport(0, 0, width_, height_);
+        dirty_ = true;
+    }
+
+    void ClearBlack() override {
+        if (black_) return;
+        black_ = true;
+        glDisable(GL_SCISSOR_TEST);
+        ClearTo(Color32(0, 0, 0, 255), true, true);
+    }
+
+    void DrawCamera(const CameraPass& pass) override {
+        black_ = false;
+        glEnable(GL_SCISSOR_TEST);
+        // Mirrored (see kMirrorNote): GL's column c holds the screen's
+        // column c from the right.
+        glScissor(width_ - (pass.scissor.x + pass.scissor.width), pass.scissor.y, std::max(0, pass.scissor.width),
+                  std::max(0, pass.scissor.height));
+        if (pass.clearColor || pass.clearDepth) ClearTo(pass.background, pass.clearColor, pass.clearDepth);
+        if (pass.scissor.empty()) return;
+        // As in the software backend: while the camera's depth is still the
+        // far plane, a depth test cannot fail (drawn depths lie in 0..1), so
+        // draws that test but do not write go without it.
+        bool depthAtFar = pass.clearDepth;
+        // The viewport may be fractional: GL's stays the whole frame and the
+        // camera's rectangle is folded into the projection, with the mirror.
+        const Rect& vp = pass.viewport;
+        const float w = float(width_), h = float(height_);
+        Matrix4x4 toFrame = Matrix4x4::identity;
+        toFrame.m00 = -(vp.width / w);
+        toFrame.m11 = vp.height / h;
+        toFrame.m03 = -((2.0f * vp.x + vp.width) / w - 1.0f);
+        toFrame.m13 = (2.0f * vp.y + vp.height) / h - 1.0f;
+        for (const DrawCommand& d : pass.draws) {
+            const bool test = d.state.depthTest && !(depthAtFar && !d.state.depthWrite);
+            if (d.state.depthWrite) depthAtFar = false;
+            Draw(d, toFrame * d.localToClip, test);
+        }
+        glBindVertexArray(0);
+    }
+
+    void EndFrame() override {
+        FlushOverlay();
+        Sweep();
+        if (context_->presents()) Present();
+    }
+
+    int height() const override { return height_; }
+
+    void FillRect(const Rect& area, Color32 color) override {
+        black_ = false;
+        // The pixels whose centres lie inside, as the software overlay
+        // picks them, then a quad on their outer edges (no centre on an edge).
+        const int px0 = std::max(0, int(std::ceil(area.xMin() - 0.5f)));
+        const int px1 = std::min(width_ - 1, int(std::ceil(area.xMax() - 0.5f)) - 1);
+        const int py0 = std::max(0, int(std::ceil(area.yMin() - 0.5f)));
+        const int py1 = std::min(height_ - 1, int(std::ceil(area.yMax() - 0.5f)) - 1);
+        if (px0 > px1 || py0 > py1) return;
+        const float x0 = float(px0), y0 = float(py0), x1 = float(px1 + 1), y1 = float(py1 + 1);
+        OverlayBatch& b = Batch(GL_TRIANGLES);
+        auto v = [&](float x, float y) {
+            b.vertices.push_back(OverlayVertex{x, y, {color.r, color.g, color.b, color.a}});
+        };
+        v(x0, y0);
+        v(x0, y1);
+        v(x1, y1);
+        v(x1, y1);
+        v(x1, y0);
+        v(x0, y0);
+    }
+
+    void DrawLine(Vector2 from, Vector2 to, Color32 color) override {
+        black_ = false;
+        if (!(std::fabs(from.x) < 1e6f && std::fabs(from.y) < 1e6f && std::fabs(to.x) < 1e6f && std::fabs(to.y) < 1e6f))
+            return;
+        OverlayBatch& b = Batch(GL_LINES);
+        // Pixel centres, as the software line steps from pixel to pixel.
+        auto centre = [](float f) { return std::floor(f) + 0.5f; };
+        b.vertices.push_back(OverlayVertex{centre(from.x), centre(from.y), {color.r, color.g, color.b, color.a}});
+        b.vertices.push_back(OverlayVertex{centre(to.x), centre(to.y), {color.r, color.g, color.b, color.a}});
+    }
+
+    const FrameBuffer& Frame() override {
+        if (!dirty_ || width_ < 1 || height_ < 1) return readback_;
+        context_->MakeCurrent();
+        if (readback_.width() != width_ || readback_.height() != height_) readback_.Resize(width_, height_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        // Bottom row first and mirrored: reversed whole, it is top row first
+        // and the right way round.
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, readback_.pixels().data());
+        std::reverse(readback_.pixels().begin(), readback_.pixels().end());
+        dirty_ = false;
+        ++stats_.readbacks;
+        return readback_;
+    }
+
+    const BackendStats& stats() const override { return stats_; }
+
+private:
+    struct Program {
+        GLuint id = 0;
+        GLint localToClip = -1, textureST = -1, tint = -1, clipRange = -1, clipArgs = -1;
+    };
+    struct TextureEntry {
+        GLuint id = 0;
+        uint32_t version = 0;
+        int width = 0, height = 0;
+        GLint filter = 0, wrap = 0;
+        std::weak_ptr<const Object> owner;
+        bool transient = false;  // not owned by the asset store: this frame only
+    };
+    struct MeshEntry {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        uint32_t version = 0;
+        GLsizei indexCount = 0;
+        std::weak_ptr<const Object> owner;
+    };
+    struct OverlayBatch {
+        GLenum mode;
+        std::vector<OverlayVertex> vertices;
+    };
+
+    static int ProgramIndex(int levels, bool clipColor, bool drop) {
+        return levels * 4 + (clipColor ? 2 : 0) + (drop ? 1 : 0);
+    }
+
+    bool MakeProgram(int levels, bool clipColor, bool drop, std::string* error) {
+        std::string defines = "#define CLIP_LEVELS " + std::to_string(levels) + "\n#define CLIP_COLOR " +
+                              (clipColor ? "1" : "0") + "\n#define DROP_CLEAR " + (drop ? "1" : "0") + "\n";
+        Program p;
+        p.id = Link(defines, kVertexSource, kFragmentSource, error);
+        if (p.id == 0) return false;
+        p.localToClip = glGetUniformLocation(p.id, "u_localToClip");
+        p.textureST = glGetUniformLocation(p.id, "u_textureST");
+        p.tint = glGetUniformLocation(p.id, "u_tint");
+        p.clipRange = glGetUniformLocation(p.id, "u_clipRange");
+        p.clipArgs = glGetUniformLocation(p.id, "u_clipArgs");
+        glUseProgram(p.id);
+        glUniform1i(glGetUniformLocation(p.id, "u_texture"), 0);
+        glUseProgram(0);
+        programs_[size_t(ProgramIndex(levels, clipColor, drop))] = p;
+        return true;
+    }
+
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+        glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, width_, height_);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+        // A new size starts transparent black at the far plane, as the
+        // software frame does.
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width_, height_);
+        ClearTo(Color32(0, 0, 0, 0), true, true);
+        black_ = false;
+    }
+
+    void ClearTo(Color32 c, bool color, bool depth) {
+        GLbitfield bits = 0;
+        if (color) {
+            // Byte values over 255 convert back to the same bytes.
+            glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        if (depth) {
+            glClearDepth(1.0);
+            glDepthMask(GL_TRUE);
+            depthMask_ = 1;
+            bits |= GL_DEPTH_BUFFER_BIT;
+        }
+        if (bits) glClear(bits);
+    }
+
+    void SetBlend(BlendMode b) {
+        if (int(b) == blend_) return;
+        blend_ = int(b);
+        if (b == BlendMode::Opaque) {
+            glDisable(GL_BLEND);
+            return;
+        }
+        glEnable(GL_BLEND);
+        if (b == BlendMode::Premultiplied)
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);  // all four channels, as the software blend
+    }
+
+    void SetCull(CullMode c) {
+        if (int(c) == cull_) return;
+        cull_ = int(c);
+        if (c == CullMode::Off) {
+            glDisable(GL_CULL_FACE);
+            return;
+        }
+        glEnable(GL_CULL_FACE);
+        glCullFace(c == CullMode::Back ? GL_BACK : GL_FRONT);
+    }
+
+    void SetDepth(bool test, bool write) {
+        // GL writes depth only with its test on: "always" stands for no test.
+        const int mode = (test || write) ? (test ? 1 : 2) : 0;
+        if (mode != depthMode_) {
+            depthMode_ = mode;
+            if (mode == 0) {
+                glDisable(GL_DEPTH_TEST);
+            } else {
+                glEnable(GL_DEPTH_TEST);
+                glDepthFunc(mode == 1 ? GL_LEQUAL : GL_ALWAYS);
+            }
+        }
+        if (int(write) != depthMask_) {
+            depthMask_ = int(write);
+            glDepthMask(write ? GL_TRUE : GL_FALSE);
+        }
+    }
+
+    GLuint TextureFor(const Texture2D* t) {
+        if (t == nullptr || t->appliedPixels() == nullptr) {
+            glBindTexture(GL_TEXTURE_2D, white_);
+            return white_;
+        }
+        TextureEntry& e = textures_[t->GetInstanceID()];
+        bool upload = false, resize = false;
+        if (e.id == 0) {
+            glGenTextures(1, &e.id);
+            e.owner = t->weak_from_this();
+            e.transient = e.owner.expired();
+            upload = resize = true;
+        } else if (e.version != t->version() || e.width != t->width() || e.height != t->height()) {
+            upload = true;
+            resize = e.width != t->width() || e.height != t->height();
+        }
+        glBindTexture(GL_TEXTURE_2D, e.id);
+        if (upload) {
+            e.version = t->version();
+            e.width = t->width();
+            e.height = t->height();
+            if (resize)
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e.width, e.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             t->appliedPixels());
+            else
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                                t->appliedPixels());
+            if (resize) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+            ++stats_.textureUploads;
+        }
+        const GLint filter = t->filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        if (filter != e.filter) {
+            e.filter = filter;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        }
+        const GLint wrap = t->wrapMode() == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        if (wrap != e.wrap) {
+            e.wrap = wrap;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        }
+        return e.id;
+    }
+
+    // Vertices and the triangles that name existing ones.
+    GLsizei Fill(const DrawCommand& d) {
+        const size_t n = d.vertices.size();
+        const bool hasUV = d.uv.size() == n, hasColor = d.colors.size() == n;
+        vertexScratch_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            GlVertex& v = vertexScratch_[i];
+            const Vector3& p = d.vertices[i];
+            v.x = p.x;
+            v.y = p.y;
+            v.z = p.z;
+            const Vector2 uv = hasUV ? d.uv[i] : Vector2(0, 0);
+            v.u = uv.x;
+            v.v = uv.y;
+            const Color32 c = hasColor ? d.colors[i] : Color32(255, 255, 255, 255);
+            v.rgba[0] = c.r;
+            v.rgba[1] = c.g;
+            v.rgba[2] = c.b;
+            v.rgba[3] = c.a;
+        }
+        indexScratch_.clear();
+        indexScratch_.reserve(d.indices.size());
+        for (size_t t = 0; t + 2 < d.indices.size(); t += 3) {
+            const uint16_t a = d.indices[t], b = d.indices[t + 1], c = d.indices[t + 2];
+            if (a >= n || b >= n || c >= n) continue;
+            indexScratch_.insert(indexScratch_.end(), {a, b, c});
+        }
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(GlVertex)), vertexScratch_.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch_.size() * sizeof(uint16_t)), indexScratch_.data(),
+                     GL_DYNAMIC_DRAW);
+        return GLsizei(indexScratch_.size());
+    }
+
+    // Binds the geometry's vertex array; returns the index count.
+    GLsizei Bind(const DrawCommand& d) {
+        if (d.mesh != nullptr) {
+            std::weak_ptr<const Object> owner = d.mesh->weak_from_this();
+            if (!owner.expired()) {
+                MeshEntry& e = meshes_[d.mesh->GetInstanceID()];
+                const bool fresh = e.vao == 0;
+                if (fresh) {
+                    glGenVertexArrays(1, &e.vao);
+                    glGenBuffers(1, &e.vbo);
+                    glGenBuffers(1, &e.ibo);
+                    e.owner = std::move(owner);
+                }
+                glBindVertexArray(e.vao);
+                if (fresh || e.version != d.mesh->version()) {
+                    glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+                    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+                    if (fresh) SetUpVertexArray();
+                    e.indexCount = Fill(d);
+                    e.version = d.mesh->version();
+                    ++stats_.meshUploads;
+                }
+                return e.indexCount;
+            }
+        }
+        glBindVertexArray(streamVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+        return Fill(d);
+    }
+
+    void Draw(const DrawCommand& d, const Matrix4x4& localToClip, bool depthTest) {
+        const RasterState& st = d.state;
+        const int levels = std::clamp(st.clipCount, 0, 4);
+        if (st.clipCount != levels || d.vertices.empty() || d.indices.empty()) return;
+        const bool clipColor = levels > 0 && st.blend == BlendMode::Premultiplied;
+        const bool drop = st.blend == BlendMode::Alpha && st.depthWrite;
+        const Program& p = programs_[size_t(ProgramIndex(levels, clipColor, drop))];
+        if (p.id != currentProgram_) {
+            glUseProgram(p.id);
+            currentProgram_ = p.id;
+        }
+        SetBlend(st.blend);
+        SetCull(st.cull);
+        SetDepth(depthTest, st.depthWrite);
+        glActiveTexture(GL_TEXTURE0);
+        TextureFor(st.texture);  // leaves it bound
+        glUniformMatrix4fv(p.localToClip, 1, GL_FALSE, &localToClip.m00);
+        glUniform4f(p.textureST, st.textureST.x, st.textureST.y, st.textureST.z, st.textureST.w);
+        glUniform4f(p.tint, st.tint.r, st.tint.g, st.tint.b, st.tint.a);
+        if (levels > 0) {
+            float range[16], args[16];
+            for (int i = 0; i < levels; ++i) {
+                std::memcpy(range + 4 * i, &st.clip[i].range, sizeof(float) * 4);
+                std::memcpy(args + 4 * i, &st.clip[i].args, sizeof(float) * 4);
+            }
+            glUniform4fv(p.clipRange, levels, range);
+            glUniform4fv(p.clipArgs, levels, args);
+        }
+        const GLsizei count = Bind(d);
+        if (count > 0) glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+        ++stats_.draws;
+    }
+
+    OverlayBatch& Batch(GLenum mode) {
+        if (overlayBatches_.empty() || overlayBatches_.back().mode != mode)
+            overlayBatches_.push_back(OverlayBatch{mode, {}});
+        return overlayBatches_.back();
+    }
+
+    void FlushOverlay() {
+        if (overlayBatches_.empty()) return;
+        glDisable(GL_SCISSOR_TEST);
+        SetBlend(BlendMode::Alpha);
+        SetCull(CullMode::Off);
+        SetDepth(false, false);
+        glUseProgram(overlay_.id);
+        currentProgram_ = overlay_.id;
+        glUniform2f(overlayPixelToNdc_, 2.0f / float(std::max(1, width_)), 2.0f / float(std::max(1, height_)));
+        glBindVertexArray(overlayVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+        for (const OverlayBatch& b : overlayBatches_) {
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(OverlayVertex)), b.vertices.data(),
+                         GL_STREAM_DRAW);
+            glDrawArrays(b.mode, 0, GLsizei(b.vertices.size()));
+        }
+        glBindVertexArray(0);
+        overlayBatches_.clear();
+    }
+
+    void DeleteMesh(MeshEntry& m) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+
+    // Frees what belongs to objects that are gone.
+    void Sweep() {
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second.transient || it->second.owner.expired()) {
+                glDeleteTextures(1, &it->second.id);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = meshes_.begin(); it != meshes_.end();) {
+            if (it->second.owner.expired()) {
+                DeleteMesh(it->second);
+                it = meshes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void Present() {
+        int w = 0, h = 0;
+        context_->DrawableSize(w, h);
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        if (w > 0 && h > 0) {
+            if (w != width_ || h != height_) {
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            // Mirrored back; the frame's top-left at the window's.
+            const int cw = std::min(w, width_), ch = std::min(h, height_);
+            glBlitFramebuffer(width_, height_ - ch, width_ - cw, height_, 0, h - ch, cw, h, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
+        context_->SwapBuffers();
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    }
+
+    std::unique_ptr<GlContext> context_;
+    int width_ = 0, height_ = 0;
+    GLuint fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+    GLuint white_ = 0;
+    GLuint streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0;
+    GLuint overlayVao_ = 0, overlayVbo_ = 0;
+    Program programs_[20];
+    Program overlay_;
+    GLint overlayPixelToNdc_ = -1;
+    GLuint currentProgram_ = 0;
+    int blend_ = -1, cull_ = -1, depthMode_ = -1, depthMask_ = -1;
+    bool black_ = false;
+    bool dirty_ = false;
+    std::unordered_map<int, TextureEntry> textures_;
+    std::unordered_map<int, MeshEntry> meshes_;
+    std::vector<GlVertex> vertexScratch_;
+    std::vector<uint16_t> indexScratch_;
+    std::vector<OverlayBatch> overlayBatches_;
+    FrameBuffer readback_;
+    BackendStats stats_;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> MakeGLBackend(std::unique_ptr<GlContext> context, std::string* error) {
+    if (!context) {
+        if (error) *error = "no OpenGL context";
+        return nullptr;
+    }
+    auto backend = std::make_unique<GLBackend>(std::move(context));
+    if (!backend->Init(error)) return nullptr;
+    return backend;
+}
+
+}  // namespace engine

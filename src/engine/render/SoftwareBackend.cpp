@@ -1,0 +1,87 @@
+// The software backend: the rasteriser (Raster.h) into a frame in memory.
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+namespace {
+
+class SoftwareBackend final : public RenderBackend {
+public:
+    RendererKind kind() const override { return RendererKind::Software; }
+
+    void BeginFrame(int width, int height) override {
+        if (frame_.width() != width || frame_.height() != height) {
+            frame_.Resize(width, height);
+            black_ = false;
+        }
+        ++stats_.frames;
+    }
+
+    void ClearBlack() override {
+        if (black_) return;  // once: headless frames without cameras cost nothing
+        frame_.Clear(frame_.bounds(), Color32(0, 0, 0, 255));
+        black_ = true;
+    }
+
+    void DrawCamera(const CameraPass& pass) override {
+        black_ = false;
+        if (pass.clearColor || pass.clearDepth)
+            frame_.Clear(pass.scissor, pass.background, pass.clearColor, pass.clearDepth);
+        if (pass.scissor.empty()) return;
+        // depthAtFar: every depth value in the camera's area is still the
+        // far plane (cleared and not written since), so a depth test cannot
+        // fail there: the frustum clipping keeps drawn depths within [0, 1].
+        // The test is then dropped, which lets the UI's depth-tested, never-
+        // written shaders take the fast spans.
+        bool depthAtFar = pass.clearDepth;
+        for (const DrawCommand& d : pass.draws) {
+            RasterState st = d.state;
+            st.viewport = pass.viewport;
+            st.scissor = pass.scissor;
+            if (st.depthTest && depthAtFar && !st.depthWrite) st.depthTest = false;
+            if (st.depthWrite) depthAtFar = false;
+            vertices_.resize(d.vertices.size());
+            const bool hasUV = d.uv.size() == d.vertices.size(), hasColor = d.colors.size() == d.vertices.size();
+            for (size_t i = 0; i < d.vertices.size(); ++i) {
+                const Vector3& p = d.vertices[i];
+                RasterVertex& v = vertices_[i];
+                v.position = d.localToClip * Vector4(p.x, p.y, p.z, 1.0f);
+                v.local = Vector2(p.x, p.y);
+                v.uv = hasUV ? d.uv[i] : Vector2(0, 0);
+                v.color = hasColor ? d.colors[i] : Color32(255, 255, 255, 255);
+            }
+            raster::DrawTriangles(frame_, st, vertices_, d.indices);
+            ++stats_.draws;
+        }
+    }
+
+    void EndFrame() override {}
+
+    int height() const override { return frame_.height(); }
+    void FillRect(const Rect& area, Color32 color) override {
+        black_ = false;
+        raster::FillRect(frame_, area, color);
+    }
+    void DrawLine(Vector2 from, Vector2 to, Color32 color) override {
+        black_ = false;
+        raster::DrawLine(frame_, from, to, color);
+    }
+
+    const FrameBuffer& Frame() override { return frame_; }
+    const BackendStats& stats() const override { return stats_; }
+
+private:
+    FrameBuffer frame_;
+    bool black_ = false;  // the frame is the plain black of a frame without cameras
+    std::vector<RasterVertex> vertices_;
+    BackendStats stats_;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> MakeSoftwareBackend() { return std::make_unique<SoftwareBackend>(); }
+
+}  // namespace engine

@@ -1,0 +1,425 @@
+// The backends beneath the cameras: OpenGL against the software reference
+// (nested and rotated soft clips, premultiplied blending, depth and
+// culling), textures and meshes kept on the GPU until they change, frames
+// following the screen's size, and the fall-back to software when no
+// OpenGL context can be had.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../support/BackendParam.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Raster.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int W = 64, H = 48;
+
+class BackendFixture {
+protected:
+    void Begin(RendererKind kind) {
+        test::Reset();
+        Screen::SetResolution(W, H, true);
+        Display::SetRasterEnabled(true);
+        backendtest::UseBackend(kind);
+    }
+    void End() {
+        test::Reset();
+        Screen::SetResolution(1136, 640, true);
+        Display::SetRenderer(RendererKind::GL);
+    }
+
+    // An orthographic camera over the screen: world (0, 0) is the screen
+    // centre and one unit is one pixel.
+    static Handle<Camera> MakeCamera(Color background = Color(0.2f, 0.2f, 0.25f, 1)) {
+        auto go = GameObject::Create("camera");
+        go->transform()->SetPosition(Vector3(0, 0, -10));
+        auto cam = go->AddComponent<Camera>();
+        cam->SetOrthographic(true);
+        cam->SetOrthographicSize(H / 2.0f);
+        cam->SetClearFlags(CameraClearFlags::SolidColor);
+        cam->SetBackgroundColor(background);
+        return cam;
+    }
+
+    // A quad from (x0, y0) to (x1, y1) in the mesh's space, uv 0..1 over it.
+    static Handle<Mesh> QuadMesh(float x0, float y0, float x1, float y1, Color32 color, float z = 0) {
+        auto mesh = Mesh::Create("quad");
+        std::vector<Vector3> v = {{x0, y0, z}, {x0, y1, z}, {x1, y1, z}, {x1, y0, z}};
+        std::vector<Vector2> uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        std::vector<Color32> c(4, color);
+        std::vector<int> idx = {0, 1, 2, 2, 3, 0};
+        mesh->SetVertices(v);
+        mesh->SetUV(uv);
+        mesh->SetColors32(c);
+        mesh->SetTriangles(idx);
+        return mesh;
+    }
+
+    static Handle<MeshRenderer> AddMesh(const Handle<Mesh>& mesh, const Handle<Material>& material,
+                                        Vector3 position = {}, Vector3 euler = {}) {
+        auto go = GameObject::Create("mesh");
+        go->transform()->SetPosition(position);
+        go->transform()->SetEulerAngles(euler);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        auto r = go->AddComponent<MeshRenderer>();
+        r->SetSharedMaterial(material);
+        return r;
+    }
+
+    // A w x h texture of a colour gradient with alpha falling to the right.
+    static Handle<Texture2D> Gradient(int w, int h) {
+        auto tex = Texture2D::Create(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                tex->SetPixel(x, y,
+                              Color(float(x) / float(w - 1), float(y) / float(h - 1), 0.6f,
+                                    1.0f - 0.5f * float(x) / float(w - 1)));
+        tex->Apply();
+        return tex;
+    }
+
+    static Color32 Pixel(int x, int y) { return Display::frame().GetPixel(x, y); }
+};
+
+int Diff(Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+// Pixels of two frames differing by more than `tolerance` in a channel.
+int DifferingPixels(const FrameBuffer& a, const FrameBuffer& b, int tolerance, int* worst = nullptr) {
+    if (a.width() != b.width() || a.height() != b.height()) return a.width() * a.height() + 1;
+    int off = 0;
+    for (size_t i = 0; i < a.pixels().size(); ++i) {
+        const int d = Diff(a.pixels()[i], b.pixels()[i]);
+        if (worst) *worst = std::max(*worst, d);
+        if (d > tolerance) ++off;
+    }
+    return off;
+}
+
+class Backends : public BackendFixture, public ::testing::TestWithParam<RendererKind> {
+protected:
+    void SetUp() override { Begin(GetParam()); }
+    void TearDown() override { End(); }
+};
+
+class GLBackend : public BackendFixture, public ::testing::Test {
+protected:
+    void SetUp() override { Begin(RendererKind::GL); }
+    void TearDown() override { End(); }
+
+    // The frame drawn by the software backend for the same scene.
+    static FrameBuffer SoftwareFrame() {
+        Display::SetRenderer(RendererKind::Software);
+        test::Step();
+        FrameBuffer f = Display::frame();
+        Display::SetRenderer(RendererKind::GL);
+        return f;
+    }
+};
+
+}  // namespace
+
+TEST_P(Backends, ATextureChangedAfterApplyShowsTheNewPixels) {
+    MakeCamera();
+    auto tex = Texture2D::Create(2, 2);
+    tex->SetFilterMode(FilterMode::Point);
+    auto fill = [&](Color c) {
+        std::vector<Color> px(4, c);
+        tex->SetPixels(px);
+    };
+    fill(Color(1, 0, 0, 1));
+    tex->Apply();
+    auto mat = Material::Create(Shader::Find("Unlit/Transparent"));
+    mat->SetMainTexture(tex);
+    AddMesh(QuadMesh(-10, -10, 10, 10, Color32(255, 255, 255, 255)), mat);
+    test::Step();
+    EXPECT_EQ(Pixel(32, 24), Color32(255, 0, 0, 255));
+    fill(Color(0, 0, 1, 1));
+    test::Step();
+    EXPECT_EQ(Pixel(32, 24), Color32(255, 0, 0, 255)) << "not applied yet: the renderer still samples red";
+    tex->Apply();
+    test::Step();
+    EXPECT_EQ(Pixel(32, 24), Color32(0, 0, 255, 255));
+    // A new size and new pixels in one Apply.
+    ASSERT_TRUE(tex->Resize(4, 4));
+    std::vector<Color> green(16, Color(0, 1, 0, 1));
+    tex->SetPixels(green);
+    tex->Apply();
+    test::Step();
+    EXPECT_EQ(Pixel(32, 24), Color32(0, 255, 0, 255));
+}
+
+TEST_P(Backends, DepthKeepsTheNearerSurfaceAndBackFacesAreCulled) {
+    for (bool nearFirst : {true, false}) {
+        test::Reset();
+        Screen::SetResolution(W, H, true);
+        auto g = GameObject::Create("perspective");
+        g->transform()->SetPosition(Vector3(0, 0, -10));
+        auto c = g->AddComponent<Camera>();
+        c->SetClearFlags(CameraClearFlags::SolidColor);
+        c->SetBackgroundColor(Color::black);
+        auto m = Material::Create(Shader::Find("Unlit/Texture"));  // depth written, back faces culled
+        auto nearQuad = QuadMesh(-2, -2, 2, 2, Color32(255, 0, 0, 255));
+        auto farQuad = QuadMesh(-6, -6, 6, 6, Color32(0, 0, 255, 255));
+        if (nearFirst) {
+            AddMesh(nearQuad, m, Vector3(0, 0, 0));
+            AddMesh(farQuad, m, Vector3(0, 0, 4));
+        } else {
+            AddMesh(farQuad, m, Vector3(0, 0, 4));
+            AddMesh(nearQuad, m, Vector3(0, 0, 0));
+        }
+        // Turned around: its back faces the camera, so it is not drawn.
+        AddMesh(QuadMesh(-8, -8, 8, 8, Color32(0, 255, 0, 255)), m, Vector3(0, 0, -2), Vector3(0, 180, 0));
+        test::Step();
+        EXPECT_EQ(Pixel(32, 24), Color32(255, 0, 0, 255)) << "near first: " << nearFirst;
+        Vector3 edge = c->WorldToScreenPoint(Vector3(4.5f, 0, 4));
+        EXPECT_EQ(Pixel(int(edge.x), int(edge.y)), Color32(0, 0, 255, 255)) << "the far quad shows around the near one";
+        EXPECT_EQ(Pixel(2, 2), Color32(0, 0, 0, 255)) << "the culled quad left the background";
+    }
+}
+
+TEST_P(Backends, TheFrameFollowsTheScreenSize) {
+    MakeCamera(Color::black);
+    auto mat = Material::Create(Shader::Find(Shader::kDefaultUI));
+    AddMesh(QuadMesh(0, 0, 8, 8, Color32(255, 255, 255, 255)), mat);
+    test::Step();
+    ASSERT_EQ(Display::frame().width(), W);
+    Screen::SetResolution(100, 30, true);
+    test::Step();
+    ASSERT_EQ(Display::frame().width(), 100);
+    ASSERT_EQ(Display::frame().height(), 30);
+    // The orthographic camera keeps its size in world units: the quad's
+    // bottom-left corner sits at the new centre.
+    EXPECT_EQ(Pixel(50 + 1, 15 + 1).r, 255);
+    EXPECT_EQ(Pixel(50 - 2, 15 - 2).r, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, Backends, backendtest::BothBackends(), backendtest::BackendName);
+
+// Soft clips of one to four nested levels, the outer ones turned, with
+// alpha and premultiplied blending and the legacy one-level variant: GL
+// against the software reference, over a textured, half-transparent quad.
+TEST_F(GLBackend, NestedSoftClipsAndPremultipliedBlendingMatchTheSoftwareBackend) {
+    struct Level {
+        float cx, cy, hw, hh, softX, softY, degrees;
+    };
+    const Level levels[4] = {
+        {0, 0, 24, 18, 6, 4, 0}, {3, -2, 20, 16, 5, 5, 15}, {-4, 1, 26, 14, 8, 3, -25}, {1, 2, 12, 20, 3, 6, 40}};
+    struct Case {
+        const char* shader;
+        int levels;
+        bool legacy;
+    };
+    const Case cases[] = {{"Hidden/UI/Colored 1", 1, false},
+                          {"Hidden/UI/Colored 2", 2, false},
+                          {"Hidden/UI/Colored 3", 3, false},
+                          {"Hidden/UI/Colored 4", 4, false},
+                          {"Hidden/UI/Premultiplied Colored 1", 1, false},
+                          {"Hidden/UI/Premultiplied Colored 2", 2, false},
+                          {"Hidden/UI/Premultiplied Colored 4", 4, false},
+                          {"UI/Colored (SoftClip)", 1, true},
+                          {"UI/Premultiplied Colored (SoftClip)", 1, true},
+                          {"UI/Premultiplied Colored", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shader);
+        test::Reset();
+        Screen::SetResolution(W, H, true);
+        MakeCamera();
+        auto shader = Shader::Find(c.shader);
+        ASSERT_TRUE(shader);
+        auto mat = Material::Create(shader);
+        mat->SetMainTexture(Gradient(16, 16));
+        for (int i = 0; i < c.levels; ++i) {
+            const Level& l = levels[i];
+            const float a = l.degrees * 3.14159265f / 180.0f;
+            Vector4 range(-l.cx / l.hw, -l.cy / l.hh, 1.0f / l.hw, 1.0f / l.hh);
+            Vector4 args(l.hw / l.softX, l.hh / l.softY, std::sin(a), std::cos(a));
+            if (c.legacy) {
+                mat->SetMainTextureOffset(Vector2(range.x, range.y));
+                mat->SetMainTextureScale(Vector2(range.z, range.w));
+                mat->SetVector(Shader::kClipSharpnessName, Vector4(args.x, args.y, 0, 0));
+            } else {
+                mat->SetVector(Shader::ClipRangeName(i), range);
+                mat->SetVector(Shader::ClipArgsName(i), args);
+            }
+        }
+        AddMesh(QuadMesh(-30, -22, 30, 22, Color32(255, 230, 200, 220)), mat);
+        test::Step();
+        const FrameBuffer gl = Display::frame();
+        const FrameBuffer sw = SoftwareFrame();
+        int worst = 0;
+        EXPECT_LE(DifferingPixels(gl, sw, 3, &worst), W * H / 200) << "worst difference " << worst;
+        // The clip is there: the corners show the background, and the fade
+        // leaves pixels between it and the full colour.
+        EXPECT_EQ(gl.GetPixel(0, 0), Color32(51, 51, 63, 255));
+        int faded = 0;
+        for (const Color32& p : gl.pixels()) faded += p != Color32(51, 51, 63, 255) && p.b > 70 && p.b < 140;
+        if (c.levels > 0) EXPECT_GT(faded, 20);
+    }
+}
+
+TEST_F(GLBackend, TexturesAreUploadedOnceAndAgainOnlyAfterApply) {
+    MakeCamera();
+    auto tex = Gradient(8, 8);
+    auto mat = Material::Create(Shader::Find(Shader::kDefaultUI));
+    mat->SetMainTexture(tex);
+    AddMesh(QuadMesh(-20, -20, 0, 0, Color32(255, 255, 255, 255)), mat);
+    AddMesh(QuadMesh(0, 0, 20, 20, Color32(255, 255, 255, 255)), mat);  // the same texture again
+    const uint64_t before = Display::backendStats().textureUploads;
+    test::Step();
+    const uint64_t first = Display::backendStats().textureUploads;
+    EXPECT_EQ(first, before + 1);
+    test::Step(3);
+    tex->SetFilterMode(FilterMode::Point);  // a sampling change needs no upload
+    tex->SetPixel(0, 0, Color::red);        // nor does a write that is not applied
+    test::Step();
+    EXPECT_EQ(Display::backendStats().textureUploads, first);
+    tex->Apply();
+    test::Step(2);
+    EXPECT_EQ(Display::backendStats().textureUploads, first + 1);
+}
+
+TEST_F(GLBackend, MeshBuffersAreRefilledOnlyWhenTheMeshChanges) {
+    MakeCamera(Color::black);
+    auto mesh = QuadMesh(-10, -10, 10, 10, Color32(255, 0, 0, 255));
+    AddMesh(mesh, Material::Create(Shader::Find(Shader::kDefaultUI)));
+    const uint64_t before = Display::backendStats().meshUploads;
+    test::Step();
+    const uint64_t first = Display::backendStats().meshUploads;
+    EXPECT_EQ(first, before + 1);
+    test::Step(3);
+    EXPECT_EQ(Display::backendStats().meshUploads, first);
+    EXPECT_EQ(Pixel(32, 24), Color32(255, 0, 0, 255));
+    std::vector<Color32> blue(4, Color32(0, 0, 255, 255));
+    mesh->SetColors32(blue);
+    test::Step();
+    EXPECT_EQ(Display::backendStats().meshUploads, first + 1);
+    EXPECT_EQ(Pixel(32, 24), Color32(0, 0, 255, 255));
+    // Fewer triangles: only the first half of the quad remains.
+    std::vector<int> one = {0, 1, 2};
+    mesh->SetTriangles(one);
+    test::Step();
+    EXPECT_EQ(Pixel(32 - 5, 24 + 5), Color32(0, 0, 255, 255));
+    EXPECT_EQ(Pixel(32 + 5, 24 - 5), Color32(0, 0, 0, 255));
+}
+
+TEST_F(GLBackend, WithoutOpenGLTheFramesFallBackToSoftwareWithOneLogLine) {
+    MakeCamera(Color::black);
+    AddMesh(QuadMesh(-10, -10, 10, 10, Color32(0, 255, 0, 255)), Material::Create(Shader::Find(Shader::kDefaultUI)));
+    test::LogCapture log;
+    detail::SetGLBlockedForTesting(true);
+    test::Step(3);
+    EXPECT_EQ(Display::requestedRenderer(), RendererKind::GL);
+    EXPECT_EQ(Display::renderer(), RendererKind::Software);
+    EXPECT_EQ(log.Count(LogType::Warning, "no OpenGL renderer"), 1);
+    EXPECT_EQ(log.Count(LogType::Warning, "drawing with the software renderer"), 1);
+    EXPECT_EQ(Pixel(32, 24), Color32(0, 255, 0, 255)) << "the software backend drew the frame";
+    detail::SetGLBlockedForTesting(false);
+    test::Step();
+    EXPECT_EQ(Display::renderer(), RendererKind::GL);
+    EXPECT_EQ(Pixel(32, 24), Color32(0, 255, 0, 255));
+    EXPECT_EQ(log.Count(LogType::Warning, "no OpenGL renderer"), 1);
+}
+
+TEST(RendererNames, ParseAndName) {
+    const struct {
+        const char* text;
+        bool ok;
+        RendererKind kind;
+    } cases[] = {{"gl", true, RendererKind::GL},
+                 {"software", true, RendererKind::Software},
+                 {"GL", false, {}},
+                 {"", false, {}},
+                 {"soft", false, {}},
+                 {"gl ", false, {}}};
+    for (const auto& c : cases) {
+        RendererKind k = RendererKind::GL;
+        EXPECT_EQ(Display::ParseRenderer(c.text, k), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(k, c.kind) << c.text;
+            EXPECT_STREQ(Display::RendererName(k), c.text);
+        }
+    }
+}
+
+// The overlay (the GUI and gizmo lines a shown window gets) through each
+// backend's own canvas: rectangles blend over the frame, lines land on the
+// pixels under their ends, and both backends agree.
+TEST(BackendOverlay, RectanglesAndLinesMatchAcrossBackends) {
+    std::string error;
+    auto context = CreateHeadlessGlContext(&error);
+    ASSERT_TRUE(context) << error;
+    auto gl = MakeGLBackend(std::move(context), &error);
+    ASSERT_TRUE(gl) << error;
+    auto sw = MakeSoftwareBackend();
+    for (RenderBackend* b : {gl.get(), sw.get()}) {
+        b->BeginFrame(40, 30);
+        b->ClearBlack();
+        b->FillRect(Rect(4, 3, 10, 6), Color32(255, 0, 0, 128));
+        b->FillRect(Rect(8.5f, 5, 10, 10), Color32(0, 0, 255, 255));
+        b->DrawLine(Vector2(20.2f, 25.7f), Vector2(35.9f, 25.1f), Color32(0, 255, 0, 255));
+        b->EndFrame();
+    }
+    const FrameBuffer& a = gl->Frame();
+    const FrameBuffer& b = sw->Frame();
+    ASSERT_EQ(a.width(), 40);
+    EXPECT_EQ(b.GetPixel(5, 4), Color32(128, 0, 0, 191));  // alpha too: 0.502 * 0.502 + 1 * 0.498
+    EXPECT_LE(Diff(a.GetPixel(5, 4), b.GetPixel(5, 4)), 1) << "blending rounds within a level";
+    EXPECT_EQ(a.GetPixel(10, 10), Color32(0, 0, 255, 255));
+    EXPECT_EQ(a.GetPixel(3, 4), Color32(0, 0, 0, 255)) << "left of the first rectangle";
+    EXPECT_EQ(a.GetPixel(25, 25), Color32(0, 255, 0, 255));
+    EXPECT_EQ(a.GetPixel(25, 24), Color32(0, 0, 0, 255));
+    EXPECT_LE(DifferingPixels(a, b, 2), 2) << "the line's last pixel may differ";
+}
+
+// Edges running exactly through pixel centres (odd-sized quads around whole
+// positions, diagonals, a fan of slanted edges) fall to the same side in
+// both backends: GL draws the very pixels the software rasteriser does.
+TEST_F(GLBackend, EdgesThroughPixelCentresCoverTheSamePixelsAsSoftware) {
+    MakeCamera(Color::black);
+    auto mat = Material::Create(Shader::Find(Shader::kDefaultUI));
+    const struct {
+        float x0, y0, x1, y1;
+    } quads[] = {{-20.5f, -10.5f, -15.5f, 2.5f},
+                 {-9.5f, 3.5f, 0.5f, 8.5f},
+                 {4.5f, -16.5f, 5.5f, -3.5f},
+                 {10.5f, 10.5f, 27.5f, 11.5f}};
+    for (const auto& q : quads) AddMesh(QuadMesh(q.x0, q.y0, q.x1, q.y1, Color32(255, 255, 255, 255)), mat);
+    auto fan = Mesh::Create("fan");
+    std::vector<Vector3> v = {{15.5f, -12.5f, 0}};
+    for (int i = 0; i <= 8; ++i) {
+        const float a = float(i) * 0.7853982f;
+        v.emplace_back(15.5f + std::round(9 * std::cos(a)) + 0.5f, -12.5f + std::round(9 * std::sin(a)), 0);
+    }
+    std::vector<int> idx;
+    for (int i = 1; i <= 8; ++i) idx.insert(idx.end(), {0, i, i + 1});
+    std::vector<Color32> c(v.size(), Color32(255, 255, 255, 160));
+    fan->SetVertices(v);
+    fan->SetColors32(c);
+    fan->SetTriangles(idx);
+    AddMesh(fan, mat);
+    test::Step();
+    const FrameBuffer gl = Display::frame();
+    const FrameBuffer sw = SoftwareFrame();
+    int worst = 0;
+    EXPECT_EQ(DifferingPixels(gl, sw, 3, &worst), 0) << "worst difference " << worst;
+}
