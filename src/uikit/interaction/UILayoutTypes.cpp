@@ -2,13 +2,98 @@
 
 #include "engine/core/Reflection.h"
 #include "uikit/interaction/UIGridLayout.h"
+#include "uikit/interaction/UIKeyFocusNav.h"
+#include "uikit/interaction/UILanguagePopup.h"
+#include "uikit/interaction/UIPopupList.h"
+#include "uikit/interaction/UISavedSetting.h"
 #include "uikit/interaction/UITableLayout.h"
+#include "uikit/interaction/UIToggleSwitch.h"
 #include "uikit/tween/UIPositionSpring.h"
 #include "uikit/tween/UIPropertyTweens.h"
+#include "uikit/tween/UITriggers.h"
 
 namespace uikit {
 
 void RegisterLayoutTypes() {
+    // toggles and saved choices
+    engine::Class<UIToggleSwitch>("UIToggleSwitch")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnClick", &UIToggleSwitch::OnClick)
+        .Field("group", &UIToggleSwitch::group)
+        .Field("startsActive", &UIToggleSwitch::startsActive)
+        .Field("instantTween", &UIToggleSwitch::instantTween)
+        .Field("optionCanBeNone", &UIToggleSwitch::optionCanBeNone);
+    engine::Class<UILegacyCheckbox>("UILegacyCheckbox")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnClick", &UILegacyCheckbox::OnClick);
+    engine::Class<UIToggledComponents>("UIToggledComponents")
+        .Base<engine::MonoBehaviour>()
+        .Method("Toggle", &UIToggledComponents::Toggle);
+    engine::Class<UIToggledObjects>("UIToggledObjects")
+        .Base<engine::MonoBehaviour>()
+        .Method("Toggle", &UIToggledObjects::Toggle);
+    engine::Class<UISavedSetting>("UISavedSetting")
+        .Base<engine::MonoBehaviour>()
+        .Method("SaveSelection", &UISavedSetting::SaveSelection)
+        .Method("SaveState", &UISavedSetting::SaveState);
+    engine::Class<UISoundVolumeSlider>("UISoundVolumeSlider").Base<engine::MonoBehaviour>();
+    // popup lists and key navigation
+    engine::Class<UIPopupList>("UIPopupList")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnClick", &UIPopupList::OnClick)
+        .Method("OnSelect", &UIPopupList::OnSelect)
+        .Method("OnKey", &UIPopupList::OnKey)
+        .Method("OnLocalize", &UIPopupList::OnLocalize)
+        .Method("Show", &UIPopupList::Show)
+        .Method("Close", &UIPopupList::Close);
+    engine::Class<UILanguagePopup>("UILanguagePopup")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnChange", &UILanguagePopup::OnChange);
+    engine::Class<UIKeyFocusNav>("UIKeyFocusNav")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnKey", &UIKeyFocusNav::OnKey)
+        .Method("OnClick", &UIKeyFocusNav::OnClick);
+    engine::Class<UILegacyButtonKeys>("UILegacyButtonKeys").Base<UIKeyFocusNav>();
+    engine::Class<UIKeyShortcut>("UIKeyShortcut")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnInputSubmitted", &UIKeyShortcut::OnInputSubmitted);
+    // triggers
+    engine::Class<UITweenTrigger>("UITweenTrigger")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnHover", &UITweenTrigger::OnHover)
+        .Method("OnDragOut", &UITweenTrigger::OnDragOut)
+        .Method("OnPress", &UITweenTrigger::OnPress)
+        .Method("OnClick", &UITweenTrigger::OnClick)
+        .Method("OnDoubleClick", &UITweenTrigger::OnDoubleClick)
+        .Method("OnSelect", &UITweenTrigger::OnSelect)
+        .Method("OnToggle", &UITweenTrigger::OnToggle)
+        .Method("OnFinished", &UITweenTrigger::OnFinished);
+    engine::Class<UISoundTrigger>("UISoundTrigger")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnHover", &UISoundTrigger::OnHover)
+        .Method("OnPress", &UISoundTrigger::OnPress)
+        .Method("OnClick", &UISoundTrigger::OnClick)
+        .Method("OnSelect", &UISoundTrigger::OnSelect)
+        .Method("Play", &UISoundTrigger::Play);
+    engine::Class<UIEventTriggerList>("UIEventTriggerList")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnHover", &UIEventTriggerList::OnHover)
+        .Method("OnPress", &UIEventTriggerList::OnPress)
+        .Method("OnSelect", &UIEventTriggerList::OnSelect)
+        .Method("OnClick", &UIEventTriggerList::OnClick)
+        .Method("OnDoubleClick", &UIEventTriggerList::OnDoubleClick);
+    engine::Class<UILegacyForwardEvents>("UILegacyForwardEvents")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnHover", &UILegacyForwardEvents::OnHover)
+        .Method("OnPress", &UILegacyForwardEvents::OnPress)
+        .Method("OnClick", &UILegacyForwardEvents::OnClick)
+        .Method("OnDoubleClick", &UILegacyForwardEvents::OnDoubleClick)
+        .Method("OnSelect", &UILegacyForwardEvents::OnSelect)
+        .Method("OnDrag", &UILegacyForwardEvents::OnDrag)
+        .Method("OnDrop", &UILegacyForwardEvents::OnDrop)
+        .Method("OnSubmit", &UILegacyForwardEvents::OnSubmit)
+        .Method("OnScroll", &UILegacyForwardEvents::OnScroll);
+
     // layouts
     engine::Class<UIGridLayout>("UIGridLayout")
         .Base<engine::MonoBehaviour>()
