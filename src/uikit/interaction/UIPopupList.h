@@ -70,6 +70,7 @@ public:
     // Stores it and, when it is something, announces it.
     void SetValue(const std::optional<std::string>& value);
     void SetValue(const std::string& value) { SetValue(std::optional<std::string>(value)); }
+    void SetValue(const char* value) { SetValue(std::string(value)); }
     engine::Object* GetFont() const;
     void SetFont(engine::Object* font);
     bool IsOpen() const { return bool(child_); }
