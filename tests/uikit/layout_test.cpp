@@ -3,6 +3,7 @@
 #include "KitTestSupport.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/interaction/UITableLayout.h"
+#include "uikit/interaction/UIWrapList.h"
 #include "uikit/panel/UITextureQuad.h"
 #include "uikit/tween/UIPositionSpring.h"
 
@@ -176,6 +177,76 @@ TEST_F(TableTest, OneRowScaledChildrenAndEmptyTables) {
     b->gameObject()->SetActive(false);
     table->Reposition();
     EXPECT_EQ(called, 2);  // nothing to place, the callback still runs
+}
+
+// --- wrap list ---
+
+class RecordingWrapList : public uikit::UIWrapList {
+public:
+    std::vector<std::pair<std::string, int>> updated;
+
+protected:
+    void UpdateItem(engine::Transform* item, int index) override {
+        updated.emplace_back(item->gameObject()->name(), index);
+    }
+};
+
+class WrapTest : public kittest::KitTest {
+protected:
+    // A clipped panel 400 x 200 centred on (centre, 0) with a horizontal wrap
+    // list of n children 100 apart, started.
+    RecordingWrapList* List(int n, float centre) {
+        centre_ = centre;
+        root = kittest::MakeRoot();
+        panel = uikit::UITools::AddChild(root->gameObject())->AddComponent<uikit::UIRenderPanel>();
+        panel->SetClipping(uikit::PanelClipping::SoftEdge);
+        panel->SetBaseClipRegion(engine::Vector4(centre, 0, 400, 200));
+        RecordingWrapList* list =
+            uikit::UITools::AddChild(panel->gameObject())->AddComponent<RecordingWrapList>().get();
+        list->horizontal = true;
+        for (int i = 0; i < n; ++i) {
+            Handle<engine::GameObject> c = uikit::UITools::AddChild(list->gameObject());
+            c->SetName("item" + std::to_string(i));
+            c->transform()->SetLocalPosition(Vector3(float(i) * 100.0f, 0, 0));
+        }
+        engine::test::Step();
+        return list;
+    }
+    // Scrolls the view (as a scroll area does: the panel one way, its clip
+    // offset the other) so that its centre lies at x; the list hears of it.
+    void ScrollTo(float x) {
+        panel->transform()->SetLocalPosition(Vector3(centre_ - x, 0, 0));
+        panel->SetClipOffset(x - centre_, 0);
+    }
+    Handle<uikit::UIRenderPanel> root, panel;
+    float centre_ = 0.0f;
+};
+
+TEST_F(WrapTest, ChildrenBehindTheViewMoveToTheOtherEnd) {
+    RecordingWrapList* list = List(5, 200);
+    ASSERT_EQ(list->GetChildren().size(), 5u);
+    EXPECT_TRUE(list->updated.empty());
+    ScrollTo(300);
+    EXPECT_FLOAT_EQ(list->GetChildren()[0]->localPosition().x, 500.0f);
+    EXPECT_EQ(list->updated, (std::vector<std::pair<std::string, int>>{{"item0", 0}}));
+    // A child exactly at the extents' edge stays: item1 at 100 is 200 behind.
+    list->updated.clear();
+    ScrollTo(350);
+    EXPECT_FLOAT_EQ(list->GetChildren()[1]->localPosition().x, 100.0f);
+    EXPECT_TRUE(list->updated.empty());
+}
+
+TEST_F(WrapTest, FarChildrenAreCulledAndComeBack) {
+    RecordingWrapList* list = List(8, 0);
+    // Centred at 0: item7 (700) wrapped to -100; items at 300 and beyond lie
+    // more than one item outside the 400-wide view.
+    EXPECT_FLOAT_EQ(list->GetChildren()[7]->localPosition().x, -100.0f);
+    for (int i = 0; i < 8; ++i) {
+        float x = list->GetChildren()[size_t(i)]->localPosition().x;
+        EXPECT_EQ(list->GetChildren()[size_t(i)]->gameObject()->activeSelf(), x > -300 && x < 300) << i;
+    }
+    ScrollTo(200);
+    EXPECT_TRUE(list->GetChildren()[4]->gameObject()->activeSelf());  // 400 is back in range
 }
 
 }  // namespace

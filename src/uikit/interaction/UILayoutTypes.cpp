@@ -8,6 +8,7 @@
 #include "uikit/interaction/UISavedSetting.h"
 #include "uikit/interaction/UITableLayout.h"
 #include "uikit/interaction/UIToggleSwitch.h"
+#include "uikit/interaction/UIWrapList.h"
 #include "uikit/tween/UIPositionSpring.h"
 #include "uikit/tween/UIPropertyTweens.h"
 #include "uikit/tween/UITriggers.h"
@@ -115,6 +116,13 @@ void RegisterLayoutTypes() {
         .Field("sorting", &UITableLayout::sorting)
         .Field("hideInactive", &UITableLayout::hideInactive)
         .Field("keepWithinPanel", &UITableLayout::keepWithinPanel);
+
+    engine::Class<UIWrapList>("UIWrapList")
+        .Base<engine::MonoBehaviour>()
+        .Method("SortByScrollMovement", &UIWrapList::SortByScrollMovement)
+        .Method("SortAlphabetically", &UIWrapList::SortAlphabetically)
+        .Field("itemSize", &UIWrapList::itemSize)
+        .Field("cullContent", &UIWrapList::cullContent);
 
     // tweens and springs (abstract base: no factory)
     engine::Class<UIPositionSpring>("UIPositionSpring")
