@@ -357,6 +357,36 @@ TEST_F(KeyNavTest, LegacyLinksFillOnlyEmptyNewLinks) {
     EXPECT_TRUE(keys->legacyDown);
 }
 
+TEST_F(KeyNavTest, ShortcutsPressAndClickOnlyWithTheirModifier) {
+    Handle<uikit::UIRenderPanel> root = Root(engine::RuntimePlatform::WindowsPlayer);
+    Handle<engine::GameObject> button = Button(root->gameObject(), "Save", 0, 0);
+    Handle<uikit::UIKeyShortcut> shortcut = button->AddComponent<uikit::UIKeyShortcut>();
+    shortcut->key = 115;  // S
+    shortcut->modifier = uikit::UIKeyShortcut::Modifier::Control;
+    engine::test::Step();
+    kittest::TakeNotes();
+    auto saveNotes = [] {
+        std::vector<std::string> out;
+        for (const std::string& n : kittest::TakeNotes())
+            if (n.rfind("Save:OnPress", 0) == 0 || n == "Save:OnClick") out.push_back(n);
+        return out;
+    };
+    Key(engine::InputEvent::Type::KeyDown, 115);
+    engine::test::Step();
+    Key(engine::InputEvent::Type::KeyUp, 115);
+    engine::test::Step();
+    EXPECT_TRUE(saveNotes().empty()) << "S alone does nothing";
+
+    Key(engine::InputEvent::Type::KeyDown, 306);  // left control
+    engine::test::Step();
+    Key(engine::InputEvent::Type::KeyDown, 115);
+    engine::test::Step();
+    EXPECT_EQ(saveNotes(), (std::vector<std::string>{"Save:OnPress(true)"}));
+    Key(engine::InputEvent::Type::KeyUp, 115);
+    engine::test::Step();
+    EXPECT_EQ(saveNotes(), (std::vector<std::string>{"Save:OnPress(false)", "Save:OnClick"}));
+}
+
 // --- triggers and lists ---
 
 TEST_F(InteractionTest, TweenTriggersPlayTheirGroupAndFinishOnce) {

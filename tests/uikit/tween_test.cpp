@@ -111,6 +111,27 @@ TEST_F(TweenTest, OncePassEndsDisablesAndRunsCallbacksByKind) {
     EXPECT_EQ(UITweenBase::current(), nullptr);
 }
 
+TEST_F(TweenTest, ZeroDurationEndsAtTheFirstUpdatePastTheDelay) {
+    struct Case {
+        bool backward;
+        float factor;
+    } cases[] = {{false, 1.0f}, {true, 0.0f}};
+    for (const Case& c : cases) {
+        ProbeTween* t = Probe(0.1);
+        t->duration = 0.0f;
+        t->SetFactor(0.5f);
+        if (c.backward) t->Toggle();
+        t->SetEnabled(true);
+        int finished = 0;
+        t->AddOnFinished(uikit::EventCallback(engine::Callback<void()>([&] { ++finished; }), "f"));
+        t->Update();
+        EXPECT_EQ(t->GetFactor(), c.factor);
+        EXPECT_TRUE(t->lastFinished);
+        EXPECT_FALSE(t->enabled());
+        EXPECT_EQ(finished, 1);
+    }
+}
+
 TEST_F(TweenTest, DelayHoldsTheFactor) {
     ProbeTween* t = Probe(0.25);
     t->delay = 2.0f;
