@@ -223,6 +223,27 @@ TEST_F(PopupTest, AnItemWithoutATextClearsTheValueQuietly) {
     EXPECT_EQ(announced, 0);
 }
 
+TEST_F(PopupTest, LocalizedItemsShowTranslationsButKeepTheirKeys) {
+    auto table = std::make_shared<uikit::Localization::Table>();
+    (*table)["greet"] = "hello";
+    (*table)["part"] = "bye";
+    uikit::Localization::Set("English", table);
+    Handle<uikit::UIRenderPanel> root = Root();
+    Handle<UIPopupList> popup = Popup(root->gameObject(), {"greet", "part"}, 0, 0);
+    popup->isAnimated = false;
+    popup->isLocalized = true;
+    int announced = 0;
+    popup->SetLegacyCallback([&announced](const std::string&) { ++announced; });
+    engine::test::Step();
+    popup->Show();
+    EXPECT_EQ(popup->GetLabels()[1]->GetText(), "bye");
+    popup->Select(popup->GetLabels()[1].get(), true);
+    EXPECT_EQ(popup->GetValue(), std::optional<std::string>("part"));
+    int before = announced;
+    popup->OnLocalize();  // a language change announces the value again
+    EXPECT_EQ(announced, before + 1);
+}
+
 TEST_F(PopupTest, TheLanguagePopupListsLanguagesAndSwitches) {
     uikit::Localization::Set("English", std::make_shared<uikit::Localization::Table>());
     uikit::Localization::Set("中文", std::make_shared<uikit::Localization::Table>());
