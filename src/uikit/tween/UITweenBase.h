@@ -86,7 +86,7 @@ public:
     virtual void AssumeFrom() {}
     virtual void AssumeTo() {}
 
-    // The four-piece bounce parabola.
+    // The bounce curve: four parabolic arcs.
     static float BounceCurve(float x);
 
     // The group-0 tween of type T on the object (added when there is none),
