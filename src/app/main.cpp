@@ -13,6 +13,7 @@
 #include "DisplayOptions.h"
 #include "InputOptions.h"
 #include "Options.h"
+#include "PopupScene.h"
 #include "ResourceStartup.h"
 #include "ServerLogin.h"
 #include "StartUI.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     }
     engine::SceneManager::RegisterScene(app::kStartSceneName, BuildStartScene);
     engine::SceneManager::RegisterScene(app::kTextInputScene, app::BuildTextInputScene);
+    engine::SceneManager::RegisterScene(app::kPopupListScene, app::BuildPopupListScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

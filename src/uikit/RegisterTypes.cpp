@@ -17,6 +17,7 @@
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interaction/UILayoutTypes.h"
 #include "uikit/panel/UICameraFit.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UIScreenRoot.h"
@@ -137,6 +138,9 @@ void RegisterTypes() {
         .Method("OnDrag", &UIEventRelay::OnDrag)
         .Method("OnDrop", &UIEventRelay::OnDrop)
         .Method("OnKey", &UIEventRelay::OnKey);
+
+    // the interaction layer: toggles, layouts, popup lists, tweens, springs
+    RegisterLayoutTypes();
 }
 
 }  // namespace uikit

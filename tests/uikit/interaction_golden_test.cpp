@@ -1,0 +1,108 @@
+// The interaction components drawn by the rasteriser and compared with
+// golden images: an open popup list (background, highlight, item labels in
+// the made bitmap font) and a toggle group after a click moved its choice.
+//
+// CLIENT_UPDATE_GOLDEN=1 writes the images anew instead of comparing.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "InteractionTestSupport.h"
+
+using engine::Color;
+using engine::Color32;
+using engine::Handle;
+using engine::Vector3;
+using uikit::UITools;
+
+namespace {
+
+constexpr int W = 200, H = 120;
+
+class InteractionGolden : public interactiontest::InteractionTest {
+protected:
+    int ScreenWidth() const override { return W; }
+    int ScreenHeight() const override { return H; }
+    void SetUp() override {
+        InteractionTest::SetUp();
+        engine::Display::SetRasterEnabled(true);
+        panel = Root();
+        panel->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+        panel->GetScreenRoot()->manualHeight = H;
+        atlas = Atlas();
+        auto back = UITools::AddSprite(panel->gameObject(), atlas.get(), "box");
+        back->SetDimensions(W, H);
+        back->SetColor(Color(0.12f, 0.14f, 0.2f, 1));
+        back->SetDepth(-10);
+    }
+    Handle<uikit::UIRenderPanel> panel;
+};
+
+std::filesystem::path GoldenPath(const std::string& name) {
+    return std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden" / (name + ".png");
+}
+
+// At most 1 % of the pixels differing by more than 24 in a channel.
+void CompareWithGolden(const std::string& name) {
+    const engine::FrameBuffer& fb = engine::Display::frame();
+    ASSERT_EQ(fb.width(), W);
+    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN"); update && *update == '1') {
+        ASSERT_TRUE(fb.SavePNG(GoldenPath(name).string()));
+        GTEST_SKIP() << "golden image written to " << GoldenPath(name);
+    }
+    std::ifstream in(GoldenPath(name), std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << GoldenPath(name) << " (run with CLIENT_UPDATE_GOLDEN=1 to make it)";
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::image::Decoded golden;
+    std::string error;
+    ASSERT_TRUE(engine::image::Decode(bytes, golden, error)) << error;
+    ASSERT_EQ(golden.width, fb.width());
+    ASSERT_EQ(golden.height, fb.height());
+    int bad = 0;
+    for (int row = 0; row < fb.height(); ++row)
+        for (int x = 0; x < fb.width(); ++x) {
+            Color32 a = fb.pixels()[size_t(row * fb.width() + x)];
+            Color32 b = golden.pixels[size_t(row * golden.width + x)];
+            int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (d > 24) ++bad;
+        }
+    EXPECT_LE(bad, W * H / 100) << bad << " pixels differ from " << GoldenPath(name);
+}
+
+TEST_F(InteractionGolden, AnOpenPopupList) {
+    Handle<uikit::UIPopupList> popup = Popup(panel->gameObject(), {"alpha", "beta", "gamma"}, -30, 40);
+    popup->highlightColor = Color(0.9f, 0.6f, 0.2f, 1);
+    popup->textColor = Color(0.95f, 0.95f, 1, 1);
+    engine::test::Step();
+    popup->SetValue("beta");
+    popup->Show();
+    engine::test::StepFor(0.4);  // the opening animation
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->GetHighlightedLabel(), popup->GetLabels()[1].get());
+    CompareWithGolden("popup_list_open");
+}
+
+TEST_F(InteractionGolden, AToggleGroupAfterAClick) {
+    std::vector<Handle<uikit::UIToggleSwitch>> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto frame = UITools::AddSprite(panel->gameObject(), atlas.get(), "bg");
+        frame->SetDimensions(36, 36);
+        frame->transform()->SetLocalPosition(Vector3(-60.0f + 60.0f * float(i), 0, 0));
+        auto tick = UITools::AddSprite(frame->gameObject(), atlas.get(), "tick");
+        tick->SetDimensions(20, 20);
+        tick->SetColor(Color(0.35f, 0.9f, 0.45f, 1));
+        auto toggle = frame->gameObject()->AddComponent<uikit::UIToggleSwitch>();
+        toggle->group = 4;
+        toggle->activeSprite = tick;
+        toggle->startsActive = i == 0;
+        toggles.push_back(toggle);
+    }
+    engine::test::Step();
+    toggles[2]->OnClick();
+    engine::test::StepFor(0.4);  // the ticks' fades
+    EXPECT_FALSE(toggles[0]->GetValue());
+    EXPECT_TRUE(toggles[2]->GetValue());
+    CompareWithGolden("toggle_group");
+}
+
+}  // namespace

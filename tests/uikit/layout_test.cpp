@@ -1,0 +1,252 @@
+// Grid and table layouts: cell positions per pivot and arrangement, hidden
+// children, sorting, requests, springs, and the table's column widths.
+#include "KitTestSupport.h"
+#include "uikit/interaction/UIGridLayout.h"
+#include "uikit/interaction/UITableLayout.h"
+#include "uikit/interaction/UIWrapList.h"
+#include "uikit/panel/UITextureQuad.h"
+#include "uikit/tween/UIPositionSpring.h"
+
+using engine::Handle;
+using engine::Vector3;
+using uikit::UIGridLayout;
+using uikit::UITableLayout;
+
+namespace {
+
+class LayoutTest : public kittest::KitTest {
+protected:
+    Handle<UIGridLayout> Grid(int children) {
+        Handle<engine::GameObject> go = engine::GameObject::Create("grid");
+        Handle<UIGridLayout> grid = go->AddComponent<UIGridLayout>();
+        for (int i = 0; i < children; ++i) {
+            Handle<engine::GameObject> c = engine::GameObject::Create("cell" + std::to_string(i));
+            c->transform()->SetParent(go->transform(), false);
+        }
+        return grid;
+    }
+    static Vector3 At(UIGridLayout* g, int i) { return g->transform()->GetChild(i)->localPosition(); }
+};
+
+TEST_F(LayoutTest, GridPositionsPerPivotAndArrangement) {
+    struct Case {
+        int arrangement, pivot;
+        std::vector<Vector3> expected;
+    } cases[] = {
+        {0, 0, {{0, 0, 0}, {100, 0, 0}, {0, -50, 0}, {100, -50, 0}, {0, -100, 0}}},
+        {0, 4, {{-50, 50, 0}, {50, 50, 0}, {-50, 0, 0}, {50, 0, 0}, {-50, -50, 0}}},
+        {0, 8, {{-100, 100, 0}, {0, 100, 0}, {-100, 50, 0}, {0, 50, 0}, {-100, 0, 0}}},
+        {0, 2, {{-100, 0, 0}, {0, 0, 0}, {-100, -50, 0}, {0, -50, 0}, {-100, -100, 0}}},
+        // Vertical: a line is a column of two, lines go right.
+        {1, 0, {{0, 0, 0}, {0, -50, 0}, {100, 0, 0}, {100, -50, 0}, {200, 0, 0}}},
+        {1, 4, {{-100, 25, 0}, {-100, -25, 0}, {0, 25, 0}, {0, -25, 0}, {100, 25, 0}}},
+    };
+    for (const Case& c : cases) {
+        Handle<UIGridLayout> g = Grid(5);
+        g->arrangement = c.arrangement;
+        g->pivot = c.pivot;
+        g->maxPerLine = 2;
+        g->cellWidth = 100;
+        g->cellHeight = 50;
+        g->Init();
+        g->Reposition();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(At(g.get(), i), c.expected[size_t(i)])
+                << "arrangement " << c.arrangement << " pivot " << c.pivot << " cell " << i;
+    }
+}
+
+TEST_F(LayoutTest, GridHiddenChildrenOneLineAndSorting) {
+    // An inactive child takes no cell and is not shifted by the pivot.
+    Handle<UIGridLayout> g = Grid(3);
+    g->cellWidth = 10;
+    g->pivot = 4;
+    g->transform()->GetChild(1)->gameObject()->SetActive(false);
+    g->transform()->GetChild(1)->SetLocalPosition(Vector3(7, 7, 0));
+    g->Init();
+    g->Reposition();
+    EXPECT_EQ(At(g.get(), 0), Vector3(-5, 0, 0));
+    EXPECT_EQ(At(g.get(), 1), Vector3(7, 7, 0));
+    EXPECT_EQ(At(g.get(), 2), Vector3(5, 0, 0));
+    // With hide inactive clear it takes its cell.
+    g->hideInactive = false;
+    g->Reposition();
+    EXPECT_EQ(At(g.get(), 0), Vector3(-10, 0, 0));
+    EXPECT_EQ(At(g.get(), 1), Vector3(0, 0, 0));
+
+    // Sorting 3: the higher child first; max per line 0: one line.
+    Handle<UIGridLayout> s = Grid(3);
+    s->sorting = UIGridLayout::Sorting::Vertical;
+    s->cellWidth = 10;
+    s->transform()->GetChild(2)->SetLocalPosition(Vector3(0, 30, 0));
+    s->Init();
+    s->Reposition();
+    EXPECT_EQ(At(s.get(), 2), Vector3(0, 0, 0));
+    EXPECT_EQ(At(s.get(), 0), Vector3(10, 0, 0));
+    EXPECT_EQ(At(s.get(), 1), Vector3(20, 0, 0));
+}
+
+TEST_F(LayoutTest, GridLaysOutAtStartAndOnRequestOnce) {
+    Handle<UIGridLayout> g = Grid(2);
+    g->cellWidth = 30;
+    int layouts = 0;
+    g->onReposition = [&] { ++layouts; };
+    // An enabled grid that has not started only records the request.
+    g->Reposition();
+    EXPECT_TRUE(g->IsRepositionDue());
+    EXPECT_EQ(layouts, 0);
+    engine::test::Step();
+    EXPECT_EQ(layouts, 1);
+    EXPECT_FALSE(g->enabled());
+    EXPECT_EQ(At(g.get(), 1), Vector3(30, 0, 0));
+
+    g->transform()->GetChild(1)->SetLocalPosition(Vector3(0, 0, 0));
+    g->RequestReposition(false);
+    engine::test::Step();
+    EXPECT_EQ(layouts, 1);
+    g->RequestReposition(true);
+    engine::test::Step(2);
+    EXPECT_EQ(layouts, 2);
+    EXPECT_EQ(At(g.get(), 1), Vector3(30, 0, 0));
+}
+
+TEST_F(LayoutTest, GridShiftsARunningSpringsTarget) {
+    Handle<UIGridLayout> g = Grid(2);
+    g->cellWidth = 100;
+    g->pivot = 4;
+    g->animateSmoothly = true;
+    g->Init();
+    g->Reposition();
+    Handle<uikit::UIPositionSpring> sp =
+        g->transform()->GetChild(1)->gameObject()->GetComponent<uikit::UIPositionSpring>();
+    ASSERT_TRUE(sp);
+    EXPECT_EQ(sp->target, Vector3(50, 0, 0));
+    EXPECT_TRUE(sp->updateScrollView);
+    EXPECT_EQ(At(g.get(), 1), Vector3(0, 0, 0));  // not moved yet
+}
+
+class TableTest : public kittest::KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        root = kittest::MakeRoot();
+        table = uikit::UITools::AddChild(root->gameObject())->AddComponent<UITableLayout>();
+    }
+    // A child whose element spans (0, 0) to (w, h) from its origin.
+    engine::Transform* Child(int w, int h) {
+        Handle<engine::GameObject> c = uikit::UITools::AddChild(table->gameObject());
+        Handle<uikit::UITextureQuad> q = uikit::UITools::CreateWidget<uikit::UITextureQuad>(c.get());
+        q->SetRawPivot(uikit::UIElementPivot::BottomLeft);
+        q->SetDimensions(w, h);
+        return c->transform();
+    }
+    Handle<uikit::UIRenderPanel> root;
+    Handle<UITableLayout> table;
+};
+
+TEST_F(TableTest, ColumnsFollowTheWidestChildWithPadding) {
+    engine::Transform* a = Child(100, 20);
+    engine::Transform* b = Child(50, 20);
+    engine::Transform* c = Child(40, 40);
+    table->columns = 2;
+    table->padding = engine::Vector2(10, 0);
+    table->Init();
+    table->Reposition();
+    EXPECT_FLOAT_EQ(a->localPosition().x, 10.0f);
+    // The first column is 100 wide: 100 + 2 x 10 + 10.
+    EXPECT_FLOAT_EQ(b->localPosition().x, 130.0f);
+    // The second row starts below the first row's 20 units.
+    EXPECT_FLOAT_EQ(c->localPosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(c->localPosition().y, -20.0f - 40.0f);
+    // A downward row keeps its children's tops together within the row.
+    EXPECT_FLOAT_EQ(a->localPosition().y, -20.0f);
+}
+
+TEST_F(TableTest, OneRowScaledChildrenAndEmptyTables) {
+    engine::Transform* a = Child(30, 10);
+    engine::Transform* b = Child(30, 10);
+    a->SetLocalScale(Vector3(2, 2, 1));
+    int called = 0;
+    table->onReposition = [&] { ++called; };
+    table->Init();
+    table->Reposition();
+    EXPECT_FLOAT_EQ(b->localPosition().x, 60.0f);  // the scaled child takes 60
+    EXPECT_EQ(called, 1);
+
+    a->gameObject()->SetActive(false);
+    b->gameObject()->SetActive(false);
+    table->Reposition();
+    EXPECT_EQ(called, 2);  // nothing to place, the callback still runs
+}
+
+// --- wrap list ---
+
+class RecordingWrapList : public uikit::UIWrapList {
+public:
+    std::vector<std::pair<std::string, int>> updated;
+
+protected:
+    void UpdateItem(engine::Transform* item, int index) override {
+        updated.emplace_back(item->gameObject()->name(), index);
+    }
+};
+
+class WrapTest : public kittest::KitTest {
+protected:
+    // A clipped panel 400 x 200 centred on (centre, 0) with a horizontal wrap
+    // list of n children 100 apart, started.
+    RecordingWrapList* List(int n, float centre) {
+        centre_ = centre;
+        root = kittest::MakeRoot();
+        panel = uikit::UITools::AddChild(root->gameObject())->AddComponent<uikit::UIRenderPanel>();
+        panel->SetClipping(uikit::PanelClipping::SoftEdge);
+        panel->SetBaseClipRegion(engine::Vector4(centre, 0, 400, 200));
+        RecordingWrapList* list =
+            uikit::UITools::AddChild(panel->gameObject())->AddComponent<RecordingWrapList>().get();
+        list->horizontal = true;
+        for (int i = 0; i < n; ++i) {
+            Handle<engine::GameObject> c = uikit::UITools::AddChild(list->gameObject());
+            c->SetName("item" + std::to_string(i));
+            c->transform()->SetLocalPosition(Vector3(float(i) * 100.0f, 0, 0));
+        }
+        engine::test::Step();
+        return list;
+    }
+    // Scrolls the view (as a scroll area does: the panel one way, its clip
+    // offset the other) so that its centre lies at x; the list hears of it.
+    void ScrollTo(float x) {
+        panel->transform()->SetLocalPosition(Vector3(centre_ - x, 0, 0));
+        panel->SetClipOffset(x - centre_, 0);
+    }
+    Handle<uikit::UIRenderPanel> root, panel;
+    float centre_ = 0.0f;
+};
+
+TEST_F(WrapTest, ChildrenBehindTheViewMoveToTheOtherEnd) {
+    RecordingWrapList* list = List(5, 200);
+    ASSERT_EQ(list->GetChildren().size(), 5u);
+    EXPECT_TRUE(list->updated.empty());
+    ScrollTo(300);
+    EXPECT_FLOAT_EQ(list->GetChildren()[0]->localPosition().x, 500.0f);
+    EXPECT_EQ(list->updated, (std::vector<std::pair<std::string, int>>{{"item0", 0}}));
+    // A child exactly at the extents' edge stays: item1 at 100 is 200 behind.
+    list->updated.clear();
+    ScrollTo(350);
+    EXPECT_FLOAT_EQ(list->GetChildren()[1]->localPosition().x, 100.0f);
+    EXPECT_TRUE(list->updated.empty());
+}
+
+TEST_F(WrapTest, FarChildrenAreCulledAndComeBack) {
+    RecordingWrapList* list = List(8, 0);
+    // Centred at 0: item7 (700) wrapped to -100; items at 300 and beyond lie
+    // more than one item outside the 400-wide view.
+    EXPECT_FLOAT_EQ(list->GetChildren()[7]->localPosition().x, -100.0f);
+    for (int i = 0; i < 8; ++i) {
+        float x = list->GetChildren()[size_t(i)]->localPosition().x;
+        EXPECT_EQ(list->GetChildren()[size_t(i)]->gameObject()->activeSelf(), x > -300 && x < 300) << i;
+    }
+    ScrollTo(200);
+    EXPECT_TRUE(list->GetChildren()[4]->gameObject()->activeSelf());  // 400 is back in range
+}
+
+}  // namespace
