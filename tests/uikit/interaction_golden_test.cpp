@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "InteractionTestSupport.h"
+#include "UikitTestSupport.h"
 
 using engine::Color;
 using engine::Color32;
@@ -19,7 +19,7 @@ namespace {
 
 constexpr int W = 200, H = 120;
 
-class InteractionGolden : public interactiontest::InteractionTest {
+class InteractionGolden : public uikit::test::InteractionTest {
 protected:
     int ScreenWidth() const override { return W; }
     int ScreenHeight() const override { return H; }

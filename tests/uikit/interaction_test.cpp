@@ -2,7 +2,7 @@
 // trigger lists, driven by calls and by input through the event camera.
 #include <memory>
 
-#include "InteractionTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Reflection.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interaction/UIKeyFocusNav.h"
@@ -14,11 +14,11 @@
 using engine::Handle;
 using engine::Vector2;
 using engine::Vector3;
-using interactiontest::InteractionTest;
 using uikit::EventCallback;
 using uikit::EventDelegate;
 using uikit::UIPopupList;
 using uikit::UIToggleSwitch;
+using uikit::test::InteractionTest;
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(ToggleTest, BeforeStartAnyStateIsTakenAndTheLegacyMessageStandsIn) {
 }
 
 TEST_F(ToggleTest, TheIndicatorFadesAndFollowersSwitch) {
-    Handle<uikit::UIRenderPanel> root = kittest::MakeRoot();
+    Handle<uikit::UIRenderPanel> root = uikit::test::MakeRoot();
     Handle<uikit::UISpriteAtlas> a = Atlas();
     Handle<uikit::UIAtlasSprite> tick = uikit::UITools::AddSprite(root->gameObject(), a.get(), "tick");
     Handle<UIToggleSwitch> t = Toggle("t", 0, true);
@@ -385,10 +385,10 @@ TEST_F(KeyNavTest, ShortcutsPressAndClickOnlyWithTheirModifier) {
     shortcut->key = 115;  // S
     shortcut->modifier = uikit::UIKeyShortcut::Modifier::Control;
     engine::test::Step();
-    kittest::TakeNotes();
+    uikit::test::TakeNotes();
     auto saveNotes = [] {
         std::vector<std::string> out;
-        for (const std::string& n : kittest::TakeNotes())
+        for (const std::string& n : uikit::test::TakeNotes())
             if (n.rfind("Save:OnPress", 0) == 0 || n == "Save:OnClick") out.push_back(n);
         return out;
     };
@@ -459,15 +459,15 @@ TEST_F(InteractionTest, EventTriggerListsRunTheMatchingListOnly) {
 
     // A forwarder with only press on passes press and drops the rest.
     Handle<engine::GameObject> target = engine::GameObject::Create("target");
-    target->AddComponent<kittest::NoteTaker>();
+    target->AddComponent<uikit::test::NoteTaker>();
     Handle<uikit::UILegacyForwardEvents> fwd = go->AddComponent<uikit::UILegacyForwardEvents>();
     fwd->target = target;
     fwd->onPress = true;
-    kittest::TakeNotes();
+    uikit::test::TakeNotes();
     go->SendMessage("OnPress", engine::Value(true), engine::SendMessageOptions::DontRequireReceiver);
     go->SendMessage("OnClick", engine::SendMessageOptions::DontRequireReceiver);
     go->SendMessage("OnPress", engine::Value(false), engine::SendMessageOptions::DontRequireReceiver);
-    EXPECT_EQ(kittest::TakeNotes(), (std::vector<std::string>{"target:OnPress(true)", "target:OnPress(false)"}));
+    EXPECT_EQ(uikit::test::TakeNotes(), (std::vector<std::string>{"target:OnPress(true)", "target:OnPress(false)"}));
 }
 
 }  // namespace

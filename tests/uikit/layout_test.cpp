@@ -1,6 +1,6 @@
 // Grid and table layouts: cell positions per pivot and arrangement, hidden
 // children, sorting, requests, springs, and the table's column widths.
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/interaction/UITableLayout.h"
 #include "uikit/interaction/UIWrapList.h"
@@ -14,7 +14,7 @@ using uikit::UITableLayout;
 
 namespace {
 
-class LayoutTest : public kittest::KitTest {
+class LayoutTest : public uikit::test::KitTest {
 protected:
     Handle<UIGridLayout> Grid(int children) {
         Handle<engine::GameObject> go = engine::GameObject::Create("grid");
@@ -125,11 +125,11 @@ TEST_F(LayoutTest, GridShiftsARunningSpringsTarget) {
     EXPECT_EQ(At(g.get(), 1), Vector3(0, 0, 0));  // not moved yet
 }
 
-class TableTest : public kittest::KitTest {
+class TableTest : public uikit::test::KitTest {
 protected:
     void SetUp() override {
         KitTest::SetUp();
-        root = kittest::MakeRoot();
+        root = uikit::test::MakeRoot();
         table = uikit::UITools::AddChild(root->gameObject())->AddComponent<UITableLayout>();
     }
     // A child whose element spans (0, 0) to (w, h) from its origin.
@@ -191,13 +191,13 @@ protected:
     }
 };
 
-class WrapTest : public kittest::KitTest {
+class WrapTest : public uikit::test::KitTest {
 protected:
     // A clipped panel 400 x 200 centred on (centre, 0) with a horizontal wrap
     // list of n children 100 apart, started.
     RecordingWrapList* List(int n, float centre) {
         centre_ = centre;
-        root = kittest::MakeRoot();
+        root = uikit::test::MakeRoot();
         panel = uikit::UITools::AddChild(root->gameObject())->AddComponent<uikit::UIRenderPanel>();
         panel->SetClipping(uikit::PanelClipping::SoftEdge);
         panel->SetBaseClipRegion(engine::Vector4(centre, 0, 400, 200));

@@ -3,7 +3,7 @@
 // rotation) and the spring's step and arrival.
 #include <cmath>
 
-#include "KitTestSupport.h"
+#include "UikitTestSupport.h"
 #include "engine/core/Time.h"
 #include "uikit/UIElement.h"
 #include "uikit/panel/UITextureQuad.h"
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-class TweenTest : public kittest::KitTest {
+class TweenTest : public uikit::test::KitTest {
 protected:
     // A probe that the engine does not drive (disabled), on frames of `delta`
     // seconds of scaled time (at most a third of a second: the engine caps
@@ -195,7 +195,7 @@ TEST_F(TweenTest, ZeroDurationBeginsPlaceAtOnceWithoutCallbacks) {
 }
 
 TEST_F(TweenTest, SizesAreWholeUnitsHalvesToEven) {
-    Handle<uikit::UIRenderPanel> root = kittest::MakeRoot();
+    Handle<uikit::UIRenderPanel> root = uikit::test::MakeRoot();
     Handle<uikit::UITextureQuad> q = uikit::UITools::CreateWidget<uikit::UITextureQuad>(root->gameObject());
     struct Case {
         int from, to;
@@ -242,7 +242,7 @@ TEST_F(TweenTest, AlphaTweenWithoutRectLogsOnceAndDoesNothing) {
 }
 
 TEST_F(TweenTest, AlphaTweenFadesAnElement) {
-    Handle<uikit::UIRenderPanel> root = kittest::MakeRoot();
+    Handle<uikit::UIRenderPanel> root = uikit::test::MakeRoot();
     Handle<uikit::UITextureQuad> q = uikit::UITools::CreateWidget<uikit::UITextureQuad>(root->gameObject());
     uikit::UIAlphaTween* t = uikit::UIAlphaTween::Begin(q->gameObject(), 1.0f, 0.0f);
     t->Sample(0.25f, false);
