@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "SafeFiles.h"
+#include "StartupInstaller.h"
 #include "UpdateNames.h"
+#include "ZipExtractor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/io/Download.h"
@@ -60,8 +62,43 @@ void UpdateFlow::Start() {
         int64_t n = -1;
         if (ParseInt64(CleanLine(SplitFields(*v, '\n').front()), n)) installedVersion_ = n;
     }
+    if (!config_.shippedArchive.empty() && !InstallShipped()) return;
     Log("checking the resources in " + config_.downloadRoot);
     RequestVersion();
+}
+
+bool UpdateFlow::InstallShipped() {
+    const std::string& root = config_.downloadRoot;
+    if (StartupInstaller::InstalledShippedVersion(root) >= config_.shippedVersion) return true;
+    auto names = ZipExtractor::FileNames(config_.shippedArchive);
+    if (!names) {
+        Fail("the start-up archive " + config_.shippedArchive + " does not open");
+        return false;
+    }
+    // The files about to be replaced leave the local list first, so that it
+    // never records a file whose bytes are changing.
+    const std::string localPath = PathInRoot(names::kLocalList);
+    EntryMap local = ParseLocalList(ReadWholeFile(localPath).value_or(""));
+    for (const auto& name : *names) local.erase(name);
+    std::string why;
+    if (!WriteFileAtomic(localPath, FormatLocalList(local), &why)) {
+        Fail(why);
+        return false;
+    }
+    InstallResult r = StartupInstaller::InstallArchive(config_.shippedArchive, root, config_.shippedVersion);
+    if (!r.ok) {
+        Fail("the start-up archive could not be installed: " + r.error);
+        return false;
+    }
+    shipped_ = r.entries;
+    for (const auto& [path, e] : r.entries) local[path] = e;
+    if (!WriteFileAtomic(localPath, FormatLocalList(local), &why)) {
+        Fail(why);
+        return false;
+    }
+    Log("installed " + std::to_string(r.entries.size()) + " files of the start-up archive (version " +
+        std::to_string(config_.shippedVersion) + ")");
+    return true;
 }
 
 void UpdateFlow::RequestVersion() {
@@ -345,7 +382,12 @@ public:
         if (it == d.end()) return std::nullopt;
         return it->second.Version;
     }
-    std::optional<int64_t> PackagedVersion(const std::string&) const override { return std::nullopt; }
+    std::optional<int64_t> PackagedVersion(const std::string& path) const override {
+        const auto& s = UpdateFlow::Instance().shipped();
+        auto it = s.find(path);
+        if (it == s.end()) return std::nullopt;
+        return it->second.Version;
+    }
 };
 
 }  // namespace

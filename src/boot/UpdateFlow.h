@@ -45,8 +45,12 @@ namespace boot {
 struct UpdateConfig {
     std::string downloadRoot;  // the local folder the files go to
     bool autoStart = true;     // the downloads may start without the player's word
-    int maxAttempts = 3;       // per file
-    int listAttempts = 6;      // for the version file and the remote list
+    // The start-up archive shipped with the application and its version
+    // (empty: none); installed before the lists when newer than the last.
+    std::string shippedArchive;
+    int64_t shippedVersion = 0;
+    int maxAttempts = 3;   // per file
+    int listAttempts = 6;  // for the version file and the remote list
     double firstRetryDelay = 0.2;
     double maxRetryDelay = 5.0;
 };
@@ -95,11 +99,13 @@ public:
     int64_t GetDownloadedKB() const { return BytesDone() / 1024; }
     int64_t GetRemainingKB() const { return std::max<int64_t>(0, BytesToGet() - BytesDone()) / 1024; }
     const EntryMap& downloaded() const { return downloaded_; }
+    const EntryMap& shipped() const { return shipped_; }
     const FileDownload* current() const { return current_.get(); }
 
     std::string PathInRoot(const std::string& relative) const;
 
 private:
+    bool InstallShipped();
     void RequestVersion();
     void RequestList();
     void OnVersion(const engine::Download& dl);
@@ -126,6 +132,7 @@ private:
     int64_t listVersion_ = -1;
     int64_t installedVersion_ = -1;
     EntryMap downloaded_;
+    EntryMap shipped_;
     DownloadQueue queue_;
     int32_t doneCount_ = 0;
     int32_t skipped_ = 0;

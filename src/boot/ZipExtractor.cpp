@@ -139,6 +139,21 @@ ZipResult ZipExtractor::ExtractBytes(std::span<const uint8_t> data, const std::s
     return r;
 }
 
+std::optional<std::vector<std::string>> ZipExtractor::FileNames(const std::string& archivePath) {
+    int err = 0;
+    zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY, &err);
+    if (!archive) return std::nullopt;
+    std::vector<std::string> out;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive, zip_uint64_t(i), 0);
+        if (name && *name && name[std::char_traits<char>::length(name) - 1] != '/' && IsSafeRelativePath(name))
+            out.emplace_back(name);
+    }
+    zip_discard(archive);
+    return out;
+}
+
 std::optional<std::vector<std::string>> ZipExtractor::GetFilesIfExists(const std::string& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return std::nullopt;

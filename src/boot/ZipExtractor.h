@@ -37,6 +37,10 @@ public:
     static ZipResult ExtractBytes(std::span<const uint8_t> archive, const std::string& folder,
                                   int64_t maxTotal = kDefaultMaxTotal);
 
+    // The names of the file entries ExtractFile would write (safe names only);
+    // none when the archive does not open.
+    static std::optional<std::vector<std::string>> FileNames(const std::string& archivePath);
+
     // The files directly in the folder (sorted), none when it does not exist.
     static std::optional<std::vector<std::string>> GetFilesIfExists(const std::string& folder);
     // Bytes 1..n-1 (empty for an empty input).

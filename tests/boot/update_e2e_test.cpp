@@ -67,6 +67,10 @@ protected:
         return size_t(std::count_if(log.begin(), log.end(),
                                     [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
+    void ExpectRecordedFilesMatch() {
+        for (const auto& [path, e] : ParseLocalList(ReadFile(local_ / names::kLocalList)))
+            EXPECT_EQ(ContentHash(ReadFile(local_ / path)), e.Hash) << path;
+    }
     // Every file of the tree is in the download root, byte for byte, and
     // every recorded entry matches its file.
     void ExpectInstalled(const Tree& tree) {
@@ -312,4 +316,21 @@ TEST_F(Update, AnUnreachableListFailsAfterItsRetriesAndOffersARetry) {
     EXPECT_EQ(Count(Requests(), names::kRemoteList), size_t(flow.config().listAttempts));
     EXPECT_EQ(boxes_.messages.size(), 1u);
     EXPECT_FALSE(fs::exists(local_ / names::kMarker));
+}
+
+TEST_F(Update, TheShippedStartupArchiveIsInstalledAndNotDownloaded) {
+    Serve(DEVDATA_DIR);
+    UpdateFlow& flow = Flow();
+    UpdateConfig c = flow.config();
+    c.shippedArchive = (fs::path(DEVDATA_DIR) / "res" / names::kStartupArchive).string();
+    c.shippedVersion = 1;
+    flow.Configure(c);
+    ASSERT_TRUE(RunUpdate(flow));
+    ASSERT_TRUE(flow.Complete()) << flow.failure();
+    auto log = Requests();
+    EXPECT_EQ(Count(log, "/res/config/"), 0u);  // the archive's files came from the archive
+    EXPECT_GT(Count(log, ".assetbundle"), 0u);
+    EXPECT_EQ(ReadFile(local_ / names::kCoreFile1), ReadFile(fs::path(DEVDATA_DIR) / "res" / names::kCoreFile1));
+    EXPECT_EQ(flow.shipped().count(names::kCoreFile1), 1u);
+    ExpectRecordedFilesMatch();
 }
