@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "LoadingModel.h"
 #include "SafeFiles.h"
 #include "StartupInstaller.h"
 #include "UpdateNames.h"
@@ -201,6 +202,7 @@ void UpdateFlow::StartDownloads() {
     phase_ = Phase::Downloading;
     retryAt_ = -1;
     DownloadNext();
+    framework::Send(kUpdateRefresh);
 }
 
 void UpdateFlow::ResetNotified() {
@@ -330,6 +332,7 @@ void UpdateFlow::FinishRun() {
     WriteFileAtomic(PathInRoot(names::kVersionFile), std::to_string(listVersion_) + "\n");
     WriteFileAtomic(PathInRoot(names::kMarker), "1");
     complete_ = true;
+    framework::Send(kUpdateRefresh);
     Log("finished: " + std::to_string(finishedFiles_) + " files downloaded, " + Kb(bytesDone_) + " (100%)");
 }
 

@@ -11,6 +11,7 @@
 
 #include "UpdateTestSupport.h"
 #include "boot/FileDownload.h"
+#include "boot/MemoryDownload.h"
 #include "engine/core/Service.h"
 #include "resources_server.h"
 
@@ -333,4 +334,35 @@ TEST_F(Update, TheShippedStartupArchiveIsInstalledAndNotDownloaded) {
     EXPECT_EQ(ReadFile(local_ / names::kCoreFile1), ReadFile(fs::path(DEVDATA_DIR) / "res" / names::kCoreFile1));
     EXPECT_EQ(flow.shipped().count(names::kCoreFile1), 1u);
     ExpectRecordedFilesMatch();
+}
+
+TEST_F(Update, MemoryDownloadResumesWithTheSameObject) {
+    Tree tree(base_ / "server");
+    const std::string data = Pattern(10000, 11);
+    tree.Put("m/list.bin", data);
+    tree.Publish(1);
+    Serve(tree.root());
+    const std::string base = "http://127.0.0.1:" + std::to_string(server_->port());
+    auto wait = [](MemoryDownload& d) {
+        for (int i = 0; i < 5000 && d.Poll() == MemoryDownload::State::Running; ++i) {
+            engine::Downloads::Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return d.state();
+    };
+    MemoryDownload d;
+    d.Download(base + "/__fault/dropat/4000/res/m/list.bin");
+    EXPECT_EQ(wait(d), MemoryDownload::State::Failed);
+    EXPECT_EQ(d.requestedFrom(), 0);
+    EXPECT_EQ(d.bytes().size(), 4000u);
+    d.Retry();
+    EXPECT_EQ(d.requestedFrom(), 4000);
+    ASSERT_EQ(wait(d), MemoryDownload::State::Done) << d.error();
+    EXPECT_EQ(d.text(), data);
+    EXPECT_EQ(Count(Requests(), "range=bytes=4000-"), 1u);
+
+    MemoryDownload missing;
+    missing.Download(base + "/__fault/404/res/m/list.bin");
+    EXPECT_EQ(wait(missing), MemoryDownload::State::Failed);
+    EXPECT_NE(missing.error().find("404"), std::string::npos);
 }
