@@ -6,6 +6,7 @@
 #include "boot/ClientUpdateCheck.h"
 #include "boot/LoadingModel.h"
 #include "boot/SafeFiles.h"
+#include "boot/VersionChecker.h"
 #include "engine/core/Service.h"
 #include "framework/mvc/Mvc.h"
 
@@ -116,4 +117,29 @@ TEST(LoadingModel, TheMediatorPassesItsTwoNotifications) {
     m.HandleNotification(other);
     EXPECT_EQ(view.enabled, std::vector<int32_t>{1});
     EXPECT_EQ(view.refreshes, 1);
+}
+
+TEST(VersionCheck, ChannelFolderMapping) {
+    const char* mapping =
+        "10,alpha\n"
+        "11,none\n"
+        "12,beta,1.2.0\n"
+        "12,gamma,1.3.0\n"
+        "13,../evil\n"
+        "14,first\n"
+        "14,second\n"
+        "bad line\n";
+    EXPECT_EQ(ChannelFolderFor(mapping, "10", "", "1.2.0"), "/alpha");
+    EXPECT_EQ(ChannelFolderFor(mapping, "10", "/set", "1.2.0"), std::nullopt);  // a folder is set already
+    EXPECT_EQ(ChannelFolderFor(mapping, "11", "", "1.2.0"), std::nullopt);
+    EXPECT_EQ(ChannelFolderFor(mapping, "12", "/set", "1.3.0"), "/gamma");
+    EXPECT_EQ(ChannelFolderFor(mapping, "12", "", "9.9"), std::nullopt);
+    EXPECT_EQ(ChannelFolderFor(mapping, "13", "", "1.2.0"), std::nullopt);  // refused name
+    EXPECT_EQ(ChannelFolderFor(mapping, "14", "", "1.2.0"), "/first");
+    EXPECT_EQ(RemoteVersionFromFile("a\nb\nres=17\n"), 17);
+    EXPECT_EQ(RemoteVersionFromFile("a\nb\nres\n"), std::nullopt);
+    EXPECT_EQ(RemoteVersionFromFile("a\n"), std::nullopt);
+    EXPECT_FALSE(PackagesNeeded(std::nullopt, 5, 5));
+    EXPECT_TRUE(PackagesNeeded(4, 9, 6));
+    EXPECT_FALSE(PackagesNeeded(6, 1, 6));
 }
