@@ -366,3 +366,20 @@ TEST_F(Update, MemoryDownloadResumesWithTheSameObject) {
     EXPECT_EQ(wait(missing), MemoryDownload::State::Failed);
     EXPECT_NE(missing.error().find("404"), std::string::npos);
 }
+
+TEST_F(Update, AFileThatCannotBeWrittenIsAFailureAndNotRecorded) {
+    Tree tree(base_ / "server");
+    tree.Put("w/ok.bin", Pattern(100, 1));
+    tree.Put("w/blocked.bin", Pattern(100, 2));
+    tree.Publish(1);
+    Serve(tree.root());
+    fs::create_directories(local_ / "w/blocked.bin/inside");  // the rename into place cannot succeed
+    UpdateFlow& flow = Flow("", 2);
+    ASSERT_TRUE(RunUpdate(flow));
+    EXPECT_FALSE(flow.Complete());
+    EXPECT_EQ(flow.SkippedCount(), 1);
+    auto recorded = ParseLocalList(ReadFile(local_ / names::kLocalList));
+    EXPECT_EQ(recorded.count("w/blocked.bin"), 0u);
+    EXPECT_EQ(recorded.count("w/ok.bin"), 1u);
+    EXPECT_FALSE(fs::exists(local_ / names::kMarker));
+}
