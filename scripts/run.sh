@@ -2,10 +2,13 @@
 # Fresh machine to a running client: installs what is missing, builds,
 # and runs the client's main job headless with its data under run/: the
 # development resource server and the development game server on
-# loopback; the client loads its start-up files and configuration tables
-# from the resource server over HTTP, then logs in to the game server
-# (connect, login, session data, clock messages; one log line each).
-# Bounded: the client stops after 150 frames (5 s at 30 frames a second),
+# loopback; the client first brings its downloadable resources under
+# run/res up to date from the resource server (one log line per file with
+# the files, bytes and percent so far; a second run finds them complete),
+# loads its start-up files and configuration tables from the resource
+# server over HTTP, then logs in to the game server (connect, login,
+# session data, clock messages; one log line each).
+# Bounded: the client stops after 300 frames (10 s at 30 frames a second),
 # or as soon as a start-up file fails for good; both servers are stopped
 # when the client ends (and each ends by itself after a minute).
 set -euo pipefail
@@ -57,5 +60,5 @@ start run/devserver-game.log 's/^devserver game: listening on 127\.0\.0\.1:\([0-
 game_port=$port
 echo "run: development game server on 127.0.0.1:$game_port (log: run/devserver-game.log)"
 
-build/bin/client --frames 150 --data run --resources "http://127.0.0.1:$resources_port/res" \
+build/bin/client --frames 300 --data run --resources "http://127.0.0.1:$resources_port/res" --update \
   --server "127.0.0.1:$game_port" "$@"

@@ -69,6 +69,13 @@ const std::vector<OptionSpec>& Table() {
          "load the start-up files and configuration tables from that resource root first "
          "(http://HOST:PORT/res or http://HOST:PORT/FOLDER/res)",
          [](std::string_view v, ClientOptions& out) { return ParseResourcesValue(v, out.resources); }},
+        {"--update", nullptr,
+         "with --resources: first bring the downloadable resources in the data folder up to date from that "
+         "root (logs files, bytes and percent)",
+         [](std::string_view, ClientOptions& out) -> std::string {
+             out.update = true;
+             return {};
+         }},
         {"--server", "HOST:PORT",
          "connect to that game server and log in (an IPv6 host as [ADDR]:PORT); with --resources, once the "
          "tables are loaded",

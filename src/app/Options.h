@@ -17,6 +17,7 @@ struct ClientOptions {
     std::string scene;        // the scene to start; empty: the start scene
     std::string inputScript;  // an input script to replay; empty: none
     ResourcesOption resources;
+    bool update = false;  // with resources: bring the downloaded files up to date first
     ServerOption server;
     DisplayOptions display;
     bool help = false;

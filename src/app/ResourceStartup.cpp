@@ -280,10 +280,7 @@ std::string ParseResourcesValue(std::string_view value, ResourcesOption& out) {
     return {};
 }
 
-void StartResourceStartup(const ResourcesOption& resources, std::function<void()> onLoaded) {
-    g_status = Status{};
-    g_status.started = true;
-
+void PointAtResourceRoot(const ResourcesOption& resources) {
     if (!engine::Service<framework::ISessionValues>::Installed()) {
         static auto* values = new SessionValues;
         engine::Service<framework::ISessionValues>::Install(values);
@@ -294,6 +291,12 @@ void StartResourceStartup(const ResourcesOption& resources, std::function<void()
     // Headless: nobody can confirm the retry box; the failure itself ends the run.
     static auto* box = new LoggedMessageBox;  // never destroyed, as the values
     engine::Service<framework::IMessageBox>::Install(box);
+}
+
+void StartResourceStartup(const ResourcesOption& resources, std::function<void()> onLoaded) {
+    g_status = Status{};
+    g_status.started = true;
+    PointAtResourceRoot(resources);
 
     auto go = engine::GameObject::Create("ConfigLoad");
     engine::Object::DontDestroyOnLoad(go);

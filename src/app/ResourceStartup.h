@@ -27,6 +27,10 @@ struct ResourcesOption {
 // is bad.
 std::string ParseResourcesValue(std::string_view value, ResourcesOption& out);
 
+// Points the asset paths (and the session's resource server and folder) at
+// the root; a headless message box logs its text.
+void PointAtResourceRoot(const ResourcesOption& resources);
+
 // Points the asset paths at the root and starts loading; onLoaded runs once,
 // in the frame after the last table arrived. A file that fails for good
 // ends the run.

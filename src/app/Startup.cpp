@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "boot/UpdateFlow.h"
 #include "engine/core/RegisterTypes.h"
 #include "features/Modules.h"
 #include "features/Services.h"
@@ -25,6 +26,7 @@ void RegisterAreas() {
     uikit::InstallTextServices();
     uikit::InstallInputServices();
     ui::InstallServices();
+    boot::InstallServices();
     features::InstallServices();
 }
 

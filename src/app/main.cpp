@@ -15,6 +15,7 @@
 #include "Options.h"
 #include "PopupScene.h"
 #include "ResourceStartup.h"
+#include "ResourceUpdate.h"
 #include "ServerLogin.h"
 #include "StartUI.h"
 #include "Startup.h"
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "client: --scene: no scene named '%s' (known: %s)\n", scene.c_str(), known.c_str());
         return 2;
     }
+    if (opt.update && !opt.resources.given) {
+        std::fprintf(stderr, "client: --update needs --resources (client --help lists the options)\n");
+        return 2;
+    }
     const app::ResourcesOption& resources = opt.resources;
     const app::ServerOption& server = opt.server;
     const app::DisplayOptions& display = opt.display;
@@ -91,7 +96,11 @@ int main(int argc, char** argv) {
     if (resources.given) {
         std::function<void()> next;
         if (server.given) next = [server] { app::StartServerLogin(server); };
-        app::StartResourceStartup(resources, std::move(next));
+        if (opt.update) {
+            app::StartResourceUpdate(resources, [resources, next] { app::StartResourceStartup(resources, next); });
+        } else {
+            app::StartResourceStartup(resources, std::move(next));
+        }
     } else if (server.given) {
         app::StartServerLogin(server);
     }
@@ -110,7 +119,8 @@ int main(int argc, char** argv) {
     std::printf("client: ran %d frames (%.2f s of game time)\n", frames, gameTime);
     if (!resources.given) return server.given ? app::FinishServerLogin() : (shotOk ? 0 : 1);
     // The tables' failure first: without them the login never started.
-    int status = app::FinishResourceStartup();
+    int status = app::FinishResourceUpdate();
+    if (status == 0) status = app::FinishResourceStartup();
     if (server.given) {
         int login = app::FinishServerLogin();
         if (status == 0) status = login;

@@ -9,6 +9,10 @@
 #                      tables-loaded line, and only then the login lines
 #   missing-table      a root without the tables: the failure is logged and
 #                      the run ends early with a non-zero status
+#   update-then-login  --update: the resource update (a line per file with
+#                      files, bytes and percent) ends before the tables
+#                      load; the files land in DATA/res byte for byte; a
+#                      second run finds them complete and fetches no list
 set -uo pipefail
 devserver=$1 client=$2 data=$3 case=$4
 work=$(mktemp -d)
@@ -90,6 +94,35 @@ case "$case" in
     [ "$(line_of 'client: connecting to')" = 0 ] || fail "the login started without the tables"
     frames=$(sed -n 's/^client: ran \([0-9]*\) frames.*/\1/p' "$work/out.log")
     [ -n "$frames" ] && [ "$frames" -lt 900 ] || fail "the run did not end at the failure (frames: '$frames')"
+    ;;
+  update-then-login)
+    start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
+          resources --port 0 --root "$data" --verbose
+    res_port=$port
+    start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lifetime 60
+    game_port=$port
+    files=$(zcat "$data/res/update/reslist.gz" | tail -n +2 | grep -c ,)
+    "$client" --frames 300 --data "$work" --resources "http://127.0.0.1:$res_port/res" --update \
+              --server "127.0.0.1:$game_port" > "$work/out.log" 2> "$work/err.log"
+    rc=$?
+    [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
+    n=$(grep -cE "update: file [0-9]+ of $files [^ ]+: [0-9]+ bytes of [0-9]+ bytes \([0-9]+%\)" "$work/err.log")
+    [ "$n" = "$files" ] || fail "expected $files progress lines, found $n"
+    [ "$(line_of "update: file $files of $files .*\(100%\)")" != 0 ] || fail "no 100% line"
+    done_line=$(line_of 'client: resources up to date \(version 1\)')
+    tables=$(line_of 'client: loading the start-up files and tables from')
+    login=$(line_of 'client: login accepted')
+    [ "$done_line" != 0 ] && [ "$done_line" -lt "$tables" ] && [ "$tables" -lt "$login" ] ||
+      fail "update $done_line, tables $tables, login $login: out of order"
+    zcat "$data/res/update/reslist.gz" | tail -n +2 | cut -d, -f1 | grep . | while read -r path; do
+      cmp -s "$data/res/$path" "$work/res/$path" || { echo "$path differs"; exit 1; }
+    done || fail "installed files differ"
+    before=$(grep -c 'reslist.gz' "$work/resources.log")
+    "$client" --frames 100 --data "$work" --resources "http://127.0.0.1:$res_port/res" --update \
+              > "$work/out.log" 2> "$work/err.log"
+    [ "$(line_of 'update: version 1 is installed and complete; no list needed')" != 0 ] || fail "no fast path"
+    [ "$(line_of 'update: file ')" = 0 ] || fail "files downloaded again"
+    [ "$(grep -c 'reslist.gz' "$work/resources.log")" = "$before" ] || fail "the second run fetched the list"
     ;;
   *) echo "unknown case '$case'"; exit 2 ;;
 esac

@@ -19,10 +19,21 @@ Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
 "X.png.json" an image that becomes X.png; every other file goes in as it
 is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
+The resource update's files (their names come from src/boot/UpdateNames.h,
+the table the client and this builder share):
+
+    OUT/res/update/version.txt   the list version (line 1)
+    OUT/res/update/reslist.gz    the remote resource list: the group order
+                                 line, then path,md5,size,group,version for
+                                 every other file under OUT/res/
+    OUT/res/update/startup.zip   the start-up archive (the config files)
+
 Everything is deterministic: the same sources give the same bytes.
 """
 import argparse
 import gzip
+import hashlib
+import re
 import json
 import math
 import os
@@ -31,6 +42,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import zipfile
 import zlib
 
 BUNDLE_EXTENSION = ".iphone.assetbundle"
@@ -141,6 +153,52 @@ def item_table(recipe):
     return table
 
 
+# --- the update's names ------------------------------------------------------
+
+NAMES_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "boot", "UpdateNames.h")
+LIST_VERSION = 1
+
+
+def update_names():
+    with open(NAMES_HEADER, encoding="utf-8") as f:
+        text = f.read()
+    names = dict(re.findall(r'inline constexpr const char\* (k\w+) = "([^"]*)";', text))
+    for key in ("kRemoteList", "kVersionFile", "kStartupArchive", "kDefaultGroup"):
+        if key not in names:
+            fail("%s does not name %s" % (NAMES_HEADER, key))
+    return names
+
+
+def build_update(out):
+    names = update_names()
+    res = os.path.join(out, "res")
+    update_dir = os.path.dirname(names["kRemoteList"])
+    files = []
+    for folder, dirs, entries in os.walk(res):
+        dirs.sort()
+        for name in sorted(entries):
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, res).replace(os.sep, "/")
+            if rel.split("/")[0] == update_dir:
+                continue
+            files.append(rel)
+    group = names["kDefaultGroup"]
+    lines = [group]
+    for rel in files:
+        data = read_text(os.path.join(res, rel))
+        lines.append("%s,%s,%d,%s,%d" % (rel, hashlib.md5(data).hexdigest(), len(data), group, LIST_VERSION))
+    write(os.path.join(res, names["kRemoteList"]), gz(("\n".join(lines) + "\n").encode("utf-8")))
+    write(os.path.join(res, names["kVersionFile"]), b"%d\n" % LIST_VERSION)
+    archive = os.path.join(res, names["kStartupArchive"])
+    with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as z:
+        for rel in files:
+            if rel.startswith("config/"):
+                info = zipfile.ZipInfo(rel, date_time=(2000, 1, 1, 0, 0, 0))
+                info.compress_type = zipfile.ZIP_DEFLATED
+                z.writestr(info, read_text(os.path.join(res, rel)))
+    return len(files)
+
+
 # --- build steps --------------------------------------------------------------
 
 def build_config(src, out):
@@ -218,7 +276,8 @@ def main():
         shutil.rmtree(res_out)
     tables = build_config(a.src, a.out)
     bundles = build_bundles(a.src, a.out, a.bundletool)
-    print("devdata: %d tables and %d bundles in %s" % (tables, bundles, res_out))
+    listed = build_update(a.out)
+    print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -441,7 +442,23 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
                 fault = after.substr(0, slash);
                 rest = slash == std::string::npos ? "/" : after.substr(slash);
             }
-            if (fault == "404") {
+            // Faults with a parameter take the next path component.
+            std::string param;
+            if (fault == "dropat" || fault == "404one" || fault == "badhash") {
+                size_t slash = rest.find('/', 1);
+                param = rest.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+                rest = slash == std::string::npos ? "/" : rest.substr(slash);
+            }
+            const bool rangeFault = fault == "dropat" || fault == "norange" || fault == "range416" ||
+                                    fault == "badhash" || fault == "404one";
+            if (auto it = req.headers.find("range"); options_.testPaths) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                requestLog_.push_back(req.method + " " + req.path +
+                                      (it != req.headers.end() ? " range=" + it->second : std::string()));
+            }
+            if (fault == "404one" && fs::path(rest).filename() == param) {
+                ok = answer(404, "not found\n");
+            } else if (fault == "404") {
                 ok = answer(404, "not found\n");
             } else if (fault == "status") {
                 int code = std::atoi(rest.c_str() + 1);
@@ -459,7 +476,7 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
                     }
                 }
                 break;
-            } else if (!fault.empty() && fault != "drop" && fault != "slow") {
+            } else if (!fault.empty() && fault != "drop" && fault != "slow" && !rangeFault) {
                 ok = answer(404, "unknown fault\n");
             } else {
                 // A file below the root.
@@ -479,9 +496,10 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
                         std::string("Content-Type: ") + ContentType(full) + "\r\nAccept-Ranges: bytes\r\n";
                     int64_t first = 0, last = size - 1;
                     int code = 200;
-                    if (auto it = req.headers.find("range"); it != req.headers.end() && fault.empty()) {
+                    if (auto it = req.headers.find("range");
+                        it != req.headers.end() && (fault.empty() || (rangeFault && fault != "norange"))) {
                         if (auto r = ParseRange(it->second, size)) {
-                            if (r->first > r->last) {
+                            if (r->first > r->last || fault == "range416") {
                                 ok = answer(416, "", "Content-Range: bytes */" + std::to_string(size) + "\r\n");
                                 goto done;
                             }
@@ -495,7 +513,17 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
                     {
                         std::string body = data.substr(size_t(first), size_t(last - first + 1));
                         status = code;
-                        if (fault == "drop") {
+                        if (fault == "badhash" && !body.empty() && full.filename() == param)
+                            body[0] = char(body[0] ^ 0x5a);
+                        int64_t dropAt = -1;
+                        if (fault == "dropat" && !param.empty() && param.size() < 18 &&
+                            std::all_of(param.begin(), param.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+                            dropAt = std::strtoll(param.c_str(), nullptr, 10);
+                        if (dropAt >= 0 && first < dropAt && dropAt <= last) {
+                            SendAll(fd, Head(code, int64_t(body.size()), extra, true));
+                            if (!head) SendAll(fd, body.data(), size_t(dropAt - first));
+                            ok = false;  // drop the connection at that byte of the file
+                        } else if (fault == "drop") {
                             SendAll(fd, Head(code, int64_t(body.size()), extra, true));
                             if (!head) SendAll(fd, body.data(), body.size() / 2);
                             ok = false;  // drop the connection mid-body

@@ -13,6 +13,13 @@
 //   /__fault/hang/...       reads the request and never answers
 //   /__fault/drop/PATH      announces PATH's full length, sends half, closes
 //   /__fault/slow/PATH      sends PATH in 1 KiB pieces, 20 ms apart
+//   /__fault/dropat/N/PATH  serves PATH (ranges too) but closes the
+//                           connection after byte N of the file
+//   /__fault/norange/PATH   answers a ranged request with 200 and the whole file
+//   /__fault/range416/PATH  answers every ranged request with 416
+//   /__fault/badhash/NAME/PATH  serves PATH, the file named NAME with its
+//                           first byte changed
+//   /__fault/404one/NAME/PATH  404 for the file named NAME, PATH otherwise
 //   /__echo                 answers any method with the request body, and
 //                           the request's method and content type in the
 //                           X-Echo-Method and X-Echo-Content-Type headers
@@ -53,6 +60,11 @@ public:
     std::string baseUrl() const;
     // Requests read so far (all connections).
     int requests() const { return requests_; }
+    // With test paths on: "METHOD PATH[ range=VALUE]" per request so far.
+    std::vector<std::string> RequestLog() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return requestLog_;
+    }
 
 private:
     struct Connection;
@@ -66,8 +78,9 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<int> requests_{0};
     std::thread acceptThread_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Connection>> connections_;
+    std::vector<std::string> requestLog_;
 };
 
 }  // namespace devserver

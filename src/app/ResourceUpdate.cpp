@@ -1,0 +1,71 @@
+#include "ResourceUpdate.h"
+
+#include <string>
+
+#include "boot/UpdateFlow.h"
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "framework/resources/AssetPaths.h"
+
+namespace app {
+
+namespace {
+
+struct Status {
+    bool started = false;
+    bool done = false;
+    std::string failure;
+} g_update;
+
+class UpdateDriver : public engine::MonoBehaviour {
+public:
+    std::function<void()> next;
+
+protected:
+    void Start() override { boot::UpdateFlow::Instance().Start(); }
+
+    void Update() override {
+        if (g_update.done) return;
+        boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
+        flow.Tick(engine::Time::realtimeSinceStartup());
+        if (flow.phase() == boot::UpdateFlow::Phase::Failed ||
+            (flow.phase() == boot::UpdateFlow::Phase::Finished && !flow.Complete())) {
+            g_update.done = true;
+            g_update.failure = flow.failure();
+            engine::Debug::Log("client: resource update failed: " + g_update.failure + "; ending the run");
+            engine::Engine::RequestStop();
+        } else if (flow.Finished()) {
+            g_update.done = true;
+            engine::Debug::Log("client: resources up to date (version " + std::to_string(flow.ListVersion()) + ")");
+            if (next) next();
+        }
+    }
+};
+
+}  // namespace
+
+void StartResourceUpdate(const ResourcesOption& resources, std::function<void()> next) {
+    g_update = Status{};
+    g_update.started = true;
+    // The asset paths and session values of the resource root.
+    PointAtResourceRoot(resources);
+    boot::UpdateConfig config;
+    config.downloadRoot = engine::Application::persistentDataPath() + framework::AssetPaths::ResourceSuffix;
+    boot::UpdateFlow::Instance().Configure(config);
+    auto go = engine::GameObject::Create("ResourceUpdate");
+    engine::Object::DontDestroyOnLoad(go);
+    go->AddComponent<UpdateDriver>()->next = std::move(next);
+}
+
+int FinishResourceUpdate() {
+    if (!g_update.started || (g_update.done && g_update.failure.empty())) return 0;
+    engine::Debug::Log("client: resource update failed: " +
+                       (g_update.failure.empty() ? std::string("it did not finish") : g_update.failure));
+    return 1;
+}
+
+}  // namespace app

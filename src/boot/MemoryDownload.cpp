@@ -1,0 +1,82 @@
+#include "MemoryDownload.h"
+
+#include "ResourceList.h"
+#include "engine/io/Download.h"
+
+namespace boot {
+
+MemoryDownload::~MemoryDownload() { Cancel(); }
+
+void MemoryDownload::Download(const std::string& url) {
+    url_ = url;
+    bytes_.clear();
+    Begin();
+}
+
+void MemoryDownload::Retry() { Begin(); }
+
+void MemoryDownload::Begin() {
+    Cancel();
+    state_ = State::Running;
+    error_.clear();
+    from_ = int64_t(bytes_.size());
+    engine::Download::Request r;
+    r.url = url_;
+    if (from_ > 0) r.rangeFirst = from_;
+    r.maxBytes = maxBytes_;
+    r.timeoutSeconds = 60;
+    download_ = engine::Download::Start(std::move(r));
+}
+
+void MemoryDownload::Cancel() {
+    if (download_ && !download_->isDone()) download_->Abort();
+    download_.reset();
+    if (state_ == State::Running) {
+        state_ = State::Failed;
+        error_ = "cancelled";
+    }
+}
+
+int64_t MemoryDownload::received() const {
+    int64_t n = int64_t(bytes_.size());
+    if (download_ && !download_->isDone()) n += download_->bytesDownloaded();
+    return n;
+}
+
+MemoryDownload::State MemoryDownload::Poll() {
+    if (state_ != State::Running || !download_ || !download_->isDone()) return state_;
+    auto dl = std::move(download_);
+    const int code = dl->responseCode();
+    const auto& body = dl->bytes();
+    auto fail = [&](std::string why) {
+        error_ = std::move(why);
+        state_ = State::Failed;
+        return state_;
+    };
+    if (code == 206) {
+        auto it = dl->responseHeaders().find("content-range");
+        int64_t start = -1;
+        if (it != dl->responseHeaders().end() && it->second.rfind("bytes ", 0) == 0) {
+            size_t dash = it->second.find('-', 6);
+            if (dash != std::string::npos) ParseInt64(std::string_view(it->second).substr(6, dash - 6), start);
+        }
+        if (start != int64_t(bytes_.size())) {
+            bytes_.clear();
+            return fail("206 answer from byte " + std::to_string(start) + ", not " + std::to_string(from_));
+        }
+        bytes_.insert(bytes_.end(), body.begin(), body.end());
+    } else if (code == 200) {
+        bytes_.assign(body.begin(), body.end());
+    } else {
+        return fail(dl->error().empty() ? "status " + std::to_string(code) : dl->error());
+    }
+    if (!dl->error().empty()) return fail(dl->error());
+    if (auto it = dl->responseHeaders().find("content-length"); it != dl->responseHeaders().end()) {
+        int64_t expected = -1;
+        if (ParseInt64(it->second, expected) && expected != int64_t(body.size())) return fail("incomplete download");
+    }
+    state_ = State::Done;
+    return state_;
+}
+
+}  // namespace boot

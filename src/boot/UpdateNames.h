@@ -1,0 +1,31 @@
+// The names the resource update shares with the development resource
+// server's data (tools/devdata/build.py reads this table): the files in the
+// resource root and in the download root, and the suffixes of the files an
+// update writes on its way. One value per line, `kName = "text";`, so that
+// the data builder can read them.
+#pragma once
+
+namespace boot::names {
+
+// In the resource root (remote) and the download root (local).
+inline constexpr const char* kRemoteList = "update/reslist.gz";       // the compressed remote resource list
+inline constexpr const char* kVersionFile = "update/version.txt";     // line 1: the list version
+inline constexpr const char* kStartupArchive = "update/startup.zip";  // shipped start-up archive
+// Only in the download root.
+inline constexpr const char* kLocalList = "reslist.local";   // files downloaded so far
+inline constexpr const char* kMarker = "update.done";        // "1" after a complete run
+inline constexpr const char* kProgress = "update.progress";  // pending lines of a running update
+inline constexpr const char* kUpdateStamp = "update.stamp";  // "0" once the first update ran
+// Three core files whose presence, with the marker, lets a start skip the lists.
+inline constexpr const char* kCoreFile1 = "config/texts.gz";
+inline constexpr const char* kCoreFile2 = "config/list.gz";
+inline constexpr const char* kCoreFile3 = "config/bundles.gz";
+// The group every file of the development list belongs to.
+inline constexpr const char* kDefaultGroup = "base";
+// Suffixes of the files being written: a download in progress, its resume
+// marker (expected size and hash), and any file being replaced.
+inline constexpr const char* kPartSuffix = ".part";
+inline constexpr const char* kResumeSuffix = ".resume";
+inline constexpr const char* kTempSuffix = ".tmp";
+
+}  // namespace boot::names

@@ -1,0 +1,111 @@
+// Shared by the update tests and update_runner: a resource tree on disk in
+// the development server's layout (res/..., with the update's version file
+// and compressed list), and a full update run against a resource server.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "boot/ResourceList.h"
+#include "boot/UpdateFlow.h"
+#include "boot/UpdateNames.h"
+#include "engine/io/Download.h"
+#include "engine/io/Gzip.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+
+namespace boot::test {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const fs::path& p, const std::string& data) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << data;
+}
+
+// Deterministic bytes of a given length.
+inline std::string Pattern(size_t n, unsigned seed) {
+    std::string s(n, '\0');
+    uint32_t x = seed * 2654435761u + 1;
+    for (auto& c : s) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 16);
+    }
+    return s;
+}
+
+// A resource tree: ROOT/res/PATH per file, and Publish() writes the list.
+class Tree {
+public:
+    explicit Tree(fs::path root) : root_(std::move(root)) {}
+    const fs::path& root() const { return root_; }
+    fs::path File(const std::string& path) const { return root_ / "res" / path; }
+    void Put(const std::string& path, const std::string& data) {
+        files_[path] = data;
+        WriteFile(File(path), data);
+    }
+    void Publish(int64_t version) {
+        std::string list = std::string(names::kDefaultGroup) + "\n";
+        for (const auto& [path, data] : files_)
+            list += path + "," + ContentHash(data) + "," + std::to_string(data.size()) + "," + names::kDefaultGroup +
+                    "," + std::to_string(version) + "\n";
+        auto gz = engine::Gzip::Compress(list);
+        WriteFile(File(names::kRemoteList), std::string(gz.begin(), gz.end()));
+        WriteFile(File(names::kVersionFile), std::to_string(version) + "\n");
+    }
+    const std::map<std::string, std::string>& files() const { return files_; }
+
+private:
+    fs::path root_;
+    std::map<std::string, std::string> files_;
+};
+
+// The session values the asset paths read.
+struct Session final : framework::ISessionValues {
+    std::map<int, std::optional<std::string>> texts;
+    std::optional<std::string> GetText(int f) const override {
+        auto it = texts.find(f);
+        return it == texts.end() ? std::nullopt : it->second;
+    }
+    void SetText(int f, std::optional<std::string> v) override { texts[f] = std::move(v); }
+    int32_t GetInt(int) const override { return 0; }
+    void SetInt(int, int32_t) override {}
+};
+
+// Points the asset paths at http://SERVER[FOLDER]/res.
+inline void PointAt(Session& session, const std::string& server, const std::string& folder) {
+    session.SetText(framework::AssetPaths::kResourceServerField, server);
+    framework::AssetPaths::SetResourceFolder(folder);
+}
+
+// Runs the update flow until it finished or failed; `each` after every tick.
+template <class Each>
+bool RunUpdate(UpdateFlow& flow, double seconds, Each each) {
+    flow.Start();
+    auto start = std::chrono::steady_clock::now();
+    while (true) {
+        engine::Downloads::Pump();
+        double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        flow.Tick(now);
+        each();
+        if (flow.phase() == UpdateFlow::Phase::Finished || flow.phase() == UpdateFlow::Phase::Failed) return true;
+        if (now > seconds) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+inline bool RunUpdate(UpdateFlow& flow, double seconds = 20) {
+    return RunUpdate(flow, seconds, [] {});
+}
+
+}  // namespace boot::test

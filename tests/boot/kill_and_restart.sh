@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Crash safety of the update: update_runner is killed (SIGKILL) at random
+# points of an update from the development resource server (slow answers, so
+# the kills land mid-file), restarted each time; then one run to the end.
+# The installed tree must equal the server's byte for byte, and no file that
+# the local list records may differ from its recorded hash at any point.
+#   kill_and_restart.sh DEVSERVER UPDATE_RUNNER DEVDATA_DIR
+set -euo pipefail
+devserver=$1 runner=$2 data=$3
+work=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+
+timeout 120 "$devserver" resources --port 0 --root "$data" --faults > "$work/server.log" 2>&1 &
+pids+=($!)
+port=""
+for _ in $(seq 1 100); do
+  port=$(sed -n 's|^devserver resources: serving .* on http://127\.0\.0\.1:\([0-9]*\)$|\1|p' "$work/server.log")
+  [ -n "$port" ] && break
+  sleep 0.05
+done
+[ -n "$port" ] || { echo "the resource server did not start"; cat "$work/server.log"; exit 1; }
+
+root=$work/local
+list=$(python3 -c 'import gzip,sys; sys.stdout.write(gzip.open(sys.argv[1]).read().decode())' \
+  "$data/res/update/reslist.gz")
+
+# Every file the local list records has the recorded hash.
+check_recorded() {
+  [ -f "$root/reslist.local" ] || return 0
+  while IFS=, read -r path hash size version rest; do
+    [ -n "$path" ] || continue
+    actual=$(md5sum "$root/$path" | cut -d' ' -f1)
+    if [ "$actual" != "$hash" ]; then
+      echo "run $1: $path is recorded with $hash but holds $actual"
+      exit 1
+    fi
+  done < "$root/reslist.local"
+}
+
+runs=24
+interrupted=0
+for i in $(seq 1 $runs); do
+  "$runner" "$root" "127.0.0.1:$port" /__fault/slow > "$work/run$i.log" 2>&1 &
+  pid=$!
+  # 50..550 ms: before the list, inside a file, between files.
+  sleep "0.$(printf '%03d' $((50 + RANDOM % 500)))"
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  check_recorded "$i"
+  if [ -n "$(find "$root" -name '*.part' 2>/dev/null | head -n 1)" ]; then interrupted=$((interrupted + 1)); fi
+done
+
+"$runner" "$root" "127.0.0.1:$port" > "$work/final.log" 2>&1 || { echo "the final run failed"; cat "$work/final.log"; exit 1; }
+check_recorded final
+[ "$(cat "$root/update.done")" = "1" ] || { echo "no completion marker"; exit 1; }
+count=0
+while IFS=, read -r path hash size group version; do
+  case "$path" in *,*|"") continue ;; esac
+  [ -n "$hash" ] || continue
+  cmp -s "$data/res/$path" "$root/$path" || { echo "$path differs from the server's"; exit 1; }
+  count=$((count + 1))
+done < <(printf '%s\n' "$list" | tail -n +2)
+leftover=$(find "$root" -name '*.part' -o -name '*.resume' -o -name '*.tmp' | wc -l)
+[ "$leftover" -eq 0 ] || { echo "files left in the middle of their writes:"; find "$root" -name '*.part' -o -name '*.resume' -o -name '*.tmp'; exit 1; }
+echo "kill-and-restart: $runs killed runs ($interrupted inside a file), then $count files byte-identical"

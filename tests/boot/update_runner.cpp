@@ -1,0 +1,27 @@
+// One update run as its own program, for the kill-and-restart test:
+//   update_runner DOWNLOAD_ROOT HOST:PORT [FOLDER]
+// Brings DOWNLOAD_ROOT up to date from http://HOST:PORT[FOLDER]/res and
+// exits 0 when the run ended complete, 1 otherwise.
+#include <cstdio>
+
+#include "UpdateTestSupport.h"
+#include "engine/core/Service.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: update_runner DOWNLOAD_ROOT HOST:PORT [FOLDER]\n");
+        return 2;
+    }
+    boot::test::Session session;
+    engine::Service<framework::ISessionValues>::Install(&session);
+    boot::test::PointAt(session, argv[2], argc > 3 ? argv[3] : "");
+    boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
+    boot::UpdateConfig config;
+    config.downloadRoot = argv[1];
+    config.maxAttempts = 6;
+    flow.Configure(config);
+    bool over = boot::test::RunUpdate(flow, 60);
+    int status = over && flow.Complete() ? 0 : 1;
+    engine::Service<framework::ISessionValues>::Install(nullptr);
+    return status;
+}
