@@ -389,3 +389,56 @@ TEST(UpdatePrompt, AResultOfOneAsTextOrNumberShowsThePromptWhoseButtonOpensOnlyW
         EXPECT_EQ(platform::UIApplication::sharedApplication().openedURLs().size(), 2u);
     }
 }
+
+TEST_F(ScreensTest, TheEmailResetShowsARefusalAndStaysReadyAndTheChooserStacksItsScreens) {
+    RegisterOnServer("player07", "pw777777");
+    QelnSdkImp::sharedInstance().addUser("player07", "pw777777", "0", "0");
+    Plugin_Init();
+    Plugin_Login();
+    auto* saved = Shown<QelnDefaultLogin>();
+    ASSERT_NE(saved, nullptr);
+    Tap(ButtonTitled(saved, "忘记密码"));
+    auto* chooser = Shown<QelnForgetAccount>();
+    ASSERT_NE(chooser, nullptr);
+    Tap(chooser->FindNamed("email"));
+    Tap(chooser->FindNamed("phone"));  // covered by the reset screen: goes to its card
+    EXPECT_EQ(Root()->FindAll<QelnForgetView>().size(), 1u);
+    chooser->mobilePhoneClick();
+    // Both lie on the chooser's parent, the latest on top.
+    auto resets = Root()->FindAll<QelnForgetView>();
+    ASSERT_EQ(resets.size(), 2u);
+    EXPECT_EQ(resets[0]->name, "QelnForgetEmailView");
+    EXPECT_EQ(resets[0]->superview(), chooser->superview());
+    Tap(ButtonTitled(resets[1], "取消"));
+    auto* mail = Shown<QelnForgetView>();
+    ASSERT_EQ(mail, resets[0]);
+    Type(mail->username.get(), "player07");
+    // No e-mail address is bound: the refusal's text, and the button is ready at once.
+    Tap(mail->getVerify.get());
+    ASSERT_TRUE(testsupport::Pump([&] { return server.Requests("user/cp_email").size() == 1 && !mail->verifing; }));
+    platform::MainThread::RunFor(0.2);
+    EXPECT_EQ(mail->buttonTimer, nullptr);
+    EXPECT_EQ(mail->getVerify->currentTitle(), "获取验证码");
+    EXPECT_TRUE(server.Requests("user/cp_phone").empty());
+    Tap(mail->getVerify.get());
+    ASSERT_TRUE(testsupport::Pump([&] { return server.Requests("user/cp_email").size() == 2 && !mail->verifing; }));
+    platform::MainThread::RunFor(0.2);  // the waiting overlay goes at its next check
+    // The reset's checks, in their order.
+    struct Case {
+        const char* account;
+        const char* password;
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "", "", "账户或手机号为空"}, {"player07", "", "", "密码为空"}, {"player07", "newpass7", "", "验证码为空"}};
+    for (const Case& c : cases) {
+        platform::ProgressHUD::ClearShownLabels();
+        mail->username->setText(c.account);
+        mail->password->setText(c.password);
+        mail->verify->setText(c.code);
+        Tap(ButtonTitled(mail, "确定"));
+        EXPECT_TRUE(Toasted(c.message)) << c.message;
+    }
+    EXPECT_TRUE(server.Requests("user/ccp_email").empty());
+}
