@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "AccountScene.h"
 #include "DisplayOptions.h"
 #include "InputOptions.h"
 #include "Options.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kStartSceneName, BuildStartScene);
     engine::SceneManager::RegisterScene(app::kTextInputScene, app::BuildTextInputScene);
     engine::SceneManager::RegisterScene(app::kPopupListScene, app::BuildPopupListScene);
+    engine::SceneManager::RegisterScene(app::kAccountLoginScene, app::BuildAccountLoginScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

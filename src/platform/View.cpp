@@ -1,23 +1,67 @@
 #include "platform/View.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <map>
 #include <mutex>
 #include <thread>
 
+#include "engine/input/Screen.h"
+#include "platform/Controls.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
+#include "platform/Painter.h"
 
 namespace platform {
+
+namespace {
+
+struct ScreenState {
+    double scale = 2;
+    std::string version = "8.0";
+};
+
+ScreenState& Scr() {
+    static auto* s = new ScreenState();
+    return *s;
+}
+
+std::atomic<uint64_t>& Generation() {
+    static std::atomic<uint64_t> g{1};
+    return g;
+}
+
+}  // namespace
+
+CGRect UIScreen::bounds() {
+    return {0, 0, engine::Screen::width() / Scr().scale, engine::Screen::height() / Scr().scale};
+}
+double UIScreen::scale() { return Scr().scale; }
+void UIScreen::SetScale(double scale) {
+    if (scale > 0) Scr().scale = scale;
+}
+
+std::string UIDevice::systemVersion() { return Scr().version; }
+void UIDevice::SetSystemVersion(std::string version) { Scr().version = std::move(version); }
+double UIDevice::systemVersionNumber() { return std::atof(Scr().version.c_str()); }
+
+// ---------------------------------------------------------------- views
 
 UIView::~UIView() {
     for (auto& s : subviews_) s->superview_ = nullptr;
 }
+
+void UIView::SetNeedsDisplay() { ++Generation(); }
+uint64_t UIView::DisplayGeneration() { return Generation(); }
 
 void UIView::addSubview(std::shared_ptr<UIView> view) {
     if (!view || view.get() == this) return;
     view->removeFromSuperview();
     view->superview_ = this;
     subviews_.push_back(std::move(view));
+    SetNeedsDisplay();
 }
 
 void UIView::removeFromSuperview() {
@@ -30,7 +74,158 @@ void UIView::removeFromSuperview() {
     if (it == list.end()) return;
     std::shared_ptr<UIView> keep = std::move(*it);  // this view may end with the erase
     list.erase(it);
+    if (auto* field = UITextField::FirstResponder(); field && (field == this || field->isDescendantOfView(this)))
+        field->resignFirstResponder();
+    SetNeedsDisplay();
 }
+
+void UIView::bringSubviewToFront(UIView* view) {
+    auto it = std::find_if(subviews_.begin(), subviews_.end(), [view](const auto& v) { return v.get() == view; });
+    if (it == subviews_.end()) return;
+    auto keep = std::move(*it);
+    subviews_.erase(it);
+    subviews_.push_back(std::move(keep));
+    SetNeedsDisplay();
+}
+
+bool UIView::isDescendantOfView(const UIView* view) const {
+    for (const UIView* v = this; v; v = v->superview_)
+        if (v == view) return true;
+    return false;
+}
+
+CGPoint UIView::convertPointToView(CGPoint p, const UIView* view) const {
+    for (const UIView* v = this; v && v != view; v = v->superview_) {
+        p.x += v->frame.x;
+        p.y += v->frame.y;
+    }
+    return p;
+}
+
+CGPoint UIView::convertPointFromView(CGPoint p, const UIView* view) const {
+    CGPoint origin = convertPointToView({0, 0}, view);
+    return {p.x - origin.x, p.y - origin.y};
+}
+
+bool UIView::isShownIn(const UIView* root) const {
+    for (const UIView* v = this; v; v = v->superview_) {
+        if (v->hidden) return false;
+        if (v == root) return true;
+    }
+    return false;
+}
+
+UIView* UIView::FindNamed(const std::string& viewName) {
+    if (name == viewName) return this;
+    for (auto& s : subviews_)
+        if (UIView* v = s->FindNamed(viewName)) return v;
+    return nullptr;
+}
+
+bool UIView::pointInside(CGPoint p) { return bounds().contains(p); }
+
+UIView* UIView::hitTest(CGPoint p) {
+    if (hidden || !userInteractionEnabled || alpha < 0.01) return nullptr;
+    if (!pointInside(p)) return nullptr;
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
+        UIView* child = it->get();
+        if (UIView* hit = child->hitTest({p.x - child->frame.x, p.y - child->frame.y})) return hit;
+    }
+    return this;
+}
+
+void UIView::touchesBegan(const UITouch& t) {
+    if (superview_) superview_->touchesBegan({{t.location.x + frame.x, t.location.y + frame.y}, t.tapCount});
+}
+void UIView::touchesMoved(const UITouch& t) {
+    if (superview_) superview_->touchesMoved({{t.location.x + frame.x, t.location.y + frame.y}, t.tapCount});
+}
+void UIView::touchesEnded(const UITouch& t, bool inside) {
+    if (superview_) superview_->touchesEnded({{t.location.x + frame.x, t.location.y + frame.y}, t.tapCount}, inside);
+}
+void UIView::touchesCancelled() {
+    if (superview_) superview_->touchesCancelled();
+}
+
+void UIView::addGestureRecognizer(std::shared_ptr<UIGestureRecognizer> recognizer) {
+    if (recognizer) recognizers_.push_back(std::move(recognizer));
+}
+
+void UIView::Draw(Painter& painter) {
+    CGRect b = bounds();
+    if (!patternImage.empty()) {
+        if (auto img = UIImageNamed(patternImage)) painter.TileImage(*img, b, cornerRadius);
+    }
+    if (backgroundColor.visible()) painter.FillRect(b, backgroundColor, cornerRadius);
+    if (borderWidth > 0 && borderColor.visible()) painter.StrokeRect(b, borderColor, borderWidth, cornerRadius);
+}
+
+// ---------------------------------------------------------------- animations
+
+namespace {
+
+struct Running {
+    uint64_t timer = 0;
+    std::function<void(bool)> completion;
+};
+
+std::map<UIView*, Running>& Animations() {
+    static auto* m = new std::map<UIView*, Running>();
+    return *m;
+}
+
+double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+}  // namespace
+
+void UIViewAnimate(const std::shared_ptr<UIView>& view, double duration, UIViewAnimationTarget target,
+                   std::function<void(bool)> completion) {
+    if (!view) return;
+    auto& all = Animations();
+    if (auto it = all.find(view.get()); it != all.end()) {
+        MainThread::Cancel(it->second.timer);
+        auto done = std::move(it->second.completion);
+        all.erase(it);
+        if (done) done(false);
+    }
+    const CGAffineTransform fromT = view->transform;
+    const double fromA = view->alpha;
+    const auto start = std::chrono::steady_clock::now();
+    std::weak_ptr<UIView> weak = view;
+    UIView* key = view.get();
+    auto step = [weak, key, fromT, fromA, target, duration, start] {
+        auto v = weak.lock();
+        double t = duration <= 0
+                       ? 1
+                       : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / duration;
+        t = std::clamp(t, 0.0, 1.0);
+        if (v) {
+            if (target.transform) {
+                v->transform.sx = Lerp(fromT.sx, target.transform->sx, t);
+                v->transform.sy = Lerp(fromT.sy, target.transform->sy, t);
+                v->transform.rotation = Lerp(fromT.rotation, target.transform->rotation, t);
+            }
+            if (target.alpha) v->alpha = Lerp(fromA, *target.alpha, t);
+            UIView::SetNeedsDisplay();
+        }
+        if (t < 1 && v) return;
+        auto& m = Animations();
+        auto it = m.find(key);
+        if (it == m.end()) return;
+        MainThread::Cancel(it->second.timer);
+        auto done = std::move(it->second.completion);
+        m.erase(it);
+        if (done) done(true);
+    };
+    Running r;
+    r.completion = std::move(completion);
+    r.timer = MainThread::Every(1.0 / 60, step);
+    all[key] = std::move(r);
+}
+
+// ---------------------------------------------------------------- controllers
+
+UIViewController::UIViewController() : view(std::make_shared<UIView>(UIScreen::bounds())) {}
 
 UIView* UnityGetGLView() { return UnityGetGLViewController()->view.get(); }
 
@@ -54,6 +249,9 @@ AlertState& Al() {
     return *a;
 }
 
+constexpr double kAlertWidth = 270;
+constexpr double kAlertButtonHeight = 44;
+
 }  // namespace
 
 std::shared_ptr<UIAlertView> UIAlertView::initWithTitle(std::string title, std::string message,
@@ -75,6 +273,7 @@ void UIAlertView::show() {
         std::lock_guard<std::mutex> lock(Al().mutex);
         Al().visible.push_back(shared_from_this());
     }
+    UIView::SetNeedsDisplay();
     NSLog("alert: " + title + (message.empty() ? "" : " / " + message));
 }
 
@@ -89,6 +288,7 @@ void UIAlertView::dismiss() {
         keep = *it;
         v.erase(it);
     }
+    UIView::SetNeedsDisplay();
 }
 
 void UIAlertView::clickButton(int index) {
@@ -96,6 +296,47 @@ void UIAlertView::clickButton(int index) {
     auto self = shared_from_this();
     dismiss();
     if (delegate) delegate->alertView(*this, index);
+    if (onButton) onButton(index);
+}
+
+CGRect UIAlertView::BoxIn(CGRect screen) const {
+    double h = 20 + 22 + (message.empty() ? 0 : 20) + 16;
+    size_t n = buttonTitles.size();
+    h += (n == 2 ? 1 : double(n)) * kAlertButtonHeight;
+    return {screen.x + (screen.width - kAlertWidth) / 2, screen.y + (screen.height - h) / 2, kAlertWidth, h};
+}
+
+std::vector<CGRect> UIAlertView::ButtonRectsIn(CGRect screen) const {
+    CGRect box = BoxIn(screen);
+    std::vector<CGRect> out;
+    size_t n = buttonTitles.size();
+    if (n == 2) {
+        double y = box.maxY() - kAlertButtonHeight;
+        out.push_back({box.x, y, box.width / 2, kAlertButtonHeight});
+        out.push_back({box.x + box.width / 2, y, box.width / 2, kAlertButtonHeight});
+        return out;
+    }
+    double y = box.maxY() - double(n) * kAlertButtonHeight;
+    for (size_t i = 0; i < n; ++i)
+        out.push_back({box.x, y + double(i) * kAlertButtonHeight, box.width, kAlertButtonHeight});
+    return out;
+}
+
+void UIAlertView::Draw(Painter& p, CGRect screen) const {
+    p.FillRect(screen, UIColor::rgba(0, 0, 0, 0.4f));
+    CGRect box = BoxIn(screen);
+    p.FillRect(box, UIColor::rgba(0.97f, 0.97f, 0.97f, 0.98f), 8);
+    p.DrawText(title, {box.x + 10, box.y + 14, box.width - 20, 24}, 16, UIColor::black(), NSTextAlignment::Center);
+    if (!message.empty())
+        p.DrawText(message, {box.x + 10, box.y + 40, box.width - 20, 20}, 13, UIColor::black(),
+                   NSTextAlignment::Center);
+    auto rects = ButtonRectsIn(screen);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        p.FillRect({rects[i].x, rects[i].y, rects[i].width, 0.5}, UIColor::rgba(0.7f, 0.7f, 0.7f, 1));
+        if (i > 0 && rects.size() == 2)
+            p.FillRect({rects[i].x, rects[i].y, 0.5, rects[i].height}, UIColor::rgba(0.7f, 0.7f, 0.7f, 1));
+        p.DrawText(buttonTitles[i], rects[i], 17, UIColor::rgba(0, 0.48f, 1, 1), NSTextAlignment::Center);
+    }
 }
 
 std::vector<std::shared_ptr<UIAlertView>> UIAlertView::VisibleAlerts() {
@@ -110,6 +351,7 @@ void UIAlertView::DismissAll() {
         all.swap(Al().visible);
     }
     for (auto& a : all) a->visible_ = false;
+    UIView::SetNeedsDisplay();
 }
 
 // ---------------------------------------------------------------- overlay
@@ -124,6 +366,8 @@ void ProgressHUD::show(bool) {
         hideTimer_ = 0;
     }
     shown_ = true;
+    if (superview()) frame = superview()->bounds();
+    SetNeedsDisplay();
     std::lock_guard<std::mutex> lock(Al().mutex);
     Al().labels.push_back(labelText);
 }
@@ -134,6 +378,7 @@ void ProgressHUD::hide(bool) {
         hideTimer_ = 0;
     }
     shown_ = false;
+    SetNeedsDisplay();
     if (removeFromSuperViewOnHide) removeFromSuperview();
 }
 
@@ -160,6 +405,48 @@ void ProgressHUD::showWhileExecuting(std::function<void()> task, bool animated, 
             if (completion) completion();
         });
     }).detach();
+}
+
+UIView* ProgressHUD::hitTest(CGPoint point) {
+    // A waiting overlay covers the view it lies on; a message (picture or
+    // text mode) and a hidden overlay let touches through.
+    if (!shown_ || mode != Mode::Indeterminate) return nullptr;
+    return UIView::hitTest(point);
+}
+
+void ProgressHUD::Draw(Painter& p) {
+    if (!shown_) return;
+    const double fontSize = labelFontSize > 0 ? labelFontSize : 16;
+    CGSize text = Painter::MeasureText(labelText, fontSize);
+    const bool picture = mode == Mode::CustomView || mode == Mode::Indeterminate;
+    double w = std::max(text.width + 32, picture ? 90.0 : 60.0);
+    double h = (picture ? 44 : 0) + (labelText.empty() ? 0 : fontSize + 8) + 28;
+    CGRect box{(frame.width - w) / 2, (frame.height - h) / 2, w, h};
+    p.FillRect(box, UIColor::rgba(0, 0, 0, 0.8f), 10);
+    double y = box.y + 14;
+    if (mode == Mode::Indeterminate) {
+        // A ring of twelve spokes, the first ones brighter.
+        const double cx = box.x + w / 2, cy = y + 18;
+        for (int i = 0; i < 12; ++i) {
+            double a = i * M_PI / 6;
+            float shade = 0.35f + 0.65f * float(12 - i) / 12;
+            p.FillRect({cx + std::cos(a) * 11 - 1.5, cy + std::sin(a) * 11 - 1.5, 3, 3}, UIColor::rgba(1, 1, 1, shade),
+                       1.5);
+        }
+        y += 44;
+    } else if (mode == Mode::CustomView) {
+        if (auto img = UIImageNamed(customViewImage)) {
+            p.DrawImage(*img, {box.x + (w - 37) / 2, y, 37, 37});
+        } else {  // a drawn check mark
+            const double cx = box.x + w / 2 - 12, cy = y + 6;
+            for (int i = 0; i < 8; ++i) p.FillRect({cx + i, cy + 14 + i, 3, 3}, UIColor::white(), 1);
+            for (int i = 0; i < 16; ++i) p.FillRect({cx + 8 + i, cy + 22 - i * 1.3, 3, 3}, UIColor::white(), 1);
+        }
+        y += 44;
+    }
+    if (!labelText.empty())
+        p.DrawText(labelText, {box.x + 8, y, w - 16, fontSize + 6}, fontSize, UIColor::white(),
+                   NSTextAlignment::Center);
 }
 
 std::vector<std::string> ProgressHUD::ShownLabels() {

@@ -84,8 +84,9 @@ public:
         auto b = dir() / "bundle";
         std::filesystem::create_directories(b);
         for (auto& e : std::filesystem::directory_iterator(DevDir() / "bundle"))
-            std::filesystem::copy_file(e.path(), b / e.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy(
+                e.path(), b / e.path().filename(),
+                std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
         platform::Bundle::SetMainBundlePath(b);
         return b;
     }

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Draws the sign-in screens' pictures of the development bundle
+(data/dev/native/bundle/halvexsdkresources.bundle): plain shapes in the
+screens' colours, written as PNG with the standard library only."""
+import math
+import os
+import struct
+import sys
+import zlib
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "data", "dev", "native", "bundle", "halvexsdkresources.bundle")
+
+
+def png(path, w, h, pixel):
+    rows = b""
+    for y in range(h):
+        rows += b"\0" + b"".join(bytes(pixel(x, y)) for x in range(w))
+
+    def chunk(kind, data):
+        c = kind + data
+        return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    with open(os.path.join(OUT, path), "wb") as f:
+        f.write(data)
+
+
+def rounded(w, h, r, x, y):
+    cx = min(max(x + 0.5, r), w - r)
+    cy = min(max(y + 0.5, r), h - r)
+    return (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r
+
+
+def button(top, bottom):
+    def px(x, y):
+        if not rounded(230, 38, 6, x, y):
+            return (0, 0, 0, 0)
+        t = y / 37
+        return tuple(int(a + (b - a) * t) for a, b in zip(top, bottom)) + (255,)
+    return px
+
+
+def circle(size, colour, ring=None):
+    def px(x, y):
+        d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2)
+        if d > size / 2:
+            return (0, 0, 0, 0)
+        if ring and d > size / 2 - 2:
+            return ring + (255,)
+        return colour + (255,)
+    return px
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    png("buttombackground.png", 16, 16, lambda x, y: (236, 240, 246, 255) if (x + y) % 8 else (226, 231, 240, 255))
+    png("quicklogingreen.png", 230, 38, button((92, 196, 96), (52, 150, 60)))
+    png("quickloginyellow.png", 230, 38, button((250, 190, 60), (226, 150, 20)))
+    png("quickloginblue.png", 230, 38, button((80, 150, 240), (40, 104, 210)))
+
+    def edit(x, y):
+        if not rounded(230, 38, 5, x, y):
+            return (0, 0, 0, 0)
+        if not rounded(230, 38, 5, x - 1 if x > 0 else x, y) or x in (0, 229) or y in (0, 37):
+            return (180, 186, 196, 255)
+        return (255, 255, 255, 255)
+    png("login_edit_background.png", 230, 38, edit)
+    png("editbackground.png", 230, 38, edit)
+
+    def logo(x, y):
+        if not rounded(95, 38, 8, x, y):
+            return (0, 0, 0, 0)
+        stripe = (x // 6) % 2 == 0 and 12 < y < 26
+        return (255, 255, 255, 255) if stripe else (0, 112, 237, 255)
+    png("halvex_trel_logo.png", 95, 38, logo)
+
+    def back(pressed):
+        def px(x, y):
+            base = circle(40, (0, 112, 237) if not pressed else (0, 80, 180))(x, y)
+            if base[3] == 0:
+                return base
+            # A left-pointing chevron.
+            if abs((x - 16) - abs(y - 20)) <= 2 and 10 <= y <= 30 and x >= 14:
+                return (255, 255, 255, 255)
+            return base
+        return px
+    png("backbtn_port.png", 40, 40, back(False))
+    png("backbtn_port_c.png", 40, 40, back(True))
+    png("halvex_logo_r.png", 25, 25, circle(25, (0, 112, 237)))
+    png("halvex_logo_s.png", 25, 25, circle(25, (240, 150, 30)))
+    png("company.png", 33, 33, circle(33, (0, 112, 237), (255, 255, 255)))
+    png("arrow.png", 30, 30,
+        lambda x, y: (90, 96, 110, 255) if 10 <= y <= 20 and abs(x + 0.5 - 15) <= (20 - y) * 0.9 else (0, 0, 0, 0))
+    png("telephone_click.png", 65, 65, circle(65, (80, 190, 100), (255, 255, 255)))
+    png("emial_check.png", 65, 65, circle(65, (0, 112, 237), (255, 255, 255)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,292 @@
+#include "platform/ViewOverlay.h"
+
+#include <map>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputEvents.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
+#include "platform/Controls.h"
+#include "platform/MainThread.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kFarAway = 1.0e6f;
+
+// Where a pointer's touch went when it began.
+struct Target {
+    std::weak_ptr<UIView> view;
+    std::shared_ptr<UITapGestureRecognizer> tap;
+    std::weak_ptr<UIAlertView> alert;
+};
+
+std::map<int, Target>& Targets() {
+    static auto* m = new std::map<int, Target>();
+    return *m;
+}
+
+UIView* Root() { return UnityGetGLView(); }
+
+CGRect ScreenRect() { return UIScreen::bounds(); }
+
+// The tap recogniser of the view or of a view above it; controls (buttons,
+// fields, tables) handle their own touches first.
+std::shared_ptr<UITapGestureRecognizer> TapOf(UIView* v) {
+    if (dynamic_cast<UIButton*>(v) || dynamic_cast<UITextField*>(v) || dynamic_cast<UITableView*>(v)) return nullptr;
+    for (UIView* at = v; at && at != Root(); at = at->superview())
+        for (auto& r : at->gestureRecognizers())
+            if (auto tap = std::dynamic_pointer_cast<UITapGestureRecognizer>(r); tap && tap->enabled) return tap;
+    return nullptr;
+}
+
+}  // namespace
+
+bool ViewOverlay::Active() {
+    if (!UIAlertView::VisibleAlerts().empty()) return true;
+    for (auto& v : Root()->subviews())
+        if (!v->hidden) return true;
+    return false;
+}
+
+void ViewOverlay::Paint(Painter& painter) {
+    painter.Clear();
+    UIView* root = Root();
+    root->frame = ScreenRect();
+    painter.PaintTree(*root);
+    for (auto& alert : UIAlertView::VisibleAlerts()) alert->Draw(painter, ScreenRect());
+}
+
+bool ViewOverlay::TouchBegan(int pointer, CGPoint p) {
+    auto alerts = UIAlertView::VisibleAlerts();
+    if (!alerts.empty()) {
+        Targets()[pointer] = Target{{}, nullptr, alerts.back()};
+        return true;
+    }
+    UIView* root = Root();
+    root->frame = ScreenRect();
+    UIView* hit = root->hitTest({p.x - root->frame.x, p.y - root->frame.y});
+    if (!hit || hit == root) return false;
+    Target t;
+    t.view = hit->weak_from_this();
+    t.tap = TapOf(hit);
+    Targets()[pointer] = t;
+    if (!t.tap) hit->touchesBegan({hit->convertPointFromView(p, nullptr), 1});
+    return true;
+}
+
+void ViewOverlay::TouchMoved(int pointer, CGPoint p) {
+    auto it = Targets().find(pointer);
+    if (it == Targets().end() || it->second.tap) return;
+    if (auto v = it->second.view.lock()) v->touchesMoved({v->convertPointFromView(p, nullptr), 1});
+}
+
+void ViewOverlay::TouchEnded(int pointer, CGPoint p) {
+    auto it = Targets().find(pointer);
+    if (it == Targets().end()) return;
+    Target t = it->second;
+    Targets().erase(it);
+    if (auto alert = t.alert.lock()) {
+        auto rects = alert->ButtonRectsIn(ScreenRect());
+        for (size_t i = 0; i < rects.size(); ++i)
+            if (rects[i].contains(p)) {
+                alert->clickButton(int(i));
+                break;
+            }
+        return;
+    }
+    auto v = t.view.lock();
+    if (!v) return;
+    CGPoint local = v->convertPointFromView(p, nullptr);
+    const bool inside = v->bounds().contains(local) && v->isShownIn(Root());
+    if (t.tap) {
+        if (inside && t.tap->action) t.tap->action();
+        return;
+    }
+    v->touchesEnded({local, 1}, inside);
+}
+
+void ViewOverlay::CancelTouches() {
+    auto all = std::move(Targets());
+    Targets().clear();
+    for (auto& [id, t] : all)
+        if (auto v = t.view.lock(); v && !t.tap) v->touchesCancelled();
+}
+
+bool ViewOverlay::Tap(CGPoint p) {
+    constexpr int kTestPointer = 1000;
+    if (!TouchBegan(kTestPointer, p)) return false;
+    TouchEnded(kTestPointer, p);
+    return true;
+}
+
+// ---------------------------------------------------------------- the engine side
+
+namespace {
+
+CGPoint ToPoints(engine::Vector2 pixels) {
+    const double s = UIScreen::scale();
+    return {pixels.x / s, (engine::Screen::height() - pixels.y) / s};
+}
+
+// Takes the pointer events that belong to the toolkit out of the queue.
+void FilterEvents() {
+    using T = engine::InputEvent::Type;
+    std::vector<engine::InputEvent> events = engine::InputEvents::Take();
+    std::vector<engine::InputEvent> rest;
+    rest.reserve(events.size());
+    for (auto& e : events) {
+        const bool mouse = (e.type == T::MouseDown || e.type == T::MouseUp) ? e.button == 0 : e.type == T::MouseMove;
+        const bool touch =
+            e.type == T::TouchDown || e.type == T::TouchMove || e.type == T::TouchUp || e.type == T::TouchCancel;
+        if (!mouse && !touch) {
+            if (e.type == T::FocusLost) ViewOverlay::CancelTouches();
+            rest.push_back(std::move(e));
+            continue;
+        }
+        const int pointer = mouse ? -1 : e.finger;
+        const bool ours = Targets().count(pointer) != 0;
+        const CGPoint p = ToPoints(e.position);
+        bool taken = false;
+        switch (e.type) {
+            case T::MouseDown:
+            case T::TouchDown:
+                taken = ViewOverlay::TouchBegan(pointer, p);
+                break;
+            case T::MouseMove:
+            case T::TouchMove:
+                if (ours) ViewOverlay::TouchMoved(pointer, p);
+                taken = ours;
+                break;
+            case T::MouseUp:
+            case T::TouchUp:
+                if (ours) ViewOverlay::TouchEnded(pointer, p);
+                taken = ours;
+                break;
+            case T::TouchCancel:
+                if (ours) {
+                    if (auto v = Targets()[pointer].view.lock()) v->touchesCancelled();
+                    Targets().erase(pointer);
+                }
+                taken = ours;
+                break;
+            default:
+                break;
+        }
+        if (!taken) rest.push_back(std::move(e));
+    }
+    engine::InputEvents::PutBack(std::move(rest));
+}
+
+class OverlayBehaviour final : public engine::MonoBehaviour {
+public:
+    void Setup() {
+        engine::GameObject* go = gameObject();
+        go->SetLayer(ViewOverlay::kLayer);
+        go->transform()->SetPosition(engine::Vector3(kFarAway, kFarAway, 0));
+        camera_ = go->AddComponent<engine::Camera>();
+        camera_->SetOrthographic(true);
+        camera_->SetNearClipPlane(-10.0f);
+        camera_->SetFarClipPlane(10.0f);
+        camera_->SetClearFlags(engine::CameraClearFlags::Depth);
+        camera_->SetCullingMask(int(1u << unsigned(ViewOverlay::kLayer)));
+        camera_->SetDepth(ViewOverlay::kCameraDepth);
+        filter_ = go->AddComponent<engine::MeshFilter>();
+        renderer_ = go->AddComponent<engine::MeshRenderer>();
+        material_ = engine::Material::Create(engine::Shader::Find("Unlit/Transparent"));
+        renderer_->SetSharedMaterial(material_);
+        mesh_ = engine::Mesh::Create("Platform Views");
+        filter_->SetSharedMesh(mesh_);
+        Show(false);
+    }
+
+protected:
+    void Update() override {
+        MainThread::Pump();
+        UITextField::SyncKeyboard();
+        // Stay the last input source, after the window's and a script's.
+        if (source_) engine::InputEvents::RemoveSource(source_);
+        source_ = engine::InputEvents::AddSource(FilterEvents);
+        const bool active = ViewOverlay::Active();
+        Show(active);
+        if (!active) return;
+        const int w = engine::Screen::width(), h = engine::Screen::height();
+        if (!texture_ || texture_->width() != w || texture_->height() != h) Resize(w, h);
+        if (painted_ == UIView::DisplayGeneration()) return;
+        painted_ = UIView::DisplayGeneration();
+        ViewOverlay::Paint(*painter_);
+        std::vector<engine::Color32> rows(size_t(w) * size_t(h));
+        const auto& px = painter_->pixels();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Rgba8& c = px[size_t(h - 1 - y) * size_t(w) + size_t(x)];
+                rows[size_t(y) * size_t(w) + size_t(x)] = engine::Color32(c.r, c.g, c.b, c.a);
+            }
+        texture_->SetPixels32(rows);
+        texture_->Apply(false);
+    }
+    void OnDestroy() override {
+        if (source_) engine::InputEvents::RemoveSource(source_);
+        source_ = 0;
+    }
+
+private:
+    void Show(bool on) {
+        if (camera_) camera_->SetEnabled(on);
+        if (renderer_) renderer_->SetEnabled(on);
+    }
+    void Resize(int w, int h) {
+        texture_ = engine::Texture2D::Create(w, h, engine::TextureFormat::RGBA32, false, "Platform Views");
+        texture_->SetFilterMode(engine::FilterMode::Point);
+        texture_->SetWrapMode(engine::TextureWrapMode::Clamp);
+        material_->SetMainTexture(texture_);
+        painter_ = std::make_unique<Painter>(w, h, double(w) / UIScreen::bounds().width);
+        camera_->SetOrthographicSize(float(h) / 2);
+        const float hw = float(w) / 2, hh = float(h) / 2;
+        engine::Vector3 v[4] = {{-hw, -hh, 0}, {hw, -hh, 0}, {hw, hh, 0}, {-hw, hh, 0}};
+        engine::Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        int tris[6] = {0, 2, 1, 0, 3, 2};
+        mesh_->Clear();
+        mesh_->SetVertices(v);
+        mesh_->SetUV(uv);
+        mesh_->SetTriangles(tris);
+        painted_ = 0;
+    }
+
+    engine::Handle<engine::Camera> camera_;
+    engine::Handle<engine::MeshFilter> filter_;
+    engine::Handle<engine::MeshRenderer> renderer_;
+    engine::Handle<engine::Material> material_;
+    engine::Handle<engine::Mesh> mesh_;
+    engine::Handle<engine::Texture2D> texture_;
+    std::unique_ptr<Painter> painter_;
+    uint64_t painted_ = 0;
+    int source_ = 0;
+};
+
+engine::Handle<OverlayBehaviour>& Overlay() {
+    static auto* h = new engine::Handle<OverlayBehaviour>();
+    return *h;
+}
+
+}  // namespace
+
+void ViewOverlay::Install() {
+    if (Overlay()) return;
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create("Platform Views");
+    engine::Object::DontDestroyOnLoad(go);
+    Overlay() = go->AddComponent<OverlayBehaviour>();
+    Overlay()->Setup();
+}
+
+bool ViewOverlay::Installed() { return bool(Overlay()); }
+
+}  // namespace platform

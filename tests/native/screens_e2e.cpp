@@ -1,0 +1,444 @@
+// The sign-in screens end to end against the development account server,
+// driven as a player would: taps through the view toolkit's hit testing
+// (ViewOverlay::Tap at a control's centre) and text typed into the
+// on-screen keyboard that a tapped field opens.
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "NativeTestSupport.h"
+#include "engine/input/TouchScreenKeyboard.h"
+#include "native/SignInScreens.h"
+#include "platform/UIApplication.h"
+#include "platform/ViewOverlay.h"
+
+using namespace native;
+using native::test::AccountDevServer;
+using native::test::GameMessages;
+
+namespace {
+
+platform::UIView* Root() { return platform::UnityGetGLView(); }
+
+template <typename T>
+T* Shown() {
+    for (T* v : Root()->FindAll<T>())
+        if (v->isShownIn(Root())) return v;
+    return nullptr;
+}
+
+// A tap at the centre of the view, where the player sees it.
+void Tap(platform::UIView* view) {
+    ASSERT_NE(view, nullptr);
+    platform::CGPoint c = view->convertPointToView({view->frame.width / 2, view->frame.height / 2}, nullptr);
+    ASSERT_TRUE(platform::ViewOverlay::Tap(c)) << "nothing of the toolkit at " << c.x << "," << c.y;
+}
+
+platform::UIButton* ButtonTitled(platform::UIView* in, const std::string& title) {
+    for (auto* b : in->FindAll<platform::UIButton>())
+        if (b->currentTitle() == title && b->isShownIn(Root())) return b;
+    return nullptr;
+}
+
+// Taps the field and types into the keyboard it opened.
+void Type(platform::UITextField* field, const std::string& text) {
+    ASSERT_NE(field, nullptr);
+    Tap(field);
+    auto kb = engine::TouchScreenKeyboard::current();
+    ASSERT_TRUE(kb && kb->active());
+    kb->SetText("");
+    kb->Type(text);
+    platform::UITextField::SyncKeyboard();
+    EXPECT_EQ(field->text(), text);
+}
+
+bool Toasted(const std::string& text) { return native::test::ToastShown(text); }
+
+struct ScreensTest : ::testing::Test {
+    void SetUp() override {
+        ASSERT_GT(server.port, 0) << server.firstLine;
+        ASSERT_TRUE(native::test::Launch(sandbox, server));
+        InstallSignInScreens();
+        platform::ProgressHUD::ClearShownLabels();
+    }
+    void TearDown() override {
+        platform::NSTimer::SetManualTimers(false);
+        platform::UIAlertView::DismissAll();
+        engine::TouchScreenKeyboard::CloseAll();
+        // No typed password or code ever reached the log.
+        for (const auto& secret : secrets)
+            for (const auto& line : log.lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+    bool WaitCodeTwo(size_t n = 1) {
+        return native::test::Pump([&] { return messages.WithCode(2).size() >= n; }, 20);
+    }
+    void Idle() {
+        native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
+    }
+    // An account on the server (not on the device).
+    void RegisterOnServer(const std::string& name, const std::string& password) {
+        bool done = false;
+        QelnCommonApi::sharedInstance().normalRegister(
+            name, QelnSdkMd5::md5(password), [&](const std::string&, const ReplyHeaders&) { done = true; },
+            [&](const std::string&) { done = true; });
+        ASSERT_TRUE(native::test::Pump([&] { return done; }));
+    }
+
+    native::test::NativeSandbox sandbox;
+    platform::test::LogCapture log;
+    GameMessages messages;
+    AccountDevServer server;
+    std::vector<std::string> secrets;
+};
+
+}  // namespace
+
+TEST_F(ScreensTest, QuickPlayFromAnEmptyStoreEndsWithCodeTwoAndOneTapGivesOneChain) {
+    Plugin_Init();
+    Plugin_Login();
+    auto* quick = Shown<QelnQuickLogin>();
+    ASSERT_NE(quick, nullptr);
+    platform::UIButton* play = ButtonTitled(quick, "快速登录");
+    Tap(play);
+    Tap(play);  // pressed again while the guest registration is in flight
+    ASSERT_TRUE(WaitCodeTwo()) << native::test::Describe(log, messages);
+    Idle();
+    auto codeTwo = messages.WithCode(2);
+    ASSERT_EQ(codeTwo.size(), 1u);
+    EXPECT_TRUE(std::regex_match(codeTwo[0], std::regex("2;r=morvakapp&token=[0-9a-f]{40}&userId=[0-9]+")))
+        << codeTwo[0];
+    EXPECT_EQ(server.Requests("oauth2/fast_register_v04").size(), 1u);
+    EXPECT_EQ(server.Requests("data/login").size(), 1u);
+    EXPECT_EQ(Shown<QelnQuickLogin>(), nullptr);  // closed
+    // The guest alert is up; its button closes it.
+    auto alerts = platform::UIAlertView::VisibleAlerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    auto box = alerts[0]->ButtonRectsIn(platform::UIScreen::bounds())[0];
+    EXPECT_TRUE(platform::ViewOverlay::Tap({box.x + 5, box.y + 5}));
+    EXPECT_TRUE(platform::UIAlertView::VisibleAlerts().empty());
+}
+
+TEST_F(ScreensTest, RegistrationRefusesEachBrokenRuleOnceAndThenSignsIn) {
+    Plugin_Init();
+    Plugin_Login();
+    auto* quick = Shown<QelnQuickLogin>();
+    ASSERT_NE(quick, nullptr);
+    Tap(ButtonTitled(quick, "注册"));
+    auto* reg = Shown<QelnRegisterView>();
+    ASSERT_NE(reg, nullptr);
+    struct Case {
+        const char* name;
+        const char* password;
+        const char* second;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"", "secret1", "secret1", "用户名为空"},
+        {"abc 123", "secret1", "secret1", "用户名中不能有空格"},
+        {"player01", "", "", "密码为空"},
+        {"-123456", "secret1", "secret1", "账户不能为纯数字"},
+        {"play1", "secret1", "secret1", "账户长度为6到20位"},
+        {"player01", "12345", "12345", "密码长度为6到20位"},
+        {"player01", "secret1", "Secret1", "对不起你两次输入的密码不匹配"},
+    };
+    for (const Case& c : cases) {
+        platform::ProgressHUD::ClearShownLabels();
+        reg->username->setText(c.name);
+        reg->password->setText(c.password);
+        reg->secondPassword->setText(c.second);
+        Tap(ButtonTitled(reg, "注册"));
+        EXPECT_TRUE(Toasted(c.toast)) << c.toast;
+    }
+    EXPECT_TRUE(server.Requests("oauth2/register").empty());
+    secrets = {"s3cretPass"};
+    Type(reg->username.get(), "player01");
+    Type(reg->password.get(), "s3cretPass");
+    Type(reg->secondPassword.get(), "s3cretPass");
+    Tap(ButtonTitled(reg, "注册"));
+    ASSERT_TRUE(WaitCodeTwo()) << native::test::Describe(log, messages);
+    Idle();
+    auto sent = server.Requests("oauth2/register");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].get("username").stringValue(), "player01");
+    auto logins = server.Requests("oauth2/login");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].get("password").stringValue(), QelnSdkMd5::md5("s3cretPass"));
+    auto saved = QelnDataBase().getTestList();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].username, "player01");
+    EXPECT_EQ(Shown<QelnRegisterView>(), nullptr);
+    EXPECT_EQ(Shown<QelnQuickLogin>(), nullptr);
+}
+
+TEST_F(ScreensTest, ALoginDroppedTwiceSucceedsAndDroppedThreeTimesShowsTheToast) {
+    RegisterOnServer("player02", "pw123456");
+    secrets = {"pw123456"};
+    Plugin_Init();
+    Plugin_Login();
+    auto* quick = Shown<QelnQuickLogin>();
+    ASSERT_NE(quick, nullptr);
+    Tap(ButtonTitled(quick, "登录"));
+    auto* login = Shown<QelnLoginView>();
+    ASSERT_NE(login, nullptr);
+    Type(login->username.get(), "player02");
+    Type(login->password.get(), "pw123456");
+
+    server.Fault("oauth2/login", "drop", "", 3);
+    Tap(ButtonTitled(login, "登录"));
+    ASSERT_TRUE(native::test::Pump([&] { return !login->logining(); }, 20));
+    Idle();
+    EXPECT_TRUE(Toasted("网络不太好，请重试！！！"));
+    EXPECT_TRUE(messages.WithCode(2).empty());
+    EXPECT_EQ(Shown<QelnLoginView>(), login);  // stays up
+    // The waiting overlay goes at its next check.
+    ASSERT_TRUE(native::test::Pump([&] { return !login->process->isShown(); }));
+
+    server.Fault("oauth2/login", "drop", "", 2);
+    Tap(ButtonTitled(login, "登录"));
+    ASSERT_TRUE(WaitCodeTwo()) << native::test::Describe(log, messages);
+    Idle();
+    EXPECT_EQ(server.Requests("oauth2/login").size(), 6u);  // three dropped, two dropped, one answered
+    EXPECT_EQ(messages.WithCode(2).size(), 1u);
+    EXPECT_EQ(Shown<QelnLoginView>(), nullptr);
+    EXPECT_EQ(Shown<QelnQuickLogin>(), nullptr);
+    EXPECT_TRUE(Toasted("player02，欢迎归来"));
+}
+
+TEST_F(ScreensTest, AUserIdReplyWithoutAnIdLeavesTheLoginScreenOpenWithAnError) {
+    RegisterOnServer("player03", "pw123456");
+    Plugin_Init();
+    Plugin_Login();
+    Tap(ButtonTitled(Shown<QelnQuickLogin>(), "登录"));
+    auto* login = Shown<QelnLoginView>();
+    ASSERT_NE(login, nullptr);
+    login->username->setText("player03");
+    login->password->setText("pw123456");
+    server.Fault("user/me", "noid");
+    Tap(ButtonTitled(login, "登录"));
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("内部错误"); }, 20));
+    Idle();
+    EXPECT_TRUE(messages.WithCode(2).empty());
+    EXPECT_EQ(Shown<QelnLoginView>(), login);
+    EXPECT_TRUE(QelnDataBase().getTestList().empty());
+}
+
+TEST_F(ScreensTest, TheSavedAccountListShowsNamesAndSignsInAfterADeletion) {
+    RegisterOnServer("player04", "pw444444");
+    RegisterOnServer("player05", "pw555555");
+    QelnSdkImp::sharedInstance().addUser("player04", "pw444444", "0", "0");
+    QelnSdkImp::sharedInstance().addUser("player05", "pw555555", "0", "0");
+    Plugin_Init();
+    Plugin_Login();
+    auto* screen = Shown<QelnDefaultLogin>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->dataList.size(), 2u);
+    Tap(screen->defaultButton.get());
+    ASSERT_FALSE(screen->scroll->hidden);
+    for (int row = 0; row < 2; ++row) {
+        std::string title = screen->titleForRow(*screen->myTableView, row);
+        EXPECT_TRUE(title == "player04" || title == "player05") << title;
+    }
+    // The delete control of the first row (the newest account).
+    const std::string first = screen->dataList[0].username;
+    auto del = screen->myTableView->deleteControlRect(0);
+    platform::CGPoint at = screen->myTableView->convertPointToView({del.x + 11, del.y + 11}, nullptr);
+    ASSERT_TRUE(platform::ViewOverlay::Tap(at));
+    auto saved = QelnDataBase().getTestList();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_NE(saved[0].username, first);
+    EXPECT_EQ(screen->loginInfo.username, saved[0].username);
+    ASSERT_FALSE(screen->scroll->hidden);  // the list stays open over the buttons
+    Tap(screen->defaultButton.get());
+    Tap(ButtonTitled(screen, "登录"));
+    ASSERT_TRUE(WaitCodeTwo()) << native::test::Describe(log, messages);
+    Idle();
+    auto logins = server.Requests("oauth2/login");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].get("username").stringValue(), saved[0].username);
+    EXPECT_EQ(Shown<QelnDefaultLogin>(), nullptr);
+}
+
+TEST_F(ScreensTest, APhoneCodeResetCountsDownAndTheSavedAccountSignsInWithTheNewPassword) {
+    RegisterOnServer("player06", "oldpass1");
+    QelnSdkImp::sharedInstance().addUser("player06", "oldpass1", "0", "0");
+    // The account's phone, bound with a token of its own.
+    {
+        std::string token;
+        bool done = false;
+        QelnCommonApi::sharedInstance().login(
+            "player06", QelnSdkMd5::md5("oldpass1"),
+            [&](const std::string& reply, const ReplyHeaders&) {
+                auto code = platform::JSONSerialization::ParseObject(reply)->get("code").Description();
+                QelnCommonApi::sharedInstance().getAccessToken(
+                    code,
+                    [&](const std::string& r, const ReplyHeaders&) {
+                        token = platform::JSONSerialization::ParseObject(r)->get("access_token").Description();
+                        QelnCommonApi::sharedInstance().bindPhone(
+                            token, "13800000006", [&](const std::string&, const ReplyHeaders&) { done = true; },
+                            [&](const std::string&) { done = true; });
+                    },
+                    [&](const std::string&) { done = true; });
+            },
+            [&](const std::string&) { done = true; });
+        ASSERT_TRUE(native::test::Pump([&] { return done; }));
+        ASSERT_FALSE(token.empty());
+    }
+    secrets = {"newpass9", "oldpass1"};
+    platform::NSTimer::SetManualTimers(true);
+    Plugin_Init();
+    Plugin_Login();
+    auto* saved = Shown<QelnDefaultLogin>();
+    ASSERT_NE(saved, nullptr);
+    Tap(ButtonTitled(saved, "忘记密码"));
+    auto* chooser = Shown<QelnForgetAccount>();
+    ASSERT_NE(chooser, nullptr);
+    Tap(chooser->FindNamed("phone"));
+    auto* reset = Shown<QelnForgetView>();
+    ASSERT_NE(reset, nullptr);
+    Type(reset->username.get(), "player06");
+    Tap(reset->getVerify.get());
+    ASSERT_TRUE(native::test::Pump([&] { return reset->buttonTimer != nullptr; }));
+    EXPECT_TRUE(Toasted("获取验证码成功"));
+    EXPECT_EQ(reset->getVerify->currentTitle(), "60秒");
+    Tap(reset->getVerify.get());  // during the countdown: nothing sent
+    platform::MainThread::RunFor(0.2);
+    EXPECT_EQ(server.Requests("user/cp_phone").size(), 1u);
+    reset->buttonTimer->fire();
+    EXPECT_EQ(reset->getVerify->currentTitle(), "59秒");
+    for (int i = 0; i < 58; ++i) reset->buttonTimer->fire();
+    EXPECT_EQ(reset->getVerify->currentTitle(), "1秒");
+    reset->buttonTimer->fire();
+    EXPECT_EQ(reset->getVerify->currentTitle(), "获取验证码");
+    EXPECT_EQ(reset->buttonTimer, nullptr);
+
+    Type(reset->verify.get(), "123456");
+    Type(reset->password.get(), "newpass9");
+    Tap(ButtonTitled(reset, "确定"));
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("密码重设成功"); }));
+    ASSERT_TRUE(native::test::Pump([&] { return Shown<QelnForgetView>() == nullptr; }));
+    auto ccp = server.Requests("user/ccp_phone");
+    ASSERT_EQ(ccp.size(), 1u);
+    EXPECT_EQ(ccp[0].get("password").stringValue(), QelnSdkMd5::md5("newpass9"));
+    // The saved account now holds the new password.
+    EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "newpass9");
+
+    Tap(chooser->FindNamed("back"));
+    ASSERT_EQ(Shown<QelnDefaultLogin>(), saved);
+    Tap(ButtonTitled(saved, "登录"));
+    ASSERT_TRUE(WaitCodeTwo()) << native::test::Describe(log, messages);
+    Idle();
+    EXPECT_EQ(server.Requests("oauth2/login").back().get("password").stringValue(), QelnSdkMd5::md5("newpass9"));
+}
+
+TEST_F(ScreensTest, BindingAGuestSignsInWithTheNewName) {
+    Plugin_Init();
+    Plugin_Login();
+    Tap(ButtonTitled(Shown<QelnQuickLogin>(), "快速登录"));
+    ASSERT_TRUE(WaitCodeTwo());
+    Idle();
+    platform::UIAlertView::DismissAll();
+    sandbox.Restart();
+    ASSERT_TRUE(native::test::Launch(sandbox, server));
+    InstallSignInScreens();
+    Plugin_Init();
+    Plugin_Login();
+    auto* saved = Shown<QelnDefaultLogin>();
+    ASSERT_NE(saved, nullptr);
+    ASSERT_TRUE(saved->loginInfo.isUnboundTourist());
+    const std::string guest = saved->loginInfo.username;
+    EXPECT_EQ(QelnDefaultLogin::AccountLabel(saved->loginInfo).rfind("@游客", 0), 0u);
+    Tap(ButtonTitled(saved, "绑定（注册为正式用户）"));
+    auto* bind = Shown<QelnBind>();
+    ASSERT_NE(bind, nullptr);
+    secrets = {"bindpass1"};
+    Type(bind->username.get(), "boundplayer");
+    Type(bind->password.get(), "bindpass1");
+    Tap(ButtonTitled(bind, "注册(绑定为正式账号)"));
+    ASSERT_TRUE(native::test::Pump([&] { return messages.WithCode(2).size() >= 2; }, 20))
+        << native::test::Describe(log, messages);
+    Idle();
+    auto binds = server.Requests("oauth2/bind_username");
+    ASSERT_EQ(binds.size(), 1u);
+    EXPECT_EQ(binds[0].get("username").stringValue(), guest);
+    EXPECT_EQ(binds[0].get("bind_username").stringValue(), "boundplayer");
+    EXPECT_TRUE(Toasted("绑定成功"));
+    EXPECT_EQ(server.Requests("oauth2/login").back().get("username").stringValue(), "boundplayer");
+}
+
+TEST(UpdatePrompt, AResultOfOneAsTextOrNumberShowsThePromptWhoseButtonOpensOnlyWebManifests) {
+    for (bool asText : {true, false}) {
+        native::test::NativeSandbox sandbox;
+        AccountDevServer server;
+        InstallSignInScreens();
+        platform::UIApplication::ResetForTesting();
+        server.SetUpdate("1", "https://dl.example/manifest.plist", asText);
+        ASSERT_TRUE(native::test::Launch(sandbox, server));
+        ASSERT_TRUE(native::test::Pump([] { return QelnSdkImp::ForcedUpdatePending(); }));
+        auto* prompt = Shown<QelnCheckUpdate>();
+        ASSERT_NE(prompt, nullptr) << asText;
+        // A touch outside the card goes nowhere else.
+        EXPECT_TRUE(platform::ViewOverlay::Tap({2, 2}));
+        Tap(ButtonTitled(prompt, "确认更新"));
+        Tap(ButtonTitled(prompt, "确认更新"));
+        auto opened = platform::UIApplication::sharedApplication().openedURLs();
+        ASSERT_EQ(opened.size(), 2u);
+        EXPECT_EQ(opened[0], "itms-services://?action=download-manifest&url=https://dl.example/manifest.plist");
+        EXPECT_EQ(Shown<QelnCheckUpdate>(), prompt);  // stays
+        prompt->url = "javascript:alert(1)";
+        Tap(ButtonTitled(prompt, "确认更新"));
+        EXPECT_EQ(platform::UIApplication::sharedApplication().openedURLs().size(), 2u);
+    }
+}
+
+TEST_F(ScreensTest, TheEmailResetShowsARefusalAndStaysReadyAndTheChooserStacksItsScreens) {
+    RegisterOnServer("player07", "pw777777");
+    QelnSdkImp::sharedInstance().addUser("player07", "pw777777", "0", "0");
+    Plugin_Init();
+    Plugin_Login();
+    auto* saved = Shown<QelnDefaultLogin>();
+    ASSERT_NE(saved, nullptr);
+    Tap(ButtonTitled(saved, "忘记密码"));
+    auto* chooser = Shown<QelnForgetAccount>();
+    ASSERT_NE(chooser, nullptr);
+    Tap(chooser->FindNamed("email"));
+    Tap(chooser->FindNamed("phone"));  // covered by the reset screen: goes to its card
+    EXPECT_EQ(Root()->FindAll<QelnForgetView>().size(), 1u);
+    chooser->mobilePhoneClick();
+    // Both lie on the chooser's parent, the latest on top.
+    auto resets = Root()->FindAll<QelnForgetView>();
+    ASSERT_EQ(resets.size(), 2u);
+    EXPECT_EQ(resets[0]->name, "QelnForgetEmailView");
+    EXPECT_EQ(resets[0]->superview(), chooser->superview());
+    Tap(ButtonTitled(resets[1], "取消"));
+    auto* mail = Shown<QelnForgetView>();
+    ASSERT_EQ(mail, resets[0]);
+    Type(mail->username.get(), "player07");
+    // No e-mail address is bound: the refusal's text, and the button is ready at once.
+    Tap(mail->getVerify.get());
+    ASSERT_TRUE(native::test::Pump([&] { return server.Requests("user/cp_email").size() == 1 && !mail->verifing; }));
+    platform::MainThread::RunFor(0.2);
+    EXPECT_EQ(mail->buttonTimer, nullptr);
+    EXPECT_EQ(mail->getVerify->currentTitle(), "获取验证码");
+    EXPECT_TRUE(server.Requests("user/cp_phone").empty());
+    Tap(mail->getVerify.get());
+    ASSERT_TRUE(native::test::Pump([&] { return server.Requests("user/cp_email").size() == 2 && !mail->verifing; }));
+    platform::MainThread::RunFor(0.2);  // the waiting overlay goes at its next check
+    // The reset's checks, in their order.
+    struct Case {
+        const char* account;
+        const char* password;
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "", "", "账户或手机号为空"}, {"player07", "", "", "密码为空"}, {"player07", "newpass7", "", "验证码为空"}};
+    for (const Case& c : cases) {
+        platform::ProgressHUD::ClearShownLabels();
+        mail->username->setText(c.account);
+        mail->password->setText(c.password);
+        mail->verify->setText(c.code);
+        Tap(ButtonTitled(mail, "确定"));
+        EXPECT_TRUE(Toasted(c.message)) << c.message;
+    }
+    EXPECT_TRUE(server.Requests("user/ccp_email").empty());
+}

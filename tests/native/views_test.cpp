@@ -1,0 +1,223 @@
+// The view toolkit under the sign-in screens: the base view's card placement
+// and touch rule, the overlay's share of the engine's input, and golden
+// images of the login and registration screens composited over a frame.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "NativeTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvents.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Raster.h"
+#include "engine/render/Texture.h"
+#include "native/SignInScreens.h"
+#include "platform/ViewOverlay.h"
+
+using namespace native;
+using platform::CGRect;
+
+namespace {
+
+// A phone screen of w x h points at scale 2 and a system version.
+struct ScreenSetting {
+    ScreenSetting(int w, int h, const char* version) {
+        engine::Screen::SetResolution(w * 2, h * 2, true);
+        platform::UIScreen::SetScale(2);
+        platform::UIDevice::SetSystemVersion(version);
+    }
+    ~ScreenSetting() {
+        engine::Screen::SetResolution(1136, 640, true);
+        platform::UIDevice::SetSystemVersion("8.0");
+    }
+};
+
+}  // namespace
+
+TEST(BaseView, TheCardIsPlacedAs260PointsCentredWithTheAxesExchangedInLandscapeBeforeSystem8) {
+    struct Case {
+        int w, h;
+        const char* version;
+        bool landscape;
+        platform::CGSize size;
+        CGRect card;
+    };
+    const Case cases[] = {
+        {320, 480, "8.0", false, {260, 260}, {30, 110, 260, 260}},
+        {320, 568, "7.1", true, {260, 260}, {154, 30, 260, 260}},
+        {320, 568, "7.1", false, {260, 260}, {30, 154, 260, 260}},
+        {320, 568, "8.1", false, {256, 160}, {30, 154, 256, 160}},  // not centred: 260 is the rule
+        {568, 320, "9.0", true, {260, 200}, {154, 30, 260, 200}},
+    };
+    for (const Case& c : cases) {
+        ScreenSetting setting(c.w, c.h, c.version);
+        QelnBaseView screen(c.size, c.landscape);
+        EXPECT_EQ(screen.alertContainer->frame, c.card) << c.w << "x" << c.h << " " << c.version;
+    }
+}
+
+TEST(BaseView, TouchesOutsideTheCardGoToTheCardAndShowingTwiceLeavesOneCopy) {
+    platform::UIView game(CGRect{0, 0, 568, 320});
+    auto beneath = std::make_shared<platform::UIButton>(CGRect{0, 0, 100, 100});
+    game.addSubview(beneath);
+    auto screen = std::make_shared<QelnRegisterView>([](const std::string&, const std::string&) {}, false);
+    screen->show(&game);
+    screen->show(&game);
+    ASSERT_EQ(game.subviews().size(), 2u);
+    EXPECT_EQ(game.subviews().back(), screen);
+    EXPECT_EQ(screen->frame, game.bounds());
+    EXPECT_EQ(game.hitTest({10, 10}), screen->alertContainer.get());  // not the button beneath
+    const CGRect card = screen->alertContainer->frame;
+    auto* field = game.hitTest({card.x + 120, card.y + 70});
+    EXPECT_EQ(field, screen->username.get());
+    for (bool animated : {false, true}) {
+        screen->show(&game);
+        screen->dismissWithAnimation(animated);
+        EXPECT_EQ(screen->superview(), nullptr);
+    }
+}
+
+TEST(BaseView, WholeIntegersAreTheScannersIntegers) {
+    const std::pair<const char*, bool> cases[] = {{"123456", true},  {"-123456", true},    {" +12 ", true},
+                                                  {"12345a", false}, {"", false},          {"+", false},
+                                                  {"1 2", false},    {"99999999999", true}};
+    for (auto [text, pure] : cases) EXPECT_EQ(QelnRegisterView::isPureInt(text), pure) << text;
+}
+
+namespace {
+
+struct OverlayTest : ::testing::Test {
+    void SetUp() override {
+        engine::test::Reset();
+        engine::Screen::SetResolution(1136, 640, true);
+        engine::Display::SetRasterEnabled(true);
+        platform::Bundle::SetMainBundlePath(native::test::DevDir() / "bundle");
+        platform::ClearImageCache();
+        native::test::ResetNative();
+        auto cam = engine::GameObject::Create("Game")->AddComponent<engine::Camera>();
+        cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        cam->SetBackgroundColor(engine::Color(0.12f, 0.16f, 0.24f, 1));
+        platform::ViewOverlay::Install();
+        engine::test::Step(1);
+    }
+    void TearDown() override {
+        native::test::ResetNative();
+        platform::ClearImageCache();
+        platform::Bundle::SetMainBundlePath({});
+        engine::Display::SetRasterEnabled(false);
+        engine::test::Shutdown();
+    }
+};
+
+std::filesystem::path GoldenPath(const std::string& name) {
+    return std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden" / (name + ".png");
+}
+
+// At most 1 % of the pixels differing by more than 24 in a channel: glyph
+// edges may move by a fraction of a pixel between FreeType builds.
+void CompareWithGolden(const std::string& name) {
+    const engine::FrameBuffer& fb = engine::Display::frame();
+    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN"); update && *update == '1') {
+        std::filesystem::create_directories(GoldenPath(name).parent_path());
+        ASSERT_TRUE(fb.SavePNG(GoldenPath(name).string()));
+        GTEST_SKIP() << "golden image written to " << GoldenPath(name);
+    }
+    std::ifstream in(GoldenPath(name), std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << GoldenPath(name) << " (run with CLIENT_UPDATE_GOLDEN=1 to make it)";
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::image::Decoded golden;
+    std::string error;
+    ASSERT_TRUE(engine::image::Decode(bytes, golden, error)) << error;
+    ASSERT_EQ(golden.width, fb.width());
+    ASSERT_EQ(golden.height, fb.height());
+    int bad = 0;
+    for (int row = 0; row < fb.height(); ++row)
+        for (int x = 0; x < fb.width(); ++x) {
+            engine::Color32 a = fb.pixels()[size_t(row * fb.width() + x)];
+            engine::Color32 b = golden.pixels[size_t(row * golden.width + x)];
+            int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (d > 24) ++bad;
+        }
+    EXPECT_LE(bad, fb.width() * fb.height() / 100) << bad << " pixels differ from " << GoldenPath(name);
+}
+
+engine::Vector2 Pixels(platform::CGPoint p) { return {float(p.x * 2), float(640 - p.y * 2)}; }
+
+}  // namespace
+
+TEST_F(OverlayTest, TheLoginScreenOverTheFrame) {
+    auto screen = std::make_shared<QelnLoginView>(nullptr, nullptr, true, nullptr);
+    screen->show(platform::UnityGetGLView());
+    screen->username->setText("player01");
+    screen->password->setText("secret");
+    engine::test::Step(2);
+    CompareWithGolden("login_screen");
+}
+
+TEST_F(OverlayTest, TheRegistrationScreenWithAFocusedFieldOverTheFrame) {
+    auto screen = std::make_shared<QelnRegisterView>([](const std::string&, const std::string&) {}, true);
+    screen->show(platform::UnityGetGLView());
+    screen->username->setText("新玩家player");
+    screen->password->becomeFirstResponder();
+    engine::test::Step(2);
+    CompareWithGolden("register_screen");
+}
+
+TEST_F(OverlayTest, PressesOnTheViewsAreTakenFromTheGameAndTheKeyboardTypesIntoTheFocusedField) {
+    int pressed = 0;
+    auto screen = std::make_shared<QelnRegisterView>([](const std::string&, const std::string&) {}, true);
+    screen->show(platform::UnityGetGLView());
+    auto button = screen->FindAll<platform::UIButton>().back();  // "注册"
+    button->addTarget([&] { ++pressed; });
+    const platform::CGPoint at =
+        button->convertPointToView({button->frame.width / 2, button->frame.height / 2}, nullptr);
+    auto press = [](engine::Vector2 p, engine::InputEvent::Type type) {
+        engine::InputEvent e;
+        e.type = type;
+        e.position = p;
+        e.button = 0;
+        engine::InputEvents::Push(e);
+    };
+    press(Pixels(at), engine::InputEvent::Type::MouseDown);
+    engine::test::Step(1);
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));  // the game never saw it
+    press(Pixels(at), engine::InputEvent::Type::MouseUp);
+    engine::test::Step(1);
+    EXPECT_EQ(pressed, 1);
+
+    // Outside the card the screen swallows the press too; with the screen gone
+    // the game has it.
+    press({4, 4}, engine::InputEvent::Type::MouseDown);
+    engine::test::Step(1);
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));
+    press({4, 4}, engine::InputEvent::Type::MouseUp);
+    engine::test::Step(1);
+    screen->dismissWithAnimation(true);
+    press({4, 4}, engine::InputEvent::Type::MouseDown);
+    engine::test::Step(1);
+    EXPECT_TRUE(engine::Input::GetMouseButton(0));
+    press({4, 4}, engine::InputEvent::Type::MouseUp);
+    engine::test::Step(1);
+
+    // Typed text reaches the focused field through the on-screen keyboard.
+    screen->show(platform::UnityGetGLView());
+    screen->username->becomeFirstResponder();
+    engine::InputEvent text;
+    text.type = engine::InputEvent::Type::Text;
+    text.text = "玩家abc";
+    engine::InputEvents::Push(text);
+    engine::test::Step(2);
+    EXPECT_EQ(screen->username->text(), "玩家abc");
+    engine::InputEvent ret;
+    ret.type = engine::InputEvent::Type::KeyDown;
+    ret.keyCode = engine::KeyCode::Return;
+    engine::InputEvents::Push(ret);
+    engine::test::Step(2);
+    EXPECT_TRUE(screen->password->isFirstResponder());  // the return key moved on
+}
