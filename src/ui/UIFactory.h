@@ -1,19 +1,19 @@
 // The UI factory: static creators that each make one child object under a
-// parent, attach one UI component, name it and set it up. Only the two
-// creators the text table's label builder needs are here so far: the
-// prefab child (AddChildAt) and the plain label (CreateLabel).
-//
-// The shared label font is the factory's until the UI asset bundle brings
-// one; without one, labels use the engine's default dynamic font.
+// parent, attach one UI component, name it and set it up. The shared assets
+// come from UIAssets (the font and the shared atlases A, B, C); without a
+// shared font, labels use the engine's default dynamic font.
 #pragma once
 
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "uikit/input/UIEventRelay.h"
 
 namespace uikit {
+class UIAtlasSprite;
 class UIFont;
 class UILabel;
+class UISpriteAtlas;
 }  // namespace uikit
 
 namespace ui {
@@ -32,6 +32,34 @@ public:
     // font size given.
     static engine::Handle<uikit::UILabel> CreateLabel(engine::GameObject* parent, const std::string& text, int x, int y,
                                                       int width, int height, int fontSize);
+
+    // A label as CreateLabel but pivot top-left, clamped content and no
+    // shadow.
+    static engine::Handle<uikit::UILabel> CreateLabelB(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height, int fontSize);
+
+    // A pixel-perfect atlas sprite named after its sprite, at (x, y), depth
+    // 0, sliced when the sprite has a border. Without an atlas the first of
+    // the shared atlases A, B, C that holds the sprite is used. A sprite that
+    // no atlas holds (also a given atlas without it) is logged and shown as
+    // the missing sprite at alpha 0.2, and spriteMissing is set until the
+    // next call. With a click handler the object gets the handler on its
+    // event relay and a box collider of the sprite's size.
+    static engine::Handle<uikit::UIAtlasSprite> CreateButton(engine::GameObject* parent, const std::string& spriteName,
+                                                             float x, float y,
+                                                             uikit::UIObjectEventHandler::Callback onClick = nullptr,
+                                                             uikit::UISpriteAtlas* atlas = nullptr);
+    // A prefab child at (x, y, z) with a new component T.
+    template <class T>
+    static engine::Handle<T> AddChildComponent(engine::GameObject* parent, float x, float y, float z) {
+        return AddChildAt(parent, x, y, z)->template AddComponent<T>();
+    }
+    // The first shared atlas (A, B, C) that holds the sprite, or none.
+    static uikit::UISpriteAtlas* SharedAtlasOf(const std::string& spriteName);
+
+    static constexpr const char* kMissingSpriteName = "dev_missing";
+    static constexpr const char* kMissingSpriteMessage = "UI factory: no atlas holds the sprite ";
+    static bool spriteMissing;
 
     static void SetSharedFont(uikit::UIFont* font);
     static uikit::UIFont* sharedFont();

@@ -1,0 +1,24 @@
+#include "ui/RegisterTypes.h"
+
+#include "engine/core/Reflection.h"
+#include "tween/RegisterTypes.h"
+#include "ui/window/RegisteredView.h"
+#include "ui/window/WindowBase.h"
+#include "uikit/RegisterTypes.h"
+
+namespace ui {
+
+void RegisterTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    uikit::RegisterTypes();
+    tween::RegisterTypes();
+
+    engine::Class<RegisteredView>("RegisteredView")
+        .Base<engine::MonoBehaviour>()
+        .Method("ApplyZOffset", &RegisteredView::ApplyZOffset);
+    engine::Class<WindowBase>("WindowBase").Base<RegisteredView>();
+}
+
+}  // namespace ui
