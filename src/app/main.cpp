@@ -18,6 +18,7 @@
 #include "StartUI.h"
 #include "Startup.h"
 #include "TextScene.h"
+#include "WindowsScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     }
     engine::SceneManager::RegisterScene(app::kStartSceneName, BuildStartScene);
     engine::SceneManager::RegisterScene(app::kTextInputScene, app::BuildTextInputScene);
+    engine::SceneManager::RegisterScene(app::kWindowsScene, app::BuildWindowsScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     sigaction(SIGTERM, &sa, nullptr);
 
     app::RegisterAreas();
+    app::RegisterWindowsSceneTypes();
     if (!opt.data.empty()) engine::Application::SetPersistentDataPath(opt.data);
     engine::Time::SetTargetFrameRate(30);
     if (opt.fixedDt > 0)

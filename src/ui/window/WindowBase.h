@@ -35,7 +35,7 @@ public:
     static constexpr const char* kTitleBarSprite = "dev_title_bar";
     static constexpr const char* kBackgroundSprite = "dev_window_frame";
     static constexpr const char* kCloseButtonSprite = "dev_close";
-    static constexpr const char* kInitialTitle = "title";
+    static constexpr const char* kInitialTitle = "";
     static constexpr int32_t kStandardWidth = 974;
     static constexpr int32_t kStandardHeight = 535;
 

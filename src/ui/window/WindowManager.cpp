@@ -81,6 +81,9 @@ void WindowManager::Open(GameObject* window) {
     uikit::UIRenderPanel* panel = GetFreePanel();
     window->SetActive(true);
     window->transform()->SetParent(panel->transform());
+    // A view made by the registry starts on the default layer; it draws on
+    // its panel's.
+    uikit::UITools::SetLayer(window, panel->gameObject()->layer());
     window->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     panel->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     panel->SetDepth(depth);
