@@ -2,6 +2,8 @@
 
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
+#include "ui/util/ChildUtil.h"
+#include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
 #include "uikit/RegisterTypes.h"
@@ -19,6 +21,10 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method("ApplyZOffset", &RegisteredView::ApplyZOffset);
     engine::Class<WindowBase>("WindowBase").Base<RegisteredView>();
+    engine::Class<DelayedWindowOpener>("DelayedWindowOpener")
+        .Base<engine::MonoBehaviour>()
+        .Method("ArrangePair", &DelayedWindowOpener::ArrangePair);
+    engine::Class<ChildMarker>("ChildMarker").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace ui
