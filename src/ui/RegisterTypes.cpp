@@ -3,6 +3,9 @@
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
 #include "ui/util/ChildUtil.h"
+#include "ui/widgets/FillBar.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/StepGauge.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
@@ -25,6 +28,9 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method("ArrangePair", &DelayedWindowOpener::ArrangePair);
     engine::Class<ChildMarker>("ChildMarker").Base<engine::MonoBehaviour>();
+    engine::Class<GameSprite>("GameSprite").Base<uikit::UIAtlasSprite>();
+    engine::Class<FillBar>("FillBar").Base<engine::MonoBehaviour>();
+    engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace ui

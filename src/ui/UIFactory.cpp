@@ -5,6 +5,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "ui/UIAssets.h"
+#include "ui/widgets/FillBar.h"
+#include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UISpriteAtlas.h"
@@ -119,6 +121,31 @@ engine::Handle<uikit::UIAtlasSprite> UIFactory::CreateButton(engine::GameObject*
         sprite->autoResizeBoxCollider = true;
     }
     return sprite;
+}
+
+engine::Handle<GameSprite> UIFactory::CreateSprite(engine::GameObject* parent, const std::string& spriteName, float x,
+                                                   float y, float z, int width, int height) {
+    engine::Handle<GameSprite> sprite = AddChildComponent<GameSprite>(parent, x, y, z);
+    sprite->gameObject()->SetName(kDefaultChildName);
+    sprite->SetSize(width, height);
+    sprite->SetSpriteNameAndLoad(spriteName);
+    sprite->SetLocalPosition(x, y, 0);
+    if (width == 1 && height == 1) sprite->MakePixelPerfect();
+    return sprite;
+}
+
+engine::Handle<FillBar> UIFactory::CreateFillBar(engine::GameObject* parent, const std::string& spriteName, int x,
+                                                 int y, int width, int height, float z) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create(kDefaultChildName);
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    engine::Handle<FillBar> bar = go->AddComponent<FillBar>();
+    bar->SetSize(width, height);
+    bar->SetSpriteName(spriteName);
+    bar->SetPosition(float(x), float(y), z);
+    return bar;
 }
 
 }  // namespace ui

@@ -18,6 +18,9 @@ class UISpriteAtlas;
 
 namespace ui {
 
+class FillBar;
+class GameSprite;
+
 class UIFactory {
 public:
     // The name every prefab child is given.
@@ -54,6 +57,15 @@ public:
     static engine::Handle<T> AddChildComponent(engine::GameObject* parent, float x, float y, float z) {
         return AddChildAt(parent, x, y, z)->template AddComponent<T>();
     }
+    // A game sprite at (x, y, z) (shown at z 0) named kDefaultChildName until
+    // its atlas arrives; width and height 1 size it from its sprite.
+    static engine::Handle<GameSprite> CreateSprite(engine::GameObject* parent, const std::string& spriteName, float x,
+                                                   float y, float z, int width, int height);
+    static constexpr const char* kDefaultChildName = "UIChild";
+    // A fill bar of the given size at (x, y, z), loading its sprite.
+    static engine::Handle<FillBar> CreateFillBar(engine::GameObject* parent, const std::string& spriteName, int x,
+                                                 int y, int width, int height, float z);
+
     // The first shared atlas (A, B, C) that holds the sprite, or none.
     static uikit::UISpriteAtlas* SharedAtlasOf(const std::string& spriteName);
 
