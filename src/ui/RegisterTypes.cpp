@@ -5,6 +5,7 @@
 #include "ui/util/ChildUtil.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/StepGauge.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/RegisteredView.h"
@@ -30,6 +31,7 @@ void RegisterTypes() {
     engine::Class<ChildMarker>("ChildMarker").Base<engine::MonoBehaviour>();
     engine::Class<GameSprite>("GameSprite").Base<uikit::UIAtlasSprite>();
     engine::Class<FillBar>("FillBar").Base<engine::MonoBehaviour>();
+    engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
 }
 

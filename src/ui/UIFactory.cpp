@@ -7,6 +7,7 @@
 #include "ui/UIAssets.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UISpriteAtlas.h"
@@ -146,6 +147,22 @@ engine::Handle<FillBar> UIFactory::CreateFillBar(engine::GameObject* parent, con
     bar->SetSpriteName(spriteName);
     bar->SetPosition(float(x), float(y), z);
     return bar;
+}
+
+engine::Handle<ScalableView> UIFactory::CreateScaledChild(engine::GameObject* parent, const std::string& assetPath,
+                                                          float x, float y, float z,
+                                                          engine::Callback<void()> onLoaded) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create();
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    engine::Handle<ScalableView> view = go->AddComponent<ScalableView>();
+    view->onLoaded = std::move(onLoaded);
+    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    view->SetAssetPath(assetPath);
+    view->SetLocalPosition(x, y, z);
+    return view;
 }
 
 }  // namespace ui

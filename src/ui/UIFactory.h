@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "uikit/input/UIEventRelay.h"
 
@@ -19,6 +20,7 @@ class UISpriteAtlas;
 namespace ui {
 
 class FillBar;
+class ScalableView;
 class GameSprite;
 
 class UIFactory {
@@ -62,6 +64,11 @@ public:
     static engine::Handle<GameSprite> CreateSprite(engine::GameObject* parent, const std::string& spriteName, float x,
                                                    float y, float z, int width, int height);
     static constexpr const char* kDefaultChildName = "UIChild";
+    // A model view loading the bundle at the path, at (x, y, z); onLoaded
+    // runs once the model is in place.
+    static engine::Handle<ScalableView> CreateScaledChild(engine::GameObject* parent, const std::string& assetPath,
+                                                          float x, float y, float z,
+                                                          engine::Callback<void()> onLoaded = nullptr);
     // A fill bar of the given size at (x, y, z), loading its sprite.
     static engine::Handle<FillBar> CreateFillBar(engine::GameObject* parent, const std::string& spriteName, int x,
                                                  int y, int width, int height, float z);

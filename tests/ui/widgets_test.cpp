@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
+#include "framework/resources/ResourceLoader.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -14,6 +15,7 @@
 #include "ui/skin/SkinSprites.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/StepGauge.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
@@ -105,6 +107,37 @@ TEST_F(Widgets, StepGaugeStaysWithinItsFiveSteps) {
         EXPECT_EQ(gauge->icon->GetSpritePath(), c.active ? ui::StepGauge::kIconActive : ui::StepGauge::kIconInactive);
         EXPECT_EQ(gauge->label->GetColor(), c.active ? engine::Color(1, 1, 1, 1) : engine::Color(0, 0, 0, 1));
     }
+}
+
+TEST_F(Widgets, ScalableViewNamesItselfAfterItsModel) {
+    struct Case {
+        const char* path;
+        const char* name;
+    } cases[] = {{"model/npc_1001.iphone", "npc_1001"}, {"npc", "npc"}, {"a.b/c.d.e", "c.d"}, {"dir/", ""}};
+    for (const Case& c : cases) EXPECT_EQ(ui::ScalableView::ModelNameOf(c.path), c.name) << c.path;
+    int loaded = 0;
+    auto view = ui::UIFactory::CreateScaledChild(root->gameObject(), "model/npc_1001.iphone", 1, 2, 3,
+                                                 engine::Callback<void()>([&loaded] { ++loaded; }));
+    EXPECT_EQ(view->GetAssetPath(), "model/npc_1001.iphone");
+    EXPECT_EQ(view->transform()->localPosition(), Vector3(1, 2, 3));
+    framework::LoadParam result;
+    result.path = "model/npc_1001.iphone";
+    view->OnModelLoaded(result);  // a result without its bundle places nothing
+    EXPECT_EQ(view->gameObject()->name(), "npc_1001");
+    EXPECT_FALSE(view->modelInstance);
+    EXPECT_EQ(loaded, 0);
+}
+
+TEST_F(Widgets, ElementPoolMakesANewElementEveryTime) {
+    auto a = ui::UIElementPool::GetLabel(root->gameObject(), 3, 4);
+    ui::UIElementPool::ReleaseLabel(a.get());
+    auto b = ui::UIElementPool::GetLabel(root->gameObject(), 3, 4);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(b->transform()->localPosition(), Vector3(3, 4, 0));
+    auto s = ui::UIElementPool::GetSprite(root->gameObject(), 5, 6);
+    EXPECT_EQ(s->transform()->parent(), root->transform());
+    EXPECT_EQ(ui::UIElementPool::GetHolder()->name(), ui::UIElementPool::kHolderName);
+    ui::UIElementPool::Reset();
 }
 
 }  // namespace
