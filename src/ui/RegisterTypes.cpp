@@ -7,6 +7,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/StepGauge.h"
+#include "ui/widgets/UIBehaviourBase.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
@@ -33,6 +34,7 @@ void RegisterTypes() {
     engine::Class<FillBar>("FillBar").Base<engine::MonoBehaviour>();
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
+    engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace ui

@@ -1,4 +1,5 @@
-// The game sprite, the fill bar and the step gauge, with the development
+// The game sprite, the fill bar, the step gauge, the model view, the
+// element supply, the skin table and the behaviour base, with the development
 // skin's atlas handed in as a loaded atlas would be.
 #include <stdexcept>
 
@@ -11,12 +12,14 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/skin/SkinSprites.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/StepGauge.h"
+#include "ui/widgets/UIBehaviourBase.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
@@ -138,6 +141,31 @@ TEST_F(Widgets, ElementPoolMakesANewElementEveryTime) {
     EXPECT_EQ(s->transform()->parent(), root->transform());
     EXPECT_EQ(ui::UIElementPool::GetHolder()->name(), ui::UIElementPool::kHolderName);
     ui::UIElementPool::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LiteralTable, FillsOnFirstUseAndSharesSprites) {
+    EXPECT_EQ(ui::LiteralTable::Get(ui::LiteralTable::kButtonSkin, ui::LiteralTable::kPressed),
+              ui::skin::kButtonPressed);
+    const std::size_t n = ui::LiteralTable::Count();
+    ui::LiteralTable::Fill();
+    EXPECT_EQ(ui::LiteralTable::Count(), n);
+    EXPECT_EQ(ui::LiteralTable::Get(ui::LiteralTable::kButtonSkin, ui::LiteralTable::kHover),
+              ui::LiteralTable::Get(ui::LiteralTable::kButtonSkin, ui::LiteralTable::kNormal));
+    EXPECT_THROW(ui::LiteralTable::Get(ui::LiteralTable::kCheckSkin, "nothing"), std::out_of_range);
+    EXPECT_EQ(ui::LiteralTable::MakeKey("a", "b"), std::string("a") + ui::LiteralTable::kSeparator + "b");
+}
+
+TEST_F(Widgets, BehaviourBaseReportsItsDefaultSize) {
+    auto part = ui::UIFactory::AddChildComponent<ui::UIBehaviourBase>(root->gameObject(), 0, 0, 0);
+    part->SetWidth(300);
+    part->SetHeight(20);
+    EXPECT_EQ(part->GetWidth(), 125);
+    EXPECT_EQ(part->GetHeight(), 60);
+    EXPECT_EQ(part->GetGameObject(), part->gameObject());
 }
 
 }  // namespace
