@@ -6,6 +6,7 @@
 #include "features/Services.h"
 #include "framework/RegisterTypes.h"
 #include "tween/RegisterTypes.h"
+#include "ui/RegisterTypes.h"
 #include "ui/Services.h"
 #include "uikit/RegisterTypes.h"
 #include "uikit/input/UIInputServices.h"
@@ -19,6 +20,7 @@ void RegisterAreas() {
     uikit::RegisterTypes();
     tween::RegisterTypes();
     framework::RegisterTypes();
+    ui::RegisterTypes();
     // The feature modules' start-up table, commands, windows and record parts.
     features::RegisterModules();
     // The services of the upper areas, in start-up order: each area's

@@ -21,6 +21,7 @@
 #include "StartUI.h"
 #include "Startup.h"
 #include "TextScene.h"
+#include "WindowsScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kTextInputScene, app::BuildTextInputScene);
     engine::SceneManager::RegisterScene(app::kPopupListScene, app::BuildPopupListScene);
     engine::SceneManager::RegisterScene(app::kAccountLoginScene, app::BuildAccountLoginScene);
+    engine::SceneManager::RegisterScene(app::kWindowsScene, app::BuildWindowsScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
     sigaction(SIGTERM, &sa, nullptr);
 
     app::RegisterAreas();
+    app::RegisterWindowsSceneTypes();
     if (!opt.data.empty()) engine::Application::SetPersistentDataPath(opt.data);
     engine::Time::SetTargetFrameRate(30);
     if (opt.fixedDt > 0)

@@ -1,8 +1,13 @@
 #include "ui/Services.h"
 
 #include "engine/core/Service.h"
+#include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
+#include "ui/notice/NoticeManager.h"
 #include "ui/text/LabelBlock.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
+#include "ui/window/WindowManager.h"
 
 namespace ui {
 
@@ -15,12 +20,36 @@ public:
     }
 };
 
+class Notices final : public framework::INoticeService {
+public:
+    void Show(const std::string& text) override { NoticeManager::Instance().Show(text); }
+};
+
+class ViewRegistry final : public framework::IViewRegistry {
+public:
+    framework::IRegisteredView* Get(const std::string& name, bool create) override {
+        return ComponentRegistry::Instance().Get(name, create);
+    }
+};
+
+// The window framework's screen cover is the windows' backdrop.
+class Backdrop final : public framework::IScreenCover {
+public:
+    bool CoverShown() const override { return WindowManager::backdropShown; }
+};
+
 }  // namespace
 
 void InstallServices() {
-    // Lives as long as the program: the slot may be read until the end.
+    // These live as long as the program: the slots may be read until the end.
     static LabelBlocks labelBlocks;
+    static Notices notices;
+    static ViewRegistry viewRegistry;
+    static Backdrop backdrop;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
+    engine::Service<framework::INoticeService>::Install(&notices);
+    engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
+    engine::Service<framework::IScreenCover>::Install(&backdrop);
 }
 
 }  // namespace ui

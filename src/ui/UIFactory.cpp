@@ -1,8 +1,16 @@
 #include "ui/UIFactory.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
+#include "ui/UIAssets.h"
+#include "ui/widgets/FillBar.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ScalableView.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UIFont.h"
 #include "uikit/text/UILabel.h"
 
@@ -10,15 +18,19 @@ namespace ui {
 
 namespace {
 
-engine::Handle<uikit::UIFont>& SharedFont() {
-    static engine::Handle<uikit::UIFont> font;
-    return font;
+void SetLabelFont(uikit::UILabel* label) {
+    if (uikit::UIFont* font = UIAssets::GetFontAlt())
+        label->SetBitmapFont(font);
+    else
+        label->SetTrueTypeFont(engine::Font::GetDefault().get());
 }
 
 }  // namespace
 
-void UIFactory::SetSharedFont(uikit::UIFont* font) { SharedFont() = font; }
-uikit::UIFont* UIFactory::sharedFont() { return SharedFont().get(); }
+bool UIFactory::spriteMissing = false;
+
+void UIFactory::SetSharedFont(uikit::UIFont* font) { UIAssets::SetFont(font); }
+uikit::UIFont* UIFactory::sharedFont() { return UIAssets::GetFontAlt(); }
 
 engine::Handle<engine::GameObject> UIFactory::AddChildAt(engine::GameObject* parent, float x, float y, float z) {
     engine::Handle<engine::GameObject> go = engine::GameObject::Create(kPrefabName);
@@ -37,10 +49,7 @@ engine::Handle<uikit::UILabel> UIFactory::CreateLabel(engine::GameObject* parent
                                                       int width, int height, int fontSize) {
     engine::Handle<engine::GameObject> go = AddChildAt(parent, float(x), float(y), 0);
     engine::Handle<uikit::UILabel> label = go->AddComponent<uikit::UILabel>();
-    if (uikit::UIFont* font = sharedFont())
-        label->SetBitmapFont(font);
-    else
-        label->SetTrueTypeFont(engine::Font::GetDefault().get());
+    SetLabelFont(label.get());
     label->SetText(text);
     label->SetColor(engine::Color::white);
     label->SetDepth(1);
@@ -54,6 +63,106 @@ engine::Handle<uikit::UILabel> UIFactory::CreateLabel(engine::GameObject* parent
     label->SetFontSize(fontSize);
     go->transform()->SetLocalPosition(engine::Vector3(float(x), float(y), 0));
     return label;
+}
+
+engine::Handle<uikit::UILabel> UIFactory::CreateLabelB(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height, int fontSize) {
+    engine::Handle<engine::GameObject> go = AddChildAt(parent, float(x), float(y), 0);
+    engine::Handle<uikit::UILabel> label = go->AddComponent<uikit::UILabel>();
+    SetLabelFont(label.get());
+    label->SetText(text);
+    label->SetColor(engine::Color::white);
+    label->SetDepth(1);
+    label->SetRawPivot(uikit::UIElementPivot::TopLeft);
+    label->crispness = 0;
+    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    label->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
+    label->SetDimensions(width, height);
+    label->SetFontSize(fontSize);
+    go->transform()->SetLocalPosition(engine::Vector3(float(x), float(y), 0));
+    return label;
+}
+
+uikit::UISpriteAtlas* UIFactory::SharedAtlasOf(const std::string& spriteName) {
+    for (uikit::UISpriteAtlas* a : {UIAssets::GetAtlasA(), UIAssets::GetAtlasB(), UIAssets::GetAtlasC()})
+        if (a != nullptr && a->GetSprite(spriteName)) return a;
+    return nullptr;
+}
+
+engine::Handle<uikit::UIAtlasSprite> UIFactory::CreateButton(engine::GameObject* parent, const std::string& spriteName,
+                                                             float x, float y,
+                                                             uikit::UIObjectEventHandler::Callback onClick,
+                                                             uikit::UISpriteAtlas* atlas) {
+    spriteMissing = false;
+    std::string name = spriteName;
+    if (atlas == nullptr) atlas = SharedAtlasOf(spriteName);
+    // A given atlas without the sprite takes the missing-sprite path too
+    // rather than failing on the absent record.
+    uikit::SpriteRecordRef record = atlas != nullptr ? atlas->GetSprite(spriteName) : nullptr;
+    if (record == nullptr) {
+        engine::Debug::Log(std::string(kMissingSpriteMessage) + spriteName);
+        name = kMissingSpriteName;
+        atlas = UIAssets::GetAtlasA();
+        spriteMissing = true;
+        record = atlas != nullptr ? atlas->GetSprite(name) : nullptr;
+    }
+    engine::Handle<engine::GameObject> go = AddChildAt(parent, x, y, 0);
+    engine::Handle<uikit::UIAtlasSprite> sprite = go->AddComponent<uikit::UIAtlasSprite>();
+    if (record != nullptr && record->HasBorder()) sprite->SetSpriteType(uikit::UISpriteType::Sliced);
+    sprite->SetDepth(0);
+    go->SetName(name);
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName(name);
+    sprite->MakePixelPerfect();
+    if (spriteMissing) sprite->SetAlpha(0.2f);
+    if (onClick) {
+        uikit::UIEventRelay::Get(go.get())->onClick = std::move(onClick);
+        engine::Handle<engine::BoxCollider> box = go->AddComponent<engine::BoxCollider>();
+        box->SetSize(engine::Vector3(float(sprite->GetWidth()), float(sprite->GetHeight()), 0));
+        sprite->autoResizeBoxCollider = true;
+    }
+    return sprite;
+}
+
+engine::Handle<GameSprite> UIFactory::CreateSprite(engine::GameObject* parent, const std::string& spriteName, float x,
+                                                   float y, float z, int width, int height) {
+    engine::Handle<GameSprite> sprite = AddChildComponent<GameSprite>(parent, x, y, z);
+    sprite->gameObject()->SetName(kDefaultChildName);
+    sprite->SetSize(width, height);
+    sprite->SetSpriteNameAndLoad(spriteName);
+    sprite->SetLocalPosition(x, y, 0);
+    if (width == 1 && height == 1) sprite->MakePixelPerfect();
+    return sprite;
+}
+
+engine::Handle<FillBar> UIFactory::CreateFillBar(engine::GameObject* parent, const std::string& spriteName, int x,
+                                                 int y, int width, int height, float z) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create(kDefaultChildName);
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    engine::Handle<FillBar> bar = go->AddComponent<FillBar>();
+    bar->SetSize(width, height);
+    bar->SetSpriteName(spriteName);
+    bar->SetPosition(float(x), float(y), z);
+    return bar;
+}
+
+engine::Handle<ScalableView> UIFactory::CreateScaledChild(engine::GameObject* parent, const std::string& assetPath,
+                                                          float x, float y, float z,
+                                                          engine::Callback<void()> onLoaded) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create();
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    engine::Handle<ScalableView> view = go->AddComponent<ScalableView>();
+    view->onLoaded = std::move(onLoaded);
+    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    view->SetAssetPath(assetPath);
+    view->SetLocalPosition(x, y, z);
+    return view;
 }
 
 }  // namespace ui

@@ -1,26 +1,31 @@
 // The UI factory: static creators that each make one child object under a
-// parent, attach one UI component, name it and set it up. Here so far: the
-// prefab child (AddChildAt), a child with a component of any class
-// (AddChildComponent), the plain label (CreateLabel), and the hand-back of a
-// pooled component (Recycle).
-//
-// The shared label font is the factory's until the UI asset bundle brings
-// one; without one, labels use the engine's default dynamic font.
+// parent, attach one UI component, name it and set it up. The shared assets
+// come from UIAssets (the font and the shared atlases A, B, C); without a
+// shared font, labels use the engine's default dynamic font. Recycle hands a
+// pooled component back.
 #pragma once
 
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/ComponentPool.h"
+#include "uikit/input/UIEventRelay.h"
 
 namespace uikit {
+class UIAtlasSprite;
 class UIFont;
 class UILabel;
+class UISpriteAtlas;
 }  // namespace uikit
 
 namespace ui {
+
+class FillBar;
+class ScalableView;
+class GameSprite;
 
 class UIFactory {
 public:
@@ -37,8 +42,23 @@ public:
     static engine::Handle<uikit::UILabel> CreateLabel(engine::GameObject* parent, const std::string& text, int x, int y,
                                                       int width, int height, int fontSize);
 
-    // A child under the parent at the local position (AddChildAt) with a new
-    // component of class T, which is returned.
+    // A label as CreateLabel but pivot top-left, clamped content and no
+    // shadow.
+    static engine::Handle<uikit::UILabel> CreateLabelB(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height, int fontSize);
+
+    // A pixel-perfect atlas sprite named after its sprite, at (x, y), depth
+    // 0, sliced when the sprite has a border. Without an atlas the first of
+    // the shared atlases A, B, C that holds the sprite is used. A sprite that
+    // no atlas holds (also a given atlas without it) is logged and shown as
+    // the missing sprite at alpha 0.2, and spriteMissing is set until the
+    // next call. With a click handler the object gets the handler on its
+    // event relay and a box collider of the sprite's size.
+    static engine::Handle<uikit::UIAtlasSprite> CreateButton(engine::GameObject* parent, const std::string& spriteName,
+                                                             float x, float y,
+                                                             uikit::UIObjectEventHandler::Callback onClick = nullptr,
+                                                             uikit::UISpriteAtlas* atlas = nullptr);
+    // A prefab child at (x, y, z) with a new component T.
     template <class T>
     static engine::Handle<T> AddChildComponent(engine::GameObject* parent, float x, float y, float z) {
         return AddChildAt(parent, x, y, z)->template AddComponent<T>();
@@ -60,6 +80,27 @@ public:
         }
         return accepted;
     }
+
+    // A game sprite at (x, y, z) (shown at z 0) named kDefaultChildName until
+    // its atlas arrives; width and height 1 size it from its sprite.
+    static engine::Handle<GameSprite> CreateSprite(engine::GameObject* parent, const std::string& spriteName, float x,
+                                                   float y, float z, int width, int height);
+    static constexpr const char* kDefaultChildName = "UIChild";
+    // A model view loading the bundle at the path, at (x, y, z); onLoaded
+    // runs once the model is in place.
+    static engine::Handle<ScalableView> CreateScaledChild(engine::GameObject* parent, const std::string& assetPath,
+                                                          float x, float y, float z,
+                                                          engine::Callback<void()> onLoaded = nullptr);
+    // A fill bar of the given size at (x, y, z), loading its sprite.
+    static engine::Handle<FillBar> CreateFillBar(engine::GameObject* parent, const std::string& spriteName, int x,
+                                                 int y, int width, int height, float z);
+
+    // The first shared atlas (A, B, C) that holds the sprite, or none.
+    static uikit::UISpriteAtlas* SharedAtlasOf(const std::string& spriteName);
+
+    static constexpr const char* kMissingSpriteName = "dev_missing";
+    static constexpr const char* kMissingSpriteMessage = "UI factory: no atlas holds the sprite ";
+    static bool spriteMissing;
 
     static void SetSharedFont(uikit::UIFont* font);
     static uikit::UIFont* sharedFont();

@@ -16,8 +16,10 @@ iPhone bundle extension):
                                  one per folder src/res/FOLDER/BUNDLE/ (sound, ui, icon ...)
 
 Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
-"X.png.json" an image that becomes X.png; every other file goes in as it
-is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
+"X.png.json" an image that becomes X.png, "X.skin.json" a UI skin that
+becomes the atlas texture X.png and its sprite list X_atlas.prefab (the
+skin file is the one table of the skin's sprite names); every other file
+goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
 The resource update's files (their names come from src/boot/UpdateNames.h,
 the table the client and this builder share):
@@ -123,6 +125,102 @@ def png(recipe):
 
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+
+def skin(recipe):
+    """A UI skin drawn from its sprite list: every sprite drawn by its kind
+    and packed in rows into one RGBA texture. Returns (png bytes, atlas
+    description). Border order of the description: left, bottom, right, top."""
+    tw, th = int(recipe["width"]), int(recipe["height"])
+    pix = [[(0, 0, 0, 0)] * tw for _ in range(th)]
+    pad = 2
+    x = y = pad
+    row = 0
+    sprites = []
+
+    def inside_round(px, py, w, h, r):
+        cx = min(max(px, r), w - 1 - r)
+        cy = min(max(py, r), h - 1 - r)
+        return (px - cx) ** 2 + (py - cy) ** 2 <= r * r
+
+    def draw(kind, w, h, spec):
+        a = spec.get("color", [255, 255, 255, 255])
+        b = spec.get("color2", a)
+        edge = spec.get("edge", a)
+        r = int(spec.get("radius", 0))
+        t = int(spec.get("thickness", 2))
+        out = []
+        for py in range(h):
+            line = []
+            for px in range(w):
+                c = (0, 0, 0, 0)
+                if kind == "solid":
+                    c = a
+                elif kind in ("frame", "button"):
+                    if inside_round(px, py, w, h, r):
+                        k = py / max(1, h - 1)
+                        c = [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
+                        if not inside_round(px - t if px >= w // 2 else px + t, py - t if py >= h // 2 else py + t,
+                                            w, h, r) or px < t or py < t or px >= w - t or py >= h - t:
+                            c = edge
+                elif kind == "close":
+                    d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
+                    if d <= w / 2 - 1:
+                        c = edge if d > w / 2 - 1 - t else a
+                        u, v = px - w / 2 + 0.5, py - h / 2 + 0.5
+                        if (abs(u - v) <= t or abs(u + v) <= t) and abs(u) < w / 4 and abs(v) < h / 4:
+                            c = b
+                elif kind == "check":
+                    if px < t or py < t or px >= w - t or py >= h - t:
+                        c = edge
+                    else:
+                        c = a
+                        if spec.get("ticked"):
+                            # a tick: down-right from a third, then up-right
+                            u, v = px / w, py / h
+                            if (abs(v - (u + 0.15)) < 0.09 and 0.2 < u < 0.45) or \
+                               (abs(v - (1.05 - u)) < 0.09 and 0.4 < u < 0.85):
+                                c = b
+                elif kind == "icon":
+                    d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
+                    if d <= w / 2 - 1:
+                        c = edge if d > w / 2 - 1 - t else a
+                        if d < w / 6:
+                            c = b
+                else:
+                    fail("skin: unknown kind " + kind)
+                line.append(tuple(c))
+            out.append(line)
+        return out
+
+    for spec in recipe["sprites"]:
+        w, h = int(spec["width"]), int(spec["height"])
+        if x + w + pad > tw:
+            x, y, row = pad, y + row + pad, 0
+        if y + h + pad > th or w + 2 * pad > tw:
+            fail("skin: the sprites do not fit into %dx%d" % (tw, th))
+        img = draw(spec["kind"], w, h, spec)
+        for py in range(h):
+            for px in range(w):
+                pix[y + py][x + px] = img[py][px]
+        border = spec.get("border", [0, 0, 0, 0])
+        # Texture rows run bottom-up in the atlas description (y from the top
+        # of the image as drawn here).
+        sprites.append({"name": spec["name"], "x": x, "y": y, "width": w, "height": h, "border": border})
+        x += w + pad
+        row = max(row, h)
+    rows = bytearray()
+    for line in pix:
+        rows.append(0)
+        for c in line:
+            rows += bytes(c)
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    image = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", tw, th, 8, 6, 0, 0, 0)) +
+             chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+    return image, sprites
 
 
 def item_table(recipe):
@@ -244,6 +342,13 @@ def build_bundles(src, out, bundletool):
                         write(os.path.join(stage, name[:-5]), wav(json.loads(read_text(path))))
                     elif name.endswith(".png.json"):
                         write(os.path.join(stage, name[:-5]), png(json.loads(read_text(path))))
+                    elif name.endswith(".skin.json"):
+                        base = name[:-len(".skin.json")]
+                        image, sprites = skin(json.loads(read_text(path)))
+                        write(os.path.join(stage, base + ".png"), image)
+                        atlas = {"name": base + "_atlas", "texture": base, "sprites": sprites}
+                        write(os.path.join(stage, base + "_atlas.prefab"),
+                              json.dumps(atlas, indent=2).encode("utf-8"))
                     elif os.path.isfile(path):
                         shutil.copyfile(path, os.path.join(stage, name))
                 staged = sorted(os.listdir(stage))

@@ -1,0 +1,40 @@
+#include "ui/RegisterTypes.h"
+
+#include "engine/core/Reflection.h"
+#include "tween/RegisterTypes.h"
+#include "ui/util/ChildUtil.h"
+#include "ui/widgets/FillBar.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/StepGauge.h"
+#include "ui/widgets/UIBehaviourBase.h"
+#include "ui/window/DelayedWindowOpener.h"
+#include "ui/window/RegisteredView.h"
+#include "ui/window/WindowBase.h"
+#include "uikit/RegisterTypes.h"
+
+namespace ui {
+
+void RegisterTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    uikit::RegisterTypes();
+    tween::RegisterTypes();
+
+    engine::Class<RegisteredView>("RegisteredView")
+        .Base<engine::MonoBehaviour>()
+        .Method("ApplyZOffset", &RegisteredView::ApplyZOffset);
+    engine::Class<WindowBase>("WindowBase").Base<RegisteredView>();
+    engine::Class<DelayedWindowOpener>("DelayedWindowOpener")
+        .Base<engine::MonoBehaviour>()
+        .Method("ArrangePair", &DelayedWindowOpener::ArrangePair);
+    engine::Class<ChildMarker>("ChildMarker").Base<engine::MonoBehaviour>();
+    engine::Class<GameSprite>("GameSprite").Base<uikit::UIAtlasSprite>();
+    engine::Class<FillBar>("FillBar").Base<engine::MonoBehaviour>();
+    engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
+    engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
+    engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
+}
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+#include "ui/widgets/ScalableView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/scene/Transform.h"
+#include "framework/resources/ResourceLoader.h"
+#include "ui/UIFactory.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+namespace ui {
+
+std::string ScalableView::ModelNameOf(const std::string& path) {
+    std::size_t slash = path.rfind(kPathSeparator);
+    std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::size_t dot = last.rfind(kExtensionSeparator);
+    return dot == std::string::npos ? last : last.substr(0, dot);
+}
+
+void ScalableView::SetAssetPath(const std::string& path) {
+    if (path == assetPath) return;
+    Release();
+    assetPath = path;
+    framework::ResourceLoader::Instance().LoadBundle(path, framework::LoadCallback(this, &ScalableView::OnModelLoaded),
+                                                     {}, {}, {}, 2);
+}
+
+void ScalableView::Release() {
+    if (assetPath.empty()) return;
+    framework::ResourceLoader::Instance().ReleasePath(assetPath,
+                                                      framework::LoadCallback(this, &ScalableView::OnModelLoaded));
+}
+
+void ScalableView::SetLocalPosition(float x, float y, float z) {
+    transform()->SetLocalPosition(engine::Vector3(x, y, z));
+}
+
+void ScalableView::SetLocalScale(float x, float y, float z) { transform()->SetLocalScale(engine::Vector3(x, y, z)); }
+
+void ScalableView::OnModelLoaded(framework::LoadParam& asset) {
+    if (IsDestroyed()) {
+        modelInstance = nullptr;
+        Release();
+        return;
+    }
+    if (modelInstance) engine::Object::Destroy(modelInstance.get());
+    modelInstance = nullptr;
+    const std::string name = ModelNameOf(asset.path);
+    gameObject()->SetName(name);
+    if (!asset.bundle) return;
+    engine::Handle<engine::GameObject> model = asset.bundle->LoadAsset<engine::GameObject>(name);
+    if (!model) return;
+    engine::Handle<engine::GameObject> copy = engine::Object::Instantiate(model);
+    if (!copy) return;
+    modelInstance = copy;
+    engine::Transform* t = copy->transform();
+    t->SetParent(transform(), false);
+    // No rotation: the identity (a quaternion of all zeros is no rotation
+    // at all).
+    t->SetLocalRotation(engine::Quaternion::identity);
+    t->SetLocalScale(engine::Vector3(1, 1, 1));
+    t->SetLocalPosition(engine::Vector3(0, 0, 0));
+    if (onLoaded) onLoaded();
+}
+
+namespace {
+
+engine::Handle<engine::GameObject>& Holder() {
+    static engine::Handle<engine::GameObject> holder;
+    return holder;
+}
+
+}  // namespace
+
+engine::GameObject* UIElementPool::GetHolder() {
+    if (!Holder()) Holder() = engine::GameObject::Create(kHolderName);
+    return Holder().get();
+}
+
+engine::Handle<uikit::UILabel> UIElementPool::GetLabel(engine::GameObject* parent, int32_t x, int32_t y) {
+    return UIFactory::AddChildComponent<uikit::UILabel>(parent, float(x), float(y), 0);
+}
+
+engine::Handle<uikit::UIAtlasSprite> UIElementPool::GetSprite(engine::GameObject* parent, int32_t x, int32_t y) {
+    return UIFactory::AddChildComponent<uikit::UIAtlasSprite>(parent, float(x), float(y), 0);
+}
+
+void UIElementPool::Reset() { Holder() = nullptr; }
+
+}  // namespace ui

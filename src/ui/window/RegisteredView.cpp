@@ -1,0 +1,163 @@
+#include "ui/window/RegisteredView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Services.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/panel/UIRenderPanel.h"
+
+namespace ui {
+
+namespace {
+
+struct Scales {
+    float cached = 0;
+    float window = 1;
+    float fullScreen = 1;
+};
+Scales& S() {
+    static Scales s;
+    return s;
+}
+
+bool IsZero(const engine::Vector3& v) { return (v - engine::Vector3(0, 0, 0)).sqrMagnitude() < 1e-10f; }
+
+uikit::UIRenderPanel* HolderPanel(engine::Transform* holder) {
+    return holder == nullptr ? nullptr : holder->gameObject()->GetComponent<uikit::UIRenderPanel>().get();
+}
+
+}  // namespace
+
+float RegisteredView::ScreenScale() { return S().cached != 0 ? S().cached : S().window; }
+
+void RegisteredView::SetScreenScales(float windowScale, float fullScreenScale) {
+    S().window = windowScale;
+    S().fullScreen = fullScreenScale;
+}
+
+void RegisteredView::ResetStatics() { S() = Scales{}; }
+
+void RegisteredView::SetObjectName(const std::string& name) { gameObject()->SetName(name); }
+const std::string& RegisteredView::WindowName() const { return gameObject()->name(); }
+
+void RegisteredView::SetWidth(int32_t value) {
+    width = value;
+    sizeChanged = true;
+}
+
+void RegisteredView::SetHeight(int32_t value) {
+    height = value;
+    sizeChanged = true;
+}
+
+engine::Transform* RegisteredView::GetParentTransform() const { return transform()->parent(); }
+
+void RegisteredView::SetParentPosition(float x, float y, float z) {
+    if (engine::Transform* holder = GetParentTransform()) holder->SetLocalPosition(engine::Vector3(x, y, z));
+}
+
+void RegisteredView::SetRenderQueue(int32_t queue) {
+    engine::Transform* holder = GetParentTransform();
+    if (holder == nullptr) return;
+    if (uikit::UIRenderPanel* panel = HolderPanel(holder)) {
+        panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
+        panel->startingRenderQueue = queue;
+    }
+    holder->SetLocalPosition(engine::Vector3(0, 0, -100));
+}
+
+void RegisteredView::ClearRenderQueue() {
+    engine::Transform* holder = GetParentTransform();
+    if (holder == nullptr) return;
+    if (uikit::UIRenderPanel* panel = HolderPanel(holder))
+        panel->renderQueueAssignment = uikit::RenderQueueAssignment::Sequential;
+    holder->SetLocalPosition(engine::Vector3(0, 0, 0));
+}
+
+int32_t RegisteredView::GetPanelDepth() const {
+    uikit::UIRenderPanel* panel = HolderPanel(GetParentTransform());
+    return panel == nullptr ? 0 : panel->GetDepth();
+}
+
+void RegisteredView::ApplyPanelDepth(int32_t depth) {
+    if (uikit::UIRenderPanel* panel = HolderPanel(GetParentTransform())) panel->SetDepth(depth);
+}
+
+void RegisteredView::ResetHolder() {
+    engine::Transform* holder = GetParentTransform();
+    if (holder == nullptr) return;
+    holder->SetLocalScale(engine::Vector3(1, 1, 1));
+    holder->SetLocalPosition(engine::Vector3(0, 0, 0));
+}
+
+void RegisteredView::Layout() {
+    engine::Transform* holder = GetParentTransform();
+    if (holder == nullptr) return;
+    ResetHolder();
+    if (!fitToScreen) return;
+    float scale = width == kFullScreenWidth && height == kFullScreenHeight ? S().fullScreen : S().window;
+    S().cached = scale;
+    holder->SetLocalPosition(engine::Vector3(0, 0, 0));
+    holder->SetLocalScale(engine::Vector3(scale, scale, scale));
+}
+
+void RegisteredView::Show() {
+    if (isOpen) return;
+    isOpen = true;
+    framework::Facade::InstanceBase().SendNotification(kViewShownNotification, engine::Value(false));
+    WindowManager::Open(gameObject());
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->AddListener(2, 1, framework::ChannelListener(this, &RegisteredView::ApplyZOffset));
+}
+
+void RegisteredView::Open(int32_t) { Show(); }
+
+void RegisteredView::Close() {
+    isOpen = false;
+    ClearRenderQueue();
+    if (!IsZero(openPosition)) {
+        PlayCloseTween();
+        return;
+    }
+    ResetHolder();
+    FinishClose();
+}
+
+void RegisteredView::PlayCloseTween() {
+    if (IsZero(openPosition)) return;
+    if (GetParentTransform() == nullptr) {
+        openPosition = engine::Vector3(0, 0, 0);
+        return;
+    }
+    // TODO(kit tweens): fly the holder back to openPosition while shrinking
+    // it to 0.1 over the close duration (0.3 s) with the kit's scale and
+    // position tweens, finishing in OnCloseTweenFinished. Until those tweens
+    // exist the window closes at once.
+    openPosition = engine::Vector3(0, 0, 0);
+    OnCloseTweenFinished();
+}
+
+void RegisteredView::OnCloseTweenFinished() {
+    ResetHolder();
+    FinishClose();
+}
+
+void RegisteredView::FinishClose() {
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &RegisteredView::ApplyZOffset));
+    WindowManager::OnClosed(gameObject(), destroyOnClose);
+}
+
+void RegisteredView::ApplyZOffset() {
+    if (engine::Transform* holder = GetParentTransform())
+        holder->SetLocalPosition(engine::Vector3(0, 0, float(zOffset)));
+}
+
+void RegisteredView::OnDestroy() {
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &RegisteredView::ApplyZOffset));
+}
+
+}  // namespace ui

@@ -1,0 +1,91 @@
+// The component at the root of every code-built window and popup that the
+// component registry creates by name. It keeps the view's design size, its
+// behaviour flags and the position it was opened from, and follows the
+// window protocol: Show hands the view's object to the window manager
+// (which puts it under a holder with the window's panel and touch blocker),
+// Layout scales the holder to the screen, Close hides or destroys it
+// through the window manager. The view's window name is the name of its
+// game object. The base draws nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "framework/mvc/WindowCommands.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace ui {
+
+class RegisteredView : public engine::MonoBehaviour, public framework::IRegisteredView {
+public:
+    // Sent on every opening, with the boxed false as body.
+    static constexpr const char* kViewShownNotification = "RegisteredViewShown";
+    // The design size of a full-screen view.
+    static constexpr int32_t kFullScreenWidth = 1136;
+    static constexpr int32_t kFullScreenHeight = 640;
+
+    RegisteredView() = default;
+
+    // --- the window protocol (derived windows override and call these)
+    virtual void Layout();
+    virtual void Show();
+    void Open(int32_t openArgument) override;
+    void Close() override;
+
+    // --- framework::IRegisteredView
+    bool IsOpen() const override { return isOpen; }
+    engine::Vector3 OpenPosition() const override { return openPosition; }
+    void SetOpenPosition(float x, float y, float z) override { openPosition = engine::Vector3(x, y, z); }
+    void SetObjectName(const std::string& name) override;
+
+    const std::string& WindowName() const;
+    int32_t GetWidth() const { return width; }
+    int32_t GetHeight() const { return height; }
+    void SetWidth(int32_t value);
+    void SetHeight(int32_t value);
+
+    // The holder (the parent of the view's transform), or none.
+    engine::Transform* GetParentTransform() const;
+    void SetParentPosition(float x, float y, float z);
+    void SetRenderQueue(int32_t queue);
+    void ClearRenderQueue();
+    // The holder panel's depth; 0 without a holder panel.
+    int32_t GetPanelDepth() const;
+    void ApplyPanelDepth(int32_t depth);
+    void ResetHolder();
+    void PlayCloseTween();
+    void OnCloseTweenFinished();
+    void FinishClose();
+    // Listener of the main channel: the holder's z offset.
+    void ApplyZOffset();
+
+    // The last scale Layout computed, else the window scale (not stored).
+    static float ScreenScale();
+    // The two scale factors of the UI root (1 until it is measured): the
+    // standard window box fitted into the screen, and 1136 x 640 fitted.
+    static void SetScreenScales(float windowScale, float fullScreenScale);
+    static void ResetStatics();
+
+    bool isOpen = false;
+    bool destroyOnClose = true;
+    bool blocksTouches = true;
+    bool subclassFlag = false;
+    int32_t zOffset = 0;
+    bool sizeChanged = false;
+    bool fitToScreen = true;
+    engine::Vector3 openPosition{};
+    std::string tipText;
+    int32_t width = 1;
+    int32_t height = 1;
+
+protected:
+    RegisteredView(const RegisteredView&) = default;
+    void OnDestroy() override;
+};
+
+}  // namespace ui

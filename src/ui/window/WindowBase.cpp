@@ -1,0 +1,249 @@
+#include "ui/window/WindowBase.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "framework/sound/SoundFacade.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
+#include "uikit/text/UILabel.h"
+
+namespace ui {
+
+using engine::Vector3;
+
+namespace {
+
+std::vector<std::string>& SecondSet() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+engine::Transform* ChildNamed(engine::Transform* parent, const std::string& name) {
+    if (parent == nullptr) return nullptr;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->GetChild(i)->gameObject()->name() == name) return parent->GetChild(i);
+    return nullptr;
+}
+
+template <class T>
+engine::Handle<T> ComponentOfChild(engine::Transform* parent, const std::string& name) {
+    engine::Transform* c = ChildNamed(parent, name);
+    return c == nullptr ? engine::Handle<T>() : c->gameObject()->GetComponent<T>();
+}
+
+}  // namespace
+
+bool WindowBase::InSecondSet(const std::string& windowName) {
+    const auto& s = SecondSet();
+    return std::find(s.begin(), s.end(), windowName) != s.end();
+}
+
+void WindowBase::SetSecondSet(std::vector<std::string> names) { SecondSet() = std::move(names); }
+
+void WindowBase::Init(int32_t w, int32_t h) {
+    SetWidth(w);
+    SetHeight(h);
+    if (background)
+        LayoutFrame();
+    else
+        sizeChanged = true;
+}
+
+void WindowBase::Start() {
+    RegisteredView::Layout();
+    BuildFrame();
+    OnBuilt();
+    SetPosition(float(-(width / 2)), float(height / 2), -10);
+    Layout();
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+}
+
+void WindowBase::BuildFrame() {
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    transform()->SetLocalPosition(Vector3(0, 0, 0));
+    engine::Transform* holder = transform()->parent();
+    engine::GameObject* holderObject = holder != nullptr ? holder->gameObject() : nullptr;
+    if (engine::Transform* frame = ChildNamed(holder, kFrameName)) {
+        frameObject = frame->gameObject();
+        framePanel = frame->gameObject()->GetComponent<uikit::UIRenderPanel>();
+        titleBar = ComponentOfChild<uikit::UIAtlasSprite>(frame, kTitleBarName);
+        closeButton = ComponentOfChild<uikit::UIAtlasSprite>(frame, kCloseButtonName);
+        titleLabel = ComponentOfChild<uikit::UILabel>(frame, kTitleLabelName);
+    } else {
+        frameObject = UIFactory::AddChildAt(holderObject, 0, 0, 0);
+        frameObject->transform()->SetLocalPosition(Vector3(0, 0, -2));
+        frameObject->SetName(kFrameName);
+        framePanel = frameObject->AddComponent<uikit::UIRenderPanel>();
+
+        titleBar = uikit::UITools::AddChildComponent<uikit::UIAtlasSprite>(frameObject.get());
+        titleBar->SetSpriteType(uikit::UISpriteType::Sliced);
+        titleBar->gameObject()->SetName(kTitleBarName);
+        titleBar->SetDepth(0);
+        titleBar->SetAtlas(UIAssets::GetAtlasA());
+        titleBar->SetSpriteName(kTitleBarSprite);
+        titleBar->transform()->SetLocalScale(Vector3(1, 1, 1));
+        titleBar->SetDimensions(width, 50);
+
+        // TODO(kit button): the close button is the sprite button (73 x 73)
+        // once the kit's button exists; until then a clickable sprite.
+        closeButton = UIFactory::CreateButton(frameObject.get(), kCloseButtonSprite, 0, 0);
+        closeButton->gameObject()->SetName(kCloseButtonName);
+        closeButton->SetDimensions(73, 73);
+
+        titleLabel = UIFactory::CreateLabel(frameObject.get(), kInitialTitle, 0, 0, 100, 30, 20);
+        titleLabel->gameObject()->SetName(kTitleLabelName);
+        titleLabel->SetSpacingX(10);
+        titleLabel->SetFontSize(30);
+        titleLabel->SetFontStyle(1);
+        titleLabel->SetPivot(uikit::UIElementPivot::Center);
+        titleLabel->transform()->SetLocalPosition(Vector3(497, -60, 0));
+        titleLabel->SetDepth(2);
+    }
+    if (closeButton) {
+        engine::GameObject* go = closeButton->gameObject();
+        go->SetActive(true);
+        go->transform()->SetLocalPosition(Vector3(float(width - 10), -20, -0.01f));
+        if (!go->GetComponent<engine::BoxCollider>()) {
+            engine::Handle<engine::BoxCollider> box = go->AddComponent<engine::BoxCollider>();
+            box->SetSize(Vector3(73, 73, 0));
+            closeButton->autoResizeBoxCollider = true;
+        }
+        uikit::UIEventRelay::Get(go)->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &WindowBase::OnCloseClicked);
+    }
+
+    contentRoot = engine::GameObject::Create(kContentRootName);
+    contentRoot->SetLayer(gameObject()->layer());
+    contentRoot->transform()->SetParent(transform(), false);
+    contentRoot->transform()->SetLocalPosition(Vector3(0, float(-headerHeight), 0));
+    contentRoot->transform()->SetLocalScale(Vector3(1, 1, 1));
+
+    prefabChild = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    prefabChild->SetName(kPrefabChildName);
+    prefabChild->transform()->SetLocalPosition(Vector3(0, 0, 0.3f));
+
+    background = ComponentOfChild<uikit::UIAtlasSprite>(holder, kBackgroundName);
+    if (!background) {
+        background = uikit::UITools::AddChildComponent<uikit::UILegacySlicedSprite>(holderObject);
+        background->SetDepth(-1);
+        background->SetPivot(uikit::UIElementPivot::TopLeft);
+        background->gameObject()->SetName(kBackgroundName);
+        background->SetAtlas(UIAssets::GetAtlasA());
+        background->SetSpriteName(kBackgroundSprite);
+    }
+    background->gameObject()->SetActive(true);
+    // TODO(kit drag): a drag mover on the window (target its transform,
+    // mode 0) once the kit's drag components exist.
+}
+
+void WindowBase::LayoutFrame() {
+    if (closeButton) closeButton->transform()->SetLocalPosition(Vector3(float(width - 10), -20, -0.01f));
+    if (background) background->SetDimensions(width, height);
+    if (titleBar) {
+        titleBar->transform()->SetLocalPosition(Vector3(float(width / 2 + 10), -60, 0));
+        titleBar->SetDimensions(width, 50);
+    }
+    sizeChanged = false;
+}
+
+void WindowBase::Update() {
+    if (sizeChanged) LayoutFrame();
+    OnUpdate();
+}
+
+void WindowBase::Layout() {
+    RegisteredView::Layout();
+    if (!framePanel) return;
+    framePanel->SetDepth(GetPanelDepth() + 1);
+    const int32_t w = width, h = height;
+    const bool standard = w == kStandardWidth && h == kStandardHeight;
+    if (InSecondSet(WindowName()) || standard) {
+        backgroundOffset = engine::Vector2(12, -54);
+        if (closeButton) closeButton->transform()->SetLocalPosition(Vector3(float(w), -54, -0.01f));
+        float x = InSecondSet(WindowName()) ? float(20 - w / 2) : float(-20 - w / 2);
+        SetPosition(x, float(h / 2 + 45), -10);
+    } else {
+        backgroundOffset = engine::Vector2(0, 0);
+        SetPosition(float(-(w / 2)), float(h / 2), -10);
+        if (closeButton) closeButton->transform()->SetLocalPosition(Vector3(float(w), 0, -0.01f));
+    }
+    SetDepth(GetPanelDepth() + 2);
+    if (titleBar) {
+        const bool showTitle = !tipText.empty() && standard;
+        titleBar->gameObject()->SetActive(showTitle);
+        if (showTitle && titleLabel) titleLabel->SetText(tipText);
+    }
+}
+
+void WindowBase::SetDepth(int32_t depth) {
+    if (framePanel) framePanel->SetDepth(depth + 2);
+    if (closeButton) closeButton->SetDepth(2);
+    if (titleBar) titleBar->SetDepth(1);
+}
+
+void WindowBase::RefreshDepth() {
+    Show();
+    SetDepth(GetPanelDepth() + 2);
+}
+
+void WindowBase::Reopen() {
+    Init(width, height);
+    Layout();
+    if (background) background->gameObject()->SetActive(true);
+}
+
+void WindowBase::ToggleBackground() {
+    if (!background) return;
+    background->gameObject()->SetActive(false);
+    background->gameObject()->SetActive(true);
+}
+
+void WindowBase::SetPosition(float x, float y, float z) {
+    transform()->SetLocalPosition(Vector3(x, y, z));
+    if (background)
+        background->transform()->SetLocalPosition(Vector3(x + backgroundOffset.x, y + backgroundOffset.y, z));
+    if (frameObject) frameObject->transform()->SetLocalPosition(Vector3(x, y, -2));
+}
+
+void WindowBase::SetBackgroundPosition(float x, float y, float z) {
+    if (background) background->transform()->SetLocalPosition(Vector3(x, y, z));
+}
+
+void WindowBase::SetBackgroundSprite(const std::string& spriteName) {
+    if (!background) return;
+    if (uikit::UISpriteAtlas* a = UIFactory::SharedAtlasOf(spriteName)) background->SetAtlas(a);
+    background->SetSpriteName(spriteName);
+}
+
+void WindowBase::SetCloseButtonSprite(const std::string& spriteName) {
+    if (!closeButton) return;
+    if (uikit::UISpriteAtlas* a = UIFactory::SharedAtlasOf(spriteName)) closeButton->SetAtlas(a);
+    closeButton->SetSpriteName(spriteName);
+}
+
+engine::GameObject* WindowBase::GetBackgroundObject() const { return background ? background->gameObject() : nullptr; }
+
+void WindowBase::OnCloseClicked(engine::GameObject*) {
+    // The guide's close-allowed switch is not in yet: closing is always allowed.
+    Close();
+    framework::SoundFacade::PlayClick();
+}
+
+void WindowBase::Close() {
+    RegisteredView::Close();
+    if (titleBar) titleBar->gameObject()->SetActive(false);
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    if (background) background->gameObject()->SetActive(false);
+    if (titleLabel) titleLabel->SetText("");
+}
+
+}  // namespace ui

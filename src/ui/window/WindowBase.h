@@ -1,0 +1,91 @@
+// The base of the code-built windows: the standard frame beside the window
+// (a frame object with its own panel, a title bar with a title label and a
+// close button), a sliced background under the window, a content root for
+// the window's own parts and a prefab child. A window class calls Init with
+// its design size (most use 974 x 535) and builds under contentRoot; the
+// frame follows its size and keeps its depth above the window's panel.
+//
+// The frame and the background are siblings of the window under its holder;
+// a later window under the same holder takes them over by name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "ui/window/RegisteredView.h"
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+class UIRenderPanel;
+}  // namespace uikit
+
+namespace ui {
+
+class WindowBase : public RegisteredView {
+public:
+    static constexpr const char* kFrameName = "WindowFrame";
+    static constexpr const char* kTitleBarName = "TitleBar";
+    static constexpr const char* kCloseButtonName = "CloseButton";
+    static constexpr const char* kTitleLabelName = "TitleLabel";
+    static constexpr const char* kContentRootName = "Content";
+    static constexpr const char* kPrefabChildName = "PrefabChild";
+    static constexpr const char* kBackgroundName = "WindowBackground";
+    static constexpr const char* kTitleBarSprite = "dev_title_bar";
+    static constexpr const char* kBackgroundSprite = "dev_window_frame";
+    static constexpr const char* kCloseButtonSprite = "dev_close";
+    static constexpr const char* kInitialTitle = "";
+    static constexpr int32_t kStandardWidth = 974;
+    static constexpr int32_t kStandardHeight = 535;
+
+    WindowBase() = default;
+
+    void Init(int32_t width, int32_t height);
+    void BuildFrame();
+    // The window's refresh: lays it out, then positions it and its frame.
+    void Layout() override;
+    void Build() { Layout(); }
+    void LayoutFrame();
+    void SetDepth(int32_t depth);
+    void RefreshDepth();
+    void Reopen();
+    void ToggleBackground();
+    virtual void SetPosition(float x, float y, float z);
+    void SetBackgroundPosition(float x, float y, float z);
+    void SetBackgroundSprite(const std::string& spriteName);
+    void SetCloseButtonSprite(const std::string& spriteName);
+    engine::GameObject* GetBackgroundObject() const;
+    virtual void OnCloseClicked(engine::GameObject* sender);
+    void Close() override;
+
+    virtual void OnBuilt() {}
+    virtual void OnUpdate() {}
+    virtual void OnClosed() {}
+
+    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<uikit::UIAtlasSprite> titleBar;
+    // Stand-in for the sprite button until the kit's button exists: a
+    // clickable sprite.
+    engine::Handle<uikit::UIAtlasSprite> closeButton;
+    engine::Handle<engine::GameObject> contentRoot;
+    engine::Handle<engine::GameObject> prefabChild;
+    bool startFlag = true;
+    engine::Handle<engine::GameObject> frameObject;
+    engine::Handle<uikit::UIRenderPanel> framePanel;
+    engine::Vector2 backgroundOffset{0, 0};
+    engine::Handle<uikit::UILabel> titleLabel;
+    int32_t headerHeight = 50;
+
+    // The window names placed as the switchable set (20 units right of the
+    // centre instead of 20 left); filled by the feature code.
+    static bool InSecondSet(const std::string& windowName);
+    static void SetSecondSet(std::vector<std::string> names);
+
+protected:
+    WindowBase(const WindowBase&) = default;
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace ui

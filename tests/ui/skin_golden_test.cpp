@@ -1,0 +1,168 @@
+// The development skin: every sprite name the code draws with is in the
+// built skin, and a standard window with its frame, tabs and a list drawn
+// with it matches the golden image.
+//
+// CLIENT_UPDATE_GOLDEN=1 writes the image anew instead of comparing.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Display.h"
+#include "engine/render/Raster.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/skin/SkinSprites.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowBase.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UIScreenRoot.h"
+#include "uikit/text/UILabel.h"
+
+using engine::Vector3;
+
+namespace {
+
+constexpr int W = 568, H = 320;
+
+class ListWindow : public ui::WindowBase {
+public:
+    ListWindow() { tipText = "背包"; }
+
+protected:
+    void Awake() override { Init(kStandardWidth, kStandardHeight); }
+    void OnBuilt() override {
+        auto sprite = [&](const char* name, float x, float y, int w, int h, int depth) {
+            auto s = ui::UIFactory::CreateButton(contentRoot.get(), name, x, y);
+            s->SetPivot(uikit::UIElementPivot::TopLeft);
+            s->SetDimensions(w, h);
+            s->SetDepth(depth);
+            s->transform()->SetLocalPosition(Vector3(x, y, 0));
+        };
+        for (int i = 0; i < 3; ++i)
+            sprite(i == 1 ? ui::skin::kTabSelected : ui::skin::kTab, 30 + 150.0f * float(i), -30, 140, 44, 2);
+        const char* icons[] = {ui::skin::kIconGold, ui::skin::kIconGem, ui::skin::kIconPotion};
+        for (int row = 0; row < 3; ++row) {
+            float y = -100 - 100 * float(row);
+            sprite(ui::skin::kListRow, 30, y, 900, 88, 2);
+            sprite(icons[row], 50, y - 14, 60, 60, 3);
+            sprite(ui::skin::kBarBackground, 140, y - 34, 400, 24, 3);
+            sprite(ui::skin::kBarFill, 142, y - 36, 100 + 120 * row, 20, 4);
+            sprite(ui::skin::kButtonNormal, 760, y - 20, 140, 48, 3);
+        }
+    }
+};
+
+class Skin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        engine::Class<ListWindow>("GoldenListWindow").Base<ui::WindowBase>();
+        engine::Screen::SetResolution(W, H, false);
+        engine::Display::SetRasterEnabled(true);
+        ui::UIRoots::Reset();
+        ui::UIAssets::Clear();
+        ui::WindowManager::ResetForTests();
+        ui::ComponentRegistry::ResetInstance();
+    }
+    void TearDown() override {
+        ui::ComponentRegistry::ResetInstance();
+        ui::WindowManager::ResetForTests();
+        ui::UIRoots::Reset();
+        ui::UIAssets::Clear();
+        engine::test::Shutdown();
+        engine::Screen::SetResolution(1136, 640, true);
+    }
+};
+
+std::filesystem::path GoldenPath(const std::string& name) {
+    return std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden" / (name + ".png");
+}
+
+TEST_F(Skin, EveryNameTheCodeUsesIsInTheBuiltSkin) {
+    auto atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+    ASSERT_TRUE(atlas) << "no development skin under " << DEVDATA_DIR;
+    for (const char* name : ui::skin::kAll) EXPECT_TRUE(atlas->GetSprite(name)) << name;
+    for (const char* name :
+         {ui::WindowBase::kBackgroundSprite, ui::WindowBase::kTitleBarSprite, ui::WindowBase::kCloseButtonSprite,
+          ui::WindowManager::kBackdropSprite, ui::UIFactory::kMissingSpriteName})
+        EXPECT_TRUE(atlas->GetSprite(name)) << name;
+    EXPECT_TRUE(atlas->GetSprite(ui::skin::kWindowFrame)->HasBorder());
+}
+
+TEST_F(Skin, MissingSpritesShowAsTheMissingSprite) {
+    auto atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+    ASSERT_TRUE(atlas);
+    auto root = uikit::UITools::CreateUI(false);
+    auto s = ui::UIFactory::CreateButton(root->gameObject(), "no such sprite", 0, 0);
+    EXPECT_TRUE(ui::UIFactory::spriteMissing);
+    EXPECT_EQ(s->GetSpriteName(), ui::UIFactory::kMissingSpriteName);
+    EXPECT_FLOAT_EQ(s->GetAlpha(), 0.2f);
+    // A given atlas without the sprite takes the same path instead of failing.
+    auto other = engine::GameObject::Create("empty atlas")->AddComponent<uikit::UISpriteAtlas>();
+    auto t = ui::UIFactory::CreateButton(root->gameObject(), ui::skin::kTab, 0, 0, nullptr, other.get());
+    EXPECT_TRUE(ui::UIFactory::spriteMissing);
+    EXPECT_EQ(t->GetSpriteName(), ui::UIFactory::kMissingSpriteName);
+    auto u = ui::UIFactory::CreateButton(root->gameObject(), ui::skin::kTab, 0, 0);
+    EXPECT_FALSE(ui::UIFactory::spriteMissing);
+    EXPECT_EQ(u->GetSpriteType(), uikit::UISpriteType::Sliced);
+    EXPECT_EQ(u->gameObject()->name(), ui::skin::kTab);
+}
+
+TEST_F(Skin, WindowWithFrameTabsAndListMatchesTheGoldenImage) {
+    ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
+    auto root = uikit::UITools::CreateUI(false);
+    // The design screen, 1136 x 640, drawn at half size.
+    root->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+    root->GetScreenRoot()->manualHeight = 640;
+    ui::UIRoots::SetUIRoot(root->gameObject());
+    ui::ComponentRegistry::Instance().AddEntry("GoldenListWindow", "GoldenListWindow");
+    ui::RegisteredView* v = ui::ComponentRegistry::Instance().Get("GoldenListWindow", true);
+    ASSERT_NE(v, nullptr);
+    v->SetObjectName("GoldenListWindow");
+    ui::WindowManager::depth = 15;
+    v->Open(0);
+    engine::test::Step(3);
+
+    const engine::FrameBuffer& fb = engine::Display::frame();
+    ASSERT_EQ(fb.width(), W);
+    const std::string name = "window_frame_tabs_list";
+    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN"); update && *update == '1') {
+        ASSERT_TRUE(fb.SavePNG(GoldenPath(name).string()));
+        GTEST_SKIP() << "golden image written to " << GoldenPath(name);
+    }
+    std::ifstream in(GoldenPath(name), std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << GoldenPath(name) << " (run with CLIENT_UPDATE_GOLDEN=1 to make it)";
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::image::Decoded golden;
+    std::string error;
+    ASSERT_TRUE(engine::image::Decode(bytes, golden, error)) << error;
+    ASSERT_EQ(golden.width, fb.width());
+    ASSERT_EQ(golden.height, fb.height());
+    int bad = 0;
+    for (int row = 0; row < fb.height(); ++row)
+        for (int x = 0; x < fb.width(); ++x) {
+            engine::Color32 a = fb.pixels()[size_t(row * fb.width() + x)];
+            engine::Color32 b = golden.pixels[size_t(row * golden.width + x)];
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8) ++bad;
+        }
+    EXPECT_LE(bad, W * H / 200) << bad << " pixels differ from " << GoldenPath(name);
+}
+
+}  // namespace

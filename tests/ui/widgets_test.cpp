@@ -1,0 +1,171 @@
+// The game sprite, the fill bar, the step gauge, the model view, the
+// element supply, the skin table and the behaviour base, with the development
+// skin's atlas handed in as a loaded atlas would be.
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "framework/resources/ResourceLoader.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/skin/SkinSprites.h"
+#include "ui/widgets/FillBar.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/StepGauge.h"
+#include "ui/widgets/UIBehaviourBase.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using engine::Vector3;
+
+namespace {
+
+class Widgets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ui::UIAssets::Clear();
+        atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas);
+        root = uikit::UITools::CreateUI(false);
+    }
+    void TearDown() override {
+        ui::UIAssets::Clear();
+        engine::test::Shutdown();
+    }
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    engine::Handle<uikit::UIRenderPanel> root;
+};
+
+TEST_F(Widgets, GameSpriteKeepsItsSizeAndScaleThroughTheAtlasLoad) {
+    auto perfect = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin:dev_icon_gem", 5, 6, 7, 1, 1);
+    EXPECT_EQ(perfect->gameObject()->name(), ui::UIFactory::kDefaultChildName);
+    EXPECT_EQ(perfect->transform()->localPosition(), Vector3(5, 6, 0));
+    EXPECT_EQ(perfect->GetSpritePath(), "ui/skin:dev_icon_gem");
+    perfect->SetLocalScale(2, 2, 1);
+    perfect->ApplyAtlas(atlas.get(), ui::skin::kIconGem);
+    EXPECT_TRUE(perfect->pixelPerfect);
+    EXPECT_EQ(perfect->GetWidth(), 32);
+    EXPECT_EQ(perfect->transform()->localScale(), Vector3(2, 2, 1));
+    EXPECT_EQ(perfect->gameObject()->name(), ui::skin::kIconGem);
+
+    auto sized = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin:dev_window_frame", 0, 0, 0, 40, 40);
+    sized->ApplyAtlas(atlas.get(), ui::skin::kWindowFrame);
+    EXPECT_EQ(sized->GetWidth(), 40);
+    EXPECT_EQ(sized->GetSpriteType(), uikit::UISpriteType::Sliced);
+    sized->SetGrey(true);
+    sized->SetGrey(false);
+    EXPECT_EQ(sized->GetColor(), engine::Color(1, 1, 1, 1));
+}
+
+TEST_F(Widgets, AForbiddenSpriteNameIsRefusedAndNotKept) {
+    auto s = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin:dev_tab", 0, 0, 0, 10, 10);
+    EXPECT_THROW(s->SetSpriteNameAndLoad("ui/../secret:x"), std::invalid_argument);
+    EXPECT_EQ(s->GetSpritePath(), "ui/skin:dev_tab");
+    EXPECT_THROW(s->SetSpriteNameAndLoad("no separator"), std::invalid_argument);
+}
+
+TEST_F(Widgets, FillBarAppliesWhatWasSetBeforeItsAtlas) {
+    auto bar = ui::UIFactory::CreateFillBar(root->gameObject(), "", 10, 20, 158, 23, 0);
+    bar->SetFillAmount(0.3f);
+    engine::test::Step();  // Start builds the sprite
+    ASSERT_TRUE(bar->sprite);
+    bar->SetAtlasSprite(atlas.get(), ui::skin::kBarFill);
+    EXPECT_FLOAT_EQ(bar->sprite->GetFillAmount(), 0.3f);
+    EXPECT_EQ(bar->sprite->GetWidth(), 158);
+    bar->SetSize(60, 10);
+    EXPECT_EQ(bar->sprite->GetWidth(), 158);  // applied on the next frame
+    engine::test::Step();
+    EXPECT_EQ(bar->sprite->GetWidth(), 60);
+    EXPECT_EQ(bar->transform()->localPosition(), Vector3(10, 20, 0));
+}
+
+TEST_F(Widgets, StepGaugeStaysWithinItsFiveSteps) {
+    auto gauge = ui::UIFactory::AddChildComponent<ui::StepGauge>(root->gameObject(), 0, 0, 0);
+    gauge->SetCaption("进度");
+    engine::test::Step();
+    ASSERT_TRUE(gauge->bar);
+    struct Case {
+        int delta, steps;
+        bool active;
+    } cases[] = {{1, 1, true},   {2, 3, true},   {-1, 2, true}, {5, 5, true},
+                 {-9, 0, false}, {-1, 0, false}, {1, 1, true},  {-1, 0, false}};
+    for (const Case& c : cases) {
+        gauge->Step(c.delta);
+        SCOPED_TRACE(c.delta);
+        EXPECT_EQ(gauge->steps, c.steps);
+        EXPECT_FLOAT_EQ(gauge->fraction, 0.2f * float(c.steps));
+        EXPECT_FLOAT_EQ(gauge->bar->fillAmount, gauge->fraction);
+        EXPECT_EQ(gauge->icon->GetSpritePath(), c.active ? ui::StepGauge::kIconActive : ui::StepGauge::kIconInactive);
+        EXPECT_EQ(gauge->label->GetColor(), c.active ? engine::Color(1, 1, 1, 1) : engine::Color(0, 0, 0, 1));
+    }
+}
+
+TEST_F(Widgets, ScalableViewNamesItselfAfterItsModel) {
+    struct Case {
+        const char* path;
+        const char* name;
+    } cases[] = {{"model/npc_1001.iphone", "npc_1001"}, {"npc", "npc"}, {"a.b/c.d.e", "c.d"}, {"dir/", ""}};
+    for (const Case& c : cases) EXPECT_EQ(ui::ScalableView::ModelNameOf(c.path), c.name) << c.path;
+    int loaded = 0;
+    auto view = ui::UIFactory::CreateScaledChild(root->gameObject(), "model/npc_1001.iphone", 1, 2, 3,
+                                                 engine::Callback<void()>([&loaded] { ++loaded; }));
+    EXPECT_EQ(view->GetAssetPath(), "model/npc_1001.iphone");
+    EXPECT_EQ(view->transform()->localPosition(), Vector3(1, 2, 3));
+    framework::LoadParam result;
+    result.path = "model/npc_1001.iphone";
+    view->OnModelLoaded(result);  // a result without its bundle places nothing
+    EXPECT_EQ(view->gameObject()->name(), "npc_1001");
+    EXPECT_FALSE(view->modelInstance);
+    EXPECT_EQ(loaded, 0);
+}
+
+TEST_F(Widgets, ElementPoolMakesANewElementEveryTime) {
+    auto a = ui::UIElementPool::GetLabel(root->gameObject(), 3, 4);
+    ui::UIElementPool::ReleaseLabel(a.get());
+    auto b = ui::UIElementPool::GetLabel(root->gameObject(), 3, 4);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(b->transform()->localPosition(), Vector3(3, 4, 0));
+    auto s = ui::UIElementPool::GetSprite(root->gameObject(), 5, 6);
+    EXPECT_EQ(s->transform()->parent(), root->transform());
+    EXPECT_EQ(ui::UIElementPool::GetHolder()->name(), ui::UIElementPool::kHolderName);
+    ui::UIElementPool::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LiteralTable, FillsOnFirstUseAndSharesSprites) {
+    EXPECT_EQ(ui::LiteralTable::Get(ui::LiteralTable::kButtonSkin, ui::LiteralTable::kPressed),
+              ui::skin::kButtonPressed);
+    const std::size_t n = ui::LiteralTable::Count();
+    ui::LiteralTable::Fill();
+    EXPECT_EQ(ui::LiteralTable::Count(), n);
+    EXPECT_EQ(ui::LiteralTable::Get(ui::LiteralTable::kButtonSkin, ui::LiteralTable::kHover),
+              ui::LiteralTable::Get(ui::LiteralTable::kButtonSkin, ui::LiteralTable::kNormal));
+    EXPECT_THROW(ui::LiteralTable::Get(ui::LiteralTable::kCheckSkin, "nothing"), std::out_of_range);
+    EXPECT_EQ(ui::LiteralTable::MakeKey("a", "b"), std::string("a") + ui::LiteralTable::kSeparator + "b");
+}
+
+TEST_F(Widgets, BehaviourBaseReportsItsDefaultSize) {
+    auto part = ui::UIFactory::AddChildComponent<ui::UIBehaviourBase>(root->gameObject(), 0, 0, 0);
+    part->SetWidth(300);
+    part->SetHeight(20);
+    EXPECT_EQ(part->GetWidth(), 125);
+    EXPECT_EQ(part->GetHeight(), 60);
+    EXPECT_EQ(part->GetGameObject(), part->gameObject());
+}
+
+}  // namespace

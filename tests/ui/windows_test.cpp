@@ -1,0 +1,203 @@
+// The component registry and the window manager: views made by registry
+// name, window panels and depths, the backdrop under the right window.
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "framework/mvc/Services.h"
+#include "ui/RegisterTypes.h"
+#include "ui/Services.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowBase.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
+
+using engine::GameObject;
+using engine::Handle;
+using ui::ComponentRegistry;
+using ui::RegisteredView;
+using ui::WindowManager;
+
+namespace {
+
+class TestView : public RegisteredView {};
+class PassThroughView : public RegisteredView {
+public:
+    PassThroughView() { blocksTouches = false; }
+};
+
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        engine::Class<TestView>("TestView").Base<RegisteredView>();
+        engine::Class<PassThroughView>("PassThroughView").Base<RegisteredView>();
+        ui::UIRoots::Reset();
+        WindowManager::ResetForTests();
+        ComponentRegistry::ResetInstance();
+        for (const char* n : {"A", "B", "C", "Exempt"}) ComponentRegistry::Instance().AddEntry(n, "TestView");
+        ComponentRegistry::Instance().AddEntry("Through", "PassThroughView");
+    }
+    void TearDown() override {
+        ComponentRegistry::ResetInstance();
+        WindowManager::ResetForTests();
+        ui::UIRoots::Reset();
+        engine::test::Shutdown();
+    }
+    RegisteredView* OpenView(const std::string& name) {
+        RegisteredView* v = ComponentRegistry::Instance().Get(name, true);
+        v->SetObjectName(name);
+        v->Open(0);
+        return v;
+    }
+    static int PanelDepth(RegisteredView* v) { return v->GetPanelDepth(); }
+    static int BackdropDepth() { return WindowManager::BackdropPanel()->GetDepth(); }
+};
+
+TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
+    ComponentRegistry& r = ComponentRegistry::Instance();
+    EXPECT_EQ(r.size(), 190u + 5u);
+    EXPECT_TRUE(r.Contains("Module65Window"));
+    EXPECT_EQ(r.Get("A", false), nullptr);
+    RegisteredView* a = r.Get("A", true);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(r.Get("A", true), a);
+    EXPECT_EQ(r.Get("A", false), a);
+    r.Release("A");
+    EXPECT_EQ(r.Get("A", false), nullptr);
+    RegisteredView* again = r.Get("A", true);
+    EXPECT_NE(again, nullptr);
+    EXPECT_NE(again, a);
+    r.Release("not in the table");
+    EXPECT_THROW(r.Get("not in the table", false), std::out_of_range);
+    EXPECT_THROW(r.AddEntry("A", "TestView"), std::invalid_argument);
+    // A table row whose class no area has registered yet gives no view.
+    EXPECT_EQ(r.Get("RegisteredWindow001", true), nullptr);
+    ComponentRegistry::ResetInstance();
+    EXPECT_NE(&ComponentRegistry::Instance(), &r);
+}
+
+TEST_F(Windows, ViewRegistryServiceReachesTheRegistry) {
+    ui::InstallServices();
+    auto* service = engine::Service<framework::IViewRegistry>::Get();
+    ASSERT_NE(service, nullptr);
+    framework::IRegisteredView* v = service->Get("B", true);
+    EXPECT_EQ(v, static_cast<framework::IRegisteredView*>(ComponentRegistry::Instance().Get("B", false)));
+}
+
+TEST_F(Windows, ThreeWindowsStackAndUnstack) {
+    EXPECT_EQ(WindowManager::NextDepth(), 5);
+    EXPECT_EQ(WindowManager::NextDepth(), 10);
+    WindowManager::depth = 15;  // as the main scene sets it
+
+    RegisteredView* a = OpenView("A");
+    RegisteredView* b = OpenView("B");
+    RegisteredView* c = OpenView("C");
+    EXPECT_EQ(PanelDepth(a), 15);
+    EXPECT_EQ(PanelDepth(b), 20);
+    EXPECT_EQ(PanelDepth(c), 25);
+    EXPECT_EQ(WindowManager::depth, 30);
+    EXPECT_EQ(WindowManager::openCount, 3);
+    EXPECT_EQ(WindowManager::Panels().size(), 3u);
+    ASSERT_TRUE(WindowManager::backdropShown);
+    EXPECT_EQ(BackdropDepth(), 24);
+    EXPECT_EQ(WindowManager::BackdropStack().size(), 3u);
+    // Every window panel blocks touches over the design screen.
+    auto blocker = a->transform()->parent()->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(blocker);
+    EXPECT_TRUE(blocker->enabled());
+    EXPECT_EQ(blocker->size(), engine::Vector3(1136, 640, 0));
+
+    // Closing the newest puts the backdrop under the oldest remaining one.
+    c->Close();
+    EXPECT_EQ(BackdropDepth(), 14);
+    EXPECT_EQ(WindowManager::openCount, 2);
+    EXPECT_EQ(WindowManager::depth, 30);  // depths are not reused while windows stay open
+    EXPECT_EQ(ComponentRegistry::Instance().Get("C", false), nullptr);
+
+    // A new window takes the freed panel and the next depth.
+    RegisteredView* c2 = OpenView("C");
+    EXPECT_EQ(PanelDepth(c2), 30);
+    EXPECT_EQ(WindowManager::Panels().size(), 3u);
+    EXPECT_EQ(BackdropDepth(), 29);
+
+    c2->Close();
+    b->Close();
+    a->Close();
+    EXPECT_EQ(WindowManager::openCount, 0);
+    EXPECT_EQ(WindowManager::depth, 15);
+    EXPECT_FALSE(WindowManager::backdropShown);
+    EXPECT_FALSE(WindowManager::Backdrop()->gameObject()->activeSelf());
+    for (auto& p : WindowManager::Panels()) EXPECT_FALSE(p->gameObject()->activeSelf());
+}
+
+TEST_F(Windows, ExemptAndPassThroughWindows) {
+    WindowManager::BackdropExempt().insert("Exempt");
+    RegisteredView* a = OpenView("A");
+    RegisteredView* ex = OpenView("Exempt");
+    EXPECT_EQ(BackdropDepth(), PanelDepth(a) - 1);
+    EXPECT_EQ(WindowManager::BackdropStack().size(), 1u);
+    a->Close();
+    EXPECT_FALSE(WindowManager::backdropShown);
+    EXPECT_EQ(WindowManager::openCount, 1);
+    ex->Close();
+
+    RegisteredView* t = OpenView("Through");
+    EXPECT_FALSE(t->transform()->parent()->gameObject()->GetComponent<engine::BoxCollider>()->enabled());
+    t->Close();
+}
+
+TEST_F(Windows, OpeningTwiceCountsTwiceButStacksOnce) {
+    RegisteredView* a = ComponentRegistry::Instance().Get("A", true);
+    a->SetObjectName("A");
+    WindowManager::Open(a->gameObject());
+    WindowManager::Open(a->gameObject());
+    EXPECT_EQ(WindowManager::openCount, 2);
+    EXPECT_EQ(WindowManager::BackdropStack().size(), 1u);
+    EXPECT_EQ(WindowManager::depth, 15);
+    // Close walks the stack: the view closes through the manager.
+    a->isOpen = true;
+    WindowManager::Close();
+    EXPECT_TRUE(WindowManager::BackdropStack().empty());
+    EXPECT_FALSE(WindowManager::backdropShown);
+}
+
+TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
+    ComponentRegistry::Instance().AddEntry("W", "WindowBase");
+    auto* w = static_cast<ui::WindowBase*>(ComponentRegistry::Instance().Get("W", true));
+    w->SetObjectName("W");
+    w->Init(974, 535);
+    w->tipText = "背包";
+    w->Open(0);
+    engine::test::Step(2);  // Start builds the frame
+    const int d = w->GetPanelDepth();
+    ASSERT_TRUE(w->framePanel);
+    EXPECT_EQ(w->framePanel->GetDepth(), d + 4);
+    EXPECT_EQ(w->closeButton->GetDepth(), 2);
+    EXPECT_EQ(w->titleBar->GetDepth(), 1);
+    EXPECT_TRUE(w->titleBar->gameObject()->activeSelf());
+    EXPECT_EQ(w->transform()->localPosition(), engine::Vector3(-20 - 487, 535 / 2 + 45, -10));
+    EXPECT_EQ(w->background->GetWidth(), 974);
+    EXPECT_EQ(w->background->transform()->localPosition(), engine::Vector3(-20 - 487 + 12, 535 / 2 + 45 - 54, -10));
+
+    // Another size hides the title bar even with a title.
+    w->Init(975, 400);
+    w->Build();
+    EXPECT_FALSE(w->titleBar->gameObject()->activeSelf());
+    EXPECT_EQ(w->transform()->localPosition(), engine::Vector3(-487, 200, -10));
+
+    w->Close();
+    EXPECT_FALSE(w->background->gameObject()->activeSelf());
+    EXPECT_EQ(WindowManager::openCount, 0);
+}
+
+}  // namespace
