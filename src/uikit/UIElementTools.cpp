@@ -167,7 +167,7 @@ void UIMathUtil::ResizeElement(UIElement& w, int pivot, float x, float y, int mi
         if ((uint32_t(dx) | uint32_t(dy)) < 2u) return;
         dx >>= 1;
         dy >>= 1;
-        AdjustElement(w, float(-dx), float(-dy), float(dx), float(dy), minWidth, minHeight, 100000, 100000);
+        AdjustElement(w, float(-dx), float(-dy), float(dx), float(dy), minWidth, minHeight, maxWidth, maxHeight);
         return;
     }
     Vector3 v = Quaternion::Inverse(w.GetCachedTransform()->localRotation()) * Vector3(x, y, 0);

@@ -1,0 +1,70 @@
+#include "uikit/interact/UIInteractionServices.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Transform.h"
+#include "uikit/interact/UIProgressMeter.h"
+#include "uikit/interact/UIScrollArea.h"
+#include "uikit/interact/UIScrollHelpers.h"
+
+namespace uikit {
+
+void UIScrollAreaInteraction::ScrollAreaPanelMoved(engine::GameObject& panelObject) {
+    if (engine::Handle<UIScrollArea> area = panelObject.GetComponent<UIScrollArea>()) area->RefreshScrollBars(false);
+}
+
+void UIScrollAreaInteraction::ScrollAreaClipRegionChanged(engine::GameObject& panelObject) {
+    if (engine::Handle<UIScrollArea> area = panelObject.GetComponent<UIScrollArea>()) area->OnClipRegionChanged();
+}
+
+void UIScrollAreaInteraction::BeginPositionSpring(engine::Transform& target, const engine::Vector3& localPosition,
+                                                  float) {
+    target.SetLocalPosition(localPosition);
+}
+
+void UIScrollAreaInteraction::StopPositionSpring(engine::Transform&) {}
+
+void InstallInteractionServices() {
+    static UIScrollAreaInteraction interaction;
+    engine::Service<IUIInteraction>::Install(&interaction);
+}
+
+void RegisterInteractionTypes() {
+    engine::Class<UIProgressMeter>("UIProgressMeter")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnValidate", &UIProgressMeter::OnValidate)
+        .Method("ForceUpdate", &UIProgressMeter::ForceUpdate)
+        .Field("rawValue", &UIProgressMeter::rawValue)
+        .Field("fillDirection", &UIProgressMeter::fillDirection)
+        .Field("numberOfSteps", &UIProgressMeter::numberOfSteps);
+    engine::Class<UISliderMeter>("UISliderMeter").Base<UIProgressMeter>().Method("OnKey", &UISliderMeter::OnKey);
+    engine::Class<UIScrollBarMeter>("UIScrollBarMeter")
+        .Base<UISliderMeter>()
+        .Field("barSize", &UIScrollBarMeter::barSize);
+    engine::Class<UIScrollArea>("UIScrollArea")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnScrollBarChanged", &UIScrollArea::OnScrollBarChanged)
+        .Method("ResetToPivot", &UIScrollArea::ResetToPivot)
+        .Field("moveKind", &UIScrollArea::moveKind)
+        .Field("dragResponse", &UIScrollArea::dragResponse)
+        .Field("keepInsidePanel", &UIScrollArea::keepInsidePanel)
+        .Field("momentumGain", &UIScrollArea::momentumGain)
+        .Field("wheelFactor", &UIScrollArea::wheelFactor)
+        .Field("restPivot", &UIScrollArea::restPivot);
+    engine::Class<UIScrollDragForwarder>("UIScrollDragForwarder")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnPress", &UIScrollDragForwarder::OnPress)
+        .Method("OnDrag", &UIScrollDragForwarder::OnDrag)
+        .Method("OnScroll", &UIScrollDragForwarder::OnScroll);
+    engine::Class<UIChildCentering>("UIChildCentering")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnValidate", &UIChildCentering::OnValidate)
+        .Method("Recenter", &UIChildCentering::Recenter)
+        .Field("springStrength", &UIChildCentering::springStrength)
+        .Field("pageThreshold", &UIChildCentering::pageThreshold);
+    engine::Class<UIClickCentering>("UIClickCentering")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnClick", &UIClickCentering::OnClick);
+}
+
+}  // namespace uikit
