@@ -133,10 +133,18 @@ void UIProgressMeter::ForceUpdate() {
             sprite->SetFillAmount(v);
         } else {
             switch (fillDirection) {
-                case MeterFillDirection::LeftToRight: fg->SetDrawRegion(Vector4(0, 0, v, 1)); break;
-                case MeterFillDirection::RightToLeft: fg->SetDrawRegion(Vector4(1 - v, 0, 1, 1)); break;
-                case MeterFillDirection::BottomToTop: fg->SetDrawRegion(Vector4(0, 0, 1, v)); break;
-                default: fg->SetDrawRegion(Vector4(0, 1 - v, 1, 1)); break;
+                case MeterFillDirection::LeftToRight:
+                    fg->SetDrawRegion(Vector4(0, 0, v, 1));
+                    break;
+                case MeterFillDirection::RightToLeft:
+                    fg->SetDrawRegion(Vector4(1 - v, 0, 1, 1));
+                    break;
+                case MeterFillDirection::BottomToTop:
+                    fg->SetDrawRegion(Vector4(0, 0, 1, v));
+                    break;
+                default:
+                    fg->SetDrawRegion(Vector4(0, 1 - v, 1, 1));
+                    break;
             }
         }
     }
@@ -349,10 +357,18 @@ void UIScrollBarMeter::ForceUpdate() {
     const float p = h + (1.0f - 2.0f * h) * v;
     const float lo = p - h, hi = p + h;
     switch (fillDirection) {
-        case MeterFillDirection::LeftToRight: fg->SetDrawRegion(Vector4(lo, 0, hi, 1)); break;
-        case MeterFillDirection::RightToLeft: fg->SetDrawRegion(Vector4(1 - hi, 0, 1 - lo, 1)); break;
-        case MeterFillDirection::BottomToTop: fg->SetDrawRegion(Vector4(0, lo, 1, hi)); break;
-        default: fg->SetDrawRegion(Vector4(0, 1 - hi, 1, 1 - lo)); break;
+        case MeterFillDirection::LeftToRight:
+            fg->SetDrawRegion(Vector4(lo, 0, hi, 1));
+            break;
+        case MeterFillDirection::RightToLeft:
+            fg->SetDrawRegion(Vector4(1 - hi, 0, 1 - lo, 1));
+            break;
+        case MeterFillDirection::BottomToTop:
+            fg->SetDrawRegion(Vector4(0, lo, 1, hi));
+            break;
+        default:
+            fg->SetDrawRegion(Vector4(0, 1 - hi, 1, 1 - lo));
+            break;
     }
     if (thumb) {
         Vector4 d = fg->GetDrawingDimensions();

@@ -138,9 +138,15 @@ void UIScrollArea::HandleDrag() {
     if (offset.x != 0.0f || offset.y != 0.0f) {
         offset = t->InverseTransformDirection(offset);
         switch (moveKind) {
-            case ScrollMoveKind::Horizontal: offset.y = offset.z = 0; break;
-            case ScrollMoveKind::Vertical: offset.x = offset.z = 0; break;
-            case ScrollMoveKind::Both: offset.z = 0; break;
+            case ScrollMoveKind::Horizontal:
+                offset.y = offset.z = 0;
+                break;
+            case ScrollMoveKind::Vertical:
+                offset.x = offset.z = 0;
+                break;
+            case ScrollMoveKind::Both:
+                offset.z = 0;
+                break;
             default:
                 offset = Vector3(offset.x * customAxes.x, offset.y * customAxes.y, 0);
                 break;
@@ -190,10 +196,14 @@ void UIScrollArea::MoveByWorld(const Vector3& offset) {
 
 Vector3 UIScrollArea::AxisVector(float s) const {
     switch (moveKind) {
-        case ScrollMoveKind::Horizontal: return Vector3(s, 0, 0);
-        case ScrollMoveKind::Vertical: return Vector3(0, s, 0);
-        case ScrollMoveKind::Both: return Vector3(s, s, 0);
-        default: return Vector3(s * customAxes.x, s * customAxes.y, 0);
+        case ScrollMoveKind::Horizontal:
+            return Vector3(s, 0, 0);
+        case ScrollMoveKind::Vertical:
+            return Vector3(0, s, 0);
+        case ScrollMoveKind::Both:
+            return Vector3(s, s, 0);
+        default:
+            return Vector3(s * customAxes.x, s * customAxes.y, 0);
     }
 }
 
@@ -377,8 +387,8 @@ void UIScrollArea::RefreshScrollBars(bool recalculate) {
         if ((h & 1) != 0) --h;
         float half = Round(float(h) * 0.5f);
         if (soft) half -= softness.y;
-        RefreshScrollBar(verticalBar.get(), (c.y - half) - bmin.y, bmax.y - (c.y + half), bmax.y - bmin.y,
-                         half * 2.0f, true);
+        RefreshScrollBar(verticalBar.get(), (c.y - half) - bmin.y, bmax.y - (c.y + half), bmax.y - bmin.y, half * 2.0f,
+                         true);
     }
 }
 
