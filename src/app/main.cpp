@@ -14,6 +14,7 @@
 #include "InputOptions.h"
 #include "Options.h"
 #include "ResourceStartup.h"
+#include "ScrollScene.h"
 #include "ServerLogin.h"
 #include "StartUI.h"
 #include "Startup.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     }
     engine::SceneManager::RegisterScene(app::kStartSceneName, BuildStartScene);
     engine::SceneManager::RegisterScene(app::kTextInputScene, app::BuildTextInputScene);
+    engine::SceneManager::RegisterScene(app::kScrollListScene, app::BuildScrollListScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

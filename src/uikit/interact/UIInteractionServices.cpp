@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
+#include "uikit/interact/UIDragDrop.h"
 #include "uikit/interact/UIProgressMeter.h"
 #include "uikit/interact/UIScrollArea.h"
 #include "uikit/interact/UIScrollHelpers.h"
@@ -65,6 +66,16 @@ void RegisterInteractionTypes() {
     engine::Class<UIClickCentering>("UIClickCentering")
         .Base<engine::MonoBehaviour>()
         .Method("OnClick", &UIClickCentering::OnClick);
+    engine::Class<UIDraggableItem>("UIDraggableItem")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnPress", &UIDraggableItem::OnPress)
+        .Method("OnDragStart", &UIDraggableItem::OnDragStart)
+        .Method("OnDrag", &UIDraggableItem::OnDrag)
+        .Method("OnDragEnd", &UIDraggableItem::OnDragEnd)
+        .Field("restriction", &UIDraggableItem::restriction)
+        .Field("cloneOnDrag", &UIDraggableItem::cloneOnDrag);
+    engine::Class<UIDragDropContainer>("UIDragDropContainer").Base<engine::MonoBehaviour>();
+    engine::Class<UIDragDropParent>("UIDragDropParent").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace uikit
