@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
+#include "uikit/interact/UIButtons.h"
 #include "uikit/interact/UIDragDrop.h"
 #include "uikit/interact/UIProgressMeter.h"
 #include "uikit/interact/UIScrollArea.h"
@@ -74,6 +75,38 @@ void RegisterInteractionTypes() {
         .Method("OnDragEnd", &UIDraggableItem::OnDragEnd)
         .Field("restriction", &UIDraggableItem::restriction)
         .Field("cloneOnDrag", &UIDraggableItem::cloneOnDrag);
+    engine::Class<UIButtonTint>("UIButtonTint")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnHover", &UIButtonTint::OnHover)
+        .Method("OnPress", &UIButtonTint::OnPress)
+        .Method("OnDragOver", &UIButtonTint::OnDragOver)
+        .Method("OnDragOut", &UIButtonTint::OnDragOut)
+        .Method("OnSelect", &UIButtonTint::OnSelect)
+        .Field("tintDuration", &UIButtonTint::tintDuration);
+    engine::Class<UIPushButton>("UIPushButton")
+        .Base<UIButtonTint>()
+        .Method("OnClick", &UIPushButton::OnClick)
+        .Field("hoverSpriteName", &UIPushButton::hoverSpriteName)
+        .Field("pressedSpriteName", &UIPushButton::pressedSpriteName)
+        .Field("disabledSpriteName", &UIPushButton::disabledSpriteName);
+    engine::Class<UIButtonMessenger>("UIButtonMessenger")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnHover", &UIButtonMessenger::OnHover)
+        .Method("OnPress", &UIButtonMessenger::OnPress)
+        .Method("OnSelect", &UIButtonMessenger::OnSelect)
+        .Method("OnClick", &UIButtonMessenger::OnClick)
+        .Method("OnDoubleClick", &UIButtonMessenger::OnDoubleClick)
+        .Field("functionName", &UIButtonMessenger::functionName)
+        .Field("trigger", &UIButtonMessenger::trigger);
+    engine::Class<UIButtonActivator>("UIButtonActivator")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnClick", &UIButtonActivator::OnClick)
+        .Field("activeState", &UIButtonActivator::activeState);
+    engine::Class<UIImageSwapButton>("UIImageSwapButton")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnHover", &UIImageSwapButton::OnHover)
+        .Method("OnPress", &UIImageSwapButton::OnPress)
+        .Method("OnValidate", &UIImageSwapButton::OnValidate);
     engine::Class<UIDragDropContainer>("UIDragDropContainer").Base<engine::MonoBehaviour>();
     engine::Class<UIDragDropParent>("UIDragDropParent").Base<engine::MonoBehaviour>();
 }
