@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "uikit/interact/UIButtons.h"
 #include "uikit/interact/UIDragDrop.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/interact/UIProgressMeter.h"
 #include "uikit/interact/UIScrollArea.h"
 #include "uikit/interact/UIScrollHelpers.h"
@@ -107,6 +108,18 @@ void RegisterInteractionTypes() {
         .Method("OnHover", &UIImageSwapButton::OnHover)
         .Method("OnPress", &UIImageSwapButton::OnPress)
         .Method("OnValidate", &UIImageSwapButton::OnValidate);
+    engine::Class<UILegacyDragPanel>("UILegacyDragPanel")
+        .Base<UIRealTimeBehaviour>()
+        .Method("ResetToOffset", &UILegacyDragPanel::ResetToOffset)
+        .Method("OnHorizontalBarChanged", &UILegacyDragPanel::OnHorizontalBarChanged)
+        .Method("OnVerticalBarChanged", &UILegacyDragPanel::OnVerticalBarChanged)
+        .Field("wheelFactor", &UILegacyDragPanel::wheelFactor)
+        .Field("momentumGain", &UILegacyDragPanel::momentumGain);
+    engine::Class<UILegacyDragContents>("UILegacyDragContents")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnPress", &UILegacyDragContents::OnPress)
+        .Method("OnDrag", &UILegacyDragContents::OnDrag)
+        .Method("OnScroll", &UILegacyDragContents::OnScroll);
     engine::Class<UIDragDropContainer>("UIDragDropContainer").Base<engine::MonoBehaviour>();
     engine::Class<UIDragDropParent>("UIDragDropParent").Base<engine::MonoBehaviour>();
 }
