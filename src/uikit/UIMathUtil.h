@@ -99,6 +99,10 @@ public:
     static engine::Bounds RelativeWidgetBounds(engine::Transform* relativeTo, engine::Transform* content) {
         return RelativeWidgetBoundsEx(relativeTo, content, false);
     }
+    // The world box around the corners of the enabled elements on t and its
+    // active children; a zero box at t without elements, the zero box at
+    // the origin without t.
+    static engine::Bounds AbsoluteWidgetBounds(engine::Transform* t);
     static void MoveRect(UIAnchoredRect& rect, float x, float y);
     static void MoveElement(UIElement& element, float x, float y);
     static void AdjustElement(UIElement& element, float left, float bottom, float right, float top, int minWidth = 2,

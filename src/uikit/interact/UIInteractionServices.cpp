@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "uikit/interact/UIButtons.h"
 #include "uikit/interact/UIDragDrop.h"
+#include "uikit/interact/UIDragMovers.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/interact/UIProgressMeter.h"
 #include "uikit/interact/UIScrollArea.h"
@@ -120,6 +121,34 @@ void RegisterInteractionTypes() {
         .Method("OnPress", &UILegacyDragContents::OnPress)
         .Method("OnDrag", &UILegacyDragContents::OnDrag)
         .Method("OnScroll", &UILegacyDragContents::OnScroll);
+    engine::Class<UIDragMover>("UIDragMover")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnPress", &UIDragMover::OnPress)
+        .Method("OnDrag", &UIDragMover::OnDrag)
+        .Method("OnScroll", &UIDragMover::OnScroll)
+        .Field("keepInsidePanel", &UIDragMover::keepInsidePanel)
+        .Field("dragResponse", &UIDragMover::dragResponse)
+        .Field("momentumGain", &UIDragMover::momentumGain);
+    engine::Class<UIDragResizer>("UIDragResizer")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnDragStart", &UIDragResizer::OnDragStart)
+        .Method("OnDrag", &UIDragResizer::OnDrag)
+        .Method("OnDragEnd", &UIDragResizer::OnDragEnd)
+        .Field("pivot", &UIDragResizer::pivot)
+        .Field("minWidth", &UIDragResizer::minWidth)
+        .Field("minHeight", &UIDragResizer::minHeight)
+        .Field("maxWidth", &UIDragResizer::maxWidth)
+        .Field("maxHeight", &UIDragResizer::maxHeight);
+    engine::Class<UIDraggableView>("UIDraggableView")
+        .Base<engine::MonoBehaviour>()
+        .Field("wheelFactor", &UIDraggableView::wheelFactor)
+        .Field("dragResponse", &UIDraggableView::dragResponse)
+        .Field("easeDragStart", &UIDraggableView::easeDragStart);
+    engine::Class<UIDragCameraTarget>("UIDragCameraTarget")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnPress", &UIDragCameraTarget::OnPress)
+        .Method("OnDrag", &UIDragCameraTarget::OnDrag)
+        .Method("OnScroll", &UIDragCameraTarget::OnScroll);
     engine::Class<UIDragDropContainer>("UIDragDropContainer").Base<engine::MonoBehaviour>();
     engine::Class<UIDragDropParent>("UIDragDropParent").Base<engine::MonoBehaviour>();
 }
