@@ -66,6 +66,12 @@ void RegisterInteractionTypes() {
         .Method("Recenter", &UIChildCentering::Recenter)
         .Field("springStrength", &UIChildCentering::springStrength)
         .Field("pageThreshold", &UIChildCentering::pageThreshold);
+    engine::Class<UIChildCenteringMessenger>("UIChildCenteringMessenger")
+        .Base<engine::MonoBehaviour>()
+        .Method("Recenter", &UIChildCenteringMessenger::Recenter)
+        .Field("springStrength", &UIChildCenteringMessenger::springStrength)
+        .Field("pageOnSwipe", &UIChildCenteringMessenger::pageOnSwipe)
+        .Field("messageName", &UIChildCenteringMessenger::messageName);
     engine::Class<UIClickCentering>("UIClickCentering")
         .Base<engine::MonoBehaviour>()
         .Method("OnClick", &UIClickCentering::OnClick);

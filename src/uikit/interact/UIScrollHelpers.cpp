@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Value.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/interact/UIProgressMeter.h"
 #include "uikit/interact/UIScrollArea.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -148,6 +150,92 @@ void UIChildCentering::CenterOn(engine::Transform* target, const Vector3& center
     offset.z = 0;
     UIPanelSpring* spring = UIPanelSpring::Begin(panel->gameObject(), pt->localPosition() - offset, springStrength);
     if (spring != nullptr) spring->onFinished = centeringFinished;
+}
+
+// --- centring messenger ---------------------------------------------------------
+
+void UIChildCenteringMessenger::HandleDragEnded() {
+    if (enabled()) Recenter();
+    if (sendPending_) Send();
+}
+
+void UIChildCenteringMessenger::Recenter() {
+    if (!dragPanel) {
+        dragPanel = UITools::FindInParents<UILegacyDragPanel>(gameObject());
+        if (!dragPanel) {
+            engine::Debug::LogWarning("UIChildCenteringMessenger on '" + gameObject()->name() +
+                                      "' needs a UILegacyDragPanel on its object or above it; it is switched off");
+            SetEnabled(false);
+            return;
+        }
+        dragPanel->dragFinished = DragPanelFinishedHandler();
+        dragPanel->dragFinished.Add(engine::Callback<void()>(this, &UIChildCenteringMessenger::HandleDragEnded));
+        for (UIScrollBarMeter* bar : {dragPanel->horizontalBar.get(), dragPanel->verticalBar.get()}) {
+            if (bar == nullptr) continue;
+            bar->onDragFinished = MeterDragFinishedHandler();
+            bar->onDragFinished.Add(engine::Callback<void()>(this, &UIChildCenteringMessenger::HandleDragEnded));
+        }
+    }
+    UIRenderPanel* panel = dragPanel->GetPanel();
+    if (panel == nullptr) return;
+    engine::Transform* pt = panel->GetCachedTransform();
+    const engine::Vector4& range = panel->GetClipRange();
+    const Vector3 local = pt->localPosition();
+    Vector3 center(range.x + local.x, range.y + local.y, local.z);
+    if (pt->parent() != nullptr) center = pt->parent()->TransformPoint(center);
+    const Vector3 pick = center - dragPanel->GetMomentum() * (dragPanel->momentumGain * 0.1f);
+    dragPanel->SetMomentum(Vector3(0, 0, 0));
+    engine::Transform* t = transform();
+    engine::Transform* closest = nullptr;
+    int index = -1;
+    float best = 0.0f;
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::Transform* child = t->GetChild(i);
+        const float d = (child->position() - pick).sqrMagnitude();
+        if (closest == nullptr || d < best) {
+            closest = child;
+            best = d;
+            index = i;
+        }
+    }
+    sendPending_ = false;
+    if (pageOnSwipe && UICamera::currentPointer != nullptr) {
+        const float dx = UICamera::currentPointer->totalDelta.x;
+        if (dx > 5.0f) {
+            if (index >= 1) closest = t->GetChild(index - 1);
+        } else if (dx < -5.0f) {
+            if (index >= 0 && index + 1 < t->childCount()) closest = t->GetChild(index + 1);
+        } else {
+            closest = nullptr;
+        }
+    }
+    if (closest == nullptr) {
+        centeredObject_ = nullptr;
+        return;
+    }
+    sendPending_ = true;
+    centeredObject_ = closest->gameObject();
+    Vector3 offset = pt->InverseTransformPoint(closest->position()) - pt->InverseTransformPoint(center);
+    const Vector3& axis = dragPanel->axisScale;
+    if (axis.x == 0.0f) offset.x = 0;
+    if (axis.y == 0.0f) offset.y = 0;
+    if (axis.z == 0.0f) offset.z = 0;
+    centeringCallback.Invoke();
+    UIPanelSpring* spring = UIPanelSpring::Begin(dragPanel->gameObject(), pt->localPosition() - offset, springStrength);
+    if (spring != nullptr) spring->onFinished = centeringCallback;
+}
+
+void UIChildCenteringMessenger::Send() {
+    if (messageName.empty()) return;
+    if (!messageTarget) messageTarget = gameObject();
+    const engine::Value self(gameObject());
+    if (!includeChildren) {
+        messageTarget->SendMessage(messageName, self, engine::SendMessageOptions::DontRequireReceiver);
+        return;
+    }
+    for (const engine::Handle<engine::Transform>& child :
+         messageTarget->GetComponentsInChildren<engine::Transform>(false))
+        if (child) child->gameObject()->SendMessage(messageName, self, engine::SendMessageOptions::DontRequireReceiver);
 }
 
 // --- click centering ------------------------------------------------------------

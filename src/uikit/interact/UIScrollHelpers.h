@@ -6,6 +6,8 @@
 // clicked item.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -60,6 +62,37 @@ public:
 
 private:
     engine::Handle<engine::GameObject> centeredObject_;
+};
+
+class UILegacyDragPanel;
+
+// Centring for the legacy drag panel: after each centring it sends a named
+// message (with its own object as argument) to a target.
+class UIChildCenteringMessenger : public engine::MonoBehaviour {
+public:
+    using PanelSpringFinishedHandler = UIPanelSpring::PanelSpringFinishedHandler;
+
+    PanelSpringFinishedHandler centeringCallback;
+    float springStrength = 8.0f;
+    // A horizontal swipe of more than 5 units pages one child.
+    bool pageOnSwipe = false;
+    engine::Handle<engine::GameObject> messageTarget;
+    std::string messageName;
+    bool includeChildren = false;
+    engine::Handle<UILegacyDragPanel> dragPanel;
+
+    engine::GameObject* GetCenteredObject() const { return centeredObject_.get(); }
+    bool IsSendPending() const { return sendPending_; }
+
+    void HandleDragEnded();
+    void Recenter();
+    void Send();
+
+    void OnEnable() override { Recenter(); }
+
+private:
+    engine::Handle<engine::GameObject> centeredObject_;
+    bool sendPending_ = false;
 };
 
 class UIClickCentering : public engine::MonoBehaviour {
