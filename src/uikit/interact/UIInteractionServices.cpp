@@ -7,6 +7,7 @@
 #include "uikit/interact/UIDragDrop.h"
 #include "uikit/interact/UIDragMovers.h"
 #include "uikit/interact/UILegacyDragPanel.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/interact/UIProgressMeter.h"
 #include "uikit/interact/UIScrollArea.h"
 #include "uikit/interact/UIScrollHelpers.h"
@@ -155,6 +156,15 @@ void RegisterInteractionTypes() {
         .Method("OnPress", &UIDragCameraTarget::OnPress)
         .Method("OnDrag", &UIDragCameraTarget::OnDrag)
         .Method("OnScroll", &UIDragCameraTarget::OnScroll);
+    engine::Class<UIPressEffect>("UIPressEffect")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnHover", &UIPressEffect::OnHover)
+        .Method("OnPress", &UIPressEffect::OnPress)
+        .Method("OnSelect", &UIPressEffect::OnSelect)
+        .Field("duration", &UIPressEffect::duration);
+    engine::Class<UIPressOffset>("UIPressOffset").Base<UIPressEffect>();
+    engine::Class<UIPressRotation>("UIPressRotation").Base<UIPressEffect>();
+    engine::Class<UIPressScale>("UIPressScale").Base<UIPressEffect>();
     engine::Class<UIDragDropContainer>("UIDragDropContainer").Base<engine::MonoBehaviour>();
     engine::Class<UIDragDropParent>("UIDragDropParent").Base<engine::MonoBehaviour>();
 }
