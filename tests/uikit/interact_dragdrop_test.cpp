@@ -167,3 +167,19 @@ TEST_F(DragDrop, ToolsPathAndCopy) {
     EXPECT_EQ(copy->layer(), 3);
     EXPECT_FALSE(uikit::UIDragTools::AddChildCopy(a.get(), nullptr));
 }
+
+TEST_F(DragDrop, AnItemUnderNoScreenRootDragsByScreenPixels) {
+    auto loose = engine::GameObject::Create("Loose Parent");
+    auto go = engine::GameObject::Create("Loose Item");
+    go->transform()->SetParent(loose->transform(), false);
+    auto item = go->AddComponent<UIDraggableItem>();
+    item->Start();
+    uikit::UIPointerState pointer;
+    uikit::UICamera::currentPointer = &pointer;
+    uikit::UICamera::currentPointerId = 0;
+    item->OnDragStart();
+    ASSERT_TRUE(item->IsDragging());
+    item->OnDrag(Vector2(10, -4));
+    uikit::UICamera::currentPointer = nullptr;
+    EXPECT_EQ(go->transform()->localPosition(), Vector3(10, -4, 0));
+}

@@ -94,9 +94,10 @@ void UIDraggableItem::OnDrag(engine::Vector2 delta) {
         scale = screenRoot_->GetPixelSizeAdjustment();
     } else {
         // Without a screen root the drag goes by screen pixels.
-        static bool told = false;
-        if (!told) engine::Debug::LogWarning("draggable item '" + gameObject()->name() + "' is under no screen root");
-        told = true;
+        if (!warnedNoScreenRoot_)
+            engine::Debug::LogWarning("draggable item '" + gameObject()->name() +
+                                      "' is under no screen root; it moves by screen pixels");
+        warnedNoScreenRoot_ = true;
     }
     OnDragDropMove(Vector3(delta.x, delta.y, 0) * scale);
 }

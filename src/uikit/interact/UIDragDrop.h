@@ -61,6 +61,7 @@ private:
     int32_t dragPointerId_ = kNoPointer;
     float pressTime_ = 0.0f;
     engine::Handle<UIScrollDragForwarder> scrollForwarder_;
+    bool warnedNoScreenRoot_ = false;
 };
 
 class UIDragDropContainer : public engine::MonoBehaviour {
