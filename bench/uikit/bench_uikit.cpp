@@ -16,6 +16,12 @@
 //                            (headless EGL; Mesa's llvmpipe where there is no
 //                            GPU), read back into memory as a screenshot is;
 //   ui_frame_gl/changed      the changed frame drawn by it and read back;
+//   scroll_list/drag         a soft-clipped scroll list of 500 cells (an
+//                            icon and two labels each) dragged a step every
+//                            frame: the scroll area's drag and the kit's
+//                            update and mesh rebuild, the rasteriser off
+//                            (built after the frames above, which it does
+//                            not join);
 //   raster_fill/ours         one full-screen alpha-blended textured quad;
 //   raster_fill/reference    a memset of the same frame buffer.
 // The frames are compared with the 33 ms budget of a 30 frames-a-second
@@ -40,12 +46,19 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Font.h"
 #include "uikit/RegisterTypes.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
+#include "uikit/interact/UIInteractionServices.h"
+#include "uikit/interact/UIScrollArea.h"
+#include "uikit/interact/UIScrollHelpers.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UIScreenRoot.h"
+#include "uikit/text/UILabel.h"
+#include "uikit/text/UITextKit.h"
 
 using namespace engine;
 using uikit::UIAtlasSprite;
@@ -164,6 +177,114 @@ void RasterChanged(benchmark::State& s) { Frame(s, true, true); }
 void GLSteady(benchmark::State& s) { Frame(s, true, false, RendererKind::GL); }
 void GLChanged(benchmark::State& s) { Frame(s, true, true, RendererKind::GL); }
 
+// A vertical list of 500 cells in a 300 x 560 soft-clipped window, dragged
+// up and down by a pointer that moves 6 pixels a frame.
+struct ScrollList {
+    static constexpr int kCells = 500;
+    Handle<uikit::UIScrollArea> area;
+    Handle<GameObject> rootGo;
+    uikit::UIPointerState pointer;
+    int cells = 0;
+    int labels = 0;
+    int frame = 0;
+
+    void Build(GameObject* uiToHide) {
+        if (area) return;
+        uiToHide->SetActive(false);
+        uikit::InstallTextServices();
+        uikit::InstallInteractionServices();
+        auto tex = Texture2D::Create(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color(1, 1, 1, 1));
+        tex->Apply();
+        auto mat = Material::Create(Shader::Find("UI/Colored"));
+        mat->SetMainTexture(tex);
+        auto atlas = GameObject::Create("list atlas")->AddComponent<uikit::UISpriteAtlas>();
+        atlas->SetMaterial(mat);
+        auto r = std::make_shared<uikit::UISpriteRecord>();
+        r->name = "plain";
+        r->SetRect(0, 0, 4, 4);
+        atlas->sprites.push_back(r);
+        Handle<Font> font = Font::GetDefault();
+        auto root = uikit::UITools::CreateUI(false);
+        rootGo = root->gameObject();
+        auto listGo = uikit::UITools::AddChild(rootGo.get());
+        auto panel = listGo->AddComponent<uikit::UIRenderPanel>();
+        panel->SetDepth(1);
+        panel->SetClipping(uikit::PanelClipping::SoftEdge);
+        panel->SetBaseClipRegion(Vector4(0, 0, 300, 560));
+        panel->SetClipSoftness(8, 8);
+        area = listGo->AddComponent<uikit::UIScrollArea>();
+        area->moveKind = uikit::ScrollMoveKind::Vertical;
+        auto label = [&](GameObject* parent, const std::string& text, int size, float x, float y) {
+            if (!font) return;
+            auto l = uikit::UITools::CreateWidget<uikit::UILabel>(parent);
+            l->SetTrueTypeFont(font.get());
+            l->SetFontSize(size);
+            l->SetDimensions(200, size + 4);
+            l->transform()->SetLocalPosition(Vector3(x, y, 0));
+            l->SetDepth(4);
+            l->SetText(text);
+            ++labels;
+        };
+        for (int i = 0; i < kCells; ++i) {
+            auto cell = uikit::UITools::AddSprite(listGo.get(), atlas.get(), "plain");
+            cell->SetDimensions(280, 64);
+            cell->SetDepth(2);
+            cell->transform()->SetLocalPosition(Vector3(0, 240.0f - 70.0f * float(i), 0));
+            auto icon = uikit::UITools::AddSprite(cell->gameObject(), atlas.get(), "plain");
+            icon->SetDimensions(48, 48);
+            icon->SetDepth(3);
+            icon->transform()->SetLocalPosition(Vector3(-106, 0, 0));
+            label(cell->gameObject(), "Item " + std::to_string(i + 1), 20, 30, 12);
+            label(cell->gameObject(), "条目说明 " + std::to_string(i * 7), 14, 30, -14);
+            uikit::UITools::AddBoxCollider(cell->gameObject());
+            cell->gameObject()->AddComponent<uikit::UIScrollDragForwarder>();
+            ++cells;
+        }
+        Engine::Step(3);
+        // Press at the screen's centre, on the list's plane.
+        // The UI root's own camera (no event camera runs here).
+        Camera* cam = rootGo->GetComponentInChildren<Camera>().get();
+        uikit::UICamera::currentCamera = cam;
+        pointer.position = Vector2(kW / 2.0f, kH / 2.0f);
+        Ray ray = cam->ScreenPointToRay(Vector3(pointer.position.x, pointer.position.y, 0));
+        float d = 0;
+        Plane(Vector3(0, 0, -1), listGo->transform()->position()).Raycast(ray, d);
+        uikit::UICamera::lastHit.point = ray.GetPoint(d);
+        uikit::UICamera::currentPointer = &pointer;
+        uikit::UICamera::currentPointerId = 0;
+        area->HandlePress(true);
+        uikit::UICamera::currentPointer = nullptr;
+    }
+
+    // One drag step: up for 100 frames, then down for 100.
+    void Drag() {
+        ++frame;
+        const float dir = (frame / 100) % 2 == 0 ? 1.0f : -1.0f;
+        pointer.position.y += 6.0f * dir;
+        pointer.totalDelta.y += 6.0f * dir;
+        uikit::UICamera::currentPointer = &pointer;
+        uikit::UICamera::currentPointerId = 0;
+        area->HandleDrag();
+        uikit::UICamera::currentPointer = nullptr;
+    }
+};
+
+ScrollList& List() {
+    static ScrollList s;
+    return s;
+}
+
+void ScrollListDrag(benchmark::State& state) {
+    ScrollList& list = List();
+    list.Build(Ui().panels.front()->transform()->root()->gameObject());
+    for (auto _ : state) {
+        list.Drag();
+        Engine::Step();
+    }
+}
+
 struct Fill {
     FrameBuffer fb{kW, kH};
     Texture2D tex{256, 256};
@@ -228,6 +349,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ui_frame_raster/changed", RasterChanged)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ui_frame_gl/steady", GLSteady)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ui_frame_gl/changed", GLChanged)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("scroll_list/drag", ScrollListDrag)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("raster_fill/ours", FillOurs);
     benchmark::RegisterBenchmark("raster_fill/reference", FillReference);
     Recorder recorder;
@@ -241,6 +363,11 @@ int main(int argc, char** argv) {
     for (const char* what : {"ui_frame/steady", "ui_frame/changed", "ui_frame_raster/steady", "ui_frame_raster/changed",
                              "ui_frame_gl/steady", "ui_frame_gl/changed"})
         if (double ns = time(what); ns > 0) std::printf("%s: %.2f ms of the 33.3 ms frame budget\n", what, ns / 1e6);
+    if (double ns = time("scroll_list/drag"); ns > 0)
+        std::printf(
+            "scroll_list/drag: %d cells, %d labels, %d frames, the content at y %.0f: %.2f ms of the 33.3 "
+            "ms frame budget\n",
+            List().cells, List().labels, List().frame, List().area->transform()->localPosition().y, ns / 1e6);
     const double fill = time("raster_fill/ours"), ref = time("raster_fill/reference");
     if (fill > 0 && ref > 0)
         std::printf("raster_fill: %.1f Mpixel/s, memset %.1f Mpixel/s\n", double(kW) * kH * 1e3 / fill,
@@ -253,7 +380,9 @@ int main(int argc, char** argv) {
                   {"ui_frame_raster_steady_vs_budget", "ui_frame_raster/steady"},
                   {"ui_frame_raster_changed_vs_budget", "ui_frame_raster/changed"},
                   {"ui_frame_gl_steady_vs_budget", "ui_frame_gl/steady"},
-                  {"ui_frame_gl_changed_vs_budget", "ui_frame_gl/changed"}};
+                  {"ui_frame_gl_changed_vs_budget", "ui_frame_gl/changed"},
+
+                  {"scroll_list_drag_vs_budget", "scroll_list/drag"}};
     for (const auto& f : frames)
         if (double ns = time(f.run); ns > 0) std::printf("ratio %s %.3f\n", f.ratio, ns / kBudgetNs);
     for (const char* kind : {"steady", "changed"}) {

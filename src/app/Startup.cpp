@@ -10,6 +10,7 @@
 #include "ui/Services.h"
 #include "uikit/RegisterTypes.h"
 #include "uikit/input/UIInputServices.h"
+#include "uikit/interact/UIInteractionServices.h"
 #include "uikit/text/UITextKit.h"
 
 namespace app {
@@ -27,6 +28,7 @@ void RegisterAreas() {
     // InstallServices() (ui, boot and scene join here as they are built).
     uikit::InstallTextServices();
     uikit::InstallInputServices();
+    uikit::InstallInteractionServices();
     ui::InstallServices();
     boot::InstallServices();
     features::InstallServices();

@@ -17,6 +17,7 @@
 #include "PopupScene.h"
 #include "ResourceStartup.h"
 #include "ResourceUpdate.h"
+#include "ScrollScene.h"
 #include "ServerLogin.h"
 #include "StartUI.h"
 #include "Startup.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kPopupListScene, app::BuildPopupListScene);
     engine::SceneManager::RegisterScene(app::kAccountLoginScene, app::BuildAccountLoginScene);
     engine::SceneManager::RegisterScene(app::kWindowsScene, app::BuildWindowsScene);
+    engine::SceneManager::RegisterScene(app::kScrollListScene, app::BuildScrollListScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

@@ -17,6 +17,7 @@
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UIInteractionServices.h"
 #include "uikit/interaction/UILayoutTypes.h"
 #include "uikit/panel/UICameraFit.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -100,6 +101,7 @@ void RegisterTypes() {
 
     // the text layer
     RegisterTextTypes();
+    RegisterInteractionTypes();
     // the input layer: event cameras and relays
     engine::Class<UICamera>("UICamera")
         .Base<engine::MonoBehaviour>()

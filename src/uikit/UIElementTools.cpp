@@ -160,6 +160,25 @@ void UIMathUtil::AdjustElement(UIElement& w, float left, float bottom, float rig
     }
 }
 
+engine::Bounds UIMathUtil::AbsoluteWidgetBounds(Transform* t) {
+    if (t == nullptr) return engine::Bounds(Vector3(0, 0, 0), Vector3(0, 0, 0));
+    std::vector<engine::Handle<UIElement>> elements = t->gameObject()->GetComponentsInChildren<UIElement>(false);
+    if (elements.empty()) return engine::Bounds(t->position(), Vector3(0, 0, 0));
+    const float big = std::numeric_limits<float>::max();
+    Vector3 mn(big, big, big), mx(-big, -big, -big);
+    for (const engine::Handle<UIElement>& e : elements) {
+        if (!e || !e->enabled()) continue;
+        const Vector3* corners = e->GetWorldCorners();
+        for (int i = 0; i < 4; ++i) {
+            mn = Vector3::Min(mn, corners[i]);
+            mx = Vector3::Max(mx, corners[i]);
+        }
+    }
+    engine::Bounds b;
+    b.SetMinMax(mn, mx);
+    return b;
+}
+
 void UIMathUtil::ResizeElement(UIElement& w, int pivot, float x, float y, int minWidth, int minHeight, int maxWidth,
                                int maxHeight) {
     if (pivot == UIElementPivot::Center) {
@@ -167,7 +186,7 @@ void UIMathUtil::ResizeElement(UIElement& w, int pivot, float x, float y, int mi
         if ((uint32_t(dx) | uint32_t(dy)) < 2u) return;
         dx >>= 1;
         dy >>= 1;
-        AdjustElement(w, float(-dx), float(-dy), float(dx), float(dy), minWidth, minHeight, 100000, 100000);
+        AdjustElement(w, float(-dx), float(-dy), float(dx), float(dy), minWidth, minHeight, maxWidth, maxHeight);
         return;
     }
     Vector3 v = Quaternion::Inverse(w.GetCachedTransform()->localRotation()) * Vector3(x, y, 0);

@@ -196,6 +196,38 @@ engine::Quaternion UIMathUtil::SpringLerp(const engine::Quaternion& from, const 
     return engine::Quaternion::Slerp(from, to, SpringLerp(strength, deltaTime));
 }
 
+namespace {
+// total = d^ms and the covered share (total - 1) / ln d of a damping step.
+void DampenFactors(float strength, float deltaTime, float& total, float& covered) {
+    const float d = 1.0f - strength * 0.001f;
+    const int ms = SpringSteps(deltaTime);
+    total = std::pow(d, float(ms));
+    covered = (total - 1.0f) / std::log(d);
+}
+}  // namespace
+
+Vector2 UIMathUtil::SpringDampen(Vector2& velocity, float strength, float deltaTime) {
+    float total = 1.0f, covered = 0.0f;
+    DampenFactors(strength, deltaTime, total, covered);
+    Vector2 offset = velocity * covered;
+    velocity = velocity * total;
+    return offset * 0.06f;
+}
+
+Vector3 UIMathUtil::SpringDampen(Vector3& velocity, float strength, float deltaTime) {
+    float total = 1.0f, covered = 0.0f;
+    DampenFactors(strength, deltaTime, total, covered);
+    Vector3 offset = velocity * covered;
+    velocity = velocity * total;
+    return offset * 0.06f;
+}
+
+int UIMathUtil::PivotFromOffset(float x, float y) {
+    int column = x == 0.0f ? 0 : (x == 1.0f ? 2 : 1);
+    int row = y == 1.0f ? 0 : (y == 0.0f ? 2 : 1);
+    return row * 3 + column;
+}
+
 Vector2 UIMathUtil::PivotOffset(int pivot) {
     Vector2 v;
     if (pivot == 1 || pivot == 4 || pivot == 7)

@@ -73,8 +73,17 @@ public:
     static engine::Quaternion SpringLerp(const engine::Quaternion& from, const engine::Quaternion& to, float strength,
                                          float deltaTime);
 
+    // Velocity damping in whole milliseconds (at most 1000 a call): the
+    // velocity keeps (1 - strength / 1000) of itself per millisecond; the
+    // result is the distance covered over the step, scaled by 0.06.
+    static engine::Vector2 SpringDampen(engine::Vector2& velocity, float strength, float deltaTime);
+    static engine::Vector3 SpringDampen(engine::Vector3& velocity, float strength, float deltaTime);
+
     // --- pivots ---
     static engine::Vector2 PivotOffset(int pivot);
+    // The pivot of an offset (exact comparisons: 0 and 1 are the edges,
+    // anything else the middle).
+    static int PivotFromOffset(float x, float y);
 
     // The movement that brings the rectangle rectMin..rectMax inside the
     // area (or, when it is larger, over it).
@@ -90,6 +99,10 @@ public:
     static engine::Bounds RelativeWidgetBounds(engine::Transform* relativeTo, engine::Transform* content) {
         return RelativeWidgetBoundsEx(relativeTo, content, false);
     }
+    // The world box around the corners of the enabled elements on t and its
+    // active children; a zero box at t without elements, the zero box at
+    // the origin without t.
+    static engine::Bounds AbsoluteWidgetBounds(engine::Transform* t);
     static void MoveRect(UIAnchoredRect& rect, float x, float y);
     static void MoveElement(UIElement& element, float x, float y);
     static void AdjustElement(UIElement& element, float left, float bottom, float right, float top, int minWidth = 2,

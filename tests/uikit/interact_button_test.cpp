@@ -1,0 +1,160 @@
+// Buttons under the event camera: tint states through press, release and
+// hover by control scheme, disabling through the collider, click callbacks,
+// sprites per state; the messenger's triggers and the activator.
+#include "UikitTestSupport.h"
+#include "uikit/interact/UIButtons.h"
+
+using namespace uikit::test;
+using engine::Color;
+using engine::Vector2;
+using uikit::UIButtonState;
+using uikit::UIPushButton;
+
+namespace {
+
+class Buttons : public EventTest {
+protected:
+    Handle<UIPushButton> PushButton(engine::GameObject* go) {
+        auto b = go->AddComponent<UIPushButton>();
+        b->SetDefaultColor(Color(1, 1, 1, 1));
+        return b;
+    }
+    static Color ColorOf(engine::GameObject* go) { return go->GetComponent<uikit::UIElement>()->GetColor(); }
+};
+
+}  // namespace
+
+TEST_F(Buttons, PressAndReleaseUnderTheMouse) {
+    auto root = Root(engine::RuntimePlatform::LinuxPlayer);
+    auto go = Button(root->gameObject(), "Ok", 0, 0);
+    auto button = PushButton(go.get());
+    int clicks = 0;
+    UIPushButton* seen = nullptr;
+    uikit::EventDelegate::Add(&button->clickCallbacks, uikit::EventCallback(engine::Callback<void()>([&] {
+        ++clicks;
+        seen = UIPushButton::current();
+    })));
+    engine::test::Step(2);
+    const Vector2 at = At(go.get());
+    Mouse(engine::InputEvent::Type::MouseMove, at);
+    engine::test::Step();
+    EXPECT_EQ(button->GetState(), UIButtonState::Hover);
+    EXPECT_EQ(ColorOf(go.get()), button->hoverColor);
+    Mouse(engine::InputEvent::Type::MouseDown, at);
+    engine::test::Step();
+    EXPECT_EQ(button->GetState(), UIButtonState::Pressed);
+    EXPECT_EQ(ColorOf(go.get()), button->pressedColor);
+    Mouse(engine::InputEvent::Type::MouseUp, at);
+    engine::test::Step();
+    EXPECT_EQ(button->GetState(), UIButtonState::Hover) << "released on it";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(seen, button.get());
+    EXPECT_EQ(UIPushButton::current(), nullptr);
+
+    // Pressed, then released away from it: normal, no click.
+    Mouse(engine::InputEvent::Type::MouseDown, at);
+    engine::test::Step();
+    Mouse(engine::InputEvent::Type::MouseMove, at + Vector2(300, 200));
+    engine::test::Step();
+    Mouse(engine::InputEvent::Type::MouseUp, at + Vector2(300, 200));
+    engine::test::Step();
+    EXPECT_EQ(button->GetState(), UIButtonState::Normal);
+    EXPECT_EQ(ColorOf(go.get()), Color(1, 1, 1, 1));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Buttons, DisablingGoesThroughTheCollider) {
+    auto root = Root();
+    auto go = Button(root->gameObject(), "Ok", 0, 0);
+    auto button = PushButton(go.get());
+    engine::test::Step(2);
+    button->SetIsEnabled(false);
+    EXPECT_FALSE(go->GetComponent<engine::Collider>()->enabled());
+    EXPECT_TRUE(button->enabled()) << "the component stays on to show its state";
+    EXPECT_EQ(ColorOf(go.get()), button->disabledColor);
+    int clicks = 0;
+    uikit::EventDelegate::Add(&button->clickCallbacks,
+                              uikit::EventCallback(engine::Callback<void()>([&] { ++clicks; })));
+    button->OnClick();
+    button->OnHover(true);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button->GetState(), UIButtonState::Disabled);
+    button->SetIsEnabled(true);
+    EXPECT_EQ(button->GetState(), UIButtonState::Normal);
+    EXPECT_EQ(ColorOf(go.get()), Color(1, 1, 1, 1));
+
+    // Without a collider a push button starts disabled.
+    auto bare = uikit::UITools::CreateWidget<uikit::UITextureQuad>(root->gameObject());
+    auto plain = bare->gameObject()->AddComponent<UIPushButton>();
+    engine::test::Step();
+    EXPECT_EQ(plain->GetState(), UIButtonState::Disabled);
+}
+
+TEST_F(Buttons, TouchShowsNormalWhenEnabledAndSpritesFollowTheState) {
+    auto root = Root();
+    auto atlas = MakeAtlas(8, 8, {{"up", 0, 0, 4, 4}, {"down", 4, 0, 4, 4}, {"hover", 0, 4, 4, 4}});
+    auto sprite = uikit::UITools::AddSprite(root->gameObject(), atlas.get(), "up");
+    uikit::UITools::AddBoxCollider(sprite->gameObject());
+    auto button = sprite->gameObject()->AddComponent<UIPushButton>();
+    button->pressedSpriteName = "down";
+    engine::test::Step(2);
+    EXPECT_EQ(button->GetNormalSprite(), "up");
+    button->SetState(UIButtonState::Pressed, false);
+    EXPECT_EQ(sprite->GetSpriteName(), "down");
+    button->SetState(UIButtonState::Hover, false);
+    EXPECT_EQ(sprite->GetSpriteName(), "down") << "no hover sprite: the previous one stays";
+    button->SetState(UIButtonState::Normal, true);
+    EXPECT_EQ(sprite->GetSpriteName(), "up");
+    // The same state again: no new tint, the sprite is still applied.
+    sprite->SetSpriteName("hover");
+    button->SetState(UIButtonState::Normal, true);
+    EXPECT_EQ(sprite->GetSpriteName(), "up");
+    button->SetNormalSprite("hover");
+    EXPECT_EQ(sprite->GetSpriteName(), "hover");
+    sprite->gameObject()->SetActive(false);
+    sprite->gameObject()->SetActive(true);
+    EXPECT_EQ(button->GetState(), UIButtonState::Normal) << "touch scheme";
+}
+
+namespace {
+std::vector<std::string>& Received() {
+    static std::vector<std::string> r;
+    return r;
+}
+class Receiver : public engine::MonoBehaviour {
+public:
+    void OnOk(engine::GameObject* from) { Received().push_back(gameObject()->name() + "<-" + from->name()); }
+};
+}  // namespace
+
+TEST_F(Buttons, MessengerSendsOnItsTrigger) {
+    engine::Class<Receiver>("InteractButtonReceiver").Base<engine::MonoBehaviour>().Method("OnOk", &Receiver::OnOk);
+    auto root = Root();
+    auto go = Button(root->gameObject(), "Sender", 0, 0);
+    auto target = uikit::UITools::AddChild(root->gameObject());
+    target->SetName("Target");
+    target->AddComponent<Receiver>();
+    auto child = uikit::UITools::AddChild(target.get());
+    child->SetName("Child");
+    child->AddComponent<Receiver>();
+    auto messenger = go->AddComponent<uikit::UIButtonMessenger>();
+    messenger->target = target;
+    messenger->functionName = "OnOk";
+    messenger->trigger = uikit::ButtonMessageTrigger::Release;
+    Received().clear();
+    messenger->OnPress(true);
+    messenger->OnPress(false);
+    EXPECT_EQ(Received(), (std::vector<std::string>{"Target<-Sender"}));
+    messenger->includeChildren = true;
+    messenger->OnPress(false);
+    EXPECT_EQ(Received().size(), 3u);
+    messenger->functionName.clear();
+    messenger->OnPress(false);
+    EXPECT_EQ(Received().size(), 3u);
+
+    auto activator = go->AddComponent<uikit::UIButtonActivator>();
+    activator->target = target;
+    activator->activeState = false;
+    activator->OnClick();
+    EXPECT_FALSE(target->activeSelf());
+}
