@@ -13,6 +13,9 @@
 //   /__fault/hang/...       reads the request and never answers
 //   /__fault/drop/PATH      announces PATH's full length, sends half, closes
 //   /__fault/slow/PATH      sends PATH in 1 KiB pieces, 20 ms apart
+//   /__fault/huge/N         announces N bytes (default 2 GiB) and sends
+//                           zeros until done or the client closes
+//   /__fault/endless/...    sends zeros without a length until the client closes
 //   /__echo                 answers any method with the request body, and
 //                           the request's method and content type in the
 //                           X-Echo-Method and X-Echo-Content-Type headers
@@ -38,6 +41,9 @@ struct ResourcesOptions {
 
 class ResourcesServer {
 public:
+    // Connections served at once (one thread each); more are answered 503.
+    static constexpr int kMaxConnections = 64;
+
     explicit ResourcesServer(ResourcesOptions options);
     ~ResourcesServer();
     ResourcesServer(const ResourcesServer&) = delete;
