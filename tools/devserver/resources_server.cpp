@@ -477,7 +477,8 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
                 // announces it (Content-Length), "endless" sends without a
                 // length until the peer closes. Zeros in 64 KiB pieces.
                 int64_t announced = int64_t(2) << 30;
-                if (fault == "huge" && rest.size() > 1) announced = std::atoll(rest.c_str() + 1);
+                if (fault == "huge" && rest.size() > 1 && std::atoll(rest.c_str() + 1) > 0)
+                    announced = std::atoll(rest.c_str() + 1);
                 std::string h = "HTTP/1.1 200 OK\r\n";
                 if (fault == "huge") h += "Content-Length: " + std::to_string(announced) + "\r\n";
                 h += "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";

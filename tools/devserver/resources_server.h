@@ -13,7 +13,8 @@
 //   /__fault/hang/...       reads the request and never answers
 //   /__fault/drop/PATH      announces PATH's full length, sends half, closes
 //   /__fault/slow/PATH      sends PATH in 1 KiB pieces, 20 ms apart
-//   /__fault/huge/N         announces N bytes (default 2 GiB) and sends
+//   /__fault/huge/N         announces N bytes (2 GiB when the rest of the
+//                           path is no number, e.g. a file's path) and sends
 //                           zeros until done or the client closes
 //   /__fault/endless/...    sends zeros without a length until the client closes
 //   /__echo                 answers any method with the request body, and

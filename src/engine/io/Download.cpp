@@ -264,7 +264,7 @@ void ReadFileTransfer(Transfer& t) {
         }
     }
     int64_t count = last - first + 1;
-    if (t.request.maxBytes > 0 && count > t.request.maxBytes) {
+    if (t.request.maxBytes > 0 && count > t.request.maxBytes && t.request.method != "HEAD") {
         t.error = TooLarge(t.request.maxBytes);
         return;
     }
@@ -332,7 +332,7 @@ size_t OnHeader(char* data, size_t size, size_t n, void* user) {
             } catch (...) {}
             // Refused before a byte of the body (curl's own check below
             // covers this too; here the reason is ours).
-            if (t->request.maxBytes > 0 && t->total > t->request.maxBytes) {
+            if (t->request.maxBytes > 0 && t->total > t->request.maxBytes && t->request.method != "HEAD") {
                 t->tooLarge = true;
                 return 0;
             }
@@ -455,7 +455,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "vrtk-client");
         curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
-        if (r.maxBytes > 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(r.maxBytes));
+        // A HEAD request reads no body: the length it reports is only told.
+        if (r.maxBytes > 0 && r.method != "HEAD")
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(r.maxBytes));
         if (r.timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(r.timeoutSeconds * 1000.0));
         if (r.rangeFirst >= 0) {
             std::string range = std::to_string(r.rangeFirst) + "-";

@@ -325,6 +325,15 @@ TEST_F(ServerTest, SizeBoundsStopOversizedAnswersEarly) {
             EXPECT_TRUE(log.Contains("response larger than"));
         }
     }
+    // A HEAD request only learns the length: no bound applies.
+    Download::Request head;
+    head.url = base + "/files/big.bin";
+    head.method = "HEAD";
+    head.maxBytes = 10;
+    auto h = Download::Start(head);
+    ASSERT_TRUE(PumpUntilDone(h));
+    EXPECT_EQ(h->error(), "");
+    EXPECT_EQ(h->responseHeaders().at("content-length"), "40960");
     EXPECT_EQ(Download::Request{}.maxBytes, Download::kDefaultMaxBytes);
     EXPECT_LE(Download::kDefaultMaxBytes, int64_t(64) << 20);
 }
