@@ -220,7 +220,8 @@ bool Store(Transfer& t, const char* data, size_t len) {
             // Room for the announced length at once; otherwise doubled, but
             // never past the bound (a body at the bound holds no spare half).
             size_t room = std::max(needed, t.body.capacity() * 2);
-            if (t.total > 0) room = std::max(needed, size_t(t.total));
+            if (t.total > 0 && t.request.maxBytes > 0)
+                room = std::max(needed, size_t(t.total));  // checked against the bound
             if (t.request.maxBytes > 0) room = std::min(room, std::max(needed, size_t(t.request.maxBytes)));
             t.body.reserve(room);
         }
@@ -285,11 +286,12 @@ void ReadFileTransfer(Transfer& t) {
         }
         left -= int64_t(n);
     }
-    if (t.request.toFile.empty() || !t.error.empty()) {
-        if (!t.error.empty()) t.body.clear();
-    } else if (count == 0) {
-        OpenTarget(t);  // an empty body still makes the file
+    if (!t.error.empty()) {
+        t.body.clear();
+        t.code = 0;
+        return;
     }
+    if (!t.request.toFile.empty() && count == 0) OpenTarget(t);  // an empty body still makes the file
 }
 
 size_t OnBody(char* data, size_t size, size_t n, void* user) {
