@@ -28,10 +28,7 @@ platform::Value Load() {
         } else {
             // Set aside rather than overwritten by the next write: it may
             // hold purchases that are still owed.
-            auto aside = PayLedger::FilePath();
-            aside += ".unreadable-" + std::to_string(engine::Clock::NowUnixMs());
-            std::filesystem::rename(PayLedger::FilePath(), aside, ec);
-            platform::NSLog("PayLedger: unreadable ledger file, kept as " + aside.filename().string());
+            platform::PropertyList::SetAsideUnreadable(PayLedger::FilePath(), "PayLedger", "ledger file");
         }
     }
     for (const char* key : {"orders", "callbacks", "credited"})
@@ -41,7 +38,8 @@ platform::Value Load() {
 
 void Save(const platform::Value& v) {
     std::string error;
-    if (!platform::PropertyList::WriteFile(PayLedger::FilePath(), v, &error))
+    // The ledger holds receipts: readable by the user only.
+    if (!platform::PropertyList::WriteFile(PayLedger::FilePath(), v, &error, 0600))
         platform::NSLog("PayLedger: cannot write the ledger: " + error);
 }
 

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Clock.h"
 #include "platform/CredentialStore.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -54,12 +55,32 @@ std::string QelnDataBase::dataFilePath() const { return (platform::Paths::Docume
 bool QelnDataBase::openDB() {
     closeDB();
     std::string path = dataFilePath();
-    if (sqlite3_open_v2(path.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    for (int attempt = 0;; ++attempt) {
+        if (sqlite3_open_v2(path.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
+            platform::NSLog(std::string("QelnDataBase: cannot open the account database: ") +
+                            (_database ? sqlite3_errmsg(_database) : "out of memory"));
+            closeDB();
+            return false;
+        }
+        sqlite3_busy_timeout(_database, 2000);
+        if (createTestList(_database)) break;
+        const int code = sqlite3_errcode(_database) & 0xff;
+        if (attempt > 0 || (code != SQLITE_CORRUPT && code != SQLITE_NOTADB)) {
+            platform::NSLog(std::string("QelnDataBase: the account table cannot be made: ") +
+                            sqlite3_errmsg(_database));
+            return true;  // opened; the statement that follows reports the failure
+        }
+        // A broken database would make every save fail: it is set aside
+        // (with its journal, which belongs to it) and a new one begins.
         closeDB();
-        return false;
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            std::error_code ec;
+            if (std::filesystem::exists(path + suffix, ec))
+                platform::PropertyList::SetAsideUnreadable(path + suffix, "QelnDataBase", "database journal");
+        }
+        platform::PropertyList::SetAsideUnreadable(path, "QelnDataBase", "account database");
     }
-    sqlite3_busy_timeout(_database, 2000);
-    if (!createTestList(_database)) return true;  // opened; the statement that follows reports the failure
 
     // Clear-text passwords of earlier versions move to the credential store.
     std::vector<std::pair<std::string, std::string>> legacy;
@@ -243,6 +264,25 @@ bool QelnDataBase::searchBindUser(std::string_view tourist) {
 
 // ---------------------------------------------------------------- token list
 
+namespace {
+
+// A token list in the credential store that does not read: moved there to
+// "list.unreadable-<ms>" (never replacing an earlier one), so that the next
+// write starts a new list instead of replacing it.
+void SetAsideUnreadableList(const std::string& text) {
+    const std::string base = std::string(kTokenAccount) + ".unreadable-" + std::to_string(engine::Clock::NowUnixMs());
+    std::string account = base;
+    for (int n = 2; platform::CredentialStore::Get(kTokenService, account); ++n)
+        account = base + "-" + std::to_string(n);
+    if (platform::CredentialStore::Set(kTokenService, account, text) &&
+        platform::CredentialStore::Delete(kTokenService, kTokenAccount))
+        platform::NSLog("QelnTokenList: unreadable token list, kept as " + account);
+    else
+        platform::NSLog("QelnTokenList: unreadable token list, could not set it aside");
+}
+
+}  // namespace
+
 std::filesystem::path QelnTokenList::legacyFilePath() { return platform::Paths::Documents() / "token.plist"; }
 
 std::optional<platform::Value> QelnTokenList::read() {
@@ -251,13 +291,17 @@ std::optional<platform::Value> QelnTokenList::read() {
         std::error_code ec;
         std::filesystem::remove(legacyFilePath(), ec);  // superseded
         if (v && v->isDictionary()) return v;
+        SetAsideUnreadableList(*text);
         return platform::Value::Dictionary();
     }
     std::error_code ec;
     auto legacy = legacyFilePath();
     if (!std::filesystem::exists(legacy, ec)) return std::nullopt;
     auto v = platform::PropertyList::ReadFile(legacy);
-    if (!v || !v->isDictionary()) return std::nullopt;
+    if (!v || !v->isDictionary()) {
+        platform::PropertyList::SetAsideUnreadable(legacy, "QelnTokenList", "token file");
+        return std::nullopt;
+    }
     // Moved into the credential store, then the file goes.
     if (platform::CredentialStore::Set(kTokenService, kTokenAccount, platform::PropertyList::Write(*v))) {
         std::filesystem::remove(legacy, ec);

@@ -48,12 +48,9 @@ void Load(StoreState& k) {
         k.entries = *v;
         return;
     }
-    // Set aside (still 0600) rather than overwritten by the next write.
-    auto aside = file;
-    aside += ".unreadable";
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    NSLog("CredentialStore: unreadable store file, set aside; starting empty");
+    // Set aside (still 0600: the same file under another name) rather than
+    // overwritten by the next write.
+    PropertyList::SetAsideUnreadable(file, "CredentialStore", "store file");
 }
 
 bool WriteAll(const std::string& text, const std::filesystem::path& target) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
+#include "platform/Log.h"
 
 namespace platform {
 
@@ -479,10 +480,17 @@ std::optional<Value> PropertyList::ReadFile(const std::filesystem::path& path, s
     return Parse(ss.str(), error);
 }
 
-bool PropertyList::WriteFile(const std::filesystem::path& path, const Value& root, std::string* error) {
+bool PropertyList::WriteFile(const std::filesystem::path& path, const Value& root, std::string* error, unsigned mode) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    return engine::AtomicWriteFile(path, Write(root), error);
+    return engine::AtomicWriteFile(path, Write(root), error, mode);
+}
+
+void PropertyList::SetAsideUnreadable(const std::filesystem::path& path, std::string_view who, std::string_view what) {
+    std::string why;
+    auto aside = engine::SetAsideFile(path, &why);
+    NSLog(std::string(who) + ": unreadable " + std::string(what) + ", " +
+          (aside.empty() ? "could not set it aside: " + why : "kept as " + aside.filename().string()));
 }
 
 // ---------------------------------------------------------------- JSON

@@ -18,8 +18,14 @@ public:
     static std::string Write(const Value& root);
 
     static std::optional<Value> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
-    // Atomic: a reader sees the old or the new file, never a part.
-    static bool WriteFile(const std::filesystem::path& path, const Value& root, std::string* error = nullptr);
+    // Atomic: a reader sees the old or the new file, never a part. `mode`:
+    // the file's permission bits (0600 for receipts).
+    static bool WriteFile(const std::filesystem::path& path, const Value& root, std::string* error = nullptr,
+                          unsigned mode = 0644);
+    // A stored file that does not read is set aside (engine::SetAsideFile)
+    // under a unique name and the fact logged as "WHO: unreadable WHAT,
+    // kept as NAME"; the caller then starts empty.
+    static void SetAsideUnreadable(const std::filesystem::path& path, std::string_view who, std::string_view what);
 };
 
 class JSONSerialization {

@@ -67,7 +67,8 @@ void Load(StoreState& s) {
     if (!std::filesystem::exists(QueueFile(), ec)) return;
     auto v = PropertyList::ReadFile(QueueFile());
     if (!v || !v->isArray()) {
-        NSLog("SKPaymentQueue: unreadable transaction file, ignored");
+        // Kept for recovery: it may hold a purchase that was never finished.
+        PropertyList::SetAsideUnreadable(QueueFile(), "SKPaymentQueue", "transaction file");
         return;
     }
     for (const auto& item : v->items()) s.queue.push_back(FromValue(item));
@@ -78,7 +79,9 @@ void Save(StoreState& s) {
     for (const auto& t : s.queue)
         if (t.transactionState != SKPaymentTransactionState::Purchasing) a.push_back(ToValue(t));
     std::string error;
-    if (!PropertyList::WriteFile(QueueFile(), a, &error)) NSLog("SKPaymentQueue: cannot keep transactions: " + error);
+    // Transactions carry receipts: readable by the user only.
+    if (!PropertyList::WriteFile(QueueFile(), a, &error, 0600))
+        NSLog("SKPaymentQueue: cannot keep transactions: " + error);
 }
 
 std::string NewTransactionId() {

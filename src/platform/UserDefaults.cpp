@@ -34,7 +34,7 @@ void Load(DefaultsState& d) {
     if (v && v->isDictionary())
         d.values = *v;
     else
-        NSLog("UserDefaults: unreadable preferences file, starting empty");
+        PropertyList::SetAsideUnreadable(file, "UserDefaults", "preferences file");
 }
 
 bool Save(DefaultsState& d) {

@@ -13,6 +13,11 @@
 #                      files, bytes and percent) ends before the tables
 #                      load; the files land in DATA/res byte for byte; a
 #                      second run finds them complete and fetches no list
+#   huge-files         a server announcing 2 GiB for every file: each is
+#                      refused on its length with a log line, the client's
+#                      peak memory stays below 512 MB
+#   bomb-table         a table that inflates to 1 GiB: refused with a log
+#                      line, read as failed, peak memory below 512 MB
 set -uo pipefail
 devserver=$1 client=$2 data=$3 case=$4
 work=$(mktemp -d)
@@ -33,6 +38,24 @@ start() {  # NAME PATTERN ARGS...
     sleep 0.05
   done
   [ -n "$port" ] || { echo "devserver $name did not start:"; cat "$work/$name.log"; exit 1; }
+}
+
+# Runs the client (its arguments follow) and sets $rc and $peak_mb, the
+# client's peak resident memory. The sanitizer's quarantine keeps freed
+# memory resident: a small one measures what the client holds.
+run_measured() {
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=8" python3 - "$@" > "$work/out.log" 2> "$work/err.log" <<'PY'
+import resource, subprocess, sys
+rc = subprocess.call(sys.argv[1:])
+peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024
+sys.stderr.write("peak %d MB\n" % peak)
+sys.exit(rc)
+PY
+  rc=$?
+  peak_mb=$(sed -n 's/^peak \([0-9]*\) MB$/\1/p' "$work/err.log")
+  [ -n "$peak_mb" ] || fail "no peak memory measured"
+  [ "$peak_mb" -lt 512 ] || fail "peak memory $peak_mb MB, expected below 512"
+  echo "client peak memory: $peak_mb MB"
 }
 
 fail() { echo "$1"; echo "--- client log:"; cat "$work/err.log"; echo "--- client output:"; cat "$work/out.log"; exit 1; }
@@ -123,6 +146,31 @@ case "$case" in
     [ "$(line_of 'update: version 1 is installed and complete; no list needed')" != 0 ] || fail "no fast path"
     [ "$(line_of 'update: file ')" = 0 ] || fail "files downloaded again"
     [ "$(grep -c 'reslist.gz' "$work/resources.log")" = "$before" ] || fail "the second run fetched the list"
+    ;;
+  huge-files)
+    start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
+          resources --port 0 --root "$data" --faults
+    run_measured "$client" --frames 300 --data "$work" --resources "http://127.0.0.1:$port/__fault/huge/res" \
+                 --server "127.0.0.1:1"
+    [ "$rc" = 1 ] || fail "client exit status $rc, expected 1"
+    [ "$(line_of 'Download failed: http://127\.0\.0\.1:[0-9]+/__fault/huge/res/config/[a-z]+\.gz: response larger than 16777216 bytes')" != 0 ] ||
+      fail "no refusal line"
+    [ "$(line_of 'client: resource start-up failed')" != 0 ] || fail "no summary line"
+    ;;
+  bomb-table)
+    mkdir -p "$work/root"
+    cp -r "$data/res" "$work/root/res"
+    # 1024 gzip members of 1 MiB of zeros each: a megabyte on the wire.
+    head -c 1048576 /dev/zero | gzip -c > "$work/one.gz"
+    for _ in $(seq 1 1024); do cat "$work/one.gz"; done > "$work/root/res/config/map.json.gz"
+    start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
+          resources --port 0 --root "$work/root"
+    run_measured "$client" --frames 150 --data "$work" --resources "http://127.0.0.1:$port/res" \
+                 --server "127.0.0.1:1"
+    [ "$(line_of 'client: table map loaded \([0-9]+ bytes\): does not read')" != 0 ] || fail "the table did not read as failed"
+    [ "$(line_of 'ConfigTables: table map does not read: gzip: inflated size exceeds the limit of 8388608 bytes')" != 0 ] ||
+      fail "no refusal line"
+    [ "$(line_of 'client: table item loaded \([0-9]+ bytes\): [1-9][0-9]* entries')" != 0 ] || fail "the other tables did not read"
     ;;
   *) echo "unknown case '$case'"; exit 2 ;;
 esac

@@ -175,6 +175,22 @@ TEST_F(BundleTest, BadArchivesLoadAsNullWithAReason) {
     std::vector<uint8_t> good = engine::test::StoredZip({manifest(okManifest), file("a.txt", "text")});
     std::vector<uint8_t> damaged = good;
     damaged[damaged.size() - 10] ^= 0xff;  // inside the end-of-directory record
+    // The sizes of "a.txt" changed in its local header (compressed at +18,
+    // uncompressed at +22) and its central record (+20, +24) alike: what
+    // would be allocated is checked against the archive before any of it is.
+    auto withSizes = [&](uint32_t compressed, uint32_t uncompressed) {
+        std::vector<uint8_t> z = good;
+        std::string hay(z.begin(), z.end());
+        const size_t local = hay.rfind(std::string("PK\x03\x04", 4));
+        const size_t central = hay.rfind(std::string("PK\x01\x02", 4));
+        for (int i = 0; i < 4; ++i) {
+            z[local + 18 + size_t(i)] = z[central + 20 + size_t(i)] = uint8_t(compressed >> (8 * i));
+            z[local + 22 + size_t(i)] = z[central + 24 + size_t(i)] = uint8_t(uncompressed >> (8 * i));
+        }
+        return z;
+    };
+    const std::vector<uint8_t> oversized = withSizes(200u << 20, 200u << 20);
+    const std::vector<uint8_t> mismatched = withSizes(4, 200u << 20);
 
     struct Case {
         const char* what;
@@ -207,7 +223,19 @@ TEST_F(BundleTest, BadArchivesLoadAsNullWithAReason) {
              {manifest(
                   R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text","file":"../a.txt"}]})"),
               file("../a.txt", "x")}),
-         "missing file"},
+         "unsafe file '../a.txt'"},
+        {"absolute file name",
+         engine::test::StoredZip(
+             {manifest(R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text","file":"/etc/a"}]})"),
+              file("/etc/a", "x")}),
+         "unsafe file"},
+        // libzip itself refuses an entry that reaches past the archive.
+        {"entry larger than the archive", oversized, "not a bundle archive"},
+        {"stored entry whose sizes disagree", mismatched, "damaged"},
+        {"a control character in a name",
+         engine::test::StoredZip({manifest("{\"format\":\"vrtk-bundle\",\"version\":1,\"assets\":[{\"name\":"
+                                           "\"a\\nERROR forged\",\"type\":\"text\",\"file\":\"b.txt\"}]}")}),
+         "asset 'a\\x0aERROR forged' names a missing file"},
         {"name twice",
          engine::test::StoredZip(
              {manifest(R"({"format":"vrtk-bundle","version":1,"assets":[{"name":"a","type":"text","file":"a.txt"},)"
@@ -234,6 +262,49 @@ TEST_F(BundleTest, BadArchivesLoadAsNullWithAReason) {
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
     // The hand-written archive itself is fine.
     EXPECT_TRUE(AssetBundle::LoadFromMemory(good));
+}
+
+TEST_F(BundleTest, AFileNamedByManyAssetsCountsOnceAndIsNotCopiedPerAsset) {
+    // 10000 assets naming one 110 KiB file: once each they would add up to
+    // more than a bundle may hold.
+    const std::vector<uint8_t> data(110 * 1024, 'x');
+    std::string assets;
+    for (size_t i = 0; i < AssetBundle::kMaxAssets; ++i)
+        assets +=
+            std::string(i ? "," : "") + R"({"name":"a)" + std::to_string(i) + R"(","type":"bytes","file":"d.bin"})";
+    std::vector<uint8_t> zip = engine::test::StoredZip(
+        {{"manifest.json", Bytes(R"({"format":"vrtk-bundle","version":1,"assets":[)" + assets + "]}")},
+         {"d.bin", data}});
+    std::string error;
+    Handle<AssetBundle> b = AssetBundle::LoadFromMemory(zip, &error);
+    ASSERT_TRUE(b) << error;
+    auto text = b->LoadAsset<engine::TextAsset>("a9999");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->bytes(), data);
+}
+
+TEST_F(BundleTest, LoadFromFileGivesTheReasonForWhatIsNoReadableFile) {
+    engine::test::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "folder.assetbundle");
+    struct Case {
+        std::filesystem::path path;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {dir.path() / "folder.assetbundle", "it is a folder"},
+        {dir.path() / "none.assetbundle", "cannot open"},
+        {dir.Write("empty.assetbundle", ""), "no data"},
+    };
+    for (const Case& c : cases) {
+        engine::test::LogCapture log;
+        std::string error;
+        EXPECT_FALSE(AssetBundle::LoadFromFile(c.path, &error)) << c.path;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.path << ": " << error;
+        EXPECT_EQ(log.Count(engine::LogType::Error, "AssetBundle"), 1) << c.path;
+    }
+    EXPECT_EQ(engine::PrintableName("plain/name.txt"), "plain/name.txt");
+    EXPECT_EQ(engine::PrintableName(std::string("a\nb\t'\\\x7f\0", 8)), "a\\x0ab\\x09\\'\\\\\\x7f\\x00");
+    EXPECT_EQ(engine::PrintableName("你好"), "你好");
 }
 
 TEST_F(BundleTest, DamagedAssetDataFailsAtLoadAsset) {

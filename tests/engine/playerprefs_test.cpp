@@ -3,15 +3,19 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "EngineTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -177,10 +181,43 @@ TEST_F(PlayerPrefsTest, CorruptedFileIsReportedAndTreatedAsEmpty) {
         EXPECT_FALSE(PlayerPrefs::HasKey("a"));
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find("corrupted"), std::string::npos);
-        // The next save replaces the bad file with a good one.
+        EXPECT_NE(warnings[0].find("kept as playerprefs.json.unreadable-"), std::string::npos) << warnings[0];
+        // The next save writes a good file; the bad one stays aside.
         PlayerPrefs::SetInt("a", 1);
         ASSERT_TRUE(PlayerPrefs::Save());
         Restart();
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     }
+    // Every bad file is kept, under its own name, as it was: a later
+    // corruption in the same millisecond never replaces an earlier copy.
+    std::multiset<std::string> kept;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename().string().rfind("playerprefs.json.unreadable-", 0) != 0) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        kept.insert(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+    EXPECT_EQ(kept, std::multiset<std::string>(std::begin(corrupt), std::end(corrupt)));
+}
+
+TEST(SetAsideFile, NeverReplacesAnEarlierCopy) {
+    engine::test::TempDir dir;
+    const fs::path file = dir.path() / "store.plist";
+    std::vector<fs::path> aside;
+    for (int i = 0; i < 5; ++i) {
+        std::ofstream(file) << "bad " << i;
+        std::string error;
+        aside.push_back(engine::SetAsideFile(file, &error));
+        ASSERT_FALSE(aside.back().empty()) << error;
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(aside.back().parent_path(), file.parent_path());
+    }
+    EXPECT_EQ(std::set<fs::path>(aside.begin(), aside.end()).size(), aside.size());
+    for (int i = 0; i < 5; ++i) {
+        std::ifstream in(aside[size_t(i)]);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "bad " + std::to_string(i));
+    }
+    std::string error;
+    EXPECT_TRUE(engine::SetAsideFile(dir.path() / "missing", &error).empty());
+    EXPECT_FALSE(error.empty());
 }

@@ -1,9 +1,13 @@
 // The TCP stand-in against real loopback sockets (127.0.0.1 and ::1 only).
 #include "engine/io/Socket.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -108,6 +112,61 @@ TEST(DnsTest, LiteralsResolveToThemselvesAndLocalhostToLoopback) {
     ASSERT_FALSE(local.empty());
     EXPECT_TRUE(local[0] == IPAddress::Loopback() || local[0] == IPAddress::IPv6Loopback());
     EXPECT_THROW(Dns::GetHostAddresses(""), SocketException);
+}
+
+TEST(DnsTest, LookUpsOffTheMainThreadAnswerThroughThePumpAndAreBounded) {
+    // The system resolver: answers arrive only through the pump.
+    std::vector<std::pair<std::string, std::string>> answers;  // host, first address or error
+    for (const char* host : {"localhost", "127.0.0.1", ""}) {
+        std::string h = host;
+        Dns::BeginGetHostAddresses(h, [&answers, h](std::vector<IPAddress> a, std::string error) {
+            answers.emplace_back(h, error.empty() ? a.front().ToString() : "error: " + error);
+        });
+    }
+    EXPECT_TRUE(answers.empty());
+    for (int i = 0; i < 5000 && answers.size() < 3; ++i) {
+        NetQueue::Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(answers.size(), 3u);
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers[0].first, "");
+    EXPECT_EQ(answers[0].second.rfind("error: ", 0), 0u);
+    EXPECT_EQ(answers[1].second, "127.0.0.1");
+    EXPECT_TRUE(answers[2].second == "127.0.0.1" || answers[2].second == "::1") << answers[2].second;
+
+    // A resolver that never answers: look-ups past the waiting room fail at
+    // once, and the threads stay few.
+    std::atomic<bool> release{false};
+    std::atomic<int> running{0}, most{0};
+    Dns::SetResolverForTesting([&](const std::string&) {
+        int now = ++running;
+        for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {}
+        for (int i = 0; i < 20000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        --running;
+        return std::vector<IPAddress>{IPAddress::Loopback()};
+    });
+    const int started = Dns::kMaxLookups + Dns::kMaxWaitingLookups + 5;
+    int ok = 0, refused = 0;
+    for (int i = 0; i < started; ++i)
+        Dns::BeginGetHostAddresses("h" + std::to_string(i), [&](std::vector<IPAddress>, std::string error) {
+            (error.find("too many look-ups waiting") != std::string::npos ? refused : ok) += 1;
+        });
+    // Give the threads time to pick up work, then look: the refusals are
+    // already there, the rest still waits.
+    for (int i = 0; i < 2000 && most < Dns::kMaxLookups; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    NetQueue::Pump();
+    EXPECT_GE(refused, 1);
+    EXPECT_EQ(ok, 0);
+    release = true;
+    for (int i = 0; i < 10000 && ok + refused < started; ++i) {
+        NetQueue::Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(ok + refused, started);
+    EXPECT_LE(most, Dns::kMaxLookups);
+    EXPECT_EQ(Dns::PendingLookups(), 0);
+    Dns::SetResolverForTesting(nullptr);
 }
 
 TEST(TcpSocketTest, AsyncConnectCompletesOnlyThroughThePump) {

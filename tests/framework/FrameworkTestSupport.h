@@ -338,7 +338,7 @@ struct FakeDownload final : framework::LoadDownload {
 class FakeDownloads {
 public:
     FakeDownloads() {
-        framework::ResourceLoader::Instance().SetDownloadFactory([this](const std::string& address, int32_t) {
+        framework::ResourceLoader::Instance().SetDownloadFactory([this](const std::string& address, int32_t, int64_t) {
             auto d = std::make_shared<FakeDownload>();
             started.push_back(address);
             latest[address] = d;

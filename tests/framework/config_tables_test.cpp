@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "FrameworkTestSupport.h"
 #include "engine/core/Testing.h"
@@ -20,6 +21,10 @@ using framework::MessageHub;
 using framework::ResourceLoader;
 using framework::TextTable;
 using framework::test::FakeDownloads;
+
+// The sanitizer's quarantine keeps freed blocks resident (256 MB by
+// default); a small one makes the peak below what the client itself holds.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8"; }
 
 namespace {
 
@@ -212,6 +217,57 @@ TEST_F(Tables, StartUpFilesReachTheirTables) {
     EXPECT_EQ(framework::BundleIndex::Get("icon"), "icons");
     EXPECT_EQ(loadedErrors, "-1001=bad\n");
     ASSERT_TRUE(tables().ErrorCodesText().has_value());
+}
+
+// A gzip file of `members` members, each 1 MiB of zeros: about a kilobyte
+// a member, a mebibyte inflated.
+std::vector<uint8_t> ZeroBomb(int members) {
+    const std::vector<uint8_t> one = engine::Gzip::Compress(std::vector<uint8_t>(1 << 20, 0));
+    std::vector<uint8_t> out;
+    for (int i = 0; i < members; ++i) out.insert(out.end(), one.begin(), one.end());
+    return out;
+}
+
+int64_t PeakResidentBytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return int64_t(u.ru_maxrss) * 1024;
+}
+
+TEST_F(Tables, ADecompressionBombIsRefusedWithALogLine) {
+    // A 1 GiB table (one megabyte on the wire) and a start-up file the same.
+    const std::vector<uint8_t> bomb = ZeroBomb(1024);
+    EXPECT_LT(bomb.size(), std::size_t(2) << 20);
+    engine::test::LogCapture capture;
+    tables().LoadAll();
+    const std::string texts = Config(ConfigTables::kTextTableFile);
+    for (int attempt = 0; attempt < ConfigTables::kAttempts; ++attempt) {
+        downloads[texts].Finish(bomb);
+        Settle();
+    }
+    EXPECT_FALSE(tables().TextTableReady());
+    EXPECT_EQ(hub.failed, (std::vector<std::string>{texts}));
+    EXPECT_GE(capture.Count(engine::LogType::Error, "exceeds the limit"), 1);
+
+    Arrive(Config(ConfigTables::kTableListFile), "big,fine");
+    Arrive(Config(ConfigTables::kBundleIndexFile), "");
+    Arrive(Config(ConfigTables::kErrorCodesFile), "");
+    tables().Retry();  // what the box's button does
+    Arrive(texts, "1=one\n");
+    tables().LoadNext();
+    tables().LoadNext();
+    downloads[Table("big")].Finish(bomb);
+    Settle();
+    Arrive(Table("fine"), R"({"1": 2})");
+    capture.Clear();
+    EXPECT_EQ(tables().Get("big"), nullptr);
+    EXPECT_EQ(capture.Count(engine::LogType::Error, "table big does not read"), 1);
+    EXPECT_EQ(capture.Count(engine::LogType::Error, "exceeds the limit"), 1);
+    ASSERT_NE(tables().Get("fine"), nullptr);
+    // Just over the bound fails too; at the bound reads.
+    EXPECT_THROW(ConfigTables::DecompressBytes(ZeroBomb(9)), engine::GzipError);
+    EXPECT_EQ(ConfigTables::DecompressBytes(ZeroBomb(8)).size(), ConfigTables::kMaxTableBytes);
+    EXPECT_LT(PeakResidentBytes(), int64_t(512) << 20);
 }
 
 TEST(ConfigTablesDecompress, InflatesOrThrows) {

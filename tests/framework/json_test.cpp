@@ -134,6 +134,59 @@ TEST(JsonReader, ArbitraryTextEndsInAValueOrJsonError) {
     }
 }
 
+TEST(JsonReader, MemoryStaysWithinAMultipleOfTheText) {
+    // About a megabyte of each shape: what fits the reader's allowance
+    // parses in full, what would take more is refused, never half-read.
+    auto repeat = [](std::string_view open, std::string_view item, std::string_view close) {
+        std::string text(open);
+        while (text.size() < (std::size_t(1) << 20)) {
+            text += item;
+            text += ',';
+        }
+        text.back() = close[0];
+        return text;
+    };
+    struct Case {
+        std::string name, text;
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {"small numbers", repeat("[", "0", "]"), true},
+        {"table rows", repeat("[", R"({"id":1001,"name":"x","lv":3})", "]"), true},
+        {"long strings", repeat("[", "\"" + std::string(200, 'a') + "\"", "]"), true},
+        {"keyed rows", repeat("{", R"("k":{"a":1})", "}"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fits) {
+            JsonValue v;
+            ASSERT_NO_THROW(v = Json::Deserialize(c.text));
+            EXPECT_FALSE(v.IsNull());
+        } else {
+            try {
+                Json::Deserialize(c.text);
+                ADD_FAILURE() << "read in full";
+            } catch (const JsonError& e) {
+                EXPECT_NE(std::string(e.what()).find("bytes of memory"), std::string::npos) << e.what();
+            }
+        }
+    }
+    // Empty objects cost a whole object for three bytes of text; a list of
+    // them that has just grown (by half, as the reader grows lists) holds
+    // more than the allowance and is refused.
+    std::size_t capacity = 4;
+    while (capacity * 3 < (std::size_t(1) << 20)) capacity += capacity / 2;
+    std::string objects = "[";
+    for (std::size_t i = 0; i <= capacity; ++i) objects += "{},";
+    objects.back() = ']';
+    try {
+        Json::Deserialize(objects);
+        ADD_FAILURE() << "read in full";
+    } catch (const JsonError& e) {
+        EXPECT_NE(std::string(e.what()).find("bytes of memory"), std::string::npos) << e.what();
+    }
+}
+
 TEST(JsonObject, KeepsInsertionOrderAndFindsManyKeys) {
     JsonObject o;
     for (int i = 0; i < 1000; ++i) o.Set("k" + std::to_string((i * 7919) % 1000), JsonValue(i));

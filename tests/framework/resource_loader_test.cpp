@@ -1,8 +1,10 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -68,10 +70,11 @@ protected:
         engine::test::Reset();
         loader().Reset();
         LoadRequest::Timeout = 300;
-        loader().SetDownloadFactory([this](const std::string& address, int32_t threadPriority) {
+        loader().SetDownloadFactory([this](const std::string& address, int32_t threadPriority, int64_t maxBytes) {
             auto d = std::make_shared<FakeDownload>();
             started.push_back(address);
             downloads[address] = d;
+            caps[address] = maxBytes;
             EXPECT_EQ(threadPriority, 2);
             return d;
         });
@@ -87,8 +90,36 @@ protected:
 
     std::vector<std::string> started;
     std::map<std::string, std::shared_ptr<FakeDownload>> downloads;
+    std::map<std::string, int64_t> caps;  // the bound each download was started with
     std::vector<std::string> log;
 };
+
+TEST_F(Loader, EachKindStartsItsDownloadWithItsSizeBound) {
+    loader().SetMaxDownloads(100);
+    Caller c{"c", &log};
+    const std::vector<std::tuple<LoadKind, int64_t, int64_t>> cases = {
+        {LoadKind::Bytes, 0, LoadRequest::kMaxFileBytes},
+        {LoadKind::Text, 0, LoadRequest::kMaxFileBytes},
+        {LoadKind::TrimmedText, 0, LoadRequest::kMaxFileBytes},
+        {LoadKind::Texture, 0, LoadRequest::kMaxFileBytes},
+        {LoadKind::Bundle, 0, LoadRequest::kMaxBundleBytes},
+        {LoadKind::Atlas, 0, LoadRequest::kMaxBundleBytes},
+        {LoadKind::MainAsset, 0, LoadRequest::kMaxBundleBytes},
+        {LoadKind::AudioClip, 0, LoadRequest::kMaxBundleBytes},
+        {LoadKind::BundleComponent, 0, LoadRequest::kMaxBundleBytes},
+        // The caller's own bound (the size a resource list states) wins.
+        {LoadKind::Bundle, 300 << 20, 300 << 20},
+        {LoadKind::Bytes, 1000, 1000},
+    };
+    int n = 0;
+    for (const auto& [kind, asked, expected] : cases) {
+        const std::string path = "a/" + std::to_string(n++);
+        loader().Load(kind, path, c.Done(), {}, false, {}, {}, 2, asked);
+        EXPECT_EQ(caps.at(path), expected) << path;
+    }
+    EXPECT_LE(LoadRequest::kMaxFileBytes, int64_t(16) << 20);
+    EXPECT_LE(LoadRequest::kMaxBundleBytes * 3, int64_t(256) << 20) << "three at once stay well below 512 MB";
+}
 
 TEST_F(Loader, EmptyPathRegistersNothing) {
     Caller c{"c", &log};

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -32,6 +33,10 @@ using framework::LoadRequest;
 using framework::LoadStatusCallback;
 using framework::ResourceLoader;
 using framework::TextTable;
+
+// The sanitizer's quarantine keeps freed blocks resident (256 MB by
+// default); a small one makes the peak below what the client itself holds.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8"; }
 
 namespace {
 
@@ -259,6 +264,51 @@ TEST_F(DevResources, ASlowFileArrivesWithProgress) {
     EXPECT_FALSE(progress.empty());
     // The same bytes the plain path serves: it inflates.
     EXPECT_NO_THROW(ConfigTables::Decompress(*r.param->bytes));
+}
+
+// Peak resident memory of this program so far, in bytes.
+int64_t PeakResidentBytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return int64_t(u.ru_maxrss) * 1024;
+}
+
+TEST_F(DevResources, AHostileServerCannotMakeTheLoaderHoldGigabytes) {
+    LoadRequest::Timeout = 1000000;
+    struct Case {
+        framework::LoadKind kind;
+        std::string path;  // on the server
+        int64_t maxBytes;  // asked of the loader; 0: the kind's own
+        int64_t expectedCap;
+    };
+    const std::vector<Case> cases = {
+        // 2 GiB announced: refused on the length, before the body.
+        {framework::LoadKind::Bytes, "/__fault/huge/", 0, LoadRequest::kMaxFileBytes},
+        {framework::LoadKind::Bundle, "/__fault/huge/", 0, LoadRequest::kMaxBundleBytes},
+        {framework::LoadKind::Text, "/__fault/huge/", 4 << 20, 4 << 20},
+        // No length at all: stopped where the body passes the bound.
+        {framework::LoadKind::Bytes, "/__fault/endless/", 0, LoadRequest::kMaxFileBytes},
+        {framework::LoadKind::Texture, "/__fault/endless/", 0, LoadRequest::kMaxFileBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " kind " + std::to_string(int(c.kind)));
+        engine::test::LogCapture log;
+        Result r;
+        ResourceLoader::Instance().Load(c.kind, Http(c.path), r.Done(), {}, false, r.Failed(), {}, 2, c.maxBytes);
+        Frames([&] { return r.Over(); });
+        EXPECT_TRUE(r.failed);
+        EXPECT_FALSE(r.param);
+        EXPECT_TRUE(log.Contains("response larger than " + std::to_string(c.expectedCap) + " bytes"));
+        ResourceLoader::Instance().Reset();
+    }
+    // Three at once, as the loader runs them.
+    std::vector<Result> three(3);
+    for (int i = 0; i < 3; ++i)
+        ResourceLoader::Instance().LoadBundle(Http("/__fault/endless/" + std::to_string(i)), three[size_t(i)].Done(),
+                                              {}, three[size_t(i)].Failed());
+    Frames([&] { return three[0].Over() && three[1].Over() && three[2].Over(); });
+    for (const Result& r : three) EXPECT_TRUE(r.failed);
+    EXPECT_LT(PeakResidentBytes(), int64_t(512) << 20);
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 // The network session over a scripted socket: the login request, the login
 // reply, session data, clock messages and the connection registry.
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "FrameworkTestSupport.h"
+#include "engine/io/Socket.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -81,6 +88,14 @@ protected:
         ConnectionRegistry::ResetForTests();
         SceneContext::MainScene = nullptr;
     }
+    // Until the name look-ups started so far have answered on the main thread.
+    static void SettleLookups() {
+        for (int i = 0; i < 5000 && (engine::Dns::PendingLookups() > 0 || engine::NetQueue::Pending() > 0); ++i) {
+            engine::NetQueue::Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        engine::NetQueue::Pump();
+    }
     void Receive(int32_t id, int32_t code, const Bytes& payload = {}) {
         sockets.net->reads.push_back(Frame(id, code, payload));
         session->Connection()->Update();
@@ -144,6 +159,7 @@ TEST_F(SessionTest, AcceptedLoginStoresEntriesReplacingByIdAndResolvingHostNames
     session->Connect("127.0.0.1", 4000);
     Receive(3, 0,
             LoginReply(0, {{1, "10.0.0.1", 9000, ""}, {2, "10.0.0.2", 9001, "localhost"}, {1, "10.0.0.9", 9009, ""}}));
+    SettleLookups();
     EXPECT_TRUE(session->IsLoginAccepted());
     const auto& servers = session->Connection()->Servers();
     ASSERT_EQ(servers.size(), 2u);
@@ -159,6 +175,74 @@ TEST_F(SessionTest, AcceptedLoginStoresEntriesReplacingByIdAndResolvingHostNames
     Receive(3, 0, LoginReply(5, {{3, "10.0.0.3", 1, ""}}));
     EXPECT_EQ(servers.size(), 3u);
     EXPECT_EQ(signals->serverList, 1);
+}
+
+TEST_F(SessionTest, ASlowResolverNeverHoldsTheFrameAndLookUpsAreBounded) {
+    // A resolver that answers only when the test lets it.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool open = false;
+        int running = 0, most = 0;
+    };
+    auto gate = std::make_shared<Gate>();
+    engine::Dns::SetResolverForTesting([gate](const std::string& host) {
+        std::unique_lock lock(gate->mutex);
+        gate->most = std::max(gate->most, ++gate->running);
+        gate->cv.wait_for(lock, std::chrono::seconds(20), [&] { return gate->open; });
+        --gate->running;
+        if (host == "nowhere.invalid")
+            throw engine::SocketException(-2, "name look-up of nowhere.invalid: no such host");
+        return std::vector<engine::IPAddress>{engine::IPAddress::Parse("10.9.9." + host.substr(1))};
+    });
+    session->Connect("127.0.0.1", 4000);
+    std::vector<std::tuple<int32_t, std::string, int32_t, std::string>> entries;
+    for (int i = 1; i <= 10; ++i)
+        entries.emplace_back(i, "10.0.0." + std::to_string(i), 9000 + i, "h" + std::to_string(i));
+    entries.emplace_back(11, "10.0.0.11", 9011, "nowhere.invalid");
+    framework::test::LogCapture log;
+    // The reply is handled while every look-up is still stuck in the resolver.
+    Receive(3, 0, LoginReply(0, entries));
+    const auto& servers = session->Connection()->Servers();
+    ASSERT_EQ(servers.size(), 11u);
+    EXPECT_EQ(servers.at(3)->address, "10.0.0.3") << "the given address until the look-up answers";
+    EXPECT_EQ(signals->serverList, 0) << "ready once every look-up has answered";
+    // The look-up threads fill up to their bound, and no further.
+    for (int i = 0; i < 5000; ++i) {
+        {
+            std::lock_guard lock(gate->mutex);
+            if (gate->running >= engine::Dns::kMaxLookups) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    {
+        std::lock_guard lock(gate->mutex);
+        EXPECT_EQ(gate->running, engine::Dns::kMaxLookups);
+        gate->open = true;
+    }
+    gate->cv.notify_all();
+    SettleLookups();
+    EXPECT_EQ(signals->serverList, 1);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(servers.at(i)->address, "10.9.9." + std::to_string(i)) << i;
+    EXPECT_EQ(servers.at(11)->address, "10.0.0.11");
+    int logged = 0;
+    for (const auto& line : log.lines)
+        logged += line.find("server 11: name look-up of nowhere.invalid") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+    EXPECT_EQ(gate->most, engine::Dns::kMaxLookups);
+
+    // Answers for a list that a newer reply replaced change nothing.
+    gate->open = false;
+    Receive(3, 0, LoginReply(0, {{1, "10.0.0.1", 9001, "h7"}}));
+    Receive(3, 0, LoginReply(0, {{1, "10.0.0.50", 9001, ""}}));
+    {
+        std::lock_guard lock(gate->mutex);
+        gate->open = true;
+    }
+    gate->cv.notify_all();
+    SettleLookups();
+    EXPECT_EQ(servers.at(1)->address, "10.0.0.50");
+    engine::Dns::SetResolverForTesting(nullptr);
 }
 
 TEST_F(SessionTest, SessionDataIsKeptAndReplaced) {

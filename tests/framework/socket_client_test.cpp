@@ -1,8 +1,11 @@
 // The socket client against a scripted socket: connect modes, sending and
 // sequence numbers, the per-frame read and dispatch, result codes and every
 // failure path.
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -171,10 +174,22 @@ TEST_F(SocketClientTest, AddressesHostNamesAndTheIPv6Mapping) {
     EXPECT_FALSE(c.UseIPv4());
     EXPECT_EQ(sockets.net->families.back(), engine::AddressFamily::InterNetworkV6);
     EXPECT_EQ(sockets.net->connects.back().ToString(), "[::1]:4100");
-    // IPv6 device and a host name: looked up (localhost is in the hosts file).
+    // IPv6 device and a host name: looked up off the main thread, the
+    // connect made when the answer comes through the network queue.
+    engine::Dns::SetResolverForTesting(
+        [](const std::string&) { return std::vector<engine::IPAddress>{engine::IPAddress::IPv6Loopback()}; });
     SocketClient named(std::nullopt, 0, "y");
-    named.Connect(std::string("localhost"), 4101);
+    const std::size_t connectsBefore = sockets.net->connects.size();
+    named.Connect(std::string("game.example"), 4101);
     EXPECT_FALSE(named.HostIsAddress());
+    EXPECT_EQ(sockets.net->connects.size(), connectsBefore) << "nothing waits for the resolver";
+    for (int i = 0; i < 5000 && !named.IsConnected(); ++i) {
+        engine::NetQueue::Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(named.IsConnected());
+    EXPECT_EQ(sockets.net->connects.back().ToString(), "[::1]:4101");
+    engine::Dns::SetResolverForTesting(nullptr);
     // IPv4 device and a host name: the address parse fails.
     DeviceInfo::SetIPv4(true);
     services.boxes.clear();
@@ -221,6 +236,57 @@ TEST_F(SocketClientTest, DispatchLimitSpreadsABurstOverFrames) {
     EXPECT_EQ(perUpdate, (std::vector<size_t>{3, 3, 3, 1, 0}));
     EXPECT_EQ(recorder->codes, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(sockets.net->maxReadAsked, 4096);
+}
+
+TEST_F(SocketClientTest, AFloodIsLeftInTheSocketWhileTheBacklogIsFull) {
+    Listen("7");
+    auto c = Connected();
+    c->SetDispatchLimit(2);
+    const std::size_t limit = c->BacklogLimit();
+    EXPECT_EQ(limit, 2u * SocketClient::kBacklogFrames);
+    // Empty packets, 12 bytes a frame: one read brings 341 of them, far more
+    // than two a frame can serve.
+    const int total = 3000;
+    framework::test::Bytes flood;
+    for (int i = 0; i < total; ++i) {
+        auto f = Frame(7, i);
+        flood.insert(flood.end(), f.begin(), f.end());
+    }
+    sockets.net->reads.push_back(flood);
+    std::size_t most = 0;
+    int frames = 0;
+    while (recorder->codes.size() < std::size_t(total) && frames < 10000) {
+        c->Update();
+        most = std::max(most, c->QueuedPackets());
+        ++frames;
+    }
+    // Never more waiting than the limit and one read's worth.
+    EXPECT_LE(most, limit + SocketClient::kReadSize / 12);
+    EXPECT_GE(most, limit);
+    // Nothing lost or reordered: what waited in the socket came later.
+    ASSERT_EQ(recorder->codes.size(), std::size_t(total));
+    for (int i = 0; i < total; ++i) ASSERT_EQ(recorder->codes[size_t(i)], i);
+}
+
+TEST_F(SocketClientTest, APacketShorterThanItsHeaderIsDroppedWithALogLine) {
+    Listen("9");
+    auto c = Connected("short");
+    framework::test::LogCapture log;
+    framework::test::Bytes stream;
+    for (int length : {0, 3, 7}) {  // an empty frame, and two shorter than the 8 header bytes
+        framework::test::Bytes f(4 + size_t(length), 0xab);
+        framework::WriteInt32LE(f.data(), length);
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
+    auto good = Frame(9, 5);
+    stream.insert(stream.end(), good.begin(), good.end());
+    sockets.net->reads.push_back(stream);
+    c->Update();
+    EXPECT_EQ(recorder->codes, (std::vector<int32_t>{5}));
+    int dropped = 0;
+    for (const auto& line : log.lines) dropped += line.find("shorter than its header") != std::string::npos;
+    EXPECT_EQ(dropped, 2) << ::testing::PrintToString(log.lines);
+    EXPECT_TRUE(c->IsConnected());
 }
 
 TEST_F(SocketClientTest, ReadsAtMost4096BytesPerFrame) {

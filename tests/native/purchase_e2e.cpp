@@ -1,8 +1,12 @@
 // Store purchases with the pay callback to the development server:
 // success, cancel, and a purchase delivered again after a restart.
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "NativeTestSupport.h"
 #include "native/PayLedger.h"
@@ -184,4 +188,16 @@ TEST(PayLedger, AnUnreadableLedgerIsSetAsideNotOverwritten) {
         EXPECT_EQ(text, "<plist><dict><key>callbacks</key><array><dict>");
     }
     EXPECT_EQ(aside, 1);
+    // It holds receipts: the user's only.
+    struct stat st {};
+    ASSERT_EQ(::stat(PayLedger::FilePath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // A second corruption keeps its own copy beside the first.
+    std::ofstream(PayLedger::FilePath(), std::ios::trunc) << "second";
+    EXPECT_TRUE(PayLedger::Callbacks().empty());
+    PayLedger::AddOrder("com.xb.vrtk.yuanbao60", "a|b|2");
+    std::vector<std::string> kept;
+    for (const auto& [path, text] : platform::test::SetAsideCopies(PayLedger::FilePath())) kept.push_back(text);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"<plist><dict><key>callbacks</key><array><dict>", "second"}));
 }

@@ -1,4 +1,5 @@
 // The local account store, the token list and the account recording rules.
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -139,15 +140,33 @@ TEST(AccountStore, UpdatingThePasswordOfAnUnknownNameStoresNothing) {
     EXPECT_EQ(platform::CredentialStore::Get(QelnDataBase::kPasswordService, "nobody"), std::nullopt);
 }
 
-TEST(AccountStore, AFileThatIsNotADatabaseGivesFailuresNotSuccess) {
+TEST(AccountStore, AFileThatIsNotADatabaseIsSetAsideAndANewOneBegins) {
     native::test::NativeSandbox sandbox;
+    platform::test::LogCapture log;
     QelnDataBase db;
     std::filesystem::create_directories(std::filesystem::path(db.dataFilePath()).parent_path());
-    std::ofstream(db.dataFilePath()) << "this is not an SQLite file, it is plain text that is long enough";
-    EXPECT_TRUE(db.getTestList().empty());
-    EXPECT_FALSE(db.insertTestList(Record("alice", "pw")));
-    EXPECT_FALSE(db.searchUser("alice"));
-    EXPECT_EQ(platform::CredentialStore::Get(QelnDataBase::kPasswordService, "alice"), std::nullopt);
+    // Broken twice: the first copy survives the second.
+    const std::vector<std::string> broken = {
+        "this is not an SQLite file, it is plain text that is long enough",
+        std::string("SQLite format 3\0", 16) + std::string(4000, '\x7f'),  // a header, then garbage
+    };
+    for (const std::string& bad : broken) {
+        std::ofstream(db.dataFilePath(), std::ios::binary | std::ios::trunc) << bad;
+        EXPECT_TRUE(db.getTestList().empty());
+        // Saves work again instead of failing for ever.
+        ASSERT_TRUE(db.insertTestList(Record("alice", "pw")));
+        EXPECT_TRUE(db.searchUser("alice"));
+        ASSERT_EQ(db.getTestList().size(), 1u);
+        EXPECT_EQ(platform::CredentialStore::Get(QelnDataBase::kPasswordService, "alice"), "pw");
+    }
+    std::vector<std::string> kept;
+    for (const auto& [path, text] : platform::test::SetAsideCopies(db.dataFilePath())) kept.push_back(text);
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected = broken;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+    EXPECT_TRUE(log.Contains("QelnDataBase: unreadable account database, kept as qeln.db.unreadable-"))
+        << ::testing::PrintToString(log.lines());
 }
 
 TEST(TokenList, MissingListAndListWithoutTheEntryAreDifferentAnswers) {
@@ -165,6 +184,42 @@ TEST(TokenList, MissingListAndListWithoutTheEntryAreDifferentAnswers) {
     EXPECT_EQ(list->getString("OTHER"), "x");
     EXPECT_EQ(platform::test::AllFileBytes(sandbox.dir(), platform::CredentialStore::FilePath()).find("T2"),
               std::string::npos);
+}
+
+TEST(TokenList, AnUnreadableListIsKeptAsideNotOverwritten) {
+    native::test::NativeSandbox sandbox;
+    platform::test::LogCapture log;
+    // In the credential store: kept there under its own account, twice over.
+    const std::vector<std::string> broken = {"<plist><dict><key>ACCESS_TOKEN", "garbage"};
+    for (const std::string& bad : broken) {
+        ASSERT_TRUE(platform::CredentialStore::Set("qeln.tokenlist", "list", bad));
+        auto list = QelnTokenList::read();
+        ASSERT_TRUE(list);
+        EXPECT_FALSE(list->contains(QelnTokenList::kAccessToken));
+        ASSERT_TRUE(QelnTokenList::setEntry(QelnTokenList::kAccessToken, "NEW"));
+        EXPECT_EQ(QelnTokenList::read()->getString(QelnTokenList::kAccessToken), "NEW");
+    }
+    auto entries = platform::PropertyList::ReadFile(platform::CredentialStore::FilePath());
+    ASSERT_TRUE(entries);
+    const platform::Value& accounts = entries->get("qeln.tokenlist");
+    std::vector<std::string> kept;
+    for (const std::string& account : accounts.keys())
+        if (account.rfind("list.unreadable-", 0) == 0) kept.push_back(*accounts.getString(account));
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected = broken;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+    EXPECT_TRUE(log.Contains("QelnTokenList: unreadable token list, kept as list.unreadable-"));
+
+    // The file of earlier versions: set aside, not dropped.
+    native::test::NativeSandbox fresh;
+    std::filesystem::create_directories(QelnTokenList::legacyFilePath().parent_path());
+    std::ofstream(QelnTokenList::legacyFilePath()) << "<plist><dict>";
+    EXPECT_EQ(QelnTokenList::read(), std::nullopt);
+    auto copies = platform::test::SetAsideCopies(QelnTokenList::legacyFilePath());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].second, "<plist><dict>");
+    EXPECT_FALSE(std::filesystem::exists(QelnTokenList::legacyFilePath()));
 }
 
 TEST(TokenList, ALegacyTokenFileIsMigratedAndDeleted) {

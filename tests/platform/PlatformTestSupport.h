@@ -7,14 +7,18 @@
 // connection; each reply closes its connection.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -135,6 +139,27 @@ inline std::string AllFileBytes(const std::filesystem::path& root, const std::fi
         std::fclose(f);
     }
     return all;
+}
+
+// The files a stored file was set aside as ("NAME.unreadable-..." beside
+// it): path and contents, in the order they were made.
+inline std::vector<std::pair<std::filesystem::path, std::string>> SetAsideCopies(const std::filesystem::path& file) {
+    std::vector<std::pair<std::filesystem::path, std::string>> out;
+    std::error_code ec;
+    const std::string prefix = file.filename().string() + ".unreadable-";
+    for (auto it = std::filesystem::directory_iterator(file.parent_path(), ec);
+         it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        out.emplace_back(it->path(),
+                         std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+    // Same stamp: "-2" after the plain name, and so on.
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        const std::string x = a.first.string(), y = b.first.string();
+        return x.size() != y.size() ? x.size() < y.size() : x < y;
+    });
+    return out;
 }
 
 struct Request {

@@ -1,4 +1,5 @@
 // The credential store, user defaults and the sandbox folders.
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -55,23 +56,55 @@ TEST(CredentialStore, ALoosenedFileIsTightenedAgainOnRead) {
 
 TEST(CredentialStore, AnUnreadableStoreFileIsSetAsideNotOverwritten) {
     platform::test::Sandbox sandbox;
-    ASSERT_TRUE(CredentialStore::Set("svc", "a", "1"));
-    {
-        std::ofstream out(CredentialStore::FilePath(), std::ios::trunc);
-        out << "<plist><dict><key>svc</key>";  // cut short
+    engine::Clock::SetNow(1700000000000);  // both corruptions in one millisecond
+    platform::test::LogCapture log;
+    const std::vector<std::string> broken = {"<plist><dict><key>svc</key>", "<plist><dict><key>other"};
+    for (const std::string& bad : broken) {
+        ASSERT_TRUE(CredentialStore::Set("svc", "a", "1"));
+        {
+            std::ofstream out(CredentialStore::FilePath(), std::ios::trunc);
+            out << bad;  // cut short
+        }
+        CredentialStore::ResetForTesting();
+        EXPECT_EQ(CredentialStore::Get("svc", "a"), std::nullopt);
+        ASSERT_TRUE(CredentialStore::Set("svc", "b", "2"));
+        CredentialStore::ResetForTesting();
+        EXPECT_EQ(CredentialStore::Get("svc", "b"), "2");
     }
-    CredentialStore::ResetForTesting();
-    EXPECT_EQ(CredentialStore::Get("svc", "a"), std::nullopt);
-    ASSERT_TRUE(CredentialStore::Set("svc", "b", "2"));
-    auto aside = CredentialStore::FilePath();
-    aside += ".unreadable";
-    ASSERT_TRUE(std::filesystem::exists(aside));
-    std::ifstream in(aside);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "<plist><dict><key>svc</key>");
-    EXPECT_EQ(Mode(aside), 0600u);
-    CredentialStore::ResetForTesting();
-    EXPECT_EQ(CredentialStore::Get("svc", "b"), "2");
+    // The second did not replace the first; both are still the user's only.
+    auto copies = platform::test::SetAsideCopies(CredentialStore::FilePath());
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0].second, broken[0]);
+    EXPECT_EQ(copies[1].second, broken[1]);
+    for (const auto& [path, text] : copies) EXPECT_EQ(Mode(path), 0600u) << path;
+    EXPECT_TRUE(log.Contains("CredentialStore: unreadable store file, kept as credentials.plist.unreadable-"));
+}
+
+TEST(UserDefaults, AnUnreadablePreferencesFileIsSetAsideNotOverwritten) {
+    platform::test::Sandbox sandbox;
+    platform::test::LogCapture log;
+    auto& d = platform::UserDefaults::standardUserDefaults();
+    const auto file = platform::Paths::Preferences() / "standard.plist";
+    const std::vector<std::string> broken = {"<plist><dict><key>cfuuid", "not a property list",
+                                             "<plist><array/></plist>"};
+    for (const std::string& bad : broken) {
+        d.setObject("cfuuid", "ABC");
+        ASSERT_TRUE(d.synchronize());
+        std::ofstream(file, std::ios::trunc) << bad;
+        platform::UserDefaults::ResetForTesting();
+        EXPECT_EQ(d.stringForKey("cfuuid"), std::nullopt);
+        d.setObject("other", "x");
+        ASSERT_TRUE(d.synchronize());
+        platform::UserDefaults::ResetForTesting();
+        EXPECT_EQ(d.stringForKey("other"), "x");
+    }
+    std::vector<std::string> kept;
+    for (const auto& [path, text] : platform::test::SetAsideCopies(file)) kept.push_back(text);
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected = broken;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+    EXPECT_TRUE(log.Contains("UserDefaults: unreadable preferences file, kept as standard.plist.unreadable-"));
 }
 
 TEST(UserDefaults, ValuesPersistAcrossARestart) {

@@ -1,6 +1,10 @@
 // The scripted store: product requests, outcomes, and unfinished
 // transactions surviving a restart.
+#include <algorithm>
+#include <fstream>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "PlatformTestSupport.h"
 
@@ -91,6 +95,39 @@ TEST(Store, AnUnfinishedTransactionIsDeliveredAgainAfterARestartUntilFinished) {
     EXPECT_TRUE(third.seen.empty());
     EXPECT_TRUE(SKPaymentQueue::defaultQueue().transactions().empty());
     SKPaymentQueue::defaultQueue().removeTransactionObserver(&third);
+}
+
+TEST(Store, TransactionsAreTheUsersOnlyAndAnUnreadableFileIsKept) {
+    platform::test::Sandbox sandbox;
+    platform::test::LogCapture log;
+    const auto file = platform::Paths::Library() / "StoreKit" / "transactions.plist";
+    {
+        Observer o;
+        SKPaymentQueue::defaultQueue().addTransactionObserver(&o);
+        SKPaymentQueue::defaultQueue().addPayment(SKPayment{"com.a.60", 1});
+        MainThread::Pump();
+        ASSERT_EQ(o.seen.size(), 2u);
+        SKPaymentQueue::defaultQueue().removeTransactionObserver(&o);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "it holds a receipt";
+    // Broken twice: each copy is kept (a purchase in it may still be owed).
+    const std::vector<std::string> broken = {"<plist><array><dict><key>transactionIdentifier", "garbage"};
+    for (const std::string& bad : broken) {
+        std::ofstream(file, std::ios::trunc) << bad;
+        StoreScript::SimulateRestart();
+        EXPECT_TRUE(SKPaymentQueue::defaultQueue().transactions().empty());
+        SKPaymentQueue::defaultQueue().addPayment(SKPayment{"com.a.60", 1});  // a save over the broken file
+        MainThread::Pump();
+    }
+    std::vector<std::string> kept;
+    for (const auto& [path, text] : platform::test::SetAsideCopies(file)) kept.push_back(text);
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected = broken;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+    EXPECT_TRUE(log.Contains("SKPaymentQueue: unreadable transaction file, kept as transactions.plist.unreadable-"));
 }
 
 TEST(Store, CallbacksOfAnEarlierRunDoNotReachTheNextOne) {

@@ -102,12 +102,15 @@ int List(const std::vector<std::string>& args) {
     if (args.size() != 1) return Usage("list needs one bundle file");
     std::string why;
     engine::Handle<engine::AssetBundle> b = engine::AssetBundle::LoadFromFile(args[0], &why);
-    if (!b) return Error(args[0] + ": " + why);
-    std::cout << "name\t" << b->name() << "\n";
+    if (!b) return Error(engine::PrintableName(args[0]) + ": " + why);
+    // Names come from the archive: printed escaped, one asset a line.
+    using engine::PrintableName;
+    std::cout << "name\t" << PrintableName(b->name()) << "\n";
     engine::Handle<engine::Object> main = b->mainAsset();
-    std::cout << "main\t" << (main ? main->name() : std::string("-")) << "\n";
+    std::cout << "main\t" << (main ? PrintableName(main->name()) : std::string("-")) << "\n";
     for (const auto& a : b->GetAssetInfo())
-        std::cout << a.name << "\t" << engine::AssetTypeName(a.type) << "\t" << a.file << "\t" << a.size << "\n";
+        std::cout << PrintableName(a.name) << "\t" << engine::AssetTypeName(a.type) << "\t" << PrintableName(a.file)
+                  << "\t" << a.size << "\n";
     b->Unload(true);
     return 0;
 }

@@ -10,6 +10,7 @@
 // whose connects never complete, --clock-every also pushes a clock message
 // that often. Runs until SIGINT or SIGTERM (or --lifetime seconds). Bad
 // options: one line on standard error, exit status 2.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -43,6 +44,9 @@ int RunGameMode(const std::vector<std::string>& args) {
             havePort = true;
         } else if (a == "--script") {
             if (i + 1 >= args.size()) return Usage("--script needs a file");
+            std::error_code ec;
+            if (std::filesystem::is_directory(args[i + 1], ec))
+                return Usage(args[i + 1] + " is a folder, not a script");
             std::ifstream in(args[++i]);
             if (!in) return Usage("cannot read " + args[i]);
             std::stringstream text;

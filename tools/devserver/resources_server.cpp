@@ -247,6 +247,12 @@ void ResourcesServer::Stop() {
     }
 }
 
+namespace {
+bool SendAll(int fd, const char* data, size_t size);
+bool SendAll(int fd, const std::string& s);
+std::string Head(int code, int64_t length, const std::string& extra, bool keepAlive);
+}  // namespace
+
 void ResourcesServer::AcceptLoop() {
     while (!stop_) {
         pollfd p{listenFd_, POLLIN, 0};
@@ -272,6 +278,13 @@ void ResourcesServer::AcceptLoop() {
         if (stop_) {
             ::close(fd);
             break;
+        }
+        if (int(connections_.size()) >= kMaxConnections) {
+            // One thread per connection: past the cap the newcomer is told to
+            // come back later instead of costing another thread.
+            SendAll(fd, Head(503, 0, "Retry-After: 1\r\n", false));
+            ::close(fd);
+            continue;
         }
         c->thread = std::thread([this, c] { Serve(c); });
         connections_.push_back(c);
@@ -476,6 +489,26 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
                     }
                 }
                 break;
+            } else if (fault == "huge" || fault == "endless") {
+                // A body far larger than any client should take: "huge"
+                // announces it (Content-Length), "endless" sends without a
+                // length until the peer closes. Zeros in 64 KiB pieces.
+                int64_t announced = int64_t(2) << 30;
+                if (fault == "huge" && rest.size() > 1 && std::atoll(rest.c_str() + 1) > 0)
+                    announced = std::atoll(rest.c_str() + 1);
+                std::string h = "HTTP/1.1 200 OK\r\n";
+                if (fault == "huge") h += "Content-Length: " + std::to_string(announced) + "\r\n";
+                h += "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
+                status = 200;
+                ok = SendAll(fd, h);
+                const std::string zeros(64 * 1024, '\0');
+                for (int64_t sent = 0; ok && !head && !stop_ && (fault == "endless" || sent < announced);
+                     sent += int64_t(zeros.size()))
+                    ok = SendAll(
+                        fd, zeros.data(),
+                        size_t(std::min<int64_t>(int64_t(zeros.size()),
+                                                 fault == "endless" ? int64_t(zeros.size()) : announced - sent)));
+                ok = false;
             } else if (!fault.empty() && fault != "drop" && fault != "slow" && !rangeFault) {
                 ok = answer(404, "unknown fault\n");
             } else {

@@ -20,6 +20,10 @@
 //   /__fault/badhash/NAME/PATH  serves PATH, the file named NAME with its
 //                           first byte changed
 //   /__fault/404one/NAME/PATH  404 for the file named NAME, PATH otherwise
+//   /__fault/huge/N         announces N bytes (2 GiB when the rest of the
+//                           path is no number, e.g. a file's path) and sends
+//                           zeros until done or the client closes
+//   /__fault/endless/...    sends zeros without a length until the client closes
 //   /__echo                 answers any method with the request body, and
 //                           the request's method and content type in the
 //                           X-Echo-Method and X-Echo-Content-Type headers
@@ -45,6 +49,9 @@ struct ResourcesOptions {
 
 class ResourcesServer {
 public:
+    // Connections served at once (one thread each); more are answered 503.
+    static constexpr int kMaxConnections = 64;
+
     explicit ResourcesServer(ResourcesOptions options);
     ~ResourcesServer();
     ResourcesServer(const ResourcesServer&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -52,7 +53,7 @@ std::map<AssetType, AssetBundle::Maker>& Makers() {
     static std::map<AssetType, AssetBundle::Maker> makers = [] {
         std::map<AssetType, AssetBundle::Maker> m;
         auto text = [](const AssetBundle::AssetFile& f, std::string&) -> std::shared_ptr<Object> {
-            return std::make_shared<TextAsset>(f.name, std::vector<uint8_t>(f.bytes.begin(), f.bytes.end()));
+            return std::make_shared<TextAsset>(f.name, f.TakeBytes());
         };
         m[AssetType::Text] = text;
         m[AssetType::Bytes] = text;
@@ -60,7 +61,7 @@ std::map<AssetType, AssetBundle::Maker>& Makers() {
             return AudioClip::FromWav(f.bytes, f.name, &error);
         };
         auto prefab = [](const AssetBundle::AssetFile& f, std::string&) -> std::shared_ptr<Object> {
-            return std::make_shared<PrefabAsset>(f.name, std::vector<uint8_t>(f.bytes.begin(), f.bytes.end()), f.type);
+            return std::make_shared<PrefabAsset>(f.name, f.TakeBytes(), f.type);
         };
         m[AssetType::Texture] = [](const AssetBundle::AssetFile& f, std::string& error) -> std::shared_ptr<Object> {
             return Texture2D::FromImageBytes(f.bytes, f.name, &error);
@@ -81,6 +82,29 @@ bool Fail(std::string* error, const std::string& why) {
     if (error) *error = why;
     Debug::LogError("AssetBundle: " + why);
     return false;
+}
+
+// deflate cannot pack more than about 1032 bytes into one; with room to spare.
+constexpr uint64_t kMaxDeflateRatio = 1100;
+
+// Whether an entry's stated sizes can be true of an archive of
+// `archiveBytes` bytes: checked before anything is allocated for it.
+bool PlausibleEntry(const zip_stat_t& st, size_t archiveBytes, std::string& why) {
+    if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE)) {
+        why = "its sizes are not known";
+        return false;
+    }
+    if (st.comp_size > archiveBytes) {
+        why = "it claims " + std::to_string(st.comp_size) + " stored bytes in an archive of " +
+              std::to_string(archiveBytes);
+        return false;
+    }
+    const bool stored = (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE;
+    if (stored ? st.size != st.comp_size : st.size / kMaxDeflateRatio > st.comp_size + 64) {
+        why = "it claims " + std::to_string(st.size) + " bytes from " + std::to_string(st.comp_size) + " stored";
+        return false;
+    }
+    return true;
 }
 
 // Reads one archive entry completely; false with the reason.
@@ -129,6 +153,25 @@ std::optional<AssetType> ParseAssetType(std::string_view name) {
     return std::nullopt;
 }
 
+// A name printed in a message: control characters, quotes and backslashes
+// escaped, so a hostile name cannot forge or break a log line.
+std::string PrintableName(std::string_view name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (c == '\\' || c == '\'') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
 // --- assets ----------------------------------------------------------------------
 
 TextAsset::TextAsset(std::string name, std::vector<uint8_t> bytes)
@@ -165,26 +208,50 @@ AssetBundle::AssetBundle(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 AssetBundle::~AssetBundle() = default;
 
 Handle<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    const std::string shown = PrintableName(path.string());
+    if (std::filesystem::is_directory(path, ec)) {
+        Fail(error, "cannot read " + shown + ": it is a folder");
+        return {};
+    }
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        Fail(error, "cannot open " + shown + (ec ? ": " + ec.message() : ": not a file"));
+        return {};
+    }
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxArchiveBytes) {
+        Fail(error, "cannot read " + shown + (ec ? ": " + ec.message() : ": larger than a bundle may be"));
+        return {};
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Fail(error, "cannot open " + path.string());
+        Fail(error, "cannot open " + shown);
         return {};
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Fail(error, "cannot read " + path.string());
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
+        Fail(error, "cannot read " + shown);
         return {};
     }
-    return LoadFromMemory(bytes, error);
+    return LoadFromMemory(std::move(bytes), error);
 }
 
 Handle<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string* error) {
+    return LoadFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()), error);
+}
+
+Handle<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t>&& bytes, std::string* error) {
     auto impl = std::make_unique<Impl>();
     if (bytes.empty()) {
         Fail(error, "no data");
         return {};
     }
-    impl->bytes.assign(bytes.begin(), bytes.end());
+    if (bytes.size() > kMaxArchiveBytes) {
+        Fail(error, "the archive is larger than a bundle may be");
+        return {};
+    }
+    impl->bytes = std::move(bytes);
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t* src = zip_source_buffer_create(impl->bytes.data(), impl->bytes.size(), 0, &zerr);
@@ -211,13 +278,17 @@ Handle<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, 
     }
     zip_stat_t st;
     zip_stat_init(&st);
+    std::string why;
     if (zip_stat_index(za, zip_uint64_t(mi), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
         st.size > kMaxManifestBytes) {
         Fail(error, "manifest.json is unreadable or too large");
         return {};
     }
+    if (!PlausibleEntry(st, impl->bytes.size(), why)) {
+        Fail(error, "manifest.json is damaged: " + why);
+        return {};
+    }
     std::vector<uint8_t> manifestBytes;
-    std::string why;
     if (!ReadEntry(za, zip_uint64_t(mi), st.size, manifestBytes, why)) {
         Fail(error, "manifest.json: " + why);
         return {};
@@ -245,6 +316,7 @@ Handle<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, 
         return {};
     }
     std::set<std::string> names;
+    std::set<zip_uint64_t> counted;  // archive entries already in the total
     uint64_t total = 0;
     for (const auto& a : m["assets"]) {
         if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || !a.contains("type") ||
@@ -257,26 +329,36 @@ Handle<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, 
         e.file = a["file"].get<std::string>();
         std::optional<AssetType> type = ParseAssetType(a["type"].get<std::string>());
         if (e.name.empty() || !names.insert(e.name).second) {
-            Fail(error, "asset name empty or used twice: '" + e.name + "'");
+            Fail(error, "asset name empty or used twice: '" + PrintableName(e.name) + "'");
             return {};
         }
         if (!type) {
-            Fail(error, "asset '" + e.name + "' has an unknown type '" + a["type"].get<std::string>() + "'");
+            Fail(error, "asset '" + PrintableName(e.name) + "' has an unknown type '" +
+                            PrintableName(a["type"].get<std::string>()) + "'");
             return {};
         }
         e.type = *type;
-        zip_int64_t idx = SafeEntryName(e.file) ? zip_name_locate(za, e.file.c_str(), 0) : -1;
+        if (!SafeEntryName(e.file)) {
+            Fail(error, "asset '" + PrintableName(e.name) + "' names an unsafe file '" + PrintableName(e.file) + "'");
+            return {};
+        }
+        zip_int64_t idx = zip_name_locate(za, e.file.c_str(), 0);
         if (idx < 0) {
-            Fail(error, "asset '" + e.name + "' names a missing file '" + e.file + "'");
+            Fail(error, "asset '" + PrintableName(e.name) + "' names a missing file '" + PrintableName(e.file) + "'");
             return {};
         }
         zip_stat_init(&st);
         if (zip_stat_index(za, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
             st.size > kMaxAssetBytes) {
-            Fail(error, "asset '" + e.name + "' is unreadable or too large");
+            Fail(error, "asset '" + PrintableName(e.name) + "' is unreadable or too large");
             return {};
         }
-        total += st.size;
+        if (!PlausibleEntry(st, impl->bytes.size(), why)) {
+            Fail(error, "asset '" + PrintableName(e.name) + "' is damaged: " + why);
+            return {};
+        }
+        // Two manifest entries may name one file: it is held once.
+        if (counted.insert(zip_uint64_t(idx)).second) total += st.size;
         if (total > kMaxTotalBytes) {
             Fail(error, "the bundle's assets are too large in all");
             return {};
@@ -294,7 +376,7 @@ Handle<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, 
         for (size_t i = 0; i < impl->entries.size(); ++i)
             if (impl->entries[i].name == main) impl->main = long(i);
         if (impl->main < 0) {
-            Fail(error, "manifest main names no asset: '" + main + "'");
+            Fail(error, "manifest main names no asset: '" + PrintableName(main) + "'");
             return {};
         }
     }
@@ -358,7 +440,7 @@ Handle<Object> AssetBundle::Make(size_t index) {
         Debug::LogError(prefix + why);
         return {};
     }
-    AssetFile file{e.name, e.file, e.type, bytes};
+    AssetFile file{e.name, e.file, e.type, bytes, &bytes};
     std::shared_ptr<Object> obj;
     try {
         obj = it->second(file, why);

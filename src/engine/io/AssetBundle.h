@@ -38,6 +38,11 @@ namespace engine {
 
 enum class AssetType { Text, Bytes, Texture, Audio, Prefab, Scene };
 
+// A name (of an asset, a file, a bundle) as messages and listings show it:
+// control characters, quotes and backslashes escaped ("a\x0ab" for a line
+// break), so that no name can forge or break a line.
+std::string PrintableName(std::string_view name);
+
 // The manifest's name of a type, and back.
 const char* AssetTypeName(AssetType type);
 std::optional<AssetType> ParseAssetType(std::string_view name);
@@ -69,6 +74,10 @@ public:
     // Null with the reason in `error` (and in the log) when the bytes are
     // no valid bundle.
     static Handle<AssetBundle> LoadFromMemory(std::span<const uint8_t> bytes, std::string* error = nullptr);
+    // The same, keeping the given bytes instead of a copy.
+    static Handle<AssetBundle> LoadFromMemory(std::vector<uint8_t>&& bytes, std::string* error = nullptr);
+    // Null with the reason for a file that cannot be read (a folder, a
+    // missing file, a read error) as for bytes that are no bundle.
     static Handle<AssetBundle> LoadFromFile(const std::filesystem::path& path, std::string* error = nullptr);
     // Bundles loaded and not unloaded, in load order.
     static std::vector<Handle<AssetBundle>> GetAllLoadedAssetBundles();
@@ -117,6 +126,12 @@ public:
         std::string file;
         AssetType type;
         std::span<const uint8_t> bytes;
+        // The vector behind `bytes`: a maker that keeps the bytes as they are
+        // takes them (TakeBytes) rather than copying them.
+        std::vector<uint8_t>* owned = nullptr;
+        std::vector<uint8_t> TakeBytes() const {
+            return owned != nullptr ? std::move(*owned) : std::vector<uint8_t>(bytes.begin(), bytes.end());
+        }
     };
     using Maker = std::function<std::shared_ptr<Object>(const AssetFile& file, std::string& error)>;
     static void RegisterMaker(AssetType type, Maker maker);
@@ -125,6 +140,8 @@ public:
     static constexpr size_t kMaxManifestBytes = size_t(1) << 20;
     static constexpr size_t kMaxAssetBytes = size_t(256) << 20;
     static constexpr size_t kMaxAssets = 10000;
+    // The archive itself (what is read into memory to open it).
+    static constexpr size_t kMaxArchiveBytes = size_t(1) << 30;
 
     struct Impl;
     explicit AssetBundle(std::unique_ptr<Impl> impl);

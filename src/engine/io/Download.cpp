@@ -17,6 +17,7 @@
 #include <utility>
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -52,6 +53,8 @@ struct Transfer {
     curl_slist* headerList = nullptr;
     std::string reason;
     bool tooLarge = false;
+    std::FILE* file = nullptr;  // the ".part" file of a request with a file target
+    bool fileFailed = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -170,6 +173,64 @@ std::string FilePathOf(std::string_view url, std::string& error) {
     return path;
 }
 
+std::string TooLarge(int64_t limit) { return "response larger than " + std::to_string(limit) + " bytes"; }
+
+std::string PartPath(const Transfer& t) { return t.request.toFile + ".part"; }
+
+// Opens the ".part" file of a request with a file target; false with the
+// error set when it cannot be written.
+bool OpenTarget(Transfer& t) {
+    if (t.request.toFile.empty() || t.file != nullptr) return true;
+    t.file = std::fopen(PartPath(t).c_str(), "wb");
+    if (t.file == nullptr) {
+        t.error = "Couldn't write file " + t.request.toFile;
+        return false;
+    }
+    return true;
+}
+
+// Closes the ".part" file: renamed to the target on success, removed otherwise.
+void CloseTarget(Transfer& t) {
+    if (t.file == nullptr) return;
+    bool ok = std::fclose(t.file) == 0 && !t.fileFailed;
+    t.file = nullptr;
+    if (ok && t.error.empty() && !t.aborted) {
+        std::error_code ec;
+        std::filesystem::rename(PartPath(t), t.request.toFile, ec);
+        if (!ec) return;
+        t.error = "Couldn't write file " + t.request.toFile;
+    } else if (!ok && t.error.empty()) {
+        t.error = "Couldn't write file " + t.request.toFile;
+    }
+    std::error_code ec;
+    std::filesystem::remove(PartPath(t), ec);
+}
+
+// Takes one piece of the body: into the target file or into memory.
+bool Store(Transfer& t, const char* data, size_t len) {
+    if (!t.request.toFile.empty()) {
+        if (!OpenTarget(t)) return false;
+        if (std::fwrite(data, 1, len, t.file) != len) {
+            t.fileFailed = true;
+            return false;
+        }
+    } else {
+        const size_t needed = t.body.size() + len;
+        if (needed > t.body.capacity()) {
+            // Room for the announced length at once; otherwise doubled, but
+            // never past the bound (a body at the bound holds no spare half).
+            size_t room = std::max(needed, t.body.capacity() * 2);
+            if (t.total > 0 && t.request.maxBytes > 0)
+                room = std::max(needed, size_t(t.total));  // checked against the bound
+            if (t.request.maxBytes > 0) room = std::min(room, std::max(needed, size_t(t.request.maxBytes)));
+            t.body.reserve(room);
+        }
+        t.body.insert(t.body.end(), data, data + len);
+    }
+    t.received = t.received + int64_t(len);
+    return true;
+}
+
 void ReadFileTransfer(Transfer& t) {
     std::string path = FilePathOf(t.request.url, t.error);
     if (path.empty()) return;
@@ -204,34 +265,43 @@ void ReadFileTransfer(Transfer& t) {
         }
     }
     int64_t count = last - first + 1;
-    if (t.request.maxBytes > 0 && count > t.request.maxBytes) {
-        t.error = "response larger than " + std::to_string(t.request.maxBytes) + " bytes";
+    if (t.request.maxBytes > 0 && count > t.request.maxBytes && t.request.method != "HEAD") {
+        t.error = TooLarge(t.request.maxBytes);
         return;
     }
     t.total = count;
-    t.body.resize(size_t(count));
-    in.seekg(first);
-    if (count > 0 && !in.read(reinterpret_cast<char*>(t.body.data()), count)) {
-        t.body.clear();
-        t.error = "Couldn't read file " + path;
-        return;
-    }
-    t.received = count;
     t.code = t.request.rangeFirst >= 0 ? 206 : 200;
     t.headers["content-length"] = std::to_string(count);
-    if (t.request.method == "HEAD") t.body.clear();
+    if (t.request.method == "HEAD") return;
+    if (t.request.toFile.empty()) t.body.reserve(size_t(count));
+    in.seekg(first);
+    std::vector<char> piece(size_t(std::min<int64_t>(count, 256 * 1024)));
+    for (int64_t left = count; left > 0 && t.error.empty();) {
+        size_t n = size_t(std::min<int64_t>(left, int64_t(piece.size())));
+        if (t.aborted) return;
+        if (!in.read(piece.data(), std::streamsize(n))) {
+            t.error = "Couldn't read file " + path;
+        } else if (!Store(t, piece.data(), n)) {
+            if (t.error.empty()) t.error = "Couldn't write file " + t.request.toFile;
+        }
+        left -= int64_t(n);
+    }
+    if (!t.error.empty()) {
+        t.body.clear();
+        t.code = 0;
+        return;
+    }
+    if (!t.request.toFile.empty() && count == 0) OpenTarget(t);  // an empty body still makes the file
 }
 
 size_t OnBody(char* data, size_t size, size_t n, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t len = size * n;
-    if (t->request.maxBytes > 0 && int64_t(t->body.size() + len) > t->request.maxBytes) {
+    if (t->request.maxBytes > 0 && t->received + int64_t(len) > t->request.maxBytes) {
         t->tooLarge = true;
         return 0;  // ends the transfer with a write error
     }
-    t->body.insert(t->body.end(), data, data + len);
-    t->received = int64_t(t->body.size());
-    return len;
+    return Store(*t, data, len) ? len : 0;
 }
 
 size_t OnHeader(char* data, size_t size, size_t n, void* user) {
@@ -242,6 +312,10 @@ size_t OnHeader(char* data, size_t size, size_t n, void* user) {
         // A new response (after a redirect or a 100 Continue): start over.
         t->headers.clear();
         t->body.clear();
+        if (t->file != nullptr) {
+            std::fflush(t->file);
+            if (::ftruncate(fileno(t->file), 0) != 0 || std::fseek(t->file, 0, SEEK_SET) != 0) t->fileFailed = true;
+        }
         t->received = 0;
         t->total = 0;
         std::string text = Trim(line);
@@ -258,6 +332,12 @@ size_t OnHeader(char* data, size_t size, size_t n, void* user) {
             try {
                 t->total = std::stoll(value);
             } catch (...) {}
+            // Refused before a byte of the body (curl's own check below
+            // covers this too; here the reason is ours).
+            if (t->request.maxBytes > 0 && t->total > t->request.maxBytes && t->request.method != "HEAD") {
+                t->tooLarge = true;
+                return 0;
+            }
         }
         t->headers[name] = value;
     }
@@ -352,6 +432,7 @@ private:
         }
         if (t->scheme == "file") {
             ReadFileTransfer(*t);
+            if (!t->request.toFile.empty()) CloseTarget(*t);
             Complete(std::move(t));
             return;
         }
@@ -376,6 +457,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "vrtk-client");
         curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
+        // A HEAD request reads no body: the length it reports is only told.
+        if (r.maxBytes > 0 && r.method != "HEAD")
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(r.maxBytes));
         if (r.timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(r.timeoutSeconds * 1000.0));
         if (r.rangeFirst >= 0) {
             std::string range = std::to_string(r.rangeFirst) + "-";
@@ -405,9 +489,10 @@ private:
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
         t.code = int(code);
         if (rc != CURLE_OK) {
-            if (t.tooLarge)
-                t.error = "response larger than " + std::to_string(t.request.maxBytes) + " bytes";
-            else if (t.errorBuffer[0] != '\0')
+            if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+                t.error = TooLarge(t.request.maxBytes);
+                std::vector<uint8_t>().swap(t.body);  // a part of an oversized answer is of no use
+            } else if (t.errorBuffer[0] != '\0')
                 t.error = t.errorBuffer;
             else
                 t.error = curl_easy_strerror(rc);
@@ -419,6 +504,10 @@ private:
     }
 
     static void Cleanup(Transfer& t) {
+        if (!t.request.toFile.empty()) {
+            if (t.error.empty() && !t.aborted) OpenTarget(t);  // an empty body still makes the file
+            CloseTarget(t);
+        }
         if (t.easy != nullptr) curl_easy_cleanup(t.easy);
         t.easy = nullptr;
         if (t.headerList != nullptr) curl_slist_free_all(t.headerList);
@@ -628,7 +717,7 @@ void Download::Finish() {
     responseCode_ = t.code;
     headers_ = std::move(t.headers);
     bytes_ = std::move(t.body);
-    received_ = int64_t(bytes_.size());
+    received_ = t.request.toFile.empty() ? int64_t(bytes_.size()) : int64_t(t.received);
     progress_ = 1.0f;
     t.owner = nullptr;
     if (!error_.empty()) Debug::LogWarning("Download failed: " + RedactUrl(url_) + ": " + error_);

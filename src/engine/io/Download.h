@@ -19,6 +19,11 @@
 // fragment (they can carry tokens). Dropping the last reference to a
 // request, or Abort(), ends its transfer.
 //
+// Every request has a size bound (Request::maxBytes, kDefaultMaxBytes
+// unless the caller says otherwise): a larger response fails with "response
+// larger than N bytes" and is never held whole. A request with a file
+// target streams its body to that file instead of to memory.
+//
 // Results: bytes(), text() (UTF-8, invalid sequences replaced), texture()
 // (the bytes decoded as PNG or JPEG) and assetBundle() (the bytes read as
 // the project's bundle container); the last two are made on first use and
@@ -30,6 +35,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -85,8 +91,16 @@ public:
         // their own time-out and Abort).
         double timeoutSeconds = 0;
         // The response may not be larger (protects memory); 0 = no limit.
-        int64_t maxBytes = int64_t(1) << 30;
+        // An announced length over it fails before the body is read; a body
+        // that grows past it is stopped there.
+        int64_t maxBytes = kDefaultMaxBytes;
+        // When set, the body is written to this file (through "FILE.part",
+        // renamed on success, removed on failure) instead of being held in
+        // memory: bytes() stays empty.
+        std::string toFile;
     };
+    // The bound of a request that names none of its own.
+    static constexpr int64_t kDefaultMaxBytes = int64_t(64) << 20;
 
     static std::shared_ptr<Download> Start(Request request);
     static std::shared_ptr<Download> Get(std::string url);
@@ -112,6 +126,8 @@ public:
     const std::map<std::string, std::string>& responseHeaders() const { return headers_; }
 
     const std::vector<uint8_t>& bytes() const { return bytes_; }
+    // Moves the bytes out (bytes() and text() are empty afterwards).
+    std::vector<uint8_t> TakeBytes() { return std::exchange(bytes_, {}); }
     std::string text() const;
     // Null (and an error in the log) before completion, after a failure and
     // when the bytes are no bundle.

@@ -8,9 +8,11 @@
 #include <deque>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -241,13 +243,14 @@ std::optional<std::vector<std::string>> Files::List(const fs::path& root, std::s
     return names;
 }
 
-bool AtomicWriteFile(const fs::path& path, std::string_view data, std::string* error) {
+bool AtomicWriteFile(const fs::path& path, std::string_view data, std::string* error, unsigned mode) {
     static std::atomic<unsigned> counter{0};
     fs::path dir = path.parent_path();
     if (dir.empty()) dir = ".";
     std::string tmp = path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
     if (fd < 0) return Fail(error, tmp + ": " + ErrnoText(errno));
+    ::fchmod(fd, mode_t(mode));  // whatever the umask; the file is new and ours
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
@@ -281,6 +284,25 @@ bool AtomicWriteFile(const fs::path& path, std::string_view data, std::string* e
         ::close(dfd);
     }
     return true;
+}
+
+std::filesystem::path SetAsideFile(const std::filesystem::path& path, std::string* error) {
+    const std::string base = path.string() + ".unreadable-" + std::to_string(Clock::NowUnixMs());
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = n == 1 ? base : base + "-" + std::to_string(n);
+        // link() fails when the name exists: no earlier copy is replaced,
+        // even by another process setting the same file aside.
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return aside;
+        }
+        if (errno != EEXIST) {
+            if (error) *error = std::strerror(errno);
+            return {};
+        }
+    }
+    if (error) *error = "no free name to set the file aside under";
+    return {};
 }
 
 }  // namespace engine

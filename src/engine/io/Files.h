@@ -51,7 +51,16 @@ public:
 
 // Replaces a file atomically: the data goes to a temporary file in the same
 // folder, is flushed to disk and renamed over the target, so a reader sees
-// either the old or the new contents, never a mix.
-bool AtomicWriteFile(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
+// either the old or the new contents, never a mix. `mode` is the new file's
+// permission bits (0600 for files that hold receipts or other secrets).
+bool AtomicWriteFile(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr,
+                     unsigned mode = 0644);
+
+// Moves a stored file that no longer reads out of the way, so that the next
+// save does not overwrite what may still be recovered from it: it becomes
+// "NAME.unreadable-<ms since 1970>" in the same folder (with "-2", "-3", ...
+// when that name is taken; an earlier copy is never replaced). Returns the
+// new path, empty when the file could not be moved (the reason in `error`).
+std::filesystem::path SetAsideFile(const std::filesystem::path& path, std::string* error = nullptr);
 
 }  // namespace engine

@@ -28,8 +28,9 @@ enum class CompressionFormat {
 
 class Gzip {
 public:
-    // Default bound of an inflated result.
-    static constexpr size_t kDefaultMaxOutput = size_t(256) << 20;
+    // Default bound of an inflated result (callers with smaller files pass
+    // their own).
+    static constexpr size_t kDefaultMaxOutput = size_t(32) << 20;
 
     // level: 0 (store) .. 9 (smallest); -1 is zlib's default (6).
     static std::vector<uint8_t> Compress(std::span<const uint8_t> data,

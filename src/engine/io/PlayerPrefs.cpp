@@ -133,7 +133,12 @@ void EnsureLoaded(PrefsState& s) {
         s.values = Parse(*text);
     } catch (const std::exception& e) {
         s.values.clear();
-        Debug::LogWarning("PlayerPrefs: " + s.path + " is corrupted (" + e.what() + "); starting with no preferences");
+        std::string why;
+        std::filesystem::path aside = SetAsideFile(s.path, &why);
+        Debug::LogWarning(
+            "PlayerPrefs: " + s.path + " is corrupted (" + e.what() + "); " +
+            (aside.empty() ? "could not set it aside (" + why + ")" : "kept as " + aside.filename().string()) +
+            "; starting with no preferences");
     }
 }
 

@@ -208,6 +208,88 @@ std::vector<IPAddress> Dns::GetHostAddresses(std::string_view host) {
     return out;
 }
 
+namespace {
+
+struct LookupJob {
+    std::string host;
+    Dns::LookupDone done;
+};
+
+struct LookupState {
+    std::mutex mutex;
+    std::deque<LookupJob> waiting;
+    int running = 0;  // look-up threads alive
+    int pending = 0;  // started, completion not yet posted
+    std::function<std::vector<IPAddress>(const std::string&)> resolver;
+};
+
+LookupState& Lookups() {
+    static auto* state = new LookupState();  // outlives look-up threads still in the resolver at exit
+    return *state;
+}
+
+void RunLookups() {
+    LookupState& s = Lookups();
+    for (;;) {
+        LookupJob job;
+        std::function<std::vector<IPAddress>(const std::string&)> resolver;
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            if (s.waiting.empty()) {
+                --s.running;
+                return;
+            }
+            job = std::move(s.waiting.front());
+            s.waiting.pop_front();
+            resolver = s.resolver;
+        }
+        std::vector<IPAddress> addresses;
+        std::string error;
+        try {
+            addresses = resolver ? resolver(job.host) : Dns::GetHostAddresses(job.host);
+            if (addresses.empty()) error = "name look-up of " + job.host + ": no address";
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        NetQueue::Post([done = std::move(job.done), addresses = std::move(addresses), error = std::move(error)] {
+            done(addresses, error);
+        });
+        std::lock_guard<std::mutex> lock(s.mutex);
+        --s.pending;
+    }
+}
+
+}  // namespace
+
+void Dns::BeginGetHostAddresses(std::string host, LookupDone done) {
+    EnsurePumpHooked();
+    LookupState& s = Lookups();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (int(s.waiting.size()) >= kMaxWaitingLookups) {
+        NetQueue::Post(
+            [done = std::move(done), host] { done({}, "name look-up of " + host + ": too many look-ups waiting"); });
+        return;
+    }
+    s.waiting.push_back({std::move(host), std::move(done)});
+    ++s.pending;
+    if (s.running < kMaxLookups) {
+        ++s.running;
+        std::thread(RunLookups).detach();
+    }
+}
+
+int Dns::PendingLookups() {
+    LookupState& s = Lookups();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.pending;
+}
+
+void Dns::SetResolverForTesting(std::function<std::vector<IPAddress>(const std::string& host)> resolver) {
+    LookupState& s = Lookups();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.resolver = std::move(resolver);
+}
+
 // ---------------------------------------------------------------- ConnectOperation
 
 struct ConnectOperation::State {

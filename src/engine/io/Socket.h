@@ -76,7 +76,23 @@ class Dns {
 public:
     // Every address of the host, in the resolver's order; an address literal
     // gives itself. Throws SocketException when the name does not resolve.
+    // Blocks for as long as the resolver takes: not for the main thread.
     static std::vector<IPAddress> GetHostAddresses(std::string_view host);
+
+    // The same off the calling thread: at most kMaxLookups run at once on
+    // look-up threads, up to kMaxWaitingLookups more wait their turn (beyond
+    // that a look-up fails at once). The completion runs on the main thread
+    // through the network queue (NetQueue::Pump), with the addresses, or
+    // none and the reason.
+    static constexpr int kMaxLookups = 4;
+    static constexpr int kMaxWaitingLookups = 64;
+    using LookupDone = std::function<void(std::vector<IPAddress> addresses, std::string error)>;
+    static void BeginGetHostAddresses(std::string host, LookupDone done);
+    // Look-ups started and not yet answered (running or waiting).
+    static int PendingLookups();
+    // Tests: what the look-up threads call instead of the system resolver
+    // (nothing: the system's).
+    static void SetResolverForTesting(std::function<std::vector<IPAddress>(const std::string& host)> resolver);
 };
 
 // The completion handle of one connect attempt.

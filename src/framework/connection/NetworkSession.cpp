@@ -115,24 +115,46 @@ void NetworkSession::OnLoginReply(const engine::Value& argument) {
     loginAccepted_ = true;
     auto reply = MessageHub::Deserialize<net::Msg0003>(packet->Payload());
     if (!reply) return;
+    // Host names are looked up off the main thread (a slow resolver must not
+    // stop the frames); each entry holds its given address meanwhile, and
+    // the list is announced ready once every look-up has answered.
+    const uint64_t generation = ++serverListGeneration_;
+    pendingLookups_ = 0;
+    announceWhenResolved_ = reply->serverListState == 0;
+    std::shared_ptr<GameConnection> connection = connection_;
+    std::weak_ptr<NetworkSession*> alive = alive_;
     for (const auto& entry : reply->servers) {
         if (!entry) continue;
         auto record = std::make_unique<net::Msg1010>();
         record->serverId = entry->serverId;
         record->port = entry->port;
         record->address = entry->address;
-        if (!entry->hostName.empty()) {
-            try {
-                auto addresses = engine::Dns::GetHostAddresses(entry->hostName);
-                if (!addresses.empty()) record->address = addresses.front().ToString();
-            } catch (const engine::SocketException& e) {
-                engine::Debug::Log("server " + std::to_string(entry->serverId) + ": " + e.what() +
-                                   "; using its address " + entry->address);
-            }
-        }
         connection_->AddServer(std::move(record));
+        if (entry->hostName.empty()) continue;
+        ++pendingLookups_;
+        const int32_t id = entry->serverId;
+        const std::string fallback = entry->address;
+        engine::Dns::BeginGetHostAddresses(entry->hostName, [alive, generation, connection, id, fallback](
+                                                                std::vector<engine::IPAddress> addresses,
+                                                                std::string error) {
+            auto self = alive.lock();
+            if (!self || !*self) return;  // the session has gone
+            NetworkSession& session = **self;
+            if (generation != session.serverListGeneration_ || connection != session.connection_) return;
+            if (!error.empty()) {
+                engine::Debug::Log("server " + std::to_string(id) + ": " + error + "; using its address " + fallback);
+            } else if (const net::Msg1010* old = connection->GetServer(id)) {
+                auto record = std::make_unique<net::Msg1010>();
+                record->serverId = old->serverId;
+                record->port = old->port;
+                record->address = addresses.front().ToString();
+                connection->AddServer(std::move(record));
+            }
+            if (--session.pendingLookups_ == 0 && session.announceWhenResolved_)
+                MessageHub::Broadcast(kServerListReadyKey);
+        });
     }
-    if (reply->serverListState == 0) MessageHub::Broadcast(kServerListReadyKey);
+    if (pendingLookups_ == 0 && announceWhenResolved_) MessageHub::Broadcast(kServerListReadyKey);
 }
 
 void NetworkSession::OnSessionData(const engine::Value& argument) {

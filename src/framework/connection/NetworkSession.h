@@ -98,6 +98,10 @@ private:
 
     std::shared_ptr<GameConnection> connection_;
     bool loginAccepted_ = false;
+    uint64_t serverListGeneration_ = 0;  // look-ups of an older list are ignored
+    int32_t pendingLookups_ = 0;
+    bool announceWhenResolved_ = false;
+    std::shared_ptr<NetworkSession*> alive_ = std::make_shared<NetworkSession*>(this);  // look-ups check it
     std::optional<Bytes> sessionData_;
 };
 

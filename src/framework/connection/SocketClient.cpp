@@ -132,9 +132,37 @@ void SocketClient::Connect(std::optional<std::string> host, int32_t port) {
         }
         if (useIPv4_) socket_->SetReuseAddress(true);
         if (socket_->Connected()) return;
-        engine::IPAddress address = (useIPv4_ || hostIsAddress_) ? engine::IPAddress::Parse(target)
-                                                                 : engine::Dns::GetHostAddresses(target).front();
-        engine::IPEndPoint endpoint{address, port};
+        if (!useIPv4_ && !hostIsAddress_) {
+            // A host name: looked up off the main thread; the connect goes on
+            // when the answer arrives (unless Close or another connect came
+            // first).
+            const uint64_t attempt = ++attempt_;
+            std::weak_ptr<SocketClient*> alive = alive_;
+            engine::Dns::BeginGetHostAddresses(
+                target, [alive, attempt, target, port](std::vector<engine::IPAddress> addresses, std::string error) {
+                    auto self = alive.lock();
+                    if (!self || !*self) return;
+                    SocketClient& client = **self;
+                    if (attempt != client.attempt_ || !client.socket_) return;
+                    if (!error.empty()) {
+                        engine::Debug::Log("connect to " + target + ":" + std::to_string(port) + " failed: " + error);
+                        client.OnError(ConnectFailedText());
+                        return;
+                    }
+                    client.ConnectTo(engine::IPEndPoint{addresses.front(), port}, target);
+                });
+            return;
+        }
+        ConnectTo(engine::IPEndPoint{engine::IPAddress::Parse(target), port}, target);
+    } catch (const std::exception& e) {
+        engine::Debug::Log("connect to " + target + ":" + std::to_string(port) + " failed: " + e.what());
+        OnError(ConnectFailedText());
+    }
+}
+
+void SocketClient::ConnectTo(const engine::IPEndPoint& endpoint, const std::string& target) {
+    const int32_t port = endpoint.port;
+    try {
         const uint64_t attempt = ++attempt_;
         if (services::IsListedPlatform()) {
             std::weak_ptr<SocketClient*> alive = alive_;
@@ -281,6 +309,9 @@ void SocketClient::Receive() {
         OnError(NetworkErrorText());
         return;
     }
+    // A backlog the dispatch cannot work off soon: leave the rest in the
+    // socket until it has.
+    if (receivedPackets_.size() >= BacklogLimit()) return;
     try {
         if (socket_->Available() < 1) return;
         uint8_t buffer[kReadSize];
@@ -314,8 +345,13 @@ void SocketClient::DispatchOwned(Bytes&& bytes) {
     std::string hex;
     const bool log = PacketLog::Enabled && PacketLog::Handler;
     if (log) hex = HexDump(bytes);
+    const std::size_t size = bytes.size();
     auto parsed = ParsePacketBytes(std::move(bytes));
-    if (!parsed) return;
+    if (!parsed) {
+        engine::Debug::Log("connection " + name_ + ": dropped a packet of " + std::to_string(size) +
+                           " bytes, shorter than its header");
+        return;
+    }
     auto packet = std::make_shared<const NetPacket>(std::move(*parsed));
     engine::Value argument{PacketPtr(packet)};
     if (log) PacketLog::Handler(argument, PacketLog::kReceiveLabel, hex);

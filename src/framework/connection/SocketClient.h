@@ -12,6 +12,7 @@
 // failed connect never reports itself as connected.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -91,6 +92,10 @@ class SocketClient : public IConnection {
 public:
     static constexpr int32_t kDefaultDispatchLimit = 30;
     static constexpr int kReadSize = 4096;
+    // Frames of dispatch (three seconds at 30 a second) that may wait: with
+    // more packets queued than the dispatch limit serves in that time, the
+    // socket is not read (the peer's sends then wait: TCP pushes back).
+    static constexpr int32_t kBacklogFrames = 90;
     static constexpr const char* kChatConnectionName = "ChatConnection";
     static constexpr const char* kIPv6Format = "64:ff9b::{1}{2}:{3}{4}";
     // Result codes that open the confirm dialog instead of a notice.
@@ -121,6 +126,9 @@ public:
     int32_t Sequence() const { return sequence_; }
     bool HasSocket() const { return socket_ != nullptr; }
     std::size_t QueuedPackets() const { return receivedPackets_.size(); }
+    std::size_t BacklogLimit() const {
+        return static_cast<std::size_t>(std::max<int32_t>(dispatchLimit_, 1)) * kBacklogFrames;
+    }
     const PacketAssembler& Assembler() const { return assembler_; }
 
     void SetEndpoint(std::optional<std::string> host, int32_t port);
@@ -156,6 +164,8 @@ private:
     void SendFrame(const Bytes& frame, const engine::Value& logObject);
     void DispatchOwned(Bytes&& packet);
     void OnConnectCompleted(uint64_t attempt, int error);
+    // The connect itself, once the address is known.
+    void ConnectTo(const engine::IPEndPoint& endpoint, const std::string& target);
 
     std::string name_;
     int32_t dispatchLimit_ = kDefaultDispatchLimit;

@@ -41,11 +41,11 @@ void ConfigTables::SetTableForTests(const std::string& name, JsonValue value) {
 }
 
 std::vector<uint8_t> ConfigTables::DecompressBytes(std::span<const uint8_t> bytes) {
-    return engine::Gzip::Decompress(bytes, engine::CompressionFormat::Gzip);
+    return engine::Gzip::Decompress(bytes, engine::CompressionFormat::Gzip, kMaxTableBytes);
 }
 
 std::string ConfigTables::Decompress(std::span<const uint8_t> bytes) {
-    return engine::Gzip::DecompressText(bytes, engine::CompressionFormat::Gzip);
+    return engine::Gzip::DecompressText(bytes, engine::CompressionFormat::Gzip, kMaxTableBytes);
 }
 
 void ConfigTables::Request(const std::string& address, void (ConfigTables::*done)(LoadParam&)) {

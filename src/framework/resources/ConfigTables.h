@@ -16,6 +16,7 @@
 // parse is logged once and reads as none.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -60,8 +61,12 @@ public:
     // none for a name that is not a table or a table that does not read.
     std::shared_ptr<const JsonValue> Get(std::string_view name);
 
+    // The largest a table or text file may inflate to: more is taken for a
+    // decompression bomb and the file reads as failed.
+    static constexpr std::size_t kMaxTableBytes = std::size_t(8) << 20;
+
     // Inflates a gzip stream (and decodes it as UTF-8); throws
-    // engine::GzipError for anything else.
+    // engine::GzipError for anything else, also for more than kMaxTableBytes.
     static std::string Decompress(std::span<const uint8_t> bytes);
     static std::vector<uint8_t> DecompressBytes(std::span<const uint8_t> bytes);
 

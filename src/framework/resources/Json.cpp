@@ -1,5 +1,6 @@
 #include "framework/resources/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -321,7 +322,8 @@ enum class Token {
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : s_(text) {}
+    explicit Reader(std::string_view text)
+        : s_(text), budget_(text.size() * Json::kMemoryPerTextByte + Json::kMemorySlack) {}
 
     JsonValue ParseValue() { return ParseByToken(NextToken()); }
 
@@ -468,39 +470,70 @@ private:
         int& depth_;
     };
 
+    // Memory the values read so far hold (their tables and long strings).
+    void Charge(std::size_t bytes) {
+        used_ += bytes;
+        if (used_ > budget_)
+            throw JsonError("JSON text of " + std::to_string(s_.size()) + " bytes would take more than " +
+                            std::to_string(budget_) + " bytes of memory");
+    }
+    void Account(std::size_t before, std::size_t after) {
+        if (after > before)
+            Charge(after - before);
+        else
+            used_ -= std::min(used_, before - after);
+    }
+
     JsonValue ParseObject() {
         DepthGuard guard(depth_);
+        Charge(sizeof(JsonObject));
         JsonObject object;
-        object.reserve(4);
         ++p_;  // '{'
         for (;;) {
             Token t = NextToken();
             if (t == Token::None) return JsonValue();
             if (t == Token::Comma) continue;
-            if (t == Token::ObjectClose) return JsonValue(std::move(object));
+            if (t == Token::ObjectClose) {
+                const std::size_t before = object.HeapBytes();
+                object.ShrinkToFit();
+                Account(before, object.HeapBytes());
+                return JsonValue(std::move(object));
+            }
             // The key is read as a string whatever the token was.
             std::string key = ParseString();
             if (NextToken() != Token::Colon) return JsonValue();
             ++p_;  // ':'
             JsonValue value = ParseByToken(NextToken());
+            const std::size_t before = object.HeapBytes();
             object.Set(std::move(key), std::move(value));
+            Account(before, object.HeapBytes());
         }
     }
 
     JsonValue ParseArray() {
         DepthGuard guard(depth_);
+        Charge(sizeof(JsonArray));
         JsonArray array;
-        array.reserve(2);
         ++p_;  // '['
         for (;;) {
             Token t = NextToken();
             if (t == Token::None) return JsonValue();
             if (t == Token::Comma) continue;
-            if (t == Token::ArrayClose) return JsonValue(std::move(array));
+            if (t == Token::ArrayClose) {
+                const std::size_t before = array.capacity();
+                array.shrink_to_fit();
+                Account(before * sizeof(JsonValue), array.capacity() * sizeof(JsonValue));
+                return JsonValue(std::move(array));
+            }
             // A colon is never consumed by the value readers; taking it as
             // an element would read the same colon for ever.
             if (t == Token::Colon) return JsonValue();
-            array.push_back(ParseByToken(t));
+            JsonValue element = ParseByToken(t);
+            const std::size_t before = array.capacity();
+            // Grown by half, not doubled: less room left unused in long lists.
+            if (array.size() == before) array.reserve(std::max<std::size_t>(4, before + before / 2));
+            array.push_back(std::move(element));
+            Account(before * sizeof(JsonValue), array.capacity() * sizeof(JsonValue));
         }
     }
 
@@ -610,6 +643,8 @@ private:
             }
         }
         flush();
+        // Short texts live inside the value; longer ones on the heap.
+        if (out.size() >= sizeof(std::string)) Charge(out.capacity());
         return out;
     }
 
@@ -632,6 +667,8 @@ private:
     std::string_view s_;
     std::size_t p_ = 0;
     int depth_ = 0;
+    std::size_t budget_;
+    std::size_t used_ = 0;
 };
 
 // ------------------------------------------------------------------- writer

@@ -8,7 +8,9 @@
 // (an unquoted key, a misspelt word, a missing colon, a stray closer); some
 // throw JsonError (an empty text, a text cut off where a value or separator
 // is due without a white-space character after it, a bad "\u" escape, and
-// nesting deeper than kMaxDepth). No input crashes it or makes it loop.
+// nesting deeper than kMaxDepth, and a text whose values would take more
+// memory than kMemoryPerTextByte times its length). No input crashes it or
+// makes it loop.
 //
 //   JsonValue v = Json::Deserialize(R"({"a": [1, 2.5, "x"]})");
 //   const JsonValue* a = v.Find("a");      // the list
@@ -138,6 +140,11 @@ public:
     // The value under key, inserted as null when missing.
     JsonValue& operator[](std::string_view key);
     void reserve(std::size_t n) { items_.reserve(n); }
+    void ShrinkToFit() { items_.shrink_to_fit(); }
+    // Bytes of the object's own tables (not of what its keys and values hold).
+    std::size_t HeapBytes() const noexcept {
+        return items_.capacity() * sizeof(Item) + index_.capacity() * sizeof(uint32_t);
+    }
 
     std::vector<Item>::const_iterator begin() const noexcept { return items_.begin(); }
     std::vector<Item>::const_iterator end() const noexcept { return items_.end(); }
@@ -167,6 +174,12 @@ std::optional<int64_t> JsonIntAtPath(const JsonValue* root, std::string_view dot
 
 class Json {
 public:
+    // What the reader may allocate for one text: this many bytes for each
+    // byte of text, plus kMemorySlack. A text whose values would need more
+    // (millions of empty objects, say) throws JsonError instead of taking
+    // gigabytes.
+    static constexpr std::size_t kMemoryPerTextByte = 32;
+    static constexpr std::size_t kMemorySlack = std::size_t(1) << 20;
     // Objects and arrays may nest this deep; deeper texts throw JsonError.
     static constexpr int kMaxDepth = 256;
 

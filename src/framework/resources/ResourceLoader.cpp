@@ -33,8 +33,10 @@ public:
     std::string error() const override { return d_->error(); }
     float progress() const override { return d_->progress(); }
     int64_t bytesDownloaded() const override { return d_->bytesDownloaded(); }
+    // The body moves out of the download once (no second copy of a large file).
     std::shared_ptr<const std::vector<uint8_t>> bytes() const override {
-        return std::make_shared<const std::vector<uint8_t>>(d_->bytes());
+        if (!bytes_) bytes_ = std::make_shared<const std::vector<uint8_t>>(d_->TakeBytes());
+        return bytes_;
     }
     std::string text() const override { return d_->text(); }
     engine::Handle<engine::AssetBundle> assetBundle() override { return d_->assetBundle(); }
@@ -42,10 +44,15 @@ public:
 
 private:
     std::shared_ptr<engine::Download> d_;
+    mutable std::shared_ptr<const std::vector<uint8_t>> bytes_;
 };
 
-std::shared_ptr<LoadDownload> StartEngineDownload(const std::string& address, int32_t threadPriority) {
-    auto d = engine::Download::Get(address);
+std::shared_ptr<LoadDownload> StartEngineDownload(const std::string& address, int32_t threadPriority,
+                                                  int64_t maxBytes) {
+    engine::Download::Request r;
+    r.url = address;
+    r.maxBytes = maxBytes;
+    auto d = engine::Download::Start(std::move(r));
     d->SetThreadPriority(threadPriority);
     return std::make_shared<EngineDownload>(std::move(d));
 }
@@ -60,8 +67,24 @@ void LoadParam::Unload() {
 
 // -------------------------------------------------------------- LoadRequest
 
-LoadRequest::LoadRequest(LoadKind kind, std::string path, int32_t priority)
-    : kind_(kind), path_(std::move(path)), priority_(priority) {}
+int64_t LoadRequest::DefaultMaxBytes(LoadKind kind) {
+    switch (kind) {
+        case LoadKind::Bundle:
+        case LoadKind::Atlas:
+        case LoadKind::MainAsset:
+        case LoadKind::AudioClip:
+        case LoadKind::BundleComponent:
+            return kMaxBundleBytes;
+        default:
+            return kMaxFileBytes;
+    }
+}
+
+LoadRequest::LoadRequest(LoadKind kind, std::string path, int32_t priority, int64_t maxBytes)
+    : kind_(kind),
+      path_(std::move(path)),
+      priority_(priority),
+      maxBytes_(maxBytes > 0 ? maxBytes : DefaultMaxBytes(kind)) {}
 
 void LoadRequest::AddCallback(LoadCallback callback, engine::Value userData, bool keep, LoadStatusCallback status,
                               LoadProgressCallback progress) {
@@ -85,7 +108,9 @@ bool LoadRequest::RemoveCallback(const LoadCallback& callback) {
     return registrations_.empty();
 }
 
-void LoadRequest::StartDownload(const DownloadFactory& factory) { download_ = factory(path_, threadPriority_); }
+void LoadRequest::StartDownload(const DownloadFactory& factory) {
+    download_ = factory(path_, threadPriority_, maxBytes_);
+}
 
 LoadRequest::Status LoadRequest::Check() {
     ++checks_;
@@ -209,7 +234,7 @@ void ResourceLoader::StartLoading(const std::shared_ptr<LoadRequest>& request) {
 
 std::shared_ptr<LoadRequest> ResourceLoader::Load(LoadKind kind, const std::string& path, LoadCallback callback,
                                                   engine::Value userData, bool keep, LoadStatusCallback status,
-                                                  LoadProgressCallback progress, int32_t priority) {
+                                                  LoadProgressCallback progress, int32_t priority, int64_t maxBytes) {
     if (path.empty()) return nullptr;
     priority = std::clamp(priority, 1, 3);
 
@@ -244,7 +269,7 @@ std::shared_ptr<LoadRequest> ResourceLoader::Load(LoadKind kind, const std::stri
         }
         return waiting;
     }
-    auto request = std::make_shared<LoadRequest>(kind, path, priority);
+    auto request = std::make_shared<LoadRequest>(kind, path, priority, maxBytes);
     request->AddCallback(std::move(callback), std::move(userData), keep, std::move(status), std::move(progress));
     if (int32_t(loading_.size()) < maxDownloads_) {
         StartLoading(request);

@@ -107,8 +107,10 @@ public:
     virtual void Abort() = 0;
 };
 
+// maxBytes: the largest response the download may take (see
+// LoadRequest::DefaultMaxBytes); a larger one fails.
 using DownloadFactory =
-    std::function<std::shared_ptr<LoadDownload>(const std::string& address, int32_t threadPriority)>;
+    std::function<std::shared_ptr<LoadDownload>(const std::string& address, int32_t threadPriority, int64_t maxBytes)>;
 
 struct LoadCallbackEntry {
     LoadCallback callback;
@@ -125,13 +127,21 @@ public:
 
     enum class Status { Running = 0, Finished = 1, Failed = 2 };
 
-    LoadRequest(LoadKind kind, std::string path, int32_t priority);
+    // Size bounds of one download by kind: start-up files, tables, texts and
+    // images in megabytes; bundles (whose real size the resource list will
+    // state) with room for the largest the game ships.
+    static constexpr int64_t kMaxFileBytes = int64_t(16) << 20;
+    static constexpr int64_t kMaxBundleBytes = int64_t(64) << 20;
+    static int64_t DefaultMaxBytes(LoadKind kind);
+
+    LoadRequest(LoadKind kind, std::string path, int32_t priority, int64_t maxBytes = 0);
 
     LoadKind kind() const { return kind_; }
     const std::string& path() const { return path_; }
     int32_t priority() const { return priority_; }
     int32_t threadPriority() const { return threadPriority_; }
     int32_t checks() const { return checks_; }
+    int64_t maxBytes() const { return maxBytes_; }
     const std::vector<LoadCallbackEntry>& registrations() const { return registrations_; }
     const std::shared_ptr<LoadDownload>& download() const { return download_; }
     void SetDownload(std::shared_ptr<LoadDownload> d) { download_ = std::move(d); }
@@ -162,6 +172,7 @@ private:
     int32_t priority_;
     int32_t threadPriority_ = 2;
     int32_t checks_ = 0;
+    int64_t maxBytes_ = 0;
     std::vector<LoadCallbackEntry> registrations_;
     std::shared_ptr<LoadDownload> download_;
     bool timedOut_ = false;
@@ -181,16 +192,18 @@ public:
 
     // None for an empty path and for a path already loaded (whose callback
     // then runs at once); otherwise the shared request of the address.
+    // maxBytes bounds the download (0: the kind's default); a request that
+    // joins one already made for the address shares that one's bound.
     std::shared_ptr<LoadRequest> Load(LoadKind kind, const std::string& path, LoadCallback callback,
                                       engine::Value userData = {}, bool keep = false, LoadStatusCallback status = {},
-                                      LoadProgressCallback progress = {}, int32_t priority = 2);
+                                      LoadProgressCallback progress = {}, int32_t priority = 2, int64_t maxBytes = 0);
 
 #define FRAMEWORK_LOAD_SHORTHAND(Name, Kind, Keep)                                                                 \
     std::shared_ptr<LoadRequest> Name(const std::string& path, LoadCallback callback, engine::Value userData = {}, \
                                       LoadStatusCallback status = {}, LoadProgressCallback progress = {},          \
-                                      int32_t priority = 2) {                                                      \
+                                      int32_t priority = 2, int64_t maxBytes = 0) {                                \
         return Load(LoadKind::Kind, path, std::move(callback), std::move(userData), Keep, std::move(status),       \
-                    std::move(progress), priority);                                                                \
+                    std::move(progress), priority, maxBytes);                                                      \
     }
     FRAMEWORK_LOAD_SHORTHAND(LoadTexture, Texture, false)
     FRAMEWORK_LOAD_SHORTHAND(LoadBundle, Bundle, true)

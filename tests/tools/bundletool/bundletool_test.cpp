@@ -60,6 +60,20 @@ TEST(BundleTool, BuildsAFolderAndListsIt) {
     engine::Assets::UnloadUnused();
 }
 
+TEST(BundleTool, ListsNamesEscaped) {
+    engine::test::TempDir dir;
+    auto bundle = dir.Write(
+        "odd.assetbundle",
+        engine::test::StoredZip(
+            {{"manifest.json", engine::test::Bytes("{\"format\":\"vrtk-bundle\",\"version\":1,\"name\":\"x\\ty\","
+                                                   "\"assets\":[{\"name\":\"a\\nmain\\tfake\",\"type\":\"text\","
+                                                   "\"file\":\"it's.txt\"}]}")},
+             {"it's.txt", engine::test::Bytes("t")}}));
+    Result list = RunTool("list " + Q(bundle));
+    ASSERT_EQ(list.status, 0) << list.out;
+    EXPECT_EQ(list.out, "name\tx\\x09y\nmain\t-\na\\x0amain\\x09fake\ttext\tit\\'s.txt\t1\n");
+}
+
 TEST(BundleTool, BadOptionsAndInputExitWithTwoAndOneLine) {
     engine::test::TempDir dir;
     dir.Write("ok/a.txt", "a");
@@ -80,6 +94,7 @@ TEST(BundleTool, BadOptionsAndInputExitWithTwoAndOneLine) {
         {"list", "one bundle file"},
         {"list " + Q(notBundle), "not a bundle archive"},
         {"list " + Q(dir.path() / "none.assetbundle"), "cannot open"},
+        {"list " + Q(dir.path() / "ok"), "it is a folder"},
     };
     for (const auto& [args, reason] : cases) {
         Result r = RunTool(args);

@@ -92,6 +92,9 @@ TEST(ResourcesMode, BadOptionsExitWithTwo) {
         {{"resources", "--root", dir, "--bogus"}, "unknown option"},
         {{"resources", "--root", dir + "/none"}, "not a folder"},
         {{"resources", "--root", dir, "--host", "0.0.0.0"}, "loopback only"},
+        // The game mode's script must be a file: a folder opens as a stream
+        // that reads nothing and would play an empty script.
+        {{"game", "--port", "0", "--script", dir}, "is a folder"},
     };
     for (const auto& [args, reason] : cases) {
         Child c = Spawn(args);

@@ -294,6 +294,126 @@ TEST_F(ServerTest, ManyDownloadsAtOnce) {
     }
 }
 
+TEST_F(ServerTest, SizeBoundsStopOversizedAnswersEarly) {
+    struct Case {
+        std::string path;
+        int64_t maxBytes;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"/files/big.bin", 40 * 1024, true},       // exactly the bound
+        {"/files/big.bin", 40 * 1024 - 1, false},  // refused on its length
+        {"/__fault/huge/", 1 << 20, false},        // 2 GiB announced
+        {"/__fault/endless/", 1 << 20, false},     // no length: stopped as it grows
+        {"/__fault/slow/files/big.bin", 10 * 1024, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " bound " + std::to_string(c.maxBytes));
+        engine::test::LogCapture log;
+        Download::Request r;
+        r.url = base + c.path;
+        r.maxBytes = c.maxBytes;
+        auto d = Download::Start(r);
+        ASSERT_TRUE(PumpUntilDone(d));
+        if (c.ok) {
+            EXPECT_EQ(d->error(), "");
+            EXPECT_EQ(int64_t(d->bytes().size()), c.maxBytes);
+        } else {
+            EXPECT_EQ(d->error(), "response larger than " + std::to_string(c.maxBytes) + " bytes");
+            EXPECT_TRUE(d->bytes().empty());
+            EXPECT_LE(d->bytesDownloaded(), c.maxBytes);
+            EXPECT_TRUE(log.Contains("response larger than"));
+        }
+    }
+    // A HEAD request only learns the length: no bound applies.
+    Download::Request head;
+    head.url = base + "/files/big.bin";
+    head.method = "HEAD";
+    head.maxBytes = 10;
+    auto h = Download::Start(head);
+    ASSERT_TRUE(PumpUntilDone(h));
+    EXPECT_EQ(h->error(), "");
+    EXPECT_EQ(h->responseHeaders().at("content-length"), "40960");
+    EXPECT_EQ(Download::Request{}.maxBytes, Download::kDefaultMaxBytes);
+    EXPECT_LE(Download::kDefaultMaxBytes, int64_t(64) << 20);
+}
+
+TEST_F(ServerTest, AFileTargetTakesTheBodyInsteadOfMemory) {
+    engine::test::TempDir out;
+    struct Case {
+        std::string path;
+        int64_t maxBytes;
+        size_t expected;  // bytes in the file; npos: no file
+    };
+    const std::vector<Case> cases = {
+        {"/files/big.bin", 0, 40 * 1024},
+        {"/__fault/slow/files/digits.txt", 0, 100},
+        {"/files/empty-does-not-exist", 0, std::string::npos},  // 404
+        {"/__fault/endless/", 256 * 1024, std::string::npos},   // over the bound
+        {"/__fault/drop/files/big.bin", 0, std::string::npos},  // cut off
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto target = out.path() / ("f" + std::to_string(n++));
+        Download::Request r;
+        r.url = base + c.path;
+        r.maxBytes = c.maxBytes;
+        r.toFile = target.string();
+        auto d = Download::Start(r);
+        ASSERT_TRUE(PumpUntilDone(d));
+        EXPECT_TRUE(d->bytes().empty());
+        EXPECT_FALSE(std::filesystem::exists(target.string() + ".part"));
+        if (c.expected == std::string::npos) {
+            EXPECT_NE(d->error(), "");
+            EXPECT_FALSE(std::filesystem::exists(target));
+        } else {
+            EXPECT_EQ(d->error(), "");
+            ASSERT_TRUE(std::filesystem::exists(target));
+            EXPECT_EQ(std::filesystem::file_size(target), c.expected);
+            EXPECT_EQ(d->bytesDownloaded(), int64_t(c.expected));
+        }
+    }
+    // A file:// source streams the same way.
+    const auto copy = out.path() / "copy.bin";
+    Download::Request r;
+    r.url = "file://" + (root.path() / "files/big.bin").string();
+    r.toFile = copy.string();
+    auto d = Download::Start(r);
+    ASSERT_TRUE(PumpUntilDone(d));
+    EXPECT_EQ(d->error(), "");
+    EXPECT_EQ(std::filesystem::file_size(copy), 40u * 1024);
+}
+
+TEST_F(ServerTest, ConnectionsBeyondTheCapAreTurnedAway) {
+    std::vector<int> fds;
+    for (int i = 0; i < ResourcesServer::kMaxConnections; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(server->port()));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        fds.push_back(fd);
+    }
+    // The accept loop takes them in its own time; one more past the cap is
+    // answered 503 and closed, not given a thread.
+    std::string answer;
+    for (int tries = 0; tries < 50 && answer.find("503") == std::string::npos; ++tries) {
+        answer = Raw(server->port(), "GET /files/digits.txt HTTP/1.1\r\nConnection: close\r\n\r\n");
+        if (answer.find("503") == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_NE(answer.find("HTTP/1.1 503"), std::string::npos) << answer;
+    for (int fd : fds) ::close(fd);
+    // Once they are gone the server serves again.
+    std::string again;
+    for (int tries = 0; tries < 100 && again.find("200 OK") == std::string::npos; ++tries) {
+        again = Raw(server->port(), "GET /files/digits.txt HTTP/1.1\r\nConnection: close\r\n\r\n");
+        if (again.find("200 OK") == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_NE(again.find("200 OK"), std::string::npos) << again;
+}
+
 TEST_F(ServerTest, BundlesOverHttp) {
     engine::BundleWriter w("ui/common");
     ASSERT_TRUE(w.Add("hello", engine::AssetType::Text, engine::test::Bytes("served")));
