@@ -115,7 +115,10 @@ void NetworkSession::OnLoginReply(const engine::Value& argument) {
     loginAccepted_ = true;
     auto reply = MessageHub::Deserialize<net::Msg0003>(packet->Payload());
     if (!reply) return;
-    for (const auto& entry : reply->servers) {
+    // Read through a const view: the entries are decoded one at a time and
+    // not kept, so a long list costs no more than its bytes.
+    const net::Msg0003& view = *reply;
+    for (const auto& entry : view.servers) {
         if (!entry) continue;
         auto record = std::make_unique<net::Msg1010>();
         record->serverId = entry->serverId;
