@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (got != expected) std::abort();
     if (bytewise.Broken() != whole.Broken() || bytewise.BrokenLength() != whole.BrokenLength()) std::abort();
-    if (!whole.Broken() && (bytewise.PendingLength() != whole.PendingLength() || bytewise.Buffered() != whole.Buffered()))
+    if (!whole.Broken() &&
+        (bytewise.PendingLength() != whole.PendingLength() || bytewise.Buffered() != whole.Buffered()))
         std::abort();
     for (const framework::Bytes& packet : expected) {
         // Every packet is within the frame limit and parses or is refused.
-        if (packet.size() > static_cast<size_t>(framework::PacketAssembler::kMaxPacketLength))
-            std::abort();
+        if (packet.size() > static_cast<size_t>(framework::PacketAssembler::kMaxPacketLength)) std::abort();
         (void)framework::ParsePacketBytes(packet.data(), packet.size());
     }
     return 0;

@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         framework::JsonValue table = framework::Json::Deserialize(text);
         (void)framework::Json::Serialize(table);
     } catch (const engine::GzipError&) {
-    } catch (const framework::JsonError&) {
-    }
+    } catch (const framework::JsonError&) {}
     return 0;
 }

@@ -1,12 +1,12 @@
 // Decoded lists cost memory in proportion to their bytes, and a list kept
 // encoded behaves as one whose elements were all made. This binary counts
 // every allocation through operator new, so it runs on its own.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "net/Registry.h"
 #include "net/messages/Msg0003.h"
@@ -23,8 +23,7 @@ void* Allocate(size_t n) {
     *reinterpret_cast<size_t*>(p) = n;
     size_t live = liveBytes += n;
     size_t peak = peakBytes.load();
-    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-    }
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {}
     return p + kHeader;
 }
 

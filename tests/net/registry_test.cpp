@@ -165,9 +165,9 @@ TEST(MessageRegistry, AListKeptEncodedActsAsAListOfMadeElements) {
     struct Case {
         const char* what;
         void (*touch)(net::Msg0003&);
-        int firstId;    // serverId of element 0 afterwards
-        size_t count;   // elements afterwards
-        bool sameBytes; // encodes to the original bytes
+        int firstId;     // serverId of element 0 afterwards
+        size_t count;    // elements afterwards
+        bool sameBytes;  // encodes to the original bytes
     };
     const Case cases[] = {
         {"untouched", [](net::Msg0003&) {}, 0, 5, true},
