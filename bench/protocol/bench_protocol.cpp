@@ -1,8 +1,13 @@
 // Encoding and decoding with our message runtime against the reference
-// protocol-buffer library's generated code, on three payloads:
+// protocol-buffer library's generated code, on four payloads:
 //   Msg0005   the own character's record, 45 fields
 //   Msg1014   a structure nested five levels deep, every level filled
 //   list1000  Msg0003 holding a list of 1,000 Msg1010 records
+//   nested    Msg0465 holding 200 Msg1084 records, each with lists of
+//             sub-messages five levels deep (tens of thousands in all)
+// Our decoder keeps a list's elements encoded until they are asked for, so
+// "read_" cases decode and then visit every sub-message (ours through the
+// slots, which makes each one; the reference's are all made by parsing).
 // Both sides hold the same values (the reference message is parsed from our
 // bytes and must encode to the same bytes). Ends with "ratio WHAT X" lines,
 // ours / reference, per operation.
@@ -19,6 +24,7 @@
 #include "net/Registry.h"
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg0005.h"
+#include "net/messages/Msg0465.h"
 #include "net/messages/Msg1014.h"
 
 namespace {
@@ -121,6 +127,7 @@ std::vector<Payload>& Payloads() {
         v.push_back(Make<net::Msg0005, vrtk::ref::Msg0005>("Msg0005", 3));
         v.push_back(Make<net::Msg1014, vrtk::ref::Msg1014>("Msg1014", 3));
         v.push_back(Make<net::Msg0003, vrtk::ref::Msg0003>("list1000", 1000));
+        v.push_back(Make<net::Msg0465, vrtk::ref::Msg0465>("nested", 200));
         return v;
     }();
     return all;
@@ -169,6 +176,35 @@ void DecodeReference(benchmark::State& state, size_t i) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.wire.size()));
 }
 
+// Visits every sub-message of m, making those kept encoded; returns their number.
+size_t Visit(net::MessageBase& m) {
+    size_t n = 0;
+    m.StoreSlots();
+    for (uint64_t i = 0; i < m.FieldCount(); ++i) {
+        const net::FieldSlot& s = m.Slot(i);
+        void* obj = s.GetObject();
+        if (!obj) continue;
+        if (s.GetCode() == net::kMessage) {
+            n += 1 + Visit(*static_cast<net::MessageBase*>(obj));
+        } else if (s.GetCode() == net::kRepeated + net::kMessage) {
+            const net::MessageType* t = s.GetType();
+            for (size_t k = 0, c = t->count(obj); k < c; ++k) n += 1 + Visit(*t->at(obj, k));
+        }
+    }
+    return n;
+}
+
+void ReadOurs(benchmark::State& state, size_t i) {
+    Payload& p = Payloads()[i];
+    net::MessageRegistry& registry = net::MessageRegistry::Instance();
+    const net::MessageType& type = p.ours->Type();
+    for (auto _ : state) {
+        std::unique_ptr<net::MessageBase> m = registry.Deserialize(p.bytes.data(), p.bytes.size(), type);
+        benchmark::DoNotOptimize(Visit(*m));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.bytes.size()));
+}
+
 // Keeps the time per operation of every run for the ratio lines.
 class Recorder : public benchsupport::Console {
 public:
@@ -195,17 +231,21 @@ public:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    const char* names[] = {"Msg0005", "Msg1014", "list1000"};
-    for (size_t i = 0; i < 3; ++i) {
+    const char* names[] = {"Msg0005", "Msg1014", "list1000", "nested"};
+    for (size_t i = 0; i < 4; ++i) {
         benchmark::RegisterBenchmark(("encode_" + std::string(names[i]) + "/ours").c_str(), EncodeOurs, i);
         benchmark::RegisterBenchmark(("encode_" + std::string(names[i]) + "/reference").c_str(), EncodeReference, i);
         benchmark::RegisterBenchmark(("decode_" + std::string(names[i]) + "/ours").c_str(), DecodeOurs, i);
         benchmark::RegisterBenchmark(("decode_" + std::string(names[i]) + "/reference").c_str(), DecodeReference, i);
     }
+    for (size_t i : {size_t(2), size_t(3)}) {
+        benchmark::RegisterBenchmark(("read_" + std::string(names[i]) + "/ours").c_str(), ReadOurs, i);
+        benchmark::RegisterBenchmark(("read_" + std::string(names[i]) + "/reference").c_str(), DecodeReference, i);
+    }
     for (const Payload& p : Payloads()) std::printf("payload %s: %zu bytes\n", p.name.c_str(), p.bytes.size());
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
-    for (const char* op : {"encode", "decode"}) {
+    for (const char* op : {"encode", "decode", "read"}) {
         for (const char* n : names) {
             std::string what = std::string(op) + "_" + n;
             auto ours = recorder.nanos.find(what + "/ours");

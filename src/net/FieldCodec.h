@@ -208,9 +208,17 @@ inline void WriteValue(Out& out, uint32_t field, const FieldSlot& s) {
                 out.Message(field, *element, true);
             }
         } else {
-            for (const std::unique_ptr<Sub>& element : ConstList<std::unique_ptr<Sub>>(obj)) {
-                if (!element) break;
-                out.Message(field, *element, true);
+            // Elements not made yet are written from a temporary, so the
+            // bytes are those of the decoded element, as for a made one.
+            const auto& list = *static_cast<const MessageList<Sub>*>(obj);
+            for (size_t k = 0, n = list.size(); k < n; ++k) {
+                if (const std::unique_ptr<Sub>* element = list.Made(k)) {
+                    if (!*element) break;
+                    out.Message(field, **element, true);
+                } else {
+                    std::unique_ptr<Sub> temp = list.Decode(k);
+                    out.Message(field, *temp, true);
+                }
             }
         }
     }
@@ -312,16 +320,16 @@ inline void ReadValue(FieldSlot& s, const WireReader& r, const uint8_t* buf, siz
             sub.InitNested(r, offset, length);
             static_cast<Sub*>(obj)->Read(sub);
         } else {
-            Sub* element;
             if constexpr (std::is_same_v<Sub, MessageBase>) {
-                element = type->append(obj);
+                MessageBase* element = type->append(obj);
+                if (declared < 1) return;  // the new element stays at its defaults
+                WireReader sub;
+                sub.InitNested(r, offset, length);
+                element->ReadFresh(sub);
             } else {
-                element = static_cast<Sub*>(detail::TypeOps<Sub>::Append(obj));
+                // Kept encoded until it is asked for; an empty element reads as the defaults.
+                static_cast<MessageList<Sub>*>(obj)->AppendEncoded(buf + offset, length, r.Depth() + 1);
             }
-            if (declared < 1) return;  // the new element stays at its defaults
-            WireReader sub;
-            sub.InitNested(r, offset, length);
-            element->ReadFresh(sub);
         }
     } else if constexpr (Code == kRepeated + kInt32) {
         if (obj)

@@ -198,4 +198,10 @@ void MessageBase::ReadFresh(WireReader& reader) {
     LoadSlots();
 }
 
+void detail::ReadEncoded(MessageBase& message, const uint8_t* data, size_t size, int depth) {
+    WireReader reader(data, size);
+    reader.SetDepth(depth);
+    message.ReadFresh(reader);
+}
+
 }  // namespace net

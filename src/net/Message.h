@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "net/MessageList.h"
+
 namespace net {
 
 class WireWriter;
@@ -189,22 +191,23 @@ namespace detail {
 // The per-class functions of a MessageType, for the generated tables.
 template <class T>
 struct TypeOps {
-    using List = std::vector<std::unique_ptr<T>>;
+    using List = MessageList<T>;
     static MessageBase* Create() { return new T(); }
     static MessageBase* Append(void* list) {
         auto& v = *static_cast<List*>(list);
-        if (v.capacity() == 0) v.reserve(4);  // one allocation for short lists
         return v.emplace_back(new T()).get();
     }
     static size_t Count(const void* list) { return static_cast<const List*>(list)->size(); }
     static MessageBase* At(const void* list, size_t i) { return (*static_cast<const List*>(list))[i].get(); }
 };
 
-// Reset of a repeated message field: OnRelease on every element, then empty.
+// Reset of a repeated message field: OnRelease on every element made, then empty.
 template <class T>
-void ReleaseAll(std::vector<std::unique_ptr<T>>& list) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i]) list[i]->OnRelease();
+void ReleaseAll(MessageList<T>& list) {
+    const MessageList<T>& view = list;
+    for (size_t i = 0; i < view.size(); ++i) {
+        const std::unique_ptr<T>* element = view.Made(i);
+        if (element && *element) (*element)->OnRelease();
     }
     list.clear();
 }

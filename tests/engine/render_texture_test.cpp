@@ -1,5 +1,8 @@
 // Textures: pixels, formats, Apply, and PNG / JPEG decoding and encoding.
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -152,6 +155,20 @@ TEST(Texture2D, JpegDecodesCloseToTheOriginal) {
     EXPECT_EQ(back.format(), TextureFormat::RGB24);
     EXPECT_TRUE(Same(Color32(back.GetPixel(2, 3)), Color32(204, 51, 25, 255), 12));
     EXPECT_TRUE(Same(Color32(back.GetPixel(13, 12)), Color32(25, 76, 229, 255), 12));
+}
+
+// Inputs the image fuzzer found: each is refused with a reason, not decoded.
+TEST(Texture2D, FuzzerFindingsAreRefused) {
+    test::LogCapture log;
+    for (const char* name : {"jpeg-huffman-counts-over-256"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(CLIENT_TEST_SOURCE_DIR) + "/fuzz_regressions/image/" + name, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty());
+        std::string error;
+        EXPECT_EQ(Texture2D::FromImageBytes(bytes, "x", &error), nullptr);
+        EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
+    }
 }
 
 TEST(Texture2D, BadOrHugeImagesLeaveTheTextureAlone) {

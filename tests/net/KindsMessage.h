@@ -162,7 +162,7 @@ public:
     std::vector<float> rf;
     std::vector<double> rd;
     std::vector<std::string> rstr;
-    std::vector<std::unique_ptr<Leaf>> rleaf;
+    net::MessageList<Leaf> rleaf;
     std::vector<Bytes> rbytes;
     std::vector<bool> rflag;
 
@@ -203,7 +203,7 @@ public:
     void LoadSlots() override { field1 = slots_[0].GetInt32(); }
 
     int32_t field1 = 0;
-    std::vector<std::unique_ptr<Chain>> field2;
+    net::MessageList<Chain> field2;
 
 private:
     net::FieldSlot slots_[2];

@@ -149,3 +149,60 @@ TEST(MessageRegistry, LargePayloadsGrowTheBuffer) {
 }
 
 }  // namespace
+
+// A decoded list keeps its elements encoded until they are asked for; every
+// way of reading or changing it must give what a list of made elements gives.
+TEST(MessageRegistry, AListKeptEncodedActsAsAListOfMadeElements) {
+    net::MessageRegistry& r = net::MessageRegistry::Instance();
+    net::Msg0003 m;
+    for (int i = 0; i < 5; ++i) {
+        m.servers.push_back(std::make_unique<net::Msg1010>());
+        m.servers.back()->serverId = i;
+        m.servers.back()->address = i == 2 ? "" : "host" + std::to_string(i);
+    }
+    const std::vector<uint8_t> bytes = r.Serialize(m);
+
+    struct Case {
+        const char* what;
+        void (*touch)(net::Msg0003&);
+        int firstId;     // serverId of element 0 afterwards
+        size_t count;    // elements afterwards
+        bool sameBytes;  // encodes to the original bytes
+    };
+    const Case cases[] = {
+        {"untouched", [](net::Msg0003&) {}, 0, 5, true},
+        {"const iteration",
+         [](net::Msg0003& d) {
+             const net::Msg0003& v = d;
+             int expect = 0;
+             for (const auto& e : v.servers) EXPECT_EQ(e->serverId, expect++);
+         },
+         0, 5, true},
+        {"indexed and changed", [](net::Msg0003& d) { d.servers[0]->serverId = 9; }, 9, 5, false},
+        {"index then append",
+         [](net::Msg0003& d) {
+             d.servers[3]->port = 7;
+             d.servers.push_back(std::make_unique<net::Msg1010>());
+             EXPECT_EQ(d.servers[3]->port, 7);
+         },
+         0, 6, false},
+        {"non-const iteration changes",
+         [](net::Msg0003& d) {
+             for (auto& e : d.servers) e->serverId += 1;
+         },
+         1, 5, false},
+        {"erased", [](net::Msg0003& d) { d.servers.erase(d.servers.begin()); }, 1, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = r.Deserialize<net::Msg0003>(bytes);
+        c.touch(*d);
+        ASSERT_EQ(d->servers.size(), c.count);
+        EXPECT_EQ(d->servers[0]->serverId, c.firstId);
+        EXPECT_EQ(d->servers[1]->address, c.firstId == 1 && c.count == 4 ? "" : "host1");
+        EXPECT_EQ(r.Serialize(*d) == bytes, c.sameBytes);
+        // What it encodes to decodes to the same again, made or not.
+        auto again = r.Deserialize<net::Msg0003>(r.Serialize(*d));
+        EXPECT_EQ(Hex(r.Serialize(*again)), Hex(r.Serialize(*d)));
+    }
+}

@@ -225,7 +225,7 @@ HEADER_NOTE = "// Generated from src/net/messages.schema by tools/msggen/msggen.
 def member_decl(f):
     if f.is_message:
         if f.repeated:
-            return "std::vector<std::unique_ptr<%s>> %s;" % (f.type, f.name)
+            return "MessageList<%s> %s;" % (f.type, f.name)
         return "std::unique_ptr<%s> %s;" % (f.type, f.name)
     ctype = SCALARS[f.type][1]
     if f.repeated:

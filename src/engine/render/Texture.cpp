@@ -44,6 +44,44 @@ namespace engine {
 
 namespace {
 
+// Whether every Huffman table of a JPEG stream lists at most 256 codes.
+// The bundled JPEG decoder fills fixed arrays of 257 code sizes and 256
+// values from the table's counts without checking their sum, so a table
+// claiming more would write past them; such a stream is refused before it
+// is decoded. Walks the marker segments as the decoder does (a segment's
+// tables are read while its remaining length is above 0) and skips
+// entropy-coded data byte by byte. Anything that is no JPEG passes.
+bool JpegHuffmanTablesFit(const uint8_t* p, size_t n) {
+    if (n < 2 || p[0] != 0xFF || p[1] != 0xD8) return true;
+    size_t i = 2;
+    while (i + 1 < n) {
+        const uint8_t m = p[i + 1];
+        if (p[i] != 0xFF || m == 0xFF) {
+            ++i;  // entropy-coded data or fill bytes
+            continue;
+        }
+        if (m == 0x00 || m == 0x01 || (m >= 0xD0 && m <= 0xD9)) {
+            i += 2;  // a stuffed byte or a marker without a segment
+            continue;
+        }
+        if (i + 4 > n) break;
+        const size_t length = size_t(p[i + 2]) << 8 | p[i + 3];
+        if (m == 0xC4) {
+            long remaining = long(length) - 2;
+            size_t at = i + 4;
+            while (remaining > 0 && at + 17 <= n) {
+                size_t codes = 0;
+                for (size_t k = 1; k <= 16; ++k) codes += p[at + k];
+                if (codes > 256) return false;
+                at += 17 + codes;
+                remaining -= long(17 + codes);
+            }
+        }
+        i += 2 + length;
+    }
+    return true;
+}
+
 bool SizeOk(int w, int h) { return w >= 1 && h >= 1 && w <= Texture2D::kMaxSize && h <= Texture2D::kMaxSize; }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -99,6 +137,10 @@ bool image::Decode(std::span<const uint8_t> bytes, Decoded& out, std::string& er
     int w = 0, h = 0, comp = 0;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     int len = int(bytes.size());
+    if (!JpegHuffmanTablesFit(data, bytes.size())) {
+        error = "cannot decode image (a Huffman table lists more than 256 codes)";
+        return false;
+    }
     if (!stbi_info_from_memory(data, len, &w, &h, &comp)) {
         const char* why = stbi_failure_reason();
         error = std::string("not a PNG or JPEG image (") + (why ? why : "unknown") + ")";

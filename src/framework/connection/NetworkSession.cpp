@@ -123,7 +123,10 @@ void NetworkSession::OnLoginReply(const engine::Value& argument) {
     announceWhenResolved_ = reply->serverListState == 0;
     std::shared_ptr<GameConnection> connection = connection_;
     std::weak_ptr<NetworkSession*> alive = alive_;
-    for (const auto& entry : reply->servers) {
+    // Read through a const view: the entries are decoded one at a time and
+    // not kept, so a long list costs no more than its bytes.
+    const net::Msg0003& view = *reply;
+    for (const auto& entry : view.servers) {
         if (!entry) continue;
         auto record = std::make_unique<net::Msg1010>();
         record->serverId = entry->serverId;
