@@ -292,6 +292,16 @@ TEST_F(InteractionTest, SavedChoicesRestoreAndSave) {
     EXPECT_EQ(log.Count(engine::LogType::Warning, "needs a UISliderMeter"), 1);
     uikit::UISoundVolumeSlider::OnChange(0.25f);
     EXPECT_FLOAT_EQ(uikit::UITools::GetSoundVolume(), 0.25f);
+
+    // With its slider: the slider starts at the saved volume and its changes
+    // become the volume.
+    Handle<engine::GameObject> knob = engine::GameObject::Create("knob");
+    Handle<uikit::UISliderMeter> slider = knob->AddComponent<uikit::UISliderMeter>();
+    Handle<uikit::UISoundVolumeSlider> withSlider = knob->AddComponent<uikit::UISoundVolumeSlider>();
+    EXPECT_TRUE(withSlider->HasSlider());
+    EXPECT_FLOAT_EQ(slider->GetValue(), 0.25f);
+    slider->SetValue(0.75f);
+    EXPECT_FLOAT_EQ(uikit::UITools::GetSoundVolume(), 0.75f);
 }
 
 // --- key navigation ---
