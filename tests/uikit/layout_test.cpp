@@ -163,6 +163,26 @@ TEST_F(TableTest, ColumnsFollowTheWidestChildWithPadding) {
     EXPECT_FLOAT_EQ(a->localPosition().y, -20.0f);
 }
 
+class BarCountingArea : public uikit::UIScrollArea {
+public:
+    int refreshes = 0;
+    void RefreshScrollBars(bool recalculate) override {
+        EXPECT_TRUE(recalculate);
+        ++refreshes;
+    }
+};
+
+TEST_F(TableTest, KeepingInsideThePanelRefreshesTheScrollBars) {
+    Handle<BarCountingArea> area = root->gameObject()->AddComponent<BarCountingArea>();
+    Child(30, 10);
+    table->Init();
+    table->Reposition();
+    EXPECT_EQ(area->refreshes, 0) << "not kept inside: the bars are left alone";
+    table->keepWithinPanel = true;
+    table->Reposition();
+    EXPECT_EQ(area->refreshes, 1);
+}
+
 TEST_F(TableTest, OneRowScaledChildrenAndEmptyTables) {
     engine::Transform* a = Child(30, 10);
     engine::Transform* b = Child(30, 10);
