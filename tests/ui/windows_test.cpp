@@ -18,7 +18,9 @@
 #include "ui/window/WindowBase.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/interact/UIDragMovers.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/tween/UIPropertyTweens.h"
 
 using engine::GameObject;
 using engine::Handle;
@@ -171,6 +173,33 @@ TEST_F(Windows, OpeningTwiceCountsTwiceButStacksOnce) {
     EXPECT_FALSE(WindowManager::backdropShown);
 }
 
+TEST_F(Windows, AWindowOpenedFromAPointFliesBackThereAsItCloses) {
+    RegisteredView* v = OpenView("A");
+    engine::test::Step();
+    engine::Transform* holder = v->GetParentTransform();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(WindowManager::openCount, 1);
+    v->SetOpenPosition(120, -80, 0);
+    v->Close();
+    EXPECT_FALSE(v->IsOpen());
+    EXPECT_EQ(v->OpenPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(WindowManager::openCount, 1) << "still closing";
+    engine::test::StepFor(0.15);
+    const engine::Vector3 s = holder->localScale();
+    EXPECT_LT(s.x, 1.0f);
+    EXPECT_GT(s.x, 0.1f);
+    EXPECT_GT(holder->localPosition().x, 0.0f);
+    EXPECT_LT(holder->localPosition().x, 120.0f);
+    EXPECT_EQ(WindowManager::openCount, 1);
+    engine::test::StepFor(0.25);
+    EXPECT_EQ(WindowManager::openCount, 0) << "closed when the shrinking ends";
+    EXPECT_EQ(holder->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(holder->localPosition(), engine::Vector3(0, 0, 0));
+    engine::test::Step();
+    EXPECT_FALSE(holder->gameObject()->GetComponent<uikit::UIScaleTween>());
+    EXPECT_FALSE(holder->gameObject()->GetComponent<uikit::UIPositionTween>());
+}
+
 TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
     ComponentRegistry::Instance().AddEntry("W", "WindowBase");
     auto* w = static_cast<ui::WindowBase*>(ComponentRegistry::Instance().Get("W", true));
@@ -188,6 +217,11 @@ TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
     EXPECT_EQ(w->transform()->localPosition(), engine::Vector3(-20 - 487, 535 / 2 + 45, -10));
     EXPECT_EQ(w->background->GetWidth(), 974);
     EXPECT_EQ(w->background->transform()->localPosition(), engine::Vector3(-20 - 487 + 12, 535 / 2 + 45 - 54, -10));
+    // Dragging the frame moves the whole window, plainly.
+    Handle<uikit::UIDragMover> mover = w->gameObject()->GetComponent<uikit::UIDragMover>();
+    ASSERT_TRUE(mover);
+    EXPECT_EQ(mover->target.get(), w->transform());
+    EXPECT_EQ(mover->dragResponse, uikit::ScrollDragResponse::Plain);
 
     // Another size hides the title bar even with a title.
     w->Init(975, 400);

@@ -3,6 +3,7 @@
 // sprites per state; the messenger's triggers and the activator.
 #include "UikitTestSupport.h"
 #include "uikit/interact/UIButtons.h"
+#include "uikit/tween/UIPropertyTweens.h"
 
 using namespace uikit::test;
 using engine::Color;
@@ -39,10 +40,13 @@ TEST_F(Buttons, PressAndReleaseUnderTheMouse) {
     Mouse(engine::InputEvent::Type::MouseMove, at);
     engine::test::Step();
     EXPECT_EQ(button->GetState(), UIButtonState::Hover);
+    EXPECT_NE(ColorOf(go.get()), button->hoverColor) << "the tint takes its time";
+    engine::test::StepFor(0.25);
     EXPECT_EQ(ColorOf(go.get()), button->hoverColor);
     Mouse(engine::InputEvent::Type::MouseDown, at);
     engine::test::Step();
     EXPECT_EQ(button->GetState(), UIButtonState::Pressed);
+    engine::test::StepFor(0.25);
     EXPECT_EQ(ColorOf(go.get()), button->pressedColor);
     Mouse(engine::InputEvent::Type::MouseUp, at);
     engine::test::Step();
@@ -59,6 +63,7 @@ TEST_F(Buttons, PressAndReleaseUnderTheMouse) {
     Mouse(engine::InputEvent::Type::MouseUp, at + Vector2(300, 200));
     engine::test::Step();
     EXPECT_EQ(button->GetState(), UIButtonState::Normal);
+    engine::test::StepFor(0.25);
     EXPECT_EQ(ColorOf(go.get()), Color(1, 1, 1, 1));
     EXPECT_EQ(clicks, 1);
 }
@@ -71,6 +76,7 @@ TEST_F(Buttons, DisablingGoesThroughTheCollider) {
     button->SetIsEnabled(false);
     EXPECT_FALSE(go->GetComponent<engine::Collider>()->enabled());
     EXPECT_TRUE(button->enabled()) << "the component stays on to show its state";
+    engine::test::StepFor(0.25);
     EXPECT_EQ(ColorOf(go.get()), button->disabledColor);
     int clicks = 0;
     uikit::EventDelegate::Add(&button->clickCallbacks,
@@ -81,6 +87,7 @@ TEST_F(Buttons, DisablingGoesThroughTheCollider) {
     EXPECT_EQ(button->GetState(), UIButtonState::Disabled);
     button->SetIsEnabled(true);
     EXPECT_EQ(button->GetState(), UIButtonState::Normal);
+    engine::test::StepFor(0.25);
     EXPECT_EQ(ColorOf(go.get()), Color(1, 1, 1, 1));
 
     // Without a collider a push button starts disabled.
@@ -114,6 +121,34 @@ TEST_F(Buttons, TouchShowsNormalWhenEnabledAndSpritesFollowTheState) {
     sprite->gameObject()->SetActive(false);
     sprite->gameObject()->SetActive(true);
     EXPECT_EQ(button->GetState(), UIButtonState::Normal) << "touch scheme";
+}
+
+TEST_F(Buttons, TintsTweenOverTheirDurationAndInstantOnesJump) {
+    auto root = Root();
+    auto go = Button(root->gameObject(), "Ok", 0, 0);
+    auto button = PushButton(go.get());
+    button->tintDuration = 0.5f;
+    engine::test::Step(2);
+    button->SetState(UIButtonState::Pressed, false);
+    auto tween = go->GetComponent<uikit::UIColorTween>();
+    ASSERT_TRUE(tween);
+    EXPECT_FLOAT_EQ(tween->duration, 0.5f);
+    EXPECT_EQ(tween->to, button->pressedColor);
+    engine::test::StepFor(0.2);
+    const Color mid = ColorOf(go.get());
+    EXPECT_LT(mid.r, 1.0f);
+    EXPECT_GT(mid.r, button->pressedColor.r) << "still on its way";
+    // Instant: the end colour at once and the tween stopped.
+    button->SetState(UIButtonState::Hover, true);
+    EXPECT_EQ(ColorOf(go.get()), button->hoverColor);
+    EXPECT_FALSE(tween->enabled());
+    // Switched off mid-tint: back to the default colour at once.
+    button->SetState(UIButtonState::Pressed, false);
+    engine::test::Step();
+    button->SetEnabled(false);
+    EXPECT_EQ(button->GetState(), UIButtonState::Normal);
+    EXPECT_EQ(ColorOf(go.get()), Color(1, 1, 1, 1));
+    EXPECT_FALSE(tween->enabled());
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // tools the items use.
 #include "UikitTestSupport.h"
 #include "uikit/interact/UIDragDrop.h"
+#include "uikit/interaction/UIGridLayout.h"
+#include "uikit/interaction/UITableLayout.h"
 
 using namespace uikit::test;
 using engine::Vector2;
@@ -93,6 +95,36 @@ TEST_F(DragDrop, AnItemDroppedOnAChildOfAContainerGoesUnderTheContainer) {
     engine::test::Step();
     DragBy(other->gameObject(), Vector2(0, -60));
     EXPECT_EQ(other->transform()->parent(), elsewhere->transform());
+}
+
+TEST_F(DragDrop, TheNearestTableAndGridAboveAreAskedToReposition) {
+    // table > grid > plain row > item: the layouts above the row hear of it.
+    auto tableObject = uikit::UITools::AddChild(root->gameObject());
+    auto table = tableObject->AddComponent<uikit::UITableLayout>();
+    auto gridObject = uikit::UITools::AddChild(tableObject.get());
+    auto grid = gridObject->AddComponent<uikit::UIGridLayout>();
+    auto row = uikit::UITools::AddChild(gridObject.get());
+    auto item = Item(row.get(), "Gem", 0, 0);
+    engine::test::Step(2);
+    ASSERT_FALSE(table->enabled());
+    ASSERT_FALSE(grid->enabled());
+    uikit::UICamera::currentPointerId = 0;
+    item->OnDragDropStart();
+    EXPECT_TRUE(table->enabled());
+    EXPECT_TRUE(grid->enabled());
+    engine::test::Step();
+    EXPECT_FALSE(table->enabled()) << "laid out and done";
+    EXPECT_FALSE(grid->enabled());
+    item->OnDragDropRelease(nullptr);
+    EXPECT_EQ(item->transform()->parent(), row->transform());
+    EXPECT_TRUE(table->enabled());
+    EXPECT_TRUE(grid->enabled());
+    // An item under no layout asks nobody.
+    auto loose = Item(root->gameObject(), "Loose", 100, 0);
+    engine::test::Step(2);
+    loose->OnDragDropStart();
+    EXPECT_FALSE(table->enabled());
+    EXPECT_FALSE(grid->enabled());
 }
 
 TEST_F(DragDrop, ReparentTargetReceivesTheDroppedItems) {

@@ -5,6 +5,7 @@
 #include "UikitTestSupport.h"
 #include "engine/core/Reflection.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UIProgressMeter.h"
 #include "uikit/interaction/UIKeyFocusNav.h"
 #include "uikit/interaction/UILanguagePopup.h"
 #include "uikit/interaction/UISavedSetting.h"
@@ -223,6 +224,50 @@ TEST_F(PopupTest, AnItemWithoutATextClearsTheValueQuietly) {
     EXPECT_EQ(announced, 0);
 }
 
+TEST_F(PopupTest, LabelsFollowTheAnnouncedSelectionOrMeterValue) {
+    auto table = std::make_shared<uikit::Localization::Table>();
+    (*table)["greet"] = "hello";
+    uikit::Localization::Set("English", table);
+    Handle<uikit::UIRenderPanel> root = Root();
+    Handle<uikit::UILabel> label = uikit::UITools::CreateWidget<uikit::UILabel>(root->gameObject());
+    label->SetText("before");
+    // Outside an announcement nothing changes.
+    label->SetCurrentSelection();
+    label->SetCurrentProgress();
+    label->SetCurrentPercent();
+    EXPECT_EQ(label->GetText(), "before");
+
+    Handle<UIPopupList> popup = Popup(root->gameObject(), {"greet", "part"}, 0, 0);
+    uikit::EventDelegate::Add(&popup->onChange, uikit::EventCallback(label.get(), "SetCurrentSelection"));
+    popup->SetValue("greet");
+    EXPECT_EQ(label->GetText(), "greet") << "a list that does not localise shows its key";
+    popup->isLocalized = true;
+    popup->SetValue("part");
+    EXPECT_EQ(label->GetText(), "part") << "no translation: the key";
+    popup->SetValue("greet");
+    EXPECT_EQ(label->GetText(), "hello");
+
+    struct Case {
+        const char* method;
+        float value;
+        const char* text;
+    } cases[] = {
+        {"SetCurrentProgress", 0.5f, "0.50"},
+        {"SetCurrentProgress", 1.0f, "1.00"},
+        {"SetCurrentPercent", 0.256f, "26%"},
+        {"SetCurrentPercent", 0.0f, "0%"},
+    };
+    for (const Case& c : cases) {
+        Handle<engine::GameObject> go = engine::GameObject::Create("meter");
+        Handle<uikit::UIProgressMeter> meter = go->AddComponent<uikit::UIProgressMeter>();
+        meter->SetValue(c.value > 0.5f ? 0.0f : 1.0f);
+        uikit::EventDelegate::Add(&meter->onChange, uikit::EventCallback(label.get(), c.method));
+        meter->SetValue(c.value);
+        EXPECT_EQ(label->GetText(), c.text) << c.method << " " << c.value;
+        engine::Object::DestroyImmediate(go.get());
+    }
+}
+
 TEST_F(PopupTest, LocalizedItemsShowTranslationsButKeepTheirKeys) {
     auto table = std::make_shared<uikit::Localization::Table>();
     (*table)["greet"] = "hello";
@@ -292,6 +337,16 @@ TEST_F(InteractionTest, SavedChoicesRestoreAndSave) {
     EXPECT_EQ(log.Count(engine::LogType::Warning, "needs a UISliderMeter"), 1);
     uikit::UISoundVolumeSlider::OnChange(0.25f);
     EXPECT_FLOAT_EQ(uikit::UITools::GetSoundVolume(), 0.25f);
+
+    // With its slider: the slider starts at the saved volume and its changes
+    // become the volume.
+    Handle<engine::GameObject> knob = engine::GameObject::Create("knob");
+    Handle<uikit::UISliderMeter> slider = knob->AddComponent<uikit::UISliderMeter>();
+    Handle<uikit::UISoundVolumeSlider> withSlider = knob->AddComponent<uikit::UISoundVolumeSlider>();
+    EXPECT_TRUE(withSlider->HasSlider());
+    EXPECT_FLOAT_EQ(slider->GetValue(), 0.25f);
+    slider->SetValue(0.75f);
+    EXPECT_FLOAT_EQ(uikit::UITools::GetSoundVolume(), 0.75f);
 }
 
 // --- key navigation ---

@@ -1,6 +1,7 @@
 // Grid and table layouts: cell positions per pivot and arrangement, hidden
 // children, sorting, requests, springs, and the table's column widths.
 #include "UikitTestSupport.h"
+#include "uikit/interact/UIScrollArea.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/interaction/UITableLayout.h"
 #include "uikit/interaction/UIWrapList.h"
@@ -162,6 +163,26 @@ TEST_F(TableTest, ColumnsFollowTheWidestChildWithPadding) {
     EXPECT_FLOAT_EQ(a->localPosition().y, -20.0f);
 }
 
+class BarCountingArea : public uikit::UIScrollArea {
+public:
+    int refreshes = 0;
+    void RefreshScrollBars(bool recalculate) override {
+        EXPECT_TRUE(recalculate);
+        ++refreshes;
+    }
+};
+
+TEST_F(TableTest, KeepingInsideThePanelRefreshesTheScrollBars) {
+    Handle<BarCountingArea> area = root->gameObject()->AddComponent<BarCountingArea>();
+    Child(30, 10);
+    table->Init();
+    table->Reposition();
+    EXPECT_EQ(area->refreshes, 0) << "not kept inside: the bars are left alone";
+    table->keepWithinPanel = true;
+    table->Reposition();
+    EXPECT_EQ(area->refreshes, 1);
+}
+
 TEST_F(TableTest, OneRowScaledChildrenAndEmptyTables) {
     engine::Transform* a = Child(30, 10);
     engine::Transform* b = Child(30, 10);
@@ -193,17 +214,18 @@ protected:
 
 class WrapTest : public uikit::test::KitTest {
 protected:
-    // A clipped panel 400 x 200 centred on (centre, 0) with a horizontal wrap
-    // list of n children 100 apart, started.
-    RecordingWrapList* List(int n, float centre) {
+    // A clipped panel 400 x 200 centred on (centre, 0), scrolled by an area
+    // moving `moveKind`, with a wrap list of n children 100 apart, started.
+    RecordingWrapList* List(int n, float centre, int moveKind = uikit::ScrollMoveKind::Horizontal) {
         centre_ = centre;
         root = uikit::test::MakeRoot();
         panel = uikit::UITools::AddChild(root->gameObject())->AddComponent<uikit::UIRenderPanel>();
         panel->SetClipping(uikit::PanelClipping::SoftEdge);
         panel->SetBaseClipRegion(engine::Vector4(centre, 0, 400, 200));
+        area = panel->gameObject()->AddComponent<uikit::UIScrollArea>();
+        area->moveKind = moveKind;
         RecordingWrapList* list =
             uikit::UITools::AddChild(panel->gameObject())->AddComponent<RecordingWrapList>().get();
-        list->horizontal = true;
         for (int i = 0; i < n; ++i) {
             Handle<engine::GameObject> c = uikit::UITools::AddChild(list->gameObject());
             c->SetName("item" + std::to_string(i));
@@ -219,8 +241,49 @@ protected:
         panel->SetClipOffset(x - centre_, 0);
     }
     Handle<uikit::UIRenderPanel> root, panel;
+    Handle<uikit::UIScrollArea> area;
     float centre_ = 0.0f;
 };
+
+TEST_F(WrapTest, TakesItsDirectionFromTheScrollAreaAndMakesItEndless) {
+    RecordingWrapList* list = List(3, 200);
+    EXPECT_TRUE(list->horizontal);
+    EXPECT_FALSE(area->keepInsidePanel);
+    EXPECT_EQ(area->dragResponse, uikit::ScrollDragResponse::Momentum);
+    // A vertical area lays the children out downwards.
+    list = List(3, 0, uikit::ScrollMoveKind::Vertical);
+    EXPECT_FALSE(list->horizontal);
+    ASSERT_EQ(list->GetChildren().size(), 3u);
+    EXPECT_FLOAT_EQ(list->GetChildren()[1]->localPosition().y, -100.0f);
+    EXPECT_FLOAT_EQ(list->GetChildren()[1]->localPosition().x, 0.0f);
+    // Plain dragging stays plain.
+    root = uikit::test::MakeRoot();
+    panel = uikit::UITools::AddChild(root->gameObject())->AddComponent<uikit::UIRenderPanel>();
+    area = panel->gameObject()->AddComponent<uikit::UIScrollArea>();
+    area->dragResponse = uikit::ScrollDragResponse::Plain;
+    uikit::UITools::AddChild(panel->gameObject())->AddComponent<RecordingWrapList>();
+    engine::test::Step();
+    EXPECT_EQ(area->dragResponse, uikit::ScrollDragResponse::Plain);
+}
+
+TEST_F(WrapTest, AnAreaMovingBothWaysOrNoneLeavesTheListAlone) {
+    for (int kind : {uikit::ScrollMoveKind::Both, uikit::ScrollMoveKind::Custom}) {
+        RecordingWrapList* list = List(3, 200, kind);
+        EXPECT_TRUE(list->GetChildren().empty()) << kind;
+        EXPECT_TRUE(area->keepInsidePanel) << kind;
+        EXPECT_EQ(area->dragResponse, uikit::ScrollDragResponse::MomentumSpringBack) << kind;
+        ScrollTo(300);
+        EXPECT_TRUE(list->updated.empty()) << kind;
+    }
+    // Without a scroll area the panel alone does not do.
+    root = uikit::test::MakeRoot();
+    panel = uikit::UITools::AddChild(root->gameObject())->AddComponent<uikit::UIRenderPanel>();
+    RecordingWrapList* list = uikit::UITools::AddChild(panel->gameObject())->AddComponent<RecordingWrapList>().get();
+    uikit::UITools::AddChild(list->gameObject());
+    engine::test::Step();
+    EXPECT_FALSE(list->CacheScrollArea());
+    EXPECT_TRUE(list->GetChildren().empty());
+}
 
 TEST_F(WrapTest, ChildrenBehindTheViewMoveToTheOtherEnd) {
     RecordingWrapList* list = List(5, 200);

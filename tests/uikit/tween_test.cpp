@@ -6,6 +6,7 @@
 #include "UikitTestSupport.h"
 #include "engine/core/Time.h"
 #include "uikit/UIElement.h"
+#include "uikit/interact/UIScrollArea.h"
 #include "uikit/panel/UITextureQuad.h"
 #include "uikit/tween/UIPositionSpring.h"
 #include "uikit/tween/UIPropertyTweens.h"
@@ -277,6 +278,40 @@ TEST_F(TweenTest, SpringStepsByWholeMillisecondsAndArrives) {
     uikit::UIPositionSpring::Begin(go.get(), Vector3(100, 0, 0), 10.0f)->onFinished = [&] { ++arrived; };
     engine::test::Step();
     EXPECT_EQ(arrived, 2);
+}
+
+class CountingScrollArea : public uikit::UIScrollArea {
+public:
+    int refreshes = 0;
+    void RefreshScrollBars(bool recalculate) override {
+        EXPECT_TRUE(recalculate);
+        ++refreshes;
+    }
+};
+
+TEST_F(TweenTest, ASpringKeepsTheBarsOfTheScrollAreaAboveInStep) {
+    engine::test::Reset(0.016);
+    Handle<engine::GameObject> holder = engine::GameObject::Create("area");
+    Handle<CountingScrollArea> area = holder->AddComponent<CountingScrollArea>();
+    Handle<engine::GameObject> go = engine::GameObject::Create("content");
+    go->transform()->SetParent(holder->transform(), false);
+    uikit::UIPositionSpring* sp = uikit::UIPositionSpring::Begin(go.get(), Vector3(100, 0, 0), 10.0f);
+    sp->updateScrollView = true;
+    engine::test::Step(3);
+    EXPECT_EQ(area->refreshes, 3) << "one refresh per step";
+    engine::test::Step(300);
+    EXPECT_FALSE(sp->enabled());
+    const int atArrival = area->refreshes;
+    EXPECT_GT(atArrival, 3) << "the arriving step refreshes too";
+    engine::test::Step(5);
+    EXPECT_EQ(area->refreshes, atArrival) << "a resting spring refreshes nothing";
+
+    // Without the flag the bars are left alone.
+    Handle<engine::GameObject> other = engine::GameObject::Create("other");
+    other->transform()->SetParent(holder->transform(), false);
+    uikit::UIPositionSpring::Begin(other.get(), Vector3(0, 40, 0), 10.0f);
+    engine::test::Step(3);
+    EXPECT_EQ(area->refreshes, atArrival);
 }
 
 TEST_F(TweenTest, SteeringBeginsAndStopsARealTimeLocalSpring) {

@@ -7,6 +7,7 @@
 #include "framework/mvc/Services.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/tween/UIPropertyTweens.h"
 
 namespace ui {
 
@@ -131,15 +132,27 @@ void RegisteredView::PlayCloseTween() {
         openPosition = engine::Vector3(0, 0, 0);
         return;
     }
-    // TODO(kit tweens): fly the holder back to openPosition while shrinking
-    // it to 0.1 over the close duration (0.3 s) with the kit's scale and
-    // position tweens, finishing in OnCloseTweenFinished. Until those tweens
-    // exist the window closes at once.
+    // The holder flies back to where the window was opened from while it
+    // shrinks; the close finishes when the shrinking ends.
+    engine::GameObject* holder = GetParentTransform()->gameObject();
+    engine::Handle<RegisteredView> self(this);
+    if (uikit::UIScaleTween* shrink =
+            uikit::UIScaleTween::Begin(holder, kCloseDuration, engine::Vector3(0.1f, 0.1f, 0.1f)))
+        shrink->AddOnFinished(uikit::EventCallback(engine::Callback<void()>([self] {
+                                                       if (self) self->OnCloseTweenFinished();
+                                                   }),
+                                                   "OnCloseTweenFinished"));
+    uikit::UIPositionTween::Begin(holder, kCloseDuration, openPosition);
     openPosition = engine::Vector3(0, 0, 0);
-    OnCloseTweenFinished();
 }
 
 void RegisteredView::OnCloseTweenFinished() {
+    if (engine::Transform* holder = GetParentTransform()) {
+        if (engine::Handle<uikit::UIScaleTween> t = holder->gameObject()->GetComponent<uikit::UIScaleTween>())
+            engine::Object::Destroy(t.get());
+        if (engine::Handle<uikit::UIPositionTween> t = holder->gameObject()->GetComponent<uikit::UIPositionTween>())
+            engine::Object::Destroy(t.get());
+    }
     ResetHolder();
     FinishClose();
 }

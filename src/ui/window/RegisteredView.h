@@ -28,6 +28,8 @@ public:
     // The design size of a full-screen view.
     static constexpr int32_t kFullScreenWidth = 1136;
     static constexpr int32_t kFullScreenHeight = 640;
+    // Seconds the fly-back of a closing window takes.
+    static constexpr float kCloseDuration = 0.3f;
 
     RegisteredView() = default;
 

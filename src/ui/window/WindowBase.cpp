@@ -12,6 +12,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIDragMovers.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
@@ -141,8 +142,11 @@ void WindowBase::BuildFrame() {
         background->SetSpriteName(kBackgroundSprite);
     }
     background->gameObject()->SetActive(true);
-    // TODO(kit drag): a drag mover on the window (target its transform,
-    // mode 0) once the kit's drag components exist.
+    // Dragging the frame moves the whole window, without momentum or spring.
+    engine::Handle<uikit::UIDragMover> mover = gameObject()->GetComponent<uikit::UIDragMover>();
+    if (!mover) mover = gameObject()->AddComponent<uikit::UIDragMover>();
+    mover->target = transform();
+    mover->dragResponse = uikit::ScrollDragResponse::Plain;
 }
 
 void WindowBase::LayoutFrame() {

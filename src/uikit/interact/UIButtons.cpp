@@ -10,6 +10,7 @@
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
+#include "uikit/tween/UIPropertyTweens.h"
 
 namespace uikit {
 
@@ -56,14 +57,11 @@ void UIButtonTint::Init() {
     initialized_ = false;
 }
 
-void UIButtonTint::TintTo(const Color& c, bool) {
-    if (!tintTarget) return;
-    if (targetElement_) {
-        targetElement_->SetColor(c);
-    } else if (engine::Handle<engine::Renderer> r = tintTarget->GetComponent<engine::Renderer>()) {
-        if (engine::Handle<engine::Material> m = r->material()) m->SetColor("_Color", c);
-    } else if (engine::Handle<engine::Light> light = tintTarget->GetComponent<engine::Light>()) {
-        light->SetColor(c);
+void UIButtonTint::TintTo(const Color& c, bool instant) {
+    UIColorTween* tween = UIColorTween::Begin(tintTarget.get(), tintDuration, c);
+    if (instant && tween != nullptr) {
+        tween->SetValue(tween->to);
+        tween->SetEnabled(false);
     }
 }
 
@@ -142,7 +140,10 @@ void UIButtonTint::OnEnable() {
 void UIButtonTint::OnDisable() {
     if (!initialized_ || !tintTarget) return;
     SetState(UIButtonState::Normal, true);
-    TintTo(defaultColor_, true);
+    if (engine::Handle<UIColorTween> tween = tintTarget->GetComponent<UIColorTween>()) {
+        tween->SetValue(defaultColor_);
+        tween->SetEnabled(false);
+    }
 }
 
 // --- push button ----------------------------------------------------------------

@@ -51,9 +51,8 @@ public:
     void OnDisable() override;
 
 protected:
-    // Changes the target's colour: the element's, else the renderer
-    // material's, else the light's. The kit's colour tween takes over the
-    // gradual change where it is installed; here every change shows at once.
+    // Starts the target's colour tween towards the colour over
+    // `tintDuration`; instant jumps to the end and stops the tween.
     virtual void TintTo(const engine::Color& c, bool instant);
 
     engine::Color defaultColor_{0, 0, 0, 0};

@@ -12,6 +12,8 @@
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/interact/UIScrollHelpers.h"
+#include "uikit/interaction/UIGridLayout.h"
+#include "uikit/interaction/UITableLayout.h"
 #include "uikit/panel/UIScreenRoot.h"
 
 namespace uikit {
@@ -138,9 +140,20 @@ void UIDraggableItem::OnDragDropRelease(engine::GameObject* surface) {
 }
 
 void UIDraggableItem::RequestLayoutReposition() {
-    if (engine::Transform* parent = dragStartParent_.get())
-        parent->gameObject()->SendMessage("RequestReposition", engine::Value(true),
-                                          engine::SendMessageOptions::DontRequireReceiver);
+    // The nearest table and the nearest grid at or above the parent close
+    // the gap (or take the item in) at their next update: table first.
+    engine::Transform* parent = dragStartParent_.get();
+    if (parent == nullptr) return;
+    engine::GameObject* tableObject = nullptr;
+    if (engine::Handle<UITableLayout> table = UITools::FindInParentsOfTransform<UITableLayout>(parent)) {
+        tableObject = table->gameObject();
+        tableObject->SendMessage("RequestReposition", engine::Value(true),
+                                 engine::SendMessageOptions::DontRequireReceiver);
+    }
+    if (engine::Handle<UIGridLayout> grid = UITools::FindInParentsOfTransform<UIGridLayout>(parent))
+        if (grid->gameObject() != tableObject)
+            grid->gameObject()->SendMessage("RequestReposition", engine::Value(true),
+                                            engine::SendMessageOptions::DontRequireReceiver);
 }
 
 // --- drag-drop parent -----------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Transform.h"
 #include "uikit/input/UICamera.h"
+#include "uikit/tween/UIPropertyTweens.h"
 
 namespace uikit {
 
@@ -47,10 +48,16 @@ void UIPressOffset::Animate(Which which) {
     const Vector3 v = which == Which::Hover     ? restPosition_ + hoverOffset
                       : which == Which::Pressed ? restPosition_ + pressedOffset
                                                 : restPosition_;
-    target->SetLocalPosition(v);
+    if (UIPositionTween* tween = UIPositionTween::Begin(target->gameObject(), duration, v))
+        tween->method = UITweenEasing::EaseInOut;
 }
 
-void UIPressOffset::Reset() { target->SetLocalPosition(restPosition_); }
+void UIPressOffset::Reset() {
+    if (engine::Handle<UIPositionTween> tween = target->gameObject()->GetComponent<UIPositionTween>()) {
+        tween->SetValue(restPosition_);
+        tween->SetEnabled(false);
+    }
+}
 
 void UIPressRotation::ReadRest() { restRotation_ = target->localRotation(); }
 
@@ -58,10 +65,16 @@ void UIPressRotation::Animate(Which which) {
     const engine::Quaternion v = which == Which::Hover     ? restRotation_ * engine::Quaternion::Euler(hoverRotation)
                                  : which == Which::Pressed ? restRotation_ * engine::Quaternion::Euler(pressedRotation)
                                                            : restRotation_;
-    target->SetLocalRotation(v);
+    if (UIRotationTween* tween = UIRotationTween::Begin(target->gameObject(), duration, v))
+        tween->method = UITweenEasing::EaseInOut;
 }
 
-void UIPressRotation::Reset() { target->SetLocalRotation(restRotation_); }
+void UIPressRotation::Reset() {
+    if (engine::Handle<UIRotationTween> tween = target->gameObject()->GetComponent<UIRotationTween>()) {
+        tween->SetValue(restRotation_);
+        tween->SetEnabled(false);
+    }
+}
 
 void UIPressScale::ReadRest() { restScale_ = target->localScale(); }
 
@@ -69,9 +82,15 @@ void UIPressScale::Animate(Which which) {
     const Vector3 v = which == Which::Hover     ? Vector3::Scale(restScale_, hoverScale)
                       : which == Which::Pressed ? Vector3::Scale(restScale_, pressedScale)
                                                 : restScale_;
-    target->SetLocalScale(v);
+    if (UIScaleTween* tween = UIScaleTween::Begin(target->gameObject(), duration, v))
+        tween->method = UITweenEasing::EaseInOut;
 }
 
-void UIPressScale::Reset() { target->SetLocalScale(restScale_); }
+void UIPressScale::Reset() {
+    if (engine::Handle<UIScaleTween> tween = target->gameObject()->GetComponent<UIScaleTween>()) {
+        tween->SetValue(restScale_);
+        tween->SetEnabled(false);
+    }
+}
 
 }  // namespace uikit

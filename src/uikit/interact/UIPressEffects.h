@@ -2,9 +2,8 @@
 // is hovered or pressed, and put it back at rest otherwise. Each reads the
 // target's rest value once, at its start (or first handler call).
 //
-// The change to a new value goes through Animate: the kit's position,
-// rotation and scale tweens (duration `duration`, easing kind 3) take it
-// over where they are installed; here it is applied at once.
+// The change to a new value goes through the kit's position, rotation and
+// scale tweens (duration `duration`, eased in and out).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -33,7 +32,7 @@ protected:
     virtual void ReadRest() = 0;
     // Moves the target towards the value for `which`.
     virtual void Animate(Which which) = 0;
-    // Puts the target back to its rest value at once.
+    // Puts the target back to its rest value at once and stops its tween.
     virtual void Reset() = 0;
 
 private:

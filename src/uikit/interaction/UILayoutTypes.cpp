@@ -37,7 +37,9 @@ void RegisterLayoutTypes() {
         .Base<engine::MonoBehaviour>()
         .Method("SaveSelection", &UISavedSetting::SaveSelection)
         .Method("SaveState", &UISavedSetting::SaveState);
-    engine::Class<UISoundVolumeSlider>("UISoundVolumeSlider").Base<engine::MonoBehaviour>();
+    engine::Class<UISoundVolumeSlider>("UISoundVolumeSlider")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnChange", static_cast<void (UISoundVolumeSlider::*)()>(&UISoundVolumeSlider::OnChange));
     // popup lists and key navigation
     engine::Class<UIPopupList>("UIPopupList")
         .Base<engine::MonoBehaviour>()
@@ -99,6 +101,7 @@ void RegisterLayoutTypes() {
     engine::Class<UIGridLayout>("UIGridLayout")
         .Base<engine::MonoBehaviour>()
         .Method("Reposition", &UIGridLayout::Reposition)
+        .Method("RequestReposition", &UIGridLayout::RequestReposition)
         .Field("arrangement", &UIGridLayout::arrangement)
         .Field("sorting", &UIGridLayout::sorting)
         .Field("pivot", &UIGridLayout::pivot)
@@ -111,6 +114,7 @@ void RegisterLayoutTypes() {
     engine::Class<UITableLayout>("UITableLayout")
         .Base<engine::MonoBehaviour>()
         .Method("Reposition", &UITableLayout::Reposition)
+        .Method("RequestReposition", &UITableLayout::RequestReposition)
         .Field("columns", &UITableLayout::columns)
         .Field("direction", &UITableLayout::direction)
         .Field("sorting", &UITableLayout::sorting)

@@ -111,13 +111,7 @@ void UIPopupList::OnEnable() {
 void UIPopupList::Start() {
     if (textLabel) {
         // The older label follows the value.
-        Handle<UILabel> label = textLabel;
-        EventDelegate::Add(&onChange, EventCallback(engine::Callback<void()>([label] {
-                                                        UIPopupList* p = UIPopupList::current();
-                                                        if (label && p != nullptr && p->GetValue())
-                                                            label->SetText(*p->GetValue());
-                                                    }),
-                                                    "SetCurrentSelection"));
+        EventDelegate::Add(&onChange, EventCallback(textLabel.get(), "SetCurrentSelection"));
         textLabel = {};
     }
     if (!engine::Application::isPlaying()) return;

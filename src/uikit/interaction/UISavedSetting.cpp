@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIProgressMeter.h"
 #include "uikit/interaction/UIPopupList.h"
 #include "uikit/interaction/UIToggleSwitch.h"
 
@@ -54,15 +55,18 @@ void UISavedSetting::OnDisable() {
 }
 
 void UISoundVolumeSlider::Awake() {
-    slider_ = gameObject()->GetComponent(kSliderClass);
+    slider_ = gameObject()->GetComponent<UISliderMeter>();
     if (!slider_) {
         engine::Debug::LogWarning("UISoundVolumeSlider on '" + gameObject()->name() +
                                   "' needs a UISliderMeter on the same object; it does nothing");
         return;
     }
-    // TODO(integration): with the kit's meters joined in, set the slider's
-    // value to UITools::GetSoundVolume() and add OnChange (with the value of
-    // UIProgressMeter::current()) to its onChange list.
+    slider_->SetValue(UITools::GetSoundVolume());
+    EventDelegate::Add(&slider_->onChange, EventCallback(this, "OnChange"));
+}
+
+void UISoundVolumeSlider::OnChange() {
+    if (UIProgressMeter* meter = UIProgressMeter::current()) OnChange(meter->GetValue());
 }
 
 void UISoundVolumeSlider::OnChange(float value) { UITools::SetSoundVolume(value); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "uikit/interact/UIProgressMeter.h"
 
 namespace uikit {
 
@@ -37,15 +38,15 @@ private:
 // logs a warning and does nothing.
 class UISoundVolumeSlider : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kSliderClass = "UISliderMeter";
-
     void Awake() override;
-    // The slider's onChange: the new value becomes the kit's sound volume.
+    // The slider's onChange: the changing meter's value becomes the kit's
+    // sound volume.
+    void OnChange();
     static void OnChange(float value);
     bool HasSlider() const { return bool(slider_); }
 
 private:
-    engine::Handle<engine::Component> slider_;
+    engine::Handle<UISliderMeter> slider_;
 };
 
 }  // namespace uikit

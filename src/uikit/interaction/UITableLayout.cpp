@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIScrollArea.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/panel/UIRenderPanel.h"
 
@@ -65,9 +66,11 @@ void UITableLayout::Reposition() {
     children_.clear();
     std::vector<Transform*>& list = GetChildList();
     if (!list.empty()) RepositionVariableSize(list);
-    // The scroll bars of a scroll area on the panel would be refreshed here
-    // too; that belongs to the scroll-area part of the kit.
-    if (keepWithinPanel && panel_) panel_->ConstrainTargetToBounds(transform(), true);
+    if (keepWithinPanel && panel_) {
+        panel_->ConstrainTargetToBounds(transform(), true);
+        if (engine::Handle<UIScrollArea> area = panel_->gameObject()->GetComponent<UIScrollArea>())
+            area->RefreshScrollBars(true);
+    }
     if (onReposition) onReposition();
 }
 

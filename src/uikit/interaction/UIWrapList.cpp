@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
+#include "uikit/interact/UIScrollArea.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/panel/UIRenderPanel.h"
 
@@ -13,10 +14,18 @@ using engine::Vector3;
 
 bool UIWrapList::CacheScrollArea() {
     panel_ = UITools::FindInParents<UIRenderPanel>(gameObject());
-    // TODO(integration): take the scroll area on the panel's object and its
-    // movement (Horizontal / Vertical; Both or Custom fail) instead of the
-    // field, and fail without one.
-    return bool(panel_);
+    scrollArea_ = panel_ ? panel_->gameObject()->GetComponent<UIScrollArea>() : engine::Handle<UIScrollArea>();
+    if (!scrollArea_) return false;
+    if (scrollArea_->moveKind == ScrollMoveKind::Horizontal) {
+        horizontal = true;
+        return true;
+    }
+    if (scrollArea_->moveKind == ScrollMoveKind::Vertical) {
+        horizontal = false;
+        return true;
+    }
+    scrollArea_ = {};
+    return false;
 }
 
 void UIWrapList::Refill(int (*compare)(const Transform*, const Transform*)) {
@@ -48,18 +57,22 @@ void UIWrapList::OnMove(UIRenderPanel*) { WrapContent(); }
 void UIWrapList::Start() {
     SortByScrollMovement();
     WrapContent();
-    if (panel_) {
+    if (scrollArea_) {
         // The panel's clip-moved callback is this list's alone.
         panel_->clipMoved.Clear();
         engine::Handle<UIWrapList> self(this);
         panel_->clipMoved.Add([self](UIRenderPanel* p) {
             if (self) self->OnMove(p);
         });
+        // Endless content is never held inside the panel nor pulled back.
+        scrollArea_->keepInsidePanel = false;
+        if (scrollArea_->dragResponse == ScrollDragResponse::MomentumSpringBack)
+            scrollArea_->dragResponse = ScrollDragResponse::Momentum;
     }
 }
 
 void UIWrapList::WrapContent() {
-    if (!panel_ || children_.empty()) return;
+    if (!panel_ || !scrollArea_ || children_.empty()) return;
     float extents = float(itemSize) * float(children_.size()) * 0.5f;
     const Vector3* world = panel_->GetWorldCorners();
     Transform* me = transform();

@@ -5,10 +5,9 @@
 // component refill a moved child. Children far outside the view can be
 // deactivated (culled).
 //
-// The scroll area above gives the direction and is switched to endless
-// scrolling by the scroll-area part of the kit; until that part is joined
-// in, the list takes its direction from `horizontal` and needs only the
-// panel.
+// The scroll area on the panel's object gives the direction (it must move
+// horizontally or vertically) and is switched to endless scrolling: no
+// keeping inside the panel, no spring back.
 #pragma once
 
 #include <vector>
@@ -19,6 +18,7 @@
 namespace uikit {
 
 class UIRenderPanel;
+class UIScrollArea;
 
 class UIWrapList : public engine::MonoBehaviour {
 public:
@@ -26,7 +26,8 @@ public:
     bool cullContent = true;
     bool horizontal = false;
 
-    // Finds the panel above; false without one.
+    // Finds the panel above and the scroll area on its object; false
+    // without one or when the area moves both ways or freely.
     bool CacheScrollArea();
     void SortByScrollMovement();
     void SortAlphabetically();
@@ -45,6 +46,7 @@ private:
     void Refill(int (*compare)(const engine::Transform*, const engine::Transform*));
 
     engine::Handle<UIRenderPanel> panel_;
+    engine::Handle<UIScrollArea> scrollArea_;
     std::vector<engine::Transform*> children_;
 };
 

@@ -2,6 +2,7 @@
 #include "uikit/text/UILabel.h"
 
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -14,7 +15,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIProgressMeter.h"
+#include "uikit/interaction/UIPopupList.h"
 #include "uikit/panel/UIScreenRoot.h"
+#include "uikit/text/Localization.h"
 #include "uikit/text/UIFont.h"
 #include "uikit/text/UITextLayout.h"
 
@@ -675,6 +679,29 @@ void UILabel::OnFontTextureRebuilt() {
         f->RequestCharactersInTexture(std::u16string_view(label->text16_), label->printedSize, label->fontStyle);
         label->MarkAsChanged();
     }
+}
+
+// --- event callbacks ------------------------------------------------------------
+
+void UILabel::SetCurrentProgress() {
+    UIProgressMeter* meter = UIProgressMeter::current();
+    if (meter == nullptr) return;
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.2f", double(meter->GetValue()));
+    SetText(buffer);
+}
+
+void UILabel::SetCurrentPercent() {
+    UIProgressMeter* meter = UIProgressMeter::current();
+    if (meter == nullptr) return;
+    SetText(std::to_string(engine::Mathf::RoundToInt(meter->GetValue() * 100.0f)) + "%");
+}
+
+void UILabel::SetCurrentSelection() {
+    UIPopupList* list = UIPopupList::current();
+    if (list == nullptr || !list->GetValue()) return;
+    const std::string& value = *list->GetValue();
+    SetText(list->isLocalized ? Localization::Get(value) : value);
 }
 
 }  // namespace uikit

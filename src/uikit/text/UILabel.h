@@ -104,6 +104,12 @@ public:
     // --- properties ---
     const std::string& GetText() const { return text_; }
     void SetText(const std::string& value);
+    // Event callbacks: the text follows the meter announcing a change (its
+    // value with two decimals, or as a whole percentage) or the popup list
+    // announcing one (its value, localised when the list localises).
+    void SetCurrentProgress();
+    void SetCurrentPercent();
+    void SetCurrentSelection();
     // The text as UTF-16, as the text engine lays it out.
     const std::u16string& GetText16() const { return text16_; }
     int GetFontSize() const { return fontSize; }

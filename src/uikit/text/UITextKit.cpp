@@ -61,6 +61,9 @@ void RegisterTextTypes() {
         .Base<UIElement>()
         .Method("MarkAsChanged", &UILabel::MarkAsChanged)
         .Method("MakePixelPerfect", &UILabel::MakePixelPerfect)
+        .Method("SetCurrentProgress", &UILabel::SetCurrentProgress)
+        .Method("SetCurrentPercent", &UILabel::SetCurrentPercent)
+        .Method("SetCurrentSelection", &UILabel::SetCurrentSelection)
         .Property("text", &UILabel::GetText, &UILabel::SetText)
         .Field("fontSize", &UILabel::fontSize);
     engine::Class<UIInput>("UIInput")

@@ -5,6 +5,8 @@
 #include "engine/scene/Transform.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UIRealClock.h"
+#include "uikit/UITools.h"
+#include "uikit/interact/UIScrollArea.h"
 
 namespace uikit {
 namespace {
@@ -30,7 +32,9 @@ UIPositionSpring* UIPositionSpring::Begin(engine::GameObject* go, const engine::
     return sp.get();
 }
 
-void UIPositionSpring::Start() {}
+void UIPositionSpring::Start() {
+    if (updateScrollView) scrollArea_ = UITools::FindInParents<UIScrollArea>(gameObject());
+}
 
 void UIPositionSpring::Update() {
     float delta = useRealTime ? UIRealClock::GetDelta() : engine::Time::deltaTime();
@@ -50,6 +54,7 @@ void UIPositionSpring::Update() {
         Finish();
         SetEnabled(false);
     }
+    if (scrollArea_) scrollArea_->RefreshScrollBars(true);
 }
 
 void UIPositionSpring::Finish() {

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "uikit/interact/UIScrollArea.h"
 
 namespace uikit {
 
@@ -26,9 +27,8 @@ public:
     float strength = 10.0f;
     bool worldSpace = false;
     bool useRealTime = false;
-    // Keep the bars of a scroll area above in step while moving. The scroll
-    // area itself belongs to the scroll-area part of the kit; until it is
-    // joined in, the flag is kept but refreshes nothing.
+    // Keep the bars of the scroll area above (found at start) in step while
+    // moving.
     bool updateScrollView = false;
     PositionSpringFinishedHandler onFinished;
     engine::Handle<engine::GameObject> legacyReceiver;
@@ -47,6 +47,9 @@ public:
     void Finish();
     void Start() override;
     void Update() override;
+
+private:
+    engine::Handle<UIScrollArea> scrollArea_;
 };
 
 // Begins and stops springs for the layers below (IUIInteraction's spring
