@@ -114,6 +114,28 @@ std::shared_ptr<platform::UITextField> QelnBaseView::AddField(CGRect f, const st
     return field;
 }
 
+std::shared_ptr<platform::UIButton> QelnBaseView::AddBackButton(CGRect f, std::function<void()> action,
+                                                                const std::string& picture) {
+    auto b = AddButton(f, "", std::move(action));
+    b->name = "back";
+    b->setImage(picture);
+    b->setImage(Pic("backbtn_port_c.png"), platform::UIControlState::Highlighted);
+    return b;
+}
+
+void QelnBaseView::AddAccountFields(double top, const std::string& background, platform::UITextFieldDelegate* delegate,
+                                    std::shared_ptr<platform::UITextField>& username,
+                                    std::shared_ptr<platform::UITextField>& password,
+                                    std::shared_ptr<platform::UITextField>& secondPassword) {
+    username = AddField({15, top, 230, 38}, "请输入用户名", Pic("halvex_logo_r.png"), false, UIReturnKeyType::Next, 16,
+                        {0, 0, 25, 33}, {5, 6, 20, 20}, background);
+    password = AddField({15, top + 43, 230, 38}, "请输入密码", Pic("halvex_logo_s.png"), true, UIReturnKeyType::Done,
+                        16, {0, 0, 25, 33}, {5, 6, 20, 20}, background);
+    secondPassword = AddField({15, top + 86, 230, 38}, "请重新输入密码", Pic("halvex_logo_s.png"), true,
+                              UIReturnKeyType::Done, 16, {0, 0, 25, 33}, {5, 6, 20, 20}, background);
+    for (auto* f : {username.get(), password.get(), secondPassword.get()}) f->delegate = delegate;
+}
+
 void QelnBaseView::Wait(std::shared_ptr<platform::ProgressHUD>& hud, const std::string& label,
                         std::function<bool()> running, double interval, int limit) {
     // The checks run on main-thread timers, where the flags are written.
@@ -185,10 +207,8 @@ QelnLoginView::QelnLoginView(QelnSuccess onSuccess, QelnFailure onFailed, bool i
       opener_(opener) {
     name = "QelnLoginView";
     AddPicture({85, 17, 95, 38}, Pic("halvex_trel_logo.png"));
-    auto backButton = AddButton({10, 20, 40, 40}, "", nullptr);
-    backButton->name = "back";
-    backButton->setImage(Pic("backbtn_port.png"));
-    backButton->setImage(Pic("backbtn_port_c.png"), platform::UIControlState::Highlighted);
+    AddBackButton(
+        {10, 20, 40, 40}, [this] { back(); }, Pic("backbtn_port.png"));
     username = AddField({15, 73, 230, 38}, "请输入用户名", Pic("halvex_logo_r.png"), false, UIReturnKeyType::Next, 20,
                         {0, 0, 38, 38}, {8, 6, 25, 25}, Pic("login_edit_background.png"));
     password = AddField({15, 121, 230, 38}, "请输入用户密码", Pic("halvex_logo_s.png"), true, UIReturnKeyType::Done, 20,
@@ -197,7 +217,6 @@ QelnLoginView::QelnLoginView(QelnSuccess onSuccess, QelnFailure onFailed, bool i
     password->delegate = this;
     auto loginButton = AddButton({15, 169, 230, 38}, "登录", nullptr);
     loginButton->setBackgroundImage(Pic("quicklogingreen.png"));
-    backButton->addTarget([this] { back(); });
     loginButton->addTarget([this] { loginPressed(); });
 }
 
@@ -257,18 +276,9 @@ QelnRegisterView::QelnRegisterView(Complete onComplete, bool isLandscape)
     : QelnBaseView({260, 260}, isLandscape), complete(std::move(onComplete)) {
     name = "QelnRegisterView";
     AddPicture({85, 15, 95, 38}, Pic("halvex_trel_logo.png"));
-    auto backButton = AddButton({10, 15, 40, 40}, "", [this] { back(); });
-    backButton->name = "back";
-    backButton->setImage(Pic("backbtn_port.png"));
-    backButton->setImage(Pic("backbtn_port_c.png"), platform::UIControlState::Highlighted);
-    const std::string bg = Pic("login_edit_background.png");
-    username = AddField({15, 58, 230, 38}, "请输入用户名", Pic("halvex_logo_r.png"), false, UIReturnKeyType::Next, 16,
-                        {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    password = AddField({15, 101, 230, 38}, "请输入密码", Pic("halvex_logo_s.png"), true, UIReturnKeyType::Done, 16,
-                        {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    secondPassword = AddField({15, 144, 230, 38}, "请重新输入密码", Pic("halvex_logo_s.png"), true,
-                              UIReturnKeyType::Done, 16, {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    for (auto* f : {username.get(), password.get(), secondPassword.get()}) f->delegate = this;
+    AddBackButton(
+        {10, 15, 40, 40}, [this] { back(); }, Pic("backbtn_port.png"));
+    AddAccountFields(58, Pic("login_edit_background.png"), this, username, password, secondPassword);
     auto button = AddButton({15, 187, 230, 38}, "注册", [this] { normalPressed(); });
     button->setBackgroundImage(Pic("quickloginblue.png"));
     button->cornerRadius = 5;
@@ -456,18 +466,9 @@ QelnBind::QelnBind(Complete onComplete, bool isLandscape, std::string guest)
     : QelnBaseView({260, 260}, isLandscape), complete(std::move(onComplete)), bindname(std::move(guest)) {
     name = "QelnBind";
     AddPicture({85, 10, 95, 38}, Pic("halvex_trel_logo.png"));
-    auto backButton = AddButton({10, 10, 40, 40}, "", [this] { back(); });
-    backButton->name = "back";
-    backButton->setImage(Pic("backbtn_port.png"));
-    backButton->setImage(Pic("backbtn_port_c.png"), platform::UIControlState::Highlighted);
-    const std::string bg = Pic("editbackground.png");
-    username = AddField({15, 48, 230, 38}, "请输入用户名", Pic("halvex_logo_r.png"), false, UIReturnKeyType::Next, 16,
-                        {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    password = AddField({15, 91, 230, 38}, "请输入密码", Pic("halvex_logo_s.png"), true, UIReturnKeyType::Done, 16,
-                        {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    secondPassword = AddField({15, 134, 230, 38}, "请重新输入密码", Pic("halvex_logo_s.png"), true,
-                              UIReturnKeyType::Done, 16, {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    for (auto* f : {username.get(), password.get(), secondPassword.get()}) f->delegate = this;
+    AddBackButton(
+        {10, 10, 40, 40}, [this] { back(); }, Pic("backbtn_port.png"));
+    AddAccountFields(48, Pic("editbackground.png"), this, username, password, secondPassword);
     auto button = AddButton({15, 177, 230, 38}, "注册(绑定为正式账号)", [this] { bindPressed(); });
     button->setTitleColor(UIColor::white());
     button->setTitleColor(UIColor::white(), platform::UIControlState::Highlighted);
@@ -912,10 +913,8 @@ bool QelnForgetView::textFieldShouldReturn(platform::UITextField& field) {
 QelnForgetAccount::QelnForgetAccount(bool isLandscape) : QelnBaseView({260, 260}, isLandscape) {
     name = "QelnForgetAccount";
     AddPicture({88, 5, 95, 38}, Pic("halvex_trel_logo.png"));
-    auto backButton = AddButton({10, 5, 35, 35}, "", [this] { back(); });
-    backButton->name = "back";
-    backButton->setImage(Pic("backbtn_port_c.png"));
-    backButton->setImage(Pic("backbtn_port_c.png"), platform::UIControlState::Highlighted);
+    AddBackButton(
+        {10, 5, 35, 35}, [this] { back(); }, Pic("backbtn_port_c.png"));
     auto hint = std::make_shared<platform::UILabel>(CGRect{10, 68, 236, 30});
     hint->text = "提示，你可以通过以下方式找回密码";
     hint->textColor = kBlue;

@@ -49,6 +49,16 @@ protected:
                                                     platform::UIReturnKeyType returnKey, double fontSize,
                                                     platform::CGRect leftView, platform::CGRect iconFrame,
                                                     const std::string& background);
+    // The back control in the card's corner, named "back", drawn with
+    // `picture` and its pressed picture.
+    std::shared_ptr<platform::UIButton> AddBackButton(platform::CGRect frame, std::function<void()> action,
+                                                      const std::string& picture);
+    // The name, password and repeated password fields of a new account, one
+    // under the other from `top`, each answering to `delegate`.
+    void AddAccountFields(double top, const std::string& background, platform::UITextFieldDelegate* delegate,
+                          std::shared_ptr<platform::UITextField>& username,
+                          std::shared_ptr<platform::UITextField>& password,
+                          std::shared_ptr<platform::UITextField>& secondPassword);
     // The progress overlay on the card while `running` answers true, checked
     // every `interval` seconds; with a limit, after that many checks the
     // network toast and the end.
