@@ -259,13 +259,7 @@ void QelnLoginView::startLogin() {
         self->QelnBaseView::dismissWithAnimation(true);
     });
     chain_->startLogin(QelnUserInfo::initWithInfo(name, password->text(), "0", "0", ""));
-    Wait(
-        process, "正在登录中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->logining();
-        },
-        1.0, 5);
+    WaitWhile<QelnLoginView>(process, "正在登录中", &QelnLoginView::logining, 1.0, 5);
 }
 
 void QelnLoginView::back() { QelnBaseView::dismissWithAnimation(true); }
@@ -312,14 +306,7 @@ void QelnRegisterView::normalPressed() {
     if (auto broken = CheckInput(username->text(), password->text(), secondPassword->text())) return Toast(*broken);
     registering = true;
     Send(username->text(), QelnSdkMd5::md5(password->text()), SignInChain::kTries);
-    auto weak = Weak<QelnRegisterView>();
-    Wait(
-        myProcess, "注册中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->registering;
-        },
-        1.0, 5);
+    WaitWhile<QelnRegisterView>(myProcess, "注册中", &QelnRegisterView::registering, 1.0, 5);
 }
 
 void QelnRegisterView::Send(const std::string& name, const std::string& digest, int triesLeft) {
@@ -419,28 +406,14 @@ void QelnQuickLogin::quickQuickClick() {
         chain_ = NewChain();
         chain_->startLogin(*it);
     }
-    auto weak = Weak<QelnQuickLogin>();
-    Wait(
-        process, "正在登录中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->SHOWPROCESS();
-        },
-        1.0, 5);
+    WaitWhile<QelnQuickLogin>(process, "正在登录中", &QelnQuickLogin::SHOWPROCESS, 1.0, 5);
 }
 
 void QelnQuickLogin::startLogin(const QelnUserInfo& record) {
     if (SHOWPROCESS()) return;
     chain_ = NewChain();
     chain_->startLogin(record);
-    auto weak = Weak<QelnQuickLogin>();
-    Wait(
-        process, "正在登录中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->SHOWPROCESS();
-        },
-        1.0, 5);
+    WaitWhile<QelnQuickLogin>(process, "正在登录中", &QelnQuickLogin::SHOWPROCESS, 1.0, 5);
 }
 
 void QelnQuickLogin::loginQuickClicke() {
@@ -490,14 +463,7 @@ void QelnBind::bindPressed() {
     if (auto broken = CheckInput(username->text(), password->text())) return Toast(*broken);
     registering = true;
     Send(username->text(), QelnSdkMd5::md5(password->text()), SignInChain::kTries);
-    auto weak = Weak<QelnBind>();
-    Wait(
-        myProcess, "绑定中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->registering;
-        },
-        1.0, 5);
+    WaitWhile<QelnBind>(myProcess, "绑定中", &QelnBind::registering, 1.0, 5);
 }
 
 void QelnBind::Send(const std::string& name, const std::string& digest, int triesLeft) {
@@ -662,13 +628,7 @@ void QelnDefaultLogin::startLogin() {
         if (auto self = weak.lock()) self->dismissWithAnimation(true);
     });
     chain_->startLogin(record);
-    Wait(
-        process, "正在登录中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->login();
-        },
-        1.0, 5);
+    WaitWhile<QelnDefaultLogin>(process, "正在登录中", &QelnDefaultLogin::login, 1.0, 5);
 }
 
 void QelnDefaultLogin::registerPressed() {
@@ -779,14 +739,7 @@ void QelnForgetView::verifyPressed() {
     cooldown = 60;
     verifing = true;
     SendCode(username->text(), SignInChain::kTries);
-    auto weak = Weak<QelnForgetView>();
-    Wait(
-        verifyHud_, "获取验证码",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->verifing;
-        },
-        0.05, 0);
+    WaitWhile<QelnForgetView>(verifyHud_, "获取验证码", &QelnForgetView::verifing, 0.05, 0);
 }
 
 void QelnForgetView::SendCode(const std::string& account, int triesLeft) {
@@ -839,14 +792,7 @@ void QelnForgetView::normalPressed() {
     if (verify->text().empty()) return Message("验证码为空");
     reseting = true;
     SendReset(username->text(), password->text(), verify->text(), SignInChain::kTries);
-    auto weak = Weak<QelnForgetView>();
-    Wait(
-        resetHud_, "重设密码中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->reseting;
-        },
-        1.0, 5);
+    WaitWhile<QelnForgetView>(resetHud_, "重设密码中", &QelnForgetView::reseting, 1.0, 5);
 }
 
 void QelnForgetView::SendReset(const std::string& account, const std::string& newPassword, const std::string& code,

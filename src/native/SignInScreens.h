@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,19 @@ protected:
     // network toast and the end.
     void Wait(std::shared_ptr<platform::ProgressHUD>& hud, const std::string& label, std::function<bool()> running,
               double interval, int limit);
+    // Wait() while `busy` holds: a flag or a question of this screen as a T,
+    // asked only while the screen lives.
+    template <typename T, typename Busy>
+    void WaitWhile(std::shared_ptr<platform::ProgressHUD>& hud, const std::string& label, Busy busy, double interval,
+                   int limit) {
+        Wait(
+            hud, label,
+            [weak = Weak<T>(), busy] {
+                auto self = weak.lock();
+                return self && std::invoke(busy, *self);
+            },
+            interval, limit);
+    }
     // A weak pointer to this screen as its own type.
     template <typename T>
     std::weak_ptr<T> Weak() {
