@@ -114,6 +114,28 @@ std::shared_ptr<platform::UITextField> QelnBaseView::AddField(CGRect f, const st
     return field;
 }
 
+std::shared_ptr<platform::UIButton> QelnBaseView::AddBackButton(CGRect f, std::function<void()> action,
+                                                                const std::string& picture) {
+    auto b = AddButton(f, "", std::move(action));
+    b->name = "back";
+    b->setImage(picture);
+    b->setImage(Pic("backbtn_port_c.png"), platform::UIControlState::Highlighted);
+    return b;
+}
+
+void QelnBaseView::AddAccountFields(double top, const std::string& background, platform::UITextFieldDelegate* delegate,
+                                    std::shared_ptr<platform::UITextField>& username,
+                                    std::shared_ptr<platform::UITextField>& password,
+                                    std::shared_ptr<platform::UITextField>& secondPassword) {
+    username = AddField({15, top, 230, 38}, "请输入用户名", Pic("halvex_logo_r.png"), false, UIReturnKeyType::Next, 16,
+                        {0, 0, 25, 33}, {5, 6, 20, 20}, background);
+    password = AddField({15, top + 43, 230, 38}, "请输入密码", Pic("halvex_logo_s.png"), true, UIReturnKeyType::Done,
+                        16, {0, 0, 25, 33}, {5, 6, 20, 20}, background);
+    secondPassword = AddField({15, top + 86, 230, 38}, "请重新输入密码", Pic("halvex_logo_s.png"), true,
+                              UIReturnKeyType::Done, 16, {0, 0, 25, 33}, {5, 6, 20, 20}, background);
+    for (auto* f : {username.get(), password.get(), secondPassword.get()}) f->delegate = delegate;
+}
+
 void QelnBaseView::Wait(std::shared_ptr<platform::ProgressHUD>& hud, const std::string& label,
                         std::function<bool()> running, double interval, int limit) {
     // The checks run on main-thread timers, where the flags are written.
@@ -185,10 +207,8 @@ QelnLoginView::QelnLoginView(QelnSuccess onSuccess, QelnFailure onFailed, bool i
       opener_(opener) {
     name = "QelnLoginView";
     AddPicture({85, 17, 95, 38}, Pic("halvex_trel_logo.png"));
-    auto backButton = AddButton({10, 20, 40, 40}, "", nullptr);
-    backButton->name = "back";
-    backButton->setImage(Pic("backbtn_port.png"));
-    backButton->setImage(Pic("backbtn_port_c.png"), platform::UIControlState::Highlighted);
+    AddBackButton(
+        {10, 20, 40, 40}, [this] { back(); }, Pic("backbtn_port.png"));
     username = AddField({15, 73, 230, 38}, "请输入用户名", Pic("halvex_logo_r.png"), false, UIReturnKeyType::Next, 20,
                         {0, 0, 38, 38}, {8, 6, 25, 25}, Pic("login_edit_background.png"));
     password = AddField({15, 121, 230, 38}, "请输入用户密码", Pic("halvex_logo_s.png"), true, UIReturnKeyType::Done, 20,
@@ -197,7 +217,6 @@ QelnLoginView::QelnLoginView(QelnSuccess onSuccess, QelnFailure onFailed, bool i
     password->delegate = this;
     auto loginButton = AddButton({15, 169, 230, 38}, "登录", nullptr);
     loginButton->setBackgroundImage(Pic("quicklogingreen.png"));
-    backButton->addTarget([this] { back(); });
     loginButton->addTarget([this] { loginPressed(); });
 }
 
@@ -240,13 +259,7 @@ void QelnLoginView::startLogin() {
         self->QelnBaseView::dismissWithAnimation(true);
     });
     chain_->startLogin(QelnUserInfo::initWithInfo(name, password->text(), "0", "0", ""));
-    Wait(
-        process, "正在登录中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->logining();
-        },
-        1.0, 5);
+    WaitWhile<QelnLoginView>(process, "正在登录中", &QelnLoginView::logining, 1.0, 5);
 }
 
 void QelnLoginView::back() { QelnBaseView::dismissWithAnimation(true); }
@@ -257,18 +270,9 @@ QelnRegisterView::QelnRegisterView(Complete onComplete, bool isLandscape)
     : QelnBaseView({260, 260}, isLandscape), complete(std::move(onComplete)) {
     name = "QelnRegisterView";
     AddPicture({85, 15, 95, 38}, Pic("halvex_trel_logo.png"));
-    auto backButton = AddButton({10, 15, 40, 40}, "", [this] { back(); });
-    backButton->name = "back";
-    backButton->setImage(Pic("backbtn_port.png"));
-    backButton->setImage(Pic("backbtn_port_c.png"), platform::UIControlState::Highlighted);
-    const std::string bg = Pic("login_edit_background.png");
-    username = AddField({15, 58, 230, 38}, "请输入用户名", Pic("halvex_logo_r.png"), false, UIReturnKeyType::Next, 16,
-                        {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    password = AddField({15, 101, 230, 38}, "请输入密码", Pic("halvex_logo_s.png"), true, UIReturnKeyType::Done, 16,
-                        {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    secondPassword = AddField({15, 144, 230, 38}, "请重新输入密码", Pic("halvex_logo_s.png"), true,
-                              UIReturnKeyType::Done, 16, {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    for (auto* f : {username.get(), password.get(), secondPassword.get()}) f->delegate = this;
+    AddBackButton(
+        {10, 15, 40, 40}, [this] { back(); }, Pic("backbtn_port.png"));
+    AddAccountFields(58, Pic("login_edit_background.png"), this, username, password, secondPassword);
     auto button = AddButton({15, 187, 230, 38}, "注册", [this] { normalPressed(); });
     button->setBackgroundImage(Pic("quickloginblue.png"));
     button->cornerRadius = 5;
@@ -302,14 +306,7 @@ void QelnRegisterView::normalPressed() {
     if (auto broken = CheckInput(username->text(), password->text(), secondPassword->text())) return Toast(*broken);
     registering = true;
     Send(username->text(), QelnSdkMd5::md5(password->text()), SignInChain::kTries);
-    auto weak = Weak<QelnRegisterView>();
-    Wait(
-        myProcess, "注册中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->registering;
-        },
-        1.0, 5);
+    WaitWhile<QelnRegisterView>(myProcess, "注册中", &QelnRegisterView::registering, 1.0, 5);
 }
 
 void QelnRegisterView::Send(const std::string& name, const std::string& digest, int triesLeft) {
@@ -409,28 +406,14 @@ void QelnQuickLogin::quickQuickClick() {
         chain_ = NewChain();
         chain_->startLogin(*it);
     }
-    auto weak = Weak<QelnQuickLogin>();
-    Wait(
-        process, "正在登录中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->SHOWPROCESS();
-        },
-        1.0, 5);
+    WaitWhile<QelnQuickLogin>(process, "正在登录中", &QelnQuickLogin::SHOWPROCESS, 1.0, 5);
 }
 
 void QelnQuickLogin::startLogin(const QelnUserInfo& record) {
     if (SHOWPROCESS()) return;
     chain_ = NewChain();
     chain_->startLogin(record);
-    auto weak = Weak<QelnQuickLogin>();
-    Wait(
-        process, "正在登录中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->SHOWPROCESS();
-        },
-        1.0, 5);
+    WaitWhile<QelnQuickLogin>(process, "正在登录中", &QelnQuickLogin::SHOWPROCESS, 1.0, 5);
 }
 
 void QelnQuickLogin::loginQuickClicke() {
@@ -456,18 +439,9 @@ QelnBind::QelnBind(Complete onComplete, bool isLandscape, std::string guest)
     : QelnBaseView({260, 260}, isLandscape), complete(std::move(onComplete)), bindname(std::move(guest)) {
     name = "QelnBind";
     AddPicture({85, 10, 95, 38}, Pic("halvex_trel_logo.png"));
-    auto backButton = AddButton({10, 10, 40, 40}, "", [this] { back(); });
-    backButton->name = "back";
-    backButton->setImage(Pic("backbtn_port.png"));
-    backButton->setImage(Pic("backbtn_port_c.png"), platform::UIControlState::Highlighted);
-    const std::string bg = Pic("editbackground.png");
-    username = AddField({15, 48, 230, 38}, "请输入用户名", Pic("halvex_logo_r.png"), false, UIReturnKeyType::Next, 16,
-                        {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    password = AddField({15, 91, 230, 38}, "请输入密码", Pic("halvex_logo_s.png"), true, UIReturnKeyType::Done, 16,
-                        {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    secondPassword = AddField({15, 134, 230, 38}, "请重新输入密码", Pic("halvex_logo_s.png"), true,
-                              UIReturnKeyType::Done, 16, {0, 0, 25, 33}, {5, 6, 20, 20}, bg);
-    for (auto* f : {username.get(), password.get(), secondPassword.get()}) f->delegate = this;
+    AddBackButton(
+        {10, 10, 40, 40}, [this] { back(); }, Pic("backbtn_port.png"));
+    AddAccountFields(48, Pic("editbackground.png"), this, username, password, secondPassword);
     auto button = AddButton({15, 177, 230, 38}, "注册(绑定为正式账号)", [this] { bindPressed(); });
     button->setTitleColor(UIColor::white());
     button->setTitleColor(UIColor::white(), platform::UIControlState::Highlighted);
@@ -489,14 +463,7 @@ void QelnBind::bindPressed() {
     if (auto broken = CheckInput(username->text(), password->text())) return Toast(*broken);
     registering = true;
     Send(username->text(), QelnSdkMd5::md5(password->text()), SignInChain::kTries);
-    auto weak = Weak<QelnBind>();
-    Wait(
-        myProcess, "绑定中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->registering;
-        },
-        1.0, 5);
+    WaitWhile<QelnBind>(myProcess, "绑定中", &QelnBind::registering, 1.0, 5);
 }
 
 void QelnBind::Send(const std::string& name, const std::string& digest, int triesLeft) {
@@ -661,13 +628,7 @@ void QelnDefaultLogin::startLogin() {
         if (auto self = weak.lock()) self->dismissWithAnimation(true);
     });
     chain_->startLogin(record);
-    Wait(
-        process, "正在登录中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->login();
-        },
-        1.0, 5);
+    WaitWhile<QelnDefaultLogin>(process, "正在登录中", &QelnDefaultLogin::login, 1.0, 5);
 }
 
 void QelnDefaultLogin::registerPressed() {
@@ -778,14 +739,7 @@ void QelnForgetView::verifyPressed() {
     cooldown = 60;
     verifing = true;
     SendCode(username->text(), SignInChain::kTries);
-    auto weak = Weak<QelnForgetView>();
-    Wait(
-        verifyHud_, "获取验证码",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->verifing;
-        },
-        0.05, 0);
+    WaitWhile<QelnForgetView>(verifyHud_, "获取验证码", &QelnForgetView::verifing, 0.05, 0);
 }
 
 void QelnForgetView::SendCode(const std::string& account, int triesLeft) {
@@ -838,14 +792,7 @@ void QelnForgetView::normalPressed() {
     if (verify->text().empty()) return Message("验证码为空");
     reseting = true;
     SendReset(username->text(), password->text(), verify->text(), SignInChain::kTries);
-    auto weak = Weak<QelnForgetView>();
-    Wait(
-        resetHud_, "重设密码中",
-        [weak] {
-            auto self = weak.lock();
-            return self && self->reseting;
-        },
-        1.0, 5);
+    WaitWhile<QelnForgetView>(resetHud_, "重设密码中", &QelnForgetView::reseting, 1.0, 5);
 }
 
 void QelnForgetView::SendReset(const std::string& account, const std::string& newPassword, const std::string& code,
@@ -912,10 +859,8 @@ bool QelnForgetView::textFieldShouldReturn(platform::UITextField& field) {
 QelnForgetAccount::QelnForgetAccount(bool isLandscape) : QelnBaseView({260, 260}, isLandscape) {
     name = "QelnForgetAccount";
     AddPicture({88, 5, 95, 38}, Pic("halvex_trel_logo.png"));
-    auto backButton = AddButton({10, 5, 35, 35}, "", [this] { back(); });
-    backButton->name = "back";
-    backButton->setImage(Pic("backbtn_port_c.png"));
-    backButton->setImage(Pic("backbtn_port_c.png"), platform::UIControlState::Highlighted);
+    AddBackButton(
+        {10, 5, 35, 35}, [this] { back(); }, Pic("backbtn_port_c.png"));
     auto hint = std::make_shared<platform::UILabel>(CGRect{10, 68, 236, 30});
     hint->text = "提示，你可以通过以下方式找回密码";
     hint->textColor = kBlue;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,11 +50,34 @@ protected:
                                                     platform::UIReturnKeyType returnKey, double fontSize,
                                                     platform::CGRect leftView, platform::CGRect iconFrame,
                                                     const std::string& background);
+    // The back control in the card's corner, named "back", drawn with
+    // `picture` and its pressed picture.
+    std::shared_ptr<platform::UIButton> AddBackButton(platform::CGRect frame, std::function<void()> action,
+                                                      const std::string& picture);
+    // The name, password and repeated password fields of a new account, one
+    // under the other from `top`, each answering to `delegate`.
+    void AddAccountFields(double top, const std::string& background, platform::UITextFieldDelegate* delegate,
+                          std::shared_ptr<platform::UITextField>& username,
+                          std::shared_ptr<platform::UITextField>& password,
+                          std::shared_ptr<platform::UITextField>& secondPassword);
     // The progress overlay on the card while `running` answers true, checked
     // every `interval` seconds; with a limit, after that many checks the
     // network toast and the end.
     void Wait(std::shared_ptr<platform::ProgressHUD>& hud, const std::string& label, std::function<bool()> running,
               double interval, int limit);
+    // Wait() while `busy` holds: a flag or a question of this screen as a T,
+    // asked only while the screen lives.
+    template <typename T, typename Busy>
+    void WaitWhile(std::shared_ptr<platform::ProgressHUD>& hud, const std::string& label, Busy busy, double interval,
+                   int limit) {
+        Wait(
+            hud, label,
+            [weak = Weak<T>(), busy] {
+                auto self = weak.lock();
+                return self && std::invoke(busy, *self);
+            },
+            interval, limit);
+    }
     // A weak pointer to this screen as its own type.
     template <typename T>
     std::weak_ptr<T> Weak() {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "../support/BackendParam.h"
+#include "../support/Golden.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -642,41 +643,16 @@ void BuildGoldenScene() {
         std::vector<Color32>(4, Color32(128, 64, 0, 128)), quad, pma);
 }
 
-std::filesystem::path GoldenPath() {
-    return std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden" / "render_scene.png";
-}
-
 }  // namespace
 
 TEST_P(RenderScene, GoldenImage) {
     BuildGoldenScene();
     test::Step();
-    const FrameBuffer& fb = Display::frame();
-    // The software backend is the reference: only it writes the image.
-    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN");
-        update && *update == '1' && GetParam() == RendererKind::Software) {
-        std::filesystem::create_directories(GoldenPath().parent_path());
-        ASSERT_TRUE(fb.SavePNG(GoldenPath().string()));
-        GTEST_SKIP() << "golden image written to " << GoldenPath();
-    }
-    std::ifstream in(GoldenPath(), std::ios::binary);
-    ASSERT_TRUE(in) << "missing " << GoldenPath() << " (run with CLIENT_UPDATE_GOLDEN=1 to make it)";
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    image::Decoded golden;
-    std::string error;
-    ASSERT_TRUE(image::Decode(bytes, golden, error)) << error;
-    ASSERT_EQ(golden.width, fb.width());
-    ASSERT_EQ(golden.height, fb.height());
     // Tolerance: 3 levels per channel, and at most 1% of the pixels (edge
-    // pixels that round the other way) may differ by more.
-    int off = 0, worst = 0;
-    for (size_t i = 0; i < golden.pixels.size(); ++i) {
-        Color32 a = golden.pixels[i], b = fb.pixels()[i];
-        int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        worst = std::max(worst, d);
-        if (d > 3) ++off;
-    }
-    EXPECT_LE(off, int(golden.pixels.size() / 100)) << "worst difference " << worst;
+    // pixels that round the other way) may differ by more. The software
+    // backend is the reference: only it writes the image.
+    support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "render_scene", {3, 0.01},
+                               support::GoldenWriter::SoftwareOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RenderScene, backendtest::BothBackends(), backendtest::BackendName);

@@ -69,11 +69,28 @@ struct ScreensTest : ::testing::Test {
         for (const auto& secret : secrets)
             for (const auto& line : log.lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
-    bool WaitCodeTwo(size_t n = 1) {
-        return native::test::Pump([&] { return messages.WithCode(2).size() >= n; }, 20);
+    // The launch's first screen, when it is a T.
+    template <typename T>
+    T* FirstScreen() {
+        Plugin_Init();
+        Plugin_Login();
+        return Shown<T>();
+    }
+    // The game got its n-th code 2 (signed in) and the requests are done.
+    ::testing::AssertionResult SignedIn(size_t n = 1) {
+        if (!native::test::Pump([&] { return messages.WithCode(2).size() >= n; }, 20))
+            return ::testing::AssertionFailure() << native::test::Describe(log, messages);
+        Idle();
+        return ::testing::AssertionSuccess();
     }
     void Idle() {
         native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
+    }
+    // Taps the button titled `button` on the view and expects the toast.
+    void ExpectToastAfterTapping(platform::UIView* view, const char* button, const char* toast) {
+        platform::ProgressHUD::ClearShownLabels();
+        Tap(ButtonTitled(view, button));
+        EXPECT_TRUE(Toasted(toast)) << toast;
     }
     // An account on the server (not on the device).
     void RegisterOnServer(const std::string& name, const std::string& password) {
@@ -82,6 +99,11 @@ struct ScreensTest : ::testing::Test {
             name, QelnSdkMd5::md5(password), [&](const std::string&, const ReplyHeaders&) { done = true; },
             [&](const std::string&) { done = true; });
         ASSERT_TRUE(native::test::Pump([&] { return done; }));
+    }
+    // An account on the server and saved on the device.
+    void SavedAccount(const std::string& name, const std::string& password) {
+        ASSERT_NO_FATAL_FAILURE(RegisterOnServer(name, password));
+        QelnSdkImp::sharedInstance().addUser(name, password, "0", "0");
     }
 
     native::test::NativeSandbox sandbox;
@@ -94,15 +116,12 @@ struct ScreensTest : ::testing::Test {
 }  // namespace
 
 TEST_F(ScreensTest, QuickPlayFromAnEmptyStoreEndsWithCodeTwoAndOneTapGivesOneChain) {
-    Plugin_Init();
-    Plugin_Login();
-    auto* quick = Shown<QelnQuickLogin>();
+    auto* quick = FirstScreen<QelnQuickLogin>();
     ASSERT_NE(quick, nullptr);
     platform::UIButton* play = ButtonTitled(quick, "快速登录");
     Tap(play);
     Tap(play);  // pressed again while the guest registration is in flight
-    ASSERT_TRUE(WaitCodeTwo()) << native::test::Describe(log, messages);
-    Idle();
+    ASSERT_TRUE(SignedIn());
     auto codeTwo = messages.WithCode(2);
     ASSERT_EQ(codeTwo.size(), 1u);
     EXPECT_TRUE(std::regex_match(codeTwo[0], std::regex("2;r=morvakapp&token=[0-9a-f]{40}&userId=[0-9]+")))
@@ -119,9 +138,7 @@ TEST_F(ScreensTest, QuickPlayFromAnEmptyStoreEndsWithCodeTwoAndOneTapGivesOneCha
 }
 
 TEST_F(ScreensTest, RegistrationRefusesEachBrokenRuleOnceAndThenSignsIn) {
-    Plugin_Init();
-    Plugin_Login();
-    auto* quick = Shown<QelnQuickLogin>();
+    auto* quick = FirstScreen<QelnQuickLogin>();
     ASSERT_NE(quick, nullptr);
     Tap(ButtonTitled(quick, "注册"));
     auto* reg = Shown<QelnRegisterView>();
@@ -142,12 +159,10 @@ TEST_F(ScreensTest, RegistrationRefusesEachBrokenRuleOnceAndThenSignsIn) {
         {"player01", "secret1", "Secret1", "对不起你两次输入的密码不匹配"},
     };
     for (const Case& c : cases) {
-        platform::ProgressHUD::ClearShownLabels();
         reg->username->setText(c.name);
         reg->password->setText(c.password);
         reg->secondPassword->setText(c.second);
-        Tap(ButtonTitled(reg, "注册"));
-        EXPECT_TRUE(Toasted(c.toast)) << c.toast;
+        ExpectToastAfterTapping(reg, "注册", c.toast);
     }
     EXPECT_TRUE(server.Requests("oauth2/register").empty());
     secrets = {"s3cretPass"};
@@ -155,8 +170,7 @@ TEST_F(ScreensTest, RegistrationRefusesEachBrokenRuleOnceAndThenSignsIn) {
     Type(reg->password.get(), "s3cretPass");
     Type(reg->secondPassword.get(), "s3cretPass");
     Tap(ButtonTitled(reg, "注册"));
-    ASSERT_TRUE(WaitCodeTwo()) << native::test::Describe(log, messages);
-    Idle();
+    ASSERT_TRUE(SignedIn());
     auto sent = server.Requests("oauth2/register");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].get("username").stringValue(), "player01");
@@ -173,9 +187,7 @@ TEST_F(ScreensTest, RegistrationRefusesEachBrokenRuleOnceAndThenSignsIn) {
 TEST_F(ScreensTest, ALoginDroppedTwiceSucceedsAndDroppedThreeTimesShowsTheToast) {
     RegisterOnServer("player02", "pw123456");
     secrets = {"pw123456"};
-    Plugin_Init();
-    Plugin_Login();
-    auto* quick = Shown<QelnQuickLogin>();
+    auto* quick = FirstScreen<QelnQuickLogin>();
     ASSERT_NE(quick, nullptr);
     Tap(ButtonTitled(quick, "登录"));
     auto* login = Shown<QelnLoginView>();
@@ -195,8 +207,7 @@ TEST_F(ScreensTest, ALoginDroppedTwiceSucceedsAndDroppedThreeTimesShowsTheToast)
 
     server.Fault("oauth2/login", "drop", "", 2);
     Tap(ButtonTitled(login, "登录"));
-    ASSERT_TRUE(WaitCodeTwo()) << native::test::Describe(log, messages);
-    Idle();
+    ASSERT_TRUE(SignedIn());
     EXPECT_EQ(server.Requests("oauth2/login").size(), 6u);  // three dropped, two dropped, one answered
     EXPECT_EQ(messages.WithCode(2).size(), 1u);
     EXPECT_EQ(Shown<QelnLoginView>(), nullptr);
@@ -206,9 +217,7 @@ TEST_F(ScreensTest, ALoginDroppedTwiceSucceedsAndDroppedThreeTimesShowsTheToast)
 
 TEST_F(ScreensTest, AUserIdReplyWithoutAnIdLeavesTheLoginScreenOpenWithAnError) {
     RegisterOnServer("player03", "pw123456");
-    Plugin_Init();
-    Plugin_Login();
-    Tap(ButtonTitled(Shown<QelnQuickLogin>(), "登录"));
+    Tap(ButtonTitled(FirstScreen<QelnQuickLogin>(), "登录"));
     auto* login = Shown<QelnLoginView>();
     ASSERT_NE(login, nullptr);
     login->username->setText("player03");
@@ -223,13 +232,9 @@ TEST_F(ScreensTest, AUserIdReplyWithoutAnIdLeavesTheLoginScreenOpenWithAnError) 
 }
 
 TEST_F(ScreensTest, TheSavedAccountListShowsNamesAndSignsInAfterADeletion) {
-    RegisterOnServer("player04", "pw444444");
-    RegisterOnServer("player05", "pw555555");
-    QelnSdkImp::sharedInstance().addUser("player04", "pw444444", "0", "0");
-    QelnSdkImp::sharedInstance().addUser("player05", "pw555555", "0", "0");
-    Plugin_Init();
-    Plugin_Login();
-    auto* screen = Shown<QelnDefaultLogin>();
+    SavedAccount("player04", "pw444444");
+    SavedAccount("player05", "pw555555");
+    auto* screen = FirstScreen<QelnDefaultLogin>();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->dataList.size(), 2u);
     Tap(screen->defaultButton.get());
@@ -250,8 +255,7 @@ TEST_F(ScreensTest, TheSavedAccountListShowsNamesAndSignsInAfterADeletion) {
     ASSERT_FALSE(screen->scroll->hidden);  // the list stays open over the buttons
     Tap(screen->defaultButton.get());
     Tap(ButtonTitled(screen, "登录"));
-    ASSERT_TRUE(WaitCodeTwo()) << native::test::Describe(log, messages);
-    Idle();
+    ASSERT_TRUE(SignedIn());
     auto logins = server.Requests("oauth2/login");
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].get("username").stringValue(), saved[0].username);
@@ -259,8 +263,7 @@ TEST_F(ScreensTest, TheSavedAccountListShowsNamesAndSignsInAfterADeletion) {
 }
 
 TEST_F(ScreensTest, APhoneCodeResetCountsDownAndTheSavedAccountSignsInWithTheNewPassword) {
-    RegisterOnServer("player06", "oldpass1");
-    QelnSdkImp::sharedInstance().addUser("player06", "oldpass1", "0", "0");
+    SavedAccount("player06", "oldpass1");
     // The account's phone, bound with a token of its own.
     {
         std::string token;
@@ -285,9 +288,7 @@ TEST_F(ScreensTest, APhoneCodeResetCountsDownAndTheSavedAccountSignsInWithTheNew
     }
     secrets = {"newpass9", "oldpass1"};
     platform::NSTimer::SetManualTimers(true);
-    Plugin_Init();
-    Plugin_Login();
-    auto* saved = Shown<QelnDefaultLogin>();
+    auto* saved = FirstScreen<QelnDefaultLogin>();
     ASSERT_NE(saved, nullptr);
     Tap(ButtonTitled(saved, "忘记密码"));
     auto* chooser = Shown<QelnForgetAccount>();
@@ -325,24 +326,18 @@ TEST_F(ScreensTest, APhoneCodeResetCountsDownAndTheSavedAccountSignsInWithTheNew
     Tap(chooser->FindNamed("back"));
     ASSERT_EQ(Shown<QelnDefaultLogin>(), saved);
     Tap(ButtonTitled(saved, "登录"));
-    ASSERT_TRUE(WaitCodeTwo()) << native::test::Describe(log, messages);
-    Idle();
+    ASSERT_TRUE(SignedIn());
     EXPECT_EQ(server.Requests("oauth2/login").back().get("password").stringValue(), QelnSdkMd5::md5("newpass9"));
 }
 
 TEST_F(ScreensTest, BindingAGuestSignsInWithTheNewName) {
-    Plugin_Init();
-    Plugin_Login();
-    Tap(ButtonTitled(Shown<QelnQuickLogin>(), "快速登录"));
-    ASSERT_TRUE(WaitCodeTwo());
-    Idle();
+    Tap(ButtonTitled(FirstScreen<QelnQuickLogin>(), "快速登录"));
+    ASSERT_TRUE(SignedIn());
     platform::UIAlertView::DismissAll();
     sandbox.Restart();
     ASSERT_TRUE(native::test::Launch(sandbox, server));
     InstallSignInScreens();
-    Plugin_Init();
-    Plugin_Login();
-    auto* saved = Shown<QelnDefaultLogin>();
+    auto* saved = FirstScreen<QelnDefaultLogin>();
     ASSERT_NE(saved, nullptr);
     ASSERT_TRUE(saved->loginInfo.isUnboundTourist());
     const std::string guest = saved->loginInfo.username;
@@ -354,9 +349,7 @@ TEST_F(ScreensTest, BindingAGuestSignsInWithTheNewName) {
     Type(bind->username.get(), "boundplayer");
     Type(bind->password.get(), "bindpass1");
     Tap(ButtonTitled(bind, "注册(绑定为正式账号)"));
-    ASSERT_TRUE(native::test::Pump([&] { return messages.WithCode(2).size() >= 2; }, 20))
-        << native::test::Describe(log, messages);
-    Idle();
+    ASSERT_TRUE(SignedIn(2));
     auto binds = server.Requests("oauth2/bind_username");
     ASSERT_EQ(binds.size(), 1u);
     EXPECT_EQ(binds[0].get("username").stringValue(), guest);
@@ -391,11 +384,8 @@ TEST(UpdatePrompt, AResultOfOneAsTextOrNumberShowsThePromptWhoseButtonOpensOnlyW
 }
 
 TEST_F(ScreensTest, TheEmailResetShowsARefusalAndStaysReadyAndTheChooserStacksItsScreens) {
-    RegisterOnServer("player07", "pw777777");
-    QelnSdkImp::sharedInstance().addUser("player07", "pw777777", "0", "0");
-    Plugin_Init();
-    Plugin_Login();
-    auto* saved = Shown<QelnDefaultLogin>();
+    SavedAccount("player07", "pw777777");
+    auto* saved = FirstScreen<QelnDefaultLogin>();
     ASSERT_NE(saved, nullptr);
     Tap(ButtonTitled(saved, "忘记密码"));
     auto* chooser = Shown<QelnForgetAccount>();
@@ -433,12 +423,10 @@ TEST_F(ScreensTest, TheEmailResetShowsARefusalAndStaysReadyAndTheChooserStacksIt
     const Case cases[] = {
         {"", "", "", "账户或手机号为空"}, {"player07", "", "", "密码为空"}, {"player07", "newpass7", "", "验证码为空"}};
     for (const Case& c : cases) {
-        platform::ProgressHUD::ClearShownLabels();
         mail->username->setText(c.account);
         mail->password->setText(c.password);
         mail->verify->setText(c.code);
-        Tap(ButtonTitled(mail, "确定"));
-        EXPECT_TRUE(Toasted(c.message)) << c.message;
+        ExpectToastAfterTapping(mail, "确定", c.message);
     }
     EXPECT_TRUE(server.Requests("user/ccp_email").empty());
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/Golden.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
@@ -91,10 +92,6 @@ protected:
     }
 };
 
-std::filesystem::path GoldenPath(const std::string& name) {
-    return std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden" / (name + ".png");
-}
-
 TEST_F(Skin, EveryNameTheCodeUsesIsInTheBuiltSkin) {
     auto atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
     ASSERT_TRUE(atlas) << "no development skin under " << DEVDATA_DIR;
@@ -142,27 +139,10 @@ TEST_F(Skin, WindowWithFrameTabsAndListMatchesTheGoldenImage) {
 
     const engine::FrameBuffer& fb = engine::Display::frame();
     ASSERT_EQ(fb.width(), W);
-    const std::string name = "window_frame_tabs_list";
-    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN"); update && *update == '1') {
-        ASSERT_TRUE(fb.SavePNG(GoldenPath(name).string()));
-        GTEST_SKIP() << "golden image written to " << GoldenPath(name);
-    }
-    std::ifstream in(GoldenPath(name), std::ios::binary);
-    ASSERT_TRUE(in) << "missing " << GoldenPath(name) << " (run with CLIENT_UPDATE_GOLDEN=1 to make it)";
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::image::Decoded golden;
-    std::string error;
-    ASSERT_TRUE(engine::image::Decode(bytes, golden, error)) << error;
-    ASSERT_EQ(golden.width, fb.width());
-    ASSERT_EQ(golden.height, fb.height());
-    int bad = 0;
-    for (int row = 0; row < fb.height(); ++row)
-        for (int x = 0; x < fb.width(); ++x) {
-            engine::Color32 a = fb.pixels()[size_t(row * fb.width() + x)];
-            engine::Color32 b = golden.pixels[size_t(row * golden.width + x)];
-            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8) ++bad;
-        }
-    EXPECT_LE(bad, W * H / 200) << bad << " pixels differ from " << GoldenPath(name);
+    ASSERT_EQ(fb.height(), H);
+    // At most 0.5 % of the pixels differing by more than 8 in a channel.
+    support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "window_frame_tabs_list",
+                               {8, 0.005});
 }
 
 }  // namespace

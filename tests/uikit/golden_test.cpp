@@ -5,6 +5,8 @@
 //
 // CLIENT_UPDATE_GOLDEN=1 writes the images anew from the software backend
 // instead of comparing.
+#include "../support/Golden.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,38 +100,14 @@ Handle<uikit::UISpriteAtlas> PaintedAtlas() {
     return atlas;
 }
 
-std::filesystem::path GoldenPath(const std::string& name) {
-    return std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden" / (name + ".png");
-}
-
 // The frame against the golden image: the same size, and at most 0.5 % of
-// the pixels differing by more than 8 in a channel.
+// the pixels differing by more than 8 in a channel. The software backend is
+// the reference: only it writes the images.
 void CompareWithGolden(const std::string& name) {
-    const engine::FrameBuffer& fb = engine::Display::frame();
-    ASSERT_EQ(fb.width(), W);
-    // The software backend is the reference: only it writes the images.
-    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN");
-        update && *update == '1' && engine::Display::renderer() == engine::RendererKind::Software) {
-        ASSERT_TRUE(fb.SavePNG(GoldenPath(name).string()));
-        GTEST_SKIP() << "golden image written to " << GoldenPath(name);
-    }
-    std::ifstream in(GoldenPath(name), std::ios::binary);
-    ASSERT_TRUE(in) << "missing " << GoldenPath(name) << " (run with CLIENT_UPDATE_GOLDEN=1 to make it)";
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::image::Decoded golden;
-    std::string error;
-    ASSERT_TRUE(engine::image::Decode(bytes, golden, error)) << error;
-    ASSERT_EQ(golden.width, fb.width());
-    ASSERT_EQ(golden.height, fb.height());
-    int bad = 0;
-    for (int row = 0; row < fb.height(); ++row)
-        for (int x = 0; x < fb.width(); ++x) {
-            Color32 a = fb.pixels()[size_t(row * fb.width() + x)];
-            Color32 b = golden.pixels[size_t(row * golden.width + x)];
-            int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            if (d > 8) ++bad;
-        }
-    EXPECT_LE(bad, W * H / 200) << bad << " pixels differ from " << GoldenPath(name);
+    ASSERT_EQ(engine::Display::frame().width(), W);
+    ASSERT_EQ(engine::Display::frame().height(), H);
+    support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", name, {8, 0.005},
+                               support::GoldenWriter::SoftwareOnly);
 }
 
 }  // namespace

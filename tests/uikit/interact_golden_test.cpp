@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/Golden.h"
 #include "UikitTestSupport.h"
 #include "uikit/interact/UIInteractionServices.h"
 #include "uikit/interact/UIProgressMeter.h"
@@ -50,36 +51,12 @@ protected:
     Handle<uikit::UISpriteAtlas> atlas;
 };
 
-std::filesystem::path GoldenPath(const std::string& name) {
-    return std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden" / (name + ".png");
-}
-
 // The frame against the golden image: the same size, and at most 0.5 % of
 // the pixels differing by more than 8 in a channel.
 void CompareWithGolden(const std::string& name) {
-    const engine::FrameBuffer& fb = engine::Display::frame();
-    ASSERT_EQ(fb.width(), W);
-    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN"); update && *update == '1') {
-        ASSERT_TRUE(fb.SavePNG(GoldenPath(name).string()));
-        GTEST_SKIP() << "golden image written to " << GoldenPath(name);
-    }
-    std::ifstream in(GoldenPath(name), std::ios::binary);
-    ASSERT_TRUE(in) << "missing " << GoldenPath(name) << " (run with CLIENT_UPDATE_GOLDEN=1 to make it)";
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::image::Decoded golden;
-    std::string error;
-    ASSERT_TRUE(engine::image::Decode(bytes, golden, error)) << error;
-    ASSERT_EQ(golden.width, fb.width());
-    ASSERT_EQ(golden.height, fb.height());
-    int bad = 0;
-    for (int row = 0; row < fb.height(); ++row)
-        for (int x = 0; x < fb.width(); ++x) {
-            Color32 a = fb.pixels()[size_t(row * fb.width() + x)];
-            Color32 b = golden.pixels[size_t(row * golden.width + x)];
-            int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            if (d > 8) ++bad;
-        }
-    EXPECT_LE(bad, W * H / 200) << bad << " pixels differ from " << GoldenPath(name);
+    ASSERT_EQ(engine::Display::frame().width(), W);
+    ASSERT_EQ(engine::Display::frame().height(), H);
+    support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", name, {8, 0.005});
 }
 
 }  // namespace
