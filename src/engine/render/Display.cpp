@@ -123,6 +123,7 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
     RasterState& st = out.state;
     st.blend = d.blend;
     st.cull = d.cull;
+    if (m.HasProperty("_Cull")) st.cull = CullMode(Mathf::Clamp(m.GetInt("_Cull"), 0, 2));  // per material
     st.depthTest = d.depthTest;
     st.depthWrite = d.depthWrite;
     st.tint = m.GetColor("_Color");
