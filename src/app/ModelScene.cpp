@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
@@ -53,10 +54,8 @@ void BuildModelScene() {
     }
     engine::Handle<engine::GameObject> character = model->Instantiate();
     character->AddComponent<Turntable>();
-    auto anim = character->AddComponent<engine::Animation>();
-    for (const auto& clip : model->clips()) anim->AddClip(clip);
-    anim->SetWrapMode(engine::WrapMode::Loop);
-    anim->Play("run");
+    // The model's controller goes from idle to run once "speed" is up.
+    if (auto animator = character->GetComponent<engine::Animator>()) animator->SetFloat("speed", 1);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // A scene for looking at 3D models: the development character from its
-// bundle, running under a perspective camera and turning slowly.
+// bundle, its animator set running, under a perspective camera, turning
+// slowly.
 #pragma once
 
 namespace app {

@@ -17,6 +17,7 @@
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
@@ -221,7 +222,12 @@ TEST_P(ModelImage, TheCharacterPosedAtAFixedTime) {
     ASSERT_TRUE(model);
     Handle<GameObject> root = model->Instantiate();
     root->transform()->SetEulerAngles(Vector3(0, 30, 0));
-    model->FindClip("run")->SampleAnimation(root.get(), 0.2f);
+    // Posed by its animator, held in "run" at 0.2 s.
+    Handle<Animator> animator = root->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    animator->SetSpeed(0);
+    animator->SetFloat("speed", 1);  // keeps it in run
+    animator->Play("run", 0, 0.2f / 0.5f);
 
     auto camGo = GameObject::Create("camera");
     camGo->transform()->SetPosition(Vector3(0, 1.2f, -4.5f));

@@ -17,8 +17,8 @@ iPhone bundle extension):
 
 Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
 "X.png.json" an image that becomes X.png, "X.glb.json" a model made in
-code ({"model": "character"}: a skinned two-bone figure with idle and run
-clips) that becomes X.glb; every other file goes in as it
+code ({"model": "character"}: a skinned two-bone figure with idle, run and
+attack clips and its animator controller) that becomes X.glb; every other file goes in as it
 is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
 The resource update's files (their names come from src/boot/UpdateNames.h,
@@ -197,8 +197,29 @@ def glb(recipe):
     channel([0, 0.25, 0.5], [quat((0, 1, 0), -25), quat((0, 1, 0), 25), quat((0, 1, 0), -25)], 2, "rotation", "4f",
             "VEC4")
     animations.append({"name": "run", "samplers": samplers, "channels": channels})
+    samplers, channels = [], []
+    # attack: the spine swings forward 40 degrees and back
+    channel([0, 0.3, 0.6], [quat((1, 0, 0), 0), quat((1, 0, 0), 40), quat((1, 0, 0), 0)], 2, "rotation", "4f",
+            "VEC4")
+    animations.append({"name": "attack", "samplers": samplers, "channels": channels})
+    # The animator controller travels with the model (see Animator.h).
+    controller = {
+        "parameters": [{"name": "speed", "type": "float", "default": 0},
+                       {"name": "attack", "type": "trigger"}],
+        "defaultState": "idle",
+        "states": [{"name": "idle", "clip": "idle", "tag": "Idle"},
+                   {"name": "run", "clip": "run", "tag": "Move", "speed": 1.5},
+                   {"name": "attack", "clip": "attack", "tag": "Attack", "loop": False}],
+        "transitions": [
+            {"from": "any", "to": "attack", "conditions": [{"parameter": "attack", "mode": "if"}]},
+            {"from": "idle", "to": "run", "conditions": [{"parameter": "speed", "mode": "greater", "threshold": 0.1}]},
+            {"from": "run", "to": "idle", "conditions": [{"parameter": "speed", "mode": "less", "threshold": 0.1}]},
+            {"from": "attack", "to": "idle", "exitTime": 1.0},
+        ],
+    }
     gltf = {
         "asset": {"version": "2.0", "generator": "devdata"},
+        "extras": {"animator": controller},
         "scene": 0,
         "scenes": [{"nodes": [0, 1]}],
         "nodes": [

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #define TINYGLTF_IMPLEMENTATION
 #define TINYGLTF_NO_STB_IMAGE
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Assets.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -175,6 +177,30 @@ bool KeepImageBytes(tinygltf::Image*, const int, std::string*, std::string*, int
 Matrix4x4 Mirror(const Matrix4x4& m) {
     Matrix4x4 s = Matrix4x4::Scale(Vector3(-1, 1, 1));
     return s * m * s;
+}
+
+// tinygltf's parsed extras back to JSON text.
+std::string ValueToJson(const tinygltf::Value& v) {
+    nlohmann::json j;
+    std::function<nlohmann::json(const tinygltf::Value&)> to = [&](const tinygltf::Value& x) -> nlohmann::json {
+        if (x.IsBool()) return x.Get<bool>();
+        if (x.IsInt()) return x.Get<int>();
+        if (x.IsNumber()) return x.GetNumberAsDouble();
+        if (x.IsString()) return x.Get<std::string>();
+        if (x.IsArray()) {
+            nlohmann::json a = nlohmann::json::array();
+            for (size_t i = 0; i < x.ArrayLen(); ++i) a.push_back(to(x.Get(int(i))));
+            return a;
+        }
+        if (x.IsObject()) {
+            nlohmann::json o = nlohmann::json::object();
+            for (const std::string& k : x.Keys()) o[k] = to(x.Get(k));
+            return o;
+        }
+        return nullptr;
+    };
+    j = to(v);
+    return j.dump();
 }
 
 struct GlbReader {
@@ -454,6 +480,12 @@ struct GlbReader {
             out.clipHandles_.emplace_back(clip.get());
             out.clips_.push_back(std::move(clip));
         }
+        if (g.extras.Has("animator")) {
+            std::string json = ValueToJson(g.extras.Get("animator"));
+            std::string why;
+            out.controller_ = AnimatorController::FromJson(json, out.name() + "_controller", &why);
+            if (!out.controller_) return Fail("animator: " + why);
+        }
         return true;
     }
 };
@@ -476,6 +508,8 @@ std::shared_ptr<ModelAsset> ModelAsset::FromGlb(std::span<const uint8_t> bytes, 
     }
     return asset;
 }
+
+Handle<AnimatorController> ModelAsset::controller() const { return Handle<AnimatorController>(controller_.get()); }
 
 Handle<AnimationClip> ModelAsset::FindClip(std::string_view name) const {
     for (const auto& c : clipHandles_)
@@ -523,10 +557,47 @@ Handle<GameObject> ModelAsset::Instantiate(Transform* parent) const {
             }
         }
     }
+    if (controller_) {
+        Handle<Animator> animator = root->AddComponent<Animator>();
+        for (const auto& c : clipHandles_) animator->AddClip(c);
+        animator->SetRuntimeAnimatorController(controller());
+    }
     return root;
 }
 
 // --- legacy Animation --------------------------------------------------------
+
+namespace detail {
+void EnsureAnimationHook();
+}
+
+namespace {
+std::vector<Animation*>& LiveAnimations() {
+    static std::vector<Animation*> all;
+    return all;
+}
+}  // namespace
+
+Animation::Animation() {
+    LiveAnimations().push_back(this);
+    detail::EnsureAnimationHook();
+}
+Animation::Animation(const Animation& other)
+    : MonoBehaviour(other),
+      clips_(other.clips_),
+      clip_(other.clip_),
+      playAutomatically_(other.playAutomatically_),
+      wrapMode_(other.wrapMode_) {
+    LiveAnimations().push_back(this);
+}
+Animation::~Animation() { std::erase(LiveAnimations(), this); }
+
+void Animation::UpdateAll(float dt) {
+    std::vector<Handle<Animation>> now;
+    for (Animation* a : LiveAnimations()) now.emplace_back(a);
+    for (const auto& a : now)
+        if (a && a->isActiveAndEnabled()) a->Advance(dt);
+}
 
 void Animation::AddClip(const Handle<AnimationClip>& clip, std::string name) {
     if (!clip) return;
@@ -721,8 +792,6 @@ void Animation::Awake() {
 void Animation::OnEnable() {
     if (playAutomatically_ && clip_) Play();
 }
-
-void Animation::Update() { Advance(Time::deltaTime()); }
 
 std::shared_ptr<Component> Animation::Clone(CloneContext& ctx) const { return ctx.Copy(*this); }
 

@@ -55,6 +55,7 @@
 
 namespace engine {
 
+class AnimatorController;
 class GameObject;
 class Material;
 class Mesh;
@@ -145,6 +146,10 @@ public:
     Handle<GameObject> Instantiate(Transform* parent = nullptr) const;
 
     const std::vector<Handle<AnimationClip>>& clips() const { return clipHandles_; }
+    // The controller from the file's extras ("animator", see Animator.h);
+    // when there is one, Instantiate puts an Animator with it and the clips
+    // on the root.
+    Handle<AnimatorController> controller() const;
     Handle<AnimationClip> FindClip(std::string_view name) const;
 
     struct Node {
@@ -176,14 +181,17 @@ private:
     std::vector<std::shared_ptr<Texture2D>> textures_;
     std::vector<std::shared_ptr<AnimationClip>> clips_;
     std::vector<Handle<AnimationClip>> clipHandles_;
+    std::shared_ptr<AnimatorController> controller_;
 };
 
 // The legacy animation component: plays its clips by name on the tree
-// below its game object, each frame in Update.
+// below its game object, each frame in the animation phase (after Update,
+// before LateUpdate, with the animators: Animator.h).
 class Animation final : public MonoBehaviour {
 public:
-    Animation() = default;
-    Animation(const Animation& other) = default;
+    Animation();
+    Animation(const Animation& other);
+    ~Animation() override;
 
     void AddClip(const Handle<AnimationClip>& clip, std::string name = {});
     Handle<AnimationClip> GetClip(std::string_view name) const;
@@ -216,11 +224,12 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
     std::shared_ptr<Component> Clone(CloneContext& ctx) const override;
 
     // Advances the playing clips by `dt` seconds and poses the tree.
     void Advance(float dt);
+    // Advances every enabled one on an active game object.
+    static void UpdateAll(float dt);
 
 private:
     struct State {
