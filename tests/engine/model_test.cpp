@@ -288,4 +288,50 @@ TEST_P(ModelImage, BackFacesAreCulledSoTheNearFaceShows) {
     bundle->Unload(true);
 }
 
+TEST_P(ModelImage, TransparentAndAdditiveDrawAfterGeometryInQueueOrder) {
+    auto camGo = GameObject::Create("camera");
+    camGo->transform()->SetPosition(Vector3(0, 0, -10));
+    auto cam = camGo->AddComponent<Camera>();
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1));
+    auto quad = [](float x0, float x1, float z, const char* shader, Color color) {
+        auto mesh = Mesh::Create("quad");
+        std::vector<Vector3> v = {{x0, -1, z}, {x0, 1, z}, {x1, 1, z}, {x1, -1, z}};
+        std::vector<int> idx = {0, 1, 2, 2, 3, 0};
+        mesh->SetVertices(v);
+        mesh->SetTriangles(idx);
+        auto material = Material::Create(Shader::Find(shader));
+        material->SetColor(color);
+        auto go = GameObject::Create(shader);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    };
+    // Made first but drawn after the geometry: the additive quad spans the
+    // screen's middle, in front of the left opaque quad and behind the right.
+    quad(-3, 3, 0, "Unlit/Additive", Color(0.5f, 0.25f, 0, 0.5f));
+    quad(-3, -1, 1, "Unlit/Texture", Color(0, 0, 0.5f, 1));
+    quad(1, 3, -1, "Unlit/Texture", Color(0, 0.5f, 0, 1));
+    test::Step();
+    const FrameBuffer& f = Display::frame();
+    auto at = [&](float x) {
+        Vector3 p = cam->WorldToScreenPoint(Vector3(x, 0, 0));
+        return f.GetPixel(int(p.x), int(p.y));
+    };
+    struct Case {
+        float x;
+        Color32 expected;
+        const char* what;
+    } cases[] = {
+        {0, Color32(115, 83, 51, 255), "added over the background"},
+        {-2, Color32(64, 32, 128, 255), "added over the nearer-drawn blue behind it"},
+        {2.3f, Color32(0, 128, 0, 255), "hidden by the green in front"},
+    };
+    for (const Case& c : cases) {
+        Color32 got = at(c.x);
+        EXPECT_NEAR(got.r, c.expected.r, 2) << c.what;
+        EXPECT_NEAR(got.g, c.expected.g, 2) << c.what;
+        EXPECT_NEAR(got.b, c.expected.b, 2) << c.what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ModelImage, backendtest::BothBackends(), backendtest::BackendName);

@@ -286,7 +286,11 @@ struct GlbReader {
         if (index < 0 || size_t(index) >= g.materials.size()) return std::make_shared<Material>(opaque);
         const tinygltf::Material& gm = g.materials[size_t(index)];
         bool blend = gm.alphaMode == "BLEND";
-        Handle<Shader> sh = blend ? Shader::Find("Unlit/Transparent") : opaque;
+        bool additive =
+            gm.extras.Has("additive") && gm.extras.Get("additive").IsBool() && gm.extras.Get("additive").Get<bool>();
+        Handle<Shader> sh = additive ? Shader::Find("Unlit/Additive")
+                            : blend  ? Shader::Find("Unlit/Transparent")
+                                     : opaque;
         auto m = std::make_shared<Material>(sh ? sh : opaque);
         m->SetName(gm.name.empty() ? out.name() + "_mat" + std::to_string(index) : gm.name);
         const auto& f = gm.pbrMetallicRoughness.baseColorFactor;

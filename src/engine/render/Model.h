@@ -22,7 +22,8 @@
 // the base-colour texture as "_MainTex"; alphaMode OPAQUE/MASK on
 // "Unlit/Texture" (depth written), BLEND on "Unlit/Transparent";
 // doubleSided turns culling off: the material's "_Cull" (a CullMode as a
-// number) overrides the shader's culling.
+// number) overrides the shader's culling. The extras {"additive": true} of
+// a material pick "Unlit/Additive".
 //
 // Skins: up to four joints a vertex (JOINTS_0, WEIGHTS_0). The
 // SkinnedMeshRenderer moves the vertices on the CPU each time it is drawn
