@@ -55,7 +55,14 @@ void BuildModelScene() {
     engine::Handle<engine::GameObject> character = model->Instantiate();
     character->AddComponent<Turntable>();
     // The model's controller goes from idle to run once "speed" is up.
-    if (auto animator = character->GetComponent<engine::Animator>()) animator->SetFloat("speed", 1);
+    auto animator = character->GetComponent<engine::Animator>();
+    if (!animator) {
+        engine::Debug::LogError("model scene: the character carries no animator controller");
+        return;
+    }
+    animator->SetFloat("speed", 1);
+    engine::Debug::Log("model scene: showing '" + model->name() + "' with " + std::to_string(model->clips().size()) +
+                       " clips");
 }
 
 }  // namespace app
