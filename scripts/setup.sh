@@ -11,6 +11,7 @@ PACKAGES=(
   zlib1g-dev libzip-dev zipcmp zipmerge ziptool libsqlite3-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev libasio-dev
   libfreetype-dev libfontconfig-dev fonts-wqy-microhei libstb-dev libsdl2-dev libx11-dev
+  libtinygltf-dev
   libepoxy-dev libegl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri xvfb xauth
   libprotobuf-dev libprotoc-dev protobuf-compiler
   python3

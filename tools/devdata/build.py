@@ -18,8 +18,10 @@ iPhone bundle extension):
 Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
 "X.png.json" an image that becomes X.png, "X.skin.json" a UI skin that
 becomes the atlas texture X.png and its sprite list X_atlas.prefab (the
-skin file is the one table of the skin's sprite names); every other file
-goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
+skin file is the one table of the skin's sprite names), "X.glb.json" a
+model made in code ({"model": "character"}: a skinned two-bone figure with
+idle, run and attack clips and its animator controller) that becomes X.glb;
+every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
 The resource update's files (their names come from src/boot/UpdateNames.h,
 the table the client and this builder share):
@@ -223,6 +225,126 @@ def skin(recipe):
     return image, sprites
 
 
+def glb(recipe):
+    """A glTF 2.0 binary of one of the development models."""
+    if recipe.get("model") != "character":
+        fail("unknown model recipe %r" % recipe.get("model"))
+    # Two stacked boxes: the lower one follows the joint "Hips", the upper
+    # one "Spine" (one unit above); "Hand" is an attach point on the spine.
+    def box(x0, y0, z0, x1, y1, z1):
+        corners = [(x, y, z) for z in (z0, z1) for y in (y0, y1) for x in (x0, x1)]
+        faces = [(0, 2, 3, 1), (4, 5, 7, 6), (0, 1, 5, 4), (2, 6, 7, 3), (0, 4, 6, 2), (1, 3, 7, 5)]
+        return corners, faces
+    positions, colors, joints, weights, indices = [], [], [], [], []
+    for joint, (lo, hi, colour) in enumerate([((-0.4, 0.0, -0.25), (0.4, 1.0, 0.25), (0.85, 0.3, 0.25, 1)),
+                                              ((-0.5, 1.0, -0.3), (0.5, 2.0, 0.3), (0.25, 0.45, 0.9, 1))]):
+        corners, faces = box(*lo, *hi)
+        for f, quad in enumerate(faces):
+            base = len(positions)
+            shade = 0.7 + 0.05 * f
+            for c in quad:
+                positions.append(corners[c])
+                colors.append((colour[0] * shade, colour[1] * shade, colour[2] * shade, 1.0))
+                joints.append((joint, 0, 0, 0))
+                weights.append((1.0, 0.0, 0.0, 0.0))
+            # counter-clockwise seen from outside, as glTF wants
+            indices += [base, base + 1, base + 2, base, base + 2, base + 3]
+    def quat(axis, degrees):
+        h = math.radians(degrees) / 2
+        s = math.sin(h)
+        return (axis[0] * s, axis[1] * s, axis[2] * s, math.cos(h))
+    blob = bytearray()
+    views, accessors = [], []
+    def add(fmt, rows, gltf_type, component=5126, target=None, minmax=False):
+        while len(blob) % 4:
+            blob.append(0)
+        start = len(blob)
+        for r in rows:
+            blob.extend(struct.pack("<" + fmt, *r))
+        view = {"buffer": 0, "byteOffset": start, "byteLength": len(blob) - start}
+        if target:
+            view["target"] = target
+        views.append(view)
+        acc = {"bufferView": len(views) - 1, "componentType": component, "count": len(rows), "type": gltf_type}
+        if minmax:
+            acc["min"] = [min(r[i] for r in rows) for i in range(len(rows[0]))]
+            acc["max"] = [max(r[i] for r in rows) for i in range(len(rows[0]))]
+        accessors.append(acc)
+        return len(accessors) - 1
+    a_pos = add("3f", positions, "VEC3", target=34962, minmax=True)
+    a_col = add("4f", colors, "VEC4", target=34962)
+    a_joint = add("4H", joints, "VEC4", component=5123, target=34962)
+    a_weight = add("4f", weights, "VEC4", target=34962)
+    a_index = add("H", [(i,) for i in indices], "SCALAR", component=5123, target=34963)
+    ident = (1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)
+    spine_inv = (1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1)  # column-major: translate(0, -1, 0)
+    a_bind = add("16f", [ident, spine_inv], "MAT4")
+    samplers, channels = [], []
+    def channel(times, values, node, path, fmt, gltf_type, interpolation="LINEAR"):
+        t = add("f", [(x,) for x in times], "SCALAR", minmax=True)
+        v = add(fmt, values, gltf_type)
+        samplers.append({"input": t, "output": v, "interpolation": interpolation})
+        channels.append({"sampler": len(samplers) - 1, "target": {"node": node, "path": path}})
+    animations = []
+    # idle: the spine sways 10 degrees about z and back over two seconds
+    channel([0, 1, 2], [quat((0, 0, 1), 0), quat((0, 0, 1), 10), quat((0, 0, 1), 0)], 2, "rotation", "4f", "VEC4")
+    animations.append({"name": "idle", "samplers": samplers, "channels": channels})
+    samplers, channels = [], []
+    # run: the hips bob, the spine leans forward and twists
+    channel([0, 0.25, 0.5], [(0, 0, 0), (0, 0.2, 0), (0, 0, 0)], 1, "translation", "3f", "VEC3")
+    channel([0, 0.25, 0.5], [quat((0, 1, 0), -25), quat((0, 1, 0), 25), quat((0, 1, 0), -25)], 2, "rotation", "4f",
+            "VEC4")
+    animations.append({"name": "run", "samplers": samplers, "channels": channels})
+    samplers, channels = [], []
+    # attack: the spine swings forward 40 degrees and back
+    channel([0, 0.3, 0.6], [quat((1, 0, 0), 0), quat((1, 0, 0), 40), quat((1, 0, 0), 0)], 2, "rotation", "4f",
+            "VEC4")
+    animations.append({"name": "attack", "samplers": samplers, "channels": channels})
+    # The animator controller travels with the model (see Animator.h).
+    controller = {
+        "parameters": [{"name": "speed", "type": "float", "default": 0},
+                       {"name": "attack", "type": "trigger"}],
+        "defaultState": "idle",
+        "states": [{"name": "idle", "clip": "idle", "tag": "Idle"},
+                   {"name": "run", "clip": "run", "tag": "Move", "speed": 1.5},
+                   {"name": "attack", "clip": "attack", "tag": "Attack", "loop": False}],
+        "transitions": [
+            {"from": "any", "to": "attack", "conditions": [{"parameter": "attack", "mode": "if"}]},
+            {"from": "idle", "to": "run", "conditions": [{"parameter": "speed", "mode": "greater", "threshold": 0.1}]},
+            {"from": "run", "to": "idle", "conditions": [{"parameter": "speed", "mode": "less", "threshold": 0.1}]},
+            {"from": "attack", "to": "idle", "exitTime": 1.0},
+        ],
+    }
+    gltf = {
+        "asset": {"version": "2.0", "generator": "devdata"},
+        "extras": {"animator": controller},
+        "scene": 0,
+        "scenes": [{"nodes": [0, 1]}],
+        "nodes": [
+            {"name": "Body", "mesh": 0, "skin": 0},
+            {"name": "Hips", "children": [2]},
+            {"name": "Spine", "translation": [0, 1, 0], "children": [3]},
+            {"name": "Hand", "translation": [0.6, 0.8, 0]},
+        ],
+        "meshes": [{"name": "Body", "primitives": [{
+            "attributes": {"POSITION": a_pos, "COLOR_0": a_col, "JOINTS_0": a_joint, "WEIGHTS_0": a_weight},
+            "indices": a_index, "material": 0}]}],
+        "materials": [{"name": "character", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}}],
+        "skins": [{"joints": [1, 2], "inverseBindMatrices": a_bind}],
+        "animations": animations,
+        "buffers": [{"byteLength": len(blob)}],
+        "bufferViews": views,
+        "accessors": accessors,
+    }
+    text = json.dumps(gltf, separators=(",", ":"), sort_keys=True).encode()
+    while len(text) % 4:
+        text += b" "
+    while len(blob) % 4:
+        blob.append(0)
+    body = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(blob), 0x004E4942) + bytes(blob)
+    return struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body
+
+
 def item_table(recipe):
     """The item table: the largest table of the sample, made from a short
     description so that the benchmark has a table of realistic size."""
@@ -340,6 +462,8 @@ def build_bundles(src, out, bundletool):
                         main = json.loads(read_text(path)).get("main")
                     elif name.endswith(".wav.json"):
                         write(os.path.join(stage, name[:-5]), wav(json.loads(read_text(path))))
+                    elif name.endswith(".glb.json"):
+                        write(os.path.join(stage, name[:-5]), glb(json.loads(read_text(path))))
                     elif name.endswith(".png.json"):
                         write(os.path.join(stage, name[:-5]), png(json.loads(read_text(path))))
                     elif name.endswith(".skin.json"):

@@ -40,7 +40,9 @@ void RunHooks(FrameHook where) {
     for (auto& h : State().hooks) {
         if (h.where == where) hooks.push_back(h.fn);
     }
-    const char* what = where == FrameHook::Input ? "InputHook" : "RenderHook";
+    const char* what = where == FrameHook::Input       ? "InputHook"
+                       : where == FrameHook::Animation ? "AnimationHook"
+                                                       : "RenderHook";
     for (auto& fn : hooks) detail::Isolated(nullptr, what, fn);
 }
 
@@ -95,6 +97,8 @@ const char* FramePhaseName(FramePhase phase) {
             return "Invoke";
         case FramePhase::Coroutines:
             return "Coroutines";
+        case FramePhase::Animation:
+            return "Animation";
         case FramePhase::LateUpdate:
             return "LateUpdate";
         case FramePhase::Render:
@@ -236,6 +240,11 @@ void Engine::Step() {
     detail::RunInvokes();
     s.phase = FramePhase::Coroutines;
     detail::ResumeWaiting();
+
+    // 7b. Animation: what Update and the coroutines set is posed before
+    // LateUpdate reads it.
+    s.phase = FramePhase::Animation;
+    RunHooks(FrameHook::Animation);
 
     // 8. LateUpdate.
     s.phase = FramePhase::LateUpdate;

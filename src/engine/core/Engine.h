@@ -9,6 +9,8 @@
 //   5. Start for components that have not started yet
 //   6. Update for every enabled behaviour, in creation order
 //   7. due invokes, then coroutine resumptions
+//   7b. animation: animators and legacy animations pose their models
+//      (FrameHook::Animation)
 //   8. LateUpdate
 //   9. rendering (FrameHook::Render)
 //  10. end-of-frame waits
@@ -35,6 +37,7 @@ enum class FramePhase {
     Update,
     Invoke,
     Coroutines,
+    Animation,
     LateUpdate,
     Render,
     EndOfFrame,
@@ -44,7 +47,7 @@ enum class FramePhase {
 const char* FramePhaseName(FramePhase phase);
 
 // Where the services outside the object model plug into the frame.
-enum class FrameHook { Input, Render };
+enum class FrameHook { Input, Animation, Render };
 
 // Says how much real time a frame took.
 class FrameDriver {

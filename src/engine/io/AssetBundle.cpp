@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Assets.h"
+#include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -68,6 +69,9 @@ std::map<AssetType, AssetBundle::Maker>& Makers() {
         };
         m[AssetType::Prefab] = prefab;
         m[AssetType::Scene] = prefab;
+        m[AssetType::Model] = [](const AssetBundle::AssetFile& f, std::string& error) -> std::shared_ptr<Object> {
+            return ModelAsset::FromGlb(f.bytes, f.name, &error);
+        };
         return m;
     }();
     return makers;
@@ -142,13 +146,15 @@ const char* AssetTypeName(AssetType type) {
             return "prefab";
         case AssetType::Scene:
             return "scene";
+        case AssetType::Model:
+            return "model";
     }
     return "bytes";
 }
 
 std::optional<AssetType> ParseAssetType(std::string_view name) {
-    for (AssetType t :
-         {AssetType::Text, AssetType::Bytes, AssetType::Texture, AssetType::Audio, AssetType::Prefab, AssetType::Scene})
+    for (AssetType t : {AssetType::Text, AssetType::Bytes, AssetType::Texture, AssetType::Audio, AssetType::Prefab,
+                        AssetType::Scene, AssetType::Model})
         if (name == AssetTypeName(t)) return t;
     return std::nullopt;
 }

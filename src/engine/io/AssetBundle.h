@@ -11,7 +11,8 @@
 //     }
 //
 // Types: "text" and "bytes" (TextAsset), "audio" (AudioClip, from WAV),
-// "texture" (Texture2D, from PNG or JPEG), "prefab" and "scene"
+// "texture" (Texture2D, from PNG or JPEG),
+// "model" (ModelAsset, from a glTF 2.0 binary file, see Model.h), "prefab" and "scene"
 // (PrefabAsset: a JSON description that the code instantiating it reads;
 // a later subsystem can register a maker that builds game objects instead). Assets are made when first asked for and then kept, one object
 // per asset, until the bundle is unloaded.
@@ -36,7 +37,7 @@
 
 namespace engine {
 
-enum class AssetType { Text, Bytes, Texture, Audio, Prefab, Scene };
+enum class AssetType { Text, Bytes, Texture, Audio, Prefab, Scene, Model };
 
 // A name (of an asset, a file, a bundle) as messages and listings show it:
 // control characters, quotes and backslashes escaped ("a\x0ab" for a line

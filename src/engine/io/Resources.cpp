@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
+#include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 
 #ifndef CLIENT_RESOURCES_DIR
@@ -109,6 +110,9 @@ Handle<Object> LoadFile(const fs::path& file) {
         case AssetType::Texture:
             obj = Texture2D::FromImageBytes(bytes, name, &error);
             break;
+        case AssetType::Model:
+            obj = ModelAsset::FromGlb(bytes, name, &error);
+            break;
     }
     if (!obj) {
         Debug::LogError("Resources.Load: " + key + ": " + error);
@@ -137,6 +141,7 @@ AssetType Resources::TypeOfFile(std::string_view fileName) {
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") return AssetType::Texture;
     if (ext == ".prefab") return AssetType::Prefab;
     if (ext == ".scene") return AssetType::Scene;
+    if (ext == ".glb") return AssetType::Model;
     return AssetType::Bytes;
 }
 

@@ -6,7 +6,9 @@
 #include "engine/core/CloneContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Display.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -45,7 +47,8 @@ Camera::Camera(const Camera& other)
       depth_(other.depth_),
       clearFlags_(other.clearFlags_),
       background_(other.background_),
-      rect_(other.rect_) {
+      rect_(other.rect_),
+      target_(other.target_) {
     Registry().push_back(this);
 }
 
@@ -73,13 +76,18 @@ std::vector<Handle<Camera>> Camera::allCameras() {
 
 Handle<Camera> Camera::current() { return Handle<Camera>(Current()); }
 
+Handle<RenderTexture> Camera::targetTexture() const { return Handle<RenderTexture>(target_.get()); }
+void Camera::SetTargetTexture(const Handle<RenderTexture>& target) { target_ = Assets::Keep(target); }
+
 Rect Camera::pixelRect() const {
-    float w = float(Screen::width()), h = float(Screen::height());
+    float w = float(target_ ? target_->width() : Screen::width());
+    float h = float(target_ ? target_->height() : Screen::height());
     return Rect(rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h);
 }
 
 void Camera::SetPixelRect(const Rect& r) {
-    float w = float(Screen::width()), h = float(Screen::height());
+    float w = float(target_ ? target_->width() : Screen::width());
+    float h = float(target_ ? target_->height() : Screen::height());
     rect_ = Rect(r.x / w, r.y / h, r.width / w, r.height / h);
 }
 

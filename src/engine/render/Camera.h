@@ -13,6 +13,7 @@
 // order) into their pixelRect; Display.h does the drawing.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,7 @@
 namespace engine {
 
 class CloneContext;
+class RenderTexture;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -62,6 +64,12 @@ public:
     void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
     const Color& backgroundColor() const { return background_; }
     void SetBackgroundColor(const Color& c) { background_ = c; }
+
+    // The render texture this camera draws into instead of the screen
+    // (Texture.h); none by default. With a target, pixelRect and aspect
+    // are the target's.
+    Handle<RenderTexture> targetTexture() const;
+    void SetTargetTexture(const Handle<RenderTexture>& target);
 
     // Normalised viewport rectangle, stored as given (not clamped); the
     // part outside the screen is simply not drawn.
@@ -107,6 +115,7 @@ private:
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
     Color background_ = Color(49 / 255.0f, 77 / 255.0f, 121 / 255.0f, 5 / 255.0f);
     Rect rect_ = Rect(0, 0, 1, 1);
+    std::shared_ptr<RenderTexture> target_;
 };
 
 }  // namespace engine

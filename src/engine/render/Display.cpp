@@ -123,10 +123,12 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
     RasterState& st = out.state;
     st.blend = d.blend;
     st.cull = d.cull;
+    if (m.HasProperty("_Cull")) st.cull = CullMode(Mathf::Clamp(m.GetInt("_Cull"), 0, 2));  // per material
     st.depthTest = d.depthTest;
     st.depthWrite = d.depthWrite;
     st.tint = m.GetColor("_Color");
     st.texture = g.texture ? g.texture : dynamic_cast<const Texture2D*>(m.mainTexture().get());
+    if (auto* rt = dynamic_cast<const RenderTexture*>(m.mainTexture().get())) st.texture = rt->colorTexture();
     Vector2 off = m.mainTextureOffset(), scale = m.mainTextureScale();
     if (d.legacyClip) {
         Vector4 sharp = m.GetVector(Shader::kClipSharpnessName);
@@ -193,7 +195,42 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
         }
     }
     Camera::SetCurrent(nullptr);
+    if (RenderTexture* target = cam.targetTexture().get(); target && target->depth() == 0) {
+        for (DrawCommand& d : pass.draws) d.state.depthTest = d.state.depthWrite = false;  // no depth buffer
+    }
     if (backend) backend->DrawCamera(pass);
+}
+
+// Cameras with a target draw into it: a frame of its size, cleared to
+// transparent black, the cameras draw there, and the frame goes into the
+// target's colour texture (rows from the bottom).
+void RenderTargets(RenderBackend& backend, const std::vector<Handle<Camera>>& cams) {
+    std::vector<RenderTexture*> targets;
+    for (const Handle<Camera>& c : cams)
+        if (c && c->targetTexture() &&
+            std::find(targets.begin(), targets.end(), c->targetTexture().get()) == targets.end())
+            targets.push_back(c->targetTexture().get());
+    for (RenderTexture* t : targets) {
+        Handle<Texture2D> color = t->color();
+        if (!color) continue;
+        const int w = t->width(), h = t->height();
+        backend.BeginFrame(w, h);
+        CameraPass clear;
+        clear.viewport = Rect(0, 0, float(w), float(h));
+        clear.scissor = PixelRect{0, 0, w, h};
+        clear.clearColor = clear.clearDepth = true;
+        clear.background = Color32(0, 0, 0, 0);
+        backend.DrawCamera(clear);
+        for (const Handle<Camera>& c : cams)
+            if (c && c->isActiveAndEnabled() && c->targetTexture().get() == t) RenderCamera(&backend, *c.get(), w, h);
+        backend.EndFrame();
+        const FrameBuffer& f = backend.Frame();
+        std::vector<Color32> rows(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) rows[size_t(y) * size_t(w) + size_t(x)] = f.GetPixel(x, y);
+        color->SetPixels32(rows);
+        color->Apply(false);
+    }
 }
 
 }  // namespace
@@ -265,9 +302,12 @@ void Display::Render() {
     for (Camera* c : Camera::All())
         if (UsableCamera(c)) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    std::vector<Handle<Camera>> handles(cams.begin(), cams.end());
+    std::vector<Handle<Camera>> all(cams.begin(), cams.end()), handles;
+    for (const Handle<Camera>& c : all)
+        if (!c->targetTexture()) handles.push_back(c);
     const bool windowOpen = window::IsOpen();
     RenderBackend* backend = s.raster || windowOpen ? Backend() : nullptr;
+    if (backend && handles.size() != all.size()) RenderTargets(*backend, all);
     if (backend) {
         backend->BeginFrame(w, h);
         if (handles.empty()) backend->ClearBlack();

@@ -464,6 +464,8 @@ private:
         glEnable(GL_BLEND);
         if (b == BlendMode::Premultiplied)
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        else if (b == BlendMode::Additive)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);  // all four channels, as the software blend
         else
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);  // all four channels, as the software blend
     }

@@ -197,6 +197,10 @@ inline void BlendPixel(Color32& d, const float c[4]) {
         float ia = 1.0f - a;
         d = Color32(ToByte(c[0] * a + kByte.v[d.r] * ia), ToByte(c[1] * a + kByte.v[d.g] * ia),
                     ToByte(c[2] * a + kByte.v[d.b] * ia), ToByte(a * a + kByte.v[d.a] * ia));
+    } else if constexpr (Blend == BlendMode::Additive) {
+        float a = c[3];
+        d = Color32(ToByte(c[0] * a + kByte.v[d.r]), ToByte(c[1] * a + kByte.v[d.g]), ToByte(c[2] * a + kByte.v[d.b]),
+                    ToByte(a * a + kByte.v[d.a]));
     } else {
         float ia = 1.0f - c[3];
         d = Color32(ToByte(c[0] + kByte.v[d.r] * ia), ToByte(c[1] + kByte.v[d.g] * ia),
@@ -319,7 +323,7 @@ uint64_t FillTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
                         c[2] *= f;
                     }
                 }
-                if (Blend != BlendMode::Alpha || c[3] > 0.0f) {
+                if ((Blend != BlendMode::Alpha && Blend != BlendMode::Additive) || c[3] > 0.0f) {
                     BlendPixel<Blend>(line[x], c);
                     if constexpr (General) {
                         if (depthWrite) dline[x] = z01;
@@ -348,6 +352,8 @@ FillFn PickBlend(BlendMode b, bool clip, bool general) {
             return Pick<Tex, BlendMode::Opaque>(clip, general);
         case BlendMode::Premultiplied:
             return Pick<Tex, BlendMode::Premultiplied>(clip, general);
+        case BlendMode::Additive:
+            return Pick<Tex, BlendMode::Additive>(clip, general);
         default:
             return Pick<Tex, BlendMode::Alpha>(clip, general);
     }
@@ -1097,7 +1103,8 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
                       std::fabs(s.ddy[kPAttr + kU] * tw) < kMaxStep && std::fabs(s.ddx[kPAttr + kV] * th) < kMaxStep &&
                       std::fabs(s.ddy[kPAttr + kV] * th) < kMaxStep;
         }
-        if (inRange && SimdInUse() != Simd::Scalar)
+        // Additive blending only has the per-pixel loop.
+        if (inRange && SimdInUse() != Simd::Scalar && st.blend != BlendMode::Additive)
             fill = PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
     }
 #endif

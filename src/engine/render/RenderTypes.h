@@ -8,7 +8,8 @@ namespace engine {
 //   Alpha          out = src.rgb * src.a + dst.rgb * (1 - src.a)   (all four channels alike)
 //   Premultiplied  out = src + dst * (1 - src.a)                   (src.rgb already carries its alpha)
 //   Opaque         out = src
-enum class BlendMode { Alpha = 0, Premultiplied = 1, Opaque = 2 };
+//   Additive       out = src.rgb * src.a + dst.rgb                 (all four channels alike, clamped)
+enum class BlendMode { Alpha = 0, Premultiplied = 1, Opaque = 2, Additive = 3 };
 
 // Which triangles a shader leaves out. Front faces wind clockwise on the
 // screen (screen y up), as the engine's quads of bottom-left, top-left,

@@ -38,6 +38,9 @@ struct Registry {
         opaque.depthWrite = true;
         Add("Unlit/Texture", opaque);
         Add("Unlit/Transparent", ui);
+        ShaderDesc additive = ui;  // queue 3000, depth tested, not written
+        additive.blend = BlendMode::Additive;
+        Add("Unlit/Additive", additive);
         Add("Sprites/Default", ui);
     }
 

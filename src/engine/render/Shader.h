@@ -18,7 +18,8 @@
 //                                      "Premultiplied"), with the same
 //                                      "Hidden/... 1..4" and "(SoftClip)" variants
 // Others: "Unlit/Texture" (opaque, queue 2000, back faces culled, depth
-// written), "Unlit/Transparent" (alpha, queue 3000), "Sprites/Default" (the
+// written), "Unlit/Transparent" (alpha, queue 3000), "Unlit/Additive"
+// (additive, queue 3000), "Sprites/Default" (the
 // sprite renderer's, alpha).
 //
 // Clip properties (vectors), for level i = 0..3:

@@ -186,6 +186,26 @@ Handle<Texture2D> Texture2D::Create(int width, int height, TextureFormat format,
     return Assets::Add(std::move(tex));
 }
 
+RenderTexture::RenderTexture(std::string name, int width, int height, int depth, std::shared_ptr<Texture2D> color)
+    : Texture(std::move(name), width, height), depth_(depth), color_(std::move(color)) {}
+
+Handle<RenderTexture> RenderTexture::Create(int width, int height, int depth, std::string name) {
+    if (!SizeOk(width, height)) {
+        Debug::LogError("RenderTexture: size " + std::to_string(width) + " x " + std::to_string(height) +
+                        " is out of range (1.." + std::to_string(Texture2D::kMaxSize) + " per side)");
+        return {};
+    }
+    if (depth != 0 && depth != 16 && depth != 24 && depth != 32) {
+        Debug::LogError("RenderTexture: depth " + std::to_string(depth) + " is not 0, 16, 24 or 32");
+        return {};
+    }
+    auto color = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, false);
+    color->SetName(name + " (colour)");
+    return Assets::Add(std::make_shared<RenderTexture>(std::move(name), width, height, depth, std::move(color)));
+}
+
+Handle<Texture2D> RenderTexture::color() const { return Handle<Texture2D>(color_.get()); }
+
 std::shared_ptr<Texture2D> Texture2D::FromImageBytes(std::span<const uint8_t> bytes, std::string name,
                                                      std::string* error) {
     image::Decoded img;

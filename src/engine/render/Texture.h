@@ -133,6 +133,31 @@ private:
 
 // Image file helpers shared by textures and the screenshot writer: rows are
 // given top row first, as in the file.
+// A texture a camera draws into (Camera::SetTargetTexture): colour, plus
+// a depth buffer when `depth` (its bits) is 16, 24 or 32; with 0 there is
+// none and the target's cameras draw without depth testing or writing.
+// Each frame the cameras with a target draw into it before the screen's
+// cameras, in their depth order, on transparent black (a camera that
+// clears nothing draws over that, not over the last frame). The result is in color(), a Texture2D whose rows go
+// from the bottom like every texture's; a render texture given to a
+// material as its main texture (the UI's too) shows that.
+class RenderTexture final : public Texture {
+public:
+    // Sizes outside 1..Texture2D::kMaxSize, or a depth other than 0, 16,
+    // 24 or 32, give an empty handle and an error in the log.
+    static Handle<RenderTexture> Create(int width, int height, int depth, std::string name = "");
+    RenderTexture(std::string name, int width, int height, int depth, std::shared_ptr<Texture2D> color);
+
+    int depth() const { return depth_; }
+    // What the cameras drew (transparent black until a camera did).
+    Handle<Texture2D> color() const;
+    const Texture2D* colorTexture() const { return color_.get(); }
+
+private:
+    int depth_;
+    std::shared_ptr<Texture2D> color_;
+};
+
 namespace image {
 // RGBA8 pixels, `stride` pixels apart row to row; channels 3 or 4 written.
 std::vector<uint8_t> EncodePNG(const Color32* topRowFirst, int width, int height, int stride, int channels);

@@ -1,0 +1,802 @@
+#include "engine/render/Model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
+
+#define TINYGLTF_IMPLEMENTATION
+#define TINYGLTF_NO_STB_IMAGE
+#define TINYGLTF_NO_STB_IMAGE_WRITE
+#define TINYGLTF_NO_EXTERNAL_IMAGE
+#define TINYGLTF_NO_FS
+#define TINYGLTF_USE_CPP14
+#include <tiny_gltf.h>
+
+#include "engine/core/CloneContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+// --- clips -------------------------------------------------------------------
+
+Vector4 AnimationChannel::Sample(float time) const {
+    if (times.empty() || values.size() < times.size()) return {};
+    if (time <= times.front()) return values.front();
+    if (time >= times.back()) return values[times.size() - 1];
+    size_t hi = size_t(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+    size_t lo = hi - 1;
+    if (interpolation == AnimationInterpolation::Step) return values[lo];
+    float span = times[hi] - times[lo];
+    float t = span > 0 ? (time - times[lo]) / span : 0;
+    const Vector4& a = values[lo];
+    const Vector4& b = values[hi];
+    if (property == AnimationPath::Rotation) {
+        Quaternion q = Quaternion::SlerpUnclamped(Quaternion(a.x, a.y, a.z, a.w), Quaternion(b.x, b.y, b.z, b.w), t);
+        return Vector4(q.x, q.y, q.z, q.w);
+    }
+    return a + (b - a) * t;
+}
+
+void AnimationClip::AddChannel(AnimationChannel channel) {
+    if (!channel.times.empty()) length_ = std::max(length_, channel.times.back());
+    channels_.push_back(std::move(channel));
+}
+
+namespace {
+
+Transform* Target(Transform* root, const std::string& path) { return path.empty() ? root : root->Find(path); }
+
+void Apply(Transform* t, AnimationPath p, const Vector4& v) {
+    switch (p) {
+        case AnimationPath::Translation:
+            t->SetLocalPosition(Vector3(v.x, v.y, v.z));
+            break;
+        case AnimationPath::Rotation:
+            t->SetLocalRotation(Quaternion(v.x, v.y, v.z, v.w).normalized());
+            break;
+        case AnimationPath::Scale:
+            t->SetLocalScale(Vector3(v.x, v.y, v.z));
+            break;
+    }
+}
+
+}  // namespace
+
+void AnimationClip::SampleAnimation(GameObject* root, float time) const {
+    if (root == nullptr) return;
+    for (const AnimationChannel& c : channels_) {
+        if (Transform* t = Target(root->transform(), c.path)) Apply(t, c.property, c.Sample(time));
+    }
+}
+
+float WrapClipTime(float time, float length, WrapMode mode) {
+    if (length <= 0) return 0;
+    switch (mode) {
+        case WrapMode::Loop:
+            return Mathf::Repeat(time, length);
+        case WrapMode::PingPong:
+            return Mathf::PingPong(time, length);
+        default:
+            return Mathf::Clamp(time, 0.0f, length);
+    }
+}
+
+// --- skinned mesh renderer ---------------------------------------------------
+
+Handle<Mesh> SkinnedMeshRenderer::sharedMesh() const { return Handle<Mesh>(mesh_.get()); }
+void SkinnedMeshRenderer::SetSharedMesh(const Handle<Mesh>& mesh) { mesh_ = Assets::Keep(mesh); }
+
+void SkinnedMeshRenderer::SetWeights(std::vector<std::array<uint16_t, 4>> joints, std::vector<Vector4> weights) {
+    joints_ = std::move(joints);
+    weights_ = std::move(weights);
+}
+
+const std::vector<Vector3>& SkinnedMeshRenderer::SkinnedVertices() {
+    skinned_.clear();
+    if (!mesh_) return skinned_;
+    const std::vector<Vector3>& src = mesh_->vertices();
+    bool skinnable = joints_.size() == src.size() && weights_.size() == src.size() && !bones_.empty();
+    if (!skinnable) {
+        skinned_ = src;
+        return skinned_;
+    }
+    Matrix4x4 toLocal = transform()->worldToLocalMatrix();
+    std::vector<Matrix4x4> m(bones_.size(), Matrix4x4::identity);
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        const Matrix4x4& bind = i < bindPoses_.size() ? bindPoses_[i] : Matrix4x4::identity;
+        if (bones_[i]) m[i] = toLocal * bones_[i]->localToWorldMatrix() * bind;
+    }
+    skinned_.resize(src.size());
+    for (size_t v = 0; v < src.size(); ++v) {
+        Vector3 p = Vector3::zero;
+        float total = 0;
+        for (int k = 0; k < 4; ++k) {
+            float w = weights_[v][k];
+            uint16_t j = joints_[v][k];
+            if (w <= 0 || j >= m.size()) continue;
+            p += m[j].MultiplyPoint3x4(src[v]) * w;
+            total += w;
+        }
+        skinned_[v] = total > 0 ? p / total : src[v];
+    }
+    return skinned_;
+}
+
+Bounds SkinnedMeshRenderer::bounds() const {
+    if (!mesh_) return Bounds(transform()->position(), Vector3::zero);
+    Bounds b = mesh_->bounds();
+    Vector3 c = transform()->localToWorldMatrix().MultiplyPoint3x4(b.center);
+    return Bounds(c, b.size() * 2.0f);  // generous: the pose moves the vertices
+}
+
+bool SkinnedMeshRenderer::GetGeometry(RenderGeometry& out) {
+    if (!mesh_ || mesh_->vertexCount() == 0 || mesh_->indices16().empty()) return false;
+    out.vertices = SkinnedVertices();
+    out.uv = mesh_->uv();
+    out.colors = mesh_->colors32();
+    out.indices = mesh_->indices16();
+    out.localToWorld = transform()->localToWorldMatrix();
+    out.texture = nullptr;
+    out.mesh = nullptr;  // new vertices every frame
+    return true;
+}
+
+std::shared_ptr<Component> SkinnedMeshRenderer::Clone(CloneContext& ctx) const {
+    auto copy = ctx.Copy(*this);
+    ctx.Remap(copy->bones_);
+    return copy;
+}
+
+// --- reading glTF binaries ---------------------------------------------------
+
+namespace {
+
+bool KeepImageBytes(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int,
+                    void*) {
+    return true;  // decoded by Texture2D from the buffer view
+}
+
+}  // namespace
+
+// glTF is right-handed, the engine's world left-handed: x is mirrored on the
+// way in (positions and translations negate x, rotations y and z, matrices
+// become S * M * S with S = diag(-1, 1, 1)). A face looks the same from the
+// same place after that, so its winding is turned round as well: the file's
+// front faces wind counter-clockwise, the engine's clockwise.
+Matrix4x4 Mirror(const Matrix4x4& m) {
+    Matrix4x4 s = Matrix4x4::Scale(Vector3(-1, 1, 1));
+    return s * m * s;
+}
+
+// tinygltf's parsed extras back to JSON text.
+std::string ValueToJson(const tinygltf::Value& v) {
+    nlohmann::json j;
+    std::function<nlohmann::json(const tinygltf::Value&)> to = [&](const tinygltf::Value& x) -> nlohmann::json {
+        if (x.IsBool()) return x.Get<bool>();
+        if (x.IsInt()) return x.Get<int>();
+        if (x.IsNumber()) return x.GetNumberAsDouble();
+        if (x.IsString()) return x.Get<std::string>();
+        if (x.IsArray()) {
+            nlohmann::json a = nlohmann::json::array();
+            for (size_t i = 0; i < x.ArrayLen(); ++i) a.push_back(to(x.Get(int(i))));
+            return a;
+        }
+        if (x.IsObject()) {
+            nlohmann::json o = nlohmann::json::object();
+            for (const std::string& k : x.Keys()) o[k] = to(x.Get(k));
+            return o;
+        }
+        return nullptr;
+    };
+    j = to(v);
+    return j.dump();
+}
+
+struct GlbReader {
+    const tinygltf::Model& g;
+    ModelAsset& out;
+    std::string& error;
+
+    // The elements of an accessor as floats (normalised integers scaled),
+    // `width` components each; false when it does not fit its buffer.
+    bool ReadFloats(int index, int width, std::vector<float>& values) {
+        if (index < 0 || size_t(index) >= g.accessors.size()) return Fail("accessor out of range");
+        const tinygltf::Accessor& a = g.accessors[size_t(index)];
+        int comps = tinygltf::GetNumComponentsInType(uint32_t(a.type));
+        int csize = tinygltf::GetComponentSizeInBytes(uint32_t(a.componentType));
+        if (comps != width || csize <= 0) return Fail("accessor of unexpected shape");
+        if (a.bufferView < 0 || size_t(a.bufferView) >= g.bufferViews.size()) return Fail("accessor without data");
+        const tinygltf::BufferView& bv = g.bufferViews[size_t(a.bufferView)];
+        if (bv.buffer < 0 || size_t(bv.buffer) >= g.buffers.size()) return Fail("buffer view out of range");
+        const std::vector<unsigned char>& buf = g.buffers[size_t(bv.buffer)].data;
+        size_t stride = bv.byteStride ? bv.byteStride : size_t(comps * csize);
+        size_t start = bv.byteOffset + a.byteOffset;
+        if (a.count > 0 && (start + stride * (a.count - 1) + size_t(comps * csize) > buf.size() ||
+                            start + stride * (a.count - 1) + size_t(comps * csize) > bv.byteOffset + bv.byteLength))
+            return Fail("accessor outside its buffer");
+        values.resize(a.count * size_t(comps));
+        for (size_t i = 0; i < a.count; ++i) {
+            const unsigned char* p = buf.data() + start + stride * i;
+            for (int c = 0; c < comps; ++c) {
+                const unsigned char* q = p + c * csize;
+                float v = 0;
+                switch (a.componentType) {
+                    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                        std::memcpy(&v, q, 4);
+                        break;
+                    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                        v = a.normalized ? *q / 255.0f : float(*q);
+                        break;
+                    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+                        uint16_t s;
+                        std::memcpy(&s, q, 2);
+                        v = a.normalized ? s / 65535.0f : float(s);
+                        break;
+                    }
+                    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+                        uint32_t s;
+                        std::memcpy(&s, q, 4);
+                        v = float(s);
+                        break;
+                    }
+                    default:
+                        return Fail("unsupported component type");
+                }
+                values[i * size_t(comps) + size_t(c)] = v;
+            }
+        }
+        return true;
+    }
+
+    bool Fail(const std::string& why) {
+        if (error.empty()) error = why;
+        return false;
+    }
+
+    std::shared_ptr<Texture2D> TextureOf(int textureIndex) {
+        if (textureIndex < 0 || size_t(textureIndex) >= g.textures.size()) return nullptr;
+        int src = g.textures[size_t(textureIndex)].source;
+        if (src < 0 || size_t(src) >= g.images.size()) return nullptr;
+        const tinygltf::Image& img = g.images[size_t(src)];
+        if (img.bufferView < 0 || size_t(img.bufferView) >= g.bufferViews.size()) return nullptr;
+        const tinygltf::BufferView& bv = g.bufferViews[size_t(img.bufferView)];
+        const std::vector<unsigned char>& buf = g.buffers[size_t(bv.buffer)].data;
+        if (bv.byteOffset + bv.byteLength > buf.size()) return nullptr;
+        std::string why;
+        auto tex = Texture2D::FromImageBytes(std::span(buf.data() + bv.byteOffset, bv.byteLength),
+                                             img.name.empty() ? out.name() + "_tex" : img.name, &why);
+        if (!tex) Debug::LogWarning("model " + out.name() + ": texture: " + why);
+        if (tex) out.textures_.push_back(tex);
+        return tex;
+    }
+
+    std::shared_ptr<Material> MaterialOf(int index) {
+        Handle<Shader> opaque = Shader::Find("Unlit/Texture");
+        if (index < 0 || size_t(index) >= g.materials.size()) return std::make_shared<Material>(opaque);
+        const tinygltf::Material& gm = g.materials[size_t(index)];
+        bool blend = gm.alphaMode == "BLEND";
+        bool additive =
+            gm.extras.Has("additive") && gm.extras.Get("additive").IsBool() && gm.extras.Get("additive").Get<bool>();
+        Handle<Shader> sh = additive ? Shader::Find("Unlit/Additive")
+                            : blend  ? Shader::Find("Unlit/Transparent")
+                                     : opaque;
+        auto m = std::make_shared<Material>(sh ? sh : opaque);
+        m->SetName(gm.name.empty() ? out.name() + "_mat" + std::to_string(index) : gm.name);
+        const auto& f = gm.pbrMetallicRoughness.baseColorFactor;
+        if (f.size() == 4) m->SetColor(Color(float(f[0]), float(f[1]), float(f[2]), float(f[3])));
+        if (auto tex = TextureOf(gm.pbrMetallicRoughness.baseColorTexture.index)) {
+            m->SetMainTexture(Handle<Texture>(tex.get()));
+        }
+        m->SetInt("_Cull", gm.doubleSided ? int(CullMode::Off) : int(CullMode::Back));
+        return m;
+    }
+
+    bool ReadPrimitive(const tinygltf::Primitive& p, const std::string& name, ModelAsset::Primitive& prim) {
+        auto pos = p.attributes.find("POSITION");
+        if (pos == p.attributes.end()) return Fail("primitive without positions");
+        std::vector<float> f;
+        if (!ReadFloats(pos->second, 3, f)) return false;
+        size_t n = f.size() / 3;
+        if (n > size_t(Mesh::kMaxVertices)) return Fail("mesh " + name + " has too many vertices");
+        std::vector<Vector3> verts(n);
+        for (size_t i = 0; i < n; ++i) verts[i] = Vector3(-f[i * 3], f[i * 3 + 1], f[i * 3 + 2]);  // mirrored
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetName(name);
+        mesh->SetVertices(verts);
+        if (auto it = p.attributes.find("TEXCOORD_0"); it != p.attributes.end()) {
+            if (!ReadFloats(it->second, 2, f) || f.size() != n * 2) return Fail("bad texture coordinates in " + name);
+            std::vector<Vector2> uv(n);
+            for (size_t i = 0; i < n; ++i) uv[i] = Vector2(f[i * 2], 1.0f - f[i * 2 + 1]);  // glTF's v runs down
+            mesh->SetUV(uv);
+        }
+        if (auto it = p.attributes.find("COLOR_0"); it != p.attributes.end()) {
+            int width = g.accessors[size_t(std::max(0, it->second))].type == TINYGLTF_TYPE_VEC3 ? 3 : 4;
+            if (!ReadFloats(it->second, width, f) || f.size() != n * size_t(width))
+                return Fail("bad colours in " + name);
+            std::vector<Color> c(n);
+            for (size_t i = 0; i < n; ++i)
+                c[i] = Color(f[i * width], f[i * width + 1], f[i * width + 2], width == 4 ? f[i * width + 3] : 1);
+            mesh->SetColors(c);
+        }
+        std::vector<int> tris;
+        if (p.indices >= 0) {
+            if (!ReadFloats(p.indices, 1, f)) return false;
+            tris.assign(f.begin(), f.end());
+        } else {
+            for (size_t i = 0; i < n; ++i) tris.push_back(int(i));
+        }
+        if (tris.size() % 3 != 0) return Fail("triangle list of " + name + " is not whole triangles");
+        for (size_t i = 0; i + 2 < tris.size(); i += 3) std::swap(tris[i + 1], tris[i + 2]);  // front: clockwise
+        if (!mesh->SetTriangles(tris)) return Fail("bad triangles in " + name);
+        auto j = p.attributes.find("JOINTS_0");
+        auto w = p.attributes.find("WEIGHTS_0");
+        if (j != p.attributes.end() && w != p.attributes.end()) {
+            std::vector<float> jf, wf;
+            if (!ReadFloats(j->second, 4, jf) || !ReadFloats(w->second, 4, wf) || jf.size() != n * 4 ||
+                wf.size() != n * 4)
+                return Fail("bad skin weights in " + name);
+            prim.joints.resize(n);
+            prim.weights.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                for (int k = 0; k < 4; ++k) prim.joints[i][size_t(k)] = uint16_t(jf[i * 4 + size_t(k)]);
+                prim.weights[i] = Vector4(wf[i * 4], wf[i * 4 + 1], wf[i * 4 + 2], wf[i * 4 + 3]);
+            }
+        }
+        prim.mesh = mesh;
+        prim.material = MaterialOf(p.material);
+        return true;
+    }
+
+    std::string PathOf(int node) const {
+        std::string path;
+        for (int i = node; i >= 0; i = out.nodes_[size_t(i)].parent)
+            path = path.empty() ? out.nodes_[size_t(i)].name : out.nodes_[size_t(i)].name + "/" + path;
+        return path;
+    }
+
+    bool Read() {
+        // Node tree of the default scene, parents before children.
+        int sceneIndex = g.defaultScene >= 0 ? g.defaultScene : 0;
+        std::vector<int> roots;
+        if (size_t(sceneIndex) < g.scenes.size()) {
+            roots = g.scenes[size_t(sceneIndex)].nodes;
+        } else {
+            for (size_t i = 0; i < g.nodes.size(); ++i) roots.push_back(int(i));
+        }
+        std::vector<int> map(g.nodes.size(), -1);
+        std::vector<std::pair<int, int>> todo;  // (file node, parent)
+        for (int r : roots) todo.push_back({r, -1});
+        for (size_t k = 0; k < todo.size(); ++k) {
+            auto [gi, parent] = todo[k];
+            if (gi < 0 || size_t(gi) >= g.nodes.size()) return Fail("node out of range");
+            if (map[size_t(gi)] >= 0) return Fail("node tree has a cycle or a shared node");
+            const tinygltf::Node& gn = g.nodes[size_t(gi)];
+            ModelAsset::Node n;
+            n.name = gn.name.empty() ? "Node" + std::to_string(gi) : gn.name;
+            n.parent = parent;
+            if (gn.matrix.size() == 16) {
+                Matrix4x4 m;
+                for (int i = 0; i < 16; ++i) m[i] = float(gn.matrix[size_t(i)]);
+                m = Mirror(m);
+                n.position = Vector3(m(0, 3), m(1, 3), m(2, 3));
+                Vector3 c0(m(0, 0), m(1, 0), m(2, 0)), c1(m(0, 1), m(1, 1), m(2, 1)), c2(m(0, 2), m(1, 2), m(2, 2));
+                n.scale = Vector3(c0.magnitude(), c1.magnitude(), c2.magnitude());
+                if (n.scale.x > 0 && n.scale.y > 0 && n.scale.z > 0)
+                    n.rotation = Quaternion::LookRotation(c2 / n.scale.z, c1 / n.scale.y);
+            }
+            if (gn.translation.size() == 3)
+                n.position = Vector3(-float(gn.translation[0]), float(gn.translation[1]), float(gn.translation[2]));
+            if (gn.rotation.size() == 4)
+                n.rotation = Quaternion(float(gn.rotation[0]), -float(gn.rotation[1]), -float(gn.rotation[2]),
+                                        float(gn.rotation[3]))
+                                 .normalized();
+            if (gn.scale.size() == 3) n.scale = Vector3(float(gn.scale[0]), float(gn.scale[1]), float(gn.scale[2]));
+            n.skin = gn.skin;
+            if (gn.mesh >= 0) {
+                if (size_t(gn.mesh) >= g.meshes.size()) return Fail("mesh out of range");
+                const tinygltf::Mesh& gm = g.meshes[size_t(gn.mesh)];
+                for (size_t pi = 0; pi < gm.primitives.size(); ++pi) {
+                    const tinygltf::Primitive& p = gm.primitives[pi];
+                    if (p.mode != TINYGLTF_MODE_TRIANGLES) {
+                        Debug::LogWarning("model " + out.name() + ": skipping a primitive that is not triangles");
+                        continue;
+                    }
+                    ModelAsset::Primitive prim;
+                    std::string mname = gm.name.empty() ? n.name : gm.name;
+                    if (!ReadPrimitive(p, pi == 0 ? mname : mname + "_" + std::to_string(pi), prim)) return false;
+                    n.meshes.push_back(int(out.primitives_.size()));
+                    out.primitives_.push_back(std::move(prim));
+                }
+            }
+            map[size_t(gi)] = int(out.nodes_.size());
+            out.nodes_.push_back(std::move(n));
+            for (int c : gn.children) todo.push_back({c, map[size_t(gi)]});
+        }
+        for (const tinygltf::Skin& gs : g.skins) {
+            ModelAsset::Skin s;
+            for (int j : gs.joints) s.joints.push_back(j >= 0 && size_t(j) < map.size() ? map[size_t(j)] : -1);
+            if (gs.inverseBindMatrices >= 0) {
+                std::vector<float> f;
+                if (!ReadFloats(gs.inverseBindMatrices, 16, f)) return false;
+                for (size_t i = 0; i + 16 <= f.size(); i += 16) {
+                    Matrix4x4 m;
+                    for (int k = 0; k < 16; ++k) m[k] = f[i + size_t(k)];  // both column-major
+                    s.inverseBind.push_back(Mirror(m));
+                }
+            }
+            s.inverseBind.resize(s.joints.size(), Matrix4x4::identity);
+            out.skins_.push_back(std::move(s));
+        }
+        for (ModelAsset::Node& n : out.nodes_)
+            if (n.skin >= int(out.skins_.size())) n.skin = -1;
+        for (size_t ai = 0; ai < g.animations.size(); ++ai) {
+            const tinygltf::Animation& ga = g.animations[ai];
+            auto clip = std::make_shared<AnimationClip>(ga.name.empty() ? "Take" + std::to_string(ai) : ga.name);
+            for (const tinygltf::AnimationChannel& gc : ga.channels) {
+                if (gc.sampler < 0 || size_t(gc.sampler) >= ga.samplers.size()) return Fail("bad animation sampler");
+                if (gc.target_node < 0 || size_t(gc.target_node) >= map.size() || map[size_t(gc.target_node)] < 0)
+                    continue;
+                AnimationChannel c;
+                int width = 3;
+                if (gc.target_path == "translation") {
+                    c.property = AnimationPath::Translation;
+                } else if (gc.target_path == "rotation") {
+                    c.property = AnimationPath::Rotation;
+                    width = 4;
+                } else if (gc.target_path == "scale") {
+                    c.property = AnimationPath::Scale;
+                } else {
+                    continue;  // morph weights: not supported
+                }
+                const tinygltf::AnimationSampler& gs = ga.samplers[size_t(gc.sampler)];
+                c.interpolation =
+                    gs.interpolation == "STEP" ? AnimationInterpolation::Step : AnimationInterpolation::Linear;
+                std::vector<float> t, v;
+                if (!ReadFloats(gs.input, 1, t) || !ReadFloats(gs.output, width, v)) return false;
+                size_t stride = gs.interpolation == "CUBICSPLINE" ? 3 : 1;  // in-tangent, value, out-tangent
+                if (v.size() < t.size() * size_t(width) * stride) return Fail("animation output too short");
+                for (size_t i = 1; i < t.size(); ++i)
+                    if (t[i] < t[i - 1]) return Fail("animation times go backwards");
+                c.times = t;
+                for (size_t i = 0; i < t.size(); ++i) {
+                    const float* e = v.data() + (i * stride + (stride == 3 ? 1 : 0)) * size_t(width);
+                    if (c.property == AnimationPath::Rotation)
+                        c.values.push_back(Vector4(e[0], -e[1], -e[2], e[3]));
+                    else if (c.property == AnimationPath::Translation)
+                        c.values.push_back(Vector4(-e[0], e[1], e[2], 0));
+                    else
+                        c.values.push_back(Vector4(e[0], e[1], e[2], 0));
+                }
+                c.path = PathOf(map[size_t(gc.target_node)]);
+                clip->AddChannel(std::move(c));
+            }
+            out.clipHandles_.emplace_back(clip.get());
+            out.clips_.push_back(std::move(clip));
+        }
+        if (g.extras.Has("animator")) {
+            std::string json = ValueToJson(g.extras.Get("animator"));
+            std::string why;
+            out.controller_ = AnimatorController::FromJson(json, out.name() + "_controller", &why);
+            if (!out.controller_) return Fail("animator: " + why);
+        }
+        return true;
+    }
+};
+
+std::shared_ptr<ModelAsset> ModelAsset::FromGlb(std::span<const uint8_t> bytes, std::string name, std::string* error) {
+    std::string why, warn;
+    tinygltf::Model g;
+    tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(&KeepImageBytes, nullptr);
+    if (bytes.empty() || !loader.LoadBinaryFromMemory(&g, &why, &warn, bytes.data(), unsigned(bytes.size()))) {
+        if (error) *error = "not a glTF binary: " + (why.empty() ? std::string("no data") : why);
+        return nullptr;
+    }
+    auto asset = std::make_shared<ModelAsset>(std::move(name));
+    GlbReader reader{g, *asset, why};
+    why.clear();
+    if (!reader.Read()) {
+        if (error) *error = "model " + asset->name() + ": " + why;
+        return nullptr;
+    }
+    return asset;
+}
+
+Handle<AnimatorController> ModelAsset::controller() const { return Handle<AnimatorController>(controller_.get()); }
+
+Handle<AnimationClip> ModelAsset::FindClip(std::string_view name) const {
+    for (const auto& c : clipHandles_)
+        if (c && c->name() == name) return c;
+    return {};
+}
+
+Handle<GameObject> ModelAsset::Instantiate(Transform* parent) const {
+    Handle<GameObject> root = GameObject::Create(name());
+    if (parent) root->transform()->SetParent(parent, false);
+    std::vector<Transform*> made(nodes_.size(), nullptr);
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        Handle<GameObject> go = GameObject::Create(n.name);
+        Transform* t = go->transform();
+        t->SetParent(n.parent >= 0 ? made[size_t(n.parent)] : root->transform(), false);
+        t->SetLocalPosition(n.position);
+        t->SetLocalRotation(n.rotation);
+        t->SetLocalScale(n.scale);
+        made[i] = t;
+    }
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        for (size_t k = 0; k < n.meshes.size(); ++k) {
+            const Primitive& p = primitives_[size_t(n.meshes[k])];
+            GameObject* host = made[i]->gameObject();
+            if (k > 0) {
+                Handle<GameObject> extra = GameObject::Create(n.name + "_" + std::to_string(k));
+                extra->transform()->SetParent(made[i], false);
+                host = extra.get();
+            }
+            if (n.skin >= 0) {
+                const Skin& s = skins_[size_t(n.skin)];
+                Handle<SkinnedMeshRenderer> r = host->AddComponent<SkinnedMeshRenderer>();
+                r->SetSharedMesh(Handle<Mesh>(p.mesh.get()));
+                r->SetSharedMaterial(Handle<Material>(p.material.get()));
+                std::vector<Handle<Transform>> bones;
+                for (int j : s.joints) bones.emplace_back(j >= 0 ? made[size_t(j)] : nullptr);
+                r->SetBones(std::move(bones));
+                r->SetBindPoses(s.inverseBind);
+                r->SetWeights(p.joints, p.weights);
+            } else {
+                host->AddComponent<MeshFilter>()->SetSharedMesh(Handle<Mesh>(p.mesh.get()));
+                host->AddComponent<MeshRenderer>()->SetSharedMaterial(Handle<Material>(p.material.get()));
+            }
+        }
+    }
+    if (controller_) {
+        Handle<Animator> animator = root->AddComponent<Animator>();
+        for (const auto& c : clipHandles_) animator->AddClip(c);
+        animator->SetRuntimeAnimatorController(controller());
+    }
+    return root;
+}
+
+// --- legacy Animation --------------------------------------------------------
+
+namespace detail {
+void EnsureAnimationHook();
+}
+
+namespace {
+std::vector<Animation*>& LiveAnimations() {
+    static std::vector<Animation*> all;
+    return all;
+}
+}  // namespace
+
+Animation::Animation() {
+    LiveAnimations().push_back(this);
+    detail::EnsureAnimationHook();
+}
+Animation::Animation(const Animation& other)
+    : MonoBehaviour(other),
+      clips_(other.clips_),
+      clip_(other.clip_),
+      playAutomatically_(other.playAutomatically_),
+      wrapMode_(other.wrapMode_) {
+    LiveAnimations().push_back(this);
+}
+Animation::~Animation() { std::erase(LiveAnimations(), this); }
+
+void Animation::UpdateAll(float dt) {
+    std::vector<Handle<Animation>> now;
+    for (Animation* a : LiveAnimations()) now.emplace_back(a);
+    for (const auto& a : now)
+        if (a && a->isActiveAndEnabled()) a->Advance(dt);
+}
+
+void Animation::AddClip(const Handle<AnimationClip>& clip, std::string name) {
+    if (!clip) return;
+    if (name.empty()) name = clip->name();
+    if (State* s = Find(name)) {
+        s->clip = clip;
+        return;
+    }
+    clips_.push_back(State{std::move(name), clip});
+    if (!clip_) clip_ = clip;
+}
+
+Animation::State* Animation::Find(std::string_view name) {
+    for (State& s : clips_)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+const Animation::State* Animation::Find(std::string_view name) const {
+    return const_cast<Animation*>(this)->Find(name);
+}
+
+Handle<AnimationClip> Animation::GetClip(std::string_view name) const {
+    const State* s = Find(name);
+    return s ? s->clip : Handle<AnimationClip>();
+}
+
+WrapMode Animation::ModeOf(const State& s) const {
+    WrapMode m = s.clip ? s.clip->wrapMode() : WrapMode::Default;
+    return m == WrapMode::Default ? wrapMode_ : m;
+}
+
+bool Animation::Play() {
+    if (!clip_) return false;
+    for (const State& s : clips_)
+        if (s.clip == clip_) return Play(s.name);
+    AddClip(clip_);
+    return Play(clip_->name());
+}
+
+bool Animation::Play(std::string_view name) {
+    State* target = Find(name);
+    if (target == nullptr || !target->clip) {
+        Debug::LogWarning("Animation: no clip named '" + std::string(name) + "'");
+        return false;
+    }
+    for (State& s : clips_) {
+        s.playing = false;
+        s.weight = s.target = 0;
+    }
+    target->playing = true;
+    target->time = 0;
+    target->weight = target->target = 1;
+    target->fadeSpeed = 0;
+    Sample();
+    return true;
+}
+
+void Animation::CrossFade(std::string_view name, float fadeLength) {
+    State* target = Find(name);
+    if (target == nullptr || !target->clip) {
+        Debug::LogWarning("Animation: no clip named '" + std::string(name) + "'");
+        return;
+    }
+    if (fadeLength <= 0 || !isPlaying()) {
+        Play(name);
+        return;
+    }
+    for (State& s : clips_) {
+        s.target = &s == target ? 1.0f : 0.0f;
+        s.fadeSpeed = 1.0f / fadeLength;
+    }
+    if (!target->playing) {
+        target->playing = true;
+        target->time = 0;
+        target->weight = 0;
+    }
+}
+
+void Animation::Stop() {
+    for (State& s : clips_) {
+        s.playing = false;
+        s.weight = s.target = 0;
+        s.time = 0;
+    }
+}
+
+void Animation::Stop(std::string_view name) {
+    if (State* s = Find(name)) {
+        s->playing = false;
+        s->weight = s->target = 0;
+        s->time = 0;
+    }
+}
+
+bool Animation::isPlaying() const {
+    return std::any_of(clips_.begin(), clips_.end(), [](const State& s) { return s.playing; });
+}
+bool Animation::IsPlaying(std::string_view name) const {
+    const State* s = Find(name);
+    return s && s->playing;
+}
+float Animation::GetWeight(std::string_view name) const {
+    const State* s = Find(name);
+    return s && s->playing ? s->weight : 0.0f;
+}
+float Animation::GetTime(std::string_view name) const {
+    const State* s = Find(name);
+    return s ? s->time : 0.0f;
+}
+void Animation::SetTime(std::string_view name, float time) {
+    if (State* s = Find(name)) s->time = time;
+}
+
+void Animation::Sample() {
+    // Weighted blend of every playing clip, per animated transform.
+    struct Pose {
+        Transform* t;
+        Vector3 pos, scale;
+        Quaternion rot;
+        float wp = 0, wr = 0, ws = 0;
+    };
+    std::vector<Pose> poses;
+    auto poseOf = [&](Transform* t) -> Pose& {
+        for (Pose& p : poses)
+            if (p.t == t) return p;
+        poses.push_back(Pose{t, Vector3::zero, Vector3::zero, Quaternion(0, 0, 0, 0)});
+        return poses.back();
+    };
+    Transform* root = transform();
+    for (const State& s : clips_) {
+        if (!s.playing || !s.clip || s.weight <= 0) continue;
+        float t = WrapClipTime(s.time, s.clip->length(), ModeOf(s));
+        for (const AnimationChannel& c : s.clip->channels()) {
+            Transform* target = Target(root, c.path);
+            if (!target) continue;
+            Pose& p = poseOf(target);
+            Vector4 v = c.Sample(t);
+            switch (c.property) {
+                case AnimationPath::Translation:
+                    p.pos += Vector3(v.x, v.y, v.z) * s.weight;
+                    p.wp += s.weight;
+                    break;
+                case AnimationPath::Scale:
+                    p.scale += Vector3(v.x, v.y, v.z) * s.weight;
+                    p.ws += s.weight;
+                    break;
+                case AnimationPath::Rotation: {
+                    Quaternion q(v.x, v.y, v.z, v.w);
+                    if (p.wr == 0) {
+                        p.rot = q;
+                    } else {
+                        p.rot = Quaternion::SlerpUnclamped(p.rot, q, s.weight / (p.wr + s.weight));
+                    }
+                    p.wr += s.weight;
+                    break;
+                }
+            }
+        }
+    }
+    for (const Pose& p : poses) {
+        if (p.wp > 0) p.t->SetLocalPosition(p.pos / p.wp);
+        if (p.ws > 0) p.t->SetLocalScale(p.scale / p.ws);
+        if (p.wr > 0) p.t->SetLocalRotation(p.rot.normalized());
+    }
+}
+
+void Animation::Advance(float dt) {
+    for (State& s : clips_) {
+        if (!s.playing) continue;
+        s.time += dt;
+        if (s.fadeSpeed > 0 && s.weight != s.target) {
+            float step = s.fadeSpeed * dt;
+            s.weight = s.weight < s.target ? std::min(s.target, s.weight + step) : std::max(s.target, s.weight - step);
+        }
+        if (s.target == 0 && s.weight <= 0) s.playing = false;  // faded out
+    }
+    Sample();
+    for (State& s : clips_) {
+        if (!s.playing || !s.clip) continue;
+        WrapMode m = ModeOf(s);
+        if ((m == WrapMode::Default || m == WrapMode::Once) && s.time >= s.clip->length()) {
+            s.playing = false;  // played once: the last pose stays
+            s.weight = 0;
+        }
+    }
+}
+
+void Animation::Awake() {
+    if (clip_ && !Find(clip_->name())) AddClip(clip_);
+}
+
+void Animation::OnEnable() {
+    if (playAutomatically_ && clip_) Play();
+}
+
+std::shared_ptr<Component> Animation::Clone(CloneContext& ctx) const { return ctx.Copy(*this); }
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+// The Animator: the development character's controller (idle, run, attack)
+// driven through its transitions, its state info, its place in the frame,
+// and controllers that are refused.
+#include "engine/render/Animator.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+class Animators : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::Reset();
+        std::string error;
+        bundle_ = AssetBundle::LoadFromFile(
+            std::filesystem::path(DEVDATA_DIR) / "res" / "model" / "character.iphone.assetbundle", &error);
+        ASSERT_TRUE(bundle_) << error;
+        model_ = bundle_->LoadAsset<ModelAsset>("character");
+        ASSERT_TRUE(model_);
+        root_ = model_->Instantiate();
+        animator_ = root_->GetComponent<Animator>();
+        ASSERT_TRUE(animator_) << "the model carries its controller";
+    }
+    void TearDown() override {
+        bundle_->Unload(true);
+        test::Reset();
+    }
+    Handle<AssetBundle> bundle_;
+    Handle<ModelAsset> model_;
+    Handle<GameObject> root_;
+    Handle<Animator> animator_;
+};
+
+}  // namespace
+
+TEST_F(Animators, TransitionsFollowParametersExitTimesAndTriggers) {
+    // Clip lengths: idle 2 s, run 0.5 s (state speed 1.5), attack 0.6 s.
+    struct Step {
+        const char* what;
+        float speed;   // the "speed" parameter before the step
+        bool trigger;  // set "attack" before the step
+        float dt;
+        const char* state;
+        float normalizedTime;
+    } steps[] = {
+        {"idle advances", 0, false, 0.5f, "idle", 0.25f},
+        {"speed up: to run at once, from the start", 1, false, 0.1f, "run", 0},
+        {"run advances at its state speed", 1, false, 0.1f, "run", 0.3f},
+        {"the trigger leaves any state for attack", 1, true, 0.1f, "attack", 0},
+        {"the used trigger does not restart it", 1, false, 0.3f, "attack", 0.5f},
+        {"exit time reached: back to idle", 1, false, 0.3f, "idle", 0},
+        {"speed still up: run", 1, false, 0.1f, "run", 0},
+        {"speed down: idle", 0, false, 0.1f, "idle", 0},
+        {"idle again", 0, false, 1.0f, "idle", 0.5f},
+    };
+    AnimatorStateInfo first = animator_->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(first.IsName("idle"));
+    EXPECT_TRUE(first.IsTag("Idle"));
+    for (const Step& s : steps) {
+        animator_->SetFloat("speed", s.speed);
+        if (s.trigger) animator_->SetTrigger("attack");
+        animator_->Evaluate(s.dt);
+        AnimatorStateInfo info = animator_->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(info.IsName(s.state)) << s.what << ": in " << info.name;
+        EXPECT_NEAR(info.normalizedTime, s.normalizedTime, 1e-4f) << s.what;
+    }
+    EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsTag("Idle"));
+    EXPECT_FALSE(animator_->GetCurrentAnimatorStateInfo(0).IsTag("Move"));
+}
+
+TEST_F(Animators, PlayParametersAndSpeed) {
+    animator_->Play("run", 0, 0.5f);
+    AnimatorStateInfo info = animator_->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("run"));
+    EXPECT_NEAR(info.normalizedTime, 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(info.length, 0.5f);
+    animator_->Play("fly");  // unknown: a warning, nothing changes
+    EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("run"));
+    EXPECT_FALSE(animator_->GetCurrentAnimatorStateInfo(1).IsName("run"));  // only layer 0
+
+    animator_->SetBool("speed", true);  // wrong type: refused
+    EXPECT_FLOAT_EQ(animator_->GetFloat("speed"), 0);
+    animator_->SetFloat("speed", 2);
+    EXPECT_FLOAT_EQ(animator_->GetFloat("speed"), 2);
+
+    animator_->SetSpeed(0);  // frozen: no time passes, transitions still looked at
+    animator_->Evaluate(1);
+    EXPECT_NEAR(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5f);
+
+    // The pose follows the state: run at a quarter second has the hips up.
+    animator_->SetSpeed(1);
+    animator_->Play("run", 0, 0);
+    animator_->Evaluate(0.25f / 1.5f);
+    EXPECT_NEAR(root_->transform()->Find("Hips")->localPosition().y, 0.2f, 1e-4f);
+}
+
+TEST_F(Animators, TheFrameEvaluatesAfterUpdateAndBeforeLateUpdate) {
+    auto go = GameObject::Create("driver");
+    auto probe = go->AddComponent<test::Probe>();
+    std::string seenInLate;
+    probe->onUpdate = [&](test::Probe&) { animator_->SetFloat("speed", 1); };
+    probe->onLateUpdate = [&](test::Probe&) { seenInLate = animator_->GetCurrentAnimatorStateInfo(0).name; };
+    test::Step();
+    EXPECT_EQ(seenInLate, "run");
+    // Disabled: it stays where it is.
+    probe->onUpdate = [&](test::Probe&) { animator_->SetFloat("speed", 0); };
+    animator_->SetEnabled(false);
+    test::Step();
+    EXPECT_EQ(seenInLate, "run");
+}
+
+TEST_F(Animators, CopiesCarryTheirOwnState) {
+    animator_->Play("attack");
+    Handle<GameObject> copy = Object::Instantiate(root_);
+    Handle<Animator> other = copy->GetComponent<Animator>();
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->GetCurrentAnimatorStateInfo(0).IsName("attack"));
+    other->Play("run");
+    EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("attack"));
+}
+
+TEST(AnimatorControllers, BadControllersAreRefusedWithTheReason) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    } cases[] = {
+        {"[", "not valid JSON"},
+        {R"({"states": []})", "needs a state"},
+        {R"({"states": [{"name": "a"}, {"name": "a"}]})", "differ"},
+        {R"({"states": [{"name": "a"}], "defaultState": "b"})", "does not exist"},
+        {R"({"parameters": [{"name": "p", "type": "vector"}], "states": [{"name": "a"}]})", "unknown type"},
+        {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "b", "exitTime": 1}]})", "missing state"},
+        {R"({"states": [{"name": "a"}], "transitions": [{"from": "any", "to": "a",
+            "conditions": [{"parameter": "q", "mode": "if"}]}]})",
+         "missing parameter"},
+        {R"({"parameters": [{"name": "p", "type": "bool"}], "states": [{"name": "a"}],
+            "transitions": [{"from": "any", "to": "a", "conditions": [{"parameter": "p", "mode": "maybe"}]}]})",
+         "unknown condition mode"},
+        {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "a"}]})", "needs a condition"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AnimatorController::FromJson(c.json, "c", &error)) << c.json;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " -> " << error;
+    }
+}

@@ -1,0 +1,129 @@
+// Cameras that draw into render textures, and those textures shown on the
+// screen through a material, on both backends.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../support/BackendParam.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Raster.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int W = 64, H = 48;
+
+class RenderTargets : public ::testing::TestWithParam<RendererKind> {
+protected:
+    void SetUp() override {
+        test::Reset();
+        Screen::SetResolution(W, H, true);
+        Display::SetRasterEnabled(true);
+        backendtest::UseBackend(GetParam());
+    }
+    void TearDown() override {
+        test::Reset();
+        Screen::SetResolution(1136, 640, true);
+        Display::SetRenderer(RendererKind::GL);
+    }
+
+    // A quad from (x0, y0) to (x1, y1) at depth z, uv 0..1 over it, on layer `layer`.
+    static Handle<GameObject> Quad(float x0, float y0, float x1, float y1, float z, const Handle<Material>& m,
+                                   int layer) {
+        auto mesh = Mesh::Create("quad");
+        std::vector<Vector3> v = {{x0, y0, z}, {x0, y1, z}, {x1, y1, z}, {x1, y0, z}};
+        std::vector<Vector2> uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        std::vector<int> idx = {0, 1, 2, 2, 3, 0};
+        mesh->SetVertices(v);
+        mesh->SetUV(uv);
+        mesh->SetTriangles(idx);
+        auto go = GameObject::Create("quad");
+        go->SetLayer(layer);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(m);
+        return go;
+    }
+    static Handle<Material> Solid(Color c) {
+        auto m = Material::Create(Shader::Find("Unlit/Texture"));
+        m->SetColor(c);
+        return m;
+    }
+    static Handle<Camera> Ortho(float size, int mask, Color background) {
+        auto go = GameObject::Create("camera");
+        go->transform()->SetPosition(Vector3(0, 0, -10));
+        auto cam = go->AddComponent<Camera>();
+        cam->SetOrthographic(true);
+        cam->SetOrthographicSize(size);
+        cam->SetCullingMask(mask);
+        cam->SetClearFlags(CameraClearFlags::SolidColor);
+        cam->SetBackgroundColor(background);
+        return cam;
+    }
+};
+
+}  // namespace
+
+TEST_P(RenderTargets, ACameraDrawsIntoATextureTheScreenShows) {
+    Handle<RenderTexture> target = RenderTexture::Create(150, 150, 16, "preview");
+    ASSERT_TRUE(target);
+    // The target's camera sees layer 8: a red square on the left half, a
+    // green one in front of it on the right (depth tested).
+    Handle<Camera> offscreen = Ortho(1, 1 << 8, Color(0, 0, 1, 1));
+    offscreen->SetTargetTexture(target);
+    EXPECT_EQ(offscreen->pixelWidth(), 150);
+    EXPECT_FLOAT_EQ(offscreen->aspect(), 1);
+    Quad(-1, -1, 0, 1, 1, Solid(Color::red), 8);
+    Quad(-0.5f, -1, 1, 1, 0, Solid(Color::green), 8);
+    // The screen's camera sees layer 0: the render texture on a quad over
+    // the whole screen.
+    Ortho(H / 2.0f, 1 << 0, Color::black);
+    auto shown = Material::Create(Shader::Find("Unlit/Texture"));
+    shown->SetMainTexture(target);
+    Quad(-W / 2.0f, -H / 2.0f, W / 2.0f, H / 2.0f, 0, shown, 0);
+    test::Step();
+
+    const Texture2D* color = target->colorTexture();
+    ASSERT_NE(color, nullptr);
+    EXPECT_EQ(color->GetPixel(10, 75), Color(1, 0, 0, 1)) << "left: red";
+    EXPECT_EQ(color->GetPixel(140, 75), Color(0, 1, 0, 1)) << "right: green in front";
+    EXPECT_EQ(color->GetPixel(60, 75), Color(0, 1, 0, 1)) << "the overlap: the nearer green";
+    const FrameBuffer& f = Display::frame();
+    EXPECT_EQ(f.GetPixel(3, H / 2), Color32(255, 0, 0, 255)) << "the screen shows the texture";
+    EXPECT_EQ(f.GetPixel(W - 3, H / 2), Color32(0, 255, 0, 255));
+}
+
+TEST_P(RenderTargets, WithoutADepthBufferLaterDrawsWin) {
+    Handle<RenderTexture> target = RenderTexture::Create(32, 32, 0);
+    ASSERT_TRUE(target);
+    Handle<Camera> offscreen = Ortho(1, 1 << 8, Color(0, 0, 1, 1));
+    offscreen->SetTargetTexture(target);
+    Quad(-1, -1, 1, 1, 0, Solid(Color::green), 8);  // nearer, drawn first
+    Quad(-1, -1, 1, 1, 1, Solid(Color::red), 8);    // farther, drawn last
+    test::Step();
+    EXPECT_EQ(target->colorTexture()->GetPixel(16, 16), Color(1, 0, 0, 1));
+}
+
+TEST(RenderTextureSizes, BadSizesAndDepthsAreRefused) {
+    test::Reset();
+    struct Case {
+        int w, h, depth;
+        bool ok;
+    } cases[] = {{150, 150, 16, true}, {1, 1, 0, true},     {0, 10, 16, false},
+                 {10, 10, 8, false},   {9000, 1, 0, false}, {8, 8, 24, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(bool(RenderTexture::Create(c.w, c.h, c.depth)), c.ok) << c.w << "x" << c.h << " " << c.depth;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RenderTargets, backendtest::BothBackends(), backendtest::BackendName);
