@@ -109,8 +109,8 @@ std::shared_ptr<platform::UIView> HeaderStrip(platform::UIView& view, double wid
 }
 
 void ColourBar(platform::UIViewController* controller) {
-    if (auto* nav = dynamic_cast<platform::UINavigationController*>(controller ? controller->parentViewController()
-                                                                               : nullptr))
+    if (auto* nav =
+            dynamic_cast<platform::UINavigationController*>(controller ? controller->parentViewController() : nullptr))
         nav->navigationBar->backgroundColor = kBarColour;
 }
 
@@ -236,8 +236,8 @@ void AccountViewController::goToChangePassword() {
 void AccountViewController::goToBind() { CheckPhone(1); }
 
 void AccountViewController::CheckPhone(int attempt) {
-    auto weak = std::weak_ptr<AccountViewController>(
-        std::static_pointer_cast<AccountViewController>(shared_from_this()));
+    auto weak =
+        std::weak_ptr<AccountViewController>(std::static_pointer_cast<AccountViewController>(shared_from_this()));
     auto onReply = [weak](const std::string& reply, const ReplyHeaders&) {
         auto self = weak.lock();
         if (!self) return;
@@ -247,8 +247,7 @@ void AccountViewController::CheckPhone(int attempt) {
                 if (const platform::Value* error = ErrorOf(*json)) {
                     // The service answers "no phone bound" with this code;
                     // that is the case for binding, not a failure.
-                    if (error->Description() != "unset_phone")
-                        return self->Overlay(Translate(*error), false, 1);
+                    if (error->Description() != "unset_phone") return self->Overlay(Translate(*error), false, 1);
                 } else if (const platform::Value* ok = json->find("ok"); ok && ok->Description() == "1") {
                     return self->Overlay("已经绑定过手机", true, 2);
                 }
@@ -411,8 +410,8 @@ void BindPhoneViewController::viewDidLoad() {
     Rule(*block, {pw - 2, 0, 2, 80}, kGrey);
     Caption(*block, {2, 2, 68, 38}, "手机号码");
     Caption(*block, {2, 42, 68, 38}, "验证码");
-    phoneNumberField =
-        FormField(*block, {72, 2, 156, 38}, "phone", "请输入手机号码", 13, platform::UIReturnKeyType::Next, false, this);
+    phoneNumberField = FormField(*block, {72, 2, 156, 38}, "phone", "请输入手机号码", 13,
+                                 platform::UIReturnKeyType::Next, false, this);
     verifyButton = FormButton(*block, {pw - 63, 7, 60, 28}, "验证码", kBlueButton, [this] { verifyPressed(); });
     verifyField = FormField(*block, {72, 42, 226, 38}, "verify", "", 13, platform::UIReturnKeyType::Done, false, this);
     cancelButton = FormButton(*panel, {0, 102, 125, 25}, "取消", kBlueButton, [this] { back(); });
@@ -598,8 +597,7 @@ void ChangePasswordViewController::changePassword() {
     Send(*userinfo, oldValue, newPassword, 1);
     auto weak = std::weak_ptr<UIViewController>(shared_from_this());
     WaitWhile(
-        view.get(), "修改中",
-        [weak, this] { return !weak.expired() && changing.load(); }, 1.0, 5);
+        view.get(), "修改中", [weak, this] { return !weak.expired() && changing.load(); }, 1.0, 5);
 }
 
 void ChangePasswordViewController::Send(const QelnUserInfo& account, const std::string& oldValue,
@@ -661,8 +659,7 @@ PopWindow::PopWindow(CGRect f, platform::UIViewController* c, bool isLandscape, 
     floatButton->addTarget([this] { showPop(); });
     addSubview(floatButton);
     ButtonBackground = std::make_shared<platform::UIView>();
-    leftBackground =
-        std::make_shared<platform::UIImageView>(CGRect{0, 0, 100, 53}, Pic("halvex_float_background.png"));
+    leftBackground = std::make_shared<platform::UIImageView>(CGRect{0, 0, 100, 53}, Pic("halvex_float_background.png"));
     rightBackground =
         std::make_shared<platform::UIImageView>(CGRect{0, 0, 100, 53}, Pic("halvex_right_background.png"));
     auto menuButton = [](const char* buttonName, const char* normal, const char* highlighted,
@@ -689,8 +686,8 @@ std::shared_ptr<PopWindow> PopWindow::initWithFramePopWindow(CGRect f, platform:
     auto button = std::make_shared<PopWindow>(f, c, l, std::move(token));
     if (c && c->view) c->view->addSubview(button);
     // At rest: 30 points beyond its side edge, faded.
-    button->frame = {button->frame.x > button->kScreenWidth / 2 ? button->kScreenWidth - 20 : -30, button->frame.y,
-                     50, button->frame.height};
+    button->frame = {button->frame.x > button->kScreenWidth / 2 ? button->kScreenWidth - 20 : -30, button->frame.y, 50,
+                     button->frame.height};
     button->alpha = 0.2;
     button->setFloatButtonBackground();
     return button;

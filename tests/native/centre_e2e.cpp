@@ -83,8 +83,7 @@ struct CentreTest : ::testing::Test {
         auto* button = Shown<PopWindow>();
         // The resting logo lies 30 points beyond the right edge: tapped
         // where it shows.
-        ASSERT_TRUE(platform::ViewOverlay::Tap(
-            button->floatButton->convertPointToView({10, 25}, nullptr)));
+        ASSERT_TRUE(platform::ViewOverlay::Tap(button->floatButton->convertPointToView({10, 25}, nullptr)));
         EXPECT_EQ(button->show, 1);
         EXPECT_EQ(button->frame.x, button->kScreenWidth - 150);
         Tap(button->accountButton.get());
