@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/PropertyList.h"
+#include "platform/UIApplication.h"
 
 namespace native {
 
@@ -188,6 +189,88 @@ void FloatViewController::viewWillAppear(bool) {
 void ServiceViewController::viewDidLoad() {
     pageIndex = 0;
     view->name = "ServiceViewController";
+    panel = std::make_shared<platform::UIView>(landscape ? CGRect{200, 100, 200, 400} : CGRect{60, 200, 200, 400});
+    Request(1);
+}
+
+void ServiceViewController::Request(int attempt) {
+    auto weak =
+        std::weak_ptr<ServiceViewController>(std::static_pointer_cast<ServiceViewController>(shared_from_this()));
+    QelnCommonApi::sharedInstance().getSupport(
+        QelnSdkImp::sharedInstance().appId().value_or(""),
+        [weak](const std::string& reply, const ReplyHeaders&) {
+            auto self = weak.lock();
+            if (!self) return;
+            auto json = platform::JSONSerialization::ParseObject(reply);
+            if (json && json->find("error")) return;
+            const platform::Value* support = json ? json->find("support") : nullptr;
+            self->Build(support ? *support : platform::Value());
+        },
+        [weak, attempt](const std::string&) {
+            if (auto self = weak.lock(); self && attempt < 2) self->Request(attempt + 1);
+        });
+}
+
+void ServiceViewController::Build(const platform::Value& support) {
+    // A missing contact shows as an empty text.
+    auto text = [&](const char* key) {
+        const platform::Value* v = support.find(key);
+        return v && !v->isNull() ? v->Description() : std::string();
+    };
+    homePage = text("home");
+    phone = text("phone");
+    message = text("message");
+    qq = text("qq");
+    qqgroup = text("qq_group");
+    auto label = [this](CGRect f, const std::string& value, bool fitted, UIColor colour = UIColor::black()) {
+        auto l = std::make_shared<platform::UILabel>(f);
+        l->text = value;
+        l->fontSize = 13;
+        l->textColor = colour;
+        if (fitted) l->sizeToFit();
+        panel->addSubview(l);
+        return l;
+    };
+    auto qqCaption = label({20, 0, 20, 30}, "客服QQ:", true);
+    label({qqCaption->frame.maxX() + 10, qqCaption->frame.y, 50, 50}, qq, true);
+    auto groupCaption = label({20, qqCaption->frame.maxY() + 10, 50, 30}, "QQ群:", false, UIColor::blue());
+    groupCaption->textAlignment = platform::NSTextAlignment::Center;
+    auto group =
+        label({groupCaption->frame.maxX() + 10, groupCaption->frame.y, 150, 30}, qqgroup, false, UIColor::blue());
+    group->name = "qqgroup";
+    auto line =
+        std::make_shared<platform::UIView>(CGRect{0, 22, std::min(group->textSize().width, group->frame.width), 1});
+    line->backgroundColor = UIColor::blue();
+    group->addSubview(line);
+    group->addGestureRecognizer(
+        std::make_shared<platform::UITapGestureRecognizer>([] { platform::NSLog("qqgrouptouch"); }));
+    auto hotline = label({20, groupCaption->frame.maxY() + 10, 50, 50}, "客服热线", true);
+    label({hotline->frame.maxX() + 10, hotline->frame.y, 50, 50}, phone, true);
+    callButton = std::make_shared<platform::UIButton>(CGRect{0, hotline->frame.maxY() + 10, 175, 36});
+    callButton->name = "call";
+    callButton->setImage(Pic("icon_call_phone_default.png"));
+    callButton->setImage(Pic("icon_call_phone_cl.png"), platform::UIControlState::Highlighted);
+    callButton->addTarget([this] { buttonClick(); });
+    panel->addSubview(callButton);
+    view->addSubview(panel);
+    platform::UIView::SetNeedsDisplay();
+}
+
+void ServiceViewController::buttonClick() {
+    // The answer reaches the page only while the centre still holds it.
+    auto alert = platform::UIAlertView::initWithTitle("提醒", "您确定要拨打电话？", nullptr, "取消", {"拨打"});
+    auto weak =
+        std::weak_ptr<ServiceViewController>(std::static_pointer_cast<ServiceViewController>(shared_from_this()));
+    auto* raw = alert.get();
+    alert->onButton = [weak, raw](int index) {
+        if (auto self = weak.lock()) self->alertView(*raw, index);
+    };
+    alert->show();
+}
+
+void ServiceViewController::alertView(platform::UIAlertView&, int buttonIndex) {
+    // The number is the client's own, never one the server sent.
+    if (buttonIndex == 1) platform::UIApplication::sharedApplication().openURL(std::string("tel://") + kServiceHotline);
 }
 
 AccountViewController::AccountViewController(bool isLandscape) : landscape(isLandscape) {
@@ -679,16 +762,58 @@ PopWindow::PopWindow(CGRect f, platform::UIViewController* c, bool isLandscape, 
     kScreenHeight = swap ? b.width : b.height;
     frame.x = kScreenWidth - 28 - frame.width / 2;
     frame.y = 128 - frame.height / 2;
+    auto pan = std::make_shared<platform::UIPanGestureRecognizer>(
+        [this](platform::UIPanGestureRecognizer& p) { locationChange(p); });
+    pan->delaysTouchesBegan = true;
+    addGestureRecognizer(pan);
+}
+
+void PopWindow::changeColor() {
+    floatButton->frame = {0, 0, 50, 50};
+    frame = {frame.x > kScreenWidth / 2 ? kScreenWidth - 20 : -30, frame.y, 50, frame.height};
+    alpha = 0.2;
+    platform::UIView::SetNeedsDisplay();
+}
+
+void PopWindow::locationChange(platform::UIPanGestureRecognizer& pan) {
+    if (show == 1) return;  // the open menu stays put
+    using State = platform::UIPanGestureRecognizer::State;
+    const platform::CGPoint t = pan.translation();
+    const double w = frame.width, h = frame.height;
+    switch (pan.state) {
+        case State::Began:
+            lastX = float(frame.x + w / 2);
+            lastY = float(frame.y + h / 2);
+            alpha = 1.0;
+            break;
+        case State::Changed:
+            frame.x = lastX + t.x - w / 2;
+            frame.y = lastY + t.y - h / 2;
+            break;
+        case State::Ended: {
+            const double cx = frame.x + w / 2, cy = frame.y + h / 2;
+            const double x = cx > kScreenWidth / 2 ? kScreenWidth - w / 2 : w / 2;
+            double y = cy;
+            if (cy <= h / 2)
+                y = h / 2;
+            else if (cy >= kScreenHeight - h / 2)
+                y = kScreenHeight - h / 2;
+            frame.x = x - w / 2;
+            frame.y = y - h / 2;
+            changeColor();
+            break;
+        }
+        default:
+            break;
+    }
+    platform::UIView::SetNeedsDisplay();
 }
 
 std::shared_ptr<PopWindow> PopWindow::initWithFramePopWindow(CGRect f, platform::UIViewController* c, bool l,
                                                              std::string token) {
     auto button = std::make_shared<PopWindow>(f, c, l, std::move(token));
     if (c && c->view) c->view->addSubview(button);
-    // At rest: 30 points beyond its side edge, faded.
-    button->frame = {button->frame.x > button->kScreenWidth / 2 ? button->kScreenWidth - 20 : -30, button->frame.y, 50,
-                     button->frame.height};
-    button->alpha = 0.2;
+    button->changeColor();
     button->setFloatButtonBackground();
     return button;
 }
@@ -752,6 +877,7 @@ void PopWindow::setPositonHidden() {
     frame = {right ? kScreenWidth - 50 : 0, frame.y, 50, frame.height};
     floatButton->frame = {0, 0, 50, 50};
     addSubview(floatButton);
+    changeColor();
 }
 
 void PopWindow::Open(uint64_t page) {

@@ -16,6 +16,7 @@
 
 #include "native/QelnUserInfo.h"
 #include "platform/Controls.h"
+#include "platform/Value.h"
 #include "platform/ViewControllers.h"
 
 namespace native {
@@ -50,11 +51,27 @@ public:
 // The newest account of the local store (greatest login time), if any.
 std::optional<QelnUserInfo> LatestStoredAccount();
 
-class ServiceViewController : public FloatViewController {
+// Page 0: the support contacts the service sends (QQ, QQ group, hotline)
+// and a call button that dials the hotline after a confirmation.
+class ServiceViewController : public FloatViewController, public platform::UIAlertViewDelegate {
 public:
+    // The hotline the call button dials.
+    static constexpr const char* kServiceHotline = "4008123123";
+
     explicit ServiceViewController(bool landscape) : landscape(landscape) {}
     void viewDidLoad() override;
+    void buttonClick();
+    void alertView(platform::UIAlertView& alert, int buttonIndex) override;
+    bool prefersStatusBarHidden() const { return true; }
+
+    std::string homePage, phone, qq, qqgroup, message;
     bool landscape;
+    std::shared_ptr<platform::UIView> panel;
+    std::shared_ptr<platform::UIButton> callButton;
+
+private:
+    void Request(int attempt);
+    void Build(const platform::Value& support);
 };
 
 class BindPhoneViewController;
@@ -189,9 +206,15 @@ public:
     void setPositonHidden();
     void setFloatButtonBackground();
     void dismissWithAnimation(bool) { removeFromSuperview(); }
+    // The drag: follows the finger, then docks to the nearer side edge at
+    // the height it was dropped (kept on the screen) and rests there.
+    void locationChange(platform::UIPanGestureRecognizer& pan);
+    // Slides to the resting place: 30 points beyond its side edge, faded.
+    void changeColor();
 
     bool landscape;
     int32_t show = 0;
+    float lastX = 0, lastY = 0;
     std::shared_ptr<platform::UIButton> floatButton, serviceButton, accountButton;
     std::shared_ptr<platform::UIView> ButtonBackground;
     std::shared_ptr<platform::UIImageView> leftBackground, rightBackground;

@@ -9,6 +9,7 @@
 #include "engine/input/TouchScreenKeyboard.h"
 #include "native/AccountCentre.h"
 #include "native/SignInScreens.h"
+#include "platform/UIApplication.h"
 #include "platform/ViewOverlay.h"
 
 using namespace native;
@@ -67,20 +68,24 @@ struct CentreTest : ::testing::Test {
             [&](const std::string&) { done = true; });
         ASSERT_TRUE(native::test::Pump([&] { return done; }));
     }
-    // Signs the stored account in and opens the centre's account page
-    // from the floating button.
-    void OpenAccountPage() {
+    // Signs the stored account in; the floating button appears.
+    PopWindow* SignIn() {
         Plugin_Init();
         Plugin_Login();
         auto* saved = Shown<QelnDefaultLogin>();
-        ASSERT_NE(saved, nullptr);
+        if (!saved) return nullptr;
         for (auto* b : saved->FindAll<platform::UIButton>())
             if (b->currentTitle() == "登录" && b->isShownIn(Root())) Tap(b);
-        ASSERT_TRUE(native::test::Pump([&] { return Shown<PopWindow>() != nullptr; }, 20))
+        EXPECT_TRUE(native::test::Pump([&] { return Shown<PopWindow>() != nullptr; }, 20))
             << native::test::Describe(log, messages);
         native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
         platform::UIAlertView::DismissAll();
-        auto* button = Shown<PopWindow>();
+        return Shown<PopWindow>();
+    }
+    // Signs in and opens the centre's account page from the floating button.
+    void OpenAccountPage() {
+        auto* button = SignIn();
+        ASSERT_NE(button, nullptr);
         // The resting logo lies 30 points beyond the right edge: tapped
         // where it shows.
         ASSERT_TRUE(platform::ViewOverlay::Tap(button->floatButton->convertPointToView({10, 25}, nullptr)));
@@ -115,6 +120,21 @@ TEST_F(CentreTest, BindingAPhoneRequestsACodeCountsDownAndBindsWithIt) {
     Tap(centre->serviceContainer.get());
     EXPECT_EQ(centre->currentPage(), centre->serviceViewController.get());
     EXPECT_EQ(centre->pageIndex, 0u);
+    // Its contacts were asked for; the call button dials the client's
+    // own hotline after the confirmation.
+    EXPECT_GE(server.Requests("game/support").size(), 1u);
+    ASSERT_TRUE(native::test::Pump([&] { return centre->serviceViewController->callButton != nullptr; }));
+    const size_t opened = platform::UIApplication::sharedApplication().openedURLs().size();
+    for (int answer : {0, 1}) {
+        Tap(centre->serviceViewController->callButton.get());
+        auto alerts = platform::UIAlertView::VisibleAlerts();
+        ASSERT_EQ(alerts.size(), 1u);
+        auto box = alerts[0]->ButtonRectsIn(platform::UIScreen::bounds())[size_t(answer)];
+        EXPECT_TRUE(platform::ViewOverlay::Tap({box.x + 5, box.y + 5}));
+    }
+    auto urls = platform::UIApplication::sharedApplication().openedURLs();
+    ASSERT_EQ(urls.size(), opened + 1);
+    EXPECT_EQ(urls.back(), std::string("tel://") + ServiceViewController::kServiceHotline);
     EXPECT_FALSE(centre->SwipeToPrevious());
     EXPECT_TRUE(centre->SwipeToNext());
     EXPECT_EQ(centre->currentPage(), page);
@@ -234,4 +254,49 @@ TEST_F(CentreTest, ChangingThePasswordAsksForTheOldOneAndStoresTheNewOneOnlyWhen
     // The centre's back button closes it.
     Tap(centre->leftBarButtonItem.get());
     EXPECT_FALSE(centre->view->isShownIn(Root()));
+}
+
+TEST_F(CentreTest, TheFloatingButtonFollowsADragDocksToTheNearerEdgeAndShowsTheUnboundPhone) {
+    RegisterOnServer("player23", "oldpass1");
+    QelnSdkImp::sharedInstance().addUser("player23", "oldpass1", "0", "0");
+    auto* button = SignIn();
+    ASSERT_NE(button, nullptr);
+    const double w = button->kScreenWidth, h = button->kScreenHeight;
+    // No phone bound: the reminder pictures.
+    ASSERT_TRUE(
+        native::test::Pump([&] { return button->floatButton->currentImage().find("nobind") != std::string::npos; }));
+    // Where the resting logo shows: its inner 20 points.
+    auto grabX = [&] { return button->frame.x < 0 ? 40.0 : 10.0; };
+    EXPECT_NE(button->accountButton->currentImage().find("nobind"), std::string::npos);
+    auto logo = [&] { return button->floatButton->convertPointToView({grabX(), 25}, nullptr); };
+    EXPECT_DOUBLE_EQ(button->frame.x, w - 20);  // resting, 30 points beyond the edge
+    EXPECT_DOUBLE_EQ(button->alpha, 0.2);
+    struct Case {
+        platform::CGPoint drop;  // where the logo's grab point is released
+        double x, y;             // the docked centre
+    };
+    const Case cases[] = {
+        {{w / 2 - 40, 200}, 25, 200},        // left of the middle: the left edge at that height
+        {{w / 2 + 60, 5}, w - 25, 25},       // over the top: the top corner
+        {{w / 2 - 100, h - 2}, 25, h - 25},  // below the bottom: the bottom corner
+    };
+    for (const auto& c : cases) {
+        const platform::CGPoint from = logo();
+        ASSERT_TRUE(platform::ViewOverlay::Drag(from, c.drop));
+        const double cy = button->frame.y + 25;
+        if (c.x < w / 2) {
+            EXPECT_DOUBLE_EQ(button->frame.x, -30) << c.drop.x;  // docked left, then rested
+        } else {
+            EXPECT_DOUBLE_EQ(button->frame.x, w - 20) << c.drop.x;
+        }
+        EXPECT_DOUBLE_EQ(cy, c.y) << c.drop.y;
+        EXPECT_EQ(button->show, 0);  // a drag is not a tap
+    }
+    // With the menu open a drag moves nothing.
+    ASSERT_TRUE(platform::ViewOverlay::Tap(logo()));
+    ASSERT_EQ(button->show, 1);
+    const platform::CGRect open = button->frame;
+    EXPECT_DOUBLE_EQ(open.x, 0);  // docked left: the menu opens to the right of the logo
+    ASSERT_TRUE(platform::ViewOverlay::Drag(button->floatButton->convertPointToView({25, 25}, nullptr), {100, 100}));
+    EXPECT_EQ(button->frame, open);
 }
