@@ -118,7 +118,7 @@ def main():
         png(name, 82, 22, plate(82, 22, (255, 255, 255)))
     for name in ("icon_meun_ser.png", "icon_meun_ac.png"):
         png(name, 49, 17, plate(49, 17, (90, 96, 110)))
-    for name in ("icon_meun_bangding.png", "icon_meun_change_pw.png"):
+    for name in ("icon_meun_bangding.png", "icon_meun_change_pw.png", "icon_meun_bangemail.png"):
         png(name, 76, 17, plate(76, 17, (90, 96, 110)))
     png("halvex_company_logo.png", 50, 50, circle(50, (0, 112, 237), (255, 255, 255)))
 

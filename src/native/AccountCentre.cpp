@@ -297,7 +297,7 @@ AccountViewController::AccountViewController(bool isLandscape) : landscape(isLan
     const double y2 = guestLayout ? 0 : 80;
     bindPhoneRow = row(y2, "ac_menu_bang.png", "bindPhone", [this] { goToBind(); });
     container->addSubview(bindPhoneRow);
-    bindEmailRow = row(y2 + 80, "ac_menu_email.png", "bindEmail", {});
+    bindEmailRow = row(y2 + 80, "ac_menu_email.png", "bindEmail", [this] { goToEmail(); });
     container->addSubview(bindEmailRow);
 }
 
@@ -351,6 +351,41 @@ void AccountViewController::CheckPhone(int attempt) {
         self->Overlay(kInternalError, false, 1);
     };
     QelnCommonApi::sharedInstance().checkPhone(accessToken, onReply, onFail);
+}
+
+void AccountViewController::goToEmail() { CheckMail(1); }
+
+void AccountViewController::CheckMail(int attempt) {
+    auto weak =
+        std::weak_ptr<AccountViewController>(std::static_pointer_cast<AccountViewController>(shared_from_this()));
+    auto onReply = [weak](const std::string& reply, const ReplyHeaders&) {
+        auto self = weak.lock();
+        if (!self) return;
+        try {
+            auto json = platform::JSONSerialization::ParseObject(reply);
+            if (json) {
+                if (const platform::Value* error = ErrorOf(*json)) {
+                    // "No e-mail bound" is the case for binding.
+                    if (error->Description() != "unset_email") return self->Overlay(Translate(*error), false, 1);
+                } else if (const platform::Value* ok = json->find("ok"); ok && ok->Description() == "1") {
+                    return self->Overlay("已经绑定过邮箱", true, 2);
+                }
+            }
+            if (!self->bindEmailViewController) {
+                self->bindEmailViewController = std::make_shared<BindEmailViewController>(self->landscape);
+                self->bindEmailNavController = std::make_shared<QelnNavViewController>(self->bindEmailViewController);
+            }
+            self->bindEmailViewController->accessToken = self->accessToken;
+            self->presentViewController(self->bindEmailNavController, true);
+        } catch (const std::exception&) {}
+    };
+    auto onFail = [weak, attempt](const std::string&) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (attempt < kTries) return self->CheckMail(attempt + 1);
+        self->Overlay(kInternalError, false, 1);
+    };
+    QelnCommonApi::sharedInstance().checkMail(accessToken, onReply, onFail);
 }
 
 // ---------------------------------------------------------------- shell
@@ -611,6 +646,71 @@ void BindPhoneViewController::back() {
     verifyButton->setTitle("获取验证码");
     dismissViewControllerAnimated(true);
 }
+
+// ---------------------------------------------------------------- bind e-mail
+
+void BindEmailViewController::viewDidLoad() {
+    view->name = "BindEmailViewController";
+    view->backgroundColor = UIColor::white();
+    const double w = ScreenWidth(landscape);
+    leftBarButtonItem = BackButton([this] { back(); });
+    ColourBar(this);
+    container = HeaderStrip(*view, w, "icon_meun_bangemail.png");
+    const double pw = w - 20;
+    auto panel = std::make_shared<platform::UIView>(CGRect{10, container->frame.maxY() + 30, pw, 300});
+    panel->backgroundColor = UIColor::white();
+    view->addSubview(panel);
+    auto row = std::make_shared<platform::UIView>(CGRect{0, 0, pw, 40});
+    row->backgroundColor = kBox;
+    panel->addSubview(row);
+    for (double y : {0.0, 40.0}) Rule(*row, {0, y, pw, 2}, kGrey);
+    Rule(*row, {0, 0, 2, 40}, kGrey);
+    Rule(*row, {70, 0, 2, 40}, kGrey);
+    Rule(*row, {pw - 2, 0, 2, 40}, kGrey);
+    Caption(*row, {2, 2, 68, 38}, "电子邮箱");
+    phoneNumberField =
+        FormField(*row, {72, 2, 156, 38}, "email", "请输入电子邮件", 13, platform::UIReturnKeyType::Next, false, this);
+    cancelButton = FormButton(*panel, {0, 62, 125, 25}, "取消", kBlueButton, [this] { back(); });
+    okButton = FormButton(*panel, {pw - 125, 62, 125, 25}, "确定", kOrangeButton, [this] { normalPressed(); });
+}
+
+void BindEmailViewController::normalPressed() {
+    const std::string email = phoneNumberField->text();
+    if (email.empty()) return Notice(view.get(), "请输入邮箱", false, 1);
+    if (email.find('@') == std::string::npos) return Notice(view.get(), "请输入正确的邮箱的地址", false, 1);
+    Send(email, 1);
+}
+
+void BindEmailViewController::Send(const std::string& email, int attempt) {
+    auto weak =
+        std::weak_ptr<BindEmailViewController>(std::static_pointer_cast<BindEmailViewController>(shared_from_this()));
+    auto onReply = [weak](const std::string& reply, const ReplyHeaders&) {
+        auto self = weak.lock();
+        if (!self) return;
+        try {
+            auto json = platform::JSONSerialization::ParseObject(reply);
+            if (!json) return;
+            if (const platform::Value* error = ErrorOf(*json))
+                return Notice(self->view.get(), Translate(*error), false, 1);
+            if (json->find("ok")) return Notice(self->view.get(), "请尽快到邮箱绑定你的帐号", true, 2);
+            Notice(self->view.get(), "验证码错误", false, 1);
+        } catch (const std::exception&) {}
+    };
+    auto onFail = [weak, email, attempt](const std::string&) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (attempt < kTries) return self->Send(email, attempt + 1);
+        Notice(self->view.get(), kInternalError, false, 1);
+    };
+    QelnCommonApi::sharedInstance().bindMail(accessToken, email, onReply, onFail);
+}
+
+bool BindEmailViewController::textFieldShouldReturn(platform::UITextField& field) {
+    field.resignFirstResponder();
+    return true;
+}
+
+void BindEmailViewController::back() { dismissViewControllerAnimated(true); }
 
 // ---------------------------------------------------------------- change password
 

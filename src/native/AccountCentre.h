@@ -75,6 +75,7 @@ private:
 };
 
 class BindPhoneViewController;
+class BindEmailViewController;
 class ChangePasswordViewController;
 
 class AccountViewController : public FloatViewController {
@@ -83,6 +84,7 @@ public:
     void viewDidLoad() override;
     void goToChangePassword();
     void goToBind();
+    void goToEmail();
     bool prefersStatusBarHidden() const { return true; }
 
     bool landscape;
@@ -91,12 +93,15 @@ public:
     std::shared_ptr<platform::UIView> changePasswordRow, bindPhoneRow, bindEmailRow;
     std::shared_ptr<BindPhoneViewController> bindPhoneViewController;
     std::shared_ptr<QelnNavViewController> bindPhoneNavViewController;
+    std::shared_ptr<BindEmailViewController> bindEmailViewController;
+    std::shared_ptr<QelnNavViewController> bindEmailNavController;
     std::shared_ptr<ChangePasswordViewController> changePasswordController;
     std::shared_ptr<QelnNavViewController> changePasswordNavController;
     std::shared_ptr<platform::ProgressHUD> process;
 
 private:
     void CheckPhone(int triesLeft);
+    void CheckMail(int triesLeft);
     void Overlay(const std::string& text, bool checkmark, double seconds);
 };
 
@@ -153,6 +158,25 @@ private:
     void SendBind(const std::string& code, int attempt);
     void Message(const std::string& text, bool checkmark, double seconds = 1);
     void Waiting(const std::string& text, std::atomic<bool>& flag);
+};
+
+// Binds an e-mail address: the service mails a link to it.
+class BindEmailViewController : public platform::UIViewController, public platform::UITextFieldDelegate {
+public:
+    explicit BindEmailViewController(bool landscape) : landscape(landscape) {}
+    void viewDidLoad() override;
+    void normalPressed();
+    void back();
+    bool textFieldShouldReturn(platform::UITextField& field) override;
+
+    bool landscape;
+    std::string accessToken;
+    std::shared_ptr<platform::UIView> container;
+    std::shared_ptr<platform::UITextField> phoneNumberField;  // the e-mail address
+    std::shared_ptr<platform::UIButton> okButton, cancelButton;
+
+private:
+    void Send(const std::string& email, int attempt);
 };
 
 class ChangePasswordViewController : public platform::UIViewController, public platform::UITextFieldDelegate {

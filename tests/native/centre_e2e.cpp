@@ -300,3 +300,37 @@ TEST_F(CentreTest, TheFloatingButtonFollowsADragDocksToTheNearerEdgeAndShowsTheU
     ASSERT_TRUE(platform::ViewOverlay::Drag(button->floatButton->convertPointToView({25, 25}, nullptr), {100, 100}));
     EXPECT_EQ(button->frame, open);
 }
+
+TEST_F(CentreTest, BindingAnEmailChecksForAnAtSignAndTheCheckThenFindsItBound) {
+    RegisterOnServer("player24", "oldpass1");
+    QelnSdkImp::sharedInstance().addUser("player24", "oldpass1", "0", "0");
+    OpenAccountPage();
+    ASSERT_NE(centre, nullptr);
+    auto* page = centre->accountController.get();
+    Tap(page->bindEmailRow.get());
+    ASSERT_TRUE(native::test::Pump([&] { return page->bindEmailViewController != nullptr; }));
+    auto* mail = page->bindEmailViewController.get();
+    ASSERT_TRUE(mail->view->isShownIn(Root()));
+    struct Case {
+        const char* text;
+        const char* notice;
+    };
+    for (const Case& c : {Case{"", "请输入邮箱"}, Case{"  player24.example", "请输入正确的邮箱的地址"}}) {
+        if (*c.text) Type(mail->phoneNumberField.get(), c.text);
+        Tap(mail->okButton.get());
+        EXPECT_TRUE(Toasted(c.notice)) << c.text;
+        platform::MainThread::RunFor(1.2);
+    }
+    EXPECT_TRUE(server.Requests("user/bind_email").empty());
+    Type(mail->phoneNumberField.get(), "player24@example.com");
+    Tap(mail->okButton.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("请尽快到邮箱绑定你的帐号"); }));
+    EXPECT_EQ(server.Requests("user/bind_email").at(0).get("email").stringValue(), "player24@example.com");
+    EXPECT_TRUE(mail->view->isShownIn(Root()));  // stays open
+    platform::MainThread::RunFor(2.2);
+    Tap(mail->cancelButton.get());
+    EXPECT_FALSE(mail->view->isShownIn(Root()));
+    Tap(page->bindEmailRow.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("已经绑定过邮箱"); }));
+    EXPECT_FALSE(mail->view->isShownIn(Root()));
+}
