@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the sign-in screens' pictures of the development bundle
+"""Draws the sign-in screens' and the account centre's pictures of the development bundle
 (data/dev/native/bundle/halvexsdkresources.bundle): plain shapes in the
 screens' colours, written as PNG with the standard library only."""
 import math
@@ -94,6 +94,56 @@ def main():
         lambda x, y: (90, 96, 110, 255) if 10 <= y <= 20 and abs(x + 0.5 - 15) <= (20 - y) * 0.9 else (0, 0, 0, 0))
     png("telephone_click.png", 65, 65, circle(65, (80, 190, 100), (255, 255, 255)))
     png("emial_check.png", 65, 65, circle(65, (0, 112, 237), (255, 255, 255)))
+
+    # The account centre: back buttons, row arrows, title plates (plain
+    # bars in place of lettering), the floating button and its menu.
+    def centre_back(pressed):
+        def px(x, y):
+            base = circle(30, (255, 255, 255) if not pressed else (200, 214, 230))(x, y)
+            if base[3] == 0:
+                return base
+            if abs((x - 11) - abs(y - 15)) <= 1.5 and 7 <= y <= 23 and x >= 10:
+                return (70, 130, 180, 255)
+            return base
+        return px
+    png("back.png", 30, 30, centre_back(False))
+    png("back_cl.png", 30, 30, centre_back(True))
+    png("ac_down.png", 20, 20,
+        lambda x, y: (255, 255, 255, 255) if abs((y - 10) - 0) <= 1.5 + 0 * x and 4 <= x <= 15 or
+        (abs(x - 11 - (-(abs(y - 10)))) <= 1.5 and 5 <= y <= 15 and x >= 5) else (0, 0, 0, 0))
+
+    def plate(w, h, colour):
+        return lambda x, y: colour + (255,) if rounded(w, h, 3, x, y) and (y in range(h // 3, h - h // 3)) else (0, 0, 0, 0)
+    for name in ("ac_menu_change.png", "ac_menu_bang.png", "ac_menu_email.png"):
+        png(name, 82, 22, plate(82, 22, (255, 255, 255)))
+    for name in ("icon_meun_ser.png", "icon_meun_ac.png"):
+        png(name, 49, 17, plate(49, 17, (90, 96, 110)))
+    for name in ("icon_meun_bangding.png", "icon_meun_change_pw.png", "icon_meun_bangemail.png"):
+        png(name, 76, 17, plate(76, 17, (90, 96, 110)))
+    png("halvex_company_logo.png", 50, 50, circle(50, (0, 112, 237), (255, 255, 255)))
+
+    def nobind(x, y):
+        if math.hypot(x + 0.5 - 41, y + 0.5 - 9) <= 6:
+            return (230, 40, 40, 255)
+        return circle(50, (0, 112, 237), (255, 255, 255))(x, y)
+    png("halvex_company_logo_nobind.png", 50, 50, nobind)
+    back_plate = lambda x, y: (40, 44, 52, 220) if rounded(100, 53, 10, x, y) else (0, 0, 0, 0)
+    png("halvex_float_background.png", 100, 53, back_plate)
+    png("halvex_right_background.png", 100, 53, back_plate)
+
+    def icon(colour, dot=False):
+        def px(x, y):
+            if dot and math.hypot(x + 0.5 - 36, y + 0.5 - 12) <= 4:
+                return (230, 40, 40, 255)
+            if math.hypot(x + 0.5 - 22.5, y + 0.5 - 22) <= 11:
+                return colour + (255,)
+            return (0, 0, 0, 0)
+        return px
+    png("icon_ser.png", 45, 50, icon((120, 200, 255)))
+    png("icon_ser_cl.png", 45, 50, icon((60, 140, 220)))
+    png("icon_ac.png", 45, 50, icon((255, 200, 90)))
+    png("icon_ac_cl.png", 45, 50, icon((220, 150, 40)))
+    png("icon_ac_nobind.png", 45, 50, icon((255, 200, 90), True))
     return 0
 
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Text.h"
+#include "native/AccountCentre.h"
 #include "native/Md5.h"
 #include "native/QelnCommonApi.h"
 #include "native/QelnDataBase.h"
@@ -903,9 +904,7 @@ public:
     std::shared_ptr<platform::UIView> makePopWindow(platform::CGRect frame, platform::UIViewController* controller,
                                                     bool landscape,
                                                     const std::optional<std::string>& accessToken) override {
-        auto button = std::make_shared<HeadlessPopWindow>(frame, controller, landscape, accessToken);
-        if (controller && controller->view) controller->view->addSubview(button);
-        return button;
+        return PopWindow::initWithFramePopWindow(frame, controller, landscape, accessToken.value_or(""));
     }
 };
 

@@ -262,8 +262,8 @@ public:
     void touchesBegan(const platform::UITouch&) override {}
 };
 
-// Makes the core open these screens (the floating button stays the
-// headless one until the account centre is built).
+// Makes the core open these screens and the floating account button of
+// the account centre.
 void InstallSignInScreens();
 
 }  // namespace native

@@ -89,6 +89,7 @@ std::string UIButton::Lookup(const std::map<int, std::string>& table) const {
 }
 
 std::string UIButton::currentTitle() const { return Lookup(titles_); }
+std::string UIButton::currentImage() const { return Lookup(images_); }
 
 void UIButton::addTarget(Action action, UIControlEvent events) { actions_.emplace_back(events, std::move(action)); }
 

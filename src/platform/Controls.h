@@ -78,6 +78,7 @@ public:
     void setBackgroundImage(std::string path, UIControlState state = UIControlState::Normal);
     // The title (or picture) of the current state, falling back to Normal's.
     std::string currentTitle() const;
+    std::string currentImage() const;
     void addTarget(Action action, UIControlEvent events = UIControlEvent::TouchUpInside);
     // As a touch would: the actions of those events run.
     void sendActionsForControlEvents(UIControlEvent events);
@@ -210,6 +211,30 @@ public:
     explicit UITapGestureRecognizer(std::function<void()> action) : action(std::move(action)) {}
     std::function<void()> action;
     int numberOfTapsRequired = 1;
+};
+
+// Recognises a drag: once a touch has moved kThreshold points it takes the
+// touch from the view (whose touch is cancelled) and runs its action with
+// the state Began, then Changed at each move and Ended at the release
+// (Cancelled when the touches are cancelled). A touch that never moves
+// that far stays the view's, a tap included.
+class UIPanGestureRecognizer : public UIGestureRecognizer {
+public:
+    enum class State { Possible, Began, Changed, Ended, Cancelled };
+    static constexpr double kThreshold = 10;
+
+    explicit UIPanGestureRecognizer(std::function<void(UIPanGestureRecognizer&)> action) : action(std::move(action)) {}
+    // How far the finger has moved since the touch began, in points (the
+    // toolkit's views do not scale, so the same in every view).
+    CGPoint translation() const { return {current.x - start.x, current.y - start.y}; }
+    // Where the finger is, in screen points.
+    CGPoint location() const { return current; }
+
+    std::function<void(UIPanGestureRecognizer&)> action;
+    State state = State::Possible;
+    bool delaysTouchesBegan = false;
+    UIView* view = nullptr;  // the view it is attached to, while it recognises
+    CGPoint start, current;
 };
 
 // A repeating main-thread timer. Tests may fire it by hand (fire()) to run

@@ -227,6 +227,59 @@ void UIViewAnimate(const std::shared_ptr<UIView>& view, double duration, UIViewA
 
 UIViewController::UIViewController() : view(std::make_shared<UIView>(UIScreen::bounds())) {}
 
+void UIViewController::loadViewIfNeeded() {
+    if (loaded_) return;
+    loaded_ = true;
+    viewDidLoad();
+}
+
+void UIViewController::presentViewController(std::shared_ptr<UIViewController> controller, bool,
+                                             std::function<void()> completion) {
+    if (!controller || controller.get() == this) return;
+    // Presented from a page or a navigation root: the container presents.
+    UIViewController* from = this;
+    while (from->parent_) from = from->parent_;
+    // A presented controller whose view was taken off the screen (the
+    // main view cleared) no longer counts.
+    if (from->presented_ && !from->presented_->view->superview()) {
+        from->presented_->presenting_ = nullptr;
+        from->presented_.reset();
+    }
+    if (from->presented_) return;  // one presented controller at a time
+    from->presented_ = controller;
+    controller->presenting_ = from;
+    controller->loadViewIfNeeded();
+    controller->view->frame = UIScreen::bounds();
+    controller->viewWillAppear(true);
+    UnityGetGLView()->addSubview(controller->view);
+    UIView::SetNeedsDisplay();
+    if (completion) completion();
+}
+
+UIViewController* UIViewController::presentingViewController() const {
+    const UIViewController* at = this;
+    while (at->parent_) at = at->parent_;
+    return at->presenting_;
+}
+
+void UIViewController::dismissViewControllerAnimated(bool, std::function<void()> completion) {
+    UIViewController* at = this;
+    while (at->parent_ && !at->presented_) at = at->parent_;
+    std::shared_ptr<UIViewController> gone;
+    if (at->presented_) {
+        gone = std::move(at->presented_);
+    } else if (at->presenting_) {
+        gone = std::move(at->presenting_->presented_);
+    }
+    if (gone) {
+        if (gone->presented_) gone->dismissViewControllerAnimated(false);
+        gone->view->removeFromSuperview();
+        gone->presenting_ = nullptr;
+        UIView::SetNeedsDisplay();
+    }
+    if (completion) completion();
+}
+
 UIView* UnityGetGLView() { return UnityGetGLViewController()->view.get(); }
 
 UIViewController* UnityGetGLViewController() {

@@ -188,11 +188,44 @@ struct UIViewAnimationTarget {
 void UIViewAnimate(const std::shared_ptr<UIView>& view, double duration, UIViewAnimationTarget target,
                    std::function<void(bool finished)> completion = {});
 
-class UIViewController {
+// A controller of one view. Its view exists from the start; viewDidLoad
+// runs once, when the view is first shown (loadViewIfNeeded), and
+// viewWillAppear before each showing. Modal presentation lays the presented
+// controller's view over the whole screen (on top of the main view) until
+// it is dismissed; a controller inside a container (navigation or page
+// controller) presents and dismisses through its container.
+class UIViewController : public std::enable_shared_from_this<UIViewController> {
 public:
     UIViewController();
     virtual ~UIViewController() = default;
+    UIViewController(const UIViewController&) = delete;
+    UIViewController& operator=(const UIViewController&) = delete;
+
+    void loadViewIfNeeded();
+    bool isViewLoaded() const { return loaded_; }
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool) {}
+
+    void presentViewController(std::shared_ptr<UIViewController> controller, bool animated,
+                               std::function<void()> completion = {});
+    // Dismisses what this controller presents, or else the presented
+    // controller this one is (or lies in).
+    void dismissViewControllerAnimated(bool animated, std::function<void()> completion = {});
+    UIViewController* presentedViewController() const { return presented_.get(); }
+    UIViewController* presentingViewController() const;
+    // The container this controller lies in, if any.
+    UIViewController* parentViewController() const { return parent_; }
+    void setParentViewController(UIViewController* parent) { parent_ = parent; }
+
     std::shared_ptr<UIView> view;
+    // The custom view of the navigation item's left bar button.
+    std::shared_ptr<UIView> leftBarButtonItem;
+
+private:
+    bool loaded_ = false;
+    UIViewController* parent_ = nullptr;      // not owned
+    UIViewController* presenting_ = nullptr;  // not owned
+    std::shared_ptr<UIViewController> presented_;
 };
 
 UIView* UnityGetGLView();

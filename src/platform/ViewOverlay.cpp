@@ -27,6 +27,9 @@ struct Target {
     std::weak_ptr<UIView> view;
     std::shared_ptr<UITapGestureRecognizer> tap;
     std::weak_ptr<UIAlertView> alert;
+    std::shared_ptr<UIPanGestureRecognizer> pan;
+    std::weak_ptr<UIView> panView;
+    bool panning = false;
 };
 
 std::map<int, Target>& Targets() {
@@ -46,6 +49,21 @@ std::shared_ptr<UITapGestureRecognizer> TapOf(UIView* v) {
         for (auto& r : at->gestureRecognizers())
             if (auto tap = std::dynamic_pointer_cast<UITapGestureRecognizer>(r); tap && tap->enabled) return tap;
     return nullptr;
+}
+
+// The pan recogniser of the view or of a view above it, and its view.
+std::pair<std::shared_ptr<UIPanGestureRecognizer>, UIView*> PanOf(UIView* v) {
+    for (UIView* at = v; at && at != Root(); at = at->superview())
+        for (auto& r : at->gestureRecognizers())
+            if (auto pan = std::dynamic_pointer_cast<UIPanGestureRecognizer>(r); pan && pan->enabled) return {pan, at};
+    return {nullptr, nullptr};
+}
+
+void RunPan(Target& t, UIPanGestureRecognizer::State state) {
+    auto v = t.panView.lock();
+    t.pan->view = v.get();
+    t.pan->state = state;
+    if (v && t.pan->action) t.pan->action(*t.pan);
 }
 
 }  // namespace
@@ -68,7 +86,7 @@ void ViewOverlay::Paint(Painter& painter) {
 bool ViewOverlay::TouchBegan(int pointer, CGPoint p) {
     auto alerts = UIAlertView::VisibleAlerts();
     if (!alerts.empty()) {
-        Targets()[pointer] = Target{{}, nullptr, alerts.back()};
+        Targets()[pointer] = Target{{}, nullptr, alerts.back(), nullptr, {}, false};
         return true;
     }
     UIView* root = Root();
@@ -78,6 +96,12 @@ bool ViewOverlay::TouchBegan(int pointer, CGPoint p) {
     Target t;
     t.view = hit->weak_from_this();
     t.tap = TapOf(hit);
+    if (auto [pan, at] = PanOf(hit); pan) {
+        t.pan = pan;
+        t.panView = at->weak_from_this();
+        pan->start = pan->current = p;
+        pan->state = UIPanGestureRecognizer::State::Possible;
+    }
     Targets()[pointer] = t;
     if (!t.tap) hit->touchesBegan({hit->convertPointFromView(p, nullptr), 1});
     return true;
@@ -85,8 +109,22 @@ bool ViewOverlay::TouchBegan(int pointer, CGPoint p) {
 
 void ViewOverlay::TouchMoved(int pointer, CGPoint p) {
     auto it = Targets().find(pointer);
-    if (it == Targets().end() || it->second.tap) return;
-    if (auto v = it->second.view.lock()) v->touchesMoved({v->convertPointFromView(p, nullptr), 1});
+    if (it == Targets().end()) return;
+    Target& t = it->second;
+    if (t.pan) {
+        t.pan->current = p;
+        const CGPoint d = t.pan->translation();
+        if (!t.panning &&
+            d.x * d.x + d.y * d.y >= UIPanGestureRecognizer::kThreshold * UIPanGestureRecognizer::kThreshold) {
+            t.panning = true;
+            if (auto v = t.view.lock(); v && !t.tap) v->touchesCancelled();
+            RunPan(t, UIPanGestureRecognizer::State::Began);
+            return;
+        }
+        if (t.panning) return RunPan(t, UIPanGestureRecognizer::State::Changed);
+    }
+    if (t.tap) return;
+    if (auto v = t.view.lock()) v->touchesMoved({v->convertPointFromView(p, nullptr), 1});
 }
 
 void ViewOverlay::TouchEnded(int pointer, CGPoint p) {
@@ -94,6 +132,10 @@ void ViewOverlay::TouchEnded(int pointer, CGPoint p) {
     if (it == Targets().end()) return;
     Target t = it->second;
     Targets().erase(it);
+    if (t.panning) {
+        t.pan->current = p;
+        return RunPan(t, UIPanGestureRecognizer::State::Ended);
+    }
     if (auto alert = t.alert.lock()) {
         auto rects = alert->ButtonRectsIn(ScreenRect());
         for (size_t i = 0; i < rects.size(); ++i)
@@ -117,14 +159,30 @@ void ViewOverlay::TouchEnded(int pointer, CGPoint p) {
 void ViewOverlay::CancelTouches() {
     auto all = std::move(Targets());
     Targets().clear();
-    for (auto& [id, t] : all)
+    for (auto& [id, t] : all) {
+        if (t.panning) {
+            RunPan(t, UIPanGestureRecognizer::State::Cancelled);
+            continue;
+        }
         if (auto v = t.view.lock(); v && !t.tap) v->touchesCancelled();
+    }
 }
 
 bool ViewOverlay::Tap(CGPoint p) {
     constexpr int kTestPointer = 1000;
     if (!TouchBegan(kTestPointer, p)) return false;
     TouchEnded(kTestPointer, p);
+    return true;
+}
+
+bool ViewOverlay::Drag(CGPoint from, CGPoint to, int steps) {
+    constexpr int kTestPointer = 1001;
+    if (!TouchBegan(kTestPointer, from)) return false;
+    for (int i = 1; i <= steps; ++i) {
+        const double f = double(i) / steps;
+        TouchMoved(kTestPointer, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    }
+    TouchEnded(kTestPointer, to);
     return true;
 }
 

@@ -47,6 +47,8 @@ public:
     static void CancelTouches();
     // A whole tap, as a finger would make it (tests).
     static bool Tap(CGPoint point);
+    // A press at `from`, moves in `steps` to `to` and the release there (tests).
+    static bool Drag(CGPoint from, CGPoint to, int steps = 4);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The view toolkit under the sign-in screens: the base view's card placement
 // and touch rule, the overlay's share of the engine's input, and golden
-// images of the login and registration screens composited over a frame.
+// images of the login and registration screens and the account centre
+// composited over a frame.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Texture.h"
+#include "native/AccountCentre.h"
 #include "native/SignInScreens.h"
 #include "platform/ViewOverlay.h"
 
@@ -142,6 +144,18 @@ TEST_F(OverlayTest, TheRegistrationScreenWithAFocusedFieldOverTheFrame) {
     screen->password->becomeFirstResponder();
     engine::test::Step(2);
     CompareWithGolden("register_screen");
+}
+
+TEST_F(OverlayTest, TheAccountCentreOnItsAccountPageOverTheFrame) {
+    native::test::NativeSandbox sandbox;
+    auto centre = AccountCentre::Create();
+    centre.Open(platform::UnityGetGLViewController(), true, "token", 1);
+    ASSERT_EQ(centre.shell->currentPage(), centre.shell->accountController.get());
+    EXPECT_EQ(centre.shell->blueBar->superview(), centre.shell->accountContainer.get());
+    engine::test::Step(2);
+    CompareWithGolden("account_centre");
+    centre.shell->back();
+    EXPECT_FALSE(centre.shell->view->isShownIn(platform::UnityGetGLView()));
 }
 
 TEST_F(OverlayTest, PressesOnTheViewsAreTakenFromTheGameAndTheKeyboardTypesIntoTheFocusedField) {

@@ -1,0 +1,336 @@
+// The account centre end to end against the development account server:
+// signed in through the saved-account screen, the floating button opens
+// the centre, whose account page leads to the bind-phone and
+// change-password screens, all driven by taps through the toolkit's hit
+// testing and text typed into the on-screen keyboard.
+#include <gtest/gtest.h>
+
+#include "NativeTestSupport.h"
+#include "engine/input/TouchScreenKeyboard.h"
+#include "native/AccountCentre.h"
+#include "native/SignInScreens.h"
+#include "platform/UIApplication.h"
+#include "platform/ViewOverlay.h"
+
+using namespace native;
+using native::test::AccountDevServer;
+using native::test::GameMessages;
+
+namespace {
+
+platform::UIView* Root() { return platform::UnityGetGLView(); }
+
+template <typename T>
+T* Shown() {
+    for (T* v : Root()->FindAll<T>())
+        if (v->isShownIn(Root())) return v;
+    return nullptr;
+}
+
+void Tap(platform::UIView* view) {
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isShownIn(Root())) << view->name;
+    platform::CGPoint c = view->convertPointToView({view->frame.width / 2, view->frame.height / 2}, nullptr);
+    ASSERT_TRUE(platform::ViewOverlay::Tap(c)) << "nothing of the toolkit at " << c.x << "," << c.y;
+}
+
+void Type(platform::UITextField* field, const std::string& text) {
+    ASSERT_NE(field, nullptr);
+    Tap(field);
+    auto kb = engine::TouchScreenKeyboard::current();
+    ASSERT_TRUE(kb && kb->active());
+    kb->SetText("");
+    kb->Type(text);
+    platform::UITextField::SyncKeyboard();
+    EXPECT_EQ(field->text(), text);
+}
+
+bool Toasted(const std::string& text) { return native::test::ToastShown(text); }
+
+struct CentreTest : ::testing::Test {
+    void SetUp() override {
+        ASSERT_GT(server.port, 0) << server.firstLine;
+        ASSERT_TRUE(native::test::Launch(sandbox, server));
+        InstallSignInScreens();
+        platform::ProgressHUD::ClearShownLabels();
+    }
+    void TearDown() override {
+        platform::NSTimer::SetManualTimers(false);
+        platform::UIAlertView::DismissAll();
+        engine::TouchScreenKeyboard::CloseAll();
+        for (const auto& secret : secrets)
+            for (const auto& line : log.lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+    void RegisterOnServer(const std::string& user, const std::string& password) {
+        bool done = false;
+        QelnCommonApi::sharedInstance().normalRegister(
+            user, QelnSdkMd5::md5(password), [&](const std::string&, const ReplyHeaders&) { done = true; },
+            [&](const std::string&) { done = true; });
+        ASSERT_TRUE(native::test::Pump([&] { return done; }));
+    }
+    // Signs the stored account in; the floating button appears.
+    PopWindow* SignIn() {
+        Plugin_Init();
+        Plugin_Login();
+        auto* saved = Shown<QelnDefaultLogin>();
+        if (!saved) return nullptr;
+        for (auto* b : saved->FindAll<platform::UIButton>())
+            if (b->currentTitle() == "登录" && b->isShownIn(Root())) Tap(b);
+        EXPECT_TRUE(native::test::Pump([&] { return Shown<PopWindow>() != nullptr; }, 20))
+            << native::test::Describe(log, messages);
+        native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
+        platform::UIAlertView::DismissAll();
+        return Shown<PopWindow>();
+    }
+    // Signs in and opens the centre's account page from the floating button.
+    void OpenAccountPage() {
+        auto* button = SignIn();
+        ASSERT_NE(button, nullptr);
+        // The resting logo lies 30 points beyond the right edge: tapped
+        // where it shows.
+        ASSERT_TRUE(platform::ViewOverlay::Tap(button->floatButton->convertPointToView({10, 25}, nullptr)));
+        EXPECT_EQ(button->show, 1);
+        EXPECT_EQ(button->frame.x, button->kScreenWidth - 150);
+        Tap(button->accountButton.get());
+        ASSERT_NE(button->centre.shell, nullptr);
+        centre = button->centre.shell.get();
+        ASSERT_TRUE(centre->view->isShownIn(Root()));
+        ASSERT_EQ(centre->currentPage(), centre->accountController.get());
+        EXPECT_EQ(centre->blueBar->superview(), centre->accountContainer.get());
+    }
+
+    native::test::NativeSandbox sandbox;
+    platform::test::LogCapture log;
+    GameMessages messages;
+    AccountDevServer server;
+    std::vector<std::string> secrets;
+    QelnSettingViewController* centre = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CentreTest, BindingAPhoneRequestsACodeCountsDownAndBindsWithIt) {
+    RegisterOnServer("player21", "oldpass1");
+    QelnSdkImp::sharedInstance().addUser("player21", "oldpass1", "0", "0");
+    secrets = {"oldpass1"};
+    OpenAccountPage();
+    ASSERT_NE(centre, nullptr);
+    auto* page = centre->accountController.get();
+    // The tabs switch pages; the swipe data source has two pages only.
+    Tap(centre->serviceContainer.get());
+    EXPECT_EQ(centre->currentPage(), centre->serviceViewController.get());
+    EXPECT_EQ(centre->pageIndex, 0u);
+    // Its contacts were asked for; the call button dials the client's
+    // own hotline after the confirmation.
+    EXPECT_GE(server.Requests("game/support").size(), 1u);
+    ASSERT_TRUE(native::test::Pump([&] { return centre->serviceViewController->callButton != nullptr; }));
+    const size_t opened = platform::UIApplication::sharedApplication().openedURLs().size();
+    for (int answer : {0, 1}) {
+        Tap(centre->serviceViewController->callButton.get());
+        auto alerts = platform::UIAlertView::VisibleAlerts();
+        ASSERT_EQ(alerts.size(), 1u);
+        auto box = alerts[0]->ButtonRectsIn(platform::UIScreen::bounds())[size_t(answer)];
+        EXPECT_TRUE(platform::ViewOverlay::Tap({box.x + 5, box.y + 5}));
+    }
+    auto urls = platform::UIApplication::sharedApplication().openedURLs();
+    ASSERT_EQ(urls.size(), opened + 1);
+    EXPECT_EQ(urls.back(), std::string("tel://") + ServiceViewController::kServiceHotline);
+    EXPECT_FALSE(centre->SwipeToPrevious());
+    EXPECT_TRUE(centre->SwipeToNext());
+    EXPECT_EQ(centre->currentPage(), page);
+    EXPECT_FALSE(centre->SwipeToNext());
+
+    Tap(page->bindPhoneRow.get());
+    ASSERT_TRUE(native::test::Pump([&] { return page->bindPhoneViewController != nullptr; }));
+    auto* bind = page->bindPhoneViewController.get();
+    ASSERT_TRUE(bind->view->isShownIn(Root()));
+    platform::NSTimer::SetManualTimers(true);
+    Tap(bind->verifyButton.get());  // no number typed: nothing sent
+    EXPECT_TRUE(Toasted("请输入手机号"));
+    Type(bind->phoneNumberField.get(), "13800000021");
+    Tap(bind->verifyButton.get());
+    ASSERT_TRUE(native::test::Pump([&] { return bind->buttonTimer != nullptr; }));
+    EXPECT_TRUE(Toasted("获取验证码成功"));
+    EXPECT_EQ(bind->verifyButton->currentTitle(), "60秒");
+    auto sends = server.Requests("user/bind_phone");
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].get("phone").stringValue(), "13800000021");
+    Tap(bind->verifyButton.get());  // counting down: nothing sent
+    platform::MainThread::RunFor(0.2);
+    EXPECT_EQ(server.Requests("user/bind_phone").size(), 1u);
+    bind->buttonTimer->fire();
+    EXPECT_EQ(bind->verifyButton->currentTitle(), "59秒");
+
+    Type(bind->verifyField.get(), "000000");  // a wrong code
+    Tap(bind->okButton.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("错误的请求"); }));
+    platform::MainThread::RunFor(1.2);
+    Type(bind->verifyField.get(), "123456");
+    Tap(bind->okButton.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("绑定成功"); }));
+    EXPECT_EQ(server.Requests("user/active_phone").size(), 2u);
+    EXPECT_TRUE(bind->view->isShownIn(Root()));  // stays open
+
+    // Back to the account page; the phone check now finds it bound.
+    native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
+    platform::MainThread::RunFor(0.2);  // the waiting overlay has gone
+    Tap(bind->cancelButton.get());
+    EXPECT_FALSE(bind->view->isShownIn(Root()));
+    EXPECT_EQ(bind->verifyButton->currentTitle(), "获取验证码");
+    EXPECT_EQ(bind->buttonTimer, nullptr);
+    platform::MainThread::RunFor(2.2);
+    Tap(page->bindPhoneRow.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("已经绑定过手机"); }));
+    EXPECT_FALSE(bind->view->isShownIn(Root()));
+    Tap(centre->leftBarButtonItem.get());
+    EXPECT_FALSE(centre->view->isShownIn(Root()));
+}
+
+TEST_F(CentreTest, ChangingThePasswordAsksForTheOldOneAndStoresTheNewOneOnlyWhenAccepted) {
+    RegisterOnServer("player22", "oldpass1");
+    QelnSdkImp::sharedInstance().addUser("player22", "oldpass1", "0", "0");
+    secrets = {"oldpass1", "wrongold", "newpass22"};
+    OpenAccountPage();
+    ASSERT_NE(centre, nullptr);
+    auto* page = centre->accountController.get();
+    Tap(page->changePasswordRow.get());
+    auto* change = page->changePasswordController.get();
+    ASSERT_NE(change, nullptr);
+    ASSERT_TRUE(change->view->isShownIn(Root()));
+    // Nothing is filled in from the store.
+    EXPECT_EQ(change->oldPasswordField->text(), "");
+    EXPECT_TRUE(change->oldPasswordField->secureTextEntry);
+
+    struct Case {
+        const char* old;
+        const char* fresh;
+        const char* confirm;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"", "newpass22", "newpass22", "当前密码不能为空"},
+        {"oldpass1", "", "", "新密码不能为空"},
+        {"oldpass1", "newpass22", "", "确认密码不能为空"},
+        {"oldpass1", "short", "short", "新密码长度不合法"},
+        {"oldpass1", "abc", "abd", "新密码长度不合法"},
+        {"oldpass1", "123456789012345678901", "123456789012345678901", "新密码长度不合法"},
+        {"oldpass1", "newpass22", "NEWPASS22", "请确认两次密码输入是否一至"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChangePasswordViewController::CheckInput(c.old, c.fresh, c.confirm).value_or(""), c.notice)
+            << c.fresh;
+    EXPECT_FALSE(ChangePasswordViewController::CheckInput("x", "12345678901234567890", "12345678901234567890"));
+
+    Tap(change->okButton.get());
+    EXPECT_TRUE(Toasted("当前密码不能为空"));
+    EXPECT_TRUE(server.Requests("user/change_password").empty());
+
+    // A wrong current password: the server refuses, the store keeps the old one.
+    Type(change->oldPasswordField.get(), "wrongold");
+    Type(change->nowPasswordField.get(), "newpass22");
+    Type(change->nowConfirmPasswordField.get(), "newpass22");
+    Tap(change->okButton.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("用户名或者密码错误"); }));
+    EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "oldpass1");
+    EXPECT_TRUE(change->view->isShownIn(Root()));
+
+    // A dropped request (twice: both attempts) leaves the store alone too.
+    server.Fault("user/change_password", "drop", "", 2);
+    platform::MainThread::RunFor(1.2);  // the refusal's notice and the spinner have gone
+    Type(change->oldPasswordField.get(), "oldpass1");
+    Tap(change->okButton.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("网络不太好，请重试！！！"); }, 15));
+    EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "oldpass1");
+
+    Tap(change->okButton.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("修改成功"); }));
+    native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
+    auto sent = server.Requests("user/change_password").back();
+    EXPECT_EQ(sent.get("old_password").stringValue(), QelnSdkMd5::md5("oldpass1"));
+    EXPECT_EQ(sent.get("new_password").stringValue(), QelnSdkMd5::md5("newpass22"));
+    EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "newpass22");
+    ASSERT_TRUE(native::test::Pump([&] { return !change->view->isShownIn(Root()); }));
+    EXPECT_TRUE(centre->view->isShownIn(Root()));
+    // The centre's back button closes it.
+    Tap(centre->leftBarButtonItem.get());
+    EXPECT_FALSE(centre->view->isShownIn(Root()));
+}
+
+TEST_F(CentreTest, TheFloatingButtonFollowsADragDocksToTheNearerEdgeAndShowsTheUnboundPhone) {
+    RegisterOnServer("player23", "oldpass1");
+    QelnSdkImp::sharedInstance().addUser("player23", "oldpass1", "0", "0");
+    auto* button = SignIn();
+    ASSERT_NE(button, nullptr);
+    const double w = button->kScreenWidth, h = button->kScreenHeight;
+    // No phone bound: the reminder pictures.
+    ASSERT_TRUE(
+        native::test::Pump([&] { return button->floatButton->currentImage().find("nobind") != std::string::npos; }));
+    // Where the resting logo shows: its inner 20 points.
+    auto grabX = [&] { return button->frame.x < 0 ? 40.0 : 10.0; };
+    EXPECT_NE(button->accountButton->currentImage().find("nobind"), std::string::npos);
+    auto logo = [&] { return button->floatButton->convertPointToView({grabX(), 25}, nullptr); };
+    EXPECT_DOUBLE_EQ(button->frame.x, w - 20);  // resting, 30 points beyond the edge
+    EXPECT_DOUBLE_EQ(button->alpha, 0.2);
+    struct Case {
+        platform::CGPoint drop;  // where the logo's grab point is released
+        double x, y;             // the docked centre
+    };
+    const Case cases[] = {
+        {{w / 2 - 40, 200}, 25, 200},        // left of the middle: the left edge at that height
+        {{w / 2 + 60, 5}, w - 25, 25},       // over the top: the top corner
+        {{w / 2 - 100, h - 2}, 25, h - 25},  // below the bottom: the bottom corner
+    };
+    for (const auto& c : cases) {
+        const platform::CGPoint from = logo();
+        ASSERT_TRUE(platform::ViewOverlay::Drag(from, c.drop));
+        const double cy = button->frame.y + 25;
+        if (c.x < w / 2) {
+            EXPECT_DOUBLE_EQ(button->frame.x, -30) << c.drop.x;  // docked left, then rested
+        } else {
+            EXPECT_DOUBLE_EQ(button->frame.x, w - 20) << c.drop.x;
+        }
+        EXPECT_DOUBLE_EQ(cy, c.y) << c.drop.y;
+        EXPECT_EQ(button->show, 0);  // a drag is not a tap
+    }
+    // With the menu open a drag moves nothing.
+    ASSERT_TRUE(platform::ViewOverlay::Tap(logo()));
+    ASSERT_EQ(button->show, 1);
+    const platform::CGRect open = button->frame;
+    EXPECT_DOUBLE_EQ(open.x, 0);  // docked left: the menu opens to the right of the logo
+    ASSERT_TRUE(platform::ViewOverlay::Drag(button->floatButton->convertPointToView({25, 25}, nullptr), {100, 100}));
+    EXPECT_EQ(button->frame, open);
+}
+
+TEST_F(CentreTest, BindingAnEmailChecksForAnAtSignAndTheCheckThenFindsItBound) {
+    RegisterOnServer("player24", "oldpass1");
+    QelnSdkImp::sharedInstance().addUser("player24", "oldpass1", "0", "0");
+    OpenAccountPage();
+    ASSERT_NE(centre, nullptr);
+    auto* page = centre->accountController.get();
+    Tap(page->bindEmailRow.get());
+    ASSERT_TRUE(native::test::Pump([&] { return page->bindEmailViewController != nullptr; }));
+    auto* mail = page->bindEmailViewController.get();
+    ASSERT_TRUE(mail->view->isShownIn(Root()));
+    struct Case {
+        const char* text;
+        const char* notice;
+    };
+    for (const Case& c : {Case{"", "请输入邮箱"}, Case{"  player24.example", "请输入正确的邮箱的地址"}}) {
+        if (*c.text) Type(mail->phoneNumberField.get(), c.text);
+        Tap(mail->okButton.get());
+        EXPECT_TRUE(Toasted(c.notice)) << c.text;
+        platform::MainThread::RunFor(1.2);
+    }
+    EXPECT_TRUE(server.Requests("user/bind_email").empty());
+    Type(mail->phoneNumberField.get(), "player24@example.com");
+    Tap(mail->okButton.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("请尽快到邮箱绑定你的帐号"); }));
+    EXPECT_EQ(server.Requests("user/bind_email").at(0).get("email").stringValue(), "player24@example.com");
+    EXPECT_TRUE(mail->view->isShownIn(Root()));  // stays open
+    platform::MainThread::RunFor(2.2);
+    Tap(mail->cancelButton.get());
+    EXPECT_FALSE(mail->view->isShownIn(Root()));
+    Tap(page->bindEmailRow.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("已经绑定过邮箱"); }));
+    EXPECT_FALSE(mail->view->isShownIn(Root()));
+}
