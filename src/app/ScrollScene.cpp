@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "SceneAtlas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -75,23 +76,6 @@ private:
     engine::Transform* gemParent_ = nullptr;
 };
 
-Handle<uikit::UISpriteAtlas> PlainAtlas() {
-    Handle<engine::Texture2D> tex = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false, "plain");
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color(1, 1, 1, 1));
-    tex->Apply();
-    Handle<engine::Material> mat = engine::Material::Create(engine::Shader::Find("UI/Colored"));
-    mat->SetMainTexture(tex);
-    Handle<uikit::UISpriteAtlas> atlas =
-        engine::GameObject::Create("Scroll Atlas")->AddComponent<uikit::UISpriteAtlas>();
-    atlas->SetMaterial(mat);
-    auto r = std::make_shared<uikit::UISpriteRecord>();
-    r->name = "plain";
-    r->SetRect(0, 0, 4, 4);
-    atlas->sprites.push_back(std::move(r));
-    return atlas;
-}
-
 Handle<uikit::UIAtlasSprite> Box(engine::GameObject* parent, uikit::UISpriteAtlas* atlas, const char* name, int w,
                                  int h, float x, float y, Color color, int depth) {
     Handle<uikit::UIAtlasSprite> s = uikit::UITools::AddSprite(parent, atlas, "plain");
@@ -122,7 +106,7 @@ void Label(engine::GameObject* parent, engine::Font* font, const std::string& te
 void BuildScrollListScene() {
     Handle<engine::Font> font = engine::Font::GetDefault();
     if (!font) engine::Debug::LogWarning("scroll scene: no font; the cells go without labels");
-    Handle<uikit::UISpriteAtlas> atlas = PlainAtlas();
+    Handle<uikit::UISpriteAtlas> atlas = PlainSceneAtlas("Scroll Atlas");
     Handle<uikit::UIRenderPanel> root = uikit::UITools::CreateUI(false);
     engine::GameObject* rootGo = root->gameObject();
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "SceneAtlas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -23,23 +24,6 @@ using engine::Color;
 using engine::Handle;
 using engine::Vector3;
 
-// One white sprite, tinted per use.
-Handle<uikit::UISpriteAtlas> PlainAtlas() {
-    Handle<engine::Texture2D> tex = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false, "plain");
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color(1, 1, 1, 1));
-    tex->Apply();
-    Handle<engine::Material> mat = engine::Material::Create(engine::Shader::Find("UI/Colored"));
-    mat->SetMainTexture(tex);
-    Handle<uikit::UISpriteAtlas> atlas = engine::GameObject::Create("Text Atlas")->AddComponent<uikit::UISpriteAtlas>();
-    atlas->SetMaterial(mat);
-    auto r = std::make_shared<uikit::UISpriteRecord>();
-    r->name = "plain";
-    r->SetRect(0, 0, 4, 4);
-    atlas->sprites.push_back(std::move(r));
-    return atlas;
-}
-
 Handle<uikit::UILabel> Label(engine::GameObject* parent, engine::Font* font, const std::string& text, int size, int w,
                              int h, float x, float y) {
     Handle<uikit::UILabel> l = uikit::UITools::CreateWidget<uikit::UILabel>(parent);
@@ -59,7 +43,7 @@ void BuildTextInputScene() {
         engine::Debug::LogError("text scene: no font to draw with");
         return;
     }
-    Handle<uikit::UISpriteAtlas> atlas = PlainAtlas();
+    Handle<uikit::UISpriteAtlas> atlas = PlainSceneAtlas("Text Atlas");
     Handle<uikit::UIRenderPanel> root = uikit::UITools::CreateUI(false);
     Handle<engine::GameObject> window = uikit::UITools::AddChild(root->gameObject());
     window->SetName("Text Window");

@@ -60,15 +60,7 @@ void UIAlphaTween::SetValue(float v) {
 void UIAlphaTween::OnUpdate(float factor, bool) { SetValue(Mathf::Lerp(from, to, factor)); }
 
 UIAlphaTween* UIAlphaTween::Begin(engine::GameObject* go, float duration, float alpha) {
-    UIAlphaTween* t = UITweenBase::Begin<UIAlphaTween>(go, duration);
-    if (t == nullptr) return nullptr;
-    t->from = t->GetValue();
-    t->to = alpha;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->SetEnabled(false);
-    }
-    return t;
+    return BeginTo<UIAlphaTween>(go, duration, alpha);
 }
 
 // --- colour ---
@@ -102,15 +94,7 @@ void UIColorTween::SetValue(const Color& c) {
 void UIColorTween::OnUpdate(float factor, bool) { SetValue(Color::Lerp(from, to, factor)); }
 
 UIColorTween* UIColorTween::Begin(engine::GameObject* go, float duration, const Color& color) {
-    UIColorTween* t = UITweenBase::Begin<UIColorTween>(go, duration);
-    if (t == nullptr) return nullptr;
-    t->from = t->GetValue();
-    t->to = color;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->SetEnabled(false);
-    }
-    return t;
+    return BeginTo<UIColorTween>(go, duration, color);
 }
 
 // --- cameras ---
@@ -128,15 +112,7 @@ void UIFovTween::SetValue(float v) {
 }
 void UIFovTween::OnUpdate(float f, bool) { SetValue(from * (1.0f - f) + to * f); }
 UIFovTween* UIFovTween::Begin(engine::GameObject* go, float duration, float fieldOfView) {
-    UIFovTween* t = UITweenBase::Begin<UIFovTween>(go, duration);
-    if (t == nullptr) return nullptr;
-    t->from = t->GetValue();
-    t->to = fieldOfView;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->SetEnabled(false);
-    }
-    return t;
+    return BeginTo<UIFovTween>(go, duration, fieldOfView);
 }
 
 engine::Camera* UIOrthoSizeTween::GetCachedCamera() {
@@ -152,15 +128,7 @@ void UIOrthoSizeTween::SetValue(float v) {
 }
 void UIOrthoSizeTween::OnUpdate(float f, bool) { SetValue(from * (1.0f - f) + to * f); }
 UIOrthoSizeTween* UIOrthoSizeTween::Begin(engine::GameObject* go, float duration, float size) {
-    UIOrthoSizeTween* t = UITweenBase::Begin<UIOrthoSizeTween>(go, duration);
-    if (t == nullptr) return nullptr;
-    t->from = t->GetValue();
-    t->to = size;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->SetEnabled(false);
-    }
-    return t;
+    return BeginTo<UIOrthoSizeTween>(go, duration, size);
 }
 
 // --- width and height ---
@@ -194,14 +162,7 @@ T* BeginSize(UIElement* element, float duration, int size, const char* kind) {
         engine::Debug::LogWarning(std::string(kind) + ".Begin: no element to resize");
         return nullptr;
     }
-    T* t = UITweenBase::Begin<T>(element->gameObject(), duration);
-    t->from = t->GetValue();
-    t->to = size;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->SetEnabled(false);
-    }
-    return t;
+    return UITweenBase::BeginTo<T>(element->gameObject(), duration, size);
 }
 }  // namespace
 
@@ -235,15 +196,7 @@ void UIPositionTween::SetValue(const Vector3& v) {
 void UIPositionTween::OnUpdate(float f, bool) { SetValue(from * (1.0f - f) + to * f); }
 
 UIPositionTween* UIPositionTween::Begin(engine::GameObject* go, float duration, const Vector3& position) {
-    UIPositionTween* t = UITweenBase::Begin<UIPositionTween>(go, duration);
-    if (t == nullptr) return nullptr;
-    t->from = t->GetValue();
-    t->to = position;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->SetEnabled(false);
-    }
-    return t;
+    return BeginTo<UIPositionTween>(go, duration, position);
 }
 
 // --- rotation ---
@@ -279,15 +232,7 @@ void UIScaleTween::OnUpdate(float f, bool) {
     RequestTable(gameObject(), updateTable, table_);
 }
 UIScaleTween* UIScaleTween::Begin(engine::GameObject* go, float duration, const Vector3& scale) {
-    UIScaleTween* t = UITweenBase::Begin<UIScaleTween>(go, duration);
-    if (t == nullptr) return nullptr;
-    t->from = t->GetValue();
-    t->to = scale;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->SetEnabled(false);
-    }
-    return t;
+    return BeginTo<UIScaleTween>(go, duration, scale);
 }
 
 // --- volume ---

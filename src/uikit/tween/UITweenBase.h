@@ -94,6 +94,10 @@ public:
     // samples the end at once and leaves it disabled. Null object: null.
     template <class T>
     static T* Begin(engine::GameObject* go, float duration);
+    // Begin, then from the current value (GetValue) to `to`; a duration of 0
+    // or less lands on `to` at once. For tweens with from/to fields.
+    template <class T, class V>
+    static T* BeginTo(engine::GameObject* go, float duration, const V& to);
 
     void Reset();
     void Start() override;
@@ -130,6 +134,19 @@ T* UITweenBase::Begin(engine::GameObject* go, float duration) {
     if (!tween) tween = go->AddComponent<T>();
     tween->BeginPass(duration);
     return tween.get();
+}
+
+template <class T, class V>
+T* UITweenBase::BeginTo(engine::GameObject* go, float duration, const V& to) {
+    T* t = Begin<T>(go, duration);
+    if (t == nullptr) return nullptr;
+    t->from = t->GetValue();
+    t->to = to;
+    if (duration <= 0.0f) {
+        t->Sample(1.0f, true);
+        t->SetEnabled(false);
+    }
+    return t;
 }
 
 }  // namespace uikit
