@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GUIElements.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -40,6 +41,8 @@ void RegisterTypes() {
     Class<GUITexture>("GUITexture").Base<Behaviour>();
     Class<GUIText>("GUIText").Base<Behaviour>();
     Class<Light>("Light").Base<Behaviour>();
+    Class<ParticleSystem>("ParticleSystem").Base<MonoBehaviour>();
+    Class<ParticleSystemRenderer>("ParticleSystemRenderer").Base<Renderer>();
     // audio
     Class<AudioSource>("AudioSource").Base<MonoBehaviour>();
     Class<AudioListener>("AudioListener").Base<MonoBehaviour>();
