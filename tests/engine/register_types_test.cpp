@@ -21,6 +21,8 @@ TEST(RegisterTypes, EveryEngineClassIsFoundByNameWithItsBase) {
         {"Transform", "Component"},
         {"Collider", "Behaviour"},
         {"BoxCollider", "Collider"},
+        {"SphereCollider", "Collider"},
+        {"CapsuleCollider", "Collider"},
         {"Rigidbody", "Component"},
         {"Collider2D", "Behaviour"},
         {"BoxCollider2D", "Collider2D"},

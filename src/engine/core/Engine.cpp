@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Physics.h"
 
 namespace engine {
 
@@ -224,6 +225,7 @@ void Engine::Step() {
         s.fixedTime += double(s.fixedDelta);
         s.inFixedStep = true;
         ForEachRunning([](MonoBehaviour* mb) { EngineAccess::FixedUpdate(mb); });
+        Physics::UpdateTriggers();
         s.inFixedStep = false;
     }
 
@@ -322,6 +324,7 @@ void Engine::Reset() {
     s.invokes.clear();
     detail::ClearRoutines();
     s.loads.clear();
+    Physics::ClearTriggers();
     s.active = Scene{};
     s.time = s.deltaTime = s.unscaledTime = s.unscaledDelta = 0;
     s.fixedTime = s.levelLoadTime = 0;

@@ -5,7 +5,8 @@
 //   2. pending scene loads are carried out (Scene.h)
 //   3. input is sampled (FrameHook::Input; network completions and
 //      downloads hook in here too)
-//   4. fixed steps: FixedUpdate, as many 0.02 s steps of scaled time as due
+//   4. fixed steps: FixedUpdate, as many 0.02 s steps of scaled time as due,
+//      each followed by its trigger messages (Physics.h)
 //   5. Start for components that have not started yet
 //   6. Update for every enabled behaviour, in creation order
 //   7. due invokes, then coroutine resumptions

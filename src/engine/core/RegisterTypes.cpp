@@ -29,6 +29,8 @@ void RegisterTypes() {
     Class<Transform>("Transform").Base<Component>().NoFactory();
     Class<Collider>("Collider").Base<Behaviour>();
     Class<BoxCollider>("BoxCollider").Base<Collider>();
+    Class<SphereCollider>("SphereCollider").Base<Collider>();
+    Class<CapsuleCollider>("CapsuleCollider").Base<Collider>();
     Class<Rigidbody>("Rigidbody").Base<Component>();
     Class<Collider2D>("Collider2D").Base<Behaviour>();
     Class<BoxCollider2D>("BoxCollider2D").Base<Collider2D>();

@@ -5,6 +5,8 @@
 
 #include "engine/core/CloneContext.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Value.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -44,6 +46,17 @@ Collider::~Collider() {
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 const std::vector<Collider*>& Collider::All() { return Colliders(); }
+
+Collider::Shape Collider::WorldShape() const {
+    Bounds b = bounds();
+    Shape s;
+    s.box = true;
+    s.center = b.center;
+    s.axes[0] = Vector3(b.extents.x, 0, 0);
+    s.axes[1] = Vector3(0, b.extents.y, 0);
+    s.axes[2] = Vector3(0, 0, b.extents.z);
+    return s;
+}
 
 Handle<Rigidbody> Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 
@@ -113,6 +126,201 @@ Bounds BoxCollider::bounds() const {
 
 std::shared_ptr<Component> BoxCollider::Clone(CloneContext& ctx) const { return ctx.Copy(*this); }
 
+Collider::Shape BoxCollider::WorldShape() const {
+    Matrix4x4 m = transform()->localToWorldMatrix();
+    Shape s;
+    s.box = true;
+    s.center = m.MultiplyPoint3x4(center_);
+    s.axes[0] = m.MultiplyVector(Vector3(std::fabs(size_.x) * 0.5f, 0, 0));
+    s.axes[1] = m.MultiplyVector(Vector3(0, std::fabs(size_.y) * 0.5f, 0));
+    s.axes[2] = m.MultiplyVector(Vector3(0, 0, std::fabs(size_.z) * 0.5f));
+    return s;
+}
+
+// --- Sphere and capsule ----------------------------------------------------------
+
+namespace {
+
+float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
+
+Vector3 ClosestOnSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
+    Vector3 ab = b - a;
+    float len2 = ab.sqrMagnitude();
+    if (len2 <= 0.0f) return a;
+    float t = std::clamp(Vector3::Dot(p - a, ab) / len2, 0.0f, 1.0f);
+    return a + ab * t;
+}
+
+// Entry distance of a ray into a sphere, or false (also when it starts inside).
+bool RaySphere(const Ray& ray, const Vector3& c, float r, float& t) {
+    Vector3 oc = ray.origin - c;
+    float b = Vector3::Dot(oc, ray.direction);
+    float cc = oc.sqrMagnitude() - r * r;
+    if (cc < 0.0f) return false;
+    float disc = b * b - cc;
+    if (disc < 0.0f) return false;
+    t = -b - std::sqrt(disc);
+    return t >= 0.0f;
+}
+
+// Entry distance of a ray into a swept segment; the segment may be a point.
+bool RaySwept(const Ray& ray, const Vector3& p0, const Vector3& p1, float r, float& distance, Vector3& normal) {
+    if (r <= 0.0f) return false;
+    if ((ray.origin - ClosestOnSegment(ray.origin, p0, p1)).sqrMagnitude() < r * r) return false;
+    float best = Mathf::Infinity;
+    float t;
+    if (RaySphere(ray, p0, r, t)) best = std::min(best, t);
+    if (RaySphere(ray, p1, r, t)) best = std::min(best, t);
+    Vector3 axis = p1 - p0;
+    float len = axis.magnitude();
+    if (len > 0.0f) {
+        Vector3 u = axis / len;
+        // The infinite cylinder, limited to the part between the caps.
+        Vector3 oc = ray.origin - p0;
+        Vector3 dPerp = ray.direction - u * Vector3::Dot(ray.direction, u);
+        Vector3 oPerp = oc - u * Vector3::Dot(oc, u);
+        float a = dPerp.sqrMagnitude();
+        if (a > 1e-12f) {
+            float b = Vector3::Dot(oPerp, dPerp);
+            float c = oPerp.sqrMagnitude() - r * r;
+            float disc = b * b - a * c;
+            if (disc >= 0.0f) {
+                t = (-b - std::sqrt(disc)) / a;
+                float along = Vector3::Dot(oc + ray.direction * t, u);
+                if (t >= 0.0f && along >= 0.0f && along <= len) best = std::min(best, t);
+            }
+        }
+    }
+    if (!(best < Mathf::Infinity)) return false;
+    distance = best;
+    Vector3 p = ray.GetPoint(best);
+    normal = (p - ClosestOnSegment(p, p0, p1)).normalized();
+    return true;
+}
+
+Bounds SweptBounds(const Collider::Shape& s) {
+    Vector3 r(s.radius, s.radius, s.radius);
+    Bounds out(s.p0, Vector3::zero);
+    out.Encapsulate(s.p0 - r);
+    out.Encapsulate(s.p0 + r);
+    out.Encapsulate(s.p1 - r);
+    out.Encapsulate(s.p1 + r);
+    return out;
+}
+
+}  // namespace
+
+Collider::Shape SphereCollider::WorldShape() const {
+    Shape s;
+    s.p0 = s.p1 = transform()->TransformPoint(center_);
+    Vector3 sc = transform()->lossyScale();
+    s.radius = std::fabs(radius_) * std::max(MaxAbs(sc.x, sc.y), std::fabs(sc.z));
+    return s;
+}
+Bounds SphereCollider::bounds() const { return SweptBounds(WorldShape()); }
+bool SphereCollider::Intersect(const Ray& ray, float& distance, Vector3& normal) const {
+    Shape s = WorldShape();
+    return RaySwept(ray, s.p0, s.p1, s.radius, distance, normal);
+}
+std::shared_ptr<Component> SphereCollider::Clone(CloneContext& ctx) const { return ctx.Copy(*this); }
+
+void CapsuleCollider::SetDirection(int d) {
+    if (d < 0 || d > 2) {
+        Debug::LogError("CapsuleCollider direction must be 0, 1 or 2, not " + std::to_string(d));
+        return;
+    }
+    direction_ = d;
+}
+Collider::Shape CapsuleCollider::WorldShape() const {
+    Shape s;
+    Vector3 sc = transform()->lossyScale();
+    float across = direction_ == 0 ? MaxAbs(sc.y, sc.z) : direction_ == 1 ? MaxAbs(sc.x, sc.z) : MaxAbs(sc.x, sc.y);
+    s.radius = std::fabs(radius_) * across;
+    Vector3 axis(direction_ == 0 ? 1.0f : 0.0f, direction_ == 1 ? 1.0f : 0.0f, direction_ == 2 ? 1.0f : 0.0f);
+    Vector3 c = transform()->TransformPoint(center_);
+    Vector3 worldAxis = transform()->TransformVector(axis);
+    float axisLen = worldAxis.magnitude();
+    float half = std::max(std::fabs(height_) * 0.5f * axisLen - s.radius, 0.0f);
+    Vector3 u = axisLen > 0.0f ? worldAxis / axisLen : Vector3::zero;
+    s.p0 = c - u * half;
+    s.p1 = c + u * half;
+    return s;
+}
+Bounds CapsuleCollider::bounds() const { return SweptBounds(WorldShape()); }
+bool CapsuleCollider::Intersect(const Ray& ray, float& distance, Vector3& normal) const {
+    Shape s = WorldShape();
+    return RaySwept(ray, s.p0, s.p1, s.radius, distance, normal);
+}
+std::shared_ptr<Component> CapsuleCollider::Clone(CloneContext& ctx) const { return ctx.Copy(*this); }
+
+// --- Overlaps --------------------------------------------------------------------
+
+namespace {
+
+// Distance from a point to a box (0 inside).
+float PointBoxDistance(const Vector3& p, const Collider::Shape& box) {
+    Vector3 d = p - box.center;
+    float out2 = 0.0f;
+    for (const Vector3& a : box.axes) {
+        float len = a.magnitude();
+        float along = len > 0.0f ? Vector3::Dot(d, a) / len : 0.0f;
+        float excess = std::fabs(along) - len;
+        if (excess > 0.0f) out2 += excess * excess;
+    }
+    return std::sqrt(out2);
+}
+
+// Distance from a point to the other shape's core (segment or box).
+float PointCoreDistance(const Vector3& p, const Collider::Shape& s) {
+    if (s.box) return PointBoxDistance(p, s);
+    return (p - ClosestOnSegment(p, s.p0, s.p1)).magnitude();
+}
+
+// The least distance from segment a's points to b's core: convex along the
+// segment, so a ternary search finds it.
+float SegmentCoreDistance(const Collider::Shape& a, const Collider::Shape& b) {
+    float lo = 0.0f, hi = 1.0f;
+    auto at = [&](float t) { return PointCoreDistance(Vector3::LerpUnclamped(a.p0, a.p1, t), b); };
+    for (int i = 0; i < 60 && hi - lo > 1e-6f; ++i) {
+        float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
+        if (at(m1) <= at(m2)) {
+            hi = m2;
+        } else {
+            lo = m1;
+        }
+    }
+    return std::min({at(lo), at(hi), at(0.0f), at(1.0f)});
+}
+
+// Separating axes of two boxes.
+bool BoxesOverlap(const Collider::Shape& a, const Collider::Shape& b) {
+    std::vector<Vector3> axes;
+    for (const Vector3& v : a.axes) axes.push_back(v);
+    for (const Vector3& v : b.axes) axes.push_back(v);
+    for (const Vector3& u : a.axes) {
+        for (const Vector3& v : b.axes) axes.push_back(Vector3::Cross(u, v));
+    }
+    Vector3 d = b.center - a.center;
+    for (const Vector3& axis : axes) {
+        if (axis.sqrMagnitude() < 1e-12f) continue;
+        Vector3 n = axis.normalized();
+        float ra = 0.0f, rb = 0.0f;
+        for (const Vector3& v : a.axes) ra += std::fabs(Vector3::Dot(v, n));
+        for (const Vector3& v : b.axes) rb += std::fabs(Vector3::Dot(v, n));
+        if (std::fabs(Vector3::Dot(d, n)) > ra + rb + 1e-6f) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Collider::Overlap(const Collider& a, const Collider& b) {
+    Shape sa = a.WorldShape(), sb = b.WorldShape();
+    if (sa.box && sb.box) return BoxesOverlap(sa, sb);
+    if (sa.box) std::swap(sa, sb);
+    return SegmentCoreDistance(sa, sb) <= sa.radius + sb.radius + 1e-6f;
+}
+
 // --- Rigidbody -----------------------------------------------------------------
 
 Vector3 Rigidbody::position() const { return transform()->position(); }
@@ -157,6 +365,98 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
                       int layerMask) {
     return Raycast(Ray(origin, direction), hit, maxDistance, layerMask);
 }
+
+// --- Triggers ------------------------------------------------------------------
+
+namespace {
+
+struct Contact {
+    Handle<Collider> a, b;  // a was created first
+    bool seen = false;      // still touching in this step
+};
+
+std::vector<Contact>& Contacts() {
+    static std::vector<Contact> all;
+    return all;
+}
+
+// What the pair test needs of a collider, looked up once per step.
+struct Candidate {
+    Collider* collider;
+    Rigidbody* body;
+    bool kinematic;
+};
+
+// Whether the pair may raise trigger messages at all.
+bool TriggerPair(const Candidate& a, const Candidate& b) {
+    if (!a.collider->isTrigger() && !b.collider->isTrigger()) return false;
+    if (!a.kinematic && !b.kinematic) return false;
+    return a.body == nullptr || a.body != b.body;
+}
+
+void Tell(const Handle<Collider>& to, const char* message, const Handle<Collider>& other) {
+    Collider* c = to.get();
+    if (c == nullptr || c->gameObject() == nullptr) return;
+    c->gameObject()->SendMessage(message, Value(other.get()), SendMessageOptions::DontRequireReceiver);
+}
+
+void TellBoth(const Contact& k, const char* message) {
+    Tell(k.a, message, k.b);
+    Tell(k.b, message, k.a);
+}
+
+}  // namespace
+
+void Physics::UpdateTriggers() {
+    // Which pairs touch now, in collider creation order.
+    std::vector<Candidate> live;
+    bool anyKinematic = false;
+    for (Collider* c : Colliders()) {
+        if (!Usable(c, AllLayers)) continue;
+        Rigidbody* rb = c->attachedRigidbody().get();
+        bool kinematic = rb != nullptr && rb->isKinematic();
+        anyKinematic |= kinematic;
+        live.push_back(Candidate{c, rb, kinematic});
+    }
+    std::vector<std::pair<Collider*, Collider*>> touching;
+    for (size_t i = 0; anyKinematic && i < live.size(); ++i) {
+        for (size_t j = i + 1; j < live.size(); ++j) {
+            if (TriggerPair(live[i], live[j]) && Collider::Overlap(*live[i].collider, *live[j].collider)) {
+                touching.emplace_back(live[i].collider, live[j].collider);
+            }
+        }
+    }
+    auto& contacts = Contacts();
+    for (auto& k : contacts) k.seen = false;
+    // Enters and stays together, in pair order.
+    std::vector<std::pair<Contact, const char*>> touches;
+    std::vector<Contact> entered;
+    for (const auto& pr : touching) {
+        Collider* a = pr.first;
+        Collider* b = pr.second;
+        auto it = std::find_if(contacts.begin(), contacts.end(),
+                               [&](const Contact& k) { return k.a.get() == a && k.b.get() == b; });
+        if (it != contacts.end()) {
+            it->seen = true;
+            touches.emplace_back(*it, "OnTriggerStay");
+        } else {
+            entered.push_back(Contact{Handle<Collider>(a), Handle<Collider>(b), true});
+            touches.emplace_back(entered.back(), "OnTriggerEnter");
+        }
+    }
+    // Messages may enable, move or destroy colliders: the state is settled
+    // first, and what handlers change is seen next step.
+    std::vector<Contact> exited;
+    std::vector<Contact> kept;
+    for (auto& k : contacts) (k.seen ? kept : exited).push_back(k);
+    for (auto& k : entered) kept.push_back(k);
+    contacts = std::move(kept);
+
+    for (auto& k : exited) TellBoth(k, "OnTriggerExit");
+    for (auto& [k, message] : touches) TellBoth(k, message);
+}
+
+void Physics::ClearTriggers() { Contacts().clear(); }
 
 // --- 2D ------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
-// Physics for picking: box colliders, a kinematic rigid body, ray casts,
-// and 2D point overlaps. Nothing is simulated.
+// Physics for picking: box, sphere and capsule colliders, a kinematic rigid
+// body, ray casts, trigger contacts and 2D point overlaps. Nothing is
+// simulated.
 //
 // Ray casts test every enabled collider on an active game object whose
 // layer is in the mask, trigger colliders included while
@@ -7,7 +8,18 @@
 // transform's space (position, rotation and scale, so a box may be flat: a
 // size of 0 on one axis is a rectangle that rays still hit). A ray that
 // starts inside a box does not hit it. Distances are world units along the
-// ray; hits at exactly maxDistance count.
+// ray; hits at exactly maxDistance count. Spheres and capsules scale their
+// radius by the largest scale across them, as boxes cannot be sheared.
+//
+// Trigger contacts are found after FixedUpdate in every fixed step, between
+// pairs of enabled colliders on active objects where at least one is a
+// trigger and at least one has a kinematic rigid body (colliders of the same
+// body never touch). Both game objects get "OnTriggerEnter" the step the
+// overlap starts, "OnTriggerStay" every later step it lasts and
+// "OnTriggerExit" the step it ends or one side is disabled, deactivated or
+// destroyed; the argument is the other Collider* (null when that one was
+// destroyed). Exits of a step go out before its enters and stays; pairs go
+// in collider creation order.
 #pragma once
 
 #include <vector>
@@ -47,6 +59,20 @@ public:
 
     static const std::vector<Collider*>& All();
 
+    // Whether the two colliders' volumes touch (surfaces included).
+    static bool Overlap(const Collider& a, const Collider& b);
+
+    // The collider's volume in world space: a box (center, three half-axis
+    // vectors) or a segment p0..p1 swept by a radius (a sphere when p0 == p1).
+    // Unless a kind says otherwise, its world bounds box.
+    struct Shape {
+        bool box = false;
+        Vector3 center, axes[3];
+        Vector3 p0, p1;
+        float radius = 0.0f;
+    };
+    virtual Shape WorldShape() const;
+
 protected:
     Collider();
     Collider(const Collider& other);
@@ -69,6 +95,7 @@ public:
     void SetSize(const Vector3& s) { size_ = s; }
 
     Bounds bounds() const override;
+    Shape WorldShape() const override;
     std::shared_ptr<Component> Clone(CloneContext& ctx) const override;
 
 protected:
@@ -77,6 +104,61 @@ protected:
 private:
     Vector3 center_ = Vector3(0, 0, 0);
     Vector3 size_ = Vector3(1, 1, 1);
+};
+
+class SphereCollider final : public Collider {
+public:
+    SphereCollider() = default;
+    SphereCollider(const SphereCollider& other) = default;
+
+    // In the transform's local space.
+    const Vector3& center() const { return center_; }
+    void SetCenter(const Vector3& c) { center_ = c; }
+    float radius() const { return radius_; }
+    void SetRadius(float r) { radius_ = r; }
+
+    Bounds bounds() const override;
+    Shape WorldShape() const override;
+    std::shared_ptr<Component> Clone(CloneContext& ctx) const override;
+
+protected:
+    bool Intersect(const Ray& ray, float& distance, Vector3& normal) const override;
+
+private:
+    Vector3 center_ = Vector3(0, 0, 0);
+    float radius_ = 0.5f;
+};
+
+// A cylinder with half-sphere caps along a local axis (direction 0, 1, 2:
+// x, y, z); height is end to end, caps included, and never less than the
+// diameter.
+class CapsuleCollider final : public Collider {
+public:
+    CapsuleCollider() = default;
+    CapsuleCollider(const CapsuleCollider& other) = default;
+
+    const Vector3& center() const { return center_; }
+    void SetCenter(const Vector3& c) { center_ = c; }
+    float radius() const { return radius_; }
+    void SetRadius(float r) { radius_ = r; }
+    float height() const { return height_; }
+    void SetHeight(float h) { height_ = h; }
+    int direction() const { return direction_; }
+    // Values outside 0..2 are refused (the direction stays as it was).
+    void SetDirection(int d);
+
+    Bounds bounds() const override;
+    Shape WorldShape() const override;
+    std::shared_ptr<Component> Clone(CloneContext& ctx) const override;
+
+protected:
+    bool Intersect(const Ray& ray, float& distance, Vector3& normal) const override;
+
+private:
+    Vector3 center_ = Vector3(0, 0, 0);
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    int direction_ = 1;
 };
 
 // Kinematic only: MovePosition and MoveRotation place the transform at once.
@@ -119,6 +201,12 @@ public:
     // Every hit, nearest first (equal distances in collider creation order).
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                               int layerMask = DefaultRaycastLayers);
+
+    // One fixed step of trigger contacts (the engine calls it after
+    // FixedUpdate).
+    static void UpdateTriggers();
+    // Forgets every contact without messages (engine reset).
+    static void ClearTriggers();
 };
 
 // 2D colliders live in the x-y plane of their transform.

@@ -1,0 +1,305 @@
+// Trigger contacts (enter, stay, exit in the fixed step) and the sphere and
+// capsule colliders: their overlaps and ray casts.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Physics.h"
+
+using namespace engine;
+using engine::test::Events;
+using engine::test::Record;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// Records "object:Message other" for the trigger messages it gets.
+class TriggerLog : public MonoBehaviour {
+public:
+    bool logFixed = false;
+    bool destroyOnEnter = false;
+    void FixedUpdate() override {
+        if (logFixed) Record(gameObject()->name() + ":FixedUpdate");
+    }
+    void OnTriggerEnter(Collider* other) {
+        Log("Enter", other);
+        if (destroyOnEnter) Object::DestroyImmediate(other->gameObject());
+    }
+    void OnTriggerStay(Collider* other) { Log("Stay", other); }
+    void OnTriggerExit(Collider* other) { Log("Exit", other); }
+
+private:
+    void Log(const char* what, Collider* other) {
+        Record(gameObject()->name() + ":" + what + " " + (other ? other->gameObject()->name() : "null"));
+    }
+};
+const ClassRegistrar kTriggerLog = Class<TriggerLog>("TriggerTestLog")
+                                       .Base<MonoBehaviour>()
+                                       .Method("OnTriggerEnter", &TriggerLog::OnTriggerEnter)
+                                       .Method("OnTriggerStay", &TriggerLog::OnTriggerStay)
+                                       .Method("OnTriggerExit", &TriggerLog::OnTriggerExit);
+
+class Triggers : public engine::test::EngineTest {
+protected:
+    // One fixed step per frame.
+    double Delta() const override { return 0.02; }
+
+    template <class C>
+    Handle<C> Make(const char* name, Vector3 pos) {
+        auto go = GameObject::Create(name);
+        go->transform()->SetPosition(pos);
+        go->AddComponent<TriggerLog>();
+        return go->template AddComponent<C>();
+    }
+    // A trigger box at the origin and a box on a kinematic body at `x`.
+    void Pair(float x) {
+        zone = Make<BoxCollider>("zone", {0, 0, 0});
+        zone->SetTrigger(true);
+        mover = Make<BoxCollider>("mover", {x, 0, 0});
+        body = mover->gameObject()->AddComponent<Rigidbody>();
+        body->SetKinematic(true);
+    }
+    // The events of one frame.
+    Strings StepEvents() {
+        Events().clear();
+        engine::test::Step();
+        return Events();
+    }
+
+    Handle<BoxCollider> zone, mover;
+    Handle<Rigidbody> body;
+};
+
+TEST_F(Triggers, EnterStayExitFollowTheOverlapStepByStep) {
+    Pair(5);
+    struct Case {
+        float x;
+        Strings expected;
+    } steps[] = {
+        {5.0f, {}},
+        {0.5f, {"zone:Enter mover", "mover:Enter zone"}},
+        {0.9f, {"zone:Stay mover", "mover:Stay zone"}},
+        {1.0f, {"zone:Stay mover", "mover:Stay zone"}},  // faces touching still overlap
+        {1.2f, {"zone:Exit mover", "mover:Exit zone"}},
+        {3.0f, {}},
+        {0.0f, {"zone:Enter mover", "mover:Enter zone"}},
+    };
+    int n = 0;
+    for (auto& c : steps) {
+        body->MovePosition({c.x, 0, 0});
+        EXPECT_EQ(StepEvents(), c.expected) << "step " << n << " at x=" << c.x;
+        ++n;
+    }
+}
+
+TEST_F(Triggers, MessagesComeAfterFixedUpdateInEveryFixedStepOfAFrame) {
+    Pair(0);
+    zone->GetComponent<TriggerLog>()->logFixed = true;
+    engine::test::Step();  // enter
+    Events().clear();
+    Time::SetTimeScale(2.0f);  // two fixed steps in the next frame
+    engine::test::Step();
+    EXPECT_EQ(Events(), (Strings{"zone:FixedUpdate", "zone:Stay mover", "mover:Stay zone", "zone:FixedUpdate",
+                                 "zone:Stay mover", "mover:Stay zone"}));
+}
+
+TEST_F(Triggers, OnlyPairsWithATriggerAndAKinematicBodyGetMessages) {
+    struct Case {
+        const char* what;
+        bool zoneTrigger, moverTrigger;
+        int bodyOn;  // 0 none, 1 the mover, 2 the zone
+        bool kinematic;
+        bool expectEvents;
+    } cases[] = {
+        {"no rigid body", true, false, 0, false, false},
+        {"non-kinematic body", true, false, 1, false, false},
+        {"kinematic body on the other side", true, false, 1, true, true},
+        {"kinematic body on the trigger", true, false, 2, true, true},
+        {"trigger on the body's side", false, true, 1, true, true},
+        {"no trigger", false, false, 1, true, false},
+    };
+    for (auto& c : cases) {
+        engine::test::Reset(0.02);
+        auto a = Make<BoxCollider>("zone", {0, 0, 0});
+        auto b = Make<SphereCollider>("mover", {0.5f, 0, 0});
+        a->SetTrigger(c.zoneTrigger);
+        b->SetTrigger(c.moverTrigger);
+        if (c.bodyOn != 0) {
+            auto rb = (c.bodyOn == 1 ? b->gameObject() : a->gameObject())->AddComponent<Rigidbody>();
+            rb->SetKinematic(c.kinematic);
+        }
+        Events().clear();
+        engine::test::Step(2);
+        EXPECT_EQ(!Events().empty(), c.expectEvents) << c.what;
+    }
+}
+
+TEST_F(Triggers, CollidersOfOneBodyNeverTouchEachOther) {
+    auto a = Make<BoxCollider>("root", {0, 0, 0});
+    a->SetTrigger(true);
+    a->gameObject()->AddComponent<Rigidbody>()->SetKinematic(true);
+    auto child = Make<SphereCollider>("child", {0, 0, 0});
+    child->transform()->SetParent(a->transform());
+    engine::test::Step(2);
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(Triggers, DisablingDeactivatingOrDestroyingASideEndsTheContact) {
+    Pair(0);
+    EXPECT_EQ(StepEvents(), (Strings{"zone:Enter mover", "mover:Enter zone"}));
+
+    mover->SetEnabled(false);
+    EXPECT_EQ(StepEvents(), (Strings{"zone:Exit mover", "mover:Exit zone"}));
+    EXPECT_EQ(StepEvents(), Strings{});
+    mover->SetEnabled(true);
+    EXPECT_EQ(StepEvents(), (Strings{"zone:Enter mover", "mover:Enter zone"}));
+
+    // An inactive object hears nothing; the other side gets its exit.
+    mover->gameObject()->SetActive(false);
+    EXPECT_EQ(StepEvents(), Strings{"zone:Exit mover"});
+    mover->gameObject()->SetActive(true);
+    EXPECT_EQ(StepEvents(), (Strings{"zone:Enter mover", "mover:Enter zone"}));
+
+    // A destroyed collider is no longer handed out.
+    Object::Destroy(zone);
+    // Destroyed at the end of this frame.
+    EXPECT_EQ(StepEvents(), (Strings{"zone:Stay mover", "mover:Stay zone"}));
+    EXPECT_EQ(StepEvents(), Strings{"mover:Exit null"});
+    EXPECT_EQ(StepEvents(), Strings{});
+}
+
+TEST_F(Triggers, HandlersMayDestroyWhatTheyTouch) {
+    Pair(0);
+    zone->GetComponent<TriggerLog>()->destroyOnEnter = true;
+    // The mover is gone before its own enter.
+    EXPECT_EQ(StepEvents(), Strings{"zone:Enter mover"});
+    EXPECT_EQ(StepEvents(), Strings{"zone:Exit null"});
+    EXPECT_EQ(StepEvents(), Strings{});
+}
+
+// --- shapes ----------------------------------------------------------------------
+
+class Shapes : public engine::test::EngineTest {};
+
+Handle<SphereCollider> Sphere(Vector3 pos, float r) {
+    auto s = GameObject::Create("sphere")->AddComponent<SphereCollider>();
+    s->transform()->SetPosition(pos);
+    s->SetRadius(r);
+    return s;
+}
+Handle<CapsuleCollider> Capsule(Vector3 pos, float r, float h, int dir) {
+    auto c = GameObject::Create("capsule")->AddComponent<CapsuleCollider>();
+    c->transform()->SetPosition(pos);
+    c->SetRadius(r);
+    c->SetHeight(h);
+    c->SetDirection(dir);
+    return c;
+}
+Handle<BoxCollider> Box(Vector3 pos, Vector3 size) {
+    auto b = GameObject::Create("box")->AddComponent<BoxCollider>();
+    b->transform()->SetPosition(pos);
+    b->SetSize(size);
+    return b;
+}
+
+TEST_F(Shapes, OverlapsOfEveryPairOfKinds) {
+    struct Case {
+        const char* what;
+        Handle<Collider> a, b;
+        bool expected;
+    };
+    auto rotated = Box({0, 0, 0}, {2, 2, 2});
+    rotated->transform()->SetRotation(Quaternion::Euler(0, 0, 45));  // corner reaches x = 1.414
+    auto scaled = Sphere({0, 0, 0}, 0.5f);
+    scaled->transform()->SetLocalScale({1, 3, 1});  // radius 1.5
+    std::vector<Case> cases = {
+        {"spheres apart", Sphere({0, 0, 0}, 1), Sphere({2.1f, 0, 0}, 1), false},
+        {"spheres touching", Sphere({0, 0, 0}, 1), Sphere({2, 0, 0}, 1), true},
+        {"scaled sphere", scaled, Sphere({2.4f, 0, 0}, 1), true},
+        {"sphere by a box face", Box({0, 0, 0}, {2, 2, 2}), Sphere({1.9f, 0, 0}, 1), true},
+        {"sphere off a box corner", Box({0, 0, 0}, {2, 2, 2}), Sphere({1.8f, 1.8f, 0}, 1), false},
+        {"sphere at a rotated box corner", rotated, Sphere({2.3f, 0, 0}, 1), true},
+        {"sphere past a rotated box corner", rotated, Sphere({2.5f, 0, 0}, 1), false},
+        {"capsule tip into a sphere", Capsule({0, 0, 0}, 0.5f, 4, 1), Sphere({0, 2.9f, 0}, 1), true},
+        {"capsule tip short of a sphere", Capsule({0, 0, 0}, 0.5f, 4, 1), Sphere({0, 3.1f, 0}, 1), false},
+        {"capsule side by a box", Capsule({0, 0, 0}, 0.5f, 4, 0), Box({0, 1.4f, 0}, {1, 2, 1}), true},
+        {"capsule past a box", Capsule({0, 0, 0}, 0.5f, 4, 0), Box({0, 1.6f, 0}, {1, 2, 1}), false},
+        {"crossed capsules", Capsule({0, 0, 0}, 0.5f, 4, 0), Capsule({0, 0.9f, 0}, 0.5f, 4, 2), true},
+        {"crossed capsules apart", Capsule({0, 0, 0}, 0.5f, 4, 0), Capsule({0, 1.1f, 0}, 0.5f, 4, 2), false},
+        {"boxes apart", Box({0, 0, 0}, {1, 1, 1}), Box({1.1f, 0, 0}, {1, 1, 1}), false},
+        {"rotated box corner into a box", rotated, Box({1.9f, 0, 0}, {1, 1, 1}), true},
+        {"rotated box short of a box", rotated, Box({2.0f, 0, 0}, {1, 1, 1}), false},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(Collider::Overlap(*c.a, *c.b), c.expected) << c.what;
+        EXPECT_EQ(Collider::Overlap(*c.b, *c.a), c.expected) << c.what << " (swapped)";
+    }
+}
+
+TEST_F(Shapes, RaysHitSpheresAndCapsulesOnTheirSurface) {
+    struct Case {
+        const char* what;
+        Handle<Collider> target;
+        Ray ray;
+        bool hits;
+        float distance;
+        Vector3 normal;
+    };
+    auto offCentre = Sphere({0, 0, 5}, 1);
+    offCentre->SetCenter({0, 1, 0});
+    auto lying = Capsule({0, 0, 5}, 0.5f, 4, 0);
+    auto tilted = Capsule({0, 0, 5}, 0.5f, 4, 1);
+    tilted->transform()->SetRotation(Quaternion::Euler(0, 0, 90));  // along x now
+    std::vector<Case> cases = {
+        {"sphere front", Sphere({0, 0, 5}, 1), Ray({0, 0, 0}, {0, 0, 1}), true, 4, {0, 0, -1}},
+        {"sphere missed", Sphere({0, 0, 5}, 1), Ray({1.1f, 0, 0}, {0, 0, 1}), false, 0, {}},
+        {"sphere centre offset", offCentre, Ray({0, 1, 0}, {0, 0, 1}), true, 4, {0, 0, -1}},
+        {"from inside a sphere", Sphere({0, 0, 0}, 1), Ray({0, 0, 0}, {0, 0, 1}), false, 0, {}},
+        {"sphere behind", Sphere({0, 0, -5}, 1), Ray({0, 0, 0}, {0, 0, 1}), false, 0, {}},
+        {"capsule side", lying, Ray({1, 0, 0}, {0, 0, 1}), true, 4.5f, {0, 0, -1}},
+        {"capsule cap from the end", lying, Ray({-5, 0, 5}, {1, 0, 0}), true, 3, {-1, 0, 0}},
+        {"past the capsule end", lying, Ray({2.1f, 0, 0}, {0, 0, 1}), false, 0, {}},
+        {"rotated capsule side", tilted, Ray({1, 0, 0}, {0, 0, 1}), true, 4.5f, {0, 0, -1}},
+        {"from inside a capsule", lying, Ray({1, 0, 5}, {0, 0, 1}), false, 0, {}},
+    };
+    for (auto& c : cases) {
+        RaycastHit hit;
+        bool got = c.target->Raycast(c.ray, hit, Mathf::Infinity);
+        ASSERT_EQ(got, c.hits) << c.what;
+        if (!got) continue;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.what;
+        EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(Vector3::Distance(hit.point, c.ray.GetPoint(c.distance)), 0.0f, 1e-4f) << c.what;
+    }
+}
+
+TEST_F(Shapes, PhysicsRaycastFindsTheNearestOfMixedKinds) {
+    Box({0, 0, 9}, {1, 1, 1});
+    Sphere({0, 0, 3}, 1);
+    Capsule({0, 0, 6}, 0.5f, 3, 1);
+    auto hits = Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}));
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider->name(), "sphere");
+    EXPECT_EQ(hits[1].collider->name(), "capsule");
+    EXPECT_EQ(hits[2].collider->name(), "box");
+    EXPECT_NEAR(hits[1].distance, 5.5f, 1e-4f);
+    Bounds b = hits[1].collider->bounds();
+    EXPECT_NEAR(b.size().y, 3.0f, 1e-4f);
+    EXPECT_NEAR(b.size().x, 1.0f, 1e-4f);
+}
+
+TEST_F(Shapes, CapsuleRefusesABadDirectionAndKeepsItsHeightAtLeastItsWidth) {
+    auto c = Capsule({0, 0, 0}, 1, 0.5f, 2);  // height below the diameter: a sphere
+    c->SetDirection(3);
+    EXPECT_EQ(c->direction(), 2);
+    Bounds b = c->bounds();
+    EXPECT_NEAR(b.size().z, 2.0f, 1e-4f);
+    EXPECT_NEAR(b.size().x, 2.0f, 1e-4f);
+}
+
+}  // namespace
