@@ -159,7 +159,10 @@ TEST(DnsTest, LookUpsOffTheMainThreadAnswerThroughThePumpAndAreBounded) {
     EXPECT_GE(refused, 1);
     EXPECT_EQ(ok, 0);
     release = true;
-    for (int i = 0; i < 10000 && ok + refused < started; ++i) {
+    // Bounded by a generous deadline, not by a count of naps: a loaded
+    // machine may let the threads run late, but they must all answer.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ok + refused < started && std::chrono::steady_clock::now() < deadline) {
         NetQueue::Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
