@@ -319,73 +319,63 @@ void AccountViewController::goToChangePassword() {
 void AccountViewController::goToBind() { CheckPhone(1); }
 
 void AccountViewController::CheckPhone(int attempt) {
-    auto weak =
-        std::weak_ptr<AccountViewController>(std::static_pointer_cast<AccountViewController>(shared_from_this()));
-    auto onReply = [weak](const std::string& reply, const ReplyHeaders&) {
-        auto self = weak.lock();
-        if (!self) return;
-        try {
-            auto json = platform::JSONSerialization::ParseObject(reply);
-            if (json) {
-                if (const platform::Value* error = ErrorOf(*json)) {
-                    // The service answers "no phone bound" with this code;
-                    // that is the case for binding, not a failure.
-                    if (error->Description() != "unset_phone") return self->Overlay(Translate(*error), false, 1);
-                } else if (const platform::Value* ok = json->find("ok"); ok && ok->Description() == "1") {
-                    return self->Overlay("已经绑定过手机", true, 2);
-                }
-            }
-            if (!self->bindPhoneViewController) {
-                self->bindPhoneViewController = std::make_shared<BindPhoneViewController>(self->landscape);
-                self->bindPhoneNavViewController =
-                    std::make_shared<QelnNavViewController>(self->bindPhoneViewController);
-            }
-            self->bindPhoneViewController->accessToken = self->accessToken;
-            self->presentViewController(self->bindPhoneNavViewController, true);
-        } catch (const std::exception&) {}
-    };
-    auto onFail = [weak, attempt](const std::string&) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (attempt < kTries) return self->CheckPhone(attempt + 1);
-        self->Overlay(kInternalError, false, 1);
-    };
-    QelnCommonApi::sharedInstance().checkPhone(accessToken, onReply, onFail);
+    // The service answers "no phone bound" with unset_phone: that is the
+    // case for binding, not a failure.
+    CheckBinding(attempt, "unset_phone", "已经绑定过手机", &QelnCommonApi::checkPhone,
+                 &AccountViewController::CheckPhone, [](AccountViewController& self) {
+                     if (!self.bindPhoneViewController) {
+                         self.bindPhoneViewController = std::make_shared<BindPhoneViewController>(self.landscape);
+                         self.bindPhoneNavViewController =
+                             std::make_shared<QelnNavViewController>(self.bindPhoneViewController);
+                     }
+                     self.bindPhoneViewController->accessToken = self.accessToken;
+                     self.presentViewController(self.bindPhoneNavViewController, true);
+                 });
 }
 
 void AccountViewController::goToEmail() { CheckMail(1); }
 
 void AccountViewController::CheckMail(int attempt) {
+    // "No e-mail bound" is the case for binding.
+    CheckBinding(attempt, "unset_email", "已经绑定过邮箱", &QelnCommonApi::checkMail, &AccountViewController::CheckMail,
+                 [](AccountViewController& self) {
+                     if (!self.bindEmailViewController) {
+                         self.bindEmailViewController = std::make_shared<BindEmailViewController>(self.landscape);
+                         self.bindEmailNavController =
+                             std::make_shared<QelnNavViewController>(self.bindEmailViewController);
+                     }
+                     self.bindEmailViewController->accessToken = self.accessToken;
+                     self.presentViewController(self.bindEmailNavController, true);
+                 });
+}
+
+void AccountViewController::CheckBinding(int attempt, const char* unsetCode, const char* alreadyBound,
+                                         BindingCheck check, void (AccountViewController::*retry)(int),
+                                         void (*openBinding)(AccountViewController&)) {
     auto weak =
         std::weak_ptr<AccountViewController>(std::static_pointer_cast<AccountViewController>(shared_from_this()));
-    auto onReply = [weak](const std::string& reply, const ReplyHeaders&) {
+    auto onReply = [weak, unsetCode, alreadyBound, openBinding](const std::string& reply, const ReplyHeaders&) {
         auto self = weak.lock();
         if (!self) return;
         try {
             auto json = platform::JSONSerialization::ParseObject(reply);
             if (json) {
                 if (const platform::Value* error = ErrorOf(*json)) {
-                    // "No e-mail bound" is the case for binding.
-                    if (error->Description() != "unset_email") return self->Overlay(Translate(*error), false, 1);
+                    if (error->Description() != unsetCode) return self->Overlay(Translate(*error), false, 1);
                 } else if (const platform::Value* ok = json->find("ok"); ok && ok->Description() == "1") {
-                    return self->Overlay("已经绑定过邮箱", true, 2);
+                    return self->Overlay(alreadyBound, true, 2);
                 }
             }
-            if (!self->bindEmailViewController) {
-                self->bindEmailViewController = std::make_shared<BindEmailViewController>(self->landscape);
-                self->bindEmailNavController = std::make_shared<QelnNavViewController>(self->bindEmailViewController);
-            }
-            self->bindEmailViewController->accessToken = self->accessToken;
-            self->presentViewController(self->bindEmailNavController, true);
+            openBinding(*self);
         } catch (const std::exception&) {}
     };
-    auto onFail = [weak, attempt](const std::string&) {
+    auto onFail = [weak, attempt, retry](const std::string&) {
         auto self = weak.lock();
         if (!self) return;
-        if (attempt < kTries) return self->CheckMail(attempt + 1);
+        if (attempt < kTries) return ((*self).*retry)(attempt + 1);
         self->Overlay(kInternalError, false, 1);
     };
-    QelnCommonApi::sharedInstance().checkMail(accessToken, onReply, onFail);
+    (QelnCommonApi::sharedInstance().*check)(accessToken, onReply, onFail);
 }
 
 // ---------------------------------------------------------------- shell

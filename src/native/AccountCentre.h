@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "native/QelnCommonApi.h"
 #include "native/QelnUserInfo.h"
 #include "platform/Controls.h"
 #include "platform/Value.h"
@@ -102,6 +103,13 @@ public:
 private:
     void CheckPhone(int triesLeft);
     void CheckMail(int triesLeft);
+    // The phone and e-mail rows' shared check: an error other than the
+    // "not bound" code is shown, "ok" 1 shows the already-bound text,
+    // anything else opens the binding screen; a failed request is tried
+    // again up to three times.
+    using BindingCheck = void (QelnCommonApi::*)(const std::string& accessToken, ApiCompletion, ApiFailure);
+    void CheckBinding(int attempt, const char* unsetCode, const char* alreadyBound, BindingCheck check,
+                      void (AccountViewController::*retry)(int), void (*openBinding)(AccountViewController&));
     void Overlay(const std::string& text, bool checkmark, double seconds);
 };
 
