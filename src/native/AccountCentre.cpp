@@ -21,7 +21,7 @@ using platform::UIColor;
 namespace {
 
 constexpr const char* kInternalError = "内部错误";
-constexpr int kTries = 3;
+constexpr int kTries = SignInChain::kTries;
 
 std::string Pic(const char* picture) { return std::string(kSdkBundle) + picture; }
 

@@ -247,6 +247,8 @@ void FilterEvents() {
 class OverlayBehaviour final : public engine::MonoBehaviour {
 public:
     void Setup() {
+        // The last input source, after the window's and a script's.
+        if (!source_) source_ = engine::InputEvents::AddSource(FilterEvents, kFilterOrder);
         engine::GameObject* go = gameObject();
         go->SetLayer(ViewOverlay::kLayer);
         go->transform()->SetPosition(engine::Vector3(kFarAway, kFarAway, 0));
@@ -267,12 +269,11 @@ public:
     }
 
 protected:
+    static constexpr int kFilterOrder = 100;
+
     void Update() override {
         MainThread::Pump();
         UITextField::SyncKeyboard();
-        // Stay the last input source, after the window's and a script's.
-        if (source_) engine::InputEvents::RemoveSource(source_);
-        source_ = engine::InputEvents::AddSource(FilterEvents);
         const bool active = ViewOverlay::Active();
         Show(active);
         if (!active) return;

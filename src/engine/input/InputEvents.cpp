@@ -1,5 +1,6 @@
 #include "engine/input/InputEvents.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@ namespace engine {
 namespace {
 struct Source {
     int id;
+    int order;
     std::function<void()> fn;
 };
 
@@ -52,10 +54,13 @@ void InputEvents::PutBack(std::vector<InputEvent> events) {
     while (s.pending.size() > kMaxPending) s.pending.pop_back();
 }
 
-int InputEvents::AddSource(std::function<void()> source) {
+int InputEvents::AddSource(std::function<void()> source, int order) {
     State& s = S();
     int id = s.nextSourceId++;
-    s.sources.push_back(Source{id, std::move(source)});
+    // After every source of the same or a lower order.
+    auto at =
+        std::find_if(s.sources.begin(), s.sources.end(), [order](const Source& src) { return src.order > order; });
+    s.sources.insert(at, Source{id, order, std::move(source)});
     return id;
 }
 

@@ -88,9 +88,10 @@ public:
     // in their order (the input service keeps what belongs to a later frame).
     static void PutBack(std::vector<InputEvent> events);
     // Sources that push their events when the input service samples (the
-    // window, an input script), called in the order added, before every
-    // sample. Returns an id for RemoveSource.
-    static int AddSource(std::function<void()> source);
+    // window, an input script), called before every sample by their order,
+    // then in the order added (a filter that must see everyone's events
+    // takes a higher order). Returns an id for RemoveSource.
+    static int AddSource(std::function<void()> source, int order = 0);
     static void RemoveSource(int id);
     static void RunSources();
     static const std::deque<InputEvent>& pending();

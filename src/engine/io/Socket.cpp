@@ -251,10 +251,12 @@ void RunLookups() {
         } catch (const std::exception& e) {
             error = e.what();
         }
+        // Posted and counted down in one step: whoever sees the answer in
+        // the queue never sees the look-up still pending.
+        std::lock_guard<std::mutex> lock(s.mutex);
         NetQueue::Post([done = std::move(job.done), addresses = std::move(addresses), error = std::move(error)] {
             done(addresses, error);
         });
-        std::lock_guard<std::mutex> lock(s.mutex);
         --s.pending;
     }
 }

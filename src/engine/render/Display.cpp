@@ -126,7 +126,7 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
     if (m.HasProperty("_Cull")) st.cull = CullMode(Mathf::Clamp(m.GetInt("_Cull"), 0, 2));  // per material
     st.depthTest = d.depthTest;
     st.depthWrite = d.depthWrite;
-    st.tint = m.GetColor("_Color");
+    st.tint = m.color();
     st.texture = g.texture ? g.texture : dynamic_cast<const Texture2D*>(m.mainTexture().get());
     if (auto* rt = dynamic_cast<const RenderTexture*>(m.mainTexture().get())) st.texture = rt->colorTexture();
     Vector2 off = m.mainTextureOffset(), scale = m.mainTextureScale();

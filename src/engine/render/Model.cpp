@@ -103,16 +103,17 @@ void SkinnedMeshRenderer::SetWeights(std::vector<std::array<uint16_t, 4>> joints
 }
 
 const std::vector<Vector3>& SkinnedMeshRenderer::SkinnedVertices() {
-    skinned_.clear();
-    if (!mesh_) return skinned_;
-    const std::vector<Vector3>& src = mesh_->vertices();
-    bool skinnable = joints_.size() == src.size() && weights_.size() == src.size() && !bones_.empty();
-    if (!skinnable) {
-        skinned_ = src;
+    if (!mesh_) {
+        skinned_.clear();
         return skinned_;
     }
+    const std::vector<Vector3>& src = mesh_->vertices();
+    bool skinnable = joints_.size() == src.size() && weights_.size() == src.size() && !bones_.empty();
+    // Nothing to skin: the mesh's own vertices, uncopied.
+    if (!skinnable) return src;
     Matrix4x4 toLocal = transform()->worldToLocalMatrix();
-    std::vector<Matrix4x4> m(bones_.size(), Matrix4x4::identity);
+    std::vector<Matrix4x4>& m = boneMatrices_;
+    m.assign(bones_.size(), Matrix4x4::identity);
     for (size_t i = 0; i < bones_.size(); ++i) {
         const Matrix4x4& bind = i < bindPoses_.size() ? bindPoses_[i] : Matrix4x4::identity;
         if (bones_[i]) m[i] = toLocal * bones_[i]->localToWorldMatrix() * bind;

@@ -133,6 +133,7 @@ private:
     std::vector<std::array<uint16_t, 4>> joints_;
     std::vector<Vector4> weights_;
     std::vector<Vector3> skinned_;
+    std::vector<Matrix4x4> boneMatrices_;  // reused from call to call
 };
 
 class ModelAsset final : public Object {

@@ -294,11 +294,14 @@ float SegmentCoreDistance(const Collider::Shape& a, const Collider::Shape& b) {
 
 // Separating axes of two boxes.
 bool BoxesOverlap(const Collider::Shape& a, const Collider::Shape& b) {
-    std::vector<Vector3> axes;
-    for (const Vector3& v : a.axes) axes.push_back(v);
-    for (const Vector3& v : b.axes) axes.push_back(v);
+    // Three face axes of each box and the nine edge crossings, on the stack:
+    // this runs for every pair in every fixed step.
+    Vector3 axes[15];
+    int count = 0;
+    for (const Vector3& v : a.axes) axes[count++] = v;
+    for (const Vector3& v : b.axes) axes[count++] = v;
     for (const Vector3& u : a.axes) {
-        for (const Vector3& v : b.axes) axes.push_back(Vector3::Cross(u, v));
+        for (const Vector3& v : b.axes) axes[count++] = Vector3::Cross(u, v);
     }
     Vector3 d = b.center - a.center;
     for (const Vector3& axis : axes) {

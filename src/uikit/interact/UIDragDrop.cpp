@@ -203,11 +203,7 @@ void UIDragTools::NotifyElementsInChildren(engine::GameObject* go) {
 }
 
 std::string UIDragTools::GetHierarchyPath(const engine::GameObject* go) {
-    if (go == nullptr) return {};
-    std::string path = go->name();
-    for (engine::Transform* t = go->transform()->parent(); t != nullptr; t = t->parent())
-        path = t->gameObject()->name() + "/" + path;
-    return path;
+    return go == nullptr ? std::string() : UITools::GetHierarchy(go);
 }
 
 }  // namespace uikit
