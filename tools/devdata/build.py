@@ -20,7 +20,8 @@ Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
 becomes the atlas texture X.png and its sprite list X_atlas.prefab (the
 skin file is the one table of the skin's sprite names), "X.glb.json" a
 model made in code ({"model": "character"}: a skinned two-bone figure with
-idle, run and attack clips and its animator controller) that becomes X.glb;
+idle, run and attack clips, the attack's animation events and its animator
+controller) that becomes X.glb;
 every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
 The resource update's files (their names come from src/boot/UpdateNames.h,
@@ -299,7 +300,11 @@ def glb(recipe):
     # attack: the spine swings forward 40 degrees and back
     channel([0, 0.3, 0.6], [quat((1, 0, 0), 0), quat((1, 0, 0), 40), quat((1, 0, 0), 0)], 2, "rotation", "4f",
             "VEC4")
-    animations.append({"name": "attack", "samplers": samplers, "channels": channels})
+    # Its events call the actor's receiver by name: the hit at the swing's
+    # peak, the end of the action when it is back.
+    animations.append({"name": "attack", "samplers": samplers, "channels": channels,
+                       "extras": {"events": [{"time": 0.3, "function": "OnEvent1"},
+                                             {"time": 0.6, "function": "OnEvent2"}]}})
     # The animator controller travels with the model (see Animator.h).
     controller = {
         "parameters": [{"name": "speed", "type": "float", "default": 0},

@@ -53,6 +53,48 @@ void AnimationClip::AddChannel(AnimationChannel channel) {
     channels_.push_back(std::move(channel));
 }
 
+void AnimationClip::AddEvent(AnimationEvent event) {
+    auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
+                               [](float t, const AnimationEvent& e) { return t < e.time; });
+    events_.insert(at, std::move(event));
+}
+
+void AnimationClip::FireEvents(GameObject* receiver, float from, float to, bool loop) const {
+    if (events_.empty() || receiver == nullptr || !(to > from)) return;
+    // What the step passes, gathered first: a handler may change the clip's
+    // player or destroy the receiver.
+    std::vector<const AnimationEvent*> due;
+    auto collect = [&](float offset) {
+        for (const AnimationEvent& e : events_) {
+            float t = e.time + offset;
+            if ((t > from || (from == 0 && t == 0 && offset == 0)) && t <= to) due.push_back(&e);
+        }
+    };
+    if (loop && length_ > 0) {
+        // The events repeat every loop; a huge step passes a bounded number
+        // of loops (it would otherwise call the same events without end).
+        constexpr int kMaxLoops = 16;
+        float first = std::floor(from / length_) - 1;
+        float last = std::floor(to / length_);
+        first = std::max(first, last - kMaxLoops);
+        for (float k = first; k <= last; k += 1) collect(k * length_);
+    } else {
+        to = std::min(to, length_);
+        collect(0);
+    }
+    std::vector<AnimationEvent> calls;
+    calls.reserve(due.size());
+    for (const AnimationEvent* e : due) calls.push_back(*e);
+    Handle<GameObject> target(receiver);
+    for (const AnimationEvent& e : calls) {
+        if (!target) return;
+        if (e.parameter.IsNull())
+            target->SendMessage(e.functionName, SendMessageOptions::DontRequireReceiver);
+        else
+            target->SendMessage(e.functionName, e.parameter, SendMessageOptions::DontRequireReceiver);
+    }
+}
+
 namespace {
 
 Transform* Target(Transform* root, const std::string& path) { return path.empty() ? root : root->Find(path); }
@@ -211,6 +253,29 @@ struct GlbReader {
 
     // The elements of an accessor as floats (normalised integers scaled),
     // `width` components each; false when it does not fit its buffer.
+    // The "events" of an animation's extras (see Model.h).
+    bool ReadEvents(const tinygltf::Value& extras, AnimationClip& clip) {
+        if (!extras.Has("events")) return true;
+        const tinygltf::Value& list = extras.Get("events");
+        if (!list.IsArray()) return Fail("animation events: not a list");
+        for (size_t i = 0; i < list.ArrayLen(); ++i) {
+            const tinygltf::Value& e = list.Get(int(i));
+            if (!e.IsObject() || !e.Has("time") || !e.Get("time").IsNumber() || !e.Has("function") ||
+                !e.Get("function").IsString() || e.Get("function").Get<std::string>().empty())
+                return Fail("animation events: an event needs a time and a function name");
+            AnimationEvent ev;
+            ev.time = float(e.Get("time").GetNumberAsDouble());
+            ev.functionName = e.Get("function").Get<std::string>();
+            if (e.Has("int") && e.Get("int").IsNumber())
+                ev.parameter = Value(int32_t(e.Get("int").GetNumberAsInt()));
+            else if (e.Has("float") && e.Get("float").IsNumber())
+                ev.parameter = Value(float(e.Get("float").GetNumberAsDouble()));
+            else if (e.Has("string") && e.Get("string").IsString())
+                ev.parameter = Value(e.Get("string").Get<std::string>());
+            clip.AddEvent(std::move(ev));
+        }
+        return true;
+    }
     bool ReadFloats(int index, int width, std::vector<float>& values) {
         if (index < 0 || size_t(index) >= g.accessors.size()) return Fail("accessor out of range");
         const tinygltf::Accessor& a = g.accessors[size_t(index)];
@@ -482,6 +547,7 @@ struct GlbReader {
                 c.path = PathOf(map[size_t(gc.target_node)]);
                 clip->AddChannel(std::move(c));
             }
+            if (!ReadEvents(ga.extras, *clip)) return false;
             out.clipHandles_.emplace_back(clip.get());
             out.clips_.push_back(std::move(clip));
         }
@@ -716,6 +782,18 @@ void Animation::SetTime(std::string_view name, float time) {
     if (State* s = Find(name)) s->time = time;
 }
 
+float Animation::GetLength(std::string_view name) const {
+    const State* s = Find(name);
+    return s && s->clip ? s->clip->length() : 0.0f;
+}
+float Animation::GetSpeed(std::string_view name) const {
+    const State* s = Find(name);
+    return s ? s->speed : 1.0f;
+}
+void Animation::SetSpeed(std::string_view name, float speed) {
+    if (State* s = Find(name)) s->speed = speed;
+}
+
 void Animation::Sample() {
     // Weighted blend of every playing clip, per animated transform.
     struct Pose {
@@ -770,9 +848,18 @@ void Animation::Sample() {
 }
 
 void Animation::Advance(float dt) {
+    struct Passed {
+        Handle<AnimationClip> clip;
+        float from, to;
+        bool loop;
+    };
+    std::vector<Passed> fired;
     for (State& s : clips_) {
         if (!s.playing) continue;
-        s.time += dt;
+        float before = s.time;
+        s.time += dt * s.speed;
+        if (s.clip && (s.weight > 0 || s.target > 0) && s.time > before)
+            fired.push_back({s.clip, before, s.time, ModeOf(s) == WrapMode::Loop});
         if (s.fadeSpeed > 0 && s.weight != s.target) {
             float step = s.fadeSpeed * dt;
             s.weight = s.weight < s.target ? std::min(s.target, s.weight + step) : std::max(s.target, s.weight - step);
@@ -783,11 +870,16 @@ void Animation::Advance(float dt) {
     for (State& s : clips_) {
         if (!s.playing || !s.clip) continue;
         WrapMode m = ModeOf(s);
-        if ((m == WrapMode::Default || m == WrapMode::Once) && s.time >= s.clip->length()) {
+        bool ended = s.speed < 0 ? s.time <= 0 : s.time >= s.clip->length();
+        if ((m == WrapMode::Default || m == WrapMode::Once) && ended) {
             s.playing = false;  // played once: the last pose stays
             s.weight = 0;
         }
     }
+    // Events last, once the pose stands: a handler may play another clip.
+    Handle<GameObject> go(gameObject());
+    for (const Passed& p : fired)
+        if (p.clip && go) p.clip->FireEvents(go.get(), p.from, p.to, p.loop);
 }
 
 void Animation::Awake() {

@@ -35,6 +35,13 @@
 // interpolation (rotations slerped; CUBICSPLINE is read as linear over its
 // values). A channel targets its node by path below the model's root.
 //
+// Events: the extras of an animation may list events,
+//   {"events": [{"time": 0.4, "function": "OnEvent1", "int": 2}]}
+// (one optional parameter: "int", "float" or "string"). While an Animator
+// or an Animation plays the clip forward, each event whose time the step
+// passes calls the method of that name on the components of the animated
+// game object (SendMessage, no receiver required), with its parameter.
+//
 // Limits: a primitive may hold at most Mesh::kMaxVertices vertices; other
 // primitive modes than triangles are skipped with a warning; a file that
 // cannot be parsed, or an accessor outside its buffer, is refused with the
@@ -52,6 +59,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Value.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -78,6 +86,13 @@ struct AnimationChannel {
     Vector4 Sample(float time) const;
 };
 
+// A method called by name when a clip's playing time passes `time`.
+struct AnimationEvent {
+    float time = 0;
+    std::string functionName;
+    Value parameter;  // none: the method is called without one
+};
+
 class AnimationClip final : public Object {
 public:
     explicit AnimationClip(std::string name) : Object(std::move(name)) {}
@@ -93,8 +108,18 @@ public:
     // wrapping here). Channels whose target is missing are skipped.
     void SampleAnimation(GameObject* root, float time) const;
 
+    // Kept in time order (events of equal time in the order added).
+    void AddEvent(AnimationEvent event);
+    const std::vector<AnimationEvent>& events() const { return events_; }
+    // Calls the events that playing from `from` to `to` seconds (unwrapped
+    // playing times, to > from) passes: an event fires when from < its time
+    // <= to, and an event at 0 also when the step starts at 0. A looping
+    // clip passes its events once each loop; another one stops at its end.
+    void FireEvents(GameObject* receiver, float from, float to, bool loop) const;
+
 private:
     std::vector<AnimationChannel> channels_;
+    std::vector<AnimationEvent> events_;
     float length_ = 0;
     WrapMode wrapMode_ = WrapMode::Default;
 };
@@ -221,6 +246,13 @@ public:
     float GetWeight(std::string_view name) const;
     float GetTime(std::string_view name) const;
     void SetTime(std::string_view name, float time);
+    // The states (one a clip, in the order they were added), each with its
+    // clip's length and a playing speed (1 unless set; negative runs back).
+    int GetStateCount() const { return int(clips_.size()); }
+    const std::string& GetStateName(int index) const { return clips_[size_t(index)].name; }
+    float GetLength(std::string_view name) const;
+    float GetSpeed(std::string_view name) const;
+    void SetSpeed(std::string_view name, float speed);
     // Poses the tree now, without advancing time.
     void Sample();
 
@@ -241,6 +273,7 @@ private:
         float weight = 0;
         float target = 0;
         float fadeSpeed = 0;  // weight per second towards target; 0: jump
+        float speed = 1;
         bool playing = false;
     };
     State* Find(std::string_view name);
