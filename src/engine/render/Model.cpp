@@ -22,6 +22,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
@@ -253,6 +254,60 @@ struct GlbReader {
 
     // The elements of an accessor as floats (normalised integers scaled),
     // `width` components each; false when it does not fit its buffer.
+    // The "particles" of a node's extras (see Model.h).
+    bool ReadParticles(const tinygltf::Value& v, ModelAsset::Node& node) {
+        if (!v.IsObject()) return Fail("particles of node " + node.name + ": not an object");
+        auto settings = std::make_shared<ParticleSettings>();
+        ParticleSettings& p = *settings;
+        auto number = [&](const char* key, float& value) {
+            if (v.Has(key) && v.Get(key).IsNumber()) value = float(v.Get(key).GetNumberAsDouble());
+        };
+        auto range = [&](const char* key, float(&bounds)[2]) {
+            if (!v.Has(key)) return;
+            const tinygltf::Value& r = v.Get(key);
+            if (r.IsNumber()) {
+                bounds[0] = bounds[1] = float(r.GetNumberAsDouble());
+            } else if (r.IsArray() && r.ArrayLen() == 2 && r.Get(0).IsNumber() && r.Get(1).IsNumber()) {
+                bounds[0] = float(r.Get(0).GetNumberAsDouble());
+                bounds[1] = float(r.Get(1).GetNumberAsDouble());
+            }
+        };
+        number("duration", p.duration);
+        number("rate", p.rate);
+        number("gravity", p.gravity);
+        number("cone", p.cone);
+        range("lifetime", p.lifetime);
+        range("speed", p.speed);
+        range("size", p.size);
+        if (v.Has("loop") && v.Get("loop").IsBool()) p.loop = v.Get("loop").Get<bool>();
+        if (v.Has("additive") && v.Get("additive").IsBool()) p.additive = v.Get("additive").Get<bool>();
+        if (v.Has("maxParticles") && v.Get("maxParticles").IsNumber())
+            p.maxParticles = std::max(0, v.Get("maxParticles").GetNumberAsInt());
+        if (v.Has("seed") && v.Get("seed").IsNumber()) p.seed = uint32_t(v.Get("seed").GetNumberAsInt());
+        if (v.Has("color")) {
+            const tinygltf::Value& c = v.Get("color");
+            if (!c.IsArray() || c.ArrayLen() != 4) return Fail("particles of node " + node.name + ": bad color");
+            float f[4];
+            for (int i = 0; i < 4; ++i) {
+                if (!c.Get(i).IsNumber()) return Fail("particles of node " + node.name + ": bad color");
+                f[i] = float(c.Get(i).GetNumberAsDouble());
+            }
+            p.color = Color(f[0], f[1], f[2], f[3]);
+        }
+        if (v.Has("bursts") && v.Get("bursts").IsArray()) {
+            const tinygltf::Value& list = v.Get("bursts");
+            for (size_t i = 0; i < list.ArrayLen(); ++i) {
+                const tinygltf::Value& b = list.Get(int(i));
+                if (!b.IsObject() || !b.Has("time") || !b.Get("time").IsNumber() || !b.Has("count") ||
+                    !b.Get("count").IsNumber())
+                    return Fail("particles of node " + node.name + ": a burst needs a time and a count");
+                p.bursts.push_back({float(b.Get("time").GetNumberAsDouble()), b.Get("count").GetNumberAsInt()});
+            }
+        }
+        node.particles = std::move(settings);
+        return true;
+    }
+
     // The "events" of an animation's extras (see Model.h).
     bool ReadEvents(const tinygltf::Value& extras, AnimationClip& clip) {
         if (!extras.Has("events")) return true;
@@ -469,6 +524,7 @@ struct GlbReader {
                                  .normalized();
             if (gn.scale.size() == 3) n.scale = Vector3(float(gn.scale[0]), float(gn.scale[1]), float(gn.scale[2]));
             n.skin = gn.skin;
+            if (gn.extras.Has("particles") && !ReadParticles(gn.extras.Get("particles"), n)) return false;
             if (gn.mesh >= 0) {
                 if (size_t(gn.mesh) >= g.meshes.size()) return Fail("mesh out of range");
                 const tinygltf::Mesh& gm = g.meshes[size_t(gn.mesh)];
@@ -627,6 +683,26 @@ Handle<GameObject> ModelAsset::Instantiate(Transform* parent) const {
                 host->AddComponent<MeshRenderer>()->SetSharedMaterial(Handle<Material>(p.material.get()));
             }
         }
+    }
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const ParticleSettings* p = nodes_[i].particles.get();
+        if (p == nullptr) continue;
+        Handle<ParticleSystem> ps = made[i]->gameObject()->AddComponent<ParticleSystem>();
+        ps->SetDuration(p->duration);
+        ps->SetLoop(p->loop);
+        ps->SetEmissionRate(p->rate);
+        std::vector<ParticleSystem::Burst> bursts;
+        for (const auto& [time, count] : p->bursts) bursts.push_back({time, count});
+        ps->SetBursts(std::move(bursts));
+        ps->SetStartLifetime(p->lifetime[0], p->lifetime[1]);
+        ps->SetStartSpeed(p->speed[0], p->speed[1]);
+        ps->SetStartSize(p->size[0], p->size[1]);
+        ps->SetStartColor(p->color);
+        ps->SetGravityModifier(p->gravity);
+        ps->SetConeAngle(p->cone);
+        ps->SetMaxParticles(p->maxParticles);
+        if (p->seed != 0) ps->SetRandomSeed(p->seed);
+        ps->SetBlendMode(p->additive ? ParticleSystem::BlendMode::Additive : ParticleSystem::BlendMode::Alpha);
     }
     if (controller_) {
         Handle<Animator> animator = root->AddComponent<Animator>();

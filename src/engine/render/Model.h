@@ -35,6 +35,15 @@
 // interpolation (rotations slerped; CUBICSPLINE is read as linear over its
 // values). A channel targets its node by path below the model's root.
 //
+// Effects: the extras of a node may describe a particle system that
+// Instantiate puts on the node's game object, playing on awake:
+//   {"particles": {"duration": 2, "loop": true, "rate": 20,
+//                  "bursts": [{"time": 0, "count": 10}],
+//                  "lifetime": [0.8, 1.2], "speed": [1, 2], "size": [0.1, 0.3],  // or one number
+//                  "color": [1, 0.8, 0.3, 1], "gravity": 0.2, "cone": 25,
+//                  "maxParticles": 200, "seed": 7, "additive": true}}
+// (every member optional).
+//
 // Events: the extras of an animation may list events,
 //   {"events": [{"time": 0.4, "function": "OnEvent1", "int": 2}]}
 // (one optional parameter: "int", "float" or "string"). While an Animator
@@ -54,6 +63,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -161,6 +171,23 @@ private:
     std::vector<Matrix4x4> boneMatrices_;  // reused from call to call
 };
 
+// A node's particle system as the model file describes it (see above).
+struct ParticleSettings {
+    float duration = 5;
+    bool loop = true;
+    float rate = 10;
+    std::vector<std::pair<float, int>> bursts;  // (time, count)
+    float lifetime[2] = {1, 1};
+    float speed[2] = {1, 1};
+    float size[2] = {0.2f, 0.2f};
+    Color color = Color::white;
+    float gravity = 0;
+    float cone = 25;
+    int maxParticles = 1000;
+    uint32_t seed = 0;  // 0: seeded from the run's random numbers
+    bool additive = false;
+};
+
 class ModelAsset final : public Object {
 public:
     // Null with `error` set when the bytes are no usable glTF binary.
@@ -187,6 +214,7 @@ public:
         Vector3 scale{1, 1, 1};
         std::vector<int> meshes;  // primitive indices
         int skin = -1;
+        std::shared_ptr<const ParticleSettings> particles;  // none: no effect on the node
     };
     struct Primitive {
         std::shared_ptr<Mesh> mesh;
