@@ -263,3 +263,38 @@ TEST_F(AnimationPlayerTest, AToggleShowsItsStateThroughItsAnimation) {
     engine::test::StepFor(0.8);
     EXPECT_FLOAT_EQ(X(anim.get()), 0.0f) << "off plays it backward";
 }
+
+// --- through the event camera ---
+
+namespace {
+
+class AnimationTriggerInput : public uikit::test::EventTest {};
+
+}  // namespace
+
+TEST_F(AnimationTriggerInput, TheMouseOverAButtonPlaysItsIconsAnimationAndLeavingPlaysItBack) {
+    auto clip = std::make_shared<engine::AnimationClip>("grow");
+    engine::AnimationChannel c;
+    c.property = engine::AnimationPath::Scale;
+    c.times = {0, 0.5f};
+    c.values = {engine::Vector4(1, 1, 1, 0), engine::Vector4(2, 2, 1, 0)};
+    clip->AddChannel(c);
+    Handle<uikit::UIRenderPanel> root = Root(engine::RuntimePlatform::LinuxPlayer);
+    Handle<engine::GameObject> button = Button(root->gameObject(), "B", 0, 0);
+    Handle<engine::GameObject> icon = uikit::UITools::AddChild(button.get());
+    Handle<engine::Animation> anim = icon->AddComponent<engine::Animation>();
+    anim->SetPlayAutomatically(false);
+    anim->AddClip(Handle<engine::AnimationClip>(clip.get()));
+    Handle<uikit::UIAnimationTrigger> trigger = button->AddComponent<uikit::UIAnimationTrigger>();
+    trigger->trigger = uikit::UITriggerCondition::Hover;
+    engine::test::Step(2);
+    ASSERT_EQ(trigger->target.get(), anim.get()) << "the first Animation below the button";
+
+    using T = engine::InputEvent::Type;
+    Mouse(T::MouseMove, At(button.get()));
+    engine::test::Step(30);
+    EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 2.0f);
+    Mouse(T::MouseMove, At(button.get(), engine::Vector2(300, 0)));
+    engine::test::Step(30);
+    EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1.0f);
+}
