@@ -2,9 +2,17 @@
 
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
+#include "ui/popup/ConfigDetailPopup.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/CountdownActionPopup.h"
+#include "ui/popup/KeyedTipPopup.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/util/ChildUtil.h"
+#include "ui/widgets/CaptionCheckbox.h"
+#include "ui/widgets/EntityPromptView.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteStateSwitch.h"
@@ -37,6 +45,22 @@ void RegisterTypes() {
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
+    engine::Class<ConfirmDialog>("ConfirmDialog").Base<WindowBase>().Method(popup::kTickMethod, &ConfirmDialog::Tick);
+    engine::Class<KeyedTipPopup>("KeyedTipPopup").Base<WindowBase>();
+    engine::Class<CountdownActionPopup>("CountdownActionPopup")
+        .Base<WindowBase>()
+        .Method(popup::kTickMethod, &CountdownActionPopup::Tick)
+        .Method("StopTicks", &CountdownActionPopup::StopTicks);
+    engine::Class<ConfigDetailPopup>("ConfigDetailPopup")
+        .Base<WindowBase>()
+        .Method(popup::kTickMethod, &ConfigDetailPopup::Tick)
+        .Method(popup::kShowMessageMethod, &ConfigDetailPopup::ShowMessage)
+        .Method(popup::kCheckRevivedMethod, &ConfigDetailPopup::CheckRevived);
+    engine::Class<EntityPromptView>("EntityPromptView")
+        .Base<engine::MonoBehaviour>()
+        .Method(popup::kCheckMethod, &EntityPromptView::Check);
+    engine::Class<GroupedToggle>("GroupedToggle").Base<engine::MonoBehaviour>();
+    engine::Class<CaptionCheckbox>("CaptionCheckbox").Base<engine::MonoBehaviour>();
     engine::Class<SpriteButton>("SpriteButton").Base<UIBehaviourBase>();
     // The press and hover notifications of the event camera.
     engine::Class<SpriteStateSwitch>("SpriteStateSwitch")
