@@ -6,7 +6,10 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/CountdownActionPopup.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/popup/ObjectPairPopup.h"
 #include "ui/popup/PopupNames.h"
+#include "ui/popup/PositionedPopup.h"
+#include "ui/popup/RequestReplyPopup.h"
 #include "ui/util/ChildUtil.h"
 #include "ui/widgets/CaptionCheckbox.h"
 #include "ui/widgets/EntityPromptView.h"
@@ -59,6 +62,11 @@ void RegisterTypes() {
     engine::Class<EntityPromptView>("EntityPromptView")
         .Base<engine::MonoBehaviour>()
         .Method(popup::kCheckMethod, &EntityPromptView::Check);
+    engine::Class<PositionedPopup>("PositionedPopup")
+        .Base<WindowBase>()
+        .Method(popup::kPlaceParentMethod, &PositionedPopup::PlaceParent);
+    engine::Class<RequestReplyPopup>("RequestReplyPopup").Base<WindowBase>();
+    engine::Class<ObjectPairPopup>("ObjectPairPopup").Base<RegisteredView>();
     engine::Class<GroupedToggle>("GroupedToggle").Base<engine::MonoBehaviour>();
     engine::Class<CaptionCheckbox>("CaptionCheckbox").Base<engine::MonoBehaviour>();
     engine::Class<SpriteButton>("SpriteButton").Base<UIBehaviourBase>();

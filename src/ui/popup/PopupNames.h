@@ -19,13 +19,12 @@ inline constexpr const char* kPromptIconSuffix = "";
 inline constexpr const char* kPromptIconSprite = "dev_prompt_0";
 inline constexpr const char* kPromptMarkSprite = "dev_prompt_mark";
 inline constexpr const char* kMenuBackgroundSprite = "dev_menu_bg";
-inline constexpr const char* kOptionButtonSprite = "dev_option";
 inline constexpr std::array<const char*, 6> kActionSprites = {"dev_action_chat", "dev_action_a", "dev_action_b",
                                                               "dev_action_c",    "dev_action_d", "dev_action_e"};
 
-inline constexpr std::array kSkinSprites = {kDialogFrameSprite, kHeaderStripSprite,    kPanelSprite,
-                                            kPromptIconSprite,  "dev_prompt_1",        "dev_prompt_2",
-                                            kPromptMarkSprite,  kMenuBackgroundSprite, kOptionButtonSprite};
+inline constexpr std::array kSkinSprites = {kDialogFrameSprite, kHeaderStripSprite,   kPanelSprite,
+                                            kPromptIconSprite,  "dev_prompt_1",       "dev_prompt_2",
+                                            kPromptMarkSprite,  kMenuBackgroundSprite};
 
 // --- object names
 inline constexpr const char* kDialogObjectName = "ConfirmDialog";
@@ -84,6 +83,18 @@ inline constexpr const char* kOption10Notification = "PlayerOption10";
 inline constexpr const char* kOption11Notification = "PlayerOption11";
 inline constexpr const char* kConfirm7Notification = "PlayerOption7Confirmed";
 inline constexpr const char* kConfirm8Notification = "PlayerOption8Confirmed";
+
+// --- the windows the player menus open and close, and the texts they use
+inline constexpr std::array<const char*, 3> kChatClosedWindows = {"FriendWindow", "RankWindow", "TeamWindow"};
+inline constexpr std::array<const char*, 4> kMenuChatClosedWindows = {"FriendWindow", "RankWindow", "TeamWindow",
+                                                                      "GuildWindow"};
+inline constexpr const char* kNamingWindow = "PlayerNameWindow";
+inline constexpr const char* kPlayerInfoWindow = "PlayerInfoWindow";
+inline constexpr const char* kNameMarkerA = "<VIP>";
+inline constexpr const char* kNameMarkerB = "<GM>";
+inline constexpr const char* kOption7ConfirmKey = "option7_confirm";
+inline constexpr const char* kOption8ConfirmKey = "option8_confirm";
+inline constexpr const char* kActionMenuName = "PlayerActionMenu";
 
 // --- the request table of the request reply popup
 inline constexpr const char* kRequestModeKey = "mode";
