@@ -7,6 +7,7 @@
 #include "ui/popup/CountdownActionPopup.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PlayerActionMenu.h"
 #include "ui/popup/PopupNames.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/popup/RequestReplyPopup.h"
@@ -67,6 +68,7 @@ void RegisterTypes() {
         .Method(popup::kPlaceParentMethod, &PositionedPopup::PlaceParent);
     engine::Class<RequestReplyPopup>("RequestReplyPopup").Base<WindowBase>();
     engine::Class<ObjectPairPopup>("ObjectPairPopup").Base<RegisteredView>();
+    engine::Class<PlayerActionMenu>("PlayerActionMenu").Base<engine::MonoBehaviour>();
     engine::Class<GroupedToggle>("GroupedToggle").Base<engine::MonoBehaviour>();
     engine::Class<CaptionCheckbox>("CaptionCheckbox").Base<engine::MonoBehaviour>();
     engine::Class<SpriteButton>("SpriteButton").Base<UIBehaviourBase>();

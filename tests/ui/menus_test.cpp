@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PlayerActionMenu.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/popup/RequestReplyPopup.h"
 #include "ui/widgets/SpriteButton.h"
@@ -31,7 +32,8 @@ struct FakeActions : ui::IPlayerActions {
     }
     bool MenuSwitchA() const override { return switchA; }
     bool MenuSwitchB() const override { return switchB; }
-    bool SceneStateFlag() const override { return false; }
+    bool sceneFlag = false;
+    bool SceneStateFlag() const override { return sceneFlag; }
     engine::ScopedService<ui::IPlayerActions> slot_{this};
 };
 
@@ -205,6 +207,71 @@ TEST_F(Menus, OptionsActOnThePlayerAndCloseTheMenu) {
     Click(Button(r.get(), 4)->gameObject());
     EXPECT_EQ(actions.calls, (std::vector<std::string>{"name 阿九"}));
     framework::Facade::InstanceBase().RemoveMediator(log->MediatorName());
+}
+
+TEST_F(Menus, TheActionMenuLaysOutItsButtonsByTheFlagsAndStatuses) {
+    struct Case {
+        const char* what;
+        bool sceneFlag, reduced;
+        int32_t status;
+        std::vector<float> xs;     // the built buttons
+        std::vector<bool> active;  // in the same order
+        int backgroundWidth;
+    };
+    const Case cases[] = {
+        {"all six names, five pairs", false, false, 2, {-160, -95, -30, 35, 100}, {true, true, true, true, true}, 403},
+        {"a low status hides the third and fourth",
+         false,
+         false,
+         1,
+         {-160, -95, -30, 35, 100},
+         {true, true, false, false, true},
+         403},
+        {"the reduced flag drops the fifth pair", false, true, 2, {-160, -95, -30, 35}, {true, true, true, true}, 339},
+        {"the scene flag keeps one button", true, false, 2, {-160}, {true}, 100},
+    };
+    FakeActions actions;
+    framework::DataManager::Instance().LocalPlayer->Field12 = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        actions.sceneFlag = c.sceneFlag;
+        auto player = Player(5);
+        player->status = c.status;
+        player->reduced = c.reduced;
+        engine::Handle<ui::PlayerActionMenu> menu =
+            ui::UIFactory::AddChildComponent<ui::PlayerActionMenu>(root->gameObject(), 0, 0, 0);
+        menu->SetData(engine::Value(player));
+        Frame();
+        std::vector<float> xs;
+        std::vector<bool> active;
+        for (int i = 0; i < menu->transform()->childCount(); ++i) {
+            engine::GameObject* child = menu->transform()->GetChild(i)->gameObject();
+            if (child->name() == ui::popup::kMenuBackgroundName) continue;
+            xs.push_back(child->transform()->localPosition().x);
+            active.push_back(child->activeSelf());
+        }
+        EXPECT_EQ(xs, c.xs);
+        EXPECT_EQ(active, c.active);
+        EXPECT_EQ(menu->background->GetWidth(), c.backgroundWidth);
+        // A tap outside the buttons closes it without an action.
+        menu->OnButtonClick(menu->gameObject());
+        Frame();
+        EXPECT_FALSE(menu);
+    }
+    EXPECT_TRUE(actions.calls.empty());
+
+    actions.sceneFlag = false;
+    engine::Handle<ui::PlayerActionMenu> menu =
+        ui::UIFactory::AddChildComponent<ui::PlayerActionMenu>(root->gameObject(), 0, 0, 0);
+    auto player = Player(5);
+    player->status = 2;
+    menu->SetTarget(player, nullptr, -1);
+    Frame();
+    EXPECT_FLOAT_EQ(menu->background->transform()->localScale().y, -1) << "a negative direction flips it";
+    menu->OnButtonClick(menu->transform()->Find(menu->texts[0])->gameObject());
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"target 900001 2"}));
+    Frame();
+    EXPECT_FALSE(menu) << "closed after one action";
 }
 
 }  // namespace

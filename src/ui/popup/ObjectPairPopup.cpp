@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
