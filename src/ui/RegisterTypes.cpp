@@ -2,13 +2,18 @@
 
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
+#include "ui/chat/ChatViewUtil.h"
 #include "ui/util/ChildUtil.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/NumberKeypad.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/SpriteStateSwitch.h"
 #include "ui/widgets/StepGauge.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/RegisteredView.h"
@@ -43,6 +48,14 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method("OnPress", &SpriteStateSwitch::SetFirstState)
         .Method("OnHover", &SpriteStateSwitch::SetSecondState);
+    engine::Class<TextureView>("TextureView").Base<engine::MonoBehaviour>();
+    engine::Class<SpriteNumber>("SpriteNumber")
+        .Base<engine::MonoBehaviour>()
+        .Method(SpriteNumber::kFloatDoneMethod, &SpriteNumber::OnFloatDone);
+    engine::Class<TimedSpriteNumber>("TimedSpriteNumber").Base<engine::MonoBehaviour>();
+    engine::Class<NumberKeypad>("NumberKeypad").Base<engine::MonoBehaviour>();
+    engine::Class<ChatViewUtil>("ChatViewUtil").Base<engine::MonoBehaviour>();
+    engine::Class<AtlasGreyOut>("AtlasGreyOut").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace ui
