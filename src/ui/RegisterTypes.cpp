@@ -18,6 +18,7 @@
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/RegisterTypes.h"
 
 namespace ui {
@@ -56,6 +57,7 @@ void RegisterTypes() {
     engine::Class<NumberKeypad>("NumberKeypad").Base<engine::MonoBehaviour>();
     engine::Class<ChatViewUtil>("ChatViewUtil").Base<engine::MonoBehaviour>();
     engine::Class<AtlasGreyOut>("AtlasGreyOut").Base<engine::MonoBehaviour>();
+    engine::Class<WindowShortcutBar>("WindowShortcutBar").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace ui
