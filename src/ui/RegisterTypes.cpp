@@ -7,6 +7,7 @@
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/NumberKeypad.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
@@ -58,6 +59,8 @@ void RegisterTypes() {
     engine::Class<ChatViewUtil>("ChatViewUtil").Base<engine::MonoBehaviour>();
     engine::Class<AtlasGreyOut>("AtlasGreyOut").Base<engine::MonoBehaviour>();
     engine::Class<WindowShortcutBar>("WindowShortcutBar").Base<engine::MonoBehaviour>();
+    engine::Class<NumberLabelView>("NumberLabelView").Base<WindowBase>();
+    engine::Class<KeypadWindow>("KeypadWindow").Base<WindowBase>();
 }
 
 }  // namespace ui

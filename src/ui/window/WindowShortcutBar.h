@@ -31,7 +31,7 @@ class SpriteButton;
 // The window registry names the shortcut table refers to. They are the
 // feature modules' window names: the modules take them from here.
 namespace shortcut {
-inline constexpr const char* kM18[2] = {"Module18Window", "Module18RankWindow"};
+inline constexpr const char* kM18[2] = {"Module18Window", "Module18SecondWindow"};
 inline constexpr const char* kP47[3] = {"PagedWindow47Page1", "PagedWindow47Page2", "PagedWindow47Page3"};
 inline constexpr const char* kHV[5] = {"HubView1", "HubView2", "HubView3", "HubView4", "HubView5"};
 inline constexpr const char* kM92[14] = {"Module92Page1",  "Module92Page2",  "Module92Page3",  "Module92Page4",
