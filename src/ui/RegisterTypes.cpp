@@ -5,6 +5,7 @@
 #include "ui/chat/ChatViewUtil.h"
 #include "ui/util/ChildUtil.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/CodeBuiltPanel.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/NumberEntry.h"
@@ -61,6 +62,9 @@ void RegisterTypes() {
     engine::Class<WindowShortcutBar>("WindowShortcutBar").Base<engine::MonoBehaviour>();
     engine::Class<NumberLabelView>("NumberLabelView").Base<WindowBase>();
     engine::Class<KeypadWindow>("KeypadWindow").Base<WindowBase>();
+    engine::Class<CodeBuiltPanel>("CodeBuiltPanel")
+        .Base<WindowBase>()
+        .Method(CodeBuiltPanel::kReadMethod, &CodeBuiltPanel::ReadValue);
 }
 
 }  // namespace ui
