@@ -6,9 +6,11 @@
 #include "ui/util/ChildUtil.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/CodeBuiltPanel.h"
+#include "ui/widgets/CountdownNoticeWindow.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/NumberEntry.h"
+#include "ui/widgets/NumberInputPopup.h"
 #include "ui/widgets/NumberKeypad.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
@@ -65,6 +67,9 @@ void RegisterTypes() {
     engine::Class<CodeBuiltPanel>("CodeBuiltPanel")
         .Base<WindowBase>()
         .Method(CodeBuiltPanel::kReadMethod, &CodeBuiltPanel::ReadValue);
+    engine::Class<CountdownNoticeWindow>("CountdownNoticeWindow").Base<WindowBase>();
+    engine::Class<InputField>("InputField").Base<engine::MonoBehaviour>();
+    engine::Class<NumberInputPopup>("NumberInputPopup").Base<WindowBase>();
 }
 
 }  // namespace ui
