@@ -20,6 +20,7 @@
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/window/DelayedWindowOpener.h"
+#include "ui/window/FramedWindowView.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -70,6 +71,7 @@ void RegisterTypes() {
     engine::Class<CountdownNoticeWindow>("CountdownNoticeWindow").Base<WindowBase>();
     engine::Class<InputField>("InputField").Base<engine::MonoBehaviour>();
     engine::Class<NumberInputPopup>("NumberInputPopup").Base<WindowBase>();
+    engine::Class<FramedWindowView>("FramedWindowView").Base<RegisteredView>();
 }
 
 }  // namespace ui
