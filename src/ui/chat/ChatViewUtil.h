@@ -60,6 +60,8 @@ public:
     virtual void AddStripButton(engine::GameObject* button) = 0;
     virtual void AddListBar(engine::GameObject* bar, engine::GameObject* list, engine::Transform* lineTemplate) = 0;
     virtual void AddBottomAnchor(engine::GameObject* anchor) = 0;
+    // SceneContext.PixelScale: screen pixels per UI unit.
+    virtual float PixelScale() const = 0;
 };
 
 class ChatViewUtil : public engine::MonoBehaviour {
@@ -156,14 +158,32 @@ public:
     static constexpr const char* kListName = "List";
     static constexpr const char* kBackgroundPart = "Background";
     static constexpr const char* kTextPart = "Text";
-    static constexpr const char* kRoundSprite = "chat_round";
     static constexpr const char* kBadgeName = "Badge";
-    static constexpr const char* kBadgeSprite = "chat_badge";
-    static constexpr const char* kPanelSprite = "chat_panel";
-    static constexpr const char* kButtonSprite = "chat_button";
-    static constexpr const char* kTabSprite = "chat_tab";
-    static constexpr const char* kTabSpriteWide = "chat_tab_first";
+    static constexpr const char* kBadgeNameB = "BadgeB";
+    static constexpr const char* kBadgeNameC = "BadgeC";
+    static constexpr const char* kBadgeTextA = "!";
+    static constexpr const char* kBadgeTextB = "N";
+    static constexpr const char* kCornerName = "Corner";
+    static constexpr const char* kListButtonName = "ListButton";
+    static constexpr const char* kRoundNames[3] = {"VoiceButton", "FaceButton", "ItemButton"};
+    // Sprites of the chat atlas, drawn with the development skin.
+    static constexpr const char* kPanelSprite = "dev_list_row";
+    static constexpr const char* kButtonSprite = "dev_button_normal";
+    static constexpr const char* kPressedSprite = "dev_button_pressed";
+    static constexpr const char* kTabSprite = "dev_tab";
+    static constexpr const char* kTabSpriteWide = "dev_tab_selected";
+    static constexpr const char* kBadgeSprite = "dev_icon_gem";
+    static constexpr const char* kListSprite = "dev_close";
+    static constexpr const char* kRoundSprites[3] = {"dev_check_off", "dev_icon_gold", "dev_icon_potion"};
+    static constexpr const char* kBarSprite = "dev_bar_bg";
+    static constexpr const char* kBarFillSprite = "dev_bar_fill";
     static constexpr const char* kSendKey = "chat_send";
+    static constexpr const char* kTabKeys[7] = {"chat_tab_all",   "chat_tab_world", "chat_tab_team",
+                                                "chat_tab_guild", "chat_tab_group", "chat_tab_private",
+                                                "chat_tab_system"};
+    static constexpr const char* kTabNames[7] = {"Tab1", "Tab2", "Tab3", "Tab4", "Tab5", "Tab6", "Tab7"};
+    static constexpr const char* kTemplateText = "line";
+    static constexpr int32_t kPromptTextId = 105127;
 
     static engine::GameObject* BuildHiddenLayer(engine::Transform* parent);
     static engine::GameObject* BuildBarWithButton(engine::Transform* parent);
@@ -180,6 +200,22 @@ public:
                                                   int32_t spriteWidth, int32_t spriteHeight);
     static engine::GameObject* BuildBottomAnchor(engine::Transform* parent);
     static engine::GameObject* BuildListBar(engine::Transform* parent, const std::string& text);
+    static engine::GameObject* BuildFixedScrollArea();
+    static engine::GameObject* BuildScrollBar(engine::GameObject* parent);
+    static engine::GameObject* BuildSmallButton(engine::Transform* parent);
+    static engine::GameObject* BuildBackdrop(engine::Transform* parent);
+    static engine::GameObject* BuildLargeButtonPanel(engine::Transform* parent);
+    static engine::GameObject* BuildInputRow(engine::Transform* parent);
+    static engine::GameObject* BuildCornerButton(engine::Transform* parent);
+    static engine::GameObject* BuildRoundButton(engine::GameObject* parent, const std::string& spriteName,
+                                                const std::string& name, float colliderX, float colliderY, float x,
+                                                float y, float z);
+    static engine::GameObject* BuildTextButton(engine::Transform* parent, const std::string& spriteObjectName,
+                                               const std::string& spriteName, uikit::UISpriteAtlas* atlas,
+                                               int32_t spriteDepth, int32_t width, int32_t height);
+    static engine::GameObject* BuildInputField(engine::Transform* parent);
+    static engine::GameObject* BuildStripButton(engine::GameObject* parent, const std::string& name, float x, float y,
+                                                float z);
 };
 
 }  // namespace ui
