@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
@@ -189,6 +190,34 @@ TEST_F(Numbers, ShowingOneWithoutCountdownHidesNumberAndTexture) {
     banner->Show(1, "", 132, 44, false);
     EXPECT_FALSE(banner->number->gameObject()->activeSelf());
     EXPECT_FALSE(banner->texture->gameObject()->activeSelf());
+}
+
+class Pool : public ui::ISpriteNumberPool {
+public:
+    void Release(SpriteNumber* n) override {
+        released.push_back(n);
+        n->gameObject()->SetActive(false);
+    }
+    std::vector<SpriteNumber*> released;
+};
+
+TEST_F(Numbers, FloatingUpEndsInThePool) {
+    Pool pool;
+    engine::ScopedService<ui::ISpriteNumberPool> installed(&pool);
+    auto n = Make(0);
+    n->SetPosition(10, 20, 0);
+    engine::test::Step();
+    n->SetNumber(3, "");
+    n->FloatUp();
+    engine::test::StepFor(0.4);
+    EXPECT_TRUE(pool.released.empty());
+    const float midway = n->transform()->localPosition().y;
+    EXPECT_GT(midway, 20);
+    EXPECT_LT(midway, 70);
+    engine::test::StepFor(0.6);
+    EXPECT_EQ(pool.released, std::vector<SpriteNumber*>{n.get()});
+    EXPECT_FLOAT_EQ(n->transform()->localPosition().y, 70);
+    EXPECT_FALSE(n->gameObject()->activeSelf());
 }
 
 // ---------------------------------------------------------------- texture view
