@@ -112,7 +112,7 @@ TEST_F(ChatLines, PrivateLinesCarryTheSendTime) {
     auto own = Line(6, "我", "hi");
     own->sendTime = 5;
     EXPECT_EQ(ChatViewUtil::FormatChatLine(*own, ""),
-              std::string("[url=private:42|我 t5 对你说") + ChatViewUtil::kPlainSeparator + "\nhi");
+              std::string("[url=private:42|我] t5 对你说") + ChatViewUtil::kPlainSeparator + "\nhi");
 }
 
 TEST_F(ChatLines, VoiceItemAndRecordLinesAndTheirPlainFallbacks) {

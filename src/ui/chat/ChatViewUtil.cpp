@@ -169,7 +169,7 @@ std::string ChatViewUtil::FormatChatLine(const net::Msg1016& line, const std::st
         if (auto* sources = engine::Service<IChatTextSources>::Find()) time = sources->FromUnixText(time);
         const framework::LocalPlayerData* own = OwnCharacter();
         const bool ownLine = own != nullptr && own->ExtraText && *own->ExtraText == line.senderName;
-        std::string head = ownLine ? Join({kPrivateLinkOpen, senderId, kLinkSeparator, targetName, kTimeOpen, time,
+        std::string head = ownLine ? Join({kPrivateLinkOpen, senderId, kLinkSeparator, targetName, kOwnTimeOpen, time,
                                            kTimeClose, framework::TextTable::GetText(kOwnLineKey), kPlainSeparator})
                                    : Join({kPrivateLinkOpen, senderId, kLinkSeparator, targetName, kLinkMiddle,
                                            shownName, kTimeOpen, time, kLinkMiddle});

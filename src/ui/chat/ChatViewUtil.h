@@ -86,6 +86,8 @@ public:
     static constexpr const char* kRecordLinkClose = "[/url]";
     static constexpr const char* kPrivateLinkOpen = "[url=private:";
     static constexpr const char* kTimeOpen = " ";
+    // Closes the link target of the own private line before its time.
+    static constexpr const char* kOwnTimeOpen = "] ";
     static constexpr const char* kTimeClose = " ";
     static constexpr const char* kOwnLineKey = "chat_private_to";
     static constexpr const char* kChannel6Separator = "\n";
