@@ -159,6 +159,7 @@ TEST_F(Popups, TheNumberInputHandsOverTheTypedNumber) {
         p->OnConfirm(nullptr);
         EXPECT_EQ(got, c.accepted ? std::vector<int32_t>{c.value} : std::vector<int32_t>{}) << c.text;
         EXPECT_EQ(p->gameObject()->activeSelf(), !c.accepted) << c.text;
+        EXPECT_EQ(p->frameObject->activeSelf(), !c.accepted) << "the frame goes with the popup";
         if (c.accepted) EXPECT_EQ(p->inputField->GetText(), "") << "shown again empty";
     }
     NumberInputPopup::callback = nullptr;

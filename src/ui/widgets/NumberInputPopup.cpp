@@ -73,8 +73,16 @@ void NumberInputPopup::Show(NumberInputCallback onNumber) {
             go->transform()->SetParent(root->transform(), false);
         }
     }
-    PopupInstance()->gameObject()->SetActive(true);
+    PopupInstance()->ShowFrame(true);
     callback = std::move(onNumber);
+}
+
+// The frame and background of the window base sit beside the popup under
+// its parent: they come and go with it.
+void NumberInputPopup::ShowFrame(bool shown) {
+    gameObject()->SetActive(shown);
+    if (frameObject) frameObject->SetActive(shown);
+    if (background) background->gameObject()->SetActive(shown);
 }
 
 void NumberInputPopup::BuildParts() {
@@ -103,7 +111,7 @@ void NumberInputPopup::OnConfirm(engine::GameObject*) {
 }
 
 void NumberInputPopup::Dismiss() {
-    if (PopupInstance()) PopupInstance()->gameObject()->SetActive(false);
+    if (PopupInstance()) PopupInstance()->ShowFrame(false);
     if (inputField) inputField->SetOption("");
 }
 

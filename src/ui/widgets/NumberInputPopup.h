@@ -65,6 +65,7 @@ public:
     void OnConfirm(engine::GameObject* pressed);
     void Dismiss();
     void Close() override { Dismiss(); }
+    void ShowFrame(bool shown);
 
     engine::Handle<InputField> inputField;
 
