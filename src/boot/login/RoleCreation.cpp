@@ -319,10 +319,10 @@ void RoleCreationPanel::Start() {
     if (nameField) {
         nameField->characterLimit = names::kRoleNameLimit;
         if (nameField->label && ui::UIAssets::GetFont()) nameField->label->SetBitmapFont(ui::UIAssets::GetFont());
-        if (engine::Transform* parent = nameField->transform()->parent()) {
-            parent->SetLocalScale(Vector3(scale_, scale_, scale_));
+        // The UI root already draws design units at the screen's scale, so the
+        // field's bar keeps scale 1 here (the screen scale would apply twice).
+        if (engine::Transform* parent = nameField->transform()->parent())
             parent->SetLocalPosition(Vector3(0, float(int(bottom_ + 60)), 0));
-        }
         if (auto box = nameField->gameObject()->GetComponent<engine::BoxCollider>())
             box->SetSize(Vector3(float(int(scale_ * 130)), float(int(scale_ * 50)), 0));
         nameField->onValidate = &RoleCreationPanel::ValidateNameChar;
