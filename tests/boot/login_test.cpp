@@ -338,4 +338,72 @@ TEST_F(LoginFrontEnd, AHostNameIsLookedUpOffTheFrameAndFallsBackToTheAddress) {
     EXPECT_EQ(lookups, 1);
 }
 
+TEST_F(LoginFrontEnd, TheNoticeBoardCoversTheWindowAndShowsTheNotice) {
+    StartServer();
+    fakes_.texts[session::kServerId] = "3";
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(RunUntil([&] { return window->List().has_value(); }));
+    window->OpenNoticeBoard();
+    engine::test::Step(1);
+    auto board = scene_.loginScreens->transform()->Find(names::objects::kNoticeBoard);
+    ASSERT_TRUE(board);
+    NoticeBoard* notice = board->gameObject()->GetComponent<NoticeBoard>().get();
+    EXPECT_FALSE(scene_.serverWindowObject->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return notice->NoticeLabel() != nullptr; }));
+    EXPECT_EQ(notice->NoticeLabel()->GetText(), "欢迎来到开发服务器。\n今日维护已完成，祝您游戏愉快！");
+    EXPECT_NE(NoticeBoard::NoticeAddress().find("&server=3&version=201504130000"), std::string::npos);
+    notice->Close();
+    engine::test::Step(1);
+    EXPECT_TRUE(scene_.serverWindowObject->activeSelf());
+    EXPECT_FALSE(scene_.loginScreens->transform()->Find(names::objects::kNoticeBoard));
+}
+
+TEST_F(LoginFrontEnd, AFailingListIsAskedForAgainAndItsTokenIsNeverLogged) {
+    engine::test::LogCapture log;
+    fakes_.texts[session::kServerListQuery] = "http://127.0.0.1:1/serverlist.json?token=SECRET-TOKEN";
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(RunUntil([&] { return window->ListRequests() >= 2; }));
+    EXPECT_TRUE(log.Contains("serverlist.json"));
+    EXPECT_FALSE(log.Contains("SECRET-TOKEN"));
+    // A text that is no list document builds nothing.
+    window->ParseServerList("{\"zones\": [");
+    EXPECT_FALSE(window->List());
+}
+
+TEST(RoleStage, AnimatorValuesAndDragAngles) {
+    ModelAnimator animator(nullptr);
+    struct Case {
+        int32_t state, mode;
+        bool force;
+        int32_t applied;
+    } cases[] = {{1, 1, false, 1}, {5, 3, false, 3005}, {5, 1, false, 5}, {-2, 4, false, 3998}};
+    for (const auto& c : cases) {
+        animator.SetState(c.state, c.mode, c.force);
+        EXPECT_EQ(animator.AppliedValue(), c.applied) << c.state << " " << c.mode;
+    }
+    engine::test::Reset();
+    auto go = engine::GameObject::Create("model");
+    auto rotator = go->AddComponent<ModelDragRotator>();
+    std::vector<int32_t> angles;
+    for (int i = 0; i < 3; ++i) {
+        rotator->Turn(1);
+        angles.push_back(rotator->Angle());
+    }
+    EXPECT_EQ(angles, (std::vector<int32_t>{360, 355, 350}));
+    rotator->ResetAngle();
+    for (int i = 0; i < 72; ++i) rotator->Turn(-1);
+    EXPECT_EQ(rotator->Angle(), 360);
+    rotator->Turn(-1);
+    EXPECT_EQ(rotator->Angle(), 0);
+    rotator->Turn(-1);
+    EXPECT_EQ(rotator->Angle(), 5);
+    engine::test::Shutdown();
+}
+
 }  // namespace

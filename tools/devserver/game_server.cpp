@@ -617,7 +617,11 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 redirect(0, "", 0, "");
             } else if (id == names::kHeartbeatCommand && s->loginLink) {
                 if (options_.verbose) Log(who + ": heartbeat");
-                bodyless(names::kHeartbeatCommand, 0);
+                // Answered under its own id: result code = server seconds, Msg0440 = the milliseconds.
+                const int64_t now = NowMs();
+                net::Msg0440 m;
+                m.milliseconds = static_cast<int32_t>(now % 1000);
+                write(Frame(names::kHeartbeatCommand, static_cast<int32_t>(now / 1000), registry.Serialize(m)));
             } else if (id == names::kRoleQueryCommand) {
                 if (!s->loggedIn)
                     s->pendingQuery = true;

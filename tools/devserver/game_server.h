@@ -6,7 +6,8 @@
 //   login-server login (0)   -> login reply (1): this server's loopback address
 //                               (the family the client came on), its port, no
 //                               host name; the connection is then a login link
-//   heartbeat 10999999       -> on a login link: a body-less frame of that id
+//   heartbeat 10999999       -> on a login link: a frame of that id, result code =
+//                               server seconds, Msg0440 = the milliseconds
 //   login request (2)        -> login reply (3) with two server entries and the
 //                               account's roles (field 6); when the account has
 //                               a role, then the session data (5) and a clock

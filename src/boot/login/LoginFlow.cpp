@@ -1,5 +1,7 @@
 #include "boot/login/LoginFlow.h"
 
+#include <string_view>
+
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginPanel.h"
 #include "boot/login/RoleCreation.h"
@@ -27,6 +29,9 @@ using framework::KeyOf;
 using framework::MessageHandler;
 using framework::MessageHub;
 using framework::NetworkSession;
+
+static_assert(std::string_view(names::kSessionFailedKey) == NetworkSession::kLoginFailedKey,
+              "the front end's session-failed key is the session's login-failed key");
 
 namespace {
 

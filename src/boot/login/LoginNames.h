@@ -15,9 +15,11 @@ namespace boot::login {
 // ---------------------------------------------------------------- the exchange
 
 // Login connection (the server chosen in the server list).
-inline constexpr int32_t kLoginRequestId = 0;           // Msg0000: user id, session texts 20 and 19
-inline constexpr int32_t kLoginReplyId = 1;             // Msg0001: game address, port, host name
-inline constexpr int32_t kHeartbeatCommand = 10999999;  // body-less; answered with a body-less frame of that id
+inline constexpr int32_t kLoginRequestId = 0;  // Msg0000: user id, session texts 20 and 19
+inline constexpr int32_t kLoginReplyId = 1;    // Msg0001: game address, port, host name
+// Body-less; answered under the same id: result code = server seconds, Msg0440 =
+// the milliseconds (the start-up behaviour reads the reply).
+inline constexpr int32_t kHeartbeatCommand = 10999999;
 // Game connection (the address of the login reply; NetworkSession's exchange).
 inline constexpr int32_t kRoleListReplyId = 3;          // Msg0003: the login reply, its roles in field 6
 inline constexpr int32_t kCreateRoleId = 4;             // Msg0004; answered body-less under the same id
@@ -38,9 +40,11 @@ inline constexpr int32_t kCodeLoginRefused = -1005;  // login reply: the user id
 inline constexpr const char* kLoginConnectionName = "LoginConnection";
 inline constexpr const char* kSecondLoginConnectionName = "SecondLoginConnection";
 inline constexpr const char* kNoRoleKey = "NoRole";
-inline constexpr const char* kSessionFailedKey = "SessionFailed";  // a connection of the front end failed
-inline constexpr const char* kLoginErrorKey = "LoginError";        // boxed result code of a refused login
-inline constexpr const char* kLoginReadyKey = "LoginReady";        // never broadcast: the panel is ready from its start
+// A connection of the front end failed: the session's login-failed key, on
+// which the start-up behaviour listens as well.
+inline constexpr const char* kSessionFailedKey = "LoginFailed";
+inline constexpr const char* kLoginErrorKey = "LoginError";  // boxed result code of a refused login
+inline constexpr const char* kLoginReadyKey = "LoginReady";  // never broadcast: the panel is ready from its start
 inline constexpr const char* kIgnoredKeyA = "LoginIgnoredA";
 inline constexpr const char* kIgnoredKeyB = "LoginIgnoredB";
 
