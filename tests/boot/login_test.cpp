@@ -195,9 +195,15 @@ protected:
     }
 
     // A development game server with its lists; the list address carries a token.
-    void StartServer(const std::string& script = "") {
+    void StartServer(const std::string& script = "", const std::string& list = "") {
         std::vector<std::string> argv = {DEVSERVER_PATH, "game", "--port",     "0",
                                          "--lists-port", "0",    "--lifetime", "120"};
+        if (!list.empty()) {
+            const auto path = folder_ / "list.json";
+            std::ofstream(path) << list;
+            argv.push_back("--server-list");
+            argv.push_back(path.string());
+        }
         if (!script.empty()) {
             const auto path = folder_ / "script.txt";
             std::ofstream(path) << script;
@@ -336,6 +342,33 @@ TEST_F(LoginFrontEnd, AHostNameIsLookedUpOffTheFrameAndFallsBackToTheAddress) {
     StartServer("on message 0\n  redirect 0 127.0.0.1 0 game.invalid\n");
     ReachRoleCreation();
     EXPECT_EQ(lookups, 1);
+}
+
+TEST_F(LoginFrontEnd, AScriptedListShowsItsZonesAndDefaultServer) {
+    engine::PlayerPrefs::SetString(names::prefs::kLastServer, "2");
+    StartServer("", Document("\"1\": \"一区\", \"2\": \"二区\"",
+                             {Server("1", "1", 1, kEarly, 5), Server("2", "1", 1, kEarly, 50),
+                              Server("3", "2", 1, kLate, 0, ", \"recommended\": 1")}));
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(RunUntil([&] { return window->List().has_value(); }));
+    engine::test::Step(2);
+    ASSERT_EQ(window->ZoneTabs().size(), 3u);
+    EXPECT_EQ(window->ZoneTabs()[2]->GetSpriteName(), names::sprites::kTabSelected);  // zone 1 of the last server
+    EXPECT_EQ(window->ZoneTabs()[1]->GetSpriteName(), names::sprites::kTab);
+    ASSERT_TRUE(window->SelectedServer());
+    EXPECT_EQ(window->SelectedServer()->id, "2");
+    auto cells = window->Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_TRUE(cells[0]->evenPosition);
+    EXPECT_EQ(cells[1]->Button()->GetSpriteName(), names::sprites::kButtonSelected);
+    EXPECT_EQ(window->SelectedServerLabel()->GetText(), "S2  流畅");
+    // A tap on the other zone's tab chooses its first server.
+    window->OnZoneClicked(window->ZoneTabs()[1]->gameObject());
+    EXPECT_EQ(window->SelectedServer()->id, "3");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(names::prefs::kLastZoneTab), "2");
 }
 
 TEST_F(LoginFrontEnd, TheNoticeBoardCoversTheWindowAndShowsTheNotice) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -34,6 +35,8 @@ namespace names = login;
 using engine::Vector3;
 
 namespace {
+
+constexpr int32_t kWebPlayerPlatform = 5;
 
 void Click() { framework::SoundFacade::PlayWithSetting(names::kClickSound); }
 
@@ -415,7 +418,7 @@ void ServerSelectWindow::RequestServerList() {
     if (returnObjectB) returnObjectB->SetActive(false);
     atlasApplied_ = true;
     framework::LoadRequest::Timeout = kRequestTimeout;
-    framework::services::ResetStartupNotified();
+    if (int32_t(engine::Application::platform()) != kWebPlayerPlatform) framework::services::ResetStartupNotified();
     std::string address = framework::services::SessionText(session::kServerListQuery).value_or("");
     if (address.empty()) {
         engine::Debug::Log("server list: no server-list address in the session");
