@@ -278,6 +278,13 @@ TEST_F(LoginFrontEnd, FromTheServerListThroughRoleCreationIntoTheGame) {
     EXPECT_GE(fakes_.blockerShows, 1);
     EXPECT_FALSE(fakes_.blocked);
 
+    // The login connection's heartbeat: about one every 2 s of the fixed clock.
+    const int before = scene_.flow->HeartbeatsSent();
+    engine::test::StepFor(6.0);
+    EXPECT_GE(scene_.flow->HeartbeatsSent() - before, 2);
+    EXPECT_LE(scene_.flow->HeartbeatsSent() - before, 4);
+    EXPECT_TRUE(scene_.flow->Login()->IsConnected());
+
     // Typed names keep the rule and are cut at 12.
     scene_.nameField->SetValue("一 二三四五六七八九十甲乙丙丁");
     EXPECT_EQ(scene_.nameField->GetValue(), "一二三四五六七八九十甲乙");

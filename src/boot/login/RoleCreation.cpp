@@ -390,6 +390,7 @@ void RoleCreationPanel::OnJobClicked(engine::GameObject* clicked) {
             b->SetSpriteName(base + names::sprites::kUnselectedSuffix);
             b->SetDimensions(90, 85);
         }
+        uikit::UITools::UpdateElementCollider(b->gameObject());
     }
     if (jobPicture_)
         jobPicture_->SetTextureName(framework::AssetPaths::SimplePath(names::kJobPicturePrefix + std::to_string(job_) +
