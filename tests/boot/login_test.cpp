@@ -17,6 +17,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Socket.h"
@@ -28,6 +30,9 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/input/UIInputServices.h"
+#include "uikit/interact/UIInteractionServices.h"
+#include "uikit/text/UITextKit.h"
 
 namespace {
 
@@ -163,6 +168,9 @@ protected:
     void SetUp() override {
         engine::test::Reset();
         ui::RegisterTypes();
+        uikit::InstallTextServices();
+        uikit::InstallInputServices();
+        uikit::InstallInteractionServices();
         engine::Screen::SetResolution(1136, 640, false);
         folder_ = std::filesystem::path(::testing::TempDir()) / ("login_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
@@ -221,6 +229,18 @@ protected:
         fakes_.texts[session::kAccountServer] = listUrl_.substr(0, listUrl_.rfind('/'));
     }
 
+    // A tap at screen pixels (origin bottom-left), through the input path.
+    void Tap(int x, int y) {
+        taps_ = std::make_unique<engine::InputScript>();
+        std::string error;
+        ASSERT_TRUE(taps_->Parse(
+            std::to_string(engine::Time::frameCount() + 1) + " tap " + std::to_string(x) + " " + std::to_string(y),
+            "taps", &error))
+            << error;
+        taps_->Start();
+        engine::test::Step(3);
+    }
+
     template <class P>
     bool RunUntil(P pred, double seconds = 10) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -241,7 +261,7 @@ protected:
         ASSERT_TRUE(window);
         ASSERT_TRUE(RunUntil([&] { return window->List().has_value(); })) << "no server list";
         ASSERT_TRUE(window->SelectedServer());
-        window->Enter();
+        Tap(568, 110);  // the enter button, (0, -210) in design units
         ASSERT_TRUE(RunUntil([&] { return scene_.roleCreationObject->activeSelf(); })) << "no role creation screen";
         ASSERT_TRUE(RunUntil([&] { return !scene_.nameField->GetValue().empty(); })) << "no random name";
     }
@@ -257,6 +277,7 @@ protected:
     std::string listUrl_;
     LoginSceneObjects scene_;
     int entered_ = 0;
+    std::unique_ptr<engine::InputScript> taps_;
 };
 
 TEST_F(LoginFrontEnd, FromTheServerListThroughRoleCreationIntoTheGame) {
@@ -289,7 +310,7 @@ TEST_F(LoginFrontEnd, FromTheServerListThroughRoleCreationIntoTheGame) {
     scene_.nameField->SetValue("一 二三四五六七八九十甲乙丙丁");
     EXPECT_EQ(scene_.nameField->GetValue(), "一二三四五六七八九十甲乙");
     scene_.nameField->SetValue("开发者");
-    scene_.rolePanel->OnCreateClicked();
+    Tap(1006, 60);  // the create button, (438, -260)
     ASSERT_TRUE(RunUntil([&] { return entered_ > 0; })) << "not entered";
     EXPECT_EQ(entered_, 1);
     EXPECT_TRUE(framework::ConnectionRegistry::Factory());

@@ -338,6 +338,7 @@ void RoleCreationPanel::Start() {
     if (stageObject) stageObject->SetActive(true);
     if (backButton) {
         backButton->SetDimensions(155, 61);
+        uikit::UITools::UpdateElementCollider(backButton->gameObject());
         backButton->transform()->SetLocalPosition(Vector3(float(int(left_ + 80)), float(int(top_ - 35)), 0));
         uikit::UIEventRelay::Get(backButton->gameObject())->onClick =
             uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnBackClicked);

@@ -24,6 +24,7 @@
 #include "ui/util/ConfigPath.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -379,6 +380,11 @@ void ServerSelectWindow::Build() {
     AddPanel(serverPopup_.get(), 200);
     auto frame = ui::UIFactory::CreateButton(serverPopup_.get(), names::sprites::kPanelFrame, 0, 0);
     frame->SetDimensions(1000, 560);
+    // The scene's back button (LoginSceneRefs) on the popup: back to the main layer.
+    auto popupBack =
+        ui::UIFactory::CreateButton(serverPopup_.get(), names::sprites::kClose, 490, 270,
+                                    uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Back));
+    popupBack->SetDepth(3);
 
     auto container = Child(mainLayer_.get(), "Container", 0, -55);
     auto bar =
@@ -393,6 +399,7 @@ void ServerSelectWindow::Build() {
         ui::UIFactory::CreateButton(mainLayer_.get(), names::sprites::kButton, -220, -212,
                                     uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OpenNoticeBoard));
     notice->SetDimensions(120, 48);
+    uikit::UITools::UpdateElementCollider(notice->gameObject());
     notice->gameObject()->SetName("NoticeButton");
     auto noticeText = ui::UIFactory::CreateLabel(notice->gameObject(), "公告", -24, 0, 100, 30, 22);
     noticeText->SetDepth(3);
