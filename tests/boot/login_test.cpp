@@ -346,6 +346,15 @@ TEST_F(LoginFrontEnd, RefusedCreationHidesTheBlockerAndClicksAreThreeSecondsApar
     scene_.nameField->SetValue("");
     scene_.rolePanel->OnCreateClicked();
     EXPECT_EQ(fakes_.notices.back(), names::texts::kEmptyName);
+    // Back: the login screens again, both connections closed, no heartbeat.
+    scene_.rolePanel->OnBackClicked();
+    EXPECT_FALSE(scene_.roleCreationObject->activeSelf());
+    EXPECT_TRUE(scene_.loginScreens->activeSelf());
+    EXPECT_FALSE(scene_.flow->Login()->IsConnected());
+    EXPECT_FALSE(scene_.flow->Session()->GetConnection()->IsConnected());
+    const int beats = scene_.flow->HeartbeatsSent();
+    engine::test::StepFor(3.0);
+    EXPECT_EQ(scene_.flow->HeartbeatsSent(), beats);
 }
 
 TEST_F(LoginFrontEnd, AWaitOf61SecondsShowsTwoMinutes) {
