@@ -22,6 +22,7 @@
 #include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Socket.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -179,6 +180,7 @@ protected:
         engine::PlayerPrefs::Unload();
         engine::PlayerPrefs::DeleteAll();
         framework::MessageHub::Clear();
+        framework::EventChannels::ClearAll();  // fresh timers for the fresh clock
         framework::ConnectionRegistry::ResetForTests();
         framework::DeviceInfo::SetIPv4(true);
         framework::ResourceLoader::Instance().Reset();
