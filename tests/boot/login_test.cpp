@@ -448,6 +448,29 @@ TEST_F(LoginFrontEnd, AFailingListIsAskedForAgainAndItsTokenIsNeverLogged) {
     EXPECT_FALSE(window->List());
 }
 
+struct CountingItem : ListItemView {
+    std::vector<std::string> seen;
+    void Refresh(const engine::Value& data) override { seen.push_back(data.As<std::string>()); }
+};
+
+TEST(SharedParts, TextureViewLoadsOnceAndItemsRefreshOnce) {
+    engine::test::Reset();
+    auto view = TextureView::Create(nullptr, "file:///nowhere/a.png", 0, 0, 10, 10);
+    EXPECT_EQ(view->LoadCount(), 1);
+    view->SetTextureName("file:///nowhere/a.png");  // the current name: no reload
+    view->SetTextureName(std::nullopt);             // none: kept
+    EXPECT_EQ(view->LoadCount(), 1);
+    EXPECT_EQ(view->TextureName(), "file:///nowhere/a.png");
+    view->SetDepth(7);
+    EXPECT_EQ(view->Element()->GetDepth(), 7);
+    auto item = engine::GameObject::Create("item")->AddComponent<CountingItem>();
+    item->SetData(engine::Value(std::string("first")));
+    item->SetData(engine::Value(std::string("second")));
+    engine::test::Step(2);
+    EXPECT_EQ(item->seen, (std::vector<std::string>{"second"}));
+    engine::test::Shutdown();
+}
+
 TEST(RoleStage, AnimatorValuesAndDragAngles) {
     ModelAnimator animator(nullptr);
     struct Case {
