@@ -16,6 +16,11 @@ namespace framework {
 IMainScene* SceneContext::MainScene = nullptr;
 int32_t SceneContext::ServerTime = 0;
 int32_t SceneContext::ServerTimeAtSync = 0;
+float SceneContext::HudWidth = 0;
+float SceneContext::HudHeight = 0;
+float SceneContext::ContentScale = 1;
+float SceneContext::DesignScale = 1;
+bool SceneContext::PeriodicActionRunning = false;
 
 namespace {
 

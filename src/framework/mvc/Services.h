@@ -88,6 +88,15 @@ struct SceneContext {
     static IMainScene* MainScene;     // the current main scene, or none
     static int32_t ServerTime;        // server seconds, advanced by the second ticker
     static int32_t ServerTimeAtSync;  // server seconds of the latest clock message
+    // The HUD span between the screen anchors, measured at each main-scene
+    // start (GameGlobals), and the two scales derived from it: the cell of
+    // the standard window row fitted into it, and a 1136 x 640 design fitted.
+    static float HudWidth;
+    static float HudHeight;
+    static float ContentScale;
+    static float DesignScale;
+    // Set while the periodic action service is on.
+    static bool PeriodicActionRunning;
 };
 
 class IRegisteredView;
