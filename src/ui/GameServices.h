@@ -67,4 +67,13 @@ public:
     virtual bool MovePlayerTo(float x, float y) = 0;
 };
 
+// Whether the scene services' modal message box is on screen. Fallback:
+// none is.
+class IMessageBoxState {
+public:
+    static constexpr const char* kServiceName = "ui::IMessageBoxState";
+    virtual ~IMessageBoxState() = default;
+    virtual bool MessageBoxShown() const = 0;
+};
+
 }  // namespace ui

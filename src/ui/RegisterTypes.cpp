@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
+#include "ui/hud/Module82LatencyView.h"
 #include "ui/util/ChildUtil.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
@@ -35,6 +36,10 @@ void RegisterTypes() {
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
+    engine::Class<Module82LatencyView>("Module82LatencyView")
+        .Base<engine::MonoBehaviour>()
+        .Method(Module82LatencyView::kRefreshMethod, &Module82LatencyView::RefreshLabel)
+        .Method(Module82LatencyView::kSendMethod, &Module82LatencyView::SendHeartbeat);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
+#include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/text/LabelBlock.h"
 #include "ui/window/ComponentRegistry.h"
@@ -38,6 +39,14 @@ public:
     bool CoverShown() const override { return WindowManager::backdropShown; }
 };
 
+// The clock reply reaches the heartbeat readout while one is on screen.
+class Heartbeat final : public framework::IHeartbeatMonitor {
+public:
+    void OnHeartbeatReply() override {
+        if (Module82LatencyView* view = Module82LatencyView::Instance()) view->OnHeartbeatReply();
+    }
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -46,10 +55,12 @@ void InstallServices() {
     static Notices notices;
     static ViewRegistry viewRegistry;
     static Backdrop backdrop;
+    static Heartbeat heartbeat;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
     engine::Service<framework::IScreenCover>::Install(&backdrop);
+    engine::Service<framework::IHeartbeatMonitor>::Install(&heartbeat);
 }
 
 }  // namespace ui

@@ -164,6 +164,10 @@ void AfterServerTimeSet(int32_t mapId) {
     if (auto* s = Use<IServerTimeListener>()) s->AfterServerTimeSet(mapId);
 }
 
+void HeartbeatReplied() {
+    if (auto* s = engine::Service<IHeartbeatMonitor>::Find()) s->OnHeartbeatReply();
+}
+
 bool IsListedPlatform() {
     auto* s = Use<ISdkInterface>();
     return s ? s->IsListedPlatform() : false;

@@ -188,6 +188,16 @@ public:
     virtual bool CoverShown() const = 0;
 };
 
+// The main screen's heartbeat readout (Module82LatencyView), told after a
+// clock reply has stored the server time. Fallback: nobody is told (no log
+// line: the readout exists only on the main screen).
+class IHeartbeatMonitor {
+public:
+    static constexpr const char* kServiceName = "framework::IHeartbeatMonitor";
+    virtual ~IHeartbeatMonitor() = default;
+    virtual void OnHeartbeatReply() = 0;
+};
+
 // ---------------------------------------------------------------- start-up and resource update
 
 // The start-up's SDK interface: PlatformRules.IsListedPlatform, and the
@@ -337,6 +347,7 @@ bool MusicSwitchOn();
 bool EffectsSwitchOn();
 void ChatConnectionLost();
 void AfterServerTimeSet(int32_t mapId);
+void HeartbeatReplied();
 bool IsListedPlatform();
 void SetRoleCreatedTime(const std::string& epochSeconds);
 void ReportPlayerInfo();
