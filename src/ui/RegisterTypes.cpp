@@ -3,6 +3,8 @@
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
 #include "ui/hud/Module82LatencyView.h"
+#include "ui/overlays/LoadingOverlay.h"
+#include "ui/overlays/LoadingProgressBar.h"
 #include "ui/util/ChildUtil.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
@@ -40,6 +42,14 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method(Module82LatencyView::kRefreshMethod, &Module82LatencyView::RefreshLabel)
         .Method(Module82LatencyView::kSendMethod, &Module82LatencyView::SendHeartbeat);
+    engine::Class<LoadingOverlay>("LoadingOverlay")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnMinimumTime", &LoadingOverlay::OnMinimumTime)
+        .Method("Hide", &LoadingOverlay::Hide)
+        .Method("FadeStep", &LoadingOverlay::FadeStep);
+    engine::Class<LoadingProgressBar>("LoadingProgressBar")
+        .Base<engine::MonoBehaviour>()
+        .Method(LoadingProgressBar::kBuildMethod, &LoadingProgressBar::Build);
 }
 
 }  // namespace ui
