@@ -6,10 +6,12 @@
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/overlays/LoadingProgressBar.h"
 #include "ui/util/ChildUtil.h"
+#include "ui/widgets/BadgeBehaviour.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/StepGauge.h"
+#include "ui/widgets/TwoStateToggle.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/RegisteredView.h"
@@ -38,6 +40,8 @@ void RegisterTypes() {
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
+    engine::Class<TwoStateToggle>("TwoStateToggle").Base<engine::MonoBehaviour>();
+    engine::Class<BadgeBehaviour>("BadgeBehaviour").Base<UIBehaviourBase>();
     engine::Class<Module82LatencyView>("Module82LatencyView")
         .Base<engine::MonoBehaviour>()
         .Method(Module82LatencyView::kRefreshMethod, &Module82LatencyView::RefreshLabel)
