@@ -175,6 +175,9 @@ public:
     // The object's position in the UI root's space; (0, 0, 0) for none.
     static PositionHolder PositionUnderRoot(engine::GameObject* object);
 
+    // Always false (the entity code tests it before one of its steps).
+    static bool AlwaysFalse() { return false; }
+
     // Every static back to its initial value (the static initialiser).
     static void StaticInit();
 };
