@@ -14,7 +14,7 @@ namespace ui {
 namespace names = globals_names;
 
 std::shared_ptr<const framework::JsonValue> FeatureBadgeConfig::Cached;
-std::optional<std::vector<std::pair<int32_t, std::string>>> FeatureBadgeState::WindowNames;
+std::optional<std::vector<std::pair<int32_t, std::optional<std::string>>>> FeatureBadgeState::WindowNames;
 std::optional<std::map<int32_t, int32_t>> FeatureBadgeState::States;
 
 namespace {
@@ -56,7 +56,7 @@ int32_t FeatureBadgeState::IdForWindow(const std::string& name) {
             ConfigPath::GetNode(FeatureBadgeConfig::Table(), names::kFeatureBadgeListPath);
         for (const auto& [key, value] : BadgeList()) {
             const int32_t id = IdOf(key);
-            std::string window = ConfigPath::GetString(table, key + names::kBadgeWindowKeySuffix).value_or("");
+            std::optional<std::string> window = ConfigPath::GetString(table, key + names::kBadgeWindowKeySuffix);
             auto it =
                 std::find_if(WindowNames->begin(), WindowNames->end(), [id](const auto& e) { return e.first == id; });
             if (it != WindowNames->end())
@@ -66,7 +66,7 @@ int32_t FeatureBadgeState::IdForWindow(const std::string& name) {
         }
     }
     for (const auto& [id, window] : *WindowNames)
-        if (window == name) return id;
+        if (window && *window == name) return id;
     return 0;
 }
 

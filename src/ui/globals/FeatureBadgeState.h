@@ -27,7 +27,7 @@ class FeatureBadgeState {
 public:
     // Feature id -> window name and -> state, in the configuration's key
     // order; none until first built.
-    static std::optional<std::vector<std::pair<int32_t, std::string>>> WindowNames;
+    static std::optional<std::vector<std::pair<int32_t, std::optional<std::string>>>> WindowNames;
     static std::optional<std::map<int32_t, int32_t>> States;
 
     // Builds the state table once, every configured id at 0. A key that is
