@@ -57,7 +57,7 @@ public:
     static constexpr const char* kArt4 = "loading_art_4";
     static constexpr const char* kArtDefault = "loading_art_1";
     static constexpr const char* kDecorationPrefab = "LoadingDecoration";
-    static constexpr const char* kBlankSprite = "dev_blank";
+    static constexpr const char* kBlankSprite = "dev_backdrop";
     static constexpr const char* kStartScreenRoot = "StartScreenRoot";
     static constexpr const char* kStartScreenExtraA = "StartScreenLogo";
     static constexpr const char* kStartScreenExtraB = "StartScreenButton";

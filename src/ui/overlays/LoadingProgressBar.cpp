@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Font.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
@@ -86,7 +87,10 @@ void LoadingProgressBar::Build() {
     messageLabel->SetColor(165 / 255.0f, 155 / 255.0f, 162 / 255.0f, 1.0f);
     if (!messageLabel->bitmapFont) {
         messageLabel->SetFontSize(25);
-        if (uikit::UIFont* fallback = UIAssets::GetFallbackFont()) messageLabel->SetFont(fallback);
+        if (uikit::UIFont* fallback = UIAssets::GetFallbackFont())
+            messageLabel->SetFont(fallback);
+        else
+            messageLabel->SetTrueTypeFont(engine::Font::GetDefault().get());  // as the factory's labels do
     }
 
     SetDepth(depth);

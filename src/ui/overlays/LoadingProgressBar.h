@@ -25,9 +25,9 @@ namespace ui {
 class LoadingProgressBar : public engine::MonoBehaviour {
 public:
     static constexpr const char* kBuildMethod = "Build";
-    static constexpr const char* kBackSprite = "loading_bar_back";
-    static constexpr const char* kFillSprite = "loading_bar_fill";
-    static constexpr const char* kHeadSprite = "loading_bar_head";
+    static constexpr const char* kBackSprite = "dev_bar_bg";
+    static constexpr const char* kFillSprite = "dev_bar_fill";
+    static constexpr const char* kHeadSprite = "dev_icon_gem";
     static constexpr const char* kFrameName = "BarFrame";
     static constexpr const char* kFillName = "BarFill";
     static constexpr const char* kClipName = "BarClip";

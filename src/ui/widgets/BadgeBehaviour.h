@@ -18,7 +18,7 @@ namespace ui {
 
 class BadgeBehaviour : public UIBehaviourBase {
 public:
-    static constexpr const char* kBadgeSprite = "dev_badge";
+    static constexpr const char* kBadgeSprite = "dev_icon_gold";
     static constexpr const char* kManyText = "99+";
 
     void SetBadgeCount(int32_t count);

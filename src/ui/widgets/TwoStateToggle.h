@@ -17,8 +17,8 @@ namespace ui {
 
 class TwoStateToggle : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kFirstSprite = "dev_dot_off";
-    static constexpr const char* kSecondSprite = "dev_dot_on";
+    static constexpr const char* kFirstSprite = "dev_check_off";
+    static constexpr const char* kSecondSprite = "dev_check_on";
     static constexpr const char* kFirstName = "StateOff";
     static constexpr const char* kSecondName = "StateOn";
 
