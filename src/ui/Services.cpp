@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/text/LabelBlock.h"
@@ -47,6 +48,23 @@ public:
     }
 };
 
+// The switches the game globals own: the code dialog's window switch (the
+// switch message's field 6) and the open features. The rest belong to the
+// feature code, whose implementation of the interface takes this one's
+// place (and forwards these two here); until then they answer as the
+// framework's fallback does.
+class FeatureSwitches final : public framework::IFeatureSwitches {
+public:
+    bool DialogWindowEnabled() const override { return GameGlobals::Switch06; }
+    void ClearRequestPending() override {}
+    bool TouchMaskShown() const override { return false; }
+    bool DimOverlayShown() const override { return false; }
+    int32_t GuideLevelThreshold() const override { return 0; }
+    void SetFeatureOpen(const std::string& name, bool open) override { GameGlobals::SetFeatureOpen(name, open); }
+    void SetFeatureFlag(bool) override {}
+    void SetFeatureIndex(int32_t) override {}
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -56,11 +74,13 @@ void InstallServices() {
     static ViewRegistry viewRegistry;
     static Backdrop backdrop;
     static Heartbeat heartbeat;
+    static FeatureSwitches switches;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
     engine::Service<framework::IScreenCover>::Install(&backdrop);
     engine::Service<framework::IHeartbeatMonitor>::Install(&heartbeat);
+    engine::Service<framework::IFeatureSwitches>::Install(&switches);
 }
 
 }  // namespace ui

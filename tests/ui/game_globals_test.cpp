@@ -12,6 +12,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
+#include "ui/Services.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
@@ -338,6 +339,22 @@ TEST_F(Globals, BrokenBadgeTableFailsTheBuildButNotTheReset) {
     EXPECT_EQ(FeatureBadgeState::States->count(1010), 1u);
     FeatureBadgeState::ResetStates();  // logs and goes on
     EXPECT_TRUE(FeatureBadgeState::States.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Globals, TheFrameworkReachesTheGlobalsThroughItsSwitches) {
+    ui::InstallServices();
+    framework::services::SetFeatureOpen("RoleFeature", true);
+    EXPECT_TRUE(GameGlobals::IsFeatureOpen("RoleFeature", false));
+    framework::services::SetFeatureOpen("RoleFeature", false);
+    EXPECT_FALSE(GameGlobals::IsFeatureOpen("RoleFeature", false));
+    GameGlobals::Switch06 = false;
+    EXPECT_FALSE(framework::services::DialogWindowEnabled());
+    GameGlobals::Switch06 = true;
+    EXPECT_TRUE(framework::services::DialogWindowEnabled());
 }
 
 }  // namespace
