@@ -4,6 +4,7 @@
 // and a modal message box that holds the heartbeats back.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -139,7 +140,8 @@ TEST_F(HeartbeatServer, AnsweredHeartbeatsEveryTwoAndAHalfSeconds) {
     EXPECT_GE(view->delayMs, 20);
     EXPECT_LT(view->delayMs, 2000) << "loopback";
     RunFor(1.1);  // a refresh after the server clock is known
-    EXPECT_NE(view->clockOffset, 0);
+    EXPECT_GT(SceneContext::ServerTime, 10000);
+    EXPECT_LE(std::llabs(view->clockOffset), 2) << "the server runs on this machine's clock";
     EXPECT_EQ(view->label->GetText().rfind(Module82LatencyView::kGoodPrefix, 0), 0u) << view->label->GetText();
 }
 
