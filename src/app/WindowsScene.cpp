@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/skin/SkinSprites.h"
@@ -129,6 +130,9 @@ void BuildWindowsScene() {
     ui::UIRoots::Reset();
     ui::WindowManager::ResetForTests();
     ui::WindowManager::depth = ui::WindowManager::kDepthAfterLastClose;
+    // The cover size a main-scene start measures on the design screen.
+    ui::GameGlobals::CoverWidth = 1136 + 100;
+    ui::GameGlobals::CoverHeight = 640 + 100;
     ui::ComponentRegistry& registry = ui::ComponentRegistry::Instance();
     for (const char* name : {"DemoBagWindow", "DemoSettingsWindow"})
         if (!registry.Contains(name)) registry.AddEntry(name, name);

@@ -14,6 +14,7 @@
 #include "DisplayOptions.h"
 #include "InputOptions.h"
 #include "LoginScenes.h"
+#include "LoadingScene.h"
 #include "ModelScene.h"
 #include "Options.h"
 #include "PopupScene.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kLoginPanelScene, app::BuildLoginPanelScene);
     engine::SceneManager::RegisterScene(app::kServerSelectScene, app::BuildServerSelectScene);
     engine::SceneManager::RegisterScene(app::kRoleCreationScene, app::BuildRoleCreationScene);
+    engine::SceneManager::RegisterScene(app::kLoadingScene, app::BuildLoadingScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

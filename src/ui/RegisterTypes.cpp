@@ -3,6 +3,9 @@
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
 #include "ui/chat/ChatViewUtil.h"
+#include "ui/hud/Module82LatencyView.h"
+#include "ui/overlays/LoadingOverlay.h"
+#include "ui/overlays/LoadingProgressBar.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/CountdownActionPopup.h"
@@ -14,6 +17,7 @@
 #include "ui/popup/RequestReplyPopup.h"
 #include "ui/util/ChildUtil.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/BadgeBehaviour.h"
 #include "ui/widgets/CaptionCheckbox.h"
 #include "ui/widgets/CodeBuiltPanel.h"
 #include "ui/widgets/CountdownNoticeWindow.h"
@@ -30,6 +34,7 @@
 #include "ui/widgets/SpriteStateSwitch.h"
 #include "ui/widgets/StepGauge.h"
 #include "ui/widgets/TextureView.h"
+#include "ui/widgets/TwoStateToggle.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/FramedWindowView.h"
@@ -106,6 +111,17 @@ void RegisterTypes() {
     engine::Class<InputField>("InputField").Base<engine::MonoBehaviour>();
     engine::Class<NumberInputPopup>("NumberInputPopup").Base<WindowBase>();
     engine::Class<FramedWindowView>("FramedWindowView").Base<RegisteredView>();
+    engine::Class<TwoStateToggle>("TwoStateToggle").Base<engine::MonoBehaviour>();
+    engine::Class<BadgeBehaviour>("BadgeBehaviour").Base<UIBehaviourBase>();
+    engine::Class<Module82LatencyView>("Module82LatencyView")
+        .Method(Module82LatencyView::kRefreshMethod, &Module82LatencyView::RefreshLabel)
+        .Method(Module82LatencyView::kSendMethod, &Module82LatencyView::SendHeartbeat);
+    engine::Class<LoadingOverlay>("LoadingOverlay")
+        .Method("OnMinimumTime", &LoadingOverlay::OnMinimumTime)
+        .Method("Hide", &LoadingOverlay::Hide)
+        .Method("FadeStep", &LoadingOverlay::FadeStep);
+    engine::Class<LoadingProgressBar>("LoadingProgressBar")
+        .Method(LoadingProgressBar::kBuildMethod, &LoadingProgressBar::Build);
 }
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include "engine/core/Service.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/text/LabelBlock.h"
@@ -57,6 +59,31 @@ public:
     bool CoverShown() const override { return WindowManager::backdropShown; }
 };
 
+// The clock reply reaches the heartbeat readout while one is on screen.
+class Heartbeat final : public framework::IHeartbeatMonitor {
+public:
+    void OnHeartbeatReply() override {
+        if (Module82LatencyView* view = Module82LatencyView::Instance()) view->OnHeartbeatReply();
+    }
+};
+
+// The switches the game globals own: the code dialog's window switch (the
+// switch message's field 6) and the open features. The rest belong to the
+// feature code, whose implementation of the interface takes this one's
+// place (and forwards these two here); until then they answer as the
+// framework's fallback does.
+class FeatureSwitches final : public framework::IFeatureSwitches {
+public:
+    bool DialogWindowEnabled() const override { return GameGlobals::Switch06; }
+    void ClearRequestPending() override {}
+    bool TouchMaskShown() const override { return false; }
+    bool DimOverlayShown() const override { return false; }
+    int32_t GuideLevelThreshold() const override { return 0; }
+    void SetFeatureOpen(const std::string& name, bool open) override { GameGlobals::SetFeatureOpen(name, open); }
+    void SetFeatureFlag(bool) override {}
+    void SetFeatureIndex(int32_t) override {}
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -66,11 +93,15 @@ void InstallServices() {
     static ViewRegistry viewRegistry;
     static Backdrop backdrop;
     static ConfirmDialogService confirmDialog;
+    static Heartbeat heartbeat;
+    static FeatureSwitches switches;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
     engine::Service<framework::IScreenCover>::Install(&backdrop);
     engine::Service<framework::IConfirmDialog>::Install(&confirmDialog);
+    engine::Service<framework::IHeartbeatMonitor>::Install(&heartbeat);
+    engine::Service<framework::IFeatureSwitches>::Install(&switches);
 }
 
 }  // namespace ui

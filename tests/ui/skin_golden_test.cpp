@@ -22,6 +22,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/skin/SkinSprites.h"
 #include "ui/window/ComponentRegistry.h"
@@ -134,6 +135,9 @@ TEST_F(Skin, WindowWithFrameTabsAndListMatchesTheGoldenImage) {
     ASSERT_NE(v, nullptr);
     v->SetObjectName("GoldenListWindow");
     ui::WindowManager::depth = 15;
+    // The cover size a main-scene start measures on the design screen.
+    ui::GameGlobals::CoverWidth = 1136 + 100;
+    ui::GameGlobals::CoverHeight = 640 + 100;
     v->Open(0);
     engine::test::Step(3);
 

@@ -10,8 +10,11 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
 #include "ui/RegisterTypes.h"
 #include "ui/Services.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
@@ -46,6 +49,8 @@ protected:
         engine::Class<PassThroughView>("PassThroughView").Base<RegisteredView>();
         ui::UIRoots::Reset();
         WindowManager::ResetForTests();
+        ui::GameGlobals::StaticInit();
+        framework::ConfigTables::Instance().Reset();
         ComponentRegistry::ResetInstance();
         for (const char* n : {"A", "B", "C", "Exempt"}) ComponentRegistry::Instance().AddEntry(n, "TestView");
         ComponentRegistry::Instance().AddEntry("Through", "PassThroughView");
@@ -144,7 +149,7 @@ TEST_F(Windows, ThreeWindowsStackAndUnstack) {
 }
 
 TEST_F(Windows, ExemptAndPassThroughWindows) {
-    WindowManager::BackdropExempt().insert("Exempt");
+    ui::GameGlobals::UnstackedWindows.push_back("Exempt");
     RegisteredView* a = OpenView("A");
     RegisteredView* ex = OpenView("Exempt");
     EXPECT_EQ(BackdropDepth(), PanelDepth(a) - 1);
@@ -206,8 +211,13 @@ TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
     auto* w = static_cast<ui::WindowBase*>(ComponentRegistry::Instance().Get("W", true));
     w->SetObjectName("W");
     w->Init(974, 535);
-    w->tipText = "背包";
+    // The title is the window's entry in the feature-tip table.
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kTipTableName,
+        framework::JsonValue(framework::JsonObject{
+            {"W", framework::JsonValue(framework::JsonObject{{"tip", framework::JsonValue("背包")}})}}));
     w->Open(0);
+    EXPECT_EQ(w->tipText, "背包");
     engine::test::Step(2);  // Start builds the frame
     const int d = w->GetPanelDepth();
     ASSERT_TRUE(w->framePanel);

@@ -199,6 +199,7 @@ void NetworkSession::OnClockReply(const engine::Value& argument) {
     CheckServerClock(*scene, code, message->milliseconds);
     SceneContext::ServerTime = code;
     SceneContext::ServerTimeAtSync = code;
+    services::HeartbeatReplied();
     ServerTimeHooks::AfterSync();
 }
 

@@ -16,6 +16,11 @@ namespace framework {
 IMainScene* SceneContext::MainScene = nullptr;
 int32_t SceneContext::ServerTime = 0;
 int32_t SceneContext::ServerTimeAtSync = 0;
+float SceneContext::HudWidth = 0;
+float SceneContext::HudHeight = 0;
+float SceneContext::ContentScale = 1;
+float SceneContext::DesignScale = 1;
+bool SceneContext::PeriodicActionRunning = false;
 
 namespace {
 
@@ -157,6 +162,10 @@ void ChatConnectionLost() {
 
 void AfterServerTimeSet(int32_t mapId) {
     if (auto* s = Use<IServerTimeListener>()) s->AfterServerTimeSet(mapId);
+}
+
+void HeartbeatReplied() {
+    if (auto* s = engine::Service<IHeartbeatMonitor>::Find()) s->OnHeartbeatReply();
 }
 
 bool IsListedPlatform() {

@@ -88,6 +88,15 @@ struct SceneContext {
     static IMainScene* MainScene;     // the current main scene, or none
     static int32_t ServerTime;        // server seconds, advanced by the second ticker
     static int32_t ServerTimeAtSync;  // server seconds of the latest clock message
+    // The HUD span between the screen anchors, measured at each main-scene
+    // start (GameGlobals), and the two scales derived from it: the cell of
+    // the standard window row fitted into it, and a 1136 x 640 design fitted.
+    static float HudWidth;
+    static float HudHeight;
+    static float ContentScale;
+    static float DesignScale;
+    // Set while the periodic action service is on.
+    static bool PeriodicActionRunning;
 };
 
 class IRegisteredView;
@@ -177,6 +186,16 @@ public:
     static constexpr const char* kServiceName = "framework::IScreenCover";
     virtual ~IScreenCover() = default;
     virtual bool CoverShown() const = 0;
+};
+
+// The main screen's heartbeat readout (Module82LatencyView), told after a
+// clock reply has stored the server time. Fallback: nobody is told (no log
+// line: the readout exists only on the main screen).
+class IHeartbeatMonitor {
+public:
+    static constexpr const char* kServiceName = "framework::IHeartbeatMonitor";
+    virtual ~IHeartbeatMonitor() = default;
+    virtual void OnHeartbeatReply() = 0;
 };
 
 // ---------------------------------------------------------------- start-up and resource update
@@ -328,6 +347,7 @@ bool MusicSwitchOn();
 bool EffectsSwitchOn();
 void ChatConnectionLost();
 void AfterServerTimeSet(int32_t mapId);
+void HeartbeatReplied();
 bool IsListedPlatform();
 void SetRoleCreatedTime(const std::string& epochSeconds);
 void ReportPlayerInfo();

@@ -5,6 +5,9 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/tween/UIPropertyTweens.h"
@@ -100,6 +103,9 @@ void RegisteredView::Layout() {
     if (!fitToScreen) return;
     float scale = width == kFullScreenWidth && height == kFullScreenHeight ? S().fullScreen : S().window;
     S().cached = scale;
+    // Windows that replace each other open from where the last one did.
+    if (GameGlobals::InSecondSet(WindowName()) && IsZero(openPosition)) openPosition = GameGlobals::LastViewPosition;
+    if (!IsZero(openPosition)) GameGlobals::LastViewPosition = openPosition;
     holder->SetLocalPosition(engine::Vector3(0, 0, 0));
     holder->SetLocalScale(engine::Vector3(scale, scale, scale));
 }
@@ -111,6 +117,12 @@ void RegisteredView::Show() {
     WindowManager::Open(gameObject());
     framework::EventChannels::Get(framework::kMainChannelName)
         ->AddListener(2, 1, framework::ChannelListener(this, &RegisteredView::ApplyZOffset));
+    // The title is the window's entry in the feature-tip table; a window
+    // without one keeps the title its class gave it.
+    if (auto tip = ConfigPath::GetString(GameGlobals::GetTipTable(), WindowName() + globals_names::kFeatureTipSuffix))
+        tipText = *tip;
+    GameGlobals::OnCoveringWindowOpened(WindowName());
+    GameGlobals::OnExclusiveWindowOpened(WindowName());
 }
 
 void RegisteredView::Open(int32_t) { Show(); }
@@ -158,6 +170,7 @@ void RegisteredView::OnCloseTweenFinished() {
 }
 
 void RegisteredView::FinishClose() {
+    GameGlobals::OnCoveringWindowClosed(WindowName());
     framework::EventChannels::Get(framework::kMainChannelName)
         ->RemoveListener(framework::ChannelListener(this, &RegisteredView::ApplyZOffset));
     WindowManager::OnClosed(gameObject(), destroyOnClose);

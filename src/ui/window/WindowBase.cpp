@@ -1,14 +1,13 @@
 #include "ui/window/WindowBase.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/sound/SoundFacade.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -25,11 +24,6 @@ using engine::Vector3;
 
 namespace {
 
-std::vector<std::string>& SecondSet() {
-    static std::vector<std::string> names;
-    return names;
-}
-
 engine::Transform* ChildNamed(engine::Transform* parent, const std::string& name) {
     if (parent == nullptr) return nullptr;
     for (int i = 0; i < parent->childCount(); ++i)
@@ -45,13 +39,6 @@ engine::Handle<T> ComponentOfChild(engine::Transform* parent, const std::string&
 
 }  // namespace
 
-bool WindowBase::InSecondSet(const std::string& windowName) {
-    const auto& s = SecondSet();
-    return std::find(s.begin(), s.end(), windowName) != s.end();
-}
-
-void WindowBase::SetSecondSet(std::vector<std::string> names) { SecondSet() = std::move(names); }
-
 void WindowBase::Init(int32_t w, int32_t h) {
     SetWidth(w);
     SetHeight(h);
@@ -62,6 +49,7 @@ void WindowBase::Init(int32_t w, int32_t h) {
 }
 
 void WindowBase::Start() {
+    GameGlobals::WindowOpenStartTime = engine::Time::realtimeSinceStartup();
     RegisteredView::Layout();
     BuildFrame();
     OnBuilt();
@@ -168,10 +156,10 @@ void WindowBase::Layout() {
     framePanel->SetDepth(GetPanelDepth() + 1);
     const int32_t w = width, h = height;
     const bool standard = w == kStandardWidth && h == kStandardHeight;
-    if (InSecondSet(WindowName()) || standard) {
+    if (GameGlobals::InSecondSet(WindowName()) || standard) {
         backgroundOffset = engine::Vector2(12, -54);
         if (closeButton) closeButton->transform()->SetLocalPosition(Vector3(float(w), -54, -0.01f));
-        float x = InSecondSet(WindowName()) ? float(20 - w / 2) : float(-20 - w / 2);
+        float x = GameGlobals::InSecondSet(WindowName()) ? float(20 - w / 2) : float(-20 - w / 2);
         SetPosition(x, float(h / 2 + 45), -10);
     } else {
         backgroundOffset = engine::Vector2(0, 0);
@@ -260,6 +248,7 @@ void WindowBase::OnCloseClicked(engine::GameObject*) {
 }
 
 void WindowBase::Close() {
+    GameGlobals::OnExclusiveWindowClosed(WindowName());
     RegisteredView::Close();
     if (titleBar) titleBar->gameObject()->SetActive(false);
     if (closeButton) closeButton->gameObject()->SetActive(false);

@@ -84,11 +84,6 @@ public:
     engine::Handle<uikit::UILabel> titleLabel;
     int32_t headerHeight = 50;
 
-    // The window names placed as the switchable set (20 units right of the
-    // centre instead of 20 left); filled by the feature code.
-    static bool InSecondSet(const std::string& windowName);
-    static void SetSecondSet(std::vector<std::string> names);
-
 protected:
     WindowBase(const WindowBase&) = default;
     void Start() override;

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/sound/SoundSettings.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
@@ -31,8 +32,6 @@ struct State {
     std::vector<Handle<GameObject>> backdropStack;
     float backdropWidth = 0, backdropHeight = 0;
     Handle<uikit::UIRenderPanel> currentPanel;
-    std::set<std::string> exempt;
-    float screenWidth = WindowManager::kBlockerWidth, screenHeight = WindowManager::kBlockerHeight;
 };
 State& S() {
     static State s;
@@ -45,12 +44,6 @@ const std::vector<Handle<GameObject>>& WindowManager::BackdropStack() { return S
 const std::vector<Handle<uikit::UIRenderPanel>>& WindowManager::Panels() { return S().panels; }
 uikit::UIAtlasSprite* WindowManager::Backdrop() { return S().backdrop.get(); }
 uikit::UIRenderPanel* WindowManager::BackdropPanel() { return S().backdropPanel.get(); }
-std::set<std::string>& WindowManager::BackdropExempt() { return S().exempt; }
-
-void WindowManager::SetScreenSize(float width, float height) {
-    S().screenWidth = width;
-    S().screenHeight = height;
-}
 
 int32_t WindowManager::NextDepth() {
     int32_t d = depth;
@@ -123,7 +116,7 @@ void WindowManager::UpdateBackdrop(GameObject* window, bool opening, float atDep
     auto it =
         std::find_if(stack.begin(), stack.end(), [window](const Handle<GameObject>& g) { return g.get() == window; });
     if (opening) {
-        if (S().exempt.count(window->name()) > 0) return;
+        if (GameGlobals::IsUntrackedWindow(window->name())) return;
         if (it != stack.end()) return;
         stack.push_back(Handle<GameObject>(window));
         ShowBackdrop(atDepth, true);
@@ -162,8 +155,8 @@ void WindowManager::ShowBackdrop(float atDepth, bool show) {
         s.backdrop->SetSpriteName(kBackdropSprite);
         s.backdrop->SetPivot(uikit::UIElementPivot::TopLeft);
         s.backdropPanel = s.backdrop->gameObject()->AddComponent<uikit::UIRenderPanel>();
-        s.backdropWidth = s.screenWidth + 100;
-        s.backdropHeight = s.screenHeight + 100;
+        s.backdropWidth = GameGlobals::CoverWidth;
+        s.backdropHeight = GameGlobals::CoverHeight;
     }
     s.backdrop->SetColor(engine::Color(0.01f, 0.01f, 0.01f, 0.5f));
     s.backdropPanel->SetDepth(int(atDepth));

@@ -6,7 +6,10 @@
 // window's panel the current depth and adds 5 (the values between belong
 // to the window's own parts: its frame ends 4 above its panel). The
 // backdrop lies at (window panel depth - 1). When the last window closes,
-// the depth starts again at 15. Main thread only; all state is static.
+// the depth starts again at 15. The windows of GameGlobals::UnstackedWindows
+// never take the backdrop; its size is the game globals' cover size (the
+// HUD span + 100 each way, 1 x 1 until the main scene measures it). Main
+// thread only; all state is static.
 #pragma once
 
 #include <cstdint>
@@ -57,11 +60,6 @@ public:
     static uikit::UIAtlasSprite* Backdrop();
     static uikit::UIRenderPanel* BackdropPanel();
 
-    // The window names that never take the backdrop.
-    static std::set<std::string>& BackdropExempt();
-    // The UI screen size measured at start-up; the backdrop is 100 larger
-    // each way. The design size until start-up measures it.
-    static void SetScreenSize(float width, float height);
     // Everything back to the start of a run (tests).
     static void ResetForTests();
 };

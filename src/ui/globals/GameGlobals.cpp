@@ -1,0 +1,416 @@
+#include "ui/globals/GameGlobals.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Transform.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
+#include "ui/GameServices.h"
+#include "ui/globals/GlobalsNames.h"
+#include "ui/globals/HudScreenAnchors.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/panel/UIRenderPanel.h"
+
+namespace ui {
+
+namespace names = globals_names;
+
+// The width of the window shortcut bar beside the standard window row.
+static constexpr int32_t kShortcutBarWidth = 63;
+static constexpr int32_t kStandardRowWidth = 974;
+static constexpr int32_t kStandardRowHeight = 535;
+
+bool GameGlobals::AllOpen;
+std::unordered_set<std::string> GameGlobals::OpenFeatures;
+float GameGlobals::SlideInTime;
+float GameGlobals::SlideOutTime;
+float GameGlobals::ViewMoveTime;
+float GameGlobals::BarSlideTime;
+std::vector<std::string> GameGlobals::FeatureWindows;
+std::vector<std::string> GameGlobals::TrackedWindows;
+std::vector<std::string> GameGlobals::UnstackedWindows;
+std::vector<std::string> GameGlobals::Module48FeatureWindows;
+std::vector<std::string> GameGlobals::WritingWindows;
+std::string GameGlobals::ViewNameOne;
+std::string GameGlobals::ViewNameTwo;
+std::string GameGlobals::ViewNameThree;
+std::string GameGlobals::LastFeatureWindow;
+std::string GameGlobals::PreviousExclusiveWindow;
+std::string GameGlobals::LastClosedExclusiveWindow;
+std::vector<std::string> GameGlobals::OpenNameListOne;
+std::vector<std::string> GameGlobals::OpenNameListTwo;
+engine::Handle<engine::Transform> GameGlobals::UiRootTransform;
+engine::Vector3 GameGlobals::LastViewPosition;
+std::shared_ptr<const framework::JsonValue> GameGlobals::TipTable;
+float GameGlobals::CoverWidth;
+float GameGlobals::CoverHeight;
+bool GameGlobals::OpenAllFlagB;
+bool GameGlobals::FlagC;
+float GameGlobals::WindowOpenStartTime;
+float GameGlobals::SharedFloat;
+float GameGlobals::LastClickTime;
+int32_t GameGlobals::MarginWidth;
+int32_t GameGlobals::MarginHeight;
+int32_t GameGlobals::PanelDepthCounter;
+std::shared_ptr<void> GameGlobals::SharedObject;
+bool GameGlobals::WritingEnabled;
+bool GameGlobals::Switch03;
+bool GameGlobals::Switch04;
+bool GameGlobals::Switch06;
+bool GameGlobals::Switch09;
+bool GameGlobals::ShowModule36Entry;
+bool GameGlobals::Module41Enabled;
+bool GameGlobals::Switch08;
+bool GameGlobals::ShowPreviewEntry;
+bool GameGlobals::ShowPairedEntry;
+bool GameGlobals::ListedEntrySwitch;
+bool GameGlobals::AllowFeatureF;
+bool GameGlobals::Switch20;
+bool GameGlobals::ShowSwitchEntryA;
+bool GameGlobals::ShowSwitchEntryC;
+bool GameGlobals::Switch28;
+bool GameGlobals::Switch22;
+bool GameGlobals::Switch30;
+bool GameGlobals::Switch35;
+bool GameGlobals::Switch25;
+bool GameGlobals::Switch33;
+bool GameGlobals::ShowSwitchEntryB;
+bool GameGlobals::Switch31;
+bool GameGlobals::ShowSwitchEntryD;
+bool GameGlobals::Switch24;
+bool GameGlobals::Switch23;
+bool GameGlobals::Switch26;
+bool GameGlobals::Switch29;
+bool GameGlobals::Switch21;
+bool GameGlobals::Switch34;
+
+namespace {
+
+// The static initialiser runs before the first use.
+const bool kInitialised = (GameGlobals::StaticInit(), true);
+
+bool Contains(const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+void AddUnlessPresent(std::vector<std::string>& list, const std::string& name) {
+    if (!Contains(list, name)) list.push_back(name);
+}
+
+void RemoveIfPresent(std::vector<std::string>& list, const std::string& name) {
+    auto it = std::find(list.begin(), list.end(), name);
+    if (it != list.end()) list.erase(it);
+}
+
+template <std::size_t N>
+void Fill(std::vector<std::string>& list, const std::array<std::string_view, N>& names) {
+    for (std::string_view n : names) list.emplace_back(n);
+}
+
+void Send(const char* name, engine::Value body) {
+    framework::Facade::InstanceBase().SendNotification(name, std::move(body));
+}
+
+float LocalX(const engine::Handle<engine::GameObject>& o) { return o->transform()->localPosition().x; }
+float LocalY(const engine::Handle<engine::GameObject>& o) { return o->transform()->localPosition().y; }
+
+}  // namespace
+
+void GameGlobals::StaticInit() {
+    (void)kInitialised;
+    AllOpen = false;
+    OpenFeatures.clear();
+    SlideInTime = 0.5f;
+    SlideOutTime = 1.5f;
+    ViewMoveTime = 0.3f;
+    BarSlideTime = 0.5f;
+    FeatureWindows.clear();
+    TrackedWindows.clear();
+    UnstackedWindows.clear();
+    Module48FeatureWindows.clear();
+    WritingWindows.clear();
+    ViewNameOne.clear();
+    ViewNameTwo.clear();
+    ViewNameThree.clear();
+    LastFeatureWindow.clear();
+    PreviousExclusiveWindow.clear();
+    LastClosedExclusiveWindow.clear();
+    OpenNameListOne.clear();
+    OpenNameListTwo.clear();
+    UiRootTransform = nullptr;
+    LastViewPosition = engine::Vector3(0, 0, 0);
+    TipTable = nullptr;
+    CoverWidth = 1.0f;
+    CoverHeight = 1.0f;
+    OpenAllFlagB = true;
+    FlagC = false;
+    WindowOpenStartTime = 0;
+    SharedFloat = 0;
+    LastClickTime = 0;
+    MarginWidth = 100;
+    MarginHeight = 86;
+    PanelDepthCounter = 0;
+    SharedObject = nullptr;
+    WritingEnabled = true;
+    Switch03 = false;
+    Switch04 = true;
+    Switch06 = true;
+    Switch09 = true;
+    ShowModule36Entry = true;
+    Module41Enabled = true;
+    Switch08 = true;
+    ShowPreviewEntry = true;
+    ShowPairedEntry = true;
+    ListedEntrySwitch = false;
+    AllowFeatureF = false;
+    Switch20 = false;
+    ShowSwitchEntryA = true;
+    ShowSwitchEntryC = true;
+    Switch28 = true;
+    Switch22 = true;
+    Switch30 = true;
+    Switch35 = true;
+    Switch25 = true;
+    Switch33 = true;
+    ShowSwitchEntryB = true;
+    Switch31 = true;
+    ShowSwitchEntryD = false;
+    Switch24 = false;
+    Switch23 = false;
+    Switch26 = false;
+    Switch29 = false;
+    Switch21 = false;
+    Switch34 = true;
+}
+
+GameGlobals::GameGlobals() {
+    if (FeatureWindows.empty()) {
+        Fill(FeatureWindows, names::kFeatureWindows);
+        Fill(TrackedWindows, names::kTrackedWindows);
+        Fill(UnstackedWindows, names::kUnstackedWindows);
+        Fill(Module48FeatureWindows, names::kModule48FeatureWindows);
+        Fill(WritingWindows, names::kWritingWindows);
+    }
+    OpenNameListOne = {};
+    OpenNameListTwo = {};
+
+    // A missing anchor is the main scene's error: the measurement needs all three.
+    const auto& topLeft = HudScreenAnchors::TopLeftAnchor;
+    const auto& topRight = HudScreenAnchors::TopRightAnchor;
+    const auto& bottomLeft = HudScreenAnchors::BottomLeftAnchor;
+    if (!topLeft || !topRight || !bottomLeft) throw std::logic_error("game globals: the HUD anchors are not placed");
+    using framework::SceneContext;
+    SceneContext::HudWidth = std::fabs(LocalX(topLeft) - LocalX(topRight));
+    SceneContext::HudHeight = std::fabs(LocalY(topLeft) - LocalY(bottomLeft));
+    SceneContext::ContentScale = FitScale(kShortcutBarWidth + kStandardRowWidth, kStandardRowHeight, false,
+                                          SceneContext::HudWidth, SceneContext::HudHeight);
+    const float w = SceneContext::HudWidth;
+    float h = SceneContext::HudHeight;
+    if (h / 640.0f * 1136.0f > w) h = h * (w / (h / 640.0f * 1136.0f));
+    SceneContext::DesignScale = h / 640.0f;
+
+    UiRootTransform = engine::Handle<engine::Transform>(UIRoots::UIRoot()->transform());
+    CoverWidth = SceneContext::HudWidth + 100;
+    CoverHeight = SceneContext::HudHeight + 100;
+
+    if (auto* guide = engine::Service<IGuideHooks>::Get()) guide->LoadSettings();
+
+    const framework::JsonValue* tips = GetTipTable();
+    if (tips == nullptr) throw std::runtime_error("game globals: no feature-tip table");
+    // Collected first: opening a feature may reach code that reads the table.
+    std::vector<std::string> open;
+    for (const auto& [key, value] : tips->AsObject()) {
+        if (ConfigPath::GetString(tips, key + names::kFeatureTipSuffix).value_or("").empty()) open.push_back(key);
+    }
+    for (const auto& key : open) SetFeatureOpen(key, true);
+}
+
+// ---------------------------------------------------------------- features
+
+bool GameGlobals::IsFeatureOpen(const std::string& name, bool showTip) {
+    if (AllOpen) return true;
+    if (OpenFeatures.count(name) > 0) return true;
+    if (showTip) ShowClosedTip(name);
+    return false;
+}
+
+void GameGlobals::SetFeatureOpen(const std::string& name, bool open) {
+    if (!open) {
+        OpenFeatures.erase(name);
+        return;
+    }
+    OpenFeatures.insert(name);
+    if (auto* guide = engine::Service<IGuideHooks>::Find(); guide && guide->FeatureEntryListActive())
+        guide->OnFeatureOpened(name);
+}
+
+void GameGlobals::OpenAll() {
+    AllOpen = true;
+    OpenAllFlagB = true;
+}
+
+void GameGlobals::ResetOpenFeatures() { OpenFeatures = {}; }
+
+const framework::JsonValue* GameGlobals::GetTipTable() {
+    if (!TipTable) {
+        auto table = framework::ConfigTables::Instance().Get(names::kTipTableName);
+        if (table && table->IsObject()) TipTable = table;
+    }
+    return TipTable.get();
+}
+
+void GameGlobals::ShowClosedTip(const std::string& name) {
+    const std::string text = ConfigPath::GetString(GetTipTable(), name + names::kFeatureTipSuffix).value_or("");
+    if (!text.empty()) framework::services::ShowNotice(text);
+}
+
+// ---------------------------------------------------------------- window lists
+
+bool GameGlobals::InSecondSet(const std::string& name) { return Contains(FeatureWindows, name); }
+bool GameGlobals::IsOverlayWindow(const std::string& name) { return Contains(TrackedWindows, name); }
+bool GameGlobals::IsUntrackedWindow(const std::string& name) { return Contains(UnstackedWindows, name); }
+
+void GameGlobals::AddCoveringWindow(const std::string& name) { AddUnlessPresent(OpenNameListTwo, name); }
+void GameGlobals::RemoveCoveringWindow(const std::string& name) { RemoveIfPresent(OpenNameListTwo, name); }
+
+void GameGlobals::OnCoveringWindowOpened(const std::string& name) {
+    if (IsOverlayWindow(name)) return;
+    AddCoveringWindow(name);
+    Send(names::kHudExpanded, engine::Value(int32_t(2)));
+}
+
+void GameGlobals::OnCoveringWindowClosed(const std::string& name) {
+    if (IsOverlayWindow(name)) return;
+    RemoveCoveringWindow(name);
+    if (!OpenNameListTwo.empty()) return;
+    if (auto* host = engine::Service<IOverlayHost>::Find(); host && host->Busy()) return;
+    Send(names::kHudExpanded, engine::Value(int32_t(1)));
+}
+
+void GameGlobals::AddExclusiveWindow(const std::string& name) { AddUnlessPresent(OpenNameListOne, name); }
+void GameGlobals::RemoveExclusiveWindow(const std::string& name) { RemoveIfPresent(OpenNameListOne, name); }
+bool GameGlobals::AnyExclusiveWindowOpen() { return !OpenNameListOne.empty(); }
+
+void GameGlobals::OnExclusiveWindowOpened(const std::string& name) {
+    if (!InSecondSet(name)) return;
+    PreviousExclusiveWindow = LastFeatureWindow;
+    LastFeatureWindow = name;
+    AddExclusiveWindow(name);
+}
+
+void GameGlobals::OnExclusiveWindowClosed(const std::string& name) {
+    if (!InSecondSet(name)) return;
+    RemoveExclusiveWindow(name);
+    LastClosedExclusiveWindow = name;
+    if (AnyExclusiveWindowOpen()) return;
+    auto* host = engine::Service<IOverlayHost>::Find();
+    if (host == nullptr || !host->Exists()) return;
+    Send(names::kSceneRestore, engine::Value(int32_t(10)));
+    Send(names::kSceneFocus, engine::Value(false));
+}
+
+// ---------------------------------------------------------------- switches
+
+bool* GameGlobals::SwitchOfField(int field) {
+    switch (field) {
+        case 2:
+            return &WritingEnabled;
+        case 3:
+            return &Switch03;
+        case 4:
+            return &Switch04;
+        case 5:
+            return &ShowPairedEntry;
+        case 6:
+            return &Switch06;
+        case 8:
+            return &Switch08;
+        case 9:
+            return &Switch09;
+        case 10:
+            return &ShowModule36Entry;
+        case 11:
+            return &Module41Enabled;
+        case 12:
+            return &ShowPreviewEntry;
+        case 17:
+            return &ListedEntrySwitch;
+        case 18:
+            return &AllowFeatureF;
+        case 19:
+            return &ShowSwitchEntryA;
+        case 20:
+            return &Switch20;
+        case 21:
+            return &Switch21;
+        case 22:
+            return &Switch22;
+        case 23:
+            return &Switch23;
+        case 24:
+            return &Switch24;
+        case 25:
+            return &Switch25;
+        case 26:
+            return &Switch26;
+        case 27:
+            return &ShowSwitchEntryC;
+        case 28:
+            return &Switch28;
+        case 29:
+            return &Switch29;
+        case 30:
+            return &Switch30;
+        case 31:
+            return &Switch31;
+        case 32:
+            return &ShowSwitchEntryB;
+        case 33:
+            return &Switch33;
+        case 34:
+            return &Switch34;
+        case 35:
+            return &Switch35;
+        default:
+            return nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- utilities
+
+float GameGlobals::FitScale(int32_t count, int32_t rows, bool ignoreMargins, float width, float height) {
+    if (!ignoreMargins) {
+        width -= float(MarginWidth);
+        height -= float(MarginHeight);
+    }
+    const float cell = height / float(rows);
+    if (float(count) * cell > width) height = height * (width / (float(count) * cell));
+    return height / float(rows);
+}
+
+int32_t GameGlobals::NextPanelDepth() {
+    if (PanelDepthCounter == 0) {
+        auto panel = UIRoots::UIRoot()->GetComponent<uikit::UIRenderPanel>();
+        if (!panel) throw std::logic_error("game globals: the UI root has no panel");
+        PanelDepthCounter = panel->GetDepth();
+    }
+    return ++PanelDepthCounter;
+}
+
+PositionHolder GameGlobals::PositionUnderRoot(engine::GameObject* object) {
+    if (object == nullptr || !engine::Handle<engine::GameObject>(object)) return {};
+    engine::Transform* t = object->transform();
+    engine::Transform* parent = t->parent();
+    const engine::Vector3 local = t->localPosition();
+    engine::Transform* root = UiRootTransform ? UiRootTransform.get() : UIRoots::UIRoot()->transform();
+    t->SetParent(root, true);
+    const engine::Vector3 r = t->localPosition();
+    t->SetParent(parent, true);
+    t->SetLocalPosition(local);
+    return PositionHolder{r.x, r.y, r.z};
+}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+// The fixed names of the game globals and the feature badges: the
+// configuration tables and keys they read, the notifications they send and
+// the members of the window lists. One table, shared with the development
+// servers and tools/devdata (which write the tables under these names).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace ui::globals_names {
+
+// ---- configuration
+// The feature-tip table: one entry per feature name; its text at the path
+// name + kFeatureTipSuffix is shown while the feature is closed. A feature
+// whose text is empty is open from every main-scene start on.
+inline constexpr const char* kTipTableName = "featuretip";
+inline constexpr const char* kFeatureTipSuffix = ".tip";
+// The feature-badge table: under kFeatureBadgeListPath one entry per
+// feature id (decimal key); the window it opens at id + kBadgeWindowKeySuffix.
+inline constexpr const char* kFeatureBadgeTableName = "featurebadge";
+inline constexpr const char* kFeatureBadgeListPath = "badges";
+inline constexpr const char* kBadgeWindowKeySuffix = ".window";
+
+// ---- notifications
+// Whether the main screen is covered: boxed int 2 when a covering window
+// opens, 1 when the last one closed.
+inline constexpr const char* kHudExpanded = "HudExpanded";
+// Sent when the last window of the feature-window set closed while the
+// overlay host exists: boxed int 10, then boxed false.
+inline constexpr const char* kSceneRestore = "SceneRestore";
+inline constexpr const char* kSceneFocus = "SceneFocus";
+// A feature's badge state changed: boxed int feature id.
+inline constexpr const char* kFeatureBadgeChanged = "FeatureBadgeChanged";
+
+// ---- window lists (registry names, or the object names of singleton
+// popups and views)
+inline constexpr std::array<std::string_view, 38> kFeatureWindows = {
+    "Module78Window",        "Module73Window",       "Module93Window", "Module88Window",       "Module62Window",
+    "Module63Window",        "Module58Window",       "Module64Window", "Module57Window",       "Module53Window",
+    "Module81MailboxWindow", "Module75Window",       "Module52Window", "Module41Window",       "Module89Window",
+    "Module20Window",        "Module70Window",       "Module85Window", "RequestHubWindow",     "Module100Window",
+    "Module74Window",        "Module04Window",       "Module49Window", "Module59Window",       "Module38Window",
+    "LevelTwentyFeature",    "Module05Window",       "Module95Window", "Module61Window",       "Module60Window",
+    "Module29Window",        "Module31Window",       "Module30Window", "Module85SecondWindow", "Module21Window",
+    "Module18Window",        "Module18SecondWindow", "Module12Window",
+};
+
+// Popups and overlays that leave the main screen visible.
+inline constexpr std::array<std::string_view, 23> kTrackedWindows = {
+    "GuideWindow",      "ObjectPairPopup",      "ConfigDetailPopup", "MainScreenView",   "Module41View",
+    "TextPopup",        "Module51View",         "ConfirmDialog",     "PanelSetWindow",   "ReservedViewA",
+    "ReservedViewB",    "Module92View",         "EntryDetailPanel",  "EntryDetailViewA", "EntryDetailViewB",
+    "EntryDetailViewC", "Module73SecondWindow", "RequestHubView",    "Module68View",     "Module46ViewA",
+    "Module46ViewB",    "Module46ViewC",        "Module36Window",
+};
+
+// Windows the window manager leaves out of its backdrop stacking.
+inline constexpr std::array<std::string_view, 15> kUnstackedWindows = {
+    "Module67WidgetWindow", "Module41View",     "Module81ComposeWindow", "ObjectPairPopup",     "EntryDetailPanel",
+    "EntryDetailViewA",     "EntryDetailViewB", "EntryDetailViewC",      "GuideWindow",         "Module46Window",
+    "Module46ViewA",        "Module46ViewB",    "Module43Window",        "RequestHubSceneView", "ConfirmDialog",
+};
+
+// Closed when the Module48 feature is switched off.
+inline constexpr std::array<std::string_view, 5> kModule48FeatureWindows = {
+    "Module48Window", "Module48ThirdWindow", "Module48WidgetWindow", "Module48SecondWindow", "Module48FourthWindow",
+};
+
+// Closed when writing is switched off.
+inline constexpr std::array<std::string_view, 7> kWritingWindows = {
+    "Module81MailboxWindow", "Module81ComposeWindow", "Module75View",    "Module48ThirdWindow",
+    "Module48WidgetWindow",  "CodeBuiltPanel",        kFeatureTipSuffix,
+};
+
+}  // namespace ui::globals_names

@@ -1,0 +1,96 @@
+#include "ui/hud/Module82LatencyView.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
+#include "ui/GameServices.h"
+#include "ui/UIFactory.h"
+#include "uikit/text/UILabel.h"
+
+namespace ui {
+
+namespace {
+
+Module82LatencyView* g_instance = nullptr;
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    if (auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+Module82LatencyView* Module82LatencyView::Instance() { return g_instance; }
+
+int64_t Module82LatencyView::NowTicks() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
+}
+
+int32_t Module82LatencyView::MillisecondsBetween(int64_t a, int64_t b) {
+    const int64_t d = a > b ? a - b : b - a;
+    return int32_t(d / 10000);
+}
+
+void Module82LatencyView::Start() {
+    g_instance = this;
+    gameObject()->SetName(kObjectName);
+    const engine::Vector3 home = transform()->localPosition();
+    homeX = home.x;
+    homeY = home.y;
+    homeZ = home.z;
+    label = UIFactory::CreateLabelB(gameObject(), "", 0, 0, 150, 50, 20);
+    if (label) label->SetFontSize(18);
+    InvokeRepeating(kRefreshMethod, kRefreshSeconds, kRefreshSeconds);
+    InvokeRepeating(kSendMethod, kRefreshSeconds, kSendSeconds);
+}
+
+void Module82LatencyView::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void Module82LatencyView::SendHeartbeat() {
+    if (auto* box = engine::Service<IMessageBoxState>::Find(); box && box->MessageBoxShown()) return;
+    sentTicks = NowTicks();
+    auto session = framework::ConnectionRegistry::Factory();
+    if (!session) return;
+    auto connection = session->GetConnection();
+    if (!connection || !connection->IsConnected()) return;
+    framework::StartupClock::SendClockRequest(*session);
+}
+
+void Module82LatencyView::OnHeartbeatReply() {
+    // A clock message before the first heartbeat (the one after log-in)
+    // measures nothing.
+    if (sentTicks == 0) return;
+    const int32_t d = MillisecondsBetween(NowTicks(), sentTicks);
+    delayMs = std::max(d - 70, 20);
+}
+
+void Module82LatencyView::RefreshLabel() {
+    const int64_t nowSeconds = NowTicks() / 10000000;
+    if (clockOffset == 0 && framework::SceneContext::ServerTime >= kKnownServerTime)
+        clockOffset = nowSeconds - framework::SceneContext::ServerTime;
+    const char* prefix = delayMs <= 300 ? kGoodPrefix : delayMs < 600 ? kMiddlePrefix : kBadPrefix;
+    const std::string format = std::string(prefix) + framework::TextTable::GetTextById(kLabelTextId) + kFormatTail;
+    const std::time_t server = std::time_t(nowSeconds - clockOffset);
+    std::tm parts{};
+    localtime_r(&server, &parts);
+    char clock[16] = {};
+    std::strftime(clock, sizeof clock, kTimeOfDayPattern, &parts);
+    const std::string text = Replace(Replace(format, "{0}", std::to_string(delayMs)), "{1}", clock);
+    if (label) label->SetText(text);
+}
+
+void Module82LatencyView::SetVisible(bool visible) {
+    const float away = visible ? 0.0f : 300.0f;
+    transform()->SetLocalPosition(engine::Vector3(homeX + away, homeY + away, homeZ + away));
+}
+
+}  // namespace ui

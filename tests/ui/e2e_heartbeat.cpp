@@ -1,0 +1,170 @@
+// The heartbeat readout against the development game server (build/bin/
+// devserver game) on 127.0.0.1: heartbeats every 2.5 s of game time that
+// the server answers with clock messages, a server that stops answering,
+// and a modal message box that holds the heartbeats back.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "../support/DevServerProcess.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/io/Socket.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/Services.h"
+#include "ui/GameServices.h"
+#include "ui/RegisterTypes.h"
+#include "ui/Services.h"
+#include "ui/hud/Module82LatencyView.h"
+#include "uikit/text/UILabel.h"
+
+#ifndef DEVSERVER_PATH
+#error "DEVSERVER_PATH names the devserver program"
+#endif
+
+using namespace framework;
+using ui::Module82LatencyView;
+
+namespace {
+
+struct ReadyScene : IMainScene {
+    bool IsReady() const override { return true; }
+    ServerClockState& ClockState() override { return clock; }
+    void ClearLocalPlayer() override {}
+    ServerClockState clock;
+};
+
+struct BoxState : ui::IMessageBoxState {
+    bool MessageBoxShown() const override { return shown; }
+    bool shown = false;
+};
+
+struct ClockCount : std::enable_shared_from_this<ClockCount> {
+    void OnClock(const engine::Value&) { ++count; }
+    int count = 0;
+};
+
+class HeartbeatServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ui::InstallServices();
+        MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        SceneContext::MainScene = &scene;
+        SceneContext::ServerTime = 0;
+        scene.clock.driftLimitMs = 1 << 30;
+        DataManager::Instance().LocalPlayer = std::make_shared<LocalPlayerData>();
+    }
+    void TearDown() override {
+        MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        SceneContext::MainScene = nullptr;
+        SceneContext::ServerTime = 0;
+        DataManager::Instance().LocalPlayer = nullptr;
+        engine::test::Shutdown();
+        if (!scriptPath.empty()) std::remove(scriptPath.c_str());
+    }
+    // A `devserver game` with an optional script; logged in through a
+    // session that the connection registry serves; the readout on screen.
+    void Start(const std::string& script) {
+        std::vector<std::string> argv = {DEVSERVER_PATH, "game", "--port", "0", "--ipv4-only"};
+        if (!script.empty()) {
+            scriptPath = ::testing::TempDir() + "heartbeat_" + std::to_string(::getpid()) + ".txt";
+            std::ofstream(scriptPath) << script;
+            argv.push_back("--script");
+            argv.push_back(scriptPath);
+        }
+        server = std::make_unique<support::DevServerProcess>(argv);
+        ASSERT_GT(server->port(), 0) << server->firstLine();
+        session = NetworkSession::Create();
+        ConnectionRegistry::SetFactory(session);
+        MessageHub::AddListener("440", MessageHandler(clocks.get(), &ClockCount::OnClock));
+        session->Connect("127.0.0.1", server->port());
+        ASSERT_TRUE(session->GetConnection()->IsConnected());
+        ASSERT_TRUE(RunUntil([&] { return session->HasSessionData() && clocks->count >= 1; }));
+        auto hud = engine::GameObject::Create("Hud");
+        view = hud->AddComponent<Module82LatencyView>();
+    }
+    // Frames of the game: the engine's frame, the network queue and the
+    // connection's update, until pred holds (at most ten seconds).
+    template <class P>
+    bool RunUntil(P pred) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frame();
+        }
+        return true;
+    }
+    void Frame() {
+        engine::test::Step();
+        engine::NetQueue::Pump();
+        if (auto c = session->GetConnection(); c->IsConnected()) c->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // Game seconds of frames (30 a second).
+    void RunFor(double seconds) {
+        for (int i = 0; i < int(seconds * 30); ++i) Frame();
+    }
+
+    ReadyScene scene;
+    BoxState box;
+    engine::ScopedService<ui::IMessageBoxState> boxSlot{&box};
+    std::string scriptPath;
+    std::unique_ptr<support::DevServerProcess> server;
+    std::shared_ptr<NetworkSession> session;
+    std::shared_ptr<ClockCount> clocks = std::make_shared<ClockCount>();
+    engine::Handle<Module82LatencyView> view;
+};
+
+TEST_F(HeartbeatServer, AnsweredHeartbeatsEveryTwoAndAHalfSeconds) {
+    Start("");
+    // Heartbeats leave 1 s after the readout starts, then every 2.5 s.
+    RunFor(0.9);
+    EXPECT_EQ(clocks->count, 1) << "only the log-in clock so far";
+    ASSERT_TRUE(RunUntil([&] { return clocks->count >= 2; }));
+    RunFor(2.3);
+    EXPECT_EQ(clocks->count, 2);
+    ASSERT_TRUE(RunUntil([&] { return clocks->count >= 3; }));
+    EXPECT_GE(view->delayMs, 20);
+    EXPECT_LT(view->delayMs, 2000) << "loopback";
+    RunFor(1.1);  // a refresh after the server clock is known
+    EXPECT_GT(SceneContext::ServerTime, 10000);
+    EXPECT_LE(std::llabs(view->clockOffset), 2) << "the server runs on this machine's clock";
+    EXPECT_EQ(view->label->GetText().rfind(Module82LatencyView::kGoodPrefix, 0), 0u) << view->label->GetText();
+}
+
+TEST_F(HeartbeatServer, AServerThatStopsAnsweringLeavesTheLastDelay) {
+    // The log-in clock comes; heartbeats get no answer.
+    Start("on clock\n");
+    RunFor(8);
+    EXPECT_EQ(clocks->count, 1);
+    EXPECT_EQ(view->delayMs, 0) << "nothing measured";
+    EXPECT_NE(view->sentTicks, 0) << "heartbeats went on being sent";
+    const std::string before = view->label->GetText();
+    EXPECT_FALSE(before.empty()) << "the readout keeps refreshing";
+    EXPECT_TRUE(session->GetConnection()->IsConnected());
+}
+
+TEST_F(HeartbeatServer, AModalMessageBoxHoldsTheHeartbeatsBack) {
+    box.shown = true;
+    Start("");
+    RunFor(6);
+    EXPECT_EQ(clocks->count, 1);
+    EXPECT_EQ(view->sentTicks, 0);
+    box.shown = false;
+    ASSERT_TRUE(RunUntil([&] { return clocks->count >= 2; }));
+}
+
+}  // namespace

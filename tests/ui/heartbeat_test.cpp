@@ -1,0 +1,81 @@
+// The heartbeat readout on its own: delays, colour bands, the clock offset.
+// (Its exchange with the development game server is in e2e_heartbeat.cpp.)
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "framework/mvc/Services.h"
+#include "ui/RegisterTypes.h"
+#include "ui/hud/Module82LatencyView.h"
+#include "uikit/text/UILabel.h"
+
+using ui::Module82LatencyView;
+
+namespace {
+
+class Heartbeat : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        framework::SceneContext::ServerTime = 0;
+        object = engine::GameObject::Create("Hud");
+        object->transform()->SetLocalPosition(engine::Vector3(10, 20, 0));
+        view = object->AddComponent<Module82LatencyView>();
+        engine::test::Step();
+    }
+    void TearDown() override {
+        framework::SceneContext::ServerTime = 0;
+        engine::test::Shutdown();
+    }
+    std::string Text() const { return view->label->GetText(); }
+    engine::Handle<engine::GameObject> object;
+    engine::Handle<Module82LatencyView> view;
+};
+
+TEST_F(Heartbeat, DelayIsTheRoundTripLessSeventyAtLeastTwenty) {
+    EXPECT_EQ(Module82LatencyView::Instance(), view.get());
+    EXPECT_EQ(Module82LatencyView::MillisecondsBetween(25'000, 5'000), 2);
+    EXPECT_EQ(Module82LatencyView::MillisecondsBetween(5'000, 25'000), 2);
+    view->OnHeartbeatReply();
+    EXPECT_EQ(view->delayMs, 0) << "no heartbeat sent yet: nothing measured";
+    for (auto [ms, expected] : {std::pair{50, 20}, {100, 30}, {1100, 1030}}) {
+        view->sentTicks = Module82LatencyView::NowTicks() - int64_t(ms) * 10'000;
+        view->OnHeartbeatReply();
+        EXPECT_GE(view->delayMs, expected) << ms;
+        EXPECT_LT(view->delayMs, expected + 50) << ms;
+    }
+}
+
+TEST_F(Heartbeat, ColourBandsAndTheServerClock) {
+    for (auto [delay, prefix] : {std::pair{0, Module82LatencyView::kGoodPrefix},
+                                 {300, Module82LatencyView::kGoodPrefix},
+                                 {301, Module82LatencyView::kMiddlePrefix},
+                                 {599, Module82LatencyView::kMiddlePrefix},
+                                 {600, Module82LatencyView::kBadPrefix}}) {
+        view->delayMs = delay;
+        view->RefreshLabel();
+        EXPECT_EQ(Text().rfind(prefix, 0), 0u) << delay;
+        EXPECT_NE(Text().find(" " + std::to_string(delay) + "ms "), std::string::npos) << Text();
+    }
+    framework::SceneContext::ServerTime = 10000;
+    view->RefreshLabel();
+    EXPECT_EQ(view->clockOffset, 0) << "a server time below 10001 is not known";
+    const int64_t now = Module82LatencyView::NowTicks() / 10'000'000;
+    framework::SceneContext::ServerTime = int32_t(now - 3600);
+    view->RefreshLabel();
+    EXPECT_NEAR(double(view->clockOffset), 3600.0, 2.0);
+    framework::SceneContext::ServerTime = int32_t(now);
+    view->RefreshLabel();
+    EXPECT_NEAR(double(view->clockOffset), 3600.0, 2.0) << "fixed once known";
+}
+
+TEST_F(Heartbeat, HidingMovesItOffItsHome) {
+    view->SetVisible(false);
+    EXPECT_EQ(object->transform()->localPosition(), engine::Vector3(310, 320, 300));
+    view->SetVisible(true);
+    EXPECT_EQ(object->transform()->localPosition(), engine::Vector3(10, 20, 0));
+}
+
+}  // namespace

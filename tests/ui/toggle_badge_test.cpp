@@ -1,0 +1,87 @@
+// The two-state toggle and the number badge, on the development skin.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/skin/SkinSprites.h"
+#include "ui/widgets/BadgeBehaviour.h"
+#include "ui/widgets/TwoStateToggle.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace {
+
+class SmallWidgets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ui::UIAssets::Clear();
+        atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas);
+        root = uikit::UITools::CreateUI(false);
+    }
+    void TearDown() override {
+        ui::UIAssets::Clear();
+        engine::test::Shutdown();
+    }
+    template <class T>
+    engine::Handle<T> Make() {
+        auto o = engine::GameObject::Create("Part");
+        o->transform()->SetParent(root->transform(), false);
+        return o->template AddComponent<T>();
+    }
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    engine::Handle<uikit::UIRenderPanel> root;
+};
+
+TEST_F(SmallWidgets, ToggleShowsTheFirstSpriteForStateZeroOnly) {
+    auto t = Make<ui::TwoStateToggle>();
+    EXPECT_THROW(t->SetSprites("a", "b"), std::logic_error) << "nothing built yet";
+    for (auto [state, firstShown] : {std::pair{0, true}, {1, false}, {2, false}, {-1, false}, {0, true}}) {
+        t->SetState(state);
+        EXPECT_EQ(t->first->gameObject()->activeSelf(), firstShown) << state;
+        EXPECT_EQ(t->second->gameObject()->activeSelf(), !firstShown) << state;
+    }
+    EXPECT_EQ(t->gameObject()->transform()->childCount(), 2) << "built once";
+    EXPECT_EQ(t->first->width, 17);
+    t->SetSprites(ui::skin::kIconGem, ui::skin::kTab);
+    EXPECT_EQ(t->first->GetSpriteName(), ui::skin::kIconGem);
+    EXPECT_EQ(t->first->width, 32) << "the sprite's own size";
+    EXPECT_EQ(t->second->GetSpriteName(), ui::skin::kTab);
+}
+
+TEST_F(SmallWidgets, BadgeHidesBelowOneAndIsRebuiltAfterAClear) {
+    auto b = Make<ui::BadgeBehaviour>();
+    b->SetBadgeCount(5);
+    ASSERT_TRUE(b->badgeSprite);
+    EXPECT_EQ(b->badgeLabel->GetText(), "5");
+    EXPECT_TRUE(b->badgeSprite->gameObject()->activeSelf());
+    b->SetBadgeCount(99);
+    EXPECT_EQ(b->badgeLabel->GetText(), "99");
+    b->SetBadgeCount(150);
+    EXPECT_EQ(b->badgeLabel->GetText(), ui::BadgeBehaviour::kManyText);
+    EXPECT_EQ(b->count, 150);
+    auto sprite = b->badgeSprite;
+    for (int hidden : {0, -3}) {
+        b->SetBadgeCount(hidden);
+        EXPECT_FALSE(b->badgeSprite->gameObject()->activeSelf()) << hidden;
+        EXPECT_FALSE(b->badgeLabel->gameObject()->activeSelf()) << hidden;
+        EXPECT_EQ(b->badgeSprite, sprite) << "hidden, not destroyed";
+    }
+    b->ClearBadge();
+    EXPECT_FALSE(b->badgeSprite);
+    EXPECT_FALSE(b->badgeLabel);
+    b->SetBadgeCount(2);
+    ASSERT_TRUE(b->badgeSprite);
+    EXPECT_NE(b->badgeSprite.get(), sprite.get());
+    EXPECT_EQ(b->badgeLabel->GetText(), "2");
+}
+
+}  // namespace
