@@ -17,6 +17,7 @@
 #include "framework/mvc/Mvc.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ToggleGroup.h"
@@ -71,7 +72,8 @@ protected:
         ui::ToggleGroup::ResetAll();
         ui::WindowManager::ResetForTests();
         ui::ComponentRegistry::ResetInstance();
-        ui::WindowBase::SetSecondSet({});
+        savedFeatureWindows = ui::GameGlobals::FeatureWindows;
+        ui::GameGlobals::FeatureWindows.clear();
         framework::EventChannels::ClearAll();
         atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
         ASSERT_TRUE(atlas);
@@ -82,7 +84,7 @@ protected:
     }
     void TearDown() override {
         framework::Facade::InstanceBase().RemoveMediator(entryBar->MediatorName());
-        ui::WindowBase::SetSecondSet({});
+        ui::GameGlobals::FeatureWindows = savedFeatureWindows;
         ui::ComponentRegistry::ResetInstance();
         ui::WindowManager::ResetForTests();
         framework::EventChannels::ClearAll();
@@ -109,6 +111,7 @@ protected:
     engine::Handle<uikit::UISpriteAtlas> atlas;
     engine::Handle<uikit::UIRenderPanel> root;
     std::shared_ptr<EntryBar> entryBar;
+    std::vector<std::string> savedFeatureWindows;
 };
 
 TEST_F(Framed, TheTopStripShowsFrom801Wide) {
@@ -161,7 +164,7 @@ TEST_F(Framed, StandardAndSwitchableFramesArePlacedByTheLayout) {
     EXPECT_EQ(standard->closeButton->depth, 5);
     EXPECT_TRUE(entryBar->depths.empty());
 
-    ui::WindowBase::SetSecondSet({"FramedSwitchable"});
+    ui::GameGlobals::FeatureWindows = std::vector<std::string>{"FramedSwitchable"};
     Relayouts* sw = Shown("FramedSwitchable", 600, 300);
     entryBar->depths.clear();
     sw->Layout();

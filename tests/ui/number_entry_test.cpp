@@ -25,6 +25,7 @@
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
@@ -234,6 +235,9 @@ protected:
     void SetUp() override {
         NumberEntry::SetUp();
         engine::Display::SetRasterEnabled(true);
+        // The cover size a main-scene start measures on the design screen.
+        ui::GameGlobals::CoverWidth = 1136 + 100;
+        ui::GameGlobals::CoverHeight = 640 + 100;
         backendtest::UseBackend(GetParam());
     }
 };

@@ -182,7 +182,7 @@ protected:
 
 TEST_F(Autoplay, ToggleTwiceTellsEveryoneInOrder) {
     ui::test::NotificationRecorder log({ui::kPeriodicActionStartedNote.Name(), ui::kPeriodicActionRunningNote.Name(),
-                                   ui::kPeriodicActionStoppedNote.Name()});
+                                        ui::kPeriodicActionStoppedNote.Name()});
     Service().Toggle();
     EXPECT_TRUE(framework::SceneContext::PeriodicActionRunning);
     EXPECT_TRUE(TickRegistered());

@@ -13,6 +13,7 @@
 #include "UiTestSupport.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Display.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/PopupNames.h"
 
 namespace {
@@ -24,6 +25,9 @@ protected:
     void SetUp() override {
         engine::Screen::SetResolution(W, H, false);
         ui::test::PopupTest::SetUp();
+        // The cover size a main-scene start measures on the design screen.
+        ui::GameGlobals::CoverWidth = 1136 + 100;
+        ui::GameGlobals::CoverHeight = 640 + 100;
         engine::Display::SetRasterEnabled(true);
         backendtest::UseBackend(GetParam());
     }

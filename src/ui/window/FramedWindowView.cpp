@@ -6,6 +6,7 @@
 #include "framework/mvc/Facade.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowBase.h"
 #include "uikit/UIAtlasSprite.h"
@@ -128,7 +129,7 @@ void FramedWindowView::Layout() {
     engine::Transform* holder = GetParentTransform();
     if (decoration) decoration->gameObject()->SetActive(false);
     if (background) background->transform()->SetLocalPosition(Vector3(20, -52, -0.01f));
-    const bool switchable = WindowBase::InSecondSet(WindowName());
+    const bool switchable = GameGlobals::InSecondSet(WindowName());
     if (switchable || (frameWidth == WindowBase::kStandardWidth && frameHeight == WindowBase::kStandardHeight)) {
         if (holder != nullptr) holder->SetLocalScale(Vector3(1, 1, 1));
         SetLocalPosition(float(14 - frameWidth / 2), float(frameHeight / 2 + 60));
