@@ -2,11 +2,15 @@
 
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
+#include "ui/grid/ItemListView.h"
+#include "ui/grid/ListItemView.h"
 #include "ui/util/ChildUtil.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/StepGauge.h"
+#include "ui/widgets/SwitchView.h"
+#include "ui/widgets/TabBar.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/RegisteredView.h"
@@ -35,6 +39,13 @@ void RegisterTypes() {
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
+    engine::Class<ListItemView>("ListItemView").Base<UIBehaviourBase>();
+    engine::Class<SelectableCell>("SelectableCell").Base<ListItemView>();
+    engine::Class<ItemListView>("ItemListView")
+        .Base<uikit::UIGridLayout>()
+        .Method("BuildStep", &ItemListView::BuildStep);
+    engine::Class<SwitchView>("SwitchView").Base<UIBehaviourBase>();
+    engine::Class<TabBar>("TabBar").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace ui
