@@ -5,9 +5,13 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/util/ChildUtil.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ProgressItemCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SettingCycleButton.h"
+#include "ui/widgets/SideTabBar.h"
 #include "ui/widgets/StepGauge.h"
 #include "ui/widgets/SwitchView.h"
 #include "ui/widgets/TabBar.h"
@@ -46,6 +50,14 @@ void RegisterTypes() {
         .Method("BuildStep", &ItemListView::BuildStep);
     engine::Class<SwitchView>("SwitchView").Base<UIBehaviourBase>();
     engine::Class<TabBar>("TabBar").Base<engine::MonoBehaviour>();
+    engine::Class<ButtonView>("ButtonView").Base<UIBehaviourBase>();
+    engine::Class<ItemCellBase>("ItemCellBase").Base<ButtonView>();
+    engine::Class<ProgressItemCellBase>("ProgressItemCellBase").Base<ItemCellBase>();
+    engine::Class<ProgressItemCell>("ProgressItemCell").Base<ProgressItemCellBase>();
+    engine::Class<SettingCycleButton>("SettingCycleButton").Base<engine::MonoBehaviour>();
+    engine::Class<CounterLabel>("CounterLabel").Base<engine::MonoBehaviour>().Method("Step", &CounterLabel::Step);
+    engine::Class<SideTabEntry>("SideTabEntry").Base<engine::MonoBehaviour>();
+    engine::Class<SideTabBar>("SideTabBar").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace ui

@@ -6,9 +6,11 @@
 #include "engine/text/Font.h"
 #include "ui/UIAssets.h"
 #include "ui/grid/ItemListView.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SideTabBar.h"
 #include "ui/widgets/SwitchView.h"
 #include "ui/widgets/TabBar.h"
 #include "uikit/UIAtlasSprite.h"
@@ -187,6 +189,19 @@ engine::Handle<ItemListView> UIFactory::CreateScrollList(engine::GameObject* par
     list->SetCellType<ListItemView>();
     list->SetPosition(x, y, 0);
     return list;
+}
+
+engine::Handle<ButtonView> UIFactory::CreateButtonView(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height) {
+    engine::Handle<ButtonView> button = AddChildComponent<ButtonView>(parent, 0, 0, 0);
+    button->SetSize(width, height);
+    button->SetText(text);
+    button->SetPosition(float(x), float(y), 0);
+    return button;
+}
+
+engine::Handle<SideTabBar> UIFactory::CreateSideTabBar(engine::GameObject* parent) {
+    return AddChildComponent<SideTabBar>(parent, 0, 0, 0);
 }
 
 }  // namespace ui

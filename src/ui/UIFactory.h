@@ -23,7 +23,9 @@ class UISpriteAtlas;
 
 namespace ui {
 
+class ButtonView;
 class FillBar;
+class SideTabBar;
 class ItemListView;
 class ScalableView;
 class GameSprite;
@@ -102,6 +104,11 @@ public:
     // first update; its label at y -2.
     static engine::Handle<SwitchView> CreateSwitchView(engine::GameObject* parent, const std::string& text, int x,
                                                        int y, int width, int height);
+    // A button view at (x, y) with the text, its size applied at the first update.
+    static engine::Handle<ButtonView> CreateButtonView(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height);
+    // A side tab bar with nothing registered yet.
+    static engine::Handle<SideTabBar> CreateSideTabBar(engine::GameObject* parent);
     // A tab bar with nothing registered yet.
     static engine::Handle<TabBar> CreateTabBar(engine::GameObject* parent);
     // An item list view at (x, y) with the default list cell.
