@@ -8,6 +8,7 @@
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/InputField.h"
 #include "ui/widgets/ProgressItemCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SettingCycleButton.h"
@@ -58,6 +59,8 @@ void RegisterTypes() {
     engine::Class<CounterLabel>("CounterLabel").Base<engine::MonoBehaviour>().Method("Step", &CounterLabel::Step);
     engine::Class<SideTabEntry>("SideTabEntry").Base<engine::MonoBehaviour>();
     engine::Class<SideTabBar>("SideTabBar").Base<engine::MonoBehaviour>();
+    engine::Class<InputField>("InputField").Base<engine::MonoBehaviour>();
+    engine::Class<MultiLineInputField>("MultiLineInputField").Base<InputField>();
 }
 
 }  // namespace ui

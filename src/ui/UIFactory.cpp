@@ -9,6 +9,7 @@
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/InputField.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SideTabBar.h"
 #include "ui/widgets/SwitchView.h"
@@ -202,6 +203,29 @@ engine::Handle<ButtonView> UIFactory::CreateButtonView(engine::GameObject* paren
 
 engine::Handle<SideTabBar> UIFactory::CreateSideTabBar(engine::GameObject* parent) {
     return AddChildComponent<SideTabBar>(parent, 0, 0, 0);
+}
+
+namespace {
+
+template <class T>
+engine::Handle<InputField> SetUpInputField(engine::GameObject* parent, int x, int y, int width, int height) {
+    engine::Handle<T> field = UIFactory::AddChildComponent<T>(parent, 0, 0, 0);
+    field->gameObject()->SetName(UIFactory::kInputFieldName);
+    field->SetSize(width, height);
+    field->SetPosition(x, y, 0);
+    return engine::Handle<InputField>(field.get());
+}
+
+}  // namespace
+
+engine::Handle<InputField> UIFactory::CreateInputField(engine::GameObject* parent, int x, int y, int width,
+                                                       int height) {
+    return SetUpInputField<InputField>(parent, x, y, width, height);
+}
+
+engine::Handle<InputField> UIFactory::CreateInputFieldB(engine::GameObject* parent, int x, int y, int width,
+                                                        int height) {
+    return SetUpInputField<MultiLineInputField>(parent, x, y, width, height);
 }
 
 }  // namespace ui

@@ -25,6 +25,7 @@ namespace ui {
 
 class ButtonView;
 class FillBar;
+class InputField;
 class SideTabBar;
 class ItemListView;
 class ScalableView;
@@ -107,6 +108,12 @@ public:
     // A button view at (x, y) with the text, its size applied at the first update.
     static engine::Handle<ButtonView> CreateButtonView(engine::GameObject* parent, const std::string& text, int x,
                                                        int y, int width, int height);
+    // A text entry at (x, y), its size applied at the first update.
+    static constexpr const char* kInputFieldName = "InputField";
+    static engine::Handle<InputField> CreateInputField(engine::GameObject* parent, int x, int y, int width, int height);
+    // The same for several lines of text.
+    static engine::Handle<InputField> CreateInputFieldB(engine::GameObject* parent, int x, int y, int width,
+                                                        int height);
     // A side tab bar with nothing registered yet.
     static engine::Handle<SideTabBar> CreateSideTabBar(engine::GameObject* parent);
     // A tab bar with nothing registered yet.

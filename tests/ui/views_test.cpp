@@ -15,14 +15,18 @@
 #include "ui/UIFactory.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/ButtonView.h"
+#include "ui/widgets/InputField.h"
 #include "ui/widgets/ProgressItemCell.h"
 #include "ui/widgets/SettingCycleButton.h"
 #include "ui/widgets/SideTabBar.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
 using engine::Vector3;
@@ -226,6 +230,50 @@ TEST_F(Views, SideTabBarStacksItsTabsAndSelectsOnRequest) {
     EXPECT_FALSE(bar->selectDirty);
     EXPECT_EQ(bar->GetSelectedIndex(), 1);
     EXPECT_EQ(bar->GetEntry(3), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Views, InputFieldLaysOutItsBackgroundLabelAndCollider) {
+    auto field = ui::UIFactory::CreateInputField(root->gameObject(), 5, -6, 200, 30);
+    engine::test::Step(2);
+    ASSERT_TRUE(field->label);
+    EXPECT_EQ(field->background->GetWidth(), 200);
+    EXPECT_EQ(field->background->GetHeight(), 30);
+    EXPECT_EQ(field->background->transform()->localPosition(), Vector3(0, -2, 0));
+    EXPECT_EQ(field->label->GetWidth(), 194);
+    EXPECT_EQ(field->label->GetHeight(), 23);
+    // Placed at (6, -7.6) and sized from there, then snapped to whole pixels by the rebuild.
+    EXPECT_EQ(field->label->transform()->localPosition().x, 6);
+    EXPECT_EQ(field->label->transform()->localPosition().y, -8);
+    EXPECT_EQ(field->collider->size(), Vector3(200, 30, 1));
+    EXPECT_EQ(field->collider->center(), Vector3(100, -15, 1));
+
+    field->SetText("typed");
+    field->SetInitialText("初始");
+    engine::test::Step(1);
+    EXPECT_EQ(field->GetText(), "初始") << "the initial text replaces the typed one on the label";
+    EXPECT_EQ(field->input->value, "typed");
+
+    field->SetLabelPivot(uikit::UIElementPivot::Top);
+    engine::test::Step(1);
+    EXPECT_EQ(field->label->transform()->localPosition().x, 100);
+    EXPECT_EQ(field->label->transform()->localPosition().y, -9);
+    EXPECT_EQ(field->label->GetHeight(), 21);
+
+    auto odd = ui::UIFactory::CreateInputField(root->gameObject(), 0, 0, 201, 30);
+    engine::test::Step(1);
+    EXPECT_EQ(odd->collider->center().x, 100);
+}
+
+TEST_F(Views, InputFieldCountsWideCharactersDouble) {
+    ui::InputField field;
+    field.maxLength = 4;
+    EXPECT_EQ(field.LimitChar("abc", U'd'), U'd');
+    EXPECT_EQ(field.LimitChar("字a", U'字'), char32_t(0));
+    EXPECT_EQ(ui::InputField::TextWidth("字a"), 3);
 }
 
 }  // namespace
