@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Service.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
@@ -164,6 +165,55 @@ TEST(ItemIds, ConfigValuesFallBackToTheirDefaults) {
         EXPECT_EQ(ItemUtil::ConfigText(id), "");
         EXPECT_FALSE(ItemUtil::HasSubRecord(id));
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct FakeCatalog : ui::IItemCatalog {
+    std::optional<ui::CatalogItem> CreateItem(std::string_view id) override {
+        if (id.substr(0, 1) != "1") return std::nullopt;
+        return ui::CatalogItem{std::string(id), "药水", 3, owned, listed};
+    }
+    int32_t CombinedCount(std::string_view) override { return combined; }
+    void OpenForItem(int32_t mode, std::string_view id) override { opened.emplace_back(mode, std::string(id)); }
+    int32_t owned = 4, listed = 0, combined = 0;
+    std::vector<std::pair<int32_t, std::string>> opened;
+};
+
+TEST(ItemIds, NamesAmountsAndCostTexts) {
+    FakeCatalog catalog;
+    engine::ScopedService<ui::IItemCatalog> installed(&catalog);
+    const std::string blue = ItemUtil::QualityColorCodes()[3], red = ItemUtil::QualityColorCodes()[6];
+    EXPECT_EQ(ItemUtil::ColoredNameById("100301"), ItemUtil::Colored("药水", blue));
+    EXPECT_EQ(ItemUtil::ColoredNameById("300001"), ItemUtil::kNoItemText);
+    EXPECT_THROW(ItemUtil::ColoredNameStrict("300001"), std::invalid_argument);
+    EXPECT_EQ(ItemUtil::ColoredNameWithCount({"100301", "药水", 3, 1, 0}), ItemUtil::Colored("药水", blue));
+    EXPECT_EQ(ItemUtil::ColoredNameWithCount({"100301", "药水", 3, 1, 5}),
+              ItemUtil::Colored(std::string("药水") + ItemUtil::kCountSeparator + "5", blue));
+
+    EXPECT_EQ(ItemUtil::Shortfall("100301", 10), 6);
+    catalog.owned = 12;
+    EXPECT_EQ(ItemUtil::Shortfall("100301", 10), 0);
+    EXPECT_TRUE(ItemUtil::HasEnough("100301", 12));
+    EXPECT_FALSE(ItemUtil::HasAny("100301"));
+    catalog.combined = 2;
+    EXPECT_TRUE(ItemUtil::HasAny("100301"));
+
+    // Too few with the check: the amounts in colour code 6.
+    catalog.owned = 2;
+    const std::string name = ItemUtil::Colored("药水", blue);
+    EXPECT_EQ(ItemUtil::BuildDescription("100301", 5, nullptr, 1, true),
+              name + ItemUtil::kS1 + ItemUtil::Colored("5", red));
+    EXPECT_EQ(ItemUtil::BuildDescription("100301", 5, nullptr, 2, true),
+              name + ItemUtil::kS2 + "5" + ItemUtil::kS3 + ItemUtil::Colored("2", red));
+    EXPECT_EQ(ItemUtil::BuildDescriptionB("100301", 5, nullptr, 2, false),
+              name + ItemUtil::kS2 + ItemUtil::Colored(std::string("5") + ItemUtil::kS3 + "2", ItemUtil::kEnoughCodeB));
+    EXPECT_EQ(ItemUtil::BuildDescription("100301", 5, nullptr, 9, true), name) << "another mode: the name alone";
+    ASSERT_TRUE(ItemUtil::currentItem);
+    EXPECT_EQ(ItemUtil::currentItem->count, 2);
+    EXPECT_THROW(ItemUtil::BuildDescription("300001", 1, nullptr, 1, false), std::invalid_argument);
 }
 
 }  // namespace

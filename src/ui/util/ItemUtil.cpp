@@ -2,9 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
+#include "engine/scene/Physics.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "ui/util/ConfigPath.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/text/UILabel.h"
 
 namespace ui {
 
@@ -188,6 +192,143 @@ bool ItemUtil::HasMarker(std::string_view text) { return text.starts_with(kMarke
 bool ItemUtil::ContainsMarker(std::string_view text) { return text.find(kInnerMarker) != std::string_view::npos; }
 int32_t ItemUtil::TypeForText(std::string_view text) {
     return text == kSecondSlotText ? TypeConstants()[1] : TypeConstants()[10];
+}
+
+namespace {
+
+std::optional<CatalogItem> CatalogItemOf(std::string_view id) {
+    IItemCatalog* catalog = engine::Service<IItemCatalog>::Get();
+    return catalog != nullptr ? catalog->CreateItem(id) : std::nullopt;
+}
+
+const std::string& CodeOf(int32_t quality) {
+    static const std::string kNone;
+    return quality >= 0 && quality < 7 ? ItemUtil::QualityColorCodes()[std::size_t(quality)] : kNone;
+}
+
+// Sizes the label's touch box to its text, names its object with the id
+// and lets a tap open the item's window.
+void MakeTappable(uikit::UILabel* label, const std::optional<CatalogItem>& item) {
+    if (label == nullptr) return;
+    engine::GameObject* go = label->gameObject();
+    engine::Handle<engine::BoxCollider> box = go->GetComponent<engine::BoxCollider>();
+    if (!box) box = go->AddComponent<engine::BoxCollider>();
+    const engine::Vector2 size = label->GetPrintedSize();
+    box->SetSize(engine::Vector3(size.x, size.y, 0));
+    go->SetName(item ? item->id : std::string());
+    uikit::UIEventRelay::Get(go)->onClick = uikit::UIObjectEventHandler::Callback(&ItemUtil::OnItemIconClick);
+}
+
+std::string Describe(std::string_view id, int32_t required, uikit::UILabel* label, int32_t mode, bool check,
+                     const char* enoughCode, bool second) {
+    std::string colour = enoughCode;
+    ItemUtil::currentItem = CatalogItemOf(id);
+    const int32_t owned = ItemUtil::OwnedCount(id);
+    if (!ItemUtil::currentItem) throw std::invalid_argument("no item data for " + std::string(id));
+    ItemUtil::currentItem->count = owned;
+    if (check && !ItemUtil::HasAtLeast(id, required)) colour = ItemUtil::QualityColorCodes()[6];
+    const std::string name = ItemUtil::ColoredName(ItemUtil::currentItem);
+    MakeTappable(label, ItemUtil::currentItem);
+    const std::string r = std::to_string(required), o = std::to_string(owned);
+    switch (mode) {
+        case 1:
+            return name + ItemUtil::kS1 + ItemUtil::Colored(r, colour);
+        case 2:
+            return second ? name + ItemUtil::kS2 + ItemUtil::Colored(r + ItemUtil::kS3 + o, colour)
+                          : name + ItemUtil::kS2 + r + ItemUtil::kS3 + ItemUtil::Colored(o, colour);
+        case 3:
+            return name + ItemUtil::Colored(ItemUtil::kS4 + r, CodeOf(ItemUtil::currentItem->quality));
+        case 4:
+            return name + ItemUtil::kS2 + ItemUtil::Colored(o, colour) + ItemUtil::kS3 + r;
+        default:
+            return name;
+    }
+}
+
+}  // namespace
+
+std::string ItemUtil::Colored(const std::string& text, const std::string& code) {
+    std::string pattern = framework::TextTable::GetText(kColorPatternKey);
+    if (pattern.empty() || pattern == kColorPatternKey) pattern = kColorPattern;
+    return framework::TextTable::Format({pattern, code, text});
+}
+
+std::string ItemUtil::ColoredName(const std::optional<CatalogItem>& item) {
+    if (!item) return kNoItemText;
+    return Colored(item->itemName, CodeOf(item->quality));
+}
+
+std::string ItemUtil::ColoredNameById(std::string_view id) { return ColoredName(CatalogItemOf(id)); }
+
+std::string ItemUtil::ColoredNameStrict(std::string_view id) {
+    std::optional<CatalogItem> item = CatalogItemOf(id);
+    if (!item) throw std::invalid_argument("no catalog item " + std::string(id));
+    return ColoredName(item);
+}
+
+std::string ItemUtil::ColoredNameWithCount(const CatalogItem& item) {
+    std::string text = item.itemName;
+    if (item.listedCount != 0) text += kCountSeparator + std::to_string(item.listedCount);
+    return Colored(text, CodeOf(item.quality));
+}
+
+std::string ItemUtil::ColoredNameAndNumber(std::string_view id, int32_t n) {
+    std::optional<CatalogItem> item = CatalogItemOf(id);
+    if (!item) throw std::invalid_argument("no catalog item " + std::string(id));
+    return Colored(item->itemName + kNumberSeparator + std::to_string(n), CodeOf(item->quality));
+}
+
+std::string ItemUtil::ColoredNameAndNumberB(std::string_view id, int32_t n) {
+    std::optional<CatalogItem> item = CatalogItemOf(id);
+    if (!item) throw std::invalid_argument("no catalog item " + std::string(id));
+    return Colored(item->itemName + kNumberSeparatorB + std::to_string(n), CodeOf(item->quality));
+}
+
+int32_t ItemUtil::OwnedCount(std::string_view id) {
+    std::optional<CatalogItem> item = CatalogItemOf(id);
+    return item ? item->count : 0;
+}
+
+bool ItemUtil::HasAny(std::string_view id) {
+    IItemCatalog* catalog = engine::Service<IItemCatalog>::Get();
+    return catalog != nullptr && catalog->CombinedCount(id) > 0;
+}
+
+int32_t ItemUtil::Shortfall(std::string_view id, int32_t n) {
+    const int32_t owned = OwnedCount(id);
+    return owned >= n ? 0 : n - owned;
+}
+
+std::string ItemUtil::BuildDescription(std::string_view id, int32_t required, uikit::UILabel* label, int32_t mode,
+                                       bool check) {
+    return Describe(id, required, label, mode, check, kEnoughCode, false);
+}
+
+std::string ItemUtil::BuildDescriptionB(std::string_view id, int32_t required, uikit::UILabel* label, int32_t mode,
+                                        bool check) {
+    return Describe(id, required, label, mode, check, kEnoughCodeB, true);
+}
+
+std::string ItemUtil::CostText(std::string_view id, int32_t required) {
+    std::optional<CatalogItem> item = CatalogItemOf(id);
+    if (!item) throw std::invalid_argument("no catalog item " + std::string(id));
+    const std::string colour = item->count < required ? QualityColorCodes()[6] : std::string(kEnoughCode);
+    return Colored(item->itemName, CodeOf(item->quality)) +
+           Colored(kS2 + Colored(std::to_string(required), colour) + kS3 + std::to_string(item->count), kEnoughCode);
+}
+
+std::string ItemUtil::AmountText(std::string_view id, int32_t n) {
+    std::optional<CatalogItem> item = CatalogItemOf(id);
+    if (!item) throw std::invalid_argument("no catalog item " + std::string(id));
+    const std::string number = std::to_string(n);
+    return Colored(item->itemName, CodeOf(item->quality)) +
+           Colored(kS2 + Colored(number, kEnoughCode) + kS3 + number, kEnoughCode);
+}
+
+void ItemUtil::OnItemIconClick(engine::GameObject* go) {
+    if (go == nullptr) return;
+    if (IItemCatalog* catalog = engine::Service<IItemCatalog>::Get())
+        catalog->OpenForItem(kDetailWindowMode, go->name());
 }
 
 }  // namespace ui

@@ -13,13 +13,46 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Service.h"
+
+namespace engine {
+class GameObject;
+}
+namespace uikit {
+class UILabel;
+}
 
 namespace ui {
+
+// An item as the item catalog knows it: its configured name and quality,
+// the owned count and the amount listed beside its name.
+struct CatalogItem {
+    std::string id;
+    std::string itemName;
+    int32_t quality = 0;
+    int32_t count = 0;
+    int32_t listedCount = 0;
+};
+
+// The item catalog and the item window, as the item helpers use them.
+// Fallback: no item is known (none, nothing owned) and no window opens.
+class IItemCatalog {
+public:
+    static constexpr const char* kServiceName = "ui::IItemCatalog";
+    virtual ~IItemCatalog() = default;
+    // The catalog's item of the id with its owned count; none for an id
+    // without item data.
+    virtual std::optional<CatalogItem> CreateItem(std::string_view id) = 0;
+    // The summed count over the catalog's entries of the id.
+    virtual int32_t CombinedCount(std::string_view id) = 0;
+    virtual void OpenForItem(int32_t mode, std::string_view id) = 0;
+};
 
 class ItemUtil {
 public:
@@ -76,6 +109,48 @@ public:
 
     // The colour of quality 0-6; another quality throws std::out_of_range.
     static Color32 QualityColor(int32_t quality);
+
+    // --- names and amounts (through the item catalog)
+    static constexpr const char* kColorPatternKey = "item.colored";
+    static constexpr const char* kColorPattern = "[{1}]{2}[-]";
+    static constexpr const char* kNoItemText = "???";
+    static constexpr const char* kCountSeparator = " x";
+    static constexpr const char* kNumberSeparator = " x";
+    static constexpr const char* kNumberSeparatorB = " ";
+    static constexpr const char* kEnoughCode = "00ff00";
+    static constexpr const char* kEnoughCodeB = "ffffff";
+    static constexpr const char* kS1 = " ";
+    static constexpr const char* kS2 = " ";
+    static constexpr const char* kS3 = "/";
+    static constexpr const char* kS4 = " x";
+    static constexpr int32_t kDetailWindowMode = 12;
+    // The item built by the last cost text.
+    static inline std::optional<CatalogItem> currentItem;
+
+    // The text wrapped in a colour code.
+    static std::string Colored(const std::string& text, const std::string& code);
+    static std::string ColoredName(const std::optional<CatalogItem>& item);
+    static std::string ColoredNameById(std::string_view id);
+    // As ColoredNameById; an unknown item throws std::invalid_argument.
+    static std::string ColoredNameStrict(std::string_view id);
+    static std::string ColoredNameWithCount(const CatalogItem& item);
+    static std::string ColoredNameAndNumber(std::string_view id, int32_t n);
+    static std::string ColoredNameAndNumberB(std::string_view id, int32_t n);
+    static int32_t OwnedCount(std::string_view id);
+    static bool HasAtLeast(std::string_view id, int32_t n) { return OwnedCount(id) >= n; }
+    static bool HasEnough(std::string_view id, int32_t n) { return HasAtLeast(id, n); }
+    static bool HasAny(std::string_view id);
+    static int32_t Shortfall(std::string_view id, int32_t n);
+    // A cost text (mode 1-4; another mode gives the coloured name alone);
+    // with a label, tapping the text opens the item's window.
+    static std::string BuildDescription(std::string_view id, int32_t required, uikit::UILabel* label, int32_t mode,
+                                        bool check);
+    static std::string BuildDescriptionB(std::string_view id, int32_t required, uikit::UILabel* label, int32_t mode,
+                                         bool check);
+    static std::string CostText(std::string_view id, int32_t required);
+    static std::string AmountText(std::string_view id, int32_t n);
+    // Opens the window of the item whose id is the object's name.
+    static void OnItemIconClick(engine::GameObject* go);
 
     static bool HasMarker(std::string_view text);
     static bool ContainsMarker(std::string_view text);
