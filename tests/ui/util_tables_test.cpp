@@ -217,3 +217,52 @@ TEST(ItemIds, NamesAmountsAndCostTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ItemIds, BuildersFillWhatTheRowHolds) {
+    framework::ConfigTables::Instance().SetTableForTests(ItemUtil::kItemTable, framework::Json::Deserialize(R"({
+            "100301": {"name": "药水", "quality": 3, "valueA": 7, "valueC": 2, "textA": "a", "type": 11,
+                       "model": 9, "generalH": 4, "tag": "t", "node": {"k": 1}, "valueH": 5, "icon": 5001,
+                       "sub": {}, "subA": 1, "subB": 2, "subC": 3, "subD": 4},
+            "100302": {"name": "坏", "quality": 2, "valueA": "x", "valueC": 8},
+            "213005": {"name": "剑", "quality": 4, "equipType": 3, "flagA": 1, "list": [1, 2], "node": 5}})"));
+    auto general = std::dynamic_pointer_cast<framework::GeneralItemData>(ItemUtil::GetItemData("100301"));
+    ASSERT_TRUE(general);
+    EXPECT_EQ(general->itemName, "药水");
+    EXPECT_EQ(general->count, 1);
+    EXPECT_EQ(general->quality, 3);
+    EXPECT_EQ(general->typeNumber, 11);
+    EXPECT_EQ(general->generalValues[1], 9);
+    EXPECT_EQ(general->generalValues[7], 4);
+    EXPECT_EQ(general->GetText(), "t");
+    ASSERT_TRUE(general->generalNode);
+    EXPECT_EQ(general->iconId, 5001);
+    EXPECT_NE(general->iconPath.find("5001"), std::string::npos);
+    ASSERT_TRUE(general->subRecord);
+    EXPECT_EQ(general->subRecord->d, 4);
+
+    // A value that does not read ends the build with what was read.
+    auto broken = ItemUtil::BuildItemData("100302");
+    EXPECT_EQ(broken->quality, 2);
+    EXPECT_EQ(broken->valueC, 0);
+    // No row: named by its id, count and icon path at their defaults.
+    auto missing = ItemUtil::BuildItemData("109999");
+    EXPECT_EQ(missing->itemName, "109999");
+    EXPECT_EQ(missing->count, 0);
+    EXPECT_TRUE(missing->iconPath.empty());
+
+    auto sword = std::dynamic_pointer_cast<framework::EquipmentData>(ItemUtil::GetItemData("213005"));
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(sword->equipmentType, 3);
+    EXPECT_TRUE(sword->flagA);
+    ASSERT_TRUE(sword->arrayNode);
+    EXPECT_EQ(sword->count, 1);
+    // An equipment id without a row still gets its count and an icon path from the id.
+    auto bare = ItemUtil::BuildEquipmentData("219999");
+    EXPECT_EQ(bare->count, 1);
+    EXPECT_NE(bare->iconPath.find("219999"), std::string::npos);
+    EXPECT_EQ(ItemUtil::GetItemData("300001"), nullptr);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Physics.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "ui/util/ConfigPath.h"
@@ -54,7 +55,7 @@ const std::vector<int32_t>& ItemUtil::ListedTypes() {
 
 const std::array<std::string, 2>& ItemUtil::ListedTypeKeys() {
     // The keys K18 and K13 of the item rows.
-    static const std::array<std::string, 2> kKeys = {"valueH6", "valueC1"};
+    static const std::array<std::string, 2> kKeys = {Keys::GeneralCtoM[5], Keys::GeneralCtoM[0]};
     return kKeys;
 }
 
@@ -329,6 +330,119 @@ void ItemUtil::OnItemIconClick(engine::GameObject* go) {
     if (go == nullptr) return;
     if (IItemCatalog* catalog = engine::Service<IItemCatalog>::Get())
         catalog->OpenForItem(kDetailWindowMode, go->name());
+}
+
+namespace {
+
+bool Has(const framework::JsonValue* row, const char* key) { return row != nullptr && row->AsObject().Contains(key); }
+
+int32_t IntOf(const framework::JsonValue* row, const char* key) { return ConfigPath::GetInt(row, key); }
+
+std::optional<std::string> TextOf(const framework::JsonValue* row, const char* key) {
+    return ConfigPath::GetString(row, key);
+}
+
+void SetIconPath(framework::ItemData& item, std::string_view id) {
+    const std::string name = item.iconId != -1 ? std::to_string(item.iconId) : std::string(id);
+    item.iconPath = framework::AssetPaths::BundlePathMapped(ItemUtil::kIconFolder, name, ItemUtil::kIconExtension);
+}
+
+std::shared_ptr<const framework::JsonValue> ItemTable() {
+    return framework::ConfigTables::Instance().Get(ItemUtil::kItemTable);
+}
+
+}  // namespace
+
+std::shared_ptr<framework::ItemData> ItemUtil::GetItemData(std::string_view id) {
+    switch (KindOf(id)) {
+        case 1:
+            return BuildItemData(id);
+        case 2:
+            return BuildEquipmentData(id);
+        default:
+            return nullptr;
+    }
+}
+
+std::shared_ptr<framework::GeneralItemData> ItemUtil::BuildItemData(std::string_view id) {
+    auto table = ItemTable();
+    if (!table) return nullptr;
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->Fill(std::string(id));
+    item->itemName = std::string(id);
+    try {
+        const framework::JsonValue* row = ConfigPath::GetNode(table.get(), id);
+        if (row == nullptr || !row->IsObject()) return item;
+        item->count = 1;
+        item->itemName = TextOf(row, Keys::Name).value_or("");
+        item->quality = IntOf(row, Keys::Quality);
+        item->valueA = IntOf(row, Keys::ValueA);
+        if (Has(row, Keys::ValueB)) item->valueB = IntOf(row, Keys::ValueB);
+        item->valueC = IntOf(row, Keys::ValueC);
+        if (Has(row, Keys::GeneralA)) item->generalValues[0] = IntOf(row, Keys::GeneralA);
+        item->textA = TextOf(row, Keys::TextA);
+        if (Has(row, Keys::TextB)) item->textB = TextOf(row, Keys::TextB);
+        item->valueD = IntOf(row, Keys::ValueD);
+        item->valueE = IntOf(row, Keys::ValueE);
+        item->typeNumber = IntOf(row, kTypeKey);
+        item->generalValues[1] = IntOf(row, Keys::GeneralB);
+        for (std::size_t i = 0; i < 11; ++i)
+            if (Has(row, Keys::GeneralCtoM[i])) item->generalValues[2 + i] = IntOf(row, Keys::GeneralCtoM[i]);
+        if (Has(row, kTagKey)) item->SetText(TextOf(row, kTagKey).value_or(""));
+        if (Has(row, Keys::ValueF)) item->valueF = IntOf(row, Keys::ValueF);
+        if (Has(row, Keys::ValueG)) item->valueG = IntOf(row, Keys::ValueG);
+        if (const framework::JsonValue* node = row->Find(Keys::Node))
+            item->generalNode = node->IsObject() ? std::optional<framework::JsonValue>(*node) : std::nullopt;
+        item->valueH = IntOf(row, Keys::ValueH);
+        if (Has(row, Keys::Icon)) item->iconId = IntOf(row, Keys::Icon);
+        if (Has(row, Keys::GeneralN)) item->generalValues[13] = IntOf(row, Keys::GeneralN);
+        SetIconPath(*item, id);
+        if (Has(row, kSubRecordKey))
+            item->subRecord = framework::ItemSubRecord{IntOf(row, Keys::SubValues[0]), IntOf(row, Keys::SubValues[1]),
+                                                       IntOf(row, Keys::SubValues[2]), IntOf(row, Keys::SubValues[3])};
+    } catch (const std::exception&) {
+        // What was read so far stays.
+    }
+    return item;
+}
+
+std::shared_ptr<framework::EquipmentData> ItemUtil::BuildEquipmentData(std::string_view id) {
+    auto table = ItemTable();
+    if (!table) return nullptr;
+    auto item = std::make_shared<framework::EquipmentData>();
+    item->IdText = std::string(id);
+    item->textA = std::string(id);
+    try {
+        const framework::JsonValue* row = ConfigPath::GetNode(table.get(), id);
+        if (row != nullptr && !row->IsObject()) row = nullptr;
+        item->count = 1;
+        item->itemName = TextOf(row, Keys::Name).value_or("");
+        item->quality = IntOf(row, Keys::Quality);
+        item->valueA = IntOf(row, Keys::ValueA);
+        if (row != nullptr) {
+            if (Has(row, Keys::ValueB)) item->valueB = IntOf(row, Keys::ValueB);
+            item->valueC = IntOf(row, Keys::ValueC);
+            item->textA = TextOf(row, Keys::TextA);
+            if (Has(row, Keys::TextB)) item->textB = TextOf(row, Keys::TextB);
+            item->valueD = IntOf(row, Keys::ValueD);
+            item->valueE = IntOf(row, Keys::ValueE);
+            item->equipmentType = IntOf(row, Keys::EquipmentType);
+            item->valueH = IntOf(row, Keys::ValueH);
+            if (Has(row, Keys::EquipmentText)) item->equipmentText = TextOf(row, Keys::EquipmentText);
+            if (Has(row, Keys::TextC)) item->textC = TextOf(row, Keys::TextC);
+            if (Has(row, Keys::ValueF)) item->valueF = IntOf(row, Keys::ValueF);
+            if (Has(row, Keys::ValueG)) item->valueG = IntOf(row, Keys::ValueG);
+            if (Has(row, Keys::Icon)) item->iconId = IntOf(row, Keys::Icon);
+            if (Has(row, Keys::FlagA)) item->flagA = IntOf(row, Keys::FlagA) == 1;
+            if (const framework::JsonValue* list = row->Find(Keys::List))
+                item->arrayNode = list->IsArray() ? std::optional<framework::JsonValue>(*list) : std::nullopt;
+            if (Has(row, Keys::ValueI)) item->valueI = IntOf(row, Keys::ValueI);
+        }
+        SetIconPath(*item, id);
+    } catch (const std::exception&) {
+        // What was read so far stays.
+    }
+    return item;
 }
 
 }  // namespace ui

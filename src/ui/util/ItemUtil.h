@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
+#include "framework/data/EntityData.h"
 
 namespace engine {
 class GameObject;
@@ -68,6 +70,40 @@ public:
     static constexpr const char* kInnerMarker = "@";
     static constexpr const char* kSecondSlotText = "2";
 
+    // The keys of an item's row that the item builders read, in reading order.
+    struct Keys {
+        static constexpr const char* Name = "name";        // itemName
+        static constexpr const char* Quality = "quality";  // 0-6
+        static constexpr const char* ValueA = "valueA";
+        static constexpr const char* ValueB = "valueB";  // only when present
+        static constexpr const char* ValueC = "valueC";
+        static constexpr const char* GeneralA = "generalA";  // only when present
+        static constexpr const char* TextA = "textA";
+        static constexpr const char* TextB = "textB";  // only when present
+        static constexpr const char* ValueD = "valueD";
+        static constexpr const char* ValueE = "valueE";
+        static constexpr const char* GeneralB = "model";  // the value ItemConfigValue reads
+        // generalValueC .. generalValueM, each only when present.
+        static constexpr const char* GeneralCtoM[11] = {"generalC", "generalD", "generalE", "generalF",
+                                                        "generalG", "generalH", "generalI", "generalJ",
+                                                        "generalK", "generalL", "generalM"};
+        static constexpr const char* ValueF = "valueF";  // only when present
+        static constexpr const char* ValueG = "valueG";  // only when present
+        static constexpr const char* Node = "node";      // an object, only when present
+        static constexpr const char* ValueH = "valueH";
+        static constexpr const char* Icon = "icon";          // only when present
+        static constexpr const char* GeneralN = "generalN";  // only when present
+        static constexpr const char* SubValues[4] = {"subA", "subB", "subC", "subD"};
+        static constexpr const char* EquipmentType = "equipType";
+        static constexpr const char* EquipmentText = "equipText";  // only when present
+        static constexpr const char* TextC = "textC";              // only when present
+        static constexpr const char* FlagA = "flagA";              // 1 sets it; only when present
+        static constexpr const char* List = "list";                // a list, only when present
+        static constexpr const char* ValueI = "valueI";            // only when present
+    };
+    static constexpr const char* kIconFolder = "icon";
+    static constexpr const char* kIconExtension = ".png";
+
     struct Color32 {
         uint8_t r = 0, g = 0, b = 0, a = 0;
         bool operator==(const Color32&) const = default;
@@ -97,6 +133,14 @@ public:
     static int32_t KindClass(std::string_view id);
     // 1 unless the id is a general item; general items 2 for type 11, else 3.
     static int32_t TypeClass(std::string_view id);
+
+    // A new item data object of the id from the item configuration: kind 1
+    // a general item, kind 2 equipment, else none. None without the item
+    // table; a row that does not read ends the build with what was read.
+    static std::shared_ptr<framework::ItemData> GetItemData(std::string_view id);
+    static std::shared_ptr<framework::ItemData> GetItemDataFor(std::string_view id) { return GetItemData(id); }
+    static std::shared_ptr<framework::GeneralItemData> BuildItemData(std::string_view id);
+    static std::shared_ptr<framework::EquipmentData> BuildEquipmentData(std::string_view id);
 
     // The single values of an item's configuration row; the default (-1,
     // -1, empty, false, false) when the table, the row or the key is
