@@ -4,6 +4,7 @@
 #include "tween/RegisterTypes.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ListItemView.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/util/ChildUtil.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/FillBar.h"
@@ -60,6 +61,9 @@ void RegisterTypes() {
     engine::Class<SideTabEntry>("SideTabEntry").Base<engine::MonoBehaviour>();
     engine::Class<SideTabBar>("SideTabBar").Base<engine::MonoBehaviour>();
     engine::Class<InputField>("InputField").Base<engine::MonoBehaviour>();
+    engine::Class<TimedClosePopup>("TimedClosePopup")
+        .Base<RegisteredView>()
+        .Method(TimedClosePopup::kShowMethod, &TimedClosePopup::ShowCloseButton);
     engine::Class<MultiLineInputField>("MultiLineInputField").Base<InputField>();
 }
 
