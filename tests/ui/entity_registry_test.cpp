@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "ui/util/EntityRegistry.h"
@@ -140,6 +146,42 @@ TEST_F(Registry, ColliderLookUps) {
     EXPECT_EQ(EntityRegistry::ColliderCenter("placed"), Vector3(1, 2, 3));
     EXPECT_EQ(EntityRegistry::ColliderSize("none"), Vector3(0.8f, 1.8f, 0.8f));
     EXPECT_EQ(EntityRegistry::ColliderSize("tall"), Vector3(1, 2.5f, 0.5f));
+}
+
+TEST_F(Registry, PickingFindsTheEntityUnderTheTouch) {
+    engine::test::Reset();
+    auto cameraObject = engine::GameObject::Create("camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetPosition(Vector3(0, 0, -10));
+    auto camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(float(engine::Screen::height()) / 2);
+    const Vector3 centre(float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2, 0);
+    auto box = [](const char* name, float x) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(Vector3(x, 0, 0));
+        go->AddComponent<engine::BoxCollider>()->SetSize(Vector3(20, 20, 2));
+        return go;
+    };
+
+    EXPECT_FALSE(EntityRegistry::PickAt(centre)) << "nothing there";
+    auto stranger = box("12345", 0);  // not a known key
+    engine::test::Step(1);
+    EXPECT_FALSE(EntityRegistry::PickAt(centre));
+    engine::Object::DestroyImmediate(stranger.get());
+
+    auto record = PlayerRecord(70, framework::EntityKind::Kind257);
+    record->Targetable = true;
+    EntityRegistry::CreatePlayer(record);
+    auto target = box("70", 0);
+    engine::test::Step(1);
+    EXPECT_TRUE(EntityRegistry::PickAt(centre)) << "not hostile: true without any action";
+    EXPECT_FALSE(hooks.target);
+    hooks.hostile = true;
+    EXPECT_TRUE(EntityRegistry::PickAt(centre));
+    EXPECT_EQ(hooks.stops, 1) << "kind 257 stops the automatic actions";
+    EXPECT_EQ(hooks.target, EntityRegistry::Get(70));
+    engine::test::Shutdown();
 }
 
 }  // namespace
