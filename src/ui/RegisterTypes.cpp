@@ -3,7 +3,10 @@
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
 #include "ui/chat/ChatViewUtil.h"
+#include "ui/grid/ItemListView.h"
+#include "ui/grid/ListItemView.h"
 #include "ui/hud/Module82LatencyView.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/overlays/LoadingProgressBar.h"
 #include "ui/popup/ConfigDetailPopup.h"
@@ -18,6 +21,7 @@
 #include "ui/util/ChildUtil.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/BadgeBehaviour.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/CaptionCheckbox.h"
 #include "ui/widgets/CodeBuiltPanel.h"
 #include "ui/widgets/CountdownNoticeWindow.h"
@@ -25,14 +29,20 @@
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/InputField.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/NumberInputPopup.h"
 #include "ui/widgets/NumberKeypad.h"
+#include "ui/widgets/ProgressItemCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SettingCycleButton.h"
+#include "ui/widgets/SideTabBar.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/SpriteStateSwitch.h"
 #include "ui/widgets/StepGauge.h"
+#include "ui/widgets/SwitchView.h"
+#include "ui/widgets/TabBar.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/TwoStateToggle.h"
 #include "ui/widgets/UIBehaviourBase.h"
@@ -122,6 +132,25 @@ void RegisterTypes() {
         .Method("FadeStep", &LoadingOverlay::FadeStep);
     engine::Class<LoadingProgressBar>("LoadingProgressBar")
         .Method(LoadingProgressBar::kBuildMethod, &LoadingProgressBar::Build);
+    engine::Class<ListItemView>("ListItemView").Base<UIBehaviourBase>();
+    engine::Class<SelectableCell>("SelectableCell").Base<ListItemView>();
+    engine::Class<ItemListView>("ItemListView")
+        .Base<uikit::UIGridLayout>()
+        .Method("BuildStep", &ItemListView::BuildStep);
+    engine::Class<SwitchView>("SwitchView").Base<UIBehaviourBase>();
+    engine::Class<TabBar>("TabBar").Base<engine::MonoBehaviour>();
+    engine::Class<ButtonView>("ButtonView").Base<UIBehaviourBase>();
+    engine::Class<ItemCellBase>("ItemCellBase").Base<ButtonView>();
+    engine::Class<ProgressItemCellBase>("ProgressItemCellBase").Base<ItemCellBase>();
+    engine::Class<ProgressItemCell>("ProgressItemCell").Base<ProgressItemCellBase>();
+    engine::Class<SettingCycleButton>("SettingCycleButton").Base<engine::MonoBehaviour>();
+    engine::Class<CounterLabel>("CounterLabel").Base<engine::MonoBehaviour>().Method("Step", &CounterLabel::Step);
+    engine::Class<SideTabEntry>("SideTabEntry").Base<engine::MonoBehaviour>();
+    engine::Class<SideTabBar>("SideTabBar").Base<engine::MonoBehaviour>();
+    engine::Class<TimedClosePopup>("TimedClosePopup")
+        .Base<RegisteredView>()
+        .Method(TimedClosePopup::kShowMethod, &TimedClosePopup::ShowCloseButton);
+    engine::Class<MultiLineInputField>("MultiLineInputField").Base<InputField>();
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 // Also the entity kind numbers (group * 256 + number) and the build stamp.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,6 +16,8 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+
+#include "framework/resources/Json.h"
 
 namespace framework {
 
@@ -59,6 +62,10 @@ public:
     int32_t MapY = 0;
     int32_t Field12 = 0;
     int32_t Field34 = 0;
+    // The facing direction, and whether a touch makes the entity the local
+    // player's target (the entity registry reads both).
+    int32_t Direction = 0;
+    bool Targetable = false;
 };
 
 class PlayerEntryData : public EntityData {
@@ -73,6 +80,23 @@ public:
     virtual ~ItemData() = default;
     int64_t Id = 0;
     std::string IdText;
+
+    // What the item helpers fill from the item's configuration row.
+    int32_t count = 0;
+    std::string iconPath;
+    std::string itemName;
+    int32_t quality = 0;
+    int32_t iconId = -1;
+    std::optional<std::string> textA, textB, textC;
+    int32_t valueA = 0, valueB = 0, valueC = 0, valueD = 0, valueE = 0, valueF = 0, valueG = 0, valueH = 0, valueI = 0;
+    bool flagA = false;
+    // The row's list value, when it has one.
+    std::optional<JsonValue> arrayNode;
+};
+
+// The four values of a general item's sub-record.
+struct ItemSubRecord {
+    int32_t a = 0, b = 0, c = 0, d = 0;
 };
 
 class GeneralItemData : public ItemData {
@@ -80,6 +104,23 @@ public:
     // Filled from the item configuration of that id (the catalogue adds the
     // rest of the record). A text that is no number leaves the id at 0.
     GeneralItemData& Fill(const std::string& idText);
+
+    int32_t typeNumber = 0;
+    // generalValueA .. generalValueN.
+    std::array<int32_t, 14> generalValues{};
+    // The row's object value, when it has one.
+    std::optional<JsonValue> generalNode;
+    std::optional<ItemSubRecord> subRecord;
+    int32_t listedCount = 0;
+    std::string text;
+    void SetText(const std::string& value) { text = value; }
+    const std::string& GetText() const { return text; }
+};
+
+class EquipmentData : public ItemData {
+public:
+    int32_t equipmentType = 0;
+    std::optional<std::string> equipmentText;
 };
 
 // The state that feature modules keep on a player's record, one object per
