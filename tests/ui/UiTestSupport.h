@@ -16,14 +16,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "ui/util/EntityRegistry.h"
-#include "framework/data/EntityData.h"
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Value.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"
 #include "framework/mvc/Services.h"
@@ -38,6 +37,7 @@
 #include "ui/popup/PopupNames.h"
 #include "ui/popup/PopupServices.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/widgets/EntityPromptView.h"
 #include "ui/widgets/ToggleGroup.h"
 #include "ui/window/ComponentRegistry.h"

@@ -13,43 +13,6 @@
 
 namespace ui {
 
-// ---------------------------------------------------------------- InputField
-
-engine::Handle<InputField> InputField::Create(engine::GameObject* parent, int32_t x, int32_t y, int32_t w, int32_t h) {
-    engine::Handle<InputField> field = UIFactory::AddChildComponent<InputField>(parent, float(x), float(y), 0);
-    field->background = UIFactory::CreateButton(field->gameObject(), kBackgroundSprite, 0, 0);
-    field->background->SetPivot(uikit::UIElementPivot::Left);
-    field->label = UIFactory::CreateLabel(field->gameObject(), "", 4, 0, w, h, 20);
-    field->label->SetDepth(field->background->GetDepth() + 1);
-    field->input = field->gameObject()->AddComponent<uikit::UIInput>();
-    field->input->label = field->label;
-    field->SetSize(w, h);
-    return field;
-}
-
-void InputField::SetPosition(float x, float y, float z) { transform()->SetLocalPosition(engine::Vector3(x, y, z)); }
-
-void InputField::SetSize(int32_t w, int32_t h) {
-    width = w;
-    height = h;
-    rebuild_ = true;
-}
-
-std::string InputField::GetText() const { return label ? label->GetText() : std::string(); }
-
-void InputField::SetOption(const std::string& value) {
-    if (input) input->SetValue(value);
-    if (label) label->SetText(value);
-    rebuild_ = true;
-}
-
-void InputField::Update() {
-    if (!rebuild_) return;
-    rebuild_ = false;
-    if (background) background->SetDimensions(width, height);
-    if (label) label->SetDimensions(width - 8, height);
-}
-
 // ---------------------------------------------------------------- NumberInputPopup
 
 NumberInputPopup::NumberInputCallback NumberInputPopup::callback;
@@ -88,7 +51,7 @@ void NumberInputPopup::ShowFrame(bool shown) {
 void NumberInputPopup::BuildParts() {
     Init(260, 150);
     engine::GameObject* content = contentRoot.get();
-    inputField = InputField::Create(content, 0, 0, 100, 30);
+    inputField = UIFactory::CreateInputField(content, 0, 0, 100, 30);
     inputField->SetPosition(5, -10, 0);
     inputField->SetSize(250, 25);
     engine::Handle<SpriteButton> confirm = UIFactory::CreateWidget(content, kButtonCaption, 0, 0, 125, 60, 24);
@@ -112,7 +75,7 @@ void NumberInputPopup::OnConfirm(engine::GameObject*) {
 
 void NumberInputPopup::Dismiss() {
     if (PopupInstance()) PopupInstance()->ShowFrame(false);
-    if (inputField) inputField->SetOption("");
+    if (inputField) inputField->SetText("");
 }
 
 }  // namespace ui

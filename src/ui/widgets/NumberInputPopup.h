@@ -10,6 +10,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "ui/widgets/InputField.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {
@@ -19,33 +20,6 @@ class UILabel;
 }  // namespace uikit
 
 namespace ui {
-
-// The factory's text input: a background, a label and the kit's input.
-class InputField : public engine::MonoBehaviour {
-public:
-    static constexpr const char* kBackgroundSprite = "dev_list_row";
-
-    static engine::Handle<InputField> Create(engine::GameObject* parent, int32_t x, int32_t y, int32_t w, int32_t h);
-
-    void SetPosition(float x, float y, float z);
-    void SetSize(int32_t w, int32_t h);
-    // The label's text; empty without a label.
-    std::string GetText() const;
-    // The input's value (empty clears it).
-    void SetOption(const std::string& value);
-
-    engine::Handle<uikit::UIAtlasSprite> background;
-    engine::Handle<uikit::UILabel> label;
-    engine::Handle<uikit::UIInput> input;
-    int32_t width = 100;
-    int32_t height = 30;
-
-protected:
-    void Update() override;
-
-private:
-    bool rebuild_ = false;
-};
 
 class NumberInputPopup : public WindowBase {
 public:
