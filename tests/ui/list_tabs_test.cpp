@@ -19,6 +19,7 @@
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/SwitchView.h"
 #include "ui/widgets/TabBar.h"
+#include "ui/widgets/ToggleGroup.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -276,7 +277,7 @@ TEST_F(ListAndTabs, SwitchGroupIsARadioGroup) {
     group[1]->OnClick(group[1]->gameObject());
     EXPECT_TRUE(group[1]->IsOn());
     group[2]->SetGroup("other");
-    EXPECT_EQ(ui::SwitchView::GroupMembers("g").size(), 2u);
+    EXPECT_EQ(ui::ToggleGroup::GetOrCreate("g")->MemberCount(), 2u);
     // Disabled: the disabled look and no collider from the next update.
     group[0]->SetEnabled(false);
     engine::test::Step(1);

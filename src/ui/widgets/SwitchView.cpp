@@ -16,33 +16,9 @@
 
 namespace ui {
 
-namespace {
-
-std::map<std::string, std::vector<SwitchView*>>& Groups() {
-    static std::map<std::string, std::vector<SwitchView*>> groups;
-    return groups;
-}
-
-void Leave(const std::string& name, SwitchView* member) {
-    auto it = Groups().find(name);
-    if (it == Groups().end()) return;
-    auto& list = it->second;
-    list.erase(std::remove(list.begin(), list.end(), member), list.end());
-    if (list.empty()) Groups().erase(it);
-}
-
-}  // namespace
-
 SwitchView::SwitchView() : atlas(UIAssets::GetAtlasA()) {}
 
-std::vector<SwitchView*> SwitchView::GroupMembers(const std::string& name) {
-    auto it = Groups().find(name);
-    return it == Groups().end() ? std::vector<SwitchView*>{} : it->second;
-}
-
-void SwitchView::ClearGroup(const std::string& name) {
-    for (SwitchView* member : GroupMembers(name)) member->SetOn(false);
-}
+void SwitchView::ClearGroup(const std::string& name) { ToggleGroup::GetOrCreate(name)->ClearAll(); }
 
 void SwitchView::SetSize(int32_t w, int32_t h) {
     width = w;
@@ -90,9 +66,9 @@ void SwitchView::SetPosition(int32_t x, int32_t y, int32_t z, int32_t labelLocal
 
 void SwitchView::SetGroup(const std::string& name) {
     if (group && *group == name) return;
-    if (group) Leave(*group, this);
+    if (group) ToggleGroup::GetOrCreate(*group)->Remove(this);
     group = name;
-    Groups()[name].push_back(this);
+    ToggleGroup::GetOrCreate(name)->Add(this);
 }
 
 void SwitchView::SetLabelOutline(bool outline) {
@@ -188,7 +164,7 @@ void SwitchView::Update() {
 
 void SwitchView::OnDestroy() {
     grayPending = false;
-    if (group) Leave(*group, this);
+    if (group) ToggleGroup::GetOrCreate(*group)->Remove(this);
 }
 
 void SwitchView::OnPress(engine::GameObject* go, bool pressed) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "ui/widgets/ToggleGroup.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "uikit/input/UIEventRelay.h"
 
@@ -28,7 +29,7 @@ class UISpriteAtlas;
 
 namespace ui {
 
-class SwitchView : public UIBehaviourBase {
+class SwitchView : public UIBehaviourBase, public ToggleGroupMember {
 public:
     static constexpr const char* kSkinName = "check";
     static constexpr const char* kFaceName = "SwitchFace";
@@ -89,10 +90,10 @@ public:
     void OnPress(engine::GameObject* go, bool pressed);
     void OnClick(engine::GameObject* go);
 
-    // The members of a radio group, in joining order.
-    static std::vector<SwitchView*> GroupMembers(const std::string& name);
-    // Turns every member of the group off.
+    // Turns every member of the group off (switch views and the other
+    // kinds of the same ToggleGroup).
     static void ClearGroup(const std::string& name);
+    void SwitchOffByGroup() override { SetOn(false); }
 
 protected:
     void Start() override;
