@@ -73,6 +73,7 @@ void RegisterTypes() {
     engine::Class<GameSprite>("GameSprite").Base<uikit::UIAtlasSprite>();
     engine::Class<FillBar>("FillBar").Base<engine::MonoBehaviour>();
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
+    engine::Class<RatingView>("RatingView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
     engine::Class<ConfirmDialog>("ConfirmDialog").Base<WindowBase>().Method(popup::kTickMethod, &ConfirmDialog::Tick);

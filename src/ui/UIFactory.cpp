@@ -186,6 +186,16 @@ engine::Handle<SpriteButton> UIFactory::CreateWidget(engine::GameObject* parent,
     return button;
 }
 
+engine::Handle<RatingView> UIFactory::CreateRatingView(engine::GameObject* parent, int value, int width, int height,
+                                                       float x, float y) {
+    engine::Handle<RatingView> view = AddChildComponent<RatingView>(parent, x, y, 0);
+    view->gameObject()->SetName(RatingView::kObjectName);
+    view->value = value;
+    view->width = width;
+    view->height = height;
+    return view;
+}
+
 engine::Handle<FillBar> UIFactory::CreateFillBar(engine::GameObject* parent, const std::string& spriteName, int x,
                                                  int y, int width, int height, float z) {
     engine::Handle<engine::GameObject> go = engine::GameObject::Create(kDefaultChildName);

@@ -26,6 +26,7 @@ namespace ui {
 class ButtonView;
 class CaptionCheckbox;
 class FillBar;
+class RatingView;
 class GroupedToggle;
 class InputField;
 class ItemListView;
@@ -119,6 +120,9 @@ public:
     // (z -10) and caption font size; the caller sets its style and handlers.
     static engine::Handle<SpriteButton> CreateWidget(engine::GameObject* parent, const std::string& text, int x, int y,
                                                      int width, int height, int fontSize);
+    // A level badge at (x, y) showing the value.
+    static engine::Handle<RatingView> CreateRatingView(engine::GameObject* parent, int value, int width, int height,
+                                                       float x, float y);
     // A fill bar of the given size at (x, y, z), loading its sprite.
     static engine::Handle<FillBar> CreateFillBar(engine::GameObject* parent, const std::string& spriteName, int x,
                                                  int y, int width, int height, float z);

@@ -18,6 +18,7 @@
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/StepGauge.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "uikit/UIAtlasSprite.h"
@@ -169,3 +170,23 @@ TEST_F(Widgets, BehaviourBaseReportsItsDefaultSize) {
 }
 
 }  // namespace
+
+TEST_F(Widgets, RatingViewCountsLevelsAboveNinetyNineFromOneAndHidesTheDigitsAtZero) {
+    struct Case {
+        int32_t level, shown;
+        bool digits;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{7, 7, true}, Case{99, 99, true}, Case{100, 1, true},
+                          Case{199, 100, true}, Case{200, 1, true}}) {
+        auto view = ui::UIFactory::CreateRatingView(root->gameObject(), c.level, 40, 30, 5, 6);
+        engine::test::Step(2);
+        ASSERT_TRUE(view->sprite);
+        EXPECT_EQ(view->value, c.shown) << c.level;
+        EXPECT_EQ(view->digits->gameObject()->activeSelf(), c.digits) << c.level;
+        EXPECT_EQ(view->sprite->GetSpriteName(),
+                  c.shown == 0 ? ui::RatingView::kRatingEmptySprite : ui::RatingView::kRatingSprite);
+        EXPECT_EQ(view->digits->depth, view->depth + 2);
+        EXPECT_EQ(view->sprite->GetWidth(), 40);
+        engine::Object::Destroy(view->gameObject());
+    }
+}

@@ -4,7 +4,10 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "framework/resources/ResourceLoader.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -85,6 +88,42 @@ engine::Handle<uikit::UIAtlasSprite> UIElementPool::GetSprite(engine::GameObject
     return UIFactory::AddChildComponent<uikit::UIAtlasSprite>(parent, float(x), float(y), 0);
 }
 
+engine::Handle<SpriteButton> UIElementPool::GetSpriteButton(engine::GameObject* parent, int32_t x, int32_t y) {
+    return UIFactory::AddChildComponent<SpriteButton>(parent, float(x), float(y), 0);
+}
+
 void UIElementPool::Reset() { Holder() = nullptr; }
+
+int32_t RatingView::Shown(int32_t v) { return v > 99 ? v % 100 + 1 : v % 100; }
+
+void RatingView::Start() {
+    sprite = gameObject()->AddComponent<uikit::UIAtlasSprite>();
+    sprite->SetAtlas(UIAssets::GetAtlasB());
+    sprite->SetDepth(depth);
+    sprite->SetDimensions(width, height);
+    digits = UIFactory::AddChildComponent<SpriteNumber>(gameObject(), -10, -2, 0);
+    digits->depth = depth + 2;
+    digits->gameObject()->SetName(kDigitsName);
+    digits->spacing = kDigitSpacing;
+    digits->prefix = kDigitPrefix;
+    digits->gameObject()->SetActive(false);
+    SetValue(value);
+}
+
+void RatingView::SetValue(int32_t v) {
+    const int32_t shown = Shown(v);
+    value = shown;
+    if (!sprite) return;
+    if (shown == 0) {
+        sprite->SetSpriteName(kRatingEmptySprite);
+        if (digits) digits->gameObject()->SetActive(false);
+        return;
+    }
+    sprite->SetSpriteName(kRatingSprite);
+    if (digits) {
+        digits->gameObject()->SetActive(true);
+        digits->SetNumber(shown, "");
+    }
+}
 
 }  // namespace ui

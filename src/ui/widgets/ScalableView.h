@@ -18,6 +18,9 @@ class UILabel;
 
 namespace ui {
 
+class SpriteButton;
+class SpriteNumber;
+
 class ScalableView : public engine::MonoBehaviour {
 public:
     static constexpr char kPathSeparator = '/';
@@ -46,9 +49,44 @@ public:
     static engine::GameObject* GetHolder();
     static engine::Handle<uikit::UILabel> GetLabel(engine::GameObject* parent, int32_t x, int32_t y);
     static engine::Handle<uikit::UIAtlasSprite> GetSprite(engine::GameObject* parent, int32_t x, int32_t y);
+    static engine::Handle<SpriteButton> GetSpriteButton(engine::GameObject* parent, int32_t x, int32_t y);
     static void ReleaseLabel(uikit::UILabel*) {}
     static void ReleaseSprite(uikit::UIAtlasSprite*) {}
+    static void ReleaseSpriteButton(SpriteButton*) {}
     static void Reset();
+};
+
+// A level badge: a sprite of shared atlas B with the level's digits beside
+// it. Levels above 99 count again from 1 (100 shows 1, 199 shows 100); 0
+// shows the empty badge without digits.
+class RatingView : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kObjectName = "RatingView";
+    static constexpr const char* kSpriteName = "RatingSprite";
+    static constexpr const char* kDigitsName = "RatingDigits";
+    static constexpr const char* kRatingEmptySprite = "dev_rating_empty";
+    static constexpr const char* kRatingSprite = "dev_rating";
+    static constexpr const char* kDigitPrefix = "num_yellow_";
+    static constexpr int32_t kDigitSpacing = 11;
+
+    void SetDepth(int32_t d) { depth = d; }
+    void SetSize(int32_t w, int32_t h) {
+        width = w;
+        height = h;
+    }
+    void SetValue(int32_t v);
+    // The number a level shows.
+    static int32_t Shown(int32_t v);
+
+    engine::Handle<uikit::UIAtlasSprite> sprite;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t depth = 2;
+    engine::Handle<SpriteNumber> digits;
+    int32_t value = 0;
+
+protected:
+    void Start() override;
 };
 
 }  // namespace ui
