@@ -156,16 +156,31 @@ void ViewOverlay::TouchEnded(int pointer, CGPoint p) {
     v->touchesEnded({local, 1}, inside);
 }
 
+namespace {
+
+// A touch that will not end: a pan it drives is cancelled, else its view is told.
+void Cancel(Target& t) {
+    if (t.panning) {
+        RunPan(t, UIPanGestureRecognizer::State::Cancelled);
+        return;
+    }
+    if (auto v = t.view.lock(); v && !t.tap) v->touchesCancelled();
+}
+
+}  // namespace
+
 void ViewOverlay::CancelTouches() {
     auto all = std::move(Targets());
     Targets().clear();
-    for (auto& [id, t] : all) {
-        if (t.panning) {
-            RunPan(t, UIPanGestureRecognizer::State::Cancelled);
-            continue;
-        }
-        if (auto v = t.view.lock(); v && !t.tap) v->touchesCancelled();
-    }
+    for (auto& [id, t] : all) Cancel(t);
+}
+
+void ViewOverlay::CancelTouch(int pointer) {
+    auto it = Targets().find(pointer);
+    if (it == Targets().end()) return;
+    Target t = std::move(it->second);
+    Targets().erase(it);
+    Cancel(t);
 }
 
 bool ViewOverlay::Tap(CGPoint p) {
@@ -230,10 +245,7 @@ void FilterEvents() {
                 taken = ours;
                 break;
             case T::TouchCancel:
-                if (ours) {
-                    if (auto v = Targets()[pointer].view.lock()) v->touchesCancelled();
-                    Targets().erase(pointer);
-                }
+                if (ours) ViewOverlay::CancelTouch(pointer);
                 taken = ours;
                 break;
             default:

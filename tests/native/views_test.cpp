@@ -238,3 +238,32 @@ TEST_F(OverlayTest, TheWindowLevelFloatingButtonWithItsMenuOpen) {
     CompareWithGolden("window_float_button");
     window->removeFromSuperview();
 }
+
+TEST_F(OverlayTest, AFingerTheSystemTakesAwayCancelsThePanItWasDriving) {
+    auto window = std::make_shared<platform::UIView>(CGRect{100, 100, 50, 50});
+    window->backgroundColor = platform::UIColor::red();
+    platform::UnityGetGLView()->addSubview(window);
+    std::vector<platform::UIPanGestureRecognizer::State> states;
+    auto pan = std::make_shared<platform::UIPanGestureRecognizer>(
+        [&](platform::UIPanGestureRecognizer& p) { states.push_back(p.state); });
+    window->addGestureRecognizer(pan);
+    auto touch = [](platform::CGPoint p, engine::InputEvent::Type type) {
+        engine::InputEvent e;
+        e.type = type;
+        e.finger = 3;
+        e.position = Pixels(p);
+        engine::InputEvents::Push(e);
+        engine::test::Step(1);
+    };
+    touch({120, 120}, engine::InputEvent::Type::TouchDown);
+    touch({160, 150}, engine::InputEvent::Type::TouchMove);
+    touch({160, 150}, engine::InputEvent::Type::TouchCancel);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.front(), platform::UIPanGestureRecognizer::State::Began);
+    EXPECT_EQ(states.back(), platform::UIPanGestureRecognizer::State::Cancelled);
+    // The finger's next touch starts afresh.
+    states.clear();
+    touch({160, 150}, engine::InputEvent::Type::TouchUp);
+    EXPECT_TRUE(states.empty());
+    window->removeFromSuperview();
+}
