@@ -8,6 +8,7 @@
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/StepGauge.h"
 #include "ui/widgets/UIBehaviourBase.h"
+#include "ui/widgets/WidgetTypes.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
@@ -35,6 +36,7 @@ void RegisterTypes() {
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
+    RegisterWidgetTypes();
 }
 
 }  // namespace ui

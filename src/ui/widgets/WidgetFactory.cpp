@@ -1,0 +1,31 @@
+// The UI factory's creators of the code-built widgets.
+#include "engine/scene/Transform.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/grid/ItemListView.h"
+#include "ui/widgets/WidgetNames.h"
+#include "uikit/UIAtlasSprite.h"
+
+namespace ui {
+
+using engine::Handle;
+using engine::Vector3;
+
+Handle<ItemListView> UIFactory::CreateScrollList(engine::GameObject* parent, float x, float y) {
+    Handle<ItemListView> list = AddChildComponent<ItemListView>(parent, x, y, 0);
+    list->gameObject()->SetName(kListViewName);
+    return list;
+}
+
+Handle<uikit::UIAtlasSprite> UIFactory::CreateAtlasSprite(engine::GameObject* parent, int32_t kind, int32_t depth,
+                                                          float x, float y, float z) {
+    Handle<engine::GameObject> go = AddChildAt(parent, x, y, z);
+    Handle<uikit::UIAtlasSprite> sprite = go->AddComponent<uikit::UIAtlasSprite>();
+    sprite->SetAtlas(UIAssets::GetAtlasA());
+    sprite->SetSpriteName(std::string(widgets::kKindIconPrefix) + std::to_string(kind));
+    sprite->MakePixelPerfect();
+    sprite->SetDepth(depth);
+    return sprite;
+}
+
+}  // namespace ui
