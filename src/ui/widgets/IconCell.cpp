@@ -63,6 +63,9 @@ void IconCell::SetIcon(const std::string& normal, const std::string& selectedNam
     selectedSprite = selectedName;
     disabledSprite = disabled;
     atlasName = atlasKey;
+    // The marker follows the selected name also when the icon is set after
+    // the start, so that the selected look never shows the marker's name.
+    greyMarker = !selectedSprite.empty() && selectedSprite.find(widgets::kGreyMarker) != std::string::npos;
     if (atlasName == widgets::kSharedAtlasKey) {
         for (uikit::UISpriteAtlas* a : {UIAssets::GetAtlasA(), UIAssets::GetAtlasB(), UIAssets::GetAtlasC()}) {
             if (a != nullptr && a->GetSprite(normalSprite)) {
