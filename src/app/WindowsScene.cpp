@@ -13,6 +13,7 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/skin/SkinSprites.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowBase.h"
@@ -77,9 +78,9 @@ protected:
             Sprite(content, icons[row % 3], 46, y - 12, 56, 56, 3);
             auto l = ui::UIFactory::CreateLabel(content, names[row], 120, int(y) - 40, 400, 30, 26);
             l->SetDepth(4);
-            Sprite(content, row == 1 ? ui::skin::kButtonPressed : ui::skin::kButtonNormal, 770, y - 18, 140, 44, 3);
-            auto b = ui::UIFactory::CreateLabel(content, "使用", 815, int(y) - 40, 80, 30, 24);
-            b->SetDepth(5);
+            auto use = ui::UIFactory::CreateWidget(content, "使用", 840, int(y) - 40, 140, 44, 24);
+            use->depth = 3;
+            use->singleSprite = row == 1;
         }
     }
 };

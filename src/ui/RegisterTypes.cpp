@@ -6,6 +6,8 @@
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteStateSwitch.h"
 #include "ui/widgets/StepGauge.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/widgets/WidgetTypes.h"
@@ -36,6 +38,12 @@ void RegisterTypes() {
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
+    engine::Class<SpriteButton>("SpriteButton").Base<UIBehaviourBase>();
+    // The press and hover notifications of the event camera.
+    engine::Class<SpriteStateSwitch>("SpriteStateSwitch")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnPress", &SpriteStateSwitch::SetFirstState)
+        .Method("OnHover", &SpriteStateSwitch::SetSecondState);
     RegisterWidgetTypes();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UISpriteAtlas.h"
@@ -16,16 +17,12 @@
 
 namespace ui {
 
-namespace {
-
-void SetLabelFont(uikit::UILabel* label) {
+void UIFactory::SetLabelFont(uikit::UILabel* label) {
     if (uikit::UIFont* font = UIAssets::GetFontAlt())
         label->SetBitmapFont(font);
     else
         label->SetTrueTypeFont(engine::Font::GetDefault().get());
 }
-
-}  // namespace
 
 bool UIFactory::spriteMissing = false;
 
@@ -133,6 +130,21 @@ engine::Handle<GameSprite> UIFactory::CreateSprite(engine::GameObject* parent, c
     sprite->SetLocalPosition(x, y, 0);
     if (width == 1 && height == 1) sprite->MakePixelPerfect();
     return sprite;
+}
+
+engine::Handle<SpriteButton> UIFactory::CreateWidget(engine::GameObject* parent, const std::string& text, int x, int y,
+                                                     int width, int height, int fontSize) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create(kWidgetName);
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    engine::Handle<SpriteButton> button = go->AddComponent<SpriteButton>();
+    button->SetText(text);
+    button->SetSize(width, height);
+    button->SetPosition(x, y, -10);
+    button->SetFontSize(fontSize);
+    return button;
 }
 
 engine::Handle<FillBar> UIFactory::CreateFillBar(engine::GameObject* parent, const std::string& spriteName, int x,

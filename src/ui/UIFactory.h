@@ -26,6 +26,7 @@ class UISpriteAtlas;
 namespace ui {
 
 class FillBar;
+class SpriteButton;
 class ScalableView;
 class GameSprite;
 class ItemListView;
@@ -94,11 +95,17 @@ public:
     static engine::Handle<GameSprite> CreateSprite(engine::GameObject* parent, const std::string& spriteName, float x,
                                                    float y, float z, int width, int height);
     static constexpr const char* kDefaultChildName = "UIChild";
+    // The object CreateWidget makes for a sprite button.
+    static constexpr const char* kWidgetName = "Button";
     // A model view loading the bundle at the path, at (x, y, z); onLoaded
     // runs once the model is in place.
     static engine::Handle<ScalableView> CreateScaledChild(engine::GameObject* parent, const std::string& assetPath,
                                                           float x, float y, float z,
                                                           engine::Callback<void()> onLoaded = nullptr);
+    // A sprite button under the parent with the caption, size, position
+    // (z -10) and caption font size; the caller sets its style and handlers.
+    static engine::Handle<SpriteButton> CreateWidget(engine::GameObject* parent, const std::string& text, int x, int y,
+                                                     int width, int height, int fontSize);
     // A fill bar of the given size at (x, y, z), loading its sprite.
     static engine::Handle<FillBar> CreateFillBar(engine::GameObject* parent, const std::string& spriteName, int x,
                                                  int y, int width, int height, float z);
@@ -142,6 +149,8 @@ public:
     static bool spriteMissing;
 
     static void SetSharedFont(uikit::UIFont* font);
+    // The shared font on the label, or the engine's default dynamic font.
+    static void SetLabelFont(uikit::UILabel* label);
     static uikit::UIFont* sharedFont();
 };
 

@@ -17,6 +17,7 @@
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UITools.h"
@@ -190,6 +191,7 @@ TEST_F(Grid, PagingAfterDrags) {
     std::vector<std::pair<int, bool>> calls;
     grid->pageChanged.Add(
         ui::ScrollGridCallback::CallbackType([&](int32_t page, bool settled) { calls.emplace_back(page, settled); }));
+    grid->SetOffset(10, -200, 0, 30);
     grid->Reload(Items(11));
     Frames(6);
     ASSERT_EQ(calls, (std::vector<std::pair<int, bool>>{{1, true}}));
@@ -216,6 +218,17 @@ TEST_F(Grid, PagingAfterDrags) {
     }
     Frames(60);
     EXPECT_NEAR(grid->PanelObject()->transform()->localPosition().x, -500.0f, 1.0f);
+    // One dot a page; only the current page's dot shows its selected look.
+    ASSERT_EQ(grid->PageDots().size(), 3u);
+    for (int j = 0; j < 3; ++j) {
+        const auto& dot = grid->PageDots()[std::size_t(j)];
+        EXPECT_EQ(dot->GetSingleSprite(), j == 1);
+        EXPECT_EQ(dot->transform()->localPosition(), Vector3(30.0f * float(j + 1), 0, -10));
+        EXPECT_EQ(dot->gameObject()->name(), std::to_string(j + 1));
+    }
+    EXPECT_EQ(grid->PageDotsObject()->transform()->localPosition(), Vector3(10, -200, 0));
+    grid->Destroy();
+    EXPECT_TRUE(grid->PageDots().empty());
 }
 
 TEST_F(Grid, LoadThresholds) {

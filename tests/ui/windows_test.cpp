@@ -12,6 +12,7 @@
 #include "framework/mvc/Services.h"
 #include "ui/RegisterTypes.h"
 #include "ui/Services.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
@@ -211,7 +212,7 @@ TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
     const int d = w->GetPanelDepth();
     ASSERT_TRUE(w->framePanel);
     EXPECT_EQ(w->framePanel->GetDepth(), d + 4);
-    EXPECT_EQ(w->closeButton->GetDepth(), 2);
+    EXPECT_EQ(w->closeButton->depth, 2);
     EXPECT_EQ(w->titleBar->GetDepth(), 1);
     EXPECT_TRUE(w->titleBar->gameObject()->activeSelf());
     EXPECT_EQ(w->transform()->localPosition(), engine::Vector3(-20 - 487, 535 / 2 + 45, -10));

@@ -37,6 +37,13 @@ inline constexpr const char* kScrollBarFrontSprite = skin::kBarFill;
 inline constexpr const char* kBadgeSprite = "dev_badge";
 inline constexpr const char* kCountBadgeSprite = "dev_badge";
 inline constexpr const char* kPageDotSprite = "dev_page_dot";
+inline constexpr const char* kPageDotOnSprite = "dev_page_dot_on";
+// The sprite-button style of the page dots (LiteralTable rows).
+inline constexpr const char* kPageDotStyle = "pagedot";
+// The value bar's style and its two parts (LiteralTable rows).
+inline constexpr const char* kValueBarStyle = "valuebar";
+inline constexpr const char* kValueBarBackPart = "back";
+inline constexpr const char* kValueBarFillPart = "fill";
 inline constexpr const char* kDropFrameSprite = skin::kListRow;
 inline constexpr const char* kDropArrowSprite = "dev_arrow";
 inline constexpr const char* kDropListSprite = skin::kWindowFrame;

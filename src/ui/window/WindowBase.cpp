@@ -9,6 +9,8 @@
 #include "framework/sound/SoundFacade.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
@@ -77,7 +79,7 @@ void WindowBase::BuildFrame() {
         frameObject = frame->gameObject();
         framePanel = frame->gameObject()->GetComponent<uikit::UIRenderPanel>();
         titleBar = ComponentOfChild<uikit::UIAtlasSprite>(frame, kTitleBarName);
-        closeButton = ComponentOfChild<uikit::UIAtlasSprite>(frame, kCloseButtonName);
+        closeButton = ComponentOfChild<SpriteButton>(frame, kCloseButtonName);
         titleLabel = ComponentOfChild<uikit::UILabel>(frame, kTitleLabelName);
     } else {
         frameObject = UIFactory::AddChildAt(holderObject, 0, 0, 0);
@@ -94,11 +96,12 @@ void WindowBase::BuildFrame() {
         titleBar->transform()->SetLocalScale(Vector3(1, 1, 1));
         titleBar->SetDimensions(width, 50);
 
-        // TODO(kit button): the close button is the sprite button (73 x 73)
-        // once the kit's button exists; until then a clickable sprite.
-        closeButton = UIFactory::CreateButton(frameObject.get(), kCloseButtonSprite, 0, 0);
+        closeButton = UIFactory::CreateWidget(frameObject.get(), "", 0, 0, 125, 60, 24);
         closeButton->gameObject()->SetName(kCloseButtonName);
-        closeButton->SetDimensions(73, 73);
+        closeButton->SetSize(73, 73);
+        closeButton->spriteName = LiteralTable::kCloseSkin;
+        // The window plays the click itself when it closes.
+        closeButton->clickSound = false;
 
         titleLabel = UIFactory::CreateLabel(frameObject.get(), kInitialTitle, 0, 0, 100, 30, 20);
         titleLabel->gameObject()->SetName(kTitleLabelName);
@@ -113,11 +116,6 @@ void WindowBase::BuildFrame() {
         engine::GameObject* go = closeButton->gameObject();
         go->SetActive(true);
         go->transform()->SetLocalPosition(Vector3(float(width - 10), -20, -0.01f));
-        if (!go->GetComponent<engine::BoxCollider>()) {
-            engine::Handle<engine::BoxCollider> box = go->AddComponent<engine::BoxCollider>();
-            box->SetSize(Vector3(73, 73, 0));
-            closeButton->autoResizeBoxCollider = true;
-        }
         uikit::UIEventRelay::Get(go)->onClick =
             uikit::UIObjectEventHandler::Callback(this, &WindowBase::OnCloseClicked);
     }
@@ -230,8 +228,16 @@ void WindowBase::SetBackgroundSprite(const std::string& spriteName) {
 
 void WindowBase::SetCloseButtonSprite(const std::string& spriteName) {
     if (!closeButton) return;
-    if (uikit::UISpriteAtlas* a = UIFactory::SharedAtlasOf(spriteName)) closeButton->SetAtlas(a);
-    closeButton->SetSpriteName(spriteName);
+    if (uikit::UISpriteAtlas* a = UIFactory::SharedAtlasOf(spriteName)) closeButton->atlas = a;
+    // A single sprite is a style of its own: every state shows it.
+    for (const char* part : {LiteralTable::kNormal, LiteralTable::kPressed, LiteralTable::kHover, LiteralTable::kSingle,
+                             LiteralTable::kDisabled})
+        LiteralTable::Add(spriteName, part, spriteName);
+    closeButton->spriteName = spriteName;
+    if (closeButton->background) {
+        closeButton->background->SetAtlas(closeButton->atlas.get());
+        closeButton->ApplyStateSprites();
+    }
 }
 
 engine::GameObject* WindowBase::GetBackgroundObject() const { return background ? background->gameObject() : nullptr; }

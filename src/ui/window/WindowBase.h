@@ -23,6 +23,8 @@ class UIRenderPanel;
 
 namespace ui {
 
+class SpriteButton;
+
 class WindowBase : public RegisteredView {
 public:
     static constexpr const char* kFrameName = "WindowFrame";
@@ -67,7 +69,7 @@ public:
     engine::Handle<uikit::UIAtlasSprite> titleBar;
     // Stand-in for the sprite button until the kit's button exists: a
     // clickable sprite.
-    engine::Handle<uikit::UIAtlasSprite> closeButton;
+    engine::Handle<SpriteButton> closeButton;
     engine::Handle<engine::GameObject> contentRoot;
     engine::Handle<engine::GameObject> prefabChild;
     bool startFlag = true;

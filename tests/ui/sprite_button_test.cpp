@@ -1,0 +1,228 @@
+// The sprite button: deferred set-up, state looks, groups, auto-repeat,
+// badge and effect placement; the toggle group and the state switch on
+// their own.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/skin/SkinSprites.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteStateSwitch.h"
+#include "ui/widgets/ToggleGroup.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
+#include "uikit/text/UILabel.h"
+
+using engine::Vector3;
+using ui::SpriteButton;
+
+namespace {
+
+class SpriteButtons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ui::UIAssets::Clear();
+        ui::ToggleGroup::ResetAll();
+        framework::EventChannels::ClearAll();
+        atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas);
+        ui::UIAssets::SetAtlasA(atlas.get());
+        root = uikit::UITools::CreateUI(false);
+    }
+    void TearDown() override {
+        ui::ToggleGroup::ResetAll();
+        framework::EventChannels::ClearAll();
+        ui::UIAssets::Clear();
+        engine::test::Shutdown();
+    }
+    // One frame of the game: the engine's and the shared channel's tick.
+    static void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            engine::test::Step();
+            framework::EventChannels::TickAll();
+        }
+    }
+    engine::Handle<SpriteButton> Make(const std::string& caption, int w = 125, int h = 60) {
+        return ui::UIFactory::CreateWidget(root->gameObject(), caption, 10, 20, w, h, 24);
+    }
+    static uikit::UIEventRelay* Relay(const engine::Handle<SpriteButton>& b) {
+        return uikit::UIEventRelay::Get(b->gameObject());
+    }
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    engine::Handle<uikit::UIRenderPanel> root;
+};
+
+TEST_F(SpriteButtons, SettersBeforeStartTakeEffectInTheFirstFrameAfterTheBuild) {
+    auto b = Make("购买");
+    b->SetFontSize(30);
+    EXPECT_FALSE(b->label) << "children come with the start";
+    EXPECT_EQ(b->transform()->localPosition(), Vector3(10, 20, -10));
+    Frame(2);
+    ASSERT_TRUE(b->label);
+    ASSERT_TRUE(b->background);
+    EXPECT_FALSE(b->dirty);
+    EXPECT_EQ(b->label->GetText(), "购买");
+    EXPECT_EQ(b->label->GetFontSize(), 30);
+    EXPECT_EQ(b->background->GetWidth(), 125);
+    EXPECT_EQ(b->background->GetHeight(), 60);
+    EXPECT_EQ(b->background->GetSpriteName(), ui::skin::kButtonNormal);
+    EXPECT_EQ(b->atlas.get(), atlas.get()) << "the shared atlas that holds the normal sprite";
+    EXPECT_EQ(b->collider->size(), Vector3(125, 60, 0));
+    EXPECT_EQ(b->label->GetDepth(), b->depth + 2);
+}
+
+TEST_F(SpriteButtons, DisabledShowsTheDisabledSpriteInEveryStateAndDropsTheCollider) {
+    auto b = Make("x");
+    Frame(2);
+    b->SetEnabled(false);
+    EXPECT_TRUE(b->collider->enabled()) << "applied by the next frame";
+    Frame();
+    EXPECT_FALSE(b->collider->enabled());
+    EXPECT_EQ(b->background->GetSpriteName(), ui::skin::kButtonDisabled);
+    auto sw = b->gameObject()->GetComponent<ui::SpriteStateSwitch>();
+    sw->SetFirstState(true);
+    EXPECT_EQ(b->background->GetSpriteName(), ui::skin::kButtonDisabled);
+    sw->SetSecondState(true);
+    EXPECT_EQ(b->background->GetSpriteName(), ui::skin::kButtonDisabled);
+    b->SetEnabled(true);
+    Frame();
+    EXPECT_TRUE(b->collider->enabled());
+    EXPECT_EQ(b->background->GetSpriteName(), ui::skin::kButtonNormal);
+}
+
+TEST_F(SpriteButtons, PressNotificationsSwapTheLookThroughTheStateSwitch) {
+    auto b = Make("x");
+    Frame(2);
+    b->gameObject()->SendMessage("OnPress", engine::Value(true));
+    EXPECT_EQ(b->background->GetSpriteName(), ui::skin::kButtonPressed);
+    b->gameObject()->SendMessage("OnPress", engine::Value(false));
+    EXPECT_EQ(b->background->GetSpriteName(), ui::skin::kButtonNormal);
+}
+
+TEST_F(SpriteButtons, GroupClicksSelectOneMemberAcrossWindows) {
+    auto other = uikit::UITools::CreateUI(false);
+    auto a = Make("a");
+    auto c = ui::UIFactory::CreateWidget(other->gameObject(), "c", 0, 0, 100, 40, 24);
+    a->SetGroupName("tabs");
+    c->SetGroupName("tabs");
+    a->SetGroupName("tabs");
+    EXPECT_EQ(ui::ToggleGroup::GetOrCreate("tabs")->MemberCount(), 2u);
+    Frame(2);
+    Relay(a)->OnClick();
+    EXPECT_TRUE(a->GetSingleSprite());
+    EXPECT_EQ(a->background->GetSpriteName(), ui::skin::kButtonSelected);
+    Relay(a)->OnClick();
+    EXPECT_TRUE(a->GetSingleSprite()) << "clicking the selected member changes nothing";
+    Relay(c)->OnClick();
+    EXPECT_FALSE(a->GetSingleSprite());
+    EXPECT_TRUE(c->GetSingleSprite());
+    EXPECT_EQ(a->background->GetSpriteName(), ui::skin::kButtonNormal);
+
+    engine::Object::Destroy(c->gameObject());
+    Frame();
+    EXPECT_EQ(ui::ToggleGroup::GetOrCreate("tabs")->MemberCount(), 1u) << "a destroyed button leaves its group";
+    a->SetGroupName("other");
+    EXPECT_EQ(ui::ToggleGroup::GetOrCreate("tabs")->MemberCount(), 0u);
+    EXPECT_EQ(ui::ToggleGroup::GetOrCreate("other")->MemberCount(), 1u);
+}
+
+TEST_F(SpriteButtons, ToggleGroupSkipsMembersThatCannotSwitchOffOrAreGone) {
+    ui::ToggleGroup* g = ui::ToggleGroup::GetOrCreate("g");
+    auto plain = root->gameObject()->AddComponent<ui::SpriteStateSwitch>();
+    auto b = Make("b");
+    b->singleSprite = true;
+    auto gone = Make("gone");
+    gone->singleSprite = true;
+    g->Add(plain.get());
+    g->Add(b.get());
+    g->Add(b.get());
+    g->Add(gone.get());
+    g->Remove(root.get());
+    EXPECT_EQ(g->MemberCount(), 3u);
+    engine::Object::DestroyImmediate(gone->gameObject());
+    g->ClearAll();
+    EXPECT_FALSE(b->singleSprite);
+}
+
+TEST_F(SpriteButtons, HeldRepeatButtonReportsAtOnceThenEveryTenTicksAfterTheDelay) {
+    struct Case {
+        int heldFrames;
+        int presses;
+    };
+    // Intervals count from the first tick a listener sees: the delay
+    // listener runs for the 15th time in the 16th frame held, the repeat
+    // listener it adds then is first seen in the 17th and fires in the
+    // 27th, 37th, ...
+    for (const Case& c : {Case{14, 1}, Case{26, 1}, Case{27, 2}, Case{36, 2}, Case{37, 3}}) {
+        auto b = Make("+");
+        b->repeatPress = true;
+        int presses = 0;
+        b->onPress = uikit::UIObjectEventHandler::Callback(
+            engine::Callback<void(engine::GameObject*)>([&](engine::GameObject*) { ++presses; }));
+        Frame(2);
+        Relay(b)->OnPress(true);
+        Frame(c.heldFrames);
+        Relay(b)->OnPress(false);
+        EXPECT_EQ(b->repeatTicks, 0);
+        Frame(30);
+        EXPECT_EQ(presses, c.presses) << "held " << c.heldFrames << " frames";
+        engine::Object::Destroy(b->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(SpriteButtons, BadgeSitsInTheTopRightCornerAboveTheCaption) {
+    auto b = Make("x", 125, 60);
+    b->depth = 4;
+    Frame(2);
+    b->ShowBadge(true);
+    ASSERT_TRUE(b->badge);
+    EXPECT_EQ(b->badge->transform()->localPosition(), Vector3(57, 20, 0));
+    EXPECT_EQ(b->badge->GetDepth(), 7);
+    EXPECT_EQ(b->badge->GetWidth(), 15);
+    EXPECT_EQ(b->badge->GetHeight(), 15);
+    b->ShowBadge(false);
+    EXPECT_FALSE(b->badgeShown);
+    Frame();
+    EXPECT_FALSE(b->badge);
+}
+
+TEST_F(SpriteButtons, ColliderOverrideNeedsBothSizes) {
+    auto b = Make("x");
+    b->colliderWidth = 200;
+    Frame(2);
+    EXPECT_EQ(b->collider->size(), Vector3(125, 60, 0));
+    b->colliderHeight = 90;
+    b->SetText("y");
+    Frame();
+    EXPECT_EQ(b->collider->size(), Vector3(200, 90, 0));
+}
+
+TEST_F(SpriteButtons, StateSwitchPutsTheBaseBackWhicheverAlternativeWasShown) {
+    auto go = uikit::UITools::AddChildComponent<uikit::UIAtlasSprite>(root->gameObject());
+    auto sw = go->gameObject()->AddComponent<ui::SpriteStateSwitch>();
+    EXPECT_EQ(sw->sprite.get(), go.get()) << "the sprite on its own object";
+    sw->baseName = "a";
+    sw->firstName = "b";
+    sw->secondName = "c";
+    sw->SetFirstState(true);
+    EXPECT_EQ(go->GetSpriteName(), "b");
+    sw->SetSecondState(true);
+    EXPECT_EQ(go->GetSpriteName(), "c");
+    sw->SetFirstState(false);
+    EXPECT_EQ(go->GetSpriteName(), "a");
+}
+
+}  // namespace
