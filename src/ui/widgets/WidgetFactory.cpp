@@ -3,6 +3,8 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ItemListView.h"
+#include "ui/widgets/DropDownSelector.h"
+#include "ui/widgets/TextSlot.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 
@@ -26,6 +28,25 @@ Handle<uikit::UIAtlasSprite> UIFactory::CreateAtlasSprite(engine::GameObject* pa
     sprite->MakePixelPerfect();
     sprite->SetDepth(depth);
     return sprite;
+}
+
+Handle<DropDownSelector> UIFactory::CreateDropDownSelector(engine::GameObject* parent,
+                                                           std::vector<engine::Value> entries, int32_t x, int32_t y,
+                                                           int32_t z) {
+    Handle<DropDownSelector> selector = AddChildComponent<DropDownSelector>(parent, float(x), float(y), 0);
+    selector->Setup(x, y, z);
+    selector->items = std::move(entries);
+    selector->gameObject()->SetName(kDropDownSelectorName);
+    return selector;
+}
+
+Handle<TextSlot> UIFactory::CreateAt(engine::GameObject* parent, const std::string& spriteName, const std::string& text,
+                                     int32_t width, int32_t height, float x, float y) {
+    Handle<TextSlot> slot = AddChildComponent<TextSlot>(parent, x, y, -1);
+    slot->SetLabelText(text);
+    slot->SetSize(width, height);
+    slot->SetNormalSprite(spriteName);
+    return slot;
 }
 
 }  // namespace ui

@@ -4,7 +4,12 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/CountBadgeBase.h"
+#include "ui/widgets/DropDownSelector.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/RebuildWidget.h"
+#include "ui/widgets/SmallComponents.h"
+#include "ui/widgets/TextSlot.h"
+#include "ui/widgets/ValueBar.h"
 
 namespace ui {
 
@@ -19,6 +24,27 @@ void RegisterWidgetTypes() {
         .Method(IconCell::kReleaseMethod, &IconCell::ReleaseLoadRecord)
         .Method(IconCell::kCountdownMethod, &IconCell::CountdownTick)
         .Method(IconCell::kPrefixedCountdownMethod, &IconCell::PrefixedCountdownTick);
+    engine::Class<DropDownSelector>("DropDownSelector").Base<engine::MonoBehaviour>();
+    engine::Class<ValueBar>("ValueBar").Base<engine::MonoBehaviour>();
+    engine::Class<TextSlot>("TextSlot").Base<UIBehaviourBase>().Method("OnPress", &TextSlot::OnPress);
+    engine::Class<RebuildWidget>("RebuildWidget").Base<engine::MonoBehaviour>();
+    engine::Class<LongPressDetector>("LongPressDetector")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnPress", &LongPressDetector::OnPress);
+    engine::Class<SharedCounterState>("SharedCounterState").Base<engine::MonoBehaviour>();
+    engine::Class<RandomNumberReveal>("RandomNumberReveal")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnPress", &RandomNumberReveal::OnPress)
+        .Method("OnClick", &RandomNumberReveal::OnClick);
+    engine::Class<CounterResetOverlay>("CounterResetOverlay")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnGUI", &CounterResetOverlay::OnGUI);
+    engine::Class<PanelScreenFit>("PanelScreenFit")
+        .Base<engine::MonoBehaviour>()
+        .Method(PanelScreenFit::kFitMethod, &PanelScreenFit::Fit);
+    engine::Class<TickCounterOverlay>("TickCounterOverlay")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnGUI", &TickCounterOverlay::OnGUI);
 }
 
 }  // namespace ui
