@@ -4,7 +4,9 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/widgets/DropDownSelector.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/TextSlot.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 
@@ -47,6 +49,32 @@ Handle<TextSlot> UIFactory::CreateAt(engine::GameObject* parent, const std::stri
     slot->SetSize(width, height);
     slot->SetNormalSprite(spriteName);
     return slot;
+}
+
+Handle<TextureIconButton> UIFactory::CreateTextureIconButton(engine::GameObject* parent, const std::string& objectName,
+                                                             const std::string& normalPath,
+                                                             const std::string& selectedPath,
+                                                             const std::string& disabledPath, int32_t x, int32_t y,
+                                                             int32_t width, int32_t height) {
+    Handle<engine::GameObject> go = engine::GameObject::Create(objectName);
+    Handle<TextureIconButton> button = go->AddComponent<TextureIconButton>();
+    button->SetSize(width, height);
+    button->SetPaths(normalPath, selectedPath, disabledPath);
+    button->SetPosition(x, y, 0);
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    return button;
+}
+
+Handle<ScrollBox> UIFactory::CreateChildI(engine::GameObject* parent) {
+    Handle<engine::GameObject> go = engine::GameObject::Create(kScrollBoxName);
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    return go->AddComponent<ScrollBox>();
 }
 
 }  // namespace ui

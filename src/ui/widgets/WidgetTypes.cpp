@@ -7,8 +7,10 @@
 #include "ui/widgets/DropDownSelector.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/RebuildWidget.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SmallComponents.h"
 #include "ui/widgets/TextSlot.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/widgets/ValueBar.h"
 
 namespace ui {
@@ -27,6 +29,11 @@ void RegisterWidgetTypes() {
     engine::Class<DropDownSelector>("DropDownSelector").Base<engine::MonoBehaviour>();
     engine::Class<ValueBar>("ValueBar").Base<engine::MonoBehaviour>();
     engine::Class<TextSlot>("TextSlot").Base<UIBehaviourBase>().Method("OnPress", &TextSlot::OnPress);
+    engine::Class<ScrollBox>("ScrollBox").Base<engine::MonoBehaviour>();
+    engine::Class<CellGroupView>("CellGroupView").Base<UIBehaviourBase>().Method("OnPress", &CellGroupView::OnPress);
+    engine::Class<TextureIconButton>("TextureIconButton")
+        .Base<CountBadgeBase>()
+        .Method("OnPress", &TextureIconButton::OnPress);
     engine::Class<RebuildWidget>("RebuildWidget").Base<engine::MonoBehaviour>();
     engine::Class<LongPressDetector>("LongPressDetector")
         .Base<engine::MonoBehaviour>()
