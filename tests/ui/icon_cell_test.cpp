@@ -191,3 +191,17 @@ TEST_F(Icon, HoldingRepeatsTheClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Icon, EveryWidgetSpriteIsInTheBuiltSkin) {
+    auto* atlas = ui::UIAssets::GetAtlasA();
+    ASSERT_NE(atlas, nullptr);
+    for (const char* name : ui::widgets::kSkinSprites) EXPECT_TRUE(atlas->GetSprite(name)) << name;
+    for (const char* name :
+         {ui::widgets::kCellBackgroundSprite, ui::widgets::kScrollBarBackSprite, ui::widgets::kScrollBarFrontSprite,
+          ui::widgets::kDropFrameSprite, ui::widgets::kDropListSprite, ui::widgets::kDropSeparatorSprite})
+        EXPECT_TRUE(atlas->GetSprite(name)) << name;
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/widgets/DropDownSelector.h"
+#include "ui/widgets/ItemDropDown.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/TextSlot.h"
 #include "ui/widgets/TextureCells.h"
@@ -40,6 +41,17 @@ Handle<DropDownSelector> UIFactory::CreateDropDownSelector(engine::GameObject* p
     selector->items = std::move(entries);
     selector->gameObject()->SetName(kDropDownSelectorName);
     return selector;
+}
+
+Handle<ItemDropDown> UIFactory::CreateDropDownList(engine::GameObject* parent) {
+    Handle<engine::GameObject> go = engine::GameObject::Create(kDropDownListName);
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    Handle<ItemDropDown> dropDown = go->AddComponent<ItemDropDown>();
+    dropDown->SetItemType<ListItemView>();
+    return dropDown;
 }
 
 Handle<TextSlot> UIFactory::CreateAt(engine::GameObject* parent, const std::string& spriteName, const std::string& text,

@@ -6,6 +6,7 @@
 #include "ui/widgets/CountBadgeBase.h"
 #include "ui/widgets/DropDownSelector.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/ItemDropDown.h"
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SmallComponents.h"
@@ -27,6 +28,9 @@ void RegisterWidgetTypes() {
         .Method(IconCell::kCountdownMethod, &IconCell::CountdownTick)
         .Method(IconCell::kPrefixedCountdownMethod, &IconCell::PrefixedCountdownTick);
     engine::Class<DropDownSelector>("DropDownSelector").Base<engine::MonoBehaviour>();
+    engine::Class<ItemDropDown>("ItemDropDown")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnSelect", &ItemDropDown::OnSelect);
     engine::Class<ValueBar>("ValueBar").Base<engine::MonoBehaviour>();
     engine::Class<TextSlot>("TextSlot").Base<UIBehaviourBase>().Method("OnPress", &TextSlot::OnPress);
     engine::Class<ScrollBox>("ScrollBox").Base<engine::MonoBehaviour>();
