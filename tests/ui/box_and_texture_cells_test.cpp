@@ -85,6 +85,27 @@ TEST_F(BoxAndTextures, ScrollBoxFitsItsColliderToWideContent) {
     EXPECT_EQ(box->dragCollider->size(), Vector3(60, 300, 0));
 }
 
+TEST_F(BoxAndTextures, ScrollBoxFoldsOverscrollIntoTheClipOffset) {
+    auto box = ui::UIFactory::CreateChildI(root->gameObject());
+    engine::test::Step(3);  // the spring starts at its target and switches itself off
+    ASSERT_FALSE(box->spring->enabled());
+    uikit::UIRenderPanel& clip = *box->clipPanel;
+    // Pulled down past the top: the excess goes into the clip offset.
+    clip.SetBaseClipRegion(Vector4(100, -100, 200, 300));
+    clip.SetClipOffset(0, 5);
+    box->ClampScroll();
+    EXPECT_EQ(clip.GetClipOffset(), engine::Vector2(0, 55));
+    EXPECT_EQ(clip.GetBaseClipRegion(), Vector4(100, -150, 200, 300));
+    EXPECT_EQ(clip.transform()->localPosition(), Vector3(0, 0, 0));
+    // Scrolled below -H: the clip object goes to y 192 with no offset.
+    clip.SetBaseClipRegion(Vector4(100, -350, 200, 300));
+    clip.SetClipOffset(7, 40);
+    box->ClampScroll();
+    EXPECT_EQ(clip.GetClipOffset(), engine::Vector2(7, 0));
+    EXPECT_EQ(clip.GetBaseClipRegion(), Vector4(100, -300, 200, 300));
+    EXPECT_EQ(clip.transform()->localPosition(), Vector3(0, 192, 0));
+}
+
 TEST_F(BoxAndTextures, TextureCellNamesSizeAndTints) {
     auto cell = ui::UIFactory::AddChildComponent<ui::CellGroupView>(root->gameObject(), 0, 0, 0);
     cell->SetSize(120, 80);
