@@ -30,7 +30,8 @@ void TextSlot::MakeLabel() {
 void TextSlot::Build() {
     engine::GameObject* go = gameObject();
     sprite = UIFactory::CreateSprite(go, normalSprite, 0, 0, 0, width, height);
-    sprite->SetDimensions(width, height);
+    // 1 x 1 keeps the sprite's own pixel size.
+    if (width != 1 || height != 1) sprite->SetDimensions(width, height);
     sprite->gameObject()->SetName(kSpriteName);
     sprite->SetDepth(depth);
     sprite->SetSpriteType(uikit::UISpriteType::Sliced);
