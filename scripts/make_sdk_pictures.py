@@ -144,6 +144,18 @@ def main():
     png("icon_ac.png", 45, 50, icon((255, 200, 90)))
     png("icon_ac_cl.png", 45, 50, icon((220, 150, 40)))
     png("icon_ac_nobind.png", 45, 50, icon((255, 200, 90), True))
+
+    # The other-games list: row plates, the three row buttons and the six
+    # game-kind tags (plain colours in place of lettering).
+    row_plate = lambda x, y: (244, 246, 250, 255) if rounded(300, 150, 8, x, y) else (0, 0, 0, 0)
+    png("listbg.png", 300, 150, row_plate)
+    png("listbg1.png", 300, 150, row_plate)
+    for name, colour in (("gfjs.png", (64, 150, 240)), ("lbdy.png", (150, 156, 170)), ("djxz.png", (80, 190, 100))):
+        png(name, 80, 25, lambda x, y, c=colour: c + (255,) if rounded(80, 25, 5, x, y) else (0, 0, 0, 0))
+    kinds = (("cl.png", (230, 120, 60)), ("dz.png", (200, 70, 70)), ("hh.png", (150, 90, 200)),
+             ("kp.png", (60, 160, 160)), ("qb.png", (220, 180, 40)), ("rpg.png", (70, 120, 220)))
+    for name, colour in kinds:
+        png(name, 44, 30, lambda x, y, c=colour: c + (255,) if rounded(44, 30, 6, x, y) and 4 <= y < 26 else (0, 0, 0, 0))
     return 0
 
 

@@ -301,6 +301,7 @@ inline void ReadValue(FieldSlot& s, const WireReader& r, const uint8_t* buf, siz
             ListOf<Bytes>(obj).push_back(std::move(value));
         }
     } else if constexpr (Code == kMessage || Code == kRepeated + kMessage) {
+        const size_t header = pos;
         int32_t declared = GetLength(buf, pos, limit);
         size_t offset = pos;
         size_t length = 0;
@@ -328,7 +329,9 @@ inline void ReadValue(FieldSlot& s, const WireReader& r, const uint8_t* buf, siz
                 element->ReadFresh(sub);
             } else {
                 // Kept encoded until it is asked for; an empty element reads as the defaults.
-                static_cast<MessageList<Sub>*>(obj)->AppendEncoded(buf + offset, length, r.Depth() + 1);
+                static_cast<MessageList<Sub>*>(obj)->AppendEncoded(buf + offset, length, r.Depth() + 1, r.Source(),
+                                                                   buf + header,
+                                                                   declared < 1 || length == size_t(declared));
             }
         }
     } else if constexpr (Code == kRepeated + kInt32) {

@@ -198,8 +198,20 @@ void MessageBase::ReadFresh(WireReader& reader) {
     LoadSlots();
 }
 
-void detail::ReadEncoded(MessageBase& message, const uint8_t* data, size_t size, int depth) {
-    WireReader reader(data, size);
+int32_t detail::ReadLength(const uint8_t* buf, size_t& pos, size_t limit) {
+    return static_cast<int32_t>(static_cast<uint32_t>(codec::GetVarint(buf, pos, limit)));
+}
+
+void detail::ReadEncoded(MessageBase& message, const uint8_t* data, size_t size, int depth, SharedSource* source) {
+    WireReader reader;
+    if (source != nullptr) {
+        // Read in place inside the whole input, so that lists find their
+        // elements' offsets in it.
+        reader.Init(source->base, source->size, data - source->base, static_cast<int64_t>(size));
+        reader.SetSource(source);
+    } else {
+        reader.Init(data, size);
+    }
     reader.SetDepth(depth);
     message.ReadFresh(reader);
 }

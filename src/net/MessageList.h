@@ -2,8 +2,12 @@
 // with the operations of std::vector<std::unique_ptr<T>> that game code uses.
 //
 // A decoded list does not make its elements when it is read: it keeps each
-// element's encoded bytes (one copy of them and a 4-byte end offset per
-// element) and makes an element the first time it is asked for by index.
+// element's encoded bytes and makes an element the first time it is asked
+// for by index. A list read from a message's own bytes copies its elements'
+// bytes once, one after the other, into a buffer of its own (with a 4-byte
+// end offset an element); the lists inside those elements, when they are
+// made, keep a reference to that buffer and a 4-byte offset an element
+// instead of copying again.
 // So a received message costs memory in proportion to its bytes, however
 // many empty elements it lists. Reading the list through a const reference
 // in a range-for decodes every element that has not been made into a
@@ -13,6 +17,7 @@
 // every element, after which the list is a plain vector of elements.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,9 +31,25 @@ namespace net {
 
 class MessageBase;
 
+// Bytes that decoded lists keep and share.
+using SharedBytes = std::shared_ptr<const std::vector<uint8_t>>;
+
+// The shared bytes a message is being read from, as lists see them: `base`
+// and `size` are the whole buffer.
+struct SharedSource {
+    SharedBytes bytes;
+    const uint8_t* base = nullptr;
+    size_t size = 0;
+    const SharedBytes& Bytes() const { return bytes; }
+};
+
 namespace detail {
-// ReadFresh of a new message on `size` bytes at `data`, read at nesting depth `depth`.
-void ReadEncoded(MessageBase& message, const uint8_t* data, size_t size, int depth);
+// ReadFresh of a new message on `size` bytes at `data`, read at nesting
+// depth `depth`, out of the shared source when there is one.
+void ReadEncoded(MessageBase& message, const uint8_t* data, size_t size, int depth, SharedSource* source = nullptr);
+// The declared length of a length-delimited value whose header starts at
+// pos, and the position after the header.
+int32_t ReadLength(const uint8_t* buf, size_t& pos, size_t limit);
 }  // namespace detail
 
 template <class T>
@@ -83,13 +104,14 @@ public:
     MessageList(MessageList&&) noexcept = default;
     MessageList& operator=(MessageList&&) noexcept = default;
 
-    size_t size() const { return Pending() ? ends_.size() : items_.size(); }
+    size_t size() const { return Pending() ? PendingCount() : items_.size(); }
     bool empty() const { return size() == 0; }
     void clear() {
         items_.clear();
-        made_.clear();
-        ends_.clear();
-        bytes_.clear();
+        marks_.clear();
+        buffer_.reset();
+        own_.reset();
+        shared_ = false;
     }
     void reserve(size_t n) {
         Flatten();
@@ -153,43 +175,80 @@ public:
     // For the decoder: appends an element given by its encoded bytes, to be
     // read at nesting depth `depth` when it is made. Every element of one
     // list is read at the same depth.
-    void AppendEncoded(const uint8_t* data, size_t size, int depth) {
-        if (!Pending() && !items_.empty()) {
-            // Elements already made (by hand or by the slot decoder): read this one now.
+    // `header` is where the value's length starts in the source (the
+    // bytes follow it); `whole` is false when the declared length ran past
+    // the input and was cut, and such an element is read at once.
+    void AppendEncoded(const uint8_t* data, size_t size, int depth, SharedSource* source = nullptr,
+                       const uint8_t* header = nullptr, bool whole = true) {
+        const bool shared = source != nullptr && header != nullptr && whole;
+        if (Pending() && (shared != shared_ || (shared && source->Bytes().get() != buffer_.get()))) Flatten();
+        if ((!Pending() && !items_.empty()) || (source != nullptr && !shared)) {
+            // Elements already made (by hand or by the slot decoder), or a
+            // cut element: read this one now.
+            Flatten();
             std::unique_ptr<T>& element = items_.emplace_back(new T());
-            detail::ReadEncoded(*element, data, size, depth);
+            detail::ReadEncoded(*element, data, size, depth, source);
             return;
         }
-        depth_ = depth;
-        if (size) {
-            const size_t at = bytes_.size();
-            bytes_.resize(at + size);
-            std::memcpy(bytes_.data() + at, data, size);
+        if (!Pending()) {
+            depth_ = depth;
+            shared_ = shared;
+            if (shared)
+                buffer_ = source->Bytes();
+            else
+                own_ = std::make_shared<std::vector<uint8_t>>();
+            marks_.reserve(kFirstCapacity);
         }
-        ends_.push_back(static_cast<uint32_t>(bytes_.size()));
-        if (!made_.empty()) {
-            items_.emplace_back();
-            made_.push_back(false);
+        if (shared_) {
+            if (marks_.size() == marks_.capacity()) {
+                // Grow by doubling, but never past what the rest of the input
+                // can still hold (an element takes at least two bytes), so a
+                // frame of a million empty entries does not allocate twice
+                // the room it needs.
+                const size_t left = (source->size - size_t(header - source->base)) / 2 + 1;
+                marks_.reserve(marks_.size() + std::min(marks_.size(), left));
+            }
+            marks_.push_back(static_cast<uint32_t>(header - source->base));
+        } else {
+            own_->insert(own_->end(), data, data + size);
+            marks_.push_back(static_cast<uint32_t>(own_->size()));
         }
+        if (!items_.empty()) items_.emplace_back();
     }
 
     // The element at i if it has been made (or the list is plain), else null;
     // for the encoder, which writes an element not yet made from a temporary.
     const std::unique_ptr<T>* Made(size_t i) const {
         if (!Pending()) return &items_[i];
-        if (!made_.empty() && made_[i]) return &items_[i];
+        if (MadeMark(i) & kMade) return &items_[i];
         return nullptr;
     }
     // A new element decoded from the bytes kept for element i.
     std::unique_ptr<T> Decode(size_t i) const {
-        const uint32_t from = i ? ends_[i - 1] : 0;
         auto element = std::make_unique<T>();
-        detail::ReadEncoded(*element, bytes_.data() + from, ends_[i] - from, depth_);
+        if (shared_) {
+            SharedSource source{buffer_, buffer_->data(), buffer_->size()};
+            size_t pos = marks_[i] & ~kMade;
+            const int32_t declared = detail::ReadLength(source.base, pos, source.size);
+            detail::ReadEncoded(*element, source.base + pos, declared > 0 ? size_t(declared) : 0, depth_, &source);
+        } else {
+            // The lists inside the element point into this list's bytes.
+            SharedSource source{own_, own_->data(), own_->size()};
+            const size_t from = i ? marks_[i - 1] & ~kMade : 0;
+            detail::ReadEncoded(*element, own_->data() + from, (marks_[i] & ~kMade) - from, depth_, &source);
+        }
         return element;
     }
 
 private:
-    bool Pending() const { return !ends_.empty(); }
+    // The high bit of an element's last mark: the element is made. Frames
+    // are far below 2 GiB, so offsets and sizes leave it free.
+    static constexpr uint32_t kMade = 0x80000000u;
+    static constexpr size_t kFirstCapacity = 4;
+
+    bool Pending() const { return !marks_.empty(); }
+    size_t PendingCount() const { return marks_.size(); }
+    uint32_t& MadeMark(size_t i) const { return marks_[i]; }
 
     void CheckIndex(size_t i) const {
         if (i >= size()) throw std::out_of_range("MessageList::at");
@@ -197,13 +256,11 @@ private:
 
     std::unique_ptr<T>& Element(size_t i) const {
         if (!Pending()) return items_[i];
-        if (made_.empty()) {
-            items_.resize(ends_.size());
-            made_.assign(ends_.size(), false);
-        }
-        if (!made_[i]) {
+        if (items_.empty()) items_.resize(PendingCount());
+        uint32_t& mark = MadeMark(i);
+        if (!(mark & kMade)) {
             items_[i] = Decode(i);
-            made_[i] = true;
+            mark |= kMade;
         }
         return items_[i];
     }
@@ -211,19 +268,24 @@ private:
     // Makes every element and drops the kept bytes.
     void Flatten() {
         if (!Pending()) return;
-        for (size_t i = 0; i < ends_.size(); ++i) Element(i);
-        ends_ = {};
-        bytes_ = {};
-        made_ = {};
+        for (size_t i = 0, n = PendingCount(); i < n; ++i) Element(i);
+        marks_ = {};
+        buffer_.reset();
+        own_.reset();
+        shared_ = false;
     }
 
-    // While elements are kept encoded (ends_ not empty), items_ and made_
-    // are either empty or have one entry per element; otherwise items_
-    // holds the elements.
+    // While elements are kept encoded (marks_ not empty), items_ is either
+    // empty or has one entry per element; otherwise items_ holds the
+    // elements. With shared_, buffer_ is the shared copy of the bytes they
+    // were read from and marks_ the offset of each element's length there;
+    // else own_ holds the elements' bytes one after the other and marks_
+    // their end offsets.
     mutable std::vector<std::unique_ptr<T>> items_;
-    mutable std::vector<bool> made_;
-    std::vector<uint32_t> ends_;
-    std::vector<uint8_t> bytes_;
+    mutable std::vector<uint32_t> marks_;
+    SharedBytes buffer_;
+    std::shared_ptr<std::vector<uint8_t>> own_;
+    bool shared_ = false;
     int depth_ = 0;
 };
 

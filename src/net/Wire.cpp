@@ -121,6 +121,7 @@ void WireReader::Init(const uint8_t* data, size_t size) {
     pos_ = 0;
     limit_ = size_;
     depth_ = 0;
+    source_ = nullptr;
 }
 
 void WireReader::Init(const uint8_t* data, size_t size, int64_t offset, int64_t count) {
@@ -132,6 +133,7 @@ void WireReader::Init(const uint8_t* data, size_t size, int64_t offset, int64_t 
     pos_ = static_cast<size_t>(pos);
     limit_ = static_cast<size_t>(std::max(limit, pos));
     depth_ = 0;
+    source_ = nullptr;
 }
 
 void WireReader::Clear() {
@@ -140,6 +142,7 @@ void WireReader::Clear() {
     pos_ = 0;
     limit_ = 0;
     depth_ = 0;
+    source_ = nullptr;
 }
 
 void WireReader::Release() { MessageRegistry::Instance().ReaderFactory().Release(this); }

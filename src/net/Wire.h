@@ -209,7 +209,13 @@ public:
         pos_ = offset;
         limit_ = offset + length;
         depth_ = parent.depth_ + 1;
+        source_ = parent.source_;
     }
+    // The whole input as lists share it, when the reader has one: lists
+    // read from it keep a reference instead of a copy. Init and Clear
+    // forget it.
+    SharedSource* Source() const { return source_; }
+    void SetSource(SharedSource* source) { source_ = source; }
 
 private:
     const uint8_t* buf_ = nullptr;
@@ -217,6 +223,7 @@ private:
     size_t pos_ = 0;
     size_t limit_ = 0;
     int depth_ = 0;
+    SharedSource* source_ = nullptr;
 };
 
 // Sub-messages nested deeper than this are skipped when read, so hostile

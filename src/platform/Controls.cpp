@@ -271,6 +271,35 @@ void UITableView::deleteRow(int row) {
     if (dataSource && row >= 0 && row < rowCount()) dataSource->commitDelete(*this, row);
 }
 
+void UITableView::reloadData() {
+    reusable_ = std::move(cells_);
+    cells_.clear();
+    const int n = rowCount();
+    for (int i = 0; i < n; ++i) {
+        std::shared_ptr<UITableViewCell> cell = dataSource->cellForRow(*this, i);
+        if (!cell) continue;
+        cell->frame = rectForRow(i);
+        cell->tag = i;
+        addSubview(cell);
+        cells_.push_back(std::move(cell));
+    }
+    // Cells the data source did not take again leave the table.
+    for (auto& cell : reusable_)
+        if (std::find(cells_.begin(), cells_.end(), cell) == cells_.end()) cell->removeFromSuperview();
+    reusable_.clear();
+    SetNeedsDisplay();
+}
+
+std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCell(const std::string& identifier) {
+    for (auto it = reusable_.begin(); it != reusable_.end(); ++it) {
+        if ((*it)->reuseIdentifier != identifier) continue;
+        std::shared_ptr<UITableViewCell> cell = *it;
+        reusable_.erase(it);
+        return cell;
+    }
+    return nullptr;
+}
+
 void UITableView::setTableFooterView(std::shared_ptr<UIView> footer) {
     if (tableFooterView) tableFooterView->removeFromSuperview();
     tableFooterView = std::move(footer);
@@ -310,6 +339,8 @@ void UITableView::Draw(Painter& p) {
     const int n = rowCount();
     for (int i = 0; i < n; ++i) {
         CGRect r = rectForRow(i);
+        const bool hasCell = std::any_of(cells_.begin(), cells_.end(), [i](const auto& c) { return c->tag == i; });
+        if (hasCell) continue;
         double x = 15;
         if (editing) {
             CGRect del = deleteControlRect(i);
@@ -319,7 +350,7 @@ void UITableView::Draw(Painter& p) {
         }
         p.DrawText(dataSource->titleForRow(*this, i), {x, r.y, r.width - x - 8, r.height}, rowFontSize,
                    UIColor::black());
-        p.FillRect({15, r.maxY() - 0.5, r.width - 15, 0.5}, UIColor::rgba(0.8f, 0.8f, 0.82f, 1));
+        if (separatorLines) p.FillRect({15, r.maxY() - 0.5, r.width - 15, 0.5}, UIColor::rgba(0.8f, 0.8f, 0.82f, 1));
     }
     LayoutFooter();
 }

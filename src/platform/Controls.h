@@ -80,6 +80,7 @@ public:
     std::string currentTitle() const;
     std::string currentImage() const;
     void addTarget(Action action, UIControlEvent events = UIControlEvent::TouchUpInside);
+    void clearTargets() { actions_.clear(); }
     // As a touch would: the actions of those events run.
     void sendActionsForControlEvents(UIControlEvent events);
 
@@ -155,24 +156,41 @@ private:
 
 class UITableView;
 
+// A row drawn by views of its own instead of a title. The table takes
+// back the cells of a reload for the next one (dequeueReusableCell).
+class UITableViewCell : public UIView {
+public:
+    explicit UITableViewCell(std::string reuseIdentifier, CGRect frame = {})
+        : UIView(frame), reuseIdentifier(std::move(reuseIdentifier)) {}
+    std::string reuseIdentifier;
+    bool selectable = true;  // false: the selection style none
+};
+
 class UITableViewDataSource {
 public:
     virtual ~UITableViewDataSource() = default;
     virtual int numberOfRows(UITableView& table) = 0;
-    virtual std::string titleForRow(UITableView& table, int row) = 0;
+    virtual std::string titleForRow(UITableView&, int) { return {}; }
+    // A row's own views; null draws its title.
+    virtual std::shared_ptr<UITableViewCell> cellForRow(UITableView&, int) { return nullptr; }
     virtual double heightForRow(UITableView&, int) { return 44; }
     virtual void didSelectRow(UITableView&, int) {}
     // A committed delete of the row.
     virtual void commitDelete(UITableView&, int) {}
 };
 
-// One section of plain rows, each a title; in editing mode every row shows
-// a delete control at its left. A footer view follows the rows. Rows that
-// do not fit are cut off.
+// One section of rows, each a title or a cell of views; in editing mode
+// every row shows a delete control at its left. A footer view follows the
+// rows. Rows that do not fit are cut off.
 class UITableView : public UIView {
 public:
     using UIView::UIView;
-    void reloadData() { SetNeedsDisplay(); }
+    // Asks the data source for its rows again (and their cells).
+    void reloadData();
+    // A cell of the identifier that the last reload made and this one has
+    // not handed out yet, or null.
+    std::shared_ptr<UITableViewCell> dequeueReusableCell(const std::string& identifier);
+    const std::vector<std::shared_ptr<UITableViewCell>>& visibleCells() const { return cells_; }
     int rowCount() { return dataSource ? dataSource->numberOfRows(*this) : 0; }
     CGRect rectForRow(int row);
     CGRect deleteControlRect(int row);
@@ -190,12 +208,14 @@ public:
 
     UITableViewDataSource* dataSource = nullptr;  // not owned
     bool editing = false;
+    bool separatorLines = true;
     std::shared_ptr<UIView> tableFooterView;
     double rowFontSize = 16;
 
 private:
     void LayoutFooter();
     double footerOffset_ = 0;
+    std::vector<std::shared_ptr<UITableViewCell>> cells_, reusable_;
 };
 
 class UIGestureRecognizer {

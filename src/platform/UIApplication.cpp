@@ -28,6 +28,7 @@ struct AppState {
     bool remoteRegistered = false;
     std::vector<std::string> opened;
     std::atomic<bool> windowShown{false};
+    std::atomic<int> statusBarStyle{0};
 };
 
 AppState& A() {
@@ -204,6 +205,9 @@ std::vector<std::string> UIApplication::openedURLs() {
     std::lock_guard<std::mutex> lock(A().mutex);
     return A().opened;
 }
+
+int UIApplication::statusBarStyle() { return A().statusBarStyle; }
+void UIApplication::setStatusBarStyle(int style) { A().statusBarStyle = style; }
 
 void UIApplication::SetWindowShown(bool shown) { A().windowShown = shown; }
 bool UIApplication::WindowShown() { return A().windowShown; }

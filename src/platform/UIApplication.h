@@ -53,6 +53,10 @@ public:
     bool openURL(std::string_view url);
     std::vector<std::string> openedURLs();
 
+    // The status bar's style (0 default, 1 light content).
+    int statusBarStyle();
+    void setStatusBarStyle(int style);
+
     // Whether a window is shown (the program sets it when it opens one).
     static void SetWindowShown(bool shown);
     static bool WindowShown();

@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Painter.h"
 
 namespace platform {
@@ -21,6 +22,8 @@ namespace {
 struct ScreenState {
     double scale = 2;
     std::string version = "8.0";
+    int orientation = UIDeviceOrientationPortrait;
+    bool orientationNotifications = false;
 };
 
 ScreenState& Scr() {
@@ -46,6 +49,15 @@ void UIScreen::SetScale(double scale) {
 std::string UIDevice::systemVersion() { return Scr().version; }
 void UIDevice::SetSystemVersion(std::string version) { Scr().version = std::move(version); }
 double UIDevice::systemVersionNumber() { return std::atof(Scr().version.c_str()); }
+int UIDevice::orientation() { return Scr().orientation; }
+void UIDevice::beginGeneratingDeviceOrientationNotifications() { Scr().orientationNotifications = true; }
+bool UIDevice::generatesDeviceOrientationNotifications() { return Scr().orientationNotifications; }
+void UIDevice::SetOrientation(int orientation) {
+    if (orientation == Scr().orientation) return;
+    Scr().orientation = orientation;
+    if (Scr().orientationNotifications)
+        NotificationCenter::defaultCenter().post(kUIDeviceOrientationDidChangeNotification);
+}
 
 // ---------------------------------------------------------------- views
 
@@ -190,10 +202,11 @@ void UIViewAnimate(const std::shared_ptr<UIView>& view, double duration, UIViewA
     }
     const CGAffineTransform fromT = view->transform;
     const double fromA = view->alpha;
+    const CGRect fromF = view->frame;
     const auto start = std::chrono::steady_clock::now();
     std::weak_ptr<UIView> weak = view;
     UIView* key = view.get();
-    auto step = [weak, key, fromT, fromA, target, duration, start] {
+    auto step = [weak, key, fromT, fromA, fromF, target, duration, start] {
         auto v = weak.lock();
         double t = duration <= 0
                        ? 1
@@ -206,6 +219,9 @@ void UIViewAnimate(const std::shared_ptr<UIView>& view, double duration, UIViewA
                 v->transform.rotation = Lerp(fromT.rotation, target.transform->rotation, t);
             }
             if (target.alpha) v->alpha = Lerp(fromA, *target.alpha, t);
+            if (target.frame)
+                v->frame = {Lerp(fromF.x, target.frame->x, t), Lerp(fromF.y, target.frame->y, t),
+                            Lerp(fromF.width, target.frame->width, t), Lerp(fromF.height, target.frame->height, t)};
             UIView::SetNeedsDisplay();
         }
         if (t < 1 && v) return;
@@ -222,6 +238,18 @@ void UIViewAnimate(const std::shared_ptr<UIView>& view, double duration, UIViewA
     r.timer = MainThread::Every(1.0 / 60, step);
     all[key] = std::move(r);
 }
+
+void UIViewStopAnimation(UIView* view) {
+    auto& all = Animations();
+    auto it = all.find(view);
+    if (it == all.end()) return;
+    MainThread::Cancel(it->second.timer);
+    auto done = std::move(it->second.completion);
+    all.erase(it);
+    if (done) done(false);
+}
+
+bool UIViewIsAnimating(const UIView* view) { return Animations().count(const_cast<UIView*>(view)) > 0; }
 
 // ---------------------------------------------------------------- controllers
 

@@ -73,12 +73,31 @@ public:
 };
 
 // The device's system version text ("8.0" unless set) and its leading
-// number.
+// number; its orientation (UIDeviceOrientation values), whose changes are
+// posted as kUIDeviceOrientationDidChangeNotification once something has
+// begun generating them.
+enum UIDeviceOrientation {
+    UIDeviceOrientationUnknown = 0,
+    UIDeviceOrientationPortrait = 1,
+    UIDeviceOrientationPortraitUpsideDown = 2,
+    UIDeviceOrientationLandscapeLeft = 3,
+    UIDeviceOrientationLandscapeRight = 4,
+    UIDeviceOrientationFaceUp = 5,
+    UIDeviceOrientationFaceDown = 6,
+};
+inline constexpr const char* kUIDeviceOrientationDidChangeNotification = "UIDeviceOrientationDidChangeNotification";
+
 class UIDevice {
 public:
     static std::string systemVersion();
     static void SetSystemVersion(std::string version);
     static double systemVersionNumber();
+
+    static int orientation();
+    static void beginGeneratingDeviceOrientationNotifications();
+    static bool generatesDeviceOrientationNotifications();
+    // The device turned (the window's rotation, or a test).
+    static void SetOrientation(int orientation);
 };
 
 enum class NSTextAlignment { Left, Center, Right };
@@ -182,11 +201,16 @@ private:
 // the completion. A new animation of the same view replaces the running one
 // (which then completes with false).
 struct UIViewAnimationTarget {
-    std::optional<CGAffineTransform> transform;
-    std::optional<double> alpha;
+    std::optional<CGAffineTransform> transform = {};
+    std::optional<double> alpha = {};
+    std::optional<CGRect> frame = {};
 };
 void UIViewAnimate(const std::shared_ptr<UIView>& view, double duration, UIViewAnimationTarget target,
                    std::function<void(bool finished)> completion = {});
+// Stops the view's running animation where it stands (its completion runs
+// with false).
+void UIViewStopAnimation(UIView* view);
+bool UIViewIsAnimating(const UIView* view);
 
 // A controller of one view. Its view exists from the start; viewDidLoad
 // runs once, when the view is first shown (loadViewIfNeeded), and

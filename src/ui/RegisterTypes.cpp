@@ -2,18 +2,41 @@
 
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
+#include "ui/chat/ChatViewUtil.h"
+#include "ui/popup/ConfigDetailPopup.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/CountdownActionPopup.h"
+#include "ui/popup/KeyedTipPopup.h"
+#include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PlayerActionMenu.h"
+#include "ui/popup/PopupNames.h"
+#include "ui/popup/PositionedPopup.h"
+#include "ui/popup/RequestReplyPopup.h"
 #include "ui/util/ChildUtil.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/CaptionCheckbox.h"
+#include "ui/widgets/CodeBuiltPanel.h"
+#include "ui/widgets/CountdownNoticeWindow.h"
+#include "ui/widgets/EntityPromptView.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/NumberEntry.h"
+#include "ui/widgets/NumberInputPopup.h"
+#include "ui/widgets/NumberKeypad.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/SpriteStateSwitch.h"
 #include "ui/widgets/StepGauge.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/widgets/WidgetTypes.h"
 #include "ui/window/DelayedWindowOpener.h"
+#include "ui/window/FramedWindowView.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/RegisterTypes.h"
 
 namespace ui {
@@ -38,12 +61,52 @@ void RegisterTypes() {
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
+    engine::Class<ConfirmDialog>("ConfirmDialog").Base<WindowBase>().Method(popup::kTickMethod, &ConfirmDialog::Tick);
+    engine::Class<KeyedTipPopup>("KeyedTipPopup").Base<WindowBase>();
+    engine::Class<CountdownActionPopup>("CountdownActionPopup")
+        .Base<WindowBase>()
+        .Method(popup::kTickMethod, &CountdownActionPopup::Tick)
+        .Method("StopTicks", &CountdownActionPopup::StopTicks);
+    engine::Class<ConfigDetailPopup>("ConfigDetailPopup")
+        .Base<WindowBase>()
+        .Method(popup::kTickMethod, &ConfigDetailPopup::Tick)
+        .Method(popup::kShowMessageMethod, &ConfigDetailPopup::ShowMessage)
+        .Method(popup::kCheckRevivedMethod, &ConfigDetailPopup::CheckRevived);
+    engine::Class<EntityPromptView>("EntityPromptView")
+        .Base<engine::MonoBehaviour>()
+        .Method(popup::kCheckMethod, &EntityPromptView::Check);
+    engine::Class<PositionedPopup>("PositionedPopup")
+        .Base<WindowBase>()
+        .Method(popup::kPlaceParentMethod, &PositionedPopup::PlaceParent);
+    engine::Class<RequestReplyPopup>("RequestReplyPopup").Base<WindowBase>();
+    engine::Class<ObjectPairPopup>("ObjectPairPopup").Base<RegisteredView>();
+    engine::Class<PlayerActionMenu>("PlayerActionMenu").Base<engine::MonoBehaviour>();
+    engine::Class<GroupedToggle>("GroupedToggle").Base<engine::MonoBehaviour>();
+    engine::Class<CaptionCheckbox>("CaptionCheckbox").Base<engine::MonoBehaviour>();
     engine::Class<SpriteButton>("SpriteButton").Base<UIBehaviourBase>();
     // The press and hover notifications of the event camera.
     engine::Class<SpriteStateSwitch>("SpriteStateSwitch")
         .Base<engine::MonoBehaviour>()
         .Method("OnPress", &SpriteStateSwitch::SetFirstState)
         .Method("OnHover", &SpriteStateSwitch::SetSecondState);
+    engine::Class<TextureView>("TextureView").Base<engine::MonoBehaviour>();
+    engine::Class<SpriteNumber>("SpriteNumber")
+        .Base<engine::MonoBehaviour>()
+        .Method(SpriteNumber::kFloatDoneMethod, &SpriteNumber::OnFloatDone);
+    engine::Class<TimedSpriteNumber>("TimedSpriteNumber").Base<engine::MonoBehaviour>();
+    engine::Class<NumberKeypad>("NumberKeypad").Base<engine::MonoBehaviour>();
+    engine::Class<ChatViewUtil>("ChatViewUtil").Base<engine::MonoBehaviour>();
+    engine::Class<AtlasGreyOut>("AtlasGreyOut").Base<engine::MonoBehaviour>();
+    engine::Class<WindowShortcutBar>("WindowShortcutBar").Base<engine::MonoBehaviour>();
+    engine::Class<NumberLabelView>("NumberLabelView").Base<WindowBase>();
+    engine::Class<KeypadWindow>("KeypadWindow").Base<WindowBase>();
+    engine::Class<CodeBuiltPanel>("CodeBuiltPanel")
+        .Base<WindowBase>()
+        .Method(CodeBuiltPanel::kReadMethod, &CodeBuiltPanel::ReadValue);
+    engine::Class<CountdownNoticeWindow>("CountdownNoticeWindow").Base<WindowBase>();
+    engine::Class<InputField>("InputField").Base<engine::MonoBehaviour>();
+    engine::Class<NumberInputPopup>("NumberInputPopup").Base<WindowBase>();
+    engine::Class<FramedWindowView>("FramedWindowView").Base<RegisteredView>();
     RegisterWidgetTypes();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/text/LabelBlock.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
@@ -32,6 +33,24 @@ public:
     }
 };
 
+// The shared confirm dialog for the layers below: the request's button
+// texts and two-button switch are the dialog's class-wide options; its
+// other fields are Show's arguments (secondText the title, countdown the
+// render-queue override, flag the light text, option the font size).
+class ConfirmDialogService final : public framework::IConfirmDialog {
+public:
+    void Show(const framework::ConfirmDialogRequest& r) override {
+        if (!r.firstButtonText.empty()) ConfirmDialog::firstCaption = r.firstButtonText;
+        if (!r.secondButtonText.empty()) ConfirmDialog::secondCaption = r.secondButtonText;
+        ConfirmDialog::showSecondButton = r.secondButton;
+        DialogCallback first, second;
+        if (r.first) first += r.first;
+        if (r.second) second += r.second;
+        ConfirmDialog::Instance()->Show(r.message, std::move(first), r.secondText, std::move(second), r.countdown,
+                                        r.flag, r.option, r.width, r.height);
+    }
+};
+
 // The window framework's screen cover is the windows' backdrop.
 class Backdrop final : public framework::IScreenCover {
 public:
@@ -46,10 +65,12 @@ void InstallServices() {
     static Notices notices;
     static ViewRegistry viewRegistry;
     static Backdrop backdrop;
+    static ConfirmDialogService confirmDialog;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
     engine::Service<framework::IScreenCover>::Install(&backdrop);
+    engine::Service<framework::IConfirmDialog>::Install(&confirmDialog);
 }
 
 }  // namespace ui

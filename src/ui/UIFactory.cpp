@@ -5,8 +5,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "ui/UIAssets.h"
+#include "ui/popup/PopupNames.h"
+#include "ui/widgets/CaptionCheckbox.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -78,6 +81,36 @@ engine::Handle<uikit::UILabel> UIFactory::CreateLabelB(engine::GameObject* paren
     label->SetFontSize(fontSize);
     go->transform()->SetLocalPosition(engine::Vector3(float(x), float(y), 0));
     return label;
+}
+
+engine::Handle<uikit::UILabel> UIFactory::CreateLabelC(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height, int fontSize) {
+    engine::Handle<uikit::UILabel> label = CreateLabel(parent, text, x, y, width, height, fontSize);
+    label->SetEffectStyle(uikit::UILabel::Effect::None);
+    label->SetColor(engine::Color(26.0f / 255.0f, 37.0f / 255.0f, 27.0f / 255.0f, 1.0f));
+    return label;
+}
+
+engine::Handle<GroupedToggle> UIFactory::CreateChildD(engine::GameObject* parent, const std::string& caption, int x,
+                                                      int y) {
+    engine::Handle<engine::GameObject> go = AddChildAt(parent, float(x), float(y), 0);
+    go->SetName(popup::kGroupedToggleName);
+    engine::Handle<GroupedToggle> toggle = go->AddComponent<GroupedToggle>();
+    toggle->labelFontSize = 20;
+    toggle->SetText(caption);
+    return toggle;
+}
+
+engine::Handle<CaptionCheckbox> UIFactory::CreateCaptionCheckbox(engine::GameObject* parent, const std::string& caption,
+                                                                 int x, int y) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create(popup::kCaptionCheckboxName);
+    engine::Handle<CaptionCheckbox> box = go->AddComponent<CaptionCheckbox>();
+    box->SetText(caption);
+    if (parent != nullptr) go->SetLayer(parent->layer());
+    go->transform()->SetParent(parent != nullptr ? parent->transform() : nullptr, false);
+    go->transform()->SetLocalPosition(engine::Vector3(float(x), float(y), 0));
+    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    return box;
 }
 
 uikit::UISpriteAtlas* UIFactory::SharedAtlasOf(const std::string& spriteName) {

@@ -25,7 +25,9 @@ class UISpriteAtlas;
 
 namespace ui {
 
+class CaptionCheckbox;
 class FillBar;
+class GroupedToggle;
 class SpriteButton;
 class ScalableView;
 class GameSprite;
@@ -55,6 +57,19 @@ public:
     // shadow.
     static engine::Handle<uikit::UILabel> CreateLabelB(engine::GameObject* parent, const std::string& text, int x,
                                                        int y, int width, int height, int fontSize);
+
+    // A label as CreateLabel but in the dark text colour (26, 37, 27) / 255
+    // and without an effect.
+    static engine::Handle<uikit::UILabel> CreateLabelC(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height, int fontSize);
+
+    // A grouped toggle with the caption (label font size 20) on a new child
+    // at (x, y, 0).
+    static engine::Handle<GroupedToggle> CreateChildD(engine::GameObject* parent, const std::string& caption, int x,
+                                                      int y);
+    // A caption check box with the caption under the parent at (x, y, 0).
+    static engine::Handle<CaptionCheckbox> CreateCaptionCheckbox(engine::GameObject* parent, const std::string& caption,
+                                                                 int x, int y);
 
     // A pixel-perfect atlas sprite named after its sprite, at (x, y), depth
     // 0, sliced when the sprite has a border. Without an atlas the first of

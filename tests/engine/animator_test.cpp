@@ -11,6 +11,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Model.h"
@@ -130,6 +131,88 @@ TEST_F(Animators, CopiesCarryTheirOwnState) {
     EXPECT_TRUE(other->GetCurrentAnimatorStateInfo(0).IsName("attack"));
     other->Play("run");
     EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("attack"));
+}
+
+// --- animation events ---
+
+namespace {
+
+// Takes the model's animation events by name.
+class EventProbe : public MonoBehaviour {
+public:
+    std::vector<std::string> got;
+    void OnEvent1() { got.push_back("OnEvent1"); }
+    void OnEvent2() { got.push_back("OnEvent2"); }
+    void Tagged(int n) { got.push_back("Tagged " + std::to_string(n)); }
+};
+const ClassRegistrar kEventProbe = Class<EventProbe>("AnimatorTestEventProbe")
+                                       .Base<MonoBehaviour>()
+                                       .Method("OnEvent1", &EventProbe::OnEvent1)
+                                       .Method("OnEvent2", &EventProbe::OnEvent2)
+                                       .Method("Tagged", &EventProbe::Tagged);
+
+}  // namespace
+
+TEST_F(Animators, TheAttacksEventsCallTheModelByNameOncePerPlay) {
+    Handle<AnimationClip> attack = model_->FindClip("attack");
+    ASSERT_TRUE(attack);
+    ASSERT_EQ(attack->events().size(), 2u) << "read from the model file";
+    Handle<EventProbe> probe = root_->AddComponent<EventProbe>();
+    animator_->SetTrigger("attack");
+    animator_->Evaluate(0.1f);  // into attack, at 0
+    animator_->Evaluate(0.25f);
+    EXPECT_TRUE(probe->got.empty());
+    animator_->Evaluate(0.1f);  // passes 0.3: the hit
+    EXPECT_EQ(probe->got, (std::vector<std::string>{"OnEvent1"}));
+    animator_->Evaluate(0.3f);  // passes the end: the second event, then back to idle
+    EXPECT_EQ(probe->got, (std::vector<std::string>{"OnEvent1", "OnEvent2"}));
+    EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    animator_->Evaluate(2.5f);
+    EXPECT_EQ(probe->got.size(), 2u) << "idle has no events";
+
+    // The legacy component calls them as well.
+    probe->got.clear();
+    animator_->SetEnabled(false);
+    Handle<Animation> legacy = root_->AddComponent<Animation>();
+    legacy->AddClip(attack);
+    legacy->Play("attack");
+    legacy->Advance(0.35f);
+    legacy->Advance(0.35f);
+    legacy->Advance(0.35f);
+    EXPECT_EQ(probe->got, (std::vector<std::string>{"OnEvent1", "OnEvent2"}));
+}
+
+TEST(AnimationEvents, AStepCallsTheEventsItPasses) {
+    test::Reset();
+    AnimationClip clip("c");
+    AnimationChannel ch;
+    ch.times = {0, 1};
+    ch.values = {Vector4(0, 0, 0, 0), Vector4(1, 0, 0, 0)};
+    clip.AddChannel(ch);
+    clip.AddEvent({1.0f, "Tagged", Value(int32_t(3))});
+    clip.AddEvent({0.0f, "Tagged", Value(int32_t(1))});
+    clip.AddEvent({0.5f, "Tagged", Value(int32_t(2))});
+    Handle<GameObject> go = GameObject::Create("receiver");
+    Handle<EventProbe> probe = go->AddComponent<EventProbe>();
+    struct Case {
+        float from, to;
+        bool loop;
+        std::vector<std::string> got;
+    } cases[] = {
+        {0, 0.25f, false, {"Tagged 1"}},
+        {0.25f, 0.5f, false, {"Tagged 2"}},
+        {0.5f, 2, false, {"Tagged 3"}},
+        {1, 2, false, {}},
+        {0, 0, false, {}},
+        {0.9f, 2.1f, true, {"Tagged 3", "Tagged 1", "Tagged 2", "Tagged 3", "Tagged 1"}},
+        {0.2f, 0.4f, true, {}},
+    };
+    for (const Case& c : cases) {
+        probe->got.clear();
+        clip.FireEvents(go.get(), c.from, c.to, c.loop);
+        EXPECT_EQ(probe->got, c.got) << c.from << " to " << c.to << (c.loop ? " looping" : "");
+    }
+    test::Reset();
 }
 
 TEST(AnimatorControllers, BadControllersAreRefusedWithTheReason) {

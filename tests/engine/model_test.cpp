@@ -22,6 +22,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -185,6 +186,55 @@ TEST_F(Models, LegacyAnimationPlaysAndCrossFadesByName) {
     anim->Advance(0.6f);
     EXPECT_FALSE(anim->isPlaying());
     EXPECT_NEAR(hips->localPosition().y, 0.0f, 1e-5f);
+}
+
+TEST(DevelopmentModels, EachBundleHoldsItsModelWithItsChildPointsClipsAndEffects) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> childPoints;
+        std::vector<const char*> clips;
+        bool animator;
+        bool particles;
+    } cases[] = {
+        {"mount", {"Body/Saddle", "Body/Head", "Body/Leg4"}, {"idle", "run"}, true, false},
+        {"sword", {"Grip/Tip"}, {}, false, false},
+        {"tree", {"Trunk/Crown"}, {}, false, false},
+        {"ground", {"Tile"}, {}, false, false},
+        {"sparkle", {"Core", "Sparks"}, {"spin"}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Reset();
+        std::string error;
+        Handle<AssetBundle> bundle = AssetBundle::LoadFromFile(
+            std::filesystem::path(DEVDATA_DIR) / "res" / "model" / (std::string(c.name) + ".iphone.assetbundle"),
+            &error);
+        ASSERT_TRUE(bundle) << error;
+        Handle<ModelAsset> model = bundle->LoadAsset<ModelAsset>(c.name);
+        ASSERT_TRUE(model);
+        Handle<GameObject> root = model->Instantiate();
+        for (const char* path : c.childPoints) EXPECT_NE(root->transform()->Find(path), nullptr) << path;
+        EXPECT_EQ(model->clips().size(), c.clips.size());
+        for (const char* clip : c.clips) EXPECT_TRUE(model->FindClip(clip)) << clip;
+        EXPECT_EQ(bool(root->GetComponent<Animator>()), c.animator);
+        EXPECT_FALSE(root->GetComponentsInChildren<Renderer>().empty()) << "something to draw";
+        std::vector<Handle<ParticleSystem>> effects = root->GetComponentsInChildren<ParticleSystem>();
+        EXPECT_EQ(!effects.empty(), c.particles);
+        if (c.particles) {
+            test::Step(15);
+            EXPECT_TRUE(effects[0]->isPlaying()) << "plays on awake";
+            EXPECT_GT(effects[0]->particleCount(), 12) << "its burst and then its rate";
+            EXPECT_EQ(effects[0]->blendMode(), ParticleSystem::BlendMode::Additive);
+        }
+        if (c.animator) {
+            Handle<Animator> a = root->GetComponent<Animator>();
+            a->SetFloat("speed", 1);
+            a->Evaluate(0.1f);
+            EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("run"));
+        }
+        bundle->Unload(true);
+    }
+    test::Reset();
 }
 
 // --- golden image --------------------------------------------------------------

@@ -115,6 +115,29 @@ TEST_P(RenderTargets, WithoutADepthBufferLaterDrawsWin) {
     EXPECT_EQ(target->colorTexture()->GetPixel(16, 16), Color(1, 0, 0, 1));
 }
 
+TEST_P(RenderTargets, ADepthOnlyOrthographicCameraDrawsOverTheFrameWithItsOwnDepth) {
+    // The first camera: its background and a red quad on the left half.
+    Handle<Camera> first = Ortho(H / 2.0f, 1 << 0, Color(0, 0, 1, 1));
+    Quad(-W / 2.0f, -H / 2.0f, 0, H / 2.0f, 0, Solid(Color::red), 0);
+    // The second, later by depth, clears only the depth buffer: its quads
+    // lie behind the red one and still show, tested against each other.
+    Handle<Camera> second = Ortho(H / 2.0f, 1 << 8, Color::black);
+    second->SetClearFlags(CameraClearFlags::Depth);
+    second->SetDepth(1);
+    Quad(-16, -8, 16, 8, 5, Solid(Color::green), 8);
+    Quad(0, -8, 8, 8, 1, Solid(Color::yellow), 8);      // nearer: over the green
+    Quad(-16, -8, -8, 8, 8, Solid(Color::magenta), 8);  // farther, drawn later: hidden
+    test::Step();
+    const FrameBuffer& f = Display::frame();
+    const int y = H / 2;
+    EXPECT_EQ(f.GetPixel(4, y), Color32(255, 0, 0, 255)) << "the first camera's quad stays";
+    EXPECT_EQ(f.GetPixel(60, y), Color32(0, 0, 255, 255)) << "and its background: no colour clear";
+    EXPECT_EQ(f.GetPixel(28, y), Color32(0, 255, 0, 255)) << "behind the red quad, drawn over it";
+    EXPECT_EQ(f.GetPixel(20, y), Color32(0, 255, 0, 255)) << "the farther magenta loses the depth test";
+    EXPECT_EQ(f.GetPixel(36, y), Color32(255, 235, 4, 255)) << "the nearer yellow wins";
+    EXPECT_EQ(f.GetPixel(28, 4), Color32(255, 0, 0, 255)) << "outside the second camera's quads";
+}
+
 TEST(RenderTextureSizes, BadSizesAndDepthsAreRefused) {
     test::Reset();
     struct Case {

@@ -8,6 +8,7 @@
 #include "NativeTestSupport.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "native/AccountCentre.h"
+#include "native/MoreGames.h"
 #include "native/SignInScreens.h"
 #include "platform/UIApplication.h"
 #include "platform/ViewOverlay.h"
@@ -333,4 +334,59 @@ TEST_F(CentreTest, BindingAnEmailChecksForAnAtSignAndTheCheckThenFindsItBound) {
     Tap(page->bindEmailRow.get());
     ASSERT_TRUE(native::test::Pump([&] { return Toasted("已经绑定过邮箱"); }));
     EXPECT_FALSE(mail->view->isShownIn(Root()));
+}
+
+TEST_F(CentreTest, TheOtherGamesListShowsTheServersGamesAndOpensTheirLinksOnly) {
+    auto list = std::make_shared<MoreGameViewController>(true, "token");
+    platform::UnityGetGLViewController()->presentViewController(list, false);
+    ASSERT_TRUE(native::test::Pump([&] { return list->shopList->visibleCells().size() == 2; }));
+    auto* second = dynamic_cast<MoreTableViewCell*>(list->shopList->visibleCells()[1].get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->title->text, "海岛物语");
+    EXPECT_EQ(second->detial->text, "游戏简介：开发用的第二个游戏。");
+    // "4,9": the kp picture, then an empty slot.
+    ASSERT_EQ(second->typeImageView->subviews().size(), 2u);
+    auto* kind = dynamic_cast<platform::UIImageView*>(second->typeImageView->subviews()[0].get());
+    auto* unknown = dynamic_cast<platform::UIImageView*>(second->typeImageView->subviews()[1].get());
+    EXPECT_EQ(kind->imagePath, std::string(kSdkBundle) + "kp.png");
+    EXPECT_EQ(unknown->frame.x, 44);
+    EXPECT_TRUE(unknown->imagePath.empty());
+
+    const size_t opened = platform::UIApplication::sharedApplication().openedURLs().size();
+    second->lbdhbutton->sendActionsForControlEvents(platform::UIControlEvent::TouchUpInside);
+    EXPECT_EQ(platform::UIApplication::sharedApplication().openedURLs().size(), opened) << "the second does nothing";
+    second->djxzbutton->sendActionsForControlEvents(platform::UIControlEvent::TouchUpInside);
+    second->gfjsbutton->sendActionsForControlEvents(platform::UIControlEvent::TouchUpInside);
+    auto urls = platform::UIApplication::sharedApplication().openedURLs();
+    ASSERT_EQ(urls.size(), opened + 2);
+    EXPECT_EQ(urls[opened],
+              "itms-services://?action=download-manifest&url=https://games.example.com/haidao/manifest.plist");
+    EXPECT_EQ(urls[opened + 1], "https://games.example.com/haidao");
+
+    // A reload of another list reuses the cells and refills them.
+    list->OnReply(R"({"code":"0","msg":[{"name":"一","type":"2"}]})");
+    ASSERT_EQ(list->shopList->visibleCells().size(), 1u);
+    auto* first = dynamic_cast<MoreTableViewCell*>(list->shopList->visibleCells()[0].get());
+    ASSERT_EQ(first->typeImageView->subviews().size(), 1u);
+    EXPECT_EQ(dynamic_cast<platform::UIImageView*>(first->typeImageView->subviews()[0].get())->imagePath,
+              std::string(kSdkBundle) + "dz.png");
+
+    // Other replies leave the list as it was.
+    list->OnReply(R"({"code":1,"msg":"维护中"})");
+    EXPECT_TRUE(Toasted("维护中"));
+    list->OnReply("not json");
+    EXPECT_EQ(list->shopList->visibleCells().size(), 1u);
+    list->backView();
+    EXPECT_EQ(platform::UnityGetGLViewController()->presentedViewController(), nullptr);
+}
+
+TEST_F(CentreTest, TheOtherGamesListTriesThreeTimesThenSaysTheServerFailed) {
+    server.Fault("game/get_list", "drop", {}, 3);
+    auto list = std::make_shared<MoreGameViewController>(false, "token");
+    platform::UnityGetGLViewController()->presentViewController(list, false);
+    ASSERT_TRUE(native::test::Pump([] { return Toasted("服务器错误"); }));
+    EXPECT_EQ(list->shopList->rowCount(), 0);
+    auto labels = platform::ProgressHUD::ShownLabels();
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "服务器错误"), 1);
+    list->backView();
 }

@@ -20,6 +20,8 @@
 #include "engine/render/Raster.h"
 #include "engine/render/Texture.h"
 #include "native/AccountCentre.h"
+#include "native/FloatWindow.h"
+#include "native/MoreGames.h"
 #include "native/SignInScreens.h"
 #include "platform/ViewOverlay.h"
 
@@ -209,4 +211,30 @@ TEST_F(OverlayTest, PressesOnTheViewsAreTakenFromTheGameAndTheKeyboardTypesIntoT
     engine::InputEvents::Push(ret);
     engine::test::Step(2);
     EXPECT_TRUE(screen->password->isFirstResponder());  // the return key moved on
+}
+
+TEST_F(OverlayTest, TheOtherGamesListOverTheFrame) {
+    // Shown without loading, so that no list request goes out: the reply is
+    // handed in.
+    auto list = std::make_shared<MoreGameViewController>(true, "token");
+    list->view->backgroundColor = platform::UIColor::white();
+    platform::UnityGetGLView()->addSubview(list->view);
+    list->OnReply(R"({"code":0,"msg":[{"name":"星辰传说","content":"一款开发用的角色扮演游戏。","type":"1,6"},)"
+                  R"({"name":"海岛物语","content":"开发用的第二个游戏。","type":"4,9"}]})");
+    ASSERT_EQ(list->shopList->visibleCells().size(), 2u);
+    engine::test::Step(2);
+    CompareWithGolden("other_games");
+    list->view->removeFromSuperview();
+}
+
+TEST_F(OverlayTest, TheWindowLevelFloatingButtonWithItsMenuOpen) {
+    auto window = QelnWindowTouch::initWithFrame({100, 120, 50, 50});
+    window->setViewController(platform::UnityGetGLViewController(), false, "token", nullptr);
+    window->popcontroller->addView(0);
+    window->makeKeyAndVisible();
+    window->click();
+    EXPECT_EQ(window->frame, (CGRect{100, 120, 145, 50}));
+    engine::test::Step(2);
+    CompareWithGolden("window_float_button");
+    window->removeFromSuperview();
 }

@@ -15,6 +15,9 @@
 #include "net/messages/Msg0049.h"
 #include "net/messages/Msg0301.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1113.h"
+#include "net/messages/Msg1114.h"
+#include "net/messages/Msg1115.h"
 
 using net::test::Bytes;
 using net::test::Chain;
@@ -501,3 +504,71 @@ TEST(FieldSlot, FourByteValuesKeepTheHighBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list of lists of leaves, each value distinct.
+std::unique_ptr<net::Msg1115> ListsOfLists(int outer, int inner) {
+    auto m = std::make_unique<net::Msg1115>();
+    m->field4 = 99;
+    for (int i = 0; i < outer; ++i) {
+        auto& mid = m->field3.emplace_back(new net::Msg1114());
+        for (int k = 0; k < inner; ++k) {
+            auto& leaf = mid->field1.emplace_back(new net::Msg1113());
+            leaf->field1 = i;
+            leaf->field2 = k;
+            leaf->field5 = 1000 * i + k;
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+TEST(MessageLists, ListsInsideKeptElementsReadTheSameInAnyOrder) {
+    auto source = ListsOfLists(4, 3);
+    const std::vector<uint8_t> bytes = net::MessageRegistry::Instance().Serialize(*source);
+    auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);
+    ASSERT_EQ(m->field3.size(), 4u);
+    EXPECT_EQ(m->field4, 99);
+    // Inner lists first from the back, then the rest.
+    for (int i = 3; i >= 0; --i) {
+        const auto& mid = m->field3[size_t(i)];
+        ASSERT_EQ(mid->field1.size(), 3u);
+        EXPECT_EQ(mid->field1[2]->field5, 1000 * i + 2);
+    }
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t k = 0; k < 3; ++k) EXPECT_EQ(m->field3[i]->field1[k]->field5, int(1000 * i + k));
+    EXPECT_EQ(net::MessageRegistry::Instance().Serialize(*m), bytes) << "made and kept elements write the same bytes";
+}
+
+TEST(MessageLists, AnElementTakenOutOutlivesTheMessageItWasReadFrom) {
+    const std::vector<uint8_t> bytes = net::MessageRegistry::Instance().Serialize(*ListsOfLists(2, 5));
+    std::unique_ptr<net::Msg1114> kept;
+    {
+        auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);
+        kept = std::move(m->field3[1]);
+    }
+    ASSERT_EQ(kept->field1.size(), 5u);
+    EXPECT_EQ(kept->field1[4]->field5, 1004);
+    // And the other way round: the message outlives a re-read of its list.
+    auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);
+    const auto& first = m->field3[0];
+    net::ReadInto(*m, bytes.data(), bytes.size());
+    EXPECT_EQ(m->field3[0]->field1[3]->field5, 3);
+    (void)first;
+}
+
+TEST(MessageLists, AnInnerElementCutByTheEndOfTheInputReadsAsTheTolerantReaderReadsIt) {
+    std::vector<uint8_t> bytes = net::MessageRegistry::Instance().Serialize(*ListsOfLists(1, 2));
+    // Drop the last byte: the last leaf's length now runs past the input,
+    // and so do the lengths around it.
+    bytes.pop_back();
+    auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);
+    ASSERT_EQ(m->field3.size(), 1u);
+    const auto& leaves = m->field3[0]->field1;
+    ASSERT_EQ(leaves.size(), 2u);
+    EXPECT_EQ(leaves[0]->field5, 0);
+    EXPECT_EQ(leaves[1]->field1, 0);
+    EXPECT_EQ(leaves[1]->field2, 1);
+}

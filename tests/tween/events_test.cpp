@@ -2,6 +2,7 @@
 // paths, the button panel, the camera follow rig, and the scene description
 // that holds them.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,24 @@ TEST(ParameterMap, TypesDependOnTheKind) {
 }
 
 // --- the component --------------------------------------------------------------------
+
+TEST(EventOptions, EachIndexCountsWithinTheListOfItsType) {
+    std::vector<std::string> names;
+    std::vector<int32_t> indices;
+    std::vector<std::optional<std::string>> texts;
+    std::vector<int32_t> ints;
+    std::vector<float> floats;
+    TweenEventComponent::AddOption(names, indices, ints, texts, "a", int32_t(4));
+    TweenEventComponent::AddOption(names, indices, floats, texts, "b", 2.5f, std::string("tagged"));
+    TweenEventComponent::AddOption(names, indices, ints, texts, std::pair<std::string, int32_t>("c", 7));
+    TweenEventComponent::AddOption(names, indices, floats, texts, std::pair<std::string, float>("d", 1.0f),
+                                   std::string("t"));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(indices, (std::vector<int32_t>{0, 0, 1, 1}));
+    EXPECT_EQ(ints, (std::vector<int32_t>{4, 7}));
+    EXPECT_EQ(floats, (std::vector<float>{2.5f, 1.0f}));
+    EXPECT_EQ(texts, (std::vector<std::optional<std::string>>{std::nullopt, "tagged", std::nullopt, "t"}));
+}
 
 TEST_F(Events, ANewEventPlaysAMoveOnStartWithOnlyItsName) {
     auto go = Make("g");

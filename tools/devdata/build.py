@@ -19,8 +19,13 @@ Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
 "X.png.json" an image that becomes X.png, "X.skin.json" a UI skin that
 becomes the atlas texture X.png and its sprite list X_atlas.prefab (the
 skin file is the one table of the skin's sprite names), "X.glb.json" a
-model made in code ({"model": "character"}: a skinned two-bone figure with
-idle, run and attack clips and its animator controller) that becomes X.glb;
+model made in code that becomes X.glb: {"model": "character"} a skinned
+two-bone figure with idle, run and attack clips, the attack's animation
+events and its animator controller; "mount" a four-legged mount with idle
+and run clips, its controller and a "Body/Saddle" child point; "sword" a
+held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
+"ground" a 4 x 4 ground tile; "sparkle" an effect with a spinning additive
+core and a particle system;
 every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
 The resource update's files (their names come from src/boot/UpdateNames.h,
@@ -233,8 +238,221 @@ def skin(recipe):
 
 def glb(recipe):
     """A glTF 2.0 binary of one of the development models."""
-    if recipe.get("model") != "character":
-        fail("unknown model recipe %r" % recipe.get("model"))
+    kind = recipe.get("model")
+    if kind in RIGID_MODELS:
+        return rigid_glb(*RIGID_MODELS[kind]())
+    if kind != "character":
+        fail("unknown model recipe %r" % kind)
+    return character_glb()
+
+
+def quat(axis, degrees):
+    h = math.radians(degrees) / 2
+    s = math.sin(h)
+    return (axis[0] * s, axis[1] * s, axis[2] * s, math.cos(h))
+
+
+def rigid_glb(nodes, clips=(), controller=None):
+    """A model of rigid parts: every node may hold boxes (lo, hi, colour,
+    material), drawn by its own mesh; clips move the nodes. nodes: dicts with
+    name, parent (an index, or None for the scene's roots), translation,
+    boxes and extras; clips: dicts with name, channels (node index, path,
+    times, values) and extras. Materials: 0 opaque, 1 additive."""
+    blob = bytearray()
+    views, accessors = [], []
+
+    def add(fmt, rows, gltf_type, component=5126, target=None, minmax=False):
+        while len(blob) % 4:
+            blob.append(0)
+        start = len(blob)
+        for r in rows:
+            blob.extend(struct.pack("<" + fmt, *r))
+        view = {"buffer": 0, "byteOffset": start, "byteLength": len(blob) - start}
+        if target:
+            view["target"] = target
+        views.append(view)
+        acc = {"bufferView": len(views) - 1, "componentType": component, "count": len(rows), "type": gltf_type}
+        if minmax:
+            acc["min"] = [min(r[i] for r in rows) for i in range(len(rows[0]))]
+            acc["max"] = [max(r[i] for r in rows) for i in range(len(rows[0]))]
+        accessors.append(acc)
+        return len(accessors) - 1
+
+    faces = [(0, 2, 3, 1), (4, 5, 7, 6), (0, 1, 5, 4), (2, 6, 7, 3), (0, 4, 6, 2), (1, 3, 7, 5)]
+    meshes, gnodes = [], []
+    for node in nodes:
+        g = {"name": node["name"]}
+        if node.get("translation"):
+            g["translation"] = list(node["translation"])
+        if node.get("rotation"):
+            g["rotation"] = list(node["rotation"])
+        if node.get("extras"):
+            g["extras"] = node["extras"]
+        primitives = []
+        by_material = {}
+        for lo, hi, colour, material in node.get("boxes", []):
+            by_material.setdefault(material, []).append((lo, hi, colour))
+        for material in sorted(by_material):
+            positions, colors, indices = [], [], []
+            for lo, hi, colour in by_material[material]:
+                corners = [(x, y, z) for z in (lo[2], hi[2]) for y in (lo[1], hi[1]) for x in (lo[0], hi[0])]
+                for f, quad in enumerate(faces):
+                    base = len(positions)
+                    shade = 0.7 + 0.05 * f
+                    for c in quad:
+                        positions.append(corners[c])
+                        colors.append((colour[0] * shade, colour[1] * shade, colour[2] * shade, colour[3]))
+                    indices += [base, base + 1, base + 2, base, base + 2, base + 3]
+            primitives.append({
+                "attributes": {"POSITION": add("3f", positions, "VEC3", target=34962, minmax=True),
+                               "COLOR_0": add("4f", colors, "VEC4", target=34962)},
+                "indices": add("H", [(i,) for i in indices], "SCALAR", component=5123, target=34963),
+                "material": material})
+        if primitives:
+            g["mesh"] = len(meshes)
+            meshes.append({"name": node["name"], "primitives": primitives})
+        gnodes.append(g)
+    for i, node in enumerate(nodes):
+        if node.get("parent") is not None:
+            gnodes[node["parent"]].setdefault("children", []).append(i)
+    animations = []
+    for clip in clips:
+        samplers, channels = [], []
+        for node_index, path, times, values in clip["channels"]:
+            width = 4 if path == "rotation" else 3
+            t = add("f", [(x,) for x in times], "SCALAR", minmax=True)
+            v = add("%df" % width, values, "VEC4" if width == 4 else "VEC3")
+            samplers.append({"input": t, "output": v, "interpolation": "LINEAR"})
+            channels.append({"sampler": len(samplers) - 1, "target": {"node": node_index, "path": path}})
+        animation = {"name": clip["name"], "samplers": samplers, "channels": channels}
+        if clip.get("extras"):
+            animation["extras"] = clip["extras"]
+        animations.append(animation)
+    gltf = {
+        "asset": {"version": "2.0", "generator": "devdata"},
+        "scene": 0,
+        "scenes": [{"nodes": [i for i, n in enumerate(nodes) if n.get("parent") is None]}],
+        "nodes": gnodes,
+        "materials": [{"name": "opaque", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}},
+                      {"name": "glow", "alphaMode": "BLEND", "extras": {"additive": True},
+                       "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}}],
+        "buffers": [{"byteLength": len(blob)}],
+        "bufferViews": views,
+        "accessors": accessors,
+    }
+    if meshes:
+        gltf["meshes"] = meshes
+    if animations:
+        gltf["animations"] = animations
+    if controller:
+        gltf["extras"] = {"animator": controller}
+    text = json.dumps(gltf, separators=(",", ":"), sort_keys=True).encode()
+    while len(text) % 4:
+        text += b" "
+    while len(blob) % 4:
+        blob.append(0)
+    body = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(blob), 0x004E4942) + bytes(blob)
+    return struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body
+
+
+def mount_model():
+    """A four-legged mount: a body with a head, legs that swing when it runs,
+    and the child point "Body/Saddle" where a rider sits."""
+    brown, dark, mane = (0.55, 0.35, 0.2, 1), (0.3, 0.2, 0.12, 1), (0.15, 0.1, 0.08, 1)
+    nodes = [
+        {"name": "Body", "parent": None, "translation": (0, 0.9, 0),
+         "boxes": [((-0.35, -0.3, -0.8), (0.35, 0.3, 0.8), brown, 0)]},
+        {"name": "Head", "parent": 0, "translation": (0, 0.35, 0.85),
+         "boxes": [((-0.2, -0.15, -0.1), (0.2, 0.45, 0.45), brown, 0), ((-0.05, 0.0, -0.3), (0.05, 0.5, 0.0), mane, 0)]},
+        {"name": "Saddle", "parent": 0, "translation": (0, 0.35, 0)},
+    ]
+    legs = []
+    for x in (-0.25, 0.25):
+        for z in (-0.6, 0.6):
+            legs.append(len(nodes))
+            nodes.append({"name": "Leg%d" % len(legs), "parent": 0, "translation": (x, -0.3, z),
+                          "boxes": [((-0.08, -0.6, -0.08), (0.08, 0.0, 0.08), dark, 0)]})
+    swing = []
+    for k, leg in enumerate(legs):
+        sign = 1 if k in (0, 3) else -1
+        swing.append((leg, "rotation", [0, 0.2, 0.4],
+                      [quat((1, 0, 0), 30 * sign), quat((1, 0, 0), -30 * sign), quat((1, 0, 0), 30 * sign)]))
+    clips = [
+        {"name": "idle", "channels": [(1, "rotation", [0, 1, 2],
+                                       [quat((1, 0, 0), 0), quat((1, 0, 0), 12), quat((1, 0, 0), 0)])]},
+        {"name": "run", "channels": swing + [(0, "translation", [0, 0.2, 0.4],
+                                               [(0, 0.9, 0), (0, 1.0, 0), (0, 0.9, 0)])]},
+    ]
+    controller = {
+        "parameters": [{"name": "speed", "type": "float", "default": 0}],
+        "defaultState": "idle",
+        "states": [{"name": "idle", "clip": "idle", "tag": "Idle"}, {"name": "run", "clip": "run", "tag": "Move"}],
+        "transitions": [
+            {"from": "idle", "to": "run", "conditions": [{"parameter": "speed", "mode": "greater", "threshold": 0.1}]},
+            {"from": "run", "to": "idle", "conditions": [{"parameter": "speed", "mode": "less", "threshold": 0.1}]},
+        ],
+    }
+    return nodes, clips, controller
+
+
+def sword_model():
+    """A held item: a sword whose root "Grip" goes into a hand, with the
+    child point "Grip/Tip" at the blade's end."""
+    nodes = [
+        {"name": "Grip", "parent": None,
+         "boxes": [((-0.04, -0.15, -0.04), (0.04, 0.1, 0.04), (0.35, 0.2, 0.1, 1), 0),
+                   ((-0.18, 0.1, -0.05), (0.18, 0.16, 0.05), (0.8, 0.7, 0.2, 1), 0),
+                   ((-0.05, 0.16, -0.02), (0.05, 1.1, 0.02), (0.85, 0.88, 0.92, 1), 0)]},
+        {"name": "Tip", "parent": 0, "translation": (0, 1.1, 0)},
+    ]
+    return nodes, (), None
+
+
+def tree_model():
+    """A scenery object: a tree of a trunk and two crown blocks."""
+    nodes = [
+        {"name": "Trunk", "parent": None,
+         "boxes": [((-0.15, 0, -0.15), (0.15, 1.2, 0.15), (0.4, 0.26, 0.13, 1), 0)]},
+        {"name": "Crown", "parent": 0, "translation": (0, 1.2, 0),
+         "boxes": [((-0.7, 0, -0.7), (0.7, 0.8, 0.7), (0.2, 0.55, 0.2, 1), 0),
+                   ((-0.45, 0.8, -0.45), (0.45, 1.4, 0.45), (0.25, 0.65, 0.25, 1), 0)]},
+    ]
+    return nodes, (), None
+
+
+def ground_model():
+    """A ground tile: 4 x 4 units of grass in a checker of two greens, its
+    top at y 0."""
+    boxes = []
+    for i in range(4):
+        for j in range(4):
+            colour = (0.3, 0.55, 0.25, 1) if (i + j) % 2 == 0 else (0.35, 0.62, 0.28, 1)
+            boxes.append(((i - 2.0, -0.1, j - 2.0), (i - 1.0, 0.0, j - 1.0), colour, 0))
+    return [{"name": "Tile", "parent": None, "boxes": boxes}], (), None
+
+
+def sparkle_model():
+    """An effect: a glowing core that spins ("spin" clip) and a looping
+    burst of sparks, drawn additively."""
+    nodes = [
+        {"name": "Core", "parent": None, "translation": (0, 0.5, 0),
+         "boxes": [((-0.15, -0.15, -0.15), (0.15, 0.15, 0.15), (1, 0.8, 0.3, 0.9), 1)]},
+        {"name": "Sparks", "parent": None, "translation": (0, 0.5, 0), "rotation": quat((1, 0, 0), -90),
+         "extras": {"particles": {"duration": 1.5, "loop": True, "rate": 30, "bursts": [{"time": 0, "count": 12}],
+                                  "lifetime": [0.6, 1.0], "speed": [1.0, 2.0], "size": [0.06, 0.14],
+                                  "color": [1, 0.75, 0.3, 1], "gravity": 0.4, "cone": 35, "maxParticles": 150,
+                                  "seed": 7, "additive": True}}},
+    ]
+    clips = [{"name": "spin", "channels": [(0, "rotation", [0, 0.5, 1],
+                                            [quat((0, 1, 0), 0), quat((0, 1, 0), 180), quat((0, 1, 0), 360)])]}]
+    return nodes, clips, None
+
+
+RIGID_MODELS = {"mount": mount_model, "sword": sword_model, "tree": tree_model, "ground": ground_model,
+                "sparkle": sparkle_model}
+
+
+def character_glb():
     # Two stacked boxes: the lower one follows the joint "Hips", the upper
     # one "Spine" (one unit above); "Hand" is an attach point on the spine.
     def box(x0, y0, z0, x1, y1, z1):
@@ -305,7 +523,11 @@ def glb(recipe):
     # attack: the spine swings forward 40 degrees and back
     channel([0, 0.3, 0.6], [quat((1, 0, 0), 0), quat((1, 0, 0), 40), quat((1, 0, 0), 0)], 2, "rotation", "4f",
             "VEC4")
-    animations.append({"name": "attack", "samplers": samplers, "channels": channels})
+    # Its events call the actor's receiver by name: the hit at the swing's
+    # peak, the end of the action when it is back.
+    animations.append({"name": "attack", "samplers": samplers, "channels": channels,
+                       "extras": {"events": [{"time": 0.3, "function": "OnEvent1"},
+                                             {"time": 0.6, "function": "OnEvent2"}]}})
     # The animator controller travels with the model (see Animator.h).
     controller = {
         "parameters": [{"name": "speed", "type": "float", "default": 0},

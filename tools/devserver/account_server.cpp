@@ -409,7 +409,23 @@ struct AccountServer::Impl {
             return json{{"ok", 1}};
         }
         if (op == "game/support") return json{{"ok", 1}, {"qq", ""}, {"tel", ""}};
-        if (op == "game/get_list") return json{{"ok", 1}, {"list", json::array()}};
+        if (op == "game/get_list") {
+            // Two development games, in the list's own reply format.
+            json games = json::array();
+            games.push_back({{"name", "星辰传说"},
+                             {"content", "一款开发用的角色扮演游戏。"},
+                             {"type", "1,6"},
+                             {"icon", ""},
+                             {"url", "https://games.example.com/xingchen"},
+                             {"download", "https://games.example.com/xingchen/manifest.plist"}});
+            games.push_back({{"name", "海岛物语"},
+                             {"content", "开发用的第二个游戏。"},
+                             {"type", "4,9"},
+                             {"icon", ""},
+                             {"url", "https://games.example.com/haidao"},
+                             {"download", "https://games.example.com/haidao/manifest.plist"}});
+            return json{{"code", 0}, {"msg", games}};
+        }
         return Error("invalid_request");
     }
 

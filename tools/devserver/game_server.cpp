@@ -149,7 +149,7 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
         bool ok = true;
         if (a.verb == "login")
             ok = need(1, 2) && numbers(0, 2);
-        else if (a.verb == "session" || a.verb == "close")
+        else if (a.verb == "session" || a.verb == "close" || a.verb == "dump")
             ok = need(0, 0);
         else if (a.verb == "clock")
             ok = need(1, 2) && (a.args[0] == "now" || numbers(0, 1)) && numbers(1, 2);
@@ -345,6 +345,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         m.milliseconds = code ? ms : static_cast<int32_t>(now % 1000);
         write(Frame(kClockId, code ? *code : static_cast<int32_t>(now / 1000), registry.Serialize(m)));
     };
+    Bytes lastFrame;  // the whole frame (length, header, payload) that started the running section
     auto run = [&](const std::vector<GameScriptAction>& actions) {
         for (const auto& a : actions) {
             if (s->closed) return;
@@ -376,6 +377,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 Bytes b;
                 ParseHex(a.args[0], b);
                 write(b);
+            } else if (a.verb == "dump") {
+                static const char* digits = "0123456789abcdef";
+                std::string hex;
+                for (uint8_t b : lastFrame) {
+                    hex += digits[b >> 4];
+                    hex += digits[b & 15];
+                }
+                Log(who + ": frame " + hex);
             } else if (a.verb == "wait") {
                 std::this_thread::sleep_for(std::chrono::milliseconds(v[0]));
             } else if (a.verb == "close") {
@@ -433,6 +442,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             const uint8_t* f = buffer.data() + at + 4;
             int32_t sequence = Get32(f), id = Get32(f + 4), reserved = Get32(f + 8);
             Bytes payload(f + 12, f + length);
+            lastFrame.assign(static_cast<const uint8_t*>(buffer.data() + at), f + length);
             at += 4 + static_cast<size_t>(length);
             if (reserved != 0) {
                 bad("reserved field " + std::to_string(reserved));

@@ -22,6 +22,8 @@
 //   burst N ID CODE          N frames of that id in one write
 //   split N                  later writes go out N bytes at a time (0: whole)
 //   raw HEX                  bytes as they are (bad frames for the client)
+//   dump                     log the client's frame that started the section, as hex
+//                            (length, header and payload): "frame 0c000000..."
 //   wait MS                  pause
 //   close                    close the connection
 // '#' starts a comment.

@@ -306,7 +306,20 @@ bool Animator::Holds(const AnimatorController::Transition& t) const {
 
 void Animator::Evaluate(float dt) {
     if (!controller_ || state_ < 0) return;
+    float before = time_;
+    int played = state_;
     time_ += dt * speed_ * controller_->states()[size_t(state_)].speed;
+    if (const AnimationClip* clip = ClipOf(state_); clip && time_ > before) {
+        Handle<Animator> self(this);
+        clip->FireEvents(gameObject(), before, time_, controller_->states()[size_t(state_)].loop);
+        if (!self) return;
+        // A handler that switched the state: the new state stands as it
+        // was entered, without a transition on top.
+        if (state_ != played) {
+            Pose();
+            return;
+        }
+    }
     const auto& all = controller_->transitions();
     const AnimatorController::Transition* taken = nullptr;
     for (int pass = 0; pass < 2 && !taken; ++pass) {

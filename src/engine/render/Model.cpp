@@ -22,6 +22,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
@@ -51,6 +52,48 @@ Vector4 AnimationChannel::Sample(float time) const {
 void AnimationClip::AddChannel(AnimationChannel channel) {
     if (!channel.times.empty()) length_ = std::max(length_, channel.times.back());
     channels_.push_back(std::move(channel));
+}
+
+void AnimationClip::AddEvent(AnimationEvent event) {
+    auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
+                               [](float t, const AnimationEvent& e) { return t < e.time; });
+    events_.insert(at, std::move(event));
+}
+
+void AnimationClip::FireEvents(GameObject* receiver, float from, float to, bool loop) const {
+    if (events_.empty() || receiver == nullptr || !(to > from)) return;
+    // What the step passes, gathered first: a handler may change the clip's
+    // player or destroy the receiver.
+    std::vector<const AnimationEvent*> due;
+    auto collect = [&](float offset) {
+        for (const AnimationEvent& e : events_) {
+            float t = e.time + offset;
+            if ((t > from || (from == 0 && t == 0 && offset == 0)) && t <= to) due.push_back(&e);
+        }
+    };
+    if (loop && length_ > 0) {
+        // The events repeat every loop; a huge step passes a bounded number
+        // of loops (it would otherwise call the same events without end).
+        constexpr int kMaxLoops = 16;
+        float first = std::floor(from / length_) - 1;
+        float last = std::floor(to / length_);
+        first = std::max(first, last - kMaxLoops);
+        for (float k = first; k <= last; k += 1) collect(k * length_);
+    } else {
+        to = std::min(to, length_);
+        collect(0);
+    }
+    std::vector<AnimationEvent> calls;
+    calls.reserve(due.size());
+    for (const AnimationEvent* e : due) calls.push_back(*e);
+    Handle<GameObject> target(receiver);
+    for (const AnimationEvent& e : calls) {
+        if (!target) return;
+        if (e.parameter.IsNull())
+            target->SendMessage(e.functionName, SendMessageOptions::DontRequireReceiver);
+        else
+            target->SendMessage(e.functionName, e.parameter, SendMessageOptions::DontRequireReceiver);
+    }
 }
 
 namespace {
@@ -211,6 +254,83 @@ struct GlbReader {
 
     // The elements of an accessor as floats (normalised integers scaled),
     // `width` components each; false when it does not fit its buffer.
+    // The "particles" of a node's extras (see Model.h).
+    bool ReadParticles(const tinygltf::Value& v, ModelAsset::Node& node) {
+        if (!v.IsObject()) return Fail("particles of node " + node.name + ": not an object");
+        auto settings = std::make_shared<ParticleSettings>();
+        ParticleSettings& p = *settings;
+        auto number = [&](const char* key, float& value) {
+            if (v.Has(key) && v.Get(key).IsNumber()) value = float(v.Get(key).GetNumberAsDouble());
+        };
+        auto range = [&](const char* key, float(&bounds)[2]) {
+            if (!v.Has(key)) return;
+            const tinygltf::Value& r = v.Get(key);
+            if (r.IsNumber()) {
+                bounds[0] = bounds[1] = float(r.GetNumberAsDouble());
+            } else if (r.IsArray() && r.ArrayLen() == 2 && r.Get(0).IsNumber() && r.Get(1).IsNumber()) {
+                bounds[0] = float(r.Get(0).GetNumberAsDouble());
+                bounds[1] = float(r.Get(1).GetNumberAsDouble());
+            }
+        };
+        number("duration", p.duration);
+        number("rate", p.rate);
+        number("gravity", p.gravity);
+        number("cone", p.cone);
+        range("lifetime", p.lifetime);
+        range("speed", p.speed);
+        range("size", p.size);
+        if (v.Has("loop") && v.Get("loop").IsBool()) p.loop = v.Get("loop").Get<bool>();
+        if (v.Has("additive") && v.Get("additive").IsBool()) p.additive = v.Get("additive").Get<bool>();
+        if (v.Has("maxParticles") && v.Get("maxParticles").IsNumber())
+            p.maxParticles = std::max(0, v.Get("maxParticles").GetNumberAsInt());
+        if (v.Has("seed") && v.Get("seed").IsNumber()) p.seed = uint32_t(v.Get("seed").GetNumberAsInt());
+        if (v.Has("color")) {
+            const tinygltf::Value& c = v.Get("color");
+            if (!c.IsArray() || c.ArrayLen() != 4) return Fail("particles of node " + node.name + ": bad color");
+            float f[4];
+            for (int i = 0; i < 4; ++i) {
+                if (!c.Get(i).IsNumber()) return Fail("particles of node " + node.name + ": bad color");
+                f[i] = float(c.Get(i).GetNumberAsDouble());
+            }
+            p.color = Color(f[0], f[1], f[2], f[3]);
+        }
+        if (v.Has("bursts") && v.Get("bursts").IsArray()) {
+            const tinygltf::Value& list = v.Get("bursts");
+            for (size_t i = 0; i < list.ArrayLen(); ++i) {
+                const tinygltf::Value& b = list.Get(int(i));
+                if (!b.IsObject() || !b.Has("time") || !b.Get("time").IsNumber() || !b.Has("count") ||
+                    !b.Get("count").IsNumber())
+                    return Fail("particles of node " + node.name + ": a burst needs a time and a count");
+                p.bursts.push_back({float(b.Get("time").GetNumberAsDouble()), b.Get("count").GetNumberAsInt()});
+            }
+        }
+        node.particles = std::move(settings);
+        return true;
+    }
+
+    // The "events" of an animation's extras (see Model.h).
+    bool ReadEvents(const tinygltf::Value& extras, AnimationClip& clip) {
+        if (!extras.Has("events")) return true;
+        const tinygltf::Value& list = extras.Get("events");
+        if (!list.IsArray()) return Fail("animation events: not a list");
+        for (size_t i = 0; i < list.ArrayLen(); ++i) {
+            const tinygltf::Value& e = list.Get(int(i));
+            if (!e.IsObject() || !e.Has("time") || !e.Get("time").IsNumber() || !e.Has("function") ||
+                !e.Get("function").IsString() || e.Get("function").Get<std::string>().empty())
+                return Fail("animation events: an event needs a time and a function name");
+            AnimationEvent ev;
+            ev.time = float(e.Get("time").GetNumberAsDouble());
+            ev.functionName = e.Get("function").Get<std::string>();
+            if (e.Has("int") && e.Get("int").IsNumber())
+                ev.parameter = Value(int32_t(e.Get("int").GetNumberAsInt()));
+            else if (e.Has("float") && e.Get("float").IsNumber())
+                ev.parameter = Value(float(e.Get("float").GetNumberAsDouble()));
+            else if (e.Has("string") && e.Get("string").IsString())
+                ev.parameter = Value(e.Get("string").Get<std::string>());
+            clip.AddEvent(std::move(ev));
+        }
+        return true;
+    }
     bool ReadFloats(int index, int width, std::vector<float>& values) {
         if (index < 0 || size_t(index) >= g.accessors.size()) return Fail("accessor out of range");
         const tinygltf::Accessor& a = g.accessors[size_t(index)];
@@ -404,6 +524,7 @@ struct GlbReader {
                                  .normalized();
             if (gn.scale.size() == 3) n.scale = Vector3(float(gn.scale[0]), float(gn.scale[1]), float(gn.scale[2]));
             n.skin = gn.skin;
+            if (gn.extras.Has("particles") && !ReadParticles(gn.extras.Get("particles"), n)) return false;
             if (gn.mesh >= 0) {
                 if (size_t(gn.mesh) >= g.meshes.size()) return Fail("mesh out of range");
                 const tinygltf::Mesh& gm = g.meshes[size_t(gn.mesh)];
@@ -482,6 +603,7 @@ struct GlbReader {
                 c.path = PathOf(map[size_t(gc.target_node)]);
                 clip->AddChannel(std::move(c));
             }
+            if (!ReadEvents(ga.extras, *clip)) return false;
             out.clipHandles_.emplace_back(clip.get());
             out.clips_.push_back(std::move(clip));
         }
@@ -561,6 +683,26 @@ Handle<GameObject> ModelAsset::Instantiate(Transform* parent) const {
                 host->AddComponent<MeshRenderer>()->SetSharedMaterial(Handle<Material>(p.material.get()));
             }
         }
+    }
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const ParticleSettings* p = nodes_[i].particles.get();
+        if (p == nullptr) continue;
+        Handle<ParticleSystem> ps = made[i]->gameObject()->AddComponent<ParticleSystem>();
+        ps->SetDuration(p->duration);
+        ps->SetLoop(p->loop);
+        ps->SetEmissionRate(p->rate);
+        std::vector<ParticleSystem::Burst> bursts;
+        for (const auto& [time, count] : p->bursts) bursts.push_back({time, count});
+        ps->SetBursts(std::move(bursts));
+        ps->SetStartLifetime(p->lifetime[0], p->lifetime[1]);
+        ps->SetStartSpeed(p->speed[0], p->speed[1]);
+        ps->SetStartSize(p->size[0], p->size[1]);
+        ps->SetStartColor(p->color);
+        ps->SetGravityModifier(p->gravity);
+        ps->SetConeAngle(p->cone);
+        ps->SetMaxParticles(p->maxParticles);
+        if (p->seed != 0) ps->SetRandomSeed(p->seed);
+        ps->SetBlendMode(p->additive ? ParticleSystem::BlendMode::Additive : ParticleSystem::BlendMode::Alpha);
     }
     if (controller_) {
         Handle<Animator> animator = root->AddComponent<Animator>();
@@ -716,6 +858,18 @@ void Animation::SetTime(std::string_view name, float time) {
     if (State* s = Find(name)) s->time = time;
 }
 
+float Animation::GetLength(std::string_view name) const {
+    const State* s = Find(name);
+    return s && s->clip ? s->clip->length() : 0.0f;
+}
+float Animation::GetSpeed(std::string_view name) const {
+    const State* s = Find(name);
+    return s ? s->speed : 1.0f;
+}
+void Animation::SetSpeed(std::string_view name, float speed) {
+    if (State* s = Find(name)) s->speed = speed;
+}
+
 void Animation::Sample() {
     // Weighted blend of every playing clip, per animated transform.
     struct Pose {
@@ -770,9 +924,18 @@ void Animation::Sample() {
 }
 
 void Animation::Advance(float dt) {
+    struct Passed {
+        Handle<AnimationClip> clip;
+        float from, to;
+        bool loop;
+    };
+    std::vector<Passed> fired;
     for (State& s : clips_) {
         if (!s.playing) continue;
-        s.time += dt;
+        float before = s.time;
+        s.time += dt * s.speed;
+        if (s.clip && (s.weight > 0 || s.target > 0) && s.time > before)
+            fired.push_back({s.clip, before, s.time, ModeOf(s) == WrapMode::Loop});
         if (s.fadeSpeed > 0 && s.weight != s.target) {
             float step = s.fadeSpeed * dt;
             s.weight = s.weight < s.target ? std::min(s.target, s.weight + step) : std::max(s.target, s.weight - step);
@@ -783,11 +946,16 @@ void Animation::Advance(float dt) {
     for (State& s : clips_) {
         if (!s.playing || !s.clip) continue;
         WrapMode m = ModeOf(s);
-        if ((m == WrapMode::Default || m == WrapMode::Once) && s.time >= s.clip->length()) {
+        bool ended = s.speed < 0 ? s.time <= 0 : s.time >= s.clip->length();
+        if ((m == WrapMode::Default || m == WrapMode::Once) && ended) {
             s.playing = false;  // played once: the last pose stays
             s.weight = 0;
         }
     }
+    // Events last, once the pose stands: a handler may play another clip.
+    Handle<GameObject> go(gameObject());
+    for (const Passed& p : fired)
+        if (p.clip && go) p.clip->FireEvents(go.get(), p.from, p.to, p.loop);
 }
 
 void Animation::Awake() {

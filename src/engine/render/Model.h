@@ -35,6 +35,22 @@
 // interpolation (rotations slerped; CUBICSPLINE is read as linear over its
 // values). A channel targets its node by path below the model's root.
 //
+// Effects: the extras of a node may describe a particle system that
+// Instantiate puts on the node's game object, playing on awake:
+//   {"particles": {"duration": 2, "loop": true, "rate": 20,
+//                  "bursts": [{"time": 0, "count": 10}],
+//                  "lifetime": [0.8, 1.2], "speed": [1, 2], "size": [0.1, 0.3],  // or one number
+//                  "color": [1, 0.8, 0.3, 1], "gravity": 0.2, "cone": 25,
+//                  "maxParticles": 200, "seed": 7, "additive": true}}
+// (every member optional).
+//
+// Events: the extras of an animation may list events,
+//   {"events": [{"time": 0.4, "function": "OnEvent1", "int": 2}]}
+// (one optional parameter: "int", "float" or "string"). While an Animator
+// or an Animation plays the clip forward, each event whose time the step
+// passes calls the method of that name on the components of the animated
+// game object (SendMessage, no receiver required), with its parameter.
+//
 // Limits: a primitive may hold at most Mesh::kMaxVertices vertices; other
 // primitive modes than triangles are skipped with a warning; a file that
 // cannot be parsed, or an accessor outside its buffer, is refused with the
@@ -47,11 +63,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Value.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -78,6 +96,13 @@ struct AnimationChannel {
     Vector4 Sample(float time) const;
 };
 
+// A method called by name when a clip's playing time passes `time`.
+struct AnimationEvent {
+    float time = 0;
+    std::string functionName;
+    Value parameter;  // none: the method is called without one
+};
+
 class AnimationClip final : public Object {
 public:
     explicit AnimationClip(std::string name) : Object(std::move(name)) {}
@@ -93,8 +118,18 @@ public:
     // wrapping here). Channels whose target is missing are skipped.
     void SampleAnimation(GameObject* root, float time) const;
 
+    // Kept in time order (events of equal time in the order added).
+    void AddEvent(AnimationEvent event);
+    const std::vector<AnimationEvent>& events() const { return events_; }
+    // Calls the events that playing from `from` to `to` seconds (unwrapped
+    // playing times, to > from) passes: an event fires when from < its time
+    // <= to, and an event at 0 also when the step starts at 0. A looping
+    // clip passes its events once each loop; another one stops at its end.
+    void FireEvents(GameObject* receiver, float from, float to, bool loop) const;
+
 private:
     std::vector<AnimationChannel> channels_;
+    std::vector<AnimationEvent> events_;
     float length_ = 0;
     WrapMode wrapMode_ = WrapMode::Default;
 };
@@ -136,6 +171,23 @@ private:
     std::vector<Matrix4x4> boneMatrices_;  // reused from call to call
 };
 
+// A node's particle system as the model file describes it (see above).
+struct ParticleSettings {
+    float duration = 5;
+    bool loop = true;
+    float rate = 10;
+    std::vector<std::pair<float, int>> bursts;  // (time, count)
+    float lifetime[2] = {1, 1};
+    float speed[2] = {1, 1};
+    float size[2] = {0.2f, 0.2f};
+    Color color = Color::white;
+    float gravity = 0;
+    float cone = 25;
+    int maxParticles = 1000;
+    uint32_t seed = 0;  // 0: seeded from the run's random numbers
+    bool additive = false;
+};
+
 class ModelAsset final : public Object {
 public:
     // Null with `error` set when the bytes are no usable glTF binary.
@@ -162,6 +214,7 @@ public:
         Vector3 scale{1, 1, 1};
         std::vector<int> meshes;  // primitive indices
         int skin = -1;
+        std::shared_ptr<const ParticleSettings> particles;  // none: no effect on the node
     };
     struct Primitive {
         std::shared_ptr<Mesh> mesh;
@@ -221,6 +274,13 @@ public:
     float GetWeight(std::string_view name) const;
     float GetTime(std::string_view name) const;
     void SetTime(std::string_view name, float time);
+    // The states (one a clip, in the order they were added), each with its
+    // clip's length and a playing speed (1 unless set; negative runs back).
+    int GetStateCount() const { return int(clips_.size()); }
+    const std::string& GetStateName(int index) const { return clips_[size_t(index)].name; }
+    float GetLength(std::string_view name) const;
+    float GetSpeed(std::string_view name) const;
+    void SetSpeed(std::string_view name, float speed);
     // Poses the tree now, without advancing time.
     void Sample();
 
@@ -241,6 +301,7 @@ private:
         float weight = 0;
         float target = 0;
         float fadeSpeed = 0;  // weight per second towards target; 0: jump
+        float speed = 1;
         bool playing = false;
     };
     State* Find(std::string_view name);

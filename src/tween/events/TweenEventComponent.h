@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -99,14 +100,34 @@ public:
     void StoreValues();
     void RestoreValues();
 
+    // Stores one option into the parallel lists of the stored form: its
+    // name, its value (appended to the list of its type), the value's
+    // position in that list and its text (none in the forms without one).
+    // The index of an option counts within the list of its own type.
     template <class T>
-    static void AddEntry(std::vector<std::string>& keyList, std::vector<int32_t>& slotList, std::vector<T>& typed,
-                         std::vector<std::optional<std::string>>& alternativeList, const std::string& key, T value,
-                         std::optional<std::string> tag) {
-        keyList.push_back(key);
-        typed.push_back(std::move(value));
-        slotList.push_back(int32_t(typed.size()) - 1);
-        alternativeList.push_back(std::move(tag));
+    static void AddOption(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
+                          std::vector<std::optional<std::string>>& texts, const std::string& name, T value,
+                          std::optional<std::string> text) {
+        names.push_back(name);
+        values.push_back(std::move(value));
+        indices.push_back(int32_t(values.size()) - 1);
+        texts.push_back(std::move(text));
+    }
+    template <class T>
+    static void AddOption(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
+                          std::vector<std::optional<std::string>>& texts, const std::string& name, T value) {
+        AddOption(names, indices, values, texts, name, std::move(value), std::nullopt);
+    }
+    template <class T>
+    static void AddOption(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
+                          std::vector<std::optional<std::string>>& texts, const std::pair<std::string, T>& entry) {
+        AddOption(names, indices, values, texts, entry.first, entry.second);
+    }
+    template <class T>
+    static void AddOption(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
+                          std::vector<std::optional<std::string>>& texts, const std::pair<std::string, T>& entry,
+                          std::optional<std::string> text) {
+        AddOption(names, indices, values, texts, entry.first, entry.second, std::move(text));
     }
 
     std::shared_ptr<engine::Component> Clone(engine::CloneContext& ctx) const override;

@@ -192,6 +192,17 @@ void WindowBase::SetDepth(int32_t depth) {
     if (titleBar) titleBar->SetDepth(1);
 }
 
+void WindowBase::Show() {
+    RegisteredView::Show();
+    SetDepth(GetPanelDepth() + 2);
+}
+
+void WindowBase::Refresh() {
+    Init(width, height);
+    Layout();
+    if (background) background->gameObject()->SetActive(true);
+}
+
 void WindowBase::RefreshDepth() {
     Show();
     SetDepth(GetPanelDepth() + 2);

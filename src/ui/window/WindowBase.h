@@ -47,7 +47,12 @@ public:
     void BuildFrame();
     // The window's refresh: lays it out, then positions it and its frame.
     void Layout() override;
-    void Build() { Layout(); }
+    // The window base's own layout (derived layouts call it first).
+    void Build() { WindowBase::Layout(); }
+    // The view's Show, then the window's depth above the holder panel.
+    void Show() override;
+    // Init with the current size, the layout again and the frame sprite shown.
+    void Refresh();
     void LayoutFrame();
     void SetDepth(int32_t depth);
     void RefreshDepth();

@@ -61,6 +61,20 @@ void RegisterLayoutTypes() {
         .Base<engine::MonoBehaviour>()
         .Method("OnInputSubmitted", &UIKeyShortcut::OnInputSubmitted);
     // triggers
+    engine::Class<UIAnimationPlayer>("UIAnimationPlayer").Base<engine::MonoBehaviour>();
+    engine::Class<UIAnimationTrigger>("UIAnimationTrigger")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnHover", &UIAnimationTrigger::OnHover)
+        .Method("OnPress", &UIAnimationTrigger::OnPress)
+        .Method("OnClick", &UIAnimationTrigger::OnClick)
+        .Method("OnDoubleClick", &UIAnimationTrigger::OnDoubleClick)
+        .Method("OnSelect", &UIAnimationTrigger::OnSelect)
+        .Method("OnDragOver", &UIAnimationTrigger::OnDragOver)
+        .Method("OnDragOut", &UIAnimationTrigger::OnDragOut)
+        .Method("OnDrop", &UIAnimationTrigger::OnDrop)
+        .Method("OnToggle", &UIAnimationTrigger::OnToggle)
+        .Method("OnFinished", &UIAnimationTrigger::OnFinished)
+        .Field("clipName", &UIAnimationTrigger::clipName);
     engine::Class<UITweenTrigger>("UITweenTrigger")
         .Base<engine::MonoBehaviour>()
         .Method("OnHover", &UITweenTrigger::OnHover)

@@ -1,9 +1,11 @@
 #include "uikit/interaction/UIToggleSwitch.h"
 
 #include "engine/core/Value.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"
 #include "uikit/UITools.h"
+#include "uikit/tween/UIAnimationPlayer.h"
 #include "uikit/tween/UIPropertyTweens.h"
 
 namespace uikit {
@@ -26,6 +28,15 @@ void ShowAtOnce(UIElement* sprite, bool on) {
 
 void Fade(UIElement* sprite, bool on) {
     if (sprite != nullptr) UIAlphaTween::Begin(sprite->gameObject(), kFadeSeconds, on ? 1.0f : 0.0f);
+}
+
+// Plays the whole animation forward for on, backward for off; an instant
+// change jumps to the end at once.
+void PlayAnimation(engine::Animation* animation, bool on, bool instant) {
+    if (animation == nullptr) return;
+    UIAnimationPlayer* player =
+        UIAnimationPlayer::Play(animation, {}, on ? UIPlayDirection::Forward : UIPlayDirection::Reverse);
+    if (player != nullptr && instant) player->Finish();
 }
 
 void SendLegacy(const engine::Handle<engine::GameObject>& receiver, const std::string& name, bool state) {
@@ -116,6 +127,8 @@ void UIToggleSwitch::Set(bool state) {
     else
         SendLegacy(eventReceiver, functionName, state_);
     CurrentToggle() = nullptr;
+
+    PlayAnimation(activeAnimation.get(), state, instantTween);
 }
 
 // --- legacy checkbox ---
@@ -165,6 +178,8 @@ void UILegacyCheckbox::Set(bool state) {
     onStateChange(checked_);
     SendLegacy(eventReceiver, functionName, checked_);
     CurrentCheckbox() = nullptr;
+
+    PlayAnimation(checkAnimation.get(), state, false);
 }
 
 // --- followers ---

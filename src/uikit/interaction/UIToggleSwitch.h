@@ -8,8 +8,8 @@
 //   EventDelegate::Add(&toggle->onChange, EventCallback(panel, "OnSoundToggled"));
 //   bool on = UIToggleSwitch::current()->GetValue();   // inside the callback
 //
-// The indicator's animation clip waits for the engine's animation
-// component; until then a toggle shows its state with the indicator only.
+// An active animation (a legacy Animation) plays forward when the toggle
+// turns on and backward when it turns off, on the kit's real-time clock.
 // Main thread only.
 #pragma once
 
@@ -22,6 +22,10 @@
 #include "uikit/UIFastList.h"
 #include "uikit/input/EventDelegate.h"
 
+namespace engine {
+class Animation;
+}
+
 namespace uikit {
 
 class UIElement;
@@ -32,6 +36,7 @@ public:
 
     int group = 0;
     engine::Handle<UIElement> activeSprite;
+    engine::Handle<engine::Animation> activeAnimation;
     bool startsActive = false;
     bool instantTween = false;
     bool optionCanBeNone = false;
@@ -65,6 +70,7 @@ public:
     using CheckboxStateHandler = engine::Multicast<void(bool)>;
 
     engine::Handle<UIElement> checkSprite;
+    engine::Handle<engine::Animation> checkAnimation;
     bool startsChecked = true;
     engine::Handle<engine::Transform> radioButtonRoot;
     bool optionCanBeNone = false;

@@ -1,11 +1,146 @@
 #include "uikit/tween/UITriggers.h"
 
 #include "engine/core/Value.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Model.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
+#include "uikit/interact/UIButtons.h"
 #include "uikit/interaction/UIToggleSwitch.h"
 
 namespace uikit {
+
+// --- animation trigger ---
+
+void UIAnimationTrigger::Awake() {
+    if (engine::Handle<UIPushButton> button = gameObject()->GetComponent<UIPushButton>())
+        followsAnyDrag_ = button->highlightAnyDrag;
+    if (legacyReceiver && EventDelegate::IsValid(&onFinished)) {
+        legacyReceiver = {};
+        legacyMessage.clear();
+    }
+}
+
+void UIAnimationTrigger::Start() {
+    started_ = true;
+    if (!target && !animator) animator = gameObject()->GetComponentInChildren<engine::Animator>();
+    if (animator) {
+        // The player steps it by hand.
+        if (animator->enabled()) animator->SetEnabled(false);
+        return;
+    }
+    if (!target) target = gameObject()->GetComponentInChildren<engine::Animation>();
+    if (target && target->enabled()) target->SetEnabled(false);
+}
+
+void UIAnimationTrigger::OnEnable() {
+    if (started_) OnHover(UICamera::IsHighlighted(gameObject()));
+    if (UIPointerState* p = UICamera::currentPointer) {
+        if (trigger == UITriggerCondition::Press || trigger == UITriggerCondition::PressStart)
+            activated_ = p->pressedObject.get() == gameObject();
+        if (trigger == UITriggerCondition::Hover || trigger == UITriggerCondition::HoverStart)
+            activated_ = p->currentTarget.get() == gameObject();
+    }
+    if (engine::Handle<UIToggleSwitch> toggle = gameObject()->GetComponent<UIToggleSwitch>())
+        EventDelegate::Add(&toggle->onChange, EventCallback(this, "OnToggle"));
+}
+
+void UIAnimationTrigger::OnDisable() {
+    if (engine::Handle<UIToggleSwitch> toggle = gameObject()->GetComponent<UIToggleSwitch>())
+        EventDelegate::Remove(&toggle->onChange, EventCallback(this, "OnToggle"));
+}
+
+void UIAnimationTrigger::OnHover(bool over) {
+    if (!enabled()) return;
+    if (trigger == UITriggerCondition::Hover)
+        Play(over, true);
+    else if (trigger == UITriggerCondition::HoverStart && over)
+        Play(true, false);
+    else if (trigger == UITriggerCondition::HoverEnd && !over)
+        Play(false, false);
+}
+
+void UIAnimationTrigger::OnPress(bool pressed) {
+    if (!enabled()) return;
+    if (trigger == UITriggerCondition::Press)
+        Play(pressed, true);
+    else if (trigger == UITriggerCondition::PressStart && pressed)
+        Play(true, false);
+    else if (trigger == UITriggerCondition::PressEnd && !pressed)
+        Play(false, false);
+}
+
+void UIAnimationTrigger::OnClick() {
+    if (enabled() && trigger == UITriggerCondition::Click) Play(true, false);
+}
+
+void UIAnimationTrigger::OnDoubleClick() {
+    if (enabled() && trigger == UITriggerCondition::DoubleClick) Play(true, false);
+}
+
+void UIAnimationTrigger::OnSelect(bool selected) {
+    if (!enabled()) return;
+    if (trigger == UITriggerCondition::Select)
+        Play(selected, false);
+    else if (trigger == UITriggerCondition::SelectStart && selected)
+        Play(true, false);
+    else if (trigger == UITriggerCondition::SelectEnd && !selected)
+        Play(false, false);
+}
+
+void UIAnimationTrigger::OnToggle() {
+    UIToggleSwitch* toggle = UIToggleSwitch::current();
+    if (!enabled() || toggle == nullptr) return;
+    bool v = toggle->GetValue();
+    if (trigger == UITriggerCondition::ToggleChange)
+        Play(v, false);
+    else if (trigger == UITriggerCondition::ToggleOn && v)
+        Play(true, false);
+    else if (trigger == UITriggerCondition::ToggleOff && !v)
+        Play(false, false);
+}
+
+void UIAnimationTrigger::OnDragOver(engine::GameObject*) {
+    if (!enabled() || !IsDualState()) return;
+    UIPointerState* p = UICamera::currentPointer;
+    if ((p != nullptr && p->draggedObject.get() == gameObject()) ||
+        (followsAnyDrag_ && trigger == UITriggerCondition::Press))
+        Play(true, true);
+}
+
+void UIAnimationTrigger::OnDragOut(engine::GameObject*) {
+    if (!enabled() || !IsDualState()) return;
+    if (UICamera::hoveredObject.get() != gameObject()) Play(false, true);
+}
+
+void UIAnimationTrigger::OnDrop(engine::GameObject*) {
+    if (!enabled() || trigger != UITriggerCondition::Press) return;
+    UIPointerState* p = UICamera::currentPointer;
+    if (p == nullptr || p->draggedObject.get() != gameObject()) Play(false, true);
+}
+
+void UIAnimationTrigger::Play(bool forward, bool onlyIfDifferent) {
+    if (!target && !animator) return;
+    if (onlyIfDifferent) {
+        if (activated_ == forward) return;
+        activated_ = forward;
+    }
+    if (clearSelection && UICamera::GetSelectedObject() == gameObject()) UICamera::SetSelectedObject(nullptr);
+    auto d = UIPlayDirection(forward ? int(playDirection) : -int(playDirection));
+    UIAnimationPlayer* player =
+        target ? UIAnimationPlayer::Play(target.get(), clipName, d, ifDisabledOnPlay, disableWhenFinished)
+               : UIAnimationPlayer::Play(animator.get(), clipName, d, ifDisabledOnPlay, disableWhenFinished);
+    if (player == nullptr) return;
+    if (resetOnPlay) player->Rewind();
+    if (!onFinished.empty()) EventDelegate::Add(&player->onFinished, EventCallback(this, "OnFinished"), true);
+}
+
+void UIAnimationTrigger::OnFinished() {
+    EventDelegate::Execute(&onFinished);
+    if (legacyReceiver && !legacyMessage.empty())
+        legacyReceiver->SendMessage(legacyMessage, engine::SendMessageOptions::DontRequireReceiver);
+    legacyReceiver = {};
+}
 
 // --- tween trigger ---
 

@@ -1,10 +1,10 @@
 // Components that turn the event camera's notifications on a clickable
-// object into effects without code: UITweenTrigger plays the tweens of one
-// group on a target, UISoundTrigger plays a sound clip. UIEventTriggerList
+// object into effects without code: UIAnimationTrigger plays an animation
+// clip or animator state through UIAnimationPlayer, UITweenTrigger plays
+// the tweens of one group on a target, UISoundTrigger plays a sound clip. UIEventTriggerList
 // runs one callback list per kind of notification, and UILegacyForwardEvents
 // (the older form) passes chosen notifications on to another object.
 //
-// The animation trigger waits for the engine's animation component.
 // Main thread only.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "uikit/input/EventDelegate.h"
+#include "uikit/tween/UIAnimationPlayer.h"
 #include "uikit/tween/UITweenBase.h"
 
 namespace uikit {
@@ -38,8 +39,49 @@ enum class UITriggerCondition : int {
 };
 
 enum class UISoundTriggerCondition : int { Click = 0, HoverStart = 1, HoverEnd = 2, PressStart = 3, PressEnd = 4 };
-enum class UIInactiveTargetRule : int { Skip = 0, Activate = 1 };
-enum class UIDeactivateRule : int { AfterReverse = -1, Never = 0, AfterForward = 1 };
+
+class UIAnimationTrigger : public engine::MonoBehaviour {
+public:
+    engine::Handle<engine::Animation> target;
+    engine::Handle<engine::Animator> animator;  // used when no target is set
+    std::string clipName;                       // empty: every clip
+    UITriggerCondition trigger = UITriggerCondition::Click;
+    UIPlayDirection playDirection = UIPlayDirection::Forward;
+    bool resetOnPlay = false;
+    bool clearSelection = false;
+    UIInactiveTargetRule ifDisabledOnPlay = UIInactiveTargetRule::Skip;
+    UIDeactivateRule disableWhenFinished = UIDeactivateRule::Never;
+    EventDelegateList onFinished;
+    engine::Handle<engine::GameObject> legacyReceiver;
+    std::string legacyMessage;
+
+    // Plays forward (or back); with onlyIfDifferent a dual-state trigger
+    // plays only when the direction differs from the last one.
+    void Play(bool forward) { Play(forward, true); }
+    void Play(bool forward, bool onlyIfDifferent);
+    bool IsDualState() const { return trigger == UITriggerCondition::Hover || trigger == UITriggerCondition::Press; }
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnHover(bool over);
+    void OnPress(bool pressed);
+    void OnClick();
+    void OnDoubleClick();
+    void OnSelect(bool selected);
+    void OnDragOver(engine::GameObject* dragged);
+    void OnDragOut(engine::GameObject* dragged);
+    void OnDrop(engine::GameObject* go);
+    void OnToggle();
+    void OnFinished();
+
+private:
+    bool started_ = false;
+    bool activated_ = false;
+    bool followsAnyDrag_ = false;
+};
 
 class UITweenTrigger : public engine::MonoBehaviour {
 public:

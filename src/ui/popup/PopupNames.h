@@ -1,0 +1,145 @@
+// The fixed strings of the shared popups, dialogs and check boxes: object
+// names, sprite names, table keys, notification names and the names under
+// which timed calls are scheduled. The sprite names are rows of the
+// development skin (data/dev/src/res/ui/devskin/devskin.skin.json, which
+// tools/devdata draws); a test checks each against the built skin.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace ui::popup {
+
+// --- sprites of the development skin
+inline constexpr const char* kDialogFrameSprite = "dev_dialog_frame";
+inline constexpr const char* kHeaderStripSprite = "dev_header_strip";
+inline constexpr const char* kPanelSprite = "dev_panel";
+inline constexpr const char* kPromptIconPrefix = "dev_prompt_";
+inline constexpr const char* kPromptIconSuffix = "";
+inline constexpr const char* kPromptIconSprite = "dev_prompt_0";
+inline constexpr const char* kPromptMarkSprite = "dev_prompt_mark";
+inline constexpr const char* kMenuBackgroundSprite = "dev_menu_bg";
+inline constexpr std::array<const char*, 6> kActionSprites = {"dev_action_chat", "dev_action_a", "dev_action_b",
+                                                              "dev_action_c",    "dev_action_d", "dev_action_e"};
+
+inline constexpr std::array kSkinSprites = {kDialogFrameSprite, kHeaderStripSprite,   kPanelSprite,
+                                            kPromptIconSprite,  "dev_prompt_1",       "dev_prompt_2",
+                                            kPromptMarkSprite,  kMenuBackgroundSprite};
+
+// --- object names
+inline constexpr const char* kDialogObjectName = "ConfirmDialog";
+inline constexpr const char* kMessageLabelName = "MessageLabel";
+inline constexpr const char* kTitleLabelName = "DialogTitle";
+inline constexpr const char* kInitialLabelText = "";
+inline constexpr const char* kInitialCaption = "";
+inline constexpr const char* kTipObjectName = "KeyedTipPopup";
+inline constexpr const char* kTipMessageName = "TipMessage";
+inline constexpr const char* kCountdownObjectName = "CountdownActionPopup";
+inline constexpr const char* kPositionedObjectName = "PositionedPopup";
+inline constexpr const char* kPositionedTitleName = "PopupTitle";
+inline constexpr const char* kPositionedBodyName = "PopupBody";
+inline constexpr const char* kReviveObjectName = "ConfigDetailPopup";
+inline constexpr const char* kReviveHereName = "ReviveHere";
+inline constexpr const char* kRevivePointName = "RevivePoint";
+inline constexpr const char* kOptionObjectName = "ObjectPairPopup";
+inline constexpr const char* kOptionRootName = "OptionButtons";
+inline constexpr const char* kOptionBackgroundName = "OptionBackground";
+inline constexpr const char* kMenuBackgroundName = "MenuBackground";
+inline constexpr const char* kToggleBoxName = "CheckBox";
+inline constexpr const char* kToggleMarkName = "CheckMark";
+inline constexpr const char* kCaptionName = "Caption";
+inline constexpr const char* kToggleInitialText = "";
+inline constexpr const char* kCaptionCheckboxName = "CaptionCheckbox";
+inline constexpr const char* kGroupedToggleName = "GroupedToggle";
+
+// --- method names of timed calls
+inline constexpr const char* kTickMethod = "Tick";
+inline constexpr const char* kCheckMethod = "Check";
+inline constexpr const char* kPlaceParentMethod = "PlaceParent";
+inline constexpr const char* kShowMessageMethod = "ShowMessage";
+inline constexpr const char* kCheckRevivedMethod = "CheckRevived";
+
+// --- the table requests (Msg0055): the two keys of the table
+inline constexpr const char* kTableModeKey = "mode";
+inline constexpr const char* kTableValueKey = "value";
+inline constexpr int32_t kTableRequestId = 55;
+inline constexpr int32_t kReviveItemId = 200000016;
+// The revive item's catalogue key and the tip key of the paid revive.
+inline constexpr const char* kReviveItemKey = "200000016";
+inline constexpr const char* kReviveTipKey = "ReviveTip";
+
+// --- notifications
+inline constexpr const char* kFeatureFlowNotification = "CountdownFlow";
+inline constexpr const char* kPaidReviveNotification = "PaidRevive";
+inline constexpr const char* kReviveFlowNotification = "ReviveFlow";
+inline constexpr const char* kReviveMapNotification = "ReviveMapState";
+inline constexpr const char* kReviveTimeoutNotification = "ReviveTimeout";
+inline constexpr const char* kReplyNotificationA = "RequestReplyA";
+inline constexpr const char* kReplyNotificationB = "RequestReplyB";
+inline constexpr const char* kChatTargetNotification = "ChatTarget";
+inline constexpr const char* kOption7Notification = "PlayerOption7";
+inline constexpr const char* kOption8Notification = "PlayerOption8";
+inline constexpr const char* kOption10Notification = "PlayerOption10";
+inline constexpr const char* kOption11Notification = "PlayerOption11";
+inline constexpr const char* kConfirm7Notification = "PlayerOption7Confirmed";
+inline constexpr const char* kConfirm8Notification = "PlayerOption8Confirmed";
+
+// --- the windows the player menus open and close, and the texts they use
+inline constexpr std::array<const char*, 3> kChatClosedWindows = {"FriendWindow", "RankWindow", "TeamWindow"};
+inline constexpr std::array<const char*, 4> kMenuChatClosedWindows = {"FriendWindow", "RankWindow", "TeamWindow",
+                                                                      "GuildWindow"};
+inline constexpr const char* kNamingWindow = "PlayerNameWindow";
+inline constexpr const char* kPlayerInfoWindow = "PlayerInfoWindow";
+inline constexpr const char* kNameMarkerA = "<VIP>";
+inline constexpr const char* kNameMarkerB = "<GM>";
+inline constexpr const char* kOption7ConfirmKey = "option7_confirm";
+inline constexpr const char* kOption8ConfirmKey = "option8_confirm";
+inline constexpr const char* kActionMenuName = "PlayerActionMenu";
+
+// --- the request table of the request reply popup
+inline constexpr const char* kRequestModeKey = "mode";
+inline constexpr const char* kRequestIdKey = "id";
+inline constexpr const char* kRequestTitleKey = "title";
+inline constexpr const char* kRequestAmountKey = "amount";
+inline constexpr const char* kRequestArgumentKey = "argument";
+
+// --- text keys and the guide key
+inline constexpr const char* kGuideKey = "ConfirmDialog";
+inline constexpr const char* kTipToggleTextKey = "tip_dont_show";
+inline constexpr const char* kTipCancelTextKey = "tip_cancel";
+inline constexpr const char* kTipConfirmTextKey = "tip_confirm";
+inline constexpr const char* kReplyHintTextKey = "reply_hint";
+// The revive popup's texts (keys of the text table) and its separator.
+inline constexpr const char* kReviveSeparator = "，";
+inline constexpr const char* kReviveTitleKey = "revive_title";
+inline constexpr const char* kReviveLine2Key = "revive_line2";
+inline constexpr const char* kReviveKilledByKey = "revive_killed_by";
+inline constexpr const char* kReviveListedKey = "revive_listed";
+inline constexpr const char* kReviveBandKey = "revive_band";
+inline constexpr const char* kReviveFlagKey = "revive_flag";
+inline constexpr const char* kReviveDefaultKey = "revive_default";
+inline constexpr const char* kReviveMap40004Key = "revive_map40004";
+inline constexpr const char* kReviveHereKey = "revive_here";
+inline constexpr const char* kReviveFreeKey = "revive_free";
+inline constexpr const char* kReviveItemTextKey = "revive_item";
+inline constexpr const char* kRevivePayKey = "revive_pay";
+inline constexpr const char* kRevivePriceKey = "revive_price";
+inline constexpr const char* kReviveHintKey = "revive_hint";
+inline constexpr const char* kReviveHint1Key = "revive_hint1";
+inline constexpr const char* kReviveHint2Key = "revive_hint2";
+inline constexpr const char* kRevivePointKey = "revive_point";
+inline constexpr const char* kReviveLinkKey = "revive_link";
+inline constexpr const char* kReviveCounterKey = "revive_counter";
+inline constexpr const char* kReviveDroppedKey = "revive_dropped";
+inline constexpr const char* kReviveAskKey = "revive_ask";
+inline constexpr const char* kReviveAskToggleKey = "revive_ask_toggle";
+inline constexpr const char* kReviveAskTitleKey = "revive_ask_title";
+inline constexpr const char* kReviveLinkedWindow = "ReviveShopWindow";
+inline constexpr const char* kReviveTitleBarSprite = "dev_header_strip";
+inline constexpr const char* kRevivePanelSprite = "dev_panel";
+
+// The sound played when a countdown popup opens: the prefix and the own
+// character's type index.
+inline constexpr const char* kCountdownSoundPrefix = "revive_";
+
+}  // namespace ui::popup

@@ -1,0 +1,75 @@
+#include "ui/popup/PopupSupport.h"
+
+#include "engine/core/Log.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/data/DataManager.h"
+#include "net/messages/Msg0055.h"
+#include "ui/popup/PopupNames.h"
+#include "ui/popup/PopupServices.h"
+
+namespace ui {
+
+namespace {
+const framework::LocalPlayerData* Own() { return framework::DataManager::Instance().LocalPlayer.get(); }
+}  // namespace
+
+int32_t GameState::CurrentMapId() { return Own() ? Own()->MapId : 0; }
+int32_t GameState::OwnTypeIndex() { return Own() ? Own()->Field6 : 0; }
+int32_t GameState::OwnLevel() { return Own() ? Own()->Level : 0; }
+int32_t GameState::OwnStatus() { return Own() ? Own()->Field12 : 0; }
+
+int32_t GameState::ReviveMode() {
+    if (IsMap(50101)) return 4;
+    if (IsMapBand202()) return 2;
+    return 1;
+}
+
+KeyValueTable TableMessageBuilder::Make(int32_t mode, int32_t value) {
+    return {{popup::kTableModeKey, engine::Value(mode)}, {popup::kTableValueKey, engine::Value(value)}};
+}
+
+void TableMessageBuilder::Build(const KeyValueTable& table) {
+    auto entry = [&](const char* key) -> const engine::Value& {
+        static const engine::Value missing;
+        auto it = table.find(key);
+        return it == table.end() ? missing : it->second;
+    };
+    net::Msg0055 request;
+    request.mode = entry(popup::kTableModeKey).As<int32_t>();
+    request.value = entry(popup::kTableValueKey).As<int32_t>();
+    if (!framework::ConnectionRegistry::Factory()) {
+        engine::Debug::Log("table request: no game connection; mode " + std::to_string(request.mode) + " dropped");
+        return;
+    }
+    std::shared_ptr<framework::IConnection> connection =
+        framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    if (!connection) {
+        engine::Debug::Log("table request: no game connection; mode " + std::to_string(request.mode) + " dropped");
+        return;
+    }
+    connection->Send(request);
+}
+
+namespace popup {
+
+bool GuideIsCurrent(const std::string& key) {
+    auto* g = engine::Service<IGuideSession>::Find();
+    return g != nullptr && g->IsCurrent(key);
+}
+void GuideStart(engine::GameObject* target, int32_t mode, float delay) {
+    if (auto* g = engine::Service<IGuideSession>::Find()) g->Start(target, mode, delay);
+}
+void GuideEnd() {
+    if (auto* g = engine::Service<IGuideSession>::Find()) g->End();
+}
+std::optional<std::array<int32_t, 4>> ItemRow(const std::string& itemKey) {
+    auto* rows = engine::Service<IItemRows>::Get();
+    return rows ? rows->GetRow(itemKey) : std::nullopt;
+}
+IReviveState* ReviveState() { return engine::Service<IReviveState>::Get(); }
+IPlayerActions* PlayerActions() { return engine::Service<IPlayerActions>::Get(); }
+IEntityNavigation* EntityNavigation() { return engine::Service<IEntityNavigation>::Get(); }
+
+}  // namespace popup
+
+}  // namespace ui

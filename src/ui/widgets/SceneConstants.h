@@ -1,0 +1,32 @@
+// The fixed values the scene code reads: the default route config id per
+// character type index, a second set of config ids, the model names the
+// scene-entity model code treats apart, and the scene-effect kind bits.
+// Guide sequences overwrite entries 1 and 2 of the default table while they
+// run; nothing else changes these values.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+struct SceneConstants {
+    static inline std::array<int32_t, 4> defaultIds = {400000001, 400000002, 400000003, 400000004};
+    static inline const std::array<int32_t, 3> specialIds = {409000001, 409000002, 409000003};
+    static inline const std::string specialModelName = "model_special";
+    static inline const std::vector<std::string> modelNames = {"model_mount_a", "model_mount_b", "model_mount_c"};
+    static constexpr int32_t effectFlagA = 1;
+    static constexpr int32_t effectFlagB = 2;
+    static constexpr int32_t effectFlagC = 16;
+    static constexpr int32_t effectFlagD = 32;
+
+    static bool IsDefaultId(int32_t id) {
+        for (int32_t d : defaultIds)
+            if (d == id) return true;
+        return false;
+    }
+};
+
+}  // namespace ui

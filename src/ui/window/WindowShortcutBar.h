@@ -1,0 +1,135 @@
+// The column of shortcut buttons a feature window puts beside itself: each
+// button names a related window of a fixed group, the button of the window
+// showing is highlighted, and a press either asks the group's page host to
+// show that page or opens the window through the window-open notification.
+// Buttons show a badge when their window's badge flag is set and are greyed
+// while their feature is closed.
+//
+// The 18 groups (label -> window registry name) are one table built anew by
+// every bar's start, since some entries depend on server-set switches;
+// HasWindow tells the view base whether two windows switch together.
+//
+//   auto bar = UIFactory::AddChildComponent<WindowShortcutBar>(content, 0, 0, 0);
+//   bar->SetPosition(-133, -51, 0);
+//   bar->SetTarget(3, shortcut::kP47[0]);      // before the engine starts it
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace ui {
+
+class SpriteButton;
+
+// The window registry names the shortcut table refers to. They are the
+// feature modules' window names: the modules take them from here.
+namespace shortcut {
+inline constexpr const char* kM18[2] = {"Module18Window", "Module18SecondWindow"};
+inline constexpr const char* kP47[3] = {"PagedWindow47Page1", "PagedWindow47Page2", "PagedWindow47Page3"};
+inline constexpr const char* kHV[5] = {"HubView1", "HubView2", "HubView3", "HubView4", "HubView5"};
+inline constexpr const char* kM92[14] = {"Module92Page1",  "Module92Page2",  "Module92Page3",  "Module92Page4",
+                                         "Module92Page5",  "Module92Page6",  "Module92Page7",  "Module92Page8",
+                                         "Module92Page9",  "Module92Page10", "Module92Page11", "Module92Page12",
+                                         "Module92Page13", "Module92Page14"};
+inline constexpr const char* kM20[8] = {"Module20Page1", "Module20Page2", "Module20Page3", "Module20Page4",
+                                        "Module20Page5", "Module20Page6", "Module20Page7", "Module20Page8"};
+// The page hosts.
+inline constexpr const char* kHostP47 = "PagedWindow47";
+inline constexpr const char* kHostP52 = "PagedWindow52";
+inline constexpr const char* kHostM05 = "Module05Window";
+inline constexpr const char* kHostM92 = "Module92Window";
+inline constexpr const char* kHostM20 = "Module20Window";
+inline constexpr const char* kHostP44 = "PagedWindow44";
+}  // namespace shortcut
+
+// A page-switching host window (implemented by the hosts).
+class IPagedWindow {
+public:
+    virtual ~IPagedWindow() = default;
+    virtual void ShowPage(const std::string& window) = 0;
+};
+
+// What the bar reads of the game globals, the feature badges, the guide
+// and the item catalog (later areas install it). Fallback: switches off,
+// every feature open, input enabled, no badges, the click time kept here.
+class IShortcutBarServices {
+public:
+    static constexpr const char* kServiceName = "ui::IShortcutBarServices";
+    virtual ~IShortcutBarServices() = default;
+    // GameGlobals.ReplySwitchNN by NN (11, 21, 26, 28, 30, 35).
+    virtual bool ReplySwitch(int32_t field) const = 0;
+    virtual bool IsFeatureOpen(const std::string& window, bool showTip) = 0;
+    virtual bool GuideInputEnabled() const = 0;
+    virtual float LastClickTime() const = 0;
+    virtual void SetLastClickTime(float time) = 0;
+    // FeatureBadges.Flags: the ids in key order, each with its flag and the
+    // window configured for it (empty when none).
+    struct Badge {
+        int32_t id = 0;
+        bool flag = false;
+        std::string window;
+    };
+    virtual std::vector<Badge> Badges() const = 0;
+    virtual int32_t FindBadgeId(const std::string& window) = 0;
+    // Whether ItemCatalog's id set A (0) or B (1) holds 1; none without the set.
+    virtual std::optional<bool> CatalogSetHoldsOne(int32_t set) const = 0;
+};
+
+class WindowShortcutBar : public engine::MonoBehaviour {
+public:
+    using Group = std::vector<std::pair<std::string, std::string>>;  // label -> window, in order
+    using GameDelegate = engine::Callback<void()>;
+
+    static constexpr const char* kObjectName = "WindowShortcutBar";
+    static constexpr const char* kRootName = "Entries";
+    static constexpr const char* kPlaceholder = "Entry";
+    static constexpr const char* kDefaultSkin = "tab";
+    static constexpr const char* kBadgeNotification = "ShortcutBadge";
+    static constexpr int32_t kGroupCount = 18;
+    static constexpr float kDebounceSeconds = 0.5f;
+
+    static inline int32_t barWidth = 63;
+    static std::optional<std::vector<Group>> groups;
+    static engine::Handle<WindowShortcutBar> current;
+
+    // The shortcut table with the labels and switches of this moment.
+    static void BuildTable();
+    static bool HasWindow(const std::string& window);
+    static bool CheckEntryA();
+    static bool CheckEntryB();
+    static void ResetStatics();
+
+    void SetPosition(float px, float py, float pz);
+    void SetTarget(int32_t group, const std::string& window);
+    void SetSkin(const std::string& skin) { skinName = skin; }
+    void BuildEntries();
+    void Layout();
+    void OnEntryClick(engine::GameObject* o);
+    void OpenTarget();
+    void RefreshTints();
+    SpriteButton* FindChildComponent(const std::string& window) const;
+    void Refresh() {}
+
+    engine::Handle<engine::GameObject> root;
+    std::vector<engine::Handle<SpriteButton>> entries;
+    int32_t groupIndex = -1;
+    std::string currentWindow;
+    std::string previousWindow;
+    GameDelegate onBuilt;
+    float x = -133;
+    float y = -80;
+    std::string skinName = kDefaultSkin;
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace ui

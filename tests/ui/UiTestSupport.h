@@ -1,0 +1,197 @@
+// What the tests of the game UI share: a fixture with a fresh engine on the
+// fixed frame time, the development skin as the first shared atlas, a UI
+// root, an own character on a chosen map and the popups' texts, and fakes
+// of the services the popups call upwards.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/Facade.h"
+#include "framework/text/Texts.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/popup/ConfigDetailPopup.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/CountdownActionPopup.h"
+#include "ui/popup/KeyedTipPopup.h"
+#include "ui/popup/PopupNames.h"
+#include "ui/popup/PopupServices.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/EntityPromptView.h"
+#include "ui/widgets/ToggleGroup.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UIScreenRoot.h"
+
+namespace ui::test {
+
+// The texts the popups show in the tests (and in the golden image).
+inline constexpr const char* kTexts =
+    "101210=确定\n101211=取消\n107421={1}秒后自动复活\n107422=（副本）\n107423=复活\n107424=原地复活\n"
+    "107425=是否花费元宝原地复活？\n107426=不再提示\n107427=提示\n106130=借你{1}，{2}\n106131=送你{1}，{2}\n"
+    "106133=同意\n106134=拒绝\n110215={1}千{2}\n110216={1}\n";
+
+// Fakes of the services above the window framework.
+struct FakeGameServices : IItemRows, IReviveState, IGuideSession, IEntityNavigation {
+    // IItemRows
+    std::map<std::string, std::array<int32_t, 4>> rows;
+    std::optional<std::array<int32_t, 4>> GetRow(const std::string& key) const override {
+        auto it = rows.find(key);
+        return it == rows.end() ? std::nullopt : std::optional(it->second);
+    }
+    // IReviveState
+    std::optional<int32_t> freeRevives;
+    bool listed = false;
+    bool flag = false;
+    bool revived = false;
+    std::optional<int32_t> FreeReviveCount() const override { return freeRevives; }
+    void SetFreeReviveCount(int32_t n) override { freeRevives = n; }
+    bool SharedIdListed() const override { return listed; }
+    bool TakeReviveFlag() override { return std::exchange(flag, false); }
+    bool LocalPlayerRevived() const override { return revived; }
+    std::string ColoredItemName(int64_t id) const override { return "[item " + std::to_string(id) + "]"; }
+    // IGuideSession
+    std::string guideKey;
+    std::vector<std::string> guideCalls;
+    bool IsCurrent(const std::string& key) const override { return key == guideKey; }
+    void Start(engine::GameObject* target, int32_t mode, float) override {
+        guideCalls.push_back("start " + (target ? target->name() : std::string("-")) + " " + std::to_string(mode));
+    }
+    void End() override {
+        guideCalls.push_back("end");
+        guideKey.clear();
+    }
+    // IEntityNavigation
+    std::vector<int64_t> entities;
+    std::vector<int64_t> wentTo;
+    bool HasEntity(int64_t id) const override {
+        for (int64_t e : entities)
+            if (e == id) return true;
+        return false;
+    }
+    void GoToEntity(int64_t id) override { wentTo.push_back(id); }
+
+    engine::ScopedService<IItemRows> rows_{this};
+    engine::ScopedService<IReviveState> revive_{this};
+    engine::ScopedService<IGuideSession> guide_{this};
+    engine::ScopedService<IEntityNavigation> navigation_{this};
+};
+
+// Records the notifications of the names given.
+class NotificationLog : public framework::Mediator {
+public:
+    explicit NotificationLog(std::vector<std::string> names)
+        : framework::Mediator("PopupNotificationLog"), names_(std::move(names)) {}
+    std::vector<std::string> ListNotificationInterests() override { return names_; }
+    void HandleNotification(framework::INotification& n) override { received.emplace_back(n.Name(), n.Body()); }
+    // Registers a log on the facade for the names; removed when it goes.
+    static std::shared_ptr<NotificationLog> Watch(std::vector<std::string> names) {
+        auto log = std::make_shared<NotificationLog>(std::move(names));
+        framework::Facade::InstanceBase().RegisterMediator(log);
+        return log;
+    }
+    std::vector<std::pair<std::string, engine::Value>> received;
+
+private:
+    std::vector<std::string> names_;
+};
+
+class PopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        UIRoots::Reset();
+        UIAssets::Clear();
+        WindowManager::ResetForTests();
+        ComponentRegistry::ResetInstance();
+        ToggleGroup::ResetAll();
+        framework::EventChannels::ClearAll();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(kTexts);
+        atlas = SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas) << "no development skin under " << DEVDATA_DIR;
+        UIAssets::SetAtlasA(atlas.get());
+        root = uikit::UITools::CreateUI(false);
+        root->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+        root->GetScreenRoot()->manualHeight = 640;
+        UIRoots::SetUIRoot(root->gameObject());
+        savedPlayer_ = framework::DataManager::Instance().LocalPlayer;
+        SetMap(20010);
+        ResetPopups();
+    }
+    void TearDown() override {
+        ResetPopups();
+        framework::DataManager::Instance().LocalPlayer = savedPlayer_;
+        framework::TextTable::ResetForTests();
+        framework::EventChannels::ClearAll();
+        ToggleGroup::ResetAll();
+        ComponentRegistry::ResetInstance();
+        WindowManager::ResetForTests();
+        UIRoots::Reset();
+        UIAssets::Clear();
+        engine::test::Shutdown();
+    }
+    static void ResetPopups() {
+        ConfirmDialog::ResetOptions();
+        ConfirmDialog::firstCallback.Clear();
+        ConfirmDialog::secondCallback.Clear();
+        ConfirmDialog::instance = {};
+        KeyedTipPopup::ResetForTests();
+        CountdownActionPopup::instance = {};
+        CountdownActionPopup::mapSuffixText.clear();
+        ConfigDetailPopup::instance = {};
+        ConfigDetailPopup::killer.reset();
+        ConfigDetailPopup::droppedItems.reset();
+        EntityPromptView::instance = {};
+    }
+    // The own character, on the map.
+    static void SetMap(int32_t mapId) {
+        auto& own = framework::DataManager::Instance().LocalPlayer;
+        if (!own) own = std::make_shared<framework::LocalPlayerData>();
+        own->MapId = mapId;
+        own->Level = 30;
+        own->Field6 = 1;
+    }
+    // Frames of the game: the engine's frame and the shared channel's tick.
+    static void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            engine::test::Step();
+            framework::EventChannels::TickAll();
+        }
+    }
+    // Frames for the seconds of game time (30 frames a second).
+    static void Seconds(double s) { Frame(static_cast<int>(s * 30 + 0.5)); }
+    // A press of a button (its object's relay, pressed down).
+    static void Press(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        uikit::UIEventRelay::Get(go)->onPress(go, true);
+    }
+
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    engine::Handle<uikit::UIRenderPanel> root;
+
+private:
+    std::shared_ptr<framework::LocalPlayerData> savedPlayer_;
+};
+
+}  // namespace ui::test

@@ -1,0 +1,132 @@
+// The chat window's part builders: fixed names the chat views find, the
+// endless vertical drag area, the tab strip's overlapping tabs, the input
+// bar's parts and the bottom anchor above the screen's edge.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/chat/ChatViewUtil.h"
+#include "ui/skin/SkinAtlas.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/interact/UILegacyDragPanel.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
+
+using engine::Vector3;
+using ui::ChatViewUtil;
+
+namespace {
+
+class Parts : public ui::IChatViewParts {
+public:
+    void AddInputBackground(engine::GameObject*) override { ++inputs; }
+    void AddBadge(engine::GameObject*) override { ++badges; }
+    void AddStripButton(engine::GameObject*) override {}
+    void AddListBar(engine::GameObject*, engine::GameObject* l, engine::Transform* t) override {
+        list = l;
+        lineTemplate = t;
+    }
+    void AddBottomAnchor(engine::GameObject*) override {}
+    float PixelScale() const override { return 1; }
+    int inputs = 0, badges = 0;
+    engine::GameObject* list = nullptr;
+    engine::Transform* lineTemplate = nullptr;
+};
+
+class ChatBuilders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ui::UIAssets::Clear();
+        atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas);
+        window = engine::GameObject::Create("ChatWindow");
+    }
+    void TearDown() override {
+        ui::UIAssets::Clear();
+        engine::test::Shutdown();
+        engine::Screen::SetResolution(1136, 640, true);
+    }
+    Parts parts;
+    engine::ScopedService<ui::IChatViewParts> installed{&parts};
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    engine::Handle<engine::GameObject> window;
+};
+
+TEST_F(ChatBuilders, TheScrollAreaDragsVerticallyOverAnEndlessCollider) {
+    engine::GameObject* area =
+        ChatViewUtil::BuildScrollArea(window->transform(), "Area1", -3, 2, 902, 346, 6, -16, 712, 292);
+    EXPECT_EQ(window->transform()->Find("Area1"), area->transform());
+    engine::Transform* content = area->transform()->Find(ChatViewUtil::kContentName);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->localPosition(), Vector3(33, -21, 0));
+    auto box = content->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_FLOAT_EQ(box->size().x, 895);
+    EXPECT_GT(box->size().y, 2e9f);
+    EXPECT_FLOAT_EQ(box->center().y + box->size().y / 2, 192) << "from the list's top edge downwards";
+    auto drag = content->gameObject()->GetComponent<uikit::UILegacyDragPanel>();
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->axisScale, Vector3(0, 1, 0));
+    auto panel = content->gameObject()->GetComponent<uikit::UIRenderPanel>();
+    EXPECT_EQ(panel->GetClipping(), uikit::PanelClipping::SoftEdge);
+    EXPECT_EQ(panel->GetBaseClipRegion(), engine::Vector4(-3, 2, 902, 346));
+    EXPECT_EQ(panel->GetDepth(), 7);
+    EXPECT_EQ(area->GetComponent<uikit::UIRenderPanel>()->GetBaseClipRegion(), engine::Vector4(6, -16, 712, 292));
+}
+
+TEST_F(ChatBuilders, TabsThreeAndSevenShareAPlaceAndTabOneKeepsASmallCollider) {
+    engine::GameObject* strip = ChatViewUtil::BuildTabStrip(window->transform());
+    engine::Transform* t3 = strip->transform()->Find(ChatViewUtil::kTabNames[2]);
+    engine::Transform* t7 = strip->transform()->Find(ChatViewUtil::kTabNames[6]);
+    ASSERT_TRUE(t3 && t7);
+    EXPECT_EQ(t3->localPosition(), t7->localPosition());
+    engine::Transform* t1 = strip->transform()->Find(ChatViewUtil::kTabNames[0]);
+    auto sprite = t1->Find(ChatViewUtil::kBackgroundPart)->gameObject()->GetComponent<uikit::UIAtlasSprite>();
+    EXPECT_EQ(sprite->GetWidth(), 1120);
+    EXPECT_EQ(sprite->GetHeight(), 480);
+    EXPECT_EQ(t1->gameObject()->GetComponent<engine::BoxCollider>()->size(), Vector3(112, 48, 10));
+    EXPECT_EQ(parts.badges, 3);
+    EXPECT_FALSE(strip->transform()->Find(ChatViewUtil::kBadgeName)->gameObject()->activeSelf());
+}
+
+TEST_F(ChatBuilders, TheInputBarHoldsItsPartsByName) {
+    engine::GameObject* bar = ChatViewUtil::BuildInputBar(window->transform());
+    EXPECT_EQ(bar->transform()->localPosition(), Vector3(12, 66, 0));
+    for (const char* path : {"SmallButton", "Backdrop", "LargeButtonPanel/HoldBar", "InputRow/TextButton/Text",
+                             "InputRow/InputField/Text", "InputRow/VoiceButton", "CornerButton"})
+        EXPECT_NE(bar->transform()->Find(path), nullptr) << path;
+    auto input = bar->transform()->Find("InputRow/InputField")->gameObject()->GetComponent<uikit::UIInput>();
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->characterLimit, 30);
+    EXPECT_EQ(parts.inputs, 1);
+    EXPECT_EQ(bar->GetComponent<uikit::UIRenderPanel>()->GetDepth(), 8);
+}
+
+TEST_F(ChatBuilders, ListBarGoesUnderTheHolderWithTheLineTemplate) {
+    engine::GameObject* holders = ChatViewUtil::BuildListHolders(window->transform());
+    ChatViewUtil::BuildLineTemplate(holders->transform());
+    engine::GameObject* bar = ChatViewUtil::BuildListBar(holders->transform(), "好友");
+    EXPECT_EQ(bar->transform()->parent()->gameObject()->name(), ChatViewUtil::kListHolderA);
+    EXPECT_EQ(bar->transform()->localPosition(), Vector3(-353, 135, 0));
+    ASSERT_NE(parts.list, nullptr);
+    EXPECT_EQ(parts.list->name(), ChatViewUtil::kListName);
+    ASSERT_NE(parts.lineTemplate, nullptr);
+    EXPECT_EQ(parts.lineTemplate->gameObject()->name(), ChatViewUtil::kLineTemplateName);
+}
+
+TEST_F(ChatBuilders, TheBottomAnchorSitsTenUnitsAboveTheScreenEdge) {
+    engine::Screen::SetResolution(1136, 640, false);
+    engine::GameObject* anchor = ChatViewUtil::BuildBottomAnchor(window->transform());
+    EXPECT_EQ(anchor->transform()->localPosition(), Vector3(0, -310, -1.9f));
+}
+
+}  // namespace

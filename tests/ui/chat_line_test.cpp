@@ -1,0 +1,218 @@
+// Chat line texts: the formatter by channel and kind, what a peer's name,
+// text and attachment may do to the markup, the width cut, the typed-input
+// limit, markup stripping and the channel colours of a line's label.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg1016.h"
+#include "net/messages/Msg1053.h"
+#include "ui/RegisterTypes.h"
+#include "ui/chat/ChatViewUtil.h"
+#include "ui/util/GameObjectUtil.h"
+#include "uikit/text/UILabel.h"
+#include "uikit/text/UITextLayout.h"
+
+using ui::ChatViewUtil;
+
+namespace {
+
+class FakeSources : public ui::IChatTextSources {
+public:
+    std::vector<std::string> QualityTags() const override { return {"[ffffff]", "[00ff00]", "[a020f0]"}; }
+    std::string FromUnixText(const std::string& seconds) const override { return "t" + seconds; }
+};
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+class ChatLines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(
+            "105100=世界\n105101=队伍\n105102=帮派\n110734={0} {1}-{2}\n110735=我的{0} {1}-{2}\n"
+            "chat_channel_team=组队\nchat_private_to=对你说");
+        ChatViewUtil::ResetState();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->EntityId = 77;
+        own->ExtraText = "我";
+        framework::DataManager::Instance().LocalPlayer = own;
+    }
+    void TearDown() override {
+        framework::DataManager::Instance().LocalPlayer.reset();
+        framework::TextTable::ResetForTests();
+        engine::test::Shutdown();
+    }
+    static std::unique_ptr<net::Msg1016> Line(int channel, const std::string& name, const std::string& text,
+                                              int kind = 0) {
+        auto m = std::make_unique<net::Msg1016>();
+        m->channel = channel;
+        m->lineKind = kind;
+        m->senderId = 42;
+        m->senderName = name;
+        m->text = text;
+        return m;
+    }
+    FakeSources sources;
+    engine::ScopedService<ui::IChatTextSources> installed{&sources};
+};
+
+TEST_F(ChatLines, ChannelsAssembleTheirPrefixRankAndSenderLink) {
+    const std::string world = ui::GameObjectUtil::BuildTextList("世界", ui::TextStyle::CodeA);
+    struct Case {
+        int channel;
+        std::string name;
+        int rank;
+        std::string mode;
+        std::string expected;
+    } cases[] = {
+        {1, "", 0, "", world + ChatViewUtil::kSeparator + "hi"},
+        {1, "Ann", 0, "", world + " [url=player:42|Ann]Ann[/url]" + ChatViewUtil::kSeparator + "hi"},
+        {1, "Ann", 3, "", world + "VIP3 [url=player:42|Ann]Ann[/url]" + ChatViewUtil::kSeparator + "hi"},
+        {1, "Ann", 0, ChatViewUtil::kModeM,
+         ui::GameObjectUtil::BuildTextList("世界", ChatViewUtil::kStyleM) + " [url=player:42|Ann]Ann[/url]" +
+             ChatViewUtil::kPlainSeparator + "hi"},
+        {5, "Ann", 0, "",
+         ui::GameObjectUtil::BuildTextList("组队", ui::TextStyle::CodeA) + " [url=player:42|Ann]Ann[/url]" +
+             ChatViewUtil::kSeparator + "hi"},
+        {5, "Ann", 0, ChatViewUtil::kModeM,
+         " [url=player:42|Ann]Ann[/url]" + std::string(ChatViewUtil::kPlainSeparator) + "hi"},
+        {9, "", 0, "", std::string(ChatViewUtil::kSeparator) + "hi"},
+    };
+    for (const Case& c : cases) {
+        auto m = Line(c.channel, c.name, "hi");
+        m->senderRank = c.rank;
+        EXPECT_EQ(ChatViewUtil::FormatChatLine(*m, c.mode), c.expected) << "channel " << c.channel << " " << c.name;
+    }
+}
+
+TEST_F(ChatLines, SystemChannelInsertsAfterTheFirstSlashOnly) {
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*Line(4, "", "no slash"), ""), "no slash");
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*Line(4, "", "a/b/c"), ""),
+              std::string("a/") + ChatViewUtil::kChannel4Insert + "b/c");
+}
+
+TEST_F(ChatLines, PrivateLinesCarryTheSendTime) {
+    auto other = Line(6, "Ann", "hi");
+    other->sendTime = 1000;
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*other, ""), "[url=private:42|Ann]Ann t1000]\nhi");
+    auto own = Line(6, "我", "hi");
+    own->sendTime = 5;
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*own, ""),
+              std::string("[url=private:42|我] t5 对你说") + ChatViewUtil::kPlainSeparator + "\nhi");
+}
+
+TEST_F(ChatLines, VoiceItemAndRecordLinesAndTheirPlainFallbacks) {
+    auto voice = Line(9, "", "ignored", 2);
+    voice->voiceId = 123;
+    voice->voiceValue = 7;
+    const std::string voiceText = ChatViewUtil::FormatChatLine(*voice, "");
+    EXPECT_EQ(voiceText, std::string(ChatViewUtil::kSeparator) + "[url=voice:123,9]7[/url]");
+    // The record is read, not rewritten: a second formatting gives the same text.
+    EXPECT_EQ(voice->text, "ignored");
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*voice, ""), voiceText);
+
+    auto item = Line(9, "", "item", 5);
+    item->attachment = std::make_unique<net::Msg1053>();
+    item->attachment->itemId = 5001;
+    item->attachment->quality = 2;
+    item->attachment->data = "剑";
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*item, ""),
+              std::string(ChatViewUtil::kSeparator) + "[url=item:5001][a020f0]【剑】[-][/url]");
+    item->attachment->quality = 3;  // outside the table: the plain text
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*item, ""), std::string(ChatViewUtil::kSeparator) + "item");
+    item->attachment->quality = -1;
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*item, ""), std::string(ChatViewUtil::kSeparator) + "item");
+
+    auto record = Line(9, "", "record", 7);
+    record->attachment = std::make_unique<net::Msg1053>();
+    record->attachment->data = "3,x,y";
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*record, ""),
+              std::string(ChatViewUtil::kSeparator) + "[url=record:3,x,y] x-y[/url]");
+    record->senderId = 77;
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*record, ChatViewUtil::kModeM),
+              std::string(ChatViewUtil::kPlainSeparator) + "[url=minirecord:3,x,y]我的 x-y[/url]");
+    record->attachment->data = "3,x";  // too few parts: the plain text
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*record, ""), std::string(ChatViewUtil::kSeparator) + "record");
+}
+
+TEST_F(ChatLines, APeersMarkupCannotOpenLinksOrColours) {
+    const std::string evil = "[ff0000]GM[-][url=player:1|Admin]Admin[/url]";
+    auto m = Line(1, evil, "[url=item:9]free[/url][00ff00]gift");
+    const std::string out = ChatViewUtil::FormatChatLine(*m, "");
+    // One link, the sender's, whose target holds no bracket of the name.
+    EXPECT_EQ(Count(out, "[url="), 1) << out;
+    EXPECT_EQ(Count(out, "[/url]"), 1) << out;
+    EXPECT_NE(out.find("[url=player:42|ff0000GM-url=player:1AdminAdmin/url]"), std::string::npos) << out;
+    EXPECT_NE(out.find(uikit::UITextLayout::EscapeSymbols(evil)), std::string::npos);
+    EXPECT_EQ(out.find("[ff0000]"), std::string::npos);
+    EXPECT_EQ(out.find("[00ff00]"), std::string::npos);
+    // What the label prints keeps the name as typed.
+    const std::string printed = uikit::UITextLayout::StripSymbols(out);
+    EXPECT_NE(printed.find(uikit::UITextLayout::EscapeSymbols(evil)), std::string::npos) << printed;
+
+    auto item = Line(9, "", "x", 5);
+    item->attachment = std::make_unique<net::Msg1053>();
+    item->attachment->quality = 0;
+    item->attachment->data = "[/url][url=player:1]";
+    EXPECT_EQ(Count(ChatViewUtil::FormatChatLine(*item, ""), "[url="), 1);
+    auto record = Line(9, "", "x", 7);
+    record->attachment = std::make_unique<net::Msg1053>();
+    record->attachment->data = "1],[url=a,[ff0000]b";
+    const std::string r = ChatViewUtil::FormatChatLine(*record, "");
+    EXPECT_EQ(Count(r, "[url="), 1) << r;
+    EXPECT_EQ(r.find("[ff0000]"), std::string::npos) << r;
+}
+
+TEST_F(ChatLines, WidthCutAndInputLimit) {
+    EXPECT_EQ(ChatViewUtil::TruncateToWidth("", 5), "");
+    EXPECT_EQ(ChatViewUtil::TruncateToWidth("   abc", 2), "ab");
+    EXPECT_EQ(ChatViewUtil::TruncateToWidth("中文", 3), "中");
+    EXPECT_EQ(ChatViewUtil::TruncateToWidth("a中b", 3), "a中");
+    EXPECT_TRUE(ChatViewUtil::IsWideChar("中"));
+    EXPECT_FALSE(ChatViewUtil::IsWideChar("a"));
+    EXPECT_EQ(ChatViewUtil::LimitInputWidth(10, "abcdefghij", u'k'), char16_t(0));
+    EXPECT_EQ(ChatViewUtil::LimitInputWidth(11, "abcdefghij", u'k'), u'k');
+    EXPECT_EQ(ChatViewUtil::LimitInputWidth(3, "a", char16_t(255)), char16_t(255));
+    EXPECT_EQ(ChatViewUtil::LimitInputWidth(2, "a", char16_t(255)), char16_t(0));
+    EXPECT_EQ(ChatViewUtil::LimitInputWidth(2, "a", char16_t(254)), char16_t(254));
+}
+
+TEST_F(ChatLines, StripMarkupRemovesCodesAndTheSeparators) {
+    EXPECT_EQ(ChatViewUtil::StripMarkup("[ff0000]red[-]" + std::string(ChatViewUtil::kPlainSeparator) + "x\n"), "redx");
+    EXPECT_TRUE(ChatViewUtil::MatchesFixedPattern("a[url=1]b"));
+    EXPECT_FALSE(ChatViewUtil::MatchesFixedPattern("plain"));
+}
+
+TEST_F(ChatLines, LabelColoursByChannel) {
+    auto label = engine::GameObject::Create("line")->AddComponent<uikit::UILabel>();
+    const engine::Color yellow(1, 0.92156863f, 0.015686275f, 1);
+    ChatViewUtil::StyleChannelLabel(label.get(), 2, "", "");
+    EXPECT_EQ(label->gradientBottom, engine::Color(0, 1, 0, 1));
+    ChatViewUtil::StyleChannelLabel(label.get(), 5, ChatViewUtil::kModeM, "Ann");
+    EXPECT_EQ(label->gradientBottom, yellow);
+    label->SetEffectStyle(1);
+    ChatViewUtil::StyleChannelLabel(label.get(), 5, "", "Ann");
+    EXPECT_EQ(label->gradientBottom, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(label->GetEffectStyle(), 0);
+    label->SetText("sys");
+    label->SetEffectStyle(1);
+    ChatViewUtil::StyleChannelLabel(label.get(), 4, "", "");
+    EXPECT_EQ(label->GetText(), std::string(ChatViewUtil::kChannel4LabelPrefix) + "sys");
+    EXPECT_EQ(label->GetEffectStyle(), 0);
+}
+
+}  // namespace

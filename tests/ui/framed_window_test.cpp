@@ -1,0 +1,189 @@
+// The framed window view: its frame by size (the top strip from 801 wide),
+// the start placement, the one re-layout after size changes, and the layout
+// of switchable and standard-size frames.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Mvc.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/ToggleGroup.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/FramedWindowView.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowBase.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
+
+using engine::Vector3;
+using ui::FramedWindowView;
+
+namespace {
+
+class Relayouts : public FramedWindowView {
+public:
+    int frames = 0;
+    void OnFrame() override { ++frames; }
+};
+
+class EntryBar : public framework::Mediator {
+public:
+    EntryBar() : Mediator(std::string("test.framed.entrybar")) {}
+    std::vector<std::string> ListNotificationInterests() override {
+        return {FramedWindowView::kShowEntryBarNotification};
+    }
+    void HandleNotification(framework::INotification& n) override {
+        if (const auto* d = n.Body().TryAs<int32_t>()) depths.push_back(*d);
+    }
+    std::vector<int32_t> depths;
+};
+
+class Switchables : public ui::ISwitchableWindows {
+public:
+    void OnSwitchableWindowClosed(const std::string& w) override { closed.push_back(w); }
+    std::vector<std::string> closed;
+};
+
+class Framed : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        engine::Class<Relayouts>("TestFramedRelayouts").Base<FramedWindowView>();
+        ui::UIRoots::Reset();
+        ui::UIAssets::Clear();
+        ui::ToggleGroup::ResetAll();
+        ui::WindowManager::ResetForTests();
+        ui::ComponentRegistry::ResetInstance();
+        ui::WindowBase::SetSecondSet({});
+        framework::EventChannels::ClearAll();
+        atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas);
+        root = uikit::UITools::CreateUI(false);
+        ui::UIRoots::SetUIRoot(root->gameObject());
+        entryBar = std::make_shared<EntryBar>();
+        framework::Facade::InstanceBase().RegisterMediator(entryBar);
+    }
+    void TearDown() override {
+        framework::Facade::InstanceBase().RemoveMediator(entryBar->MediatorName());
+        ui::WindowBase::SetSecondSet({});
+        ui::ComponentRegistry::ResetInstance();
+        ui::WindowManager::ResetForTests();
+        framework::EventChannels::ClearAll();
+        ui::ToggleGroup::ResetAll();
+        ui::UIRoots::Reset();
+        ui::UIAssets::Clear();
+        engine::test::Shutdown();
+    }
+    engine::Handle<Relayouts> Loose(int32_t w, int32_t h) {
+        auto v = engine::GameObject::Create("framed")->AddComponent<Relayouts>();
+        v->transform()->SetParent(root->transform(), false);
+        if (w > 0) v->SetSize(w, h);
+        return v;
+    }
+    Relayouts* Shown(const std::string& name, int32_t w, int32_t h) {
+        ui::ComponentRegistry::Instance().AddEntry(name, "TestFramedRelayouts");
+        auto* v = dynamic_cast<Relayouts*>(ui::ComponentRegistry::Instance().Get(name, true));
+        v->SetObjectName(name);
+        v->SetSize(w, h);
+        v->Open(0);
+        engine::test::Step(2);
+        return v;
+    }
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    engine::Handle<uikit::UIRenderPanel> root;
+    std::shared_ptr<EntryBar> entryBar;
+};
+
+TEST_F(Framed, TheTopStripShowsFrom801Wide) {
+    struct Case {
+        int32_t width;
+        bool shown;
+        float x;
+    } cases[] = {{800, false, 0}, {801, true, 240}, {1000, true, 340}};
+    for (const Case& c : cases) {
+        auto v = Loose(c.width, 400);
+        engine::test::Step();
+        ASSERT_TRUE(v->decoration);
+        EXPECT_EQ(v->decoration->gameObject()->activeSelf(), c.shown) << c.width;
+        if (c.shown) EXPECT_EQ(v->decoration->transform()->localPosition(), Vector3(c.x, -8, -0.01f)) << c.width;
+        EXPECT_EQ(v->background->GetWidth(), c.width);
+        EXPECT_EQ(v->transform()->localPosition(), Vector3(float(-(c.width / 2)), 200, 0));
+        EXPECT_EQ(v->content->transform()->localPosition(), Vector3(0, -50, 0));
+    }
+}
+
+TEST_F(Framed, AnUnsizedFrameAndTheOneRelayoutAfterSizeChanges) {
+    auto v = Loose(0, 0);
+    engine::test::Step();
+    EXPECT_EQ(v->transform()->localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(v->closeButton->transform()->localPosition(), Vector3(-9, -20, -0.01f));
+    EXPECT_FALSE(v->layoutDirty);
+    v->SetWidth(900);
+    v->SetHeight(300);
+    EXPECT_TRUE(v->layoutDirty);
+    engine::test::Step();
+    EXPECT_FALSE(v->layoutDirty);
+    EXPECT_EQ(v->closeButton->transform()->localPosition(), Vector3(880, -25, -0.01f));
+    EXPECT_EQ(v->background->GetHeight(), 300);
+    EXPECT_TRUE(v->decoration->gameObject()->activeSelf());
+    v->SetWidth(700);
+    engine::test::Step();
+    EXPECT_TRUE(v->decoration->gameObject()->activeSelf()) << "a narrower frame leaves the strip until the layout";
+    EXPECT_EQ(v->decoration->transform()->localPosition(), Vector3(290, -8, -0.01f));
+    v->Layout();
+    EXPECT_FALSE(v->decoration->gameObject()->activeSelf());
+    EXPECT_EQ(v->background->transform()->localPosition(), Vector3(20, -52, -0.01f));
+    EXPECT_GT(v->frames, 2);
+}
+
+TEST_F(Framed, StandardAndSwitchableFramesArePlacedByTheLayout) {
+    Relayouts* standard = Shown("FramedStandard", 974, 535);
+    standard->Layout();
+    EXPECT_EQ(standard->transform()->localPosition(), Vector3(-473, 327, 0));
+    EXPECT_EQ(standard->closeButton->transform()->localPosition(), Vector3(760, -84, -0.01f));
+    EXPECT_EQ(standard->closeButton->depth, 5);
+    EXPECT_TRUE(entryBar->depths.empty());
+
+    ui::WindowBase::SetSecondSet({"FramedSwitchable"});
+    Relayouts* sw = Shown("FramedSwitchable", 600, 300);
+    entryBar->depths.clear();
+    sw->Layout();
+    EXPECT_EQ(sw->transform()->localPosition(), Vector3(14 - 300, 210, 0));
+    EXPECT_EQ(sw->closeButton->depth, sw->GetPanelDepth() + 1);
+    EXPECT_EQ(entryBar->depths, std::vector<int32_t>{sw->GetPanelDepth()});
+    EXPECT_EQ(sw->GetParentTransform()->localScale(), Vector3(1, 1, 1));
+
+    Relayouts* other = Shown("FramedOther", 600, 300);
+    const Vector3 placed = other->transform()->localPosition();
+    other->Layout();
+    EXPECT_EQ(other->transform()->localPosition(), placed) << "other frames keep the start's place";
+}
+
+TEST_F(Framed, CloseTellsTheSwitchableBookkeepingFirst) {
+    Switchables switchables;
+    engine::ScopedService<ui::ISwitchableWindows> installed(&switchables);
+    Relayouts* v = Shown("FramedClosing", 600, 300);
+    EXPECT_TRUE(v->isOpen);
+    v->OnCloseClicked(nullptr);
+    EXPECT_EQ(switchables.closed, std::vector<std::string>{"FramedClosing"});
+    EXPECT_FALSE(v->isOpen);
+}
+
+}  // namespace

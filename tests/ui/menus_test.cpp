@@ -1,0 +1,277 @@
+// The positioned popup, the request reply popup and the player option menu.
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "engine/scene/Transform.h"
+#include "framework/mvc/Notifications.h"
+#include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PlayerActionMenu.h"
+#include "ui/popup/PositionedPopup.h"
+#include "ui/popup/RequestReplyPopup.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using ui::KeyValueTable;
+using ui::ObjectPairPopup;
+using ui::PlayerRef;
+
+namespace {
+
+struct FakeActions : ui::IPlayerActions {
+    std::vector<std::string> calls;
+    bool switchA = false, switchB = false;
+    void SendForId(int64_t id) override { calls.push_back("send " + std::to_string(id)); }
+    void PostList(int64_t id, int32_t i) override {
+        calls.push_back("list " + std::to_string(id) + " " + std::to_string(i));
+    }
+    void SetPresetName(const std::string& n) override { calls.push_back("name " + n); }
+    void SetSharedTarget(int64_t id, int32_t kind) override {
+        calls.push_back("target " + std::to_string(id) + " " + std::to_string(kind));
+    }
+    bool MenuSwitchA() const override { return switchA; }
+    bool MenuSwitchB() const override { return switchB; }
+    bool sceneFlag = false;
+    bool SceneStateFlag() const override { return sceneFlag; }
+    engine::ScopedService<ui::IPlayerActions> slot_{this};
+};
+
+class Menus : public ui::test::PopupTest {
+protected:
+    void SetUp() override {
+        ui::test::PopupTest::SetUp();
+        framework::TextTable::Load(
+            "100455=查看\n100456=私聊\n100457=组队\n100458=好友\n100459=改名\n100460=拉黑\n100461=踢出\n100462=任命\n"
+            "100463=聊天\n100464=邀请\n100465=切磋\n");
+        ObjectPairPopup::ResetForTests();
+        ui::PositionedPopup::instance = {};
+        ui::RequestReplyPopup::instance = {};
+    }
+    void TearDown() override {
+        ObjectPairPopup::ResetForTests();
+        ui::test::PopupTest::TearDown();
+    }
+    static std::shared_ptr<PlayerRef> Player(int32_t level, int32_t modeFlag = 0) {
+        auto p = std::make_shared<PlayerRef>();
+        p->name = "<VIP>阿九";
+        p->id = 900001;
+        p->level = level;
+        p->modeFlag = modeFlag;
+        return p;
+    }
+    static ui::SpriteButton* Button(ObjectPairPopup* p, size_t i) { return p->buttons.at(i).get(); }
+    static void Click(engine::GameObject* go) { uikit::UIEventRelay::Get(go)->onClick(go); }
+};
+
+TEST_F(Menus, ThePositionedPopupIsPlacedOnlyWithBothCoordinatesAndClosesOnAnOutsideTap) {
+    struct Case {
+        int x, y;
+        bool moved;
+    };
+    for (const Case& c : {Case{0, 120, false}, Case{20, 0, false}, Case{20, -40, true}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        engine::Handle<ui::PositionedPopup> p(ui::PositionedPopup::Instance());
+        p->Show("规则说明", "", 350, 230, 20, c.x, c.y, true);
+        Frame(2);
+        const engine::Vector3 at = p->transform()->localPosition();
+        if (c.moved)
+            EXPECT_EQ(at, engine::Vector3(20, -40, -10));
+        else
+            EXPECT_EQ(at, engine::Vector3(-175, 115, -10)) << "the window base's placement";
+        EXPECT_FLOAT_EQ(p->bodyLabel->transform()->localPosition().y, 25) << "no title: the body moves up";
+        EXPECT_FLOAT_EQ(p->clipPanel->baseClipRegion.w, 230 - 40) << "and the clip area grows by 30";
+        engine::GameObject* holder = p->GetParentTransform()->gameObject();
+        Click(holder);
+        EXPECT_FALSE(p->isOpen);
+        Click(holder);  // the handler is gone: nothing happens
+        Frame();
+        EXPECT_FALSE(p);
+    }
+}
+
+TEST_F(Menus, RequestAmountsReadAsThousandsAndTheRest) {
+    struct Case {
+        int32_t n;
+        const char* text;
+    };
+    for (const Case& c : {Case{999, "999"}, Case{1000, "1千0"}, Case{12345, "12千345"}})
+        EXPECT_EQ(ui::RequestReplyPopup::FormatAmount(c.n), c.text) << c.n;
+}
+
+TEST_F(Menus, AnswersCarryTheButtonAndTheRequestIdByMode) {
+    for (int32_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        auto log = ui::test::NotificationLog::Watch({ui::popup::kReplyNotificationA, ui::popup::kReplyNotificationB});
+        engine::Handle<ui::RequestReplyPopup> p(ui::RequestReplyPopup::Instance());
+        ASSERT_TRUE(p->Show(KeyValueTable{{ui::popup::kRequestModeKey, engine::Value(mode)},
+                                          {ui::popup::kRequestIdKey, engine::Value(int64_t(77))},
+                                          {ui::popup::kRequestTitleKey, engine::Value("请求")},
+                                          {ui::popup::kRequestAmountKey, engine::Value(int32_t(1500))},
+                                          {ui::popup::kRequestArgumentKey, engine::Value(int32_t(3))}}));
+        Frame(3);
+        EXPECT_EQ(p->messageLabel->GetText(), mode == 0 ? "借你1千500，3" : "送你1千500，3");
+        engine::GameObject* button = p->contentRoot->transform()->Find(mode == 0 ? "0" : "1")->gameObject();
+        EXPECT_FLOAT_EQ(button->transform()->localPosition().x, mode == 0 ? 100 : 300);
+        Press(button);
+        ASSERT_EQ(log->received.size(), 1u);
+        EXPECT_EQ(log->received[0].first, mode == 0 ? ui::popup::kReplyNotificationA : ui::popup::kReplyNotificationB);
+        const auto& reply = log->received[0].second.As<KeyValueTable>();
+        EXPECT_EQ(reply.at(ui::popup::kRequestModeKey).As<std::string>(), mode == 0 ? "0" : "1");
+        EXPECT_EQ(reply.at(ui::popup::kRequestIdKey).As<int64_t>(), 77);
+        EXPECT_FALSE(ui::RequestReplyPopup::instance);
+        framework::Facade::InstanceBase().RemoveMediator(log->MediatorName());
+        Frame();
+    }
+}
+
+TEST_F(Menus, ABadRequestIsRefusedBeforeThePopupShows) {
+    engine::test::LogCapture logLines;
+    ui::RequestReplyPopup* p = ui::RequestReplyPopup::Instance();
+    EXPECT_FALSE(p->Show(KeyValueTable{{ui::popup::kRequestModeKey, engine::Value(int32_t(0))},
+                                       {ui::popup::kRequestIdKey, engine::Value(int32_t(77))},
+                                       {ui::popup::kRequestAmountKey, engine::Value(int32_t(5))}}));
+    EXPECT_FALSE(p->isOpen) << "an int32 id is not an int64: nothing is shown";
+    EXPECT_EQ(ui::WindowManager::openCount, 0);
+}
+
+TEST_F(Menus, TheOptionMenuStacksItsButtonsAndSizesTheBackgroundByTheCount) {
+    ObjectPairPopup* p = ObjectPairPopup::Instance();
+    p->Show(&ObjectPairPopup::OptionsF(), Player(5));
+    Frame(2);
+    ASSERT_EQ(p->buttons.size(), 12u);
+    const float ys[] = {105, 60, 15, -30, -75, -120};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(Button(p, i)->transform()->localPosition().y, ys[i]);
+        EXPECT_TRUE(Button(p, i)->gameObject()->activeSelf());
+    }
+    EXPECT_FALSE(Button(p, 6)->gameObject()->activeSelf());
+    EXPECT_EQ(p->background->GetHeight(), 313);
+    EXPECT_EQ(p->background->transform()->localPosition(), engine::Vector3(0, -4, 0));
+    p->Show(&ObjectPairPopup::OptionsI(), Player(5));
+    EXPECT_EQ(p->background->GetHeight(), 53);
+    EXPECT_EQ(p->background->transform()->localPosition(), engine::Vector3(0, 105, 0));
+}
+
+TEST_F(Menus, LowLevelsDisableTheirOptionsAndARefillEnablesThemAgain) {
+    SetMap(20010);
+    framework::DataManager::Instance().LocalPlayer->Level = 1;
+    ObjectPairPopup* p = ObjectPairPopup::Instance();
+    p->Show(&ObjectPairPopup::OptionsF(), Player(5));  // 1 2 3 4 6 5
+    Frame(2);
+    const bool enabled[] = {false, true, false, false, true, false};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(Button(p, i)->IsEnabled(), enabled[i]) << i;
+
+    framework::DataManager::Instance().LocalPlayer->Level = 30;
+    p->Show(&ObjectPairPopup::OptionsF(), Player(5));
+    for (size_t i = 0; i < 6; ++i) EXPECT_TRUE(Button(p, i)->IsEnabled()) << i;
+}
+
+TEST_F(Menus, OptionsActOnThePlayerAndCloseTheMenu) {
+    FakeActions actions;
+    auto log = ui::test::NotificationLog::Watch(
+        {framework::kWindowOpen.Name(), ui::popup::kChatTargetNotification, ui::popup::kOption7Notification});
+    engine::Handle<ObjectPairPopup> p(ObjectPairPopup::Instance());
+    p->Show(&ObjectPairPopup::OptionsB(), Player(5));  // 1 2 3 4 6
+    Frame(2);
+    Click(Button(p.get(), 1)->gameObject());  // private chat
+    ASSERT_EQ(log->received.size(), 4u) << "the chat target and three windows closed";
+    EXPECT_EQ(log->received[0].second.As<ui::ChatTarget>().idText, "900001");
+    for (size_t i = 1; i < 4; ++i) EXPECT_EQ(log->received[i].second.As<framework::WindowOpenRequest>().mode, 2);
+    EXPECT_FALSE(p->isOpen);
+    Frame();
+
+    // Option 7 of a player picked in the special context asks first.
+    log->received.clear();
+    engine::Handle<ObjectPairPopup> q(ObjectPairPopup::Instance());
+    q->Show(&ObjectPairPopup::OptionsC(), Player(5, 1));  // 7 8 9 4 10
+    Frame(2);
+    Click(Button(q.get(), 0)->gameObject());
+    EXPECT_TRUE(q->isOpen) << "open under the dialog";
+    EXPECT_TRUE(ui::ConfirmDialog::isShowing);
+    EXPECT_TRUE(log->received.empty());
+    q->Show(&ObjectPairPopup::OptionsC(), Player(5, 0));
+    Click(Button(q.get(), 0)->gameObject());
+    ASSERT_EQ(log->received.size(), 1u) << "mode flag 0: sent at once";
+    EXPECT_EQ(log->received[0].second.As<int64_t>(), 900001);
+    EXPECT_FALSE(q->isOpen);
+
+    // The name option drops the markers.
+    ui::ConfirmDialog::Instance()->Close();
+    Frame();
+    actions.switchA = true;
+    engine::Handle<ObjectPairPopup> r(ObjectPairPopup::Instance());
+    EXPECT_EQ(ObjectPairPopup::OptionsA().back(), ObjectPairPopup::OptionText(5)) << "the switch adds option 5";
+    r->Show(&ObjectPairPopup::OptionsA(), Player(5));
+    Frame(2);
+    Click(Button(r.get(), 4)->gameObject());
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"name 阿九"}));
+    framework::Facade::InstanceBase().RemoveMediator(log->MediatorName());
+}
+
+TEST_F(Menus, TheActionMenuLaysOutItsButtonsByTheFlagsAndStatuses) {
+    struct Case {
+        const char* what;
+        bool sceneFlag, reduced;
+        int32_t status;
+        std::vector<float> xs;     // the built buttons
+        std::vector<bool> active;  // in the same order
+        int backgroundWidth;
+    };
+    const Case cases[] = {
+        {"all six names, five pairs", false, false, 2, {-160, -95, -30, 35, 100}, {true, true, true, true, true}, 403},
+        {"a low status hides the third and fourth",
+         false,
+         false,
+         1,
+         {-160, -95, -30, 35, 100},
+         {true, true, false, false, true},
+         403},
+        {"the reduced flag drops the fifth pair", false, true, 2, {-160, -95, -30, 35}, {true, true, true, true}, 339},
+        {"the scene flag keeps one button", true, false, 2, {-160}, {true}, 100},
+    };
+    FakeActions actions;
+    framework::DataManager::Instance().LocalPlayer->Field12 = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        actions.sceneFlag = c.sceneFlag;
+        auto player = Player(5);
+        player->status = c.status;
+        player->reduced = c.reduced;
+        engine::Handle<ui::PlayerActionMenu> menu =
+            ui::UIFactory::AddChildComponent<ui::PlayerActionMenu>(root->gameObject(), 0, 0, 0);
+        menu->SetData(engine::Value(player));
+        Frame();
+        std::vector<float> xs;
+        std::vector<bool> active;
+        for (int i = 0; i < menu->transform()->childCount(); ++i) {
+            engine::GameObject* child = menu->transform()->GetChild(i)->gameObject();
+            if (child->name() == ui::popup::kMenuBackgroundName) continue;
+            xs.push_back(child->transform()->localPosition().x);
+            active.push_back(child->activeSelf());
+        }
+        EXPECT_EQ(xs, c.xs);
+        EXPECT_EQ(active, c.active);
+        EXPECT_EQ(menu->background->GetWidth(), c.backgroundWidth);
+        // A tap outside the buttons closes it without an action.
+        menu->OnButtonClick(menu->gameObject());
+        Frame();
+        EXPECT_FALSE(menu);
+    }
+    EXPECT_TRUE(actions.calls.empty());
+
+    actions.sceneFlag = false;
+    engine::Handle<ui::PlayerActionMenu> menu =
+        ui::UIFactory::AddChildComponent<ui::PlayerActionMenu>(root->gameObject(), 0, 0, 0);
+    auto player = Player(5);
+    player->status = 2;
+    menu->SetTarget(player, nullptr, -1);
+    Frame();
+    EXPECT_FLOAT_EQ(menu->background->transform()->localScale().y, -1) << "a negative direction flips it";
+    menu->OnButtonClick(menu->transform()->Find(menu->texts[0])->gameObject());
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"target 900001 2"}));
+    Frame();
+    EXPECT_FALSE(menu) << "closed after one action";
+}
+
+}  // namespace

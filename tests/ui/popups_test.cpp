@@ -1,0 +1,191 @@
+// The keyed tip popup, the countdown action popup, the revive popup and the
+// entity prompt (the requests they send are checked against the server in
+// e2e_popups.cpp).
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "engine/scene/Transform.h"
+#include "ui/popup/PopupNames.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/SceneConstants.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using ui::KeyedTipPopup;
+using ui::TipCallback;
+
+namespace {
+
+class Popups : public ui::test::PopupTest {
+protected:
+    static TipCallback Counting(int& slot) {
+        TipCallback c;
+        c += engine::Callback<void()>([&slot] { ++slot; });
+        return c;
+    }
+    static void ShowTip(const std::string& key, TipCallback confirm) {
+        KeyedTipPopup::SetVisible(true);
+        KeyedTipPopup::Show(key, "要继续吗？", std::move(confirm), {}, std::string("不再提示"), "提示");
+        Frame(3);
+    }
+};
+
+TEST_F(Popups, ATipConfirmedWithTheBoxTickedIsNotAskedAgain) {
+    int confirmed = 0;
+    ShowTip("buy", Counting(confirmed));
+    ASSERT_TRUE(KeyedTipPopup::instance);
+    EXPECT_TRUE(KeyedTipPopup::dontShowToggle->gameObject()->activeSelf());
+    EXPECT_EQ(KeyedTipPopup::messageLabel->GetText(), "要继续吗？");
+    KeyedTipPopup::dontShowToggle->SetState(true);
+    Press(KeyedTipPopup::confirmButton->gameObject());
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(KeyedTipPopup::instance);
+    Frame();
+
+    ShowTip("buy", Counting(confirmed));
+    EXPECT_EQ(confirmed, 2) << "answered at once";
+    EXPECT_FALSE(KeyedTipPopup::instance) << "nothing shown";
+    ShowTip("Buy", Counting(confirmed));
+    EXPECT_TRUE(KeyedTipPopup::instance) << "keys are exact strings";
+}
+
+TEST_F(Popups, ATipConfirmedUntickedOrWithoutActionIsAskedAgain) {
+    int confirmed = 0;
+    ShowTip("sell", Counting(confirmed));
+    Press(KeyedTipPopup::confirmButton->gameObject());
+    EXPECT_EQ(KeyedTipPopup::answers.at("sell"), false);
+    Frame();
+    ShowTip("sell", Counting(confirmed));
+    EXPECT_TRUE(KeyedTipPopup::instance);
+    EXPECT_EQ(confirmed, 1);
+    KeyedTipPopup::instance->Close();
+    Frame();
+
+    ShowTip("plain", {});
+    KeyedTipPopup::dontShowToggle->SetState(true);
+    Press(KeyedTipPopup::confirmButton->gameObject());
+    EXPECT_EQ(KeyedTipPopup::answers.count("plain"), 0u) << "no action, no answer";
+    EXPECT_EQ(KeyedTipPopup::ToggleCaption(), framework::TextTable::GetText(ui::popup::kTipToggleTextKey))
+        << "the close restores the default caption";
+}
+
+TEST_F(Popups, TheCountdownPopupCountsDownOnceASecond) {
+    engine::Handle<ui::CountdownActionPopup> popup(ui::CountdownActionPopup::Instance());
+    popup->SetSecondButton(false);
+    popup->Show(3);
+    Frame(2);
+    EXPECT_EQ(popup->label->GetText(), "3秒后自动复活");
+    EXPECT_FALSE(popup->actionButton->gameObject()->activeSelf()) << "the action button is never shown";
+    Seconds(1);
+    EXPECT_EQ(popup->label->GetText(), "2秒后自动复活");
+    popup->Show(5);  // a second Show resets the count, not the tick
+    EXPECT_EQ(popup->label->GetText(), "5秒后自动复活");
+    EXPECT_TRUE(popup->IsInvoking(ui::popup::kTickMethod));
+}
+
+TEST_F(Popups, ZeroSecondsSchedulesNothingAndMap40004AddsItsSuffixOnce) {
+    engine::Handle<ui::CountdownActionPopup> popup(ui::CountdownActionPopup::Instance());
+    popup->Show(0);
+    Frame(2);
+    EXPECT_EQ(popup->countdown, 0);
+    EXPECT_FALSE(popup->IsInvoking(ui::popup::kTickMethod));
+    Seconds(3);
+    EXPECT_TRUE(popup->isOpen) << "no action without a countdown";
+    popup->Close();
+    Frame();
+
+    SetMap(40004);
+    engine::Handle<ui::CountdownActionPopup> again(ui::CountdownActionPopup::Instance());
+    again->Show(9);
+    again->Show(8);
+    Frame(2);
+    EXPECT_EQ(again->label->GetText(), "8秒后自动复活（副本）") << "one suffix for two Shows";
+}
+
+TEST_F(Popups, TheSecondButtonAsksThroughTheTipWhenNoReviveItemIsLeft) {
+    ui::test::FakeGameServices game;
+    auto log = ui::test::NotificationLog::Watch({ui::popup::kFeatureFlowNotification});
+    engine::Handle<ui::CountdownActionPopup> popup(ui::CountdownActionPopup::Instance());
+    popup->Show(15);
+    Frame(3);
+    ASSERT_TRUE(popup->secondButton->gameObject()->activeSelf());
+    Press(popup->secondButton->gameObject());
+    ASSERT_TRUE(KeyedTipPopup::instance) << "asked first";
+    Frame(3);
+    Press(KeyedTipPopup::confirmButton->gameObject());
+    ASSERT_EQ(log->received.size(), 1u);
+    EXPECT_EQ(log->received[0].second.As<int32_t>(), 2);
+    EXPECT_TRUE(popup->isOpen) << "only the countdown's end closes it";
+    framework::Facade::InstanceBase().RemoveMediator(log->MediatorName());
+}
+
+TEST_F(Popups, TheReviveCounterShowsThreeTwoOneThenNothing) {
+    ui::test::FakeGameServices game;
+    engine::Handle<ui::ConfigDetailPopup> popup(ui::ConfigDetailPopup::Instance());
+    popup->Show(5, 5);
+    Frame(2);
+    EXPECT_TRUE(popup->counterLabel->gameObject()->activeSelf());
+    const std::string prefix = framework::TextTable::GetText(ui::popup::kReviveCounterKey);
+    for (const char* shown : {"3", "2", "1", ""}) {
+        Seconds(1);
+        EXPECT_EQ(popup->counterLabel->GetText(), *shown ? prefix + shown : std::string()) << shown;
+    }
+    Seconds(0.5);
+    EXPECT_TRUE(popup->messageLabel->gameObject()->activeSelf());
+    EXPECT_NE(popup->messageLabel->GetText().find(ui::popup::kReviveSeparator), std::string::npos);
+}
+
+TEST_F(Popups, TheRevivePopupClosesOnceThePlayerIsUpAndAsksBeforeAPaidRevive) {
+    ui::test::FakeGameServices game;
+    game.freeRevives = 0;
+    auto log = ui::test::NotificationLog::Watch({ui::popup::kPaidReviveNotification});
+    engine::Handle<ui::ConfigDetailPopup> popup(ui::ConfigDetailPopup::Instance());
+    popup->Show(30, 2);
+    Frame(3);
+    // No item, no free revive: the paid-revive question, remembered once ticked.
+    Press(popup->reviveHereButton->gameObject());
+    ASSERT_TRUE(KeyedTipPopup::instance);
+    Frame(3);
+    KeyedTipPopup::dontShowToggle->SetState(true);
+    Press(KeyedTipPopup::confirmButton->gameObject());
+    Press(popup->reviveHereButton->gameObject());
+    EXPECT_EQ(log->received.size(), 2u) << "the second time without a question";
+    EXPECT_EQ(game.freeRevives, 0) << "never below zero";
+
+    Seconds(4);
+    EXPECT_TRUE(popup);
+    game.revived = true;
+    Seconds(1.5);
+    EXPECT_FALSE(popup) << "the check from 5 seconds after the build closes it";
+    framework::Facade::InstanceBase().RemoveMediator(log->MediatorName());
+}
+
+TEST_F(Popups, TheEntityPromptShowsItsRecordAndGoesToTheEntity) {
+    ui::test::FakeGameServices game;
+    net::Msg0855 record;
+    record.name = "商人";
+    record.entityId = 42;
+    record.kind = 1;
+    ui::EntityPromptView* prompt = ui::EntityPromptView::Present(root->gameObject(), record);
+    Frame();
+    EXPECT_EQ(prompt->icon->GetSpriteName(), "dev_prompt_0") << "kind 1 is icon 0";
+    prompt->OnClick(nullptr);
+    EXPECT_TRUE(game.wentTo.empty()) << "an entity that is not there";
+    game.entities = {42};
+    prompt->OnClick(nullptr);
+    EXPECT_EQ(game.wentTo, (std::vector<int64_t>{42}));
+
+    record.name = "铁匠";
+    EXPECT_EQ(ui::EntityPromptView::Present(root->gameObject(), record), prompt) << "the same prompt";
+    EXPECT_EQ(prompt->nameLabel->GetText(), "铁匠");
+    record.entityId = 0;
+    engine::Handle<ui::EntityPromptView> held(prompt);
+    ui::EntityPromptView::Present(root->gameObject(), record);
+    EXPECT_EQ(prompt->nameLabel->GetText(), "铁匠") << "an empty record leaves the prompt as it was";
+    Seconds(2.2);
+    EXPECT_FALSE(held) << "and the next check removes it";
+    EXPECT_EQ(ui::SceneConstants::defaultIds[0], 400000001);
+}
+
+}  // namespace
