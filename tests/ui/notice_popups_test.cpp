@@ -53,7 +53,7 @@ public:
     bool shown = false;
 };
 
-class Popups : public ::testing::Test {
+class NoticePopups : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::test::Reset();
@@ -99,7 +99,7 @@ protected:
     std::shared_ptr<Confirms> confirms;
 };
 
-TEST_F(Popups, TheNoticeCountsDownFromFiveAndConfirmsOnce) {
+TEST_F(NoticePopups, TheNoticeCountsDownFromFiveAndConfirmsOnce) {
     CountdownNoticeWindow* w = CountdownNoticeWindow::Instance();
     EXPECT_EQ(CountdownNoticeWindow::Instance(), w);
     w->Show();  // before the window has started
@@ -123,7 +123,7 @@ TEST_F(Popups, TheNoticeCountsDownFromFiveAndConfirmsOnce) {
     EXPECT_EQ(confirms->count, 1);
 }
 
-TEST_F(Popups, APressDuringTheCountdownConfirmsOnceAndCloses) {
+TEST_F(NoticePopups, APressDuringTheCountdownConfirmsOnceAndCloses) {
     CountdownNoticeWindow* w = CountdownNoticeWindow::Instance();
     w->Show();
     Frame(35);
@@ -137,7 +137,7 @@ TEST_F(Popups, APressDuringTheCountdownConfirmsOnceAndCloses) {
     EXPECT_EQ(confirms->count, 1);
 }
 
-TEST_F(Popups, TheNumberInputHandsOverTheTypedNumber) {
+TEST_F(NoticePopups, TheNumberInputHandsOverTheTypedNumber) {
     std::vector<int32_t> got;
     NumberInputPopup::Show(NumberInputPopup::NumberInputCallback([&](int32_t n) { got.push_back(n); }));
     NumberInputPopup* p = NumberInputPopup::Instance();
