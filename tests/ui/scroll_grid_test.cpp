@@ -363,6 +363,18 @@ TEST_F(Grid, DestroyReleasesCellsAndEndsEveryWait) {
     EXPECT_TRUE(framework::EventChannels::Get(ui::widgets::kChannel)->Entries().empty());
 }
 
+TEST_F(Grid, AGridDeletedWithoutDestroyLeavesNoCallbacksBehind) {
+    auto grid = Make(ui::ScrollGrid::VERTICAL);
+    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->Reload(Items(3));
+    grid->EnableCulling(0);
+    engine::Handle<uikit::UILegacyDragPanel> drag(grid->DragPanel());
+    grid.reset();
+    EXPECT_TRUE(drag->dragFinished.empty());
+    Frames(3);
+    EXPECT_TRUE(framework::EventChannels::Get(ui::widgets::kChannel)->Entries().empty());
+}
+
 TEST_F(Grid, ListItemRefreshesOnceWithTheLastData) {
     auto go = engine::GameObject::Create("cell");
     auto cell = go->AddComponent<CountingCell>();

@@ -112,6 +112,17 @@ ScrollGrid::ScrollGrid(GameObject* parent, int32_t direction, const std::string&
 ScrollGrid::~ScrollGrid() {
     RemoveListeners();
     RemoveListener(&ScrollGrid::TickCulling);
+    // The parts may outlive a grid that was not destroyed first; they must
+    // not call back into it.
+    if (dragPanel_)
+        dragPanel_->dragFinished.Remove(
+            uikit::DragPanelFinishedHandler::CallbackType(this, &ScrollGrid::OnDragFinished));
+    if (clipPanel_)
+        clipPanel_->clipMoved.Remove(
+            uikit::UIRenderPanel::PanelClipMovedHandler::CallbackType(this, &ScrollGrid::OnClipMoved));
+    if (spring_)
+        spring_->onFinished.Remove(
+            uikit::UIPanelSpring::PanelSpringFinishedHandler::CallbackType(this, &ScrollGrid::OnSpringFinished));
 }
 
 void ScrollGrid::AddListener(void (ScrollGrid::*method)()) {
