@@ -25,6 +25,7 @@
 #include "StartUI.h"
 #include "Startup.h"
 #include "TextScene.h"
+#include "WidgetsScene.h"
 #include "WindowsScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kPopupListScene, app::BuildPopupListScene);
     engine::SceneManager::RegisterScene(app::kAccountLoginScene, app::BuildAccountLoginScene);
     engine::SceneManager::RegisterScene(app::kWindowsScene, app::BuildWindowsScene);
+    engine::SceneManager::RegisterScene(app::kWidgetsScene, app::BuildWidgetsScene);
     engine::SceneManager::RegisterScene(app::kScrollListScene, app::BuildScrollListScene);
     engine::SceneManager::RegisterScene(app::kModelScene, app::BuildModelScene);
     engine::SceneManager::RegisterScene(app::kLoginPanelScene, app::BuildLoginPanelScene);
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
 
     app::RegisterAreas();
     app::RegisterWindowsSceneTypes();
+    app::RegisterWidgetsSceneTypes();
     if (!opt.data.empty()) engine::Application::SetPersistentDataPath(opt.data);
     engine::Time::SetTargetFrameRate(30);
     if (opt.fixedDt > 0)

@@ -45,6 +45,9 @@ public:
     static void TouchMoved(int pointer, CGPoint point);
     static void TouchEnded(int pointer, CGPoint point);
     static void CancelTouches();
+    // One pointer's touch is cancelled (the system took it): a pan it
+    // drives ends as cancelled.
+    static void CancelTouch(int pointer);
     // A whole tap, as a finger would make it (tests).
     static bool Tap(CGPoint point);
     // A press at `from`, moves in `steps` to `to` and the release there (tests).

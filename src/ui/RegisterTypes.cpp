@@ -46,6 +46,7 @@
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/TwoStateToggle.h"
 #include "ui/widgets/UIBehaviourBase.h"
+#include "ui/widgets/WidgetTypes.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/FramedWindowView.h"
 #include "ui/window/RegisteredView.h"
@@ -152,6 +153,7 @@ void RegisterTypes() {
         .Base<RegisteredView>()
         .Method(TimedClosePopup::kShowMethod, &TimedClosePopup::ShowCloseButton);
     engine::Class<MultiLineInputField>("MultiLineInputField").Base<InputField>();
+    RegisterWidgetTypes();
 }
 
 }  // namespace ui

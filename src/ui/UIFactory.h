@@ -6,10 +6,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Value.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/ComponentPool.h"
 #include "uikit/input/UIEventRelay.h"
@@ -29,13 +31,20 @@ class FillBar;
 class RatingView;
 class GroupedToggle;
 class InputField;
+class GridListView;
 class ItemListView;
 class SideTabBar;
 class SpriteButton;
 class ScalableView;
 class GameSprite;
+class DropDownSelector;
+class ItemDropDown;
+class ItemListView;
+class ScrollBox;
 class SwitchView;
 class TabBar;
+class TextSlot;
+class TextureIconButton;
 
 class UIFactory {
 public:
@@ -147,6 +156,36 @@ public:
     // An item list view at (x, y) with the default list cell.
     static constexpr const char* kScrollListName = "ScrollList";
     static engine::Handle<ItemListView> CreateScrollList(engine::GameObject* parent, int x, int y);
+    // --- creators of the code-built widgets (ui/widgets, ui/grid)
+    // A scroll grid's list view at (x, y), named kListViewName.
+    static engine::Handle<GridListView> CreateGridList(engine::GameObject* parent, float x, float y);
+    static constexpr const char* kListViewName = "ListView";
+    // A drop-down selector at (x, y) holding the entries, set up with
+    // (x, y, z), named kDropDownSelectorName.
+    static engine::Handle<DropDownSelector> CreateDropDownSelector(engine::GameObject* parent,
+                                                                   std::vector<engine::Value> entries, int32_t x,
+                                                                   int32_t y, int32_t z);
+    static constexpr const char* kDropDownSelectorName = "DropDownSelector";
+    // An item drop-down list of plain list items, named kDropDownListName.
+    static engine::Handle<ItemDropDown> CreateDropDownList(engine::GameObject* parent);
+    static constexpr const char* kDropDownListName = "DropDownList";
+    // A text slot at (x, y, -1) with the text, size and normal sprite.
+    static engine::Handle<TextSlot> CreateAt(engine::GameObject* parent, const std::string& spriteName,
+                                             const std::string& text, int32_t width, int32_t height, float x, float y);
+    // A texture icon button named objectName at (x, y, 0).
+    static engine::Handle<TextureIconButton> CreateTextureIconButton(engine::GameObject* parent,
+                                                                     const std::string& objectName,
+                                                                     const std::string& normalPath,
+                                                                     const std::string& selectedPath,
+                                                                     const std::string& disabledPath, int32_t x,
+                                                                     int32_t y, int32_t width, int32_t height);
+    // A scroll box, named kScrollBoxName; it places and scales itself.
+    static engine::Handle<ScrollBox> CreateChildI(engine::GameObject* parent);
+    static constexpr const char* kScrollBoxName = "ScrollBox";
+    // The kind icon of that number (the kind-icon prefix and the number)
+    // from the first shared atlas, pixel-perfect, at (x, y, z).
+    static engine::Handle<uikit::UIAtlasSprite> CreateAtlasSprite(engine::GameObject* parent, int32_t kind,
+                                                                  int32_t depth, float x, float y, float z);
 
     // The first shared atlas (A, B, C) that holds the sprite, or none.
     static uikit::UISpriteAtlas* SharedAtlasOf(const std::string& spriteName);

@@ -194,6 +194,12 @@ def skin(recipe):
                         c = edge if d > w / 2 - 1 - t else a
                         if d < w / 6:
                             c = b
+                elif kind == "arrow":
+                    # a triangle pointing down, with an edge
+                    half = (h - 1 - py) * (w / 2) / max(1, h - 1)
+                    dx = abs(px - w / 2 + 0.5)
+                    if py >= h // 4 and dx <= half:
+                        c = edge if dx > half - 1.5 or py < h // 4 + 1 else a
                 else:
                     fail("skin: unknown kind " + kind)
                 line.append(tuple(c))

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "ui/skin/SkinSprites.h"
+#include "ui/widgets/WidgetNames.h"
 
 namespace ui {
 
@@ -48,6 +49,13 @@ void LiteralTable::Fill() {
         {kCloseSkin, kPressed, skin::kClose},
         {kCloseSkin, kHover, skin::kClose},
         {kCloseSkin, kSingle, skin::kClose},
+        {widgets::kPageDotStyle, kNormal, widgets::kPageDotSprite},
+        {widgets::kPageDotStyle, kPressed, widgets::kPageDotSprite},
+        {widgets::kPageDotStyle, kHover, widgets::kPageDotSprite},
+        {widgets::kPageDotStyle, kDisabled, widgets::kPageDotSprite},
+        {widgets::kPageDotStyle, kSingle, widgets::kPageDotOnSprite},
+        {widgets::kValueBarStyle, widgets::kValueBarBackPart, skin::kBarBackground},
+        {widgets::kValueBarStyle, widgets::kValueBarFillPart, skin::kBarFill},
     };
     for (const auto& r : rows) Add(r.skin, r.part, r.sprite);
 }

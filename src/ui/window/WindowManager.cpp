@@ -30,6 +30,7 @@ struct State {
     Handle<uikit::UIAtlasSprite> backdrop;
     Handle<uikit::UIRenderPanel> backdropPanel;
     std::vector<Handle<GameObject>> backdropStack;
+    std::vector<Handle<GameObject>> shown;
     float backdropWidth = 0, backdropHeight = 0;
     Handle<uikit::UIRenderPanel> currentPanel;
 };
@@ -42,6 +43,7 @@ State& S() {
 
 const std::vector<Handle<GameObject>>& WindowManager::BackdropStack() { return S().backdropStack; }
 const std::vector<Handle<uikit::UIRenderPanel>>& WindowManager::Panels() { return S().panels; }
+const std::vector<Handle<GameObject>>& WindowManager::ShownWindows() { return S().shown; }
 uikit::UIAtlasSprite* WindowManager::Backdrop() { return S().backdrop.get(); }
 uikit::UIRenderPanel* WindowManager::BackdropPanel() { return S().backdropPanel.get(); }
 
@@ -91,11 +93,15 @@ void WindowManager::Open(GameObject* window) {
         blocker->SetEnabled(false);
 
     openCount += 1;
+    auto& shown = S().shown;
+    std::erase_if(shown, [window](const Handle<GameObject>& g) { return !g || g.get() == window; });
+    shown.push_back(Handle<GameObject>(window));
     UpdateBackdrop(window, true, float(depth - 1));
     depth += kDepthStep;
 }
 
 void WindowManager::OnClosed(GameObject* window, bool destroy) {
+    std::erase_if(S().shown, [window](const Handle<GameObject>& g) { return !g || g.get() == window; });
     if (engine::Transform* holder = window->transform()->parent()) holder->gameObject()->SetActive(false);
     if (destroy) {
         ComponentRegistry::Instance().Release(window->name());
@@ -204,6 +210,7 @@ void WindowManager::Reset() {
     openCount = 0;
     S().panels.clear();
     S().backdropStack.clear();
+    S().shown.clear();
     S().backdrop = nullptr;
     S().backdropPanel = nullptr;
 }

@@ -56,6 +56,8 @@ public:
     static int32_t openCount;
     static bool backdropShown;
     static const std::vector<engine::Handle<engine::GameObject>>& BackdropStack();
+    // The shown windows in the order they were shown, the most recent last.
+    static const std::vector<engine::Handle<engine::GameObject>>& ShownWindows();
     static const std::vector<engine::Handle<uikit::UIRenderPanel>>& Panels();
     static uikit::UIAtlasSprite* Backdrop();
     static uikit::UIRenderPanel* BackdropPanel();

@@ -1,0 +1,92 @@
+// The UI factory's creators of the code-built widgets.
+#include "engine/scene/Transform.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/grid/GridListView.h"
+#include "ui/widgets/DropDownSelector.h"
+#include "ui/widgets/ItemDropDown.h"
+#include "ui/widgets/ScrollBox.h"
+#include "ui/widgets/TextSlot.h"
+#include "ui/widgets/TextureCells.h"
+#include "ui/widgets/WidgetNames.h"
+#include "uikit/UIAtlasSprite.h"
+
+namespace ui {
+
+using engine::Handle;
+using engine::Vector3;
+
+Handle<GridListView> UIFactory::CreateGridList(engine::GameObject* parent, float x, float y) {
+    Handle<GridListView> list = AddChildComponent<GridListView>(parent, x, y, 0);
+    list->gameObject()->SetName(kListViewName);
+    return list;
+}
+
+Handle<uikit::UIAtlasSprite> UIFactory::CreateAtlasSprite(engine::GameObject* parent, int32_t kind, int32_t depth,
+                                                          float x, float y, float z) {
+    Handle<engine::GameObject> go = AddChildAt(parent, x, y, z);
+    Handle<uikit::UIAtlasSprite> sprite = go->AddComponent<uikit::UIAtlasSprite>();
+    sprite->SetAtlas(UIAssets::GetAtlasA());
+    sprite->SetSpriteName(std::string(widgets::kKindIconPrefix) + std::to_string(kind));
+    sprite->MakePixelPerfect();
+    sprite->SetDepth(depth);
+    return sprite;
+}
+
+Handle<DropDownSelector> UIFactory::CreateDropDownSelector(engine::GameObject* parent,
+                                                           std::vector<engine::Value> entries, int32_t x, int32_t y,
+                                                           int32_t z) {
+    Handle<DropDownSelector> selector = AddChildComponent<DropDownSelector>(parent, float(x), float(y), 0);
+    selector->Setup(x, y, z);
+    selector->items = std::move(entries);
+    selector->gameObject()->SetName(kDropDownSelectorName);
+    return selector;
+}
+
+Handle<ItemDropDown> UIFactory::CreateDropDownList(engine::GameObject* parent) {
+    Handle<engine::GameObject> go = engine::GameObject::Create(kDropDownListName);
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    Handle<ItemDropDown> dropDown = go->AddComponent<ItemDropDown>();
+    dropDown->SetItemType<ListItemView>();
+    return dropDown;
+}
+
+Handle<TextSlot> UIFactory::CreateAt(engine::GameObject* parent, const std::string& spriteName, const std::string& text,
+                                     int32_t width, int32_t height, float x, float y) {
+    Handle<TextSlot> slot = AddChildComponent<TextSlot>(parent, x, y, -1);
+    slot->SetLabelText(text);
+    slot->SetSize(width, height);
+    slot->SetNormalSprite(spriteName);
+    return slot;
+}
+
+Handle<TextureIconButton> UIFactory::CreateTextureIconButton(engine::GameObject* parent, const std::string& objectName,
+                                                             const std::string& normalPath,
+                                                             const std::string& selectedPath,
+                                                             const std::string& disabledPath, int32_t x, int32_t y,
+                                                             int32_t width, int32_t height) {
+    Handle<engine::GameObject> go = engine::GameObject::Create(objectName);
+    Handle<TextureIconButton> button = go->AddComponent<TextureIconButton>();
+    button->SetSize(width, height);
+    button->SetPaths(normalPath, selectedPath, disabledPath);
+    button->SetPosition(x, y, 0);
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    return button;
+}
+
+Handle<ScrollBox> UIFactory::CreateChildI(engine::GameObject* parent) {
+    Handle<engine::GameObject> go = engine::GameObject::Create(kScrollBoxName);
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    return go->AddComponent<ScrollBox>();
+}
+
+}  // namespace ui

@@ -1,0 +1,418 @@
+// The scroll grid and its cells: construction per direction, layout of the
+// scroll bar, reloads, page mode, pull-to-load, culling and the teardown of
+// its listeners; the list item base and the list cell.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/WidgetNames.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
+#include "uikit/panel/UIRenderPanel.h"
+
+using engine::Value;
+using engine::Vector3;
+
+namespace {
+
+// A cell that counts its refreshes and remembers what culling told it.
+class CountingCell : public ui::ListCell {
+public:
+    int refreshes = 0;
+    bool visible = true;
+    bool released = false;
+    Value shown;
+
+    void OnBuild() override { Build(); }
+    void HookB(const Value& element) override {
+        ++refreshes;
+        shown = element;
+    }
+    void HookC() override { released = true; }
+    void SetCellVisible(bool value) override {
+        ListCell::SetCellVisible(value);
+        visible = value;
+    }
+};
+
+std::vector<Value> Items(int n) {
+    std::vector<Value> items;
+    for (int i = 0; i < n; ++i) items.emplace_back(int32_t(i));
+    return items;
+}
+
+class Grid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        engine::Class<CountingCell>("CountingCell").Base<ui::ListCell>();
+        ui::UIAssets::Clear();
+        ui::WindowManager::ResetForTests();
+        framework::EventChannels::ClearAll();
+        ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
+        root = uikit::UITools::CreateUI(false);
+        window = engine::GameObject::Create("BagWindow");
+        window->transform()->SetParent(root->transform(), false);
+        content = engine::GameObject::Create("Content");
+        content->transform()->SetParent(window->transform(), false);
+    }
+    void TearDown() override {
+        uikit::UICamera::currentPointer = nullptr;
+        framework::EventChannels::ClearAll();
+        ui::WindowManager::ResetForTests();
+        ui::UIAssets::Clear();
+        engine::test::Shutdown();
+    }
+    // One frame with one tick of the widgets' channel, as the game's loop does.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::test::Step(1);
+            framework::EventChannels::TickAll();
+        }
+    }
+    std::unique_ptr<ui::ScrollGrid> Make(int32_t direction, float clipHeight = 300) {
+        return std::make_unique<ui::ScrollGrid>(content.get(), direction, "Grid", 0, 0, 400, clipHeight);
+    }
+    static std::vector<CountingCell*> Cells(const ui::ScrollGrid& grid) {
+        std::vector<CountingCell*> cells;
+        for (const auto& c : grid.GetList()->Cells()) cells.push_back(dynamic_cast<CountingCell*>(c.get()));
+        return cells;
+    }
+    static void DragTo(ui::ScrollGrid& grid, float x, float y) {
+        grid.PanelObject()->transform()->SetLocalPosition(Vector3(x, y, 0));
+        grid.OnDragFinished();
+    }
+
+    engine::Handle<uikit::UIRenderPanel> root;
+    engine::Handle<engine::GameObject> window, content;
+};
+
+TEST_F(Grid, EachGridKeepsItsOwnDirection) {
+    auto vertical = Make(ui::ScrollGrid::VERTICAL);
+    auto horizontal = Make(ui::ScrollGrid::HORIZONTAL);
+    struct Case {
+        ui::ScrollGrid* grid;
+        float wheel;
+        Vector3 axis;
+        int arrangement;
+    } cases[] = {{vertical.get(), 2.0f, Vector3(0, 1, 0), 0}, {horizontal.get(), -2.0f, Vector3(1, 0, 0), 1}};
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(c.grid->DragPanel()->wheelFactor, c.wheel);
+        EXPECT_EQ(c.grid->DragPanel()->axisScale, c.axis);
+        EXPECT_EQ(c.grid->GetList()->arrangement, c.arrangement);
+    }
+    // The horizontal grid was made last; the vertical one still places its
+    // bar beside its cells.
+    vertical->SetupCells<CountingCell>(30, 100, 2, 10, 0, 0);
+    vertical->SetLayout(10, -20, 0);
+    EXPECT_EQ(vertical->ScrollBarObject()->transform()->localPosition(), Vector3(100 * 2 + 0 - 55, 55, 0));
+    horizontal->SetupCells<CountingCell>(30, 100, 2, 10, 0, 0);
+    horizontal->SetLayout(10, -20, 0);
+    EXPECT_EQ(horizontal->ScrollBarObject()->transform()->localPosition(), Vector3(10 - 55, -20 - 300, 0));
+}
+
+TEST_F(Grid, DepthAndScrollBarSize) {
+    auto grid = Make(ui::ScrollGrid::VERTICAL, 300.9f);
+    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->SetLayout(0, 0, 0);
+    grid->SetDepth(10);
+    EXPECT_EQ(grid->ClipPanel()->GetDepth(), 10);
+    EXPECT_EQ(grid->ScrollBarPanel()->GetDepth(), 11);
+    auto sprites = grid->ScrollBarObject()->GetComponentsInChildren<uikit::UIElement>(true);
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[0]->GetWidth(), 4);
+    EXPECT_EQ(sprites[0]->GetHeight(), 293);
+    EXPECT_EQ(sprites[1]->GetWidth(), 6);
+    EXPECT_EQ(sprites[1]->GetHeight(), 293);
+    EXPECT_FALSE(grid->ScrollBarObject()->activeSelf());
+}
+
+TEST_F(Grid, ReloadBuildsCellsAndAFirstReloadResetsTheScroll) {
+    auto grid = Make(ui::ScrollGrid::VERTICAL);
+    grid->SetupCells<CountingCell>(30, 100, 4, 10, 0, 0);
+    grid->SetLayout(5, -6, 0);
+    grid->PanelObject()->transform()->SetLocalPosition(Vector3(0, 70, 0));
+    grid->Reload(Items(10));
+    Frames(4);
+    auto cells = Cells(*grid);
+    ASSERT_EQ(cells.size(), 10u);
+    EXPECT_EQ(cells[9]->shown.As<int32_t>(), 9);
+    EXPECT_EQ(cells[5]->transform()->localPosition(), Vector3(100, -30, 0));
+    EXPECT_EQ(grid->PanelObject()->transform()->localPosition(), Vector3(1, 1, 0));
+    EXPECT_EQ(grid->ScrollExtent(), 30 * 10 - 300 - 6);
+    // A reload of a grid that shows cells keeps its position; a shorter list
+    // drops the surplus.
+    grid->PanelObject()->transform()->SetLocalPosition(Vector3(0, 50, 0));
+    grid->Reload(Items(3));
+    Frames(3);
+    EXPECT_EQ(grid->PanelObject()->transform()->localPosition(), Vector3(0, 50, 0));
+    EXPECT_EQ(grid->GetList()->Cells().size(), 3u);
+}
+
+TEST_F(Grid, PageCounts) {
+    struct Case {
+        int items, perLine, rows, pages;
+    } cases[] = {{11, 5, 1, 3}, {10, 5, 1, 2}, {1, 5, 1, 1}, {13, 3, 2, 3}};
+    for (const Case& c : cases) {
+        auto grid = Make(ui::ScrollGrid::HORIZONTAL);
+        grid->SetPaged(true);
+        grid->SetupCells<CountingCell>(100, 500, c.perLine, c.rows, 0, 0);
+        grid->Reload(Items(c.items));
+        EXPECT_EQ(grid->GetPageCount(), c.pages) << c.items << " items";
+        EXPECT_EQ(grid->GetPage(), 1);
+        EXPECT_EQ(grid->DragPanel()->dragResponse, 0);
+        // An empty reload leaves the pages as they were.
+        grid->Reload({});
+        EXPECT_EQ(grid->GetPageCount(), c.pages);
+        grid->Destroy();
+    }
+}
+
+TEST_F(Grid, PagingAfterDrags) {
+    auto grid = Make(ui::ScrollGrid::HORIZONTAL);
+    grid->SetPaged(true);
+    EXPECT_EQ(grid->StoredDragEffect(), 0);
+    grid->SetupCells<CountingCell>(100, 500, 5, 1, 0, 0);
+    std::vector<std::pair<int, bool>> calls;
+    grid->pageChanged.Add(
+        ui::ScrollGridCallback::CallbackType([&](int32_t page, bool settled) { calls.emplace_back(page, settled); }));
+    grid->SetOffset(10, -200, 0, 30);
+    grid->Reload(Items(11));
+    Frames(6);
+    ASSERT_EQ(calls, (std::vector<std::pair<int, bool>>{{1, true}}));
+
+    // Each drag end, then the calls it leads to within a few frames.
+    struct Step {
+        float x;
+        int page;
+        std::vector<std::pair<int, bool>> calls;
+    } steps[] = {
+        {-5, 1, {{1, false}}},     // too short: back to the page
+        {5, 1, {{1, false}}},      // towards earlier pages on page 1
+        {-200, 2, {{2, true}}},    // the next page, settled a few frames later
+        {-700, 3, {{3, true}}},    // the last page
+        {-1200, 3, {{3, false}}},  // beyond the last page: only the call
+        {-800, 2, {{2, true}}},    // back one page
+    };
+    for (const Step& s : steps) {
+        calls.clear();
+        DragTo(*grid, s.x, 0);
+        Frames(6);
+        EXPECT_EQ(grid->GetPage(), s.page) << "drag to " << s.x;
+        EXPECT_EQ(calls, s.calls) << "drag to " << s.x;
+    }
+    Frames(60);
+    EXPECT_NEAR(grid->PanelObject()->transform()->localPosition().x, -500.0f, 1.0f);
+    // One dot a page; only the current page's dot shows its selected look.
+    ASSERT_EQ(grid->PageDots().size(), 3u);
+    for (int j = 0; j < 3; ++j) {
+        const auto& dot = grid->PageDots()[std::size_t(j)];
+        EXPECT_EQ(dot->GetSingleSprite(), j == 1);
+        EXPECT_EQ(dot->transform()->localPosition(), Vector3(30.0f * float(j + 1), 0, -10));
+        EXPECT_EQ(dot->gameObject()->name(), std::to_string(j + 1));
+    }
+    EXPECT_EQ(grid->PageDotsObject()->transform()->localPosition(), Vector3(10, -200, 0));
+    grid->Destroy();
+    EXPECT_TRUE(grid->PageDots().empty());
+}
+
+TEST_F(Grid, LoadThresholds) {
+    uikit::UIPointerState touch;
+    uikit::UICamera::currentPointer = &touch;
+    struct Case {
+        const char* what;
+        bool next;
+        float scrollValue;
+        float panelY;
+        float touchDrag;
+        bool loads;
+    } cases[] = {
+        {"previous below the threshold", false, 0.0f, -41, 0, true},
+        {"previous at the threshold", false, 0.0f, -40, 0, false},
+        {"previous with the bar off its start", false, 0.001f, -100, 0, false},
+        {"next past the end", true, 1.0f, 100, 81, true},
+        {"next with a short touch drag", true, 1.0f, 100, 80, false},
+        {"next with the bar just short of its end", true, 0.999f, 100, 120, false},
+    };
+    for (const Case& c : cases) {
+        auto grid = Make(ui::ScrollGrid::VERTICAL);
+        grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+        int loads = 0;
+        (c.next ? grid->loadNextEnabled : grid->loadPreviousEnabled) = true;
+        (c.next ? grid->onLoadNext : grid->onLoadPrevious) = framework::GameDelegate([&] { ++loads; });
+        grid->Reload(Items(2));
+        Frames(3);
+        touch.totalDelta = engine::Vector2(0, c.touchDrag);
+        grid->ScrollBar()->SetValue(c.scrollValue);
+        grid->ScrollBar()->ForceUpdate();
+        DragTo(*grid, 0, c.panelY);
+        EXPECT_EQ(grid->LoadBusy(), c.loads) << c.what;
+        // A second pull while the first load waits starts nothing more.
+        DragTo(*grid, 0, c.panelY);
+        Frames(ui::ScrollGrid::kLoadWaitTicks + 2);
+        EXPECT_EQ(loads, c.loads ? 1 : 0) << c.what;
+        grid->Destroy();
+    }
+}
+
+TEST_F(Grid, AppendPageAddsCellsOnlyWithLoadNext) {
+    auto grid = Make(ui::ScrollGrid::VERTICAL);
+    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->Reload(Items(4));
+    Frames(3);
+    grid->AppendPage(Items(2));
+    EXPECT_EQ(grid->GetList()->Cells().size(), 4u);
+    EXPECT_EQ(grid->ScrollExtent(), 30 * 4 - 300);
+    grid->loadNextEnabled = true;
+    grid->AppendPage(Items(3));
+    EXPECT_EQ(grid->GetList()->Cells().size(), 7u);
+    EXPECT_EQ(grid->GetList()->Cells()[6]->transform()->localPosition(), Vector3(0, -180, 0));
+    EXPECT_EQ(grid->ScrollExtent(), 30 * 7 - 300);
+    EXPECT_FALSE(grid->LoadBusy());
+}
+
+TEST_F(Grid, CullingRanges) {
+    struct Case {
+        int start, end;
+        int perLine;
+        float scroll;
+        int first, last;
+    } cases[] = {
+        {0, INT32_MIN, 1, 95, 3, 13},   // 30-unit cells in a 300-unit window
+        {40, INT32_MIN, 1, 95, 4, 11},  // one margin stands for both
+        {50, 40, 1, 95, 4, 11},        {0, INT32_MIN, 1, 0, 0, 10}, {0, INT32_MIN, 2, 95, 3, 13},  // lines of two cells
+    };
+    for (const Case& c : cases) {
+        auto grid = Make(ui::ScrollGrid::VERTICAL);
+        grid->SetupCells<CountingCell>(30, 100, c.perLine, 10, 0, 0);
+        grid->Reload(Items(40));
+        Frames(8);
+        grid->EnableCulling(c.start, c.end);
+        EXPECT_EQ(grid->CullStart(), c.start);
+        grid->PanelObject()->transform()->SetLocalPosition(Vector3(0, c.scroll, 0));
+        Frames(2);
+        auto cells = Cells(*grid);
+        ASSERT_EQ(cells.size(), 40u);
+        for (int i = 0; i < 40; ++i) {
+            const int line = i / c.perLine;
+            EXPECT_EQ(cells[std::size_t(i)]->visible, line >= c.first && line <= c.last)
+                << "margins " << c.start << ", cell " << i;
+        }
+        grid->Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(Grid, CullingHidesEverythingUnderAnotherWindow) {
+    auto grid = Make(ui::ScrollGrid::VERTICAL);
+    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->Reload(Items(5));
+    Frames(3);
+    grid->EnableCulling(0);
+    ui::WindowManager::Open(window.get());
+    Frames(2);
+    for (CountingCell* cell : Cells(*grid)) EXPECT_TRUE(cell->visible);
+    auto other = engine::GameObject::Create("ShopWindow");
+    ui::WindowManager::Open(other.get());
+    Frames(2);
+    for (CountingCell* cell : Cells(*grid)) EXPECT_FALSE(cell->visible);
+    // A grid whose window bears a nested name goes on culling.
+    window->SetName(ui::ScrollGrid::kNestedHolderName);
+    Frames(2);
+    for (CountingCell* cell : Cells(*grid)) EXPECT_TRUE(cell->visible);
+}
+
+TEST_F(Grid, DestroyReleasesCellsAndEndsEveryWait) {
+    auto grid = Make(ui::ScrollGrid::VERTICAL);
+    grid->SetPaged(false);
+    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    int loads = 0, pages = 0;
+    grid->loadPreviousEnabled = true;
+    grid->onLoadPrevious = framework::GameDelegate([&] { ++loads; });
+    grid->pageChanged.Add(ui::ScrollGridCallback::CallbackType([&](int32_t, bool) { ++pages; }));
+    grid->Reload(Items(3));
+    Frames(3);
+    auto cells = Cells(*grid);
+    grid->ScrollBar()->SetValue(0);
+    DragTo(*grid, 0, -100);
+    ASSERT_TRUE(grid->LoadBusy());
+    grid->ScrollToPage(2, true);
+    grid->EnableCulling(0);
+    grid->SetClipRect(0, 0, 400, 300);  // queues a position reset
+    grid->Destroy();
+    for (CountingCell* cell : cells) EXPECT_TRUE(cell->released);
+    Frames(ui::ScrollGrid::kLoadWaitTicks + 5);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(pages, 0);
+    EXPECT_EQ(grid->PanelObject(), nullptr);
+    EXPECT_TRUE(framework::EventChannels::Get(ui::widgets::kChannel)->Entries().empty());
+}
+
+TEST_F(Grid, AGridDeletedWithoutDestroyLeavesNoCallbacksBehind) {
+    auto grid = Make(ui::ScrollGrid::VERTICAL);
+    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->Reload(Items(3));
+    grid->EnableCulling(0);
+    engine::Handle<uikit::UILegacyDragPanel> drag(grid->DragPanel());
+    grid.reset();
+    EXPECT_TRUE(drag->dragFinished.empty());
+    Frames(3);
+    EXPECT_TRUE(framework::EventChannels::Get(ui::widgets::kChannel)->Entries().empty());
+}
+
+TEST_F(Grid, ListItemRefreshesOnceWithTheLastData) {
+    auto go = engine::GameObject::Create("cell");
+    auto cell = go->AddComponent<CountingCell>();
+    cell->SetData(Value(int32_t(1)));
+    cell->SetData(Value(int32_t(2)));
+    engine::test::Step(2);
+    EXPECT_EQ(cell->refreshes, 1);
+    EXPECT_EQ(cell->shown.As<int32_t>(), 2);
+    cell->width = 87.9f;
+    EXPECT_EQ(cell->GetWidth(), 87);
+    cell->SetWidth(88);
+    EXPECT_FLOAT_EQ(cell->width, 88.0f);
+}
+
+TEST_F(Grid, ListCellClickRunsTheHandlerThenTheSoundAndHasAPageBackground) {
+    int clicks = 0;
+    auto plain = engine::GameObject::Create("plain")->AddComponent<CountingCell>();
+    plain->clickHandler = uikit::UIObjectEventHandler::Callback([&](engine::GameObject*) { ++clicks; });
+    plain->width = 120;
+    plain->height = 80;
+    engine::test::Step(1);
+    auto* relay = uikit::UIEventRelay::Get(plain->gameObject());
+    EXPECT_EQ(relay->onClick.Count(), 2u);
+    relay->OnClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(plain->backgroundSprite);
+    EXPECT_EQ(plain->collider->size(), Vector3(120, 80, 0));
+
+    auto paged = engine::GameObject::Create("paged")->AddComponent<CountingCell>();
+    paged->pageMode = true;
+    paged->width = 120.5f;
+    paged->height = 80;
+    paged->offset = engine::Vector2(3, 4);
+    engine::test::Step(1);
+    ASSERT_TRUE(paged->backgroundSprite);
+    EXPECT_EQ(paged->backgroundSprite->GetDepth(), -1);
+    EXPECT_EQ(paged->backgroundSprite->GetWidth(), 120);
+    EXPECT_EQ(paged->backgroundSprite->transform()->localPosition(), Vector3(3, 4, 0));
+}
+
+}  // namespace
