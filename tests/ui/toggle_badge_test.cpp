@@ -17,7 +17,7 @@
 
 namespace {
 
-class SmallWidgets : public ::testing::Test {
+class ToggleBadges : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::test::Reset();
@@ -41,7 +41,7 @@ protected:
     engine::Handle<uikit::UIRenderPanel> root;
 };
 
-TEST_F(SmallWidgets, ToggleShowsTheFirstSpriteForStateZeroOnly) {
+TEST_F(ToggleBadges, ToggleShowsTheFirstSpriteForStateZeroOnly) {
     auto t = Make<ui::TwoStateToggle>();
     EXPECT_THROW(t->SetSprites("a", "b"), std::logic_error) << "nothing built yet";
     for (auto [state, firstShown] : {std::pair{0, true}, {1, false}, {2, false}, {-1, false}, {0, true}}) {
@@ -57,7 +57,7 @@ TEST_F(SmallWidgets, ToggleShowsTheFirstSpriteForStateZeroOnly) {
     EXPECT_EQ(t->second->GetSpriteName(), ui::skin::kTab);
 }
 
-TEST_F(SmallWidgets, BadgeHidesBelowOneAndIsRebuiltAfterAClear) {
+TEST_F(ToggleBadges, BadgeHidesBelowOneAndIsRebuiltAfterAClear) {
     auto b = Make<ui::BadgeBehaviour>();
     b->SetBadgeCount(5);
     ASSERT_TRUE(b->badgeSprite);
