@@ -5,9 +5,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "ResourceUpdate.h"
-#include "boot/start/LoginFrontEnd.h"
+#include "boot/login/LoginFlow.h"
+#include "boot/login/LoginScene.h"
+#include "boot/start/LoginBackdrop.h"
 #include "boot/start/SDKInterface.h"
 #include "boot/start/SplashScreen.h"
 #include "boot/start/StartNames.h"
@@ -50,7 +53,6 @@ struct Status {
     bool tablesLoaded = false;
     std::string tablesFailure;
     int tableFrames = 0;
-    bool signedIn = false;
     bool loadingScreen = false;
     std::string failure;
     std::string lastStep = "the start";
@@ -75,15 +77,26 @@ public:
     }
 };
 
-// Until the login front end is part of this build: the native sign-in
-// ends here, logged.
-class LoggedFrontEnd final : public boot::ILoginFrontEnd {
-public:
-    void ShowServerSelect() override {
-        g_job.signedIn = true;
-        Step("signed in; server selection");
-    }
-};
+// The development skin of the built sample (tools/devdata): build/data/dev
+// beside build/bin.
+std::filesystem::path DevSampleFolder() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return exe.parent_path().parent_path() / "data" / "dev";
+}
+
+// The loading screen: the login flow hands the session over; the game is
+// entered, and the main scene loads (not part of this build yet).
+void OnEnterGame() {
+    g_job.loadingScreen = true;
+    Step("loading screen");
+    if (auto* overlay = engine::Service<framework::ILoadingOverlay>::Find()) overlay->Show(1, 0);
+    if (auto* behaviour = boot::StartupBehaviour::Instance()) behaviour->ResumeEnter();
+    framework::services::LoadScene(boot::LoginFlow::kMainSceneName);
+    // Headless, the sign-in run ends here.
+    if (g_job.options.server.given && !g_job.options.display.window) engine::Engine::RequestStop();
+}
 
 std::string FileName(const std::string& address) {
     auto slash = address.rfind('/');
@@ -94,10 +107,10 @@ std::string Count(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// One line per start-up file and table taken in. It looks at the loader's
-// finished downloads before the start-up behaviour ticks the loader (it is
-// the object's first component) and, after the frame's updates, reports
-// those the tables took in.
+// One line per start-up file and table taken in. After each frame's
+// updates it notes the downloads of the table files in flight; a noted
+// file that has left the loader since (and was not asked for again, nor
+// given up on) was taken in by the tables.
 class TableLoadLog : public engine::MonoBehaviour {
 protected:
     void Start() override {
@@ -108,26 +121,29 @@ protected:
     }
 
     void Update() override {
-        if (announced_) return;
-        ++g_job.tableFrames;
-        complete_.clear();
-        for (const auto& request : ResourceLoader::Instance().loading()) {
-            const auto& download = request->download();
-            if (!download || !download->isDone() || !download->error().empty()) continue;
-            auto bytes = download->bytes();
-            complete_[request->path()] = bytes ? bytes->size() : 0;
-        }
+        if (!announced_) ++g_job.tableFrames;
     }
 
     void LateUpdate() override {
         if (announced_) return;
-        for (const auto& [address, size] : complete_) {
-            if (address.rfind(configPrefix_, 0) != 0 || StillWanted(address)) continue;
-            Report(address, size);
+        const ResourceLoader& loader = ResourceLoader::Instance();
+        for (auto it = watched_.begin(); it != watched_.end();) {
+            const std::string& address = it->first;
+            if (InLoader(address)) {
+                ++it;
+                continue;
+            }
+            if (!StillWanted(address)) {
+                auto bytes = it->second->bytes();
+                Report(address, bytes ? bytes->size() : 0);
+            }
+            it = watched_.erase(it);
         }
-        complete_.clear();
+        for (const auto& request : loader.loading())
+            if (request->download() && request->path().rfind(configPrefix_, 0) == 0)
+                watched_[request->path()] = request->download();
         ConfigTables& tables = ConfigTables::Instance();
-        if (tables.Loaded()) {
+        if (tables.Loaded() && watched_.empty()) {
             announced_ = true;
             g_job.tablesLoaded = true;
             Step("configuration tables loaded: " + std::to_string(tables.Arrived()) + " of " +
@@ -136,13 +152,17 @@ protected:
     }
 
 private:
-    // A file the tables asked for again (it did not inflate) or gave up on
-    // has not been taken in.
-    static bool StillWanted(const std::string& address) {
+    static bool InLoader(const std::string& address) {
         const ResourceLoader& loader = ResourceLoader::Instance();
         if (loader.queued().count(address)) return true;
         for (const auto& request : loader.loading())
             if (request->path() == address) return true;
+        return false;
+    }
+    // A file the tables asked for again (it did not inflate) or gave up on
+    // has not been taken in.
+    static bool StillWanted(const std::string& address) {
+        if (InLoader(address)) return true;
         for (const auto& failed : ConfigTables::Instance().FailedFiles())
             if (failed == address) return true;
         return false;
@@ -217,7 +237,7 @@ private:
 
     std::string configPrefix_;
     bool announced_ = false;
-    std::map<std::string, std::size_t> complete_;
+    std::map<std::string, std::shared_ptr<framework::LoadDownload>> watched_;
 };
 
 // The start-up behaviour's object (kept across scene loads): the table log
@@ -249,8 +269,9 @@ void BuildLoginScene() {
     auto cameraObject = engine::GameObject::Create(boot::StartNames::kSplashCamera);
     auto camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(engine::Color(0, 0, 0, 1));
-    engine::GameObject::Create(boot::StartNames::kLoginObject);
+    cameraObject->AddComponent<boot::LoginBackdrop>();
+    // The start-up behaviour ticks the loader; the backdrop the channels.
+    boot::BuildLoginScene(DevSampleFolder(), false);
     if (!boot::SDKInterface::pendingLoginMessage.empty()) {
         std::string pending = std::move(boot::SDKInterface::pendingLoginMessage);
         boot::SDKInterface::pendingLoginMessage.clear();
@@ -305,10 +326,7 @@ void StartMainJob(const ClientOptions& options) {
     InstallSessionValues();
     static auto* box = new HeadlessMessageBox;  // never destroyed: the slot keeps it to the end
     engine::Service<framework::IMessageBox>::Install(box);
-    if (!engine::Service<boot::ILoginFrontEnd>::Installed()) {
-        static auto* front = new LoggedFrontEnd;
-        engine::Service<boot::ILoginFrontEnd>::Install(front);
-    }
+    boot::LoginFlow::onEnterGame = OnEnterGame;
     if (options.resources.given) PointAtResourceRoot(options.resources);
     if (options.server.given)
         framework::services::SetSessionText(boot::SessionFields::kAccountServer, options.server.Address());
@@ -330,7 +348,7 @@ int FinishMainJob() {
         Line("resource start-up failed: " + why);
         return 1;
     }
-    if (o.server.given && !g_job.signedIn) {
+    if (o.server.given && !g_job.loadingScreen) {
         Line("sign-in run failed: " + (g_job.failure.empty() ? "it ended after " + g_job.lastStep : g_job.failure));
         return 1;
     }

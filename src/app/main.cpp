@@ -14,6 +14,7 @@
 #include "DemoScene.h"
 #include "DisplayOptions.h"
 #include "InputOptions.h"
+#include "LoginScenes.h"
 #include "MainJob.h"
 #include "ModelScene.h"
 #include "Options.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kWindowsScene, app::BuildWindowsScene);
     engine::SceneManager::RegisterScene(app::kScrollListScene, app::BuildScrollListScene);
     engine::SceneManager::RegisterScene(app::kModelScene, app::BuildModelScene);
+    engine::SceneManager::RegisterScene(app::kLoginPanelScene, app::BuildLoginPanelScene);
+    engine::SceneManager::RegisterScene(app::kServerSelectScene, app::BuildServerSelectScene);
+    engine::SceneManager::RegisterScene(app::kRoleCreationScene, app::BuildRoleCreationScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

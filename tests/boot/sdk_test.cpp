@@ -108,7 +108,7 @@ TEST_F(SdkTest, TheSignInBuildsTheQueryWithoutLoggingItsTokenAndSwitchesToTheSer
     EXPECT_TRUE(SDKInterface::HandleMessage("2;r=morvakapp&token=SECRET-TOKEN&userId=100001"));
     EXPECT_EQ(front.shown, 1);
     EXPECT_EQ(values.texts[SessionFields::kLoginQuery].value_or(""),
-              "http://127.0.0.1:9000/serverlist?r=morvakapp&token=SECRET-TOKEN&userId=100001&pid=1&ver=1.0.0");
+              "http://127.0.0.1:9000/serverlist.json?r=morvakapp&token=SECRET-TOKEN&userId=100001&pid=1&ver=1.0.0");
     bool logged = false;
     for (const auto& line : lines) {
         EXPECT_EQ(line.find("SECRET-TOKEN"), std::string::npos) << line;

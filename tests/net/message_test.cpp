@@ -146,8 +146,8 @@ TEST(MessageWrite, EachKindOfField) {
 
 TEST(MessageWrite, GeneratedClassWritesFieldsInNumberOrder) {
     net::Msg0003 m;
-    m.field6.push_back(std::make_unique<net::Msg1111>());
-    m.field6.back()->field1 = 7;
+    m.roles.push_back(std::make_unique<net::Msg1111>());
+    m.roles.back()->roleId = 7;
     m.serverListState = 150;
     m.field4 = 1;
     m.servers.push_back(std::make_unique<net::Msg1010>());
@@ -370,7 +370,7 @@ TEST(MessageShape, NewMessageHasDefaultsAndTypedSlots) {
     EXPECT_STREQ(m.Slot(5).GetTypeName(), "Msg1111");
     EXPECT_EQ(m.Slot(0).GetTypeName(), nullptr);
     EXPECT_EQ(m.Slot(1).GetObject(), &m.servers) << "a list slot shares the member's list";
-    EXPECT_EQ(m.Slot(5).GetObject(), &m.field6);
+    EXPECT_EQ(m.Slot(5).GetObject(), &m.roles);
     EXPECT_FALSE(m.GetFlag());
 
     net::Msg1014 n;

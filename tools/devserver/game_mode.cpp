@@ -2,13 +2,18 @@
 //
 //   devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]
 //                  [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
+//                  [--lists-port N [--server-list FILE]]
 //
 // Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
 //   devserver game: listening on 127.0.0.1:PORT and [::1]:PORT
 // --script plays a test script (game_server.h), --never-accept makes a port
 // whose connects never complete, --clock-every also pushes a clock message
-// that often. Runs until SIGINT or SIGTERM (or --lifetime seconds). Bad
+// that often. --lists-port also serves the server list and the notice over
+// HTTP on 127.0.0.1 (0: a free port); the second line tells where:
+//   devserver game: lists at http://127.0.0.1:PORT/serverlist.json
+// --server-list serves that file as the list in place of the made one (four
+// servers in two zones on this port). Runs until SIGINT or SIGTERM (or --lifetime seconds). Bad
 // options: one line on standard error, exit status 2.
 #include <filesystem>
 #include <fstream>
@@ -26,7 +31,7 @@ namespace {
 int Usage(const std::string& why) {
     return BadOptions("game", why,
                       "devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]"
-                      " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]");
+                      " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]");
 }
 }  // namespace
 
@@ -65,6 +70,14 @@ int RunGameMode(const std::vector<std::string>& args) {
         } else if (a == "--lifetime") {
             if (!value(1, 86400, v)) return Usage("--lifetime needs seconds");
             lifetime = v;
+        } else if (a == "--lists-port") {
+            if (!value(0, 65535, v)) return Usage("--lists-port needs a number from 0 to 65535");
+            options.listsPort = static_cast<int>(v);
+        } else if (a == "--server-list") {
+            if (i + 1 >= args.size()) return Usage("--server-list needs a file");
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(args[i + 1], ec)) return Usage("cannot read " + args[i + 1]);
+            options.serverListFile = args[++i];
         } else if (a == "--verbose") {
             options.verbose = true;
         } else {
@@ -73,6 +86,7 @@ int RunGameMode(const std::vector<std::string>& args) {
     }
     if (!havePort) return Usage("--port is required");
     if (!options.ipv4 && !options.ipv6) return Usage("--ipv4-only and --ipv6-only exclude each other");
+    if (!options.serverListFile.empty() && options.listsPort < 0) return Usage("--server-list needs --lists-port");
     const bool v4 = options.ipv4, v6 = options.ipv6, never = options.neverAccept;
     GameServer server(std::move(options));
     std::string error;
@@ -82,6 +96,7 @@ int RunGameMode(const std::vector<std::string>& args) {
     }
     std::cout << "devserver game: listening on " << LoopbackWhere(v4, v6, server.port())
               << (never ? " (never accepting)" : "") << std::endl;
+    if (!server.listsUrl().empty()) std::cout << "devserver game: lists at " << server.listsUrl() << std::endl;
 
     WaitForStop(lifetime);
     server.Stop();

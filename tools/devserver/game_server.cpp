@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,13 +18,21 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "boot/login/LoginNames.h"
 #include "mode_support.h"
 #include "net/Registry.h"
+#include "net/messages/Msg0000.h"
+#include "net/messages/Msg0001.h"
 #include "net/messages/Msg0002.h"
 #include "net/messages/Msg0003.h"
+#include "net/messages/Msg0004.h"
 #include "net/messages/Msg0005.h"
 #include "net/messages/Msg0440.h"
+#include "net/messages/Msg0725.h"
+#include "net/messages/Msg0726.h"
 #include "net/messages/Msg1010.h"
+#include "net/messages/Msg1111.h"
+#include "resources_server.h"
 
 namespace devserver {
 
@@ -35,6 +44,48 @@ constexpr int32_t kLoginReplyId = 3;
 constexpr int32_t kSessionDataId = 5;
 constexpr int32_t kClockId = 440;
 constexpr int32_t kClockRequestCommand = 10999999;
+namespace names = boot::login;
+
+// UTF-16 code units of a UTF-8 text, and whether every character keeps the
+// role-name rule (a malformed sequence breaks it).
+bool CheckRoleName(const std::string& s, size_t& units) {
+    units = 0;
+    bool ok = true;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp = 0;
+        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k < n; ++k) {
+            unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d >> 6) != 2) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        units += cp >= 0x10000 ? 2 : 1;
+        if (!names::IsRoleNameChar(cp)) ok = false;
+        i += static_cast<size_t>(n);
+    }
+    return ok;
+}
+
+std::string MadeServerList(int gamePort) {
+    const std::string port = std::to_string(gamePort);
+    auto server = [&](const char* id, const char* zone, int status, const char* name, const char* openTime, int load,
+                      bool recommended) {
+        return std::string("{\"zones\": \"") + zone + "\", \"id\": \"" + id +
+               "\", \"status\": " + std::to_string(status) + ", \"name\": \"" + name + "\", \"openTime\": \"" +
+               openTime + "\", \"capacity\": 0, \"load\": " + std::to_string(load) +
+               (recommended ? ", \"recommended\": 1" : "") +
+               ", \"closedText\": \"维护中\", \"host\": \"\", \"address\": \"127.0.0.1\", \"port\": " + port +
+               ", \"sessionText19\": \"dev19\", \"sessionText20\": \"dev20\", \"number\": " + id + "}";
+    };
+    return std::string("{\"zones\": {\"1\": \"一区\", \"2\": \"二区\"},\n \"servers\": [\n  ") +
+           server("1", "1", 1, "开发一服", "2026-01-01 10:00:00", 10, false) + ",\n  " +
+           server("2", "1", 2, "开发二服", "2026-01-01 10:00:00", 80, false) + ",\n  " +
+           server("3", "2", 1, "开发三服", "2026-06-01 10:00:00", 5, true) + ",\n  " +
+           server("4", "2", 0, "开发四服", "2026-06-01 10:00:00", 0, false) + "],\n \"userId\": \"dev-user\"}\n";
+}
 
 using Bytes = std::vector<uint8_t>;
 
@@ -148,7 +199,9 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
         };
         bool ok = true;
         if (a.verb == "login")
-            ok = need(1, 2) && numbers(0, 2);
+            ok = need(1, 3) && numbers(0, 3);
+        else if (a.verb == "redirect")
+            ok = need(1, 4) && numbers(0, 1) && (a.args.size() < 3 || numbers(2, 3));
         else if (a.verb == "session" || a.verb == "close")
             ok = need(0, 0);
         else if (a.verb == "clock")
@@ -181,7 +234,27 @@ struct GameServer::Session {
     bool closed = false;
     int32_t expectedSequence = 0;
     int64_t nextClockMs = 0;
+    bool loginLink = false;     // the client's login-server connection
+    bool loggedIn = false;      // the login request (2) arrived
+    bool pendingQuery = false;  // a role query arrived before it
+    bool sentRoleData = false;
+    bool ipv6 = false;
+    std::string account;
 };
+
+struct GameServer::Lists {
+    std::filesystem::path folder;
+    std::unique_ptr<ResourcesServer> http;
+    ~Lists() {
+        if (http) http->Stop();
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+};
+
+std::string GameServer::listsUrl() const {
+    return lists_ && lists_->http ? lists_->http->baseUrl() + names::kServerListPath : std::string();
+}
 
 GameServer::GameServer(GameOptions options) : options_(std::move(options)) {}
 
@@ -251,6 +324,32 @@ bool GameServer::Start(std::string* error) {
         }
         return true;
     }
+    if (options_.listsPort >= 0) {
+        lists_ = std::make_shared<Lists>();
+        lists_->folder = std::filesystem::temp_directory_path() /
+                         ("devserver-lists-" + std::to_string(::getpid()) + "-" + std::to_string(port_));
+        std::error_code ec;
+        std::filesystem::create_directories(lists_->folder, ec);
+        std::string list = MadeServerList(port_);
+        if (!options_.serverListFile.empty()) {
+            std::ifstream in(options_.serverListFile);
+            std::stringstream text;
+            text << in.rdbuf();
+            list = text.str();
+        }
+        std::ofstream(lists_->folder / std::string(names::kServerListPath).substr(1)) << list;
+        std::ofstream(lists_->folder / std::string(names::kNoticePath).substr(1))
+            << "{\"" << names::kNoticeKey << "\": \"欢迎来到开发服务器。\\n今日维护已完成，祝您游戏愉快！\"}\n";
+        ResourcesOptions ro;
+        ro.port = options_.listsPort;
+        ro.root = lists_->folder;
+        lists_->http = std::make_unique<ResourcesServer>(ro);
+        std::string why;
+        if (!lists_->http->Start(&why)) {
+            lists_.reset();
+            return fail("cannot serve the lists: " + why);
+        }
+    }
     acceptThread_ = std::thread([this] { AcceptLoop(); });
     return true;
 }
@@ -269,6 +368,7 @@ void GameServer::Stop() {
     for (int fd : holdFds_) ::close(fd);
     listenFds_.clear();
     holdFds_.clear();
+    lists_.reset();
 }
 
 void GameServer::AcceptLoop() {
@@ -285,6 +385,10 @@ void GameServer::AcceptLoop() {
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
             auto s = std::make_shared<Session>();
             s->fd = fd;
+            sockaddr_storage local{};
+            socklen_t localLen = sizeof local;
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLen);
+            s->ipv6 = local.ss_family == AF_INET6;
             s->id = ++connections_;
             std::lock_guard<std::mutex> lock(mutex_);
             sessions_.push_back(s);
@@ -316,9 +420,26 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             if (s->split > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     };
-    auto loginReply = [&](int32_t code, int64_t serverListState) {
+    auto roleOf = [&](const std::string& account) -> std::optional<std::string> {
+        std::lock_guard<std::mutex> lock(rolesMutex_);
+        auto it = roles_.find(account);
+        if (it == roles_.end()) return std::nullopt;
+        return it->second;
+    };
+    auto loginReply = [&](int32_t code, int64_t serverListState, int32_t waitSeconds = 0) {
         net::Msg0003 reply;
         reply.serverListState = serverListState;
+        reply.waitSeconds = waitSeconds;
+        if (code == 0) {
+            if (auto role = roleOf(s->account)) {
+                auto r = std::make_unique<net::Msg1111>();
+                r->roleId = 10001;
+                r->roleName = *role;
+                r->job = 1;
+                r->level = 30;
+                reply.roles.push_back(std::move(r));
+            }
+        }
         int32_t id = 1;
         for (const char* address : {"127.0.0.1", "::1"}) {
             auto e = std::make_unique<net::Msg1010>();
@@ -331,8 +452,9 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     };
     auto sessionData = [&]() {
         net::Msg0005 record;
+        s->sentRoleData = true;
         record.entityId = 10001;
-        record.name = "测试角色";
+        record.name = roleOf(s->account).value_or("测试角色");
         record.level = 30;
         record.mapId = 20010;
         record.mapX = 1200;
@@ -345,13 +467,35 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         m.milliseconds = code ? ms : static_cast<int32_t>(now % 1000);
         write(Frame(kClockId, code ? *code : static_cast<int32_t>(now / 1000), registry.Serialize(m)));
     };
+    auto redirect = [&](int32_t code, const std::string& address, int32_t port, const std::string& host) {
+        net::Msg0001 reply;
+        reply.address = address.empty() ? std::string(s->ipv6 ? "::1" : "127.0.0.1") : address;
+        reply.port = port > 0 ? port : port_;
+        reply.hostName = host;
+        write(Frame(names::kLoginReplyId, code, registry.Serialize(reply)));
+    };
+    auto bodyless = [&](int32_t id, int32_t code) { write(Frame(id, code, {})); };
+    auto answerRoleQuery = [&]() {
+        if (roleOf(s->account)) {
+            if (!s->sentRoleData) sessionData();
+            bodyless(names::kRoleQueryCommand, 0);
+            Log(who + ": role query: entering the game");
+        } else {
+            bodyless(names::kRoleQueryCommand, names::kCodeNoRole);
+            Log(who + ": role query: the account has no role");
+        }
+    };
     auto run = [&](const std::vector<GameScriptAction>& actions) {
         for (const auto& a : actions) {
             if (s->closed) return;
             int64_t v[3] = {0, 0, 0};
             for (size_t i = 0; i < a.args.size() && i < 3; ++i) ParseInt(a.args[i], v[i]);
             if (a.verb == "login") {
-                loginReply(static_cast<int32_t>(v[0]), a.args.size() > 1 ? v[1] : 0);
+                loginReply(static_cast<int32_t>(v[0]), a.args.size() > 1 ? v[1] : 0,
+                           a.args.size() > 2 ? static_cast<int32_t>(v[2]) : 0);
+            } else if (a.verb == "redirect") {
+                redirect(static_cast<int32_t>(v[0]), a.args.size() > 1 ? a.args[1] : std::string(),
+                         a.args.size() > 2 ? static_cast<int32_t>(v[2]) : 0, a.args.size() > 3 ? a.args[3] : "");
             } else if (a.verb == "session") {
                 sessionData();
             } else if (a.verb == "clock") {
@@ -448,13 +592,77 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 // The request carries the player's credentials: only their presence is logged.
                 Log(who + ": login request (" + std::to_string(payload.size()) + " bytes, account " +
                     (request && !request->account.empty() ? "given" : "empty") + ")");
+                s->account = request ? request->account : std::string();
+                s->loggedIn = true;
                 if (auto* actions = section("login")) {
                     run(*actions);
                 } else {
                     loginReply(0, 0);
-                    sessionData();
-                    clock(std::nullopt, 0);
+                    if (roleOf(s->account)) {
+                        sessionData();
+                        clock(std::nullopt, 0);
+                    }
                 }
+                if (s->pendingQuery) {
+                    s->pendingQuery = false;
+                    answerRoleQuery();
+                }
+            } else if (auto* scripted = section("message " + std::to_string(id))) {
+                run(*scripted);
+            } else if (id == names::kLoginRequestId) {
+                auto request = registry.Deserialize<net::Msg0000>(payload);
+                s->loginLink = true;
+                Log(who + ": login-server login (user id " +
+                    (request && !request->account.empty() ? "given" : "empty") + ")");
+                redirect(0, "", 0, "");
+            } else if (id == names::kHeartbeatCommand && s->loginLink) {
+                if (options_.verbose) Log(who + ": heartbeat");
+                // Answered under its own id: result code = server seconds, Msg0440 = the milliseconds.
+                const int64_t now = NowMs();
+                net::Msg0440 m;
+                m.milliseconds = static_cast<int32_t>(now % 1000);
+                write(Frame(names::kHeartbeatCommand, static_cast<int32_t>(now / 1000), registry.Serialize(m)));
+            } else if (id == names::kRoleQueryCommand) {
+                if (!s->loggedIn)
+                    s->pendingQuery = true;
+                else
+                    answerRoleQuery();
+            } else if (id == names::kCreateRoleId) {
+                auto request = registry.Deserialize<net::Msg0004>(payload);
+                std::string name = request ? request->roleName : std::string();
+                size_t units = 0;
+                int32_t code = 0;
+                const bool ok = CheckRoleName(name, units);
+                if (!ok || units < 1 || units > size_t(names::kRoleNameLimit) ||
+                    name.find(names::kRoleNameForbiddenText) != std::string::npos) {
+                    code = names::kCodeBadName;
+                } else {
+                    std::lock_guard<std::mutex> lock(rolesMutex_);
+                    bool taken = false;
+                    for (const auto& [account, role] : roles_) taken = taken || role == name;
+                    if (roles_.count(s->account))
+                        code = names::kCodeHasRole;
+                    else if (taken)
+                        code = names::kCodeNameTaken;
+                    else
+                        roles_[s->account] = name;
+                }
+                Log(who + ": create role '" + name + "' (job " + std::to_string(request ? request->job : 0) +
+                    "): " + (code == 0 ? std::string("created") : "refused with " + std::to_string(code)));
+                bodyless(names::kCreateRoleId, code);
+            } else if (id == names::kRandomNameRequestId) {
+                auto request = registry.Deserialize<net::Msg0725>(payload);
+                static const char* const kMale[] = {"云天行", "萧逸风", "林子轩", "叶无痕"};
+                static const char* const kFemale[] = {"苏婉儿", "柳如烟", "沈若雪", "白芷晴"};
+                const bool female = request && request->sex == 2;
+                net::Msg0726 reply;
+                int pick;
+                {
+                    std::lock_guard<std::mutex> lock(rolesMutex_);
+                    pick = randomNames_++;
+                }
+                reply.name = female ? kFemale[pick % 4] : kMale[pick % 4];
+                write(Frame(names::kRandomNameReplyId, 0, registry.Serialize(reply)));
             } else if (id == kClockRequestCommand && payload.empty()) {
                 if (options_.verbose) Log(who + ": clock request");
                 if (auto* actions = section("clock"))

@@ -2,20 +2,41 @@
 // on loopback (127.0.0.1 and ::1 only), with the project's framing and
 // messages. For tests it can be scripted.
 //
-// Default behaviour per connection:
-//   login request (2)        -> login reply (3) with two server entries,
-//                               then the session data (5), then a clock message (440)
-//   clock request 10999999   -> a clock message: result code = server seconds,
-//                               field 1 = the milliseconds
+// Default behaviour per connection (docs/LOGIN.md tells the whole exchange):
+//   login-server login (0)   -> login reply (1): this server's loopback address
+//                               (the family the client came on), its port, no
+//                               host name; the connection is then a login link
+//   heartbeat 10999999       -> on a login link: a frame of that id, result code =
+//                               server seconds, Msg0440 = the milliseconds
+//   login request (2)        -> login reply (3) with two server entries and the
+//                               account's roles (field 6); when the account has
+//                               a role, then the session data (5) and a clock
+//                               message (440)
+//   clock request 10999999   -> on a game link: a clock message: result code =
+//                               server seconds, field 1 = the milliseconds
+//   role query 10600103      -> with a role: the session data (unless sent on
+//                               this connection) and a body-less reply of that
+//                               id, code 0; without: the same reply, code 1. A
+//                               query before the login request waits for it.
+//   create role (4)          -> body-less reply (4): 0, or -1101 (name breaks
+//                               the rules: 1..12 UTF-16 units of a-z, A-Z, 0-9,
+//                               U+4E00..U+9FA5, no "GM"), -1102 (name taken),
+//                               -1103 (the account has a role)
+//   random name (725)        -> the name (726) of sex 1 or 2
 //   anything else            -> logged, no answer
+// Roles live as long as the server: the empty account has the test role
+// "测试角色"; every other account starts without one.
 // A frame the client should never send (a length outside 12..16 MiB, a
 // reserved field that is not 0, a sequence number out of turn) is logged and
 // the connection closed.
 //
 // Script (--script FILE): lines "on EVENT" start a section; the action lines
 // after it run, in order, when the event happens, in place of the default
-// answer. Events: connect, login, clock, message ID. Actions:
-//   login CODE [FIELD1]      login reply with that result code (field 1, default 0)
+// answer. Events: connect, login, clock, message ID (also for the login
+// server's 0, create 4, random name 725 and the role query 10600103). Actions:
+//   login CODE [FIELD1 [WAIT]]  login reply with that result code (field 1, default 0;
+//                            field 5, the seconds to wait, default 0)
+//   redirect CODE [ADDR [PORT [HOST]]]  the login-server reply (1)
 //   session                  the session-data message
 //   clock CODE|now [MS]      a clock message
 //   send ID CODE [HEX]       any frame (payload as hex digits)
@@ -60,6 +81,8 @@ struct GameOptions {
     bool neverAccept = false;  // listen, but never accept (connects hang)
     int clockEveryMs = 0;      // also push a clock message this often (0: never)
     bool verbose = false;
+    int listsPort = -1;          // >= 0: also serve the server list and the notice over HTTP
+    std::string serverListFile;  // served as the server list in place of the made one
 };
 
 class GameServer {
@@ -75,6 +98,8 @@ public:
     // Connections accepted and frames received so far.
     int connections() const { return connections_; }
     int badFrames() const { return badFrames_; }
+    // The address of the server list (with --lists-port), else empty.
+    std::string listsUrl() const;
 
 private:
     struct Session;
@@ -91,6 +116,11 @@ private:
     std::thread acceptThread_;
     std::mutex mutex_;
     std::vector<std::shared_ptr<Session>> sessions_;
+    std::mutex rolesMutex_;
+    std::map<std::string, std::string> roles_{{"", "测试角色"}};  // account -> role name
+    int randomNames_ = 0;
+    struct Lists;
+    std::shared_ptr<Lists> lists_;
 };
 
 // The "game" mode of the devserver program (its arguments after the mode name).

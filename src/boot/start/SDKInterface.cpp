@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "boot/login/LoginFlow.h"
+#include "boot/login/LoginNames.h"
 #include "boot/start/ClientVersion.h"
 #include "boot/start/LoginFrontEnd.h"
 #include "boot/start/StartNames.h"
@@ -319,7 +321,10 @@ bool SDKInterface::HandleMessage(const std::string& text) {
             if (!SessionText(SessionFields::kUserId).empty()) return true;
             ApplyLoginResult(payload);
             Log("signed in; on to the server selection");
-            if (auto* front = engine::Service<ILoginFrontEnd>::Get()) front->ShowServerSelect();
+            if (auto* front = engine::Service<ILoginFrontEnd>::Find())
+                front->ShowServerSelect();
+            else
+                LoginSwitcher::ShowServerSelect();
             return true;
         }
         case 3:
@@ -413,7 +418,7 @@ bool SDKInterface::ApplyLoginResult(const std::string& payload) {
             break;
     }
     const std::string query =
-        kQueryScheme + SessionText(SessionFields::kAccountServer) + kQueryPath + loginText + extra;
+        kQueryScheme + SessionText(SessionFields::kAccountServer) + login::kServerListPath + "?" + loginText + extra;
     services::SetSessionText(SessionFields::kLoginQuery, query);
     engine::Debug::Log(kLogPrefix + RedactQuery(query));
     return true;

@@ -39,9 +39,9 @@ struct SessionFields {
 
 class SDKInterface : public engine::MonoBehaviour {
 public:
-    // Fixed texts of the login query and of the reports.
+    // Fixed texts of the login query (its path is the server list's,
+    // login::kServerListPath, followed by '?') and of the reports.
     static constexpr const char* kQueryScheme = "http://";
-    static constexpr const char* kQueryPath = "/serverlist?";
     static constexpr const char* kExtraPrefix = "&pid=";
     static constexpr const char* kExtraInfix = "&ver=";
     static constexpr const char* kTokenKey = "token=";

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "boot/login/LoginNames.h"
 #include "framework/mvc/Services.h"
 
 namespace boot {
@@ -29,7 +30,7 @@ struct StartNames {
     // Engine objects found by name.
     static constexpr const char* kSdkObject = "SDKInterface";
     static constexpr const char* kSdkMethod = "OnMessage";
-    static constexpr const char* kLoginObject = "LoginRoot";
+    static constexpr const char* kLoginObject = login::objects::kLoginRoot;
     static constexpr const char* kSplashCamera = "Main Camera";
     static constexpr const char* kBlockerName = "ScreenBlocker";
     static constexpr const char* kJoystickName = "VirtualJoystick";

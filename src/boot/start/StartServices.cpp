@@ -1,12 +1,15 @@
 #include "boot/start/StartServices.h"
 
+#include "boot/login/LoginWidgets.h"
 #include "boot/start/LoginBackdrop.h"
 #include "boot/start/SDKInterface.h"
+#include "boot/start/ScreenBlocker.h"
 #include "boot/start/SplashScreen.h"
 #include "boot/start/StartupBehaviour.h"
 #include "boot/start/VirtualJoystick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
 
 namespace boot {
 
@@ -35,6 +38,19 @@ void RegisterStartTypes() {
     engine::Class<LoginStartScreen>("LoginStartScreen").Base<engine::MonoBehaviour>();
 }
 
-void InstallStartServices() { InstallSdkServices(); }
+namespace {
+// The front end's blocker is the screen blocker.
+class Blocker final : public IScreenBlocker {
+public:
+    void Show(engine::GameObject* owner) override { ScreenBlocker::Show(owner); }
+    void Hide() override { ScreenBlocker::Hide(); }
+};
+}  // namespace
+
+void InstallStartServices() {
+    InstallSdkServices();
+    static auto* blocker = new Blocker;  // lives to the end of the program, as its slot
+    engine::Service<IScreenBlocker>::Install(blocker);
+}
 
 }  // namespace boot

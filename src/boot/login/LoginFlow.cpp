@@ -1,0 +1,346 @@
+#include "boot/login/LoginFlow.h"
+
+#include <string_view>
+
+#include "boot/login/LoginNames.h"
+#include "boot/login/LoginPanel.h"
+#include "boot/login/RoleCreation.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/io/Socket.h"
+#include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0000.h"
+#include "net/messages/Msg0001.h"
+#include "net/messages/Msg0003.h"
+#include "net/messages/Msg0004.h"
+#include "net/messages/Msg0725.h"
+#include "net/messages/Msg0726.h"
+#include "ui/UIAssets.h"
+#include "uikit/text/UILabel.h"
+
+namespace boot {
+
+namespace names = login;
+using framework::KeyOf;
+using framework::MessageHandler;
+using framework::MessageHub;
+using framework::NetworkSession;
+
+static_assert(std::string_view(names::kSessionFailedKey) == NetworkSession::kLoginFailedKey,
+              "the front end's session-failed key is the session's login-failed key");
+
+namespace {
+
+std::string Text(int field) { return framework::services::SessionText(field).value_or(""); }
+
+void Line(const std::string& text) { engine::Debug::Log("login: " + text); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- LoginConnection
+
+void LoginConnection::OnError(const std::string& message) {
+    Line("the login connection failed: " + message);
+    Close();
+    HideScreenBlocker();
+    MessageHub::Broadcast(names::kSessionFailedKey);
+}
+
+// ---------------------------------------------------------------- LoginFlow
+
+void LoginFlow::Awake() { current = engine::Handle<LoginFlow>(this); }
+
+void LoginFlow::Start() {
+    RegisterListeners();
+    loginConnection_ = std::make_shared<LoginConnection>(std::nullopt, 0, names::kLoginConnectionName);
+    GetStartScreen();
+}
+
+void LoginFlow::RegisterListeners() {
+    MessageHub::AddListener(names::kLoginConnectionName, MessageHandler(this, &LoginFlow::OnLoginConnected));
+    MessageHub::AddListener(names::kSecondLoginConnectionName,
+                            MessageHandler(this, &LoginFlow::OnSecondLoginConnected));
+    MessageHub::AddListener(KeyOf(names::kLoginReplyId), MessageHandler(this, &LoginFlow::OnLoginReply));
+    MessageHub::AddListener(KeyOf(names::kRoleListReplyId), MessageHandler(this, &LoginFlow::OnRoleListReply));
+    MessageHub::AddListener(KeyOf(names::kCreateRoleId), MessageHandler(this, &LoginFlow::OnCreateRoleReply));
+    MessageHub::AddListener(KeyOf(names::kRoleQueryCommand), MessageHandler(this, &LoginFlow::OnEnterReply));
+    MessageHub::AddListener(KeyOf(names::kRandomNameReplyId), MessageHandler(this, &LoginFlow::OnRandomName));
+    MessageHub::AddListener(NetworkSession::kConnectionName, MessageHandler(this, &LoginFlow::OnGameConnected));
+    MessageHub::AddListener(names::kNoRoleKey, MessageHandler(this, &LoginFlow::OnNoRole));
+    MessageHub::AddListener(NetworkSession::kSessionDataReadyKey, MessageHandler(this, &LoginFlow::OnRoleDataReady));
+}
+
+void LoginFlow::RemoveListeners() {
+    for (const std::string& key :
+         {std::string(names::kLoginConnectionName), std::string(names::kSecondLoginConnectionName),
+          KeyOf(names::kLoginReplyId), KeyOf(names::kRoleListReplyId), KeyOf(names::kCreateRoleId),
+          KeyOf(names::kRoleQueryCommand), KeyOf(names::kRandomNameReplyId),
+          std::string(NetworkSession::kConnectionName), std::string(names::kNoRoleKey),
+          std::string(NetworkSession::kSessionDataReadyKey)})
+        MessageHub::RemoveListener(key);
+}
+
+void LoginFlow::Update() {
+    // The flow pumps its own connections until it hands the session over.
+    if (loginConnection_ && loginConnection_->IsConnected()) loginConnection_->Update();
+    if (session_ && !entered_) {
+        auto connection = session_->GetConnection();
+        if (connection && connection->IsConnected()) connection->Update();
+    }
+}
+
+void LoginFlow::OnDestroy() {
+    *alive_ = false;
+    ui::UIAssets::UnloadFallbackFont();
+    RemoveListeners();
+    framework::EventChannels::GetTimer(framework::kMainChannelName)
+        ->Remove(framework::ChannelListener(this, &LoginFlow::SendHeartbeat));
+    framework::EventChannels::Get(framework::kMainChannelName)->Clear();
+    framework::EventChannels::GetTimer(framework::kMainChannelName)->Clear();
+    enterAllowed_ = false;
+    if (loginConnection_) loginConnection_->Close();
+    if (secondLoginConnection_) secondLoginConnection_->Close();
+    if (current.get() == this) current = nullptr;
+}
+
+engine::GameObject* LoginFlow::GetStartScreen() {
+    if (!startScreen_) startScreen_ = engine::GameObject::Find(names::objects::kStartScreen);
+    return startScreen_.get();
+}
+
+void LoginFlow::ShowServerSelect() {
+    if (auto* start = GetStartScreen()) start->SetActive(false);
+    if (loginRoot) loginRoot->SetActive(true);
+    if (LoginPanel::instance) LoginPanel::instance->gameObject()->SetActive(false);
+    if (!serverWindowObject) return;
+    serverWindowObject->SetActive(true);
+    auto window = serverWindowObject->GetComponent<ServerSelectWindow>();
+    engine::Handle<ServerSelectWindow> w =
+        window ? engine::Handle<ServerSelectWindow>(window) : serverWindowObject->AddComponent<ServerSelectWindow>();
+    w->SetEnabled(true);
+    w->connector = this;
+    w->RequestServerList();
+}
+
+void LoginSwitcher::ShowServerSelect() {
+    if (!LoginFlow::current) {
+        Line("no login scene to show the server list in");
+        return;
+    }
+    LoginFlow::current->ShowServerSelect();
+}
+
+void LoginFlow::Connect(const std::string& host, int32_t port) {
+    if (!loginConnection_)
+        loginConnection_ = std::make_shared<LoginConnection>(std::nullopt, 0, names::kLoginConnectionName);
+    if (loginConnection_->IsConnected()) loginConnection_->Close();
+    Line("connecting to the login server " + host + ":" + std::to_string(port));
+    loginConnection_->Connect(host, port);
+}
+
+void LoginFlow::ConnectSecondLogin() {
+    if (!secondLoginConnection_) return;
+    if (secondLoginConnection_->IsConnected()) secondLoginConnection_->Close();
+    secondLoginConnection_->Connect(Text(session::kGameHost), framework::services::SessionInt(session::kGamePort));
+}
+
+void LoginFlow::OnLoginConnected(const engine::Value&) {
+    net::Msg0000 request;
+    request.account = Text(session::kUserId);
+    request.sessionText20 = Text(session::kText20);
+    request.sessionText19 = Text(session::kText19);
+    loginConnection_->Send(request);
+    Line("connected to the login server; login sent");
+}
+
+void LoginFlow::OnSecondLoginConnected(const engine::Value&) {
+    // No second login connection exists; its login request is the game
+    // connection's (NetworkSession sends Msg0002).
+}
+
+void LoginFlow::OnLoginReply(const engine::Value& argument) {
+    const framework::NetPacket* packet = framework::PacketOf(argument);
+    if (!packet) return;
+    framework::EventChannels::GetTimer(framework::kMainChannelName)
+        ->Add(kHeartbeatInterval, 0, framework::ChannelListener(this, &LoginFlow::SendHeartbeat));
+    if (packet->ResultCode() != 0) {
+        Line("login refused with code " + std::to_string(packet->ResultCode()));
+        MessageHub::Broadcast(names::kLoginErrorKey, engine::Value(packet->ResultCode()));
+        ReloadServerList();
+        return;
+    }
+    auto reply = MessageHub::Deserialize<net::Msg0001>(packet->Payload());
+    if (!reply) return;
+    const std::string address = reply->address;
+    const int32_t port = reply->port;
+    const uint64_t lookup = ++lookup_;
+    if (reply->hostName.empty()) return ConnectSession(address, port);
+    // Looked up off the frame; a failed look-up falls back to the address.
+    std::weak_ptr<bool> alive = alive_;
+    engine::Handle<LoginFlow> self(this);
+    const std::string hostName = reply->hostName;
+    engine::Dns::BeginGetHostAddresses(
+        hostName, [alive, self, lookup, address, port](std::vector<engine::IPAddress> addresses, std::string error) {
+            auto live = alive.lock();
+            if (!live || !*live || !self || lookup != self->lookup_) return;
+            if (!error.empty() || addresses.empty()) {
+                Line("the game server's host name did not resolve; using its address");
+                self->ConnectSession(address, port);
+            } else {
+                self->ConnectSession(addresses.front().ToString(), port);
+            }
+        });
+}
+
+void LoginFlow::ConnectSession(const std::string& host, int32_t port) {
+    framework::services::SetSessionText(session::kGameHost, host);
+    framework::services::SetSessionInt(session::kGamePort, port);
+    if (session_) {
+        session_->GetConnection()->Close();
+        session_->Unregister();
+    }
+    enterAllowed_ = false;
+    session_ = NetworkSession::Create();
+    Line("connecting to the game server " + host + ":" + std::to_string(port));
+    session_->Connect(Text(session::kGameHost), framework::services::SessionInt(session::kGamePort));
+}
+
+void LoginFlow::SendHeartbeat() {
+    if (!loginConnection_ || !loginConnection_->IsConnected()) return;
+    ++heartbeats_;
+    loginConnection_->Send(framework::CommandRequest(names::kHeartbeatCommand));
+}
+
+void LoginFlow::OnRoleListReply(const engine::Value& argument) {
+    const framework::NetPacket* packet = framework::PacketOf(argument);
+    if (!packet) return;
+    auto reply = MessageHub::Deserialize<net::Msg0003>(packet->Payload());
+    if (packet->ResultCode() == names::kCodeMustWait) {
+        const int32_t minutes = WaitMinutes(reply ? reply->waitSeconds : 0);
+        framework::MessageBoxRequest box;
+        box.message = FormatText(names::texts::kMustWait, {std::to_string(minutes)});
+        box.confirmText = framework::BuiltinText::Get(framework::BuiltinText::kDialogButton);
+        box.secondText = framework::kDefaultSecondButton;
+        framework::services::ShowMessageBox(box);
+        return;
+    }
+    // An accepted login whose role list is empty: the account has no role.
+    if (packet->ResultCode() == 0 && reply && reply->roles.empty()) {
+        Line("the account has no role");
+        MessageHub::Broadcast(names::kNoRoleKey);
+    }
+}
+
+void LoginFlow::OnCreateRoleReply(const engine::Value& argument) {
+    const framework::NetPacket* packet = framework::PacketOf(argument);
+    if (!packet) return;
+    const int32_t code = packet->ResultCode();
+    if (code != 0) {
+        Line("role creation refused with code " + std::to_string(code));
+        // The create click's blocker would otherwise cover the panel's error.
+        HideScreenBlocker();
+        if (auto label = engine::GameObject::Find(names::objects::kCreateErrorLabel)) {
+            if (auto text = label->GetComponent<uikit::UILabel>())
+                text->SetText(TextById(names::texts::kCreateFailedTextId, names::texts::kCreateFailed) +
+                              std::to_string(code));
+        }
+        return;
+    }
+    Line("role created");
+    SendRoleQuery();
+    RoleCreationPanel::roleCreated = true;
+}
+
+void LoginFlow::OnEnterReply(const engine::Value& argument) {
+    const framework::NetPacket* packet = framework::PacketOf(argument);
+    if (!packet || packet->ResultCode() != 0) return;
+    enterAllowed_ = true;
+    EnterGame();
+}
+
+void LoginFlow::OnRandomName(const engine::Value& argument) {
+    const framework::NetPacket* packet = framework::PacketOf(argument);
+    if (!packet) return;
+    auto reply = MessageHub::Deserialize<net::Msg0726>(packet->Payload());
+    if (!reply || !roleCreationObject) return;
+    if (auto panel = roleCreationObject->GetComponent<RoleCreationPanel>()) panel->SetRoleName(reply->name);
+}
+
+void LoginFlow::OnGameConnected(const engine::Value&) { SendRoleQuery(); }
+
+void LoginFlow::OnNoRole(const engine::Value&) {
+    HideScreenBlocker();
+    if (loginRoot) loginRoot->SetActive(false);
+    if (!roleCreationObject) return;
+    roleCreationObject->SetActive(true);
+    if (auto panel = roleCreationObject->GetComponent<RoleCreationPanel>()) {
+        if (panel->stageObject) {
+            if (auto stage = panel->stageObject->GetComponent<RoleModelStage>()) stage->Show(true);
+        }
+    }
+}
+
+void LoginFlow::OnRoleDataReady(const engine::Value&) { EnterGame(); }
+
+void LoginFlow::SendCreateRole(const std::string& name, int32_t job) {
+    if (!session_ || !session_->GetConnection()) return;
+    net::Msg0004 request;
+    request.roleName = name;
+    request.requestKind = 1;
+    request.account = Text(session::kUserId);
+    request.sessionText20 = Text(session::kText20);
+    request.channel = Text(session::kChannel);
+    request.sessionText24 = Text(session::kText24);
+    request.packageId = framework::services::SessionInt(session::kPackageId);
+    request.job = job;
+    session_->GetConnection()->Send(request);
+}
+
+void LoginFlow::SendRandomNameRequest(int32_t sex) {
+    if (!session_ || !session_->GetConnection()) return;
+    net::Msg0725 request;
+    request.sex = sex;
+    session_->GetConnection()->Send(request);
+}
+
+void LoginFlow::SendRoleQuery() {
+    if (!session_ || !session_->GetConnection()) return;
+    session_->GetConnection()->Send(framework::CommandRequest(names::kRoleQueryCommand));
+}
+
+void LoginFlow::Disconnect() {
+    if (loginConnection_ && loginConnection_->IsConnected()) loginConnection_->Close();
+    if (secondLoginConnection_ && secondLoginConnection_->IsConnected()) secondLoginConnection_->Close();
+    if (session_) {
+        if (auto connection = session_->GetConnection()) connection->Close();
+        session_->Unregister();
+    }
+    framework::EventChannels::GetTimer(framework::kMainChannelName)
+        ->Remove(framework::ChannelListener(this, &LoginFlow::SendHeartbeat));
+}
+
+void LoginFlow::ReloadServerList() {
+    if (!serverWindowObject) return;
+    if (auto window = serverWindowObject->GetComponent<ServerSelectWindow>()) window->RequestServerList();
+}
+
+void LoginFlow::EnterGame() {
+    if (entered_ || !session_ || !session_->HasSessionData() || !enterAllowed_) return;
+    entered_ = true;
+    framework::ConnectionRegistry::SetFactory(session_);
+    ServerSelectWindow::current = nullptr;
+    ServerListItem::selectedItem = nullptr;
+    session_->Unregister();
+    Line("entering the game");
+    if (onEnterGame)
+        onEnterGame();
+    else
+        framework::services::LoadScene(kMainSceneName);
+    if (int32_t(engine::Application::platform()) != kWebPlayerPlatform) framework::services::TryAdvanceStartup(false);
+}
+
+}  // namespace boot

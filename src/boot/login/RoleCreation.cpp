@@ -1,0 +1,459 @@
+#include "boot/login/RoleCreation.h"
+
+#include <cmath>
+
+#include "boot/login/LoginFlow.h"
+#include "boot/login/LoginNames.h"
+#include "boot/login/LoginWidgets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
+#include "uikit/text/UILabel.h"
+
+namespace boot {
+
+namespace names = login;
+using engine::Vector3;
+
+namespace {
+void Click() { framework::SoundFacade::PlayWithSetting(names::kClickSound); }
+
+engine::GameObject* ChildNamed(engine::Transform* root, const std::string& name) {
+    if (!root) return nullptr;
+    engine::Transform* t = root->Find(name);
+    return t ? t->gameObject() : nullptr;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- ModelAnimator
+
+ModelAnimator::ModelAnimator(engine::GameObject* model) {
+    lastStateA_ = -1;
+    lastStateB_ = -1;
+    if (model) main_ = model->GetComponent<engine::Animator>();
+}
+
+void ModelAnimator::SetState(int32_t state, int32_t mode, bool force) {
+    if (static_cast<uint32_t>(state) <= 1u) {
+        autoTargetEnabled = true;
+        if (attachedA_) {
+            if (lastStateA_ != state) {
+                lastStateA_ = state;
+                attachedA_->SetInteger(names::kAnimatorParameter, state);
+            }
+            mode = 2;
+        }
+        if (attachedB_ && lastStateB_ != state) {
+            lastStateB_ = state;
+            attachedB_->SetInteger(names::kAnimatorParameter, state);
+        }
+    }
+    const int32_t value = mode < 2 ? state : mode * 1000 + state;
+    if (value == appliedValue_ && !force) return;
+    requestedState_ = state;
+    Apply(value);
+}
+
+void ModelAnimator::Apply(int32_t value) {
+    appliedValue_ = value;
+    if (!main_) {
+        engine::Debug::Log("model animator: no animator to set");
+        return;
+    }
+    engine::GameObject* go = main_->gameObject();
+    engine::Transform* parent = go->transform()->parent();
+    if (go->activeSelf() && parent && parent->gameObject()->activeSelf())
+        main_->SetInteger(names::kAnimatorParameter, value);
+}
+
+bool ModelAnimator::IsCurrentState(const std::string& name) const {
+    return main_ && main_->GetCurrentAnimatorStateInfo(0).IsName(name);
+}
+
+// ---------------------------------------------------------------- RoleModelStage
+
+void RoleModelStage::Start() {
+    SelectJob(engine::PlayerPrefs::GetInt(names::prefs::kRoleJob, 0));
+    framework::SoundFacade::Play(names::kStageMusic, true);
+    framework::ResourceLoader::Instance().Load(
+        framework::LoadKind::Bundle, framework::AssetPaths::BundlePath(names::kBackdropBundle, names::kStageFolder),
+        framework::LoadCallback(this, &RoleModelStage::OnBackdropLoaded));
+    voiceNames_.clear();
+    for (int k = 1; k <= 3; ++k) voiceNames_.push_back(names::kVoicePrefix + std::to_string(k));
+}
+
+void RoleModelStage::OnBackdropLoaded(framework::LoadParam& result) {
+    if (!result.bundle) return;
+    auto asset = result.bundle->LoadAsset(names::kBackdropBundle);
+    auto* prefab = dynamic_cast<engine::GameObject*>(asset.get());
+    if (!prefab) return;
+    backdrop_ = engine::Object::Instantiate(engine::Handle<engine::GameObject>(prefab));
+    backdrop_->transform()->SetLocalScale(Vector3(1, 1, 1));
+    backdrop_->transform()->SetLocalPosition(Vector3(0, -270, 0));
+}
+
+void RoleModelStage::SelectJob(int32_t job) {
+    job_ = job;
+    StopVoices();
+    if (!currentModel_) {
+        ++modelRequests_;
+        framework::ResourceLoader::Instance().Load(
+            framework::LoadKind::Bundle, framework::AssetPaths::BundlePath(names::kModelsBundle, names::kStageFolder),
+            framework::LoadCallback(this, &RoleModelStage::OnModelsLoaded));
+        return;
+    }
+    for (std::size_t i = 0; i < models_.size(); ++i) {
+        if (!models_[i]) continue;
+        const bool on = int32_t(i + 1) == job;
+        models_[i]->SetActive(on);
+        if (on) currentModel_ = engine::Handle<engine::Transform>(models_[i]->transform());
+    }
+    BindAnimators();
+    PlayEntry();
+}
+
+void RoleModelStage::OnModelsLoaded(framework::LoadParam& result) {
+    if (!result.bundle || currentModel_) return;
+    auto asset = result.bundle->LoadAsset(names::kModelsBundle);
+    auto* prefab = dynamic_cast<engine::GameObject*>(asset.get());
+    if (!prefab) return;
+    auto root = engine::Object::Instantiate(engine::Handle<engine::GameObject>(prefab));
+    root->transform()->SetParent(transform(), false);
+    root->transform()->SetLocalScale(Vector3(1, 1, 1));
+    root->transform()->SetLocalPosition(Vector3(0, 0, -1000));
+    if (auto* panelObject = ChildNamed(root->transform(), names::kStagePanelChild))
+        panelObject->AddComponent<uikit::UIRenderPanel>()->SetDepth(200);
+    models_.clear();
+    for (int k = 1; k <= 3; ++k) {
+        engine::GameObject* model = ChildNamed(root->transform(), names::kModelPrefix + std::to_string(k));
+        models_.push_back(engine::Handle<engine::GameObject>(model));
+        if (!model) continue;
+        model->SetActive(k == job_);
+        if (k == job_) currentModel_ = engine::Handle<engine::Transform>(model->transform());
+    }
+    BindAnimators();
+    PlayEntry();
+}
+
+void RoleModelStage::BindAnimators() {
+    mainAnimator_.reset();
+    secondAnimator_.reset();
+    thirdAnimator_.reset();
+    if (!currentModel_) return;
+    const std::string job = std::to_string(job_);
+    mainPart_ = ChildNamed(currentModel_.get(), names::kMainPartPrefix + job);
+    if (mainPart_) {
+        mainAnimator_ = std::make_unique<ModelAnimator>(mainPart_.get());
+        if (!mainPart_->GetComponent<AnimationEndRelay>())
+            mainPart_->AddComponent<AnimationEndRelay>()->callback =
+                engine::Callback<void()>(this, &RoleModelStage::OnEntryAnimationEnded);
+    }
+    secondPart_ = ChildNamed(currentModel_.get(), names::kSecondPartPrefix + job);
+    if (secondPart_) secondAnimator_ = std::make_unique<ModelAnimator>(secondPart_.get());
+    effect_ = ChildNamed(currentModel_.get(), names::kEffectPrefix + job);
+    if (job_ == 2) {
+        thirdPart_ = ChildNamed(currentModel_.get(), std::string(names::kThirdPartPrefix) + "2");
+        if (thirdPart_) thirdAnimator_ = std::make_unique<ModelAnimator>(thirdPart_.get());
+    }
+}
+
+int32_t RoleModelStage::AnimatorCount() const {
+    return int32_t(bool(mainAnimator_)) + int32_t(bool(secondAnimator_)) + int32_t(bool(thirdAnimator_));
+}
+
+void RoleModelStage::PlayEntry() {
+    if (mainAnimator_) {
+        if (effect_ && mainAnimator_->Main() && !mainAnimator_->IsCurrentState(names::kIdleState)) {
+            effect_->SetActive(false);
+            effect_->SetActive(true);
+        }
+        mainAnimator_->SetState(1, 1, false);
+    }
+    if (secondAnimator_) secondAnimator_->SetState(1, 1, false);
+    if (thirdAnimator_) thirdAnimator_->SetState(1, 1, false);
+    framework::SoundFacade::Play(names::kVoicePrefix + std::to_string(job_), false);
+}
+
+void RoleModelStage::ResetAnimators() {
+    for (auto* a : {mainAnimator_.get(), secondAnimator_.get(), thirdAnimator_.get()})
+        if (a) a->SetState(0, 1, false);
+}
+
+void RoleModelStage::OnEntryAnimationEnded() { ResetAnimators(); }
+
+void RoleModelStage::Show(bool on) {
+    gameObject()->SetActive(on);
+    if (currentModel_) {
+        currentModel_->gameObject()->SetActive(on);
+        if (on) {
+            ResetAnimators();
+            PlayEntry();
+        }
+    }
+    if (backdrop_) backdrop_->SetActive(on);
+    if (on) {
+        framework::SoundFacade::Play(names::kStageMusic, true);
+    } else {
+        framework::SoundFacade::Stop(names::kStageMusic);
+        StopVoices();
+    }
+}
+
+void RoleModelStage::StopVoices() {
+    for (const auto& name : voiceNames_) framework::SoundFacade::Stop(name);
+}
+
+// ---------------------------------------------------------------- ModelDragRotator
+
+void ModelDragRotator::Start() {
+    auto box = uikit::UITools::AddBoxCollider(gameObject());
+    if (box) {
+        box->SetCenter(Vector3(0, 0, -10));
+        box->SetSize(Vector3(100, 200, 0));
+    }
+    if (auto cam = engine::GameObject::Find(names::objects::kStageCamera))
+        camera_ = cam->GetComponent<engine::Camera>();
+}
+
+void ModelDragRotator::TestPress() {
+    if (!camera_) return;
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(camera_->ScreenPointToRay(engine::Input::mousePosition()), hit))
+        dragging_ = bool(hit.collider);
+}
+
+void ModelDragRotator::Turn(float axis) {
+    if (axis > 0) {
+        angle_ -= kStep;
+        if (angle_ < 0) angle_ = 360;
+    } else if (axis < 0) {
+        angle_ += kStep;
+        if (angle_ > 360) angle_ = 0;
+    }
+    transform()->SetLocalEulerAngles(Vector3(0, float(angle_ + 180), 0));
+}
+
+void ModelDragRotator::Update() {
+    if (engine::Input::GetMouseButtonDown(0)) TestPress();
+    if (dragging_ && engine::Input::GetMouseButton(0)) Turn(engine::Input::GetAxis(names::kDragAxis));
+}
+
+void ModelDragRotator::ResetAngle() {
+    angle_ = 0;
+    transform()->SetLocalEulerAngles(Vector3(0, 180, 0));
+}
+
+// ---------------------------------------------------------------- RoleCreationPanel
+
+char16_t RoleCreationPanel::ValidateNameChar(const std::u16string&, int, char16_t ch) {
+    return names::IsRoleNameChar(ch) ? ch : char16_t(0);
+}
+
+void RoleCreationPanel::SetRoleName(const std::string& name) {
+    if (nameField) nameField->SetValue(name);
+}
+
+LoginFlow* RoleCreationPanel::Flow() const {
+    engine::Transform* parent = transform()->parent();
+    if (!parent) return nullptr;
+    return parent->gameObject()->GetComponent<LoginFlow>().get();
+}
+
+void RoleCreationPanel::Start() {
+    engine::Screen::SetSleepTimeout(-1);
+    HideScreenBlocker();
+    if (!atlas) atlas = ui::UIAssets::GetAtlasA();
+    const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+    scale_ = (h > 0 && w / h >= 1.5f) ? h / 640.0f : w / 960.0f;
+    if (scale_ <= 0) scale_ = 1;
+    left_ = -(w / scale_) / 2;
+    right_ = (w / scale_) / 2;
+    top_ = (h / scale_) / 2;
+    bottom_ = -(h / scale_) / 2;
+    auto* login = ui::UIAssets::GetAtlasA();
+    engine::GameObject* self = gameObject();
+
+    const bool narrow = double(w) / double(h) < 1.5;
+    background_ = TextureView::Create(self, framework::AssetPaths::SimplePath(names::kRoleBackground), 0, 0, 1136,
+                                      narrow ? int(top_ - bottom_) : 640);
+    background_->SetDepth(-1);
+    jobPicture_ = TextureView::Create(
+        self,
+        framework::AssetPaths::SimplePath(names::kJobPicturePrefix + std::to_string(job_) + names::kJobPictureSuffix),
+        int(left_ + 125), int(top_ - 143), 0, 0);
+    jobPicture_->gameObject()->SetName(names::objects::kJobPicture);
+    jobPicture_->SetDepth(1);
+    fixedSprite_ = ui::UIFactory::CreateButton(self, names::sprites::kDecoration, float(int(left_ + 130)),
+                                               float(int(top_ - 330)), nullptr, login);
+    fixedSprite_->SetDepth(1);
+    jobCaption_ = ui::UIFactory::CreateButton(self, names::sprites::kJobCaptionPrefix + std::to_string(job_),
+                                              float(int(left_ + 120)), -65, nullptr, login);
+    jobCaption_->SetDepth(2);
+    jobCaption_->gameObject()->SetName(names::objects::kJobCaption);
+    for (int k = 1; k <= 4; ++k) {
+        auto button = ui::UIFactory::CreateButton(
+            self, names::sprites::kJobButtonPrefix + std::to_string(k), right_ - 80, float(int(top_ - 115 * k)),
+            uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnJobClicked), login);
+        button->SetDepth(3);
+        jobButtons_.push_back(button);
+    }
+    if (nameField) {
+        nameField->characterLimit = names::kRoleNameLimit;
+        if (nameField->label && ui::UIAssets::GetFont()) nameField->label->SetBitmapFont(ui::UIAssets::GetFont());
+        // The UI root already draws design units at the screen's scale, so the
+        // field's bar keeps scale 1 here (the screen scale would apply twice).
+        if (engine::Transform* parent = nameField->transform()->parent())
+            parent->SetLocalPosition(Vector3(0, float(int(bottom_ + 60)), 0));
+        if (auto box = nameField->gameObject()->GetComponent<engine::BoxCollider>())
+            box->SetSize(Vector3(float(int(scale_ * 130)), float(int(scale_ * 50)), 0));
+        nameField->onValidate = &RoleCreationPanel::ValidateNameChar;
+    }
+    // The UI layer (the original's 8) is the UI root's: the panel's object and
+    // its direct children keep it.
+    if (engine::Transform* parent = self->transform()->parent()) {
+        const int layer = parent->gameObject()->layer();
+        self->SetLayer(layer);
+        for (int i = 0; i < self->transform()->childCount(); ++i)
+            self->transform()->GetChild(i)->gameObject()->SetLayer(layer);
+    }
+    if (stageObject) stageObject->SetActive(true);
+    if (backButton) {
+        backButton->SetDimensions(155, 61);
+        backButton->transform()->SetLocalPosition(Vector3(float(int(left_ + 80)), float(int(top_ - 35)), 0));
+        uikit::UIEventRelay::Get(backButton->gameObject())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnBackClicked);
+        uikit::UIEventRelay::Get(backButton->gameObject())->onPress =
+            uikit::UIBoolEventHandler::Callback(this, &RoleCreationPanel::OnBackPressed);
+    }
+    if (randomNameButton)
+        uikit::UIEventRelay::Get(randomNameButton.get())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnRandomNameClicked);
+    if (createButton) {
+        uikit::UIEventRelay::Get(createButton->gameObject())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnCreateClicked);
+        uikit::UIEventRelay::Get(createButton->gameObject())->onPress =
+            uikit::UIBoolEventHandler::Callback(this, &RoleCreationPanel::OnCreatePressed);
+    }
+    job_ = engine::Random::Range(1, 4);
+    engine::PlayerPrefs::SetInt(names::prefs::kRoleJob, job_);
+    OnJobClicked(jobButtons_[std::size_t(job_ - 1)]->gameObject());
+    if (LoginFlow* flow = Flow()) flow->SendRandomNameRequest(1);
+    if (!atlasApplied_) {
+        ApplyAtlas(self->transform());
+        atlasApplied_ = true;
+    }
+    if (createButton)
+        createButton->transform()->SetLocalPosition(Vector3(float(int(right_ - 130)), float(int(bottom_ + 60)), 0));
+}
+
+void RoleCreationPanel::ApplyAtlas(engine::Transform* root) {
+    if (!atlas) return;
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::Transform* child = root->GetChild(i);
+        if (auto sprite = child->gameObject()->GetComponent<uikit::UIAtlasSprite>()) sprite->SetAtlas(atlas);
+        if (child->childCount() > 0) ApplyAtlas(child);
+    }
+}
+
+void RoleCreationPanel::OnJobClicked(engine::GameObject* clicked) {
+    if (!clicked || clicked->name() == names::objects::kJobCaption) return;
+    RoleModelStage* stage = stageObject ? stageObject->GetComponent<RoleModelStage>().get() : nullptr;
+    Click();
+    for (std::size_t i = 0; i < jobButtons_.size(); ++i) {
+        auto& b = jobButtons_[i];
+        if (!b) continue;
+        const std::string base = names::sprites::kJobButtonPrefix + std::to_string(i + 1);
+        if (b->gameObject() == clicked) {
+            job_ = int32_t(i + 1);
+            b->SetSpriteName(base);
+            b->SetDimensions(120, 105);
+        } else {
+            b->SetSpriteName(base + names::sprites::kUnselectedSuffix);
+            b->SetDimensions(90, 85);
+        }
+    }
+    if (jobPicture_)
+        jobPicture_->SetTextureName(framework::AssetPaths::SimplePath(names::kJobPicturePrefix + std::to_string(job_) +
+                                                                      names::kJobPictureSuffix));
+    if (jobCaption_) {
+        jobCaption_->SetSpriteName(names::sprites::kJobCaptionPrefix + std::to_string(job_));
+        auto place = [&](float x, float y, int cw, int ch, int pw, int ph) {
+            jobCaption_->transform()->SetLocalPosition(Vector3(float(int(x)), float(int(y)), 0));
+            jobCaption_->SetDimensions(cw, ch);
+            if (jobPicture_) jobPicture_->SetSize(pw, ph);
+        };
+        if (job_ == 3) place(left_ + 120, top_ - 390, 130, 148, 246, 108);
+        if (job_ == 2) place(left_ + 120, top_ - 380, 118, 150, 255, 116);
+        if (job_ == 1) place(left_ + 133, top_ - 390, 137, 128, 250, 117);
+    }
+    if (stage) stage->SelectJob(job_);
+}
+
+void RoleCreationPanel::OnRandomNameClicked(engine::GameObject*) {
+    if (LoginFlow* flow = Flow()) flow->SendRandomNameRequest(job_ == 1 || job_ == 2 ? 1 : 2);
+}
+
+void RoleCreationPanel::OnBackClicked(engine::GameObject*) {
+    if (stageObject) {
+        if (auto stage = stageObject->GetComponent<RoleModelStage>()) stage->Show(false);
+    }
+    gameObject()->SetActive(false);
+    if (loginRoot) loginRoot->SetActive(true);
+    if (LoginFlow* flow = Flow()) flow->Disconnect();
+    Click();
+}
+
+void RoleCreationPanel::OnBackPressed(engine::GameObject*, bool pressed) {
+    if (backButton) backButton->SetSpriteName(pressed ? names::sprites::kButtonPressed : names::sprites::kButton);
+}
+
+void RoleCreationPanel::OnCreatePressed(engine::GameObject*, bool pressed) {
+    if (createButton) createButton->SetSpriteName(pressed ? names::sprites::kButtonPressed : names::sprites::kButton);
+}
+
+void RoleCreationPanel::OnCreateClicked(engine::GameObject*) {
+    std::string typed = nameField ? nameField->GetValue() : std::string();
+    std::string cleaned = typed;
+    for (auto at = cleaned.find(names::kRoleNameRemovedText); at != std::string::npos;
+         at = cleaned.find(names::kRoleNameRemovedText, at))
+        cleaned.erase(at, names::kRoleNameRemovedText.size());
+    if (cleaned.empty()) {
+        framework::services::ShowNotice(names::texts::kEmptyName);
+        return;
+    }
+    bool refused = cleaned.find(names::kRoleNameForbiddenText) != std::string::npos;
+    for (char16_t c : engine::Utf8ToUtf16(cleaned))
+        if (!names::IsRoleNameChar(c)) refused = true;  // blanks and every other character outside the rule
+    if (refused) {
+        framework::services::ShowNotice(names::texts::kInvalidName);
+        return;
+    }
+    const double now = clock ? clock() : engine::Time::realtimeAsDouble();
+    if (now - lastCreateTime_ < kCreateInterval) return;
+    lastCreateTime_ = now;
+    Click();
+    ShowScreenBlocker(gameObject());
+    ++createsSent_;
+    if (LoginFlow* flow = Flow()) flow->SendCreateRole(typed, job_);
+}
+
+}  // namespace boot

@@ -1,0 +1,699 @@
+#include "boot/login/ServerSelect.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/io/Download.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Socket.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/util/ConfigPath.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/interaction/UIGridLayout.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace boot {
+
+namespace names = login;
+using engine::Vector3;
+
+namespace {
+
+void Click() { framework::SoundFacade::PlayWithSetting(names::kClickSound); }
+
+void OneButtonBox(const std::string& text) {
+    framework::MessageBoxRequest box;
+    box.message = text;
+    box.confirmText = names::texts::kConfirm;
+    box.secondText = framework::kDefaultSecondButton;
+    box.kind = 0;
+    framework::services::ShowMessageBox(box);
+}
+
+std::vector<std::string> SplitCommas(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        auto comma = text.find(',', start);
+        out.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+std::string TextAt(const framework::JsonValue& node, const char* key) {
+    const framework::JsonValue* v = node.Find(key);
+    return v && !v->IsNull() ? ui::ConfigPath::TextOf(*v) : std::string();
+}
+
+float UiScale() {
+    const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+    if (h <= 0 || w <= 0) return 1.0f;
+    return w / h >= 1.5f ? h / 640.0f : w / 960.0f;
+}
+
+engine::Handle<engine::GameObject> Child(engine::GameObject* parent, const char* name, float x, float y) {
+    auto go = ui::UIFactory::AddChildAt(parent, x, y, 0);
+    go->SetName(name);
+    return go;
+}
+
+void AddPanel(engine::GameObject* go, int startQueue) {
+    auto panel = go->AddComponent<uikit::UIRenderPanel>();
+    panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
+    panel->startingRenderQueue = startQueue;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- records
+
+std::optional<int64_t> ParseOpenTime(std::string_view t) {
+    // yyyy-MM-dd HH:mm:ss
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':') return {};
+    auto num = [&](std::size_t at, std::size_t len, int& out) {
+        for (std::size_t i = at; i < at + len; ++i)
+            if (t[i] < '0' || t[i] > '9') return false;
+        std::from_chars(t.data() + at, t.data() + at + len, out);
+        return true;
+    };
+    int y, mo, d, h, mi, s;
+    if (!num(0, 4, y) || !num(5, 2, mo) || !num(8, 2, d) || !num(11, 2, h) || !num(14, 2, mi) || !num(17, 2, s))
+        return {};
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || (mo == 2 && d == 29 && !leap) || h > 23 ||
+        mi > 59 || s > 59)
+        return {};
+    // Days from civil (Howard Hinnant's algorithm).
+    const int yy = y - (mo <= 2);
+    const int era = yy / 400;
+    const int yoe = yy - era * 400;
+    const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t days = int64_t(era) * 146097 + doe;
+    return days * 86400 + h * 3600 + mi * 60 + s;
+}
+
+std::optional<ServerRecord> ReadServerRecord(const framework::JsonValue& node, int32_t index, std::string* why) {
+    auto fail = [&](const std::string& reason) -> std::optional<ServerRecord> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    if (!node.IsObject()) return fail("not an object");
+    ServerRecord r;
+    r.index = index;
+    try {
+        r.zone = TextAt(node, names::list::kZone);
+        r.recommended = node.Find(names::list::kRecommended) != nullptr;
+        r.status = ui::ConfigPath::GetInt(&node, names::list::kStatus);
+        r.openTime = TextAt(node, names::list::kOpenTime);
+        r.id = TextAt(node, names::list::kId);
+        r.capacity = ui::ConfigPath::GetInt(&node, names::list::kCapacity);
+        r.load = ui::ConfigPath::GetInt(&node, names::list::kLoad);
+        r.preselect = ui::ConfigPath::GetInt(&node, names::list::kPreselect);
+        r.port = ui::ConfigPath::GetInt(&node, names::list::kPort);
+        r.number = ui::ConfigPath::GetInt(&node, names::list::kNumber);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    r.closedText = TextAt(node, names::list::kClosedText);
+    r.host = TextAt(node, names::list::kHost);
+    r.address = TextAt(node, names::list::kAddress);
+    r.sessionText19 = TextAt(node, names::list::kSessionText19);
+    r.sessionText20 = TextAt(node, names::list::kSessionText20);
+    r.name = TextAt(node, names::list::kName);
+    if (r.port < 1 || r.port > 65535) return fail("port " + std::to_string(r.port) + " is not 1 to 65535");
+    if (r.capacity < 0 || r.load < 0) return fail("a negative capacity or load");
+    if (!r.openTime.empty()) r.openTicks = ParseOpenTime(r.openTime);
+    return r;
+}
+
+std::string StatusText(int32_t status) {
+    static const std::vector<std::string> texts = SplitCommas(names::texts::kStatusNames);
+    const int64_t at = int64_t(status) + 1;
+    if (at < 0 || at >= int64_t(texts.size())) return {};
+    return texts[std::size_t(at)];
+}
+
+ServerRecordRef ChooseDefaultServer(const std::vector<ServerRecordRef>& servers, const std::string& lastServer) {
+    ServerRecordRef chosen;
+    std::size_t k = servers.size();
+    for (std::size_t i = 0; i < servers.size(); ++i) {
+        if (servers[i]->status == 1) {
+            k = i;
+            chosen = servers[i];
+            break;
+        }
+    }
+    if (k < servers.size()) {
+        int32_t least = 99999;
+        for (const auto& r : servers) {
+            if (r->status == 1 && r->openTime == servers[k]->openTime && r->load < least) {
+                least = r->load;
+                chosen = r;
+            }
+        }
+    } else if (!servers.empty()) {
+        chosen = servers.front();
+    }
+    for (const auto& r : servers) {
+        if (r->preselect == 1) {
+            chosen = r;
+            break;
+        }
+    }
+    if (!lastServer.empty()) {
+        for (const auto& r : servers) {
+            if (r->id == lastServer) {
+                chosen = r;
+                break;
+            }
+        }
+    }
+    return chosen;
+}
+
+const std::vector<ServerRecordRef>* ServerList::ShownZone() const {
+    if (selectedZoneIndex < 0 || std::size_t(selectedZoneIndex) >= zoneIds.size()) return nullptr;
+    auto it = zones.find(zoneIds[std::size_t(selectedZoneIndex)]);
+    return it == zones.end() ? nullptr : &it->second;
+}
+
+std::optional<ServerList> ReadServerList(const framework::JsonValue& document, const std::string& lastServer,
+                                         const std::string& lastZoneTab) {
+    const framework::JsonObject* doc = document.TryObject();
+    if (!doc) return std::nullopt;
+    const framework::JsonValue* zonesNode = doc->Find(names::list::kZones);
+    if (!zonesNode || !zonesNode->IsObject()) return std::nullopt;
+    ServerList out;
+    if (const framework::JsonValue* s = doc->Find(names::list::kUpdateSwitch)) {
+        if (s->IsInt()) out.updateSwitch = s->AsInt() == 1;
+    }
+    if (const framework::JsonValue* u = doc->Find(names::list::kUserId)) out.userId = ui::ConfigPath::TextOf(*u);
+
+    std::vector<ServerRecordRef> records;
+    if (const framework::JsonArray* servers =
+            doc->Find(names::list::kServers) ? doc->Find(names::list::kServers)->TryArray() : nullptr) {
+        for (std::size_t i = 0; i < servers->size(); ++i) {
+            std::string why;
+            auto r = ReadServerRecord((*servers)[i], int32_t(i), &why);
+            if (!r) {
+                engine::Debug::Log("server list: server " + std::to_string(i) + " left out: " + why);
+                ++out.skippedRecords;
+                continue;
+            }
+            records.push_back(std::make_shared<const ServerRecord>(std::move(*r)));
+        }
+    }
+
+    out.zones[0];
+    std::vector<int32_t> ids;
+    int64_t newest = INT64_MIN;
+    int32_t newestZone = -1;
+    std::string lastZone;
+    for (const auto& item : zonesNode->AsObject()) {
+        int64_t id = 0;
+        try {
+            id = ui::ConfigPath::ParseInteger(item.first, INT32_MIN, INT32_MAX);
+        } catch (const std::exception&) {
+            engine::Debug::Log("server list: zone '" + item.first + "' is no number");
+            continue;
+        }
+        const int32_t zoneId = int32_t(id);
+        if (std::find(ids.begin(), ids.end(), zoneId) == ids.end()) ids.push_back(zoneId);
+        out.zoneNames[zoneId] = ui::ConfigPath::TextOf(item.second);
+        auto& list = out.zones[zoneId];
+        list.clear();
+        for (const auto& r : records) {
+            if (r->zone == std::to_string(zoneId)) list.push_back(r);
+            auto& zone0 = out.zones[0];
+            if (r->recommended && std::find(zone0.begin(), zone0.end(), r) == zone0.end()) zone0.push_back(r);
+            if (r->status == 1 && r->openTicks && *r->openTicks > newest) {
+                newest = *r->openTicks;
+                try {
+                    newestZone = int32_t(ui::ConfigPath::ParseInteger(r->zone, INT32_MIN, INT32_MAX));
+                } catch (const std::exception&) {
+                    newestZone = -1;
+                }
+            }
+            if (!lastServer.empty() && r->id == lastServer) lastZone = r->zone;
+        }
+    }
+    std::sort(ids.begin(), ids.end(), std::greater<int32_t>());
+    ids.erase(std::remove(ids.begin(), ids.end(), 0), ids.end());
+    ids.insert(ids.begin(), 0);
+    out.zoneIds = ids;
+    out.zoneNames[0] = names::texts::kRecommendedZone;
+
+    bool hasLast = !lastZone.empty();
+    const std::string wanted = lastZoneTab == "0" ? std::string("0") : lastZone;
+    if (wanted == "0" && out.zones[0].empty()) hasLast = false;
+    int32_t selected = -1;
+    for (std::size_t j = 0; j < ids.size(); ++j) {
+        if (hasLast ? std::to_string(ids[j]) == wanted : ids[j] == newestZone) selected = int32_t(j);
+    }
+    if (!hasLast && newestZone == -1) selected = int32_t(ids.size()) - 1;
+    out.tabSelected = selected >= 0;
+    out.selectedZoneIndex = selected >= 0 ? selected : 1;
+    if (const auto* shown = out.ShownZone()) out.defaultServer = ChooseDefaultServer(*shown, lastServer);
+    return out;
+}
+
+// ---------------------------------------------------------------- ServerListItem
+
+void ServerListItem::Start() { Build(); }
+
+void ServerListItem::Build() {
+    if (button_) return;
+    uikit::UISpriteAtlas* atlas = ui::UIAssets::GetAtlasA();
+    button_ =
+        ui::UIFactory::CreateButton(gameObject(), names::sprites::kButton, -80, 0,
+                                    uikit::UIObjectEventHandler::Callback(this, &ServerListItem::OnClicked), atlas);
+    button_->SetDimensions(264, 59);
+    if (auto box = button_->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(264, 59, 0));
+    statusIcon_ = ui::UIFactory::CreateButton(gameObject(), std::string(names::sprites::kStatusPrefix) + "1", -174, 20,
+                                              nullptr, atlas);
+    statusIcon_->SetDepth(2);
+    nameLabel_ = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
+    nameLabel_->transform()->SetLocalPosition(Vector3(-140, 0, 0));
+    nameLabel_->SetDepth(3);
+    button_->SetDepth(1);
+    if (IsDirty()) return;  // the refresh follows
+    if (record_) Refresh(engine::Value(record_));
+}
+
+void ServerListItem::SetSelected(bool selected) {
+    if (!button_) return;
+    if (selected) {
+        button_->SetSpriteName(names::sprites::kButtonSelected);
+        selectedItem = engine::Handle<ServerListItem>(this);
+    } else {
+        button_->SetSpriteName(record_ && record_->status == -1 ? names::sprites::kButtonClosed
+                                                                : names::sprites::kButton);
+    }
+    button_->SetDimensions(264, 59);
+}
+
+void ServerListItem::OnClicked(engine::GameObject*) {
+    if (selectedItem && selectedItem.get() != this) selectedItem->SetSelected(false);
+    SetSelected(true);
+    if (ServerSelectWindow::current) ServerSelectWindow::current->OnCellChosen(record_);
+    Click();
+}
+
+void ServerListItem::Refresh(const engine::Value& data) {
+    if (data.Is<ServerRecordRef>()) record_ = data.As<ServerRecordRef>();
+    if (!nameLabel_ || !record_) return;
+    SetSelected(ServerSelectWindow::current && ServerSelectWindow::current->SelectedServer() == record_);
+    nameLabel_->SetText(record_->name);
+    if (!statusIcon_) return;
+    if (record_->status == -1 && selectedItem.get() != this) button_->SetSpriteName(names::sprites::kButtonClosed);
+    statusIcon_->SetSpriteName(std::string(names::sprites::kStatusPrefix) + std::to_string(record_->status));
+    statusIcon_->MakePixelPerfect();
+}
+
+// ---------------------------------------------------------------- ServerSelectWindow
+
+void ServerSelectWindow::Awake() { current = engine::Handle<ServerSelectWindow>(this); }
+
+void ServerSelectWindow::OnDestroy() {
+    *alive_ = false;
+    if (current.get() == this) current = nullptr;
+}
+
+void ServerSelectWindow::Update() {
+    framework::EventChannels::TickAll();
+    if (retryAt_ >= 0 && engine::Time::realtimeSinceStartup() >= retryAt_) {
+        retryAt_ = -1;
+        RequestServerList();
+    }
+}
+
+void ServerSelectWindow::OnEnable() {
+    if (!accountChanged) return;
+    accountChanged = false;
+    RequestServerList();
+}
+
+void ServerSelectWindow::Start() {
+    engine::Screen::SetSleepTimeout(-1);
+    const float scale = UiScale();
+    const float h = float(engine::Screen::height()) / scale;
+    const int width = int(1140.0f / (h / 640.0f));
+    background_ = TextureView::Create(gameObject(), framework::AssetPaths::SimplePath(names::kServerBackground), 0, 0,
+                                      width, int(h), TextureViewCallback(this, &ServerSelectWindow::Build));
+    background_->SetDepth(-1);
+}
+
+void ServerSelectWindow::Build() {
+    if (built_) return;
+    built_ = true;
+    if (engine::Transform* parent = transform()->parent()) gameObject()->SetLayer(parent->gameObject()->layer());
+    atlas_ = ui::UIAssets::GetAtlasA();
+    if (background_) AddPanel(background_->gameObject(), 50);
+
+    serverPopup_ = Child(gameObject(), names::objects::kServerPopup, 2000, 2000);
+    mainLayer_ = Child(gameObject(), "MainLayer", 0, 0);
+    AddPanel(mainLayer_.get(), 100);
+    AddPanel(serverPopup_.get(), 200);
+    auto frame = ui::UIFactory::CreateButton(serverPopup_.get(), names::sprites::kPanelFrame, 0, 0);
+    frame->SetDimensions(1000, 560);
+
+    auto container = Child(mainLayer_.get(), "Container", 0, -55);
+    auto bar =
+        ui::UIFactory::CreateButton(container.get(), names::sprites::kBar, 0, -46,
+                                    uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OpenServerPopup));
+    bar->SetDimensions(476, 62);
+    if (auto box = bar->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(376, 50, 0));
+    auto back = ui::UIFactory::CreateButton(mainLayer_.get(), names::sprites::kClose, 465, 257,
+                                            uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Back));
+    back->SetDepth(2);
+    auto notice =
+        ui::UIFactory::CreateButton(mainLayer_.get(), names::sprites::kButton, -220, -212,
+                                    uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OpenNoticeBoard));
+    notice->SetDimensions(120, 48);
+    notice->gameObject()->SetName("NoticeButton");
+    auto noticeText = ui::UIFactory::CreateLabel(notice->gameObject(), "公告", -24, 0, 100, 30, 22);
+    noticeText->SetDepth(3);
+    auto enter = ui::UIFactory::CreateButton(container.get(), names::sprites::kButton, 0, -155,
+                                             uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Enter));
+    enter->SetDimensions(200, 64);
+    enter->gameObject()->SetName("EnterButton");
+    if (auto box = enter->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(200, 64, 0));
+    auto enterText = ui::UIFactory::CreateLabel(enter->gameObject(), "进入游戏", -44, 0, 120, 30, 22);
+    enterText->SetDepth(3);
+    auto caption = ui::UIFactory::CreateLabel(container.get(), names::texts::kCaption, 90, -40, 100, 30, 20);
+    caption->transform()->SetLocalScale(Vector3(1.2f, 1.2f, 1.2f));
+    caption->SetDepth(3);
+    selectedServerLabel_ = ui::UIFactory::CreateLabel(container.get(), "", -166, -40, 200, 30, 20);
+    selectedServerLabel_->transform()->SetLocalScale(Vector3(1.2f, 1.2f, 1.2f));
+    selectedServerLabel_->SetDepth(3);
+    RequestServerList();
+}
+
+void ServerSelectWindow::RequestServerList() {
+    if (!built_) return;
+    retryAt_ = -1;
+    if (returnObjectB) returnObjectB->SetActive(false);
+    atlasApplied_ = true;
+    framework::LoadRequest::Timeout = kRequestTimeout;
+    framework::services::ResetStartupNotified();
+    std::string address = framework::services::SessionText(session::kServerListQuery).value_or("");
+    if (address.empty()) {
+        engine::Debug::Log("server list: no server-list address in the session");
+        return;
+    }
+    address += (address.find('?') == std::string::npos ? "?" : "&") + std::string(names::kListTickParameter) +
+               std::to_string(engine::Clock::NowUnixMs() * 10000 + 621355968000000000LL);
+    ++listRequests_;
+    framework::ResourceLoader::Instance().Load(
+        framework::LoadKind::TrimmedText, address,
+        framework::LoadCallback(this, &ServerSelectWindow::OnServerListLoaded), {}, false,
+        framework::LoadStatusCallback(this, &ServerSelectWindow::OnServerListFailed));
+}
+
+void ServerSelectWindow::OnServerListFailed(framework::LoadRequest& request) {
+    engine::Debug::Log("server list: " + engine::Download::RedactUrl(request.path()) + " failed; again in 1 s");
+    retryAt_ = engine::Time::realtimeSinceStartup() + 1.0f;
+}
+
+void ServerSelectWindow::OnServerListLoaded(framework::LoadParam& result) {
+    ParseServerList(result.text.value_or(""));
+    framework::ResourceLoader::Instance().Release(result.path);
+}
+
+void ServerSelectWindow::ParseServerList(const std::string& text) {
+    if (!built_) return;
+    framework::LoadRequest::Timeout = kNormalTimeout;
+    framework::JsonValue document = ParseNetworkJson(text, "server list");
+    auto list = ReadServerList(document, engine::PlayerPrefs::GetString(names::prefs::kLastServer),
+                               engine::PlayerPrefs::GetString(names::prefs::kLastZoneTab));
+    if (!list) {
+        engine::Debug::Log("server list: not a list document; nothing shown");
+        return;
+    }
+    list_ = std::move(list);
+    if (list_->updateSwitch)
+        engine::Debug::Log(std::string("server list: update switch ") + (*list_->updateSwitch ? "on" : "off"));
+    selectedZoneIndex_ = list_->selectedZoneIndex;
+    RebuildZoneGrid();
+    const auto* shown = list_->ShownZone();
+    RebuildServerGrid(shown ? list_->zoneIds[std::size_t(selectedZoneIndex_)] : INT32_MIN);
+    if (list_->defaultServer) selected_ = list_->defaultServer;
+    RefreshSelectedLabel();
+    framework::services::SetSessionText(session::kUserId, list_->userId);
+    engine::Debug::Log("server list: " + std::to_string(list_->zoneIds.size()) + " zone(s), default server " +
+                       (selected_ ? selected_->name : std::string("none")));
+    if (enterPending_) Enter();
+}
+
+void ServerSelectWindow::RebuildZoneGrid() {
+    if (zoneGrid_) engine::Object::Destroy(zoneGrid_.get());
+    zoneTabs_.clear();
+    zoneGrid_ = Child(serverPopup_.get(), "ZoneGrid", -278 - 130, 181 + 26);
+    auto grid = zoneGrid_->AddComponent<uikit::UIGridLayout>();
+    grid->maxPerLine = 1;
+    grid->cellWidth = 280;
+    grid->cellHeight = 52;
+    for (std::size_t j = 0; j < list_->zoneIds.size(); ++j) {
+        const int32_t id = list_->zoneIds[j];
+        auto tab = Child(zoneGrid_.get(), std::to_string(id).c_str(), 0, -52.0f * float(j));
+        const bool selected = list_->tabSelected && int32_t(j) == selectedZoneIndex_;
+        auto sprite = ui::UIFactory::CreateButton(
+            tab.get(), selected ? names::sprites::kTabSelected : names::sprites::kTab, 0, 0, nullptr, atlas_);
+        sprite->gameObject()->SetName(std::to_string(id));
+        sprite->SetDimensions(268, 50);
+        sprite->SetDepth(2);
+        uikit::UIEventRelay::Get(sprite->gameObject())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OnZoneClicked);
+        auto box = sprite->gameObject()->GetComponent<engine::BoxCollider>();
+        if (!box) box = sprite->gameObject()->AddComponent<engine::BoxCollider>().get();
+        box->SetSize(Vector3(268, 50, 0));
+        auto label = ui::UIFactory::CreateLabel(tab.get(), list_->zoneNames[id], -100, 0, 260, 30, 20);
+        label->SetEffectStyle(1);
+        label->SetDepth(3);
+        zoneTabs_.push_back(sprite);
+    }
+}
+
+void ServerSelectWindow::RebuildServerGrid(int32_t zoneId) {
+    if (serverGrid_) engine::Object::Destroy(serverGrid_.get());
+    serverGrid_ = Child(serverPopup_.get(), "ServerGrid", 117 - 120, 206);
+    auto grid = serverGrid_->AddComponent<uikit::UIGridLayout>();
+    grid->maxPerLine = 2;
+    grid->cellWidth = 280;
+    grid->cellHeight = 78;
+    auto it = list_ ? list_->zones.find(zoneId) : decltype(list_->zones.end()){};
+    if (!list_ || it == list_->zones.end()) return;
+    int position = 0;
+    for (const auto& record : it->second) {
+        auto go = Child(serverGrid_.get(), ("Server" + std::to_string(position)).c_str(), 280.0f * float(position % 2),
+                        -78.0f * float(position / 2));
+        auto cell = go->AddComponent<ServerListItem>();
+        cell->SetData(engine::Value(record));
+        cell->evenPosition = position % 2 == 0;
+        ++position;
+    }
+}
+
+std::vector<engine::Handle<ServerListItem>> ServerSelectWindow::Cells() const {
+    std::vector<engine::Handle<ServerListItem>> out;
+    if (!serverGrid_) return out;
+    for (int i = 0; i < serverGrid_->transform()->childCount(); ++i) {
+        if (auto cell = serverGrid_->transform()->GetChild(i)->gameObject()->GetComponent<ServerListItem>())
+            out.push_back(engine::Handle<ServerListItem>(cell));
+    }
+    return out;
+}
+
+void ServerSelectWindow::RefreshSelectedLabel() {
+    if (!selectedServerLabel_) return;
+    selectedServerLabel_->SetText(
+        selected_ ? FormatText(names::texts::kSelectedServerFormat, {selected_->name, StatusText(selected_->status)})
+                  : std::string());
+}
+
+void ServerSelectWindow::OnCellChosen(const ServerRecordRef& record) {
+    selected_ = record;
+    RefreshSelectedLabel();
+}
+
+void ServerSelectWindow::OnZoneClicked(engine::GameObject* tab) {
+    if (!tab || !list_) return;
+    for (auto& t : zoneTabs_) {
+        if (!t) continue;
+        t->SetSpriteName(t->gameObject() == tab ? names::sprites::kTabSelected : names::sprites::kTab);
+    }
+    int32_t zoneId = 0;
+    try {
+        zoneId = int32_t(ui::ConfigPath::ParseInteger(tab->name(), INT32_MIN, INT32_MAX));
+    } catch (const std::exception&) {
+        return;
+    }
+    for (std::size_t j = 0; j < zoneTabs_.size(); ++j)
+        if (zoneTabs_[j] && zoneTabs_[j]->gameObject() == tab) selectedZoneIndex_ = int32_t(j);
+    auto it = list_->zones.find(zoneId);
+    if (it != list_->zones.end() && !it->second.empty()) {
+        selected_ = it->second.front();
+        engine::PlayerPrefs::SetString(names::prefs::kLastZoneTab, tab->name());
+    }
+    Click();
+    RebuildServerGrid(zoneId);
+}
+
+void ServerSelectWindow::Enter(engine::GameObject*) {
+    Click();
+    const ServerRecordRef record = selected_;
+    if (!record) {
+        enterPending_ = true;
+        return;
+    }
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now - lastEnterTime_ < kEnterInterval || lookingUp_) return;
+    if (record->status == -1) return OneButtonBox(names::texts::kServerNotOpen);
+    if (record->capacity != 0 && record->load >= record->capacity) return OneButtonBox(names::texts::kServerFull);
+    if (record->status == 0) return OneButtonBox(record->closedText);
+    lastEnterTime_ = now;
+    enterPending_ = false;
+    if (record->host.empty()) return FinishEnter(record, record->address);
+    // The name is looked up off the frame; the enter goes on when it answers.
+    lookingUp_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    engine::Handle<ServerSelectWindow> self(this);
+    engine::Dns::BeginGetHostAddresses(
+        record->host, [alive, self, record](std::vector<engine::IPAddress> addresses, std::string error) {
+            auto live = alive.lock();
+            if (!live || !*live || !self) return;
+            self->lookingUp_ = false;
+            if (!error.empty() || addresses.empty()) {
+                engine::Debug::Log("server " + record->name + ": its host name did not resolve; using its address");
+                self->FinishEnter(record, record->address);
+            } else {
+                self->FinishEnter(record, addresses.front().ToString());
+            }
+        });
+}
+
+void ServerSelectWindow::FinishEnter(const ServerRecordRef& r, const std::string& host) {
+    ServerEndpoint::host = host;
+    ServerEndpoint::port = r->port;
+    framework::services::SetSessionText(session::kText20, r->sessionText20);
+    framework::services::SetSessionText(session::kText19, r->sessionText19);
+    framework::services::SetSessionText(session::kServerId, r->id);
+    LoginSession::serverNumber = r->number;
+    LoginSession::serverName = r->name;
+    engine::PlayerPrefs::SetString(names::prefs::kLastServer, r->id);
+    engine::Debug::Log("server list: entering " + r->name + " at " + host + ":" + std::to_string(r->port));
+    if (connector)
+        connector->Connect(host, r->port);
+    else
+        engine::Debug::Log("server list: no login flow to connect");
+    ShowScreenBlocker(gameObject());
+}
+
+void ServerSelectWindow::Back(engine::GameObject*) {
+    if (mainLayer_ && mainLayer_->activeSelf()) {
+        gameObject()->SetActive(false);
+        if (returnObjectA) returnObjectA->SetActive(true);
+        if (returnObjectB) returnObjectB->SetActive(true);
+    } else {
+        if (serverPopup_) serverPopup_->transform()->SetLocalPosition(Vector3(2000, 2000, 0));
+        if (mainLayer_) mainLayer_->SetActive(true);
+        RefreshSelectedLabel();
+    }
+    Click();
+}
+
+void ServerSelectWindow::OpenServerPopup(engine::GameObject*) {
+    if (serverPopup_) serverPopup_->transform()->SetLocalPosition(Vector3(-15, 0, 0));
+    if (mainLayer_) mainLayer_->SetActive(false);
+}
+
+void ServerSelectWindow::OpenNoticeBoard(engine::GameObject*) {
+    engine::GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
+    auto go = ui::UIFactory::AddChildAt(parent, 0, 0, 0);
+    go->SetName(names::objects::kNoticeBoard);
+    go->AddComponent<NoticeBoard>();
+}
+
+// ---------------------------------------------------------------- NoticeBoard
+
+std::string NoticeBoard::NoticeAddress() {
+    using framework::services::SessionText;
+    return SessionText(session::kAccountServer).value_or("") + names::kNoticePartB +
+           SessionText(session::kChannel).value_or("") + names::kNoticePartC +
+           SessionText(session::kServerId).value_or("") + names::kNoticePartD + std::to_string(kClientVersion);
+}
+
+void NoticeBoard::Start() {
+    engine::Transform* parent = transform()->parent();
+    if (parent) {
+        if (engine::Transform* covered = parent->Find(coveredName)) covered->gameObject()->SetActive(false);
+    }
+    AddPanel(gameObject(), 300);
+    auto frame = ui::UIFactory::CreateButton(gameObject(), names::sprites::kPanelFrame, 0, 0);
+    frame->SetDimensions(427, 555);
+    auto inner = ui::UIFactory::CreateButton(gameObject(), names::sprites::kNoticeFrame, 0, -20);
+    inner->SetDimensions(393, 476);
+    inner->SetDepth(1);
+    auto title = ui::UIFactory::CreateButton(gameObject(), names::sprites::kTitle, 0, 241);
+    title->SetDimensions(200, 36);
+    title->SetDepth(2);
+    auto close = ui::UIFactory::CreateButton(gameObject(), names::sprites::kClose, 200, 270,
+                                             uikit::UIObjectEventHandler::Callback(this, &NoticeBoard::Close));
+    close->SetDepth(3);
+    content_ = Child(gameObject(), "NoticeArea", -190, 205);
+    framework::ResourceLoader::Instance().Load(framework::LoadKind::TrimmedText, NoticeAddress(),
+                                               framework::LoadCallback(this, &NoticeBoard::OnNoticeLoaded), {}, false,
+                                               framework::LoadStatusCallback(this, &NoticeBoard::OnNoticeFailed));
+}
+
+void NoticeBoard::OnNoticeFailed(framework::LoadRequest& request) {
+    engine::Debug::Log("notice: " + engine::Download::RedactUrl(request.path()) + " failed");
+}
+
+void NoticeBoard::OnNoticeLoaded(framework::LoadParam& result) {
+    ShowNotice(result.text.value_or(""));
+    framework::ResourceLoader::Instance().Release(result.path);
+}
+
+void NoticeBoard::ShowNotice(const std::string& text) {
+    framework::JsonValue document = ParseNetworkJson(text, "notice");
+    if (!document.IsObject()) return;
+    std::string notice;
+    if (const framework::JsonValue* n = document.Find(names::kNoticeKey)) notice = ui::ConfigPath::TextOf(*n);
+    if (!content_) content_ = Child(gameObject(), "NoticeArea", -190, 205);
+    noticeLabel_ = ui::UIFactory::CreateLabelB(content_.get(), "", 0, 0, 100, 30, 20);
+    noticeLabel_->SetWidth(380);
+    noticeLabel_->SetOverflowMethod(3);
+    noticeLabel_->SetDepth(5);
+    noticeLabel_->SetText(notice);
+    draggable_ = noticeLabel_->GetPrintedSize().y > kDragHeight;
+}
+
+void NoticeBoard::Close(engine::GameObject*) {
+    if (engine::Transform* parent = transform()->parent()) {
+        if (engine::Transform* covered = parent->Find(coveredName)) covered->gameObject()->SetActive(true);
+    }
+    engine::Object::Destroy(gameObject());
+}
+
+}  // namespace boot

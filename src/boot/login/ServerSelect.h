@@ -1,0 +1,229 @@
+// The server selection window of the login front end, its server cells and
+// the notice board it opens.
+//
+// The window downloads the server-list document (session text 28, the login
+// query, plus a tick count), reads each server record into a checked
+// ServerRecord (a record whose values do not read is left out, logged
+// without the list's address), groups the records into zones, shows the
+// zone tabs and the selected zone's cells, pre-selects a server and, on
+// enter, checks the server's state, resolves its host name off the frame,
+// stores the session values and asks the login flow to connect.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "boot/login/LoginNames.h"
+#include "boot/login/LoginWidgets.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "framework/resources/Json.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+namespace uikit {
+class UISpriteAtlas;
+}
+namespace framework {
+class LoadParam;
+class LoadRequest;
+}  // namespace framework
+
+namespace boot {
+
+// One server of the list, its values read and checked.
+struct ServerRecord {
+    int32_t index = 0;  // position in the document's servers array
+    std::string zone;   // the zone id as the record gives it
+    bool recommended = false;
+    int32_t status = 0;  // -1 not open, 0 closed (closedText), 1 open, others as 1
+    std::string openTime;
+    std::optional<int64_t> openTicks;  // openTime read as "yyyy-MM-dd HH:mm:ss"
+    std::string id;
+    int32_t capacity = 0;  // 0: no limit
+    int32_t load = 0;
+    int32_t preselect = 0;
+    std::string closedText;
+    std::string host;
+    std::string address;
+    int32_t port = 0;
+    std::string sessionText19;
+    std::string sessionText20;
+    int32_t number = 0;
+    std::string name;
+};
+using ServerRecordRef = std::shared_ptr<const ServerRecord>;
+
+// The record at node; none (why says which value) when a number does not
+// read, the port is not 1..65535, or the capacity or load is negative.
+std::optional<ServerRecord> ReadServerRecord(const framework::JsonValue& node, int32_t index, std::string* why);
+// "yyyy-MM-dd HH:mm:ss" exactly, as seconds of a proleptic calendar.
+std::optional<int64_t> ParseOpenTime(std::string_view text);
+
+// The document read into zones, with the default choice made.
+struct ServerList {
+    std::optional<bool> updateSwitch;
+    std::vector<int32_t> zoneIds;              // tab order: 0, then the ids descending
+    std::map<int32_t, std::string> zoneNames;  // zone 0: the recommended zone's name
+    std::map<int32_t, std::vector<ServerRecordRef>> zones;
+    std::string userId;
+    int32_t selectedZoneIndex = 1;  // stays 1 when no tab is selected
+    bool tabSelected = false;
+    ServerRecordRef defaultServer;  // none when the shown zone is empty
+    int32_t skippedRecords = 0;
+
+    const std::vector<ServerRecordRef>* ShownZone() const;
+};
+
+// Reads a document; none when it is not an object or its zones entry is
+// not. lastServer and lastZoneTab are the remembered preferences.
+std::optional<ServerList> ReadServerList(const framework::JsonValue& document, const std::string& lastServer,
+                                         const std::string& lastZoneTab);
+// The default server of a zone's list (the five steps of the choice).
+ServerRecordRef ChooseDefaultServer(const std::vector<ServerRecordRef>& servers, const std::string& lastServer);
+// The built-in status name of status + 1, or the empty text when the status
+// lies outside the list.
+std::string StatusText(int32_t status);
+
+class ServerSelectWindow;
+
+// A server cell (ServerListCell): name, status icon, selected look; a tap
+// makes its record the window's choice.
+class ServerListItem : public ListItemView {
+public:
+    static inline engine::Handle<ServerListItem> selectedItem;
+    bool evenPosition = false;
+
+    const ServerRecordRef& Record() const { return record_; }
+    std::string GetStatusText() const { return record_ ? StatusText(record_->status) : std::string(); }
+    void SetSelected(bool selected);
+    void OnClicked(engine::GameObject* sender);
+    uikit::UIAtlasSprite* Button() const { return button_.get(); }
+    uikit::UILabel* NameLabel() const { return nameLabel_.get(); }
+    uikit::UIAtlasSprite* StatusIcon() const { return statusIcon_.get(); }
+
+protected:
+    void Start() override;
+    void Refresh(const engine::Value& data) override;
+
+private:
+    void Build();
+    engine::Handle<uikit::UIAtlasSprite> button_;
+    engine::Handle<uikit::UIAtlasSprite> statusIcon_;
+    engine::Handle<uikit::UILabel> nameLabel_;
+    engine::Handle<engine::GameObject> marker_;
+    ServerRecordRef record_;
+};
+
+// What the window needs from the login flow on its parent.
+class IServerConnector {
+public:
+    virtual ~IServerConnector() = default;
+    virtual void Connect(const std::string& host, int32_t port) = 0;
+};
+
+class ServerSelectWindow : public engine::MonoBehaviour {
+public:
+    static constexpr float kEnterInterval = 3.0f;
+    static constexpr int32_t kRequestTimeout = 100;
+    static constexpr int32_t kNormalTimeout = 300;
+
+    static inline engine::Handle<ServerSelectWindow> current;
+    static inline bool accountChanged = false;
+
+    // From the scene's references (LoginSceneRefs).
+    engine::Handle<engine::GameObject> returnObjectA;
+    engine::Handle<engine::GameObject> returnObjectB;
+    std::string account;
+    IServerConnector* connector = nullptr;
+
+    // ServerSelectWindow.RequestServerList: downloads the list again.
+    void RequestServerList();
+    // The list text as it arrives (also for tests).
+    void ParseServerList(const std::string& text);
+    void Enter(engine::GameObject* sender = nullptr);
+    void Back(engine::GameObject* sender = nullptr);
+    void OpenServerPopup(engine::GameObject* sender = nullptr);
+    void OpenNoticeBoard(engine::GameObject* sender = nullptr);
+    void OnZoneClicked(engine::GameObject* tab);
+    void OnCellChosen(const ServerRecordRef& record);
+
+    bool IsBuilt() const { return built_; }
+    const std::optional<ServerList>& List() const { return list_; }
+    const ServerRecordRef& SelectedServer() const { return selected_; }
+    int32_t SelectedZoneIndex() const { return selectedZoneIndex_; }
+    const std::vector<engine::Handle<uikit::UIAtlasSprite>>& ZoneTabs() const { return zoneTabs_; }
+    std::vector<engine::Handle<ServerListItem>> Cells() const;
+    uikit::UILabel* SelectedServerLabel() const { return selectedServerLabel_.get(); }
+    engine::GameObject* MainLayer() const { return mainLayer_.get(); }
+    engine::GameObject* Popup() const { return serverPopup_.get(); }
+    bool EnterPending() const { return enterPending_; }
+    bool LookingUp() const { return lookingUp_; }
+    int32_t ListRequests() const { return listRequests_; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Build();
+    void OnServerListLoaded(framework::LoadParam& result);
+    void OnServerListFailed(framework::LoadRequest& request);
+    void RebuildZoneGrid();
+    void RebuildServerGrid(int32_t zoneId);
+    void RefreshSelectedLabel();
+    void FinishEnter(const ServerRecordRef& record, const std::string& host);
+
+    bool built_ = false;
+    bool atlasApplied_ = false;
+    uikit::UISpriteAtlas* atlas_ = nullptr;
+    engine::Handle<TextureView> background_;
+    engine::Handle<engine::GameObject> serverPopup_;
+    engine::Handle<engine::GameObject> mainLayer_;
+    engine::Handle<engine::GameObject> zoneGrid_;
+    engine::Handle<engine::GameObject> serverGrid_;
+    engine::Handle<uikit::UILabel> selectedServerLabel_;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> zoneTabs_;
+    std::optional<ServerList> list_;
+    ServerRecordRef selected_;
+    int32_t selectedZoneIndex_ = 1;
+    bool enterPending_ = false;
+    float lastEnterTime_ = -10.0f;
+    bool lookingUp_ = false;
+    int32_t listRequests_ = 0;
+    float retryAt_ = -1.0f;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// The announcement window: hides the screen it covers, downloads the notice
+// document and shows its text.
+class NoticeBoard : public engine::MonoBehaviour {
+public:
+    static constexpr float kDragHeight = 450.0f;
+    // The covered screen: the board's sibling of this name.
+    std::string coveredName = login::objects::kServerWindow;
+    void Close(engine::GameObject* sender = nullptr);
+    void ShowNotice(const std::string& text);
+    uikit::UILabel* NoticeLabel() const { return noticeLabel_.get(); }
+    bool Draggable() const { return draggable_; }
+    static std::string NoticeAddress();
+
+protected:
+    void Start() override;
+
+private:
+    void OnNoticeLoaded(framework::LoadParam& result);
+    void OnNoticeFailed(framework::LoadRequest& request);
+    engine::Handle<engine::GameObject> content_;
+    engine::Handle<uikit::UILabel> noticeLabel_;
+    bool draggable_ = false;
+};
+
+}  // namespace boot

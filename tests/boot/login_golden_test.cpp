@@ -1,0 +1,89 @@
+// The login front end's screens against golden images, drawn with the
+// development skin by both backends (software is the reference): the login
+// panel, the server selection window with the sample list (popup open) and
+// the role creation screen. CLIENT_UPDATE_GOLDEN=1 writes them anew.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "../support/BackendParam.h"
+#include "../support/Golden.h"
+#include "boot/login/LoginScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/Display.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/resources/ResourceLoader.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/window/UIRoots.h"
+
+namespace {
+
+constexpr int W = 568, H = 320;
+
+class LoginGolden : public ::testing::TestWithParam<engine::RendererKind> {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        engine::Screen::SetResolution(W, H, false);
+        engine::Display::SetRasterEnabled(true);
+        backendtest::UseBackend(GetParam());
+        folder_ = std::filesystem::path(::testing::TempDir()) / ("login_golden_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        engine::Application::SetPersistentDataPath(folder_.string());
+        engine::PlayerPrefs::Unload();
+        engine::PlayerPrefs::DeleteAll();
+        framework::MessageHub::Clear();
+        framework::ResourceLoader::Instance().Reset();
+        ui::UIAssets::Clear();
+        ui::UIRoots::Reset();
+        boot::LoginPanel::sharedAtlas = nullptr;
+    }
+    void TearDown() override {
+        engine::test::Shutdown();
+        framework::MessageHub::Clear();
+        ui::UIAssets::Clear();
+        ui::UIRoots::Reset();
+        engine::Screen::SetResolution(1136, 640, true);
+        engine::Display::SetRenderer(engine::RendererKind::GL);
+        engine::Application::SetPersistentDataPath("");
+        engine::PlayerPrefs::Unload();
+        std::filesystem::remove_all(folder_);
+    }
+    void Compare(const char* name) {
+        support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", name, {8, 0.01},
+                                   support::GoldenWriter::SoftwareOnly);
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_P(LoginGolden, LoginPanel) {
+    boot::BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(4);
+    Compare("login_panel");
+}
+
+TEST_P(LoginGolden, ServerSelectionWindow) {
+    auto scene = boot::BuildLoginScene(DEVDATA_DIR, true);
+    boot::ShowSampleServerSelect(scene);
+    engine::test::Step(8);
+    auto window = scene.serverWindowObject->GetComponent<boot::ServerSelectWindow>();
+    ASSERT_TRUE(window && window->List());
+    Compare("server_selection_window");
+}
+
+TEST_P(LoginGolden, RoleCreationPanel) {
+    auto scene = boot::BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(1);
+    boot::ShowRoleCreation(scene);
+    engine::test::Step(6);
+    Compare("role_creation_panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LoginGolden, backendtest::BothBackends(), backendtest::BackendName);
+
+}  // namespace

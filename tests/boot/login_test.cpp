@@ -1,0 +1,409 @@
+// The login front end: the server list's zones and default choice, the role
+// name rule, and the path from the server list to the game against the
+// development game server (its lists served over HTTP), with the -1031
+// wait box, the create click's rate limit and the blocker after a refused
+// creation.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "../support/DevServerProcess.h"
+#include "boot/login/LoginNames.h"
+#include "boot/login/LoginScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Socket.h"
+#include "framework/connection/DeviceInfo.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ResourceLoader.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/window/UIRoots.h"
+
+namespace {
+
+using namespace boot;
+namespace names = boot::login;
+
+// ---------------------------------------------------------------- the server list
+
+std::string Server(const std::string& id, const std::string& zone, int status, const std::string& openTime, int load,
+                   const std::string& extra = "") {
+    return "{\"zones\": \"" + zone + "\", \"id\": \"" + id + "\", \"status\": " + std::to_string(status) +
+           ", \"openTime\": \"" + openTime + "\", \"load\": " + std::to_string(load) + ", \"name\": \"S" + id +
+           "\", \"address\": \"127.0.0.1\", \"port\": 1000" + extra + "}";
+}
+
+std::string Document(const std::string& zones, const std::vector<std::string>& servers) {
+    std::string list;
+    for (const auto& s : servers) list += (list.empty() ? "" : ",") + s;
+    return "{\"zones\": {" + zones + "}, \"servers\": [" + list + "], \"userId\": \"u1\"}";
+}
+
+constexpr const char* kEarly = "2026-01-01 10:00:00";
+constexpr const char* kLate = "2026-03-01 10:00:00";
+
+TEST(ServerList, ZonesAndDefaultChoice) {
+    const std::string zones = "\"1\": \"一区\", \"3\": \"三区\", \"2\": \"二区\"";
+    const std::string doc =
+        Document(zones, {Server("1", "1", 1, kEarly, 50), Server("2", "1", 1, kEarly, 20),
+                         Server("3", "3", 1, kLate, 5), Server("4", "2", 0, kEarly, 0, ", \"recommended\": 1"),
+                         Server("5", "2", 2, kEarly, 0, ", \"port\": 0"), Server("9", "7", 1, kEarly, 0)});
+    struct Case {
+        const char* what;
+        std::string lastServer, lastZoneTab;
+        int zoneIndex;
+        bool tabSelected;
+        std::string server;  // empty: none
+    } cases[] = {
+        {"no history: the zone of the newest open server", "", "", 1, true, "3"},
+        {"the remembered server's zone and the server itself", "2", "", 3, true, "2"},
+        {"a remembered recommended tab with a recommended server", "4", "0", 0, true, "4"},
+        {"a remembered server outside the listed zones: no tab, index 1", "9", "", 1, false, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto list = ReadServerList(framework::Json::Deserialize(doc), c.lastServer, c.lastZoneTab);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->zoneIds, (std::vector<int32_t>{0, 3, 2, 1}));
+        EXPECT_EQ(list->zoneNames.at(0), names::texts::kRecommendedZone);
+        EXPECT_EQ(list->zones.at(0).size(), 1u);  // the recommended server, listed once
+        EXPECT_EQ(list->skippedRecords, 1);       // port 0 is no port
+        EXPECT_EQ(list->selectedZoneIndex, c.zoneIndex);
+        EXPECT_EQ(list->tabSelected, c.tabSelected);
+        EXPECT_EQ(list->defaultServer ? list->defaultServer->id : "", c.server);
+        EXPECT_EQ(list->userId, "u1");
+    }
+    // Within a zone: the first open server's opening time, the least load
+    // among those; then a preselected server; no open server: the first.
+    auto zone = [](std::vector<std::string> servers) {
+        auto list = ReadServerList(framework::Json::Deserialize(Document("\"1\": \"一区\"", servers)), "", "");
+        return list && list->defaultServer ? list->defaultServer->id : std::string();
+    };
+    EXPECT_EQ(zone({Server("a", "1", 0, kEarly, 1), Server("b", "1", 1, kEarly, 50), Server("c", "1", 1, kEarly, 20),
+                    Server("d", "1", 1, kLate, 1)}),
+              "c");
+    EXPECT_EQ(zone({Server("b", "1", 1, kEarly, 50), Server("c", "1", 1, kEarly, 20, ", \"preselect\": 0"),
+                    Server("d", "1", 1, kLate, 1, ", \"preselect\": 1")}),
+              "d");
+    EXPECT_EQ(zone({Server("a", "1", 0, kEarly, 1), Server("b", "1", -1, kEarly, 0)}), "a");
+    // Not a list: nothing.
+    EXPECT_FALSE(ReadServerList(framework::Json::Deserialize("[1]"), "", ""));
+    EXPECT_FALSE(ReadServerList(framework::Json::Deserialize("{\"zones\": 3}"), "", ""));
+    // The status text is looked up only inside the status list.
+    EXPECT_EQ(StatusText(-1), "未开放");
+    EXPECT_EQ(StatusText(2), "火爆");
+    EXPECT_EQ(StatusText(3), "");
+    EXPECT_EQ(StatusText(-5), "");
+}
+
+TEST(RoleName, CharactersAndLength) {
+    struct Case {
+        char16_t c;
+        bool accepted;
+    } cases[] = {{u'a', true},       {u'Z', true},  {u'0', true},       {u'\u4E00', true}, {u'\u9FA5', true},
+                 {u'\u9FA6', false}, {u' ', false}, {u'\u3000', false}, {u'_', false},     {u'\u4DFF', false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RoleCreationPanel::ValidateNameChar(u"", 0, c.c) != 0, c.accepted) << int(c.c);
+}
+
+// ---------------------------------------------------------------- the front end
+
+struct Fakes : framework::IMessageBox,
+               framework::INoticeService,
+               framework::ISessionValues,
+               framework::ISdkInterface,
+               IScreenBlocker {
+    std::vector<std::string> boxes, notices;
+    std::map<int, std::string> texts;
+    std::map<int, int32_t> ints;
+    int blockerShows = 0, blockerHides = 0;
+    bool blocked = false;
+    void Show(const framework::MessageBoxRequest& r) override { boxes.push_back(r.message); }
+    void Show(const std::string& t) override { notices.push_back(t); }
+    std::optional<std::string> GetText(int f) const override {
+        auto it = texts.find(f);
+        return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    void SetText(int f, std::optional<std::string> v) override {
+        if (v)
+            texts[f] = *v;
+        else
+            texts.erase(f);
+    }
+    int32_t GetInt(int f) const override {
+        auto it = ints.find(f);
+        return it == ints.end() ? 0 : it->second;
+    }
+    void SetInt(int f, int32_t v) override { ints[f] = v; }
+    bool IsListedPlatform() const override { return true; }  // connects never wait on the frame
+    void SetRoleCreatedTime(const std::string&) override {}
+    void ReportPlayerInfo() override {}
+    void Show(engine::GameObject*) override {
+        ++blockerShows;
+        blocked = true;
+    }
+    void Hide() override {
+        ++blockerHides;
+        blocked = false;
+    }
+};
+
+class LoginFrontEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        engine::Screen::SetResolution(1136, 640, false);
+        folder_ = std::filesystem::path(::testing::TempDir()) / ("login_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        engine::Application::SetPersistentDataPath(folder_.string());
+        engine::PlayerPrefs::Unload();
+        engine::PlayerPrefs::DeleteAll();
+        framework::MessageHub::Clear();
+        framework::ConnectionRegistry::ResetForTests();
+        framework::DeviceInfo::SetIPv4(true);
+        framework::ResourceLoader::Instance().Reset();
+        ui::UIAssets::Clear();
+        ui::UIRoots::Reset();
+        LoginPanel::sharedAtlas = nullptr;
+        entered_ = 0;
+        LoginFlow::onEnterGame = [this] { ++entered_; };
+    }
+    void TearDown() override {
+        LoginFlow::onEnterGame = nullptr;
+        RoleCreationPanel::clock = nullptr;
+        engine::Dns::SetResolverForTesting(nullptr);
+        engine::test::Shutdown();
+        framework::MessageHub::Clear();
+        framework::ConnectionRegistry::ResetForTests();
+        ui::UIAssets::Clear();
+        ui::UIRoots::Reset();
+        engine::Application::SetPersistentDataPath("");
+        engine::PlayerPrefs::Unload();
+        std::filesystem::remove_all(folder_);
+    }
+
+    // A development game server with its lists; the list address carries a token.
+    void StartServer(const std::string& script = "") {
+        std::vector<std::string> argv = {DEVSERVER_PATH, "game", "--port",     "0",
+                                         "--lists-port", "0",    "--lifetime", "120"};
+        if (!script.empty()) {
+            const auto path = folder_ / "script.txt";
+            std::ofstream(path) << script;
+            argv.push_back("--script");
+            argv.push_back(path.string());
+        }
+        server_ = std::make_unique<support::DevServerProcess>(argv);
+        ASSERT_GT(server_->port(), 0) << server_->firstLine();
+        std::string lists = server_->NextLine();
+        auto at = lists.find("http://");
+        ASSERT_NE(at, std::string::npos) << lists;
+        listUrl_ = lists.substr(at);
+        while (!listUrl_.empty() && (listUrl_.back() == '\n' || listUrl_.back() == '\r')) listUrl_.pop_back();
+        fakes_.texts[session::kServerListQuery] = listUrl_ + "?token=SECRET-TOKEN";
+        fakes_.texts[session::kAccountServer] = listUrl_.substr(0, listUrl_.rfind('/'));
+    }
+
+    template <class P>
+    bool RunUntil(P pred, double seconds = 10) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            engine::test::Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // The path up to the role creation screen: the list, the default server, enter.
+    void ReachRoleCreation() {
+        scene_ = BuildLoginScene(DEVDATA_DIR, true);
+        engine::test::Step(2);
+        LoginSwitcher::ShowServerSelect();
+        auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(RunUntil([&] { return window->List().has_value(); })) << "no server list";
+        ASSERT_TRUE(window->SelectedServer());
+        window->Enter();
+        ASSERT_TRUE(RunUntil([&] { return scene_.roleCreationObject->activeSelf(); })) << "no role creation screen";
+        ASSERT_TRUE(RunUntil([&] { return !scene_.nameField->GetValue().empty(); })) << "no random name";
+    }
+
+    engine::ScopedService<framework::IMessageBox> box_{&fakes_};
+    engine::ScopedService<framework::INoticeService> notice_{&fakes_};
+    engine::ScopedService<framework::ISessionValues> values_{&fakes_};
+    engine::ScopedService<framework::ISdkInterface> sdk_{&fakes_};
+    engine::ScopedService<IScreenBlocker> blocker_{&fakes_};
+    Fakes fakes_;
+    std::filesystem::path folder_;
+    std::unique_ptr<support::DevServerProcess> server_;
+    std::string listUrl_;
+    LoginSceneObjects scene_;
+    int entered_ = 0;
+};
+
+TEST_F(LoginFrontEnd, FromTheServerListThroughRoleCreationIntoTheGame) {
+    engine::test::LogCapture log;
+    int lookups = 0;
+    engine::Dns::SetResolverForTesting([&](const std::string&) -> std::vector<engine::IPAddress> {
+        ++lookups;
+        throw engine::SocketException(11001, "no names here");
+    });
+    StartServer();
+    ReachRoleCreation();
+    // The made list: zone 2 has the newest open server, "开发三服".
+    EXPECT_EQ(ServerEndpoint::host, "127.0.0.1");
+    EXPECT_EQ(ServerEndpoint::port, server_->port());
+    EXPECT_EQ(LoginSession::serverName, "开发三服");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(names::prefs::kLastServer), "3");
+    EXPECT_EQ(fakes_.texts[session::kUserId], "dev-user");
+    EXPECT_EQ(lookups, 0);  // empty host fields: addresses as they are
+    EXPECT_GE(fakes_.blockerShows, 1);
+    EXPECT_FALSE(fakes_.blocked);
+
+    // Typed names keep the rule and are cut at 12.
+    scene_.nameField->SetValue("一 二三四五六七八九十甲乙丙丁");
+    EXPECT_EQ(scene_.nameField->GetValue(), "一二三四五六七八九十甲乙");
+    scene_.nameField->SetValue("开发者");
+    scene_.rolePanel->OnCreateClicked();
+    ASSERT_TRUE(RunUntil([&] { return entered_ > 0; })) << "not entered";
+    EXPECT_EQ(entered_, 1);
+    EXPECT_TRUE(framework::ConnectionRegistry::Factory());
+    EXPECT_FALSE(log.Contains("SECRET-TOKEN"));
+}
+
+TEST_F(LoginFrontEnd, RefusedCreationHidesTheBlockerAndClicksAreThreeSecondsApart) {
+    StartServer("on message 4\n  send 4 -1102\n");
+    ReachRoleCreation();
+    int replies = 0;
+    struct Counter {
+        int* n;
+        void On(const engine::Value&) { ++*n; }
+    } counter{&replies};
+    framework::MessageHub::AddListener(framework::KeyOf(names::kCreateRoleId),
+                                       framework::MessageHandler(&counter, &Counter::On));
+    double now = 100.0;
+    RoleCreationPanel::clock = [&] { return now; };
+    scene_.nameField->SetValue("开发者");
+    scene_.rolePanel->OnCreateClicked();
+    ASSERT_TRUE(RunUntil([&] { return replies == 1; }));
+    EXPECT_FALSE(fakes_.blocked);  // hidden again after the error
+    EXPECT_NE(scene_.errorLabel->GetText().find("-1102"), std::string::npos) << scene_.errorLabel->GetText();
+    now = 102.9;
+    scene_.rolePanel->OnCreateClicked();
+    now = 103.0;
+    scene_.rolePanel->OnCreateClicked();
+    ASSERT_TRUE(RunUntil([&] { return replies == 2; }));
+    RunUntil([] { return false; }, 0.3);
+    EXPECT_EQ(replies, 2);  // the click at 2.9 s sent nothing
+    // Blank and empty names are answered here and sent nowhere.
+    now = 200.0;
+    scene_.nameField->SetValue("");
+    scene_.rolePanel->OnCreateClicked();
+    EXPECT_EQ(fakes_.notices.back(), names::texts::kEmptyName);
+}
+
+TEST_F(LoginFrontEnd, AWaitOf61SecondsShowsTwoMinutes) {
+    StartServer("on login\n  login -1031 0 61\n");
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    window->Enter();  // before the list: entered once the list arrives
+    EXPECT_TRUE(window->EnterPending());
+    ASSERT_TRUE(RunUntil([&] { return !fakes_.boxes.empty(); }));
+    EXPECT_EQ(fakes_.boxes.front(), "服务器排队中，请2分钟后再试");
+}
+
+TEST_F(LoginFrontEnd, AHostNameIsLookedUpOffTheFrameAndFallsBackToTheAddress) {
+    int lookups = 0;
+    engine::Dns::SetResolverForTesting([&](const std::string& host) -> std::vector<engine::IPAddress> {
+        ++lookups;
+        EXPECT_EQ(host, "game.invalid");
+        throw engine::SocketException(11001, "no such name");
+    });
+    StartServer("on message 0\n  redirect 0 127.0.0.1 0 game.invalid\n");
+    ReachRoleCreation();
+    EXPECT_EQ(lookups, 1);
+}
+
+TEST_F(LoginFrontEnd, TheNoticeBoardCoversTheWindowAndShowsTheNotice) {
+    StartServer();
+    fakes_.texts[session::kServerId] = "3";
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(RunUntil([&] { return window->List().has_value(); }));
+    window->OpenNoticeBoard();
+    engine::test::Step(1);
+    auto board = scene_.loginScreens->transform()->Find(names::objects::kNoticeBoard);
+    ASSERT_TRUE(board);
+    NoticeBoard* notice = board->gameObject()->GetComponent<NoticeBoard>().get();
+    EXPECT_FALSE(scene_.serverWindowObject->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return notice->NoticeLabel() != nullptr; }));
+    EXPECT_EQ(notice->NoticeLabel()->GetText(), "欢迎来到开发服务器。\n今日维护已完成，祝您游戏愉快！");
+    EXPECT_NE(NoticeBoard::NoticeAddress().find("&server=3&version=201504130000"), std::string::npos);
+    notice->Close();
+    engine::test::Step(1);
+    EXPECT_TRUE(scene_.serverWindowObject->activeSelf());
+    EXPECT_FALSE(scene_.loginScreens->transform()->Find(names::objects::kNoticeBoard));
+}
+
+TEST_F(LoginFrontEnd, AFailingListIsAskedForAgainAndItsTokenIsNeverLogged) {
+    engine::test::LogCapture log;
+    fakes_.texts[session::kServerListQuery] = "http://127.0.0.1:1/serverlist.json?token=SECRET-TOKEN";
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(RunUntil([&] { return window->ListRequests() >= 2; }));
+    EXPECT_TRUE(log.Contains("serverlist.json"));
+    EXPECT_FALSE(log.Contains("SECRET-TOKEN"));
+    // A text that is no list document builds nothing.
+    window->ParseServerList("{\"zones\": [");
+    EXPECT_FALSE(window->List());
+}
+
+TEST(RoleStage, AnimatorValuesAndDragAngles) {
+    ModelAnimator animator(nullptr);
+    struct Case {
+        int32_t state, mode;
+        bool force;
+        int32_t applied;
+    } cases[] = {{1, 1, false, 1}, {5, 3, false, 3005}, {5, 1, false, 5}, {-2, 4, false, 3998}};
+    for (const auto& c : cases) {
+        animator.SetState(c.state, c.mode, c.force);
+        EXPECT_EQ(animator.AppliedValue(), c.applied) << c.state << " " << c.mode;
+    }
+    engine::test::Reset();
+    auto go = engine::GameObject::Create("model");
+    auto rotator = go->AddComponent<ModelDragRotator>();
+    std::vector<int32_t> angles;
+    for (int i = 0; i < 3; ++i) {
+        rotator->Turn(1);
+        angles.push_back(rotator->Angle());
+    }
+    EXPECT_EQ(angles, (std::vector<int32_t>{360, 355, 350}));
+    rotator->ResetAngle();
+    for (int i = 0; i < 72; ++i) rotator->Turn(-1);
+    EXPECT_EQ(rotator->Angle(), 360);
+    rotator->Turn(-1);
+    EXPECT_EQ(rotator->Angle(), 0);
+    rotator->Turn(-1);
+    EXPECT_EQ(rotator->Angle(), 5);
+    engine::test::Shutdown();
+}
+
+}  // namespace
