@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Download.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/connection/MessageHub.h"
@@ -285,7 +286,8 @@ void BuildLoginScene() {
 // The native side, as the application starts it.
 void StartNativeSide(const ClientOptions& o) {
     namespace fs = std::filesystem;
-    const fs::path dev = fs::path(engine::Application::dataPath()) / "dev" / "native";
+    // The development values beside the shipped resources (data/dev/native).
+    const fs::path dev = engine::Resources::root().parent_path() / "dev" / "native";
     std::string error;
     if (!native::NativeSettings::Load(dev / "settings.plist", &error)) Line("native settings: " + error);
     if (!fs::exists(platform::Bundle::mainBundle().bundlePath() / native::kSdkBundle) &&
