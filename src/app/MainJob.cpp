@@ -55,6 +55,8 @@ struct Status {
     std::string tablesFailure;
     int tableFrames = 0;
     bool loadingScreen = false;
+    bool entered = false;
+    engine::Handle<engine::MonoBehaviour> runEnd;
     std::string failure;
     std::string lastStep = "the start";
 } g_job;
@@ -95,9 +97,21 @@ void OnEnterGame() {
     if (auto* overlay = engine::Service<framework::ILoadingOverlay>::Find()) overlay->Show(1, 0);
     if (auto* behaviour = boot::StartupBehaviour::Instance()) behaviour->ResumeEnter();
     framework::services::LoadScene(boot::LoginFlow::kMainSceneName);
-    // Headless, the sign-in run ends here.
-    if (g_job.options.server.given && !g_job.options.display.window) engine::Engine::RequestStop();
 }
+
+// Ends the headless sign-in run once the loading screen is up and the game
+// entered (which waits for the update and the tables when they are slower
+// than the sign-in).
+class RunEnd : public engine::MonoBehaviour {
+protected:
+    void Update() override {
+        if (!g_job.loadingScreen || g_job.entered) return;
+        auto* behaviour = boot::StartupBehaviour::Instance();
+        if (!behaviour || !behaviour->entry() || !behaviour->entry()->entered()) return;
+        g_job.entered = true;
+        if (g_job.options.server.given && !g_job.options.display.window) engine::Engine::RequestStop();
+    }
+};
 
 std::string FileName(const std::string& address) {
     auto slash = address.rfind('/');
@@ -254,6 +268,11 @@ void StartStartupBehaviour() {
 
 void BuildStartScene() {
     const ClientOptions& o = g_job.options;
+    if (!g_job.runEnd) {
+        auto watch = engine::GameObject::Create("RunEnd");
+        engine::Object::DontDestroyOnLoad(watch);
+        g_job.runEnd = watch->AddComponent<RunEnd>();
+    }
     auto cameraObject = engine::GameObject::Create(boot::StartNames::kSplashCamera);
     cameraObject->AddComponent<engine::Camera>()->SetClearFlags(engine::CameraClearFlags::SolidColor);
     if (!boot::StartupBehaviour::Instance()) {
@@ -350,7 +369,7 @@ int FinishMainJob() {
         Line("resource start-up failed: " + why);
         return 1;
     }
-    if (o.server.given && !g_job.loadingScreen) {
+    if (o.server.given && (!g_job.loadingScreen || !g_job.entered)) {
         Line("sign-in run failed: " + (g_job.failure.empty() ? "it ended after " + g_job.lastStep : g_job.failure));
         return 1;
     }
