@@ -245,6 +245,32 @@ TEST_F(SdkTest, ThePlayerRecordOfThisBuildHasNineFields) {
     EXPECT_THROW(SDKInterface::ReportLevel(), std::runtime_error);
 }
 
+class Notices final : public framework::INoticeService {
+public:
+    void Show(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+TEST_F(SdkTest, AnOrderReplyPaysItsOrderAndAnythingElseIsANotice) {
+    Notices notices;
+    engine::ScopedService<framework::INoticeService> slot{&notices};
+    SDKInterface::Create();
+    SDKInterface& sdk = *SDKInterface::Instance();
+    OwnCharacter("李雷", 30, 20010);
+    sdk.payAmount = 6;
+    EXPECT_TRUE(sdk.OnOrderReply(R"({"code":0,"order":123456})"));
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].amount, 6);
+    EXPECT_EQ(paid[0].number, 123456);
+    EXPECT_EQ(paid[0].text2, "4200000001");
+    EXPECT_EQ(paid[0].text1.rfind("60", 0), 0u);
+    for (const char* reply : {R"({"code":-5})", "not json", R"({"code":0})", R"([1,2])", ""})
+        EXPECT_FALSE(sdk.OnOrderReply(reply)) << reply;
+    EXPECT_EQ(paid.size(), 1u);
+    ASSERT_EQ(notices.shown.size(), 5u);
+    EXPECT_NE(notices.shown[0].find("-5"), std::string::npos);
+}
+
 TEST_F(SdkTest, RandomDigitsAreDecimalOfTheAskedLength) {
     for (int n : {0, 16, 64}) {
         std::string digits = boot::OrderNumbers::RandomDigits(n);

@@ -13,6 +13,7 @@
 
 #include "boot/login/LoginFlow.h"
 #include "boot/login/LoginNames.h"
+#include "boot/login/LoginWidgets.h"
 #include "boot/start/ClientVersion.h"
 #include "boot/start/LoginFrontEnd.h"
 #include "boot/start/StartNames.h"
@@ -35,6 +36,8 @@
 #include "native/Bridge.h"
 #include "native/Md5.h"
 #include "native/NativeSettings.h"
+#include "platform/Http.h"
+#include "ui/util/ConfigPath.h"
 
 namespace boot {
 
@@ -424,6 +427,18 @@ bool SDKInterface::ApplyLoginResult(const std::string& payload) {
     return true;
 }
 
+void SDKInterface::LoadConfigFile(const std::string& path, engine::Value userData) {
+    framework::ResourceLoader::Instance().Load(
+        framework::LoadKind::Text, path,
+        framework::LoadCallback([](framework::LoadParam& asset) { OnConfigFileLoaded(asset); }), std::move(userData),
+        false, {}, {}, 2);
+}
+
+std::optional<std::string> SDKInterface::OnConfigFileLoaded(framework::LoadParam& asset) {
+    framework::JsonValue document = ParseNetworkJson(asset.text.value_or(""), "configuration file");
+    return ui::ConfigPath::GetString(document.IsObject() ? &document : nullptr, kConfigFileKey);
+}
+
 void SDKInterface::WriteStoredValue() {
     storedValuePath = engine::Application::persistentDataPath() + "/" + StartNames::kStoredValueFile;
     std::ofstream out(storedValuePath, std::ios::binary | std::ios::trunc);
@@ -497,6 +512,56 @@ std::string SDKInterface::JoinFields(const std::string& separator, const std::ve
     std::string out;
     for (std::size_t i = 0; i < values.size(); ++i) out += (i ? separator : "") + values[i];
     return out;
+}
+
+engine::IEnumerator SDKInterface::RequestWithNonce() {
+    const std::string url = kQueryScheme + SessionText(SessionFields::kAccountServer) + kOrderPath;
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    const std::string role = std::to_string(own ? own->EntityId : 0);
+    const std::string server = SessionText(SessionFields::kServerId), user = SessionText(SessionFields::kUserId);
+    const std::string package = std::to_string(PackageId());
+    const std::string sign = Md5Hex(server + package + user + role + native::NativeSettings::Get(kOrderSigningSetting));
+    auto reply = std::make_shared<std::optional<platform::HttpResponse>>();
+    platform::HttpClient::Send(
+        platform::HttpRequest::FormPost(
+            url, {{"server", server}, {"pid", package}, {"uid", user}, {"roleid", role}, {"sign", sign}}),
+        [reply](const platform::HttpResponse& r) { *reply = r; });
+    std::optional<platform::HttpResponse>* arrived = reply.get();
+    co_yield engine::WaitUntil([arrived] { return arrived->has_value(); });
+    const platform::HttpResponse& r = **reply;
+    if (r.failed()) {
+        services::ShowNotice(framework::TextTable::GetText(kRequestFailedTextKey));
+        co_return;
+    }
+    OnOrderReply(r.body);
+    if (auto* sdk = Instance()) sdk->replyLog += r.body + kReplySeparator;
+}
+
+bool SDKInterface::OnOrderReply(const std::string& text) {
+    framework::JsonValue document = ParseNetworkJson(text, "order reply");
+    std::optional<int32_t> code, order;
+    try {
+        // A reply without its code or its order number is no order: read
+        // as 0 it would start a payment for order 0.
+        if (ui::ConfigPath::GetNode(&document, kOrderCodeKey)) code = ui::ConfigPath::GetInt(&document, kOrderCodeKey);
+        if (ui::ConfigPath::GetNode(&document, kOrderNumberKey))
+            order = ui::ConfigPath::GetInt(&document, kOrderNumberKey);
+    } catch (const std::exception& e) {
+        Log(std::string("order reply does not read: ") + e.what());
+        code.reset();
+    }
+    if (!code || (*code == 0 && !order)) {
+        services::ShowNotice(framework::TextTable::GetText(kOrderFailedTextKey));
+        return false;
+    }
+    if (*code != 0) {
+        services::ShowNotice(framework::TextTable::GetText(kOrderFailedTextKey) + std::to_string(*code));
+        return false;
+    }
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    Pay(payAmount, *order, std::to_string(payAmount * 10) + framework::TextTable::GetText(kCurrencyKey),
+        std::to_string(own ? own->EntityId : 0));
+    return true;
 }
 
 // ---------------------------------------------------------------- package and platform tables

@@ -20,6 +20,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+
+namespace framework {
+class LoadParam;
+}
 
 namespace boot {
 
@@ -56,6 +61,12 @@ public:
     // The deployment settings (native settings) that sign payments and
     // orders; never logged.
     static constexpr const char* kPaySigningSetting = "GamePaySigningText";
+    static constexpr const char* kOrderSigningSetting = "GameOrderSigningText";
+    static constexpr const char* kOrderPath = "/pay/order";
+    static constexpr const char* kOrderCodeKey = "code";
+    static constexpr const char* kOrderNumberKey = "order";
+    static constexpr const char* kRequestFailedTextKey = "pay.request_failed";
+    static constexpr const char* kOrderFailedTextKey = "pay.order_failed";
     // The notifications SDKInterface.OnGameEvent sends.
     static constexpr const char* kGameEventNotification6 = "SdkGameEvent6";
     static constexpr const char* kGameEventNotification5 = "SdkGameEvent5";
@@ -90,6 +101,11 @@ public:
     void OnNetworkLostConfirmed();
     static void EmptyCall() {}
     static int32_t CurrentPlatformNumber() { return GetPlatformNumber(); }
+    // A text file through the loader (priority 2); its completion reads the
+    // file's JSON object at kConfigFileKey (no caller in the game).
+    static void LoadConfigFile(const std::string& path, engine::Value userData);
+    static std::optional<std::string> OnConfigFileLoaded(framework::LoadParam& asset);
+    static constexpr const char* kConfigFileKey = "value";
     static void WriteStoredValue();
     static std::string ReadStoredValue();
     static void ReportStoredValue(const std::string& baseUrl);
@@ -97,6 +113,14 @@ public:
     static void OnGameEvent(const std::string& code);
     static void OnOpenMarket() { OpenMarket(); }
     static std::string JoinFields(const std::string& separator, const std::vector<std::string>& values);
+    // The order request (start it on the component): a signed form POST to
+    // the game's web service for an order number, then the payment of the
+    // amount in progress with it; a failure is shown as a notice.
+    engine::IEnumerator RequestOrder() { return RequestWithNonce(); }
+    engine::IEnumerator RequestWithNonce();
+    // The order reply's text: the payment it asks for (true), or the notice
+    // it shows (false).
+    bool OnOrderReply(const std::string& text);
     // The login query without the value of its access-token parameter.
     static std::string RedactQuery(const std::string& query);
 
