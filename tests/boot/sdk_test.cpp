@@ -168,6 +168,11 @@ TEST_F(SdkTest, PlatformNumbersByPackageAndTheAsynchronousConnectList) {
         EXPECT_EQ(SDKInterface::GetPlatformNumber(), c.platform) << c.package;
     }
     values.ints[SessionFields::kPackageId] = 0;
+    // The socket client asks the installed service: the phone platform of
+    // this build connects without waiting.
+    boot::InstallSdkServices();
+    values.ints[SessionFields::kPlatform] = 10042;
+    EXPECT_TRUE(framework::services::IsListedPlatform());
     for (int32_t p : {10000, 10002, 10003, 10005, 10012, 10020, 10021, 10023, 10025, 10042, 10044}) {
         values.ints[SessionFields::kPlatform] = p;
         EXPECT_TRUE(SDKInterface::IsListedPlatform()) << p;

@@ -113,6 +113,10 @@ bool GameEntry::LoadOwnCharacter() {
     return true;
 }
 
+void GameEntry::SetFactory(std::shared_ptr<framework::IConnectionFactory> factory) {
+    framework::ConnectionRegistry::SetFactory(std::move(factory));
+}
+
 void GameEntry::Enter() {
     try {
         if (LoadOwnCharacter()) entered_ = true;
@@ -240,6 +244,7 @@ void StartupBehaviour::OnHeartbeatReply(const engine::Value& argument) {
         framework::CheckServerClock(*scene, code, clock->milliseconds);
         framework::SceneContext::ServerTime = code;
         framework::SceneContext::ServerTimeAtSync = code;
+        if (auto* monitor = engine::Service<framework::IHeartbeatMonitor>::Find()) monitor->OnReply();
         auto own = framework::DataManager::Instance().LocalPlayer;
         framework::services::AfterServerTimeSet(own ? own->MapId : 0);
         return;

@@ -37,6 +37,8 @@ public:
     // Builds the own character from the factory's record (entered on
     // success), starts the facade and creates the main scene once.
     void Enter();
+    // Hands a factory to the connection registry (no caller in the game).
+    static void SetFactory(std::shared_ptr<framework::IConnectionFactory> factory);
     bool entered() const { return entered_; }
     bool mainSceneCreated() const { return mainSceneCreated_; }
 

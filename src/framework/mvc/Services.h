@@ -226,6 +226,16 @@ public:
     virtual void Show(int32_t mode, int32_t percent) = 0;
 };
 
+// The heartbeat monitor of the game globals (HeartbeatMonitor.OnReply):
+// told of each heartbeat reply the start-up behaviour takes in. Fallback:
+// nobody is told.
+class IHeartbeatMonitor {
+public:
+    static constexpr const char* kServiceName = "framework::IHeartbeatMonitor";
+    virtual ~IHeartbeatMonitor() = default;
+    virtual void OnReply() = 0;
+};
+
 // The main scene's controller (MainScene): the game entry creates it once
 // and runs its start. Fallback: none is made (one log line).
 class IMainSceneStarter {
