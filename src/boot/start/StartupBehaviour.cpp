@@ -198,8 +198,9 @@ bool StartupBehaviour::IsSessionReady() const {
 }
 
 void StartupBehaviour::TryEnterGame() {
-    // The loading screen hands the factory over once the record is there.
-    if (!factory_) factory_ = framework::ConnectionRegistry::Factory();
+    // The loading screen hands the factory over once the record is there
+    // (a new one after a return to the login).
+    if (auto factory = framework::ConnectionRegistry::Factory()) factory_ = factory;
     if (!IsSessionReady()) return;
     if (!tables_ || !tables_->Loaded()) return;
     if (!entry_) entry_ = std::make_unique<GameEntry>();
