@@ -9,7 +9,7 @@
 # guest, enters the default server and creates a role when the account has
 # none; the run ends at the loading screen with exit status 0. One log line
 # a step ("client: ...", "login: ...", "server list: ...").
-# Bounded: the client stops after 600 frames (20 s at 30 frames a second)
+# Bounded: the client stops after 900 frames (30 s at 30 frames a second)
 # or at the loading screen; the servers are stopped when the client ends
 # (and each ends by itself after two minutes).
 set -euo pipefail
@@ -74,5 +74,5 @@ start run/devserver-account.log 's/^devserver account: listening on 127\.0\.0\.1
 account_port=$port
 echo "run: development account server on 127.0.0.1:$account_port (log: run/devserver-account.log)"
 
-build/bin/client --frames 600 --data run --resources "http://127.0.0.1:$resources_port/res" --update \
+build/bin/client --frames 900 --data run --resources "http://127.0.0.1:$resources_port/res" --update \
   --account "http://127.0.0.1:$account_port" --server "$lists" --input scripts/input/guest_login.input "$@"
