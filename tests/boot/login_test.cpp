@@ -17,9 +17,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Socket.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -28,6 +31,9 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/input/UIInputServices.h"
+#include "uikit/interact/UIInteractionServices.h"
+#include "uikit/text/UITextKit.h"
 
 namespace {
 
@@ -163,6 +169,9 @@ protected:
     void SetUp() override {
         engine::test::Reset();
         ui::RegisterTypes();
+        uikit::InstallTextServices();
+        uikit::InstallInputServices();
+        uikit::InstallInteractionServices();
         engine::Screen::SetResolution(1136, 640, false);
         folder_ = std::filesystem::path(::testing::TempDir()) / ("login_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
@@ -171,6 +180,7 @@ protected:
         engine::PlayerPrefs::Unload();
         engine::PlayerPrefs::DeleteAll();
         framework::MessageHub::Clear();
+        framework::EventChannels::ClearAll();  // fresh timers for the fresh clock
         framework::ConnectionRegistry::ResetForTests();
         framework::DeviceInfo::SetIPv4(true);
         framework::ResourceLoader::Instance().Reset();
@@ -195,9 +205,15 @@ protected:
     }
 
     // A development game server with its lists; the list address carries a token.
-    void StartServer(const std::string& script = "") {
+    void StartServer(const std::string& script = "", const std::string& list = "") {
         std::vector<std::string> argv = {DEVSERVER_PATH, "game", "--port",     "0",
                                          "--lists-port", "0",    "--lifetime", "120"};
+        if (!list.empty()) {
+            const auto path = folder_ / "list.json";
+            std::ofstream(path) << list;
+            argv.push_back("--server-list");
+            argv.push_back(path.string());
+        }
         if (!script.empty()) {
             const auto path = folder_ / "script.txt";
             std::ofstream(path) << script;
@@ -213,6 +229,18 @@ protected:
         while (!listUrl_.empty() && (listUrl_.back() == '\n' || listUrl_.back() == '\r')) listUrl_.pop_back();
         fakes_.texts[session::kServerListQuery] = listUrl_ + "?token=SECRET-TOKEN";
         fakes_.texts[session::kAccountServer] = listUrl_.substr(0, listUrl_.rfind('/'));
+    }
+
+    // A tap at screen pixels (origin bottom-left), through the input path.
+    void Tap(int x, int y) {
+        taps_ = std::make_unique<engine::InputScript>();
+        std::string error;
+        ASSERT_TRUE(taps_->Parse(
+            std::to_string(engine::Time::frameCount() + 1) + " tap " + std::to_string(x) + " " + std::to_string(y),
+            "taps", &error))
+            << error;
+        taps_->Start();
+        engine::test::Step(3);
     }
 
     template <class P>
@@ -235,7 +263,7 @@ protected:
         ASSERT_TRUE(window);
         ASSERT_TRUE(RunUntil([&] { return window->List().has_value(); })) << "no server list";
         ASSERT_TRUE(window->SelectedServer());
-        window->Enter();
+        Tap(568, 110);  // the enter button, (0, -210) in design units
         ASSERT_TRUE(RunUntil([&] { return scene_.roleCreationObject->activeSelf(); })) << "no role creation screen";
         ASSERT_TRUE(RunUntil([&] { return !scene_.nameField->GetValue().empty(); })) << "no random name";
     }
@@ -251,6 +279,7 @@ protected:
     std::string listUrl_;
     LoginSceneObjects scene_;
     int entered_ = 0;
+    std::unique_ptr<engine::InputScript> taps_;
 };
 
 TEST_F(LoginFrontEnd, FromTheServerListThroughRoleCreationIntoTheGame) {
@@ -272,11 +301,18 @@ TEST_F(LoginFrontEnd, FromTheServerListThroughRoleCreationIntoTheGame) {
     EXPECT_GE(fakes_.blockerShows, 1);
     EXPECT_FALSE(fakes_.blocked);
 
+    // The login connection's heartbeat: about one every 2 s of the fixed clock.
+    const int before = scene_.flow->HeartbeatsSent();
+    engine::test::StepFor(6.0);
+    EXPECT_GE(scene_.flow->HeartbeatsSent() - before, 2);
+    EXPECT_LE(scene_.flow->HeartbeatsSent() - before, 4);
+    EXPECT_TRUE(scene_.flow->Login()->IsConnected());
+
     // Typed names keep the rule and are cut at 12.
     scene_.nameField->SetValue("一 二三四五六七八九十甲乙丙丁");
     EXPECT_EQ(scene_.nameField->GetValue(), "一二三四五六七八九十甲乙");
     scene_.nameField->SetValue("开发者");
-    scene_.rolePanel->OnCreateClicked();
+    Tap(1006, 60);  // the create button, (438, -260)
     ASSERT_TRUE(RunUntil([&] { return entered_ > 0; })) << "not entered";
     EXPECT_EQ(entered_, 1);
     EXPECT_TRUE(framework::ConnectionRegistry::Factory());
@@ -312,6 +348,15 @@ TEST_F(LoginFrontEnd, RefusedCreationHidesTheBlockerAndClicksAreThreeSecondsApar
     scene_.nameField->SetValue("");
     scene_.rolePanel->OnCreateClicked();
     EXPECT_EQ(fakes_.notices.back(), names::texts::kEmptyName);
+    // Back: the login screens again, both connections closed, no heartbeat.
+    scene_.rolePanel->OnBackClicked();
+    EXPECT_FALSE(scene_.roleCreationObject->activeSelf());
+    EXPECT_TRUE(scene_.loginScreens->activeSelf());
+    EXPECT_FALSE(scene_.flow->Login()->IsConnected());
+    EXPECT_FALSE(scene_.flow->Session()->GetConnection()->IsConnected());
+    const int beats = scene_.flow->HeartbeatsSent();
+    engine::test::StepFor(3.0);
+    EXPECT_EQ(scene_.flow->HeartbeatsSent(), beats);
 }
 
 TEST_F(LoginFrontEnd, AWaitOf61SecondsShowsTwoMinutes) {
@@ -336,6 +381,33 @@ TEST_F(LoginFrontEnd, AHostNameIsLookedUpOffTheFrameAndFallsBackToTheAddress) {
     StartServer("on message 0\n  redirect 0 127.0.0.1 0 game.invalid\n");
     ReachRoleCreation();
     EXPECT_EQ(lookups, 1);
+}
+
+TEST_F(LoginFrontEnd, AScriptedListShowsItsZonesAndDefaultServer) {
+    engine::PlayerPrefs::SetString(names::prefs::kLastServer, "2");
+    StartServer("", Document("\"1\": \"一区\", \"2\": \"二区\"",
+                             {Server("1", "1", 1, kEarly, 5), Server("2", "1", 1, kEarly, 50),
+                              Server("3", "2", 1, kLate, 0, ", \"recommended\": 1")}));
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(RunUntil([&] { return window->List().has_value(); }));
+    engine::test::Step(2);
+    ASSERT_EQ(window->ZoneTabs().size(), 3u);
+    EXPECT_EQ(window->ZoneTabs()[2]->GetSpriteName(), names::sprites::kTabSelected);  // zone 1 of the last server
+    EXPECT_EQ(window->ZoneTabs()[1]->GetSpriteName(), names::sprites::kTab);
+    ASSERT_TRUE(window->SelectedServer());
+    EXPECT_EQ(window->SelectedServer()->id, "2");
+    auto cells = window->Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_TRUE(cells[0]->evenPosition);
+    EXPECT_EQ(cells[1]->Button()->GetSpriteName(), names::sprites::kButtonSelected);
+    EXPECT_EQ(window->SelectedServerLabel()->GetText(), "S2  流畅");
+    // A tap on the other zone's tab chooses its first server.
+    window->OnZoneClicked(window->ZoneTabs()[1]->gameObject());
+    EXPECT_EQ(window->SelectedServer()->id, "3");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(names::prefs::kLastZoneTab), "2");
 }
 
 TEST_F(LoginFrontEnd, TheNoticeBoardCoversTheWindowAndShowsTheNotice) {
@@ -374,6 +446,29 @@ TEST_F(LoginFrontEnd, AFailingListIsAskedForAgainAndItsTokenIsNeverLogged) {
     // A text that is no list document builds nothing.
     window->ParseServerList("{\"zones\": [");
     EXPECT_FALSE(window->List());
+}
+
+struct CountingItem : ListItemView {
+    std::vector<std::string> seen;
+    void Refresh(const engine::Value& data) override { seen.push_back(data.As<std::string>()); }
+};
+
+TEST(SharedParts, TextureViewLoadsOnceAndItemsRefreshOnce) {
+    engine::test::Reset();
+    auto view = TextureView::Create(nullptr, "file:///nowhere/a.png", 0, 0, 10, 10);
+    EXPECT_EQ(view->LoadCount(), 1);
+    view->SetTextureName("file:///nowhere/a.png");  // the current name: no reload
+    view->SetTextureName(std::nullopt);             // none: kept
+    EXPECT_EQ(view->LoadCount(), 1);
+    EXPECT_EQ(view->TextureName(), "file:///nowhere/a.png");
+    view->SetDepth(7);
+    EXPECT_EQ(view->Element()->GetDepth(), 7);
+    auto item = engine::GameObject::Create("item")->AddComponent<CountingItem>();
+    item->SetData(engine::Value(std::string("first")));
+    item->SetData(engine::Value(std::string("second")));
+    engine::test::Step(2);
+    EXPECT_EQ(item->seen, (std::vector<std::string>{"second"}));
+    engine::test::Shutdown();
 }
 
 TEST(RoleStage, AnimatorValuesAndDragAngles) {

@@ -164,6 +164,10 @@ void LoginPanel::OnLoginClicked(engine::GameObject*) {
     framework::services::SetSessionText(session::kUserId, typed);
     gameObject()->SetActive(false);
     if (serverWindowObject) serverWindowObject->SetActive(true);
+    if (applyLoginResult)
+        applyLoginResult();
+    else
+        engine::Debug::Log("login panel: no SDK layer to build the login query");
     PassAccount();
 }
 

@@ -4,6 +4,7 @@
 // with a dialog whose only button quits.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,9 @@ public:
     // skin until then).
     static inline uikit::UISpriteAtlas* sharedAtlas = nullptr;
     static inline engine::Handle<LoginPanel> instance;
+    // SDKInterface.ApplyLoginResult with no login text (it builds the session's
+    // server-list query): set by the start-up side; logged while unset.
+    static inline std::function<void()> applyLoginResult;
 
     engine::Handle<engine::GameObject> serverWindowObject;
     engine::Handle<uikit::UIAtlasSprite> loginButton;

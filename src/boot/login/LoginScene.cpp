@@ -62,6 +62,7 @@ LoginSceneObjects BuildLoginScene(const std::filesystem::path& devSkinFolder, bo
     window->connector = s.flow.get();
     s.panel = LoginPanel::Show(s.loginScreens.get());
     s.panel->serverWindowObject = s.serverWindowObject;
+    window->returnObjectA = engine::Handle<engine::GameObject>(s.panel->gameObject());
     s.flow->loginRoot = s.loginScreens;
     s.flow->serverWindowObject = s.serverWindowObject;
 

@@ -15,6 +15,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
@@ -36,6 +37,16 @@ using engine::Vector3;
 
 namespace {
 void Click() { framework::SoundFacade::PlayWithSetting(names::kClickSound); }
+
+// A copy of the bundle's asset of that name: a prefab game object, or a
+// model (glTF) made into one. None for any other asset.
+engine::Handle<engine::GameObject> InstantiateAsset(engine::AssetBundle& bundle, const std::string& name) {
+    auto asset = bundle.LoadAsset(name);
+    if (auto* prefab = dynamic_cast<engine::GameObject*>(asset.get()))
+        return engine::Object::Instantiate(engine::Handle<engine::GameObject>(prefab));
+    if (auto* model = dynamic_cast<engine::ModelAsset*>(asset.get())) return model->Instantiate();
+    return nullptr;
+}
 
 engine::GameObject* ChildNamed(engine::Transform* root, const std::string& name) {
     if (!root) return nullptr;
@@ -103,10 +114,8 @@ void RoleModelStage::Start() {
 
 void RoleModelStage::OnBackdropLoaded(framework::LoadParam& result) {
     if (!result.bundle) return;
-    auto asset = result.bundle->LoadAsset(names::kBackdropBundle);
-    auto* prefab = dynamic_cast<engine::GameObject*>(asset.get());
-    if (!prefab) return;
-    backdrop_ = engine::Object::Instantiate(engine::Handle<engine::GameObject>(prefab));
+    backdrop_ = InstantiateAsset(*result.bundle, names::kBackdropBundle);
+    if (!backdrop_) return;
     backdrop_->transform()->SetLocalScale(Vector3(1, 1, 1));
     backdrop_->transform()->SetLocalPosition(Vector3(0, -270, 0));
 }
@@ -133,10 +142,8 @@ void RoleModelStage::SelectJob(int32_t job) {
 
 void RoleModelStage::OnModelsLoaded(framework::LoadParam& result) {
     if (!result.bundle || currentModel_) return;
-    auto asset = result.bundle->LoadAsset(names::kModelsBundle);
-    auto* prefab = dynamic_cast<engine::GameObject*>(asset.get());
-    if (!prefab) return;
-    auto root = engine::Object::Instantiate(engine::Handle<engine::GameObject>(prefab));
+    auto root = InstantiateAsset(*result.bundle, names::kModelsBundle);
+    if (!root) return;
     root->transform()->SetParent(transform(), false);
     root->transform()->SetLocalScale(Vector3(1, 1, 1));
     root->transform()->SetLocalPosition(Vector3(0, 0, -1000));
@@ -338,6 +345,7 @@ void RoleCreationPanel::Start() {
     if (stageObject) stageObject->SetActive(true);
     if (backButton) {
         backButton->SetDimensions(155, 61);
+        uikit::UITools::UpdateElementCollider(backButton->gameObject());
         backButton->transform()->SetLocalPosition(Vector3(float(int(left_ + 80)), float(int(top_ - 35)), 0));
         uikit::UIEventRelay::Get(backButton->gameObject())->onClick =
             uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnBackClicked);
@@ -390,6 +398,7 @@ void RoleCreationPanel::OnJobClicked(engine::GameObject* clicked) {
             b->SetSpriteName(base + names::sprites::kUnselectedSuffix);
             b->SetDimensions(90, 85);
         }
+        uikit::UITools::UpdateElementCollider(b->gameObject());
     }
     if (jobPicture_)
         jobPicture_->SetTextureName(framework::AssetPaths::SimplePath(names::kJobPicturePrefix + std::to_string(job_) +

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -23,6 +24,7 @@
 #include "ui/util/ConfigPath.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -34,6 +36,8 @@ namespace names = login;
 using engine::Vector3;
 
 namespace {
+
+constexpr int32_t kWebPlayerPlatform = 5;
 
 void Click() { framework::SoundFacade::PlayWithSetting(names::kClickSound); }
 
@@ -376,6 +380,11 @@ void ServerSelectWindow::Build() {
     AddPanel(serverPopup_.get(), 200);
     auto frame = ui::UIFactory::CreateButton(serverPopup_.get(), names::sprites::kPanelFrame, 0, 0);
     frame->SetDimensions(1000, 560);
+    // The scene's back button (LoginSceneRefs) on the popup: back to the main layer.
+    auto popupBack =
+        ui::UIFactory::CreateButton(serverPopup_.get(), names::sprites::kClose, 490, 270,
+                                    uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Back));
+    popupBack->SetDepth(3);
 
     auto container = Child(mainLayer_.get(), "Container", 0, -55);
     auto bar =
@@ -390,6 +399,7 @@ void ServerSelectWindow::Build() {
         ui::UIFactory::CreateButton(mainLayer_.get(), names::sprites::kButton, -220, -212,
                                     uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OpenNoticeBoard));
     notice->SetDimensions(120, 48);
+    uikit::UITools::UpdateElementCollider(notice->gameObject());
     notice->gameObject()->SetName("NoticeButton");
     auto noticeText = ui::UIFactory::CreateLabel(notice->gameObject(), "公告", -24, 0, 100, 30, 22);
     noticeText->SetDepth(3);
@@ -415,7 +425,7 @@ void ServerSelectWindow::RequestServerList() {
     if (returnObjectB) returnObjectB->SetActive(false);
     atlasApplied_ = true;
     framework::LoadRequest::Timeout = kRequestTimeout;
-    framework::services::ResetStartupNotified();
+    if (int32_t(engine::Application::platform()) != kWebPlayerPlatform) framework::services::ResetStartupNotified();
     std::string address = framework::services::SessionText(session::kServerListQuery).value_or("");
     if (address.empty()) {
         engine::Debug::Log("server list: no server-list address in the session");
