@@ -1,5 +1,6 @@
 #include "boot/start/StartServices.h"
 
+#include "boot/login/LoginPanel.h"
 #include "boot/login/LoginWidgets.h"
 #include "boot/start/LoginBackdrop.h"
 #include "boot/start/SDKInterface.h"
@@ -51,6 +52,8 @@ void InstallStartServices() {
     InstallSdkServices();
     static auto* blocker = new Blocker;  // lives to the end of the program, as its slot
     engine::Service<IScreenBlocker>::Install(blocker);
+    // The login panel's click builds the login query with no login text.
+    LoginPanel::applyLoginResult = [] { SDKInterface::ApplyLoginResult(""); };
 }
 
 }  // namespace boot
