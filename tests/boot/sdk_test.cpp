@@ -128,6 +128,11 @@ TEST_F(SdkTest, NetworkWordsAndTheLogoutWithAPendingLogin) {
     EXPECT_EQ(values.texts[SessionFields::kNetworkState].value_or(""), "wifi");
     EXPECT_TRUE(effects.boxes.empty());
 
+    // A logout: the re-login scene.
+    EXPECT_TRUE(SDKInterface::HandleMessage("4;"));
+    EXPECT_EQ(effects.scenes, std::vector<std::string>{StartNames::kReloginScene});
+    effects.scenes.clear();
+
     values.texts[SessionFields::kUserId] = "100001";
     EXPECT_TRUE(SDKInterface::HandleMessage("6;r=morvakapp&token=T&userId=5"));
     EXPECT_EQ(values.texts[SessionFields::kUserId].value_or("?"), "");
