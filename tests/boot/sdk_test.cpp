@@ -17,6 +17,8 @@
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Mvc.h"
 
 using boot::SDKInterface;
 using boot::SessionFields;
@@ -279,6 +281,56 @@ TEST_F(SdkTest, AnOrderReplyPaysItsOrderAndAnythingElseIsANotice) {
     EXPECT_EQ(paid.size(), 1u);
     ASSERT_EQ(notices.shown.size(), 5u);
     EXPECT_NE(notices.shown[0].find("-5"), std::string::npos);
+}
+
+class EventTargets final : public framework::IGameEventTargets {
+public:
+    bool RunFeatureViewOperation() override { return ++viewRuns > 0; }
+    bool SecondFeatureObjectExists() override { return false; }
+    bool Module82Shown() const override { return shown; }
+    bool SecondHolderFlag() const override { return flag; }
+    int viewRuns = 0;
+    bool shown = false, flag = false;
+};
+
+class Heard final : public framework::Mediator {
+public:
+    Heard() : framework::Mediator("SdkEventsHeard") {}
+    std::vector<std::string> ListNotificationInterests() override {
+        return {SDKInterface::kGameEventNotification6, SDKInterface::kGameEventNotification5,
+                SDKInterface::kGameEventNotification5b, SDKInterface::kGameEventToggle};
+    }
+    void HandleNotification(framework::INotification& n) override {
+        std::string body = n.Body().Is<bool>()      ? (n.Body().As<bool>() ? " true" : " false")
+                           : n.Body().Is<int32_t>() ? " " + std::to_string(n.Body().As<int32_t>())
+                                                    : "";
+        heard.push_back(n.Name() + body);
+    }
+    std::vector<std::string> heard;
+};
+
+TEST_F(SdkTest, GameEventsBecomeNotificationsWhileTheirWindowIsShown) {
+    framework::AppFacade::Reset();
+    EventTargets targets;
+    engine::ScopedService<framework::IGameEventTargets> slot{&targets};
+    auto heard = std::make_shared<Heard>();
+    framework::AppFacade::Instance().RegisterMediator(heard);
+    SDKInterface::OnGameEvent("0");
+    EXPECT_EQ(targets.viewRuns, 1);
+    SDKInterface::OnGameEvent("6");
+    SDKInterface::OnGameEvent("5");  // the window is not shown: nothing
+    targets.shown = true;
+    SDKInterface::OnGameEvent("5");
+    targets.flag = true;
+    SDKInterface::OnGameEvent("5");
+    SDKInterface::OnGameEvent("9");
+    EXPECT_EQ(heard->heard,
+              (std::vector<std::string>{
+                  SDKInterface::kGameEventNotification6, std::string(SDKInterface::kGameEventNotification5b) + " 10",
+                  std::string(SDKInterface::kGameEventToggle) + " false", SDKInterface::kGameEventNotification5,
+                  std::string(SDKInterface::kGameEventToggle) + " true"}));
+    EXPECT_THROW(SDKInterface::OnGameEvent("x"), std::invalid_argument);
+    framework::AppFacade::Reset();
 }
 
 TEST_F(SdkTest, RandomDigitsAreDecimalOfTheAskedLength) {
