@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -182,7 +183,10 @@ void LoginBackdrop::OnDestroy() {
     framework::EventChannels::Get(framework::kMainChannelName)->RemoveListener(LoaderTick());
     auto& loader = framework::ResourceLoader::Instance();
     for (const char* name : kSegmentNames) loader.Release(framework::AssetPaths::BundlePath(name, kSegmentFolder));
-    if (overlayAtlas) loader.Release(framework::AssetPaths::BundlePath(kOverlayAtlasPath, "ui"));
+    if (!overlayAtlas) return;
+    loader.Release(framework::AssetPaths::BundlePath(kOverlayAtlasPath, "ui"));
+    if (overlayAtlas->material)
+        if (auto texture = overlayAtlas->material->mainTexture()) engine::Resources::UnloadAsset(texture);
 }
 
 // ---------------------------------------------------------------- LoginStartScreen
