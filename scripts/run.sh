@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # Fresh machine to a running client: installs what is missing, builds,
-# and runs the client's main job headless with its data under run/: the
-# development resource server and the development game server on
-# loopback; the client first brings its downloadable resources under
-# run/res up to date from the resource server (one log line per file with
-# the files, bytes and percent so far; a second run finds them complete),
-# loads its start-up files and configuration tables from the resource
-# server over HTTP, then logs in to the game server (connect, login,
-# session data, clock messages; one log line each).
-# Bounded: the client stops after 300 frames (10 s at 30 frames a second),
-# or as soon as a start-up file fails for good; both servers are stopped
-# when the client ends (and each ends by itself after a minute).
+# and runs the client's main job headless with its data in an emptied run/
+# folder against the three development servers on loopback (account,
+# resources, game with its server list): the client brings its
+# downloadable resources up to date (one line per file), loads its start-up
+# files and tables, opens the account service's quick-login screen, and the
+# shipped input script (scripts/input/guest_login.input) signs in as a
+# guest, enters the default server and creates a role when the account has
+# none; the run ends at the loading screen with exit status 0. One log line
+# a step ("client: ...", "login: ...", "server list: ...").
+# Bounded: the client stops after 900 frames (30 s at 30 frames a second)
+# or at the loading screen; the servers are stopped when the client ends
+# (and each ends by itself after two minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 # The normal build also builds the development resource sample (target
 # devdata) into build/data/dev/.
 scripts/build.sh run
+rm -rf run
 mkdir -p run
 data_root=build/data/dev
 if [ ! -f "$data_root/res/config/list.gz" ]; then
@@ -33,7 +35,7 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/
 start() {
   local log=$1 pattern=$2 line
   shift 2
-  timeout 60 build/bin/devserver "$@" > "$log" 2>&1 &
+  timeout 120 build/bin/devserver "$@" > "$log" 2>&1 &
   pids+=($!)
   port=""
   for _ in $(seq 1 100); do
@@ -56,9 +58,21 @@ resources_port=$port
 echo "run: development resource server on 127.0.0.1:$resources_port, serving $data_root (log: run/devserver-resources.log)"
 
 start run/devserver-game.log 's/^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' \
-  game --port 0 --lifetime 60
+  game --port 0 --lists-port 0 --lifetime 120
 game_port=$port
-echo "run: development game server on 127.0.0.1:$game_port (log: run/devserver-game.log)"
+lists=""
+for _ in $(seq 1 100); do
+  lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' run/devserver-game.log)
+  [ -n "$lists" ] && break
+  sleep 0.05
+done
+[ -n "$lists" ] || { echo "run: the development game server gave no list address" >&2; exit 1; }
+echo "run: development game server on 127.0.0.1:$game_port, its server list on $lists (log: run/devserver-game.log)"
 
-build/bin/client --frames 300 --data run --resources "http://127.0.0.1:$resources_port/res" --update \
-  --server "127.0.0.1:$game_port" "$@"
+start run/devserver-account.log 's/^devserver account: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' \
+  account --port 0 --settings data/dev/native/account-server.json
+account_port=$port
+echo "run: development account server on 127.0.0.1:$account_port (log: run/devserver-account.log)"
+
+build/bin/client --frames 900 --data run --resources "http://127.0.0.1:$resources_port/res" --update \
+  --account "http://127.0.0.1:$account_port" --server "$lists" --input scripts/input/guest_login.input "$@"

@@ -77,9 +77,19 @@ const std::vector<OptionSpec>& Table() {
              return {};
          }},
         {"--server", "HOST:PORT",
-         "connect to that game server and log in (an IPv6 host as [ADDR]:PORT); with --resources, once the "
-         "tables are loaded",
+         "the game's web service, where the sign-in fetches the server list (an IPv6 host as [ADDR]:PORT); "
+         "the headless run then goes through the sign-in to the loading screen",
          [](std::string_view v, ClientOptions& out) { return ParseServerValue(v, out.server); }},
+        {"--account", "URL",
+         "the account service of the sign-in at http://HOST:PORT (default: the native settings' address)",
+         [](std::string_view v, ClientOptions& out) -> std::string {
+             const std::string text(v);
+             if (text.rfind("http://", 0) != 0 || text.size() <= 7 || text.back() == '/' ||
+                 text.find_first_of("?#@ ", 7) != std::string::npos)
+                 return "--account needs http://HOST:PORT, not '" + text + "'";
+             out.account = text;
+             return {};
+         }},
         {"--screenshot", "FILE", "write the last frame as a PNG when the run ends",
          [](std::string_view v, ClientOptions& out) -> std::string {
              if (v.empty()) return "--screenshot needs a file name";

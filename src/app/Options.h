@@ -5,8 +5,8 @@
 #include <string>
 
 #include "DisplayOptions.h"
-#include "ResourceStartup.h"
-#include "ServerLogin.h"
+#include "ResourceRoot.h"
+#include "ServerOption.h"
 
 namespace app {
 
@@ -19,6 +19,8 @@ struct ClientOptions {
     ResourcesOption resources;
     bool update = false;  // with resources: bring the downloaded files up to date first
     ServerOption server;
+    std::string account;  // the account service's address (http://HOST:PORT); empty: the native settings'
+
     DisplayOptions display;
     bool help = false;
 };

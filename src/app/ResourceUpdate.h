@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "ResourceStartup.h"
+#include "ResourceRoot.h"
 
 namespace app {
 

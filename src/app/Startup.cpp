@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "boot/UpdateFlow.h"
+#include "boot/start/StartServices.h"
 #include "engine/core/RegisterTypes.h"
 #include "features/Modules.h"
 #include "features/Services.h"
@@ -22,6 +23,7 @@ void RegisterAreas() {
     tween::RegisterTypes();
     framework::RegisterTypes();
     ui::RegisterTypes();
+    boot::RegisterStartTypes();
     // The feature modules' start-up table, commands, windows and record parts.
     features::RegisterModules();
     // The services of the upper areas, in start-up order: each area's
@@ -31,6 +33,7 @@ void RegisterAreas() {
     uikit::InstallInteractionServices();
     ui::InstallServices();
     boot::InstallServices();
+    boot::InstallStartServices();
     features::InstallServices();
 }
 

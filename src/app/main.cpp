@@ -11,18 +11,16 @@
 #include <string_view>
 
 #include "AccountScene.h"
+#include "DemoScene.h"
 #include "DisplayOptions.h"
 #include "InputOptions.h"
 #include "LoadingScene.h"
 #include "LoginScenes.h"
+#include "MainJob.h"
 #include "ModelScene.h"
 #include "Options.h"
 #include "PopupScene.h"
-#include "ResourceStartup.h"
-#include "ResourceUpdate.h"
 #include "ScrollScene.h"
-#include "ServerLogin.h"
-#include "StartUI.h"
 #include "Startup.h"
 #include "TextScene.h"
 #include "WidgetsScene.h"
@@ -38,23 +36,6 @@
 
 namespace {
 
-// The start scene's only behaviour for now: it counts its frames.
-class UpdateCounter : public engine::MonoBehaviour {
-public:
-    int updates = 0;
-
-protected:
-    void Update() override { ++updates; }
-};
-
-engine::Handle<UpdateCounter> g_counter;
-
-void BuildStartScene() {
-    auto go = engine::GameObject::Create("Start");
-    g_counter = go->AddComponent<UpdateCounter>();
-    app::BuildStartUI();
-}
-
 void OnSignal(int) { engine::Engine::RequestStop(); }
 
 }  // namespace
@@ -66,7 +47,8 @@ int main(int argc, char** argv) {
         std::fputs(app::OptionsHelp().c_str(), stdout);
         return 0;
     }
-    engine::SceneManager::RegisterScene(app::kStartSceneName, BuildStartScene);
+    app::RegisterMainJobScenes();
+    engine::SceneManager::RegisterScene(app::kDemoScene, app::BuildDemoScene);
     engine::SceneManager::RegisterScene(app::kTextInputScene, app::BuildTextInputScene);
     engine::SceneManager::RegisterScene(app::kPopupListScene, app::BuildPopupListScene);
     engine::SceneManager::RegisterScene(app::kAccountLoginScene, app::BuildAccountLoginScene);
@@ -89,8 +71,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "client: --update needs --resources (client --help lists the options)\n");
         return 2;
     }
-    const app::ResourcesOption& resources = opt.resources;
-    const app::ServerOption& server = opt.server;
     const app::DisplayOptions& display = opt.display;
     if (int status = app::StartInput(opt.inputScript); status != 0) return status;
 
@@ -110,39 +90,21 @@ int main(int argc, char** argv) {
     else
         engine::Engine::UseRealClock();
 
+    // The game's start-up; a developer scene runs on its own.
+    if (scene == app::kStartSceneName) app::StartMainJob(opt);
     engine::SceneManager::LoadScene(scene);
-    if (resources.given) {
-        std::function<void()> next;
-        if (server.given) next = [server] { app::StartServerLogin(server); };
-        if (opt.update) {
-            app::StartResourceUpdate(resources, [resources, next] { app::StartResourceStartup(resources, next); });
-        } else {
-            app::StartResourceStartup(resources, std::move(next));
-        }
-    } else if (server.given) {
-        app::StartServerLogin(server);
-    }
     if (!app::StartDisplay(display)) return 1;
     int frames = engine::Engine::Run(opt.frames);
     bool shotOk = app::FinishDisplay(display);
     app::FinishInput();
 
     double gameTime = engine::Time::time();
-    int updates = g_counter ? g_counter->updates : 0;
     // Quitting destroys the scene, with OnDisable / OnDestroy as usual.
     engine::Engine::Reset();
     // As the engine does on quit: preferences set during the run are kept.
     engine::PlayerPrefs::Save();
-    engine::Debug::Log("client: the start behaviour counted " + std::to_string(updates) + " updates");
     std::printf("client: ran %d frames (%.2f s of game time)\n", frames, gameTime);
-    if (!resources.given) return server.given ? app::FinishServerLogin() : (shotOk ? 0 : 1);
-    // The tables' failure first: without them the login never started.
-    int status = app::FinishResourceUpdate();
-    if (status == 0) status = app::FinishResourceStartup();
-    if (server.given) {
-        int login = app::FinishServerLogin();
-        if (status == 0) status = login;
-    }
+    int status = app::FinishMainJob();
     if (status == 0 && !shotOk) status = 1;
     return status;
 }

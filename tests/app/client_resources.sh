@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# The client program against both development servers on loopback:
+# The client program against the development resource server on loopback:
 #   client_resources.sh DEVSERVER CLIENT DATA_ROOT CASE
-# Starts `devserver resources --port 0 --root DATA_ROOT` (and, where the
-# case needs it, `devserver game --port 0`), runs the client with
-# --resources (and --server) and checks its exit status and log (standard
-# error). Cases:
-#   tables-then-login  every start-up file and table is logged, then the
-#                      tables-loaded line, and only then the login lines
+# Starts `devserver resources --port 0 --root DATA_ROOT`, runs the client
+# with --resources and checks its exit status and log (standard error).
+# Cases:
+#   tables             every start-up file and table is logged, then the
+#                      tables-loaded line
 #   missing-table      a root without the tables: the failure is logged and
 #                      the run ends early with a non-zero status
-#   update-then-login  --update: the resource update (a line per file with
+#   update-then-tables --update: the resource update (a line per file with
 #                      files, bytes and percent) ends before the tables
 #                      load; the files land in DATA/res byte for byte; a
 #                      second run finds them complete and fetches no list
@@ -64,14 +63,12 @@ fail() { echo "$1"; echo "--- client log:"; cat "$work/err.log"; echo "--- clien
 line_of() { grep -nE -m 1 -- "$1" "$work/err.log" | cut -d: -f1 | grep . || echo 0; }
 
 case "$case" in
-  tables-then-login)
+  tables)
     start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
           resources --port 0 --root "$data"
     res_port=$port
-    start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lifetime 60
-    game_port=$port
     "$client" --frames 150 --data "$work" --resources "http://127.0.0.1:$res_port/res" \
-              --server "127.0.0.1:$game_port" > "$work/out.log" 2> "$work/err.log"
+              > "$work/out.log" 2> "$work/err.log"
     rc=$?
     [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
     # Each start-up file and each listed table once, with its size.
@@ -88,15 +85,11 @@ case "$case" in
     start_line=$(line_of 'client: loading the start-up files and tables from http://127\.0\.0\.1:[0-9]+/res/config/')
     last_file=$(grep -nE 'client: (start-up file|table) ' "$work/err.log" | tail -n 1 | cut -d: -f1)
     loaded=$(line_of 'client: configuration tables loaded: 3 of 3 after [0-9]+ frames?$')
-    connect=$(line_of 'client: connecting to 127\.0\.0\.1:')
-    login=$(line_of 'client: login accepted')
-    clock=$(line_of 'client: server clock ')
-    for v in start_line loaded connect login clock; do
+    for v in start_line loaded; do
       [ "${!v}" != 0 ] || fail "no '$v' line"
     done
-    [ "$start_line" -lt "$last_file" ] && [ "$last_file" -lt "$loaded" ] && [ "$loaded" -lt "$connect" ] &&
-      [ "$connect" -lt "$login" ] && [ "$login" -lt "$clock" ] ||
-      fail "log lines out of order: start $start_line, last file $last_file, tables loaded $loaded, connect $connect, login $login, clock $clock"
+    [ "$start_line" -lt "$last_file" ] && [ "$last_file" -lt "$loaded" ] ||
+      fail "log lines out of order: start $start_line, last file $last_file, tables loaded $loaded"
     ;;
   missing-table)
     # A copy of the root without one listed table: its download fails for good.
@@ -107,26 +100,23 @@ case "$case" in
           resources --port 0 --root "$work/root"
     res_port=$port
     # 900 frames (30 s) at most: the failure must end the run long before.
-    "$client" --frames 900 --data "$work" --resources "http://127.0.0.1:$res_port/res" --server "127.0.0.1:1" \
+    "$client" --frames 900 --data "$work" --resources "http://127.0.0.1:$res_port/res" \
               > "$work/out.log" 2> "$work/err.log"
     rc=$?
     [ "$rc" = 1 ] || fail "client exit status $rc, expected 1"
     [ "$(line_of 'client: map\.json\.gz could not be loaded; ending the run')" != 0 ] || fail "no failure line"
     [ "$(line_of 'client: resource start-up failed: map\.json\.gz could not be loaded')" != 0 ] || fail "no summary line"
     [ "$(line_of 'client: configuration tables loaded')" = 0 ] || fail "tables reported as loaded"
-    [ "$(line_of 'client: connecting to')" = 0 ] || fail "the login started without the tables"
     frames=$(sed -n 's/^client: ran \([0-9]*\) frames.*/\1/p' "$work/out.log")
     [ -n "$frames" ] && [ "$frames" -lt 900 ] || fail "the run did not end at the failure (frames: '$frames')"
     ;;
-  update-then-login)
+  update-then-tables)
     start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
           resources --port 0 --root "$data" --verbose
     res_port=$port
-    start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lifetime 60
-    game_port=$port
     files=$(zcat "$data/res/update/reslist.gz" | tail -n +2 | grep -c ,)
     "$client" --frames 300 --data "$work" --resources "http://127.0.0.1:$res_port/res" --update \
-              --server "127.0.0.1:$game_port" > "$work/out.log" 2> "$work/err.log"
+              > "$work/out.log" 2> "$work/err.log"
     rc=$?
     [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
     n=$(grep -cE "update: file [0-9]+ of $files [^ ]+: [0-9]+ bytes of [0-9]+ bytes \([0-9]+%\)" "$work/err.log")
@@ -134,9 +124,9 @@ case "$case" in
     [ "$(line_of "update: file $files of $files .*\(100%\)")" != 0 ] || fail "no 100% line"
     done_line=$(line_of 'client: resources up to date \(version 1\)')
     tables=$(line_of 'client: loading the start-up files and tables from')
-    login=$(line_of 'client: login accepted')
-    [ "$done_line" != 0 ] && [ "$done_line" -lt "$tables" ] && [ "$tables" -lt "$login" ] ||
-      fail "update $done_line, tables $tables, login $login: out of order"
+    loaded=$(line_of 'client: configuration tables loaded: 3 of 3')
+    [ "$done_line" != 0 ] && [ "$done_line" -lt "$tables" ] && [ "$tables" -lt "$loaded" ] ||
+      fail "update $done_line, tables $tables, tables loaded $loaded: out of order"
     zcat "$data/res/update/reslist.gz" | tail -n +2 | cut -d, -f1 | grep . | while read -r path; do
       cmp -s "$data/res/$path" "$work/res/$path" || { echo "$path differs"; exit 1; }
     done || fail "installed files differ"
@@ -150,8 +140,7 @@ case "$case" in
   huge-files)
     start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
           resources --port 0 --root "$data" --faults
-    run_measured "$client" --frames 300 --data "$work" --resources "http://127.0.0.1:$port/__fault/huge/res" \
-                 --server "127.0.0.1:1"
+    run_measured "$client" --frames 300 --data "$work" --resources "http://127.0.0.1:$port/__fault/huge/res"
     [ "$rc" = 1 ] || fail "client exit status $rc, expected 1"
     [ "$(line_of 'Download failed: http://127\.0\.0\.1:[0-9]+/__fault/huge/res/config/[a-z]+\.gz: response larger than 16777216 bytes')" != 0 ] ||
       fail "no refusal line"
@@ -165,8 +154,7 @@ case "$case" in
     for _ in $(seq 1 1024); do cat "$work/one.gz"; done > "$work/root/res/config/map.json.gz"
     start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
           resources --port 0 --root "$work/root"
-    run_measured "$client" --frames 150 --data "$work" --resources "http://127.0.0.1:$port/res" \
-                 --server "127.0.0.1:1"
+    run_measured "$client" --frames 150 --data "$work" --resources "http://127.0.0.1:$port/res"
     [ "$(line_of 'client: table map loaded \([0-9]+ bytes\): does not read')" != 0 ] || fail "the table did not read as failed"
     [ "$(line_of 'ConfigTables: table map does not read: gzip: inflated size exceeds the limit of 8388608 bytes')" != 0 ] ||
       fail "no refusal line"

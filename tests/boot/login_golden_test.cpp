@@ -2,7 +2,9 @@
 // development skin by both backends (software is the reference): the login
 // panel, the server selection window with the sample list (popup open) and
 // the role creation screen. CLIENT_UPDATE_GOLDEN=1 writes them anew.
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -72,7 +74,15 @@ TEST_P(LoginGolden, ServerSelectionWindow) {
     boot::ShowSampleServerSelect(scene);
     engine::test::Step(8);
     auto window = scene.serverWindowObject->GetComponent<boot::ServerSelectWindow>();
-    ASSERT_TRUE(window && window->List());
+    ASSERT_TRUE(window);
+    // The list arrives through the loader, in real time: a loaded machine
+    // may need more frames than eight.
+    for (int i = 0; i < 500 && !window->List(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        engine::test::Step(1);
+    }
+    ASSERT_TRUE(window->List());
+    engine::test::Step(2);
     Compare("server_selection_window");
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "boot/start/ClientVersion.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -74,7 +75,7 @@ inline constexpr std::size_t kMaxNetworkText = std::size_t(4) << 20;
 framework::JsonValue ParseNetworkJson(std::string_view text, std::string_view what);
 
 // The client version stamp sent with the notice request.
-inline constexpr int64_t kClientVersion = 201504130000;
+inline constexpr int64_t kClientVersion = ClientVersion::kStamp;
 
 // "{1}", "{2}" ... of a text replaced by the arguments.
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string> args);

@@ -235,6 +235,134 @@ public:
     virtual std::optional<int64_t> PackagedVersion(const std::string& path) const = 0;
 };
 
+// The loading overlay of the game globals (LoadingOverlay.Instance().Show):
+// shown by the start-up behaviour as it wakes. Fallback: "loading overlay:
+// mode <m>, <p>%" in the log.
+class ILoadingOverlay {
+public:
+    static constexpr const char* kServiceName = "framework::ILoadingOverlay";
+    virtual ~ILoadingOverlay() = default;
+    virtual void Show(int32_t mode, int32_t percent) = 0;
+};
+
+// The heartbeat monitor of the game globals (HeartbeatMonitor.OnReply):
+// told of each heartbeat reply the start-up behaviour takes in. Fallback:
+// nobody is told.
+class IHeartbeatMonitor {
+public:
+    static constexpr const char* kServiceName = "framework::IHeartbeatMonitor";
+    virtual ~IHeartbeatMonitor() = default;
+    virtual void OnReply() = 0;
+};
+
+// The main scene's controller (MainScene): the game entry creates it once
+// and runs its start. Fallback: none is made (one log line).
+class IMainSceneStarter {
+public:
+    static constexpr const char* kServiceName = "framework::IMainSceneStarter";
+    virtual ~IMainSceneStarter() = default;
+    virtual void CreateAndStart() = 0;
+};
+
+// SceneContext.CanPlayerAct: whether the local player may act now (the
+// SDK interface's joystick command asks). Fallback: no.
+// The movement pad's release asks the periodic action service (running
+// flag, resume) and the local player (running by itself: state flag A off
+// and model state 1; its stop-moving operation). Fallback: nothing runs.
+class IPlayerControl {
+public:
+    static constexpr const char* kServiceName = "framework::IPlayerControl";
+    virtual ~IPlayerControl() = default;
+    virtual bool CanPlayerAct() const = 0;
+    virtual bool PeriodicActionRunning() const = 0;
+    virtual void ResumePeriodicAction() = 0;
+    virtual bool LocalPlayerRunning() const = 0;
+    virtual void StopLocalPlayer() = 0;
+};
+
+// What the camera rig reads of the main scene: the scene context's camera
+// hold flag, the current map rectangle (MapBounds; x, y, width, height, its
+// y axis the world z axis), whether the local player walks a planned path
+// (ActorEntity.HasPath), and the main-scene controller's object, whose
+// parent is the rig. Fallback: no hold, no map, no path, no controller.
+struct MapRect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+class ICameraRigScene {
+public:
+    static constexpr const char* kServiceName = "framework::ICameraRigScene";
+    virtual ~ICameraRigScene() = default;
+    virtual bool CameraHold() const = 0;
+    virtual std::optional<MapRect> MapBounds() const = 0;
+    virtual bool LocalPlayerHasPath() const = 0;
+    virtual engine::GameObject* MainSceneObject() = 0;
+};
+
+// The steps of the session reset (StartupBehaviour.ResetSession) that the
+// scene and feature areas own, one operation each; a step may throw (a
+// missing object), which ends only that step. Fallback: the steps are
+// skipped.
+class ISessionReset {
+public:
+    static constexpr const char* kServiceName = "framework::ISessionReset";
+    virtual ~ISessionReset() = default;
+    virtual void CloseTouchMask() = 0;             // TouchMask.Close
+    virtual void ClearEntityRegistry() = 0;        // EntityRegistry.ClearAll, EntityRegistry.ResetTables
+    virtual void ResetSceneState() = 0;            // SceneState.Reset
+    virtual void ResetGuide() = 0;                 // GuideFlags.Reset, GuideRunner.Reset
+    virtual void ResetGuideSession() = 0;          // GuideSession.Reset
+    virtual void ClearItemsAndFeatureLists() = 0;  // the global item container, FeatureListHolder.Reset
+    virtual void DestroyLocalPlayer() = 0;         // the scene context's local player, destroyed and cleared
+    virtual void ClearSceneObjects() = 0;          // SceneObjects.Clear, Module94Registry.Clear
+};
+
+// The game globals' part of the session reset: the feature-state table
+// emptied and rebuilt from configuration (FeatureStateTable.Rebuild), and
+// the open-feature set of GameGlobals replaced by an empty one. Fallback:
+// nothing is reset.
+class IGameGlobalsReset {
+public:
+    static constexpr const char* kServiceName = "framework::IGameGlobalsReset";
+    virtual ~IGameGlobalsReset() = default;
+    virtual void RebuildFeatureStates() = 0;
+    virtual void ResetOpenFeatures() = 0;
+};
+
+// The feature objects SDKInterface.OnGameEvent reaches: code 0 runs one
+// operation of a feature view when its instance exists; code 8 asks whether
+// the second feature object exists; code 5 reads Module82Controller's shown
+// flag and a second holder's flag. Fallback: no view, no object, flags off.
+class IGameEventTargets {
+public:
+    static constexpr const char* kServiceName = "framework::IGameEventTargets";
+    virtual ~IGameEventTargets() = default;
+    virtual bool RunFeatureViewOperation() = 0;
+    virtual bool SecondFeatureObjectExists() = 0;
+    virtual bool Module82Shown() const = 0;
+    virtual bool SecondHolderFlag() const = 0;
+};
+
+// What the payment request and the role reports read of the own character
+// and of the chosen server (LoginSession) beyond the data manager's record:
+// gold, the raw VIP value, the faction name (none: no faction record), the
+// further integer X, and the chosen server's number and name (none: no
+// name). Fallback: nothing known, so the payment and the reports fail
+// before anything is sent.
+struct RoleReportValues {
+    int64_t gold = 0;
+    int32_t vip = 0;
+    std::optional<std::string> faction;
+    int32_t extra = 0;
+    int32_t serverNumber = 0;
+    std::optional<std::string> serverName;
+};
+class IRoleReportValues {
+public:
+    static constexpr const char* kServiceName = "framework::IRoleReportValues";
+    virtual ~IRoleReportValues() = default;
+    virtual std::optional<RoleReportValues> Values() const = 0;
+};
+
 // ---------------------------------------------------------------- features
 
 // The class-wide switches and values of the feature code that the framework

@@ -90,9 +90,16 @@ public:
     // ErrorCodeTable.Load, installed by the scene services.
     void SetErrorCodesHook(std::function<void(const std::string&)> hook) { errorCodesHook_ = std::move(hook); }
 
+    // The session reset: the loaded and started flags cleared, so that the
+    // next LoadAll loads the files again.
+    void ClearLoaded() {
+        loaded_ = false;
+        started_ = false;
+    }
     // A fresh holder, and a parsed table put in place (tests).
     void Reset();
     void SetTableForTests(const std::string& name, JsonValue value);
+    void SetLoadedForTests() { loaded_ = started_ = true; }
 
 private:
     ConfigTables();

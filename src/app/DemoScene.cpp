@@ -1,4 +1,4 @@
-#include "StartUI.h"
+#include "DemoScene.h"
 
 #include <cmath>
 #include <memory>
@@ -109,7 +109,7 @@ void MakeDraggable(engine::GameObject* frame, engine::GameObject* window) {
 
 }  // namespace
 
-void BuildStartUI() {
+void BuildDemoScene() {
     Handle<uikit::UISpriteAtlas> atlas = MakeAtlas();
     Handle<uikit::UIRenderPanel> root = uikit::UITools::CreateUI(false);
     Handle<engine::GameObject> window = uikit::UITools::AddChild(root->gameObject());

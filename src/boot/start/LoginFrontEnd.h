@@ -1,0 +1,16 @@
+// The seam between the start-up and the login front end: once the native
+// sign-in has succeeded, the login object's switcher gives way to the
+// server selection window (LoginSwitcher::ShowServerSelect, called
+// directly unless another front end is installed here, as tests do).
+#pragma once
+
+namespace boot {
+
+class ILoginFrontEnd {
+public:
+    static constexpr const char* kServiceName = "boot::ILoginFrontEnd";
+    virtual ~ILoginFrontEnd() = default;
+    virtual void ShowServerSelect() = 0;
+};
+
+}  // namespace boot

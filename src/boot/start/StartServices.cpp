@@ -1,0 +1,59 @@
+#include "boot/start/StartServices.h"
+
+#include "boot/login/LoginPanel.h"
+#include "boot/login/LoginWidgets.h"
+#include "boot/start/LoginBackdrop.h"
+#include "boot/start/SDKInterface.h"
+#include "boot/start/ScreenBlocker.h"
+#include "boot/start/SplashScreen.h"
+#include "boot/start/StartupBehaviour.h"
+#include "boot/start/VirtualJoystick.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+
+namespace boot {
+
+void RegisterStartTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::Class<SDKInterface>("SDKInterface")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnMessage", &SDKInterface::OnMessage)
+        .Method("OnNetworkLostConfirmed", &SDKInterface::OnNetworkLostConfirmed);
+    engine::Class<StartupBehaviour>("StartupBehaviour")
+        .Base<engine::MonoBehaviour>()
+        .Method("RetryEnter", &StartupBehaviour::RetryEnter)
+        .Method("ResumeEnter", &StartupBehaviour::ResumeEnter)
+        .Method("ResetTimestamps", &StartupBehaviour::ResetTimestamps)
+        .Method("ResetSession", &StartupBehaviour::ResetSession);
+    engine::Class<SplashScreen>("SplashScreen").Base<engine::MonoBehaviour>().Method("Finish", &SplashScreen::Finish);
+    engine::Class<StartupSettings>("StartupSettings").Base<engine::MonoBehaviour>();
+    engine::Class<VirtualJoystick>("VirtualJoystick").Base<engine::MonoBehaviour>();
+    engine::Class<LoginBackdrop>("LoginBackdrop")
+        .Base<engine::MonoBehaviour>()
+        .Method("LayoutTiles", &LoginBackdrop::LayoutTiles)
+        .Method("ShowTile", &LoginBackdrop::ShowTile)
+        .Method("LoadLayers", &LoginBackdrop::LoadLayers);
+    engine::Class<LoginStartScreen>("LoginStartScreen").Base<engine::MonoBehaviour>();
+}
+
+namespace {
+// The front end's blocker is the screen blocker.
+class Blocker final : public IScreenBlocker {
+public:
+    void Show(engine::GameObject* owner) override { ScreenBlocker::Show(owner); }
+    void Hide() override { ScreenBlocker::Hide(); }
+};
+}  // namespace
+
+void InstallStartServices() {
+    InstallSdkServices();
+    static auto* blocker = new Blocker;  // lives to the end of the program, as its slot
+    engine::Service<IScreenBlocker>::Install(blocker);
+    // The login panel's click builds the login query with no login text.
+    LoginPanel::applyLoginResult = [] { SDKInterface::ApplyLoginResult(""); };
+}
+
+}  // namespace boot

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The client's main job end to end against the three development servers
+# on loopback, from an empty data folder to the loading screen:
+#   client_signin.sh DEVSERVER CLIENT DATA_ROOT INPUT_SCRIPT SETTINGS
+# Starts `devserver resources`, `devserver game --lists-port 0` and
+# `devserver account`, runs the client headless with --update, --account,
+# --server (the game server's list address) and the shipped input script,
+# and checks: exit status 0, each step's line once and in order (resources,
+# tables, sign-in, server list, login server, role creation, game entry,
+# loading screen), and no access token in any log line. (The game is
+# entered in the frame the tables arrive at the earliest; the tables' line
+# is written at the end of that frame.)
+set -uo pipefail
+devserver=$1 client=$2 data=$3 input=$4 settings=$5
+work=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+
+# Starts a server in the background and sets $port from its first output line.
+start() {  # NAME PATTERN ARGS...
+  local name=$1 pattern=$2
+  shift 2
+  "$devserver" "$@" > "$work/$name.log" 2>&1 &
+  pids+=($!)
+  port=""
+  for _ in $(seq 1 200); do
+    port=$(head -n 1 "$work/$name.log" | sed -n "s/$pattern/\1/p")
+    [ -n "$port" ] && break
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$port" ] || { echo "devserver $name did not start:"; cat "$work/$name.log"; exit 1; }
+}
+
+fail() { echo "$1"; echo "--- account server:"; cat "$work/account.log"; echo "--- client log:"; cat "$work/err.log"; exit 1; }
+line_of() { grep -nE -m 1 -- "$1" "$work/err.log" | cut -d: -f1 | grep . || echo 0; }
+
+start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
+      resources --port 0 --root "$data"
+res_port=$port
+start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 120
+lists=""
+for _ in $(seq 1 100); do
+  lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$work/game.log")
+  [ -n "$lists" ] && break
+  sleep 0.05
+done
+[ -n "$lists" ] || { echo "no list address:"; cat "$work/game.log"; exit 1; }
+start account '^devserver account: listening on 127\.0\.0\.1:\([0-9]*\).*' account --port 0 --settings "$settings"
+acc_port=$port
+
+mkdir -p "$work/data"
+"$client" --frames 900 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+          --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$input" \
+          > "$work/out.log" 2> "$work/err.log"
+rc=$?
+[ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
+
+previous=0
+for step in 'client: native side started' \
+            'client: login scene; opening the sign-in screen' \
+            'client: resources up to date \(version 1\)' \
+            'client: configuration tables loaded: 3 of 3' \
+            'sdk: signed in; on to the server selection' \
+            'server list: 3 zone\(s\), default server ' \
+            'server list: entering ' \
+            'login: connected to the login server' \
+            'login: the account has no role' \
+            'login: role created' \
+            'login: entering the game' \
+            'client: loading screen' \
+            'start-up: entered the game'; do
+  n=$(grep -cE -- "$step" "$work/err.log")
+  [ "$n" = 1 ] || fail "expected one line '$step', found $n"
+  at=$(line_of "$step")
+  # The resources and tables load beside the sign-in: only their own order counts.
+  case "$step" in
+    'client: resources up to date'*|'client: configuration tables'*) continue ;;
+  esac
+  [ "$at" -gt "$previous" ] || fail "'$step' (line $at) came before the step before it (line $previous)"
+  previous=$at
+done
+[ "$(line_of 'client: resources up to date')" -lt "$(line_of 'client: configuration tables loaded')" ] ||
+  fail "the tables loaded before the update ended"
+# The login query is logged with its access token left out.
+grep -qE 'login query: http://127\.0\.0\.1:[0-9]+/serverlist\.json\?r=morvakapp&token=&userId=[0-9]+' "$work/err.log" ||
+  fail "no login query line without its token"
+if grep -qE 'token=[^&[:space:]]|accesstoken"? *[:=] *"?[A-Za-z0-9]' "$work/err.log" "$work/out.log"; then
+  fail "an access token reached the log"
+fi
+echo "signed in, role created, loading screen reached"

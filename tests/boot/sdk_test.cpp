@@ -1,0 +1,387 @@
+// The SDK interface: the native messages, the login query, the platform
+// and package tables, the payment request and the role reports; the screen
+// blocker and the movement pad.
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "BootTestSupport.h"
+#include "boot/start/LoginFrontEnd.h"
+#include "boot/start/SDKInterface.h"
+#include "boot/start/ScreenBlocker.h"
+#include "boot/start/StartNames.h"
+#include "boot/start/VirtualJoystick.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Mvc.h"
+
+using boot::SDKInterface;
+using boot::SessionFields;
+using boot::StartNames;
+using namespace boot::test;
+
+namespace {
+
+class FrontEnd final : public boot::ILoginFrontEnd {
+public:
+    void ShowServerSelect() override { ++shown; }
+    int shown = 0;
+};
+
+class RoleValues final : public framework::IRoleReportValues {
+public:
+    std::optional<framework::RoleReportValues> Values() const override { return values; }
+    std::optional<framework::RoleReportValues> values;
+};
+
+struct Paid {
+    int32_t amount, number;
+    std::string text1, text2;
+};
+
+class SdkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        SDKInterface::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        SDKInterface::sink.pay = [this](int32_t a, int32_t n, const std::string& t1, const std::string& t2) {
+            paid.push_back({a, n, t1, t2});
+        };
+        SDKInterface::sink.playerInfo = [this](const std::string& r) { records.push_back(r); };
+        SDKInterface::sink.level = [this](const std::string& r) { records.push_back(r); };
+    }
+    void TearDown() override {
+        SDKInterface::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        engine::test::Shutdown();
+    }
+    void OwnCharacter(const std::string& name, int32_t level, int32_t map) {
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->EntityId = 4200000001;
+        own->ExtraText = name;
+        own->Level = level;
+        own->MapId = map;
+        framework::DataManager::Instance().LocalPlayer = own;
+    }
+    framework::RoleReportValues Role(int32_t vip, const std::string& server) {
+        framework::RoleReportValues v;
+        v.gold = 880;
+        v.vip = vip;
+        v.faction = "青龙";
+        v.serverNumber = 7;
+        v.serverName = server;
+        return v;
+    }
+
+    RecordingEffects effects;
+    MapSessionValues values;
+    FrontEnd front;
+    RoleValues role;
+    std::vector<Paid> paid;
+    std::vector<std::string> records;
+    engine::ScopedService<framework::ISessionValues> valuesSlot{&values};
+    engine::ScopedService<boot::ILoginFrontEnd> frontSlot{&front};
+    engine::ScopedService<framework::IRoleReportValues> roleSlot{&role};
+};
+
+TEST_F(SdkTest, MessagesOutsideTheCodesOrWithoutOneSeparatorAreRefused) {
+    struct Case {
+        const char* text;
+        bool taken;
+    } cases[] = {{"0;x", true}, {"5;", true}, {"7;x", false}, {"-1;x", false}, {"2;a;b", false}, {"2", false}};
+    for (const auto& c : cases) EXPECT_EQ(SDKInterface::HandleMessage(c.text), c.taken) << c.text;
+    EXPECT_THROW(SDKInterface::HandleMessage("x;y"), std::invalid_argument);
+    EXPECT_EQ(front.shown, 0);
+}
+
+TEST_F(SdkTest, TheSignInBuildsTheQueryWithoutLoggingItsTokenAndSwitchesToTheServers) {
+    values.texts[SessionFields::kAccountServer] = "127.0.0.1:9000";
+    values.ints[SessionFields::kPlatform] = 10042;
+    values.ints[SessionFields::kPackageId] = 1;
+    std::vector<std::string> lines;
+    int listener = engine::Debug::AddListener(
+        [&](std::string_view line, std::string_view, engine::LogType) { lines.emplace_back(line); });
+    EXPECT_TRUE(SDKInterface::HandleMessage("2;r=morvakapp&token=SECRET-TOKEN&userId=100001"));
+    EXPECT_EQ(front.shown, 1);
+    EXPECT_EQ(values.texts[SessionFields::kLoginQuery].value_or(""),
+              "http://127.0.0.1:9000/serverlist.json?r=morvakapp&token=SECRET-TOKEN&userId=100001&pid=1&ver=1.0.0");
+    bool logged = false;
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("SECRET-TOKEN"), std::string::npos) << line;
+        logged = logged || line.find("token=&userId=100001") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+    engine::Debug::RemoveListener(listener);
+
+    // Signed in already: a second sign-in message changes nothing.
+    values.texts[SessionFields::kUserId] = "100001";
+    EXPECT_TRUE(SDKInterface::HandleMessage("2;r=morvakapp&token=OTHER&userId=2"));
+    EXPECT_EQ(front.shown, 1);
+}
+
+TEST_F(SdkTest, NetworkWordsAndTheLogoutWithAPendingLogin) {
+    EXPECT_TRUE(SDKInterface::HandleMessage("1;wifi"));
+    EXPECT_EQ(values.texts[SessionFields::kNetworkState].value_or(""), "wifi");
+    EXPECT_TRUE(effects.boxes.empty());
+
+    // A logout: the re-login scene.
+    EXPECT_TRUE(SDKInterface::HandleMessage("4;"));
+    EXPECT_EQ(effects.scenes, std::vector<std::string>{StartNames::kReloginScene});
+    effects.scenes.clear();
+
+    values.texts[SessionFields::kUserId] = "100001";
+    EXPECT_TRUE(SDKInterface::HandleMessage("6;r=morvakapp&token=T&userId=5"));
+    EXPECT_EQ(values.texts[SessionFields::kUserId].value_or("?"), "");
+    EXPECT_EQ(SDKInterface::pendingLoginMessage, "2;r=morvakapp&token=T&userId=5");
+    EXPECT_EQ(effects.scenes, std::vector<std::string>{StartNames::kReloginScene});
+
+    // No network: the connection is closed and a box shown; its confirm
+    // shows it again while the network stays lost.
+    SDKInterface::Create();
+    auto factory = std::make_shared<FakeFactory>();
+    framework::ConnectionRegistry::SetFactory(factory);
+    EXPECT_TRUE(SDKInterface::HandleMessage("1;null"));
+    EXPECT_EQ(factory->connection->closes, 1);
+    ASSERT_EQ(effects.boxes.size(), 1u);
+    effects.boxes[0].confirm();
+    EXPECT_EQ(effects.boxes.size(), 2u);
+    framework::ConnectionRegistry::ResetForTests();
+}
+
+TEST_F(SdkTest, CreatedOnceAsAPersistentObject) {
+    SDKInterface::Create();
+    SDKInterface* first = SDKInterface::Instance();
+    SDKInterface::Create();
+    EXPECT_EQ(SDKInterface::Instance(), first);
+    auto go = engine::GameObject::Find(StartNames::kSdkObject);
+    ASSERT_TRUE(go);
+    EXPECT_EQ(go->GetComponent<SDKInterface>().get(), first);
+}
+
+TEST_F(SdkTest, PlatformNumbersByPackageAndTheAsynchronousConnectList) {
+    values.ints[SessionFields::kPlatform] = 10042;
+    struct Case {
+        int32_t package, platform;
+    } cases[] = {{1760001, 0x100000}, {1760002, 10042}, {1760003, 0x100000}, {2280007, 0x40000}, {2460001, 64},
+                 {2480006, 128},      {2660001, 512},   {2700002, 0x10000E}, {0, 10042}};
+    for (const auto& c : cases) {
+        values.ints[SessionFields::kPackageId] = c.package;
+        EXPECT_EQ(SDKInterface::GetPlatformNumber(), c.platform) << c.package;
+    }
+    values.ints[SessionFields::kPackageId] = 0;
+    // The socket client asks the installed service: the phone platform of
+    // this build connects without waiting.
+    boot::InstallSdkServices();
+    values.ints[SessionFields::kPlatform] = 10042;
+    EXPECT_TRUE(framework::services::IsListedPlatform());
+    for (int32_t p : {10000, 10002, 10003, 10005, 10012, 10020, 10021, 10023, 10025, 10042, 10044}) {
+        values.ints[SessionFields::kPlatform] = p;
+        EXPECT_TRUE(SDKInterface::IsListedPlatform()) << p;
+    }
+    for (int32_t p : {0, 10001, 10004, 10022, 10024, 10045, 10046}) {
+        values.ints[SessionFields::kPlatform] = p;
+        EXPECT_FALSE(SDKInterface::IsListedPlatform()) << p;
+    }
+    EXPECT_TRUE(SDKInterface::IsPackageInList('A', 2680013));
+    EXPECT_FALSE(SDKInterface::IsPackageInList('A', 2680005));
+    EXPECT_TRUE(SDKInterface::IsPackageInList('B', 2680013));
+    EXPECT_TRUE(SDKInterface::IsPackageInList('B', 50020001));
+    EXPECT_FALSE(SDKInterface::IsPackageInList('A', 50020001));
+    EXPECT_TRUE(SDKInterface::IsPackageInList('F', 2960010));
+    EXPECT_FALSE(SDKInterface::IsPackageInList('F', 2960011));
+}
+
+TEST_F(SdkTest, ThePaymentOfThisBuildCarriesServerPackageAndUser) {
+    values.ints[SessionFields::kPlatform] = 10042;
+    values.ints[SessionFields::kPackageId] = 1;
+    values.texts[SessionFields::kServerId] = "s7";
+    values.texts[SessionFields::kUserId] = "100001";
+    SDKInterface::Create();
+    SDKInterface& sdk = *SDKInterface::Instance();
+    EXPECT_THROW(sdk.RequestPayment(60, 0), std::runtime_error) << "no own character";
+    OwnCharacter("李雷", 30, 20010);
+    EXPECT_THROW(sdk.RequestPayment(60, 0), std::runtime_error) << "no faction";
+    role.values = Role(0, "");
+    role.values->serverName.reset();
+    EXPECT_THROW(sdk.RequestPayment(60, 0), std::runtime_error) << "no server name";
+    EXPECT_TRUE(paid.empty());
+
+    role.values = Role(0, "一区 青龙 新服");
+    framework::SceneContext::ServerTime = 1700000000;
+    for (auto [amount, a] : {std::pair{60, 6}, {59, 5}, {-15, -1}}) {
+        paid.clear();
+        sdk.RequestPayment(amount, 0);
+        EXPECT_EQ(sdk.payAmount, a);
+        ASSERT_EQ(paid.size(), 1u);
+        EXPECT_EQ(paid[0].amount, a);
+        EXPECT_EQ(paid[0].number, 1700000000);
+        EXPECT_EQ(paid[0].text2, "s7|1|100001");
+        EXPECT_EQ(paid[0].text1.size(), 32u);
+    }
+    framework::SceneContext::ServerTime = 0;
+
+    // A special package's platform has no payment row.
+    paid.clear();
+    values.ints[SessionFields::kPackageId] = 2460001;
+    sdk.RequestPayment(60, 0);
+    EXPECT_TRUE(paid.empty());
+}
+
+TEST_F(SdkTest, ThePlayerRecordOfThisBuildHasNineFields) {
+    values.ints[SessionFields::kPlatform] = 10042;
+    OwnCharacter("李雷", 30, 60100);
+    struct Case {
+        int32_t vip;
+        const char* server;
+        const char* expected;
+    } cases[] = {
+        {0, "一区 青龙 新服", "4200000001 李雷 1 7 一区-青龙 880 0 青龙 0"},
+        {100, "一区", "4200000001 李雷 1 7 一区 880 1 青龙 0"},
+        {105, "一区", "4200000001 李雷 1 7 一区 880 6 青龙 0"},
+    };
+    for (const auto& c : cases) {
+        records.clear();
+        role.values = Role(c.vip, c.server);
+        SDKInterface::ReportPlayerInfo();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0], c.expected);
+    }
+    role.values.reset();
+    EXPECT_THROW(SDKInterface::ReportPlayerInfo(), std::runtime_error);
+    EXPECT_THROW(SDKInterface::ReportLevel(), std::runtime_error);
+}
+
+class Notices final : public framework::INoticeService {
+public:
+    void Show(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+TEST_F(SdkTest, AnOrderReplyPaysItsOrderAndAnythingElseIsANotice) {
+    Notices notices;
+    engine::ScopedService<framework::INoticeService> slot{&notices};
+    SDKInterface::Create();
+    SDKInterface& sdk = *SDKInterface::Instance();
+    OwnCharacter("李雷", 30, 20010);
+    sdk.payAmount = 6;
+    EXPECT_TRUE(sdk.OnOrderReply(R"({"code":0,"order":123456})"));
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].amount, 6);
+    EXPECT_EQ(paid[0].number, 123456);
+    EXPECT_EQ(paid[0].text2, "4200000001");
+    EXPECT_EQ(paid[0].text1.rfind("60", 0), 0u);
+    for (const char* reply : {R"({"code":-5})", "not json", R"({"code":0})", R"([1,2])", ""})
+        EXPECT_FALSE(sdk.OnOrderReply(reply)) << reply;
+    EXPECT_EQ(paid.size(), 1u);
+    ASSERT_EQ(notices.shown.size(), 5u);
+    EXPECT_NE(notices.shown[0].find("-5"), std::string::npos);
+}
+
+class EventTargets final : public framework::IGameEventTargets {
+public:
+    bool RunFeatureViewOperation() override { return ++viewRuns > 0; }
+    bool SecondFeatureObjectExists() override { return false; }
+    bool Module82Shown() const override { return shown; }
+    bool SecondHolderFlag() const override { return flag; }
+    int viewRuns = 0;
+    bool shown = false, flag = false;
+};
+
+class Heard final : public framework::Mediator {
+public:
+    Heard() : framework::Mediator("SdkEventsHeard") {}
+    std::vector<std::string> ListNotificationInterests() override {
+        return {SDKInterface::kGameEventNotification6, SDKInterface::kGameEventNotification5,
+                SDKInterface::kGameEventNotification5b, SDKInterface::kGameEventToggle};
+    }
+    void HandleNotification(framework::INotification& n) override {
+        std::string body = n.Body().Is<bool>()      ? (n.Body().As<bool>() ? " true" : " false")
+                           : n.Body().Is<int32_t>() ? " " + std::to_string(n.Body().As<int32_t>())
+                                                    : "";
+        heard.push_back(n.Name() + body);
+    }
+    std::vector<std::string> heard;
+};
+
+TEST_F(SdkTest, GameEventsBecomeNotificationsWhileTheirWindowIsShown) {
+    framework::AppFacade::Reset();
+    EventTargets targets;
+    engine::ScopedService<framework::IGameEventTargets> slot{&targets};
+    auto heard = std::make_shared<Heard>();
+    framework::AppFacade::Instance().RegisterMediator(heard);
+    SDKInterface::OnGameEvent("0");
+    EXPECT_EQ(targets.viewRuns, 1);
+    SDKInterface::OnGameEvent("6");
+    SDKInterface::OnGameEvent("5");  // the window is not shown: nothing
+    targets.shown = true;
+    SDKInterface::OnGameEvent("5");
+    targets.flag = true;
+    SDKInterface::OnGameEvent("5");
+    SDKInterface::OnGameEvent("9");
+    EXPECT_EQ(heard->heard,
+              (std::vector<std::string>{
+                  SDKInterface::kGameEventNotification6, std::string(SDKInterface::kGameEventNotification5b) + " 10",
+                  std::string(SDKInterface::kGameEventToggle) + " false", SDKInterface::kGameEventNotification5,
+                  std::string(SDKInterface::kGameEventToggle) + " true"}));
+    EXPECT_THROW(SDKInterface::OnGameEvent("x"), std::invalid_argument);
+    framework::AppFacade::Reset();
+}
+
+TEST_F(SdkTest, RandomDigitsAreDecimalOfTheAskedLength) {
+    for (int n : {0, 16, 64}) {
+        std::string digits = boot::OrderNumbers::RandomDigits(n);
+        EXPECT_EQ(digits.size(), size_t(n));
+        EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos);
+    }
+}
+
+TEST_F(SdkTest, TheBlockerIsOneAtATimeAndHidesItself150TicksLater) {
+    auto owner = engine::GameObject::Create("Owner");
+    boot::ScreenBlocker::Hide();  // none: nothing happens
+    boot::ScreenBlocker::Show(owner.get());
+    engine::GameObject* first = boot::ScreenBlocker::blocker();
+    ASSERT_NE(first, nullptr);
+    boot::ScreenBlocker::Show(engine::GameObject::Create("Other").get());
+    EXPECT_EQ(boot::ScreenBlocker::blocker(), first);
+    EXPECT_EQ(boot::ScreenBlocker::owner(), owner.get());
+    boot::ScreenBlocker::Hide();
+    EXPECT_EQ(boot::ScreenBlocker::blocker(), nullptr);
+
+    boot::ScreenBlocker::Show(owner.get());
+    auto channel = framework::EventChannels::Get(framework::kMainChannelName);
+    // The tick that first sees the listener counts it in; 150 later it fires.
+    for (int i = 0; i < 150; ++i) channel->Tick();
+    EXPECT_NE(boot::ScreenBlocker::blocker(), nullptr);
+    channel->Tick();
+    EXPECT_EQ(boot::ScreenBlocker::blocker(), nullptr);
+}
+
+TEST_F(SdkTest, ThePadClampsAt95BeyondAHundredAndZeroesTheDeadZone) {
+    auto go = engine::GameObject::Create("Pad");
+    auto pad = go->AddComponent<boot::VirtualJoystick>();
+    engine::test::Step();
+    pad->DragTo({0, 0});  // the first frame puts the base under the finger
+    EXPECT_TRUE(boot::VirtualJoystick::IsDragging());
+    pad->DragTo({98, 0});
+    EXPECT_NEAR(boot::VirtualJoystick::direction.x, 98.0f / 95.0f, 1e-5);
+    pad->DragTo({101, 0});
+    EXPECT_NEAR(boot::VirtualJoystick::direction.x, 1.0f, 1e-5);
+    EXPECT_NEAR(pad->knob()->transform()->localPosition().x, 95.0f, 1e-4);
+    pad->deadZone = {0.2f, 0.2f};
+    pad->DragTo({9.5f, 85.5f});
+    EXPECT_EQ(boot::VirtualJoystick::direction.x, 0.0f);
+    EXPECT_NEAR(boot::VirtualJoystick::direction.y, 0.9f, 1e-5);
+    pad->Release();
+    EXPECT_FALSE(boot::VirtualJoystick::IsDragging());
+    EXPECT_EQ(boot::VirtualJoystick::direction.x, 0.0f);
+    EXPECT_EQ(pad->knob()->transform()->localPosition().x, 70.0f);
+    EXPECT_FALSE(pad->base()->activeSelf());
+}
+
+}  // namespace
