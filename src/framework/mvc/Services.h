@@ -189,8 +189,8 @@ public:
 };
 
 // The main screen's heartbeat readout (Module82LatencyView), told after a
-// clock reply has stored the server time. Fallback: nobody is told (no log
-// line: the readout exists only on the main screen).
+// clock reply or a heartbeat reply has stored the server time. Fallback:
+// nobody is told (no log line: the readout exists only on the main screen).
 class IHeartbeatMonitor {
 public:
     static constexpr const char* kServiceName = "framework::IHeartbeatMonitor";
@@ -243,16 +243,6 @@ public:
     static constexpr const char* kServiceName = "framework::ILoadingOverlay";
     virtual ~ILoadingOverlay() = default;
     virtual void Show(int32_t mode, int32_t percent) = 0;
-};
-
-// The heartbeat monitor of the game globals (HeartbeatMonitor.OnReply):
-// told of each heartbeat reply the start-up behaviour takes in. Fallback:
-// nobody is told.
-class IHeartbeatMonitor {
-public:
-    static constexpr const char* kServiceName = "framework::IHeartbeatMonitor";
-    virtual ~IHeartbeatMonitor() = default;
-    virtual void OnReply() = 0;
 };
 
 // The main scene's controller (MainScene): the game entry creates it once
