@@ -2,13 +2,21 @@
 
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
+#include "ui/grid/ItemListView.h"
+#include "ui/grid/ListItemView.h"
 #include "ui/util/ChildUtil.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ProgressItemCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteStateSwitch.h"
+#include "ui/widgets/SettingCycleButton.h"
+#include "ui/widgets/SideTabBar.h"
 #include "ui/widgets/StepGauge.h"
+#include "ui/widgets/SwitchView.h"
+#include "ui/widgets/TabBar.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/RegisteredView.h"
@@ -43,6 +51,21 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method("OnPress", &SpriteStateSwitch::SetFirstState)
         .Method("OnHover", &SpriteStateSwitch::SetSecondState);
+    engine::Class<ListItemView>("ListItemView").Base<UIBehaviourBase>();
+    engine::Class<SelectableCell>("SelectableCell").Base<ListItemView>();
+    engine::Class<ItemListView>("ItemListView")
+        .Base<uikit::UIGridLayout>()
+        .Method("BuildStep", &ItemListView::BuildStep);
+    engine::Class<SwitchView>("SwitchView").Base<UIBehaviourBase>();
+    engine::Class<TabBar>("TabBar").Base<engine::MonoBehaviour>();
+    engine::Class<ButtonView>("ButtonView").Base<UIBehaviourBase>();
+    engine::Class<ItemCellBase>("ItemCellBase").Base<ButtonView>();
+    engine::Class<ProgressItemCellBase>("ProgressItemCellBase").Base<ItemCellBase>();
+    engine::Class<ProgressItemCell>("ProgressItemCell").Base<ProgressItemCellBase>();
+    engine::Class<SettingCycleButton>("SettingCycleButton").Base<engine::MonoBehaviour>();
+    engine::Class<CounterLabel>("CounterLabel").Base<engine::MonoBehaviour>().Method("Step", &CounterLabel::Step);
+    engine::Class<SideTabEntry>("SideTabEntry").Base<engine::MonoBehaviour>();
+    engine::Class<SideTabBar>("SideTabBar").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace ui

@@ -5,10 +5,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "ui/UIAssets.h"
+#include "ui/grid/ItemListView.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SideTabBar.h"
+#include "ui/widgets/SwitchView.h"
+#include "ui/widgets/TabBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UISpriteAtlas.h"
@@ -175,6 +180,40 @@ engine::Handle<ScalableView> UIFactory::CreateScaledChild(engine::GameObject* pa
     view->SetAssetPath(assetPath);
     view->SetLocalPosition(x, y, z);
     return view;
+}
+
+engine::Handle<SwitchView> UIFactory::CreateSwitchView(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height) {
+    engine::Handle<SwitchView> view = AddChildComponent<SwitchView>(parent, 0, 0, 0);
+    view->SetText(text);
+    view->SetSize(width, height);
+    view->SetPosition(x, y, 0, -2);
+    return view;
+}
+
+engine::Handle<TabBar> UIFactory::CreateTabBar(engine::GameObject* parent) {
+    return AddChildComponent<TabBar>(parent, 0, 0, 0);
+}
+
+engine::Handle<ItemListView> UIFactory::CreateScrollList(engine::GameObject* parent, int x, int y) {
+    engine::Handle<ItemListView> list = AddChildComponent<ItemListView>(parent, 0, 0, 0);
+    list->gameObject()->SetName(kScrollListName);
+    list->SetCellType<ListItemView>();
+    list->SetPosition(x, y, 0);
+    return list;
+}
+
+engine::Handle<ButtonView> UIFactory::CreateButtonView(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height) {
+    engine::Handle<ButtonView> button = AddChildComponent<ButtonView>(parent, 0, 0, 0);
+    button->SetSize(width, height);
+    button->SetText(text);
+    button->SetPosition(float(x), float(y), 0);
+    return button;
+}
+
+engine::Handle<SideTabBar> UIFactory::CreateSideTabBar(engine::GameObject* parent) {
+    return AddChildComponent<SideTabBar>(parent, 0, 0, 0);
 }
 
 }  // namespace ui

@@ -23,10 +23,15 @@ class UISpriteAtlas;
 
 namespace ui {
 
+class ButtonView;
 class FillBar;
 class SpriteButton;
+class SideTabBar;
+class ItemListView;
 class ScalableView;
 class GameSprite;
+class SwitchView;
+class TabBar;
 
 class UIFactory {
 public:
@@ -101,6 +106,21 @@ public:
     // A fill bar of the given size at (x, y, z), loading its sprite.
     static engine::Handle<FillBar> CreateFillBar(engine::GameObject* parent, const std::string& spriteName, int x,
                                                  int y, int width, int height, float z);
+
+    // A two-state button at (x, y) with the text and size applied at its
+    // first update; its label at y -2.
+    static engine::Handle<SwitchView> CreateSwitchView(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height);
+    // A button view at (x, y) with the text, its size applied at the first update.
+    static engine::Handle<ButtonView> CreateButtonView(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height);
+    // A side tab bar with nothing registered yet.
+    static engine::Handle<SideTabBar> CreateSideTabBar(engine::GameObject* parent);
+    // A tab bar with nothing registered yet.
+    static engine::Handle<TabBar> CreateTabBar(engine::GameObject* parent);
+    // An item list view at (x, y) with the default list cell.
+    static constexpr const char* kScrollListName = "ScrollList";
+    static engine::Handle<ItemListView> CreateScrollList(engine::GameObject* parent, int x, int y);
 
     // The first shared atlas (A, B, C) that holds the sprite, or none.
     static uikit::UISpriteAtlas* SharedAtlasOf(const std::string& spriteName);

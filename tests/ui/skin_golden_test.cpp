@@ -1,6 +1,6 @@
 // The development skin: every sprite name the code draws with is in the
-// built skin, and a standard window with its frame, tabs and a list drawn
-// with it matches the golden image.
+// built skin, and a standard window with its frame, a tab bar and an item
+// list drawn with it matches the golden image on both backends.
 //
 // CLIENT_UPDATE_GOLDEN=1 writes the image anew instead of comparing.
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/BackendParam.h"
 #include "../support/Golden.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
@@ -19,11 +20,14 @@
 #include "engine/render/Raster.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/skin/SkinSprites.h"
+#include "ui/widgets/TabBar.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowBase.h"
@@ -41,6 +45,44 @@ namespace {
 
 constexpr int W = 568, H = 320;
 
+// A row of the list: its background, an icon, a bar and a button.
+class RowCell : public ui::ListItemView {
+public:
+    void HookB(const engine::Value& v) override {
+        if (built_) return;
+        built_ = true;
+        const int row = v.As<int32_t>();
+        const char* icons[] = {ui::skin::kIconGold, ui::skin::kIconGem, ui::skin::kIconPotion};
+        auto sprite = [&](const char* name, float x, float y, int w, int h, int depth) {
+            auto s = ui::UIFactory::CreateButton(gameObject(), name, x, y);
+            s->SetPivot(uikit::UIElementPivot::TopLeft);
+            s->SetDimensions(w, h);
+            s->SetDepth(depth);
+            s->transform()->SetLocalPosition(Vector3(x, y, 0));
+        };
+        sprite(ui::skin::kListRow, 0, 0, 900, 88, 2);
+        sprite(icons[row % 3], 20, -14, 60, 60, 3);
+        sprite(ui::skin::kBarBackground, 110, -34, 400, 24, 3);
+        sprite(ui::skin::kBarFill, 112, -36, 100 + 120 * (row % 3), 20, 4);
+        sprite(ui::skin::kButtonNormal, 730, -20, 140, 48, 3);
+    }
+
+private:
+    bool built_ = false;
+};
+
+template <int N>
+class GoldenPage : public engine::MonoBehaviour, public ui::ITabPage {
+public:
+    void OnShow() override {}
+    void OnHide() override {}
+    bool IsAvailable() const override { return true; }
+    std::string GetTitle() const override { return ""; }
+    std::string GetName() const override { return "GoldenPage" + std::to_string(N); }
+};
+
+// A standard window: the frame, three tabs (the second selected) and a
+// list of three rows built by the item list view.
 class ListWindow : public ui::WindowBase {
 public:
     ListWindow() { tipText = "背包"; }
@@ -48,24 +90,25 @@ public:
 protected:
     void Awake() override { Init(kStandardWidth, kStandardHeight); }
     void OnBuilt() override {
-        auto sprite = [&](const char* name, float x, float y, int w, int h, int depth) {
-            auto s = ui::UIFactory::CreateButton(contentRoot.get(), name, x, y);
-            s->SetPivot(uikit::UIElementPivot::TopLeft);
-            s->SetDimensions(w, h);
-            s->SetDepth(depth);
-            s->transform()->SetLocalPosition(Vector3(x, y, 0));
-        };
-        for (int i = 0; i < 3; ++i)
-            sprite(i == 1 ? ui::skin::kTabSelected : ui::skin::kTab, 30 + 150.0f * float(i), -30, 140, 44, 2);
-        const char* icons[] = {ui::skin::kIconGold, ui::skin::kIconGem, ui::skin::kIconPotion};
-        for (int row = 0; row < 3; ++row) {
-            float y = -100 - 100 * float(row);
-            sprite(ui::skin::kListRow, 30, y, 900, 88, 2);
-            sprite(icons[row], 50, y - 14, 60, 60, 3);
-            sprite(ui::skin::kBarBackground, 140, y - 34, 400, 24, 3);
-            sprite(ui::skin::kBarFill, 142, y - 36, 100 + 120 * row, 20, 4);
-            sprite(ui::skin::kButtonNormal, 760, y - 20, 140, 48, 3);
-        }
+        auto tabs = ui::UIFactory::CreateTabBar(contentRoot.get());
+        tabs->AddPage<GoldenPage<0>>();
+        tabs->AddPage<GoldenPage<1>>();
+        tabs->AddPage<GoldenPage<2>>();
+        // Sizes and places whose edges fall on whole pixels at half size,
+        // where the two backends round alike.
+        tabs->firstTabX = 100;
+        tabs->tabGap = 36;
+        tabs->selectedTabWidth = tabs->tabWidth = 116;
+        tabs->selectedTabHeight = 52;
+        tabs->tabHeight = 42;
+        tabs->SetPosition(0, -63);
+        tabs->SetSelectedIndex(1);
+        auto list = ui::UIFactory::CreateScrollList(contentRoot.get(), 30, -130);
+        list->SetCellType<RowCell>();
+        list->cellWidth = 900;
+        list->cellHeight = 100;
+        list->SetMaxPerLine(1);
+        list->SetData({engine::Value(int32_t(0)), engine::Value(int32_t(1)), engine::Value(int32_t(2))});
     }
 };
 
@@ -122,7 +165,10 @@ TEST_F(Skin, MissingSpritesShowAsTheMissingSprite) {
     EXPECT_EQ(u->gameObject()->name(), ui::skin::kTab);
 }
 
-TEST_F(Skin, WindowWithFrameTabsAndListMatchesTheGoldenImage) {
+class SkinGolden : public Skin, public ::testing::WithParamInterface<engine::RendererKind> {};
+
+TEST_P(SkinGolden, WindowWithFrameTabsAndListMatchesTheGoldenImage) {
+    backendtest::UseBackend(GetParam());
     ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
     auto root = uikit::UITools::CreateUI(false);
     // The design screen, 1136 x 640, drawn at half size.
@@ -135,14 +181,22 @@ TEST_F(Skin, WindowWithFrameTabsAndListMatchesTheGoldenImage) {
     v->SetObjectName("GoldenListWindow");
     ui::WindowManager::depth = 15;
     v->Open(0);
-    engine::test::Step(3);
+    // The list builds one row a tick of the main channel.
+    for (int i = 0; i < 8; ++i) {
+        framework::EventChannels::TickAll();
+        engine::test::Step(1);
+    }
 
     const engine::FrameBuffer& fb = engine::Display::frame();
     ASSERT_EQ(fb.width(), W);
     ASSERT_EQ(fb.height(), H);
-    // At most 0.5 % of the pixels differing by more than 8 in a channel.
+    // One image for both backends: at most 1 % of the pixels differing by
+    // more than 8 in a channel (the two round a few sprite edges of the
+    // centred window, which sits on half pixels at half size, differently).
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "window_frame_tabs_list",
-                               {8, 0.005});
+                               {8, 0.01});
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SkinGolden, backendtest::BothBackends(), backendtest::BackendName);
 
 }  // namespace

@@ -59,6 +59,10 @@ public:
     int32_t MapY = 0;
     int32_t Field12 = 0;
     int32_t Field34 = 0;
+    // The facing direction, and whether a touch makes the entity the local
+    // player's target (the entity registry reads both).
+    int32_t Direction = 0;
+    bool Targetable = false;
 };
 
 class PlayerEntryData : public EntityData {

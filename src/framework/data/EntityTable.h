@@ -51,6 +51,13 @@ public:
     void Add(const EntityPtr& entity);
     // False when the key is not registered; the entity is not destroyed.
     bool Remove(const EntityPtr& entity);
+    // Forgets every entity (none is destroyed); both counts are 0 after.
+    void Clear() {
+        entities_.clear();
+        players_.clear();
+    }
+    std::size_t Count() const { return entities_.size(); }
+    std::size_t PlayerCount() const { return players_.size(); }
     // The own character every time, every other entity when its id
     // remainder 13 equals the phase. Entities must not be added or removed
     // meanwhile.

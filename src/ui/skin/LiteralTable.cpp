@@ -38,6 +38,8 @@ void LiteralTable::Fill() {
         {kTabSkin, kHover, skin::kTab},
         {kTabSkin, kSingle, skin::kTabSelected},
         {kTabSkin, kDisabled, skin::kTab},
+        {kTabSkin, kOff, skin::kTab},
+        {kTabSkin, kOn, skin::kTabSelected},
         {kCheckSkin, kOff, skin::kCheckOff},
         {kCheckSkin, kOn, skin::kCheckOn},
         {kCheckSkin, kDisabled, skin::kCheckOff},

@@ -1,0 +1,100 @@
+#include "ui/widgets/ProgressItemCell.h"
+
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "framework/text/Texts.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIMathUtil.h"
+#include "uikit/UITools.h"
+#include "uikit/text/UILabel.h"
+
+namespace ui {
+
+void ProgressItemCellBase::EnsureFillSprite() {
+    if (fillSprite) return;
+    fillSprite = uikit::UITools::CreateWidget<uikit::UILegacyFilledSprite>(gameObject());
+    fillSprite->gameObject()->SetName(kFillSpriteName);
+    fillSprite->SetAtlas(UIAssets::GetAtlasA());
+    fillSprite->SetSpriteName(kFillSprite);
+    fillSprite->transform()->SetLocalPosition(engine::Vector3(0, 1.5f, -2.1f));
+    fillSprite->SetFillAmount(0);
+    fillSprite->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    fillSprite->SetDimensions(overlayWidth, overlayHeight);
+    ApplyDepth(depth);
+}
+
+void ProgressItemCellBase::ApplyDepth(int32_t value) {
+    ItemCellBase::ApplyDepth(value);
+    if (fillSprite) fillSprite->SetDepth(value + 3);
+}
+
+void ProgressItemCellBase::Refresh() {
+    ItemCellBase::Refresh();
+    if (collider) collider->SetEnabled(waitingFlagA && itemValue != 0);
+}
+
+void ProgressItemCell::ClearProgress() {
+    if (progressShown && fillSprite) fillSprite->SetFillAmount(0);
+    progressShown = false;
+    if (label) label->SetText("");
+}
+
+void ProgressItemCell::EnsureLabel() {
+    if (label) return;
+    label = UIFactory::CreateLabel(gameObject(), kLabelPlaceholder, 0, 0, 100, 30, 20);
+    label->SetText("");
+    label->gameObject()->SetName(kLabelName);
+    label->SetRawPivot(uikit::UIElementPivot::Center);
+    label->transform()->SetLocalPosition(engine::Vector3(0, 0, -4.9f));
+    ApplyDepth(depth);
+}
+
+void ProgressItemCell::ApplyDepth(int32_t value) {
+    ProgressItemCellBase::ApplyDepth(value);
+    if (label) label->SetDepth(value + 4);
+}
+
+void ProgressItemCell::ShowProgress(int32_t value, int32_t total) {
+    ++callCount;
+    if (value == 100) {
+        ClearProgress();
+        return;
+    }
+    EnsureFillSprite();
+    fillSprite->SetColor(kOverlayColor);
+    fillSprite->SetFillAmount(total > 0 ? float(value) / float(total) : 0.0f);
+    progressShown = true;
+    ReleaseEffect();
+    // The label is made before it is written, whatever the value.
+    EnsureLabel();
+    if (ShowsNumericLabel()) {
+        label->SetText(std::to_string(value));
+        return;
+    }
+    label->SetSpacingY(-8);
+    std::string text = framework::TextTable::GetTextById(kWaitingTextId) + kWaitingText;
+    for (int32_t i = 0; i < callCount % 4; ++i) text += kDot;
+    label->SetText(text);
+}
+
+void ProgressItemCell::ShowWaiting() {
+    if (label && !fillSprite) label->SetText(framework::TextTable::GetTextById(kWaitingTextId));
+}
+
+void ProgressItemCell::SetHighlighted(bool on) {
+    highlighted = on;
+    if (on)
+        effectOwner = engine::Handle<engine::GameObject>(gameObject());
+    else if (effect)
+        effect->SetActive(false);
+}
+
+void ProgressItemCell::ReleaseEffect() {
+    if (effect) engine::Object::Destroy(effect.get());
+    effect = nullptr;
+    effectOwner = nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,169 @@
+// The walk grid (cells and centres, cell reads, line walks and the nearest
+// walkable cell), the map-id tests, the angle helpers and the item-id
+// tables, as tables of cases.
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/util/WalkGrid.h"
+
+using engine::Vector2;
+using ui::ItemUtil;
+using ui::WalkGrid;
+
+namespace {
+
+class Walk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        framework::SceneMath::CellWidth = 32;
+        framework::SceneMath::CellHeight = 32;
+        // Five columns, three rows; 5 and more walk.
+        auto data = std::make_shared<ui::WalkData>();
+        data->columns = 5;
+        data->rows = 3;
+        data->cells = {{5, 5, 4, 5, 5}, {5, 9, 0, 7, -1}, {8, 5, 5, 5}};
+        WalkGrid::grid = data;
+    }
+    void TearDown() override {
+        WalkGrid::grid.reset();
+        framework::SceneMath::Initialise();
+        framework::DataManager::Instance().LocalPlayer.reset();
+    }
+};
+
+TEST_F(Walk, CellsCentresAndReads) {
+    EXPECT_EQ(WalkGrid::CellOf(95.9, 0), Vector2(2, 0));
+    EXPECT_EQ(WalkGrid::CellOf(-40, 64), Vector2(-1, 2));
+    EXPECT_EQ(WalkGrid::CellCenter(2, 0), Vector2(80, 16));
+    EXPECT_EQ(WalkGrid::SnapToCellCenter(70, 33), Vector2(80, 48));
+    framework::SceneMath::CellWidth = 30;
+    EXPECT_EQ(WalkGrid::CellCenter(2, 0).x, 75);
+    framework::SceneMath::CellWidth = 32;
+
+    struct Case {
+        int x, y, value;
+    } cases[] = {{0, 0, 5}, {2, 0, 4}, {1, 1, 9}, {4, 1, -1}, {4, 2, -1}, {0, 3, -1}, {9, 0, -1}};
+    for (const Case& c : cases) EXPECT_EQ(WalkGrid::Cell(c.x, c.y), c.value) << c.x << "," << c.y;
+    EXPECT_THROW(WalkGrid::Cell(-1, 0), std::out_of_range);
+    WalkGrid::grid.reset();
+    EXPECT_EQ(WalkGrid::Cell(0, 0), -1);
+    EXPECT_FALSE(WalkGrid::IsLineWalkable(0, 0, 0, 0)) << "without a grid no line walks";
+}
+
+TEST_F(Walk, LineWalksAndTheNearestWalkableCell) {
+    struct Case {
+        Vector2 a, b;
+        bool walkable;
+    } lines[] = {
+        {{10, 10}, {10, 10}, true},    // one cell
+        {{10, 10}, {40, 10}, true},    // (0,0) -> (1,0)
+        {{10, 10}, {100, 10}, false},  // meets the 4 at (2,0)
+        {{10, 40}, {10, 70}, true},    // (0,1) -> (0,2): 5 and 8
+        {{110, 10}, {150, 10}, true},  // (3,0) -> (4,0)
+        {{10, 10}, {-40, 10}, false},  // leaves the grid (-20 still truncates into column 0)
+        {{70, 40}, {70, 40}, false},   // a blocked cell alone
+    };
+    for (const Case& c : lines)
+        EXPECT_EQ(WalkGrid::IsLineWalkable(c.a.x, c.a.y, c.b.x, c.b.y), c.walkable)
+            << c.a.x << "," << c.a.y << " -> " << c.b.x << "," << c.b.y;
+
+    // From a blocked end back toward the start.
+    EXPECT_EQ(WalkGrid::FirstWalkableCell(0, 0, 2, 0), Vector2(1, 0));
+    EXPECT_EQ(WalkGrid::FirstWalkableCell(0, 1, 2, 1), Vector2(1, 1));
+    EXPECT_EQ(WalkGrid::FirstWalkableCell(2, 1, 2, 0), Vector2(2, 1)) << "nothing walkable: the start";
+    EXPECT_EQ(WalkGrid::NearestWalkablePoint(10, 10, 80, 16), Vector2(48, 16));
+}
+
+TEST_F(Walk, MapIdsAndAngles) {
+    EXPECT_TRUE(ui::MapKind::IsSmallId(19999));
+    EXPECT_FALSE(ui::MapKind::IsSmallId(20000));
+    EXPECT_TRUE(ui::MapKind::IsBand200Id(29999));
+    EXPECT_FALSE(ui::MapKind::IsBand200Id(30000));
+    EXPECT_FALSE(ui::MapKind::IsBand200Id(19999));
+    EXPECT_FALSE(ui::MapKind::IsBand200Id(std::numeric_limits<int32_t>::min()));
+    EXPECT_EQ(ui::MapKind::BaseId(10199), 10100);
+    EXPECT_EQ(ui::MapKind::BaseId(20150), 20150);
+    EXPECT_THROW(ui::MapKind::IsSmallId(0), std::logic_error) << "the current map is not known yet";
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 25000;
+    framework::DataManager::Instance().LocalPlayer = own;
+    EXPECT_FALSE(ui::MapKind::IsSmallId(0));
+    EXPECT_EQ(ui::MapKind::BaseId(0), 0);
+
+    EXPECT_DOUBLE_EQ(ui::AngleMath::Atan2Between(0, 0, 0, 1), std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(ui::AngleMath::RadToDeg(ui::AngleMath::Atan2Between(0, 0, 0, 1)), 90);
+    EXPECT_DOUBLE_EQ(ui::AngleMath::Atan2BetweenInt(1, 1, 0, 1), std::numbers::pi);
+    EXPECT_FLOAT_EQ(ui::AngleMath::Distance(0, 0, 3, 4), 5);
+}
+
+TEST(ItemIds, KindsCodesAndClasses) {
+    struct Case {
+        const char* id;
+        int kind, code, kindClass;
+    } cases[] = {
+        {"100301", 1, 1, 1}, {"213005", 2, 213, 4}, {"201010", 2, 201, 3}, {"200100", 2, 0, 4},
+        {"300001", 3, 3, 4}, {"512", 5, 5, 4},      {"012345", 0, -1, 4},  {"712345", 7, -1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ItemUtil::KindOf(c.id), c.kind);
+        EXPECT_EQ(ItemUtil::KindCode(c.id), c.code);
+        EXPECT_EQ(ItemUtil::KindClass(c.id), c.kindClass);
+    }
+    EXPECT_EQ(ItemUtil::SubKindOf("213005"), 13);
+    EXPECT_THROW(ItemUtil::KindOf("x1"), std::invalid_argument);
+    EXPECT_THROW(ItemUtil::SubKindOf("21"), std::out_of_range);
+    EXPECT_THROW(ItemUtil::KindOf(""), std::out_of_range);
+    EXPECT_EQ(ItemUtil::TypeClass("213005"), 1) << "equipment";
+}
+
+TEST(ItemIds, StaticTables) {
+    EXPECT_EQ(ItemUtil::TypeConstants().back(), 22);
+    EXPECT_EQ(ItemUtil::ListedTypes(), (std::vector<int32_t>{4, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(ItemUtil::QualityColor(3), (ItemUtil::Color32{0, 102, 255, 255}));
+    EXPECT_EQ(ItemUtil::QualityColor(6), (ItemUtil::Color32{255, 0, 0, 255}));
+    EXPECT_THROW(ItemUtil::QualityColor(7), std::out_of_range);
+    EXPECT_EQ(ItemUtil::TextListC().size(), 13u);
+    EXPECT_EQ(ItemUtil::TextListC().front(), "");
+    EXPECT_EQ(ItemUtil::TextListD().size(), 7u);
+    EXPECT_EQ(ItemUtil::TextListE().size(), 4u);
+    EXPECT_EQ(ItemUtil::TypeForText(ItemUtil::kSecondSlotText), 2);
+    EXPECT_EQ(ItemUtil::TypeForText("other"), 11);
+    EXPECT_TRUE(ItemUtil::HasMarker("#a"));
+    EXPECT_FALSE(ItemUtil::HasMarker("a#"));
+    EXPECT_TRUE(ItemUtil::ContainsMarker("a@b"));
+}
+
+TEST(ItemIds, ConfigValuesFallBackToTheirDefaults) {
+    auto row = [](const char* json) { return framework::Json::Deserialize(json); };
+    framework::ConfigTables::Instance().SetTableForTests(
+        ItemUtil::kItemTable, row(R"({"100301": {"type": 11, "model": 7, "tag": "x", "sub": {}, "flag": 1},
+                "100302": {"type": "bad", "flag": 2},
+                "100303": 5})"));
+    EXPECT_EQ(ItemUtil::ItemConfig("100301"), 11);
+    EXPECT_EQ(ItemUtil::TypeClass("100301"), 2);
+    EXPECT_EQ(ItemUtil::ItemConfigValue("100301"), 7);
+    EXPECT_EQ(ItemUtil::ConfigText("100301"), "x");
+    EXPECT_TRUE(ItemUtil::ConfigFlag("100301"));
+    EXPECT_TRUE(ItemUtil::HasSubRecord("100301"));
+    EXPECT_EQ(ItemUtil::ItemConfig("100302"), -1) << "a value that does not read";
+    EXPECT_FALSE(ItemUtil::ConfigFlag("100302"));
+    EXPECT_EQ(ItemUtil::TypeClass("100302"), 3);
+    for (const char* id : {"100303", "199999"}) {
+        EXPECT_EQ(ItemUtil::ItemConfig(id), -1);
+        EXPECT_EQ(ItemUtil::ItemConfigValue(id), -1);
+        EXPECT_EQ(ItemUtil::ConfigText(id), "");
+        EXPECT_FALSE(ItemUtil::HasSubRecord(id));
+    }
+}
+
+}  // namespace
