@@ -13,6 +13,7 @@
 #include "AccountScene.h"
 #include "DisplayOptions.h"
 #include "InputOptions.h"
+#include "MapScene.h"
 #include "ModelScene.h"
 #include "Options.h"
 #include "PopupScene.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kWindowsScene, app::BuildWindowsScene);
     engine::SceneManager::RegisterScene(app::kScrollListScene, app::BuildScrollListScene);
     engine::SceneManager::RegisterScene(app::kModelScene, app::BuildModelScene);
+    engine::SceneManager::RegisterScene(app::kMapScene, app::BuildMapScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

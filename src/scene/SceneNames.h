@@ -1,0 +1,49 @@
+// The names the scene chooses and shares with the development data
+// (tools/devdata/build.py reads this table to build its maps): the scene
+// channel, where a map's data file and its ground tiles live and how they
+// are named. One value per line, `kName = "text";` or `kName = number;`,
+// so that the data builder can read them.
+#pragma once
+
+#include <cstdint>
+
+namespace scene::names {
+
+// The channel the scene's periodic work runs on (ticked once a frame).
+inline constexpr const char* kSceneChannel = "scene";
+
+// A map's data file: kMapFileFolder + decimal map id + kMapFileExtension,
+// a relative resource path.
+inline constexpr const char* kMapFileFolder = "/map/";
+inline constexpr const char* kMapFileExtension = ".bytes";
+
+// Ground tiles: the folder is kTilePrefix + tile set id, a tile's file
+// kTilePrefix + tile set id + "_" + row + "_" + column + kTileExtension.
+// The separator and the prefix together are two characters: the streamer
+// reads the tile set id from the two characters after the path's last
+// separator on.
+inline constexpr const char* kTileSeparator = "/";
+inline constexpr const char* kTilePrefix = "m";
+inline constexpr const char* kTileExtension = ".png";
+inline constexpr const char* kTileExtensionMark = ".";
+// The whole-map picture: kTilePrefix + tile set id + kWholeMapSuffix, in the tile folder.
+inline constexpr const char* kWholeMapSuffix = "_all.png";
+// The tiles' shader.
+inline constexpr const char* kTileShader = "Unlit/Texture";
+// The configuration table of tile files never requested (node: kTilePrefix + tile set id).
+inline constexpr const char* kTileExclusionTable = "mapTileExclusion";
+
+// Loading-overlay texts while a map's tiles come in: prefix + percent + suffix.
+inline constexpr const char* kTileProgressPrefix = "加载地图 ";
+inline constexpr const char* kTileProgressSuffix = "%";
+// The prompt shown when a tile is missing and the download was not confirmed.
+inline constexpr const char* kTileRetryMessage = "部分地图资源尚未下载，是否现在下载？";
+inline constexpr const char* kTileRetryOk = "下载";
+inline constexpr const char* kTileRetryCancel = "取消";
+
+// The development map (tools/devdata builds it; the "Map" test scene shows it).
+inline constexpr int32_t kDevMapId = 1001;
+// The map whose ground drifts as a living backdrop.
+inline constexpr int32_t kBackdropMapId = 1002;
+
+}  // namespace scene::names

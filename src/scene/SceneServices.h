@@ -1,0 +1,65 @@
+// What the scene area asks of the areas above it and of the main scene's
+// later parts, through engine::Service slots. Each interface has the
+// fallback of a client without that part: the bodies here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace scene {
+
+// The map ground's neighbours: the display settings, the device's memory,
+// the map-resource table, the loading overlay of a map change and the
+// start-up state that decides whether a missing tile may prompt for the
+// download. Fallback: no whole-map picture, plenty of memory, a map's tiles
+// named by its own id, no overlay, nothing started.
+class IMapTileHost {
+public:
+    static constexpr const char* kServiceName = "scene::IMapTileHost";
+    virtual ~IMapTileHost() = default;
+    // GameSettingsData.WholeMapPicture.
+    virtual bool WholeMapPicture() const { return false; }
+    // SessionGlobals.GetFreeMemoryMB.
+    virtual int32_t FreeMemoryMB() const { return 1024; }
+    // ConfigLookup.IntById: the tile set of a map.
+    virtual int32_t TileSetId(int32_t mapId) const { return mapId; }
+    // LoadingOverlay: the map-load flag, progress and finish.
+    virtual bool MapLoadShown() const { return false; }
+    virtual void ClearMapLoadShown() {}
+    virtual void SetLoadProgress(const std::string&, int32_t) {}
+    virtual void FinishLoading() {}
+    // StartupState.
+    virtual bool EntryFlag() const { return false; }
+    virtual bool FrontEndReady() const { return false; }
+    virtual bool UpdateFinished() const { return true; }
+    virtual bool Downloading() const { return false; }
+    virtual bool DownloadConfirmed() const { return false; }
+    virtual void SetDownloadConfirmed(bool) {}
+    // UpdateFlow.StartDownloads.
+    virtual void StartDownloads() {}
+    // SessionGlobals.MatchesFixedValue.
+    virtual bool MatchesFixedValue() const { return false; }
+    // StartupMessageBox3.IsOpen.
+    virtual bool StartupBoxOpen() const { return false; }
+};
+
+// The own character as the scene's ground sees it (LocalPlayer in
+// SceneContext). Fallback: none.
+class ILocalPlayerView {
+public:
+    static constexpr const char* kServiceName = "scene::ILocalPlayerView";
+    virtual ~ILocalPlayerView() = default;
+    // The root object's local position; false without a local player.
+    virtual bool RootLocalPosition(engine::Vector3& out) const = 0;
+    virtual bool IsMoving() const = 0;
+    // DataManager.LocalPlayer's map id.
+    virtual int32_t MapId() const = 0;
+};
+
+}  // namespace scene
