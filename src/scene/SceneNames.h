@@ -41,6 +41,23 @@ inline constexpr const char* kTileRetryMessage = "部分地图资源尚未下载
 inline constexpr const char* kTileRetryOk = "下载";
 inline constexpr const char* kTileRetryCancel = "取消";
 
+// Scene effects: the bundle folder (bundle and prefab named by the effect
+// key), the configuration table with a node per effect key and its keys.
+inline constexpr const char* kEffectFolder = "effect";
+inline constexpr const char* kEffectTable = "effect";
+inline constexpr const char* kEffectDurationKey = "time";
+inline constexpr const char* kEffectFacingKey = "face";
+inline constexpr const char* kEffectAttachKey = "attach";
+inline constexpr const char* kEffectChildKey = "child";
+// The located effect whose end refreshes the slot panel, and the placed
+// effect shown at the fixed scene object.
+inline constexpr const char* kSlotRefreshEffect = "9101";
+inline constexpr const char* kFixedPlacedEffect = "9102";
+// The fixed scene object of the cached look-up.
+inline constexpr const char* kFixedSceneObject = "SceneFixedRoot";
+// The development effect (a sparkle) that tools/devdata builds.
+inline constexpr const char* kDevEffectKey = "9001";
+
 // The development map (tools/devdata builds it; the "Map" test scene shows it).
 inline constexpr int32_t kDevMapId = 1001;
 // The map whose ground drifts as a living backdrop.

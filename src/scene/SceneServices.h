@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -60,6 +61,32 @@ public:
     virtual bool IsMoving() const = 0;
     // DataManager.LocalPlayer's map id.
     virtual int32_t MapId() const = 0;
+};
+
+class SceneEntity;
+struct HitRecord;
+
+// What the scene's effects ask of the entity registry, the hit routine and
+// the features. Fallback: no entities, hits not applied, no return flights,
+// no local player, no slot refresh, no marker characters.
+class IEffectHost {
+public:
+    static constexpr const char* kServiceName = "scene::IEffectHost";
+    virtual ~IEffectHost() = default;
+    // EntityRegistry.Get.
+    virtual std::shared_ptr<SceneEntity> FindEntity(int64_t) const { return nullptr; }
+    // SceneSharedFlags.ApplyHitEffects on the struck actor.
+    virtual void ApplyHitEffects(const HitRecord&, SceneEntity&) {}
+    // The projectile configuration: whether the effect of this key flies back once.
+    virtual bool ReturnsOnce(const std::string&) const { return false; }
+    // SceneContext's local player entity (the owner of server-placed effects).
+    virtual std::shared_ptr<SceneEntity> LocalPlayerEntity() const { return nullptr; }
+    // Module82Panel.UpdateSlots(0, 0) on the current panel.
+    virtual void UpdateSlotPanel() {}
+    // TextRules' two marker characters (a hit whose code has one third applies nothing).
+    virtual bool IsMarkedCode(const std::string&) const { return false; }
+    // RouteLookup's ground keys: 1 for its fixed key, 2 for one of its listed keys, else 0.
+    virtual int32_t RouteGroundKind(const std::string&) const { return 0; }
 };
 
 }  // namespace scene
