@@ -58,6 +58,22 @@ inline constexpr const char* kFixedSceneObject = "SceneFixedRoot";
 // The development effect (a sparkle) that tools/devdata builds.
 inline constexpr const char* kDevEffectKey = "9001";
 
+// Floating numbers: per style 0-7 the number part's prefix and the sprite
+// names for positive and negative values (entries 0 and 1, and 3 and 5,
+// alike); kind 8's two sprites (caused by the own character, by another).
+inline constexpr const char* kNumberText0 = "";
+inline constexpr const char* kNumberText2 = "+";
+inline constexpr const char* kNumberText3 = "";
+inline constexpr const char* kNumberText4 = "!";
+inline constexpr const char* kNumberText6 = "~";
+inline constexpr const char* kNumberText7 = "*";
+inline constexpr const char* kNumberSpriteUp = "num_up";
+inline constexpr const char* kNumberSpriteDown = "num_down";
+inline constexpr const char* kNumberSpriteCrit = "num_crit";
+inline constexpr const char* kNumberSpriteMiss = "num_miss";
+inline constexpr const char* kNumberSpriteOwnMark = "num_mark_own";
+inline constexpr const char* kNumberSpriteOtherMark = "num_mark_other";
+
 // The development map (tools/devdata builds it; the "Map" test scene shows it).
 inline constexpr int32_t kDevMapId = 1001;
 // The map whose ground drifts as a living backdrop.

@@ -85,6 +85,10 @@ public:
     virtual void UpdateSlotPanel() {}
     // TextRules' two marker characters (a hit whose code has one third applies nothing).
     virtual bool IsMarkedCode(const std::string&) const { return false; }
+    // The own character's entity id and the fixed id field of its data
+    // (a number shown for that owner counts as kind 4).
+    virtual int64_t OwnCharacterId() const { return 0; }
+    virtual int64_t OwnCharacterFixedId() const { return 0; }
     // RouteLookup's ground keys: 1 for its fixed key, 2 for one of its listed keys, else 0.
     virtual int32_t RouteGroundKind(const std::string&) const { return 0; }
 };
