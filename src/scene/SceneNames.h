@@ -74,6 +74,9 @@ inline constexpr const char* kNumberSpriteMiss = "num_miss";
 inline constexpr const char* kNumberSpriteOwnMark = "num_mark_own";
 inline constexpr const char* kNumberSpriteOtherMark = "num_mark_other";
 
+// The model of the three map markers.
+inline constexpr const char* kMarkerModel = "marker";
+
 // The development map (tools/devdata builds it; the "Map" test scene shows it).
 inline constexpr int32_t kDevMapId = 1001;
 // The map whose ground drifts as a living backdrop.
