@@ -74,6 +74,23 @@ inline constexpr const char* kNumberSpriteMiss = "num_miss";
 inline constexpr const char* kNumberSpriteOwnMark = "num_mark_own";
 inline constexpr const char* kNumberSpriteOtherMark = "num_mark_other";
 
+// Status effects: the configuration table and its mode suffix (a node per
+// status key: "KEY" + suffix = 1 keeps the bundle for stack and end
+// objects), the keys of the four behaviours (0 stacks, 1 fixed rotation,
+// 2 raised, 3 moved under the name label), the stack object suffix, the
+// stack slot prefix under the instance and the child moved with the label.
+inline constexpr const char* kStatusTable = "status";
+inline constexpr const char* kStatusModeSuffix = "_mode";
+inline constexpr const char* kStatusStackKey = "301";
+inline constexpr const char* kStatusFixedKey1 = "302";
+inline constexpr const char* kStatusFixedKey2 = "303";
+inline constexpr const char* kStatusRaisedKey = "304";
+inline constexpr const char* kStatusLabelKey1 = "305";
+inline constexpr const char* kStatusLabelKey2 = "306";
+inline constexpr const char* kStatusStackSuffix = "_stack";
+inline constexpr const char* kStatusSlotPrefix = "slot";
+inline constexpr const char* kStatusLabelChild = "mark";
+
 // The model of the three map markers.
 inline constexpr const char* kMarkerModel = "marker";
 

@@ -89,6 +89,11 @@ public:
     // (a number shown for that owner counts as kind 4).
     virtual int64_t OwnCharacterId() const { return 0; }
     virtual int64_t OwnCharacterFixedId() const { return 0; }
+    // Status effects: whether the entity is the local player and the current
+    // map lies in the bands 70100-70199 or 70200-70299; the selected target.
+    virtual bool IsLocalPlayer(const SceneEntity&) const { return false; }
+    virtual bool MapInStatusBands() const { return false; }
+    virtual std::shared_ptr<SceneEntity> SelectedTarget() const { return nullptr; }
     // RouteLookup's ground keys: 1 for its fixed key, 2 for one of its listed keys, else 0.
     virtual int32_t RouteGroundKind(const std::string&) const { return 0; }
 };

@@ -1,6 +1,7 @@
 #include "scene/effects/SceneEffect.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -16,6 +17,7 @@
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/util/GameObjectUtil.h"
+#include "tween/TweenEngine.h"
 #include "ui/util/ConfigPath.h"
 
 namespace scene {
@@ -104,7 +106,7 @@ void SceneEffect::OnTemplateLoaded(framework::LoadParam& asset) {
     instance->SetActive(false);
     GameObjectUtil::RefreshShaders(instance->transform(), false);
     ReplayPending();
-    framework::ResourceLoader::Instance().Release(BundlePath());
+    if (!KeepsBundle()) framework::ResourceLoader::Instance().Release(BundlePath());
 }
 
 void SceneEffect::ReplayPending() {
@@ -467,6 +469,161 @@ void PlacedEffect::Stop() {
     SceneEffect::Stop();
     TickChannel()->RemoveListener(framework::ChannelListener(this, &PlacedEffect::WatchAnimation));
     TickChannel()->RemoveListener(framework::ChannelListener(this, &SceneEffect::Stop));
+    SceneEffectRegistry::Instance().Recycle(*this);
+}
+
+// ------------------------------------------------------------------ status
+
+void FixedRotation::Awake() { cached_ = transform(); }
+
+void FixedRotation::Update() {
+    if (cached_) cached_->SetRotation(engine::Quaternion::Euler(0, 0, 180));
+}
+
+StatusEffect::StatusEffect(std::string k, StatusRecord r) : SceneEffect(std::move(k)), record(r) {
+    auto table = framework::ConfigTables::Instance().Get(names::kStatusTable);
+    statusMode = ui::ConfigPath::GetInt(table.get(), key + names::kStatusModeSuffix);
+}
+
+StatusEffect::Behaviour StatusEffect::BehaviourOf(const std::string& k) {
+    static const std::unordered_map<std::string, Behaviour> table{
+        {names::kStatusStackKey, kStacks},      {names::kStatusFixedKey1, kFixed},
+        {names::kStatusFixedKey2, kFixed},      {names::kStatusRaisedKey, kRaised},
+        {names::kStatusLabelKey1, kUnderLabel}, {names::kStatusLabelKey2, kUnderLabel},
+    };
+    auto it = table.find(k);
+    return it == table.end() ? kNone : it->second;
+}
+
+void StatusEffect::OnTemplateLoaded(framework::LoadParam& asset) {
+    SceneEffect::OnTemplateLoaded(asset);
+    if (statusMode == 1) keptBundle = std::make_shared<framework::LoadParam>(asset);
+}
+
+void StatusEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
+    if (!o) return;
+    owner = std::move(o);
+    target = std::move(t);
+    scale = s;
+    if (!instance) {
+        playPending = true;
+        return;
+    }
+    playPending = false;
+    IEffectHost& host = Host();
+    if (record && record->kind == kGatedKind && host.IsLocalPlayer(*owner) && host.MapInStatusBands()) {
+        bool listed = false;
+        for (const StatusRecord& r : owner->statusList) listed = listed || r.kind == kGatedKind;
+        if (!listed) return;
+    }
+    engine::Transform* tr = instance->transform();
+    if (attachMode == 0) {
+        tr->SetRotation(Facing(float(owner->GetDirection())));
+        tr->SetLocalPosition(engine::Vector3(owner->position.x, 0, owner->position.y));
+    } else {
+        if (owner->rootObject) tr->SetParent(owner->rootObject->transform(), false);
+        tr->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
+        tr->SetLocalPosition(engine::Vector3(0, 0, 0));
+    }
+    instance->SetActive(true);
+    switch (BehaviourOf(key)) {
+        case kStacks:
+            shownCount = 0;
+            ShowStacks();
+            break;
+        case kFixed:
+            instance->AddComponent<FixedRotation>();
+            break;
+        case kRaised:
+            tr->SetLocalPosition(engine::Vector3(0, 150, 0));
+            break;
+        case kUnderLabel:
+            tr->SetLocalPosition(engine::Vector3(0, 244, 0));
+            framework::EventChannels::GetTimer(names::kSceneChannel)
+                ->Add(3, 1, framework::ChannelListener(this, &StatusEffect::MoveUnderLabel));
+            break;
+        case kNone:
+            break;
+    }
+}
+
+engine::Handle<engine::GameObject> StatusEffect::CloneExtra() const {
+    if (!keptBundle || !keptBundle->bundle) return nullptr;
+    engine::Handle<engine::Object> prefab = keptBundle->bundle->LoadAsset(key + names::kStatusStackSuffix);
+    if (auto* model = dynamic_cast<engine::ModelAsset*>(prefab.get())) return model->Instantiate();
+    if (auto* go = dynamic_cast<engine::GameObject*>(prefab.get()))
+        return engine::Object::Instantiate(engine::Handle<engine::GameObject>(go));
+    return nullptr;
+}
+
+void StatusEffect::ShowStacks() {
+    const int32_t count = record ? record->stackCount : 0;
+    engine::Debug::Log("status stacks: shown " + std::to_string(shownCount) + ", now " + std::to_string(count));
+    for (int32_t i = shownCount; count > i;) {
+        extraObject = CloneExtra();
+        ++i;
+        if (!extraObject) {
+            engine::Debug::LogWarning("status " + key + ": no stack object (the effect bundle was not kept)");
+            break;
+        }
+        engine::Transform* tr = extraObject->transform();
+        tr->SetParent(instance ? instance->transform()->Find(names::kStatusSlotPrefix + std::to_string(i)) : nullptr,
+                      false);
+        tr->SetLocalPosition(engine::Vector3(0, 0, 0));
+        tr->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
+        tr->SetLocalScale(engine::Vector3(1, 1, 1));
+    }
+    shownCount = count;
+    extraObject = nullptr;
+}
+
+void StatusEffect::MoveUnderLabel() {
+    if (!instance || !owner) return;
+    auto label = owner->GetNameLabel();
+    if (!label) return;
+    engine::Transform* tr = instance->transform();
+    tr->SetParent(label->transform(), false);
+    tr->SetLocalPosition(engine::Vector3(0, 71, 0));
+    tr->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
+    tr->SetLocalScale(engine::Vector3(1, 1, 1));
+    if (engine::Transform* child = tr->Find(names::kStatusLabelChild))
+        child->SetLocalPosition(engine::Vector3(0, 10, 0));
+}
+
+void StatusEffect::End() {
+    if (key == names::kStatusStackKey) {
+        auto selected = Host().SelectedTarget();
+        if (selected && selected->rootObject && instance) {
+            tween::TweenEngine::StartMove(engine::Handle<engine::GameObject>(instance),
+                                          selected->rootObject->transform()->position(), 0.3f);
+            TickChannel()->AddListener(9, 1, framework::ChannelListener(this, &SceneEffect::Stop));
+        } else {
+            Stop();
+        }
+        return;
+    }
+    if (instance) {
+        if (auto fixed = instance->GetComponent<FixedRotation>()) engine::Object::Destroy(fixed);
+        instance->SetActive(false);
+    }
+    if (extraObject)
+        extraObject->SetActive(true);
+    else
+        extraObject = CloneExtra();
+    if (extraObject && owner)
+        extraObject->transform()->SetLocalPosition(engine::Vector3(owner->position.x, 0, owner->position.y));
+    TickChannel()->AddListener(30, 1, framework::ChannelListener(this, &SceneEffect::Stop));
+}
+
+void StatusEffect::Stop() {
+    if (owner) owner->stackEffect = nullptr;
+    SceneEffect::Stop();
+    // A pending end or move no longer applies to this use of the effect.
+    RemoveLifetime();
+    framework::EventChannels::GetTimer(names::kSceneChannel)
+        ->Remove(framework::ChannelListener(this, &StatusEffect::MoveUnderLabel));
+    record.reset();
+    if (extraObject) extraObject->SetActive(false);
     SceneEffectRegistry::Instance().Recycle(*this);
 }
 

@@ -18,10 +18,12 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/effects/EffectRecords.h"
+#include "scene/entity/SceneEntity.h"
 #include "ui/util/WalkGrid.h"
 
 namespace scene {
@@ -32,7 +34,7 @@ class SceneEntity;
 using EffectTarget =
     std::variant<std::monostate, engine::Handle<engine::GameObject>, std::shared_ptr<SceneEntity>, engine::Vector2>;
 
-enum class EffectKind { Anchored, Located, Projectile, Attached, Ground, Placed, TargetRoot };
+enum class EffectKind { Anchored, Located, Projectile, Attached, Ground, Placed, Status, TargetRoot };
 
 class SceneEffect : public std::enable_shared_from_this<SceneEffect> {
 public:
@@ -70,6 +72,8 @@ public:
     static const engine::Quaternion kTilt;
 
 protected:
+    // Whether the loaded effect bundle stays loaded after the template was made.
+    virtual bool KeepsBundle() const { return false; }
     // The stored Play replayed once the instance exists.
     void ReplayPending();
     void AddLifetime(int32_t ticks);
@@ -175,6 +179,50 @@ public:
     void Play(std::shared_ptr<SceneEntity> owner, EffectTarget target, float scale, float delay) override;
     void Stop() override;
     void WatchAnimation();
+};
+
+// Keeps its object's world rotation at Euler(0, 0, 180) every frame.
+class FixedRotation : public engine::MonoBehaviour {
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    engine::Transform* cached_ = nullptr;
+};
+
+// A status of an entity while its record is active: attached to or placed
+// at the entity, with the behaviour of its key (a growing row of stack
+// objects, a fixed rotation, raised, or moved under the name label), and an
+// end object shown for a second when the status ends (mode 1).
+class StatusEffect : public SceneEffect {
+public:
+    enum Behaviour { kStacks = 0, kFixed = 1, kRaised = 2, kUnderLabel = 3, kNone = -1 };
+    static constexpr int32_t kGatedKind = 42;
+
+    StatusEffect(std::string key, StatusRecord r);
+    static constexpr EffectKind kKind = EffectKind::Status;
+    EffectKind Kind() const override { return kKind; }
+    static Behaviour BehaviourOf(const std::string& key);
+
+    std::optional<StatusRecord> record;
+    int32_t statusMode = 0;
+    engine::Handle<engine::GameObject> extraObject;
+    std::shared_ptr<framework::LoadParam> keptBundle;
+    int32_t shownCount = 0;
+
+    void OnTemplateLoaded(framework::LoadParam& asset) override;
+    void Play(std::shared_ptr<SceneEntity> owner, EffectTarget target, float scale, float delay) override;
+    void Stop() override;
+    void ShowStacks();
+    void MoveUnderLabel();
+    void End();
+
+protected:
+    bool KeepsBundle() const override { return statusMode == 1; }
+
+private:
+    engine::Handle<engine::GameObject> CloneExtra() const;
 };
 
 }  // namespace scene

@@ -1,5 +1,8 @@
 #include "scene/effects/SceneEffectRegistry.h"
 
+#include <charconv>
+
+#include "scene/SceneNames.h"
 #include "scene/entity/SceneEntity.h"
 
 namespace scene {
@@ -62,6 +65,56 @@ std::shared_ptr<PlacedEffect> SceneEffectRegistry::GetPlaced(const std::string& 
     return effect;
 }
 
+std::shared_ptr<StatusEffect> SceneEffectRegistry::GetStatus(const std::string& key, const StatusRecord& record) {
+    auto effect = Take<StatusEffect>(key, record);
+    effect->record = record;
+    runningStatus.push_back(effect);
+    return effect;
+}
+
+void SceneEffectRegistry::PlayStatus(const std::shared_ptr<SceneEntity>& owner, const StatusRecord& record) {
+    if (!owner) return;
+    const std::string key = std::to_string(record.kind);
+    const bool stack = key == names::kStatusStackKey;
+    if (stack && owner->stackEffect) {
+        owner->stackEffect->record = record;
+        owner->stackEffect->ShowStacks();
+        return;
+    }
+    auto effect = GetStatus(key, record);
+    effect->Play(owner, {}, 1.0f, 0);
+    if (stack) owner->stackEffect = effect.get();
+}
+
+void SceneEffectRegistry::StopStatus(int64_t entityId, const std::string& key) {
+    for (auto it = runningStatus.begin(); it != runningStatus.end(); ++it) {
+        const auto& e = *it;
+        if (e->record && e->record->ownerId == entityId && e->key == key) {
+            auto effect = e;
+            runningStatus.erase(it);
+            if (effect->statusMode == 1)
+                effect->End();
+            else
+                effect->Stop();
+            return;
+        }
+    }
+}
+
+void SceneEffectRegistry::StopStatusOf(int64_t entityId) {
+    for (auto it = runningStatus.begin(); it != runningStatus.end(); ++it) {
+        const auto& e = *it;
+        if (!e->record || e->record->ownerId != entityId) continue;
+        int32_t number = 0;
+        const auto [end, ec] = std::from_chars(e->key.data(), e->key.data() + e->key.size(), number);
+        if (ec != std::errc() || end != e->key.data() + e->key.size() || number > 9999) continue;
+        auto effect = e;
+        runningStatus.erase(it);
+        effect->Stop();
+        return;
+    }
+}
+
 void SceneEffectRegistry::Recycle(SceneEffect& effect) {
     auto& idle = pools[effect.Kind()][effect.key];
     auto self = effect.shared_from_this();
@@ -107,6 +160,7 @@ void SceneEffectRegistry::Reset() {
         if (t) engine::Object::Destroy(t);
     pools.clear();
     runningGround.clear();
+    runningStatus.clear();
     templates.clear();
     all_.clear();
 }

@@ -41,6 +41,9 @@ public:
     // Also listed as running.
     std::shared_ptr<GroundEffect> GetGround(const std::string& key, int32_t value);
     std::shared_ptr<PlacedEffect> GetPlaced(const std::string& key, int32_t value);
+    // Also listed as running.
+    std::shared_ptr<StatusEffect> GetStatus(const std::string& key, const StatusRecord& record);
+    std::vector<std::shared_ptr<StatusEffect>> runningStatus;
 
     // Back into the idle list of its kind and key.
     void Recycle(SceneEffect& effect);
@@ -53,6 +56,14 @@ public:
     void PlayPlacedFromRequest(const EffectRequest& request);
     // The first running ground effect of the value and key stops.
     void StopGround(int32_t value, const std::string& key);
+
+    // The status effect of the record's kind on the owner; a stack status on
+    // an owner with a stack effect adds to that one's stacks.
+    void PlayStatus(const std::shared_ptr<SceneEntity>& owner, const StatusRecord& record);
+    // The first running status of the entity and key ends (mode 1) or stops.
+    void StopStatus(int64_t entityId, const std::string& key);
+    // The first running status of the entity with a key up to 9999 stops.
+    void StopStatusOf(int64_t entityId);
 
     // Forgets every effect and template (tests, a new session).
     void Reset();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -15,6 +16,14 @@ namespace scene {
 
 class SceneEffect;
 class StatusEffect;
+
+// A status active on an entity: its owner, its kind (the effect key is the
+// kind's decimal text) and its stack count.
+struct StatusRecord {
+    int64_t ownerId = 0;
+    int32_t kind = 0;
+    int32_t stackCount = 0;
+};
 
 class SceneEntity : public std::enable_shared_from_this<SceneEntity> {
 public:
@@ -29,12 +38,15 @@ public:
     // (effects live as long as the effect registry).
     SceneEffect* currentEffect = nullptr;
     StatusEffect* stackEffect = nullptr;
+    std::vector<StatusRecord> statusList;
 
     // The facing angle in degrees.
     virtual int32_t GetDirection() const { return direction_; }
     virtual void SetDirection(int32_t angle) { direction_ = angle; }
     // An actor (a moving character), which hit effects can strike.
     virtual bool IsActor() const { return false; }
+    // The name label's object, when the entity has one.
+    virtual engine::Handle<engine::GameObject> GetNameLabel() const { return nullptr; }
 
 private:
     int32_t direction_ = 0;
