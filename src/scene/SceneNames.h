@@ -91,6 +91,15 @@ inline constexpr const char* kStatusStackSuffix = "_stack";
 inline constexpr const char* kStatusSlotPrefix = "slot";
 inline constexpr const char* kStatusLabelChild = "mark";
 
+// The special walk cell's look: the model child it replaces, the child it
+// adds (a bundle of that name in the folder).
+inline constexpr const char* kSpecialCellOldChild = "shadow";
+inline constexpr const char* kSpecialCellChild = "cellmark";
+inline constexpr const char* kSpecialCellFolder = "model";
+// Notices of entering and leaving the notice cell.
+inline constexpr int32_t kNoticeCellEnterText = 110227;
+inline constexpr int32_t kNoticeCellLeaveText = 110228;
+
 // The model of the three map markers.
 inline constexpr const char* kMarkerModel = "marker";
 

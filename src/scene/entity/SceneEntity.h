@@ -45,6 +45,11 @@ public:
     virtual void SetDirection(int32_t angle) { direction_ = angle; }
     // An actor (a moving character), which hit effects can strike.
     virtual bool IsActor() const { return false; }
+    // Records the shade flag (a shade cell) and re-colours the model.
+    virtual void SetShadeFlag(bool flag) { shaded = flag; }
+    bool shaded = false;
+    // The model's animator state (SetAnimState(state, layer value, flag)).
+    virtual void SetAnimState(int32_t, int32_t, bool) {}
     // The name label's object, when the entity has one.
     virtual engine::Handle<engine::GameObject> GetNameLabel() const { return nullptr; }
 
