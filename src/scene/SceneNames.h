@@ -100,6 +100,10 @@ inline constexpr const char* kSpecialCellFolder = "model";
 inline constexpr int32_t kNoticeCellEnterText = 110227;
 inline constexpr int32_t kNoticeCellLeaveText = 110228;
 
+// The parent object of every entity's root, and the entities' model folder.
+inline constexpr const char* kEntityParent = "SceneEntities";
+inline constexpr const char* kEntityModelFolder = "model";
+
 // The model of the three map markers.
 inline constexpr const char* kMarkerModel = "marker";
 

@@ -40,7 +40,7 @@ engine::Transform* ChildOf(const engine::Handle<engine::GameObject>& model, cons
 
 }  // namespace
 
-const engine::Quaternion SceneEffect::kTilt(0.7f, 0, 0.7f, 0);
+const engine::Quaternion SceneEffect::kTilt = FacingRotations::kRootTilt;
 
 engine::Quaternion SceneEffect::Facing(float angle) { return engine::Quaternion::Euler(0, -angle, 0) * kTilt; }
 

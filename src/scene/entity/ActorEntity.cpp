@@ -198,7 +198,7 @@ void ActorEntity::ClearPath() {
 }
 
 void ActorEntity::PlaceAt(float x, float y) {
-    ActorEntity::SetMapPosition(x, y);
+    SceneEntity::SetMapPosition(x, y);
     destination = engine::Vector2(x, y);
     Stop();
 }

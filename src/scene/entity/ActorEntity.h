@@ -102,8 +102,6 @@ public:
     void SnapAndNotify();
     void NotifyMoved();
     void SetPositionRaw(float x, float y);
-    // The map position (the root at (x, 0, y)); the kinds add their cell logic.
-    virtual void SetMapPosition(float x, float y) { SetPositionRaw(x, y); }
     void SetMapPositionF(float x, float y) { SetMapPosition(float(int32_t(x)), float(int32_t(y))); }
     void MarkMoved() { moved = true; }
 
