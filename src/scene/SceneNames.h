@@ -104,6 +104,17 @@ inline constexpr int32_t kNoticeCellLeaveText = 110228;
 inline constexpr const char* kEntityParent = "SceneEntities";
 inline constexpr const char* kEntityModelFolder = "model";
 
+// A player's camp badge and title label: the model's badge anchor, the
+// part object's child used without one, the badge's name and its two
+// sprites (camp 1, other camps), the title label's name; the title text.
+inline constexpr const char* kBadgeAnchor = "badge";
+inline constexpr const char* kBadgePartChild = "head";
+inline constexpr const char* kBadgeName = "campBadge";
+inline constexpr const char* kBadgeSpriteCamp1 = "camp_1";
+inline constexpr const char* kBadgeSpriteOther = "camp_2";
+inline constexpr const char* kTitleLabelName = "titleLabel";
+inline constexpr int32_t kTitleText = 107481;
+
 // The model of the three map markers.
 inline constexpr const char* kMarkerModel = "marker";
 

@@ -98,4 +98,24 @@ public:
     virtual int32_t RouteGroundKind(const std::string&) const { return 0; }
 };
 
+class PlayerEntity;
+
+// What a player's name colouring asks of the scene state, the own
+// character, the route planner, the title colours and the display settings.
+// Fallback: map 0, camp 0, no way found, white titles, names shown.
+class IPlayerNameRules {
+public:
+    static constexpr const char* kServiceName = "scene::IPlayerNameRules";
+    virtual ~IPlayerNameRules() = default;
+    virtual int32_t CurrentMapId() const { return 0; }
+    virtual int32_t OwnCamp() const { return 0; }
+    virtual bool IsLocalPlayer(const PlayerEntity&) const { return false; }
+    // PathNavigator.Navigate towards the player.
+    virtual bool NavigatorFindsWay(const PlayerEntity&) const { return false; }
+    // TitleColors.ForText.
+    virtual engine::Color TitleColor(const std::string&) const { return engine::Color(1, 1, 1, 1); }
+    virtual bool HideOtherNames() const { return false; }
+    virtual bool HideOwnName() const { return false; }
+};
+
 }  // namespace scene
