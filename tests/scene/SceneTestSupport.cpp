@@ -31,4 +31,12 @@ void StepScene(int frames) {
     }
 }
 
+bool StepSceneUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        StepScene(1);
+    }
+    return done();
+}
+
 }  // namespace scene::test

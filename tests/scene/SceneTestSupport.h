@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,8 @@ void ResetSceneState();
 
 // One engine frame with the loader and the channels ticked, as the main scene's frame does.
 void StepScene(int frames = 1);
+// Frames until done() holds (file loads take real time), at most maxFrames; false when it never did.
+bool StepSceneUntil(const std::function<bool()>& done, int maxFrames = 3000);
 
 // The map tile host with settable answers, counting what it was told.
 class FakeTileHost : public IMapTileHost {

@@ -257,7 +257,7 @@ TEST_F(EffectsTest, EffectsMadeBeforeTheBundleArrivesBothPlay) {
     a->Play(owner, target, 1, 0);
     b->Play(owner, target, 1, 0);
     EXPECT_TRUE(a->playPending);
-    for (int i = 0; i < 30 && !(a->instance && b->instance); ++i) scene::test::StepScene(1);
+    scene::test::StepSceneUntil([&] { return a->instance && b->instance; });
     ASSERT_TRUE(a->instance && b->instance);
     EXPECT_NE(a->instance, b->instance);
     EXPECT_TRUE(a->instance->activeSelf());

@@ -16,6 +16,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/SceneMath.h"
+#include "framework/resources/ResourceLoader.h"
 #include "scene/SceneNames.h"
 #include "scene/map/MapTileStreamer.h"
 
@@ -68,8 +69,12 @@ TEST_P(MapGolden, GroundAroundTheViewMatchesTheGoldenImage) {
     streamer->root = engine::GameObject::Create("ground");
     streamer->SetMapId(std::to_string(scene::names::kDevMapId));
     streamer->SetViewPosition(vx, vy);
-    scene::test::StepScene(60);
-    ASSERT_EQ(streamer->showQueue.size(), 0u);
+    ASSERT_TRUE(scene::test::StepSceneUntil([&] {
+        return streamer->loadQueue.empty() && streamer->loadedQueue.empty() && streamer->showQueue.empty() &&
+               framework::ResourceLoader::Instance().loading().empty() &&
+               framework::ResourceLoader::Instance().queued().empty();
+    }));
+    scene::test::StepScene(2);
 
     const engine::FrameBuffer& fb = engine::Display::frame();
     ASSERT_EQ(fb.width(), W);

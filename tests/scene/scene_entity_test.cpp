@@ -115,7 +115,7 @@ TEST_F(SceneEntityTest, ModelFromItsBundleWithTheStatusesPlayed) {
     EXPECT_TRUE(entity->loadPending);
     ASSERT_TRUE(entity->rootObject);
     EXPECT_EQ(entity->rootObject->name(), "31");
-    for (int i = 0; i < 30 && !entity->modelReady; ++i) scene::test::StepScene(1);
+    scene::test::StepSceneUntil([&] { return entity->modelReady; });
     ASSERT_TRUE(entity->modelReady);
     EXPECT_EQ(entity->modelObject->transform()->parent(), entity->rootObject->transform());
     EXPECT_EQ(entity->modelObject->name(), "31");

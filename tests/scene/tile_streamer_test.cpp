@@ -51,6 +51,16 @@ protected:
         streamer->SetMapId(std::to_string(scene::names::kDevMapId));
     }
 
+    // Until every request is answered and every tile placed, shown or hidden.
+    void Settle() {
+        ASSERT_TRUE(scene::test::StepSceneUntil([&] {
+            return streamer->loadQueue.empty() && streamer->loadedQueue.empty() && streamer->showQueue.empty() &&
+                   streamer->hideQueue.empty() && framework::ResourceLoader::Instance().loading().empty() &&
+                   framework::ResourceLoader::Instance().queued().empty();
+        }));
+        scene::test::StepScene(2);
+    }
+
     std::set<std::string> ActiveTiles() const {
         std::set<std::string> keys;
         for (const auto& [key, value] : streamer->tileTable)
@@ -139,7 +149,7 @@ TEST_F(TileStreamerTest, DevelopmentMapStreamsAroundTheMovingView) {
     scene::test::StepScene(1);
     EXPECT_EQ(streamer->loadQueue.size(), waiting - 1);
 
-    scene::test::StepScene(60);
+    Settle();
     EXPECT_EQ(ActiveTiles(), visible);
     EXPECT_EQ(streamer->tileTable.size(), 15u);  // the extended range is the whole map
     // The overlay ended once all visible tiles but one were in, with its progress on the way.
@@ -156,7 +166,7 @@ TEST_F(TileStreamerTest, DevelopmentMapStreamsAroundTheMovingView) {
 
     // To the right: column 0 leaves the visible range and is hidden, column 4 shown.
     streamer->SetViewPosition(400, 0);
-    scene::test::StepScene(20);
+    Settle();
     EXPECT_EQ(ActiveTiles(), Keys(streamer->visibleRange));
     EXPECT_FALSE(ActiveTiles().count("0_0"));
     EXPECT_TRUE(ActiveTiles().count("0_4"));
@@ -165,7 +175,7 @@ TEST_F(TileStreamerTest, DevelopmentMapStreamsAroundTheMovingView) {
 TEST_F(TileStreamerTest, ShowsGoBeforeHides) {
     UseDevMap();
     streamer->SetViewPosition(0, 0);
-    scene::test::StepScene(60);
+    Settle();
     // Hidden and shown keys both waiting: the hide waits for the shows.
     streamer->hideQueue = {"0_0"};
     streamer->showQueue = {"2_0", "2_1"};
@@ -184,7 +194,7 @@ TEST_F(TileStreamerTest, FarTilesAreEvictedOrPooled) {
     SceneMath::MapTileRows = 3;
     streamer->SetMapId(std::to_string(scene::names::kDevMapId));
     streamer->SetViewPosition(0, 0);
-    scene::test::StepScene(60);
+    Settle();
     ASSERT_TRUE(std::holds_alternative<engine::Handle<engine::GameObject>>(streamer->tileTable.at("0_0")));
 
     // On the phone the far tiles are destroyed and forgotten.
@@ -195,7 +205,7 @@ TEST_F(TileStreamerTest, FarTilesAreEvictedOrPooled) {
     // Elsewhere, with memory to spare, they go into the pool and keep their texture.
     engine::Application::SetPlatform(engine::RuntimePlatform::OSXEditor);  // finds the files where the phone does
     streamer->SetViewPosition(0, 0);
-    scene::test::StepScene(60);
+    Settle();
     streamer->SetViewPosition(1800, 0);
     EXPECT_EQ(std::get<bool>(streamer->tileTable.at("0_0")), true);
     EXPECT_TRUE(streamer->loadedAssets.count("0_0"));
@@ -214,7 +224,7 @@ TEST_F(TileStreamerTest, OneTileRangeEndsTheOverlayWithoutDividingByZero) {
     streamer->UpdateRange(true);
     streamer->Stream();
     EXPECT_EQ(streamer->totalInRange, 1);
-    scene::test::StepScene(30);
+    Settle();
     EXPECT_GE(host.finishes, 1);
     ASSERT_FALSE(host.progress.empty());
     for (const auto& [text, p] : host.progress) EXPECT_EQ(p, 100) << text;
