@@ -27,9 +27,8 @@ namespace {
 
 class Walker : public scene::ActorEntity {
 public:
-    bool dead = false, local = false;
+    bool local = false;
     int stops = 0, walkAnims = 0;
-    bool IsDead() const override { return dead; }
     bool IsLocalPlayer() const override { return local; }
     void Stop() override {
         ++stops;
@@ -109,7 +108,7 @@ TEST_F(ActorPathTest, WaypointsComeInOrderThroughTheLookAhead) {
 TEST_F(ActorPathTest, WalksThePathAndArrives) {
     Grid({});
     int notified = 0;
-    actor->moveListeners.push_back([&](scene::ActorEntity&) { ++notified; });
+    actor->moveListeners.push_back({[&](scene::ActorEntity&) { ++notified; }, nullptr});
     actor->mover.step = 10;
     actor->FollowPath({Vector2(50, 0), Vector2(50, 30)});
     EXPECT_TRUE(actor->moving);
@@ -156,6 +155,33 @@ TEST_F(ActorPathTest, ShadeCellsAndTheOwnCharactersNotices) {
     other->mover.step = 100;
     other->FollowPath({Vector2(70, 10)});
     EXPECT_EQ(notices.shown.size(), 2u);
+}
+
+TEST_F(ActorPathTest, DeathTellsTheListenersOnceAndEndsThePath) {
+    auto record = std::make_shared<scene::ActorData>();
+    record->hp = 0;
+    record->speed = 100;
+    actor->SetEntityData(record);
+    EXPECT_NEAR(actor->mover.step, 991.28, 0.01);
+    int died = 0;
+    actor->moveListeners.push_back({nullptr, [&](scene::ActorEntity&) { ++died; }});
+    actor->remainingPath = {Vector2(5, 5)};
+    actor->CheckAlive();
+    EXPECT_TRUE(actor->IsDead());
+    EXPECT_TRUE(actor->remainingPath.empty());
+    EXPECT_TRUE(actor->moveListeners.empty());
+    actor->Die();
+    EXPECT_EQ(died, 1);
+    record->hp = 5;
+    actor->CheckAlive();
+    EXPECT_FALSE(actor->IsDead());
+
+    // Facing 0: behind is towards -x; facing 90: towards -y.
+    actor->position = Vector2(100, 100);
+    actor->SetDirection(0);
+    EXPECT_EQ(actor->PointBehind(10), Vector2(90, 100));
+    actor->SetDirection(90);
+    EXPECT_EQ(actor->PointBehind(10), Vector2(100, 90));
 }
 
 TEST_F(ActorPathTest, LeavingTheMapStops) {

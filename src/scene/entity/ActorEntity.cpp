@@ -9,6 +9,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
+#include "scene/effects/SceneEffect.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
 #include "ui/UIFactory.h"
@@ -183,6 +184,52 @@ void ActorEntity::SnapToWaypoint() {
 void ActorEntity::Stop() {
     moving = false;
     ClearPathReverse();
+    if (!dead) SetAnimState(0, 1, false);
+}
+
+void ActorEntity::PlayWalkAnim() {
+    if (animState == 1 || walkAnimSuppressed) return;
+    SetAnimState(1, 1, false);
+}
+
+void ActorEntity::SetAnimState(int32_t state, int32_t, bool) { animState = state; }
+
+void ActorEntity::SetEntityData(std::shared_ptr<framework::EntityData> record) {
+    SceneEntity::SetEntityData(std::move(record));
+    if (auto* d = GetActorData()) mover.SetSpeed(d->speed);
+}
+
+void ActorEntity::CheckAlive() {
+    auto* d = GetActorData();
+    if (d && d->hp > 0) {
+        dead = false;
+        return;
+    }
+    Die();
+}
+
+void ActorEntity::Die() {
+    if (dead) return;
+    dead = true;
+    if (currentEffect) {
+        SceneEffect* effect = currentEffect;
+        currentEffect = nullptr;
+        effect->Stop();
+    }
+    ClearPathReverse();
+    auto self = std::static_pointer_cast<ActorEntity>(shared_from_this());
+    const std::vector<ActorListener> listeners = std::move(moveListeners);
+    moveListeners.clear();
+    for (const ActorListener& listener : listeners)
+        if (listener.onDied) listener.onDied(*self);
+}
+
+engine::Vector2 ActorEntity::PointBehind(float distance) const {
+    const double a = double(GetDirection());
+    const double pi = 3.14159265358979323846;
+    const int32_t dx = int32_t(-(double(distance) * std::cos(a * pi / 180)));
+    const int32_t dy = int32_t(-(double(distance) * std::cos((90 - a) * pi / 180)));
+    return engine::Vector2(position.x + float(dx), position.y + float(dy));
 }
 
 void ActorEntity::ClearPathReverse() {
@@ -221,7 +268,7 @@ void ActorEntity::SnapAndNotify() {
 
 void ActorEntity::NotifyMoved() {
     for (std::size_t i = 0; i < moveListeners.size(); ++i)
-        if (moveListeners[i]) moveListeners[i](*this);
+        if (moveListeners[i].onMoved) moveListeners[i].onMoved(*this);
 }
 
 void ActorEntity::SetPositionRaw(float x, float y) {

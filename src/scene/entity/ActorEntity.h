@@ -14,11 +14,37 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "framework/data/EntityData.h"
 #include "scene/entity/SceneEntity.h"
 
 namespace scene {
 
 class ActorEntity;
+
+// The record of an actor (a character that moves, fights and dies).
+class ActorData : public framework::EntityData {
+public:
+    int32_t configValue = 0;
+    int32_t hp = 0;
+    int32_t maxHp = 0;
+    int32_t mountValue = 0;
+    int32_t typeValue = 0;
+    int32_t walkAnimOff = 0;
+    double speed = 0;
+    bool noMarker = false;
+    int32_t quality = 0;
+    bool canBeKnockedBack = true;
+    bool playsHitPose = true;
+    bool hasHealthBar = false;
+    int32_t deathReaction = 1;
+    int32_t deathSound = 0;
+};
+
+// Told when the actor reaches a waypoint and when it dies.
+struct ActorListener {
+    std::function<void(ActorEntity&)> onMoved;
+    std::function<void(ActorEntity&)> onDied;
+};
 
 // The segment an actor walks, its direction and its velocity per step.
 class ActorMover {
@@ -68,14 +94,31 @@ public:
     int32_t lastCell = 0;
     bool inSpecialCell = false;
     ActorMover mover;
-    // Told after each waypoint is reached.
-    std::vector<std::function<void(ActorEntity&)>> moveListeners;
+    std::vector<ActorListener> moveListeners;
+    bool dead = false;
+    bool walkAnimSuppressed = false;
+    // The animator state last set (0 idle, 1 walking, 4 dead).
+    int32_t animState = 0;
     // The registry's moved flag.
     bool moved = false;
 
-    // What the kinds decide.
-    virtual bool IsDead() const { return false; }
-    virtual bool WalkAnimOff() const { return false; }
+    ActorData* GetActorData() const { return dynamic_cast<ActorData*>(data.get()); }
+    bool IsDead() const { return dead; }
+    void SetDead(bool flag) { dead = flag; }
+    bool IsMoving() const { return moving; }
+    bool WalkAnimOff() const {
+        auto* d = GetActorData();
+        return d && d->walkAnimOff != 0;
+    }
+    // hp above 0 clears the dead flag; else the actor dies.
+    void CheckAlive();
+    virtual void Die();
+    // The point `distance` map units behind the actor's facing.
+    engine::Vector2 PointBehind(float distance) const;
+    void SetAnimState(int32_t state, int32_t mode, bool flag) override;
+    void SetEntityData(std::shared_ptr<framework::EntityData> record) override;
+    void Tick() override { FollowPathStep(); }
+
     virtual bool IsLocalPlayer() const { return false; }
     // A player character (the special cell changes its look).
     virtual bool IsPlayerKind() const { return false; }
@@ -85,7 +128,7 @@ public:
     virtual void FollowPath(const std::vector<engine::Vector2>& points);
     void FollowPathStep();
     virtual void MoveOneStep();
-    virtual void PlayWalkAnim() {}
+    virtual void PlayWalkAnim();
     virtual void StepToNextWaypoint(bool starting);
     virtual void OnFirstWaypoint(float, float) {}
     virtual void SetDestinationAlt(float x, float y) { destination = engine::Vector2(x, y); }
