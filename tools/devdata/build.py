@@ -28,6 +28,13 @@ held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 core and a particle system;
 every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
+The development maps (names from src/scene/SceneNames.h, the table the
+client and this builder share), for map ids kDevMapId and kBackdropMapId:
+
+    OUT/res/map/ID.bytes         the map data file: header, walk cells, triangles
+    OUT/res/mID/mID_ROW_COL.png  the ground tiles (272 x 423.81 map units each)
+    OUT/res/mID/mID_all.png      the whole-map picture
+
 The resource update's files (their names come from src/boot/UpdateNames.h,
 the table the client and this builder share):
 
@@ -647,6 +654,68 @@ def build_update(out):
     return len(files)
 
 
+# --- the development maps -----------------------------------------------------
+
+SCENE_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "SceneNames.h")
+TILE_WIDTH, TILE_HEIGHT = 272.0, 423.81
+# Map id key -> (tile columns, tile rows); the map covers them exactly.
+DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2))
+
+
+def scene_names():
+    with open(SCENE_NAMES, encoding="utf-8") as f:
+        text = f.read()
+    names = dict(re.findall(r'inline constexpr const char\* (k\w+) = "([^"]*)";', text))
+    names.update({k: int(v) for k, v in re.findall(r'inline constexpr int32_t (k\w+) = (\d+);', text)})
+    for key in ("kMapFileFolder", "kMapFileExtension", "kTilePrefix", "kTileExtension", "kWholeMapSuffix",
+                "kDevMapId", "kBackdropMapId"):
+        if key not in names:
+            fail("%s does not name %s" % (SCENE_NAMES, key))
+    return names
+
+
+def map_file(width, height, cell=30):
+    """Header, 40 bytes, walk cells (a blocked border and a pond), two triangles."""
+    columns, rows = -(-width // cell), -(-height // cell)
+    out = struct.pack(">7h", cell, cell, columns, rows, width, height, 0) + bytes(40)
+    for y in range(rows):
+        for x in range(columns):
+            border = x == 0 or y == 0 or x == columns - 1 or y == rows - 1
+            pond = columns // 3 <= x < columns // 2 and rows // 3 <= y < rows // 2
+            out += bytes([0 if border else 3 if pond else 7 if (x + y) % 11 == 0 else 5])
+    corners = (((0, 0), (width, 0), (width, height)), ((0, 0), (width, height), (0, height)))
+    out += struct.pack(">i", len(corners))
+    for tri in corners:
+        for px, py in tri:
+            out += struct.pack(">ii", px, py)
+    out += bytes(4)
+    out += struct.pack(">3i", 1, -1, -1) + struct.pack(">3i", 0, -1, -1)
+    return out
+
+
+def build_maps(out):
+    names = scene_names()
+    res = os.path.join(out, "res")
+    prefix = names["kTilePrefix"]
+    for key, columns, rows in DEV_MAPS:
+        map_id = names[key]
+        width, height = int(columns * TILE_WIDTH), int(rows * TILE_HEIGHT)
+        folder = names["kMapFileFolder"].strip("/")
+        write(os.path.join(res, folder, "%d%s" % (map_id, names["kMapFileExtension"])), map_file(width, height))
+        tiles = os.path.join(res, "%s%d" % (prefix, map_id))
+        for row in range(rows):
+            for col in range(columns):
+                shade = 60 + 40 * ((row + col) % 2)
+                a = [40 + 30 * col, shade + 20 * row, 70 + 10 * (map_id % 7), 255]
+                b = [min(255, c + 25) for c in a[:3]] + [255]
+                write(os.path.join(tiles, "%s%d_%d_%d%s" % (prefix, map_id, row, col, names["kTileExtension"])),
+                      png({"width": 64, "height": 96, "fill": "checker", "cell": 16, "color": a, "color2": b}))
+        write(os.path.join(tiles, "%s%d%s" % (prefix, map_id, names["kWholeMapSuffix"])),
+              png({"width": 64, "height": 64, "fill": "gradient", "color": [50, 90, 60, 255],
+                   "color2": [120, 150, 90, 255]}))
+    return len(DEV_MAPS)
+
+
 # --- build steps --------------------------------------------------------------
 
 def build_config(src, out):
@@ -733,6 +802,7 @@ def main():
         shutil.rmtree(res_out)
     tables = build_config(a.src, a.out)
     bundles = build_bundles(a.src, a.out, a.bundletool)
+    build_maps(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))
 

@@ -23,8 +23,8 @@ void GridLineStepper::Start(float x0, float y0, float x1, float y1) {
     y_ = int32_t(y0);
     const int32_t ex = int32_t(x1), ey = int32_t(y1);
     const int32_t dx = std::abs(ex - x_), dy = std::abs(ey - y_);
-    sx_ = ex >= x_ ? 1 : -1;
-    sy_ = ey >= y_ ? 1 : -1;
+    sx_ = ex > x_ ? 1 : -1;
+    sy_ = ey > y_ ? 1 : -1;
     xMajor_ = dy <= dx;
     major_ = xMajor_ ? dx : dy;
     minor_ = xMajor_ ? dy : dx;
@@ -37,7 +37,7 @@ engine::Vector2 GridLineStepper::Next(int32_t n) {
     for (int32_t i = 0; i < n && step_ <= major_; ++i) {
         ++step_;
         if (step_ > major_) break;  // the end cell was returned: the line is done
-        if (error_ > 0) {
+        while (error_ >= 0) {       // a tie steps the minor axis first
             if (xMajor_)
                 y_ += sy_;
             else

@@ -34,18 +34,23 @@ struct WalkData {
     static bool IsKind6(int32_t value) { return value == 6; }
 };
 
-// A Bresenham line over cells, start and end included.
+// A Bresenham line over cells, start and end included (the start cell
+// first). A fresh stepper has no line: HasNext is false, Count 0.
 class GridLineStepper {
 public:
     void Start(float x0, float y0, float x1, float y1);
+    void SetLine(float x0, float y0, float x1, float y1) { Start(x0, y0, x1, y1); }
     bool HasNext() const { return step_ <= major_; }
+    // The cells of the line.
+    int32_t Count() const { return major_ + 1; }
     // The current cell, then advances by up to n steps (never past the end).
     engine::Vector2 Next(int32_t n = 1);
+    engine::Vector2 Advance(int32_t n) { return Next(n); }
 
 private:
     int32_t x_ = 0, y_ = 0;
     int32_t sx_ = 1, sy_ = 1;
-    int32_t major_ = 0, minor_ = 0;
+    int32_t major_ = -1, minor_ = 0;
     int32_t error_ = 0;
     int32_t step_ = 0;
     bool xMajor_ = true;

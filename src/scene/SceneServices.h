@@ -1,0 +1,121 @@
+// What the scene area asks of the areas above it and of the main scene's
+// later parts, through engine::Service slots. Each interface has the
+// fallback of a client without that part: the bodies here.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace scene {
+
+// The map ground's neighbours: the display settings, the device's memory,
+// the map-resource table, the loading overlay of a map change and the
+// start-up state that decides whether a missing tile may prompt for the
+// download. Fallback: no whole-map picture, plenty of memory, a map's tiles
+// named by its own id, no overlay, nothing started.
+class IMapTileHost {
+public:
+    static constexpr const char* kServiceName = "scene::IMapTileHost";
+    virtual ~IMapTileHost() = default;
+    // GameSettingsData.WholeMapPicture.
+    virtual bool WholeMapPicture() const { return false; }
+    // SessionGlobals.GetFreeMemoryMB.
+    virtual int32_t FreeMemoryMB() const { return 1024; }
+    // ConfigLookup.IntById: the tile set of a map.
+    virtual int32_t TileSetId(int32_t mapId) const { return mapId; }
+    // LoadingOverlay: the map-load flag, progress and finish.
+    virtual bool MapLoadShown() const { return false; }
+    virtual void ClearMapLoadShown() {}
+    virtual void SetLoadProgress(const std::string&, int32_t) {}
+    virtual void FinishLoading() {}
+    // StartupState.
+    virtual bool EntryFlag() const { return false; }
+    virtual bool FrontEndReady() const { return false; }
+    virtual bool UpdateFinished() const { return true; }
+    virtual bool Downloading() const { return false; }
+    virtual bool DownloadConfirmed() const { return false; }
+    virtual void SetDownloadConfirmed(bool) {}
+    // UpdateFlow.StartDownloads.
+    virtual void StartDownloads() {}
+    // SessionGlobals.MatchesFixedValue.
+    virtual bool MatchesFixedValue() const { return false; }
+    // StartupMessageBox3.IsOpen.
+    virtual bool StartupBoxOpen() const { return false; }
+};
+
+// The own character as the scene's ground sees it (LocalPlayer in
+// SceneContext). Fallback: none.
+class ILocalPlayerView {
+public:
+    static constexpr const char* kServiceName = "scene::ILocalPlayerView";
+    virtual ~ILocalPlayerView() = default;
+    // The root object's local position; false without a local player.
+    virtual bool RootLocalPosition(engine::Vector3& out) const = 0;
+    virtual bool IsMoving() const = 0;
+    // DataManager.LocalPlayer's map id.
+    virtual int32_t MapId() const = 0;
+};
+
+class SceneEntity;
+struct HitRecord;
+
+// What the scene's effects ask of the entity registry, the hit routine and
+// the features. Fallback: no entities, hits not applied, no return flights,
+// no local player, no slot refresh, no marker characters.
+class IEffectHost {
+public:
+    static constexpr const char* kServiceName = "scene::IEffectHost";
+    virtual ~IEffectHost() = default;
+    // EntityRegistry.Get.
+    virtual std::shared_ptr<SceneEntity> FindEntity(int64_t) const { return nullptr; }
+    // SceneSharedFlags.ApplyHitEffects on the struck actor.
+    virtual void ApplyHitEffects(const HitRecord&, SceneEntity&) {}
+    // The projectile configuration: whether the effect of this key flies back once.
+    virtual bool ReturnsOnce(const std::string&) const { return false; }
+    // SceneContext's local player entity (the owner of server-placed effects).
+    virtual std::shared_ptr<SceneEntity> LocalPlayerEntity() const { return nullptr; }
+    // Module82Panel.UpdateSlots(0, 0) on the current panel.
+    virtual void UpdateSlotPanel() {}
+    // TextRules' two marker characters (a hit whose code has one third applies nothing).
+    virtual bool IsMarkedCode(const std::string&) const { return false; }
+    // The own character's entity id and the fixed id field of its data
+    // (a number shown for that owner counts as kind 4).
+    virtual int64_t OwnCharacterId() const { return 0; }
+    virtual int64_t OwnCharacterFixedId() const { return 0; }
+    // Status effects: whether the entity is the local player and the current
+    // map lies in the bands 70100-70199 or 70200-70299; the selected target.
+    virtual bool IsLocalPlayer(const SceneEntity&) const { return false; }
+    virtual bool MapInStatusBands() const { return false; }
+    virtual std::shared_ptr<SceneEntity> SelectedTarget() const { return nullptr; }
+    // RouteLookup's ground keys: 1 for its fixed key, 2 for one of its listed keys, else 0.
+    virtual int32_t RouteGroundKind(const std::string&) const { return 0; }
+};
+
+class PlayerEntity;
+
+// What a player's name colouring asks of the scene state, the own
+// character, the route planner, the title colours and the display settings.
+// Fallback: map 0, camp 0, no way found, white titles, names shown.
+class IPlayerNameRules {
+public:
+    static constexpr const char* kServiceName = "scene::IPlayerNameRules";
+    virtual ~IPlayerNameRules() = default;
+    virtual int32_t CurrentMapId() const { return 0; }
+    virtual int32_t OwnCamp() const { return 0; }
+    virtual bool IsLocalPlayer(const PlayerEntity&) const { return false; }
+    // PathNavigator.Navigate towards the player.
+    virtual bool NavigatorFindsWay(const PlayerEntity&) const { return false; }
+    // TitleColors.ForText.
+    virtual engine::Color TitleColor(const std::string&) const { return engine::Color(1, 1, 1, 1); }
+    virtual bool HideOtherNames() const { return false; }
+    virtual bool HideOwnName() const { return false; }
+};
+
+}  // namespace scene

@@ -1,0 +1,37 @@
+// The records the scene's effects are started with: the hit of an action
+// (its targets and code text), a point, and a server's effect request.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace scene {
+
+struct HitRecord {
+    std::vector<int64_t> targetIds;
+    std::string code;
+    // 0 when there is no target.
+    int64_t FirstTargetId() const { return targetIds.empty() ? 0 : targetIds.front(); }
+};
+
+struct PointRecord {
+    float x = 0;
+    float y = 0;
+};
+
+struct EffectRequest {
+    int32_t value = 0;
+    int32_t effectId = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// The argument of an effect on an entity, filled by the server records' handlers.
+struct EntityEffectRequest {
+    int64_t entityId = 0;
+    int32_t value = 0;
+    int32_t count = 1;
+};
+
+}  // namespace scene

@@ -1,0 +1,279 @@
+#include "scene/entity/ActorEntity.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/text/Texts.h"
+#include "scene/SceneNames.h"
+#include "scene/effects/SceneEffect.h"
+#include "scene/map/MapBounds.h"
+#include "scene/map/MapData.h"
+#include "ui/UIFactory.h"
+#include "ui/util/WalkGrid.h"
+#include "ui/widgets/ScalableView.h"
+
+namespace scene {
+
+void ActorMover::SetSpeed(double value) {
+    speed = value * kSpeedFactor;
+    step = speed * 1000 / 30;
+    StartSegment();
+}
+
+void ActorMover::StartSegment() {
+    angle = std::atan2(double(end.y) - double(start.y), double(end.x) - double(start.x));
+    if (!(start.x == end.x && start.y == end.y)) facing = int32_t(angle * kRadToDeg);
+    velocityX = step * std::cos(angle);
+    velocityY = step * std::sin(angle);
+    if (owner_)
+        if (auto ride = owner_->RideSpeed()) {
+            velocityX *= *ride;
+            velocityY *= *ride;
+        }
+}
+
+void ActorMover::SetSegment(double sx, double sy, double ex, double ey) {
+    start = engine::Vector2(float(sx), float(sy));
+    end = engine::Vector2(float(ex), float(ey));
+    StartSegment();
+}
+
+void ActorEntity::FollowPath(const std::vector<engine::Vector2>& points) {
+    if (IsDead()) {
+        Stop();
+        return;
+    }
+    remainingPath = points;
+    if (moving) return;
+    moving = true;
+    if (!WalkAnimOff()) PlayWalkAnim();
+    StepToNextWaypoint(true);
+}
+
+void ActorEntity::FollowPathStep() {
+    if (!moving) return;
+    if (IsAtWaypoint()) {
+        if (!remainingPath.empty() || !lookAhead.empty()) {
+            if (Valid(waypoint)) position = waypoint;
+            NotifyMoved();
+            StepToNextWaypoint(false);
+            MoveOneStep();
+        } else {
+            SnapToWaypoint();
+        }
+        return;
+    }
+    MarkMoved();
+    MoveOneStep();
+    mover.start = position;
+}
+
+bool ActorEntity::IsAtWaypoint() const {
+    if (!Valid(waypoint)) return true;
+    return double(int32_t(engine::Vector2::Distance(position, waypoint))) < mover.step;
+}
+
+void ActorEntity::MoveOneStep() {
+    const float x = float(double(position.x) + mover.velocityX);
+    const float y = float(double(position.y) + mover.velocityY);
+    SetPositionRaw(x, y);
+    const engine::Rect& map = MapBounds::mapRect;
+    if (!(x >= map.xMin() && x < map.xMax() && y >= map.yMin() && y < map.yMax())) Stop();
+    MarkMoved();
+}
+
+bool ActorEntity::AdvanceWaypoint() {
+    auto takeFirst = [](std::vector<engine::Vector2>& list) {
+        const engine::Vector2 p = list.front();
+        list.erase(list.begin());
+        return p;
+    };
+    if (!lookAhead.empty()) {
+        waypoint = takeFirst(lookAhead);
+        if (!remainingPath.empty()) lookAhead.push_back(takeFirst(remainingPath));
+        return true;
+    }
+    if (!remainingPath.empty()) {
+        waypoint = takeFirst(remainingPath);
+        if (!remainingPath.empty()) lookAhead.push_back(takeFirst(remainingPath));
+        return true;
+    }
+    return false;
+}
+
+void ActorEntity::StepToNextWaypoint(bool starting) {
+    previousWaypoint = waypoint;
+    if (!AdvanceWaypoint()) {
+        SnapToWaypoint();
+        return;
+    }
+    if (!Valid(previousWaypoint)) previousWaypoint = position;
+    const double a =
+        std::atan2(double(waypoint.y) - double(previousWaypoint.y), double(waypoint.x) - double(previousWaypoint.x));
+    if (int64_t(a * 100) != int64_t(mover.angle * 100)) SetPositionRaw(previousWaypoint.x, previousWaypoint.y);
+    mover.start = previousWaypoint;
+    mover.end = waypoint;
+    mover.StartSegment();
+
+    int32_t cell = -1;
+    const engine::Vector2 c = ui::WalkGrid::CellOf(waypoint.x, waypoint.y);
+    try {
+        cell = ui::WalkGrid::Cell(int32_t(c.x), int32_t(c.y));
+    } catch (const std::out_of_range&) {
+        cell = -1;  // a point left of or above the map
+    }
+    SetShadeFlag(cell == 6 || cell == 3);
+    SetDirection(mover.facing);
+    if (starting)
+        OnFirstWaypoint(waypoint.x, waypoint.y);
+    else
+        SetDestinationAlt(waypoint.x, waypoint.y);
+    ApplyCell(cell);
+}
+
+void ActorEntity::ApplyCell(int32_t cell) {
+    if (IsLocalPlayer() && cell != lastCell) {
+        int32_t text = 0;
+        if (cell == CellRules::NoticeCell)
+            text = names::kNoticeCellEnterText;
+        else if (lastCell == CellRules::NoticeCell)
+            text = names::kNoticeCellLeaveText;
+        if (text != 0)
+            if (auto* notices = engine::Service<framework::INoticeService>::Get())
+                notices->Show(framework::TextTable::GetTextById(text));
+    }
+    if (cell == CellRules::SpecialCell) {
+        if (IsPlayerKind()) {
+            inSpecialCell = true;
+            if (modelObject) {
+                if (auto* old = modelObject->transform()->Find(names::kSpecialCellOldChild))
+                    engine::Object::Destroy(old->gameObject());
+                if (!modelObject->transform()->Find(names::kSpecialCellChild)) {
+                    auto child = ui::UIFactory::CreateScaledChild(
+                        modelObject.get(),
+                        framework::AssetPaths::BundlePath(names::kSpecialCellChild, names::kSpecialCellFolder), 0, 100,
+                        0);
+                    if (child) child->gameObject()->SetName(names::kSpecialCellChild);
+                }
+            }
+            SetAnimState(1, 3, false);
+        }
+    } else if (inSpecialCell) {
+        inSpecialCell = false;
+        if (modelObject)
+            for (const char* name : {names::kSpecialCellOldChild, names::kSpecialCellChild})
+                if (auto* child = modelObject->transform()->Find(name)) engine::Object::Destroy(child->gameObject());
+        SetAnimState(1, 1, false);
+    }
+    lastCell = cell;
+}
+
+void ActorEntity::SnapToWaypoint() {
+    if (waypoint.x != -1 && waypoint.y != -1) {
+        SetPositionRaw(waypoint.x, waypoint.y);
+        destination = waypoint;
+        waypoint = kNone;
+    }
+    Stop();
+}
+
+void ActorEntity::Stop() {
+    moving = false;
+    ClearPathReverse();
+    if (!dead) SetAnimState(0, 1, false);
+}
+
+void ActorEntity::PlayWalkAnim() {
+    if (animState == 1 || walkAnimSuppressed) return;
+    SetAnimState(1, 1, false);
+}
+
+void ActorEntity::SetAnimState(int32_t state, int32_t, bool) { animState = state; }
+
+void ActorEntity::SetEntityData(std::shared_ptr<framework::EntityData> record) {
+    SceneEntity::SetEntityData(std::move(record));
+    if (auto* d = GetActorData()) mover.SetSpeed(d->speed);
+}
+
+void ActorEntity::CheckAlive() {
+    auto* d = GetActorData();
+    if (d && d->hp > 0) {
+        dead = false;
+        return;
+    }
+    Die();
+}
+
+void ActorEntity::Die() {
+    if (dead) return;
+    dead = true;
+    if (currentEffect) {
+        SceneEffect* effect = currentEffect;
+        currentEffect = nullptr;
+        effect->Stop();
+    }
+    ClearPathReverse();
+    auto self = std::static_pointer_cast<ActorEntity>(shared_from_this());
+    const std::vector<ActorListener> listeners = std::move(moveListeners);
+    moveListeners.clear();
+    for (const ActorListener& listener : listeners)
+        if (listener.onDied) listener.onDied(*self);
+}
+
+engine::Vector2 ActorEntity::PointBehind(float distance) const {
+    const double a = double(GetDirection());
+    const double pi = 3.14159265358979323846;
+    const int32_t dx = int32_t(-(double(distance) * std::cos(a * pi / 180)));
+    const int32_t dy = int32_t(-(double(distance) * std::cos((90 - a) * pi / 180)));
+    return engine::Vector2(position.x + float(dx), position.y + float(dy));
+}
+
+void ActorEntity::ClearPathReverse() {
+    remainingPath.clear();
+    lookAhead.clear();
+    waypoint = kNone;
+}
+
+void ActorEntity::ClearPath() {
+    lookAhead.clear();
+    remainingPath.clear();
+    waypoint = kNone;
+}
+
+void ActorEntity::PlaceAt(float x, float y) {
+    SceneEntity::SetMapPosition(x, y);
+    destination = engine::Vector2(x, y);
+    Stop();
+}
+
+void ActorEntity::JumpToPathEnd() {
+    if (!remainingPath.empty()) {
+        const engine::Vector2 last = remainingPath.back();
+        SetMapPosition(float(int32_t(last.x)), float(int32_t(last.y)));
+        remainingPath.clear();
+    } else if (!IsAtWaypoint()) {
+        SetPositionRaw(mover.end.x, mover.end.y);
+        mover.start = mover.end;
+    }
+}
+
+void ActorEntity::SnapAndNotify() {
+    if (Valid(waypoint)) position = waypoint;
+    NotifyMoved();
+}
+
+void ActorEntity::NotifyMoved() {
+    for (std::size_t i = 0; i < moveListeners.size(); ++i)
+        if (moveListeners[i].onMoved) moveListeners[i].onMoved(*this);
+}
+
+void ActorEntity::SetPositionRaw(float x, float y) {
+    if (rootObject) rootObject->transform()->SetLocalPosition(engine::Vector3(x, 0, y));
+    position = engine::Vector2(x, y);
+}
+
+}  // namespace scene

@@ -1,0 +1,130 @@
+// The base of everything that stands on the map: a plain object owning a
+// root object in the scene (at local (x, 0, y) of its map position, turned
+// by its facing), the model loaded from its bundle under that root, its data
+// record, its floating numbers, the effects attached to it and its status
+// records. It shows itself while near the view and hides otherwise.
+//
+//   auto e = std::make_shared<MyEntity>();
+//   e->Subscribe();                 // the periodic Tick on the scene channel
+//   e->SetEntityData(record);       // facing and position from the record
+//   e->UpdateVisibility();          // loads the model once near the view
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ResourceLoader.h"
+
+namespace scene {
+
+class SceneEffect;
+class StatusEffect;
+class FloatingNumberHolder;
+
+// A status active on an entity: its owner, its kind (the effect key is the
+// kind's decimal text) and its stack count.
+struct StatusRecord {
+    int64_t ownerId = 0;
+    int32_t kind = 0;
+    int32_t stackCount = 0;
+};
+
+// The fixed rotations of scene objects: the root's tilt (applied after the
+// facing yaw) and the rotation of labels and numbers towards the camera.
+struct FacingRotations {
+    static inline const engine::Quaternion kRootTilt{0.7f, 0, 0.7f, 0};
+    static inline const engine::Quaternion kLabel{0.9f, 0, 0, -0.3f};
+};
+
+// The entity kind codes the base treats specially.
+struct EntityKinds {
+    static constexpr int32_t kDestroyedWhenHidden = 0x101;
+    static constexpr int32_t kOwnCharacter = 0x106;
+};
+
+class SceneEntity : public std::enable_shared_from_this<SceneEntity> {
+public:
+    SceneEntity();
+    virtual ~SceneEntity();
+    SceneEntity(const SceneEntity&) = delete;
+    SceneEntity& operator=(const SceneEntity&) = delete;
+
+    engine::Handle<engine::GameObject> rootObject;
+    engine::Handle<engine::GameObject> modelObject;
+    // Invoked by the entity code to take an attached effect out of its hierarchy.
+    framework::GameDelegate detachCallback;
+    std::unique_ptr<FloatingNumberHolder> numberHolder;
+    // The effect currently attached to it, and its stack status effect
+    // (effects live as long as the effect registry).
+    SceneEffect* currentEffect = nullptr;
+    StatusEffect* stackEffect = nullptr;
+    bool modelReady = false;
+    bool hiddenOnce = false;
+    bool lastVisible = false;
+    std::shared_ptr<framework::EntityData> data;
+    engine::Vector2 position;
+    bool shaded = false;
+    bool loadPending = false;
+    std::string assetName;
+    bool active = true;
+    std::vector<StatusRecord> statusList;
+    engine::Handle<engine::GameObject> nameLabel;
+
+    // The periodic listener on the scene channel (call after making the entity).
+    void Subscribe();
+    void Unsubscribe();
+    virtual void OnTick() { Tick(); }
+    virtual void Tick() {}
+
+    virtual std::shared_ptr<framework::EntityData> GetEntityData() const { return data; }
+    virtual void SetEntityData(std::shared_ptr<framework::EntityData> record) { ApplyData(std::move(record)); }
+    void ApplyData(std::shared_ptr<framework::EntityData> record);
+
+    // The facing angle in degrees.
+    virtual int32_t GetDirection() const { return facing_; }
+    virtual void SetDirection(int32_t angle);
+    virtual void SetMapPosition(float x, float y);
+    // Records the shade flag (a shade cell) and re-colours the model.
+    virtual void SetShadeFlag(bool flag) { shaded = flag; }
+    // The model's animator state.
+    virtual void SetAnimState(int32_t, int32_t, bool) {}
+    // An actor (a moving character), which hit effects can strike.
+    virtual bool IsActor() const { return false; }
+    // The name label's object, when the entity has one.
+    virtual engine::Handle<engine::GameObject> GetNameLabel() const { return nameLabel; }
+
+    // Near the view: shown (the model loaded the first time); else hidden.
+    void UpdateVisibility();
+    virtual void Show();
+    void Hide();
+    virtual void Load();
+    virtual void OnModelLoaded(framework::LoadParam& bundle);
+    virtual void OnModelLoadStatus(framework::LoadRequest&) {}
+    virtual std::string ResolveAssetName() const;
+    // The model's bundle folder.
+    virtual std::string GetModelFolder() const;
+    // Empty hooks of the kinds.
+    virtual void OnModelReady() {}
+    virtual void OnModelLoadedHook() {}
+    virtual void Destroy();
+
+    engine::Handle<engine::GameObject> GetRootObject() const { return rootObject; }
+    engine::Handle<engine::GameObject> GetGameObject() const { return modelObject; }
+    engine::Vector2 GetPosition() const { return position; }
+
+private:
+    std::string ModelPath() const;
+    int32_t facing_ = 0;
+    bool subscribed_ = false;
+};
+
+}  // namespace scene

@@ -1,0 +1,84 @@
+// Helpers of the scene's tests: map data files built in memory, a fresh
+// scene state, the frame step that ticks the loader and the channels, and
+// fakes of the scene's host services.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "scene/SceneServices.h"
+
+namespace scene::test {
+
+// A map data file: the seven header values, the 40 skipped bytes, the cell
+// bytes and, when given, the triangles (corners, 4 bytes, neighbours).
+struct MapFileBuilder {
+    std::vector<int32_t> header{30, 30, 2, 2, 60, 60, 0};
+    std::vector<uint8_t> cells{0, 5, 0xFF, 4};
+    bool withTriangles = true;
+    std::vector<std::vector<int32_t>> corners;     // six numbers each
+    std::vector<std::vector<int32_t>> neighbours;  // three numbers each
+
+    std::vector<uint8_t> Build() const {
+        std::vector<uint8_t> out;
+        auto put = [&](uint32_t v, int bytes) {
+            for (int i = bytes - 1; i >= 0; --i) out.push_back(uint8_t(v >> (8 * i)));
+        };
+        for (int32_t v : header) put(uint32_t(v), 2);
+        out.insert(out.end(), 40, 0);
+        out.insert(out.end(), cells.begin(), cells.end());
+        if (!withTriangles) return out;
+        put(uint32_t(corners.size()), 4);
+        for (const auto& c : corners)
+            for (int32_t v : c) put(uint32_t(v), 4);
+        put(0, 4);
+        for (const auto& n : neighbours)
+            for (int32_t v : n) put(uint32_t(v), 4);
+        return out;
+    }
+};
+
+// Back to the defaults of the scene's class-wide values (view 960 x 640).
+void ResetSceneState();
+
+// One engine frame with the loader and the channels ticked, as the main scene's frame does.
+void StepScene(int frames = 1);
+// Frames until done() holds (file loads take real time), at most maxFrames; false when it never did.
+bool StepSceneUntil(const std::function<bool()>& done, int maxFrames = 3000);
+
+// The map tile host with settable answers, counting what it was told.
+class FakeTileHost : public IMapTileHost {
+public:
+    bool wholeMap = false;
+    int32_t freeMemory = 1024;
+    bool overlayShown = false;
+    bool stickyOverlay = false;
+    int32_t finishes = 0;
+    std::vector<std::pair<std::string, int32_t>> progress;
+
+    bool WholeMapPicture() const override { return wholeMap; }
+    int32_t FreeMemoryMB() const override { return freeMemory; }
+    bool MapLoadShown() const override { return overlayShown; }
+    void ClearMapLoadShown() override { overlayShown = stickyOverlay; }
+    void SetLoadProgress(const std::string& text, int32_t p) override { progress.emplace_back(text, p); }
+    void FinishLoading() override { ++finishes; }
+};
+
+class FakePlayer : public ILocalPlayerView {
+public:
+    engine::Vector3 root;
+    bool moving = false;
+    int32_t mapId = 1001;
+    bool RootLocalPosition(engine::Vector3& out) const override {
+        out = root;
+        return true;
+    }
+    bool IsMoving() const override { return moving; }
+    int32_t MapId() const override { return mapId; }
+};
+
+}  // namespace scene::test

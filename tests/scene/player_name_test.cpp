@@ -1,0 +1,109 @@
+// A player's name colour by the map's rules: camp colours and the camp
+// badge, the camp bands, the quality colour and the title label.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "SceneTestSupport.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "scene/SceneNames.h"
+#include "scene/SceneServices.h"
+#include "scene/entity/PlayerEntity.h"
+#include "ui/UIFactory.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using engine::Color;
+
+namespace {
+
+class Player : public scene::PlayerEntity {
+public:
+    int32_t camp = 0, mapId = 0, quality = 0;
+    int32_t Camp() const override { return camp; }
+    int32_t PlayerMapId() const override { return mapId; }
+    int32_t Quality() const override { return quality; }
+    std::string TitleSecondText() const override { return "勇者"; }
+};
+
+class Rules : public scene::IPlayerNameRules {
+public:
+    int32_t map = 0;
+    int32_t CurrentMapId() const override { return map; }
+    int32_t OwnCamp() const override { return 1; }
+};
+
+class PlayerNameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        player = std::make_shared<Player>();
+        player->modelObject = engine::GameObject::Create("model");
+        engine::GameObject::Create(scene::names::kBadgeAnchor)
+            ->transform()
+            ->SetParent(player->modelObject->transform(), false);
+        auto holder = engine::GameObject::Create("labels");
+        player->nameLabel = ui::UIFactory::CreateLabel(holder.get(), "name", 0, 0, 80, 20, 18)->gameObject();
+    }
+    void TearDown() override { engine::test::Shutdown(); }
+
+    Rules rules;
+    engine::ScopedService<scene::IPlayerNameRules> slot{&rules};
+    std::shared_ptr<Player> player;
+};
+
+TEST_F(PlayerNameTest, CampMapShowsBadgeAndCampColour) {
+    rules.map = 40003;
+    player->camp = 1;
+    player->RefreshNameColor();
+    EXPECT_EQ(player->nameColor, scene::PlayerEntity::kGreen);
+    ASSERT_TRUE(player->badge);
+    EXPECT_EQ(player->badge->GetSpriteName(), scene::names::kBadgeSpriteCamp1);
+    EXPECT_EQ(player->badge->transform()->parent(), player->nameLabel->transform());
+    const int w = player->nameLabel->GetComponent<uikit::UILabel>()->width;
+    EXPECT_EQ(player->badge->transform()->localPosition().x, float(-18 - w / 2));
+
+    player->camp = 2;
+    player->RefreshNameColor();
+    EXPECT_EQ(player->nameColor, scene::PlayerEntity::kRed);
+    EXPECT_EQ(player->badge->GetSpriteName(), scene::names::kBadgeSpriteOther);
+}
+
+TEST_F(PlayerNameTest, BandsQualityAndDefault) {
+    rules.map = 70150;
+    player->camp = 2;
+    player->RefreshNameColor();
+    EXPECT_EQ(player->nameColor, scene::PlayerEntity::kRed);
+
+    player->camp = 0;  // no camp: the later rules
+    player->quality = 100;
+    player->RefreshNameColor();
+    EXPECT_EQ(player->nameColor, Color(1, 1, 1, 1));
+    player->quality = 101;
+    player->RefreshNameColor();
+    EXPECT_EQ(player->nameColor, Color(23 / 255.0f, 165 / 255.0f, 1, 1));
+
+    // An existing badge is hidden by the quality rule.
+    rules.map = 40003;
+    player->camp = 1;
+    player->RefreshNameColor();
+    rules.map = 1001;
+    player->camp = 0;
+    player->RefreshNameColor();
+    EXPECT_FALSE(player->badge->gameObject()->activeSelf());
+}
+
+TEST_F(PlayerNameTest, TitleLabelIsMadeOnceOnItsMap) {
+    player->mapId = 30401;
+    player->RefreshNameColor();
+    ASSERT_TRUE(player->titleLabel);
+    const auto first = player->titleLabel;
+    EXPECT_EQ(first->transform()->localPosition(), engine::Vector3(0, 25, 0));
+    EXPECT_FALSE(player->nameColor);
+    player->RefreshNameColor();
+    EXPECT_EQ(player->titleLabel, first);
+}
+
+}  // namespace
