@@ -47,8 +47,9 @@ fail() {
 env -u DISPLAY "$client" --scene Demo --frames 2 --fixed-dt 0.0333 --data "$dir/data" --screenshot "$dir/headless.png" \
   >"$dir/headless.log" 2>&1 || fail "the headless run failed"
 
-# The window at the real clock's 30 frames a second, about 6 s.
-DISPLAY=$display "$client" --scene Demo --window --frames 180 --data "$dir/data" --screenshot "$dir/window-last.png" \
+# The window at the real clock's 30 frames a second, about 15 s: time enough, on a
+# loaded machine, for the capture and the resize before the run ends.
+DISPLAY=$display "$client" --scene Demo --window --frames 450 --data "$dir/data" --screenshot "$dir/window-last.png" \
   >"$dir/client.log" 2>&1 &
 client_pid=$!
 DISPLAY=$display "$frametool" grab client "$dir/window.png" 20 1.5 2>"$dir/grab.log" || fail "no window to capture"
