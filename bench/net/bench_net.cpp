@@ -74,14 +74,14 @@ std::vector<Sample> Samples() {
     }
     auto path = [&](int points) {
         net::Msg0009 m;
-        m.field1 = 4300005678LL;
+        m.entityId = 4300005678LL;
         for (int i = 0; i < points; ++i) {
             auto p = std::make_unique<net::Msg1011>();
-            p->field1 = 1000 + i * 7;
-            p->field2 = 800 - i * 3;
-            m.field2.push_back(std::move(p));
+            p->x = 1000 + i * 7;
+            p->y = 800 - i * 3;
+            m.points.push_back(std::move(p));
         }
-        m.field3 = 5;
+        m.direction = 5;
         return reg.Serialize(m);
     };
     // Per 100 packets: 40 clocks and other small ones, 40 short paths, 10
