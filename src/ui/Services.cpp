@@ -3,9 +3,11 @@
 #include "engine/core/Service.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/text/LabelBlock.h"
 #include "ui/window/ComponentRegistry.h"
@@ -84,6 +86,19 @@ public:
     void SetFeatureIndex(int32_t) override {}
 };
 
+// The start-up's loading overlay is the game UI's.
+class Loading final : public framework::ILoadingOverlay {
+public:
+    void Show(int32_t mode, int32_t percent) override { LoadingOverlay::Instance()->Show(mode, percent); }
+};
+
+// The start-up's reset of the game-wide feature state.
+class GlobalsReset final : public framework::IGameGlobalsReset {
+public:
+    void RebuildFeatureStates() override { FeatureBadgeState::ResetStates(); }
+    void ResetOpenFeatures() override { GameGlobals::ResetOpenFeatures(); }
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -95,6 +110,8 @@ void InstallServices() {
     static ConfirmDialogService confirmDialog;
     static Heartbeat heartbeat;
     static FeatureSwitches switches;
+    static Loading loading;
+    static GlobalsReset globalsReset;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
@@ -102,6 +119,8 @@ void InstallServices() {
     engine::Service<framework::IConfirmDialog>::Install(&confirmDialog);
     engine::Service<framework::IHeartbeatMonitor>::Install(&heartbeat);
     engine::Service<framework::IFeatureSwitches>::Install(&switches);
+    engine::Service<framework::ILoadingOverlay>::Install(&loading);
+    engine::Service<framework::IGameGlobalsReset>::Install(&globalsReset);
 }
 
 }  // namespace ui
