@@ -11,14 +11,18 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/skin/SkinSprites.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIScreenRoot.h"
 #include "uikit/text/UILabel.h"
@@ -31,14 +35,30 @@ using engine::Vector3;
 constexpr int kItems = 20;
 constexpr int kCell = 110;
 
-// Ticks the widgets' channel once a frame and keeps the grid alive.
+// Ticks the widgets' channel once a frame, keeps the grid alive and, once
+// the grid has its cells, opens a confirm dialog over it.
 class WidgetsSceneDriver : public engine::MonoBehaviour {
 public:
+    static constexpr int kDialogFrame = 10;
+    static constexpr const char* kDialogTexts = "101210=确定\n101211=取消\n";
     std::unique_ptr<ui::ScrollGrid> grid;
 
 protected:
-    void Update() override { framework::EventChannels::TickAll(); }
+    void Update() override {
+        framework::EventChannels::TickAll();
+        if (++frames_ != kDialogFrame) return;
+        // Above the grid's panels; the captions of its two buttons.
+        ui::WindowManager::depth = 20;
+        framework::TextTable::Load(kDialogTexts);
+        ui::ConfirmDialog::showSecondButton = true;
+        ui::DialogCallback confirm;
+        confirm += engine::Callback<void()>([] { engine::Debug::Log("widgets scene: confirmed"); });
+        ui::ConfirmDialog::Instance()->Show("出售选中的物品？", std::move(confirm), "提示", {}, 0, false, 24, 400, 250);
+    }
     void OnDestroy() override { grid.reset(); }
+
+private:
+    int frames_ = 0;
 };
 
 // One item: a row frame with an icon cell and its count.
@@ -96,6 +116,9 @@ void BuildWidgetsScene() {
         screen->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
         screen->manualHeight = 640;
     }
+    // The cover size a main-scene start measures on the design screen.
+    ui::GameGlobals::CoverWidth = 1136 + 100;
+    ui::GameGlobals::CoverHeight = 640 + 100;
     auto panel = ui::UIFactory::CreateButton(root, ui::skin::kWindowFrame, 0, 0);
     panel->SetDimensions(520, 470);
     auto title = ui::UIFactory::CreateLabel(root, "物品 Items", -230, 205, 300, 30, 26);
