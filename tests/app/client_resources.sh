@@ -18,6 +18,9 @@
 #                      peak memory stays below 512 MB
 #   bomb-table         a table that inflates to 1 GiB: refused with a log
 #                      line, read as failed, peak memory below 512 MB
+#   empty-entries-login a login reply filling the whole 16 MiB frame with
+#                      empty server entries: the login goes on with the one
+#                      entry they make, peak memory below 512 MB
 set -uo pipefail
 devserver=$1 client=$2 data=$3 case=$4
 work=$(mktemp -d)
@@ -171,6 +174,24 @@ case "$case" in
     [ "$(line_of 'ConfigTables: table map does not read: gzip: inflated size exceeds the limit of 8388608 bytes')" != 0 ] ||
       fail "no refusal line"
     [ "$(line_of 'client: table item loaded \([0-9]+ bytes\): [1-9][0-9]* entries')" != 0 ] || fail "the other tables did not read"
+    ;;
+  empty-entries-login)
+    start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
+          resources --port 0 --root "$data"
+    res_port=$port
+    # Field 2 (the server entries) with no bytes, two bytes an entry: the
+    # payload fills the frame to the limit (length field 8 + payload = 16 MiB).
+    printf 'on login\n  repeat 3 0 1200 %d\n  session\n' $(( (16777216 - 8) / 2 )) > "$work/entries.script"
+    start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lifetime 280 \
+          --script "$work/entries.script"
+    game_port=$port
+    # One read of 4 KiB a frame: the frame arrives over 4096 frames, run
+    # here without waiting between them.
+    run_measured "$client" --frames 6000 --fixed-dt 0.0333 --data "$work" \
+                 --resources "http://127.0.0.1:$res_port/res" --server "127.0.0.1:$game_port"
+    [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
+    [ "$(line_of 'client: login accepted; 1 server\(s\): 0=:0$')" != 0 ] || fail "no login line with the one entry"
+    [ "$(line_of 'client: logged in; [1-9][0-9]* clock message')" != 0 ] || fail "the login did not go on"
     ;;
   *) echo "unknown case '$case'"; exit 2 ;;
 esac
