@@ -74,11 +74,18 @@ public:
     // An accepted login (result code 0): the session has stored the servers.
     void OnLogin(const net::Msg0003&) {
         g_status.loggedIn = true;
+        // A long list is logged as its first entries and a count, never as
+        // one line of every entry.
+        constexpr std::size_t kServersShown = 8;
+        const auto& all = session_->Connection()->Servers();
         std::string servers;
-        for (const auto& [id, entry] : session_->Connection()->Servers()) {
+        std::size_t shown = 0;
+        for (const auto& [id, entry] : all) {
+            if (shown++ == kServersShown) break;
             servers += " " + std::to_string(id) + "=" + entry->address + ":" + std::to_string(entry->port);
         }
-        Line("login accepted; " + std::to_string(session_->Connection()->Servers().size()) + " server(s):" + servers);
+        if (all.size() > kServersShown) servers += " and " + std::to_string(all.size() - kServersShown) + " more";
+        Line("login accepted; " + std::to_string(all.size()) + " server(s):" + servers);
     }
 
     void OnRefused(const engine::Value& arg) {

@@ -21,6 +21,8 @@
 #   empty-entries-login a login reply filling the whole 16 MiB frame with
 #                      empty server entries: the login goes on with the one
 #                      entry they make, peak memory below 512 MB
+#   many-servers-login a login reply of 20 servers: the login line shows the
+#                      first 8 and the count of the rest
 set -uo pipefail
 devserver=$1 client=$2 data=$3 case=$4
 work=$(mktemp -d)
@@ -192,6 +194,25 @@ case "$case" in
     [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
     [ "$(line_of 'client: login accepted; 1 server\(s\): 0=:0$')" != 0 ] || fail "no login line with the one entry"
     [ "$(line_of 'client: logged in; [1-9][0-9]* clock message')" != 0 ] || fail "the login did not go on"
+    ;;
+  many-servers-login)
+    start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
+          resources --port 0 --root "$data"
+    res_port=$port
+    # A login reply of 20 server entries with ids 1..20 (field 2, each holding
+    # field 1): the login line names the first 8 and counts the rest.
+    entries=""
+    for i in $(seq 1 20); do entries+=$(printf '120208%02x' "$i"); done
+    printf 'on login\n  send 3 0 %s\n  session\n' "$entries" > "$work/servers.script"
+    start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lifetime 60 \
+          --script "$work/servers.script"
+    game_port=$port
+    "$client" --frames 150 --data "$work" --resources "http://127.0.0.1:$res_port/res" \
+              --server "127.0.0.1:$game_port" > "$work/out.log" 2> "$work/err.log"
+    rc=$?
+    [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
+    [ "$(line_of 'client: login accepted; 20 server\(s\): 1=:0 2=:0 3=:0 4=:0 5=:0 6=:0 7=:0 8=:0 and 12 more$')" != 0 ] ||
+      fail "no login line with 8 entries and a count"
     ;;
   *) echo "unknown case '$case'"; exit 2 ;;
 esac
