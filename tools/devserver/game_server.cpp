@@ -39,6 +39,8 @@ namespace devserver {
 namespace {
 
 constexpr int32_t kMaxFrame = 16 * 1024 * 1024;
+// The most payload bytes one "repeat" action makes.
+constexpr uint64_t kMaxRepeatBytes = 64u * 1024 * 1024;
 constexpr int32_t kLoginRequestId = 2;
 constexpr int32_t kLoginReplyId = 3;
 constexpr int32_t kSessionDataId = 5;
@@ -209,6 +211,11 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
         else if (a.verb == "send") {
             Bytes b;
             ok = need(2, 3) && numbers(0, 2) && (a.args.size() < 3 || ParseHex(a.args[2], b));
+        } else if (a.verb == "repeat") {
+            Bytes b;
+            int64_t times = 0;
+            ok = need(4, 4) && numbers(0, 2) && ParseHex(a.args[2], b) && !b.empty() && ParseInt(a.args[3], times) &&
+                 times >= 0 && static_cast<uint64_t>(times) <= kMaxRepeatBytes / b.size();
         } else if (a.verb == "burst")
             ok = need(3, 3) && numbers(0, 3);
         else if (a.verb == "split" || a.verb == "wait")
@@ -507,6 +514,15 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             } else if (a.verb == "send") {
                 Bytes payload;
                 if (a.args.size() > 2) ParseHex(a.args[2], payload);
+                write(Frame(static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), payload));
+            } else if (a.verb == "repeat") {
+                Bytes unit;
+                ParseHex(a.args[2], unit);
+                int64_t times = 0;
+                ParseInt(a.args[3], times);
+                Bytes payload(unit.size() * static_cast<size_t>(times));
+                for (size_t at = 0; at < payload.size(); at += unit.size())
+                    std::memcpy(payload.data() + at, unit.data(), unit.size());
                 write(Frame(static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), payload));
             } else if (a.verb == "burst") {
                 Bytes all;

@@ -40,6 +40,8 @@
 //   session                  the session-data message
 //   clock CODE|now [MS]      a clock message
 //   send ID CODE [HEX]       any frame (payload as hex digits)
+//   repeat ID CODE HEX N     a frame whose payload is those bytes N times (a
+//                            long payload without a long script line)
 //   burst N ID CODE          N frames of that id in one write
 //   split N                  later writes go out N bytes at a time (0: whole)
 //   raw HEX                  bytes as they are (bad frames for the client)

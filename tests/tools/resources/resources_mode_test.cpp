@@ -2,6 +2,7 @@
 // stops cleanly on SIGTERM, and refuses bad options with exit status 2.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -84,7 +85,7 @@ TEST(ResourcesMode, ServesUntilTerminated) {
 TEST(ResourcesMode, BadOptionsExitWithTwo) {
     engine::test::TempDir root;
     const std::string dir = root.path().string();
-    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+    std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"resources"}, "--root is required"},
         {{"resources", "--root"}, "--root needs a folder"},
         {{"resources", "--root", dir, "--port", "x"}, "bad port"},
@@ -96,6 +97,14 @@ TEST(ResourcesMode, BadOptionsExitWithTwo) {
         // that reads nothing and would play an empty script.
         {{"game", "--port", "0", "--script", dir}, "is a folder"},
     };
+    // A repeated payload needs its bytes and a count that keeps it within 64 MiB.
+    int n = 0;
+    for (const char* action : {"repeat 3 0 1200", "repeat 3 0 12z0 4", "repeat 3 0 1200 -1", "repeat 3 0 1200 40000000",
+                               "repeat 3 0 1200 4 5"}) {
+        const std::string file = dir + "/repeat" + std::to_string(++n) + ".script";
+        std::ofstream(file) << "on login\n  " << action << "\n";
+        cases.push_back({{"game", "--port", "0", "--script", file}, "script line 2: bad arguments for 'repeat'"});
+    }
     for (const auto& [args, reason] : cases) {
         Child c = Spawn(args);
         ASSERT_GT(c.pid, 0);
