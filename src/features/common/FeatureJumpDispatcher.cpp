@@ -7,6 +7,7 @@
 #include "features/common/ItemNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
@@ -14,7 +15,6 @@
 #include "net/messages/Msg1015.h"
 #include "net/messages/Msg1090.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 
@@ -31,7 +31,7 @@ IFeatureJumpTargets& Targets() {
     return installed ? *installed : fallback;
 }
 
-void Notice(int32_t textId) { ui::NoticeManager::Instance().Show(framework::TextTable::GetTextById(textId)); }
+void Notice(int32_t textId) { framework::services::ShowNotice(framework::TextTable::GetTextById(textId)); }
 
 void Open(const char* window, int32_t mode) {
     framework::Send(framework::kWindowOpen, framework::WindowOpenRequest{window, 0, mode, {}});
@@ -191,8 +191,8 @@ void FeatureJumpDispatcher::UseGroupItem(const ItemPtr& item, const std::string&
     if (gaugeNumber != 0) {
         int64_t gain = ui::ConfigPath::GetInt(UseConfig(), item->IdText + kUseGainSuffix);
         if (gauge.first + gain > gauge.second) gain = gauge.second - gauge.first;
-        ui::NoticeManager::Instance().Show(framework::TextTable::GetTextById(gaugeNumber == 1 ? 110351 : 110352) +
-                                           std::to_string(gain));
+        framework::services::ShowNotice(framework::TextTable::GetTextById(gaugeNumber == 1 ? 110351 : 110352) +
+                                        std::to_string(gain));
     }
     targets.SendTableRequest(3, item->Index);
 }
@@ -271,7 +271,7 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
                 CloseBag();
                 Open(names::JumpWindow1010, 1);
             } else if (!targets.JumpCheck1010(IdNumber(item))) {
-                ui::NoticeManager::Instance().Show(kJump1010Notice);
+                framework::services::ShowNotice(kJump1010Notice);
             } else {
                 targets.SetJump1010ItemNumber(IdNumber(item));
                 framework::Send(item_names::JumpNote1010,

@@ -8,8 +8,8 @@
 #include "features/common/ItemNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
-#include "ui/notice/NoticeManager.h"
 #include "ui/util/ItemUtil.h"
 
 namespace features {
@@ -301,7 +301,7 @@ int32_t ItemCatalog::CountEntries() const {
 
 bool ItemCatalog::CheckFull() const {
     if (CountEntries() < capacity) return false;
-    ui::NoticeManager::Instance().Show(kFullNotice);
+    framework::services::ShowNotice(kFullNotice);
     return true;
 }
 

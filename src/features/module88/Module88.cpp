@@ -46,7 +46,6 @@
 #include "net/messages/Msg1017.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1090.h"
-#include "ui/notice/NoticeManager.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/util/ItemUtil.h"
 
@@ -355,7 +354,7 @@ void Module88Proxy::OnSelectionConfirmed(const engine::Value& argument) {
     if (!ZeroCodePacket(argument)) return;
     FeatureJumpDispatcher::Instance().selection.clear();
     framework::Send(*this, n::SelectionCleared, int32_t{-1});
-    ui::NoticeManager::Instance().Show(Text(110030));
+    framework::services::ShowNotice(Text(110030));
     framework::Send(*this, n::EntriesCleared);
 }
 
@@ -472,7 +471,7 @@ void Module88Proxy::OnMsg0430(const net::Msg0430& m) {
 
 void Module88Proxy::OnDelayedRefresh(const engine::Value& argument) {
     if (!ZeroCodePacket(argument)) return;
-    ui::NoticeManager::Instance().Show(Text(110463));
+    framework::services::ShowNotice(Text(110463));
     Hooks().CloseModule52Popup();
     framework::EventChannels::Get(framework::kMainChannelName)
         ->AddListener(30, 1, framework::ChannelListener(this, &Module88Proxy::PostDelayedRefresh));
