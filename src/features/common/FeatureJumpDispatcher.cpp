@@ -435,6 +435,10 @@ ItemPtr FeatureJumpDispatcher::BuildItem(const net::Msg1014& record, int32_t con
     stat->field1 = item->level;
     stat->field4 = 0;
     item->StatRecord = stat;
+    if (auto* general = dynamic_cast<framework::GeneralItemData*>(item.get()); general && record.field5) {
+        general->general3 = record.field5->field1;
+        general->general4 = record.field5->field4;
+    }
     return item;
 }
 

@@ -162,7 +162,9 @@ ItemPtr ItemCatalog::CreateFromRef(const ItemRef& ref) const {
     item->count = entry->amount;
     item->State = entry->state;
     // A general item's details (its lists live with the item windows).
-    if (entry->details && dynamic_cast<framework::GeneralItemData*>(item.get())) {
+    if (auto* general = dynamic_cast<framework::GeneralItemData*>(item.get()); general && entry->details) {
+        general->general3 = entry->details->first;
+        general->general4 = entry->details->fourth;
         item->StatRecord = entry->statRecord;
         if (entry->details->extraRecord) item->Extra = entry->details->extraRecord;
     }
@@ -354,6 +356,31 @@ int32_t ItemCatalog::Compare(const framework::ItemData& a, const framework::Item
     if (a.quality != b.quality) return a.quality > b.quality ? 1 : -1;
     if (a.level != b.level) return a.level > b.level ? 1 : -1;
     return 0;
+}
+
+std::optional<ui::CatalogItem> ItemCatalogService::CreateItem(std::string_view id) {
+    ItemPtr item;
+    try {
+        item = ui::ItemUtil::GetItemData(id);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!item) return std::nullopt;
+    return ui::CatalogItem{std::string(id), item->itemName, item->quality, CombinedCount(id), 0};
+}
+
+int32_t ItemCatalogService::CombinedCount(std::string_view id) {
+    auto row = ItemCatalog::Instance().GetRow(id);
+    return row ? row->amount : 0;
+}
+
+void ItemCatalogService::OpenForItem(int32_t mode, std::string_view id) {
+    engine::Debug::Log("item window for " + std::string(id) + " (mode " + std::to_string(mode) + ") not available");
+}
+
+ItemCatalogService& TheItemCatalogService() {
+    static ItemCatalogService service;
+    return service;
 }
 
 }  // namespace features

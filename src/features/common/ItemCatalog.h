@@ -24,6 +24,7 @@
 #include "features/common/ItemRecords.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/Json.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 
@@ -129,5 +130,17 @@ private:
     std::optional<ItemRow> RowWhere(std::string_view id,
                                     const std::function<bool(const framework::ItemData&)>& take) const;
 };
+
+// The bag as the item helpers of the window framework ask about it: an
+// item's configured name and quality with the pieces the bag holds (0
+// before the bag list), and their count.
+class ItemCatalogService final : public ui::IItemCatalog {
+public:
+    std::optional<ui::CatalogItem> CreateItem(std::string_view id) override;
+    int32_t CombinedCount(std::string_view id) override;
+    // The item detail window is not part of the client yet: logged.
+    void OpenForItem(int32_t mode, std::string_view id) override;
+};
+ItemCatalogService& TheItemCatalogService();
 
 }  // namespace features

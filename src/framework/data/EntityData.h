@@ -141,6 +141,10 @@ public:
     std::optional<ItemSubRecord> subRecord;
     int32_t listedCount = 0;
     std::string text;
+    // From the server's details record: its first value (a bonus level
+    // when 1 or more) and its fourth.
+    int32_t general3 = 0;
+    int32_t general4 = 0;
     void SetText(const std::string& value) { text = value; }
     const std::string& GetText() const { return text; }
 };
