@@ -5,6 +5,7 @@
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
+#include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
 
 namespace features {
@@ -13,6 +14,7 @@ void RegisterModules() {
     // In the order of the start-up table's proxy slots.
     RegisterModule101();
     RegisterModule102();
+    RegisterModule88();
     RegisterModule75();
     RegisterModule73();
     RegisterModule65();

@@ -1,11 +1,15 @@
 #include "features/Services.h"
 
 #include "engine/core/Service.h"
+#include "features/common/ItemCatalog.h"
 #include "features/module65/Module65.h"
 #include "framework/mvc/Services.h"
 
 namespace features {
 
-void InstallServices() { engine::Service<framework::IServerTimeListener>::Install(&Module65ServerTimeListener()); }
+void InstallServices() {
+    engine::Service<framework::IServerTimeListener>::Install(&Module65ServerTimeListener());
+    engine::Service<ui::IItemCatalog>::Install(&TheItemCatalogService());
+}
 
 }  // namespace features

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "features/Modules.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/ItemNames.h"
 #include "features/module65/Module65.h"
 #include "framework/connection/SocketClient.h"
 #include "framework/mvc/AppFacade.h"
@@ -31,6 +33,9 @@ std::vector<WindowUse> WindowsTheCodeNames() {
         {framework::SocketClient::kCodeDialogWindow, "SocketClient::OnCodeDialogConfirmed", true},
         {framework::OpenWindowCommand::kGuideWindowName, "OpenWindowCommand (the guide window)", true},
         {features::kModule65WindowName, "Module65 (atlas first)", false},
+        {features::item_names::Module88Window, "FeatureJumpDispatcher (closes the bag)", true},
+        {features::jump_names::Module47Window, "FeatureJumpDispatcher (jump 1004)", true},
+        {features::jump_names::Module53Window, "FeatureJumpDispatcher (jumps 3100-3106)", true},
     };
 }
 

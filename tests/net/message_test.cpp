@@ -387,11 +387,11 @@ TEST(MessageShape, NewMessageHasDefaultsAndTypedSlots) {
 TEST(MessageShape, ResetKeepsListsAndSubMessages) {
     net::Msg1014 m;
     net::Msg1015* sub = m.field5.get();
-    m.field1 = 5;
+    m.index = 5;
     sub->field1 = 6;
     sub->field8.push_back(std::make_unique<net::Msg1029>());
     m.Reset();
-    EXPECT_EQ(m.field1, 0);
+    EXPECT_EQ(m.index, 0);
     EXPECT_EQ(m.field5.get(), sub) << "reset in place";
     EXPECT_EQ(sub->field1, 0);
     EXPECT_TRUE(sub->field8.empty());

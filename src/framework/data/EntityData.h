@@ -19,6 +19,10 @@
 
 #include "framework/resources/Json.h"
 
+namespace net {
+class Msg1090;
+}
+
 namespace framework {
 
 constexpr int32_t CombineEntityKind(int32_t group, int32_t number) { return (group << 8) + number; }
@@ -92,6 +96,30 @@ public:
     bool flagA = false;
     // The row's list value, when it has one.
     std::optional<JsonValue> arrayNode;
+
+    // The owned state, as the item lists of the server give it: the list
+    // (container) it belongs to (2 the bag, 5, 6, 7 other lists), its
+    // position there, the server's state, a carried reference and the set
+    // record. The amount is `count`, the identifier `IdText`, the icon
+    // `iconPath`; the frame grade is `quality`.
+    int32_t Container = 0;
+    int32_t Index = -1;
+    int32_t State = 0;
+    std::shared_ptr<void> Extra;
+    std::shared_ptr<net::Msg1090> StatRecord;
+    // What the item activation reads from the configuration row: the
+    // required level, the feature jump (0 none), the kind number (2002 a
+    // directly usable item), the stack limit and whether a use of several
+    // pieces asks for the amount.
+    int32_t level = 0;
+    int32_t jumpId = 0;
+    int32_t kindNumber = 0;
+    int32_t stackLimit = 1;
+    bool askAmount = false;
+    // Set from the server entry: not yet seen by the player.
+    bool isNew = false;
+    // Set just before the detail window hands the item to another view.
+    bool handedOver = false;
 };
 
 // The four values of a general item's sub-record.
@@ -113,6 +141,10 @@ public:
     std::optional<ItemSubRecord> subRecord;
     int32_t listedCount = 0;
     std::string text;
+    // From the server's details record: its first value (a bonus level
+    // when 1 or more) and its fourth.
+    int32_t general3 = 0;
+    int32_t general4 = 0;
     void SetText(const std::string& value) { text = value; }
     const std::string& GetText() const { return text; }
 };

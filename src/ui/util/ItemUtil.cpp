@@ -347,6 +347,13 @@ void SetIconPath(framework::ItemData& item, std::string_view id) {
     item.iconPath = framework::AssetPaths::BundlePathMapped(ItemUtil::kIconFolder, name, ItemUtil::kIconExtension);
 }
 
+void ReadActivation(const framework::JsonValue* row, framework::ItemData& item) {
+    using Keys = ItemUtil::Keys;
+    if (Has(row, Keys::Level)) item.level = IntOf(row, Keys::Level);
+    if (Has(row, Keys::Jump)) item.jumpId = IntOf(row, Keys::Jump);
+    if (Has(row, Keys::KindNumber)) item.kindNumber = IntOf(row, Keys::KindNumber);
+}
+
 std::shared_ptr<const framework::JsonValue> ItemTable() {
     return framework::ConfigTables::Instance().Get(ItemUtil::kItemTable);
 }
@@ -396,6 +403,7 @@ std::shared_ptr<framework::GeneralItemData> ItemUtil::BuildItemData(std::string_
         item->valueH = IntOf(row, Keys::ValueH);
         if (Has(row, Keys::Icon)) item->iconId = IntOf(row, Keys::Icon);
         if (Has(row, Keys::GeneralN)) item->generalValues[13] = IntOf(row, Keys::GeneralN);
+        ReadActivation(row, *item);
         SetIconPath(*item, id);
         if (Has(row, kSubRecordKey))
             item->subRecord = framework::ItemSubRecord{IntOf(row, Keys::SubValues[0]), IntOf(row, Keys::SubValues[1]),
@@ -437,6 +445,9 @@ std::shared_ptr<framework::EquipmentData> ItemUtil::BuildEquipmentData(std::stri
             if (const framework::JsonValue* list = row->Find(Keys::List))
                 item->arrayNode = list->IsArray() ? std::optional<framework::JsonValue>(*list) : std::nullopt;
             if (Has(row, Keys::ValueI)) item->valueI = IntOf(row, Keys::ValueI);
+            ReadActivation(row, *item);
+            if (Has(row, Keys::StackLimit)) item->stackLimit = IntOf(row, Keys::StackLimit);
+            if (Has(row, Keys::AskAmount)) item->askAmount = IntOf(row, Keys::AskAmount) == 1;
         }
         SetIconPath(*item, id);
     } catch (const std::exception&) {

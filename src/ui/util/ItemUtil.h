@@ -100,6 +100,12 @@ public:
         static constexpr const char* FlagA = "flagA";              // 1 sets it; only when present
         static constexpr const char* List = "list";                // a list, only when present
         static constexpr const char* ValueI = "valueI";            // only when present
+        // Read by both builders, each only when present.
+        static constexpr const char* Level = "level";
+        static constexpr const char* Jump = "jump";
+        static constexpr const char* KindNumber = "kindNumber";
+        static constexpr const char* StackLimit = "stackLimit";  // equipment only
+        static constexpr const char* AskAmount = "askAmount";    // equipment only; 1 sets it
     };
     static constexpr const char* kIconFolder = "icon";
     static constexpr const char* kIconExtension = ".png";

@@ -1,0 +1,680 @@
+#include "features/module88/Module88.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/ItemNames.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Replies.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/mvc/Retrieve.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0027.h"
+#include "net/messages/Msg0028.h"
+#include "net/messages/Msg0029.h"
+#include "net/messages/Msg0030.h"
+#include "net/messages/Msg0032.h"
+#include "net/messages/Msg0033.h"
+#include "net/messages/Msg0034.h"
+#include "net/messages/Msg0035.h"
+#include "net/messages/Msg0036.h"
+#include "net/messages/Msg0037.h"
+#include "net/messages/Msg0038.h"
+#include "net/messages/Msg0039.h"
+#include "net/messages/Msg0040.h"
+#include "net/messages/Msg0041.h"
+#include "net/messages/Msg0369.h"
+#include "net/messages/Msg0428.h"
+#include "net/messages/Msg0429.h"
+#include "net/messages/Msg0430.h"
+#include "net/messages/Msg0431.h"
+#include "net/messages/Msg0506.h"
+#include "net/messages/Msg0509.h"
+#include "net/messages/Msg0618.h"
+#include "net/messages/Msg0744.h"
+#include "net/messages/Msg1014.h"
+#include "net/messages/Msg1015.h"
+#include "net/messages/Msg1017.h"
+#include "net/messages/Msg1029.h"
+#include "net/messages/Msg1090.h"
+#include "ui/popup/KeyedTipPopup.h"
+#include "ui/util/ItemUtil.h"
+
+namespace features {
+
+namespace {
+
+namespace n = item_names;
+
+IItemModuleHooks& Hooks() {
+    static IItemModuleHooks fallback;
+    IItemModuleHooks* installed = engine::Service<IItemModuleHooks>::Find();
+    return installed ? *installed : fallback;
+}
+
+std::string Text(int32_t id) { return framework::TextTable::GetTextById(id); }
+
+template <class List>
+std::vector<ItemPair> PairsOf(const List& list) {
+    std::vector<ItemPair> out;
+    out.reserve(list.size());
+    for (const auto& p : list)
+        if (p) out.push_back(ItemPair{p->field1, p->field2});
+    return out;
+}
+
+// The packet of a body-less reply when its result code is 0.
+const framework::NetPacket* ZeroCodePacket(const engine::Value& argument) {
+    const framework::NetPacket* packet = framework::PacketOf(argument);
+    return packet && packet->ResultCode() == 0 ? packet : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- proxy
+
+Module88Proxy::Module88Proxy() : framework::Proxy(std::string(NAME)) {
+    try {
+        connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("Module88Proxy without the main connection yet: ") + e.what());
+    }
+    using framework::MessageHandler;
+    using framework::MessageHub;
+    using framework::OnReply;
+    using framework::ReplyCodes;
+    OnReply(this, &Module88Proxy::OnItemList);
+    OnReply(this, &Module88Proxy::OnSlotInfo);
+    OnReply(this, &Module88Proxy::OnSlotCount);
+    MessageHub::AddListener(framework::KeyOf(kEmptyReplyA), MessageHandler(this, &Module88Proxy::OnEmptyReplyA));
+    OnReply(this, &Module88Proxy::OnItemCreated);
+    MessageHub::AddListener(framework::KeyOf(kEmptyReplyB), MessageHandler(this, &Module88Proxy::OnEmptyReplyB));
+    MessageHub::AddListener(framework::KeyOf(kSelectionSent), MessageHandler(this, &Module88Proxy::OnSelectionSent));
+    OnReply(this, &Module88Proxy::OnItemsChanged, ReplyCodes::Any);
+    OnReply(this, &Module88Proxy::OnItemsRemoved, ReplyCodes::Any);
+    OnReply(this, &Module88Proxy::OnBalances);
+    MessageHub::AddListener(framework::KeyOf(kSelectionConfirmed),
+                            MessageHandler(this, &Module88Proxy::OnSelectionConfirmed));
+    OnReply(this, &Module88Proxy::OnMsg0429);
+    OnReply(this, &Module88Proxy::OnMsg0430);
+    MessageHub::AddListener(framework::KeyOf(kDelayedRefresh), MessageHandler(this, &Module88Proxy::OnDelayedRefresh));
+    OnReply(this, &Module88Proxy::OnOffer);
+}
+
+void Module88Proxy::SendOn(net::MessageBase& message) {
+    if (!connection) connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    connection->Send(message);
+}
+
+void Module88Proxy::SendMsg0027(int32_t v) {
+    net::Msg0027 m;
+    m.value = v;
+    SendOn(m);
+}
+
+void Module88Proxy::SendMsg0028(const BodyTable& body) {
+    net::Msg0028 m;
+    m.container = BodyInt(body, keys::Kind);
+    m.slotIndex = BodyInt(body, keys::Index);
+    askFlag = BodyValue<bool>(body, keys::Ask);
+    SendOn(m);
+}
+
+void Module88Proxy::SendMsg0029(const BodyTable& body) {
+    net::Msg0029 m;
+    m.container = BodyInt(body, keys::Kind);
+    m.slotIndex = BodyInt(body, keys::Index);
+    SendOn(m);
+}
+
+void Module88Proxy::SendMsg0030(int32_t v) {
+    net::Msg0030 m;
+    m.value = v;
+    SendOn(m);
+}
+
+void Module88Proxy::SendMsg0032(const BodyTable& body) {
+    net::Msg0032 m;
+    m.container = BodyInt(body, keys::Kind);
+    m.index = BodyInt(body, keys::Index);
+    m.amount = body.contains(keys::Amount) ? BodyInt(body, keys::Amount) : 1;
+    SendOn(m);
+}
+
+void Module88Proxy::SendMsg0033(const BodyTable& body) {
+    net::Msg0033 m;
+    m.container = BodyInt(body, keys::Kind);
+    m.index = BodyInt(body, keys::Index);
+    SendOn(m);
+}
+
+void Module88Proxy::SendMsg0034(const BodyTable& body) {
+    net::Msg0034 m;
+    m.container = BodyInt(body, keys::Kind);
+    m.index = BodyInt(body, keys::Index);
+    m.index2 = BodyInt(body, keys::Index2);
+    SendOn(m);
+}
+
+void Module88Proxy::SendSelection() {
+    net::Msg0369 m;
+    for (const auto& [index, item] : FeatureJumpDispatcher::Instance().selection) {
+        if (!item) continue;
+        auto e = std::make_unique<net::Msg1029>();
+        e->field1 = item->Index;
+        e->field2 = item->count;
+        m.entries.push_back(std::move(e));
+    }
+    SendOn(m);
+}
+
+void Module88Proxy::SendMsg0428(int32_t v) {
+    net::Msg0428 m;
+    m.value = v;
+    SendOn(m);
+}
+
+void Module88Proxy::SendMsg0431(int32_t v) {
+    net::Msg0431 m;
+    m.itemId = v;
+    SendOn(m);
+}
+
+void Module88Proxy::SendMsg0618(int32_t v, const std::string& text) {
+    net::Msg0618 m;
+    m.value = v;
+    m.text = text;
+    SendOn(m);
+}
+
+void Module88Proxy::SendMsg0744(int32_t v) {
+    net::Msg0744 m;
+    m.value = v;
+    SendOn(m);
+}
+
+std::shared_ptr<ItemListPair> Module88Proxy::PairOf(const net::Msg1015& d, bool withFourth) {
+    auto pair = std::make_shared<ItemListPair>();
+    pair->first = d.field1;
+    pair->listA = PairsOf(d.field8);
+    pair->listB = PairsOf(d.field10);
+    if (withFourth) pair->fourth = d.field4;
+    return pair;
+}
+
+std::shared_ptr<ItemGroupEntry> Module88Proxy::EntryOf(const net::Msg1014& e, int32_t c, bool withStatRecord) {
+    auto entry = std::make_shared<ItemGroupEntry>(c, e.index, std::to_string(e.itemId), e.amount, e.state);
+    entry->ninth = e.newFlag;
+    if (e.field5) {
+        entry->details = PairOf(*e.field5, true);
+        if (withStatRecord) {
+            auto stat = std::make_shared<net::Msg1090>();
+            ItemPtr data;
+            try {
+                data = ui::ItemUtil::GetItemData(entry->id);
+            } catch (const std::exception&) {}
+            if (data) {
+                stat->field1 = data->level;
+                stat->field2 = data->quality;
+                stat->field4 = Hooks().IsListedStatId(data->IdText) ? 1 : 0;
+            }
+            stat->field3 = 1;
+            stat->field5 = 0;
+            entry->statRecord = stat;
+        }
+    }
+    return entry;
+}
+
+void Module88Proxy::OnItemList(const net::Msg0035& m) {
+    switch (m.container) {
+        case 5:
+        case 6:
+            BuildIndexTable(m, m.container);
+            return;
+        case 7:
+            Hooks().StoreLoadAll(m);
+            return;
+        default:
+            BuildItemList(m, m.container);
+    }
+}
+
+void Module88Proxy::BuildIndexTable(const net::Msg0035& m, int32_t c) {
+    // The first entry of each index below the count, found in one pass over
+    // the list (never one search per index: the count comes from the server).
+    std::map<int32_t, const net::Msg1014*> first;
+    for (const auto& e : m.entries) {
+        if (!e || e->index < 0 || e->index >= m.count) continue;
+        first.try_emplace(e->index, e.get());
+    }
+    ItemTable table;
+    try {
+        for (const auto& [index, e] : first) {
+            const std::string id = std::to_string(e->itemId);
+            int32_t kind = 0;
+            try {
+                kind = ui::ItemUtil::KindOf(id);
+            } catch (const std::exception&) {}
+            if (kind == 2) {
+                auto equipment = std::dynamic_pointer_cast<framework::EquipmentData>(ui::ItemUtil::GetItemData(id));
+                if (!equipment) throw std::runtime_error("equipment " + id + " without equipment data");
+                equipment->Container = c;
+                equipment->Index = e->index;
+                equipment->count = e->amount;
+                equipment->State = e->state;
+                table[index] = equipment;
+            } else if (kind == 1) {
+                table[index] = FeatureJumpDispatcher::Instance().BuildItem(*e, c);
+            } else {
+                table[index] = nullptr;
+            }
+        }
+    } catch (const std::exception& ex) {
+        engine::Debug::LogWarning(std::string("item table of container ") + std::to_string(c) + ": " + ex.what());
+        return;
+    }
+    if (c == 5) {
+        ItemTableKind5::table = std::move(table);
+    } else {
+        ItemTableKind6::table = std::move(table);
+        framework::Send(*this, n::ItemTableKind6Ready);
+    }
+}
+
+void Module88Proxy::BuildItemList(const net::Msg0035& m, int32_t c) {
+    BodyTable body{{keys::Kind, c}, {keys::Count, m.count}};
+    ItemGroupList list;
+    list.reserve(m.entries.size());
+    for (const auto& e : m.entries)
+        if (e) list.push_back(EntryOf(*e, c, c == 2));
+    body[keys::Entries] = engine::Value(list);
+    if (c == 1) {
+        std::vector<std::shared_ptr<net::Msg1090>> extra;
+        for (const auto& r : m.setRecords) {
+            if (!r) continue;
+            auto copy = std::make_shared<net::Msg1090>();
+            copy->field1 = r->field1, copy->field2 = r->field2, copy->field3 = r->field3, copy->field4 = r->field4;
+            copy->field5 = r->field5, copy->field6 = r->field6, copy->field7 = r->field7;
+            extra.push_back(copy);
+        }
+        body[keys::Extra] = engine::Value(extra);
+        framework::Send(*this, n::ItemListKind1, std::move(body));
+        return;
+    }
+    if (c == 2) {
+        if (Hooks().Module36SecondWindowOpen()) {
+            for (const auto& e : m.entries)
+                if (e) Hooks().OnItemGained(std::to_string(e->itemId));
+            Hooks().AfterItemsGained();
+        }
+        framework::Send(*this, n::ItemListKind2, std::move(body));
+        framework::Send(*this, n::ItemListKind2Done);
+    }
+}
+
+void Module88Proxy::OnSlotInfo(const net::Msg0036& m) {
+    framework::Send(*this, n::SlotInfoReply,
+                    BodyTable{{keys::Index, m.slotIndex},
+                              {keys::Ask, askFlag},
+                              {keys::Value2, m.value2},
+                              {keys::Remaining, m.remaining},
+                              {keys::Total, m.total},
+                              {keys::Value5, m.value5}});
+}
+
+void Module88Proxy::OnSlotCount(const net::Msg0037& m) {
+    ItemCatalog::Instance().SetCount(m.capacity);
+    framework::Send(*this, n::SlotCountReply);
+}
+
+void Module88Proxy::OnItemCreated(const net::Msg0038&) { framework::Send(*this, n::Msg0038Reply); }
+
+void Module88Proxy::OnEmptyReplyA(const engine::Value&) {}
+void Module88Proxy::OnEmptyReplyB(const engine::Value&) {}
+
+void Module88Proxy::OnSelectionSent(const engine::Value& argument) {
+    if (!ZeroCodePacket(argument)) return;
+    framework::Send(*this, n::SelectionSentReply);
+    framework::Send(*this, n::EntriesCleared);
+    FeatureJumpDispatcher::Instance().selection.clear();
+    framework::Send(*this, n::SelectionCleared, int32_t{-1});
+}
+
+void Module88Proxy::OnSelectionConfirmed(const engine::Value& argument) {
+    if (!ZeroCodePacket(argument)) return;
+    FeatureJumpDispatcher::Instance().selection.clear();
+    framework::Send(*this, n::SelectionCleared, int32_t{-1});
+    framework::services::ShowNotice(Text(110030));
+    framework::Send(*this, n::EntriesCleared);
+}
+
+void Module88Proxy::OnItemsChanged(const net::Msg0040& m, const framework::NetPacket&) {
+    const int32_t c = m.container;
+    if (c == 7) {
+        ItemGroupList list;
+        for (const auto& e : m.entries)
+            if (e) list.push_back(EntryOf(*e, c, false));
+        Hooks().StoreUpdate(list);
+        return;
+    }
+    BodyTable body{{keys::Kind, c}};
+    ItemGroupList list;
+    list.reserve(m.entries.size());
+    for (const auto& e : m.entries) {
+        if (!e) continue;
+        auto entry = EntryOf(*e, c, c == 2 || c == 5);
+        if (c == 2) Hooks().OnItemGained(entry->id);
+        list.push_back(entry);
+    }
+    body[keys::Entries] = engine::Value(list);
+    PostChangeSet(body, ItemChangeTags::Added);
+    Hooks().AfterItemsGained();
+}
+
+void Module88Proxy::OnItemsRemoved(const net::Msg0039& m, const framework::NetPacket&) {
+    const int32_t c = m.container;
+    ItemGroupList list;
+    list.reserve(m.entries.size());
+    for (const auto& e : m.entries) {
+        if (!e) continue;
+        auto entry = std::make_shared<ItemGroupEntry>();
+        entry->container = c;
+        entry->index = e->index;
+        entry->amount = e->amount;
+        list.push_back(entry);
+    }
+    if (c == 7) {
+        Hooks().StoreRemove(list);
+        return;
+    }
+    PostChangeSet(BodyTable{{keys::Kind, c}, {keys::Entries, engine::Value(list)}}, ItemChangeTags::Removed);
+}
+
+void Module88Proxy::PostChangeSet(const BodyTable& body, const char* tag) {
+    ItemChangeSet set;
+    set.tag = tag;
+    set.entries = BodyValue<ItemGroupList>(body, keys::Entries);
+    set.kind = BodyInt(body, keys::Kind);
+    set.count = static_cast<int32_t>(set.entries.size());
+    switch (set.kind) {
+        case 1:
+            framework::Send(*this, n::ItemChangeKind1, std::move(set));
+            break;
+        case 2:
+            framework::Send(*this, n::ItemChangeKind2, std::move(set));
+            break;
+        case 3:
+            framework::Send(*this, n::ItemChangeKind3, std::move(set));
+            break;
+        case 5:
+        case 6:
+            framework::Send(*this, n::ItemChangeKind5or6, std::move(set));
+            break;
+        default:
+            break;
+    }
+}
+
+void Module88Proxy::OnBalances(const net::Msg0041& m) {
+    const auto& player = framework::DataManager::Instance().LocalPlayer;
+    if (!player) {
+        engine::Debug::LogWarning("balances before the own character exists");
+        return;
+    }
+    OwnBalances& b = player->Modules.Get<OwnBalances>();
+    b.value1 = m.value1;
+    b.value2 = m.value2;
+    b.value3 = m.value3;
+    b.value4 = m.value4;
+    b.value5 = m.value5;
+    b.value6 = m.value6;
+    b.value7 = m.value7;
+    // 64-bit on the wire and kept whole.
+    b.value8 = m.value8;
+    b.value9 = m.value9;
+    framework::Send(*this, n::OwnBalancesChanged);
+}
+
+void Module88Proxy::OnMsg0429(const net::Msg0429& m) {
+    ItemGroupList list;
+    list.reserve(m.items.size());
+    for (const auto& e : m.items) {
+        if (!e) continue;
+        auto entry = std::make_shared<ItemGroupEntry>();
+        entry->index = m.itemId;
+        entry->id = std::to_string(e->itemId);
+        entry->amount = e->amount;
+        entry->state = e->state;
+        if (e->field5) entry->details = PairOf(*e->field5, false);
+        list.push_back(entry);
+    }
+    framework::Send(
+        *this, n::Msg0429Reply,
+        BodyTable{
+            {keys::First, m.itemId}, {keys::SecondLess1, m.targetSlot - 1}, {keys::Entries, engine::Value(list)}});
+}
+
+void Module88Proxy::OnMsg0430(const net::Msg0430& m) {
+    framework::Send(*this, n::Msg0430Reply,
+                    BodyTable{{keys::A, m.field1}, {keys::Index2, m.field2}, {keys::C, m.targetSlot - 1}});
+}
+
+void Module88Proxy::OnDelayedRefresh(const engine::Value& argument) {
+    if (!ZeroCodePacket(argument)) return;
+    framework::services::ShowNotice(Text(110463));
+    Hooks().CloseModule52Popup();
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->AddListener(30, 1, framework::ChannelListener(this, &Module88Proxy::PostDelayedRefresh));
+}
+
+void Module88Proxy::PostDelayedRefresh() { framework::Send(*this, n::DelayedRefresh); }
+
+void Module88Proxy::OnOffer(const net::Msg0506& m) {
+    auto offer = std::make_shared<net::Msg0506>();
+    offer->flag = m.flag;
+    offer->field2 = m.field2;
+    offer->offerValue = m.offerValue;
+    offer->amount = m.amount;
+    FeatureJumpDispatcher::lastOffer = offer;
+    const std::string text = framework::TextTable::Format(
+                                 {Text(101226), std::to_string(m.amount), std::to_string(int64_t{m.amount} * 1000)}) +
+                             Text(m.flag != 0 ? 101213 : 100581);
+    // The requester waits no more on either path: answered at once from a
+    // remembered yes, or by the popup.
+    if (ui::KeyedTipPopup::Answered(OfferKey)) {
+        Hooks().ClearItemUseRequesterPending();
+        ConfirmOffer();
+        return;
+    }
+    ui::KeyedTipPopup::SetVisible(true);
+    ui::TipCallback confirm;
+    confirm += engine::Callback<void()>(this, &Module88Proxy::ConfirmOffer);
+    ui::KeyedTipPopup::Show(OfferKey, text, std::move(confirm), {}, Text(100205), Text(101227));
+    Hooks().ClearItemUseRequesterPending();
+}
+
+void Module88Proxy::ConfirmOffer() {
+    auto offer = std::static_pointer_cast<net::Msg0506>(FeatureJumpDispatcher::lastOffer);
+    if (!offer) return;
+    net::Msg0509 m;
+    m.amount = offer->amount;
+    m.flag = offer->flag != 0 ? 1 : 0;
+    m.offerValue = offer->offerValue;
+    auto& answers = ui::KeyedTipPopup::answers;
+    auto it = answers.find(OfferKey);
+    m.remembered = it != answers.end() && it->second ? 1 : 0;
+    SendOn(m);
+    answers.erase(OfferKey);
+}
+
+// ---------------------------------------------------------------- command
+
+Module88Command::Module88Command() {
+    proxy = std::dynamic_pointer_cast<Module88Proxy>(GetFacade().RetrieveProxy(Module88Proxy::NAME));
+}
+
+void Module88Command::Execute(framework::INotification& notification) {
+    static const std::map<std::string, int> cases = [] {
+        std::map<std::string, int> table;
+        const std::vector<std::string> names = n::CommandNames();
+        for (int i = 0; i < static_cast<int>(names.size()); ++i) table.emplace(names[i], i);
+        return table;
+    }();
+    auto found = cases.find(notification.Name());
+    if (found == cases.end()) return;
+    const engine::Value& body = notification.Body();
+    const int32_t* number = body.TryAs<int32_t>();
+    const BodyTable* table = body.TryAs<BodyTable>();
+    try {
+        switch (found->second) {
+            case 7: {
+                if (!table || !table->contains(keys::Count)) return;
+                std::optional<ItemGroupList> entries;
+                auto it = table->find(keys::Entries);
+                if (it != table->end())
+                    if (const auto* list = it->second.TryAs<ItemGroupList>()) entries = *list;
+                ItemCatalog::Instance().Init(BodyInt(*table, keys::Count), entries);
+                return;
+            }
+            case 8:
+                ItemCatalog::Instance().ApplyChanges(body.TryAs<ItemChangeSet>());
+                SendNotification(n::CatalogChangeNote.Name(), body);
+                return;
+            case 9:
+                Hooks().Kind3ApplyChanges(body.TryAs<ItemChangeSet>());
+                framework::Send(*this, n::Kind3ItemsChanged, int32_t{0});
+                return;
+            default:
+                break;
+        }
+        if (!proxy) return;
+        const int c = found->second;
+        const bool intCase = c == 0 || c == 3 || c == 11 || c == 12 || c == 14;
+        if (intCase && !number) throw std::invalid_argument("the body is not an int");
+        if ((c == 1 || c == 2 || c == 4 || c == 5 || c == 6) && !table)
+            throw std::invalid_argument("the body is not a body table");
+        switch (c) {
+            case 0:
+                proxy->SendMsg0027(*number);
+                break;
+            case 1:
+                proxy->SendMsg0028(*table);
+                break;
+            case 2:
+                proxy->SendMsg0029(*table);
+                break;
+            case 3:
+                proxy->SendMsg0030(*number);
+                break;
+            case 4:
+                proxy->SendMsg0032(*table);
+                break;
+            case 5:
+                proxy->SendMsg0033(*table);
+                break;
+            case 6:
+                proxy->SendMsg0034(*table);
+                break;
+            case 10:
+                proxy->SendSelection();
+                break;
+            case 11:
+                proxy->SendMsg0428(*number);
+                break;
+            case 12:
+                proxy->SendMsg0431(*number);
+                break;
+            case 13: {
+                const auto* texts = body.TryAs<std::vector<std::string>>();
+                if (!texts || texts->size() < 2) return;
+                proxy->SendMsg0618(static_cast<int32_t>(std::stol((*texts)[0])), (*texts)[1]);
+                break;
+            }
+            case 14:
+                proxy->SendMsg0744(*number);
+                break;
+            default:
+                break;
+        }
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("item request " + notification.Name() + " not sent: " + e.what());
+    }
+}
+
+// ---------------------------------------------------------------- mediator
+
+Module88Mediator::Module88Mediator(std::shared_ptr<IModule88Window> view)
+    : framework::Mediator(std::string(NAME), engine::Value(std::move(view))) {}
+
+std::shared_ptr<IModule88Window> Module88Mediator::Window() const {
+    const auto* view = ViewComponent().TryAs<std::shared_ptr<IModule88Window>>();
+    return view ? *view : nullptr;
+}
+
+std::vector<std::string> Module88Mediator::ListNotificationInterests() {
+    return {n::ItemListKind2Done.Name(),  n::SlotInfoReply.Name(),    n::SlotCountReply.Name(),
+            n::RefreshAllNote.Name(),     n::CatalogCountNote.Name(), n::CatalogChangeNote.Name(),
+            n::OwnBalancesChanged.Name(), n::TimerNote.Name(),        n::ItemPlacedNote.Name(),
+            n::DelayedRefresh.Name(),     n::OpenPanelNote.Name(),    n::RefreshViewNote.Name(),
+            n::LoadBundleNote.Name()};
+}
+
+void Module88Mediator::HandleNotification(framework::INotification& notification) {
+    auto window = Window();
+    if (!window) return;
+    const std::string& name = notification.Name();
+    const engine::Value& body = notification.Body();
+    auto number = [&] {
+        const int32_t* v = body.TryAs<int32_t>();
+        return v ? *v : 0;
+    };
+    if (name == n::ItemListKind2Done.Name())
+        window->OnListDone();
+    else if (name == n::SlotInfoReply.Name())
+        window->OnSlotInfo(body.TryAs<BodyTable>());
+    else if (name == n::SlotCountReply.Name())
+        window->OnSlotCount();
+    else if (name == n::RefreshAllNote.Name())
+        window->OnRefreshAll();
+    else if (name == n::CatalogCountNote.Name())
+        window->OnCountChanged();
+    else if (name == n::CatalogChangeNote.Name())
+        window->OnItemChanged(body.TryAs<ItemChangeSet>());
+    else if (name == n::OwnBalancesChanged.Name())
+        window->OnBalances();
+    else if (name == n::TimerNote.Name())
+        window->OnTimer(number());
+    else if (name == n::ItemPlacedNote.Name())
+        window->OnItemPlaced(number());
+    else if (name == n::DelayedRefresh.Name())
+        window->OnDelayedRefresh();
+    else if (name == n::OpenPanelNote.Name())
+        window->OnOpenPanel();
+    else if (name == n::RefreshViewNote.Name())
+        window->OnRefreshView();
+    else if (name == n::LoadBundleNote.Name())
+        window->OnLoadBundle(number());
+}
+
+void RegisterModule88() {
+    // The start-up table's slot holds fourteen of the names; the last one
+    // is registered beside it under its own name.
+    std::vector<std::string> names = n::CommandNames();
+    const std::string last = names.back();
+    names.pop_back();
+    framework::AppFacade::SetCommandEntry<Module88Command>(framework::CommandSlot::Module88Command, std::move(names));
+    framework::AppFacade::SetModuleCommand<Module88Command>(last);
+    framework::AppFacade::SetProxyEntry<Module88Proxy>(framework::ProxySlot::Module88Proxy);
+}
+
+}  // namespace features

@@ -1,0 +1,178 @@
+// Module88, the module that owns the player's items: its command (the one
+// entry through which the client asks for item requests and through which
+// the bag lists reach the item catalog), its mediator (the bag window's
+// thirteen notifications) and its proxy (the item replies of the server and
+// the item requests). Names and body keys: features/common/ItemNames.h.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemRecords.h"
+#include "framework/connection/Packet.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Mvc.h"
+
+namespace net {
+class MessageBase;
+class Msg0035;
+class Msg0036;
+class Msg0037;
+class Msg0038;
+class Msg0039;
+class Msg0040;
+class Msg0041;
+class Msg0429;
+class Msg0430;
+class Msg0506;
+class Msg1014;
+class Msg1015;
+}  // namespace net
+
+namespace framework {
+class IConnection;
+}
+
+namespace features {
+
+// What the item module hands to the modules above it. The default (none
+// installed) does nothing and answers false.
+class IItemModuleHooks {
+public:
+    static constexpr const char* kServiceName = "features::IItemModuleHooks";
+    virtual ~IItemModuleHooks() = default;
+    // Module21's store (container 7): a whole list, changes, removals.
+    virtual void StoreLoadAll(const net::Msg0035&) {}
+    virtual void StoreUpdate(const ItemGroupList&) {}
+    virtual void StoreRemove(const ItemGroupList&) {}
+    // The kind-3 item store's change sets.
+    virtual void Kind3ApplyChanges(const ItemChangeSet*) {}
+    // The guide's hooks on gained items.
+    virtual void OnItemGained(const std::string&) {}
+    virtual void AfterItemsGained() {}
+    // Module36's second window is open.
+    virtual bool Module36SecondWindowOpen() { return false; }
+    virtual void CloseModule52Popup() {}
+    // The item-use requester waits for an answer no more.
+    virtual void ClearItemUseRequesterPending() {}
+    // The identifier is one of the listed stat identifiers.
+    virtual bool IsListedStatId(const std::string&) { return false; }
+};
+
+// The index tables of containers 5 and 6: Index to item, or null. A slot
+// without a key is empty as well.
+struct ItemTableKind5 {
+    static inline ItemTable table;
+};
+struct ItemTableKind6 {
+    static inline ItemTable table;
+};
+
+class Module88Proxy : public framework::Proxy {
+public:
+    static constexpr const char* NAME = "Module88Proxy";
+    static constexpr const char* Name = NAME;
+    // Where the player's remembered answer to the offer is kept.
+    static constexpr const char* OfferKey = "Module88.Offer";
+    // The hub keys of the body-less replies.
+    static constexpr int32_t kEmptyReplyA = 27;
+    static constexpr int32_t kEmptyReplyB = 30;
+    static constexpr int32_t kSelectionSent = 369;
+    static constexpr int32_t kSelectionConfirmed = 428;
+    static constexpr int32_t kDelayedRefresh = 744;
+
+    Module88Proxy();
+
+    // ---- requests (a body without a key the sender reads, or with a value
+    // of another type, throws std::invalid_argument and sends nothing)
+    void SendMsg0027(int32_t v);
+    void SendMsg0028(const BodyTable& body);
+    void SendMsg0029(const BodyTable& body);
+    void SendMsg0030(int32_t v);
+    void SendMsg0032(const BodyTable& body);
+    void SendMsg0033(const BodyTable& body);
+    void SendMsg0034(const BodyTable& body);
+    void SendSelection();
+    void SendMsg0428(int32_t v);
+    void SendMsg0431(int32_t v);
+    void SendMsg0618(int32_t v, const std::string& text);
+    void SendMsg0744(int32_t v);
+    // Answers the stored offer (the offer popup's confirm button).
+    void ConfirmOffer();
+
+    // ---- replies
+    void OnItemList(const net::Msg0035& m);
+    void OnSlotInfo(const net::Msg0036& m);
+    void OnSlotCount(const net::Msg0037& m);
+    void OnItemCreated(const net::Msg0038& m);
+    void OnItemsChanged(const net::Msg0040& m, const framework::NetPacket& packet);
+    void OnItemsRemoved(const net::Msg0039& m, const framework::NetPacket& packet);
+    void OnBalances(const net::Msg0041& m);
+    void OnMsg0429(const net::Msg0429& m);
+    void OnMsg0430(const net::Msg0430& m);
+    void OnOffer(const net::Msg0506& m);
+    void OnEmptyReplyA(const engine::Value& packet);
+    void OnEmptyReplyB(const engine::Value& packet);
+    void OnSelectionSent(const engine::Value& packet);
+    void OnSelectionConfirmed(const engine::Value& packet);
+    void OnDelayedRefresh(const engine::Value& packet);
+    void PostDelayedRefresh();
+
+    bool askFlag = false;
+
+    // The entry of a server record in container c (details, set record).
+    static std::shared_ptr<ItemGroupEntry> EntryOf(const net::Msg1014& e, int32_t c, bool withStatRecord);
+    static std::shared_ptr<ItemListPair> PairOf(const net::Msg1015& d, bool withFourth);
+
+private:
+    void BuildIndexTable(const net::Msg0035& m, int32_t c);
+    void BuildItemList(const net::Msg0035& m, int32_t c);
+    void PostChangeSet(const BodyTable& body, const char* tag);
+    void SendOn(net::MessageBase& message);
+    std::shared_ptr<framework::IConnection> connection;
+};
+
+class Module88Command : public framework::Command {
+public:
+    Module88Command();
+    void Execute(framework::INotification& notification) override;
+
+    std::shared_ptr<Module88Proxy> proxy;
+};
+
+// The bag window's reactions, as the mediator calls them.
+class IModule88Window {
+public:
+    virtual ~IModule88Window() = default;
+    virtual void OnListDone() = 0;
+    virtual void OnSlotInfo(const BodyTable* body) = 0;
+    virtual void OnSlotCount() = 0;
+    virtual void OnRefreshAll() = 0;
+    virtual void OnCountChanged() = 0;
+    virtual void OnItemChanged(const ItemChangeSet* set) = 0;
+    virtual void OnBalances() = 0;
+    virtual void OnTimer(int32_t v) = 0;
+    virtual void OnItemPlaced(int32_t id) = 0;
+    virtual void OnDelayedRefresh() = 0;
+    virtual void OnOpenPanel() = 0;
+    virtual void OnRefreshView() = 0;
+    virtual void OnLoadBundle(int32_t v) = 0;
+};
+
+class Module88Mediator : public framework::Mediator {
+public:
+    static constexpr const char* NAME = "Module88Mediator";
+    explicit Module88Mediator(std::shared_ptr<IModule88Window> view);
+    std::shared_ptr<IModule88Window> Window() const;
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+};
+
+// The command under its fifteen names and the proxy in their start-up slots.
+void RegisterModule88();
+
+}  // namespace features

@@ -1,0 +1,278 @@
+// The item module's proxy against the development game server (devserver
+// game on 127.0.0.1): the requests the command turns into frames, byte for
+// byte as the server received them, and the replies the server's script
+// sends back: slot information with the remembered ask flag, the bag list
+// that fills the catalog, the balances kept 64-bit, an offer answered at
+// once from a remembered yes.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "../support/DevServerProcess.h"
+#include "FeaturesTestSupport.h"
+#include "engine/io/Socket.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemNames.h"
+#include "features/module88/Module88.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "net/messages/Msg0028.h"
+#include "net/messages/Msg0032.h"
+#include "net/messages/Msg0035.h"
+#include "net/messages/Msg0036.h"
+#include "net/messages/Msg0041.h"
+#include "net/messages/Msg0506.h"
+#include "net/messages/Msg0509.h"
+#include "net/messages/Msg1014.h"
+#include "ui/popup/KeyedTipPopup.h"
+
+#ifndef DEVSERVER_PATH
+#error "DEVSERVER_PATH names the devserver program"
+#endif
+
+using namespace features;
+using framework::AppFacade;
+using framework::ConnectionRegistry;
+using framework::NetworkSession;
+namespace n = features::item_names;
+
+namespace {
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : bytes) {
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
+std::string HexOf(net::MessageBase& m) { return Hex(framework::MessageEncoder::Serialize(m)); }
+
+// `devserver game` with a script, for the life of the object.
+class GameServer {
+public:
+    explicit GameServer(const std::string& script)
+        : path_(::testing::TempDir() + "item_script_" + std::to_string(::getpid()) + ".txt"),
+          written_((std::ofstream(path_) << script, true)),
+          process_({DEVSERVER_PATH, "game", "--port", "0", "--ipv4-only", "--script", path_}) {}
+    ~GameServer() { std::remove(path_.c_str()); }
+    int port() const { return process_.port(); }
+    // The next frame the server dumped: (message id, payload hex).
+    std::pair<uint32_t, std::string> NextFrame() {
+        for (std::string line = process_.NextLine(); !line.empty(); line = process_.NextLine()) {
+            auto at = line.find(": frame ");
+            if (at == std::string::npos) continue;
+            std::string hex = line.substr(at + 8);
+            while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+            if (hex.size() < 32) return {0, hex};
+            uint32_t id = 0;
+            for (int i = 3; i >= 0; --i) id = id * 256 + std::stoul(hex.substr(16 + 2 * i, 2), nullptr, 16);
+            return {id, hex.substr(32)};
+        }
+        return {0, {}};
+    }
+
+private:
+    std::string path_;
+    bool written_;
+    support::DevServerProcess process_;
+};
+
+struct ModuleHooks : IItemModuleHooks {
+    void ClearItemUseRequesterPending() override { ++pendingCleared; }
+    int pendingCleared = 0;
+};
+
+class ItemModuleOnTheServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::SetItemConfig();
+        framework::MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+        ItemCatalog::ResetForTests();
+        FeatureJumpDispatcher::ResetForTests();
+        ui::KeyedTipPopup::ResetForTests();
+        RegisterModule88();
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    }
+    void TearDown() override {
+        if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
+        session_.reset();
+        AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
+        framework::MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+        ItemCatalog::ResetForTests();
+        FeatureJumpDispatcher::ResetForTests();
+        ui::KeyedTipPopup::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+    }
+    // Logs in, makes the session the main connection and registers the proxy.
+    void Connect(GameServer& server) {
+        ASSERT_GT(server.port(), 0);
+        session_ = NetworkSession::Create();
+        session_->Connect("127.0.0.1", server.port());
+        ASSERT_TRUE(session_->GetConnection()->IsConnected());
+        ASSERT_TRUE(RunUntil([&] { return session_->HasSessionData(); })) << "no session data";
+        ConnectionRegistry::SetFactory(session_);
+        proxy_ = std::make_shared<Module88Proxy>();
+        AppFacade::Instance().RegisterProxy(proxy_);
+    }
+    template <class P>
+    bool RunUntil(P done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            engine::NetQueue::Pump();
+            if (session_->GetConnection()->IsConnected()) session_->GetConnection()->Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    std::shared_ptr<NetworkSession> session_;
+    std::shared_ptr<Module88Proxy> proxy_;
+    ModuleHooks hooks_;
+    engine::ScopedService<IItemModuleHooks> slot_{&hooks_};
+};
+
+}  // namespace
+
+TEST_F(ItemModuleOnTheServer, ASlotQuestionComesBackWithItsAskFlagAndTheBagListFillsTheCatalog) {
+    net::Msg0036 info;
+    info.slotIndex = 25;
+    info.value2 = 7;
+    info.remaining = 0;
+    info.total = 60;
+    info.value5 = 3;
+    net::Msg0035 list;
+    list.container = 2;
+    list.count = 25;
+    for (auto [index, id, amount] : {std::tuple{0, 22001, 3}, {4, 100301, 1}}) {
+        auto e = std::make_unique<net::Msg1014>();
+        e->index = index;
+        e->itemId = id;
+        e->amount = amount;
+        list.entries.push_back(std::move(e));
+    }
+    GameServer server("on message 28\n  dump\n  send 36 0 " + HexOf(info) + "\n  send 35 0 " + HexOf(list) + "\n");
+    Connect(server);
+    test::NotificationRecorder recorder({n::SlotInfoReply.Name(), n::ItemListKind2Done.Name()});
+
+    AppFacade::Instance().SendNotification(
+        n::RequestMsg0028.Name(),
+        engine::Value(BodyTable{{keys::Kind, int32_t{2}}, {keys::Index, int32_t{25}}, {keys::Ask, true}}));
+    net::Msg0028 sent;
+    sent.container = 2;
+    sent.slotIndex = 25;
+    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{28, HexOf(sent)}));
+    ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() >= 2; }));
+    const BodyTable* reply = recorder.Last<BodyTable>(n::SlotInfoReply.Name());
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(BodyInt(*reply, keys::Index), 25);
+    EXPECT_TRUE(BodyValue<bool>(*reply, keys::Ask)) << "the ask flag of the request";
+    EXPECT_EQ(BodyInt(*reply, keys::Remaining), 0);
+    EXPECT_EQ(BodyInt(*reply, keys::Total), 60);
+    EXPECT_EQ(recorder.Names().back(), n::ItemListKind2Done.Name());
+
+    ItemCatalog& bag = ItemCatalog::Instance();
+    EXPECT_EQ(bag.GetCount(), 25);
+    ASSERT_TRUE(bag.GetById(0));
+    EXPECT_EQ(bag.GetById(0)->IdText, "22001");
+    EXPECT_EQ(bag.GetById(4)->IdText, "100301");
+    EXPECT_EQ(bag.CountEntries(), 2);
+}
+
+TEST_F(ItemModuleOnTheServer, BalancesAreKept64BitAndAFailedReplyStoresNothing) {
+    net::Msg0041 failed;
+    failed.value1 = 99;
+    net::Msg0041 balances;
+    balances.value1 = 1;
+    balances.value3 = 30;
+    balances.value4 = 20;
+    balances.value5 = int64_t{1} << 33;
+    balances.value8 = (int64_t{1} << 40) + 5;
+    balances.value9 = -(int64_t{1} << 36);
+    GameServer server("on message 32\n  dump\n  send 41 7 " + HexOf(failed) + "\n  send 41 0 " + HexOf(balances) +
+                      "\n");
+    Connect(server);
+    test::NotificationRecorder recorder({n::OwnBalancesChanged.Name()});
+
+    // A body without its index is refused before anything goes out.
+    AppFacade::Instance().SendNotification(n::RequestMsg0032.Name(),
+                                           engine::Value(BodyTable{{keys::Kind, int32_t{2}}}));
+    AppFacade::Instance().SendNotification(
+        n::RequestMsg0032.Name(), engine::Value(BodyTable{{keys::Kind, int32_t{2}}, {keys::Index, int32_t{4}}}));
+    net::Msg0032 use;
+    use.container = 2;
+    use.index = 4;
+    use.amount = 1;
+    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{32, HexOf(use)})) << "amount 1 when missing";
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
+    EXPECT_EQ(recorder.entries.size(), 1u) << "the reply with code 7 posts nothing";
+    const OwnBalances& b = framework::DataManager::Instance().LocalPlayer->Modules.Get<OwnBalances>();
+    EXPECT_EQ(b.value1, 1);
+    EXPECT_EQ(b.value5, int64_t{1} << 33);
+    EXPECT_EQ(b.value8, (int64_t{1} << 40) + 5);
+    EXPECT_EQ(b.value9, -(int64_t{1} << 36));
+    EXPECT_EQ(ItemCatalog::Instance().CheckAmount(50), 0);
+}
+
+TEST_F(ItemModuleOnTheServer, AnOfferWithARememberedYesIsAnsweredAtOnceAndTheRequesterWaitsNoMore) {
+    net::Msg0506 offer;
+    offer.flag = 1;
+    offer.offerValue = 8;
+    offer.amount = 12;
+    GameServer server("on message 27\n  send 506 0 " + HexOf(offer) + "\non message 509\n  dump\n");
+    Connect(server);
+    ui::KeyedTipPopup::answers[Module88Proxy::OfferKey] = true;
+
+    AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
+    ASSERT_TRUE(RunUntil([&] { return hooks_.pendingCleared > 0; }));
+    net::Msg0509 answer;
+    answer.amount = 12;
+    answer.flag = 1;
+    answer.offerValue = 8;
+    answer.remembered = 1;
+    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{509, HexOf(answer)}));
+    EXPECT_EQ(hooks_.pendingCleared, 1);
+    EXPECT_FALSE(ui::KeyedTipPopup::answers.contains(Module88Proxy::OfferKey)) << "the answer is used once";
+}
+
+TEST(ItemModuleTables, AServerCountDrivesNoWorkBeyondTheEntries) {
+    test::SetItemConfig();
+    framework::MessageHub::Clear();
+    Module88Proxy proxy;
+    net::Msg0035 list;
+    list.container = 5;
+    list.count = 2000000000;
+    for (auto [index, id] : {std::pair{3, 22001}, {3, 22002}, {-1, 22001}, {7, 300001}}) {
+        auto e = std::make_unique<net::Msg1014>();
+        e->index = index;
+        e->itemId = id;
+        e->amount = 1;
+        list.entries.push_back(std::move(e));
+    }
+    // A walk over every index up to the count would not end in a test's time.
+    proxy.OnItemList(list);
+    ASSERT_EQ(ItemTableKind5::table.size(), 2u);
+    EXPECT_EQ(ItemTableKind5::table.at(3)->IdText, "22001") << "the first entry of an index wins";
+    EXPECT_EQ(ItemTableKind5::table.at(3)->Container, 5);
+    EXPECT_EQ(ItemTableKind5::table.at(7), nullptr) << "a kind without item data";
+    framework::MessageHub::Clear();
+}

@@ -1,0 +1,194 @@
+// The bag catalog: its look-ups as a table, tab paging, replacing and
+// removing through the queue, slot writes (bounds-checked), room and cost
+// checks.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FeaturesTestSupport.h"
+#include "engine/core/Service.h"
+#include "features/common/ItemCatalog.h"
+#include "framework/data/DataManager.h"
+
+using namespace features;
+
+namespace {
+
+std::shared_ptr<ItemGroupEntry> Entry(int32_t index, const std::string& id, int32_t amount, int32_t state = 0) {
+    return std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, index, id, amount, state);
+}
+
+struct HookLog : IItemCatalogHooks {
+    void MarkChanged(const std::string& id) override { changed.push_back(id); }
+    void DispatchWatchers() override { ++dispatched; }
+    void MarkItemsChanged() override { ++itemsGone; }
+    int32_t CostUnit() override { return unit; }
+    std::vector<std::string> changed;
+    int dispatched = 0, itemsGone = 0;
+    int32_t unit = 10;
+};
+
+class Catalog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::SetItemConfig();
+        ItemCatalog::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    }
+    void TearDown() override {
+        ItemCatalog::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+    }
+    // Capacity 5: general 100301 x3 at 1, equipment 22001 x2 at 3 and x5 (state 2) at 4.
+    ItemCatalog& Bag() {
+        ItemCatalog& bag = ItemCatalog::Instance();
+        bag.Init(5, ItemGroupList{Entry(1, "100301", 3), Entry(3, "22001", 2), Entry(4, "22001", 5, 2)});
+        return bag;
+    }
+    HookLog hooks;
+    engine::ScopedService<IItemCatalogHooks> slot{&hooks};
+};
+
+}  // namespace
+
+TEST_F(Catalog, LookUpsAnswerFromTheBag) {
+    ItemCatalog& bag = Bag();
+    struct Case {
+        const char* what;
+        std::function<int32_t()> ask;
+        int32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"pieces of 22001 over both stacks", [&] { return bag.GetRow("22001")->amount; }, 7},
+        {"the last stack gives the index", [&] { return bag.GetRow("22001")->index; }, 4},
+        {"and the state", [&] { return bag.GetRow("22001")->state; }, 2},
+        {"an identifier the bag lacks", [&] { return bag.GetRow("22002")->amount; }, 0},
+        {"CreateItem carries the totals", [&] { return bag.CreateItem("22001")->count; }, 7},
+        {"CreateItem's container", [&] { return bag.CreateItem("100301")->Container; }, 2},
+        {"only stacks in states 0 or 1", [&] { return bag.CreateItemForStates("22001", 0, 1)->count; }, 2},
+        {"their index", [&] { return bag.CreateItemForStates("22001", 0, 1)->Index; }, 3},
+        {"entries in use", [&] { return bag.CountEntries(); }, 3},
+        {"GetById of a slot", [&] { return bag.GetById(1)->count; }, 3},
+        {"GetById of an empty slot is none", [&] { return bag.GetById(2) ? 1 : 0; }, 0},
+        {"a free slot takes anything", [&] { return bag.CheckFree("100302") ? 1 : 0; }, 1},
+        {"no item data: no item", [&] { return bag.CreateItem("300001") ? 1 : 0; }, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.ask(), c.expected) << c.what;
+    EXPECT_EQ(hooks.dispatched, 1) << "the watchers run once, after the whole list";
+}
+
+TEST_F(Catalog, QueriesBeforeTheBagListAnswerEmpty) {
+    ItemCatalog& bag = ItemCatalog::Instance();
+    EXPECT_FALSE(bag.GetRow("22001"));
+    EXPECT_EQ(bag.CreateItem("22001"), nullptr);
+    EXPECT_FALSE(bag.SelectId(0));
+    bag.Init(30, std::nullopt);
+    EXPECT_EQ(bag.GetCount(), 30) << "a count without a list sets the capacity only";
+    EXPECT_FALSE(bag.IsInitialised());
+    ItemChangeSet set{ItemChangeTags::Added, 1, 2, {Entry(0, "100301", 1)}};
+    bag.ApplyChanges(&set);
+    EXPECT_FALSE(bag.IsInitialised()) << "changes before the list are ignored";
+}
+
+TEST_F(Catalog, TabsPageTheBag) {
+    ItemCatalog& bag = Bag();
+    EXPECT_FALSE(bag.SelectId(-3));
+    EXPECT_EQ(ItemCatalog::currentTab, 0);
+    auto all = bag.SelectId(0);
+    ASSERT_TRUE(all);
+    std::vector<int32_t> keys, empty;
+    for (const auto& [k, item] : *all) {
+        keys.push_back(k);
+        if (!item) empty.push_back(k);
+    }
+    EXPECT_EQ(keys, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(empty, (std::vector<int32_t>{0, 2}));
+    auto tab4 = bag.SelectId(9);
+    ASSERT_TRUE(tab4);
+    EXPECT_EQ(tab4->size(), 2u) << "equipment of another kind lies in tab 4";
+    EXPECT_EQ(ItemCatalog::currentTab, 9);
+    EXPECT_EQ(bag.SelectId(1)->size(), 1u);
+}
+
+TEST_F(Catalog, AReplaceKeepsOnlyTheNewItemAndAnAddAfterARemovalKeepsBothNeighbours) {
+    ItemCatalog& bag = Bag();
+    hooks.changed.clear();
+    bag.QueueChanges({Entry(1, "100302", 1)}, 1);
+    EXPECT_EQ(bag.GetById(1)->IdText, "100302");
+    ASSERT_EQ(bag.tabs[1].size(), 1u);
+    EXPECT_EQ(bag.tabs[1].begin()->second->IdText, "100302");
+    EXPECT_EQ(hooks.changed, (std::vector<std::string>{"100301"})) << "the old identifier is marked";
+
+    // Tab 4 holds keys 0 and 1; take out key 0, then add: the stack at key 1 stays.
+    bag.QueueChanges({Entry(3, "22001", 0)}, 2);
+    bag.QueueChanges({Entry(2, "22001", 1)}, 1);
+    std::vector<int32_t> indexes;
+    for (const auto& [k, item] : bag.tabs[4]) indexes.push_back(item->Index);
+    EXPECT_EQ(indexes, (std::vector<int32_t>{4, 2}));
+}
+
+TEST_F(Catalog, ARemovalOfMoreThanTheStackTakesItOut) {
+    ItemCatalog& bag = Bag();
+    auto stack = bag.GetById(3);
+    ItemChangeSet set{ItemChangeTags::Removed, 1, 2, {Entry(3, "", 3)}};
+    bag.ApplyChanges(&set);
+    EXPECT_EQ(stack->count, -1);
+    EXPECT_EQ(bag.GetById(3), nullptr);
+    EXPECT_EQ(set.entries[0]->id, "22001") << "the entry learns the identifier";
+    EXPECT_EQ(hooks.itemsGone, 1);
+    EXPECT_EQ(bag.GetRow("22001")->amount, 5);
+}
+
+TEST_F(Catalog, PutItemWritesOnlySlotsOfTheBag) {
+    ItemCatalog& bag = Bag();
+    auto item = [](int32_t container, int32_t index, int32_t amount) {
+        auto i = std::make_shared<framework::EquipmentData>();
+        i->IdText = "22001";
+        i->Container = container;
+        i->Index = index;
+        i->count = amount;
+        return i;
+    };
+    bag.PutItem(item(3, 2, 1));
+    EXPECT_EQ(bag.GetById(2), nullptr) << "another container";
+    bag.PutItem(item(2, 5, 1));
+    bag.PutItem(item(2, -1, 1));
+    bag.PutItem(item(2, 1 << 30, 1));
+    EXPECT_EQ(bag.items->size(), 3u) << "indexes outside the slots are refused";
+    bag.PutItem(item(2, 2, 4));
+    EXPECT_EQ(bag.GetById(2)->count, 4);
+    auto stored = bag.GetById(3);
+    bag.PutItem(item(2, 3, 1));
+    EXPECT_EQ(bag.GetById(3), stored) << "the stored object takes the amount";
+    EXPECT_EQ(stored->count, 1);
+    bag.PutItem(item(2, 3, 0));
+    EXPECT_EQ(bag.GetById(3), nullptr);
+    EXPECT_EQ(bag.tabs[0][3], nullptr);
+}
+
+TEST_F(Catalog, AFullBagHasRoomOnlyOnAStackBelowItsLimit) {
+    ItemCatalog& bag = ItemCatalog::Instance();
+    bag.Init(2, ItemGroupList{Entry(0, "100301", 1), Entry(1, "22001", 4)});
+    test::NoticeLog notices;
+    EXPECT_TRUE(bag.CheckFull());
+    EXPECT_EQ(notices.shown, (std::vector<std::string>{ItemCatalog::kFullNotice}));
+    EXPECT_FALSE(bag.CheckFree("100301")) << "a general item";
+    EXPECT_TRUE(bag.CheckFree("22001")) << "4 of 5";
+    EXPECT_FALSE(bag.CheckFree("22002")) << "no stack of it";
+    EXPECT_TRUE(bag.CheckFree(ItemCatalog::kAlwaysFreeId));
+    bag.GetById(1)->count = 5;
+    EXPECT_FALSE(bag.CheckFree("22001"));
+}
+
+TEST_F(Catalog, CheckAmountCountsMissingUnits) {
+    auto& balances = framework::DataManager::Instance().LocalPlayer->Modules.Get<OwnBalances>();
+    balances.value3 = 30;
+    balances.value4 = 20;
+    const ItemCatalog& bag = ItemCatalog::Instance();
+    EXPECT_EQ(bag.CheckAmount(75), 3);
+    EXPECT_EQ(bag.CheckAmount(50), 0);
+    hooks.unit = 0;
+    EXPECT_EQ(bag.CheckAmount(75), 25) << "without a unit the shortfall itself";
+}
