@@ -5,6 +5,7 @@
 #include "features/Modules.h"
 #include "features/Services.h"
 #include "framework/RegisterTypes.h"
+#include "scene/services/SceneServices.h"
 #include "tween/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
 #include "ui/Services.h"
@@ -31,6 +32,7 @@ void RegisterAreas() {
     uikit::InstallInteractionServices();
     ui::InstallServices();
     boot::InstallServices();
+    scene::InstallSceneServices();
     features::InstallServices();
 }
 

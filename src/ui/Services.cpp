@@ -3,10 +3,12 @@
 #include "engine/core/Service.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
+#include "ui/GameServices.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/MessageBox.h"
 #include "ui/text/LabelBlock.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
@@ -53,6 +55,16 @@ public:
     }
 };
 
+// The modal message box for the layers below; the request's first option is
+// the box's tag.
+class MessageBoxService final : public framework::IMessageBox, public IMessageBoxState {
+public:
+    void Show(const framework::MessageBoxRequest& r) override {
+        MessageBox::Show(r.message, r.confirm, r.cancel, r.confirmText, r.secondText, r.kind, r.option1);
+    }
+    bool MessageBoxShown() const override { return MessageBox::IsShowing(); }
+};
+
 // The window framework's screen cover is the windows' backdrop.
 class Backdrop final : public framework::IScreenCover {
 public:
@@ -95,6 +107,7 @@ void InstallServices() {
     static ConfirmDialogService confirmDialog;
     static Heartbeat heartbeat;
     static FeatureSwitches switches;
+    static MessageBoxService messageBox;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
@@ -102,6 +115,8 @@ void InstallServices() {
     engine::Service<framework::IConfirmDialog>::Install(&confirmDialog);
     engine::Service<framework::IHeartbeatMonitor>::Install(&heartbeat);
     engine::Service<framework::IFeatureSwitches>::Install(&switches);
+    engine::Service<framework::IMessageBox>::Install(&messageBox);
+    engine::Service<IMessageBoxState>::Install(&messageBox);
 }
 
 }  // namespace ui
