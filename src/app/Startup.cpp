@@ -6,6 +6,7 @@
 #include "features/Modules.h"
 #include "features/Services.h"
 #include "framework/RegisterTypes.h"
+#include "scene/services/SceneServices.h"
 #include "tween/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
 #include "ui/Services.h"
@@ -34,6 +35,7 @@ void RegisterAreas() {
     ui::InstallServices();
     boot::InstallServices();
     boot::InstallStartServices();
+    scene::InstallSceneServices();
     features::InstallServices();
 }
 

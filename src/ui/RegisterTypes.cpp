@@ -13,6 +13,7 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/CountdownActionPopup.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/popup/MessageBox.h"
 #include "ui/popup/ObjectPairPopup.h"
 #include "ui/popup/PlayerActionMenu.h"
 #include "ui/popup/PopupNames.h"
@@ -78,6 +79,9 @@ void RegisterTypes() {
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
     engine::Class<ConfirmDialog>("ConfirmDialog").Base<WindowBase>().Method(popup::kTickMethod, &ConfirmDialog::Tick);
+    engine::Class<MessageBox>("MessageBox")
+        .Base<engine::MonoBehaviour>()
+        .Method(MessageBox::kFixFontsMethod, &MessageBox::FixButtonFonts);
     engine::Class<KeyedTipPopup>("KeyedTipPopup").Base<WindowBase>();
     engine::Class<CountdownActionPopup>("CountdownActionPopup")
         .Base<WindowBase>()

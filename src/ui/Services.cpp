@@ -4,11 +4,13 @@
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
 #include "ui/globals/FeatureBadgeState.h"
+#include "ui/GameServices.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/MessageBox.h"
 #include "ui/text/LabelBlock.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
@@ -53,6 +55,16 @@ public:
         ConfirmDialog::Instance()->Show(r.message, std::move(first), r.secondText, std::move(second), r.countdown,
                                         r.flag, r.option, r.width, r.height);
     }
+};
+
+// The modal message box for the layers below; the request's first option is
+// the box's tag.
+class MessageBoxService final : public framework::IMessageBox, public IMessageBoxState {
+public:
+    void Show(const framework::MessageBoxRequest& r) override {
+        MessageBox::Show(r.message, r.confirm, r.cancel, r.confirmText, r.secondText, r.kind, r.option1);
+    }
+    bool MessageBoxShown() const override { return MessageBox::IsShowing(); }
 };
 
 // The window framework's screen cover is the windows' backdrop.
@@ -112,6 +124,7 @@ void InstallServices() {
     static FeatureSwitches switches;
     static Loading loading;
     static GlobalsReset globalsReset;
+    static MessageBoxService messageBox;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
@@ -121,6 +134,8 @@ void InstallServices() {
     engine::Service<framework::IFeatureSwitches>::Install(&switches);
     engine::Service<framework::ILoadingOverlay>::Install(&loading);
     engine::Service<framework::IGameGlobalsReset>::Install(&globalsReset);
+    engine::Service<framework::IMessageBox>::Install(&messageBox);
+    engine::Service<IMessageBoxState>::Install(&messageBox);
 }
 
 }  // namespace ui

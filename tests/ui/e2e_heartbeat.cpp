@@ -59,6 +59,8 @@ protected:
         engine::test::Reset();
         ui::RegisterTypes();
         ui::InstallServices();
+        // The test's message box state in place of the real box's.
+        engine::Service<ui::IMessageBoxState>::Install(&box);
         MessageHub::Clear();
         ConnectionRegistry::ResetForTests();
         SceneContext::MainScene = &scene;

@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Display.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/popup/MessageBox.h"
 #include "ui/popup/PopupNames.h"
 
 namespace {
@@ -56,6 +57,18 @@ TEST_P(PopupGolden, ATwoButtonConfirmDialogMatchesTheGoldenImage) {
     // At most 0.5 % of the pixels differing by more than 8 in a channel.
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "confirm_dialog", {8, 0.005},
                                support::GoldenWriter::SoftwareOnly);
+}
+
+TEST_P(PopupGolden, ATwoButtonMessageBoxMatchesTheGoldenImage) {
+    ui::MessageBox::Show("背包已满，是否前往整理？", engine::Callback<void()>([] {}), engine::Callback<void()>([] {}),
+                         ui::MessageBox::kFirstMarker, ui::MessageBox::kSecondMarker, 2, 0);
+    Frame(4);
+    const engine::FrameBuffer& fb = engine::Display::frame();
+    ASSERT_EQ(fb.width(), W);
+    ASSERT_EQ(fb.height(), H);
+    support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "message_box", {8, 0.005},
+                               support::GoldenWriter::SoftwareOnly);
+    ui::MessageBox::Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PopupGolden, backendtest::BothBackends(), backendtest::BackendName);

@@ -252,9 +252,20 @@ public:
     int32_t Field1 = 0;
 };
 
+// The own character's four amounts, kept up to date by the data manager's
+// message handlers.
+class OwnWallet {
+public:
+    int32_t First = 0;
+    int32_t Second = 0;
+    int32_t Third = 0;
+    int32_t Fourth = 0;
+};
+
 class LocalPlayerData : public PlayerData {
 public:
     OwnCharacterValues Values;
+    std::shared_ptr<OwnWallet> Wallet = std::make_shared<OwnWallet>();
 };
 
 }  // namespace framework

@@ -1,0 +1,26 @@
+#include "scene/services/SceneServices.h"
+
+#include "engine/core/Service.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
+#include "scene/services/ErrorCodeTable.h"
+
+namespace scene {
+
+namespace {
+
+class ErrorCodes final : public framework::IErrorCodeTable {
+public:
+    bool IsSilent(int32_t code) const override { return ErrorCodeTable::IsSilent(code); }
+    std::string TextOf(int32_t code) const override { return ErrorCodeTable::TextOf(code); }
+};
+
+}  // namespace
+
+void InstallSceneServices() {
+    static ErrorCodes errorCodes;  // lives as long as the program: the slot may be read until the end
+    engine::Service<framework::IErrorCodeTable>::Install(&errorCodes);
+    framework::ConfigTables::Instance().SetErrorCodesHook([](const std::string& text) { ErrorCodeTable::Load(text); });
+}
+
+}  // namespace scene

@@ -1,0 +1,10 @@
+// The scene services offered to the layers below (the error-code table and
+// its loading from the start-up files), installed once at start after the
+// lower areas' services. Calling it again changes nothing.
+#pragma once
+
+namespace scene {
+
+void InstallSceneServices();
+
+}  // namespace scene

@@ -1,0 +1,98 @@
+// The value change popup's roll-over and close on the shared channel, and
+// the queue that shows one change at a time.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "framework/channels/EventChannel.h"
+#include "scene/services/ValueChangePopup.h"
+#include "ui/RegisterTypes.h"
+#include "ui/widgets/SpriteNumber.h"
+#include "uikit/UIAtlasSprite.h"
+
+using scene::PanelShowQueue;
+using scene::ValueChangePopup;
+
+namespace {
+
+class ValueChanges : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        framework::EventChannels::ClearAll();
+        PanelShowQueue::ResetForTests();
+    }
+    void TearDown() override {
+        if (ValueChangePopup::current) engine::Object::DestroyImmediate(ValueChangePopup::current->gameObject());
+        ValueChangePopup::current = {};
+        ValueChangePopup::closedCallback = nullptr;
+        PanelShowQueue::ResetForTests();
+        framework::EventChannels::ClearAll();
+        engine::test::Shutdown();
+    }
+    static void Ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::test::Step();
+            framework::EventChannels::TickAll();
+        }
+    }
+    static bool Visible() { return ValueChangePopup::current && ValueChangePopup::current->gameObject()->activeSelf(); }
+};
+
+TEST_F(ValueChanges, ALossShowsTheOldValueThenTheNewOne) {
+    ValueChangePopup* popup = ValueChangePopup::GetOrCreate();
+    EXPECT_EQ(ValueChangePopup::GetOrCreate(), popup) << "one popup";
+    popup->RequestShow(120, -15);
+    EXPECT_TRUE(Visible());
+    EXPECT_EQ(popup->changeNumber->prefix, ValueChangePopup::kLossPrefix);
+    EXPECT_EQ(popup->sign->GetSpriteName(), ValueChangePopup::kLossSprite);
+    EXPECT_EQ(popup->result, 105);
+    // A listener fires its interval after the tick that first sees it.
+    Ticks(ValueChangePopup::kApplyTicks);
+    EXPECT_TRUE(popup->sign->gameObject()->activeSelf()) << "the change is still shown";
+    Ticks(1);
+    EXPECT_FALSE(popup->sign->gameObject()->activeSelf()) << "rolled over to 105";
+    Ticks(ValueChangePopup::kCloseTicks);
+    EXPECT_TRUE(Visible());
+    Ticks(1);
+    EXPECT_FALSE(Visible());
+    EXPECT_TRUE(popup->sign->gameObject()->activeSelf()) << "ready for the next change";
+    EXPECT_TRUE(PanelShowQueue::Ready());
+}
+
+TEST_F(ValueChanges, AZeroChangeUsesTheGainLook) {
+    ValueChangePopup* popup = ValueChangePopup::GetOrCreate();
+    popup->RequestShow(7, 0);
+    EXPECT_EQ(popup->changeNumber->prefix, ValueChangePopup::kGainPrefix);
+    EXPECT_EQ(popup->sign->GetSpriteName(), ValueChangePopup::kGainSprite);
+}
+
+TEST_F(ValueChanges, QueuedChangesShowOneAfterAnother) {
+    ValueChangePopup* popup = ValueChangePopup::GetOrCreate();
+    popup->RequestShow(100, 5);
+    popup->RequestShow(105, 10);
+    popup->RequestShow(115, -20);
+    EXPECT_EQ(popup->result, 105) << "the first at once";
+    EXPECT_EQ(PanelShowQueue::Waiting(), 2u);
+    const int each = ValueChangePopup::kApplyTicks + 1 + ValueChangePopup::kCloseTicks + 1;
+    Ticks(each);
+    EXPECT_EQ(popup->result, 115) << "the second after the first close";
+    Ticks(each);
+    EXPECT_EQ(popup->result, 95);
+    EXPECT_FALSE(PanelShowQueue::Ready());
+    Ticks(each);
+    EXPECT_TRUE(PanelShowQueue::Ready()) << "the third close";
+    EXPECT_FALSE(Visible());
+    popup->RequestShow(1, 1);
+    EXPECT_TRUE(Visible()) << "ready again: shown at once";
+}
+
+TEST_F(ValueChanges, ACloseWithNothingWaitingLeavesTheQueueReady) {
+    PanelShowQueue::Instance();
+    PanelShowQueue::OnPanelClosed();
+    EXPECT_TRUE(PanelShowQueue::Ready());
+    EXPECT_FALSE(ValueChangePopup::current) << "nothing was shown";
+}
+
+}  // namespace
