@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "DevData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/channels/EventChannel.h"
@@ -21,20 +22,13 @@ protected:
     void Update() override { framework::EventChannels::TickAll(); }
 };
 
-std::filesystem::path DevSample() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    return exe.parent_path().parent_path() / "data" / "dev";
-}
-
 }  // namespace
 
 void BuildLoadingScene() {
     engine::GameObject::Create("Channels")->AddComponent<LoadingTicker>();
-    auto atlas = ui::SkinAtlas::LoadDevSkin(DevSample());
+    auto atlas = ui::SkinAtlas::LoadDevSkin(DevSampleFolder());
     if (!atlas)
-        engine::Debug::LogWarning("loading scene: no development skin under " + DevSample().string());
+        engine::Debug::LogWarning("loading scene: no development skin under " + DevSampleFolder().string());
     else
         ui::UIAssets::SetSlot7(atlas.get());
     ui::UIRoots::Reset();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "DevData.h"
 #include "ResourceUpdate.h"
 #include "boot/login/LoginFlow.h"
 #include "boot/login/LoginScene.h"
@@ -82,13 +83,6 @@ public:
 
 // The development skin of the built sample (tools/devdata): build/data/dev
 // beside build/bin.
-std::filesystem::path DevSampleFolder() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    return exe.parent_path().parent_path() / "data" / "dev";
-}
-
 // The loading screen: the login flow hands the session over; the game is
 // entered, and the main scene loads (not part of this build yet).
 void OnEnterGame() {

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "DevData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -91,13 +92,6 @@ public:
         icon->SetPartPosition(22, -36, -1);
     }
 };
-
-std::filesystem::path DevSampleFolder() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    return exe.parent_path().parent_path() / "data" / "dev";
-}
 
 }  // namespace
 

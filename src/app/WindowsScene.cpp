@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "DevData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -107,13 +108,6 @@ protected:
         Sprite(root, ui::skin::kBarFill, 42, -222, 300, 24, 4);
     }
 };
-
-std::filesystem::path DevSampleFolder() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    return exe.parent_path().parent_path() / "data" / "dev";
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
@@ -202,53 +203,8 @@ private:
 };
 
 // The notification and notice recorders of the game-wide services' tests.
-// Registered on the facade for the given names while it lives; keeps each
-// notification's name and body in order.
-class NotificationRecorder {
-public:
-    struct Entry {
-        std::string name;
-        engine::Value body;
-    };
-    explicit NotificationRecorder(std::vector<std::string> names)
-        : mediator_(std::make_shared<Recorder>(this, std::move(names))) {
-        framework::Facade::InstanceBase().RegisterMediator(mediator_);
-    }
-    ~NotificationRecorder() { framework::Facade::InstanceBase().RemoveMediator(mediator_->MediatorName()); }
-    NotificationRecorder(const NotificationRecorder&) = delete;
-    NotificationRecorder& operator=(const NotificationRecorder&) = delete;
-
-    std::vector<Entry> entries;
-    std::vector<std::string> Names() const {
-        std::vector<std::string> out;
-        for (const auto& e : entries) out.push_back(e.name);
-        return out;
-    }
-
-private:
-    class Recorder : public framework::Mediator {
-    public:
-        Recorder(NotificationRecorder* log, std::vector<std::string> names)
-            : framework::Mediator("ui.test.NotificationRecorder"), log_(log), names_(std::move(names)) {}
-        std::vector<std::string> ListNotificationInterests() override { return names_; }
-        void HandleNotification(framework::INotification& n) override { log_->entries.push_back({n.Name(), n.Body()}); }
-
-    private:
-        NotificationRecorder* log_;
-        std::vector<std::string> names_;
-    };
-    std::shared_ptr<Recorder> mediator_;
-};
-
-// Installed while it lives; keeps every notice text.
-class NoticeLog : public framework::INoticeService {
-public:
-    void Show(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-
-private:
-    engine::ScopedService<framework::INoticeService> slot_{this};
-};
+using support::NoticeLog;
+using support::NotificationRecorder;
 
 // Scene entities that record what the entity registry does to them, and
 // registry hooks that make them.

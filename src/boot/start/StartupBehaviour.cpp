@@ -15,6 +15,7 @@
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Mvc.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
@@ -49,29 +50,6 @@ const std::string& HeartbeatReplyKey() {
 }
 
 void Log(const std::string& line) { engine::Debug::Log("start-up: " + line); }
-
-// A value's text as the status line shows it.
-std::string TextOf(const engine::Value& v) {
-    using K = engine::Value::Kind;
-    switch (v.kind()) {
-        case K::Null:
-            return "";
-        case K::Bool:
-            return v.As<bool>() ? "True" : "False";
-        case K::Int:
-            return std::to_string(v.As<int32_t>());
-        case K::Long:
-            return std::to_string(v.As<int64_t>());
-        case K::Float:
-            return std::to_string(v.As<float>());
-        case K::Double:
-            return std::to_string(v.As<double>());
-        case K::String:
-            return v.As<std::string>();
-        default:
-            return v.TypeName();
-    }
-}
 
 // The one-button box of the built-in text `key`, whose OK runs `confirm`.
 void ShowOneButtonBox(const char* key, framework::GameDelegate confirm) {
@@ -209,7 +187,11 @@ void StartupBehaviour::TryEnterGame() {
 
 void StartupBehaviour::ResetTimestamps() { createdAt_ = touchedAt_ = std::chrono::system_clock::now(); }
 
-void StartupBehaviour::AppendStatus(const engine::Value& value) { status_ += TextOf(value) + kStatusSeparator; }
+// A null value adds nothing to the status line.
+void StartupBehaviour::AppendStatus(const engine::Value& value) {
+    status_ +=
+        (value.kind() == engine::Value::Kind::Null ? std::string() : framework::ValueText(value)) + kStatusSeparator;
+}
 
 void StartupBehaviour::OnConfigTablesLoaded(const engine::Value&) {
     MessageHub::RemoveListener(TablesLoadedKey());
