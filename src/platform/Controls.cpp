@@ -5,6 +5,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "engine/io/Files.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/Painter.h"
@@ -21,20 +22,15 @@ std::map<std::string, std::shared_ptr<UIImage>>& Images() {
     return *m;
 }
 
-bool SafeRelative(const std::string& path) {
-    if (path.empty() || path.front() == '/') return false;
-    for (const auto& part : std::filesystem::path(path))
-        if (part == "..") return false;
-    return true;
-}
-
 }  // namespace
 
 std::shared_ptr<UIImage> UIImageNamed(const std::string& path) {
     auto& cache = Images();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::shared_ptr<UIImage> image;
-    if (SafeRelative(path)) image = UIImage::imageWithContentsOfFile(Bundle::mainBundle().bundlePath() / path);
+    // Only a picture inside the bundle: absolute names and ".." are refused.
+    if (auto file = engine::Files::Resolve(Bundle::mainBundle().bundlePath(), path))
+        image = UIImage::imageWithContentsOfFile(*file);
     cache[path] = image;  // a missing picture is remembered too
     return image;
 }
