@@ -578,16 +578,7 @@ void BindPhoneViewController::SendCode(const std::string& phone, int attempt) {
     QelnCommonApi::sharedInstance().bindPhone(accessToken, phone, onReply, onFail);
 }
 
-void BindPhoneViewController::timerFired() {
-    --cooldown;
-    if (cooldown > 0) {
-        verifyButton->setTitle(std::to_string(cooldown) + "秒");
-        return;
-    }
-    if (buttonTimer) buttonTimer->invalidate();
-    buttonTimer.reset();
-    verifyButton->setTitle("获取验证码");
-}
+void BindPhoneViewController::timerFired() { TickCodeCountdown(cooldown, buttonTimer, *verifyButton); }
 
 void BindPhoneViewController::normalPressed() {
     const std::string code = verifyField->text();

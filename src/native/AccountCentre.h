@@ -157,7 +157,7 @@ public:
     std::shared_ptr<platform::UIView> container;
     std::shared_ptr<platform::UITextField> phoneNumberField, verifyField;
     std::shared_ptr<platform::UIButton> verifyButton, okButton, cancelButton;
-    int32_t cooldown = 0;
+    int cooldown = 0;
     std::shared_ptr<platform::NSTimer> buttonTimer;
     std::atomic<bool> verifing{false}, binding{false};
 

@@ -774,16 +774,18 @@ void QelnForgetView::SendCode(const std::string& account, int triesLeft) {
         QelnCommonApi::sharedInstance().changePasswordByPhone(account, onReply, onFail);
 }
 
-void QelnForgetView::timerFired() {
-    --cooldown;
-    if (cooldown > 0) {
-        getVerify->setTitle(std::to_string(cooldown) + "秒");
+void TickCodeCountdown(int& secondsLeft, std::shared_ptr<platform::NSTimer>& timer, platform::UIButton& button) {
+    --secondsLeft;
+    if (secondsLeft > 0) {
+        button.setTitle(std::to_string(secondsLeft) + "秒");
         return;
     }
-    if (buttonTimer) buttonTimer->invalidate();
-    buttonTimer.reset();
-    getVerify->setTitle("获取验证码");
+    if (timer) timer->invalidate();
+    timer.reset();
+    button.setTitle("获取验证码");
 }
+
+void QelnForgetView::timerFired() { TickCodeCountdown(cooldown, buttonTimer, *getVerify); }
 
 void QelnForgetView::normalPressed() {
     resign();

@@ -27,6 +27,11 @@ namespace native {
 // Pictures of the screens, by their path relative to the resource folder.
 inline constexpr const char* kSdkBundle = "halvexsdkresources.bundle/";
 
+// One second of a verification code's resend countdown on its button: the
+// seconds left as its title, and when they run out the timer stops and the
+// button asks for a code again.
+void TickCodeCountdown(int& secondsLeft, std::shared_ptr<platform::NSTimer>& timer, platform::UIButton& button);
+
 class QelnBaseView : public QelnScreen {
 public:
     QelnBaseView(platform::CGSize size, bool landscape);
