@@ -850,14 +850,28 @@ PopWindow::PopWindow(CGRect f, platform::UIViewController* c, bool isLandscape, 
 }
 
 void PopWindow::changeColor() {
-    floatButton->frame = {0, 0, 50, 50};
-    frame = {frame.x > kScreenWidth / 2 ? kScreenWidth - 20 : -30, frame.y, 50, frame.height};
-    alpha = 0.2;
-    platform::UIView::SetNeedsDisplay();
+    if (restTimer_ != 0) platform::MainThread::Cancel(restTimer_);
+    std::weak_ptr<PopWindow> weak = std::static_pointer_cast<PopWindow>(shared_from_this());
+    restTimer_ = platform::MainThread::After(kRestDelaySeconds, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->restTimer_ = 0;
+        self->floatButton->frame = {0, 0, 50, 50};
+        const CGRect f = self->frame;
+        const double x = f.x > self->kScreenWidth / 2 ? self->kScreenWidth - 20 : -30;
+        platform::UIViewAnimate(self, kRestSeconds, {.alpha = 0.2, .frame = CGRect{x, f.y, 50, f.height}});
+    });
+}
+
+void PopWindow::StopAnimations() {
+    if (restTimer_ != 0) platform::MainThread::Cancel(restTimer_);
+    restTimer_ = 0;
+    platform::UIViewStopAnimation(this);
 }
 
 void PopWindow::locationChange(platform::UIPanGestureRecognizer& pan) {
     if (show == 1) return;  // the open menu stays put
+    StopAnimations();
     using State = platform::UIPanGestureRecognizer::State;
     const platform::CGPoint t = pan.translation();
     const double w = frame.width, h = frame.height;
@@ -879,8 +893,8 @@ void PopWindow::locationChange(platform::UIPanGestureRecognizer& pan) {
                 y = h / 2;
             else if (cy >= kScreenHeight - h / 2)
                 y = kScreenHeight - h / 2;
-            frame.x = x - w / 2;
-            frame.y = y - h / 2;
+            platform::UIViewAnimate(shared_from_this(), kDockSeconds,
+                                    {.frame = CGRect{x - w / 2, y - h / 2, frame.width, frame.height}});
             changeColor();
             break;
         }
@@ -920,6 +934,7 @@ void PopWindow::Check(int attempt) {
 }
 
 void PopWindow::showPop() {
+    StopAnimations();
     alpha = 1.0;
     if (show == 0) {
         show = 1;

@@ -241,8 +241,14 @@ public:
     // The drag: follows the finger, then docks to the nearer side edge at
     // the height it was dropped (kept on the screen) and rests there.
     void locationChange(platform::UIPanGestureRecognizer& pan);
-    // Slides to the resting place: 30 points beyond its side edge, faded.
+    // Slides to the resting place half a second later: 30 points beyond
+    // its side edge, faded.
     void changeColor();
+    // The resting slide waits this long and then takes this long; docking
+    // after a drag takes kDockSeconds.
+    static constexpr double kRestDelaySeconds = 0.5;
+    static constexpr double kRestSeconds = 0.5;
+    static constexpr double kDockSeconds = 0.4;
 
     bool landscape;
     int32_t show = 0;
@@ -257,6 +263,9 @@ public:
 private:
     void Check(int attempt);
     void Open(uint64_t page);
+    // Cancels a pending or running resting or docking animation.
+    void StopAnimations();
+    uint64_t restTimer_ = 0;
     std::string accessToken_;  // never logged
 };
 

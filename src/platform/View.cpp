@@ -186,7 +186,8 @@ std::map<UIView*, Running>& Animations() {
     return *m;
 }
 
-double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+// Exactly the target at the end, so that finished animations leave exact values.
+double Lerp(double a, double b, double t) { return t >= 1 ? b : a + (b - a) * t; }
 
 }  // namespace
 

@@ -87,6 +87,8 @@ struct CentreTest : ::testing::Test {
     void OpenAccountPage() {
         auto* button = SignIn();
         ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(
+            native::test::Pump([&] { return button->alpha == 0.2 && !platform::UIViewIsAnimating(button); }, 5));
         // The resting logo lies 30 points beyond the right edge: tapped
         // where it shows.
         ASSERT_TRUE(platform::ViewOverlay::Tap(button->floatButton->convertPointToView({10, 25}, nullptr)));
@@ -270,8 +272,12 @@ TEST_F(CentreTest, TheFloatingButtonFollowsADragDocksToTheNearerEdgeAndShowsTheU
     auto grabX = [&] { return button->frame.x < 0 ? 40.0 : 10.0; };
     EXPECT_NE(button->accountButton->currentImage().find("nobind"), std::string::npos);
     auto logo = [&] { return button->floatButton->convertPointToView({grabX(), 25}, nullptr); };
-    EXPECT_DOUBLE_EQ(button->frame.x, w - 20);  // resting, 30 points beyond the edge
-    EXPECT_DOUBLE_EQ(button->alpha, 0.2);
+    // Resting, half a second after the slide began: 30 points beyond the edge, faded.
+    auto rested = [&] {
+        return native::test::Pump([&] { return button->alpha == 0.2 && !platform::UIViewIsAnimating(button); }, 5);
+    };
+    ASSERT_TRUE(rested());
+    EXPECT_DOUBLE_EQ(button->frame.x, w - 20);
     struct Case {
         platform::CGPoint drop;  // where the logo's grab point is released
         double x, y;             // the docked centre
@@ -284,6 +290,8 @@ TEST_F(CentreTest, TheFloatingButtonFollowsADragDocksToTheNearerEdgeAndShowsTheU
     for (const auto& c : cases) {
         const platform::CGPoint from = logo();
         ASSERT_TRUE(platform::ViewOverlay::Drag(from, c.drop));
+        EXPECT_DOUBLE_EQ(button->alpha, 1.0) << "not resting while it docks";
+        ASSERT_TRUE(rested());
         const double cy = button->frame.y + 25;
         if (c.x < w / 2) {
             EXPECT_DOUBLE_EQ(button->frame.x, -30) << c.drop.x;  // docked left, then rested
@@ -293,7 +301,18 @@ TEST_F(CentreTest, TheFloatingButtonFollowsADragDocksToTheNearerEdgeAndShowsTheU
         EXPECT_DOUBLE_EQ(cy, c.y) << c.drop.y;
         EXPECT_EQ(button->show, 0);  // a drag is not a tap
     }
+    // A tap while the resting slide is pending cancels it and opens the menu at once.
+    ASSERT_TRUE(platform::ViewOverlay::Drag(logo(), {w / 2 - 40, 200}));
+    ASSERT_TRUE(native::test::Pump([&] { return !platform::UIViewIsAnimating(button); }, 5));
+    ASSERT_TRUE(platform::ViewOverlay::Tap(button->floatButton->convertPointToView({25, 25}, nullptr)));
+    ASSERT_EQ(button->show, 1);
+    EXPECT_DOUBLE_EQ(button->alpha, 1.0);
+    native::test::Pump([] { return false; }, 1.2);
+    EXPECT_DOUBLE_EQ(button->alpha, 1.0) << "the cancelled slide never runs";
+    EXPECT_DOUBLE_EQ(button->frame.x, 0);
     // With the menu open a drag moves nothing.
+    button->showPop();
+    ASSERT_TRUE(rested());
     ASSERT_TRUE(platform::ViewOverlay::Tap(logo()));
     ASSERT_EQ(button->show, 1);
     const platform::CGRect open = button->frame;
