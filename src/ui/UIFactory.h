@@ -32,6 +32,7 @@ class RatingView;
 class GroupedToggle;
 class InputField;
 class GridListView;
+class IconCell;
 class ItemListView;
 class SideTabBar;
 class SpriteButton;
@@ -159,6 +160,13 @@ public:
     // --- creators of the code-built widgets (ui/widgets, ui/grid)
     // A scroll grid's list view at (x, y), named kListViewName.
     static engine::Handle<GridListView> CreateGridList(engine::GameObject* parent, float x, float y);
+    // An icon cell named `name` under the parent at (x, y, -10) with the
+    // looks (normal a, selected b, disabled c) from the atlas d; with
+    // pressEffect its object scales while pressed (a UIPressScale).
+    static engine::Handle<IconCell> CreateIconCell(engine::GameObject* parent, const std::string& name,
+                                                   const std::string& a, const std::string& b, const std::string& c,
+                                                   int x, int y, uikit::UIObjectEventHandler::Callback onClick,
+                                                   const std::string& d, bool pressEffect);
     static constexpr const char* kListViewName = "ListView";
     // A drop-down selector at (x, y) holding the entries, set up with
     // (x, y, z), named kDropDownSelectorName.

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "ui/GameServices.h"
+#include "ui/UIFactory.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/panel/UIRenderPanel.h"
 
 namespace ui {
@@ -268,6 +272,28 @@ void GameGlobals::ShowClosedTip(const std::string& name) {
 }
 
 // ---------------------------------------------------------------- window lists
+
+engine::Handle<IconCell> GameGlobals::CreateScaledButton(engine::GameObject* parent, const std::string& name,
+                                                         const std::string& spriteOne, const std::string& spriteTwo,
+                                                         const std::string& caption, int32_t width, int32_t height,
+                                                         int32_t x, int32_t y, bool shrinkOnPress) {
+    engine::Handle<IconCell> cell =
+        UIFactory::CreateIconCell(parent, name, spriteOne, spriteTwo, caption, x, y, nullptr, kScaledButtonAtlas, true);
+    if (!cell) {
+        engine::Debug::LogError("game globals: no scaled button " + name);
+        return {};
+    }
+    cell->SetSize(width, height);
+    if (shrinkOnPress) {
+        engine::Handle<uikit::UIPressScale> press = cell->gameObject()->GetComponent<uikit::UIPressScale>();
+        if (!press) {
+            engine::Debug::LogError("game globals: the scaled button " + name + " has no press scale");
+            return {};
+        }
+        press->pressedScale = engine::Vector3(kShrunkScale, kShrunkScale, kShrunkScale);
+    }
+    return cell;
+}
 
 bool GameGlobals::InSecondSet(const std::string& name) { return Contains(FeatureWindows, name); }
 bool GameGlobals::IsOverlayWindow(const std::string& name) { return Contains(TrackedWindows, name); }

@@ -37,6 +37,8 @@ class Transform;
 
 namespace ui {
 
+class IconCell;
+
 // A position in the UI root's space.
 struct PositionHolder {
     float x = 0;
@@ -63,6 +65,18 @@ public:
     static void OpenAll();
     // The start-up's reset of shared state: an empty set of open features.
     static void ResetOpenFeatures();
+
+    // ---- code-built HUD buttons
+    // The atlas the scaled buttons' looks come from.
+    static constexpr const char* kScaledButtonAtlas = "shared";
+    static constexpr float kShrunkScale = 0.9f;
+    // An icon button named `name` at (x, y) of the size, with the two looks
+    // and the caption; with shrinkOnPress it shrinks while pressed instead
+    // of growing. Null (with a log line) when it cannot be made.
+    static engine::Handle<IconCell> CreateScaledButton(engine::GameObject* parent, const std::string& name,
+                                                       const std::string& spriteOne, const std::string& spriteTwo,
+                                                       const std::string& caption, int32_t width, int32_t height,
+                                                       int32_t x, int32_t y, bool shrinkOnPress);
     // The feature-tip table, fetched once (kept only when it is an object;
     // a missing table is asked for again on the next call).
     static const framework::JsonValue* GetTipTable();

@@ -4,12 +4,14 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/GridListView.h"
 #include "ui/widgets/DropDownSelector.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemDropDown.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/TextSlot.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/interact/UIPressEffects.h"
 
 namespace ui {
 
@@ -87,6 +89,20 @@ Handle<ScrollBox> UIFactory::CreateChildI(engine::GameObject* parent) {
         go->transform()->SetParent(parent->transform(), false);
     }
     return go->AddComponent<ScrollBox>();
+}
+
+Handle<IconCell> UIFactory::CreateIconCell(engine::GameObject* parent, const std::string& name, const std::string& a,
+                                           const std::string& b, const std::string& c, int x, int y,
+                                           uikit::UIObjectEventHandler::Callback onClick, const std::string& d,
+                                           bool pressEffect) {
+    Handle<engine::GameObject> go = AddChildAt(parent, 0, 0, 0);
+    go->SetName(name);
+    if (pressEffect) go->AddComponent<uikit::UIPressScale>();
+    Handle<IconCell> cell = go->AddComponent<IconCell>();
+    cell->SetIcon(a, b, c, d);
+    cell->SetPosition(float(x), float(y), -10);
+    if (onClick) cell->clickHandler = std::move(onClick);
+    return cell;
 }
 
 }  // namespace ui
