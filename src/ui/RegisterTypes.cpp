@@ -66,7 +66,8 @@ void RegisterTypes() {
 
     engine::Class<RegisteredView>("RegisteredView")
         .Base<engine::MonoBehaviour>()
-        .Method("ApplyZOffset", &RegisteredView::ApplyZOffset);
+        .Method("ApplyZOffset", &RegisteredView::ApplyZOffset)
+        .Method(RegisteredView::kClosePreviousMethod, &RegisteredView::ClosePrevious);
     engine::Class<WindowBase>("WindowBase").Base<RegisteredView>();
     engine::Class<DelayedWindowOpener>("DelayedWindowOpener")
         .Base<engine::MonoBehaviour>()

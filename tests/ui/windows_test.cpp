@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "ui/RegisterTypes.h"
 #include "ui/Services.h"
@@ -246,3 +249,22 @@ TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
 }
 
 }  // namespace
+
+TEST_F(Windows, ASwitchableWindowClosesTheOneShownBeforeIt) {
+    const std::vector<std::string> saved = ui::GameGlobals::FeatureWindows;
+    ui::GameGlobals::FeatureWindows = {"SwitchA", "SwitchB"};
+    for (const char* n : {"SwitchA", "SwitchB", "Plain"}) ComponentRegistry::Instance().AddEntry(n, "TestView");
+    support::NotificationRecorder requests({framework::kWindowOpen.Name()});
+    OpenView("SwitchA");
+    EXPECT_TRUE(requests.entries.empty()) << "nothing was shown before it";
+    OpenView("Plain");
+    OpenView("SwitchB");
+    ASSERT_EQ(requests.entries.size(), 1u);
+    const auto* request = requests.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, "SwitchA");
+    EXPECT_EQ(request->openArgument, -1);
+    EXPECT_EQ(request->mode, 2) << "close only";
+    EXPECT_EQ(ui::GameGlobals::LastSwitchedName, "SwitchA");
+    ui::GameGlobals::FeatureWindows = saved;
+}

@@ -106,6 +106,9 @@ public:
     static std::string ViewNameThree;  // the last open request a view sent
     static std::string LastFeatureWindow;
     static std::string PreviousExclusiveWindow;
+    // The switchable window a newly shown one closed last (it closes
+    // without flying back).
+    static std::string LastSwitchedName;
     static std::string LastClosedExclusiveWindow;
     static std::vector<std::string> OpenNameListOne;  // open windows of FeatureWindows
     static std::vector<std::string> OpenNameListTwo;  // open windows that cover the main screen

@@ -4,11 +4,14 @@
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Facade.h"
+#include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/window/WindowManager.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/tween/UIPropertyTweens.h"
 
@@ -123,6 +126,22 @@ void RegisteredView::Show() {
         tipText = *tip;
     GameGlobals::OnCoveringWindowOpened(WindowName());
     GameGlobals::OnExclusiveWindowOpened(WindowName());
+    // A switchable window replaces the one shown before it; between two
+    // windows of the shortcut bar a moment later, so that the bar's press
+    // is over first.
+    if (!GameGlobals::InSecondSet(WindowName())) return;
+    const std::string previous = GameGlobals::PreviousExclusiveWindow;
+    if (previous.empty() || previous == WindowName()) return;
+    previousWindow_ = previous;
+    if (WindowShortcutBar::HasWindow(WindowName()) && WindowShortcutBar::HasWindow(previous))
+        Invoke(kClosePreviousMethod, kClosePreviousDelay);
+    else
+        ClosePrevious();
+}
+
+void RegisteredView::ClosePrevious() {
+    GameGlobals::LastSwitchedName = previousWindow_;
+    framework::Send(framework::kWindowOpen, framework::WindowOpenRequest{previousWindow_, -1, 2, {}});
 }
 
 void RegisteredView::Open(int32_t) { Show(); }
@@ -130,7 +149,7 @@ void RegisteredView::Open(int32_t) { Show(); }
 void RegisteredView::Close() {
     isOpen = false;
     ClearRenderQueue();
-    if (!IsZero(openPosition)) {
+    if (!IsZero(openPosition) && WindowName() != GameGlobals::LastSwitchedName) {
         PlayCloseTween();
         return;
     }

@@ -65,6 +65,10 @@ public:
     void FinishClose();
     // Listener of the main channel: the holder's z offset.
     void ApplyZOffset();
+    // Closes the switchable window that was current before this one.
+    void ClosePrevious();
+    static constexpr const char* kClosePreviousMethod = "ClosePrevious";
+    static constexpr float kClosePreviousDelay = 0.02f;
 
     // The last scale Layout computed, else the window scale (not stored).
     static float ScreenScale();
@@ -86,6 +90,8 @@ public:
     int32_t height = 1;
 
 protected:
+    std::string previousWindow_;
+
     RegisteredView(const RegisteredView&) = default;
     void OnDestroy() override;
 };
