@@ -123,6 +123,29 @@ private:
     std::vector<std::string> names_;
 };
 
+// A fresh engine with the UI types, the development skin and a UI root;
+// the shared channels cleared before and after.
+class SkinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        UIAssets::Clear();
+        framework::EventChannels::ClearAll();
+        atlas = SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas) << "no development skin under " << DEVDATA_DIR;
+        root = uikit::UITools::CreateUI(false);
+    }
+    void TearDown() override {
+        framework::EventChannels::ClearAll();
+        UIAssets::Clear();
+        engine::test::Shutdown();
+    }
+
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    engine::Handle<uikit::UIRenderPanel> root;
+};
+
 class PopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
