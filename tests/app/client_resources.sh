@@ -19,25 +19,8 @@
 #                      line, read as failed, peak memory below 512 MB
 set -uo pipefail
 devserver=$1 client=$2 data=$3 case=$4
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
-
-# Starts a server in the background and sets $port from its first output line.
-start() {  # NAME PATTERN ARGS...
-  local name=$1 pattern=$2
-  shift 2
-  "$devserver" "$@" > "$work/$name.log" 2>&1 &
-  pids+=($!)
-  port=""
-  for _ in $(seq 1 200); do
-    port=$(head -n 1 "$work/$name.log" | sed -n "s/$pattern/\1/p")
-    [ -n "$port" ] && break
-    kill -0 "${pids[-1]}" 2>/dev/null || break
-    sleep 0.05
-  done
-  [ -n "$port" ] || { echo "devserver $name did not start:"; cat "$work/$name.log"; exit 1; }
-}
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Runs the client (its arguments follow) and sets $rc and $peak_mb, the
 # client's peak resident memory. The sanitizer's quarantine keeps freed
@@ -58,9 +41,6 @@ PY
 }
 
 fail() { echo "$1"; echo "--- client log:"; cat "$work/err.log"; echo "--- client output:"; cat "$work/out.log"; exit 1; }
-
-# The line number of the first log line matching an expression (0: none).
-line_of() { grep -nE -m 1 -- "$1" "$work/err.log" | cut -d: -f1 | grep . || echo 0; }
 
 case "$case" in
   tables)

@@ -12,28 +12,10 @@
 # is written at the end of that frame.)
 set -uo pipefail
 devserver=$1 client=$2 data=$3 input=$4 settings=$5
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
-
-# Starts a server in the background and sets $port from its first output line.
-start() {  # NAME PATTERN ARGS...
-  local name=$1 pattern=$2
-  shift 2
-  "$devserver" "$@" > "$work/$name.log" 2>&1 &
-  pids+=($!)
-  port=""
-  for _ in $(seq 1 200); do
-    port=$(head -n 1 "$work/$name.log" | sed -n "s/$pattern/\1/p")
-    [ -n "$port" ] && break
-    kill -0 "${pids[-1]}" 2>/dev/null || break
-    sleep 0.05
-  done
-  [ -n "$port" ] || { echo "devserver $name did not start:"; cat "$work/$name.log"; exit 1; }
-}
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 fail() { echo "$1"; echo "--- account server:"; cat "$work/account.log"; echo "--- client log:"; cat "$work/err.log"; exit 1; }
-line_of() { grep -nE -m 1 -- "$1" "$work/err.log" | cut -d: -f1 | grep . || echo 0; }
 
 start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
       resources --port 0 --root "$data"

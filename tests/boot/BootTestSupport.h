@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameworkTestSupport.h"
 #include "engine/core/Service.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -62,22 +63,7 @@ public:
     std::optional<framework::Bytes> data;
 };
 
-class MapSessionValues final : public framework::ISessionValues {
-public:
-    std::optional<std::string> GetText(int field) const override {
-        auto it = texts.find(field);
-        return it == texts.end() ? std::nullopt : it->second;
-    }
-    void SetText(int field, std::optional<std::string> value) override { texts[field] = std::move(value); }
-    int32_t GetInt(int field) const override {
-        auto it = ints.find(field);
-        return it == ints.end() ? 0 : it->second;
-    }
-    void SetInt(int field, int32_t value) override { ints[field] = value; }
-
-    std::map<int, std::optional<std::string>> texts;
-    std::map<int, int32_t> ints;
-};
+using framework::test::MapSessionValues;
 
 // The message box, the scene loads and the channel clears, recorded.
 class RecordingEffects final : public framework::IMessageBox, public framework::FrameworkEffects {

@@ -49,16 +49,8 @@ namespace n = features::item_names;
 
 namespace {
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char* kDigits = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out += kDigits[b >> 4];
-        out += kDigits[b & 15];
-    }
-    return out;
-}
-std::string HexOf(net::MessageBase& m) { return Hex(framework::MessageEncoder::Serialize(m)); }
+using support::ScriptHex;
+std::string HexOf(net::MessageBase& m) { return ScriptHex(framework::MessageEncoder::Serialize(m)); }
 
 // `devserver game` with a script, for the life of the object.
 class GameServer {

@@ -4,6 +4,7 @@
 // it by its path relative to theirs.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -90,5 +91,17 @@ private:
     int port_ = 0;
     std::string firstLine_;
 };
+
+// Bytes as the game server's script writes them: two lower-case hex digits
+// a byte, no spaces.
+inline std::string ScriptHex(const std::vector<uint8_t>& bytes) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : bytes) {
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
 
 }  // namespace support

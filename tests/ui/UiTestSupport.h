@@ -52,6 +52,14 @@
 
 namespace ui::test {
 
+// Frames of the game: the engine's frame and the shared channel's tick.
+inline void Frame(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+        engine::test::Step();
+        framework::EventChannels::TickAll();
+    }
+}
+
 // The texts the popups show in the tests (and in the golden image).
 inline constexpr const char* kTexts =
     "101210=确定\n101211=取消\n107421={1}秒后自动复活\n107422=（副本）\n107423=复活\n107424=原地复活\n"
@@ -123,6 +131,29 @@ private:
     std::vector<std::string> names_;
 };
 
+// A fresh engine with the UI types, the development skin and a UI root;
+// the shared channels cleared before and after.
+class SkinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        UIAssets::Clear();
+        framework::EventChannels::ClearAll();
+        atlas = SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas) << "no development skin under " << DEVDATA_DIR;
+        root = uikit::UITools::CreateUI(false);
+    }
+    void TearDown() override {
+        framework::EventChannels::ClearAll();
+        UIAssets::Clear();
+        engine::test::Shutdown();
+    }
+
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    engine::Handle<uikit::UIRenderPanel> root;
+};
+
 class PopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -180,13 +211,7 @@ protected:
         own->Level = 30;
         own->Field6 = 1;
     }
-    // Frames of the game: the engine's frame and the shared channel's tick.
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            engine::test::Step();
-            framework::EventChannels::TickAll();
-        }
-    }
+    static void Frame(int n = 1) { test::Frame(n); }
     // Frames for the seconds of game time (30 frames a second).
     static void Seconds(double s) { Frame(static_cast<int>(s * 30 + 0.5)); }
     // A press of a button (its object's relay, pressed down).

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
@@ -24,23 +25,7 @@ using engine::Vector4;
 
 namespace {
 
-class BoxAndTextures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        ui::UIAssets::Clear();
-        framework::EventChannels::ClearAll();
-        ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
-        root = uikit::UITools::CreateUI(false);
-    }
-    void TearDown() override {
-        framework::EventChannels::ClearAll();
-        ui::UIAssets::Clear();
-        engine::test::Shutdown();
-    }
-    engine::Handle<uikit::UIRenderPanel> root;
-};
+using BoxAndTextures = ui::test::SkinTest;
 
 TEST_F(BoxAndTextures, ScrollBoxBuildsItsPartsOnStart) {
     auto box = ui::UIFactory::CreateChildI(root->gameObject());

@@ -37,22 +37,14 @@ using namespace ui::test;
 
 namespace {
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char* kDigits = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out += kDigits[b >> 4];
-        out += kDigits[b & 15];
-    }
-    return out;
-}
+using support::ScriptHex;
 
 std::string Appear(int64_t id, int32_t entryValue = 0) {
     net::Msg0006 m;
     m.entityId = id;
     m.name = "玩家" + std::to_string(id);
     m.entryValue = entryValue;
-    return "  send 6 0 " + Hex(framework::MessageEncoder::Serialize(m)) + "\n";
+    return "  send 6 0 " + ScriptHex(framework::MessageEncoder::Serialize(m)) + "\n";
 }
 
 std::string Path(int64_t id, std::vector<std::pair<int32_t, int32_t>> points, int32_t direction) {
@@ -65,7 +57,7 @@ std::string Path(int64_t id, std::vector<std::pair<int32_t, int32_t>> points, in
         m.points.push_back(std::move(p));
     }
     m.direction = direction;
-    return "  send 9 0 " + Hex(framework::MessageEncoder::Serialize(m)) + "\n";
+    return "  send 9 0 " + ScriptHex(framework::MessageEncoder::Serialize(m)) + "\n";
 }
 
 // What the feature handlers do with the three records.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
@@ -25,28 +26,14 @@ using engine::Vector3;
 
 namespace {
 
-class Icon : public ::testing::Test {
+class Icon : public ui::test::SkinTest {
 protected:
-    void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        ui::UIAssets::Clear();
-        framework::EventChannels::ClearAll();
-        ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
-        root = uikit::UITools::CreateUI(false);
-    }
-    void TearDown() override {
-        framework::EventChannels::ClearAll();
-        ui::UIAssets::Clear();
-        engine::test::Shutdown();
-    }
     engine::Handle<ui::IconCell> Cell(const std::string& selected, const std::string& disabled) {
         auto cell = ui::UIFactory::AddChildComponent<ui::IconCell>(root->gameObject(), 0, 0, 0);
         cell->SetIcon(ui::skin::kIconGem, selected, disabled, ui::widgets::kSharedAtlasKey);
         engine::test::Step(1);
         return cell;
     }
-    engine::Handle<uikit::UIRenderPanel> root;
 };
 
 TEST_F(Icon, Looks) {

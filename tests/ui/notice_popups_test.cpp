@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -86,12 +87,7 @@ protected:
         ui::UIAssets::Clear();
         engine::test::Shutdown();
     }
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            engine::test::Step();
-            framework::EventChannels::TickAll();
-        }
-    }
+    static void Frame(int n = 1) { ui::test::Frame(n); }
     NoticeFlag flag;
     engine::ScopedService<ui::ISceneNoticeState> installed{&flag};
     engine::Handle<uikit::UISpriteAtlas> atlas;

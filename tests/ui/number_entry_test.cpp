@@ -12,6 +12,7 @@
 
 #include "../support/BackendParam.h"
 #include "../support/Golden.h"
+#include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
@@ -95,12 +96,7 @@ protected:
         engine::test::Shutdown();
         engine::Screen::SetResolution(1136, 640, true);
     }
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            engine::test::Step();
-            framework::EventChannels::TickAll();
-        }
-    }
+    static void Frame(int n = 1) { ui::test::Frame(n); }
     KeypadWindow* OpenKeypad() {
         ui::RegisteredView* v = ui::ComponentRegistry::Instance().Get(KeypadWindow::kRegistryName, true);
         v->SetObjectName(KeypadWindow::kRegistryName);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
@@ -56,12 +57,7 @@ protected:
         ui::UIAssets::Clear();
         engine::test::Shutdown();
     }
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            engine::test::Step();
-            framework::EventChannels::TickAll();
-        }
-    }
+    static void Frame(int n = 1) { ui::test::Frame(n); }
     CodeBuiltPanel* Open(int32_t max) {
         CodeBuiltPanel* p = CodeBuiltPanel::Instance();
         p->Show(max, 1, CodeBuiltPanel::CodeBuiltPanelCallback([this] {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
@@ -118,12 +119,7 @@ protected:
         ui::UIAssets::Clear();
         engine::test::Shutdown();
     }
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            engine::test::Step();
-            framework::EventChannels::TickAll();
-        }
-    }
+    static void Frame(int n = 1) { ui::test::Frame(n); }
     engine::Handle<WindowShortcutBar> Make(int32_t group, const std::string& window) {
         auto bar = ui::UIFactory::AddChildComponent<WindowShortcutBar>(root->gameObject(), 0, 0, 0);
         bar->SetPosition(-133, -51, 0);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
@@ -42,23 +43,13 @@ public:
     void OnLongPress(bool on) { seen.push_back(on); }
 };
 
-class SmallWidgets : public ::testing::Test {
+class SmallWidgets : public ui::test::SkinTest {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
+        SkinTest::SetUp();
         engine::Class<LongPressProbe>("LongPressProbe")
             .Base<engine::MonoBehaviour>()
             .Method(ui::LongPressDetector::kMessage, &LongPressProbe::OnLongPress);
-        ui::UIAssets::Clear();
-        framework::EventChannels::ClearAll();
-        ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
-        root = uikit::UITools::CreateUI(false);
-    }
-    void TearDown() override {
-        framework::EventChannels::ClearAll();
-        ui::UIAssets::Clear();
-        engine::test::Shutdown();
     }
     engine::Handle<ui::DropDownSelector> Selector(std::vector<Value> entries, int direction) {
         auto s = ui::UIFactory::CreateDropDownSelector(root->gameObject(), std::move(entries), 10, 20, 5);
@@ -69,7 +60,6 @@ protected:
         engine::test::Step(1);
         return s;
     }
-    engine::Handle<uikit::UIRenderPanel> root;
     int changes = 0;
 };
 

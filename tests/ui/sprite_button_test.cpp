@@ -3,6 +3,7 @@
 // their own.
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
@@ -47,13 +48,7 @@ protected:
         ui::UIAssets::Clear();
         engine::test::Shutdown();
     }
-    // One frame of the game: the engine's and the shared channel's tick.
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            engine::test::Step();
-            framework::EventChannels::TickAll();
-        }
-    }
+    static void Frame(int n = 1) { ui::test::Frame(n); }
     engine::Handle<SpriteButton> Make(const std::string& caption, int w = 125, int h = 60) {
         return ui::UIFactory::CreateWidget(root->gameObject(), caption, 10, 20, w, h, 24);
     }

@@ -1,6 +1,7 @@
 // The two-state toggle and the number badge, on the development skin.
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "ui/RegisterTypes.h"
@@ -17,28 +18,14 @@
 
 namespace {
 
-class ToggleBadges : public ::testing::Test {
+class ToggleBadges : public ui::test::SkinTest {
 protected:
-    void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        ui::UIAssets::Clear();
-        atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
-        ASSERT_TRUE(atlas);
-        root = uikit::UITools::CreateUI(false);
-    }
-    void TearDown() override {
-        ui::UIAssets::Clear();
-        engine::test::Shutdown();
-    }
     template <class T>
     engine::Handle<T> Make() {
         auto o = engine::GameObject::Create("Part");
         o->transform()->SetParent(root->transform(), false);
         return o->template AddComponent<T>();
     }
-    engine::Handle<uikit::UISpriteAtlas> atlas;
-    engine::Handle<uikit::UIRenderPanel> root;
 };
 
 TEST_F(ToggleBadges, ToggleShowsTheFirstSpriteForStateZeroOnly) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
@@ -31,23 +32,7 @@ using engine::Vector3;
 
 namespace {
 
-class Widgets : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        ui::UIAssets::Clear();
-        atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
-        ASSERT_TRUE(atlas);
-        root = uikit::UITools::CreateUI(false);
-    }
-    void TearDown() override {
-        ui::UIAssets::Clear();
-        engine::test::Shutdown();
-    }
-    engine::Handle<uikit::UISpriteAtlas> atlas;
-    engine::Handle<uikit::UIRenderPanel> root;
-};
+using Widgets = ui::test::SkinTest;
 
 TEST_F(Widgets, GameSpriteKeepsItsSizeAndScaleThroughTheAtlasLoad) {
     auto perfect = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin:dev_icon_gem", 5, 6, 7, 1, 1);

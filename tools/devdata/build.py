@@ -259,16 +259,16 @@ def quat(axis, degrees):
     return (axis[0] * s, axis[1] * s, axis[2] * s, math.cos(h))
 
 
-def rigid_glb(nodes, clips=(), controller=None):
-    """A model of rigid parts: every node may hold boxes (lo, hi, colour,
-    material), drawn by its own mesh; clips move the nodes. nodes: dicts with
-    name, parent (an index, or None for the scene's roots), translation,
-    boxes and extras; clips: dicts with name, channels (node index, path,
-    times, values) and extras. Materials: 0 opaque, 1 additive."""
-    blob = bytearray()
-    views, accessors = [], []
+class GltfBuffer:
+    """The one binary buffer of a glTF 2.0 binary, with its views and accessors."""
 
-    def add(fmt, rows, gltf_type, component=5126, target=None, minmax=False):
+    def __init__(self):
+        self.blob = bytearray()
+        self.views, self.accessors = [], []
+
+    def add(self, fmt, rows, gltf_type, component=5126, target=None, minmax=False):
+        """Appends the rows (struct format fmt, 4-byte aligned) as a view and an accessor; the accessor's index."""
+        blob = self.blob
         while len(blob) % 4:
             blob.append(0)
         start = len(blob)
@@ -277,13 +277,34 @@ def rigid_glb(nodes, clips=(), controller=None):
         view = {"buffer": 0, "byteOffset": start, "byteLength": len(blob) - start}
         if target:
             view["target"] = target
-        views.append(view)
-        acc = {"bufferView": len(views) - 1, "componentType": component, "count": len(rows), "type": gltf_type}
+        self.views.append(view)
+        acc = {"bufferView": len(self.views) - 1, "componentType": component, "count": len(rows), "type": gltf_type}
         if minmax:
             acc["min"] = [min(r[i] for r in rows) for i in range(len(rows[0]))]
             acc["max"] = [max(r[i] for r in rows) for i in range(len(rows[0]))]
-        accessors.append(acc)
-        return len(accessors) - 1
+        self.accessors.append(acc)
+        return len(self.accessors) - 1
+
+    def pack(self, gltf):
+        """The binary file of the JSON part and the buffer, both padded to 4 bytes."""
+        blob = self.blob
+        text = json.dumps(gltf, separators=(",", ":"), sort_keys=True).encode()
+        while len(text) % 4:
+            text += b" "
+        while len(blob) % 4:
+            blob.append(0)
+        body = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(blob), 0x004E4942) + bytes(blob)
+        return struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body
+
+
+def rigid_glb(nodes, clips=(), controller=None):
+    """A model of rigid parts: every node may hold boxes (lo, hi, colour,
+    material), drawn by its own mesh; clips move the nodes. nodes: dicts with
+    name, parent (an index, or None for the scene's roots), translation,
+    boxes and extras; clips: dicts with name, channels (node index, path,
+    times, values) and extras. Materials: 0 opaque, 1 additive."""
+    buf = GltfBuffer()
+    add = buf.add
 
     faces = [(0, 2, 3, 1), (4, 5, 7, 6), (0, 1, 5, 4), (2, 6, 7, 3), (0, 4, 6, 2), (1, 3, 7, 5)]
     meshes, gnodes = [], []
@@ -343,9 +364,9 @@ def rigid_glb(nodes, clips=(), controller=None):
         "materials": [{"name": "opaque", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}},
                       {"name": "glow", "alphaMode": "BLEND", "extras": {"additive": True},
                        "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}}],
-        "buffers": [{"byteLength": len(blob)}],
-        "bufferViews": views,
-        "accessors": accessors,
+        "buffers": [{"byteLength": len(buf.blob)}],
+        "bufferViews": buf.views,
+        "accessors": buf.accessors,
     }
     if meshes:
         gltf["meshes"] = meshes
@@ -353,13 +374,7 @@ def rigid_glb(nodes, clips=(), controller=None):
         gltf["animations"] = animations
     if controller:
         gltf["extras"] = {"animator": controller}
-    text = json.dumps(gltf, separators=(",", ":"), sort_keys=True).encode()
-    while len(text) % 4:
-        text += b" "
-    while len(blob) % 4:
-        blob.append(0)
-    body = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(blob), 0x004E4942) + bytes(blob)
-    return struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body
+    return buf.pack(gltf)
 
 
 def mount_model():
@@ -480,28 +495,8 @@ def character_glb():
                 weights.append((1.0, 0.0, 0.0, 0.0))
             # counter-clockwise seen from outside, as glTF wants
             indices += [base, base + 1, base + 2, base, base + 2, base + 3]
-    def quat(axis, degrees):
-        h = math.radians(degrees) / 2
-        s = math.sin(h)
-        return (axis[0] * s, axis[1] * s, axis[2] * s, math.cos(h))
-    blob = bytearray()
-    views, accessors = [], []
-    def add(fmt, rows, gltf_type, component=5126, target=None, minmax=False):
-        while len(blob) % 4:
-            blob.append(0)
-        start = len(blob)
-        for r in rows:
-            blob.extend(struct.pack("<" + fmt, *r))
-        view = {"buffer": 0, "byteOffset": start, "byteLength": len(blob) - start}
-        if target:
-            view["target"] = target
-        views.append(view)
-        acc = {"bufferView": len(views) - 1, "componentType": component, "count": len(rows), "type": gltf_type}
-        if minmax:
-            acc["min"] = [min(r[i] for r in rows) for i in range(len(rows[0]))]
-            acc["max"] = [max(r[i] for r in rows) for i in range(len(rows[0]))]
-        accessors.append(acc)
-        return len(accessors) - 1
+    buf = GltfBuffer()
+    add = buf.add
     a_pos = add("3f", positions, "VEC3", target=34962, minmax=True)
     a_col = add("4f", colors, "VEC4", target=34962)
     a_joint = add("4H", joints, "VEC4", component=5123, target=34962)
@@ -567,17 +562,11 @@ def character_glb():
         "materials": [{"name": "character", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}}],
         "skins": [{"joints": [1, 2], "inverseBindMatrices": a_bind}],
         "animations": animations,
-        "buffers": [{"byteLength": len(blob)}],
-        "bufferViews": views,
-        "accessors": accessors,
+        "buffers": [{"byteLength": len(buf.blob)}],
+        "bufferViews": buf.views,
+        "accessors": buf.accessors,
     }
-    text = json.dumps(gltf, separators=(",", ":"), sort_keys=True).encode()
-    while len(text) % 4:
-        text += b" "
-    while len(blob) % 4:
-        blob.append(0)
-    body = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(blob), 0x004E4942) + bytes(blob)
-    return struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body
+    return buf.pack(gltf)
 
 
 def item_table(recipe):

@@ -123,6 +123,30 @@ void SceneEffect::Stop() {
     }
 }
 
+bool SceneEffect::BeginPlay(std::shared_ptr<SceneEntity> o, EffectTarget t, float s) {
+    owner = std::move(o);
+    target = std::move(t);
+    scale = s;
+    playPending = !instance;
+    return !playPending;
+}
+
+void SceneEffect::ShowAt(const engine::Quaternion& rotation, const engine::Vector3& localPosition) {
+    engine::Transform* tr = instance->transform();
+    tr->SetRotation(rotation);
+    tr->SetLocalPosition(localPosition);
+    tr->SetLocalScale(engine::Vector3(scale, scale, scale));
+    instance->SetActive(true);
+}
+
+void SceneEffect::StopTimed() {
+    SceneEffect::Stop();
+    RemoveLifetime();
+    SceneEffectRegistry::Instance().Recycle(*this);
+}
+
+engine::Quaternion SceneEffect::Unturned() { return engine::Quaternion::Euler(0, -90, 0) * kTilt; }
+
 void SceneEffect::AddLifetime(int32_t ticks) {
     TickChannel()->AddListener(ticks, 0, framework::ChannelListener(this, &SceneEffect::Stop));
 }
@@ -141,15 +165,8 @@ const engine::Vector2* SceneEffect::TargetPoint() const { return std::get_if<eng
 // ------------------------------------------------------------------ attached
 
 void AttachedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float d) {
-    owner = std::move(o);
-    target = std::move(t);
-    scale = s;
     delay = d;
-    if (!instance) {
-        playPending = true;
-        return;
-    }
-    playPending = false;
+    if (!BeginPlay(std::move(o), std::move(t), s)) return;
     if (!owner || !owner->rootObject) {
         Stop();
         return;
@@ -179,58 +196,31 @@ void AttachedEffect::Detach() {
     if (instance) instance->transform()->SetParent(nullptr);
 }
 
-void AttachedEffect::Stop() {
-    SceneEffect::Stop();
-    RemoveLifetime();
-    SceneEffectRegistry::Instance().Recycle(*this);
-}
+void AttachedEffect::Stop() { StopTimed(); }
 
 // ------------------------------------------------------------------ target root
 
 void TargetRootEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
-    owner = std::move(o);
-    target = std::move(t);
-    scale = s;
-    if (!instance) {
-        playPending = true;
-        return;
-    }
-    playPending = false;
+    if (!BeginPlay(std::move(o), std::move(t), s)) return;
     if (SceneEntity* entity = TargetEntity()) {
         if (!entity->rootObject) {
             Stop();
             return;
         }
-        engine::Transform* tr = instance->transform();
-        tr->SetRotation(engine::Quaternion::Euler(0, -90, 0) * kTilt);
-        tr->SetLocalPosition(entity->rootObject->transform()->localPosition());
-        tr->SetLocalScale(engine::Vector3(scale, scale, scale));
-        instance->SetActive(true);
+        ShowAt(Unturned(), entity->rootObject->transform()->localPosition());
     }
     AddLifetime(lifeTicks);
 }
 
-void TargetRootEffect::Stop() {
-    SceneEffect::Stop();
-    RemoveLifetime();
-    SceneEffectRegistry::Instance().Recycle(*this);
-}
+void TargetRootEffect::Stop() { StopTimed(); }
 
 // ------------------------------------------------------------------ anchored
 
 void AnchoredEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
-    owner = std::move(o);
-    target = std::move(t);
-    scale = s;
-    if (!instance) {
-        playPending = true;
-        return;
-    }
-    playPending = false;
+    if (!BeginPlay(std::move(o), std::move(t), s)) return;
     if (SceneEntity* entity = TargetEntity()) {
         SceneEntity* anchor = anchorSelector == 0 ? owner.get() : entity;
-        const engine::Quaternion rotation =
-            faceOwner && owner ? Facing(float(owner->GetDirection())) : engine::Quaternion::Euler(0, -90, 0) * kTilt;
+        const engine::Quaternion rotation = faceOwner && owner ? Facing(float(owner->GetDirection())) : Unturned();
         engine::Transform* tr = instance->transform();
         if (!anchor) {
             engine::Debug::Log("scene effect " + key + ": no anchor entity");
@@ -252,24 +242,13 @@ void AnchoredEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float 
     AddLifetime(lifeTicks);
 }
 
-void AnchoredEffect::Stop() {
-    SceneEffect::Stop();
-    RemoveLifetime();
-    SceneEffectRegistry::Instance().Recycle(*this);
-}
+void AnchoredEffect::Stop() { StopTimed(); }
 
 // ------------------------------------------------------------------ located
 
 void LocatedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float d) {
-    owner = std::move(o);
-    target = std::move(t);
-    scale = s;
     delay = d;
-    if (!instance) {
-        playPending = true;
-        return;
-    }
-    playPending = false;
+    if (!BeginPlay(std::move(o), std::move(t), s)) return;
     engine::Vector2 p;
     if (positionSelector == 0) {
         if (!owner) return;
@@ -279,8 +258,7 @@ void LocatedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s
     } else {
         p = engine::Vector2(pointRecord.x, pointRecord.y);
     }
-    const engine::Quaternion rotation =
-        faceOwner && owner ? Facing(float(owner->GetDirection())) : engine::Quaternion::Euler(0, -90, 0) * kTilt;
+    const engine::Quaternion rotation = faceOwner && owner ? Facing(float(owner->GetDirection())) : Unturned();
     engine::Transform* tr = instance->transform();
     if (attachMode == 0) {
         tr->SetRotation(rotation);
@@ -308,30 +286,17 @@ void LocatedEffect::RefreshSlots() { Host().UpdateSlotPanel(); }
 void LocatedEffect::Stop() {
     if (key == names::kSlotRefreshEffect)
         TickChannel()->AddListener(9, 1, framework::ChannelListener(this, &LocatedEffect::RefreshSlots));
-    SceneEffect::Stop();
-    RemoveLifetime();
-    SceneEffectRegistry::Instance().Recycle(*this);
+    StopTimed();
 }
 
 // ------------------------------------------------------------------ projectile
 
 void ProjectileEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
-    owner = std::move(o);
-    target = std::move(t);
-    scale = s;
     returning = Host().ReturnsOnce(key);
-    if (!instance) {
-        playPending = true;
-        return;
-    }
-    playPending = false;
+    if (!BeginPlay(std::move(o), std::move(t), s)) return;
     if (SceneEntity* entity = TargetEntity(); entity && owner) {
         const engine::Vector2 from = owner->position;
-        engine::Transform* tr = instance->transform();
-        tr->SetRotation(Facing(float(owner->GetDirection())));
-        tr->SetLocalPosition(engine::Vector3(from.x, 0, from.y));
-        tr->SetLocalScale(engine::Vector3(scale, scale, scale));
-        instance->SetActive(true);
+        ShowAt(Facing(float(owner->GetDirection())), engine::Vector3(from.x, 0, from.y));
         position = from;
         stepper.SetLine(from.x, from.y, entity->position.x, entity->position.y);
     }
@@ -390,28 +355,17 @@ engine::Quaternion GroundRotation(const SceneEffect& e, float facing) {
             break;
     }
     if (e.faceOwner) return SceneEffect::Facing(facing);
-    return engine::Quaternion::Euler(0, -90, 0) * SceneEffect::kTilt;
+    return SceneEffect::Unturned();
 }
 
 }  // namespace
 
 void GroundEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
     if (!o) o = Host().LocalPlayerEntity();
-    owner = std::move(o);
-    target = std::move(t);
-    scale = s;
-    if (!instance) {
-        playPending = true;
-        return;
-    }
-    playPending = false;
+    if (!BeginPlay(std::move(o), std::move(t), s)) return;
     const engine::Vector2* v = TargetPoint();
     if (!v) return;
-    engine::Transform* tr = instance->transform();
-    tr->SetRotation(GroundRotation(*this, owner ? float(owner->GetDirection()) : 0));
-    tr->SetLocalPosition(engine::Vector3(v->x, 0, v->y));
-    tr->SetLocalScale(engine::Vector3(scale, scale, scale));
-    instance->SetActive(true);
+    ShowAt(GroundRotation(*this, owner ? float(owner->GetDirection()) : 0), engine::Vector3(v->x, 0, v->y));
 }
 
 void GroundEffect::Stop() {
@@ -421,21 +375,11 @@ void GroundEffect::Stop() {
 
 void PlacedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
     if (!o) o = Host().LocalPlayerEntity();
-    owner = std::move(o);
-    target = std::move(t);
-    scale = s;
-    if (!instance) {
-        playPending = true;
-        return;
-    }
-    playPending = false;
+    if (!BeginPlay(std::move(o), std::move(t), s)) return;
     engine::Transform* tr = instance->transform();
     if (const engine::Vector2* v = TargetPoint()) {
         tr->SetParent(nullptr);
-        tr->SetRotation(Facing(owner ? float(owner->GetDirection()) : 0));
-        tr->SetLocalPosition(engine::Vector3(v->x, 0, v->y));
-        tr->SetLocalScale(engine::Vector3(scale, scale, scale));
-        instance->SetActive(true);
+        ShowAt(Facing(owner ? float(owner->GetDirection()) : 0), engine::Vector3(v->x, 0, v->y));
     }
     instance->SetName(key);
     if (key == names::kFixedPlacedEffect) {
@@ -502,14 +446,7 @@ void StatusEffect::OnTemplateLoaded(framework::LoadParam& asset) {
 
 void StatusEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
     if (!o) return;
-    owner = std::move(o);
-    target = std::move(t);
-    scale = s;
-    if (!instance) {
-        playPending = true;
-        return;
-    }
-    playPending = false;
+    if (!BeginPlay(std::move(o), std::move(t), s)) return;
     IEffectHost& host = Host();
     if (record && record->kind == kGatedKind && host.IsLocalPlayer(*owner) && host.MapInStatusBands()) {
         bool listed = false;

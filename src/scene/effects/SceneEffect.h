@@ -69,6 +69,8 @@ public:
 
     // Euler(0, -angle, 0) times the fixed tilt of the scene's facing rotations.
     static engine::Quaternion Facing(float angle);
+    // The fixed yaw of effects that do not face their owner.
+    static engine::Quaternion Unturned();
     static const engine::Quaternion kTilt;
 
 protected:
@@ -76,6 +78,13 @@ protected:
     virtual bool KeepsBundle() const { return false; }
     // The stored Play replayed once the instance exists.
     void ReplayPending();
+    // Keeps the play's owner, target and scale; without an instance yet the
+    // play is kept for the replay and false is returned.
+    bool BeginPlay(std::shared_ptr<SceneEntity> owner, EffectTarget target, float scale);
+    // Turns, places and scales (by the play's scale) the instance and shows it.
+    void ShowAt(const engine::Quaternion& rotation, const engine::Vector3& localPosition);
+    // The end of an effect with a lifetime: stopped, its lifetime dropped, pooled.
+    void StopTimed();
     void AddLifetime(int32_t ticks);
     void RemoveLifetime();
     SceneEntity* TargetEntity() const;

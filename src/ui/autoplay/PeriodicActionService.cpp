@@ -227,8 +227,6 @@ void PeriodicActionService::Tick() {
     scene->RefreshSelector();
 
     const int32_t m = MapId();
-    const engine::Vector2 far(kFarPoint, kFarPoint);
-    auto nearestActorId = [&]() -> std::optional<AutoPlayActor> { return FindNearestActor(far.x, far.y); };
     if (m == 40003 || m == 30001) {
         if (auto p = FindNearestOpponentPlayer()) {
             currentTarget = p->id;
@@ -239,12 +237,8 @@ void PeriodicActionService::Tick() {
             ActOnTarget();
             return;
         }
-        auto a = nearestActorId();
-        if (!a) {
-            currentTarget.reset();
-            return;
-        }
-        currentTarget = a->id;
+        auto a = TargetNearestActor(kFarPoint, kFarPoint);
+        if (!a) return;
         if (HasGatherPrefix(a->key))
             ContinueGather();
         else
@@ -254,27 +248,18 @@ void PeriodicActionService::Tick() {
             scene->RunModule69Walk();
             return;
         }
-        auto p = FindNearestOpponentPlayer();
-        currentTarget = p ? std::optional<int64_t>(p->id) : std::nullopt;
-        if (p)
+        if (TargetNearestOpponent())
             ActOnTarget();
         else
             scene->MoveToPoint(engine::Vector2(3462, 3163), 6);
     } else if (scene->Map30301Flag()) {
-        auto a = FindNearestActor(2054, 1696);
-        if (!a) {
-            currentTarget.reset();
-            return;
-        }
-        currentTarget = a->id;
+        auto a = TargetNearestActor(2054, 1696);
+        if (!a) return;
         scene->SetSelectedEntity(a->id);
         ActOnTarget();
     } else if (m == 40005 || m == 50001 || m == 30102 || m == 40007 || scene->Map70Flag()) {
         std::optional<Found> kept = currentTarget ? Lookup(*scene, *currentTarget) : std::nullopt;
-        if (!kept || kept->stateFlagB) {
-            auto p = FindNearestOpponentPlayer();
-            currentTarget = p ? std::optional<int64_t>(p->id) : std::nullopt;
-        }
+        if (!kept || kept->stateFlagB) TargetNearestOpponent();
         ActOnTarget();
     } else if (m == 30502 || m == 30501) {
         if (auto p = FindNearestOpponentPlayer()) {
@@ -282,12 +267,8 @@ void PeriodicActionService::Tick() {
             ActOnTarget();
             return;
         }
-        auto a = nearestActorId();
-        if (!a) {
-            currentTarget.reset();
-            return;
-        }
-        currentTarget = a->id;
+        auto a = TargetNearestActor(kFarPoint, kFarPoint);
+        if (!a) return;
         if ((a->key == kStatusKeyA || a->key == kStatusKeyB) &&
             (scene->OwnHasStatus(1000060) || scene->OwnHasStatus(1000056)))
             return;
@@ -296,12 +277,7 @@ void PeriodicActionService::Tick() {
         else
             ActOnTarget();
     } else if (m == 40006 || InRange(m, 23000, 23041)) {
-        if (auto a = nearestActorId()) {
-            currentTarget = a->id;
-        } else {
-            auto p = FindNearestOpponentPlayer();
-            currentTarget = p ? std::optional<int64_t>(p->id) : std::nullopt;
-        }
+        if (!TargetNearestActor(kFarPoint, kFarPoint)) TargetNearestOpponent();
         ActOnTarget();
     } else if (InRange(m, 22000, 22099)) {
         if (scene->SharedStateFlag()) return;
@@ -338,8 +314,7 @@ void PeriodicActionService::StepTarget() {
             searchAnew = true;
     }
     if (searchAnew) {
-        auto a = FindNearestActor(kFarPoint, kFarPoint);
-        currentTarget = a ? std::optional<int64_t>(a->id) : std::nullopt;
+        TargetNearestActor(kFarPoint, kFarPoint);
         if (byStepOne) scene->SetTargetLock(false);
     }
     if (!currentTarget) return;
@@ -348,6 +323,18 @@ void PeriodicActionService::StepTarget() {
         ContinueGather();
     else
         ActOnTarget();
+}
+
+std::optional<AutoPlayPlayer> PeriodicActionService::TargetNearestOpponent() {
+    std::optional<AutoPlayPlayer> p = FindNearestOpponentPlayer();
+    currentTarget = p ? std::optional<int64_t>(p->id) : std::nullopt;
+    return p;
+}
+
+std::optional<AutoPlayActor> PeriodicActionService::TargetNearestActor(float x, float y) {
+    std::optional<AutoPlayActor> a = FindNearestActor(x, y);
+    currentTarget = a ? std::optional<int64_t>(a->id) : std::nullopt;
+    return a;
 }
 
 std::optional<AutoPlayPlayer> PeriodicActionService::FindNearestOpponentPlayer() {

@@ -71,6 +71,9 @@ public:
     // (-10000, -10000) stands for the local player's position.
     std::optional<AutoPlayPlayer> FindNearestOpponentPlayer();
     std::optional<AutoPlayActor> FindNearestActor(float x, float y);
+    // The nearest opponent (actor) made the current target; none: no target.
+    std::optional<AutoPlayPlayer> TargetNearestOpponent();
+    std::optional<AutoPlayActor> TargetNearestActor(float x, float y);
     // The first ready id at or after index, else before it; 0 when none.
     static int32_t NextReadyAction(const std::vector<int32_t>& list, int32_t& index, const IAutoPlayScene& scene);
     static bool IsSpecialActor(const AutoPlayActor& actor);

@@ -8,6 +8,7 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/PopupNames.h"
 #include "ui/skin/LiteralTable.h"
+#include "ui/widgets/CheckBoxWiring.h"
 #include "ui/widgets/ToggleGroup.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -43,17 +44,10 @@ void CaptionCheckbox::Build() {
     caption->SetDepth(5);
     caption->gameObject()->SetName(popup::kCaptionName);
 
-    collider = gameObject()->AddComponent<engine::BoxCollider>();
-    collider->SetSize(Vector3(float(boxSprite->GetWidth()) * 1.5f, float(boxSprite->GetHeight()) * 1.5f, 1));
-
-    checkBox = gameObject()->AddComponent<uikit::UILegacyCheckbox>();
-    checkBox->checkSprite = engine::Handle<uikit::UIElement>(mark.get());
-    checkBox->SetChecked(state);
-    if (stateHandler) checkBox->onStateChange += stateHandler;
-
-    uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(gameObject());
-    if (clickHandler) relay->onClick += clickHandler;
-    relay->onClick += uikit::UIObjectEventHandler::Callback(this, &CaptionCheckbox::OnClick);
+    CheckBoxParts parts = WireCheckBox(gameObject(), *boxSprite, *mark, state, stateHandler, clickHandler,
+                                       uikit::UIObjectEventHandler::Callback(this, &CaptionCheckbox::OnClick));
+    collider = parts.collider;
+    checkBox = parts.checkBox;
 }
 
 void CaptionCheckbox::OnClick(engine::GameObject*) {
@@ -63,9 +57,7 @@ void CaptionCheckbox::OnClick(engine::GameObject*) {
     SetState(true);
 }
 
-void CaptionCheckbox::LeaveGroup() {
-    if (!groupName.empty()) ToggleGroup::GetOrCreate(groupName)->Remove(this);
-}
+void CaptionCheckbox::LeaveGroup() { ToggleGroup::Leave(this, groupName); }
 
 bool CaptionCheckbox::GetState() const { return checkBox ? checkBox->IsChecked() : false; }
 
@@ -74,12 +66,7 @@ void CaptionCheckbox::SetState(bool value) {
     if (checkBox) checkBox->SetChecked(value);
 }
 
-void CaptionCheckbox::SetGroupName(const std::string& name) {
-    if (name == groupName) return;
-    LeaveGroup();
-    groupName = name;
-    if (!groupName.empty()) ToggleGroup::GetOrCreate(groupName)->Add(this);
-}
+void CaptionCheckbox::SetGroupName(const std::string& name) { ToggleGroup::Move(this, groupName, name); }
 
 void CaptionCheckbox::SetText(const std::string& text) {
     captionText = text;

@@ -8,6 +8,7 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/PopupNames.h"
 #include "ui/skin/LiteralTable.h"
+#include "ui/widgets/CheckBoxWiring.h"
 #include "ui/widgets/ToggleGroup.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -65,17 +66,10 @@ void GroupedToggle::Build() {
         if (labelFontSize != 0) label->SetFontSize(labelFontSize);
     }
 
-    collider = gameObject()->AddComponent<engine::BoxCollider>();
-    collider->SetSize(Vector3(float(boxSprite->GetWidth()) * 1.5f, float(boxSprite->GetHeight()) * 1.5f, 1));
-
-    checkBox = gameObject()->AddComponent<uikit::UILegacyCheckbox>();
-    checkBox->checkSprite = engine::Handle<uikit::UIElement>(checkSprite.get());
-    checkBox->SetChecked(state);
-    if (stateHandler) checkBox->onStateChange += stateHandler;
-
-    uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(gameObject());
-    if (clickHandler) relay->onClick += clickHandler;
-    relay->onClick += uikit::UIObjectEventHandler::Callback(this, &GroupedToggle::OnClick);
+    CheckBoxParts parts = WireCheckBox(gameObject(), *boxSprite, *checkSprite, state, stateHandler, clickHandler,
+                                       uikit::UIObjectEventHandler::Callback(this, &GroupedToggle::OnClick));
+    collider = parts.collider;
+    checkBox = parts.checkBox;
 
     SetGreyed(greyed);
     SetLabelSize(labelWidth, labelHeight);
@@ -91,9 +85,7 @@ void GroupedToggle::OnClick(engine::GameObject*) {
     if (toggleCallback) toggleCallback.Invoke(this, GetState());
 }
 
-void GroupedToggle::LeaveGroup() {
-    if (!groupName.empty()) ToggleGroup::GetOrCreate(groupName)->Remove(this);
-}
+void GroupedToggle::LeaveGroup() { ToggleGroup::Leave(this, groupName); }
 
 bool GroupedToggle::GetState() const { return checkBox ? checkBox->IsChecked() : false; }
 
@@ -103,12 +95,7 @@ void GroupedToggle::SetState(bool value) {
     RefreshLabelColour();
 }
 
-void GroupedToggle::SetGroupName(const std::string& name) {
-    if (name == groupName) return;
-    LeaveGroup();
-    groupName = name;
-    if (!groupName.empty()) ToggleGroup::GetOrCreate(groupName)->Add(this);
-}
+void GroupedToggle::SetGroupName(const std::string& name) { ToggleGroup::Move(this, groupName, name); }
 
 void GroupedToggle::SetText(const std::string& text) {
     labelText = text;

@@ -22,6 +22,17 @@ ToggleGroup* ToggleGroup::GetOrCreate(const std::string& name) {
 
 void ToggleGroup::ResetAll() { Groups().clear(); }
 
+void ToggleGroup::Leave(engine::MonoBehaviour* member, const std::string& name) {
+    if (!name.empty()) GetOrCreate(name)->Remove(member);
+}
+
+void ToggleGroup::Move(engine::MonoBehaviour* member, std::string& current, const std::string& name) {
+    if (name == current) return;
+    Leave(member, current);
+    current = name;
+    if (!current.empty()) GetOrCreate(current)->Add(member);
+}
+
 bool ToggleGroup::Contains(const engine::MonoBehaviour* member) const {
     return std::any_of(members_.begin(), members_.end(),
                        [member](const engine::Handle<engine::MonoBehaviour>& m) { return m.raw() == member; });

@@ -33,6 +33,11 @@ public:
 
     // The group of the name, made on first use.
     static ToggleGroup* GetOrCreate(const std::string& name);
+    // Takes the member out of the group of the name (empty: no group).
+    static void Leave(engine::MonoBehaviour* member, const std::string& name);
+    // Moves the member from the group of `current` to the group of `name`
+    // (empty: no group) and keeps the new name in `current`.
+    static void Move(engine::MonoBehaviour* member, std::string& current, const std::string& name);
     // Forgets every group (tests).
     static void ResetAll();
 

@@ -1,5 +1,7 @@
 #include "uikit/tween/UITriggers.h"
 
+#include <optional>
+
 #include "engine/core/Value.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Model.h"
@@ -10,15 +12,62 @@
 
 namespace uikit {
 
+namespace {
+
+// Callbacks for the end replace the older receiver and message.
+void DropLegacyIfCallbacks(EventDelegateList& onFinished, engine::Handle<engine::GameObject>& receiver,
+                           std::string& message) {
+    if (receiver && EventDelegate::IsValid(&onFinished)) {
+        receiver = {};
+        message.clear();
+    }
+}
+
+// On enabling: the pressed or hovered state taken from the current pointer,
+// and the object's toggle watched.
+void EnableTrigger(engine::MonoBehaviour& self, UITriggerCondition trigger, bool& activated) {
+    engine::GameObject* go = self.gameObject();
+    if (UIPointerState* p = UICamera::currentPointer) {
+        if (trigger == UITriggerCondition::Press || trigger == UITriggerCondition::PressStart)
+            activated = p->pressedObject.get() == go;
+        if (trigger == UITriggerCondition::Hover || trigger == UITriggerCondition::HoverStart)
+            activated = p->currentTarget.get() == go;
+    }
+    if (engine::Handle<UIToggleSwitch> toggle = go->GetComponent<UIToggleSwitch>())
+        EventDelegate::Add(&toggle->onChange, EventCallback(&self, "OnToggle"));
+}
+
+void DisableTrigger(engine::MonoBehaviour& self) {
+    if (engine::Handle<UIToggleSwitch> toggle = self.gameObject()->GetComponent<UIToggleSwitch>())
+        EventDelegate::Remove(&toggle->onChange, EventCallback(&self, "OnToggle"));
+}
+
+void RunFinished(EventDelegateList& onFinished, engine::Handle<engine::GameObject>& receiver,
+                 const std::string& message) {
+    EventDelegate::Execute(&onFinished);
+    if (receiver && !message.empty()) receiver->SendMessage(message, engine::SendMessageOptions::DontRequireReceiver);
+    receiver = {};
+}
+
+// The play a change of state starts: with the both-ways condition the new
+// state; with the start (end) condition forward (back) when the state turns
+// on (off); else none.
+std::optional<bool> EdgePlay(UITriggerCondition trigger, UITriggerCondition both, UITriggerCondition start,
+                             UITriggerCondition end, bool state) {
+    if (trigger == both) return state;
+    if (trigger == start && state) return true;
+    if (trigger == end && !state) return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
 // --- animation trigger ---
 
 void UIAnimationTrigger::Awake() {
     if (engine::Handle<UIPushButton> button = gameObject()->GetComponent<UIPushButton>())
         followsAnyDrag_ = button->highlightAnyDrag;
-    if (legacyReceiver && EventDelegate::IsValid(&onFinished)) {
-        legacyReceiver = {};
-        legacyMessage.clear();
-    }
+    DropLegacyIfCallbacks(onFinished, legacyReceiver, legacyMessage);
 }
 
 void UIAnimationTrigger::Start() {
@@ -35,39 +84,23 @@ void UIAnimationTrigger::Start() {
 
 void UIAnimationTrigger::OnEnable() {
     if (started_) OnHover(UICamera::IsHighlighted(gameObject()));
-    if (UIPointerState* p = UICamera::currentPointer) {
-        if (trigger == UITriggerCondition::Press || trigger == UITriggerCondition::PressStart)
-            activated_ = p->pressedObject.get() == gameObject();
-        if (trigger == UITriggerCondition::Hover || trigger == UITriggerCondition::HoverStart)
-            activated_ = p->currentTarget.get() == gameObject();
-    }
-    if (engine::Handle<UIToggleSwitch> toggle = gameObject()->GetComponent<UIToggleSwitch>())
-        EventDelegate::Add(&toggle->onChange, EventCallback(this, "OnToggle"));
+    EnableTrigger(*this, trigger, activated_);
 }
 
-void UIAnimationTrigger::OnDisable() {
-    if (engine::Handle<UIToggleSwitch> toggle = gameObject()->GetComponent<UIToggleSwitch>())
-        EventDelegate::Remove(&toggle->onChange, EventCallback(this, "OnToggle"));
-}
+void UIAnimationTrigger::OnDisable() { DisableTrigger(*this); }
 
 void UIAnimationTrigger::OnHover(bool over) {
     if (!enabled()) return;
-    if (trigger == UITriggerCondition::Hover)
-        Play(over, true);
-    else if (trigger == UITriggerCondition::HoverStart && over)
-        Play(true, false);
-    else if (trigger == UITriggerCondition::HoverEnd && !over)
-        Play(false, false);
+    if (std::optional<bool> forward = EdgePlay(trigger, UITriggerCondition::Hover, UITriggerCondition::HoverStart,
+                                               UITriggerCondition::HoverEnd, over))
+        Play(*forward, trigger == UITriggerCondition::Hover);
 }
 
 void UIAnimationTrigger::OnPress(bool pressed) {
     if (!enabled()) return;
-    if (trigger == UITriggerCondition::Press)
-        Play(pressed, true);
-    else if (trigger == UITriggerCondition::PressStart && pressed)
-        Play(true, false);
-    else if (trigger == UITriggerCondition::PressEnd && !pressed)
-        Play(false, false);
+    if (std::optional<bool> forward = EdgePlay(trigger, UITriggerCondition::Press, UITriggerCondition::PressStart,
+                                               UITriggerCondition::PressEnd, pressed))
+        Play(*forward, trigger == UITriggerCondition::Press);
 }
 
 void UIAnimationTrigger::OnClick() {
@@ -80,24 +113,18 @@ void UIAnimationTrigger::OnDoubleClick() {
 
 void UIAnimationTrigger::OnSelect(bool selected) {
     if (!enabled()) return;
-    if (trigger == UITriggerCondition::Select)
-        Play(selected, false);
-    else if (trigger == UITriggerCondition::SelectStart && selected)
-        Play(true, false);
-    else if (trigger == UITriggerCondition::SelectEnd && !selected)
-        Play(false, false);
+    if (std::optional<bool> forward = EdgePlay(trigger, UITriggerCondition::Select, UITriggerCondition::SelectStart,
+                                               UITriggerCondition::SelectEnd, selected))
+        Play(*forward, false);
 }
 
 void UIAnimationTrigger::OnToggle() {
     UIToggleSwitch* toggle = UIToggleSwitch::current();
     if (!enabled() || toggle == nullptr) return;
-    bool v = toggle->GetValue();
-    if (trigger == UITriggerCondition::ToggleChange)
-        Play(v, false);
-    else if (trigger == UITriggerCondition::ToggleOn && v)
-        Play(true, false);
-    else if (trigger == UITriggerCondition::ToggleOff && !v)
-        Play(false, false);
+    const bool v = toggle->GetValue();
+    if (std::optional<bool> forward = EdgePlay(trigger, UITriggerCondition::ToggleChange, UITriggerCondition::ToggleOn,
+                                               UITriggerCondition::ToggleOff, v))
+        Play(*forward, false);
 }
 
 void UIAnimationTrigger::OnDragOver(engine::GameObject*) {
@@ -135,21 +162,11 @@ void UIAnimationTrigger::Play(bool forward, bool onlyIfDifferent) {
     if (!onFinished.empty()) EventDelegate::Add(&player->onFinished, EventCallback(this, "OnFinished"), true);
 }
 
-void UIAnimationTrigger::OnFinished() {
-    EventDelegate::Execute(&onFinished);
-    if (legacyReceiver && !legacyMessage.empty())
-        legacyReceiver->SendMessage(legacyMessage, engine::SendMessageOptions::DontRequireReceiver);
-    legacyReceiver = {};
-}
+void UIAnimationTrigger::OnFinished() { RunFinished(onFinished, legacyReceiver, legacyMessage); }
 
 // --- tween trigger ---
 
-void UITweenTrigger::Awake() {
-    if (legacyReceiver && EventDelegate::IsValid(&onFinished)) {
-        legacyReceiver = {};
-        legacyMessage.clear();
-    }
-}
+void UITweenTrigger::Awake() { DropLegacyIfCallbacks(onFinished, legacyReceiver, legacyMessage); }
 
 void UITweenTrigger::Start() {
     started_ = true;
@@ -158,33 +175,14 @@ void UITweenTrigger::Start() {
 
 void UITweenTrigger::OnEnable() {
     if (started_) OnHover(UICamera::IsHighlighted(gameObject()));
-    if (UIPointerState* p = UICamera::currentPointer) {
-        if (trigger == UITriggerCondition::Press || trigger == UITriggerCondition::PressStart)
-            activated_ = p->pressedObject.get() == gameObject();
-        if (trigger == UITriggerCondition::Hover || trigger == UITriggerCondition::HoverStart)
-            activated_ = p->currentTarget.get() == gameObject();
-    }
-    if (engine::Handle<UIToggleSwitch> toggle = gameObject()->GetComponent<UIToggleSwitch>())
-        EventDelegate::Add(&toggle->onChange, EventCallback(this, "OnToggle"));
+    EnableTrigger(*this, trigger, activated_);
 }
 
-void UITweenTrigger::OnDisable() {
-    if (engine::Handle<UIToggleSwitch> toggle = gameObject()->GetComponent<UIToggleSwitch>())
-        EventDelegate::Remove(&toggle->onChange, EventCallback(this, "OnToggle"));
-}
+void UITweenTrigger::OnDisable() { DisableTrigger(*this); }
 
 void UITweenTrigger::OnHover(bool over) {
-    if (!enabled()) return;
-    if (trigger == UITriggerCondition::Hover) {
-        activated_ = over;
-        Play(over);
-    } else if (trigger == UITriggerCondition::HoverStart && over) {
-        activated_ = false;
-        Play(true);
-    } else if (trigger == UITriggerCondition::HoverEnd && !over) {
-        activated_ = false;
-        Play(false);
-    }
+    if (enabled())
+        PlayOnChange(UITriggerCondition::Hover, UITriggerCondition::HoverStart, UITriggerCondition::HoverEnd, over);
 }
 
 void UITweenTrigger::OnDragOut(engine::GameObject*) {
@@ -195,31 +193,14 @@ void UITweenTrigger::OnDragOut(engine::GameObject*) {
 }
 
 void UITweenTrigger::OnPress(bool pressed) {
-    if (!enabled()) return;
-    if (trigger == UITriggerCondition::Press) {
-        activated_ = pressed;
-        Play(pressed);
-    } else if (trigger == UITriggerCondition::PressStart && pressed) {
-        activated_ = false;
-        Play(true);
-    } else if (trigger == UITriggerCondition::PressEnd && !pressed) {
-        activated_ = false;
-        Play(false);
-    }
+    if (enabled())
+        PlayOnChange(UITriggerCondition::Press, UITriggerCondition::PressStart, UITriggerCondition::PressEnd, pressed);
 }
 
 void UITweenTrigger::OnSelect(bool selected) {
-    if (!enabled()) return;
-    if (trigger == UITriggerCondition::Select) {
-        activated_ = selected;
-        Play(selected);
-    } else if (trigger == UITriggerCondition::SelectStart && selected) {
-        activated_ = false;
-        Play(true);
-    } else if (trigger == UITriggerCondition::SelectEnd && !selected) {
-        activated_ = false;
-        Play(false);
-    }
+    if (enabled())
+        PlayOnChange(UITriggerCondition::Select, UITriggerCondition::SelectStart, UITriggerCondition::SelectEnd,
+                     selected);
 }
 
 void UITweenTrigger::OnClick() {
@@ -233,13 +214,18 @@ void UITweenTrigger::OnDoubleClick() {
 void UITweenTrigger::OnToggle() {
     UIToggleSwitch* toggle = UIToggleSwitch::current();
     if (!enabled() || toggle == nullptr) return;
-    bool v = toggle->GetValue();
-    if (trigger == UITriggerCondition::ToggleChange)
-        Play(v);
-    else if (trigger == UITriggerCondition::ToggleOn && v)
-        Play(true);
-    else if (trigger == UITriggerCondition::ToggleOff && !v)
-        Play(false);
+    const bool v = toggle->GetValue();
+    if (std::optional<bool> forward = EdgePlay(trigger, UITriggerCondition::ToggleChange, UITriggerCondition::ToggleOn,
+                                               UITriggerCondition::ToggleOff, v))
+        Play(*forward);
+}
+
+void UITweenTrigger::PlayOnChange(UITriggerCondition both, UITriggerCondition start, UITriggerCondition end,
+                                  bool state) {
+    std::optional<bool> forward = EdgePlay(trigger, both, start, end, state);
+    if (!forward) return;
+    activated_ = trigger == both && state;
+    Play(*forward);
 }
 
 void UITweenTrigger::Play(bool forward) {
@@ -274,11 +260,7 @@ void UITweenTrigger::Play(bool forward) {
 }
 
 void UITweenTrigger::OnFinished() {
-    if (--activeCount_ != 0) return;
-    EventDelegate::Execute(&onFinished);
-    if (legacyReceiver && !legacyMessage.empty())
-        legacyReceiver->SendMessage(legacyMessage, engine::SendMessageOptions::DontRequireReceiver);
-    legacyReceiver = {};
+    if (--activeCount_ == 0) RunFinished(onFinished, legacyReceiver, legacyMessage);
 }
 
 void UITweenTrigger::Update() {

@@ -117,6 +117,10 @@ public:
     void OnFinished();
 
 private:
+    // Plays on a change of state (see EdgePlay); the both-ways condition
+    // keeps the state as the active one.
+    void PlayOnChange(UITriggerCondition both, UITriggerCondition start, UITriggerCondition end, bool state);
+
     std::vector<engine::Handle<UITweenBase>> playedTweens_;
     bool hasPlayed_ = false;
     bool started_ = false;
