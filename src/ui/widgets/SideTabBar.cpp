@@ -20,15 +20,6 @@ namespace {
 // The shared label effect distance of the game's labels.
 const engine::Vector2 kLabelEffectDistance{1, 1};
 
-engine::Handle<engine::GameObject> Child(engine::GameObject* parent, const char* name, float x, float y) {
-    engine::Handle<engine::GameObject> go = engine::GameObject::Create(name);
-    go->SetLayer(parent->layer());
-    go->transform()->SetParent(parent->transform());
-    go->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
-    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-    return go;
-}
-
 }  // namespace
 
 void SideTabEntry::Setup(const std::string& title, const std::string& page) {
@@ -60,8 +51,10 @@ void SideTabEntry::SetSelected(bool selected) {
 
 void SideTabBar::Build() {
     transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-    tabRoot = Child(gameObject(), kTabRootName, -16, -80);
-    pageRoot = Child(gameObject(), kPageRootName, 0, 30);
+    tabRoot = UIFactory::AddChildAt(gameObject(), -16, -80, 0);
+    tabRoot->SetName(kTabRootName);
+    pageRoot = UIFactory::AddChildAt(gameObject(), 0, 30, 0);
+    pageRoot->SetName(kPageRootName);
     built = true;
     for (const TabBar::PageType& type : pageTypes) AddPage(type);
 }

@@ -12,25 +12,14 @@
 
 namespace ui {
 
-namespace {
-
-engine::Handle<engine::GameObject> NewChild(engine::GameObject* parent, const char* name, float y) {
-    engine::Handle<engine::GameObject> go = engine::GameObject::Create(name);
-    go->SetLayer(parent->layer());
-    go->transform()->SetParent(parent->transform());
-    go->transform()->SetLocalPosition(engine::Vector3(0, y, 0));
-    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-    return go;
-}
-
-}  // namespace
-
 void TabBar::Start() { Build(); }
 
 void TabBar::Build() {
     transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-    tabRoot = NewChild(gameObject(), kTabRootName, 0);
-    pageRoot = NewChild(gameObject(), kPageRootName, float(17 - selectedTabHeight));
+    tabRoot = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    tabRoot->SetName(kTabRootName);
+    pageRoot = UIFactory::AddChildAt(gameObject(), 0, float(17 - selectedTabHeight), 0);
+    pageRoot->SetName(kPageRootName);
     underline = uikit::UITools::CreateWidget<uikit::UILegacySlicedSprite>(gameObject());
     underline->SetDepth(depth);
     underline->SetRawPivot(uikit::UIElementPivot::TopLeft);
