@@ -171,14 +171,8 @@ engine::GameObject* ChatViewUtil::BuildBarWithButton(engine::Transform* parent) 
 
 engine::GameObject* ChatViewUtil::BuildFixedScrollArea() {
     engine::Handle<engine::GameObject> go = engine::GameObject::Create(kFixedAreaName);
-    const Vector4 region(6, -6, 712, 298);
-    uikit::UIRenderPanel* panel = Panel(go.get(), 0);
-    panel->SetClipping(uikit::PanelClipping::SoftEdge);
-    panel->SetClipOffset(0, -10);
-    panel->SetClipSoftness(4, 4);
-    panel->SetBaseClipRegion(region);
-    ScrollSetup(go.get(), region, 4, 0, false);
-    panel->SetClipOffset(0, -10);
+    ScrollSetup(go.get(), Vector4(6, -6, 712, 298), 4, 0, false);
+    Panel(go.get(), 0)->SetClipOffset(0, -10);
     Kinematic(go.get());
     go->transform()->SetLocalScale(Vector3(1, 1, 1));
     go->transform()->SetLocalPosition(Vector3(0, 0, 0));
