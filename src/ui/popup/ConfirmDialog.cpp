@@ -19,7 +19,6 @@ ConfirmDialog* ConfirmDialog::Instance() {
     if (!instance) {
         engine::Handle<engine::GameObject> go = engine::GameObject::Create(popup::kDialogObjectName);
         instance = go->AddComponent<ConfirmDialog>();
-        go->SetName(popup::kDialogObjectName);
     }
     return instance.get();
 }

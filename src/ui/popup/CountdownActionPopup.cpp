@@ -23,7 +23,6 @@ CountdownActionPopup* CountdownActionPopup::Instance() {
     if (!instance) {
         engine::Handle<engine::GameObject> go = engine::GameObject::Create(popup::kCountdownObjectName);
         instance = go->AddComponent<CountdownActionPopup>();
-        go->SetName(popup::kCountdownObjectName);
     }
     return instance.get();
 }

@@ -94,7 +94,6 @@ ObjectPairPopup* ObjectPairPopup::Instance() {
     if (!instance) {
         engine::Handle<engine::GameObject> go = engine::GameObject::Create(popup::kOptionObjectName);
         instance = go->AddComponent<ObjectPairPopup>();
-        go->SetName(popup::kOptionObjectName);
     }
     return instance.get();
 }

@@ -18,7 +18,6 @@ PositionedPopup* PositionedPopup::Instance() {
     if (!instance) {
         engine::Handle<engine::GameObject> go = engine::GameObject::Create(popup::kPositionedObjectName);
         instance = go->AddComponent<PositionedPopup>();
-        go->SetName(popup::kPositionedObjectName);
     }
     return instance.get();
 }

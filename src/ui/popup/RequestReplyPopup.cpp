@@ -41,7 +41,6 @@ RequestReplyPopup* RequestReplyPopup::Instance() {
     if (!instance) {
         engine::Handle<engine::GameObject> go = engine::GameObject::Create(popup::kDialogObjectName);
         instance = go->AddComponent<RequestReplyPopup>();
-        go->SetName(popup::kDialogObjectName);
     }
     return instance.get();
 }
