@@ -26,6 +26,19 @@
 
 namespace ui {
 
+namespace {
+
+// Puts a new object under the parent, on its layer, keeping its own local placement.
+engine::Handle<engine::GameObject> PlaceUnder(engine::GameObject* parent, engine::Handle<engine::GameObject> go) {
+    if (parent != nullptr) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    return go;
+}
+
+}  // namespace
+
 void UIFactory::SetLabelFont(uikit::UILabel* label) {
     if (uikit::UIFont* font = UIAssets::GetFontAlt())
         label->SetBitmapFont(font);
@@ -51,41 +64,45 @@ engine::Handle<engine::GameObject> UIFactory::AddChildAt(engine::GameObject* par
     return go;
 }
 
-engine::Handle<uikit::UILabel> UIFactory::CreateLabel(engine::GameObject* parent, const std::string& text, int x, int y,
-                                                      int width, int height, int fontSize) {
-    engine::Handle<engine::GameObject> go = AddChildAt(parent, float(x), float(y), 0);
+namespace {
+
+// The set-up both label kinds share: a white label at depth 1 with the given pivot.
+engine::Handle<uikit::UILabel> NewLabel(engine::GameObject* parent, const std::string& text, int x, int y, int pivot) {
+    engine::Handle<engine::GameObject> go = UIFactory::AddChildAt(parent, float(x), float(y), 0);
     engine::Handle<uikit::UILabel> label = go->AddComponent<uikit::UILabel>();
-    SetLabelFont(label.get());
+    UIFactory::SetLabelFont(label.get());
     label->SetText(text);
     label->SetColor(engine::Color::white);
     label->SetDepth(1);
-    label->SetRawPivot(uikit::UIElementPivot::Left);
+    label->SetRawPivot(pivot);
     label->crispness = 0;
     go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    return label;
+}
+
+void SizeLabel(uikit::UILabel* label, int x, int y, int width, int height, int fontSize) {
+    label->SetDimensions(width, height);
+    label->SetFontSize(fontSize);
+    label->transform()->SetLocalPosition(engine::Vector3(float(x), float(y), 0));
+}
+
+}  // namespace
+
+engine::Handle<uikit::UILabel> UIFactory::CreateLabel(engine::GameObject* parent, const std::string& text, int x, int y,
+                                                      int width, int height, int fontSize) {
+    engine::Handle<uikit::UILabel> label = NewLabel(parent, text, x, y, uikit::UIElementPivot::Left);
     label->SetOverflowMethod(uikit::UILabel::Overflow::ResizeFreely);
     label->SetEffectStyle(uikit::UILabel::Effect::Shadow);
     label->SetEffectColor(engine::Color(0, 0, 0, 1));
-    label->SetDimensions(width, height);
-    label->SetFontSize(fontSize);
-    go->transform()->SetLocalPosition(engine::Vector3(float(x), float(y), 0));
+    SizeLabel(label.get(), x, y, width, height, fontSize);
     return label;
 }
 
 engine::Handle<uikit::UILabel> UIFactory::CreateLabelB(engine::GameObject* parent, const std::string& text, int x,
                                                        int y, int width, int height, int fontSize) {
-    engine::Handle<engine::GameObject> go = AddChildAt(parent, float(x), float(y), 0);
-    engine::Handle<uikit::UILabel> label = go->AddComponent<uikit::UILabel>();
-    SetLabelFont(label.get());
-    label->SetText(text);
-    label->SetColor(engine::Color::white);
-    label->SetDepth(1);
-    label->SetRawPivot(uikit::UIElementPivot::TopLeft);
-    label->crispness = 0;
-    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    engine::Handle<uikit::UILabel> label = NewLabel(parent, text, x, y, uikit::UIElementPivot::TopLeft);
     label->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
-    label->SetDimensions(width, height);
-    label->SetFontSize(fontSize);
-    go->transform()->SetLocalPosition(engine::Vector3(float(x), float(y), 0));
+    SizeLabel(label.get(), x, y, width, height, fontSize);
     return label;
 }
 
@@ -173,11 +190,7 @@ engine::Handle<GameSprite> UIFactory::CreateSprite(engine::GameObject* parent, c
 
 engine::Handle<SpriteButton> UIFactory::CreateWidget(engine::GameObject* parent, const std::string& text, int x, int y,
                                                      int width, int height, int fontSize) {
-    engine::Handle<engine::GameObject> go = engine::GameObject::Create(kWidgetName);
-    if (parent != nullptr) {
-        go->SetLayer(parent->layer());
-        go->transform()->SetParent(parent->transform(), false);
-    }
+    engine::Handle<engine::GameObject> go = PlaceUnder(parent, engine::GameObject::Create(kWidgetName));
     engine::Handle<SpriteButton> button = go->AddComponent<SpriteButton>();
     button->SetText(text);
     button->SetSize(width, height);
@@ -198,11 +211,7 @@ engine::Handle<RatingView> UIFactory::CreateRatingView(engine::GameObject* paren
 
 engine::Handle<FillBar> UIFactory::CreateFillBar(engine::GameObject* parent, const std::string& spriteName, int x,
                                                  int y, int width, int height, float z) {
-    engine::Handle<engine::GameObject> go = engine::GameObject::Create(kDefaultChildName);
-    if (parent != nullptr) {
-        go->SetLayer(parent->layer());
-        go->transform()->SetParent(parent->transform(), false);
-    }
+    engine::Handle<engine::GameObject> go = PlaceUnder(parent, engine::GameObject::Create(kDefaultChildName));
     engine::Handle<FillBar> bar = go->AddComponent<FillBar>();
     bar->SetSize(width, height);
     bar->SetSpriteName(spriteName);
@@ -213,11 +222,7 @@ engine::Handle<FillBar> UIFactory::CreateFillBar(engine::GameObject* parent, con
 engine::Handle<ScalableView> UIFactory::CreateScaledChild(engine::GameObject* parent, const std::string& assetPath,
                                                           float x, float y, float z,
                                                           engine::Callback<void()> onLoaded) {
-    engine::Handle<engine::GameObject> go = engine::GameObject::Create();
-    if (parent != nullptr) {
-        go->SetLayer(parent->layer());
-        go->transform()->SetParent(parent->transform(), false);
-    }
+    engine::Handle<engine::GameObject> go = PlaceUnder(parent, engine::GameObject::Create());
     engine::Handle<ScalableView> view = go->AddComponent<ScalableView>();
     view->onLoaded = std::move(onLoaded);
     go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));

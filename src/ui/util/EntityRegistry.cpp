@@ -239,10 +239,8 @@ namespace {
 const framework::JsonValue* ColliderNode(const std::string& modelName) {
     auto table = framework::ConfigTables::Instance().Get(EntityRegistry::kColliderTable);
     if (!table) return nullptr;
-    // The table stays loaded while the manager keeps it; the node is read at once.
-    static std::shared_ptr<const framework::JsonValue> held;
-    held = table;
-    const framework::JsonValue* node = ConfigPath::GetNode(held.get(), modelName);
+    // The table manager keeps its tables for the run, so the node stays valid.
+    const framework::JsonValue* node = ConfigPath::GetNode(table.get(), modelName);
     return node != nullptr && node->IsObject() ? node : nullptr;
 }
 

@@ -140,10 +140,14 @@ int32_t ItemUtil::TypeClass(std::string_view id) {
 
 namespace {
 
+std::shared_ptr<const framework::JsonValue> ItemTable() {
+    return framework::ConfigTables::Instance().Get(ItemUtil::kItemTable);
+}
+
 template <class T, class F>
 T ReadOr(std::string_view id, T fallback, F read) {
     try {
-        auto table = framework::ConfigTables::Instance().Get(ItemUtil::kItemTable);
+        auto table = ItemTable();
         if (!table) return fallback;
         const framework::JsonValue* row = ConfigPath::GetNode(table.get(), id);
         if (row == nullptr || !row->IsObject()) return fallback;
@@ -352,10 +356,6 @@ void ReadActivation(const framework::JsonValue* row, framework::ItemData& item) 
     if (Has(row, Keys::Level)) item.level = IntOf(row, Keys::Level);
     if (Has(row, Keys::Jump)) item.jumpId = IntOf(row, Keys::Jump);
     if (Has(row, Keys::KindNumber)) item.kindNumber = IntOf(row, Keys::KindNumber);
-}
-
-std::shared_ptr<const framework::JsonValue> ItemTable() {
-    return framework::ConfigTables::Instance().Get(ItemUtil::kItemTable);
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ State& S() {
     return s;
 }
 
+// Takes the window, and any destroyed entry, off the shown list.
+void ForgetShown(GameObject* window) {
+    std::erase_if(S().shown, [window](const Handle<GameObject>& g) { return !g || g.get() == window; });
+}
+
 }  // namespace
 
 const std::vector<Handle<GameObject>>& WindowManager::BackdropStack() { return S().backdropStack; }
@@ -93,15 +98,14 @@ void WindowManager::Open(GameObject* window) {
         blocker->SetEnabled(false);
 
     openCount += 1;
-    auto& shown = S().shown;
-    std::erase_if(shown, [window](const Handle<GameObject>& g) { return !g || g.get() == window; });
-    shown.push_back(Handle<GameObject>(window));
+    ForgetShown(window);
+    S().shown.push_back(Handle<GameObject>(window));
     UpdateBackdrop(window, true, float(depth - 1));
     depth += kDepthStep;
 }
 
 void WindowManager::OnClosed(GameObject* window, bool destroy) {
-    std::erase_if(S().shown, [window](const Handle<GameObject>& g) { return !g || g.get() == window; });
+    ForgetShown(window);
     if (engine::Transform* holder = window->transform()->parent()) holder->gameObject()->SetActive(false);
     if (destroy) {
         ComponentRegistry::Instance().Release(window->name());
@@ -149,7 +153,7 @@ void WindowManager::UpdateBackdrop(GameObject* window, bool opening, float atDep
 void WindowManager::ShowBackdrop(float atDepth, bool show) {
     State& s = S();
     if (!show) {
-        if (s.backdrop) s.backdrop->gameObject()->SetActive(false);
+        HideBackdrop();
         backdropShown = false;
         framework::SoundSettings::OnScreenCoverHidden();
         return;
@@ -202,7 +206,7 @@ void WindowManager::Close() {
         if (Handle<RegisteredView> view = window->GetComponent<RegisteredView>()) view->Close();
     }
     S().backdropStack.clear();
-    if (S().backdrop) S().backdrop->gameObject()->SetActive(false);
+    HideBackdrop();
     backdropShown = false;
 }
 
