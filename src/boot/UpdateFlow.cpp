@@ -315,10 +315,15 @@ void UpdateFlow::SaveProgress() {
     WriteFileAtomic(PathInRoot(names::kProgress), text);
 }
 
+void UpdateFlow::EnsureUpdateStamp() const {
+    const std::string stamp = PathInRoot(names::kUpdateStamp);
+    if (!FileExists(stamp)) WriteFileAtomic(stamp, "0");
+}
+
 void UpdateFlow::FinishRun() {
     std::error_code ec;
     SaveLocalList();
-    if (!FileExists(PathInRoot(names::kUpdateStamp))) WriteFileAtomic(PathInRoot(names::kUpdateStamp), "0");
+    EnsureUpdateStamp();
     phase_ = Phase::Finished;
     if (skipped_ > 0) {
         // Incomplete: no marker, no new version; the skipped files stay missing.
@@ -343,7 +348,7 @@ void UpdateFlow::FinishRun() {
 void UpdateFlow::FinishWithoutDownloads() {
     phase_ = Phase::Finished;
     complete_ = true;
-    if (!FileExists(PathInRoot(names::kUpdateStamp))) WriteFileAtomic(PathInRoot(names::kUpdateStamp), "0");
+    EnsureUpdateStamp();
     Log("finished without downloads (100%)");
 }
 
