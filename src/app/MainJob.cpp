@@ -81,8 +81,6 @@ public:
     }
 };
 
-// The development skin of the built sample (tools/devdata): build/data/dev
-// beside build/bin.
 // The loading screen: the login flow hands the session over; the game is
 // entered, and the main scene loads (not part of this build yet).
 void OnEnterGame() {

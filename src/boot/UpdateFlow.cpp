@@ -26,6 +26,11 @@ std::string Remote(const std::string& relative) { return framework::AssetPaths::
 
 std::string Kb(int64_t bytes) { return std::to_string(bytes) + " bytes"; }
 
+// The number on the first line of a version file.
+bool ParseFirstLineNumber(std::string_view text, int64_t& out) {
+    return ParseInt64(CleanLine(SplitFields(text, '\n').front()), out);
+}
+
 }  // namespace
 
 UpdateFlow& UpdateFlow::Instance() {
@@ -61,7 +66,7 @@ void UpdateFlow::Start() {
     fs::create_directories(config_.downloadRoot, ec);
     if (auto v = ReadWholeFile(PathInRoot(names::kVersionFile))) {
         int64_t n = -1;
-        if (ParseInt64(CleanLine(SplitFields(*v, '\n').front()), n)) installedVersion_ = n;
+        if (ParseFirstLineNumber(*v, n)) installedVersion_ = n;
     }
     if (!config_.shippedArchive.empty() && !InstallShipped()) return;
     Log("checking the resources in " + config_.downloadRoot);
@@ -127,8 +132,7 @@ void UpdateFlow::ListFailed(const std::string& why, bool version) {
 void UpdateFlow::OnVersion(const engine::Download& dl) {
     if (!dl.error().empty() || dl.responseCode() != 200) return ListFailed(dl.error(), true);
     int64_t v = -1;
-    if (!ParseInt64(CleanLine(SplitFields(dl.text(), '\n').front()), v) || v < 0)
-        return ListFailed("not a version number", true);
+    if (!ParseFirstLineNumber(dl.text(), v) || v < 0) return ListFailed("not a version number", true);
     listVersion_ = v;
     listFailures_ = 0;
     auto marker = ReadWholeFile(PathInRoot(names::kMarker));
@@ -311,10 +315,15 @@ void UpdateFlow::SaveProgress() {
     WriteFileAtomic(PathInRoot(names::kProgress), text);
 }
 
+void UpdateFlow::EnsureUpdateStamp() const {
+    const std::string stamp = PathInRoot(names::kUpdateStamp);
+    if (!FileExists(stamp)) WriteFileAtomic(stamp, "0");
+}
+
 void UpdateFlow::FinishRun() {
     std::error_code ec;
     SaveLocalList();
-    if (!FileExists(PathInRoot(names::kUpdateStamp))) WriteFileAtomic(PathInRoot(names::kUpdateStamp), "0");
+    EnsureUpdateStamp();
     phase_ = Phase::Finished;
     if (skipped_ > 0) {
         // Incomplete: no marker, no new version; the skipped files stay missing.
@@ -339,7 +348,7 @@ void UpdateFlow::FinishRun() {
 void UpdateFlow::FinishWithoutDownloads() {
     phase_ = Phase::Finished;
     complete_ = true;
-    if (!FileExists(PathInRoot(names::kUpdateStamp))) WriteFileAtomic(PathInRoot(names::kUpdateStamp), "0");
+    EnsureUpdateStamp();
     Log("finished without downloads (100%)");
 }
 

@@ -119,6 +119,7 @@ private:
     void FinishWithoutDownloads();
     bool SaveLocalList();
     void SaveProgress();
+    void EnsureUpdateStamp() const;
     double RetryDelay(int failures) const;
     void Fail(const std::string& why);
     void Log(const std::string& line) const;

@@ -197,8 +197,6 @@ ReportValues Gather(bool needServerName) {
     return v;
 }
 
-std::string Md5Hex(const std::string& text) { return native::Md5Lower(text); }
-
 int64_t LocalTicks() {
     // 100-nanosecond units since 0001-01-01, local time.
     auto now = std::chrono::system_clock::now();
@@ -520,7 +518,8 @@ engine::IEnumerator SDKInterface::RequestWithNonce() {
     const std::string role = std::to_string(own ? own->EntityId : 0);
     const std::string server = SessionText(SessionFields::kServerId), user = SessionText(SessionFields::kUserId);
     const std::string package = std::to_string(PackageId());
-    const std::string sign = Md5Hex(server + package + user + role + native::NativeSettings::Get(kOrderSigningSetting));
+    const std::string sign =
+        native::Md5Lower(server + package + user + role + native::NativeSettings::Get(kOrderSigningSetting));
     auto reply = std::make_shared<std::optional<platform::HttpResponse>>();
     platform::HttpClient::Send(
         platform::HttpRequest::FormPost(
@@ -622,7 +621,7 @@ void SDKInterface::RequestPayment(int32_t amount, int32_t second) {
     const std::string B = v.G + sep + v.P;
     const std::string T = std::to_string(LocalTicks());
     auto signature = [&] {
-        return Md5Hex(B + sep + v.U + std::to_string(v.K) + native::NativeSettings::Get(kPaySigningSetting));
+        return native::Md5Lower(B + sep + v.U + std::to_string(v.K) + native::NativeSettings::Get(kPaySigningSetting));
     };
     auto O = [](int n) { return OrderNumbers::RandomDigits(n); };
     const int32_t N2 = second;
