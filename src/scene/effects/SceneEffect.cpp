@@ -19,6 +19,7 @@
 #include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 
 namespace scene {
 
@@ -383,7 +384,7 @@ void PlacedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s,
     }
     instance->SetName(key);
     if (key == names::kFixedPlacedEffect) {
-        if (auto fixed = GameObjectUtil::FindCached9()) tr->SetParent(fixed->transform(), false);
+        if (auto* fixed = ui::GameObjectUtil::FindCached9()) tr->SetParent(fixed->transform(), false);
         instance->SetActive(true);
         tr->SetLocalPosition(engine::Vector3(0, 0, 0));
         tr->SetLocalScale(engine::Vector3(1, 1, 1));
