@@ -9,9 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
-#include "framework/channels/EventChannel.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
 #include "scene/effects/SceneEffectRegistry.h"
@@ -24,8 +24,6 @@
 namespace scene {
 
 namespace {
-
-std::shared_ptr<framework::EventChannel> TickChannel() { return framework::EventChannels::Get(names::kSceneChannel); }
 
 IEffectHost& Host() {
     static IEffectHost fallback;
@@ -149,11 +147,11 @@ void SceneEffect::StopTimed() {
 engine::Quaternion SceneEffect::Unturned() { return engine::Quaternion::Euler(0, -90, 0) * kTilt; }
 
 void SceneEffect::AddLifetime(int32_t ticks) {
-    TickChannel()->AddListener(ticks, 0, framework::ChannelListener(this, &SceneEffect::Stop));
+    SceneChannel()->AddListener(ticks, 0, framework::ChannelListener(this, &SceneEffect::Stop));
 }
 
 void SceneEffect::RemoveLifetime() {
-    TickChannel()->RemoveListener(framework::ChannelListener(this, &SceneEffect::Stop));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &SceneEffect::Stop));
 }
 
 SceneEntity* SceneEffect::TargetEntity() const {
@@ -286,7 +284,7 @@ void LocatedEffect::RefreshSlots() { Host().UpdateSlotPanel(); }
 
 void LocatedEffect::Stop() {
     if (key == names::kSlotRefreshEffect)
-        TickChannel()->AddListener(9, 1, framework::ChannelListener(this, &LocatedEffect::RefreshSlots));
+        SceneChannel()->AddListener(9, 1, framework::ChannelListener(this, &LocatedEffect::RefreshSlots));
     StopTimed();
 }
 
@@ -301,7 +299,7 @@ void ProjectileEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, floa
         position = from;
         stepper.SetLine(from.x, from.y, entity->position.x, entity->position.y);
     }
-    TickChannel()->AddListener(1, 0, framework::ChannelListener(this, &ProjectileEffect::Step), nullptr, -1);
+    SceneChannel()->AddListener(1, 0, framework::ChannelListener(this, &ProjectileEffect::Step), nullptr, -1);
 }
 
 void ProjectileEffect::Step() {
@@ -337,7 +335,7 @@ bool ProjectileEffect::TryReturn() {
 void ProjectileEffect::Stop() {
     SceneEffect::Stop();
     if (instance) instance->SetActive(false);
-    TickChannel()->RemoveListener(framework::ChannelListener(this, &ProjectileEffect::Step));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ProjectileEffect::Step));
     SceneEffectRegistry::Instance().Recycle(*this);
 }
 
@@ -391,9 +389,9 @@ void PlacedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s,
         tr->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
     }
     if (lifeTicks >= 1)
-        TickChannel()->AddListener(lifeTicks, 1, framework::ChannelListener(this, &SceneEffect::Stop));
+        SceneChannel()->AddListener(lifeTicks, 1, framework::ChannelListener(this, &SceneEffect::Stop));
     else
-        TickChannel()->AddListener(kWatchTicks, 0, framework::ChannelListener(this, &PlacedEffect::WatchAnimation));
+        SceneChannel()->AddListener(kWatchTicks, 0, framework::ChannelListener(this, &PlacedEffect::WatchAnimation));
 }
 
 void PlacedEffect::WatchAnimation() {
@@ -412,8 +410,8 @@ void PlacedEffect::WatchAnimation() {
 
 void PlacedEffect::Stop() {
     SceneEffect::Stop();
-    TickChannel()->RemoveListener(framework::ChannelListener(this, &PlacedEffect::WatchAnimation));
-    TickChannel()->RemoveListener(framework::ChannelListener(this, &SceneEffect::Stop));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &PlacedEffect::WatchAnimation));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &SceneEffect::Stop));
     SceneEffectRegistry::Instance().Recycle(*this);
 }
 
@@ -534,7 +532,7 @@ void StatusEffect::End() {
         if (selected && selected->rootObject && instance) {
             tween::TweenEngine::StartMove(engine::Handle<engine::GameObject>(instance),
                                           selected->rootObject->transform()->position(), 0.3f);
-            TickChannel()->AddListener(9, 1, framework::ChannelListener(this, &SceneEffect::Stop));
+            SceneChannel()->AddListener(9, 1, framework::ChannelListener(this, &SceneEffect::Stop));
         } else {
             Stop();
         }
@@ -550,7 +548,7 @@ void StatusEffect::End() {
         extraObject = CloneExtra();
     if (extraObject && owner)
         extraObject->transform()->SetLocalPosition(engine::Vector3(owner->position.x, 0, owner->position.y));
-    TickChannel()->AddListener(30, 1, framework::ChannelListener(this, &SceneEffect::Stop));
+    SceneChannel()->AddListener(30, 1, framework::ChannelListener(this, &SceneEffect::Stop));
 }
 
 void StatusEffect::Stop() {

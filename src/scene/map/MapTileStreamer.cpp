@@ -12,11 +12,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
-#include "framework/channels/EventChannel.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
 #include "scene/map/ScenePrimitives.h"
@@ -61,8 +61,6 @@ void TryAdvanceUpdateFlow(bool& advance) {
     advance = false;
     if (auto* flow = engine::Service<framework::IUpdateFlow>::Find()) flow->TryAdvance(true);
 }
-
-std::shared_ptr<framework::EventChannel> SceneChannel() { return framework::EventChannels::Get(names::kSceneChannel); }
 
 }  // namespace
 

@@ -1,0 +1,16 @@
+// The scene's tick channel: the effects, the entities and the map ground
+// count their frames on it.
+#pragma once
+
+#include <memory>
+
+#include "framework/channels/EventChannel.h"
+#include "scene/SceneNames.h"
+
+namespace scene {
+
+inline std::shared_ptr<framework::EventChannel> SceneChannel() {
+    return framework::EventChannels::Get(names::kSceneChannel);
+}
+
+}  // namespace scene
