@@ -49,16 +49,20 @@ void SceneEffect::Init() {
     auto& templates = SceneEffectRegistry::Instance().templates;
     auto it = templates.find(key);
     if (it != templates.end() && it->second) {
-        instance = engine::Object::Instantiate(it->second);
-        if (instance) {
-            instance->SetActive(false);
-            GameObjectUtil::RefreshShaders(instance->transform(), false);
-        }
+        InstantiateTemplate(it->second);
         ReplayPending();
     } else {
         LoadTemplate();
     }
     ReadConfiguration();
+}
+
+bool SceneEffect::InstantiateTemplate(const engine::Handle<engine::GameObject>& made) {
+    instance = engine::Object::Instantiate(made);
+    if (!instance) return false;
+    instance->SetActive(false);
+    GameObjectUtil::RefreshShaders(instance->transform(), false);
+    return true;
 }
 
 void SceneEffect::ReadConfiguration() {
@@ -100,10 +104,7 @@ void SceneEffect::OnTemplateLoaded(framework::LoadParam& asset) {
         made->SetActive(false);
         templates[key] = made;
     }
-    instance = engine::Object::Instantiate(templates[key]);
-    if (!instance) return;
-    instance->SetActive(false);
-    GameObjectUtil::RefreshShaders(instance->transform(), false);
+    if (!InstantiateTemplate(templates[key])) return;
     ReplayPending();
     if (!KeepsBundle()) framework::ResourceLoader::Instance().Release(BundlePath());
 }
