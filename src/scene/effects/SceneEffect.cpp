@@ -476,8 +476,7 @@ void StatusEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s,
             break;
         case kUnderLabel:
             tr->SetLocalPosition(engine::Vector3(0, 244, 0));
-            framework::EventChannels::GetTimer(names::kSceneChannel)
-                ->Add(3, 1, framework::ChannelListener(this, &StatusEffect::MoveUnderLabel));
+            SceneTimer()->Add(3, 1, framework::ChannelListener(this, &StatusEffect::MoveUnderLabel));
             break;
         case kNone:
             break;
@@ -557,8 +556,7 @@ void StatusEffect::Stop() {
     SceneEffect::Stop();
     // A pending end or move no longer applies to this use of the effect.
     RemoveLifetime();
-    framework::EventChannels::GetTimer(names::kSceneChannel)
-        ->Remove(framework::ChannelListener(this, &StatusEffect::MoveUnderLabel));
+    SceneTimer()->Remove(framework::ChannelListener(this, &StatusEffect::MoveUnderLabel));
     record.reset();
     if (extraObject) extraObject->SetActive(false);
     SceneEffectRegistry::Instance().Recycle(*this);

@@ -70,9 +70,7 @@ std::shared_ptr<MapTileStreamer> MapTileStreamer::Create() {
     std::shared_ptr<MapTileStreamer> s(new MapTileStreamer());
     SceneChannel()->AddListener(1, 0, framework::ChannelListener(s.get(), &MapTileStreamer::ProcessQueues), nullptr,
                                 -1);
-    if (SmallDevice())
-        framework::EventChannels::GetTimer(names::kSceneChannel)
-            ->Add(5, 0, framework::ChannelListener(s.get(), &MapTileStreamer::UnloadUnused));
+    if (SmallDevice()) SceneTimer()->Add(5, 0, framework::ChannelListener(s.get(), &MapTileStreamer::UnloadUnused));
     TryAdvanceUpdateFlow(s->advanceUpdateFlow);
     return s;
 }
@@ -80,8 +78,7 @@ std::shared_ptr<MapTileStreamer> MapTileStreamer::Create() {
 MapTileStreamer::~MapTileStreamer() {
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &MapTileStreamer::ProcessQueues));
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &MapTileStreamer::ShowRetryPrompt));
-    framework::EventChannels::GetTimer(names::kSceneChannel)
-        ->Remove(framework::ChannelListener(this, &MapTileStreamer::UnloadUnused));
+    SceneTimer()->Remove(framework::ChannelListener(this, &MapTileStreamer::UnloadUnused));
 }
 
 bool MapTileStreamer::WholeMap() const { return Host().WholeMapPicture(); }
