@@ -53,8 +53,6 @@ inline constexpr const char* kEffectChildKey = "child";
 // effect shown at the fixed scene object.
 inline constexpr const char* kSlotRefreshEffect = "9101";
 inline constexpr const char* kFixedPlacedEffect = "9102";
-// The fixed scene object of the cached look-up.
-inline constexpr const char* kFixedSceneObject = "SceneFixedRoot";
 // The development effect (a sparkle) that tools/devdata builds.
 inline constexpr const char* kDevEffectKey = "9001";
 

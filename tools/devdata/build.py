@@ -603,14 +603,21 @@ NAMES_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".
 LIST_VERSION = 1
 
 
-def update_names():
-    with open(NAMES_HEADER, encoding="utf-8") as f:
+def header_names(header, required):
+    """The string and whole-number constants of a C++ names header, by name;
+    fails when one of the required names is missing."""
+    with open(header, encoding="utf-8") as f:
         text = f.read()
     names = dict(re.findall(r'inline constexpr const char\* (k\w+) = "([^"]*)";', text))
-    for key in ("kRemoteList", "kVersionFile", "kStartupArchive", "kDefaultGroup"):
+    names.update({k: int(v) for k, v in re.findall(r'inline constexpr int32_t (k\w+) = (\d+);', text)})
+    for key in required:
         if key not in names:
-            fail("%s does not name %s" % (NAMES_HEADER, key))
+            fail("%s does not name %s" % (header, key))
     return names
+
+
+def update_names():
+    return header_names(NAMES_HEADER, ("kRemoteList", "kVersionFile", "kStartupArchive", "kDefaultGroup"))
 
 
 def build_update(out):
@@ -652,15 +659,8 @@ DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2))
 
 
 def scene_names():
-    with open(SCENE_NAMES, encoding="utf-8") as f:
-        text = f.read()
-    names = dict(re.findall(r'inline constexpr const char\* (k\w+) = "([^"]*)";', text))
-    names.update({k: int(v) for k, v in re.findall(r'inline constexpr int32_t (k\w+) = (\d+);', text)})
-    for key in ("kMapFileFolder", "kMapFileExtension", "kTilePrefix", "kTileExtension", "kWholeMapSuffix",
-                "kDevMapId", "kBackdropMapId"):
-        if key not in names:
-            fail("%s does not name %s" % (SCENE_NAMES, key))
-    return names
+    return header_names(SCENE_NAMES, ("kMapFileFolder", "kMapFileExtension", "kTilePrefix", "kTileExtension",
+                                      "kWholeMapSuffix", "kDevMapId", "kBackdropMapId"))
 
 
 def map_file(width, height, cell=30):

@@ -3,7 +3,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
-#include "framework/channels/EventChannel.h"
+#include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
 #include "tween/TweenEngine.h"
@@ -14,8 +14,6 @@
 namespace scene {
 
 namespace {
-
-std::shared_ptr<framework::EventChannel> TickChannel() { return framework::EventChannels::Get(names::kSceneChannel); }
 
 const IEffectHost& Host() {
     static const IEffectHost fallback;
@@ -78,7 +76,7 @@ FloatingNumberHolder::FloatingNumberHolder() {
 }
 
 FloatingNumberHolder::~FloatingNumberHolder() {
-    TickChannel()->RemoveListener(framework::ChannelListener(this, &FloatingNumberHolder::Tick));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &FloatingNumberHolder::Tick));
 }
 
 void FloatingNumberHolder::Show(engine::GameObject* host, engine::Transform* parent, int64_t sourceId, int32_t kind,
@@ -135,7 +133,7 @@ void FloatingNumberHolder::Show(engine::GameObject* host, engine::Transform* par
         go, tween::TweenEngine::BuildArgs({"scale", engine::Vector3(1, 1, 1), "delay", 0.35f, "duration", 0.1f}));
     tween::TweenEngine::StartMove(go, moveArgs);
     if (entries.empty())
-        TickChannel()->AddListener(1, 0, framework::ChannelListener(this, &FloatingNumberHolder::Tick));
+        SceneChannel()->AddListener(1, 0, framework::ChannelListener(this, &FloatingNumberHolder::Tick));
     AddEntry(sourceId, ticks, widget);
     lastShowMs = engine::Time::realtimeSinceStartup() * 1000;
 }
@@ -163,11 +161,11 @@ void FloatingNumberHolder::Tick() {
             entries[i] = entry;
         }
     }
-    if (entries.empty()) TickChannel()->RemoveListener(framework::ChannelListener(this, &FloatingNumberHolder::Tick));
+    if (entries.empty()) SceneChannel()->RemoveListener(framework::ChannelListener(this, &FloatingNumberHolder::Tick));
 }
 
 void FloatingNumberHolder::Clear() {
-    TickChannel()->RemoveListener(framework::ChannelListener(this, &FloatingNumberHolder::Tick));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &FloatingNumberHolder::Tick));
     for (std::size_t i = entries.size(); i-- > 0;) Recycle(entries[i].widget);
     entries.clear();
 }

@@ -9,9 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
-#include "framework/channels/EventChannel.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
 #include "scene/effects/SceneEffectRegistry.h"
@@ -19,12 +19,11 @@
 #include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 
 namespace scene {
 
 namespace {
-
-std::shared_ptr<framework::EventChannel> TickChannel() { return framework::EventChannels::Get(names::kSceneChannel); }
 
 IEffectHost& Host() {
     static IEffectHost fallback;
@@ -50,16 +49,20 @@ void SceneEffect::Init() {
     auto& templates = SceneEffectRegistry::Instance().templates;
     auto it = templates.find(key);
     if (it != templates.end() && it->second) {
-        instance = engine::Object::Instantiate(it->second);
-        if (instance) {
-            instance->SetActive(false);
-            GameObjectUtil::RefreshShaders(instance->transform(), false);
-        }
+        InstantiateTemplate(it->second);
         ReplayPending();
     } else {
         LoadTemplate();
     }
     ReadConfiguration();
+}
+
+bool SceneEffect::InstantiateTemplate(const engine::Handle<engine::GameObject>& made) {
+    instance = engine::Object::Instantiate(made);
+    if (!instance) return false;
+    instance->SetActive(false);
+    GameObjectUtil::RefreshShaders(instance->transform(), false);
+    return true;
 }
 
 void SceneEffect::ReadConfiguration() {
@@ -101,10 +104,7 @@ void SceneEffect::OnTemplateLoaded(framework::LoadParam& asset) {
         made->SetActive(false);
         templates[key] = made;
     }
-    instance = engine::Object::Instantiate(templates[key]);
-    if (!instance) return;
-    instance->SetActive(false);
-    GameObjectUtil::RefreshShaders(instance->transform(), false);
+    if (!InstantiateTemplate(templates[key])) return;
     ReplayPending();
     if (!KeepsBundle()) framework::ResourceLoader::Instance().Release(BundlePath());
 }
@@ -148,11 +148,11 @@ void SceneEffect::StopTimed() {
 engine::Quaternion SceneEffect::Unturned() { return engine::Quaternion::Euler(0, -90, 0) * kTilt; }
 
 void SceneEffect::AddLifetime(int32_t ticks) {
-    TickChannel()->AddListener(ticks, 0, framework::ChannelListener(this, &SceneEffect::Stop));
+    SceneChannel()->AddListener(ticks, 0, framework::ChannelListener(this, &SceneEffect::Stop));
 }
 
 void SceneEffect::RemoveLifetime() {
-    TickChannel()->RemoveListener(framework::ChannelListener(this, &SceneEffect::Stop));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &SceneEffect::Stop));
 }
 
 SceneEntity* SceneEffect::TargetEntity() const {
@@ -285,7 +285,7 @@ void LocatedEffect::RefreshSlots() { Host().UpdateSlotPanel(); }
 
 void LocatedEffect::Stop() {
     if (key == names::kSlotRefreshEffect)
-        TickChannel()->AddListener(9, 1, framework::ChannelListener(this, &LocatedEffect::RefreshSlots));
+        SceneChannel()->AddListener(9, 1, framework::ChannelListener(this, &LocatedEffect::RefreshSlots));
     StopTimed();
 }
 
@@ -300,7 +300,7 @@ void ProjectileEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, floa
         position = from;
         stepper.SetLine(from.x, from.y, entity->position.x, entity->position.y);
     }
-    TickChannel()->AddListener(1, 0, framework::ChannelListener(this, &ProjectileEffect::Step), nullptr, -1);
+    SceneChannel()->AddListener(1, 0, framework::ChannelListener(this, &ProjectileEffect::Step), nullptr, -1);
 }
 
 void ProjectileEffect::Step() {
@@ -336,7 +336,7 @@ bool ProjectileEffect::TryReturn() {
 void ProjectileEffect::Stop() {
     SceneEffect::Stop();
     if (instance) instance->SetActive(false);
-    TickChannel()->RemoveListener(framework::ChannelListener(this, &ProjectileEffect::Step));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ProjectileEffect::Step));
     SceneEffectRegistry::Instance().Recycle(*this);
 }
 
@@ -383,16 +383,16 @@ void PlacedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s,
     }
     instance->SetName(key);
     if (key == names::kFixedPlacedEffect) {
-        if (auto fixed = GameObjectUtil::FindCached9()) tr->SetParent(fixed->transform(), false);
+        if (auto* fixed = ui::GameObjectUtil::FindCached9()) tr->SetParent(fixed->transform(), false);
         instance->SetActive(true);
         tr->SetLocalPosition(engine::Vector3(0, 0, 0));
         tr->SetLocalScale(engine::Vector3(1, 1, 1));
         tr->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
     }
     if (lifeTicks >= 1)
-        TickChannel()->AddListener(lifeTicks, 1, framework::ChannelListener(this, &SceneEffect::Stop));
+        SceneChannel()->AddListener(lifeTicks, 1, framework::ChannelListener(this, &SceneEffect::Stop));
     else
-        TickChannel()->AddListener(kWatchTicks, 0, framework::ChannelListener(this, &PlacedEffect::WatchAnimation));
+        SceneChannel()->AddListener(kWatchTicks, 0, framework::ChannelListener(this, &PlacedEffect::WatchAnimation));
 }
 
 void PlacedEffect::WatchAnimation() {
@@ -411,8 +411,8 @@ void PlacedEffect::WatchAnimation() {
 
 void PlacedEffect::Stop() {
     SceneEffect::Stop();
-    TickChannel()->RemoveListener(framework::ChannelListener(this, &PlacedEffect::WatchAnimation));
-    TickChannel()->RemoveListener(framework::ChannelListener(this, &SceneEffect::Stop));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &PlacedEffect::WatchAnimation));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &SceneEffect::Stop));
     SceneEffectRegistry::Instance().Recycle(*this);
 }
 
@@ -476,8 +476,7 @@ void StatusEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s,
             break;
         case kUnderLabel:
             tr->SetLocalPosition(engine::Vector3(0, 244, 0));
-            framework::EventChannels::GetTimer(names::kSceneChannel)
-                ->Add(3, 1, framework::ChannelListener(this, &StatusEffect::MoveUnderLabel));
+            SceneTimer()->Add(3, 1, framework::ChannelListener(this, &StatusEffect::MoveUnderLabel));
             break;
         case kNone:
             break;
@@ -533,7 +532,7 @@ void StatusEffect::End() {
         if (selected && selected->rootObject && instance) {
             tween::TweenEngine::StartMove(engine::Handle<engine::GameObject>(instance),
                                           selected->rootObject->transform()->position(), 0.3f);
-            TickChannel()->AddListener(9, 1, framework::ChannelListener(this, &SceneEffect::Stop));
+            SceneChannel()->AddListener(9, 1, framework::ChannelListener(this, &SceneEffect::Stop));
         } else {
             Stop();
         }
@@ -549,7 +548,7 @@ void StatusEffect::End() {
         extraObject = CloneExtra();
     if (extraObject && owner)
         extraObject->transform()->SetLocalPosition(engine::Vector3(owner->position.x, 0, owner->position.y));
-    TickChannel()->AddListener(30, 1, framework::ChannelListener(this, &SceneEffect::Stop));
+    SceneChannel()->AddListener(30, 1, framework::ChannelListener(this, &SceneEffect::Stop));
 }
 
 void StatusEffect::Stop() {
@@ -557,8 +556,7 @@ void StatusEffect::Stop() {
     SceneEffect::Stop();
     // A pending end or move no longer applies to this use of the effect.
     RemoveLifetime();
-    framework::EventChannels::GetTimer(names::kSceneChannel)
-        ->Remove(framework::ChannelListener(this, &StatusEffect::MoveUnderLabel));
+    SceneTimer()->Remove(framework::ChannelListener(this, &StatusEffect::MoveUnderLabel));
     record.reset();
     if (extraObject) extraObject->SetActive(false);
     SceneEffectRegistry::Instance().Recycle(*this);

@@ -78,6 +78,9 @@ protected:
     virtual bool KeepsBundle() const { return false; }
     // The stored Play replayed once the instance exists.
     void ReplayPending();
+    // The instance := a hidden copy of the template, its shaders found again;
+    // false when no copy was made.
+    bool InstantiateTemplate(const engine::Handle<engine::GameObject>& made);
     // Keeps the play's owner, target and scale; without an instance yet the
     // play is kept for the replay and false is returned.
     bool BeginPlay(std::shared_ptr<SceneEntity> owner, EffectTarget target, float scale);

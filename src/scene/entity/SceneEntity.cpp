@@ -6,8 +6,8 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
-#include "framework/channels/EventChannel.h"
 #include "framework/resources/AssetPaths.h"
+#include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/effects/FloatingNumbers.h"
 #include "scene/effects/SceneEffectRegistry.h"
@@ -18,8 +18,6 @@
 namespace scene {
 
 namespace {
-
-std::shared_ptr<framework::EventChannel> SceneChannel() { return framework::EventChannels::Get(names::kSceneChannel); }
 
 // The parent of every entity's root, found by name once.
 engine::Handle<engine::GameObject> EntityParent() {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
-#include "framework/channels/EventChannel.h"
+#include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
 #include "uikit/tween/UIPropertyTweens.h"
@@ -14,8 +14,6 @@
 namespace scene {
 
 namespace {
-
-std::shared_ptr<framework::EventChannel> SceneChannel() { return framework::EventChannels::Get(names::kSceneChannel); }
 
 const ILocalPlayerView& Player() {
     const auto* player = engine::Service<ILocalPlayerView>::Get();

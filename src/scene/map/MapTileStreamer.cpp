@@ -12,11 +12,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
-#include "framework/channels/EventChannel.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
 #include "scene/map/ScenePrimitives.h"
@@ -62,8 +62,6 @@ void TryAdvanceUpdateFlow(bool& advance) {
     if (auto* flow = engine::Service<framework::IUpdateFlow>::Find()) flow->TryAdvance(true);
 }
 
-std::shared_ptr<framework::EventChannel> SceneChannel() { return framework::EventChannels::Get(names::kSceneChannel); }
-
 }  // namespace
 
 MapTileStreamer::MapTileStreamer() : prefix(names::kTilePrefix) {}
@@ -72,9 +70,7 @@ std::shared_ptr<MapTileStreamer> MapTileStreamer::Create() {
     std::shared_ptr<MapTileStreamer> s(new MapTileStreamer());
     SceneChannel()->AddListener(1, 0, framework::ChannelListener(s.get(), &MapTileStreamer::ProcessQueues), nullptr,
                                 -1);
-    if (SmallDevice())
-        framework::EventChannels::GetTimer(names::kSceneChannel)
-            ->Add(5, 0, framework::ChannelListener(s.get(), &MapTileStreamer::UnloadUnused));
+    if (SmallDevice()) SceneTimer()->Add(5, 0, framework::ChannelListener(s.get(), &MapTileStreamer::UnloadUnused));
     TryAdvanceUpdateFlow(s->advanceUpdateFlow);
     return s;
 }
@@ -82,8 +78,7 @@ std::shared_ptr<MapTileStreamer> MapTileStreamer::Create() {
 MapTileStreamer::~MapTileStreamer() {
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &MapTileStreamer::ProcessQueues));
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &MapTileStreamer::ShowRetryPrompt));
-    framework::EventChannels::GetTimer(names::kSceneChannel)
-        ->Remove(framework::ChannelListener(this, &MapTileStreamer::UnloadUnused));
+    SceneTimer()->Remove(framework::ChannelListener(this, &MapTileStreamer::UnloadUnused));
 }
 
 bool MapTileStreamer::WholeMap() const { return Host().WholeMapPicture(); }
@@ -91,8 +86,7 @@ bool MapTileStreamer::WholeMap() const { return Host().WholeMapPicture(); }
 std::string MapTileStreamer::TileKey(int32_t x, int32_t y) const { return std::to_string(y) + "_" + std::to_string(x); }
 
 std::string MapTileStreamer::TileFileName(int32_t x, int32_t y) const {
-    return prefix + std::to_string(tileSetId) + "_" + std::to_string(y) + "_" + std::to_string(x) +
-           names::kTileExtension;
+    return TileFolder() + "_" + std::to_string(y) + "_" + std::to_string(x) + names::kTileExtension;
 }
 
 std::string MapTileStreamer::TileFolder() const { return prefix + std::to_string(tileSetId); }
@@ -157,7 +151,7 @@ void MapTileStreamer::Clear() {
 
 void MapTileStreamer::LoadExclusions() {
     auto table = framework::ConfigTables::Instance().Get(names::kTileExclusionTable);
-    const framework::JsonValue* node = ui::ConfigPath::GetNode(table.get(), prefix + std::to_string(tileSetId));
+    const framework::JsonValue* node = ui::ConfigPath::GetNode(table.get(), TileFolder());
     if (!node || !node->IsArray()) return;
     for (const auto& item : node->AsArray()) excludedNames[ui::ConfigPath::TextOf(item)] = 1;
 }
@@ -175,7 +169,7 @@ bool MapTileStreamer::UpdateRange(bool force) {
     const float vx = viewPos.x, vy = viewPos.y, m = float(margin);
     const float tw = SceneMath::TileWidth, th = SceneMath::TileHeight;
     const int32_t columns = SceneMath::MapTileColumns, rowCount = SceneMath::MapTileRows;
-    auto axis = [](float v, float size, float view, float m, float tile, int32_t count, int32_t& first, int32_t& last,
+    auto axis = [](float v, float view, float m, float tile, int32_t count, int32_t& first, int32_t& last,
                    int32_t& extFirst, int32_t& extLast) {
         first = int32_t(std::floor((v - m) / tile));
         extFirst = first - 1;
@@ -185,11 +179,10 @@ bool MapTileStreamer::UpdateRange(bool force) {
         extLast = last + 1;
         if (last >= count) last = extLast = count - 1;
         if (extLast >= count) extLast = count - 1;
-        (void)size;
     };
     TileRange visible, extended;
-    axis(vx, 0, float(SceneMath::ViewWidth), m, tw, columns, visible.x, visible.xMax, extended.x, extended.xMax);
-    axis(vy, 0, float(SceneMath::ViewHeight), m, th, rowCount, visible.y, visible.yMax, extended.y, extended.yMax);
+    axis(vx, float(SceneMath::ViewWidth), m, tw, columns, visible.x, visible.xMax, extended.x, extended.xMax);
+    axis(vy, float(SceneMath::ViewHeight), m, th, rowCount, visible.y, visible.yMax, extended.y, extended.yMax);
     extendedRange = extended;
     if (visible != visibleRange || force) {
         visibleRange = visible;
@@ -218,13 +211,11 @@ void MapTileStreamer::Stream() {
             auto it = tileTable.find(key);
             if (it != tileTable.end()) {
                 if (auto tile = TileAt(key)) {
+                    QueueByRange(key, x, y, tile);
                     if (visibleRange.Contains(x, y)) {
-                        if (!Queued(showQueue, key) && !tile->activeSelf()) showQueue.push_back(key);
                         ++loadedInRange;
                         CheckLoadDone();
                         Erase(hideQueue, key);
-                    } else if (!Queued(hideQueue, key) && tile->activeSelf()) {
-                        hideQueue.push_back(key);
                     }
                 } else if (auto asset = loadedAssets.find(key); asset != loadedAssets.end()) {
                     CreateTile(*asset->second, key);
@@ -419,7 +410,7 @@ void MapTileStreamer::LoadWholeMapTexture() {
     const bool fixedSet = tileSetId == 10100 || tileSetId == 60100;
     if ((fixedSet || Host().UpdateFinished()) && !WholeMap()) return;
     framework::ResourceLoader::Instance().LoadTexture(
-        TilePath(TileFolder(), prefix + std::to_string(tileSetId) + names::kWholeMapSuffix),
+        TilePath(TileFolder(), TileFolder() + names::kWholeMapSuffix),
         framework::LoadCallback(this, &MapTileStreamer::OnWholeMapTexture), {}, {}, {}, 2);
 }
 

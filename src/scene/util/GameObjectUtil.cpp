@@ -6,7 +6,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
-#include "scene/SceneNames.h"
 
 namespace scene {
 
@@ -28,11 +27,6 @@ void GameObjectUtil::RefreshShaders(engine::Transform* root, bool log) {
         }
         RefreshShaders(child, false);
     }
-}
-
-engine::Handle<engine::GameObject> GameObjectUtil::FindCached9() {
-    if (!cached9_) cached9_ = engine::GameObject::Find(names::kFixedSceneObject);
-    return cached9_;
 }
 
 }  // namespace scene

@@ -1,6 +1,5 @@
 // Operations on scene objects: the shader re-binding after a prefab was
-// cloned (only the Windows editor needs it; elsewhere it does nothing) and
-// the cached look-up of the scene's fixed object.
+// cloned (only the Windows editor needs it; elsewhere it does nothing).
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -16,11 +15,6 @@ public:
     // Every material under root's descendants (not root's own) gets its
     // shader found again by name; `log` writes the names of root's children's.
     static void RefreshShaders(engine::Transform* root, bool log);
-    // The fixed scene object, found by name once and again after it was destroyed; null when none exists.
-    static engine::Handle<engine::GameObject> FindCached9();
-
-private:
-    static inline engine::Handle<engine::GameObject> cached9_;
 };
 
 }  // namespace scene
