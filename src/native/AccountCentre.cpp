@@ -20,8 +20,9 @@ using platform::UIColor;
 
 namespace {
 
-constexpr const char* kInternalError = "内部错误";
 constexpr int kTries = SignInChain::kTries;
+constexpr const char* kNetworkTrouble = SignInChain::kNetworkTrouble;
+constexpr const char* kInternalError = SignInChain::kInternalError;
 
 const UIColor kBarColour = UIColor::rgba(70 / 255.0f, 130 / 255.0f, 180 / 255.0f, 1);
 const UIColor kMarker = UIColor::rgba(0, 0.576f, 1, 1);
@@ -150,7 +151,7 @@ void WaitWhile(platform::UIView* view, const std::string& label, std::function<b
     auto check = [hud, running, limit, count, timer, weakView] {
         bool end = !running();
         if (!end && limit > 0 && ++*count > limit) {
-            if (auto v = weakView.lock()) Notice(v.get(), "网络不太好，请重试！！！", true, 1);
+            if (auto v = weakView.lock()) Notice(v.get(), kNetworkTrouble, true, 1);
             end = true;
         }
         if (!end) return false;

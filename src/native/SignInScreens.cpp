@@ -24,8 +24,8 @@ using platform::UIReturnKeyType;
 
 namespace {
 
-constexpr const char* kNetworkTrouble = "网络不太好，请重试！！！";
-constexpr const char* kInternalError = "内部错误";
+constexpr const char* kNetworkTrouble = SignInChain::kNetworkTrouble;
+constexpr const char* kInternalError = SignInChain::kInternalError;
 
 void Toast(const std::string& text) { QelnSdkImp::sharedInstance().showToast(text); }
 
