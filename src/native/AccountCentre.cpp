@@ -20,10 +20,9 @@ using platform::UIColor;
 
 namespace {
 
-constexpr const char* kInternalError = "内部错误";
 constexpr int kTries = SignInChain::kTries;
-
-std::string Pic(const char* picture) { return std::string(kSdkBundle) + picture; }
+constexpr const char* kNetworkTrouble = SignInChain::kNetworkTrouble;
+constexpr const char* kInternalError = SignInChain::kInternalError;
 
 const UIColor kBarColour = UIColor::rgba(70 / 255.0f, 130 / 255.0f, 180 / 255.0f, 1);
 const UIColor kMarker = UIColor::rgba(0, 0.576f, 1, 1);
@@ -90,8 +89,8 @@ std::shared_ptr<platform::UITextField> FormField(platform::UIView& parent, CGRec
 std::shared_ptr<platform::UIButton> BackButton(std::function<void()> action) {
     auto b = std::make_shared<platform::UIButton>(CGRect{0, 0, 30, 30});
     b->name = "back";
-    b->setImage(Pic("back.png"));
-    b->setImage(Pic("back_cl.png"), platform::UIControlState::Highlighted);
+    b->setImage(SdkPicture("back.png"));
+    b->setImage(SdkPicture("back_cl.png"), platform::UIControlState::Highlighted);
     b->addTarget(std::move(action));
     return b;
 }
@@ -104,7 +103,7 @@ std::shared_ptr<platform::UIView> HeaderStrip(platform::UIView& view, double wid
     strip->backgroundColor = UIColor::white();
     Rule(*strip, {0, 28, width, 2}, kGrey);
     Rule(*strip, {0, 28, 86, 2}, kMarker);
-    strip->addSubview(std::make_shared<platform::UIImageView>(CGRect{10, 6, 76, 17}, Pic(title)));
+    strip->addSubview(std::make_shared<platform::UIImageView>(CGRect{10, 6, 76, 17}, SdkPicture(title)));
     view.addSubview(strip);
     return strip;
 }
@@ -152,7 +151,7 @@ void WaitWhile(platform::UIView* view, const std::string& label, std::function<b
     auto check = [hud, running, limit, count, timer, weakView] {
         bool end = !running();
         if (!end && limit > 0 && ++*count > limit) {
-            if (auto v = weakView.lock()) Notice(v.get(), "网络不太好，请重试！！！", true, 1);
+            if (auto v = weakView.lock()) Notice(v.get(), kNetworkTrouble, true, 1);
             end = true;
         }
         if (!end) return false;
@@ -248,8 +247,8 @@ void ServiceViewController::Build(const platform::Value& support) {
     label({hotline->frame.maxX() + 10, hotline->frame.y, 50, 50}, phone, true);
     callButton = std::make_shared<platform::UIButton>(CGRect{0, hotline->frame.maxY() + 10, 175, 36});
     callButton->name = "call";
-    callButton->setImage(Pic("icon_call_phone_default.png"));
-    callButton->setImage(Pic("icon_call_phone_cl.png"), platform::UIControlState::Highlighted);
+    callButton->setImage(SdkPicture("icon_call_phone_default.png"));
+    callButton->setImage(SdkPicture("icon_call_phone_cl.png"), platform::UIControlState::Highlighted);
     callButton->addTarget([this] { buttonClick(); });
     panel->addSubview(callButton);
     view->addSubview(panel);
@@ -287,8 +286,8 @@ AccountViewController::AccountViewController(bool isLandscape) : landscape(isLan
         r->name = rowName;
         r->backgroundColor = kRow;
         r->cornerRadius = 4;
-        r->addSubview(std::make_shared<platform::UIImageView>(CGRect{10, 9, 82, 22}, Pic(title)));
-        r->addSubview(std::make_shared<platform::UIImageView>(CGRect{rw - 30, 10, 20, 20}, Pic("ac_down.png")));
+        r->addSubview(std::make_shared<platform::UIImageView>(CGRect{10, 9, 82, 22}, SdkPicture(title)));
+        r->addSubview(std::make_shared<platform::UIImageView>(CGRect{rw - 30, 10, 20, 20}, SdkPicture("ac_down.png")));
         if (action) r->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>(std::move(action)));
         return r;
     };
@@ -402,7 +401,7 @@ void QelnSettingViewController::initNavigation() {
         t->name = tabName;
         t->backgroundColor = UIColor::white();
         Rule(*t, {0, 28, w / 2, 2}, UIColor::lightGray());
-        t->addSubview(std::make_shared<platform::UIImageView>(CGRect{w / 4 - 25, 6, 49, 17}, Pic(title)));
+        t->addSubview(std::make_shared<platform::UIImageView>(CGRect{w / 4 - 25, 6, 49, 17}, SdkPicture(title)));
         t->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>(std::move(action)));
         return t;
     };
@@ -819,19 +818,20 @@ PopWindow::PopWindow(CGRect f, platform::UIViewController* c, bool isLandscape, 
     name = "PopWindow";
     floatButton = std::make_shared<platform::UIButton>(CGRect{0, 0, 50, 50});
     floatButton->name = "floatButton";
-    floatButton->setImage(Pic("halvex_company_logo.png"));
+    floatButton->setImage(SdkPicture("halvex_company_logo.png"));
     floatButton->addTarget([this] { showPop(); });
     addSubview(floatButton);
     ButtonBackground = std::make_shared<platform::UIView>();
-    leftBackground = std::make_shared<platform::UIImageView>(CGRect{0, 0, 100, 53}, Pic("halvex_float_background.png"));
+    leftBackground =
+        std::make_shared<platform::UIImageView>(CGRect{0, 0, 100, 53}, SdkPicture("halvex_float_background.png"));
     rightBackground =
-        std::make_shared<platform::UIImageView>(CGRect{0, 0, 100, 53}, Pic("halvex_right_background.png"));
+        std::make_shared<platform::UIImageView>(CGRect{0, 0, 100, 53}, SdkPicture("halvex_right_background.png"));
     auto menuButton = [](const char* buttonName, const char* normal, const char* highlighted,
                          std::function<void()> action) {
         auto b = std::make_shared<platform::UIButton>();
         b->name = buttonName;
-        b->setImage(Pic(normal));
-        b->setImage(Pic(highlighted), platform::UIControlState::Highlighted);
+        b->setImage(SdkPicture(normal));
+        b->setImage(SdkPicture(highlighted), platform::UIControlState::Highlighted);
         b->addTarget(std::move(action));
         return b;
     };
@@ -924,8 +924,8 @@ void PopWindow::Check(int attempt) {
             if (!self) return;
             if (reply.find("failed") != std::string::npos || reply.find("unknown") != std::string::npos ||
                 reply.find("unset_phone") != std::string::npos) {
-                self->floatButton->setImage(Pic("halvex_company_logo_nobind.png"));
-                self->accountButton->setImage(Pic("icon_ac_nobind.png"));
+                self->floatButton->setImage(SdkPicture("halvex_company_logo_nobind.png"));
+                self->accountButton->setImage(SdkPicture("icon_ac_nobind.png"));
             }
         },
         [weak, attempt](const std::string&) {

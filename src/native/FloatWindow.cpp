@@ -15,8 +15,6 @@ using platform::CGSize;
 
 namespace {
 
-std::string Pic(const char* name) { return std::string(kSdkBundle) + name; }
-
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDockSeconds = 0.2;
 constexpr double kCornerSize = 50;
@@ -51,21 +49,22 @@ void PopwidowViewController::setViewController(platform::UIViewController* from,
 }
 
 void PopwidowViewController::setPopView() {
-    floatButton =
-        std::make_shared<platform::UIImageView>(CGRect{0, 0, kLogoSize, kLogoSize}, Pic("halvex_company_logo.png"));
+    floatButton = std::make_shared<platform::UIImageView>(CGRect{0, 0, kLogoSize, kLogoSize},
+                                                          SdkPicture("halvex_company_logo.png"));
     floatButton->userInteractionEnabled = true;
     view->addSubview(floatButton);
 
     ButtonBackground = std::make_shared<platform::UIView>(CGRect{50, 0, 95, 50});
     view->addSubview(ButtonBackground);
-    auto plate = std::make_shared<platform::UIImageView>(CGRect{0, 0, 95, 50}, Pic("halvex_float_background.png"));
+    auto plate =
+        std::make_shared<platform::UIImageView>(CGRect{0, 0, 95, 50}, SdkPicture("halvex_float_background.png"));
     plate->backgroundColor = platform::UIColor::clear();
     ButtonBackground->addSubview(plate);
 
     auto button = [this](double x, const char* normal, const char* pressed, void (PopwidowViewController::*action)()) {
         auto b = std::make_shared<platform::UIButton>(CGRect{x, 0, 47, 47});
-        b->setImage(Pic(normal));
-        b->setImage(Pic(pressed), platform::UIControlState::Highlighted);
+        b->setImage(SdkPicture(normal));
+        b->setImage(SdkPicture(pressed), platform::UIControlState::Highlighted);
         std::weak_ptr<PopwidowViewController> weak =
             std::static_pointer_cast<PopwidowViewController>(shared_from_this());
         b->addTarget([weak, action] {

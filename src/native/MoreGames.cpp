@@ -14,8 +14,6 @@ using platform::UIColor;
 
 namespace {
 
-std::string Pic(const char* name) { return std::string(kSdkBundle) + name; }
-
 // The text of a dictionary's value, empty when it has none.
 std::string TextOf(const platform::Value& game, const char* key) {
     const platform::Value* v = game.find(key);
@@ -43,7 +41,7 @@ MoreTableViewCell::MoreTableViewCell(std::string reuseIdentifier, CGRect size, b
     : platform::UITableViewCell(std::move(reuseIdentifier)) {
     const double w = size.width;
     auto background = std::make_shared<platform::UIImageView>(CGRect{0, 0, w - kWidthMargin, 150},
-                                                              Pic(landscape ? "listbg1.png" : "listbg.png"));
+                                                              SdkPicture(landscape ? "listbg1.png" : "listbg.png"));
     background->backgroundColor = UIColor::clear();
     addSubview(background);
 
@@ -71,7 +69,7 @@ MoreTableViewCell::MoreTableViewCell(std::string reuseIdentifier, CGRect size, b
     addSubview(box);
     auto button = [&box](double y, const char* picture) {
         auto b = std::make_shared<platform::UIButton>(CGRect{0, y, 80, 25});
-        b->setImage(Pic(picture));
+        b->setImage(SdkPicture(picture));
         box->addSubview(b);
         return b;
     };
@@ -83,7 +81,7 @@ MoreTableViewCell::MoreTableViewCell(std::string reuseIdentifier, CGRect size, b
 std::string MoreTableViewCell::TypePicture(const std::string& part) {
     static const char* const kPictures[] = {"cl.png", "dz.png", "hh.png", "kp.png", "qb.png", "rpg.png"};
     if (part.size() != 1 || part[0] < '1' || part[0] > '6') return {};
-    return Pic(kPictures[part[0] - '1']);
+    return SdkPicture(kPictures[part[0] - '1']);
 }
 
 void MoreTableViewCell::setMsg(const platform::Value& game) {
@@ -120,8 +118,8 @@ void MoreGameViewController::initNavigation() {
     auto bar = std::make_shared<platform::UIView>(CGRect{0, 0, portraitBounds ? screen.height : screen.width, 40});
     bar->backgroundColor = UIColor::rgba(0.1176f, 0.5255f, 0.855f, 1.0f);
     auto back = std::make_shared<platform::UIButton>(CGRect{0, 0, 30, 40});
-    back->setImage(Pic("back.png"));
-    back->setImage(Pic("back_cl.png"), platform::UIControlState::Highlighted);
+    back->setImage(SdkPicture("back.png"));
+    back->setImage(SdkPicture("back_cl.png"), platform::UIControlState::Highlighted);
     back->addTarget([this] { backView(); });
     bar->addSubview(back);
     view->addSubview(bar);

@@ -14,9 +14,6 @@ namespace native {
 
 namespace {
 
-constexpr const char* kNetworkTrouble = "网络不太好，请重试！！！";
-constexpr const char* kInternalError = "内部错误";
-
 // A member that is there and not null, as text.
 std::optional<std::string> Member(const platform::Value& object, std::string_view key) {
     const platform::Value* v = object.find(key);

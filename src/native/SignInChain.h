@@ -28,6 +28,9 @@ namespace native {
 class SignInChain : public std::enable_shared_from_this<SignInChain> {
 public:
     static constexpr int kTries = 3;
+    // The toasts of an answer that did not read and of a failure while handling one.
+    static constexpr const char* kNetworkTrouble = "网络不太好，请重试！！！";
+    static constexpr const char* kInternalError = "内部错误";
 
     static std::shared_ptr<SignInChain> Make(QelnSuccess success, std::function<void()> finished);
 

@@ -24,10 +24,8 @@ using platform::UIReturnKeyType;
 
 namespace {
 
-constexpr const char* kNetworkTrouble = "网络不太好，请重试！！！";
-constexpr const char* kInternalError = "内部错误";
-
-std::string Pic(const char* name) { return std::string(kSdkBundle) + name; }
+constexpr const char* kNetworkTrouble = SignInChain::kNetworkTrouble;
+constexpr const char* kInternalError = SignInChain::kInternalError;
 
 void Toast(const std::string& text) { QelnSdkImp::sharedInstance().showToast(text); }
 
@@ -54,7 +52,7 @@ QelnBaseView::QelnBaseView(platform::CGSize cardSize, bool isLandscape)
     if (platform::UIDevice::systemVersionNumber() < 8.0 && landscape)
         card = {(h - 260) / 2, (w - 260) / 2, cardSize.width, cardSize.height};
     alertContainer = std::make_shared<platform::UIView>(card);
-    alertContainer->patternImage = Pic("buttombackground.png");
+    alertContainer->patternImage = SdkPicture("buttombackground.png");
     alertContainer->name = "alertContainer";
     addSubview(alertContainer);
 }
@@ -120,7 +118,7 @@ std::shared_ptr<platform::UIButton> QelnBaseView::AddBackButton(CGRect f, std::f
     auto b = AddButton(f, "", std::move(action));
     b->name = "back";
     b->setImage(picture);
-    b->setImage(Pic("backbtn_port_c.png"), platform::UIControlState::Highlighted);
+    b->setImage(SdkPicture("backbtn_port_c.png"), platform::UIControlState::Highlighted);
     return b;
 }
 
@@ -128,11 +126,11 @@ void QelnBaseView::AddAccountFields(double top, const std::string& background, p
                                     std::shared_ptr<platform::UITextField>& username,
                                     std::shared_ptr<platform::UITextField>& password,
                                     std::shared_ptr<platform::UITextField>& secondPassword) {
-    username = AddField({15, top, 230, 38}, "请输入用户名", Pic("halvex_logo_r.png"), false, UIReturnKeyType::Next, 16,
-                        {0, 0, 25, 33}, {5, 6, 20, 20}, background);
-    password = AddField({15, top + 43, 230, 38}, "请输入密码", Pic("halvex_logo_s.png"), true, UIReturnKeyType::Done,
-                        16, {0, 0, 25, 33}, {5, 6, 20, 20}, background);
-    secondPassword = AddField({15, top + 86, 230, 38}, "请重新输入密码", Pic("halvex_logo_s.png"), true,
+    username = AddField({15, top, 230, 38}, "请输入用户名", SdkPicture("halvex_logo_r.png"), false,
+                        UIReturnKeyType::Next, 16, {0, 0, 25, 33}, {5, 6, 20, 20}, background);
+    password = AddField({15, top + 43, 230, 38}, "请输入密码", SdkPicture("halvex_logo_s.png"), true,
+                        UIReturnKeyType::Done, 16, {0, 0, 25, 33}, {5, 6, 20, 20}, background);
+    secondPassword = AddField({15, top + 86, 230, 38}, "请重新输入密码", SdkPicture("halvex_logo_s.png"), true,
                               UIReturnKeyType::Done, 16, {0, 0, 25, 33}, {5, 6, 20, 20}, background);
     for (auto* f : {username.get(), password.get(), secondPassword.get()}) f->delegate = delegate;
 }
@@ -207,17 +205,19 @@ QelnLoginView::QelnLoginView(QelnSuccess onSuccess, QelnFailure onFailed, bool i
       failed(std::move(onFailed)),
       opener_(opener) {
     name = "QelnLoginView";
-    AddPicture({85, 17, 95, 38}, Pic("halvex_trel_logo.png"));
+    AddPicture({85, 17, 95, 38}, SdkPicture("halvex_trel_logo.png"));
     AddBackButton(
-        {10, 20, 40, 40}, [this] { back(); }, Pic("backbtn_port.png"));
-    username = AddField({15, 73, 230, 38}, "请输入用户名", Pic("halvex_logo_r.png"), false, UIReturnKeyType::Next, 20,
-                        {0, 0, 38, 38}, {8, 6, 25, 25}, Pic("login_edit_background.png"));
-    password = AddField({15, 121, 230, 38}, "请输入用户密码", Pic("halvex_logo_s.png"), true, UIReturnKeyType::Done, 20,
-                        {0, 0, 38, 38}, {8, 6, 25, 25}, Pic("login_edit_background.png"));
+        {10, 20, 40, 40}, [this] { back(); }, SdkPicture("backbtn_port.png"));
+    username =
+        AddField({15, 73, 230, 38}, "请输入用户名", SdkPicture("halvex_logo_r.png"), false, UIReturnKeyType::Next, 20,
+                 {0, 0, 38, 38}, {8, 6, 25, 25}, SdkPicture("login_edit_background.png"));
+    password =
+        AddField({15, 121, 230, 38}, "请输入用户密码", SdkPicture("halvex_logo_s.png"), true, UIReturnKeyType::Done, 20,
+                 {0, 0, 38, 38}, {8, 6, 25, 25}, SdkPicture("login_edit_background.png"));
     username->delegate = this;
     password->delegate = this;
     auto loginButton = AddButton({15, 169, 230, 38}, "登录", nullptr);
-    loginButton->setBackgroundImage(Pic("quicklogingreen.png"));
+    loginButton->setBackgroundImage(SdkPicture("quicklogingreen.png"));
     loginButton->addTarget([this] { loginPressed(); });
 }
 
@@ -270,12 +270,12 @@ void QelnLoginView::back() { QelnBaseView::dismissWithAnimation(true); }
 QelnRegisterView::QelnRegisterView(Complete onComplete, bool isLandscape)
     : QelnBaseView({260, 260}, isLandscape), complete(std::move(onComplete)) {
     name = "QelnRegisterView";
-    AddPicture({85, 15, 95, 38}, Pic("halvex_trel_logo.png"));
+    AddPicture({85, 15, 95, 38}, SdkPicture("halvex_trel_logo.png"));
     AddBackButton(
-        {10, 15, 40, 40}, [this] { back(); }, Pic("backbtn_port.png"));
-    AddAccountFields(58, Pic("login_edit_background.png"), this, username, password, secondPassword);
+        {10, 15, 40, 40}, [this] { back(); }, SdkPicture("backbtn_port.png"));
+    AddAccountFields(58, SdkPicture("login_edit_background.png"), this, username, password, secondPassword);
     auto button = AddButton({15, 187, 230, 38}, "注册", [this] { normalPressed(); });
-    button->setBackgroundImage(Pic("quickloginblue.png"));
+    button->setBackgroundImage(SdkPicture("quickloginblue.png"));
     button->cornerRadius = 5;
 }
 
@@ -370,16 +370,16 @@ bool QelnRegisterView::textFieldShouldReturn(platform::UITextField& field) {
 QelnQuickLogin::QelnQuickLogin(QelnSuccess onSuccess, QelnFailure onFailed, bool isLandscape)
     : QelnBaseView({260, 260}, isLandscape), success(std::move(onSuccess)), failed(std::move(onFailed)) {
     name = "QelnQuickLogin";
-    AddPicture({85, 17, 95, 38}, Pic("halvex_trel_logo.png"));
+    AddPicture({85, 17, 95, 38}, SdkPicture("halvex_trel_logo.png"));
     AddButton({15, 72, 230, 38}, "快速登录", [this] {
         quickQuickClick();
-    })->setBackgroundImage(Pic("quickloginyellow.png"));
+    })->setBackgroundImage(SdkPicture("quickloginyellow.png"));
     AddButton({15, 122, 230, 38}, "登录", [this] {
         loginQuickClicke();
-    })->setBackgroundImage(Pic("quicklogingreen.png"));
+    })->setBackgroundImage(SdkPicture("quicklogingreen.png"));
     AddButton({15, 172, 230, 38}, "注册", [this] {
         registerQuickClick();
-    })->setBackgroundImage(Pic("quickloginblue.png"));
+    })->setBackgroundImage(SdkPicture("quickloginblue.png"));
     auto version = std::make_shared<platform::UILabel>(CGRect{15, 232, 100, 20});
     version->text = QelnSdkImp::version();
     version->fontSize = 13;
@@ -439,10 +439,10 @@ void QelnQuickLogin::registerQuickClick() {
 QelnBind::QelnBind(Complete onComplete, bool isLandscape, std::string guest)
     : QelnBaseView({260, 260}, isLandscape), complete(std::move(onComplete)), bindname(std::move(guest)) {
     name = "QelnBind";
-    AddPicture({85, 10, 95, 38}, Pic("halvex_trel_logo.png"));
+    AddPicture({85, 10, 95, 38}, SdkPicture("halvex_trel_logo.png"));
     AddBackButton(
-        {10, 10, 40, 40}, [this] { back(); }, Pic("backbtn_port.png"));
-    AddAccountFields(48, Pic("editbackground.png"), this, username, password, secondPassword);
+        {10, 10, 40, 40}, [this] { back(); }, SdkPicture("backbtn_port.png"));
+    AddAccountFields(48, SdkPicture("editbackground.png"), this, username, password, secondPassword);
     auto button = AddButton({15, 177, 230, 38}, "注册(绑定为正式账号)", [this] { bindPressed(); });
     button->setTitleColor(UIColor::white());
     button->setTitleColor(UIColor::white(), platform::UIControlState::Highlighted);
@@ -532,19 +532,21 @@ QelnDefaultLogin::QelnDefaultLogin(QelnSuccess onSuccess, QelnFailure onFailed, 
     dataList = QelnDataBase().getTestList();
     std::stable_sort(dataList.begin(), dataList.end(), &QelnUserInfo::NewerFirst);
     if (!dataList.empty()) loginInfo = dataList.front();
-    AddPicture({85, 15, 95, 38}, Pic("halvex_trel_logo.png"));
+    AddPicture({85, 15, 95, 38}, SdkPicture("halvex_trel_logo.png"));
     defaultButton = AddButton({15, 70, 230, 38}, "", [this] { accountClick(); });
     defaultButton->name = "defaultButton";
-    defaultButton->setBackgroundImage(Pic("login_edit_background.png"));
+    defaultButton->setBackgroundImage(SdkPicture("login_edit_background.png"));
     accountLabel_ = std::make_shared<platform::UILabel>(CGRect{40, 0, 165, 38});
     accountLabel_->fontSize = 16;
     defaultButton->addSubview(accountLabel_);
-    AddPicture({18, 72, 33, 33}, Pic("company.png"));
-    arrow = AddPicture({210, 74, 30, 30}, Pic("arrow.png"));
-    AddButton({15, 120, 230, 38}, "登录", [this] { loginClick(); })->setBackgroundImage(Pic("quicklogingreen.png"));
+    AddPicture({18, 72, 33, 33}, SdkPicture("company.png"));
+    arrow = AddPicture({210, 74, 30, 30}, SdkPicture("arrow.png"));
+    AddButton({15, 120, 230, 38}, "登录", [this] {
+        loginClick();
+    })->setBackgroundImage(SdkPicture("quicklogingreen.png"));
     registButton = AddButton({15, 170, 230, 38}, "", [this] { registerPressed(); });
     registButton->name = "registButton";
-    registButton->setBackgroundImage(Pic("quickloginblue.png"));
+    registButton->setBackgroundImage(SdkPicture("quickloginblue.png"));
     auto forget = AddButton({180, 225, 80, 11}, "忘记密码", nullptr);
     forget->addTarget([this] { forgetButton(); }, platform::UIControlEvent::TouchDown);
     forget->setTitleColor(UIColor::rgba(70 / 255.0f, 130 / 255.0f, 180 / 255.0f, 1));
@@ -861,9 +863,9 @@ bool QelnForgetView::textFieldShouldReturn(platform::UITextField& field) {
 
 QelnForgetAccount::QelnForgetAccount(bool isLandscape) : QelnBaseView({260, 260}, isLandscape) {
     name = "QelnForgetAccount";
-    AddPicture({88, 5, 95, 38}, Pic("halvex_trel_logo.png"));
+    AddPicture({88, 5, 95, 38}, SdkPicture("halvex_trel_logo.png"));
     AddBackButton(
-        {10, 5, 35, 35}, [this] { back(); }, Pic("backbtn_port_c.png"));
+        {10, 5, 35, 35}, [this] { back(); }, SdkPicture("backbtn_port_c.png"));
     auto hint = std::make_shared<platform::UILabel>(CGRect{10, 68, 236, 30});
     hint->text = "提示，你可以通过以下方式找回密码";
     hint->textColor = kBlue;
@@ -876,10 +878,10 @@ QelnForgetAccount::QelnForgetAccount(bool isLandscape) : QelnBaseView({260, 260}
     const double y = line->frame.maxY() + 20;
     auto phone = AddButton({35, y, 65, 65}, "", [this] { mobilePhoneClick(); });
     phone->name = "phone";
-    phone->setImage(Pic("telephone_click.png"));
+    phone->setImage(SdkPicture("telephone_click.png"));
     auto mail = AddButton({135, y, 65, 65}, "", [this] { phoneClick(); });
     mail->name = "email";
-    mail->setImage(Pic("emial_check.png"));
+    mail->setImage(SdkPicture("emial_check.png"));
 }
 
 void QelnForgetAccount::back() { dismissWithAnimation(true); }

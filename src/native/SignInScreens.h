@@ -26,6 +26,7 @@ namespace native {
 
 // Pictures of the screens, by their path relative to the resource folder.
 inline constexpr const char* kSdkBundle = "halvexsdkresources.bundle/";
+inline std::string SdkPicture(const char* name) { return std::string(kSdkBundle) + name; }
 
 // One second of a verification code's resend countdown on its button: the
 // seconds left as its title, and when they run out the timer stops and the

@@ -294,14 +294,13 @@ protected:
         if (painted_ == UIView::DisplayGeneration()) return;
         painted_ = UIView::DisplayGeneration();
         ViewOverlay::Paint(*painter_);
-        std::vector<engine::Color32> rows(size_t(w) * size_t(h));
         const auto& px = painter_->pixels();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const Rgba8& c = px[size_t(h - 1 - y) * size_t(w) + size_t(x)];
-                rows[size_t(y) * size_t(w) + size_t(x)] = engine::Color32(c.r, c.g, c.b, c.a);
+                rows_[size_t(y) * size_t(w) + size_t(x)] = engine::Color32(c.r, c.g, c.b, c.a);
             }
-        texture_->SetPixels32(rows);
+        texture_->SetPixels32(rows_);
         texture_->Apply(false);
     }
     void OnDestroy() override {
@@ -320,6 +319,8 @@ private:
         texture_->SetWrapMode(engine::TextureWrapMode::Clamp);
         material_->SetMainTexture(texture_);
         painter_ = std::make_unique<Painter>(w, h, double(w) / UIScreen::bounds().width);
+        // The texture's rows, bottom row first; kept between paints.
+        rows_.assign(size_t(w) * size_t(h), engine::Color32());
         camera_->SetOrthographicSize(float(h) / 2);
         const float hw = float(w) / 2, hh = float(h) / 2;
         engine::Vector3 v[4] = {{-hw, -hh, 0}, {hw, -hh, 0}, {hw, hh, 0}, {-hw, hh, 0}};
@@ -339,6 +340,7 @@ private:
     engine::Handle<engine::Mesh> mesh_;
     engine::Handle<engine::Texture2D> texture_;
     std::unique_ptr<Painter> painter_;
+    std::vector<engine::Color32> rows_;
     uint64_t painted_ = 0;
     int source_ = 0;
 };

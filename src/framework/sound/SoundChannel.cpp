@@ -8,11 +8,6 @@
 
 namespace framework {
 
-namespace {
-// The channel schedules its own fade steps, delayed start and delayed mute
-// by name.
-}  // namespace
-
 SoundChannel::SoundChannel() = default;
 SoundChannel::~SoundChannel() = default;
 
