@@ -519,9 +519,7 @@ void Module88Proxy::ConfirmOffer() {
 
 // ---------------------------------------------------------------- command
 
-Module88Command::Module88Command() {
-    proxy = std::dynamic_pointer_cast<Module88Proxy>(GetFacade().RetrieveProxy(Module88Proxy::NAME));
-}
+Module88Command::Module88Command() { proxy = framework::RetrieveProxy<Module88Proxy>(GetFacade()); }
 
 void Module88Command::Execute(framework::INotification& notification) {
     static const std::map<std::string, int> cases = [] {

@@ -75,7 +75,6 @@ struct ItemTableKind6 {
 class Module88Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = "Module88Proxy";
-    static constexpr const char* Name = NAME;
     // Where the player's remembered answer to the offer is kept.
     static constexpr const char* OfferKey = "Module88.Offer";
     // The hub keys of the body-less replies.
