@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/AllocationMeter.h"
 #include "../support/DevServerProcess.h"
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginScene.h"
@@ -369,6 +370,27 @@ TEST_F(LoginFrontEnd, AWaitOf61SecondsShowsTwoMinutes) {
     EXPECT_TRUE(window->EnterPending());
     ASSERT_TRUE(RunUntil([&] { return !fakes_.boxes.empty(); }));
     EXPECT_EQ(fakes_.boxes.front(), "服务器排队中，请2分钟后再试");
+}
+
+// A hostile login reply: one full 16 MiB frame of empty role entries (tag,
+// zero length; about eight million). It arrives 4096 bytes a frame, is
+// decoded in memory in proportion to its bytes and logged as a count.
+TEST_F(LoginFrontEnd, AFullFrameOfEmptyRolesIsReadInBoundedMemory) {
+    constexpr int kEntries = (framework::PacketAssembler::kMaxPacketLength - 12) / 2;
+    StartServer("on login\n  repeat 3 0 3200 " + std::to_string(kEntries) + "\n");
+    engine::test::LogCapture log;
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(window);
+    support::PeakMeter meter;
+    window->Enter();
+    const std::string line = "login: the account has " + std::to_string(kEntries) + " role(s)";
+    ASSERT_TRUE(RunUntil([&] { return log.Contains(line); }, 120)) << "the reply was not read";
+    // The frame itself, the assembler's copy and the decoded list's marks.
+    EXPECT_LT(meter.Peak(), std::size_t(96) << 20);
+    EXPECT_FALSE(log.Contains("3200320032"));
 }
 
 TEST_F(LoginFrontEnd, AHostNameIsLookedUpOffTheFrameAndFallsBackToTheAddress) {

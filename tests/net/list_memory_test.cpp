@@ -1,54 +1,13 @@
 // Decoded lists cost memory in proportion to their bytes, and a list kept
 // encoded behaves as one whose elements were all made. This binary counts
 // every allocation through operator new, so it runs on its own.
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../support/AllocationMeter.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0003.h"
-
-namespace {
-
-std::atomic<size_t> liveBytes{0};
-std::atomic<size_t> peakBytes{0};
-constexpr size_t kHeader = alignof(std::max_align_t);
-
-void* Allocate(size_t n) {
-    auto* p = static_cast<unsigned char*>(std::malloc(n + kHeader));
-    if (!p) throw std::bad_alloc();
-    *reinterpret_cast<size_t*>(p) = n;
-    size_t live = liveBytes += n;
-    size_t peak = peakBytes.load();
-    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {}
-    return p + kHeader;
-}
-
-void Free(void* q) {
-    if (!q) return;
-    auto* p = static_cast<unsigned char*>(q) - kHeader;
-    liveBytes -= *reinterpret_cast<size_t*>(p);
-    std::free(p);
-}
-
-// The bytes held at the peak since the call, above what was held at the call.
-struct PeakMeter {
-    size_t base = liveBytes.load();
-    PeakMeter() { peakBytes = base; }
-    size_t Peak() const { return peakBytes.load() - base; }
-};
-
-}  // namespace
-
-void* operator new(size_t n) { return Allocate(n); }
-void* operator new[](size_t n) { return Allocate(n); }
-void operator delete(void* p) noexcept { Free(p); }
-void operator delete[](void* p) noexcept { Free(p); }
-void operator delete(void* p, size_t) noexcept { Free(p); }
-void operator delete[](void* p, size_t) noexcept { Free(p); }
 
 namespace {
 
@@ -66,14 +25,14 @@ std::vector<uint8_t> EmptyEntries(size_t bytes) {
 
 TEST(ListMemory, AFrameOfEmptyEntriesDecodesWithinASmallMultipleOfItsBytes) {
     const std::vector<uint8_t> payload = EmptyEntries(kFrameLimit);
-    PeakMeter meter;
+    support::PeakMeter meter;
     auto reply = net::MessageRegistry::Instance().Deserialize<net::Msg0003>(payload);
     ASSERT_NE(reply, nullptr);
     EXPECT_LE(meter.Peak(), 4 * kFrameLimit) << "decoding held " << meter.Peak() << " bytes";
     ASSERT_EQ(reply->servers.size(), kFrameLimit / 2);
 
     // Reading every entry through a const view keeps none of them.
-    PeakMeter reading;
+    support::PeakMeter reading;
     const net::Msg0003& view = *reply;
     size_t seen = 0;
     for (const auto& entry : view.servers) {

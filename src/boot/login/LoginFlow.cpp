@@ -232,6 +232,9 @@ void LoginFlow::OnRoleListReply(const engine::Value& argument) {
     if (packet->ResultCode() == 0 && reply && reply->roles.empty()) {
         Line("the account has no role");
         MessageHub::Broadcast(names::kNoRoleKey);
+    } else if (packet->ResultCode() == 0 && reply) {
+        // A count, never the list: a hostile reply can hold millions of entries.
+        Line("the account has " + std::to_string(reply->roles.size()) + " role(s)");
     }
 }
 
