@@ -19,7 +19,7 @@ namespace {
 // Ticks the event channels once a frame, as the game's main loop does.
 class LoadingTicker : public engine::MonoBehaviour {
 protected:
-    void Update() override { framework::EventChannels::TickAll(); }
+    void Update() override { framework::EventChannels::TickFrame(); }
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ public:
 protected:
     void Update() override {
         framework::ResourceLoader::Instance().Tick();
-        framework::EventChannels::TickAll();
+        framework::EventChannels::TickFrame();
         if (!ready_) return;
         using framework::SceneMath;
         const float maxX = float(SceneMath::MapWidth - SceneMath::ViewWidth);

@@ -46,7 +46,7 @@ public:
 
 protected:
     void Update() override {
-        framework::EventChannels::TickAll();
+        framework::EventChannels::TickFrame();
         if (++frames_ != kDialogFrame) return;
         // Above the grid's panels; the captions of its two buttons.
         ui::WindowManager::depth = 20;

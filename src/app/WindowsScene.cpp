@@ -38,7 +38,7 @@ public:
 
 protected:
     void Update() override {
-        framework::EventChannels::TickAll();
+        framework::EventChannels::TickFrame();
         if (++frames_ == kNoticeFrame) ui::NoticeManager::Instance().Show("两个窗口已打开 (two windows open)");
     }
 

@@ -513,3 +513,23 @@ TEST_F(Ticker, ACountdownGoneWithItsEntityNeverRuns) {
 }
 
 }  // namespace
+
+// Several components drive the channels from their Update: one tick a frame
+// whatever their number.
+TEST_F(Channels, TickFrameTicksOnceAFrame) {
+    Probe p;
+    p.clock = &ticks_;
+    EventChannels::Get("main")->AddListener(0, 0, p.Listener());
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int caller = 0; caller < 4; ++caller) EventChannels::TickFrame();
+        engine::test::Step(1);
+    }
+    EXPECT_EQ(p.fired.size(), 3u);
+    // After the registry is cleared the same frame ticks again.
+    EventChannels::ClearAll();
+    Probe q;
+    EventChannels::Get("main")->AddListener(0, 0, q.Listener());
+    EventChannels::TickFrame();
+    EventChannels::TickFrame();
+    EXPECT_EQ(q.fired.size(), 1u);
+}

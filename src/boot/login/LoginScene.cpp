@@ -28,8 +28,7 @@ using engine::Vector3;
 
 void LoginPump::Update() {
     framework::ResourceLoader::Instance().Tick();
-    if (!ServerSelectWindow::current || !ServerSelectWindow::current->isActiveAndEnabled())
-        framework::EventChannels::TickAll();
+    framework::EventChannels::TickFrame();
 }
 
 namespace {

@@ -344,7 +344,7 @@ void ServerSelectWindow::OnDestroy() {
 }
 
 void ServerSelectWindow::Update() {
-    framework::EventChannels::TickAll();
+    framework::EventChannels::TickFrame();
     if (retryAt_ >= 0 && engine::Time::realtimeSinceStartup() >= retryAt_) {
         retryAt_ = -1;
         RequestServerList();

@@ -65,7 +65,7 @@ void LoginBackdrop::Start() {
     framework::EventChannels::Get(framework::kMainChannelName)->AddListener(1, 0, LoaderTick());
 }
 
-void LoginBackdrop::Update() { framework::EventChannels::TickAll(); }
+void LoginBackdrop::Update() { framework::EventChannels::TickFrame(); }
 
 void LoginBackdrop::LayoutTiles() {
     for (int32_t i = 0; i < kTileCount; ++i) {
@@ -218,7 +218,7 @@ void LoginStartScreen::Start() {
     if (serverName) serverName->transform()->SetLocalScale(engine::Vector3(1.2f, 1.2f, 1));
 }
 
-void LoginStartScreen::Update() { framework::EventChannels::TickAll(); }
+void LoginStartScreen::Update() { framework::EventChannels::TickFrame(); }
 
 void LoginStartScreen::OnEnterClicked(engine::GameObject*) {}
 

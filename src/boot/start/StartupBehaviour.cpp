@@ -154,7 +154,7 @@ void StartupBehaviour::Update() {
         auto connection = factory_->GetConnection();
         if (connection && connection->IsConnected()) connection->Update();
     }
-    framework::EventChannels::TickAll();
+    framework::EventChannels::TickFrame();
 }
 
 void StartupBehaviour::OnDestroy() {

@@ -210,6 +210,7 @@ struct Registry {
     std::unordered_map<std::string, std::shared_ptr<EventChannel>, NameHash, std::equal_to<>> channels;
     std::unordered_map<std::string, std::shared_ptr<TimerChannel>, NameHash, std::equal_to<>> timers;
     std::vector<std::shared_ptr<TickedChannel>> tickList;
+    int tickedFrame = -1;  // the frame of TickFrame's last tick
 };
 
 Registry& Channels() {
@@ -250,11 +251,20 @@ void EventChannels::TickAll() {
     }
 }
 
+void EventChannels::TickFrame() {
+    auto& r = Channels();
+    const int frame = engine::Time::frameCount();
+    if (r.tickedFrame == frame) return;
+    r.tickedFrame = frame;
+    TickAll();
+}
+
 void EventChannels::ClearAll() {
     auto& r = Channels();
     r.channels.clear();
     r.timers.clear();
     r.tickList.clear();
+    r.tickedFrame = -1;
 }
 
 std::size_t EventChannels::TickListSize() { return Channels().tickList.size(); }

@@ -150,6 +150,9 @@ public:
     // One tick of every channel, in order of creation. Channels made during
     // the walk are first ticked by the next call.
     static void TickAll();
+    // TickAll once a frame: the components that drive the channels call it
+    // from their Update, and several of them can be alive in one frame.
+    static void TickFrame();
     // Forgets every channel (holders keep theirs, no longer ticked).
     static void ClearAll();
     static std::size_t TickListSize();
