@@ -46,8 +46,10 @@ void UpdateFlow::Reset() {
     if (request_ && !request_->isDone()) request_->Abort();
     request_.reset();
     UpdateConfig keep = config_;
+    const bool loading = boxAtlasLoading;
     *this = UpdateFlow();
     config_ = std::move(keep);
+    boxAtlasLoading = loading;
 }
 
 std::string UpdateFlow::PathInRoot(const std::string& relative) const { return config_.downloadRoot + "/" + relative; }
@@ -334,7 +336,7 @@ void UpdateFlow::FinishRun() {
         box.confirm = framework::GameDelegate(this, &UpdateFlow::Retry);
         box.confirmText = "重试";
         box.kind = 1;
-        framework::services::ShowMessageBox(box);
+        ShowBox(std::move(box));
         return;
     }
     fs::remove(PathInRoot(names::kProgress), ec);
@@ -361,6 +363,23 @@ void UpdateFlow::Fail(const std::string& why) {
     box.confirm = framework::GameDelegate(this, &UpdateFlow::Retry);
     box.confirmText = "重试";
     box.kind = 1;
+    ShowBox(std::move(box));
+}
+
+void UpdateFlow::ShowBox(framework::MessageBoxRequest box) {
+    // The box is drawn with the start-up atlas: while it loads, the box waits.
+    if (boxAtlasLoading) {
+        pendingBox_ = std::move(box);
+        return;
+    }
+    framework::services::ShowMessageBox(box);
+}
+
+void UpdateFlow::ShowPendingBox() {
+    boxAtlasLoading = false;
+    if (!pendingBox_) return;
+    framework::MessageBoxRequest box = std::move(*pendingBox_);
+    pendingBox_.reset();
     framework::services::ShowMessageBox(box);
 }
 

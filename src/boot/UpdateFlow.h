@@ -35,6 +35,7 @@
 
 #include "FileDownload.h"
 #include "ResourceList.h"
+#include "framework/mvc/Services.h"
 
 namespace engine {
 class Download;
@@ -104,6 +105,13 @@ public:
 
     std::string PathInRoot(const std::string& relative) const;
 
+    // Set while the start-up atlas loads: the flow's message box (a failure,
+    // or files that could not be fetched) waits for it and is shown by
+    // ShowPendingBox, which the atlas loader calls when it is done.
+    bool boxAtlasLoading = false;
+    void ShowPendingBox();
+    bool HasPendingBox() const { return pendingBox_.has_value(); }
+
 private:
     bool InstallShipped();
     void RequestVersion();
@@ -122,6 +130,7 @@ private:
     void EnsureUpdateStamp() const;
     double RetryDelay(int failures) const;
     void Fail(const std::string& why);
+    void ShowBox(framework::MessageBoxRequest box);
     void Log(const std::string& line) const;
 
     UpdateConfig config_;
@@ -144,6 +153,7 @@ private:
     bool complete_ = false;
     bool fastPath_ = false;
     std::string failure_;
+    std::optional<framework::MessageBoxRequest> pendingBox_;
 };
 
 // IUpdateFlow and IResourceLists for the framework.
