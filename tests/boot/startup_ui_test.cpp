@@ -4,6 +4,7 @@
 // both backends; CLIENT_UPDATE_GOLDEN=1 writes it anew).
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "boot/StartupMessageBox.h"
 #include "boot/UIAssetLoader.h"
 #include "boot/UpdateFlow.h"
+#include "boot/VersionChecker.h"
 #include "boot/start/StartServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -372,3 +374,123 @@ TEST_P(LoadingWindowGolden, TheWindowShowingProgress) {
 INSTANTIATE_TEST_SUITE_P(Backends, LoadingWindowGolden, backendtest::BothBackends(), backendtest::BackendName);
 
 }  // namespace
+
+// ---------------------------------------------------------- version check
+
+namespace {
+
+struct Session final : framework::ISessionValues {
+    std::optional<std::string> GetText(int field) const override {
+        auto it = texts.find(field);
+        return it == texts.end() ? std::nullopt : it->second;
+    }
+    void SetText(int field, std::optional<std::string> value) override { texts[field] = std::move(value); }
+    int32_t GetInt(int) const override { return 0; }
+    void SetInt(int, int32_t) override {}
+    std::map<int, std::optional<std::string>> texts;
+};
+
+class VersionCheck : public StartupUi {
+protected:
+    void SetUp() override {
+        StartupUi::SetUp();
+        remote_ = folder_ / "remote";
+        shipped_ = folder_ / "shipped";
+        local_ = folder_ / "local";
+        fs::create_directories(remote_);
+        fs::create_directories(local_);
+        Write(remote_ / boot::versioncheck::kMappingFile, "7,seven\n8,eight\n");
+        Write(shipped_ / boot::versioncheck::kShippedVersionFile, "client\nversion:5\n");
+        for (const char* name : boot::versioncheck::kBundles) {
+            WriteBytes(shipped_ / boot::versioncheck::kShippedBundleFolder / name, Bundle(name, "shipped"));
+            WriteBytes(remote_ / name, Bundle(name, "remote"));
+        }
+    }
+    static void Write(const fs::path& p, const std::string& text) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+    static std::vector<uint8_t> Bundle(const std::string& name, const std::string& from) {
+        const std::string asset = name.substr(0, name.find('.'));
+        return TextBundle(asset, asset, from + " " + asset);
+    }
+    boot::VersionChecker* Make(bool alternative) {
+        auto c = engine::GameObject::Create("check")->AddComponent<boot::VersionChecker>();
+        c->alternative = alternative;
+        c->remoteBase = framework::AssetPaths::ToFileUrl((remote_ / "").string());
+        c->shippedBase = framework::AssetPaths::ToFileUrl((shipped_ / "").string());
+        c->downloadFolder = (local_ / "").string();
+        c->restartDelay = 0.01f;
+        c->next = [this] { ++nexts; };
+        return c.get();
+    }
+    std::string LocalVersion() { return ReadFile(local_ / boot::versioncheck::kLocalVersionFile); }
+    static std::string ReadFile(const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    Session session;
+    engine::ScopedService<framework::ISessionValues> slot{&session};
+    fs::path remote_, shipped_, local_;
+    int nexts = 0;
+};
+
+}  // namespace
+
+TEST_F(VersionCheck, OtherPlatformsSwitchTheChannelFolderAndHandOver) {
+    auto* c = Make(false);
+    c->channelKey = "8";
+    ASSERT_TRUE(StepUntil([&] { return c->handedOver; }));
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(framework::AssetPaths::GetResourceFolder(), "/eight");
+    EXPECT_FALSE(fs::exists(local_ / boot::versioncheck::kLocalVersionFile));
+}
+
+TEST_F(VersionCheck, CurrentContentLoadsTheShippedBundlesAndWritesTheVersion) {
+    Write(remote_ / boot::versioncheck::kRemoteVersionFile, "a\nb\nversion=5\n");
+    auto* c = Make(true);
+    ASSERT_TRUE(StepUntil([&] { return nexts > 0; }));
+    EXPECT_EQ(c->packageStage, 0);
+    EXPECT_EQ(LocalVersion(), "5");
+    EXPECT_FALSE(fs::exists(local_ / boot::versioncheck::kBundles[0]));
+    EXPECT_EQ(session.GetText(1), "shipped startup_a");
+    EXPECT_EQ(session.GetText(2), "shipped startup_b");
+    EXPECT_EQ(session.GetText(3), "shipped startup_c");
+    EXPECT_EQ(session.GetText(0), "shipped startup_d");
+    EXPECT_EQ(c->percent, 100);
+}
+
+TEST_F(VersionCheck, OlderContentDownloadsTheFourPackagesAndLoadsThem) {
+    Write(remote_ / boot::versioncheck::kRemoteVersionFile, "a\nb\nversion=6\n");
+    Write(local_ / boot::versioncheck::kLocalVersionFile, "4");
+    auto* c = Make(true);
+    ASSERT_TRUE(StepUntil([&] { return nexts > 0; }));
+    EXPECT_EQ(c->packageStage, 4);
+    EXPECT_EQ(LocalVersion(), "6");
+    for (const char* name : boot::versioncheck::kBundles) EXPECT_TRUE(fs::exists(local_ / name)) << name;
+    EXPECT_EQ(session.GetText(1), "remote startup_a");
+    EXPECT_EQ(session.GetText(0), "remote startup_d");
+}
+
+TEST_F(VersionCheck, NewerButIncompletePackagesLoadTheShippedBundles) {
+    Write(remote_ / boot::versioncheck::kRemoteVersionFile, "a\nb\nversion=6\n");
+    Write(local_ / boot::versioncheck::kLocalVersionFile, "9");
+    for (int i = 0; i < 3; ++i)
+        WriteBytes(local_ / boot::versioncheck::kBundles[i], Bundle(boot::versioncheck::kBundles[i], "old"));
+    auto* c = Make(true);
+    ASSERT_TRUE(StepUntil([&] { return nexts > 0; }));
+    EXPECT_EQ(c->packageStage, 0);
+    EXPECT_EQ(session.GetText(1), "shipped startup_a");
+}
+
+TEST_F(VersionCheck, AMissingBundleStartsTheCheckAgain) {
+    Write(remote_ / boot::versioncheck::kRemoteVersionFile, "a\nb\nversion=5\n");
+    fs::remove(shipped_ / boot::versioncheck::kShippedBundleFolder / boot::versioncheck::kBundles[2]);
+    auto* c = Make(true);
+    c->bundleAttempts = 2;
+    ASSERT_TRUE(StepUntil([&] { return c->restarts >= 2; }));
+    EXPECT_EQ(nexts, 0);
+    EXPECT_EQ(session.GetText(1), "shipped startup_a");
+    engine::Object::Destroy(c->gameObject());
+    engine::test::Step(1);
+}
