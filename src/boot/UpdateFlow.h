@@ -77,6 +77,9 @@ public:
     void ResetNotified();
     // After a failure or skipped files: starts the whole check again.
     void Retry();
+    // The confirmation box's answer (without auto start the flow asks the
+    // player before it downloads; cancelling quits).
+    void ConfirmDownloads();
 
     Phase phase() const { return phase_; }
     bool Finished() const { return phase_ == Phase::Finished; }
@@ -99,6 +102,9 @@ public:
     int64_t GetPresentKB() const { return BytesPresent() / 1024; }
     int64_t GetDownloadedKB() const { return BytesDone() / 1024; }
     int64_t GetRemainingKB() const { return std::max<int64_t>(0, BytesToGet() - BytesDone()) / 1024; }
+    // The progress line the loading overlay shows while the files come in:
+    // percent, kilobytes received of all listed, files done of queued.
+    std::string ProgressText() const;
     const EntryMap& downloaded() const { return downloaded_; }
     const EntryMap& shipped() const { return shipped_; }
     const FileDownload* current() const { return current_.get(); }
