@@ -176,6 +176,12 @@ void UiAtlasLoader::Awake() { UpdateFlow::Instance().boxAtlasLoading = true; }
 
 void UiAtlasLoader::Start() { StartCoroutine(Load()); }
 
+void UiAtlasLoader::OnDestroy() {
+    if (finished) return;
+    finished = true;
+    UpdateFlow::Instance().ShowPendingBox();
+}
+
 engine::IEnumerator UiAtlasLoader::Load() {
     while (!finished) {
         auto dl = engine::Download::Get(AtlasAddress(downloadRoot));

@@ -107,6 +107,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Gone before the atlas came: the waiting box is shown without it.
+    void OnDestroy() override;
 };
 
 }  // namespace boot

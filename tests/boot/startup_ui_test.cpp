@@ -271,6 +271,13 @@ TEST_F(StartupUi, TheBoxAtlasGivesUpAfterItsAttempts) {
     EXPECT_EQ(loader->failures, loader->attempts);
     EXPECT_EQ(ui::UIAssets::GetSlot7(), nullptr);
     EXPECT_FALSE(boot::UpdateFlow::Instance().boxAtlasLoading);
+
+    // A loader that goes away before its atlas came lets the boxes through.
+    auto gone = engine::GameObject::Create("gone")->AddComponent<boot::UiAtlasLoader>();
+    EXPECT_TRUE(boot::UpdateFlow::Instance().boxAtlasLoading);
+    engine::Object::Destroy(gone->gameObject());
+    engine::test::Step(1);
+    EXPECT_FALSE(boot::UpdateFlow::Instance().boxAtlasLoading);
 }
 
 // ---------------------------------------------------------- loading window
