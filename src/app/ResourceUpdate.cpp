@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/resources/AssetPaths.h"
+#include "ui/overlays/LoadingOverlay.h"
 
 namespace app {
 
@@ -25,13 +26,22 @@ class UpdateDriver : public engine::MonoBehaviour {
 public:
     std::function<void()> next;
 
+private:
+    float lastProgress_ = -1.0f;
+
 protected:
     void Start() override { boot::UpdateFlow::Instance().Start(); }
 
     void Update() override {
         if (g_update.done) return;
         boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
-        flow.Tick(engine::Time::realtimeSinceStartup());
+        const float now = engine::Time::realtimeSinceStartup();
+        flow.Tick(now);
+        // The overlay, when it shows, follows the download once a second.
+        if (ui::LoadingOverlay::showing && now - lastProgress_ >= 1.0f) {
+            lastProgress_ = now;
+            ui::LoadingOverlay::Instance()->SetProgress(flow.ProgressText(), int(flow.GetProgressPercent()));
+        }
         if (flow.phase() == boot::UpdateFlow::Phase::Failed ||
             (flow.phase() == boot::UpdateFlow::Phase::Finished && !flow.Complete())) {
             g_update.done = true;

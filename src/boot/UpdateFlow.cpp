@@ -9,6 +9,7 @@
 #include "StartupInstaller.h"
 #include "UpdateNames.h"
 #include "ZipExtractor.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/io/Download.h"
@@ -46,8 +47,10 @@ void UpdateFlow::Reset() {
     if (request_ && !request_->isDone()) request_->Abort();
     request_.reset();
     UpdateConfig keep = config_;
+    const bool loading = boxAtlasLoading;
     *this = UpdateFlow();
     config_ = std::move(keep);
+    boxAtlasLoading = loading;
 }
 
 std::string UpdateFlow::PathInRoot(const std::string& relative) const { return config_.downloadRoot + "/" + relative; }
@@ -190,8 +193,22 @@ void UpdateFlow::BuildQueue(const std::string& listText) {
         return;
     }
     phase_ = Phase::Waiting;
-    if (config_.autoStart) StartDownloads();
+    if (config_.autoStart) return StartDownloads();
+    // The player's word first: confirm downloads, cancel quits.
+    framework::MessageBoxRequest box;
+    box.message = "发现新资源：" + std::to_string(queue_.entries.size()) + " 个文件，共 " +
+                  std::to_string(std::max<int64_t>(1, queue_.bytesToGet / 1024)) + " KB，是否下载？";
+    box.confirm = framework::GameDelegate(this, &UpdateFlow::ConfirmDownloads);
+    box.cancel = framework::GameDelegate(&engine::Application::Quit);
+    box.confirmText = "下载";
+    box.secondText = "退出";
+    box.kind = 2;
+    box.option1 = 2;
+    box.option2 = 2;
+    ShowBox(std::move(box));
 }
+
+void UpdateFlow::ConfirmDownloads() { TryAdvance(true); }
 
 void UpdateFlow::TryAdvance(bool force) {
     if (phase_ != Phase::Waiting && phase_ != Phase::Paused) return;
@@ -334,7 +351,7 @@ void UpdateFlow::FinishRun() {
         box.confirm = framework::GameDelegate(this, &UpdateFlow::Retry);
         box.confirmText = "重试";
         box.kind = 1;
-        framework::services::ShowMessageBox(box);
+        ShowBox(std::move(box));
         return;
     }
     fs::remove(PathInRoot(names::kProgress), ec);
@@ -361,6 +378,23 @@ void UpdateFlow::Fail(const std::string& why) {
     box.confirm = framework::GameDelegate(this, &UpdateFlow::Retry);
     box.confirmText = "重试";
     box.kind = 1;
+    ShowBox(std::move(box));
+}
+
+void UpdateFlow::ShowBox(framework::MessageBoxRequest box) {
+    // The box is drawn with the start-up atlas: while it loads, the box waits.
+    if (boxAtlasLoading) {
+        pendingBox_ = std::move(box);
+        return;
+    }
+    framework::services::ShowMessageBox(box);
+}
+
+void UpdateFlow::ShowPendingBox() {
+    boxAtlasLoading = false;
+    if (!pendingBox_) return;
+    framework::MessageBoxRequest box = std::move(*pendingBox_);
+    pendingBox_.reset();
     framework::services::ShowMessageBox(box);
 }
 
@@ -377,6 +411,16 @@ float UpdateFlow::GetProgressPercent() const {
     int64_t running = current_ ? std::min(current_->received(), current_->entry().Size) : 0;
     double p = double(queue_.bytesPresent + bytesDone_ + running) / double(divisor) * 100.0;
     return float(std::min(100.0, p));
+}
+
+std::string UpdateFlow::ProgressText() const {
+    const int64_t total = queue_.bytesPresent + queue_.bytesToGet;
+    int64_t received = queue_.bytesPresent + bytesDone_;
+    if (current_) received += std::min(current_->received(), current_->entry().Size);
+    if (Finished() && complete_) received = total;
+    return "正在更新资源 " + std::to_string(int(GetProgressPercent())) + "% (" + std::to_string(received / 1000) + "/" +
+           std::to_string(total / 1000) + " KB，文件 " + std::to_string(doneCount_) + "/" +
+           std::to_string(QueueCount()) + ")";
 }
 
 // ---------------------------------------------------------------- services

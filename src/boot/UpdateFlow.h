@@ -35,6 +35,7 @@
 
 #include "FileDownload.h"
 #include "ResourceList.h"
+#include "framework/mvc/Services.h"
 
 namespace engine {
 class Download;
@@ -76,6 +77,9 @@ public:
     void ResetNotified();
     // After a failure or skipped files: starts the whole check again.
     void Retry();
+    // The confirmation box's answer (without auto start the flow asks the
+    // player before it downloads; cancelling quits).
+    void ConfirmDownloads();
 
     Phase phase() const { return phase_; }
     bool Finished() const { return phase_ == Phase::Finished; }
@@ -98,11 +102,21 @@ public:
     int64_t GetPresentKB() const { return BytesPresent() / 1024; }
     int64_t GetDownloadedKB() const { return BytesDone() / 1024; }
     int64_t GetRemainingKB() const { return std::max<int64_t>(0, BytesToGet() - BytesDone()) / 1024; }
+    // The progress line the loading overlay shows while the files come in:
+    // percent, kilobytes received of all listed, files done of queued.
+    std::string ProgressText() const;
     const EntryMap& downloaded() const { return downloaded_; }
     const EntryMap& shipped() const { return shipped_; }
     const FileDownload* current() const { return current_.get(); }
 
     std::string PathInRoot(const std::string& relative) const;
+
+    // Set while the start-up atlas loads: the flow's message box (a failure,
+    // or files that could not be fetched) waits for it and is shown by
+    // ShowPendingBox, which the atlas loader calls when it is done.
+    bool boxAtlasLoading = false;
+    void ShowPendingBox();
+    bool HasPendingBox() const { return pendingBox_.has_value(); }
 
 private:
     bool InstallShipped();
@@ -122,6 +136,7 @@ private:
     void EnsureUpdateStamp() const;
     double RetryDelay(int failures) const;
     void Fail(const std::string& why);
+    void ShowBox(framework::MessageBoxRequest box);
     void Log(const std::string& line) const;
 
     UpdateConfig config_;
@@ -144,6 +159,7 @@ private:
     bool complete_ = false;
     bool fastPath_ = false;
     std::string failure_;
+    std::optional<framework::MessageBoxRequest> pendingBox_;
 };
 
 // IUpdateFlow and IResourceLists for the framework.

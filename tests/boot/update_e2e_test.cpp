@@ -4,7 +4,9 @@
 // to a ranged request, wrong hashes and missing files, the progress file,
 // pausing.
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,7 +24,11 @@ namespace {
 
 struct RecordedBoxes final : framework::IMessageBox {
     std::vector<std::string> messages;
-    void Show(const framework::MessageBoxRequest& r) override { messages.push_back(r.message); }
+    std::vector<framework::MessageBoxRequest> requests;
+    void Show(const framework::MessageBoxRequest& r) override {
+        messages.push_back(r.message);
+        requests.push_back(r);
+    }
 };
 
 class Update : public ::testing::Test {
@@ -302,6 +308,41 @@ TEST_F(Update, PausingCancelsTheRequestAndAStartNeverRunsAFileTwice) {
     EXPECT_LE(maxActive, 1);
     ASSERT_TRUE(flow.Complete()) << flow.failure();
     EXPECT_EQ(Count(Requests(), "s/slow.bin"), 2u);
+    ExpectInstalled(tree);
+}
+
+TEST_F(Update, WithoutAutoStartThePlayerConfirmsTheDownloads) {
+    Tree tree(base_ / "server");
+    tree.Put("a/one.bin", Pattern(3000, 1));
+    tree.Put("a/two.bin", Pattern(2000, 2));
+    tree.Publish(4);
+    Serve(tree.root());
+    UpdateFlow& flow = Flow();
+    UpdateConfig c = flow.config();
+    c.autoStart = false;
+    flow.Configure(c);
+    flow.Start();
+    for (int i = 0; i < 500 && flow.phase() != UpdateFlow::Phase::Waiting; ++i) {
+        engine::Downloads::Pump();
+        flow.Tick(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(flow.phase(), UpdateFlow::Phase::Waiting);
+    ASSERT_EQ(boxes_.requests.size(), 1u);
+    const framework::MessageBoxRequest& box = boxes_.requests[0];
+    EXPECT_NE(box.message.find("2 个文件"), std::string::npos) << box.message;
+    EXPECT_EQ(box.kind, 2);
+    EXPECT_TRUE(box.cancel);
+    // Nothing is fetched before the answer; the confirm starts the downloads.
+    EXPECT_EQ(Count(Requests(), "a/one.bin"), 0u);
+    flow.TryAdvance(false);
+    EXPECT_EQ(flow.phase(), UpdateFlow::Phase::Waiting);
+    EXPECT_EQ(flow.ProgressText(), "正在更新资源 0% (0/5 KB，文件 0/2)");
+    box.confirm();
+    EXPECT_TRUE(flow.Downloading());
+    ASSERT_TRUE(RunUpdate(flow, 20));
+    ASSERT_TRUE(flow.Complete()) << flow.failure();
+    EXPECT_EQ(flow.ProgressText(), "正在更新资源 100% (5/5 KB，文件 2/2)");
     ExpectInstalled(tree);
 }
 

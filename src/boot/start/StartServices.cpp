@@ -1,5 +1,7 @@
 #include "boot/start/StartServices.h"
 
+#include "boot/LoadingWindow.h"
+#include "boot/StartupMessageBox.h"
 #include "boot/login/LoginPanel.h"
 #include "boot/login/LoginWidgets.h"
 #include "boot/start/LoginBackdrop.h"
@@ -37,6 +39,8 @@ void RegisterStartTypes() {
         .Method("ShowTile", &LoginBackdrop::ShowTile)
         .Method("LoadLayers", &LoginBackdrop::LoadLayers);
     engine::Class<LoginStartScreen>("LoginStartScreen").Base<engine::MonoBehaviour>();
+    RegisterLoadingTypes();
+    RegisterStartupBoxTypes();
 }
 
 namespace {

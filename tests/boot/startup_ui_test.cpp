@@ -1,0 +1,503 @@
+// The start-up's UI: the start-up message box, the shared UI asset loader,
+// the start-up boxes' atlas and the box that waits for it, and the loading
+// window (its buttons, its tick, and its look against a golden image with
+// both backends; CLIENT_UPDATE_GOLDEN=1 writes it anew).
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "../support/BackendParam.h"
+#include "../support/Golden.h"
+#include "ZipWriter.h"
+#include "boot/LoadingWindow.h"
+#include "boot/StartupMessageBox.h"
+#include "boot/UIAssetLoader.h"
+#include "boot/UpdateFlow.h"
+#include "boot/VersionChecker.h"
+#include "boot/start/StartServices.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/io/Download.h"
+#include "engine/render/Display.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/Facade.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/ValueBar.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UIScreenRoot.h"
+#include "uikit/text/UIFont.h"
+#include "uikit/text/UILabel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int W = 568, H = 320;
+
+fs::path DevBundle(const char* name) {
+    return fs::path(DEVDATA_DIR) / "res/ui" / (std::string(name) + ".iphone.assetbundle");
+}
+
+void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A bundle of one text asset.
+std::vector<uint8_t> TextBundle(const std::string& bundle, const std::string& asset, const std::string& text) {
+    boot::test::ZipWriter zip;
+    zip.Add("manifest.json", R"({"format": "vrtk-bundle", "version": 1, "name": ")" + bundle +
+                                 R"(", "assets": [{"name": ")" + asset + R"(", "type": "text", "file": "a.json"}]})");
+    zip.Add("a.json", text);
+    return zip.Finish();
+}
+
+struct Recorded final : framework::IMessageBox {
+    void Show(const framework::MessageBoxRequest& r) override { messages.push_back(r.message); }
+    std::vector<std::string> messages;
+};
+
+class StartupUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        boot::RegisterStartTypes();
+        engine::Screen::SetResolution(W, H, false);
+        ui::UIRoots::Reset();
+        ui::UIAssets::Clear();
+        ui::WindowManager::ResetForTests();
+        ui::ComponentRegistry::ResetInstance();
+        folder_ = fs::path(::testing::TempDir()) / ("startup_ui_" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        boot::UpdateFlow::Instance().boxAtlasLoading = false;
+        boot::UpdateFlow::Instance().Reset();
+    }
+    void TearDown() override {
+        boot::StartupMessageBox::Close();
+        boot::StartupMessageBox2::Close();
+        boot::UpdateFlow::Instance().boxAtlasLoading = false;
+        boot::UpdateFlow::Instance().Reset();
+        ui::ComponentRegistry::ResetInstance();
+        ui::WindowManager::ResetForTests();
+        ui::UIRoots::Reset();
+        ui::UIAssets::Clear();
+        framework::ConfigTables::Instance().Reset();
+        engine::test::Shutdown();
+        engine::Screen::SetResolution(1136, 640, true);
+        fs::remove_all(folder_);
+    }
+    // Frames (with the downloads' completions) until `done` or about 5 s.
+    template <class F>
+    bool StepUntil(F done) {
+        for (int i = 0; i < 2500 && !done(); ++i) {
+            engine::Downloads::Pump();
+            engine::test::Step(1);
+            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    fs::path folder_;
+};
+
+// ---------------------------------------------------------------- the box
+
+TEST_F(StartupUi, StartupBoxButtonsCallbacksAndOneBoxAClass) {
+    int ok = 0, cancel = 0;
+    auto root = engine::GameObject::Create(boot::startupbox::kUIRootName);
+    // A Cancel callback with a button count of 1 still gives two buttons.
+    boot::StartupMessageBox::Show(
+        "网络连接失败", [&] { ++ok; }, [&] { ++cancel; }, "重试", "退出", 1, 0);
+    engine::test::Step(1);
+    auto* box = boot::StartupMessageBox::Current();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->gameObject()->transform()->parent(), root->transform());
+    EXPECT_EQ(box->gameObject()->name(), boot::StartupBoxTraits1::kObjectName);
+    EXPECT_EQ(box->mode, 2);
+    ASSERT_TRUE(box->firstButton && box->secondButton);
+    EXPECT_FLOAT_EQ(box->firstButton->transform()->localPosition().x, -70);
+    EXPECT_FLOAT_EQ(box->secondButton->transform()->localPosition().x, 70);
+    EXPECT_EQ(box->gameObject()->GetComponent<uikit::UIRenderPanel>()->startingRenderQueue, 3580);
+
+    // The second class has its own box; showing the first again replaces it.
+    boot::StartupMessageBox2::Show("二", nullptr, nullptr, "确定", "", 1, 0);
+    engine::test::Step(1);
+    ASSERT_TRUE(boot::StartupMessageBox2::IsOpen());
+    EXPECT_EQ(boot::StartupMessageBox2::Current()->mode, 0);
+    EXPECT_FALSE(boot::StartupMessageBox2::Current()->secondButton);
+    EXPECT_EQ(
+        boot::StartupMessageBox2::Current()->gameObject()->GetComponent<uikit::UIRenderPanel>()->startingRenderQueue,
+        3550);
+    boot::StartupMessageBox::Show(
+        "新的", [&] { ++ok; }, nullptr, "确定", "", 2, 0);
+    engine::test::Step(1);
+    EXPECT_EQ(engine::FindObjectsOfType<boot::StartupMessageBox>().size(), 1u);
+    box = boot::StartupMessageBox::Current();
+    EXPECT_EQ(box->mode, 2);  // two buttons by the count alone
+    EXPECT_TRUE(boot::StartupMessageBox2::IsOpen());
+
+    // The first button runs its callback and closes the box.
+    box->OnButtonClick(box->firstButton->gameObject());
+    EXPECT_EQ(ok, 1);
+    EXPECT_FALSE(boot::StartupMessageBox::IsOpen());
+    // A button without a callback only closes.
+    auto* box2 = boot::StartupMessageBox2::Current();
+    box2->OnButtonClick(box2->firstButton->gameObject());
+    EXPECT_FALSE(boot::StartupMessageBox2::IsOpen());
+    EXPECT_EQ(cancel, 0);
+}
+
+// ---------------------------------------------------------- UI asset loader
+
+TEST_F(StartupUi, UiAssetLoaderFillsTheSlotsOneBundleAtATime) {
+    const fs::path ui = folder_ / "ui";
+    WriteBytes(ui / "uifont.iphone.assetbundle", TextBundle("ui/uifont", "uifont", R"({"size": 24})"));
+    fs::copy_file(DevBundle("common"), ui / "common.iphone.assetbundle");
+    fs::copy_file(DevBundle("devskin"), ui / "devskin.iphone.assetbundle");
+    // Bundles without their atlas: the slot stays empty, the sequence goes on.
+    WriteBytes(ui / "atlas_b.iphone.assetbundle", TextBundle("ui/atlas_b", "atlas_b_atlas", "not an atlas"));
+    fs::copy_file(DevBundle("common"), ui / "atlas_c.iphone.assetbundle");
+
+    auto loader = engine::GameObject::Create("loader")->AddComponent<boot::UIAssetLoader>();
+    loader->baseUrl = framework::AssetPaths::ToFileUrl((ui / "").string());
+    ASSERT_TRUE(StepUntil([&] { return loader->done(); }));
+    EXPECT_FALSE(loader->stopped);
+    EXPECT_EQ(loader->requests, 5);
+    ASSERT_NE(ui::UIAssets::GetFont(), nullptr);
+    EXPECT_EQ(ui::UIAssets::GetFont()->dynamicFontSize, 24);
+    EXPECT_NE(ui::UIAssets::GetFont()->GetDynamicFont(), nullptr);
+    ASSERT_NE(ui::UIAssets::GetSlot8(), nullptr);
+    EXPECT_TRUE(ui::UIAssets::GetSlot8()->GetSprite("panel"));
+    ASSERT_NE(ui::UIAssets::GetAtlasA(), nullptr);
+    EXPECT_TRUE(ui::UIAssets::GetAtlasA()->GetSprite("dev_window_frame"));
+    EXPECT_EQ(ui::UIAssets::GetAtlasB(), nullptr);
+    EXPECT_EQ(ui::UIAssets::GetAtlasC(), nullptr);
+    EXPECT_EQ(boot::UIAssetLoader::GetLoadedAsset("devskin"), ui::UIAssets::GetAtlasA());
+    EXPECT_EQ(boot::UIAssetLoader::GetLoadedAsset("other"), nullptr);
+
+    // Again: what is there costs no request.
+    auto again = engine::GameObject::Create("again")->AddComponent<boot::UIAssetLoader>();
+    again->baseUrl = loader->baseUrl;
+    ASSERT_TRUE(StepUntil([&] { return again->done(); }));
+    EXPECT_EQ(again->requests, 2);  // atlas B and C, still empty
+
+    // With atlas C present nothing is loaded at all.
+    ui::UIAssets::SetAtlasC(ui::UIAssets::GetAtlasA());
+    auto none = engine::GameObject::Create("none")->AddComponent<boot::UIAssetLoader>();
+    none->baseUrl = loader->baseUrl;
+    engine::test::Step(3);
+    EXPECT_EQ(none->requests, 0);
+}
+
+TEST_F(StartupUi, AMissingFontBundleEndsTheSequence) {
+    auto loader = engine::GameObject::Create("loader")->AddComponent<boot::UIAssetLoader>();
+    loader->baseUrl = framework::AssetPaths::ToFileUrl((folder_ / "nothing/").string());
+    ASSERT_TRUE(StepUntil([&] { return loader->done(); }));
+    EXPECT_TRUE(loader->stopped);
+    EXPECT_EQ(loader->requests, 1);
+    EXPECT_EQ(ui::UIAssets::GetFont(), nullptr);
+    EXPECT_EQ(ui::UIAssets::GetSlot8(), nullptr);
+}
+
+// ----------------------------------------------- the start-up boxes' atlas
+
+TEST_F(StartupUi, TheBoxAtlasPrefersTheDownloadedCopyAndTheFlowBoxWaitsForIt) {
+    const std::string root = (folder_ / "download").string();
+    const std::string file = std::string(boot::uiassets::kBoxAtlasBundle) + ".iphone.assetbundle";
+    const std::string downloaded = root + boot::uiassets::kBoxAtlasFolder + file;
+    EXPECT_EQ(boot::UiAtlasLoader::AtlasAddress(root),
+              framework::AssetPaths::ShippedPath(std::string(boot::uiassets::kBoxAtlasShippedFolder) + file));
+    fs::create_directories(fs::path(downloaded).parent_path());
+    fs::copy_file(DevBundle("devskin"), downloaded);
+    EXPECT_EQ(boot::UiAtlasLoader::AtlasAddress(root), framework::AssetPaths::ToFileUrl(downloaded));
+    framework::AssetPaths::UseRemote = true;
+    EXPECT_EQ(boot::UiAtlasLoader::AtlasAddress(root),
+              framework::AssetPaths::RemoteUrl(std::string(boot::uiassets::kBoxAtlasFolder) + file));
+    framework::AssetPaths::UseRemote = false;
+
+    // A failure while the atlas loads: its box comes once the atlas is there.
+    Recorded boxes;
+    engine::ScopedService<framework::IMessageBox> slot(&boxes);
+    boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
+    boot::UpdateConfig config;
+    config.downloadRoot = "";  // fails at once
+    flow.Configure(config);
+    auto loader = engine::GameObject::Create("atlas")->AddComponent<boot::UiAtlasLoader>();
+    loader->downloadRoot = root;
+    EXPECT_TRUE(flow.boxAtlasLoading);
+    if (!loader->finished) {
+        flow.Start();
+        EXPECT_EQ(flow.phase(), boot::UpdateFlow::Phase::Failed);
+        EXPECT_TRUE(boxes.messages.empty());
+        EXPECT_TRUE(flow.HasPendingBox());
+    }
+    ASSERT_TRUE(StepUntil([&] { return loader->finished; }));
+    engine::test::Step(1);
+    ASSERT_NE(ui::UIAssets::GetSlot7(), nullptr);
+    EXPECT_EQ(loader->failures, 0);
+    EXPECT_FALSE(flow.boxAtlasLoading);
+    EXPECT_EQ(boxes.messages.size(), 1u);
+    // Later boxes show at once.
+    flow.Retry();
+    EXPECT_EQ(boxes.messages.size(), 2u);
+}
+
+TEST_F(StartupUi, TheBoxAtlasGivesUpAfterItsAttempts) {
+    auto loader = engine::GameObject::Create("atlas")->AddComponent<boot::UiAtlasLoader>();
+    loader->downloadRoot = (folder_ / "empty").string();
+    loader->firstDelay = 0.01f;
+    loader->maxDelay = 0.04f;
+    ASSERT_TRUE(StepUntil([&] { return loader->finished; }));
+    EXPECT_EQ(loader->failures, loader->attempts);
+    EXPECT_EQ(ui::UIAssets::GetSlot7(), nullptr);
+    EXPECT_FALSE(boot::UpdateFlow::Instance().boxAtlasLoading);
+
+    // A loader that goes away before its atlas came lets the boxes through.
+    auto gone = engine::GameObject::Create("gone")->AddComponent<boot::UiAtlasLoader>();
+    EXPECT_TRUE(boot::UpdateFlow::Instance().boxAtlasLoading);
+    engine::Object::Destroy(gone->gameObject());
+    engine::test::Step(1);
+    EXPECT_FALSE(boot::UpdateFlow::Instance().boxAtlasLoading);
+}
+
+// ---------------------------------------------------------- loading window
+
+class LoadingWindowTest : public StartupUi {
+protected:
+    void SetUp() override {
+        StartupUi::SetUp();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(
+            "110474=下载速度：\n105030=下载完成后可领取奖励\n100354=进入中\nupdate_start=开始下载\n"
+            "update_downloading=暂停下载\nupdate_finished=下载完成\nupdate_enter=进入游戏\nupdate_status=等待下载\n");
+        framework::ConfigTables::Instance().Reset();
+        framework::ConfigTables::Instance().SetTableForTests(
+            boot::loading::kRewardTable,
+            framework::Json::Deserialize(
+                R"({"dev_icon_gold": {"count": 500}, "dev_icon_gem": {"count": 20}, "dev_icon_potion": {"count": 5}})"));
+    }
+    void TearDown() override {
+        framework::TextTable::ResetForTests();
+        StartupUi::TearDown();
+    }
+    boot::LoadingWindow* Open() {
+        auto root = uikit::UITools::CreateUI(false);
+        root->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+        root->GetScreenRoot()->manualHeight = 640;
+        ui::UIRoots::SetUIRoot(root->gameObject());
+        ui::RegisteredView* v = ui::ComponentRegistry::Instance().Get(boot::loading::kWindowName, true);
+        if (!v) return nullptr;
+        auto* w = dynamic_cast<boot::LoadingWindow*>(v);
+        w->SetObjectName(boot::loading::kWindowName);
+        w->source = [this] { return progress; };
+        w->onStart = [this] { progress.downloading = !progress.downloading; };
+        ui::WindowManager::depth = 15;
+        v->Open(0);
+        return w;
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            framework::EventChannels::TickAll();
+            engine::test::Step(1);
+        }
+    }
+    boot::LoadingProgress progress;
+};
+
+TEST_F(LoadingWindowTest, ButtonsTickAndMediator) {
+    progress.percent = 99.99f;
+    boot::LoadingWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    Ticks(8);
+    ASSERT_TRUE(w->startButton && w->enterButton && w->statusLabel && w->tipLabel);
+    EXPECT_EQ(w->iconCells.size(), 3u);
+    EXPECT_FLOAT_EQ(w->iconCells[1]->transform()->localPosition().x, 259);
+    EXPECT_EQ(w->startButton->GetText(), "开始下载");
+    EXPECT_EQ(w->statusLabel->GetText(), "下载速度：0KB/s  99%");
+    EXPECT_TRUE(w->ticking());
+    EXPECT_TRUE(framework::Facade::InstanceBase().HasMediator(boot::kLoadingMediatorName));
+
+    // Start pauses and resumes; the caption follows.
+    w->OnStartClicked(nullptr);
+    EXPECT_EQ(w->startButton->GetText(), "暂停下载");
+    // The speed is the kilobytes since the last sample.
+    progress.downloadedKB = 120;
+    w->SampleSpeed();
+    progress.percent = 100.0f;
+    progress.downloading = false;
+    progress.finished = true;
+    Ticks(6);
+    EXPECT_FALSE(w->ticking());
+    EXPECT_EQ(w->statusLabel->GetText(), "下载速度：0KB/s  100%");
+    EXPECT_EQ(w->startButton->GetText(), "下载完成");
+    EXPECT_FALSE(w->startButton->IsEnabled());
+    EXPECT_FALSE(w->enterButton->IsEnabled());
+
+    // The enable notification: 1 with the update finished enables entering.
+    framework::Send(boot::kLoadingEnterEnabled, 1);
+    EXPECT_TRUE(w->enterButton->IsEnabled());
+    framework::Send(boot::kLoadingEnterEnabled, 0);
+    EXPECT_FALSE(w->enterButton->IsEnabled());
+    w->Close();
+    EXPECT_FALSE(framework::Facade::InstanceBase().HasMediator(boot::kLoadingMediatorName));
+}
+
+class LoadingWindowGolden : public LoadingWindowTest, public ::testing::WithParamInterface<engine::RendererKind> {};
+
+TEST_P(LoadingWindowGolden, TheWindowShowingProgress) {
+    backendtest::UseBackend(GetParam());
+    engine::Display::SetRasterEnabled(true);
+    ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
+    progress.percent = 42.5f;
+    progress.downloading = true;
+    boot::LoadingWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    Ticks(8);
+    EXPECT_EQ(w->statusLabel->GetText(), "下载速度：0KB/s  42%");
+    support::CompareWithGolden(fs::path(CLIENT_TEST_SOURCE_DIR) / "golden", "loading_window_progress", {8, 0.01},
+                               support::GoldenWriter::SoftwareOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LoadingWindowGolden, backendtest::BothBackends(), backendtest::BackendName);
+
+}  // namespace
+
+// ---------------------------------------------------------- version check
+
+namespace {
+
+struct Session final : framework::ISessionValues {
+    std::optional<std::string> GetText(int field) const override {
+        auto it = texts.find(field);
+        return it == texts.end() ? std::nullopt : it->second;
+    }
+    void SetText(int field, std::optional<std::string> value) override { texts[field] = std::move(value); }
+    int32_t GetInt(int) const override { return 0; }
+    void SetInt(int, int32_t) override {}
+    std::map<int, std::optional<std::string>> texts;
+};
+
+class VersionCheck : public StartupUi {
+protected:
+    void SetUp() override {
+        StartupUi::SetUp();
+        remote_ = folder_ / "remote";
+        shipped_ = folder_ / "shipped";
+        local_ = folder_ / "local";
+        fs::create_directories(remote_);
+        fs::create_directories(local_);
+        Write(remote_ / boot::versioncheck::kMappingFile, "7,seven\n8,eight\n");
+        Write(shipped_ / boot::versioncheck::kShippedVersionFile, "client\nversion:5\n");
+        for (const char* name : boot::versioncheck::kBundles) {
+            WriteBytes(shipped_ / boot::versioncheck::kShippedBundleFolder / name, Bundle(name, "shipped"));
+            WriteBytes(remote_ / name, Bundle(name, "remote"));
+        }
+    }
+    static void Write(const fs::path& p, const std::string& text) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+    static std::vector<uint8_t> Bundle(const std::string& name, const std::string& from) {
+        const std::string asset = name.substr(0, name.find('.'));
+        return TextBundle(asset, asset, from + " " + asset);
+    }
+    boot::VersionChecker* Make(bool alternative) {
+        auto c = engine::GameObject::Create("check")->AddComponent<boot::VersionChecker>();
+        c->alternative = alternative;
+        c->remoteBase = framework::AssetPaths::ToFileUrl((remote_ / "").string());
+        c->shippedBase = framework::AssetPaths::ToFileUrl((shipped_ / "").string());
+        c->downloadFolder = (local_ / "").string();
+        c->restartDelay = 0.01f;
+        c->next = [this] { ++nexts; };
+        return c.get();
+    }
+    std::string LocalVersion() { return ReadFile(local_ / boot::versioncheck::kLocalVersionFile); }
+    static std::string ReadFile(const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    Session session;
+    engine::ScopedService<framework::ISessionValues> slot{&session};
+    fs::path remote_, shipped_, local_;
+    int nexts = 0;
+};
+
+}  // namespace
+
+TEST_F(VersionCheck, OtherPlatformsSwitchTheChannelFolderAndHandOver) {
+    auto* c = Make(false);
+    c->channelKey = "8";
+    ASSERT_TRUE(StepUntil([&] { return c->handedOver; }));
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(framework::AssetPaths::GetResourceFolder(), "/eight");
+    EXPECT_FALSE(fs::exists(local_ / boot::versioncheck::kLocalVersionFile));
+}
+
+TEST_F(VersionCheck, CurrentContentLoadsTheShippedBundlesAndWritesTheVersion) {
+    Write(remote_ / boot::versioncheck::kRemoteVersionFile, "a\nb\nversion=5\n");
+    auto* c = Make(true);
+    ASSERT_TRUE(StepUntil([&] { return nexts > 0; }));
+    EXPECT_EQ(c->packageStage, 0);
+    EXPECT_EQ(LocalVersion(), "5");
+    EXPECT_FALSE(fs::exists(local_ / boot::versioncheck::kBundles[0]));
+    EXPECT_EQ(session.GetText(1), "shipped startup_a");
+    EXPECT_EQ(session.GetText(2), "shipped startup_b");
+    EXPECT_EQ(session.GetText(3), "shipped startup_c");
+    EXPECT_EQ(session.GetText(0), "shipped startup_d");
+    EXPECT_EQ(c->percent, 100);
+}
+
+TEST_F(VersionCheck, OlderContentDownloadsTheFourPackagesAndLoadsThem) {
+    Write(remote_ / boot::versioncheck::kRemoteVersionFile, "a\nb\nversion=6\n");
+    Write(local_ / boot::versioncheck::kLocalVersionFile, "4");
+    auto* c = Make(true);
+    ASSERT_TRUE(StepUntil([&] { return nexts > 0; }));
+    EXPECT_EQ(c->packageStage, 4);
+    EXPECT_EQ(LocalVersion(), "6");
+    for (const char* name : boot::versioncheck::kBundles) EXPECT_TRUE(fs::exists(local_ / name)) << name;
+    EXPECT_EQ(session.GetText(1), "remote startup_a");
+    EXPECT_EQ(session.GetText(0), "remote startup_d");
+}
+
+TEST_F(VersionCheck, NewerButIncompletePackagesLoadTheShippedBundles) {
+    Write(remote_ / boot::versioncheck::kRemoteVersionFile, "a\nb\nversion=6\n");
+    Write(local_ / boot::versioncheck::kLocalVersionFile, "9");
+    for (int i = 0; i < 3; ++i)
+        WriteBytes(local_ / boot::versioncheck::kBundles[i], Bundle(boot::versioncheck::kBundles[i], "old"));
+    auto* c = Make(true);
+    ASSERT_TRUE(StepUntil([&] { return nexts > 0; }));
+    EXPECT_EQ(c->packageStage, 0);
+    EXPECT_EQ(session.GetText(1), "shipped startup_a");
+}
+
+TEST_F(VersionCheck, AMissingBundleStartsTheCheckAgain) {
+    Write(remote_ / boot::versioncheck::kRemoteVersionFile, "a\nb\nversion=5\n");
+    fs::remove(shipped_ / boot::versioncheck::kShippedBundleFolder / boot::versioncheck::kBundles[2]);
+    auto* c = Make(true);
+    c->bundleAttempts = 2;
+    ASSERT_TRUE(StepUntil([&] { return c->restarts >= 2; }));
+    EXPECT_EQ(nexts, 0);
+    EXPECT_EQ(session.GetText(1), "shipped startup_a");
+    engine::Object::Destroy(c->gameObject());
+    engine::test::Step(1);
+}
