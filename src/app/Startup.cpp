@@ -6,6 +6,7 @@
 #include "features/Modules.h"
 #include "features/Services.h"
 #include "framework/RegisterTypes.h"
+#include "scene/entry/MapEntryServices.h"
 #include "scene/services/SceneServices.h"
 #include "tween/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
@@ -36,6 +37,7 @@ void RegisterAreas() {
     boot::InstallServices();
     boot::InstallStartServices();
     scene::InstallSceneServices();
+    scene::InstallMapEntryServices();
     features::InstallServices();
 }
 

@@ -118,4 +118,13 @@ public:
     virtual bool HideOwnName() const { return false; }
 };
 
+// The map entry the main scene runs thirty ticks after every map change
+// (SceneState.OnMapEntered, scene/entry). Fallback: nothing is announced.
+class IMapEntry {
+public:
+    static constexpr const char* kServiceName = "scene::IMapEntry";
+    virtual ~IMapEntry() = default;
+    virtual void OnMapEntered(int32_t) {}
+};
+
 }  // namespace scene
