@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SceneTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -85,29 +86,6 @@ struct Scene : ui::IAutoPlayScene {
     bool BagHasRoomFor(const std::string&) const override { return true; }
 };
 
-class Entity : public ui::IRegistryEntity {
-public:
-    framework::EntityData* GetData() const override { return data.get(); }
-    void Destroy() override {}
-    void SetObjectName(const std::string&) override {}
-    void Init(const std::shared_ptr<framework::EntityData>& record) override { data = record; }
-    void ScreenDepthPosition() override {}
-    void PlaceAt(int32_t, int32_t) override {}
-    void SetMapPosition(float, float) override {}
-    std::string GetModelFolder() const override { return ""; }
-    std::shared_ptr<framework::EntityData> data;
-};
-
-class Hooks : public ui::IEntityRegistryHooks {
-public:
-    std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass) override { return std::make_shared<Entity>(); }
-    bool IsHostile(const framework::EntityData&) override { return false; }
-    void StopPeriodicActions() override {}
-    void SetLocalTarget(const framework::EntityPtr&) override {}
-    bool PickSuspended() override { return false; }
-    void PlayEntityAnimation(const engine::Value&) override {}
-};
-
 class NearestTargetTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -139,7 +117,7 @@ protected:
     }
     Scene scene;
     engine::ScopedService<ui::IAutoPlayScene> slot{&scene};
-    Hooks hooks;
+    scene::test::RecordEntityHooks hooks;
     engine::ScopedService<ui::IEntityRegistryHooks> hookSlot{&hooks};
     engine::Handle<scene::NearestTargetAgent> agent;
 };

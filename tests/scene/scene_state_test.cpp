@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,16 @@
 #include "engine/core/Testing.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/entry/MapEntryHooks.h"
+#include "scene/entry/MapEntryNotes.h"
+#include "scene/map/MapData.h"
 #include "scene/state/SceneState.h"
+#include "ui/GameServices.h"
+#include "ui/util/EntityRegistry.h"
 
 using scene::SceneState;
 
@@ -188,6 +195,91 @@ TEST_F(SceneStateTest, ResetClearsTheMapFlagsAndKeepsTheSharedValues) {
     EXPECT_TRUE(SceneState::MapBannerWanted && SceneState::SeventyBandFlag && SceneState::Map30301Flag &&
                 SceneState::LocalPlayerFlag);
     EXPECT_EQ(SceneState::GetEnteredMapId(), 9999999);
+}
+
+TEST_F(SceneStateTest, AnAlternativeGridFileBecomesTheWalkGrid) {
+    scene::test::ResetSceneState();
+    OnMap(40001);
+    framework::LoadParam loaded;
+    loaded.path = SceneState::MapAssetPath(40001, 2);
+    loaded.bytes = std::make_shared<const std::vector<uint8_t>>(scene::test::MapFileBuilder{}.Build());
+    EXPECT_THROW(SceneState::OnExtraMapFileLoaded(loaded), std::logic_error);  // no grid of the map yet
+
+    auto old = std::make_shared<ui::WalkData>();
+    ui::WalkGrid::grid = old;
+    SceneState::OnExtraMapFileLoaded(loaded);
+    ASSERT_NE(ui::WalkGrid::grid, old);
+    EXPECT_EQ(ui::WalkGrid::grid->GetCell(1, 0), 5);
+    ASSERT_TRUE(scene::MapDataCache::Instance().Get(40001));
+
+    // A broken file leaves the grid in place.
+    const auto current = ui::WalkGrid::grid;
+    loaded.bytes = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{0, 30, 0});
+    SceneState::OnExtraMapFileLoaded(loaded);
+    EXPECT_EQ(ui::WalkGrid::grid, current);
+    scene::test::ResetSceneState();
+}
+
+class Mover : public ui::ITravelMover {
+public:
+    bool MoveTo(const framework::IndexPair&, int32_t) override { return false; }
+    bool MoveToPoint(engine::Vector2 point, int32_t kind) override {
+        moves.push_back(std::to_string(int(point.x)) + "," + std::to_string(int(point.y)) + " " + std::to_string(kind));
+        return true;
+    }
+    bool MovePlayerTo(float, float) override { return false; }
+    std::vector<std::string> moves;
+};
+
+TEST_F(SceneStateTest, TheGateWalkGoesToEntity50OnlyDuringPeriodicPlay) {
+    ui::EntityRegistry::ResetForTests();
+    scene::test::RecordEntityHooks hooks;
+    engine::ScopedService<ui::IEntityRegistryHooks> hookSlot(&hooks);
+    Mover mover;
+    engine::ScopedService<ui::ITravelMover> moverSlot(&mover);
+    EXPECT_THROW(SceneState::WalkToGate(), std::logic_error);  // no gate
+
+    auto gate = std::make_shared<scene::PlacedSceneryData>();
+    gate->EntityId = 50;
+    gate->MapX = 300;
+    gate->MapY = 420;
+    ui::EntityRegistry::CreatePlacedScenery(gate);
+    framework::SceneContext::PeriodicActionRunning = false;
+    SceneState::WalkToGate();
+    EXPECT_TRUE(mover.moves.empty());
+    framework::SceneContext::PeriodicActionRunning = true;
+    SceneState::WalkToGate();
+    framework::SceneContext::PeriodicActionRunning = false;
+    EXPECT_EQ(mover.moves, (std::vector<std::string>{"300,420 6"}));
+    ui::EntityRegistry::ResetForTests();
+}
+
+class Features : public scene::IMapEntryFeatures {
+public:
+    int32_t Module69Value(int32_t v) const override { return v * 10; }
+};
+
+class Listener : public framework::Mediator {
+public:
+    Listener() : framework::Mediator("Map30201Listener") {}
+    std::vector<std::string> ListNotificationInterests() override { return {scene::kMap30201ValueNote.Name()}; }
+    void HandleNotification(framework::INotification& n) override {
+        if (const int32_t* v = framework::BodyOf(scene::kMap30201ValueNote, n)) values.push_back(*v);
+    }
+    std::vector<int32_t> values;
+};
+
+TEST_F(SceneStateTest, Map30201ValuesAreForwardedOnlyThere) {
+    Features features;
+    engine::ScopedService<scene::IMapEntryFeatures> slot(&features);
+    auto listener = std::make_shared<Listener>();
+    framework::Facade::InstanceBase().RegisterMediator(listener);
+    OnMap(30200);
+    SceneState::ForwardMap30201Value(4);
+    OnMap(30201);
+    SceneState::ForwardMap30201Value(4);
+    framework::Facade::InstanceBase().RemoveMediator(listener->MediatorName());
+    EXPECT_EQ(listener->values, (std::vector<int32_t>{40}));
 }
 
 }  // namespace

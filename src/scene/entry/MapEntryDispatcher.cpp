@@ -5,6 +5,7 @@
 // and then the closing step common to every map.
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Notifications.h"
@@ -417,6 +418,7 @@ void ClosingStep() {
 }  // namespace
 
 void SceneState::OnMapEntered(int32_t mapId) {
+    engine::Debug::Log("map entry: " + std::to_string(mapId));
     Prologue(mapId);
     auto info = std::make_shared<TextItem>();
     info->id = mapId;
