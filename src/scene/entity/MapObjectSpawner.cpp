@@ -218,7 +218,7 @@ bool MapObjectSpawner::ShouldSpawnObjects() const {
 }
 
 void MapObjectSpawner::PlayMapSound() {
-    if (!framework::SoundSettings::MusicSwitchOn()) return;
+    if (framework::SoundSettings::Muted) return;
     framework::SoundSettings::Suppressed = false;
     framework::SoundFacade::Play(framework::SceneMath::MapIdText, true);
 }
