@@ -187,6 +187,21 @@ TEST_F(MapEntryTest, ChainRowsOfChosenMaps) {
         {28100,
          {"MapDefault(false)", "MapInfoA[0,0]", "MapInfoB[0,0]", "MapMode(true)", "MapNormal1(true)", "MapNormal2",
           "MapPanel(true)", "gateFlag", "layout82(true)", "hidden(false)", "hubCorner"}},
+        {50001,
+         {"OpenWindow(MapEntryWindowB,0,2)", "MapMode(false)", "MapAux", "turn(-5)", "TargetLost", "MapPanel(false)"}},
+        {30001, {"MapInfoB[4,7]", "MapInfoA[4,7]", "OpenWindow(Module65Window,-1,2)", "refsTween"}},
+        {70150, {"MapMode(false)", "MapInfoB[1,1]", "MapInfoA[1,1]", "layout82(false)", "MapPanel(false)"}},
+        {70301, {"MapMode(false)", "MapInfoB[5,1]", "MapInfoA[5,1]"}},
+        {40104,
+         {"OpenWindow(MapEntryWindowG,-1,2)", "MapMode(false)", "MapMode(true)", "refsTween", "MapInfoA[1,3]",
+          "MapInfoB[1,3]"}},
+        {40101,
+         {"OpenWindow(MapEntryWindowG,-1,2)", "MapMode(false)", "MapPanel(false)", "MapInfoA[3,3]", "MapInfoB[3,3]"}},
+        {23010, {"MapLayout", "MapMode(false)", "MapPanel(true)", "MapInfoB[1,3]", "MapInfoA[1,3]", "hubCorner"}},
+        {20550,
+         {"MapLayout", "MapMode(false)", "MapInfoB[1,1]", "MapInfoA[1,1]", "MapPanel(false)", "layout82(false)",
+          "hubCorner"}},
+        {60150, {"MapMode(false)", "MapPanel(false)", "MapInfoA[0,3]"}},
         {20150,
          {"MapLayout", "MapMode(false)", "MapInfoB[1,1]", "MapInfoA[1,1]", "MapPanel(false)", "layout82(false)",
           "hubCorner"}},
@@ -258,6 +273,33 @@ TEST_F(MapEntryTest, InstalledServiceRunsTheEntry) {
     engine::Service<scene::IMapEntry>::Get()->OnMapEntered(40004);
     EXPECT_EQ(SceneState::GetEnteredMapId(), 40004);
     EXPECT_FALSE(log.empty());
+}
+
+TEST_F(MapEntryTest, Module46sReturnOpensWindowBAndAnnouncesANormalMap) {
+    hooks.returnFlag = true;
+    const Log expected = {"OpenWindow(MapEntryWindowB,0,1)",
+                          "MapInfoA[0,0]",
+                          "MapInfoB[0,0]",
+                          "MapMode(true)",
+                          "MapNormal1(true)",
+                          "MapNormal2"};
+    EXPECT_EQ(Chain(Enter(30000)), expected);
+    EXPECT_FALSE(hooks.returnFlag);
+}
+
+TEST_F(MapEntryTest, MapFlagsAreRaisedForTheirMapAndClearedByTheNext) {
+    Enter(20550);
+    EXPECT_TRUE(SceneState::Band20500Flag);
+    Enter(70150);
+    EXPECT_FALSE(SceneState::Band20500Flag);
+    EXPECT_TRUE(SceneState::SeventyBandFlag);
+    Enter(50001);
+    EXPECT_TRUE(SceneState::Map50001Flag);
+    EXPECT_FALSE(SceneState::SeventyBandFlag);
+    EXPECT_FALSE(SceneState::AllowsAutoAction());
+    Enter(40005);
+    EXPECT_TRUE(SceneState::Map40005Flag);
+    EXPECT_FALSE(SceneState::Map50001Flag);
 }
 
 }  // namespace
