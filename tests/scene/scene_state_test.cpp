@@ -112,6 +112,13 @@ TEST_F(SceneStateTest, CurrentMapPredicatesFollowTheOwnCharacter) {
     EXPECT_FALSE(SceneState::IsMapBand702());
     OnMap(21107);
     EXPECT_TRUE(SceneState::IsMap21101to21107());
+    EXPECT_TRUE(SceneState::IsMap40101or40104or21101to21107());
+    for (int32_t m : {40101, 40104}) {
+        OnMap(m);
+        EXPECT_TRUE(SceneState::IsMap40101or40104or21101to21107()) << m;
+    }
+    OnMap(40102);
+    EXPECT_FALSE(SceneState::IsMap40101or40104or21101to21107());
     // 20150 is band 201 whatever the current map.
     EXPECT_TRUE(SceneState::IsMapBand201(20150));
 }
@@ -122,6 +129,7 @@ TEST_F(SceneStateTest, SafePredicatesAnswerFalseWithoutTheOwnCharacterOthersFail
     EXPECT_FALSE(SceneState::IsMap30001Checked());
     EXPECT_FALSE(SceneState::IsMap30201());
     EXPECT_FALSE(SceneState::IsMap40003());
+    EXPECT_FALSE(SceneState::IsMap40101or40104or21101to21107());
     EXPECT_THROW(SceneState::IsMap30001(), std::logic_error);
     EXPECT_THROW(SceneState::IsMapBand201(0), std::logic_error);
     EXPECT_TRUE(SceneState::IsMapBand201(20150));  // a given map needs no own character

@@ -75,6 +75,10 @@ bool SceneState::IsMap20500to20699(int32_t mapId) { return In(GivenOrCurrent(map
 bool SceneState::IsMap20700to20899(int32_t mapId) { return In(GivenOrCurrent(mapId), 20700, 20899); }
 bool SceneState::IsMap20900to21999(int32_t mapId) { return In(GivenOrCurrent(mapId), 20900, 21999); }
 bool SceneState::IsMap21101to21107() { return SafeIs(21101, 21107); }
+bool SceneState::IsMap40101or40104or21101to21107() {
+    int32_t m = 0;
+    return TryCurrentMapId(m) && (m == 40101 || m == 40104 || In(m, 21101, 21107));
+}
 bool SceneState::IsMap21201() { return CurrentMapId() == 21201; }
 bool SceneState::IsMap22000to22099(int32_t mapId) { return In(GivenOrCurrent(mapId), 22000, 22099); }
 bool SceneState::IsMap23000to23041(int32_t mapId) { return In(GivenOrCurrent(mapId), 23000, 23041); }

@@ -85,6 +85,8 @@ public:
     static bool IsMap20700to20899(int32_t mapId = 0);
     static bool IsMap20900to21999(int32_t mapId = 0);
     static bool IsMap21101to21107();  // safe
+    // Maps 40101, 40104 and 21101-21107 (the request hub's one test; safe).
+    static bool IsMap40101or40104or21101to21107();
     static bool IsMap21201();
     static bool IsMap22000to22099(int32_t mapId = 0);
     static bool IsMap23000to23041(int32_t mapId = 0);
