@@ -11,6 +11,7 @@ namespace {
 class MapEntry final : public IMapEntry {
 public:
     void OnMapEntered(int32_t mapId) override { SceneState::OnMapEntered(mapId); }
+    bool IsMap40001(int32_t mapId) const override { return SceneState::IsMap40001(mapId); }
 };
 
 }  // namespace
