@@ -113,6 +113,11 @@ const std::vector<OptionSpec>& Table() {
          }},
         {"--input", "FILE", "replay the input script FILE from the first frame on (its lines: README)",
          Text(&ClientOptions::inputScript, "--input needs a script file")},
+        {"--developer", nullptr, "let the developer commands and the transform tuner work (off by default)",
+         [](std::string_view, ClientOptions& out) -> std::string {
+             out.developer = true;
+             return {};
+         }},
         {"--help", nullptr, "print this help and exit",
          [](std::string_view, ClientOptions& out) -> std::string {
              out.help = true;

@@ -22,6 +22,7 @@ struct ClientOptions {
     std::string account;  // the account service's address (http://HOST:PORT); empty: the native settings'
 
     DisplayOptions display;
+    bool developer = false;  // the developer commands and the transform tuner answer
     bool help = false;
 };
 

@@ -6,6 +6,8 @@
 #include "features/Modules.h"
 #include "features/Services.h"
 #include "framework/RegisterTypes.h"
+#include "scene/dev/DeveloperTools.h"
+#include "scene/entry/MapEntryServices.h"
 #include "scene/services/SceneServices.h"
 #include "tween/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
@@ -25,6 +27,7 @@ void RegisterAreas() {
     framework::RegisterTypes();
     ui::RegisterTypes();
     boot::RegisterStartTypes();
+    scene::TransformTuner::RegisterTypes();
     // The feature modules' start-up table, commands, windows and record parts.
     features::RegisterModules();
     // The services of the upper areas, in start-up order: each area's
@@ -36,6 +39,7 @@ void RegisterAreas() {
     boot::InstallServices();
     boot::InstallStartServices();
     scene::InstallSceneServices();
+    scene::InstallMapEntryServices();
     features::InstallServices();
 }
 

@@ -34,6 +34,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "scene/dev/DeveloperTools.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     sigaction(SIGTERM, &sa, nullptr);
 
     app::RegisterAreas();
+    scene::DeveloperSettings::Enabled = opt.developer;
     app::RegisterWindowsSceneTypes();
     app::RegisterWidgetsSceneTypes();
     if (!opt.data.empty()) engine::Application::SetPersistentDataPath(opt.data);

@@ -116,6 +116,91 @@ inline constexpr int32_t kTitleText = 107481;
 // The model of the three map markers.
 inline constexpr const char* kMarkerModel = "marker";
 
+// ---- the map's configured objects (the map object spawner)
+// Scenery: table kSceneryTable, list at "<map id>" + kScenerySuffix; its
+// entries' index, x and y keys. Placed as kSceneryModel of kSpawnFolder1.
+inline constexpr const char* kSceneryTable = "scenery";
+inline constexpr const char* kScenerySuffix = ".list";
+inline constexpr const char* kSpawnIndexKey = "index";
+inline constexpr const char* kSpawnXKey = "x";
+inline constexpr const char* kSpawnYKey = "y";
+inline constexpr const char* kSpawnDirectionKey = "dir";
+inline constexpr const char* kSceneryModel = "tree";
+// The two model folders of configured objects (the second for type 1).
+inline constexpr const char* kSpawnFolder1 = "model";
+inline constexpr const char* kSpawnFolder2 = "model";
+// Actors (the entry object of the map in the id table, by actor key): the
+// model table with the key's suffixed values; the attachment bundle is
+// looked up under the model name with kActorAttachSuffix.
+inline constexpr const char* kActorModelTable = "npc";
+inline constexpr const char* kActorModelSuffix = ".model";
+inline constexpr const char* kActorNameSuffix = ".name";
+inline constexpr const char* kActorSecondarySuffix = ".name2";
+inline constexpr const char* kActorScaleSuffix = ".scale";
+inline constexpr const char* kActorTextureSuffix = ".texture";
+inline constexpr const char* kActorAssetSuffix = ".asset";
+inline constexpr const char* kActorAttachSuffix = ".attach";
+inline constexpr const char* kActorValueSuffix = ".value";
+// Configured objects (the map's list in the entity table): their keys.
+inline constexpr const char* kObjectTypeKey = "type";
+inline constexpr const char* kObjectModelKey = "model";
+inline constexpr const char* kObjectSubValueKey = "sub";
+inline constexpr const char* kObjectScaleKey = "scale";
+inline constexpr const char* kObjectFlagKey = "flag";
+inline constexpr const char* kObjectOffsetKey = "offset";
+inline constexpr const char* kObjectValueAKey = "a";
+inline constexpr const char* kObjectValueBKey = "b";
+inline constexpr const char* kObjectValueCKey = "c";
+// The shared effect prefab loaded while the own character's value
+// kEffectSwitchValue is 1 (a bundle of that name in kEffectFolder).
+inline constexpr const char* kSharedEffectPrefab = "9001";
+inline constexpr int32_t kEffectSwitchValue = 901;
+
+// ---- scene state and the map entry
+// The alternative walk-grid files of maps whose walkable area changes:
+// kMapFileFolder + resource number + kMapVariantSeparator + variant + kMapFileExtension.
+inline constexpr const char* kMapVariantSeparator = "_v";
+// The notification of a value forwarded on map 30201 (body: the boxed int).
+inline constexpr const char* kMap30201ValueNote = "Map30201Value";
+// The text-table text of every new map-info record.
+inline constexpr int32_t kMapInfoText = 110306;
+
+// What the map entry announces (bodies: see scene/entry/MapEntryNotes.h).
+inline constexpr const char* kMapEntryNote = "MapEntered";
+inline constexpr const char* kMapLeaveNote = "MapLeft";
+inline constexpr const char* kMapKindNote = "MapKind";
+inline constexpr const char* kMapLayoutNote = "MapLayout";
+inline constexpr const char* kMapModeNote = "MapMode";
+inline constexpr const char* kMapAuxNote = "MapAux";
+inline constexpr const char* kMapInfoANote = "MapInfoA";
+inline constexpr const char* kMapInfoBNote = "MapInfoB";
+inline constexpr const char* kMapInfoCNote = "MapInfoC";
+inline constexpr const char* kMapPanelNote = "MapPanel";
+inline constexpr const char* kMapPanel2Note = "MapPanel2";
+// The same notification the main scene sends when its target is gone.
+inline constexpr const char* kTargetLostNote = "TargetLost";
+inline constexpr const char* kMapDefaultNote = "MapDefault";
+inline constexpr const char* kMapNormal1Note = "MapNormal1";
+inline constexpr const char* kMapNormal2Note = "MapNormal2";
+inline constexpr const char* kMapArenaNote = "MapArena";
+// The windows the map entry closes or opens (registry names).
+inline constexpr const char* kEntryWindowA = "MapEntryWindowA";
+inline constexpr const char* kEntryWindowB = "MapEntryWindowB";
+inline constexpr const char* kEntryWindowC = "Module65Window";
+inline constexpr const char* kEntryWindowD = "MapEntryWindowD";
+inline constexpr const char* kEntryWindowE = "MapEntryWindowE";
+inline constexpr const char* kEntryWindowF = "MapEntryWindowF";
+inline constexpr const char* kEntryWindowG = "MapEntryWindowG";
+// The two scene views a scene view may leave pending for the next entry.
+inline constexpr const char* kPendingAnimatedModelView = "AnimatedModelView";
+inline constexpr const char* kPendingSceneInstanceView = "SceneInstanceView";
+
+// The periodic action service's two notices are ui::kPeriodicActionStartedNote
+// and ui::kPeriodicActionRunningNote.
+
+// The text-table key of the fixed sentence of TextHelpers::FormatFixedText.
+inline constexpr const char* kFixedTextKey = "scene_fixed_text";
+
 // The development map (tools/devdata builds it; the "Map" test scene shows it).
 inline constexpr int32_t kDevMapId = 1001;
 // The map whose ground drifts as a living backdrop.

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "scene/SceneServices.h"
+#include "ui/util/EntityRegistry.h"
 
 namespace scene::test {
 
@@ -79,6 +81,35 @@ public:
     }
     bool IsMoving() const override { return moving; }
     int32_t MapId() const override { return mapId; }
+};
+
+// A registry entity that only keeps its record, and the registry hooks that
+// make one for every class (the classes made are listed).
+class RecordEntity : public ui::IRegistryEntity {
+public:
+    framework::EntityData* GetData() const override { return data.get(); }
+    void Destroy() override {}
+    void SetObjectName(const std::string&) override {}
+    void Init(const std::shared_ptr<framework::EntityData>& record) override { data = record; }
+    void ScreenDepthPosition() override {}
+    void PlaceAt(int32_t, int32_t) override {}
+    void SetMapPosition(float, float) override {}
+    std::string GetModelFolder() const override { return ""; }
+    std::shared_ptr<framework::EntityData> data;
+};
+
+class RecordEntityHooks : public ui::IEntityRegistryHooks {
+public:
+    std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass kind) override {
+        made.push_back(kind);
+        return std::make_shared<RecordEntity>();
+    }
+    bool IsHostile(const framework::EntityData&) override { return false; }
+    void StopPeriodicActions() override {}
+    void SetLocalTarget(const framework::EntityPtr&) override {}
+    bool PickSuspended() override { return false; }
+    void PlayEntityAnimation(const engine::Value&) override {}
+    std::vector<ui::EntityClass> made;
 };
 
 }  // namespace scene::test

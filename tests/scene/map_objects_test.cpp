@@ -1,13 +1,23 @@
-// The map markers and the clean-up of a map's entities.
+// The map's configured objects (against the development map's tables), the
+// map markers and the clean-up of a map's entities.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "scene/SceneNames.h"
+#include "scene/entity/ActorEntity.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "ui/util/EntityRegistry.h"
 
@@ -29,7 +39,11 @@ public:
 
 class Hooks : public ui::IEntityRegistryHooks {
 public:
-    std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass) override { return std::make_shared<Entity>(); }
+    std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass kind) override {
+        made.push_back(kind);
+        return std::make_shared<Entity>();
+    }
+    std::vector<ui::EntityClass> made;
     bool IsHostile(const framework::EntityData&) override { return false; }
     void StopPeriodicActions() override {}
     void SetLocalTarget(const framework::EntityPtr&) override {}
@@ -79,6 +93,119 @@ TEST_F(MapObjectsTest, ClearingKeepsOnlyTheOwnCharactersKind) {
     scene::MapObjectSpawner::ClearEntities();
     EXPECT_FALSE(ui::EntityRegistry::Get(0));
     EXPECT_TRUE(ui::EntityRegistry::Get(10));
+}
+
+// The development data's table of that name.
+framework::JsonValue DevTable(const std::string& name) {
+    const auto path = std::filesystem::path(DEVDATA_DIR) / "res" / "config" / (name + ".json.gz");
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return framework::Json::Deserialize(framework::ConfigTables::Decompress(bytes));
+}
+
+class SpawnerTest : public MapObjectsTest {
+protected:
+    void SetUp() override {
+        MapObjectsTest::SetUp();
+        saved_ = framework::DataManager::Instance().LocalPlayer;
+        own->MapId = scene::names::kDevMapId;
+        framework::DataManager::Instance().LocalPlayer = own;
+        auto& tables = framework::ConfigTables::Instance();
+        tables.Reset();
+        for (const char* name : {"scenery", "idmap", "npc", "entity"}) tables.SetTableForTests(name, DevTable(name));
+        tables.SetLoadedForTests();
+    }
+    void TearDown() override {
+        framework::ConfigTables::Instance().Reset();
+        framework::DataManager::Instance().LocalPlayer = saved_;
+        MapObjectsTest::TearDown();
+    }
+    template <class T>
+    T* DataOf(int64_t id) {
+        auto entity = ui::EntityRegistry::Get(id);
+        return entity ? dynamic_cast<T*>(entity->GetData()) : nullptr;
+    }
+    std::shared_ptr<framework::LocalPlayerData> own = std::make_shared<framework::LocalPlayerData>();
+
+private:
+    std::shared_ptr<framework::LocalPlayerData> saved_;
+};
+
+TEST_F(SpawnerTest, DevelopmentMapGetsItsSceneryActorsAndObjects) {
+    scene::MapObjectSpawner spawner;
+    spawner.Spawn();
+
+    // Three scenery entries: ids 50, 51 and 52 in list order.
+    ASSERT_EQ(spawner.sceneryData.size(), 3u);
+    for (int64_t i = 0; i < 3; ++i) {
+        auto* s = DataOf<scene::PlacedSceneryData>(50 + i);
+        ASSERT_NE(s, nullptr) << i;
+        EXPECT_EQ(s->sceneryIndex, i);
+        EXPECT_EQ(s->Kind, 0x901);
+        EXPECT_EQ(s->ModelName, scene::names::kSceneryModel);
+    }
+    EXPECT_EQ(DataOf<scene::PlacedSceneryData>(51)->MapX, 520);
+
+    auto* chief = DataOf<scene::ActorData>(3001);
+    ASSERT_NE(chief, nullptr);
+    EXPECT_EQ(chief->Kind, 0x101);
+    EXPECT_EQ(chief->ConfigKey, "3001");
+    EXPECT_EQ(chief->ExtraText, "村长");
+    EXPECT_EQ(chief->SecondaryName, "character");  // none configured: the model name
+    EXPECT_FLOAT_EQ(chief->Scale.x, 1.2f);
+    EXPECT_EQ(chief->configValue, 3);
+    EXPECT_EQ(chief->hp, 1);
+    EXPECT_EQ(chief->maxHp, 1);
+    EXPECT_EQ(chief->Direction, 90);
+    // A scale factor of 0 gives (1, 1, 1).
+    auto* smith = DataOf<scene::ActorData>(3002);
+    ASSERT_NE(smith, nullptr);
+    EXPECT_EQ(smith->Scale, engine::Vector3(1, 1, 1));
+    EXPECT_EQ(smith->SecondaryName, "smith");
+
+    // Types 0 and 1 become entities; 2 and 3 wait in the pending list.
+    auto* model = DataOf<scene::PlacedObjectData>(100);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Direction, 180);
+    EXPECT_FLOAT_EQ(model->Scale.y, 1.5f);
+    auto* configured = DataOf<scene::PlacedObjectData>(101);
+    ASSERT_NE(configured, nullptr);
+    EXPECT_TRUE(configured->IsConfiguredEntity());
+    EXPECT_EQ(configured->ModelFolder, scene::names::kSpawnFolder2);
+    EXPECT_EQ(configured->Offset, engine::Vector3(0, 10, 0));
+    EXPECT_TRUE(configured->ConfigFlag);
+    EXPECT_EQ(configured->valueB, 2);
+    EXPECT_FALSE(ui::EntityRegistry::Get(102));
+    EXPECT_FALSE(ui::EntityRegistry::Get(103));
+    ASSERT_EQ(spawner.pendingObjects.size(), 2u);
+    EXPECT_EQ(spawner.pendingObjects[0]->Direction, 0);
+    EXPECT_EQ(spawner.pendingObjects[0]->valueA, 5);
+    EXPECT_EQ(spawner.pendingObjects[1]->Direction, 1);
+    EXPECT_EQ(spawner.pendingObjects[1]->valueC, 9);
+    EXPECT_EQ(hooks.made, (std::vector<ui::EntityClass>{ui::EntityClass::PlacedScenery, ui::EntityClass::PlacedScenery,
+                                                        ui::EntityClass::PlacedScenery, ui::EntityClass::PlacedActor,
+                                                        ui::EntityClass::PlacedActor, ui::EntityClass::PlacedModel,
+                                                        ui::EntityClass::Configured}));
+}
+
+TEST_F(SpawnerTest, SomeMapsGetNoConfiguredObjects) {
+    for (int32_t map : {30201, 40001, 20250, 20450, 70301, 1001}) {
+        own->MapId = map;
+        EXPECT_EQ(scene::MapObjectSpawner().ShouldSpawnObjects(), map == 1001) << map;
+    }
+}
+
+TEST_F(SpawnerTest, AnEntryWithoutItsPositionEndsItsGroupOnly) {
+    auto& tables = framework::ConfigTables::Instance();
+    tables.SetTableForTests("scenery", framework::Json::Deserialize(
+                                           R"({"1001": {"list": [{"index": 0, "x": 1, "y": 2}, {"index": 1, "x": 3},
+                                                                  {"index": 2, "x": 5, "y": 6}]}})"));
+    scene::MapObjectSpawner spawner;
+    spawner.Spawn();
+    EXPECT_EQ(spawner.sceneryData.size(), 1u);
+    EXPECT_TRUE(ui::EntityRegistry::Get(50));
+    EXPECT_FALSE(ui::EntityRegistry::Get(52));
+    EXPECT_TRUE(ui::EntityRegistry::Get(3001));  // the actors still come
 }
 
 }  // namespace

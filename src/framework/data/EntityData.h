@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/Math.h"
 #include "framework/resources/Json.h"
 
 namespace net {
@@ -70,6 +71,21 @@ public:
     // player's target (the entity registry reads both).
     int32_t Direction = 0;
     bool Targetable = false;
+    // What configured entities carry for their model: the bundle folder
+    // (none: chosen by the entity), the configuration key, the model's
+    // scale and offset, a texture and an asset of the bundle to use, a
+    // second configured name, an attachment bundle, and an optional value
+    // and flag of placed objects.
+    std::optional<std::string> ModelFolder;
+    std::optional<std::string> ConfigKey;
+    engine::Vector3 Scale{1, 1, 1};
+    engine::Vector3 Offset{};
+    std::optional<std::string> TextureName;
+    std::optional<std::string> AlternateAssetName;
+    std::optional<std::string> SecondaryName;
+    std::optional<std::string> AttachmentBundle;
+    int32_t SubValue = 0;
+    bool ConfigFlag = false;
 };
 
 class PlayerEntryData : public EntityData {

@@ -1,12 +1,27 @@
-// The map's own objects: the three map markers placed at fixed points, and
-// the clean-up of the registered entities when the scene leaves a map.
+// The map's own objects. When a map is loaded the main scene asks the
+// spawner to fill it from the configuration: scenery, non-player actors,
+// placed models and configured scene entities, the map's music and one
+// shared effect prefab. Each configuration entry becomes a record the
+// entity registry turns into the entity of its kind. The same class places
+// the three map markers and clears the registered entities when the scene
+// leaves a map.
+//
+//   MapObjectSpawner spawner;   // reads the own character's data
+//   spawner.Spawn();            // once per map change
+//
+// A missing table or node leaves its group empty; an entry whose needed
+// values are missing or not numbers ends its group (the error is logged).
+// Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/data/EntityData.h"
+#include "framework/resources/ResourceLoader.h"
 
 namespace scene {
 
@@ -20,12 +35,53 @@ public:
     std::map<std::string, int32_t> values;
 };
 
+// A placed model or configured scene entity of the map configuration.
+class PlacedObjectData : public framework::EntityData {
+public:
+    // The configured type (1: a configured scene entity; 2 and 3: kept for
+    // other parts, no entity).
+    int32_t type = 0;
+    int32_t valueA = 0;
+    int32_t valueB = 0;
+    int32_t valueC = 0;
+    bool IsConfiguredEntity() const { return type == 1; }
+};
+
+// A placed scenery object (the gate of the request hub is one).
+class PlacedSceneryData : public framework::EntityData {
+public:
+    int32_t sceneryIndex = 0;
+};
+
 class MapObjectSpawner {
 public:
+    static constexpr int32_t kSceneryKind = 0x901;
+    static constexpr int32_t kActorKind = 0x101;
+    static constexpr int32_t kObjectKind = 0x801;
+    static constexpr int64_t kFirstSceneryId = 50;
+    static constexpr int64_t kFirstObjectId = 100;
+
+    MapObjectSpawner();
+
+    std::shared_ptr<framework::LocalPlayerData> ownData;
+    std::vector<std::shared_ptr<PlacedObjectData>> pendingObjects;
+    std::vector<std::shared_ptr<PlacedSceneryData>> sceneryData;
+
+    void Spawn();
+    void SpawnScenery();
+    void SpawnActors();
+    void SpawnConfiguredObjects();
+    bool ShouldSpawnObjects() const;
+    void PlayMapSound();
+    void OnEffectPrefabLoaded(framework::LoadParam& bundle);
+
     // Entities 0, 1 and 2 at the marker points.
     static void SpawnMarkers();
     // Every registered entity but the own character's kind goes.
     static void ClearEntities();
+
+private:
+    int32_t MapId() const;
 };
 
 }  // namespace scene
