@@ -119,3 +119,18 @@ public:
 };
 
 }  // namespace scene
+
+namespace scene {
+
+// The scene state's map-entry dispatcher and its map-kind test that the
+// main scene calls (SceneState.OnMapEntered, SceneState.IsMap40001).
+// Fallback: nothing runs on entry; map 40001 is the map of that id.
+class IMapEntry {
+public:
+    static constexpr const char* kServiceName = "scene::IMapEntry";
+    virtual ~IMapEntry() = default;
+    virtual void OnMapEntered(int32_t) {}
+    virtual bool IsMap40001(int32_t mapId) const { return mapId == 40001; }
+};
+
+}  // namespace scene

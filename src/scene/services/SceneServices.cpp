@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/main/MainScene.h"
 #include "scene/services/ErrorCodeTable.h"
 
 namespace scene {
@@ -21,6 +22,7 @@ void InstallSceneServices() {
     static ErrorCodes errorCodes;  // lives as long as the program: the slot may be read until the end
     engine::Service<framework::IErrorCodeTable>::Install(&errorCodes);
     framework::ConfigTables::Instance().SetErrorCodesHook([](const std::string& text) { ErrorCodeTable::Load(text); });
+    InstallMainSceneServices();
 }
 
 }  // namespace scene
