@@ -25,10 +25,12 @@
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/PlayerEntity.h"
 #include "scene/main/LocalPlayerEntry.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
+#include "scene/main/PathHelper.h"
 #include "scene/main/SceneComponentBootstrap.h"
 #include "scene/main/SessionGlobals.h"
 #include "ui/RegisterTypes.h"
@@ -268,6 +270,44 @@ TEST_F(MainSceneTest, ReachIs1000OnMaps30102And50001) {
         framework::SceneMath::MapIdText = map;
         EXPECT_EQ(scene->IsInReach(candidate), reach) << map;
     }
+}
+
+class HostilePlayers : public scene::ITargetingHost {
+public:
+    bool IsHostile(const scene::ActorEntity&) const override { return true; }
+};
+
+TEST_F(MainSceneTest, TappedEntities) {
+    HostilePlayers targets;
+    engine::ScopedService<scene::ITargetingHost> slot{&targets};
+    scene::PathHelper helper(scene->localPlayer);
+    EXPECT_EQ(scene::PathHelper::last, &helper);
+
+    // Nothing for none and for the own character itself.
+    EXPECT_FALSE(helper.OnEntityTapped(nullptr));
+    EXPECT_FALSE(helper.OnEntityTapped(Player()));
+    EXPECT_EQ(scene->localPlayer->Movement().moveMode, 0);
+
+    // On map 40003 an unselected hostile player becomes the target unselected;
+    // a selected one is deselected, which clears the target.
+    framework::SceneMath::MapIdText = "40003";
+    auto other = std::make_shared<scene::PlayerEntity>();
+    auto data = std::make_shared<framework::PlayerData>();
+    data->EntityId = 99;
+    other->data = data;
+    helper.OnEntityTapped(other);
+    EXPECT_EQ(scene::TargetSelection::selectedId, 99);
+    EXPECT_FALSE(scene::TargetSelection::marked.count(99));
+    scene::TargetSelection::marked.insert(99);
+    helper.OnEntityTapped(other);
+    EXPECT_EQ(scene::TargetSelection::selectedId, 0);
+    EXPECT_FALSE(scene::TargetSelection::marked.count(99));
+
+    // Elsewhere it is selected too.
+    framework::SceneMath::MapIdText = "1001";
+    helper.OnEntityTapped(other);
+    EXPECT_EQ(scene::TargetSelection::selectedId, 99);
+    EXPECT_TRUE(scene::TargetSelection::marked.count(99));
 }
 
 // ---------------------------------------------------------------- the movement entry

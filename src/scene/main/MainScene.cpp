@@ -30,6 +30,7 @@
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/main/SceneOverlay.h"
 #include "scene/map/MapBackdropDrift.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
@@ -228,6 +229,7 @@ void MainScene::LoadMap(int32_t mapId) {
         if (auto* overlay = engine::Service<framework::ILoadingOverlay>::Find()) overlay->Show(1, 0);
         if (localPlayer) localPlayer->Entity()->ClearPathReverse();
         if (tileStreamer) tileStreamer->Clear();
+        if (SceneOverlayPrefab::Exists()) SceneOverlayPrefab::Close(SceneOverlayPrefab::Instance());
         Host().LeaveMapFeatures();
         MapObjectSpawner::ClearEntities();
         Host().ClearSceneSounds();

@@ -90,6 +90,11 @@ public:
     virtual bool PeriodicBusy() const { return false; }
     // The special component on a candidate's root object (the special map).
     virtual bool HasSpecialComponent(const ActorEntity&) const { return false; }
+    // TextRules.HasFixedPrefix of the actor's configuration key.
+    virtual bool HasFixedPrefix(const ActorEntity&) const { return false; }
+    // The arena maps (SceneState's arena-map test) and a player's arena flag.
+    virtual bool IsArenaMap(int32_t mapId) const { return mapId >= 28700 && mapId <= 28740; }
+    virtual bool ArenaFlag(const ActorEntity&) const { return false; }
 };
 
 }  // namespace scene
