@@ -23,6 +23,8 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Mvc.h"
 #include "framework/mvc/Services.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/PlayerEntity.h"
@@ -30,6 +32,7 @@
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
+#include "scene/main/MainSceneNames.h"
 #include "scene/main/PathHelper.h"
 #include "scene/main/SceneComponentBootstrap.h"
 #include "scene/main/SessionGlobals.h"
@@ -170,6 +173,32 @@ TEST_F(MainSceneTest, TapSoonerThanTheNavigatorIntervalDoesNothing) {
     EXPECT_EQ(scene->localPlayer->Movement().moveMode, 0);
     EXPECT_FALSE(Player()->HasPath());
     EXPECT_EQ(host.suspends, 0);
+}
+
+class Notifications : public framework::Mediator {
+public:
+    Notifications() : framework::Mediator("MainSceneTestLog") {}
+    std::vector<std::string> ListNotificationInterests() override { return {scene::mainnames::kIdleHint}; }
+    void HandleNotification(framework::INotification& n) override { received.push_back(n.Name()); }
+    std::vector<std::string> received;
+};
+
+TEST_F(MainSceneTest, IdleHintOncePerIdlePeriodBelowLevel34) {
+    auto log = std::make_shared<Notifications>();
+    framework::Facade::InstanceBase().RegisterMediator(log);
+    for (int32_t level : {1, 34}) {
+        SCOPED_TRACE(level);
+        own->Level = level;
+        log->received.clear();
+        PointerAt(float(10 + level), 10);
+        scene->PollInput();                          // the pointer moved: its time is taken
+        for (int i = 0; i < 2 * 30 * 5 + 30; ++i) {  // 11 s still
+            engine::test::Step(1);
+            scene->PollInput();
+        }
+        EXPECT_EQ(log->received.size(), level < 34 ? 1u : 0u);
+    }
+    framework::Facade::InstanceBase().RemoveMediator("MainSceneTestLog");
 }
 
 TEST(MainSceneJoystick, StepIsTwelveCellsAlongTheDirectionClampedToTheMap) {

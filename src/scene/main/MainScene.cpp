@@ -425,7 +425,8 @@ void MainScene::OnGroundTap(engine::GameObject*) {
 void MainScene::PollInput() {
     const engine::Vector3 mouse = engine::Input::mousePosition();
     const float now = engine::Time::realtimeSinceStartup();
-    if (Host().OwnLevel() < 34) {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    if ((own ? own->Level : 0) < 34) {
         if (mouse.x == lastPointerX && mouse.y == lastPointerY) {
             if (!idleHintSent && now - lastPointerMoveTime > 5.0f) {
                 idleHintSent = true;

@@ -65,8 +65,6 @@ public:
     virtual void UpdateTravelTarget(const TravelTarget&) {}
     // PlayerEntity.GetLinkedActor's path and SceneContext's linked-actor flag.
     virtual void ClearLinkedActorPath() {}
-    // The own character's level value (LocalPlayerData's fourth field).
-    virtual int32_t OwnLevel() const { return 1; }
 };
 
 // The automatic targeting's neighbours: the entity registry, the target
