@@ -36,6 +36,7 @@
 #include "scene/main/PathHelper.h"
 #include "scene/main/SceneComponentBootstrap.h"
 #include "scene/main/SessionGlobals.h"
+#include "scene/map/MapData.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/WalkGrid.h"
 
@@ -267,6 +268,23 @@ TEST_F(MainSceneTest, MapReadyRegistersOneTargetingListenerAndEntersTheMapOnce30
     EXPECT_EQ(MainScene::enteredMapId, 1001);
     for (int i = 0; i < 90; ++i) main->Tick();
     EXPECT_EQ(MainScene::mapEntries, before + 1);
+}
+
+class TileSets : public scene::IMapTileHost {
+public:
+    int32_t TileSetId(int32_t) const override { return 77; }
+};
+
+TEST_F(MainSceneTest, MapFilePathFromTheResourceNumberTwiceOrFixedForMap40001) {
+    TileSets tiles;
+    engine::ScopedService<scene::IMapTileHost> slot{&tiles};
+    scene->LoadMap(1001);
+    EXPECT_EQ(scene->mapFilePath, "/map/77/77.bytes");
+    EXPECT_EQ(framework::SceneMath::MapIdText, "1001");
+    EXPECT_FALSE(scene->IsReady());
+    scene->LoadMap(40001);
+    EXPECT_EQ(scene->mapFilePath, scene::mainnames::kFixedMapFile);
+    EXPECT_EQ(scene->mapFile->mapId, 40001);
 }
 
 TEST_F(MainSceneTest, KeptTargetsByKindAndDistance) {
