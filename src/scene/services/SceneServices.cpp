@@ -4,6 +4,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "scene/main/MainScene.h"
+#include "scene/main/SessionGlobals.h"
 #include "scene/services/ErrorCodeTable.h"
 
 namespace scene {
@@ -23,6 +24,9 @@ void InstallSceneServices() {
     engine::Service<framework::IErrorCodeTable>::Install(&errorCodes);
     framework::ConfigTables::Instance().SetErrorCodesHook([](const std::string& text) { ErrorCodeTable::Load(text); });
     InstallMainSceneServices();
+    // The session's values live in SessionGlobals (with their defaults).
+    if (!engine::Service<framework::ISessionValues>::Installed())
+        engine::Service<framework::ISessionValues>::Install(&SessionGlobals::Service());
 }
 
 }  // namespace scene
