@@ -125,6 +125,10 @@ MainScene* MainScene::Current() { return Instance(); }
 
 void MainScene::Destroy() {
     if (!Instance()) return;
+    auto main = MainChannel();
+    main->RemoveListener(framework::ChannelListener(Instance(), &MainScene::PollInput));
+    main->RemoveListener(framework::ChannelListener(Instance(), &MainScene::AutoTarget));
+    main->RemoveListener(framework::ChannelListener(Instance(), &MainScene::AutoTargetArena));
     if (framework::SceneContext::MainScene == Instance()) framework::SceneContext::MainScene = nullptr;
     delete Instance();
     Instance() = nullptr;
