@@ -7,10 +7,13 @@
 # files and tables, opens the account service's quick-login screen, and the
 # shipped input script (scripts/input/guest_login.input) signs in as a
 # guest, enters the default server and creates a role when the account has
-# none; the run ends at the loading screen with exit status 0. One log line
-# a step ("client: ...", "login: ...", "server list: ...").
+# none; the loading screen leads into the main scene on the development
+# map, which logs its map entry ("main scene: entered map 1001"), and the
+# run ends 45 frames later with exit status 0 (add --screenshot out.png to
+# keep the last frame: the map with the own character). One log line a
+# step ("client: ...", "login: ...", "server list: ...").
 # Bounded: the client stops after 900 frames (30 s at 30 frames a second)
-# or at the loading screen; the servers are stopped when the client ends
+# or after the map entry; the servers are stopped when the client ends
 # (and each ends by itself after two minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."

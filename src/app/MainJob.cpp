@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/io/Download.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
@@ -38,6 +39,7 @@
 #include "platform/Paths.h"
 #include "platform/SendMessage.h"
 #include "platform/ViewOverlay.h"
+#include "scene/main/MainScene.h"
 
 namespace app {
 
@@ -57,6 +59,7 @@ struct Status {
     int tableFrames = 0;
     bool loadingScreen = false;
     bool entered = false;
+    int mapEntryFrame = -1;
     engine::Handle<engine::MonoBehaviour> runEnd;
     std::string failure;
     std::string lastStep = "the start";
@@ -82,7 +85,7 @@ public:
 };
 
 // The loading screen: the login flow hands the session over; the game is
-// entered, and the main scene loads (not part of this build yet).
+// entered, and the main scene loads.
 void OnEnterGame() {
     g_job.loadingScreen = true;
     Step("loading screen");
@@ -91,16 +94,29 @@ void OnEnterGame() {
     framework::services::LoadScene(boot::LoginFlow::kMainSceneName);
 }
 
-// Ends the headless sign-in run once the loading screen is up and the game
+// Ends the headless sign-in run once the loading screen is up, the game
 // entered (which waits for the update and the tables when they are slower
-// than the sign-in).
+// than the sign-in) and the main scene has entered its map, 45 frames later
+// (the map's ground and the own character in view, the overlay gone).
 class RunEnd : public engine::MonoBehaviour {
+public:
+    static constexpr int kFramesAfterMapEntry = 45;
+
 protected:
     void Update() override {
-        if (!g_job.loadingScreen || g_job.entered) return;
-        auto* behaviour = boot::StartupBehaviour::Instance();
-        if (!behaviour || !behaviour->entry() || !behaviour->entry()->entered()) return;
-        g_job.entered = true;
+        if (!g_job.loadingScreen) return;
+        if (!g_job.entered) {
+            auto* behaviour = boot::StartupBehaviour::Instance();
+            if (!behaviour || !behaviour->entry() || !behaviour->entry()->entered()) return;
+            g_job.entered = true;
+            g_job.lastStep = "the game was entered";
+        }
+        if (g_job.mapEntryFrame < 0) {
+            if (scene::MainScene::mapEntries == 0) return;
+            g_job.mapEntryFrame = engine::Time::frameCount();
+            g_job.lastStep = "the main scene entered its map";
+        }
+        if (engine::Time::frameCount() - g_job.mapEntryFrame < kFramesAfterMapEntry) return;
         if (g_job.options.server.given && !g_job.options.display.window) engine::Engine::RequestStop();
     }
 };
@@ -330,6 +346,7 @@ void StartNativeSide(const ClientOptions& o) {
 void RegisterMainJobScenes() {
     engine::SceneManager::RegisterScene(kStartSceneName, BuildStartScene);
     engine::SceneManager::RegisterScene(kLoginScene, BuildLoginScene);
+    engine::SceneManager::RegisterScene(boot::LoginFlow::kMainSceneName, scene::BuildGameScene);
 }
 
 void StartMainJob(const ClientOptions& options) {
@@ -361,7 +378,7 @@ int FinishMainJob() {
         Line("resource start-up failed: " + why);
         return 1;
     }
-    if (o.server.given && (!g_job.loadingScreen || !g_job.entered)) {
+    if (o.server.given && (!g_job.loadingScreen || !g_job.entered || g_job.mapEntryFrame < 0)) {
         Line("sign-in run failed: " + (g_job.failure.empty() ? "it ended after " + g_job.lastStep : g_job.failure));
         return 1;
     }

@@ -13,9 +13,10 @@ namespace app {
 
 namespace {
 
-// The session values the asset paths read (resource server and folder),
-// until the scene area keeps them. Never destroyed: the service slot points
-// here until the end of the program.
+// The session values the asset paths read (resource server and folder)
+// when the scene area's are not installed (the scene area keeps them in
+// the client). Never destroyed: the service slot points here until the end
+// of the program.
 class SessionValues final : public framework::ISessionValues {
 public:
     std::optional<std::string> GetText(int field) const override {

@@ -17,6 +17,7 @@
 #include "LoadingScene.h"
 #include "LoginScenes.h"
 #include "MainJob.h"
+#include "MainSceneView.h"
 #include "MapScene.h"
 #include "ModelScene.h"
 #include "Options.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kRoleCreationScene, app::BuildRoleCreationScene);
     engine::SceneManager::RegisterScene(app::kLoadingScene, app::BuildLoadingScene);
     engine::SceneManager::RegisterScene(app::kMapScene, app::BuildMapScene);
+    engine::SceneManager::RegisterScene(app::kMainSceneView, app::BuildMainSceneView);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The client's main job end to end against the three development servers
-# on loopback, from an empty data folder to the loading screen:
+# on loopback, from an empty data folder through the loading screen into
+# the main scene on the development map:
 #   client_signin.sh DEVSERVER CLIENT DATA_ROOT INPUT_SCRIPT SETTINGS
 # Starts `devserver resources`, `devserver game --lists-port 0` and
 # `devserver account`, runs the client headless with --update, --account,
 # --server (the game server's list address) and the shipped input script,
 # and checks: exit status 0, each step's line once and in order (resources,
 # tables, sign-in, server list, login server, role creation, game entry,
-# loading screen), and no access token in any log line. (The game is
+# loading screen, map entry), the screenshot at the end, and no access
+# token in any log line. (The game is
 # entered in the frame the tables arrive at the earliest; the tables' line
 # is written at the end of that frame.)
 set -uo pipefail
@@ -34,7 +36,7 @@ acc_port=$port
 mkdir -p "$work/data"
 "$client" --frames 900 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$input" \
-          > "$work/out.log" 2> "$work/err.log"
+          --screenshot "$work/end.png" > "$work/out.log" 2> "$work/err.log"
 rc=$?
 [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
 
@@ -51,7 +53,8 @@ for step in 'client: native side started' \
             'login: role created' \
             'login: entering the game' \
             'client: loading screen' \
-            'start-up: entered the game'; do
+            'start-up: entered the game' \
+            'main scene: entered map 1001'; do
   n=$(grep -cE -- "$step" "$work/err.log")
   [ "$n" = 1 ] || fail "expected one line '$step', found $n"
   at=$(line_of "$step")
@@ -70,4 +73,5 @@ grep -qE 'login query: http://127\.0\.0\.1:[0-9]+/serverlist\.json\?r=morvakapp&
 if grep -qE 'token=[^&[:space:]]|accesstoken"? *[:=] *"?[A-Za-z0-9]' "$work/err.log" "$work/out.log"; then
   fail "an access token reached the log"
 fi
-echo "signed in, role created, loading screen reached"
+[ -s "$work/end.png" ] || fail "no screenshot of the main scene"
+echo "signed in, role created, loading screen passed, map 1001 entered"

@@ -32,6 +32,7 @@ The development maps (names from src/scene/SceneNames.h, the table the
 client and this builder share), for map ids kDevMapId and kBackdropMapId:
 
     OUT/res/map/ID.bytes         the map data file: header, walk cells, triangles
+    OUT/res/map/ID/ID.bytes      the same file where the main scene reads it
     OUT/res/mID/mID_ROW_COL.png  the ground tiles (272 x 423.81 map units each)
     OUT/res/mID/mID_all.png      the whole-map picture
 
@@ -691,6 +692,9 @@ def build_maps(out):
         width, height = int(columns * TILE_WIDTH), int(rows * TILE_HEIGHT)
         folder = names["kMapFileFolder"].strip("/")
         write(os.path.join(res, folder, "%d%s" % (map_id, names["kMapFileExtension"])), map_file(width, height))
+        # The main scene's path of the same file: the map's resource number twice.
+        write(os.path.join(res, folder, "%d" % map_id, "%d%s" % (map_id, names["kMapFileExtension"])),
+              map_file(width, height))
         tiles = os.path.join(res, "%s%d" % (prefix, map_id))
         for row in range(rows):
             for col in range(columns):

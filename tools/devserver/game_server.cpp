@@ -33,6 +33,8 @@
 #include "net/messages/Msg1010.h"
 #include "net/messages/Msg1111.h"
 #include "resources_server.h"
+#include "scene/SceneNames.h"
+#include "scene/main/MainSceneNames.h"
 
 namespace devserver {
 
@@ -463,9 +465,11 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         record.entityId = 10001;
         record.name = roleOf(s->account).value_or("测试角色");
         record.level = 30;
-        record.mapId = 20010;
-        record.mapX = 1200;
-        record.mapY = 860;
+        // The development map, at a walkable point, with the own character's model.
+        record.mapId = scene::names::kDevMapId;
+        record.mapX = scene::mainnames::kDevEntryX;
+        record.mapY = scene::mainnames::kDevEntryY;
+        record.modelNumber = scene::mainnames::kDevModelNumber;
         write(Frame(kSessionDataId, 0, registry.Serialize(record)));
     };
     auto clock = [&](std::optional<int32_t> code, int32_t ms) {

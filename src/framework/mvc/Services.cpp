@@ -20,6 +20,7 @@ float SceneContext::HudWidth = 0;
 float SceneContext::HudHeight = 0;
 float SceneContext::ContentScale = 1;
 float SceneContext::DesignScale = 1;
+float SceneContext::UiScale = 1;
 bool SceneContext::PeriodicActionRunning = false;
 
 namespace {

@@ -95,6 +95,8 @@ struct SceneContext {
     static float HudHeight;
     static float ContentScale;
     static float DesignScale;
+    // The main scene's design scale of the screen (screen pixels per UI unit).
+    static float UiScale;
     // Set while the periodic action service is on.
     static bool PeriodicActionRunning;
 };

@@ -1,0 +1,206 @@
+// The game scene's objects and the services the main scene offers to the
+// areas below: the starter the game entry calls, the camera rig's view of
+// the scene, the player control the joystick and the native side ask, and
+// the walks of the automatic travel.
+#include <exception>
+
+#include "boot/login/LoginFlow.h"
+#include "boot/start/CameraRig.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "framework/mvc/Services.h"
+#include "scene/SceneServices.h"
+#include "scene/entity/PlayerEntity.h"
+#include "scene/main/LocalPlayerSlot.h"
+#include "scene/main/MainScene.h"
+#include "scene/main/MainSceneNames.h"
+#include "scene/map/MapBounds.h"
+#include "ui/GameServices.h"
+#include "ui/overlays/LoadingOverlay.h"
+#include "ui/window/UIRoots.h"
+
+namespace scene {
+
+namespace {
+
+void Log(const std::string& line) { engine::Debug::Log("main scene: " + line); }
+
+// The camera's tilt over the ground: it looks at the ground at the angle
+// whose cosine is the ground tilt (a map view 1 / 0.642 as high as the
+// screen), from below, with map x to the right and map y down the screen.
+constexpr float kCameraPitch = -140.06f;
+constexpr float kCameraDistance = 1000.0f;
+
+engine::Handle<engine::GameObject>& Controller() {
+    static engine::Handle<engine::GameObject> controller;
+    return controller;
+}
+
+void StartGuarded(MainScene& scene) {
+    try {
+        scene.Start();
+    } catch (const std::exception& e) {
+        Log(std::string("the start failed: ") + e.what());
+    }
+}
+
+// Follows the own character's root once it exists (its model loads when it
+// comes into view), through the camera rig.
+class CameraTargetWatch : public engine::MonoBehaviour {
+protected:
+    void LateUpdate() override {
+        auto player = ExistingLocalPlayer();
+        if (!player) return;
+        auto root = player->Entity()->GetRootObject();
+        if (!root || root.get() == followed_.get()) return;
+        if (auto* follow = boot::CameraFollow::Instance()) {
+            follow->SetTarget(root->transform());
+            followed_ = root;
+        }
+    }
+
+private:
+    engine::Handle<engine::GameObject> followed_;
+};
+
+class Starter final : public framework::IMainSceneStarter {
+public:
+    void CreateAndStart() override {
+        MainScene* scene = MainScene::Create();
+        // The game scene's builder starts it once the scene is up.
+        if (engine::SceneManager::GetActiveScene().name == boot::LoginFlow::kMainSceneName) StartGuarded(*scene);
+    }
+};
+
+class CameraRigScene final : public framework::ICameraRigScene {
+public:
+    bool CameraHold() const override { return false; }
+    std::optional<framework::MapRect> MapBounds() const override {
+        const engine::Rect& r = MapBounds::cameraRect;
+        if (r.width <= 0 && r.height <= 0) return std::nullopt;
+        return framework::MapRect{r.x, r.y, r.width, r.height};
+    }
+    bool LocalPlayerHasPath() const override {
+        auto player = ExistingLocalPlayer();
+        return player && player->Entity()->HasPath();
+    }
+    engine::GameObject* MainSceneObject() override { return Controller().get(); }
+};
+
+class PlayerControl final : public framework::IPlayerControl {
+public:
+    bool CanPlayerAct() const override {
+        auto player = ExistingLocalPlayer();
+        return player && !player->Entity()->IsDead();
+    }
+    bool PeriodicActionRunning() const override { return framework::SceneContext::PeriodicActionRunning; }
+    void ResumePeriodicAction() override {}
+    bool LocalPlayerRunning() const override {
+        auto player = ExistingLocalPlayer();
+        return player && player->Entity()->IsMoving();
+    }
+    void StopLocalPlayer() override {
+        if (auto player = ExistingLocalPlayer()) player->Entity()->Stop();
+    }
+};
+
+// The map ground's loading overlay of a map change (the rest of the ground's
+// host keeps its fallbacks): set by the map change, ended by the streamer
+// once the tiles around the view are in.
+class MapLoadOverlay final : public IMapTileHost {
+public:
+    bool MapLoadShown() const override { return MainScene::mapLoadShown; }
+    void ClearMapLoadShown() override { MainScene::mapLoadShown = false; }
+    void SetLoadProgress(const std::string& text, int32_t percent) override {
+        ui::LoadingOverlay::Instance()->SetProgress(text, percent);
+    }
+    void FinishLoading() override {
+        if (ui::LoadingOverlay::showing) ui::LoadingOverlay::Instance()->Hide();
+    }
+};
+
+class TravelMover final : public ui::ITravelMover {
+public:
+    bool MoveTo(const framework::IndexPair& request, int32_t moveKind) override {
+        auto player = ExistingLocalPlayer();
+        if (!player) return false;
+        player->MoveTo(request, moveKind);
+        return true;
+    }
+    bool MoveToPoint(engine::Vector2 point, int32_t moveKind) override {
+        auto player = ExistingLocalPlayer();
+        if (!player) return false;
+        player->MoveTo(point, moveKind);
+        return true;
+    }
+    bool MovePlayerTo(float x, float y) override {
+        MainScene* scene = MainScene::Current();
+        if (!scene || !scene->localPlayer) return false;
+        scene->TravelTo(x, y);
+        return true;
+    }
+};
+
+}  // namespace
+
+void BuildGameScene() {
+    // A loading overlay shown in the scene before went with it: the map
+    // change shows a new one.
+    if (ui::LoadingOverlay::showing && !engine::GameObject::Find(ui::LoadingOverlay::kObjectName))
+        ui::LoadingOverlay::showing = false;
+    auto rig = engine::GameObject::Create(mainnames::kCameraRig);
+    auto controller = engine::GameObject::Create(mainnames::kController);
+    controller->transform()->SetParent(rig->transform(), false);
+    controller->AddComponent<CameraTargetWatch>();
+    Controller() = controller;
+
+    auto cameraObject = engine::GameObject::Create("MainCamera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetParent(rig->transform(), false);
+    const engine::Quaternion tilt = engine::Quaternion::Euler(kCameraPitch, 0, 0);
+    cameraObject->transform()->SetLocalRotation(tilt);
+    cameraObject->transform()->SetLocalPosition(tilt * engine::Vector3(0, 0, -kCameraDistance));
+    auto camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetFarClipPlane(3 * kCameraDistance);
+    camera->SetDepth(-1);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    // The UI root's camera after the scene's (it clears only the depth then).
+    ui::UIRoots::Reset();
+    engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
+    if (uiRoot) camera->SetCullingMask(~(1 << uiRoot->layer()));
+
+    for (const char* name : {mainnames::kAnchorTopLeft, mainnames::kAnchorTopRight, mainnames::kAnchorTop,
+                             mainnames::kAnchorBottomLeft, mainnames::kAnchorBottomRight, mainnames::kAnchorBottom}) {
+        auto anchor = engine::GameObject::Create(name);
+        if (uiRoot) {
+            anchor->transform()->SetParent(uiRoot->transform(), false);
+            anchor->SetLayer(uiRoot->layer());
+        }
+    }
+    auto ground = engine::GameObject::Create(mainnames::kGround);
+    if (uiRoot) {
+        ground->transform()->SetParent(uiRoot->transform(), false);
+        ground->SetLayer(uiRoot->layer());
+    }
+    if (MainScene* scene = MainScene::Current()) StartGuarded(*scene);
+}
+
+void InstallMainSceneServices() {
+    static Starter starter;
+    static CameraRigScene rig;
+    static PlayerControl control;
+    static TravelMover travel;
+    static MapLoadOverlay overlay;
+    if (!engine::Service<IMapTileHost>::Installed()) engine::Service<IMapTileHost>::Install(&overlay);
+    engine::Service<framework::IMainSceneStarter>::Install(&starter);
+    engine::Service<framework::ICameraRigScene>::Install(&rig);
+    engine::Service<framework::IPlayerControl>::Install(&control);
+    engine::Service<ui::ITravelMover>::Install(&travel);
+}
+
+}  // namespace scene
