@@ -30,6 +30,34 @@ inline constexpr const char* kLevel = "level";
 inline constexpr const char* kValueSuffix1 = "_a";
 inline constexpr const char* kValueSuffix2 = "_b";
 
+// The cast presentation's tables and keys. A step-keyed value of combo
+// step 0 is under its key, of step n > 0 under key + kStepSeparator + (n - 1).
+inline constexpr const char* kMonsterSkillTable = "skill_monster";
+inline constexpr const char* kCompanionSkillTable = "skill_companion";
+inline constexpr const char* kStepSeparator = "_";
+inline constexpr const char* kText = "text";
+inline constexpr const char* kAnimation = "anim";
+inline constexpr const char* kSecondText = "text2";
+inline constexpr const char* kThirdText = "text3";
+inline constexpr const char* kEffectList = "effects";
+inline constexpr const char* kEffectId = "effect";
+inline constexpr const char* kHitArgument = "hitarg";
+inline constexpr const char* kLaunch = "launch";
+inline constexpr const char* kMarker = "mark";
+inline constexpr const char* kShakeForOthers = "shakeall";
+inline constexpr const char* kShakeTime = "shake";
+inline constexpr const char* kShakeAmount = "shakeamt";
+// A target of this key whose record has the variant value 1 shows the
+// variant of the first effect (its key with the suffix).
+inline constexpr const char* kVariantTargetKey = "201009999";
+inline constexpr const char* kVariantEffectSuffix = "_v";
+// Companion skills: a list under "<id>" + kCompanionListSuffix of two or
+// more elements makes an own companion say the text under "<id>" + kCompanionTextSuffix.
+inline constexpr const char* kCompanionListSuffix = "_lines";
+inline constexpr const char* kCompanionTextSuffix = "_say";
+inline constexpr int32_t kSilentCompanionSkill = 418000000;
+inline constexpr const char* kMissingTableWarning = "SceneSharedFlags: no skill table for the caster";
+
 // Key texts of gatherable and interactive objects begin with this.
 inline constexpr const char* kObjectPrefix = "505";
 // The object that takes a 30-second gathering.

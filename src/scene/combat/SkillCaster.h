@@ -45,6 +45,7 @@ public:
 ISkillSender& SkillSenderInUse();
 
 class SkillCaster;
+struct CastReportHandler;
 
 // Hears the skill replies for one caster (registered by RegisterReplies).
 struct SkillReplyHandler : std::enable_shared_from_this<SkillReplyHandler> {
@@ -115,8 +116,8 @@ public:
     // A failed skill reply: no request gap, the combo one step back (not
     // below 1), the last skill forgotten.
     void OnSkillFailed();
-    // Listens for the skill replies on the message hub (again after the
-    // hub was cleared); the handler falls silent with the caster.
+    // Listens for the skill replies and the cast reports on the message hub
+    // (again after the hub was cleared); the handlers fall silent with the caster.
     void RegisterReplies();
 
     const SkillConfig& CurrentSkill() const { return current_; }
@@ -142,6 +143,7 @@ private:
     int32_t comboStep_ = 1;
     engine::Vector2 targetPoint_;
     std::shared_ptr<SkillReplyHandler> replies_;
+    std::shared_ptr<CastReportHandler> castReports_;
 };
 
 }  // namespace scene

@@ -12,6 +12,7 @@
 #include "net/messages/Msg0311.h"
 #include "net/messages/Msg0863.h"
 #include "net/messages/Msg1021.h"
+#include "scene/combat/CastPresentation.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillTargetState.h"
 
@@ -82,6 +83,7 @@ void SkillCaster::RegisterReplies() {
     replies_->caster = this;
     framework::MessageHub::AddListener(framework::KeyOf(net::Msg0054::kMessageId),
                                        framework::MessageHandler(replies_, &SkillReplyHandler::OnReply));
+    castReports_ = CastReportHandler::Register();
 }
 
 }  // namespace scene
