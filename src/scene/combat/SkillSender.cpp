@@ -20,13 +20,16 @@ namespace scene {
 
 namespace {
 
+// None before the session has made its connections (nothing is sent then).
 std::shared_ptr<framework::IConnection> MainConnection() {
+    if (!framework::ConnectionRegistry::Factory()) return nullptr;
     return framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
 }
 
 class ConnectionSender final : public ISkillSender {
 public:
     void SendSkill(const SkillRequest& request) override {
+        if (!MainConnection()) return;
         SkillCaster::lastRequestTime = SkillCaster::Now();
         SkillCaster::requestGap = 0.5;
         net::Msg0054 m;

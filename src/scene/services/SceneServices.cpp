@@ -1,8 +1,13 @@
 #include "scene/services/SceneServices.h"
 
 #include "engine/core/Service.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/combat/CombatWorld.h"
+#include "scene/combat/SkillCaster.h"
+#include "scene/services/ActionProgressBar.h"
 #include "scene/services/ErrorCodeTable.h"
 
 namespace scene {
@@ -15,11 +20,30 @@ public:
     std::string TextOf(int32_t code) const override { return ErrorCodeTable::TextOf(code); }
 };
 
+// The action bar's end: the scene's caster back on its basic attack, the
+// own model idle, the action-cancel command on the main connection.
+class ActionBarHost final : public IActionBarHost {
+public:
+    static constexpr int32_t kActionCancelCommand = 10400011;
+    void EnsureBasicAttack() override {
+        if (SkillCaster* caster = SkillCaster::Current()) caster->EnsureBasicAttack();
+    }
+    void ResetPlayerAnimation() override { CombatWorld().PlayOwnAnimation(0, 0, false); }
+    void SendActionCancel() override {
+        if (!framework::ConnectionRegistry::Factory()) return;
+        if (auto c = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName))
+            c->Send(framework::CommandRequest(kActionCancelCommand));
+    }
+};
+
 }  // namespace
 
 void InstallSceneServices() {
-    static ErrorCodes errorCodes;  // lives as long as the program: the slot may be read until the end
+    // These live as long as the program: the slots may be read until the end.
+    static ErrorCodes errorCodes;
+    static ActionBarHost actionBarHost;
     engine::Service<framework::IErrorCodeTable>::Install(&errorCodes);
+    if (!engine::Service<IActionBarHost>::Installed()) engine::Service<IActionBarHost>::Install(&actionBarHost);
     framework::ConfigTables::Instance().SetErrorCodesHook([](const std::string& text) { ErrorCodeTable::Load(text); });
 }
 

@@ -20,6 +20,8 @@
 #include "framework/connection/Packet.h"
 #include "net/messages/Msg0054.h"
 #include "net/messages/Msg1021.h"
+#include "scene/services/ErrorCodeTable.h"
+#include "scene/services/SceneServices.h"
 
 #ifndef DEVSERVER_PATH
 #error "DEVSERVER_PATH names the devserver program"
@@ -139,8 +141,19 @@ TEST_F(SkillCastingOnTheServer, BasicAttacksSendTheirComboSteps) {
     EXPECT_DOUBLE_EQ(SkillCaster::requestGap, 0.5);
 }
 
-TEST_F(SkillCastingOnTheServer, ARefusedAttackStepsTheComboBack) {
-    GameServer server("on message 54\n  dump\n  send 54 -1\n");
+// The refusal's code is shown as its text from the error-code table.
+struct Notices : framework::INoticeService {
+    void Show(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+TEST_F(SkillCastingOnTheServer, ARefusedAttackStepsTheComboBackAndShowsTheErrorText) {
+    scene::ErrorCodeTable::ResetForTests();
+    scene::InstallSceneServices();
+    scene::ErrorCodeTable::Load("-1007=系统错误\n");
+    Notices notices;
+    engine::ScopedService<framework::INoticeService> noticeSlot(&notices);
+    GameServer server("on message 54\n  dump\n  send 54 -1007\n");
     Connect(server);
     AttackAt(100.0);
     EXPECT_EQ(server.NextFrame().second, Expected(1));
@@ -152,6 +165,8 @@ TEST_F(SkillCastingOnTheServer, ARefusedAttackStepsTheComboBack) {
     EXPECT_DOUBLE_EQ(SkillCaster::requestGap, 0);
     AttackAt(101.5);
     EXPECT_EQ(server.NextFrame().second, Expected(2)) << "step 2 again, not 3";
+    EXPECT_EQ(notices.shown, (std::vector<std::string>{"系统错误", "系统错误"}));
+    scene::ErrorCodeTable::ResetForTests();
 }
 
 }  // namespace
