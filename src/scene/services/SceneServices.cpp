@@ -8,6 +8,7 @@
 #include "scene/combat/CombatWorld.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/services/ActionProgressBar.h"
+#include "scene/services/DevShortcuts.h"
 #include "scene/services/ErrorCodeTable.h"
 
 namespace scene {
@@ -43,6 +44,7 @@ void InstallSceneServices() {
     static ErrorCodes errorCodes;
     static ActionBarHost actionBarHost;
     engine::Service<framework::IErrorCodeTable>::Install(&errorCodes);
+    RegisterSceneTypes();
     if (!engine::Service<IActionBarHost>::Installed()) engine::Service<IActionBarHost>::Install(&actionBarHost);
     framework::ConfigTables::Instance().SetErrorCodesHook([](const std::string& text) { ErrorCodeTable::Load(text); });
 }
