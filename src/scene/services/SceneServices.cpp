@@ -1,10 +1,13 @@
 #include "scene/services/SceneServices.h"
 
+#include <array>
+
 #include "engine/core/Service.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/combat/CombatNames.h"
 #include "scene/combat/CombatWorld.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/services/ActionProgressBar.h"
@@ -37,15 +40,24 @@ public:
     }
 };
 
+// The basic attack of each character class.
+class ClassSkills final : public framework::IRouteLookup {
+public:
+    std::array<int32_t, 4> ClassTable() const override { return combat_names::kBasicAttacks; }
+};
+
 }  // namespace
 
 void InstallSceneServices() {
     // These live as long as the program: the slots may be read until the end.
     static ErrorCodes errorCodes;
     static ActionBarHost actionBarHost;
+    static ClassSkills classSkills;
     engine::Service<framework::IErrorCodeTable>::Install(&errorCodes);
     RegisterSceneTypes();
     if (!engine::Service<IActionBarHost>::Installed()) engine::Service<IActionBarHost>::Install(&actionBarHost);
+    if (!engine::Service<framework::IRouteLookup>::Installed())
+        engine::Service<framework::IRouteLookup>::Install(&classSkills);
     framework::ConfigTables::Instance().SetErrorCodesHook([](const std::string& text) { ErrorCodeTable::Load(text); });
 }
 

@@ -1,6 +1,6 @@
 // The scene services offered to the layers below (the error-code table and
-// its loading from the start-up files) and the action bar's host (unless
-// one is installed already), installed once at start after the lower
+// its loading from the start-up files), and the action bar's host and the
+// class table of basic attacks (unless installed already), installed once at start after the lower
 // areas' services. Calling it again changes nothing.
 #pragma once
 
