@@ -75,6 +75,9 @@ public:
     // Real seconds since start-up; a test sets a fixed clock.
     static inline std::function<double()> clock;
     static double Now();
+    // The request gap has passed since the last request (the skill buttons
+    // and the automatic play start a skill only then).
+    static bool RequestAllowed() { return Now() - lastRequestTime >= requestGap; }
 
     SkillCaster();
     ~SkillCaster();

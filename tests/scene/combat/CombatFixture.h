@@ -69,6 +69,13 @@ public:
     void SetAutoPlayTarget(int64_t id) override { log.push_back("autoplay:" + std::to_string(id)); }
     bool LineClear(const engine::Vector2&, const engine::Vector2&) const override { return !wall; }
     void PlayOwnAnimation(int32_t state, int32_t, bool) override { log.push_back("anim:" + std::to_string(state)); }
+    // The object every progress bar stands over (none: no bar starts).
+    engine::GameObject* barRoot = nullptr;
+    ActionBarTarget BarTarget(int64_t) const override {
+        ActionBarTarget t;
+        t.root = barRoot;
+        return t;
+    }
 
     Combatant& Add(Combatant c) {
         entities.push_back(std::move(c));

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "scene/combat/SkillRules.h"
 #include "scene/services/ActionProgressBar.h"
+#include "ui/RegisterTypes.h"
 
 using namespace scene;
 using namespace scene::test;
@@ -178,13 +182,21 @@ TEST_F(Casting, AGatherableObjectGetsTheInteractionRequest) {
 class Interaction : public Casting {
 protected:
     void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        framework::EventChannels::ClearAll();
         Casting::SetUp();
         framework::AppFacade::Reset();
+        barRoot_ = engine::GameObject::Create("Object");
+        world.barRoot = barRoot_.get();
     }
     void TearDown() override {
         if (ActionProgressBar::Instance().IsRunning()) ActionProgressBar::Instance().End(false, true);
         Casting::TearDown();
+        framework::EventChannels::ClearAll();
+        engine::test::Shutdown();
     }
+    engine::Handle<engine::GameObject> barRoot_;
     int64_t AddObject(int64_t id, const std::string& key) {
         Combatant c = Monster(id, 310, 300);
         c.keyText = key;
@@ -206,6 +218,32 @@ TEST_F(Interaction, ADialogObjectDoesNothingWhileTheModelIsBlocked) {
     EXPECT_TRUE(sender.log.empty());
     EXPECT_TRUE(world.log.empty());
     EXPECT_FALSE(ActionProgressBar::Instance().IsRunning());
+}
+
+TEST_F(Interaction, AGatheredObjectStartsTheBarOnceAndItsEndCastsAtTheObject) {
+    caster.Interact(CastTarget::Entity(AddObject(63, "505000025")));
+    EXPECT_TRUE(ActionProgressBar::Instance().IsRunning());
+    EXPECT_FLOAT_EQ(ActionProgressBar::Instance().total, 3 * ActionProgressBar::kStepsPerSecond);
+    EXPECT_EQ(world.log, (std::vector<std::string>{"anim:7"}));
+    EXPECT_EQ(sender.log, (std::vector<std::string>{"10400010"}));
+    // A second interaction while the bar runs only changes the target.
+    caster.Interact(CastTarget::Entity(AddObject(64, "505000026")));
+    EXPECT_EQ(caster.Target().entityId, 64);
+    EXPECT_EQ(sender.log.size(), 1u);
+    EXPECT_EQ(world.log.size(), 1u);
+    // The bar's end runs a cast step on the object: the interaction request.
+    clockNow = 200;
+    ActionProgressBar::Instance().onComplete();
+    EXPECT_EQ(sender.log.back(), "0311:64");
+}
+
+TEST_F(Casting, TheRequestGapHoldsTheNextRequest) {
+    SkillCaster::lastRequestTime = 100.0;
+    SkillCaster::requestGap = 0.5;
+    clockNow = 100.4;
+    EXPECT_FALSE(SkillCaster::RequestAllowed());
+    clockNow = 100.5;
+    EXPECT_TRUE(SkillCaster::RequestAllowed());
 }
 
 TEST_F(Interaction, AnIndexPairOfAnUnselectedObjectFindsNothing) {
