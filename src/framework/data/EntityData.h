@@ -281,6 +281,8 @@ public:
 class LocalPlayerData : public PlayerData {
 public:
     OwnCharacterValues Values;
+    // Which players the own character may attack (the PK mode panel sets it).
+    int32_t PkMode = 0;
     std::shared_ptr<OwnWallet> Wallet = std::make_shared<OwnWallet>();
 };
 

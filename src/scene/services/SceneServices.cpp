@@ -1,10 +1,19 @@
 #include "scene/services/SceneServices.h"
 
+#include <array>
+
 #include "engine/core/Service.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/combat/CombatNames.h"
+#include "scene/combat/CombatWorld.h"
+#include "scene/combat/SkillCaster.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/SessionGlobals.h"
+#include "scene/services/ActionProgressBar.h"
+#include "scene/services/DevShortcuts.h"
 #include "scene/services/ErrorCodeTable.h"
 
 namespace scene {
@@ -17,11 +26,40 @@ public:
     std::string TextOf(int32_t code) const override { return ErrorCodeTable::TextOf(code); }
 };
 
+// The action bar's end: the scene's caster back on its basic attack, the
+// own model idle, the action-cancel command on the main connection.
+class ActionBarHost final : public IActionBarHost {
+public:
+    static constexpr int32_t kActionCancelCommand = 10400011;
+    void EnsureBasicAttack() override {
+        if (SkillCaster* caster = SkillCaster::Current()) caster->EnsureBasicAttack();
+    }
+    void ResetPlayerAnimation() override { CombatWorld().PlayOwnAnimation(0, 0, false); }
+    void SendActionCancel() override {
+        if (!framework::ConnectionRegistry::Factory()) return;
+        if (auto c = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName))
+            c->Send(framework::CommandRequest(kActionCancelCommand));
+    }
+};
+
+// The basic attack of each character class.
+class ClassSkills final : public framework::IRouteLookup {
+public:
+    std::array<int32_t, 4> ClassTable() const override { return combat_names::kBasicAttacks; }
+};
+
 }  // namespace
 
 void InstallSceneServices() {
-    static ErrorCodes errorCodes;  // lives as long as the program: the slot may be read until the end
+    // These live as long as the program: the slots may be read until the end.
+    static ErrorCodes errorCodes;
+    static ActionBarHost actionBarHost;
+    static ClassSkills classSkills;
     engine::Service<framework::IErrorCodeTable>::Install(&errorCodes);
+    RegisterSceneTypes();
+    if (!engine::Service<IActionBarHost>::Installed()) engine::Service<IActionBarHost>::Install(&actionBarHost);
+    if (!engine::Service<framework::IRouteLookup>::Installed())
+        engine::Service<framework::IRouteLookup>::Install(&classSkills);
     framework::ConfigTables::Instance().SetErrorCodesHook([](const std::string& text) { ErrorCodeTable::Load(text); });
     InstallMainSceneServices();
     // The session's values live in SessionGlobals (with their defaults).

@@ -1,6 +1,7 @@
 // The scene services offered to the layers below (the error-code table and
-// its loading from the start-up files), installed once at start after the
-// lower areas' services. Calling it again changes nothing.
+// its loading from the start-up files), and the action bar's host and the
+// class table of basic attacks (unless installed already), installed once at start after the lower
+// areas' services. Calling it again changes nothing.
 #pragma once
 
 namespace scene {

@@ -1,0 +1,66 @@
+// The skill module's handlers of the casts the server reports: each record
+// becomes a SkillRequest for the cast presentation. They listen for as long
+// as the caster that registered them.
+#include "engine/core/Service.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Replies.h"
+#include "net/messages/Msg0057.h"
+#include "net/messages/Msg0441.h"
+#include "net/messages/Msg0594.h"
+#include "net/messages/Msg1021.h"
+#include "scene/combat/CastPresentation.h"
+#include "scene/combat/SkillCaster.h"
+
+namespace scene {
+
+namespace {
+
+template <class List>
+void CopyTargets(const List& targets, SkillRequest& request) {
+    for (const auto& t : targets)
+        if (t) request.targetIds.push_back(t->entityId);
+}
+
+}  // namespace
+
+void CastReportHandler::OnCastStart(const net::Msg0057& m) {
+    auto r = std::make_shared<SkillRequest>();
+    r->casterId = m.casterId;
+    r->skillId = m.skillId;
+    r->castValue = m.castValue;
+    r->comboStep = m.comboStep;
+    r->point = engine::Vector2(float(m.x), float(m.y));
+    CopyTargets(m.targets, *r);
+    SceneSharedFlags::Instance().OnCastStart(r);
+}
+
+void CastReportHandler::OnCastHit(const net::Msg0441& m) {
+    auto r = std::make_shared<SkillRequest>();
+    r->casterId = m.entityId;
+    r->skillId = m.configId;
+    r->castValue = m.castValue;
+    r->point = engine::Vector2(float(m.x), float(m.y));
+    CopyTargets(m.targets, *r);
+    SceneSharedFlags::Instance().OnCastHit(r);
+}
+
+void CastReportHandler::OnCastTurn(const net::Msg0594& m) {
+    auto r = std::make_shared<SkillRequest>();
+    r->casterId = m.entityId;
+    r->skillId = m.skillId;
+    r->castValue = m.castValue;
+    r->point = engine::Vector2(float(m.x), float(m.y));
+    r->castEffectMode = m.castEffectMode;
+    CopyTargets(m.targets, *r);
+    SceneSharedFlags::Instance().OnCastTurn(r);
+}
+
+std::shared_ptr<CastReportHandler> CastReportHandler::Register() {
+    auto handler = std::make_shared<CastReportHandler>();
+    framework::OnReply(handler.get(), &CastReportHandler::OnCastStart);
+    framework::OnReply(handler.get(), &CastReportHandler::OnCastHit);
+    framework::OnReply(handler.get(), &CastReportHandler::OnCastTurn);
+    return handler;
+}
+
+}  // namespace scene

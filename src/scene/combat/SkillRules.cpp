@@ -1,0 +1,100 @@
+#include "scene/combat/SkillRules.h"
+
+#include <cstring>
+
+#include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
+#include "scene/combat/CombatNames.h"
+
+namespace scene {
+
+namespace names = combat_names;
+
+bool BasicAttackSkills::Contains(int32_t skillId) {
+    if (skillId == 0) return false;
+    for (int32_t id : framework::services::RouteClassTable())
+        if (id == skillId) return true;
+    return false;
+}
+
+bool BasicAttackSkills::IsListedSpecial(int32_t id) { return id == 409000001 || id == 409000002 || id == 409000003; }
+
+bool MapIdRules::IsBand100InGroup(int32_t id) { return uint32_t(id % 100000 - 10000) < 10000u; }
+
+bool MapIdRules::IsIn20MillionBand(int32_t id) { return uint32_t(id % 100000000 - 20000000) < 10000000u; }
+
+bool MapIdRules::IsThirdCharFlagA(std::string_view text) { return text.size() >= 3 && text[2] == flagCharA; }
+
+bool MapIdRules::IsSelfTargetFlag(std::string_view text) { return text.size() >= 3 && text[2] == flagCharB; }
+
+bool MapIdRules::IsMap40103Group(int32_t mapId) { return mapId == 40103 || mapId == 40104 || mapId == 40113; }
+
+std::shared_ptr<const framework::JsonValue> MapIdRules::SkillTable() {
+    return framework::ConfigTables::Instance().Get(names::kSkillTable);
+}
+
+const framework::JsonValue* MapIdRules::SkillNode(const framework::JsonValue* table, int64_t skillId) {
+    if (!table) return nullptr;
+    const framework::JsonValue* node = table->Find(std::to_string(skillId));
+    return node && node->IsObject() ? node : nullptr;
+}
+
+std::string MapIdRules::TargetFlagsOf(int64_t skillId) {
+    auto table = SkillTable();
+    const framework::JsonValue* node = SkillNode(table.get(), skillId);
+    const framework::JsonValue* flags = node ? node->Find(names::kTargetFlags) : nullptr;
+    if (!flags || flags->IsNull()) return {};
+    return flags->ToText();
+}
+
+namespace {
+bool ValueIs(const std::string& key, const char* suffix, int32_t value) {
+    auto table = MapIdRules::SkillTable();
+    return NodeInt(table.get(), key + suffix) == value;
+}
+}  // namespace
+
+bool MapIdRules::SkillValueIs(const std::string& key, int32_t value) {
+    return ValueIs(key, names::kValueSuffix1, value);
+}
+
+bool MapIdRules::SkillValueIs2(const std::string& key, int32_t value) {
+    return ValueIs(key, names::kValueSuffix2, value);
+}
+
+bool TextRules::HasFixedPrefix(const std::string* text) { return text && HasPrefix(*text); }
+
+bool TextRules::HasPrefix(std::string_view text) {
+    const std::size_t n = std::strlen(names::kObjectPrefix);
+    return text.size() >= n && text.compare(0, n, names::kObjectPrefix) == 0;
+}
+
+int64_t NodeInt(const framework::JsonValue* node, std::string_view key) {
+    const framework::JsonValue* v = node ? node->Find(key) : nullptr;
+    if (!v) return 0;
+    if (v->IsInt()) return v->AsInt();
+    if (v->IsDouble()) return int64_t(v->AsDouble());
+    if (const std::string* s = v->TryString()) {
+        char* end = nullptr;
+        const long long parsed = std::strtoll(s->c_str(), &end, 10);
+        return end && *end == '\0' ? parsed : 0;
+    }
+    return 0;
+}
+
+double NodeNumber(const framework::JsonValue* node, std::string_view key) {
+    const framework::JsonValue* v = node ? node->Find(key) : nullptr;
+    if (!v) return 0;
+    if (v->IsInt()) return double(v->AsInt());
+    if (v->IsDouble()) return v->AsDouble();
+    if (const std::string* s = v->TryString()) {
+        char* end = nullptr;
+        const double parsed = std::strtod(s->c_str(), &end);
+        return end && *end == '\0' ? parsed : 0;
+    }
+    return 0;
+}
+
+bool NodeHas(const framework::JsonValue* node, std::string_view key) { return node && node->Find(key); }
+
+}  // namespace scene

@@ -1,0 +1,172 @@
+// The caster's basic attacks against the development game server (devserver
+// game on 127.0.0.1): the Msg0054 frames as the server received them, with
+// their combo steps on the fixed clock, and the refusal that steps the
+// combo back.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "../../support/DevServerProcess.h"
+#include "CombatFixture.h"
+#include "engine/io/Socket.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
+#include "net/messages/Msg0054.h"
+#include "net/messages/Msg1021.h"
+#include "scene/services/ErrorCodeTable.h"
+#include "scene/services/SceneServices.h"
+
+#ifndef DEVSERVER_PATH
+#error "DEVSERVER_PATH names the devserver program"
+#endif
+
+using namespace scene;
+using namespace scene::test;
+using framework::ConnectionRegistry;
+using framework::NetworkSession;
+
+namespace {
+
+std::string HexOf(net::MessageBase& m) { return support::ScriptHex(framework::MessageEncoder::Serialize(m)); }
+
+class GameServer {
+public:
+    explicit GameServer(const std::string& script)
+        : path_(::testing::TempDir() + "skill_script_" + std::to_string(::getpid()) + ".txt"),
+          written_((std::ofstream(path_) << script, true)),
+          process_({DEVSERVER_PATH, "game", "--port", "0", "--ipv4-only", "--script", path_}) {}
+    ~GameServer() { std::remove(path_.c_str()); }
+    int port() const { return process_.port(); }
+    // The next frame the server dumped: (message id, payload hex).
+    std::pair<uint32_t, std::string> NextFrame() {
+        for (std::string line = process_.NextLine(); !line.empty(); line = process_.NextLine()) {
+            auto at = line.find(": frame ");
+            if (at == std::string::npos) continue;
+            std::string hex = line.substr(at + 8);
+            while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+            if (hex.size() < 32) return {0, hex};
+            uint32_t id = 0;
+            for (int i = 3; i >= 0; --i) id = id * 256 + std::stoul(hex.substr(16 + 2 * i, 2), nullptr, 16);
+            return {id, hex.substr(32)};
+        }
+        return {0, {}};
+    }
+
+private:
+    std::string path_;
+    bool written_;
+    support::DevServerProcess process_;
+};
+
+class SkillCastingOnTheServer : public CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        framework::MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        world.Add(Monster(1, 330, 300));
+        SkillTargetState::selectedTargetId = 1;
+    }
+    void TearDown() override {
+        caster_.reset();
+        if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
+        session_.reset();
+        framework::MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        CombatTest::TearDown();
+    }
+    // Logs in, makes the session the main connection and makes the caster
+    // (which listens for the skill replies) with the real sender.
+    void Connect(GameServer& server) {
+        ASSERT_GT(server.port(), 0);
+        session_ = NetworkSession::Create();
+        session_->Connect("127.0.0.1", server.port());
+        ASSERT_TRUE(session_->GetConnection()->IsConnected());
+        ASSERT_TRUE(RunUntil([&] { return session_->HasSessionData(); })) << "no session data";
+        ConnectionRegistry::SetFactory(session_);
+        caster_ = std::make_unique<SkillCaster>();
+        caster_->LoadSkill(kBasic);
+    }
+    template <class P>
+    bool RunUntil(P done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            engine::NetQueue::Pump();
+            if (session_->GetConnection()->IsConnected()) session_->GetConnection()->Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void AttackAt(double t) {
+        clockNow = t;
+        caster_->SetTarget(CastTarget::Entity(1));
+        caster_->Tick();
+    }
+    static std::string Expected(int32_t step) {
+        net::Msg0054 m;
+        m.skillId = kBasic;
+        m.x = 330;
+        m.y = 300;
+        auto target = std::make_unique<net::Msg1021>();
+        target->entityId = 1;
+        m.targets.push_back(std::move(target));
+        m.comboStep = step;
+        m.selectedTargetId = 1;
+        return HexOf(m);
+    }
+
+    std::shared_ptr<NetworkSession> session_;
+    std::unique_ptr<SkillCaster> caster_;
+    engine::ScopedService<ISkillSender> realSender_{nullptr};
+};
+
+TEST_F(SkillCastingOnTheServer, BasicAttacksSendTheirComboSteps) {
+    GameServer server("on message 54\n  dump\n");
+    Connect(server);
+    const std::vector<std::pair<double, int32_t>> attacks = {{100.0, 1}, {101.0, 2}, {101.9, 3},
+                                                             {102.9, 1}, {105.0, 1}, {106.0, 2}};
+    for (const auto& [t, step] : attacks) {
+        AttackAt(t);
+        EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{54, Expected(step)})) << "at " << t;
+    }
+    EXPECT_DOUBLE_EQ(SkillCaster::lastRequestTime, 106.0);
+    EXPECT_DOUBLE_EQ(SkillCaster::requestGap, 0.5);
+}
+
+// The refusal's code is shown as its text from the error-code table.
+struct Notices : framework::INoticeService {
+    void Show(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+TEST_F(SkillCastingOnTheServer, ARefusedAttackStepsTheComboBackAndShowsTheErrorText) {
+    scene::ErrorCodeTable::ResetForTests();
+    scene::InstallSceneServices();
+    scene::ErrorCodeTable::Load("-1007=系统错误\n");
+    Notices notices;
+    engine::ScopedService<framework::INoticeService> noticeSlot(&notices);
+    GameServer server("on message 54\n  dump\n  send 54 -1007\n");
+    Connect(server);
+    AttackAt(100.0);
+    EXPECT_EQ(server.NextFrame().second, Expected(1));
+    ASSERT_TRUE(RunUntil([&] { return caster_->LastSkillId() == 0; })) << "no refusal arrived";
+    AttackAt(101.0);
+    EXPECT_EQ(server.NextFrame().second, Expected(2));
+    ASSERT_TRUE(RunUntil([&] { return caster_->LastSkillId() == 0; }));
+    EXPECT_EQ(caster_->ComboStep(), 1);
+    EXPECT_DOUBLE_EQ(SkillCaster::requestGap, 0);
+    AttackAt(101.5);
+    EXPECT_EQ(server.NextFrame().second, Expected(2)) << "step 2 again, not 3";
+    EXPECT_EQ(notices.shown, (std::vector<std::string>{"系统错误", "系统错误"}));
+    scene::ErrorCodeTable::ResetForTests();
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The hit combo counter on the shared channel's ticks: the count, the pop,
+// the full and draining phases, the wrap at 10000 and the pause.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
+#include "scene/combat/HitComboCounter.h"
+#include "ui/RegisterTypes.h"
+#include "ui/widgets/SpriteNumber.h"
+#include "uikit/UIAtlasSprite.h"
+
+using scene::HitComboCounter;
+
+namespace {
+
+class HitCombo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        framework::EventChannels::ClearAll();
+        HitComboCounter::ResetInstance();
+    }
+    void TearDown() override {
+        HitComboCounter::ResetInstance();
+        framework::EventChannels::ClearAll();
+        engine::test::Shutdown();
+    }
+    static void Ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::test::Step();
+            framework::EventChannels::TickAll();
+        }
+    }
+    static HitComboCounter& Counter() { return HitComboCounter::Instance(); }
+};
+
+TEST_F(HitCombo, AHitShowsAndPopsTheCountAndAnIdleBarHidesIt) {
+    EXPECT_FALSE(Counter().Root()->activeSelf());
+    Counter().CountHit();
+    EXPECT_EQ(Counter().Count(), 1);
+    EXPECT_TRUE(Counter().Root()->activeSelf());
+    EXPECT_EQ(Counter().Number()->transform()->localScale(), engine::Vector3(4, 4, 4));
+    Counter().Number()->transform()->SetLocalScale(engine::Vector3(2, 2, 2));
+    Counter().CountHit();  // the same instant: no new pop
+    EXPECT_EQ(Counter().Number()->transform()->localScale(), engine::Vector3(2, 2, 2));
+    EXPECT_EQ(Counter().Count(), 2);
+    Ticks(30);
+    EXPECT_GT(Counter().Ticks(), 15);
+    EXPECT_LT(Counter().Bar()->GetFillAmount(), 1.0f);
+    Ticks(60);
+    EXPECT_EQ(Counter().Count(), 0);
+    EXPECT_FALSE(Counter().Root()->activeSelf());
+    Counter().CountHit();
+    EXPECT_EQ(Counter().Count(), 1);
+}
+
+TEST_F(HitCombo, AHitWhileDrainingRefillsTheBarAndTheCountWrapsAt10000) {
+    for (int i = 0; i < 9999; ++i) Counter().CountHit();
+    EXPECT_EQ(Counter().Count(), 9999);
+    Ticks(20);
+    Counter().CountHit();
+    EXPECT_EQ(Counter().Count(), 1);
+    EXPECT_EQ(Counter().Ticks(), 0);
+    EXPECT_FLOAT_EQ(Counter().Bar()->GetFillAmount(), 1.0f);
+}
+
+TEST_F(HitCombo, PausingStopsTheDrainWhereItIs) {
+    Counter().CountHit();
+    Counter().SetPaused(true);
+    Ticks(25);
+    const float frozen = Counter().Bar()->GetFillAmount();
+    const int ticks = Counter().Ticks();
+    Ticks(100);
+    EXPECT_EQ(Counter().Ticks(), ticks) << "the listener is off once the drain phase began";
+    EXPECT_FLOAT_EQ(Counter().Bar()->GetFillAmount(), frozen);
+    EXPECT_EQ(Counter().Count(), 1);
+    Counter().SetPaused(false);
+    Ticks(100);
+    EXPECT_EQ(Counter().Count(), 0);
+}
+
+}  // namespace
