@@ -85,7 +85,7 @@ void StartupMessageBoxOf<T>::Start() {
     textLabel->SetOverflowMethod(uikit::UILabel::Overflow::ResizeHeight);
     textLabel->SetFontSize(30);
     textLabel->SetSpacingY(5);
-    textLabel->transform()->SetLocalPosition(Vector3(0, 60, 0));
+    textLabel->transform()->SetLocalPosition(Vector3(0, T::kMessageY, 0));
     textLabel->SetDepth(1);
     FixFont(textLabel.get());
 
@@ -136,6 +136,7 @@ void StartupMessageBoxOf<T>::OnButtonClick(engine::GameObject* clicked) {
 
 template class StartupMessageBoxOf<StartupBoxTraits1>;
 template class StartupMessageBoxOf<StartupBoxTraits2>;
+template class StartupMessageBoxOf<StartupBoxTraits3>;
 
 void RegisterStartupBoxTypes() {
     static bool registered = false;
@@ -147,6 +148,9 @@ void RegisterStartupBoxTypes() {
     engine::Class<StartupMessageBox2>(StartupBoxTraits2::kObjectName)
         .Base<engine::MonoBehaviour>()
         .Method(startupbox::kCheckFontsMethod, &StartupMessageBox2::CheckFonts);
+    engine::Class<StartupMessageBox3>(StartupBoxTraits3::kObjectName)
+        .Base<engine::MonoBehaviour>()
+        .Method(startupbox::kCheckFontsMethod, &StartupMessageBox3::CheckFonts);
 }
 
 }  // namespace boot

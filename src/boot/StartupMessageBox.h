@@ -30,10 +30,18 @@ namespace boot {
 struct StartupBoxTraits1 {
     static constexpr const char* kObjectName = "StartupMessageBox";
     static constexpr int32_t kRenderQueue = 3580;
+    static constexpr float kMessageY = 60;
 };
 struct StartupBoxTraits2 {
     static constexpr const char* kObjectName = "StartupMessageBox2";
     static constexpr int32_t kRenderQueue = 3550;
+    static constexpr float kMessageY = 60;
+};
+// The map ground's box: the tile streamer waits while one is open.
+struct StartupBoxTraits3 {
+    static constexpr const char* kObjectName = "StartupMessageBox3";
+    static constexpr int32_t kRenderQueue = 3580;
+    static constexpr float kMessageY = 80;
 };
 
 namespace startupbox {
@@ -81,6 +89,7 @@ private:
 
 using StartupMessageBox = StartupMessageBoxOf<StartupBoxTraits1>;
 using StartupMessageBox2 = StartupMessageBoxOf<StartupBoxTraits2>;
+using StartupMessageBox3 = StartupMessageBoxOf<StartupBoxTraits3>;
 
 void RegisterStartupBoxTypes();
 

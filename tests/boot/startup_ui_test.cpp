@@ -155,6 +155,18 @@ TEST_F(StartupUi, StartupBoxButtonsCallbacksAndOneBoxAClass) {
     box = boot::StartupMessageBox::Current();
     EXPECT_EQ(box->mode, 2);  // two buttons by the count alone
     EXPECT_TRUE(boot::StartupMessageBox2::IsOpen());
+    // The map ground's class stays closed beside them, and opens on its own.
+    EXPECT_FALSE(boot::StartupMessageBox3::IsOpen());
+    boot::StartupMessageBox3::Show("三", nullptr, nullptr, "确定", "", 1, 0);
+    engine::test::Step(1);
+    ASSERT_TRUE(boot::StartupMessageBox3::IsOpen());
+    auto* box3 = boot::StartupMessageBox3::Current();
+    EXPECT_EQ(box3->gameObject()->name(), boot::StartupBoxTraits3::kObjectName);
+    EXPECT_FLOAT_EQ(box3->textLabel->transform()->localPosition().y, 80);
+    EXPECT_FLOAT_EQ(box->textLabel->transform()->localPosition().y, 60);
+    EXPECT_EQ(box3->gameObject()->GetComponent<uikit::UIRenderPanel>()->startingRenderQueue, 3580);
+    boot::StartupMessageBox3::Close();
+    EXPECT_FALSE(boot::StartupMessageBox3::IsOpen());
 
     // The first button runs its callback and closes the box.
     box->OnButtonClick(box->firstButton->gameObject());

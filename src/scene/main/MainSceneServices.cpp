@@ -4,6 +4,7 @@
 // the walks of the automatic travel.
 #include <exception>
 
+#include "boot/StartupMessageBox.h"
 #include "boot/login/LoginFlow.h"
 #include "boot/start/CameraRig.h"
 #include "engine/core/Component.h"
@@ -14,11 +15,14 @@
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Services.h"
 #include "scene/SceneServices.h"
+#include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/PlayerEntity.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
+#include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
 #include "scene/map/MapBounds.h"
+#include "scene/services/DevShortcuts.h"
 #include "ui/GameServices.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/window/UIRoots.h"
@@ -121,6 +125,19 @@ public:
     void FinishLoading() override {
         if (ui::LoadingOverlay::showing) ui::LoadingOverlay::Instance()->Hide();
     }
+    bool StartupBoxOpen() const override { return boot::StartupMessageBox3::IsOpen(); }
+};
+
+// The main scene's neighbours that the scene itself has: the map's objects.
+class SceneHost final : public IMainSceneHost {
+public:
+    void SpawnMapObjects() override {
+        try {
+            MapObjectSpawner().Spawn();
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning(std::string("map objects not spawned: ") + e.what());
+        }
+    }
 };
 
 class TravelMover final : public ui::ITravelMover {
@@ -157,6 +174,8 @@ void BuildGameScene() {
     controller->transform()->SetParent(rig->transform(), false);
     controller->AddComponent<CameraTargetWatch>();
     Controller() = controller;
+    // Nothing unless the developer setting is on.
+    DevShortcuts::Attach(controller.get());
 
     auto cameraObject = engine::GameObject::Create("MainCamera");
     cameraObject->SetTag("MainCamera");
@@ -196,6 +215,8 @@ void InstallMainSceneServices() {
     static PlayerControl control;
     static TravelMover travel;
     static MapLoadOverlay overlay;
+    static SceneHost host;
+    if (!engine::Service<IMainSceneHost>::Installed()) engine::Service<IMainSceneHost>::Install(&host);
     if (!engine::Service<IMapTileHost>::Installed()) engine::Service<IMapTileHost>::Install(&overlay);
     engine::Service<framework::IMainSceneStarter>::Install(&starter);
     engine::Service<framework::ICameraRigScene>::Install(&rig);

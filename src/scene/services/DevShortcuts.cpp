@@ -9,6 +9,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
+#include "scene/dev/DeveloperTools.h"
 #include "scene/services/InfoPopup.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GameGlobals.h"
@@ -34,12 +35,12 @@ bool Up(int key) { return engine::Input::GetKeyUp(key); }
 }  // namespace
 
 DevShortcuts* DevShortcuts::Attach(engine::GameObject* object) {
-    if (!enabledBySetting || !object) return nullptr;
+    if (!DeveloperSettings::Enabled || !object) return nullptr;
     return object->AddComponent<DevShortcuts>().get();
 }
 
 void DevShortcuts::Update() {
-    if (onPhone || !enabledBySetting) return;
+    if (onPhone || !DeveloperSettings::Enabled) return;
     const engine::RuntimePlatform platform = engine::Application::platform();
     onPhone = platform == engine::RuntimePlatform::IPhonePlayer || platform == engine::RuntimePlatform::Android;
     const bool shift = engine::Input::GetKey(kLeftShift);
@@ -66,7 +67,7 @@ void DevShortcuts::Update() {
 }
 
 void DevShortcuts::OnGUI() {
-    if (!commandFieldShown || !enabledBySetting) return;
+    if (!commandFieldShown || !DeveloperSettings::Enabled) return;
     commandText = engine::GUILayout::TextField(commandText);
     if (engine::GUILayout::Button(kButtonCaption)) Host().StartGuide(commandText);
 }

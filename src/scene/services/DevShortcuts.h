@@ -1,6 +1,7 @@
 // Developer keyboard shortcuts and a small command field for testing
 // windows, features and guided sequences on a desktop. Off unless the
-// developer setting (enabledBySetting) turns it on: Attach then adds the
+// developer setting (DeveloperSettings::Enabled, the client's --developer)
+// turns it on: Attach then adds the
 // component; otherwise nothing is added and no key is read. On a phone the
 // keys are read on the first frame only.
 #pragma once
@@ -44,8 +45,6 @@ public:
     static constexpr int32_t kDetailTitleId = 106000;
     static constexpr int32_t kDetailTextId = 100217;
 
-    // The developer setting; false in a normal run.
-    static inline bool enabledBySetting = false;
     // Adds the component to the object when the setting is on; null otherwise.
     static DevShortcuts* Attach(engine::GameObject* object);
 

@@ -17,11 +17,13 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "scene/dev/DeveloperTools.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/services/InfoPopup.h"
 #include "ui/RegisterTypes.h"
 #include "ui/widgets/TextureView.h"
 
+using scene::DeveloperSettings;
 using scene::DevShortcuts;
 using scene::InfoPopup;
 
@@ -61,7 +63,7 @@ protected:
         go_ = engine::GameObject::Create("Dev");
     }
     void TearDown() override {
-        DevShortcuts::enabledBySetting = false;
+        DeveloperSettings::Enabled = false;
         engine::Application::SetPlatform(platform_);
         engine::test::Shutdown();
     }
@@ -87,7 +89,7 @@ TEST_F(DevKeys, NothingIsAddedWithoutTheDeveloperSetting) {
 }
 
 TEST_F(DevKeys, ShiftWithTAndBOpensBothWindowsAndF1TogglesTheField) {
-    DevShortcuts::enabledBySetting = true;
+    DeveloperSettings::Enabled = true;
     DevShortcuts* dev = DevShortcuts::Attach(go_.get());
     ASSERT_NE(dev, nullptr);
     support::NotificationRecorder opened({framework::kWindowOpen.Name()});
@@ -106,7 +108,7 @@ TEST_F(DevKeys, ShiftWithTAndBOpensBothWindowsAndF1TogglesTheField) {
 
 TEST_F(DevKeys, OnAPhoneOnlyTheFirstFrameReadsTheKeys) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    DevShortcuts::enabledBySetting = true;
+    DeveloperSettings::Enabled = true;
     DevShortcuts* dev = DevShortcuts::Attach(go_.get());
     Key(DevShortcuts::kF1, true);
     Key(DevShortcuts::kF1, false);
