@@ -19,6 +19,7 @@
 #include "ui/widgets/ModelAnimator.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace scene {
@@ -162,6 +163,10 @@ void PlayerEntity::CreateNameLabel() {
     engine::Transform* holder = Child(modelObject, pn::kHeadPoint);
     if (!holder) return;
     if (!nameLabel) {
+        // The labels of all entities draw through one panel on their common parent.
+        engine::Transform* top = rootObject ? rootObject->transform()->parent() : nullptr;
+        if (top && !uikit::UIRenderPanel::Find(holder, false, 0))
+            top->gameObject()->AddComponent<uikit::UIRenderPanel>();
         engine::Handle<uikit::UILabel> label =
             ui::UIFactory::CreateLabel(holder->gameObject(), pn::kNamePlaceholder, 0, 0, 100, 30, 20);
         if (!label) return;

@@ -230,6 +230,8 @@ void PlayerEntity::OnMountLoaded(framework::LoadParam& loaded) {
     }
     if (engine::Transform* head = Child(modelObject, pn::kHeadPoint)) placementPoint = head;
     PlaceHeadPoint();
+    // The labels turn to the camera again on their new parents.
+    SetDirection(GetDirection());
 }
 
 void PlayerEntity::AddMountCollider() {
@@ -317,6 +319,7 @@ void PlayerEntity::Dismount() {
         }
     }
     PlaceHeadPoint();
+    SetDirection(GetDirection());
     if (backPart) {
         backPart->transform()->SetLocalPosition(engine::Vector3(0, 0, -5));
         backPart->transform()->SetLocalEulerAngles(engine::Vector3(90, 0, 0));
