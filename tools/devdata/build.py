@@ -742,9 +742,10 @@ def player_controller(ride=False):
 
 
 def body_model(names, body_class, outfit_colour):
-    """A player body in map units (about 150 high): legs, a torso in the
-    class colour (or the outfit's), arms and a head block, and the named
-    child points, every one a direct child of the model."""
+    """A player body in map units (about 150 high): legs, and a torso in the
+    class colour (or the outfit's) with arms and head (one mesh each, few
+    draw calls for a crowd), and the named child points, every one a direct
+    child of the model."""
     colour = outfit_colour or CLASS_COLOURS[body_class - 1]
     skin, dark = (0.95, 0.8, 0.65, 1), (0.25, 0.2, 0.2, 1)
     nodes = [
@@ -752,9 +753,8 @@ def body_model(names, body_class, outfit_colour):
                                                    ((4, 0, -10), (20, 60, 10), dark, 0)]},
         {"name": "torso", "parent": None, "translation": (0, 60, 0),
          "boxes": [((-25, 0, -13), (25, 60, 13), colour, 0),
-                   ((-36, 10, -8), (-25, 58, 8), colour, 0), ((25, 10, -8), (36, 58, 8), colour, 0)]},
-        {"name": "skull", "parent": None, "translation": (0, 120, 0),
-         "boxes": [((-15, 0, -15), (15, 30, 15), skin, 0)]},
+                   ((-36, 10, -8), (-25, 58, 8), colour, 0), ((25, 10, -8), (36, 58, 8), colour, 0),
+                   ((-15, 60, -15), (15, 90, 15), skin, 0)]},
     ]
     points = [(names["kHeadPoint"], (0, 170, 0)), (names["kHandPoint1"], (-32, 75, 10)),
               (names["kHandPoint2"], (-32, 75, 10)), (names["kHandPoint3"], (-32, 75, 10)),
@@ -803,18 +803,15 @@ def glow_model():
 
 
 def player_mount_model(names):
-    """A mount in map units: body, head, four legs; the seat points (turned
+    """A mount in map units: body with its legs, head; the seat points (turned
     back by the seat's quarter turn, so that a rider sits upright), the
     marker anchor and the child that takes the head point."""
     brown, dark = (0.55, 0.35, 0.2, 1), (0.3, 0.2, 0.12, 1)
+    legs = [((x - 5, -70, z - 5), (x + 5, -18, z + 5), dark, 0) for x in (-15, 15) for z in (-45, 45)]
     nodes = [{"name": "Body", "parent": None, "translation": (0, 70, 0),
-              "boxes": [((-22, -18, -55), (22, 18, 55), brown, 0)]},
+              "boxes": [((-22, -18, -55), (22, 18, 55), brown, 0)] + legs},
              {"name": "neckhead", "parent": None, "translation": (0, 85, 55),
               "boxes": [((-10, 0, -5), (10, 40, 15), brown, 0), ((-9, 30, 10), (9, 45, 35), brown, 0)]}]
-    for x in (-15, 15):
-        for z in (-45, 45):
-            nodes.append({"name": "leg%d_%d" % (x, z), "parent": None, "translation": (x, 52, z),
-                          "boxes": [((-5, -52, -5), (5, 0, 5), dark, 0)]})
     seat_turn = quat((0, 0, 1), 90)
     for name in (names["kSeatPoint"], names["kSeatPointA"], names["kSeatPointB"]):
         nodes.append({"name": name, "parent": None, "translation": (0, 80, 0), "rotation": seat_turn})
