@@ -12,11 +12,14 @@
 #include "SceneTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Testing.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/player/PlayerEntity.h"
+#include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -183,6 +186,107 @@ TEST_F(PlayerModel, ALoadCompletingAfterTeardownPlacesNothing) {
     EXPECT_FALSE(p->modelObject);
     EXPECT_FALSE(p->heldItem);
     EXPECT_FALSE(p->mountModel);
+}
+
+TEST_F(PlayerModel, ARebuildAfterAnOutfitChangeLoadsTheNewBodyAndDressesIt) {
+    auto p = Spawn({.mounted = false});
+    Settle();
+    auto outfit = std::make_shared<framework::GeneralItemData>();
+    outfit->SetText("cloth_body");
+    p->GetPlayerData()->ItemsA[scene::PlayerLook::kOutfitSlot] = outfit;
+    p->RebuildModel();  // the held bundle is the red outfit's: the plain body is asked for first
+    EXPECT_EQ(p->buildModeMarker, pn::kSceneMarker);
+    Settle();
+    scene::test::StepScene(1);  // the old body goes at the end of the frame
+    ASSERT_TRUE(p->modelObject);
+    EXPECT_EQ(*p->data->ModelName, "role1_body");
+    EXPECT_EQ(p->modelObject->transform()->parent(), p->rootObject->transform());
+    ASSERT_TRUE(p->heldItem);
+    EXPECT_EQ(ParentName(p->heldItem), pn::kHandPoint1);
+    ASSERT_TRUE(p->nameLabel);
+    EXPECT_EQ(p->nameLabel->GetComponent<uikit::UILabel>()->GetText(), "云中客");
+    const std::string plain = AssetPaths::BundlePath("role1_body", "model");
+    ASSERT_NE(loader().Loaded(plain), nullptr);
+    p->Destroy();
+    players.clear();
+    EXPECT_EQ(loader().Loaded(plain), nullptr);  // the change's reference went back with the player
+}
+
+TEST_F(PlayerModel, BadgesSitBesideTheNameByItsWidth) {
+    auto p = Spawn({.mounted = false});
+    Settle();
+    scene::PlayerLook* look = p->Look();
+    auto label = p->nameLabel->GetComponent<uikit::UILabel>();
+    struct Case {
+        int32_t a, b;
+        const char* spriteA;
+        const char* spriteB;
+        float xB, xC;  // offsets from the half width
+    } cases[] = {{250, 21005, "rank_51", "honor_5", -18, -50},
+                 {100, 20999, "rank_1", "honor_20999", -18, -50},
+                 {0, 7, nullptr, "honor_7", 0, -18}};
+    for (const auto& c : cases) {
+        look->badgeA = c.a;
+        look->badgeB = c.b;
+        p->RefreshBadgeA();
+        p->RefreshBadgeB();
+        const float half = float(label->width / 2);
+        if (c.spriteA) {
+            ASSERT_TRUE(p->headBadgeB);
+            EXPECT_EQ(p->headBadgeB->GetSpriteName(), c.spriteA);
+            EXPECT_FLOAT_EQ(p->headBadgeB->transform()->localPosition().x, c.xB - half);
+        } else {
+            scene::test::StepScene(1);
+            EXPECT_FALSE(p->headBadgeB);
+        }
+        ASSERT_TRUE(p->headBadgeC) << c.spriteB;
+        EXPECT_FLOAT_EQ(p->headBadgeC->transform()->localPosition().x, c.xC - half);
+    }
+}
+
+TEST_F(PlayerModel, DisplaySwitchesAndDimming) {
+    auto p = Spawn({.mounted = false});
+    Settle();
+    ASSERT_TRUE(p->tableAttachment);
+    p->ShowTableAttachment(false);
+    EXPECT_FALSE(p->tableAttachment->activeSelf());
+    p->Look()->variant = true;  // a variant ignores every switch
+    p->ShowTableAttachment(true);
+    EXPECT_FALSE(p->tableAttachment->activeSelf());
+    p->Look()->variant = false;
+    p->ApplyDisplayMode(scene::IPlayerHost::kHiddenDisplayMode);
+    EXPECT_FALSE(p->heldItem->activeSelf());
+    p->ApplyDisplayMode(0);
+    EXPECT_TRUE(p->heldItem->activeSelf());
+    EXPECT_TRUE(p->tableAttachment->activeSelf());
+
+    auto colourOfHeld = [&] {
+        return p->heldItem->GetComponentInChildren<engine::Renderer>()->material()->GetColor("_Color");
+    };
+    p->SetDimmed(true);
+    EXPECT_EQ(colourOfHeld(), engine::Color(0.3f, 0.3f, 0.3f, 0.3f));
+    p->SetDimmed(false);
+    EXPECT_EQ(colourOfHeld(), engine::Color(1, 1, 1, 1));
+    p->Look()->dimming = false;  // the flag clear: nothing is tinted
+    p->SetDimmed(true);
+    EXPECT_EQ(colourOfHeld(), engine::Color(1, 1, 1, 1));
+}
+
+TEST_F(PlayerModel, RefreshingTheMountOfADeadOrRidingPlayerOnlyMarksIt) {
+    auto p = Spawn({.mounted = false});
+    Settle();
+    p->Look()->mount = std::make_shared<scene::MountData>();
+    p->Look()->mount->ModelName = pn::kMountName1;
+    p->SetDead(true);
+    p->mountRefreshed = false;
+    p->RefreshMount();
+    EXPECT_TRUE(p->mountRefreshed);
+    EXPECT_FALSE(p->IsRiding());
+    p->SetDead(false);
+    p->RefreshMount();
+    Settle();
+    EXPECT_TRUE(p->IsRiding());
+    EXPECT_TRUE(p->mountModel);
 }
 
 TEST(PlayerLoaderCount, SharedPendingRequestsCountOncePerRequester) {

@@ -117,6 +117,7 @@ void PlayerEntity::OnModelLoaded(framework::LoadParam& loaded) {
     if (!loadPending) return;
     SceneEntity::OnModelLoaded(loaded);
     if (!modelObject) return;
+    lastLoad = std::make_shared<framework::LoadParam>(loaded);
     if (modelHolder_)
         modelHolder_->SetModel(modelObject.get());
     else
@@ -385,7 +386,10 @@ void PlayerEntity::SetDimmed(bool value) {
         engine::Transform* body = modelObject->transform();
         for (int i = 0; i < body->childCount(); ++i) tint(body->GetChild(i));
     }
-    if (heldItem) tint(heldItem->transform());
+    // The held item's renderer: the model's first one (its root is a bare node).
+    if (heldItem)
+        if (auto renderer = heldItem->GetComponentInChildren<engine::Renderer>())
+            if (auto m = renderer->material()) m->SetColor(colour);
     for (const auto& holder : {mountModel, tableAttachment})
         if (holder)
             for (int i = 0; i < holder->transform()->childCount(); ++i) tint(holder->transform()->GetChild(i));
@@ -588,6 +592,9 @@ void PlayerEntity::Destroy() {
     ActorEntity::Destroy();
     ReleaseMountPaths();
     ReleaseParts();
+    if (!changedModelPath.empty()) Loader().Release(changedModelPath);
+    changedModelPath.clear();
+    lastLoad.reset();
     if (!heldRequestPath.empty())
         Loader().ReleasePath(heldRequestPath, framework::LoadCallback(this, &PlayerEntity::LoadHeldItem));
     heldRequestPath.clear();

@@ -174,6 +174,12 @@ public:
     // The head point's world height while riding that mount, and whether it moves into the mount.
     static std::pair<float, bool> HeadHeight(const std::string& mountName);
 
+    // --- model rebuild -------------------------------------------------------------------
+    virtual void RebuildModel();
+    void RebuildPreviewModel();
+    void ChangeModel(const std::optional<std::string>& newName);
+    void OnChangedModelLoaded(framework::LoadParam& loaded);
+
     // --- status badge and root effect ---------------------------------------------------
     void RefreshStatusBadge();
     void OnStatusBadgeLoaded(framework::LoadParam& loaded);
@@ -248,6 +254,10 @@ public:
     std::vector<engine::Handle<engine::GameObject>> extraModels;
     std::vector<std::string> seatedModelNames;
     std::string buildModeMarker;
+    // The last completed body load (its path and bundle), which the rebuilds use.
+    std::shared_ptr<framework::LoadParam> lastLoad;
+    // The body bundle a model change took a reference to (given back when replaced or torn down).
+    std::string changedModelPath;
     engine::Handle<engine::GameObject> statusBadge;
     engine::Handle<engine::GameObject> rootEffect;
     int32_t displayMode = 0;
@@ -273,6 +283,8 @@ private:
     void PoseHeldItemsRiding();
     void PoseBackPartForMount();
     void PoseOrnament();
+    // The steps both rebuilds share: the model taken from the last load, or a reload asked for.
+    bool TakeModelFromLastLoad(const char* marker);
     engine::Transform* HeadAnchor() const;
     std::unique_ptr<ui::ModelAnimator> modelHolder_;
     int32_t trailCopyId_ = 0;

@@ -199,6 +199,14 @@ inline constexpr const char* kNamePlaceholder = " ";
 
 inline constexpr const char* kFrozenShader = "Unlit/Transparent";
 
+// --- model rebuild ---------------------------------------------------------------------
+
+// The build-mode markers (which rebuild a pending reload completes) and the
+// preview's model object name.
+inline constexpr const char* kSceneMarker = "scene";
+inline constexpr const char* kPreviewMarker = "preview";
+inline constexpr const char* kPreviewObject = "preview";
+
 // --- status badge and root effect --------------------------------------------------------
 
 inline constexpr const char* kStatusBadge = "statusbadge";
