@@ -11,9 +11,12 @@
 #include "PlayerTestSupport.h"
 #include "SceneTestSupport.h"
 #include "engine/core/Application.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -21,6 +24,7 @@
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerNames.h"
+#include "ui/widgets/ModelAnimator.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -287,6 +291,67 @@ TEST_F(PlayerModel, RefreshingTheMountOfADeadOrRidingPlayerOnlyMarksIt) {
     Settle();
     EXPECT_TRUE(p->IsRiding());
     EXPECT_TRUE(p->mountModel);
+}
+
+// Answers the item flag that picks the flag layout of held-item effects.
+struct FlagHost : scene::IPlayerHost {
+    bool flag = false;
+    bool ItemHasConfigFlag(const std::string&) const override { return flag; }
+};
+
+TEST_F(PlayerModel, HeldItemEffectsByLayoutAndLevel) {
+    auto p = Spawn({.mounted = false});
+    Settle();
+    FlagHost host;
+    engine::ScopedService<scene::IPlayerHost> installed(&host);
+    auto* held = dynamic_cast<framework::GeneralItemData*>(p->GetPlayerData()->ItemsA[11].get());
+    auto fx = [](const char* name) { return AssetPaths::BundlePath(name, pn::kEffectFolder); };
+    struct Case {
+        bool flagLayout;
+        int32_t level;
+        const char* effects;
+        std::vector<std::string> requested;
+    } cases[] = {
+        {false, 7, R"({"0": [["fx_a", "tip"]], "5": [["fx_b"]]})", {fx("fx_a"), fx("fx_b")}},
+        {false, 3, R"({"0": [["fx_a"]], "5": [["fx_b"]]})", {fx("fx_a")}},
+        {false, 5, R"({"5": [["fx_b"]], "9": [["fx_c"]]})", {fx("fx_b")}},  // a level equal to a threshold reaches it
+        {false, 1, R"({"5": [["fx_b"]]})", {}},
+        {true, 7, R"({"0": {"fx_a": "tip"}, "5": {"fx_b": ""}})", {fx("fx_a")}},  // only the first reached key
+        {true, 3, R"({"0": "fx_a", "5": "fx_b"})", {fx("fx_a"), fx("fx_b")}},     // plain texts: all of them
+    };
+    for (const auto& c : cases) {
+        host.flag = c.flagLayout;
+        held->level = c.level;
+        held->generalNode = framework::Json::Deserialize(std::string(R"({"effects": )") + c.effects + "}");
+        p->loadedPartPaths.clear();
+        p->LoadHeldItemEffects();
+        EXPECT_EQ(p->loadedPartPaths, c.requested) << c.effects << " at level " << c.level;
+    }
+    p->loadedPartPaths.clear();
+    Settle();
+}
+
+TEST_F(PlayerModel, TheFrozenLookWaitsForTheIdleStateAndRestoresTheShaders) {
+    auto p = Spawn({.mounted = false});
+    Settle();
+    engine::Transform* body = p->modelObject->transform();
+    auto shaderOf = [&](int i) {
+        auto r = body->GetChild(i)->gameObject()->GetComponent<engine::Renderer>();
+        return r ? r->material()->shader()->name() : std::string();
+    };
+    const std::string before = shaderOf(0);
+    p->SetFrozen(true);
+    p->GetModelHolder()->requestedState = 3;  // still acting: the timer waits
+    p->OnFrozenTick();
+    EXPECT_EQ(shaderOf(0), before);
+    p->GetModelHolder()->requestedState = 0;
+    p->OnFrozenTick();
+    EXPECT_EQ(shaderOf(0), pn::kFrozenShader);
+    EXPECT_FALSE(p->GetModelHolder()->GetAnimator()->enabled());
+    p->SetFrozen(false);
+    p->OnFrozenTick();
+    EXPECT_EQ(shaderOf(0), before);
+    EXPECT_TRUE(p->GetModelHolder()->GetAnimator()->enabled());
 }
 
 TEST(PlayerLoaderCount, SharedPendingRequestsCountOncePerRequester) {

@@ -576,6 +576,19 @@ engine::Transform* PlayerEntity::GetAttachPoint() const {
 
 // --- lifecycle ------------------------------------------------------------------------------
 
+void PlayerEntity::Show() {
+    SceneEntity::Show();
+    PlayerLook* look = Look();
+    if (!look) return;
+    if (look->pose7 && modelHolder_) modelHolder_->SetState(7, 1, false);
+    if (look->companionId < 1) return;
+    auto companion = std::dynamic_pointer_cast<ActorEntity>(PlayerHost().FindEntity(look->companionId));
+    if (companion && companion.get() != this)
+        LinkCompanion(companion);
+    else
+        look->companionId = 0;
+}
+
 void PlayerEntity::Die() {
     if (dead) return;
     SetAnimatorsEnabled(true);

@@ -80,6 +80,8 @@ public:
 
     // --- body -------------------------------------------------------------------
     void Load() override;
+    // Shows the entity, then its pose 7 and its companion (from the registry).
+    void Show() override;
     void OnModelLoaded(framework::LoadParam& loaded) override;
     void SetAnimState(int32_t state, int32_t mode, bool force) override;
     void SetEntityData(std::shared_ptr<framework::EntityData> record) override;
