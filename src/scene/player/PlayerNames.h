@@ -161,6 +161,11 @@ inline constexpr const char* kOrnamentSep1 = "_";
 inline constexpr const char* kOrnamentSep2 = "_pos_";
 inline constexpr const char* kOrnamentInnerModel = "_inner";
 inline constexpr const char* kOrnamentInnerPoint = "_innerpoint";
+// The ornament node's entries: position x, y, z and the turn about z.
+inline constexpr const char* kOrnamentX = "x";
+inline constexpr const char* kOrnamentY = "y";
+inline constexpr const char* kOrnamentZ = "z";
+inline constexpr const char* kOrnamentTurn = "r";
 inline constexpr const char* kOrnamentObject = "ornament_a";
 inline constexpr const char* kOrnamentPath = "ornament/ornament_a";
 inline constexpr const char* kVariantSuffix = "_v";

@@ -555,8 +555,8 @@ engine::Vector3 OrnamentPosition(const PlayerLook& look, bool riding, float* r) 
     const JsonValue* node = table ? table->Find(OrnamentKey(look, pn::kOrnamentSep2)) : nullptr;
     if (node && !node->IsObject()) node = nullptr;
     auto get = [&](const char* key) { return node ? float(IntOf(node->Find(key))) : 0.0f; };
-    if (r) *r = get("r");
-    return engine::Vector3(get("x") + (riding ? 60.0f : 0.0f), get("y"), get("z"));
+    if (r) *r = get(pn::kOrnamentTurn);
+    return engine::Vector3(get(pn::kOrnamentX) + (riding ? 60.0f : 0.0f), get(pn::kOrnamentY), get(pn::kOrnamentZ));
 }
 
 }  // namespace
