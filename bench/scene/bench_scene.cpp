@@ -13,7 +13,15 @@
 //   anim_update/matmul reference: a plain loop of as many 4 x 4 matrix
 //                      multiplications as the characters have posed
 //                      transforms (one a node of each model).
-// Ends with "ratio frame_vs_budget X" and "ratio anim_vs_matmul X".
+//   players_frame/gl   one frame of 300 player characters assembled from the
+//                      development sample's bundles (body in an outfit,
+//                      outfit part, held sword with its effect, table
+//                      attachment, mount, name and group labels) walking
+//                      about, the crowd above hidden: the entities' ticks,
+//                      the loader, update, animation and drawing;
+//                      reference: the 33 ms frame budget.
+// Ends with "ratio frame_vs_budget X", "ratio anim_vs_matmul X" and
+// "ratio players_vs_budget X".
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../common/Recorder.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,6 +44,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Raster.h"
 #include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
+#include "scene/player/PlayerEntity.h"
 
 using namespace engine;
 
@@ -119,6 +133,91 @@ Scene& S() {
     return s;
 }
 
+// 300 players on a 1200 x 700 stretch of map, walking between random points.
+constexpr int kPlayers = 300;
+
+struct Players {
+    std::vector<std::shared_ptr<scene::PlayerEntity>> players;
+    uint32_t seed = 12345;
+    bool built = false;
+    int ready = 0;
+
+    float Random(float range) {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1 << 24) * range;
+    }
+    static void Tick() {
+        Engine::Step();
+        framework::ResourceLoader::Instance().Tick();
+        framework::EventChannels::TickAll();
+    }
+    void Build() {
+        built = true;
+        for (auto& a : S().animators) a->gameObject()->SetActive(false);
+        for (auto& p : S().particles) p->gameObject()->SetActive(false);
+        Application::SetPersistentDataPath(DEVDATA_DIR);
+        Application::SetPlatform(RuntimePlatform::IPhonePlayer);
+        framework::ConfigTables::Instance().SetTableForTests(
+            "playerAttachment", framework::Json::Deserialize(R"({"5_model": "wing_a", "5_stage": [0, 0, 0]})"));
+        for (int i = 0; i < kPlayers; ++i) {
+            auto record = std::make_shared<framework::PlayerData>();
+            record->EntityId = 10000 + i;
+            record->Kind = framework::EntityKind::Kind259;
+            record->ExtraText = "玩家" + std::to_string(i);
+            record->MapX = int32_t(Random(1200));
+            record->MapY = int32_t(Random(700));
+            auto outfit = std::make_shared<framework::GeneralItemData>();
+            outfit->SetText(i % 2 ? "cloth_red" : "cloth_body");
+            outfit->generalNode = framework::Json::Deserialize(R"({"cape": "back"})");
+            record->ItemsA[scene::PlayerLook::kOutfitSlot] = outfit;
+            auto held = std::make_shared<framework::GeneralItemData>();
+            held->SetText("weapon_sword");
+            held->generalNode = framework::Json::Deserialize(R"({"effects": {"0": [["sword_glow"]]}})");
+            record->ItemsA[scene::PlayerLook::kHeldSlot] = held;
+            scene::PlayerLook& look = scene::LookOf(*record);
+            look.bodyClass = 1 + i % 4;
+            look.attachmentValue = 5;
+            look.groupId = 1 + i % 5;
+            look.groupName = "队伍" + std::to_string(i % 5);
+            look.mount = std::make_shared<scene::MountData>();
+            look.mount->ModelName = "600000001";
+            auto p = std::make_shared<scene::PlayerEntity>();
+            p->SetEntityData(record);
+            p->Subscribe();
+            p->Load();
+            players.push_back(p);
+        }
+        Handle<GameObject> camGo = GameObject::Create("map camera");
+        camGo->transform()->SetRotation(Quaternion::Normalize(Quaternion(0.9f, 0, 0, -0.3f)));
+        camGo->transform()->SetPosition(Vector3(600, -150, 350) - camGo->transform()->forward() * 1200.0f);
+        Handle<Camera> cam = camGo->AddComponent<Camera>();
+        cam->SetOrthographic(true);
+        cam->SetOrthographicSize(420);
+        cam->SetNearClipPlane(1);
+        cam->SetFarClipPlane(3000);
+        cam->SetDepth(5);
+        for (int i = 0; i < 3000 && Loading(); ++i) Tick();
+        for (auto& p : players) ready += p->mountModel ? 1 : 0;
+    }
+    static bool Loading() {
+        auto& l = framework::ResourceLoader::Instance();
+        return !l.loading().empty() || !l.queued().empty();
+    }
+    // Every player walks to a new point when it has arrived.
+    void Walk() {
+        for (auto& p : players)
+            if (!p->IsMoving()) {
+                p->FollowPath({p->GetPosition(), Vector2(Random(1200), Random(700))});
+                p->PlayRunState();
+            }
+    }
+};
+
+Players& P() {
+    static Players p;
+    return p;
+}
+
 void FrameGL(benchmark::State& state) {
     Scene& s = S();
     Display::SetRenderer(RendererKind::GL);
@@ -131,6 +230,23 @@ void FrameGL(benchmark::State& state) {
         s.Stir();
         Engine::Step();
         benchmark::DoNotOptimize(Display::frame().pixels().data());  // a GL frame is read back here
+    }
+    Display::SetRasterEnabled(false);
+}
+
+void PlayersFrameGL(benchmark::State& state) {
+    Players& p = P();
+    if (!p.built) p.Build();
+    Display::SetRenderer(RendererKind::GL);
+    Display::SetRasterEnabled(true);
+    if (Display::renderer() != RendererKind::GL) {
+        state.SkipWithError("the GL backend is not available");
+        return;
+    }
+    for (auto _ : state) {
+        p.Walk();
+        Players::Tick();
+        benchmark::DoNotOptimize(Display::frame().pixels().data());
     }
     Display::SetRasterEnabled(false);
 }
@@ -172,6 +288,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("scene_frame/gl", FrameGL)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("anim_update/ours", AnimationUpdate)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("anim_update/matmul", MatmulReference)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("players_frame/gl", PlayersFrameGL)->Unit(benchmark::kMillisecond);
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     auto time = [&](const std::string& name) {
@@ -189,6 +306,14 @@ int main(int argc, char** argv) {
         std::printf("anim_update: %.1f us, %d matrix products %.1f us\n", anim / 1e3, S().transforms, matmul / 1e3);
     if (frame > 0) std::printf("ratio frame_vs_budget %.3f\n", frame / kBudgetNs);
     if (anim > 0 && matmul > 0) std::printf("ratio anim_vs_matmul %.3f\n", anim / matmul);
+    const double players = time("players_frame/gl");
+    if (players > 0) {
+        std::printf("players_frame/gl: %d players (%d seated), %.2f ms of the 33.3 ms frame budget\n", kPlayers,
+                    P().ready, players / 1e6);
+        std::printf("ratio players_vs_budget %.3f\n", players / kBudgetNs);
+    }
+    for (auto& p : P().players) p->Destroy();
+    P().players.clear();
     S().bundle->Unload(true);
     Engine::Reset();
     benchmark::Shutdown();

@@ -21,6 +21,7 @@
 #include "MapScene.h"
 #include "ModelScene.h"
 #include "Options.h"
+#include "PlayerScene.h"
 #include "PopupScene.h"
 #include "ScrollScene.h"
 #include "Startup.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kLoadingScene, app::BuildLoadingScene);
     engine::SceneManager::RegisterScene(app::kMapScene, app::BuildMapScene);
     engine::SceneManager::RegisterScene(app::kMainSceneView, app::BuildMainSceneView);
+    engine::SceneManager::RegisterScene(app::kPlayerScene, app::BuildPlayerScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

@@ -1,9 +1,11 @@
 #include "SceneTestSupport.h"
 
+#include "PlayerTestSupport.h"
 #include "engine/core/Testing.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/NavMesh.h"
 #include "framework/data/SceneMath.h"
+#include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
@@ -37,6 +39,42 @@ bool StepSceneUntil(const std::function<bool()>& done, int maxFrames) {
         StepScene(1);
     }
     return done();
+}
+
+void InstallPlayerTables() {
+    framework::ConfigTables::Instance().SetTableForTests(
+        "playerAttachment", framework::Json::Deserialize(R"({"5_model": "wing_a", "5_stage": [0, 0, 0],
+            "1_model": "wing_a", "1_stage": [0, 0, 0], "7_model": "wing_missing", "7_stage": [0, 0, 0]})"));
+}
+
+std::shared_ptr<framework::PlayerData> MakePlayerRecord(const PlayerRecordOptions& options) {
+    auto record = std::make_shared<framework::PlayerData>();
+    record->EntityId = options.id;
+    record->Kind = framework::EntityKind::Kind259;
+    record->ExtraText = "云中客";
+    record->MapX = options.x;
+    record->MapY = options.y;
+    auto outfit = std::make_shared<framework::GeneralItemData>();
+    outfit->SetText("cloth_red");
+    outfit->generalNode = framework::Json::Deserialize(R"({"cape": "back"})");
+    record->ItemsA[PlayerLook::kOutfitSlot] = outfit;
+    auto held = std::make_shared<framework::GeneralItemData>();
+    held->SetText("weapon_sword");
+    held->IdText = "sword";
+    held->level = 3;
+    held->generalNode = framework::Json::Deserialize(R"({"effects": {"0": [["sword_glow"]]}})");
+    record->ItemsA[PlayerLook::kHeldSlot] = held;
+    PlayerLook& look = LookOf(*record);
+    look.bodyClass = options.bodyClass;
+    look.attachmentValue = options.attachment;
+    look.groupId = 12;
+    look.groupName = "青龙";
+    look.badgeA = 250;
+    if (options.mounted) {
+        look.mount = std::make_shared<MountData>();
+        look.mount->ModelName = "600000001";
+    }
+    return record;
 }
 
 }  // namespace scene::test

@@ -27,7 +27,6 @@
 #include "framework/mvc/Mvc.h"
 #include "framework/mvc/Services.h"
 #include "scene/entity/ActorEntity.h"
-#include "scene/entity/PlayerEntity.h"
 #include "scene/main/LocalPlayerEntry.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
@@ -37,6 +36,7 @@
 #include "scene/main/SceneComponentBootstrap.h"
 #include "scene/main/SessionGlobals.h"
 #include "scene/map/MapData.h"
+#include "scene/player/PlayerEntity.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/WalkGrid.h"
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
-#include "scene/entity/PlayerEntity.h"
+#include "scene/player/PlayerEntity.h"
 #include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"

@@ -36,6 +36,10 @@ client and this builder share), for map ids kDevMapId and kBackdropMapId:
     OUT/res/mID/mID_ROW_COL.png  the ground tiles (272 x 423.81 map units each)
     OUT/res/mID/mID_all.png      the whole-map picture
 
+The player sample (names from src/scene/player/PlayerNames.h): bodies of
+the four classes in two outfits (model/role1_body ...), a held sword per
+class, an outfit part, a table attachment, a held-item effect and mounts.
+
 The resource update's files (their names come from src/boot/UpdateNames.h,
 the table the client and this builder share):
 
@@ -709,6 +713,167 @@ def build_maps(out):
     return len(DEV_MAPS)
 
 
+# --- the player models --------------------------------------------------------
+
+PLAYER_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "player",
+                            "PlayerNames.h")
+# The entity model folder (bodies and held items) comes from the scene's names.
+CLASS_COLOURS = [(0.8, 0.25, 0.2, 1), (0.25, 0.45, 0.85, 1), (0.3, 0.7, 0.35, 1), (0.75, 0.6, 0.2, 1)]
+# The outfits of the sample: the outfit text's model-name part and its colour.
+OUTFITS = {"_body": None, "_red": (0.85, 0.15, 0.15, 1)}
+
+
+def player_names():
+    return header_names(PLAYER_NAMES, ("kBodyPrefix", "kBodySuffix", "kHandPoint1", "kHandPoint2", "kHandPoint3",
+                                       "kHandPoint4", "kRideHandPoint1", "kRideHandPoint2", "kTablePoint",
+                                       "kHeadPoint", "kBackPoint", "kOrnamentPoint", "kFootMarker", "kPartFolder",
+                                       "kEffectFolder", "kMountFolder", "kMountName1", "kSeatPoint", "kSeatPointA",
+                                       "kSeatPointB", "kMarkerAnchor", "kMountHeadChild", "kMountDefault"))
+
+
+def player_controller(ride=False):
+    """The body's animator: one integer "State" as the model animator writes
+    it (0 idle, 1 run, 4 dead; riding 2000 + state)."""
+    states = [{"name": "idle", "clip": "idle", "tag": "Idle"}, {"name": "run", "clip": "run", "tag": "Move"},
+              {"name": "dead", "clip": "dead", "tag": "Dead", "loop": False},
+              {"name": "ride", "clip": "idle", "tag": "Ride"}, {"name": "riderun", "clip": "run", "tag": "Ride"}]
+    values = {"idle": 0, "run": 1, "dead": 4, "ride": 2000, "riderun": 2001}
+    transitions = [{"from": "any", "to": name, "conditions": [{"parameter": "State", "mode": "equals",
+                                                                "threshold": value}]}
+                   for name, value in values.items()]
+    return {"parameters": [{"name": "State", "type": "int", "default": 0}], "defaultState": "idle",
+            "states": states, "transitions": transitions}
+
+
+def body_model(names, body_class, outfit_colour):
+    """A player body in map units (about 150 high): legs, and a torso in the
+    class colour (or the outfit's) with arms and head (one mesh each, few
+    draw calls for a crowd), and the named child points, every one a direct
+    child of the model."""
+    colour = outfit_colour or CLASS_COLOURS[body_class - 1]
+    skin, dark = (0.95, 0.8, 0.65, 1), (0.25, 0.2, 0.2, 1)
+    nodes = [
+        {"name": "legs", "parent": None, "boxes": [((-20, 0, -10), (-4, 60, 10), dark, 0),
+                                                   ((4, 0, -10), (20, 60, 10), dark, 0)]},
+        {"name": "torso", "parent": None, "translation": (0, 60, 0),
+         "boxes": [((-25, 0, -13), (25, 60, 13), colour, 0),
+                   ((-36, 10, -8), (-25, 58, 8), colour, 0), ((25, 10, -8), (36, 58, 8), colour, 0),
+                   ((-15, 60, -15), (15, 90, 15), skin, 0)]},
+    ]
+    points = [(names["kHeadPoint"], (0, 170, 0)), (names["kHandPoint1"], (-32, 75, 10)),
+              (names["kHandPoint2"], (-32, 75, 10)), (names["kHandPoint3"], (-32, 75, 10)),
+              (names["kHandPoint4"], (32, 75, 10)), (names["kRideHandPoint1"], (-32, 80, 15)),
+              (names["kRideHandPoint2"], (-32, 80, 15)), (names["kTablePoint"], (0, 100, -14)),
+              (names["kBackPoint"], (0, 95, -14)), (names["kOrnamentPoint"], (0, 150, 0)),
+              (names["kFootMarker"], (0, 1, 0))]
+    for name, at in points:
+        nodes.append({"name": name, "parent": None, "translation": at})
+    clips = [
+        {"name": "idle", "channels": [(1, "translation", [0, 1, 2], [(0, 60, 0), (0, 62, 0), (0, 60, 0)])]},
+        {"name": "run", "channels": [(1, "rotation", [0, 0.25, 0.5],
+                                      [quat((0, 1, 0), -15), quat((0, 1, 0), 15), quat((0, 1, 0), -15)])]},
+        {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])]},
+    ]
+    return rigid_glb(nodes, clips, player_controller())
+
+
+def held_sword_model():
+    """A held item in map units: the grip at the hand, the blade up."""
+    return rigid_glb([{"name": "grip", "parent": None,
+                       "boxes": [((-2, -8, -2), (2, 4, 2), (0.35, 0.2, 0.1, 1), 0),
+                                 ((-8, 4, -3), (8, 7, 3), (0.8, 0.7, 0.2, 1), 0),
+                                 ((-2.5, 7, -1), (2.5, 70, 1), (0.85, 0.88, 0.92, 1), 0)]},
+                      {"name": "tip", "parent": None, "translation": (0, 70, 0)}])
+
+
+def cape_model():
+    """An outfit part on the back point."""
+    return rigid_glb([{"name": "cape", "parent": None,
+                       "boxes": [((-22, -70, -3), (22, 0, 0), (0.55, 0.1, 0.5, 1), 0)]}])
+
+
+def wing_model():
+    """The table attachment on its point, with the child "tip"."""
+    return rigid_glb([{"name": "wing", "parent": None,
+                       "boxes": [((-4, -20, -40), (4, 20, 0), (0.9, 0.9, 1.0, 1), 0)]},
+                      {"name": "tip", "parent": None, "translation": (0, 0, -40),
+                       "boxes": [((-3, -8, -12), (3, 8, 0), (0.7, 0.8, 1.0, 1), 0)]}])
+
+
+def glow_model():
+    """A held-item effect: a glowing block on the blade."""
+    return rigid_glb([{"name": "glow", "parent": None,
+                       "boxes": [((-5, 20, -5), (5, 70, 5), (1, 0.8, 0.3, 0.6), 1)]}])
+
+
+def player_mount_model(names):
+    """A mount in map units: body with its legs, head; the seat points (turned
+    back by the seat's quarter turn, so that a rider sits upright), the
+    marker anchor and the child that takes the head point."""
+    brown, dark = (0.55, 0.35, 0.2, 1), (0.3, 0.2, 0.12, 1)
+    legs = [((x - 5, -70, z - 5), (x + 5, -18, z + 5), dark, 0) for x in (-15, 15) for z in (-45, 45)]
+    nodes = [{"name": "Body", "parent": None, "translation": (0, 70, 0),
+              "boxes": [((-22, -18, -55), (22, 18, 55), brown, 0)] + legs},
+             {"name": "neckhead", "parent": None, "translation": (0, 85, 55),
+              "boxes": [((-10, 0, -5), (10, 40, 15), brown, 0), ((-9, 30, 10), (9, 45, 35), brown, 0)]}]
+    seat_turn = quat((0, 0, 1), 90)
+    for name in (names["kSeatPoint"], names["kSeatPointA"], names["kSeatPointB"]):
+        nodes.append({"name": name, "parent": None, "translation": (0, 80, 0), "rotation": seat_turn})
+    nodes.append({"name": names["kMarkerAnchor"], "parent": None, "translation": (0, 1, 0)})
+    nodes.append({"name": names["kMountHeadChild"], "parent": None, "translation": (0, 260, 0)})
+    clips = [{"name": "idle", "channels": [(1, "rotation", [0, 1, 2],
+                                            [quat((1, 0, 0), 0), quat((1, 0, 0), 8), quat((1, 0, 0), 0)])]},
+             {"name": "run", "channels": [(0, "translation", [0, 0.2, 0.4], [(0, 70, 0), (0, 76, 0), (0, 70, 0)])]}]
+    controller = {"parameters": [{"name": "State", "type": "int", "default": 0}], "defaultState": "idle",
+                  "states": [{"name": "idle", "clip": "idle"}, {"name": "run", "clip": "run"}],
+                  "transitions": [{"from": "any", "to": "run",
+                                   "conditions": [{"parameter": "State", "mode": "equals", "threshold": 1}]},
+                                  {"from": "any", "to": "idle",
+                                   "conditions": [{"parameter": "State", "mode": "equals", "threshold": 0}]}]}
+    return rigid_glb(nodes, clips, controller)
+
+
+def pack_bundle(files, folder, bundle, out, bundletool):
+    """One bundle OUT/res/FOLDER/BUNDLE from generated files (name -> bytes)."""
+    with tempfile.TemporaryDirectory() as stage:
+        for name, data in files.items():
+            write(os.path.join(stage, name), data)
+        target = os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        cmd = [bundletool, "build", stage, target, "--name", folder + "/" + bundle]
+        if len(files) == 1:
+            cmd += ["--main", os.path.splitext(next(iter(files)))[0]]
+        r = subprocess.run(cmd, capture_output=True, text=True)
+        if r.returncode != 0:
+            fail("bundletool failed for %s/%s: %s" % (folder, bundle, r.stderr.strip()))
+
+
+def build_player_bundles(out, bundletool):
+    """The player sample: four body classes in two outfits, a held sword per
+    class, an outfit part, a table attachment, a held-item effect and the
+    mounts (the first mount name and the default mount)."""
+    names = player_names()
+    model_folder = scene_names()["kEntityModelFolder"]
+    count = 0
+    for body_class in range(1, 5):
+        prefix = names["kBodyPrefix"] + str(body_class)
+        for outfit, colour in OUTFITS.items():
+            pack_bundle({prefix + outfit + ".glb": body_model(names, body_class, colour)}, model_folder,
+                        prefix + outfit, out, bundletool)
+            count += 1
+        pack_bundle({"weapon_sword.glb": held_sword_model()}, model_folder, prefix + "_sword", out, bundletool)
+        count += 1
+    for folder, bundle, data in ((names["kPartFolder"], "cape", cape_model()),
+                                 (names["kPartFolder"], "wing_a", wing_model()),
+                                 (names["kEffectFolder"], "sword_glow", glow_model())):
+        pack_bundle({bundle + ".glb": data}, folder, bundle, out, bundletool)
+        count += 1
+    for mount in (names["kMountName1"], names["kMountDefault"]):
+        pack_bundle({mount + ".glb": player_mount_model(names)}, names["kMountFolder"], mount, out, bundletool)
+        count += 1
+    return count
+
+
 # --- build steps --------------------------------------------------------------
 
 def build_config(src, out):
@@ -795,6 +960,7 @@ def main():
         shutil.rmtree(res_out)
     tables = build_config(a.src, a.out)
     bundles = build_bundles(a.src, a.out, a.bundletool)
+    bundles += build_player_bundles(a.out, a.bundletool)
     build_maps(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))

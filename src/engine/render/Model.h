@@ -210,7 +210,7 @@ public:
         std::string name;
         int parent = -1;  // -1: below the root
         Vector3 position;
-        Quaternion rotation;
+        Quaternion rotation = Quaternion::identity;  // a node without a rotation is not turned
         Vector3 scale{1, 1, 1};
         std::vector<int> meshes;  // primitive indices
         int skin = -1;

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "scene/entity/PlayerEntity.h"
 #include "scene/main/LocalPlayerEntry.h"
+#include "scene/player/PlayerEntity.h"
 
 namespace scene {
 

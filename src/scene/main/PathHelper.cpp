@@ -4,11 +4,11 @@
 
 #include "engine/core/Service.h"
 #include "framework/mvc/Facade.h"
-#include "scene/entity/PlayerEntity.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/player/PlayerEntity.h"
 
 namespace scene {
 

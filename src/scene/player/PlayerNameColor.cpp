@@ -1,10 +1,9 @@
-#include "scene/entity/PlayerEntity.h"
-
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
+#include "scene/player/PlayerEntity.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ItemUtil.h"

@@ -1,0 +1,617 @@
+#include "scene/player/PlayerEntity.h"
+
+#include <regex>
+
+#include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "framework/data/DataManager.h"
+#include "framework/resources/AssetPaths.h"
+#include "scene/SceneChannel.h"
+#include "scene/player/PlayerAssembly.h"
+#include "scene/player/PlayerHost.h"
+#include "scene/player/PlayerNames.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/widgets/ModelAnimator.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace scene {
+
+namespace pn = player_names;
+using namespace player_detail;
+
+PlayerEntity::PlayerEntity() {
+    tablePointName = pn::kTablePoint;
+    handPointNames = {pn::kHandPoint1, pn::kHandPoint2, pn::kHandPoint3, pn::kHandPoint4};
+    secondPointNames = {pn::kRideHandPoint1, pn::kRideHandPoint2, pn::kRideHandPoint2, pn::kRideHandPoint2};
+    shiftedModels = {pn::kShiftedOutfit1, pn::kShiftedOutfit2, pn::kShiftedOutfit3};
+    placementModelNames = {pn::kMountName1, pn::kMountName2, pn::kMountName3, pn::kMountName4, pn::kMountName5,
+                           pn::kMountName6, pn::kMountName7, pn::kMountName8, pn::kMountName9};
+    seatedModelNames = {placementModelNames[1], placementModelNames[2], placementModelNames[3], placementModelNames[7],
+                        placementModelNames[8]};
+}
+
+PlayerEntity::~PlayerEntity() = default;
+
+PlayerLook* PlayerEntity::Look() const {
+    framework::PlayerData* record = GetPlayerData();
+    return record ? &LookOf(*record) : nullptr;
+}
+
+int32_t PlayerEntity::BodyClass() const {
+    const PlayerLook* look = Look();
+    // A class outside 1 to 4 is drawn as class 1 (it has no point names of its own).
+    return look && look->bodyClass >= 1 && look->bodyClass <= 4 ? look->bodyClass : 1;
+}
+
+bool PlayerEntity::IsOwnPlayer() const {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own && data && own->EntityId == data->EntityId;
+}
+
+bool PlayerEntity::FamilyHidden(int32_t othersOption) const {
+    const IPlayerHost& host = PlayerHost();
+    if (displayMode == IPlayerHost::kHiddenDisplayMode) return true;
+    if (!IsOwnPlayer()) return host.HideOption(othersOption);
+    return host.HideOption(11);
+}
+
+void PlayerEntity::ReleaseRecorded(std::vector<std::string>& paths, const std::string& path) {
+    for (auto it = paths.begin(); it != paths.end(); ++it) {
+        if (*it != path) continue;
+        paths.erase(it);
+        Loader().Release(path);
+        return;
+    }
+}
+
+// --- body -------------------------------------------------------------------------
+
+std::string PlayerEntity::MatchModelName(const std::string& text) {
+    static const std::regex pattern(pn::kModelNamePattern);
+    std::smatch match;
+    return std::regex_search(text, match, pattern) ? match.str(0) : std::string();
+}
+
+std::string PlayerEntity::BodyPrefix() const { return std::string(pn::kBodyPrefix) + std::to_string(BodyClass()); }
+
+void PlayerEntity::SetModelName() {
+    if (mountModel) {
+        engine::Object::Destroy(mountModel);
+        riding = false;
+        mountModel = nullptr;
+    } else if (modelObject) {
+        engine::Object::Destroy(modelObject);
+        modelObject = nullptr;
+    }
+    framework::PlayerData* record = GetPlayerData();
+    PlayerLook* look = Look();
+    if (!record || !look) return;
+    const std::string body = std::to_string(BodyClass()) + pn::kBodySuffix;
+    if (look->fallbackModel) {
+        assetName = body;
+    } else if (auto* item = SlotItem(record->ItemsA, PlayerLook::kOutfitSlot);
+               item && HasSlot(record->ItemsA, PlayerLook::kOutfitSlot)) {
+        assetName = item->GetText();
+    } else if (auto* second = SlotItem(record->ItemsB, PlayerLook::kOutfitSlot)) {
+        assetName = second->GetText();
+    } else {
+        assetName = body;
+    }
+}
+
+void PlayerEntity::Load() {
+    SetModelName();
+    if (data) data->ModelName = BodyPrefix() + MatchModelName(assetName);
+    SceneEntity::Load();
+}
+
+void PlayerEntity::OnModelLoaded(framework::LoadParam& loaded) {
+    if (!loadPending) return;
+    SceneEntity::OnModelLoaded(loaded);
+    if (!modelObject) return;
+    lastLoad = std::make_shared<framework::LoadParam>(loaded);
+    if (modelHolder_)
+        modelHolder_->SetModel(modelObject.get());
+    else
+        modelHolder_ = std::make_unique<ui::ModelAnimator>(modelObject.get());
+    CreateNameLabel();
+    if (data && data->ExtraText) SetNameText(*data->ExtraText);
+    LoadOutfitParts();
+    LoadHeldItem(loaded);
+    LoadTableAttachment();
+    LoadOrnament();
+    LoadPieces();
+    LoadTrail();
+    RefreshMount();
+    RefreshTitle();
+    LoadBackPart();
+    const IPlayerHost& host = PlayerHost();
+    if (!host.GuideFlag()) {
+        RefreshBadgeA();
+        RefreshBadgeB();
+    }
+    if (host.AllowsDisplayModes()) ApplyDisplayMode(displayMode);
+    if (data) SetMapPosition(float(data->MapX), float(data->MapY));
+    if (modelReadyCallback) modelReadyCallback();
+    if (!modelObject) return;
+    if (engine::Transform* head = Child(modelObject, pn::kHeadPoint)) placementPoint = head;
+    PlaceHeadPoint();
+    RefreshStatusBadge();
+}
+
+void PlayerEntity::SetAnimState(int32_t state, int32_t mode, bool force) {
+    ActorEntity::SetAnimState(state, mode, force);
+    if (modelHolder_) modelHolder_->SetState(state, mode, force);
+}
+
+void PlayerEntity::SetEntityData(std::shared_ptr<framework::EntityData> record) {
+    ActorEntity::SetEntityData(std::move(record));
+    if (auto* actor = GetActorData(); actor && actor->hp <= 0) CheckAlive();
+}
+
+// --- head labels -------------------------------------------------------------------
+
+void PlayerEntity::CreateNameLabel() {
+    if (!modelObject) return;
+    engine::Transform* holder = Child(modelObject, pn::kHeadPoint);
+    if (!holder) return;
+    if (!nameLabel) {
+        // The labels of all entities draw through one panel on their common parent.
+        engine::Transform* top = rootObject ? rootObject->transform()->parent() : nullptr;
+        if (top && !uikit::UIRenderPanel::Find(holder, false, 0))
+            top->gameObject()->AddComponent<uikit::UIRenderPanel>();
+        engine::Handle<uikit::UILabel> label =
+            ui::UIFactory::CreateLabel(holder->gameObject(), pn::kNamePlaceholder, 0, 0, 100, 30, 20);
+        if (!label) return;
+        label->SetPivot(4);
+        label->SetDepth(IsOwnPlayer() ? 2 : -1);
+        nameLabel = engine::Handle<engine::GameObject>(label->gameObject());
+    }
+    const PlayerLook* look = Look();
+    const float scale = look && look->modelScale > 0 ? look->modelScale : 1.0f;
+    holder->SetLocalScale(engine::Vector3(1 / scale, 1 / scale, 1 / scale));
+    nameLabel->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    nameLabel->transform()->SetRotation(FacingRotations::kLabel);
+    if (!headLabelE) {
+        headLabelE = ui::UIFactory::CreateLabel(nameLabel.get(), "", 0, 0, 100, 30, 20);
+        if (headLabelE) {
+            headLabelE->SetPivot(4);
+            headLabelE->gameObject()->SetName(pn::kGroupLabelObject);
+            headLabelE->transform()->SetLocalPosition(engine::Vector3(0, 25, 0));
+        }
+    }
+    placementPosition = holder->localPosition();
+    placementAngles = holder->localEulerAngles();
+}
+
+void PlayerEntity::SetNameText(const std::string& text) {
+    auto label = nameLabel ? nameLabel->GetComponent<uikit::UILabel>() : nullptr;
+    if (!label) return;
+    label->SetText(text);
+    const int32_t w = label->width;
+    if (headBadgeB) headBadgeB->transform()->SetLocalPosition(engine::Vector3(float(-18 - w / 2), 0, 0));
+    if (headLabelA && headLabelA->activeSelf())
+        headLabelA->transform()->SetLocalPosition(engine::Vector3(float(-50 - w / 2), 0, 0));
+    const PlayerLook* look = Look();
+    if (look && look->groupId != 0 && headLabelE)
+        headLabelE->SetText(std::string(pn::kGroupPrefix) + look->groupName + pn::kGroupSuffix);
+}
+
+void PlayerEntity::SetDirection(int32_t angle) {
+    SceneEntity::SetDirection(angle);
+    if (titleSprite) titleSprite->transform()->SetRotation(FacingRotations::kLabel);
+    if (headLabelA) headLabelA->transform()->SetRotation(FacingRotations::kLabel);
+    if (headLabelD) headLabelD->transform()->SetRotation(FacingRotations::kLabel);
+    if (nameLabel) nameLabel->transform()->SetRotation(FacingRotations::kLabel);
+}
+
+// --- badges -------------------------------------------------------------------------
+
+engine::Transform* PlayerEntity::HeadAnchor() const {
+    if (engine::Transform* head = Child(modelObject, pn::kHeadPoint)) return head;
+    return Child(mountModel, pn::kMountHeadPath);
+}
+
+void PlayerEntity::RefreshTitle() {
+    const PlayerLook* look = Look();
+    if (!modelReady || !look) return;
+    auto it = look->titles.find(PlayerLook::kTitleKey);
+    if (it == look->titles.end()) return;
+    DestroyTitle();
+    engine::Transform* anchor = HeadAnchor();
+    if (!anchor) return;
+    titleSprite = uikit::UITools::CreateWidget<uikit::UIAtlasSprite>(anchor->gameObject());
+    if (!titleSprite) return;
+    titleSprite->gameObject()->SetName(pn::kTitleObject);
+    titleSprite->SetDepth(1);
+    titleSprite->SetAtlas(ui::UIAssets::GetAtlasC());
+    titleSprite->SetSpriteName(std::to_string(it->second));
+    titleSprite->transform()->SetLocalPosition(engine::Vector3(0, 0, 66));
+    titleSprite->transform()->SetRotation(FacingRotations::kLabel);
+    titleSprite->SetDimensions(169, 47);
+    if (!titleSprite->GetSpriteRecord()) return;
+    titleSprite->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    const IPlayerHost& host = PlayerHost();
+    ShowTitle(!((!IsOwnPlayer() && host.HideOption(2)) || (IsOwnPlayer() && host.HideOption(11))));
+}
+
+void PlayerEntity::DestroyTitle() {
+    if (titleSprite) engine::Object::Destroy(titleSprite->gameObject());
+    titleSprite = nullptr;
+}
+
+void PlayerEntity::RefreshBadgeA() {
+    const PlayerLook* look = Look();
+    if (!look) return;
+    auto label = nameLabel ? nameLabel->GetComponent<uikit::UILabel>() : nullptr;
+    const int32_t w = label ? label->width : 0;
+    if (look->badgeA == 0) {
+        if (headBadgeB) engine::Object::Destroy(headBadgeB->gameObject());
+        headBadgeB = nullptr;
+        if (headLabelA) headLabelA->transform()->SetLocalPosition(engine::Vector3(float(-18 - w / 2), 0, 0));
+        return;
+    }
+    if (!headBadgeB) {
+        engine::Transform* anchor = HeadAnchor();
+        if (!anchor) return;
+        headBadgeB = uikit::UITools::CreateWidget<uikit::UIAtlasSprite>(anchor->gameObject());
+        if (!headBadgeB) return;
+    }
+    headBadgeB->gameObject()->SetName(pn::kBadgeAObject);
+    headBadgeB->SetDepth(2);
+    headBadgeB->SetAtlas(ui::UIAssets::GetAtlasB());
+    if (nameLabel) headBadgeB->transform()->SetParent(nameLabel->transform(), false);
+    headBadgeB->SetSpriteName(std::string(pn::kBadgeAPrefix) + std::to_string(look->badgeA % 100 + 1));
+    headBadgeB->transform()->SetRotation(FacingRotations::kLabel);
+    headBadgeB->MakePixelPerfect();
+    headBadgeB->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    headBadgeB->transform()->SetLocalPosition(engine::Vector3(float(-18 - w / 2), 0, 0));
+    if (headLabelA && headLabelA->activeSelf())
+        headLabelA->transform()->SetLocalPosition(engine::Vector3(float(-50 - w / 2), 0, 0));
+}
+
+void PlayerEntity::RefreshBadgeB() {
+    const PlayerLook* look = Look();
+    if (!look) return;
+    if (look->badgeB == 0) {
+        if (headBadgeC) engine::Object::Destroy(headBadgeC->gameObject());
+        headBadgeC = nullptr;
+        return;
+    }
+    auto label = nameLabel ? nameLabel->GetComponent<uikit::UILabel>() : nullptr;
+    if (!label) return;
+    const std::string sprite = std::string(pn::kBadgeBPrefix) + std::to_string(look->badgeB % 21000);
+    if (!headBadgeC)
+        headBadgeC = ui::UIFactory::CreateButton(nameLabel.get(), sprite, 0, 0, nullptr);
+    else
+        headBadgeC->SetSpriteName(sprite);
+    if (!headBadgeC) return;
+    const int32_t w = label->width;
+    headBadgeC->transform()->SetLocalPosition(
+        engine::Vector3(float(look->badgeA != 0 ? -50 - w / 2 : -18 - w / 2), 0, 0));
+}
+
+// --- frozen look, dimming, label refresh -----------------------------------------------
+
+void PlayerEntity::SetFrozen(bool on) {
+    displayToggle = on;
+    SetAnimState(0, 1, true);
+    auto timer = SceneTimer();
+    timer->Remove(framework::ChannelListener(this, &PlayerEntity::OnFrozenTick));
+    timer->Add(1, 10, framework::ChannelListener(this, &PlayerEntity::OnFrozenTick));
+}
+
+void PlayerEntity::OnFrozenTick() {
+    auto timer = SceneTimer();
+    const framework::ChannelListener self(this, &PlayerEntity::OnFrozenTick);
+    if (!modelHolder_) {
+        timer->Remove(self);
+        return;
+    }
+    if (displayToggle) {
+        if (modelHolder_->GetState() != 0) return;
+        timer->Remove(self);
+        SetAnimatorsEnabled(false);
+        ApplyFrozenShaders();
+        return;
+    }
+    timer->Remove(self);
+    SetAnimatorsEnabled(true);
+    ApplyFrozenShaders();
+}
+
+void PlayerEntity::SetAnimatorsEnabled(bool enabled) {
+    if (!modelHolder_) return;
+    for (engine::Animator* a :
+         {modelHolder_->GetAnimator(), modelHolder_->GetFirstAttached(), modelHolder_->GetSecondAttached()})
+        if (a) a->SetEnabled(enabled);
+}
+
+namespace {
+
+engine::Material* FirstMaterial(engine::Transform* t) {
+    if (!t) return nullptr;
+    auto renderer = t->gameObject()->GetComponent<engine::Renderer>();
+    return renderer ? renderer->material().get() : nullptr;
+}
+
+}  // namespace
+
+void PlayerEntity::ApplyFrozenShaders() {
+    if (!modelObject) return;
+    engine::Transform* body = modelObject->transform();
+    if (displayToggle) {
+        engine::Handle<engine::Shader> shader = engine::Shader::Find(pn::kFrozenShader);
+        savedShaders.clear();
+        shadersSaved = true;
+        for (int i = 0; i < body->childCount(); ++i)
+            if (engine::Material* m = FirstMaterial(body->GetChild(i))) {
+                savedShaders.push_back(m->shader());
+                m->SetShader(shader);
+            }
+        return;
+    }
+    if (!shadersSaved) return;
+    std::size_t next = 0;
+    // Children gained since the freeze keep their shaders: the saved list is never read past its end.
+    for (int i = 0; i < body->childCount() && next < savedShaders.size(); ++i)
+        if (engine::Material* m = FirstMaterial(body->GetChild(i))) m->SetShader(savedShaders[next++]);
+    savedShaders.clear();
+    shadersSaved = false;
+}
+
+void PlayerEntity::SetShadeFlag(bool flag) {
+    ActorEntity::SetShadeFlag(flag);
+    SetDimmed(flag);
+}
+
+void PlayerEntity::SetDimmed(bool value) {
+    const PlayerLook* look = Look();
+    if (!look || !look->dimming) return;
+    const float f = value ? 0.3f : 1.0f;
+    const engine::Color colour(f, f, f, f);
+    auto tint = [&](engine::Transform* t) {
+        if (engine::Material* m = FirstMaterial(t)) m->SetColor(colour);
+    };
+    if (modelObject && value != dimmed) {
+        dimmed = value;
+        engine::Transform* body = modelObject->transform();
+        for (int i = 0; i < body->childCount(); ++i) tint(body->GetChild(i));
+    }
+    // The held item's renderer: the model's first one (its root is a bare node).
+    if (heldItem)
+        if (auto renderer = heldItem->GetComponentInChildren<engine::Renderer>())
+            if (auto m = renderer->material()) m->SetColor(colour);
+    for (const auto& holder : {mountModel, tableAttachment})
+        if (holder)
+            for (int i = 0; i < holder->transform()->childCount(); ++i) tint(holder->transform()->GetChild(i));
+    if (pieceObject && look->piece)
+        tint(Child(pieceObject,
+                   std::string(pn::kPiecePointPrefix) + std::to_string(*look->piece) + pn::kPiecePointSuffix));
+}
+
+void PlayerEntity::RefreshHeadLabels() {
+    const IPlayerHost& host = PlayerHost();
+    if (headLabelA) headLabelA->SetActive(false);
+    if (headLabelD) headLabelD->SetActive(host.IsOwnMap30401());
+    if (Look()) ShowTitle(!((!IsOwnPlayer() && host.HideOption(2)) || (IsOwnPlayer() && host.HideOption(11))));
+    RefreshNameColor();
+}
+
+// --- display parts ------------------------------------------------------------------------
+
+namespace {
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool show) {
+    if (object && object->activeSelf() != show) object->SetActive(show);
+}
+
+}  // namespace
+
+void PlayerEntity::ShowTableAttachment(bool show) {
+    const PlayerLook* look = Look();
+    if (!look || look->variant) return;
+    SetShown(tableAttachment, show);
+    SetShown(partObjectA, show);
+}
+
+void PlayerEntity::ShowTitle(bool show) {
+    const PlayerLook* look = Look();
+    if (!look || look->variant || !titleSprite || titleSprite->gameObject()->activeSelf() == show) return;
+    if (PlayerHost().IsOwnMap30401()) return;
+    titleSprite->gameObject()->SetActive(show);
+}
+
+void PlayerEntity::ShowOrnaments(bool show) {
+    const PlayerLook* look = Look();
+    if (!look || look->variant) return;
+    SetShown(ornamentA, show);
+    SetShown(ornamentB, show);
+}
+
+void PlayerEntity::ShowBackPart(bool show) {
+    const PlayerLook* look = Look();
+    if (!look || look->variant) return;
+    SetShown(backPart, show);
+}
+
+void PlayerEntity::ShowPieces(bool show) {
+    const PlayerLook* look = Look();
+    if (!look || look->variant) return;
+    SetShown(pieceObject, show);
+    SetShown(pieceModel, show);
+}
+
+void PlayerEntity::ShowTrail(bool show) {
+    const PlayerLook* look = Look();
+    if (!look || look->variant) return;
+    if (!show) {
+        SetShown(trailObject, false);
+        for (const auto& copy : trailCopies) SetShown(copy, false);
+        return;
+    }
+    if (trailObject && !trailObject->activeSelf()) trailObject->SetActive(!trailOn);
+    for (const auto& copy : trailCopies)
+        if (copy && !copy->activeSelf()) copy->SetActive(trailOn);
+}
+
+void PlayerEntity::ApplyDisplayMode(int32_t mode) {
+    const int32_t hidden = IPlayerHost::kHiddenDisplayMode;
+    if (mode == displayMode && mode != hidden && collider && collider->enabled()) return;
+    displayMode = mode;
+    auto setMountShown = [&](bool on) {
+        if (!mountModel) return;
+        for (auto& r : mountModel->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(on);
+        if (mountCollider) mountCollider->SetEnabled(on);
+    };
+    if (mode == hidden) {
+        ShowTableAttachment(false);
+        ShowOrnaments(false);
+        ShowBackPart(false);
+        ShowPieces(false);
+        ShowTrail(false);
+        SetShown(heldItem, false);
+        SetShown(heldSecond, false);
+        setMountShown(false);
+        if (collider) collider->SetEnabled(false);
+        return;
+    }
+    const bool keepHidden = heldItem && heldItem->name().find(pn::kHiddenPartMarker) != std::string::npos;
+    if (!keepHidden) {
+        SetShown(heldItem, true);
+        SetShown(heldSecond, true);
+    }
+    setMountShown(true);
+    if (collider) collider->SetEnabled(true);
+    const IPlayerHost& host = PlayerHost();
+    ShowTableAttachment(!host.HideOption(1));
+    ShowTitle(!host.HideOption(2));
+    ShowOrnaments(!host.HideOption(4));
+    ShowBackPart(!host.HideOption(5));
+    ShowPieces(!host.HideOption(6));
+    ShowTrail(!host.HideOption(7));
+    SetAnimState(modelHolder_ ? modelHolder_->GetState() : 0, riding ? 2 : 1, true);
+}
+
+void PlayerEntity::SetTwoFormState(bool secondForm) {
+    if (!heldItem || heldItem->name() != pn::kTwoFormText) return;
+    heldItem->SetActive(secondForm);
+    if (heldSecond) heldSecond->SetActive(!secondForm);
+    if (heldThird) heldThird->SetActive(secondForm);
+}
+
+void PlayerEntity::PlayRunState() {
+    SetTrailOn(true);
+    if (modelHolder_ && modelHolder_->GetState() == 1) return;
+    if (const PlayerLook* look = Look();
+        riding && look && look->mount && look->mount->GetModelName() == pn::kMountName6)
+        return;
+    SetAnimState(1, 1, false);
+}
+
+void PlayerEntity::PlayIdleState() {
+    moving = false;
+    SetTrailOn(false);
+    if (dead) return;
+    SetAnimState(0, riding ? 2 : 1, false);
+}
+
+// --- companion link and holders ----------------------------------------------------------
+
+void PlayerEntity::LinkCompanion(const std::shared_ptr<ActorEntity>& companion) {
+    if (!companion || !companion->data) return;
+    const int64_t id = companion->data->EntityId;
+    framework::PlayerData* record = GetPlayerData();
+    PlayerLook* look = Look();
+    if (id == companionId) return;
+    companionId = id;
+    if (attachedObject && attachedObject->data && attachedObject->data->EntityId == id) {
+        attachedObject->SetEntityData(companion->data);
+        if (look) look->companionId = id;
+        return;
+    }
+    if (attachedObject && attachedObject->data) MutablePlayerHost().RemoveEntity(attachedObject->data->EntityId);
+    if (record && look) look->companionId = id;
+    attachedObject = companion;
+}
+
+void PlayerEntity::UnlinkCompanion() {
+    if (!attachedObject) return;
+    if (PlayerLook* look = Look()) look->companionId = 0;
+    attachedObject->Destroy();
+    attachedObject = nullptr;
+    companionId = 0;
+}
+
+engine::Transform* PlayerEntity::GetHolder(bool shared) {
+    static engine::Handle<engine::GameObject> root;
+    if (!root) root = engine::GameObject::Create(pn::kHolderRoot);
+    const std::string name = shared ? std::string(pn::kPoolHolder) : std::to_string(data ? data->EntityId : 0);
+    engine::Transform* r = root->transform();
+    for (int i = 0; i < r->childCount(); ++i)
+        if (r->GetChild(i)->gameObject()->name() == name) return r->GetChild(i);
+    engine::Handle<engine::GameObject> child = ui::UIFactory::AddChildAt(root.get(), 0, 0, 0);
+    child->SetName(name);
+    return child->transform();
+}
+
+engine::Transform* PlayerEntity::GetAttachPoint() const {
+    const PlayerLook* look = Look();
+    if (mountModel && look && look->mount) {
+        const std::string name = look->mount->GetModelName();
+        for (const auto& seated : seatedModelNames)
+            if (seated == name) return Child(mountModel, pn::kSeatPoint);
+    }
+    if (modelObject) return Child(modelObject, pn::kBackPoint);
+    return nullptr;
+}
+
+// --- lifecycle ------------------------------------------------------------------------------
+
+void PlayerEntity::Show() {
+    SceneEntity::Show();
+    PlayerLook* look = Look();
+    if (!look) return;
+    if (look->pose7 && modelHolder_) modelHolder_->SetState(7, 1, false);
+    if (look->companionId < 1) return;
+    auto companion = std::dynamic_pointer_cast<ActorEntity>(PlayerHost().FindEntity(look->companionId));
+    if (companion && companion.get() != this)
+        LinkCompanion(companion);
+    else
+        look->companionId = 0;
+}
+
+void PlayerEntity::Die() {
+    if (dead) return;
+    SetAnimatorsEnabled(true);
+    ActorEntity::Die();
+    if (collider) collider->SetEnabled(false);
+    SetAnimState(4, 1, false);
+}
+
+void PlayerEntity::Destroy() {
+    SceneTimer()->Remove(framework::ChannelListener(this, &PlayerEntity::OnFrozenTick));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &PlayerEntity::SpawnTrailCopy));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &PlayerEntity::SpawnFirstTrailCopy));
+    ReturnTrailCopies();
+    ActorEntity::Destroy();
+    ReleaseMountPaths();
+    ReleaseParts();
+    if (!changedModelPath.empty()) Loader().Release(changedModelPath);
+    changedModelPath.clear();
+    lastLoad.reset();
+    if (!heldRequestPath.empty())
+        Loader().ReleasePath(heldRequestPath, framework::LoadCallback(this, &PlayerEntity::LoadHeldItem));
+    heldRequestPath.clear();
+    modelHolder_.reset();
+}
+
+}  // namespace scene

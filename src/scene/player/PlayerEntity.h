@@ -1,0 +1,295 @@
+// A player character on the map: an actor whose body model comes from the
+// bundle of its body class and outfit, with part models assembled on named
+// child points of the body, each from its own bundle: the outfit's parts,
+// the held item with its pieces and effects, the table attachment,
+// ornaments, back part, pieces and trail, the mount it rides (the body then
+// sits on the mount's seat), the title and badges above the head and the
+// group label above the name. Every part arrives through a load callback of
+// its own that first checks that what it hangs on still exists; every
+// bundle reference taken for a part is given back exactly once (by the
+// callback that used it, or by the teardown when it never came).
+//
+//   auto p = std::make_shared<PlayerEntity>();
+//   p->SetEntityData(record);   // a framework::PlayerData with its PlayerLook
+//   p->Load();                  // body, then the parts as their bundles come
+//
+// Also the name colouring of players (camp colours, titles, qualities).
+// Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "framework/data/EntityData.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/player/PlayerLook.h"
+
+namespace engine {
+class Animator;
+class BoxCollider;
+class Shader;
+class Transform;
+}  // namespace engine
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+
+namespace ui {
+class ModelAnimator;
+}
+
+namespace scene {
+
+class PlayerEntity : public ActorEntity {
+public:
+    static inline const engine::Color kGreen{0, 1, 0, 1};
+    static inline const engine::Color kRed{1, 0, 0, 1};
+    using ModelReadyCallback = std::function<void()>;
+
+    PlayerEntity();
+    ~PlayerEntity() override;
+
+    bool IsPlayerKind() const override { return true; }
+    framework::PlayerData* GetPlayerData() const { return dynamic_cast<framework::PlayerData*>(data.get()); }
+    // The record's look (none without a PlayerData).
+    PlayerLook* Look() const;
+    int32_t BodyClass() const;
+    // The own character (its id is the data manager's own record's).
+    bool IsOwnPlayer() const;
+
+    // --- the name colouring ---------------------------------------------------
+    virtual int32_t Camp() const { return 0; }
+    virtual int32_t PlayerMapId() const { return 0; }
+    virtual int32_t BadgeOffsetFlag() const { return 0; }
+    virtual std::string TitleText() const { return ""; }
+    virtual std::string TitleSecondText() const { return ""; }
+    virtual int32_t Quality() const { return 0; }
+    void RefreshNameColor();
+    virtual void SetNameColor(const engine::Color& colour, bool) { nameColor = colour; }
+    virtual void ApplyDefaultNameColor() { nameColor = engine::Color(1, 1, 1, 1); }
+    virtual void SetNameVisible(bool flag) { nameVisible = flag; }
+    static std::optional<engine::Color> QualityColor(int32_t quality);
+
+    // --- body -------------------------------------------------------------------
+    void Load() override;
+    // Shows the entity, then its pose 7 and its companion (from the registry).
+    void Show() override;
+    void OnModelLoaded(framework::LoadParam& loaded) override;
+    void SetAnimState(int32_t state, int32_t mode, bool force) override;
+    void SetEntityData(std::shared_ptr<framework::EntityData> record) override;
+    void SetDirection(int32_t angle) override;
+    void Destroy() override;
+    void Die() override;
+    // The first match of the model-name pattern in text ("" when none).
+    static std::string MatchModelName(const std::string& text);
+    // kBodyPrefix + body class.
+    std::string BodyPrefix() const;
+    // The model text: the body of the class, or the outfit's text.
+    virtual void SetModelName();
+    ui::ModelAnimator* GetModelHolder() const { return modelHolder_.get(); }
+
+    // --- outfit parts, held item, table attachment, effects, UI model -----------
+    void LoadOutfitParts();
+    void OnOutfitPartLoaded(framework::LoadParam& loaded);
+    void ReleaseParts();
+    void LoadHeldItem(framework::LoadParam& loaded);
+    void LoadTableAttachment();
+    void OnTableAttachmentLoaded(framework::LoadParam& loaded);
+    void OnTableAttachmentFailed(framework::LoadRequest& request);
+    void OnTableAttachmentPartLoaded(framework::LoadParam& loaded);
+    virtual void SetTableAttachment(int32_t value, bool show);
+    virtual void RefreshTableAttachment();
+    void LoadHeldItemEffects();
+    void OnEffectLoaded(framework::LoadParam& loaded);
+    void OnSecondPieceEffectLoaded(framework::LoadParam& loaded);
+    void OnPairedEffectLoaded(framework::LoadParam& loaded);
+    engine::Handle<engine::GameObject> CreateUiModel(const std::string& name, engine::GameObject* parent);
+    void OnUiModelLoaded(framework::LoadParam& loaded);
+
+    // --- companion link and holders ----------------------------------------------
+    virtual void LinkCompanion(const std::shared_ptr<ActorEntity>& companion);
+    void UnlinkCompanion();
+    std::shared_ptr<ActorEntity> GetAttachedObject() const { return attachedObject; }
+    void SetAttachedObject(std::shared_ptr<ActorEntity> entity) { attachedObject = std::move(entity); }
+    void SetDataRecord(std::shared_ptr<framework::EntityData> record) { data = std::move(record); }
+    engine::Transform* GetHolder(bool shared);
+    engine::Transform* GetAttachPoint() const;
+
+    // --- ornaments, back part, pieces, trail --------------------------------------
+    void LoadOrnament();
+    void OnOrnamentLoaded(framework::LoadParam& loaded);
+    void OnOrnamentInnerLoaded(framework::LoadParam& loaded);
+    void LoadBackPart();
+    void OnBackPartLoaded(framework::LoadParam& loaded);
+    void LoadPieces();
+    void OnPieceObjectLoaded(framework::LoadParam& loaded);
+    void OnPieceModelLoaded(framework::LoadParam& loaded);
+    void LoadTrail();
+    void OnTrailLoaded(framework::LoadParam& loaded);
+    void PlaceTrail();
+    void SetTrailOn(bool on);
+    void SpawnTrailCopy();
+    void SpawnFirstTrailCopy();
+    void ReturnTrailCopies();
+
+    // --- frozen look, dimming, labels, badges ----------------------------------------
+    void SetFrozen(bool on);
+    void OnFrozenTick();
+    void SetAnimatorsEnabled(bool enabled);
+    void ApplyFrozenShaders();
+    void SetDimmed(bool dimmed);
+    void SetShadeFlag(bool flag) override;
+    void RefreshHeadLabels();
+    void RefreshTitle();
+    void RefreshBadgeA();
+    void RefreshBadgeB();
+    void DestroyTitle();
+    virtual void CreateNameLabel();
+    virtual void SetNameText(const std::string& text);
+
+    // --- mount ----------------------------------------------------------------------
+    void Mount(const std::shared_ptr<MountData>& mount);
+    void OnMountLoadFailed(framework::LoadRequest& request);
+    void ReleaseMountPaths();
+    virtual void RefreshMount();
+    void ApplyMountLevel(int32_t level);
+    void ShowMountChildren(bool show);
+    void EnableMountComponents(bool enabled);
+    virtual void OnMountLoaded(framework::LoadParam& loaded);
+    virtual void AddMountCollider();
+    void OnMountPartLoaded(framework::LoadParam& loaded);
+    void Dismount();
+    bool IsRiding() const { return riding; }
+    void SetRiding(bool value) { riding = value; }
+    void PlaceHeadPoint();
+    void RestoreHeadPoint();
+    // The mount threshold of a mount model number (none for a name that is no number).
+    static std::optional<int32_t> MountThreshold(const std::string& modelName);
+    // The head point's world height while riding that mount, and whether it moves into the mount.
+    static std::pair<float, bool> HeadHeight(const std::string& mountName);
+
+    // --- model rebuild -------------------------------------------------------------------
+    virtual void RebuildModel();
+    void RebuildPreviewModel();
+    void ChangeModel(const std::optional<std::string>& newName);
+    void OnChangedModelLoaded(framework::LoadParam& loaded);
+
+    // --- status badge and root effect ---------------------------------------------------
+    void RefreshStatusBadge();
+    void OnStatusBadgeLoaded(framework::LoadParam& loaded);
+    void LoadRootEffect();
+    void OnRootEffectLoaded(framework::LoadParam& loaded);
+
+    // --- display parts ------------------------------------------------------------------
+    void ShowTableAttachment(bool show);
+    void ShowTitle(bool show);
+    void ShowOrnaments(bool show);
+    void ShowBackPart(bool show);
+    void ShowPieces(bool show);
+    void ShowTrail(bool show);
+    void ApplyDisplayMode(int32_t mode);
+    void SetTwoFormState(bool secondForm);
+    void PlayRunState();
+    void PlayIdleState();
+
+    // --- fields ---------------------------------------------------------------------------
+    ModelReadyCallback modelReadyCallback;
+    bool mountRefreshed = false;
+    engine::Handle<engine::BoxCollider> mountCollider;
+    engine::Handle<engine::GameObject> heldItem;
+    engine::Handle<engine::GameObject> heldSecond;
+    engine::Handle<engine::GameObject> heldThird;
+    engine::Handle<engine::GameObject> tableAttachment;
+    std::string tablePointName;
+    engine::Transform* handPoint = nullptr;
+    // The held item bundle this entity asked for (its reference is given back once the item is built).
+    std::string heldRequestPath;
+    engine::Transform* tablePoint = nullptr;
+    engine::Handle<engine::GameObject> partObjectA;
+    engine::Handle<engine::GameObject> mountModel;
+    bool riding = false;
+    int64_t companionId = 0;
+    engine::Handle<uikit::UIAtlasSprite> titleSprite;
+    engine::Handle<engine::GameObject> headLabelA;
+    engine::Handle<uikit::UIAtlasSprite> headBadgeB;
+    engine::Handle<uikit::UIAtlasSprite> headBadgeC;
+    engine::Handle<engine::GameObject> headLabelD;
+    std::shared_ptr<ActorEntity> attachedObject;
+    engine::Handle<uikit::UILabel> headLabelE;
+    std::array<std::string, 4> handPointNames;
+    std::array<std::string, 4> secondPointNames;
+    engine::Handle<engine::GameObject> ornamentA;
+    bool displayToggle = false;
+    engine::Handle<engine::GameObject> backPart;
+    // The attachment value whose load failed while the default stands in;
+    // -1 once the default came and the value was put back.
+    int32_t attachmentFallback = 0;
+    // Failed attachment downloads in a row (bounded, see kAttachFallbackLimit).
+    int32_t attachmentFailures = 0;
+    std::vector<std::string> shiftedModels;
+    std::vector<std::string> loadedPartPaths;
+    std::string previewModelName;
+    engine::Handle<engine::GameObject> ornamentB;
+    engine::Handle<engine::GameObject> trailObject;
+    std::vector<engine::Handle<engine::GameObject>> trailCopies;
+    int32_t lastTrailId = 0;
+    int32_t trailCopyCount = 0;
+    bool trailOn = false;
+    engine::Handle<engine::GameObject> pieceObject;
+    engine::Handle<engine::GameObject> pieceModel;
+    std::vector<engine::Handle<engine::Shader>> savedShaders;
+    bool shadersSaved = false;
+    engine::Vector3 placementPosition;
+    engine::Transform* placementPoint = nullptr;
+    engine::Vector3 placementAngles;
+    std::vector<std::string> placementModelNames;
+    std::vector<std::string> loadedMountPaths;
+    engine::Transform* markerCache = nullptr;
+    std::vector<engine::Handle<engine::GameObject>> extraModels;
+    std::vector<std::string> seatedModelNames;
+    std::string buildModeMarker;
+    // The last completed body load (its path and bundle), which the rebuilds use.
+    std::shared_ptr<framework::LoadParam> lastLoad;
+    // The body bundle a model change took a reference to (given back when replaced or torn down).
+    std::string changedModelPath;
+    engine::Handle<engine::GameObject> statusBadge;
+    engine::Handle<engine::GameObject> rootEffect;
+    int32_t displayMode = 0;
+    bool dimmed = false;
+    engine::Handle<engine::BoxCollider> collider;
+
+    // Name colouring.
+    engine::Handle<engine::GameObject> partObject;
+    engine::Handle<uikit::UIAtlasSprite> badge;
+    engine::Handle<uikit::UILabel> titleLabel;
+    std::optional<engine::Color> nameColor;
+    bool nameVisible = true;
+
+protected:
+    // The visibility rule of a decoration family: hidden in the hidden
+    // display mode, or by the family's option (others) or the own option.
+    bool FamilyHidden(int32_t othersOption) const;
+    // Gives back one reference recorded in paths (nothing when it is not there).
+    static void ReleaseRecorded(std::vector<std::string>& paths, const std::string& path);
+
+private:
+    void ShowBadge(int32_t camp);
+    void PoseHeldItemsRiding();
+    void PoseBackPartForMount();
+    void PoseOrnament();
+    // The steps both rebuilds share: the model taken from the last load, or a reload asked for.
+    bool TakeModelFromLastLoad(const char* marker);
+    engine::Transform* HeadAnchor() const;
+    std::unique_ptr<ui::ModelAnimator> modelHolder_;
+    int32_t trailCopyId_ = 0;
+};
+
+}  // namespace scene

@@ -1,0 +1,50 @@
+// What a player character's model assembly asks of the areas above the
+// scene (game settings, feature switches, the display filter, the scene
+// state, the item configuration, the registry) through one engine::Service
+// slot. Fallback: nothing hidden, every feature on, display modes allowed,
+// no guide, not on map 30401, no configured flags, no companions.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace scene {
+
+class SceneEntity;
+
+class IPlayerHost {
+public:
+    static constexpr const char* kServiceName = "scene::IPlayerHost";
+    // EntityDisplayFilter's hidden display mode.
+    static constexpr int32_t kHiddenDisplayMode = 2;
+
+    virtual ~IPlayerHost() = default;
+    // GameSettingsData: the hide option at this position of the settings list
+    // (1 table attachments, 2 titles, 4 ornaments, 5 back parts, 6 pieces,
+    // 7 trails, 11 the own character's decorations, 13-16 others' ornaments,
+    // back parts, pieces, trails).
+    virtual bool HideOption(int32_t) const { return false; }
+    // GameGlobals' feature switches.
+    virtual bool OrnamentsOn() const { return true; }
+    virtual bool PiecesOn() const { return true; }
+    virtual bool TrailsOn() const { return true; }
+    // GuideSession's flag that skips the badges.
+    virtual bool GuideFlag() const { return false; }
+    // SceneState.AllowsDisplayModes, SceneState.IsOwnMap30401.
+    virtual bool AllowsDisplayModes() const { return true; }
+    virtual bool IsOwnMap30401() const { return false; }
+    // ItemUtil.HasConfigFlag of an item key.
+    virtual bool ItemHasConfigFlag(const std::string&) const { return false; }
+    // ConfigCache.HasListedModel of a mount model name.
+    virtual bool HasListedModel(const std::string&) const { return false; }
+    // EntityRegistry.Get and EntityRegistry.Remove.
+    virtual std::shared_ptr<SceneEntity> FindEntity(int64_t) const { return nullptr; }
+    virtual void RemoveEntity(int64_t) {}
+};
+
+// The installed host, or the fallback.
+const IPlayerHost& PlayerHost();
+IPlayerHost& MutablePlayerHost();
+
+}  // namespace scene

@@ -1,0 +1,36 @@
+#include "scene/player/PlayerLook.h"
+
+#include "engine/core/Service.h"
+#include "scene/player/PlayerHost.h"
+#include "scene/player/PlayerNames.h"
+
+namespace scene {
+
+std::string MountData::GetModelName() const {
+    if (hidden) return player_names::kMountDefault;
+    return ModelName ? *ModelName : std::string();
+}
+
+PlayerLook& LookOf(framework::PlayerData& record) { return record.Modules.Get<PlayerLook>(); }
+
+const PlayerLook* FindLook(const framework::PlayerData& record) { return record.Modules.Find<PlayerLook>(); }
+
+bool HasSlot(const std::map<int32_t, std::shared_ptr<framework::ItemData>>& table, int32_t slot) {
+    return table.count(slot) > 0;
+}
+
+framework::GeneralItemData* SlotItem(const std::map<int32_t, std::shared_ptr<framework::ItemData>>& table,
+                                     int32_t slot) {
+    auto it = table.find(slot);
+    return it == table.end() ? nullptr : dynamic_cast<framework::GeneralItemData*>(it->second.get());
+}
+
+IPlayerHost& MutablePlayerHost() {
+    static IPlayerHost fallback;
+    IPlayerHost* host = engine::Service<IPlayerHost>::Find();
+    return host ? *host : fallback;
+}
+
+const IPlayerHost& PlayerHost() { return MutablePlayerHost(); }
+
+}  // namespace scene
