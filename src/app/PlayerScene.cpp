@@ -66,7 +66,7 @@ public:
 protected:
     void Update() override {
         framework::ResourceLoader::Instance().Tick();
-        framework::EventChannels::TickAll();
+        framework::EventChannels::TickFrame();
         for (std::size_t i = 1; i < players.size(); ++i) {
             auto& p = players[i];
             if (!p->modelObject || p->IsMoving()) continue;

@@ -18,8 +18,6 @@ namespace {
 // point on the way), acts on nothing and keeps the view on itself.
 class StandInLocalPlayer final : public PlayerEntity, public MainLocalPlayer, public LocalPlayerMoveHooks {
 public:
-    static constexpr float kModelScale = 50;
-
     std::shared_ptr<PlayerEntity> Entity() const override {
         return std::const_pointer_cast<StandInLocalPlayer>(
             std::static_pointer_cast<const StandInLocalPlayer>(shared_from_this()));
@@ -46,12 +44,6 @@ public:
     }
 
     void ActOnTarget() override {}
-
-    // The development models are a few units tall: shown at map size.
-    void OnModelReady() override {
-        if (modelObject)
-            modelObject->transform()->SetLocalScale(engine::Vector3(kModelScale, kModelScale, kModelScale));
-    }
 
     // Its model loads once it is near the view; the view follows its walk.
     void Tick() override {
