@@ -5,6 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/common/GuideSession.h"
+#include "features/common/ItemDetailWindow.h"
+#include "features/module88/Module88Window.h"
+#include "framework/mvc/WindowCommands.h"
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/ItemNames.h"
 #include "framework/channels/EventChannel.h"
@@ -108,6 +112,8 @@ Module88Proxy::Module88Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module88Proxy::OnMsg0430);
     MessageHub::AddListener(framework::KeyOf(kDelayedRefresh), MessageHandler(this, &Module88Proxy::OnDelayedRefresh));
     OnReply(this, &Module88Proxy::OnOffer);
+    // The server's guide queue arrives with the item replies.
+    GuideSession::RegisterQueueHandler();
 }
 
 void Module88Proxy::SendOn(net::MessageBase& message) {
@@ -673,6 +679,12 @@ void RegisterModule88() {
     framework::AppFacade::SetCommandEntry<Module88Command>(framework::CommandSlot::Module88Command, std::move(names));
     framework::AppFacade::SetModuleCommand<Module88Command>(last);
     framework::AppFacade::SetProxyEntry<Module88Proxy>(framework::ProxySlot::Module88Proxy);
+    // The bag window, the bag grid and the item detail window.
+    framework::WindowNames::Provide(Module88Window::kRegistryName, "Module88");
+    framework::WindowNames::Provide(ItemDetailWindow::kRegistryName, "Module88");
+    Module88Window::RegisterType();
+    BagGridPanel::RegisterType();
+    ItemDetailWindow::RegisterType();
 }
 
 }  // namespace features

@@ -198,6 +198,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module90Window",
         // The ten-key pad of the number fields.
         "KeypadWindow",
+        // The item module's bag window.
+        "Module88Window",
     };
     return rows;
 }
