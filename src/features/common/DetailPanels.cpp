@@ -55,12 +55,12 @@ std::string PriceText(int32_t price) {
 }  // namespace
 
 std::string StateName(int32_t state) {
-    static const std::array<const char*, 3> kStateIds = {"item.state.0", "item.state.1", "item.state.2"};
-    if (state < 0 || state >= int32_t(kStateIds.size())) {
+    const std::vector<std::string>& names = ui::ItemUtil::TextListA();
+    if (state < 0 || state >= int32_t(names.size())) {
         engine::Debug::LogWarning(pn::kStateNameLog + std::to_string(state));
         return std::string();
     }
-    return TextTable::GetText(kStateIds[std::size_t(state)]);
+    return names[std::size_t(state)];
 }
 
 double ScoreItem(const framework::ItemData* item) {

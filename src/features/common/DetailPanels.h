@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "framework/data/EntityData.h"
+#include "ui/widgets/IconCell.h"
 
 namespace engine {
 class BoxCollider;
@@ -28,7 +29,6 @@ class UIRenderPanel;
 }  // namespace uikit
 namespace ui {
 class ItemIconCell;
-class IconCell;
 }  // namespace ui
 
 namespace features {

@@ -1,0 +1,252 @@
+// The item windows without a server: the item icon cell's count, frame and
+// depths; the detail window's button choice, column and frame; the model
+// drag; the state names of the detail panels; the guide queue.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FeaturesTestSupport.h"
+#include "engine/core/Testing.h"
+#include "features/common/DetailPanels.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/GuideSession.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemDetailWindow.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "ui/RegisterTypes.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+
+namespace {
+
+ui::ItemRef Equipment(const std::string& id, int32_t count, int32_t grade) {
+    auto item = std::make_shared<framework::EquipmentData>();
+    item->IdText = id;
+    item->count = count;
+    item->quality = grade;
+    item->Index = 3;
+    item->Container = 2;
+    return item;
+}
+
+class ItemWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ItemDetailWindow::RegisterType();
+        ui::UIRoots::Reset();
+        ui::WindowManager::ResetForTests();
+        ui::GameGlobals::StaticInit();
+        ui::ComponentRegistry::ResetInstance();
+        framework::EventChannels::ClearAll();
+        framework::AppFacade::Reset();
+        test::SetItemConfig();
+        ItemCatalog::ResetForTests();
+        FeatureJumpDispatcher::ResetForTests();
+        GuideSession::ResetForTests();
+        root = uikit::UITools::CreateUI(false);
+    }
+    void TearDown() override {
+        GuideSession::ResetForTests();
+        framework::EventChannels::ClearAll();
+        ui::ComponentRegistry::ResetInstance();
+        ui::WindowManager::ResetForTests();
+        ui::UIRoots::Reset();
+        framework::AppFacade::Reset();
+        engine::test::Shutdown();
+    }
+    engine::Handle<ui::ItemIconCell> Cell() {
+        auto cell = ui::UIFactory::AddChildComponent<ui::ItemIconCell>(root->gameObject(), 0, 0, 0);
+        cell->SetSize(70, 70);
+        engine::test::Step(1);
+        return cell;
+    }
+    ItemDetailWindow* Window() {
+        auto* view = dynamic_cast<ItemDetailWindow*>(ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, true));
+        view->Open(0);
+        engine::test::Step(1);
+        return view;
+    }
+    std::vector<std::string> ButtonNames(ItemDetailWindow& w) {
+        std::vector<std::string> names;
+        for (auto& b : w.buttons) names.push_back(b ? b->gameObject()->name() : "");
+        return names;
+    }
+    engine::Handle<uikit::UIRenderPanel> root;
+};
+
+TEST_F(ItemWindows, TheCountShowsTheCapWithItsSuffixAndGradeZeroDrawsTheGradeFiveFrame) {
+    auto cell = Cell();
+    auto item = Equipment("21039", 1000, 0);
+    cell->SetData(item);
+    EXPECT_EQ(cell->countLabel->GetText(), "1000") << "showing an item applies no cap";
+    EXPECT_EQ(cell->frame->GetSpritePath(), ui::ItemIconCell::PicturePath("item_frame_5"));
+    cell->SetCount(1000);
+    EXPECT_EQ(cell->countLabel->GetText(), std::string("999") + ui::ItemIconCell::kOverCapSuffix);
+    EXPECT_EQ(item->count, 1000) << "the new amount is the item's";
+
+    auto graded = Equipment("21039", 1, 3);
+    cell->SetData(graded);
+    EXPECT_EQ(cell->frame->GetSpritePath(), ui::ItemIconCell::PicturePath("item_frame_3"));
+
+    cell->SetCount(0);
+    EXPECT_TRUE(cell->IsEmpty()) << "a count below 1 clears the cell";
+    EXPECT_EQ(cell->GetData(), nullptr);
+
+    auto negative = Equipment("21039", -1, 1);
+    cell->SetData(negative);
+    EXPECT_TRUE(cell->IsEmpty());
+    cell->keepNegative = true;
+    cell->SetData(negative);
+    EXPECT_FALSE(cell->IsEmpty());
+}
+
+TEST_F(ItemWindows, DepthsFollowTheCellsBaseDepthAndTheCheckBoxNeedsKindFiveAndAPrice) {
+    auto cell = Cell();
+    cell->SetData(Equipment("21039", 2, 1));
+    cell->ShowBadgeA(true);
+    cell->SetDepth(10);
+    EXPECT_EQ(cell->background->GetDepth(), 10);
+    EXPECT_EQ(cell->frame->GetDepth(), 12);
+    EXPECT_EQ(cell->countLabel->GetDepth(), 14);
+    EXPECT_EQ(cell->stateMark->GetDepth(), 14);
+    EXPECT_EQ(cell->badgeA->GetDepth(), 16);
+
+    cell->ShowCheckBox(true, false);
+    EXPECT_FALSE(cell->checkBox) << "context kind -1";
+    cell->SetContextKind(5);
+    cell->ShowCheckBox(true, false);
+    EXPECT_FALSE(cell->checkBox) << "no price";
+    cell->GetData()->price = 10;
+    cell->ShowCheckBox(true, true);
+    ASSERT_TRUE(cell->checkBox);
+    EXPECT_TRUE(cell->IsChecked());
+}
+
+TEST_F(ItemWindows, ButtonsStandInOneColumnRightOfTheFrameAndAReportSizesTheFrame) {
+    ItemDetailWindow* w = Window();
+    auto general = std::make_shared<framework::GeneralItemData>();
+    general->IdText = "100301";
+    general->Index = 4;
+    w->record = ui::ItemRef(general);
+    w->kind = 0;
+    w->BuildButtons();
+    ASSERT_EQ(w->buttons.size(), 3u);
+    EXPECT_EQ(ButtonNames(*w), (std::vector<std::string>{"JumpButton", "FeatureCButton", "ChatLinkButton"}));
+    w->SetContentHeight(200);
+    EXPECT_EQ(w->GetWidth(), 350);
+    EXPECT_EQ(w->GetHeight(), 210);
+    EXPECT_EQ(w->contentHeight, 210);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const engine::Vector3 p = w->buttons[i]->transform()->localPosition();
+        EXPECT_EQ(p, engine::Vector3(412, -70.0f * float(i), -10)) << i;
+    }
+}
+
+TEST_F(ItemWindows, TheContextKindChoosesTheButtons) {
+    ItemDetailWindow* w = Window();
+    struct Case {
+        int32_t kind;
+        std::string id;
+        int32_t container;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {7, "21039", 2, {}},
+        {12, "21039", 2, {}},
+        {40, "21039", 2, {}},
+        {15, "204000001", 2, {}},
+        {15, "204000002", 2, {"NotifyAButton"}},
+        {24, "21039", 1, {"Module58ButtonA"}},
+        {24, "21039", 2, {"Module58ButtonB", "FeatureBButton"}},
+        {24, "21039", 3, {"Module58Button"}},
+        {19, "21039", 2, {"CloseButton"}},
+    };
+    for (const Case& c : cases) {
+        auto item = Equipment(c.id, 1, 1);
+        item->Container = c.container;
+        w->record = item;
+        w->kind = c.kind;
+        w->BuildButtons();
+        EXPECT_EQ(ButtonNames(*w), c.names) << "kind " << c.kind << " id " << c.id << " container " << c.container;
+    }
+    // Module58's button is 120 wide, the others 125.
+    EXPECT_EQ(w->slots[ItemDetailWindow::Module58], nullptr);
+    auto item = Equipment("21039", 1, 1);
+    item->Container = 1;
+    w->record = item;
+    w->kind = 24;
+    w->BuildButtons();
+    EXPECT_EQ(w->buttons[0]->GetWidth(), 120);
+}
+
+TEST_F(ItemWindows, ShowWithoutARecordSchedulesNothingAndDraggingTurnsTheModelInTenDegreeSteps) {
+    ItemDetailWindow* w = Window();
+    w->Show(0, nullptr);
+    EXPECT_FALSE(w->IsInvoking(ItemDetailWindow::kRefreshMethod));
+    EXPECT_EQ(w->record, nullptr);
+    w->Show(3, Equipment("21039", 1, 1));
+    EXPECT_TRUE(w->IsInvoking(ItemDetailWindow::kRefreshMethod));
+
+    w->modelAngle = 180;
+    std::vector<int32_t> angles;
+    for (int i = 0; i < 19; ++i) {
+        w->ApplyDrag(-3);
+        angles.push_back(w->modelAngle);
+    }
+    EXPECT_EQ(angles[0], 190);
+    EXPECT_EQ(angles[17], 360);
+    EXPECT_EQ(angles[18], 0) << "370 is never reached";
+    w->ApplyDrag(5);
+    EXPECT_EQ(w->modelAngle, 360);
+    w->ApplyDrag(0);
+    EXPECT_EQ(w->modelAngle, 360) << "a zero delta keeps the angle";
+}
+
+TEST(ItemPanels, AStateOutsideTheStateNamesGivesNoNameInsteadOfAFault) {
+    framework::TextTable::Load("107000=可用\n107001=锁定\n107002=绑定");
+    EXPECT_EQ(StateName(3), "");
+    EXPECT_EQ(StateName(-1), "");
+    EXPECT_EQ(StateName(2147483647), "");
+    EXPECT_EQ(StateName(2), ui::ItemUtil::TextListA()[2]);
+    EXPECT_EQ(ui::ItemUtil::TextListA().size(), 3u);
+}
+
+TEST(GuideQueue, ANameWhoseTipHasNoGuideOpensItsFeatureAndTheNextStartsAtOnce) {
+    ui::GameGlobals::StaticInit();
+    GuideSession::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(
+        "featuretip", framework::Json::Deserialize(R"({"GuideA": ["tipA", "pictureA"],
+                                                        "GuideB": ["tipB", "pictureB", "guide"]})"));
+    std::vector<std::string> shown;
+    GuideSession::showTipView = [&](const std::string& name) { shown.push_back(name); };
+    GuideSession::RunNextQueued(std::make_shared<std::vector<std::string>>(std::vector<std::string>{"GuideA", "GuideB"}));
+    EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideA"));
+    EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideB"));
+    EXPECT_EQ(shown, (std::vector<std::string>{"GuideB"}));
+    EXPECT_TRUE(GuideSession::IsCurrent(std::string("GuideB")));
+    GuideSession::End();
+    EXPECT_FALSE(GuideSession::IsActive());
+    GuideSession::ResetForTests();
+}
+
+}  // namespace
