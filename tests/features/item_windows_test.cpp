@@ -14,12 +14,16 @@
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemDetailWindow.h"
+#include "features/common/LinkLabel.h"
+#include "features/common/SceneTreeViewer.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "platform/UIApplication.h"
 #include "ui/RegisterTypes.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -53,6 +57,8 @@ protected:
         engine::test::Reset();
         ui::RegisterTypes();
         ItemDetailWindow::RegisterType();
+        LinkLabel::RegisterType();
+        SceneTreeViewer::RegisterType();
         ui::UIRoots::Reset();
         ui::WindowManager::ResetForTests();
         ui::GameGlobals::StaticInit();
@@ -247,6 +253,74 @@ TEST(GuideQueue, ANameWhoseTipHasNoGuideOpensItsFeatureAndTheNextStartsAtOnce) {
     GuideSession::End();
     EXPECT_FALSE(GuideSession::IsActive());
     GuideSession::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t OpenedCount() { return platform::UIApplication::sharedApplication().openedURLs().size(); }
+
+TEST(LinkWords, OnlyHttpAndHttpsAddressesCountAsWebAddresses) {
+    struct Case {
+        const char* word;
+        bool web;
+    };
+    for (const Case& c : std::vector<Case>{{"http://game.example/news", true},
+                                           {"https://game.example/a?b=1", true},
+                                           {"HTTPS://game.example", true},
+                                           {"javascript:alert(1)", false},
+                                           {"file:///etc/passwd", false},
+                                           {"ftp://game.example", false},
+                                           {"http://a b", false},
+                                           {"http://x\";rm -rf ~", false},
+                                           {"http://", false},
+                                           {"Module62Window_3", false}})
+        EXPECT_EQ(LinkLabel::IsWebAddress(c.word), c.web) << c.word;
+    EXPECT_TRUE(LinkLabel::MapAllowsLinks(20000));
+    EXPECT_FALSE(LinkLabel::MapAllowsLinks(20001));
+    EXPECT_TRUE(LinkLabel::MapAllowsLinks(40104));
+}
+
+TEST_F(ItemWindows, AnAddressFromAnotherPlayerAsksFirstAndOtherSchemesOpenNothing) {
+    auto go = ui::UIFactory::CreateLabel(root->gameObject(), "http://game.example/x", 0, 0, 200, 30, 20)->gameObject();
+    auto link = go->AddComponent<LinkLabel>();
+    engine::test::Step(1);
+    const std::size_t before = OpenedCount();
+
+    EXPECT_EQ(link->HandleWord("file:///etc/passwd"), LinkLabel::Outcome::WebRefused);
+    EXPECT_EQ(link->HandleWord("javascript:alert(1)"), LinkLabel::Outcome::WebRefused);
+    EXPECT_EQ(OpenedCount(), before) << "nothing but http and https reaches the opener";
+
+    EXPECT_EQ(link->HandleWord("https://game.example/x"), LinkLabel::Outcome::WebOpened);
+    EXPECT_EQ(OpenedCount(), before + 1) << "the game's own text opens at once";
+
+    link->fromOtherPlayer = true;
+    EXPECT_EQ(link->HandleWord("https://other.example/y"), LinkLabel::Outcome::WebAsked);
+    EXPECT_EQ(OpenedCount(), before + 1) << "another player's address waits for the answer";
+    ASSERT_TRUE(ui::ConfirmDialog::isShowing);
+    ui::ConfirmDialog::firstCallback();
+    EXPECT_EQ(OpenedCount(), before + 2);
+    EXPECT_EQ(platform::UIApplication::sharedApplication().openedURLs().back(), "https://other.example/y");
+
+    EXPECT_EQ(link->HandleWord("goto,1001,30,40"), LinkLabel::Outcome::None) << "a travel link needs five fields";
+    EXPECT_EQ(link->HandleWord("goto,1001,x,40,0"), LinkLabel::Outcome::None);
+}
+
+TEST_F(ItemWindows, TheSceneTreeViewerNeedsTheDeveloperSetting) {
+    SceneTreeViewer::developerSetting = false;
+    EXPECT_FALSE(SceneTreeViewer::HandleCommand("hello", root->gameObject()));
+    EXPECT_TRUE(SceneTreeViewer::HandleCommand(SceneTreeViewer::kCommand, root->gameObject()));
+    engine::test::Step(1);
+    EXPECT_FALSE(engine::FindObjectOfType<SceneTreeViewer>(true)) << "no viewer without the setting";
+
+    SceneTreeViewer::developerSetting = true;
+    EXPECT_TRUE(SceneTreeViewer::HandleCommand(SceneTreeViewer::kCommand, root->gameObject()));
+    engine::test::Step(2);
+    auto viewer = engine::FindObjectOfType<SceneTreeViewer>(true);
+    ASSERT_TRUE(viewer);
+    EXPECT_GE(viewer->root->transform()->childCount(), 2) << "the top-level objects as rows";
+    SceneTreeViewer::developerSetting = false;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/ItemDetailWindow.h"
+#include "features/common/LinkLabel.h"
 #include "framework/data/DataManager.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
@@ -169,6 +170,7 @@ void StatItemDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& recor
     titleLabel->SetText(ui::ItemUtil::ColoredNameById(record->IdText));
     levelLabel->SetText(LevelText(record->level));
     descriptionLabel->SetText(record->description);
+    if (!descriptionLabel->gameObject()->GetComponent<LinkLabel>()) descriptionLabel->gameObject()->AddComponent<LinkLabel>();
     descriptionLabel->transform()->SetLocalPosition(engine::Vector3(30, float(cursor), 0));
     cursor = cursor - 10 - Printed(descriptionLabel);
     if (const auto* e = dynamic_cast<const framework::EquipmentData*>(record.get()); e && !e->stats.empty()) {
@@ -187,6 +189,7 @@ void StatItemDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& recor
     separator2->transform()->SetLocalPosition(engine::Vector3(175, float(cursor), 0));
     cursor -= 5;
     sourceLabel->SetText(TextTable::GetTextById(100584));
+    if (!sourceLabel->gameObject()->GetComponent<LinkLabel>()) sourceLabel->gameObject()->AddComponent<LinkLabel>();
     sourceLabel->transform()->SetLocalPosition(engine::Vector3(30, float(cursor), 0));
     cursor = cursor + 25 - Printed(sourceLabel);
     priceLabel->transform()->SetLocalPosition(engine::Vector3(30, float(cursor), 0));

@@ -7,6 +7,8 @@
 #include "engine/core/Service.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemDetailWindow.h"
+#include "features/common/LinkLabel.h"
+#include "features/common/SceneTreeViewer.h"
 #include "features/module88/Module88Window.h"
 #include "framework/mvc/WindowCommands.h"
 #include "features/common/FeatureJumpDispatcher.h"
@@ -685,6 +687,8 @@ void RegisterModule88() {
     Module88Window::RegisterType();
     BagGridPanel::RegisterType();
     ItemDetailWindow::RegisterType();
+    LinkLabel::RegisterType();
+    SceneTreeViewer::RegisterType();
 }
 
 }  // namespace features
