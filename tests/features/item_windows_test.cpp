@@ -324,3 +324,20 @@ TEST_F(ItemWindows, TheSceneTreeViewerNeedsTheDeveloperSetting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, TheDetailWindowsMediatorHearsItsFifteenNotificationsAndChangesNothing) {
+    ItemDetailWindow* w = Window();
+    ASSERT_TRUE(w->mediator);
+    const std::vector<std::string> names = w->mediator->ListNotificationInterests();
+    ASSERT_EQ(names.size(), 15u);
+    w->record = Equipment("21039", 1, 1);
+    w->kind = 19;
+    w->BuildButtons();
+    for (const std::string& name : names) framework::AppFacade::Instance().SendNotification(name, engine::Value());
+    EXPECT_EQ(w->mediator->delivered, 15);
+    EXPECT_EQ(w->buttons.size(), 1u) << "the view is untouched";
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "features/common/ItemDetailWindow.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
@@ -9,6 +11,7 @@
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -90,6 +93,27 @@ IItemDetailTargets& DetailTargets() {
 
 ItemDetailMediator::ItemDetailMediator(ItemDetailWindow* window)
     : framework::Mediator(NAME, engine::Value(engine::Handle<ItemDetailWindow>(window))) {}
+
+ItemDetailWindow* ItemDetailMediator::GetView() const {
+    const auto* view = ViewComponent().TryAs<engine::Handle<ItemDetailWindow>>();
+    return view ? view->get() : nullptr;
+}
+
+std::vector<std::string> ItemDetailMediator::ListNotificationInterests() {
+    namespace n = item_names;
+    return {n::ItemListKind1.Name(),     n::ItemListKind2Done.Name(),  n::ItemTableKind6Ready.Name(),
+            n::SlotInfoReply.Name(),     n::SlotCountReply.Name(),     n::Msg0038Reply.Name(),
+            n::SelectionSentReply.Name(), n::EntriesCleared.Name(),    n::SelectionCleared.Name(),
+            n::ItemChangeKind1.Name(),   n::ItemChangeKind5or6.Name(), n::OwnBalancesChanged.Name(),
+            n::Msg0429Reply.Name(),      n::Msg0430Reply.Name(),       n::DelayedRefresh.Name()};
+}
+
+void ItemDetailMediator::HandleNotification(framework::INotification& notification) {
+    if (notification.Name().empty()) return;
+    static const std::vector<std::string> names = ListNotificationInterests();
+    // Every interest maps to the one case, which has no action.
+    if (std::find(names.begin(), names.end(), notification.Name()) != names.end()) ++delivered;
+}
 
 const char* ItemDetailWindow::SlotName(int32_t slot) {
     return slot >= 0 && slot < SlotCount ? kSlotNames[slot] : "";

@@ -135,12 +135,18 @@ inline constexpr const char* GuardIdB = "210002";
 
 class ItemDetailWindow;
 
+// The detail window's mediator: it listens for fifteen notifications of
+// the item module so that the facade keeps delivering them, and acts on
+// none of them.
 class ItemDetailMediator : public framework::Mediator {
 public:
     static constexpr const char* NAME = "ItemDetailMediator";
     explicit ItemDetailMediator(ItemDetailWindow* window);
-    std::vector<std::string> ListNotificationInterests() override { return {}; }
-    void HandleNotification(framework::INotification&) override {}
+    ItemDetailWindow* GetView() const;
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+    // Notifications delivered, for the tests.
+    int32_t delivered = 0;
 };
 
 class ItemDetailWindow : public ui::WindowBase {
