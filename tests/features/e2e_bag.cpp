@@ -163,7 +163,8 @@ protected:
         return true;
     }
     Module88Window* OpenBag() {
-        auto* w = dynamic_cast<Module88Window*>(ui::ComponentRegistry::Instance().Get(Module88Window::kRegistryName, true));
+        auto* w =
+            dynamic_cast<Module88Window*>(ui::ComponentRegistry::Instance().Get(Module88Window::kRegistryName, true));
         if (w == nullptr) return nullptr;
         w->Open(0);
         for (int i = 0; i < 4; ++i) {
@@ -203,8 +204,8 @@ TEST_F(BagOnTheServer, TheFirstLockedSlotIsAskedForOpenedAtOnceAndTheNextOneAske
     info.total = 60;
     net::Msg0037 count;
     count.capacity = 26;
-    GameServer server("on message 27\n  send 35 0 " + list + "\non message 28\n  dump\n  send 36 0 " +
-                      HexOf(info) + "\non message 29\n  dump\n  send 37 0 " + HexOf(count) + "\n");
+    GameServer server("on message 27\n  send 35 0 " + list + "\non message 28\n  dump\n  send 36 0 " + HexOf(info) +
+                      "\non message 29\n  dump\n  send 37 0 " + HexOf(count) + "\n");
     Connect(server);
     AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
     ASSERT_TRUE(RunUntil([] { return ItemCatalog::Instance().GetCount() == 25; })) << "no bag list";

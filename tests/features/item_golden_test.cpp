@@ -144,8 +144,8 @@ TEST_P(ItemGolden, AnEquipmentDetailWithItsComparisonMatchesTheGoldenImage) {
     item->generalValues[5] = 40;
     item->generalValues[6] = 5;
     item->generalValues[7] = 9;
-    auto* window = dynamic_cast<ItemDetailWindow*>(
-        ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, true));
+    auto* window =
+        dynamic_cast<ItemDetailWindow*>(ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, true));
     ASSERT_NE(window, nullptr);
     window->Open(0);
     Run(2);

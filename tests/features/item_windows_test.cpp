@@ -23,10 +23,10 @@
 #include "framework/text/Texts.h"
 #include "platform/UIApplication.h"
 #include "ui/RegisterTypes.h"
-#include "ui/popup/ConfirmDialog.h"
-#include "ui/util/ItemUtil.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -87,7 +87,8 @@ protected:
         return cell;
     }
     ItemDetailWindow* Window() {
-        auto* view = dynamic_cast<ItemDetailWindow*>(ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, true));
+        auto* view = dynamic_cast<ItemDetailWindow*>(
+            ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, true));
         view->Open(0);
         engine::test::Step(1);
         return view;
@@ -245,7 +246,8 @@ TEST(GuideQueue, ANameWhoseTipHasNoGuideOpensItsFeatureAndTheNextStartsAtOnce) {
                                                         "GuideB": ["tipB", "pictureB", "guide"]})"));
     std::vector<std::string> shown;
     GuideSession::showTipView = [&](const std::string& name) { shown.push_back(name); };
-    GuideSession::RunNextQueued(std::make_shared<std::vector<std::string>>(std::vector<std::string>{"GuideA", "GuideB"}));
+    GuideSession::RunNextQueued(
+        std::make_shared<std::vector<std::string>>(std::vector<std::string>{"GuideA", "GuideB"}));
     EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideA"));
     EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideB"));
     EXPECT_EQ(shown, (std::vector<std::string>{"GuideB"}));

@@ -108,7 +108,8 @@ void BagSlotCell::ShowMask(bool show) {
         if (unusableMask) unusableMask->gameObject()->SetActive(false);
         return;
     }
-    if (!unusableMask) unusableMask = ui::UIFactory::CreateSprite(gameObject(), BagPicture(bn::kMaskSprite), 0, 0, 0, 65, 65);
+    if (!unusableMask)
+        unusableMask = ui::UIFactory::CreateSprite(gameObject(), BagPicture(bn::kMaskSprite), 0, 0, 0, 65, 65);
     unusableMask->gameObject()->SetActive(true);
     unusableMask->SetDimensions(65, 65);
     unusableMask->gameObject()->SetName(bn::kMaskName);
@@ -656,7 +657,8 @@ void BagGridPanel::AddTitle() {
         titlePending = true;
         return;
     }
-    auto title = ui::UIFactory::CreateLabel(backPanel->gameObject(), TextTable::GetTextById(110413), 134, 43, 100, 30, 20);
+    auto title =
+        ui::UIFactory::CreateLabel(backPanel->gameObject(), TextTable::GetTextById(110413), 134, 43, 100, 30, 20);
     title->SetFontSize(24);
     title->SetEffectStyle(0);
     auto bar = ui::UIFactory::CreateButton(backPanel->gameObject(), "dev_title_bar", 180, 44);
@@ -683,7 +685,8 @@ void BagGridPanel::CreateButton(int32_t kind, bool remove) {
     }
     if (kind == 0) {
         if (actionButton) return;
-        actionButton = ui::UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(100201), 345, -395, 125, 60, 24);
+        actionButton =
+            ui::UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(100201), 345, -395, 125, 60, 24);
         actionButton->SetDepth(24);
         actionButton->gameObject()->SetName("BagActionButton");
         actionButton->SetSize(125, 60);

@@ -44,7 +44,8 @@ std::string Format(std::string text, std::initializer_list<std::string> args) {
 std::string LevelText(int32_t level) {
     const std::string caption = TextTable::GetText(pn::kLevelKey);
     if (level > 1000)
-        return caption + Format(TextTable::GetTextById(107538), {std::to_string(level / 1000), std::to_string(level % 1000)});
+        return caption +
+               Format(TextTable::GetTextById(107538), {std::to_string(level / 1000), std::to_string(level % 1000)});
     return caption + std::to_string(level);
 }
 
@@ -170,7 +171,8 @@ void StatItemDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& recor
     titleLabel->SetText(ui::ItemUtil::ColoredNameById(record->IdText));
     levelLabel->SetText(LevelText(record->level));
     descriptionLabel->SetText(record->description);
-    if (!descriptionLabel->gameObject()->GetComponent<LinkLabel>()) descriptionLabel->gameObject()->AddComponent<LinkLabel>();
+    if (!descriptionLabel->gameObject()->GetComponent<LinkLabel>())
+        descriptionLabel->gameObject()->AddComponent<LinkLabel>();
     descriptionLabel->transform()->SetLocalPosition(engine::Vector3(30, float(cursor), 0));
     cursor = cursor - 10 - Printed(descriptionLabel);
     if (const auto* e = dynamic_cast<const framework::EquipmentData*>(record.get()); e && !e->stats.empty()) {
@@ -251,9 +253,9 @@ void EquipCompareDetailPanel::Build() {
     separatorBase->SetDimensions(300, 3);
     separatorBase->gameObject()->SetActive(false);
     auto arrow = [&](const char* name, const char* sprite) {
-        auto cell = ui::UIFactory::CreateIconCell(gameObject(), name, sprite, sprite, sprite, 945, -90,
-                                                  uikit::UIObjectEventHandler::Callback(this, &EquipCompareDetailPanel::OnArrowClick),
-                                                  "", false);
+        auto cell = ui::UIFactory::CreateIconCell(
+            gameObject(), name, sprite, sprite, sprite, 945, -90,
+            uikit::UIObjectEventHandler::Callback(this, &EquipCompareDetailPanel::OnArrowClick), "", false);
         cell->SetSize(30, 20);
         cell->SetDepth(2);
         cell->gameObject()->SetActive(false);
@@ -280,9 +282,9 @@ void EquipCompareDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& r
     levelLabel->SetText(LevelText(record->level));
     scoreLabel->transform()->SetLocalPosition(engine::Vector3(30, float(y), 0));
     const int32_t slot = ui::ItemUtil::ItemConfig(record->IdText);
-    line4Label->SetText(record->quality >= 5
-                            ? Format(TextTable::GetTextById(100588), {std::to_string(record->level - (item ? item->general2 : 0))})
-                            : std::string());
+    line4Label->SetText(record->quality >= 5 ? Format(TextTable::GetTextById(100588),
+                                                      {std::to_string(record->level - (item ? item->general2 : 0))})
+                                             : std::string());
     // The worn item of the same slot.
     const framework::ItemData* worn = nullptr;
     if (const auto& own = framework::DataManager::Instance().LocalPlayer) {
@@ -292,7 +294,8 @@ void EquipCompareDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& r
     const double wornScore = worn ? ScoreItem(worn) : 0;
     score = ScoreItem(record.get());
     const int64_t s = int64_t(score), v = int64_t(wornScore);
-    std::string text = std::string(pn::kScoreOpen) + TextTable::GetTextById(105452) + pn::kScoreValueOpen + std::to_string(s);
+    std::string text =
+        std::string(pn::kScoreOpen) + TextTable::GetTextById(105452) + pn::kScoreValueOpen + std::to_string(s);
     if (worn && score > wornScore)
         text += pn::kBetterOpen + std::to_string(s - v) + pn::kBetterClose;
     else if (worn && score < wornScore)
@@ -364,8 +367,8 @@ void EquipCompareDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& r
 void EquipCompareDetailPanel::OnArrowClick(engine::GameObject* clicked) {
     if (!scrollPanel) return;
     const bool down = clicked && arrowDown && clicked == arrowDown->gameObject();
-    const engine::Vector3 target = down ? engine::Vector3(0, float(contentHeight - kScrollWindowHeight), 0)
-                                        : engine::Vector3(0, 0, 0);
+    const engine::Vector3 target =
+        down ? engine::Vector3(0, float(contentHeight - kScrollWindowHeight), 0) : engine::Vector3(0, 0, 0);
     uikit::UIPanelSpring::Begin(scrollPanel->gameObject(), target, 15);
 }
 

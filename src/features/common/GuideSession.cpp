@@ -19,12 +19,13 @@ using ui::GameGlobals;
 
 // The sixteen feature switches of the game globals, in field order.
 bool FeatureSwitch(int32_t n) {
-    bool* switches[16] = {&GameGlobals::WritingEnabled,   &GameGlobals::Switch03,          &GameGlobals::Switch04,
-                          &GameGlobals::Switch06,         &GameGlobals::Switch09,          &GameGlobals::ShowModule36Entry,
-                          &GameGlobals::Module41Enabled,  &GameGlobals::Switch08,          &GameGlobals::ShowPreviewEntry,
-                          &GameGlobals::ShowPairedEntry,  &GameGlobals::ListedEntrySwitch, &GameGlobals::AllowFeatureF,
-                          &GameGlobals::Switch20,         &GameGlobals::ShowSwitchEntryA,  &GameGlobals::ShowSwitchEntryC,
-                          &GameGlobals::Switch28};
+    bool* switches[16] = {
+        &GameGlobals::WritingEnabled,  &GameGlobals::Switch03,          &GameGlobals::Switch04,
+        &GameGlobals::Switch06,        &GameGlobals::Switch09,          &GameGlobals::ShowModule36Entry,
+        &GameGlobals::Module41Enabled, &GameGlobals::Switch08,          &GameGlobals::ShowPreviewEntry,
+        &GameGlobals::ShowPairedEntry, &GameGlobals::ListedEntrySwitch, &GameGlobals::AllowFeatureF,
+        &GameGlobals::Switch20,        &GameGlobals::ShowSwitchEntryA,  &GameGlobals::ShowSwitchEntryC,
+        &GameGlobals::Switch28};
     return n >= 0 && n < 16 && *switches[n];
 }
 

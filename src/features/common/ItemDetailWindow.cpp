@@ -43,13 +43,13 @@ namespace dn = detail_names;
 using framework::TextTable;
 
 constexpr const char* kSlotNames[ItemDetailWindow::SlotCount] = {
-    "GuardedJumpButton", "FeatureAButton",   "FeatureBButton",     "JumpButton",      "NotifyTableButton",
-    "ConfirmUseButton",  "FeatureCButton",   "ChatLinkButton",     "NotifyBButton",   "NotifyCButton",
-    "Module91Button",    "NotifyDButton",    "Module48SecondButton", "Module48ThirdButton", "NotifyEButton",
-    "Module48ItemButton", "Module20Button",  "Module20WindowButton", "UseByIdButton", "WindowAButton",
-    "CloseButton",       "GuidedWindowButton", "Module42Button",   "NotifyAButton",   "WindowBButton",
-    "Module58Button",    "QuantityAButton",  "QuantityBButton",    "Module91FlagButton", "QuantityBButton",
-    "Module53Button",    "Module88Button",   "CostConfirmButton"};
+    "GuardedJumpButton",  "FeatureAButton",     "FeatureBButton",       "JumpButton",          "NotifyTableButton",
+    "ConfirmUseButton",   "FeatureCButton",     "ChatLinkButton",       "NotifyBButton",       "NotifyCButton",
+    "Module91Button",     "NotifyDButton",      "Module48SecondButton", "Module48ThirdButton", "NotifyEButton",
+    "Module48ItemButton", "Module20Button",     "Module20WindowButton", "UseByIdButton",       "WindowAButton",
+    "CloseButton",        "GuidedWindowButton", "Module42Button",       "NotifyAButton",       "WindowBButton",
+    "Module58Button",     "QuantityAButton",    "QuantityBButton",      "Module91FlagButton",  "QuantityBButton",
+    "Module53Button",     "Module88Button",     "CostConfirmButton"};
 constexpr const char* kModule58NameA = "Module58ButtonA";
 constexpr const char* kModule58NameB = "Module58ButtonB";
 
@@ -101,11 +101,11 @@ ItemDetailWindow* ItemDetailMediator::GetView() const {
 
 std::vector<std::string> ItemDetailMediator::ListNotificationInterests() {
     namespace n = item_names;
-    return {n::ItemListKind1.Name(),     n::ItemListKind2Done.Name(),  n::ItemTableKind6Ready.Name(),
-            n::SlotInfoReply.Name(),     n::SlotCountReply.Name(),     n::Msg0038Reply.Name(),
-            n::SelectionSentReply.Name(), n::EntriesCleared.Name(),    n::SelectionCleared.Name(),
-            n::ItemChangeKind1.Name(),   n::ItemChangeKind5or6.Name(), n::OwnBalancesChanged.Name(),
-            n::Msg0429Reply.Name(),      n::Msg0430Reply.Name(),       n::DelayedRefresh.Name()};
+    return {n::ItemListKind1.Name(),      n::ItemListKind2Done.Name(),  n::ItemTableKind6Ready.Name(),
+            n::SlotInfoReply.Name(),      n::SlotCountReply.Name(),     n::Msg0038Reply.Name(),
+            n::SelectionSentReply.Name(), n::EntriesCleared.Name(),     n::SelectionCleared.Name(),
+            n::ItemChangeKind1.Name(),    n::ItemChangeKind5or6.Name(), n::OwnBalancesChanged.Name(),
+            n::Msg0429Reply.Name(),       n::Msg0430Reply.Name(),       n::DelayedRefresh.Name()};
 }
 
 void ItemDetailMediator::HandleNotification(framework::INotification& notification) {
@@ -115,16 +115,15 @@ void ItemDetailMediator::HandleNotification(framework::INotification& notificati
     if (std::find(names.begin(), names.end(), notification.Name()) != names.end()) ++delivered;
 }
 
-const char* ItemDetailWindow::SlotName(int32_t slot) {
-    return slot >= 0 && slot < SlotCount ? kSlotNames[slot] : "";
-}
+const char* ItemDetailWindow::SlotName(int32_t slot) { return slot >= 0 && slot < SlotCount ? kSlotNames[slot] : ""; }
 
 void ItemDetailWindow::RegisterType() {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::Class<ItemDetailWindow>(kRegistryName).Base<ui::WindowBase>().Method(kRefreshMethod,
-                                                                                 &ItemDetailWindow::Refresh);
+    engine::Class<ItemDetailWindow>(kRegistryName)
+        .Base<ui::WindowBase>()
+        .Method(kRefreshMethod, &ItemDetailWindow::Refresh);
     RegisterDetailPanelTypes();
 }
 
@@ -307,9 +306,9 @@ void ItemDetailWindow::BuildButtons() {
             add(QuantityA);
             break;
         case 24: {
-            const std::string caption =
-                r.Container == 1 ? Caption("item.button.module58.1")
-                                 : (r.Container == 2 ? Caption("item.button.module58.2") : std::string());
+            const std::string caption = r.Container == 1
+                                            ? Caption("item.button.module58.1")
+                                            : (r.Container == 2 ? Caption("item.button.module58.2") : std::string());
             AddButton(Module58, caption, 120);
             if (auto& b = slots[Module58]) {
                 if (r.Container == 1) b->gameObject()->SetName(kModule58NameA);
@@ -328,7 +327,7 @@ void ItemDetailWindow::BuildButtons() {
             break;
         case 27:
             AddButton(QuantityC, t.SharedValue(dn::Module08Mode) != 0 ? TextTable::GetTextById(108034)
-                                                                       : Caption(KeyOf(QuantityC).c_str()));
+                                                                      : Caption(KeyOf(QuantityC).c_str()));
             break;
         case 31:
             add(Module53);
@@ -381,10 +380,9 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             if (!guardIds) guardIds = std::map<std::string, int32_t>{{dn::GuardIdA, 0}, {dn::GuardIdB, 1}};
             auto it = guardIds->find(r->IdText);
             if (it != guardIds->end() && it->second == 1 && t.HasStateEntry(100900)) {
-                ui::ConfirmDialog::Instance()->Show(
-                    TextTable::GetTextById(101734),
-                    Dialog(this, &ItemDetailWindow::OnGuardedJumpConfirmed), "", {}, 0,
-                    false, 24, 400, 250);
+                ui::ConfirmDialog::Instance()->Show(TextTable::GetTextById(101734),
+                                                    Dialog(this, &ItemDetailWindow::OnGuardedJumpConfirmed), "", {}, 0,
+                                                    false, 24, 400, 250);
                 return;
             }
             if (it != guardIds->end() && it->second == 0 && t.HasStateEntry(100901)) {
@@ -438,9 +436,8 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             std::string text = TextTable::GetTextById(110018);
             const std::string name = ui::ItemUtil::ColoredNameById(item ? item->IdText : r->IdText);
             if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
-            ui::ConfirmDialog::Instance()->Show(
-                text, Dialog(this, &ItemDetailWindow::OnConfirmUseConfirmed),
-                TextTable::GetTextById(110019), {}, 0, false, 24, 400, 250);
+            ui::ConfirmDialog::Instance()->Show(text, Dialog(this, &ItemDetailWindow::OnConfirmUseConfirmed),
+                                                TextTable::GetTextById(110019), {}, 0, false, 24, 400, 250);
             return;
         }
         case FeatureC:
@@ -637,16 +634,15 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             return;
         case CostConfirm: {
             std::string text = TextTable::GetText("item.cost.confirm");
-            const std::string code = r->quality >= 0 && r->quality < 7 ? ui::ItemUtil::QualityColorCodes()[std::size_t(r->quality)] : "";
-            const std::string args[5] = {std::to_string(r->number1), "", "",
-                                         ui::ItemUtil::Colored(r->itemName, code),
+            const std::string code =
+                r->quality >= 0 && r->quality < 7 ? ui::ItemUtil::QualityColorCodes()[std::size_t(r->quality)] : "";
+            const std::string args[5] = {std::to_string(r->number1), "", "", ui::ItemUtil::Colored(r->itemName, code),
                                          ui::ItemUtil::Colored(std::to_string(r->count), code)};
             for (int i = 0; i < 5; ++i) {
                 const std::string mark = "{" + std::to_string(i) + "}";
                 if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), args[i]);
             }
-            ui::ConfirmDialog::Instance()->Show(text,
-                                                Dialog(this, &ItemDetailWindow::OnCostConfirmed),
+            ui::ConfirmDialog::Instance()->Show(text, Dialog(this, &ItemDetailWindow::OnCostConfirmed),
                                                 TextTable::GetText("item.cost.title"), {}, 0, true, 24, 400, 250);
             Close();
             return;

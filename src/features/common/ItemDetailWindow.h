@@ -161,10 +161,40 @@ public:
 
     // The button slots, in declaration order.
     enum Slot {
-        GuardedJump, FeatureA, FeatureB, Jump, NotifyTable, ConfirmUse, FeatureC, ChatLink, NotifyB, NotifyC,
-        Module91, NotifyD, Module48Second, Module48Third, NotifyE, Module48Item, Module20, Module20Window, UseById,
-        WindowA, CloseSlot, GuidedWindow, Module42, NotifyA, WindowB, Module58, QuantityA, QuantityB, Module91Flag,
-        QuantityC, Module53, Module88, CostConfirm, SlotCount
+        GuardedJump,
+        FeatureA,
+        FeatureB,
+        Jump,
+        NotifyTable,
+        ConfirmUse,
+        FeatureC,
+        ChatLink,
+        NotifyB,
+        NotifyC,
+        Module91,
+        NotifyD,
+        Module48Second,
+        Module48Third,
+        NotifyE,
+        Module48Item,
+        Module20,
+        Module20Window,
+        UseById,
+        WindowA,
+        CloseSlot,
+        GuidedWindow,
+        Module42,
+        NotifyA,
+        WindowB,
+        Module58,
+        QuantityA,
+        QuantityB,
+        Module91Flag,
+        QuantityC,
+        Module53,
+        Module88,
+        CostConfirm,
+        SlotCount
     };
     static const char* SlotName(int32_t slot);
     static void RegisterType();

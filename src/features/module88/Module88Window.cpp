@@ -80,7 +80,8 @@ void Module88Window::RegisterType() {
 void Module88Window::OnBuilt() {
     gameObject()->SetName(kRegistryName);
     Init(640, 520);
-    jumpList = ui::UIFactory::AddChildComponent<BagGridPanel>(contentRoot ? contentRoot.get() : gameObject(), 30, -40, 0);
+    jumpList =
+        ui::UIFactory::AddChildComponent<BagGridPanel>(contentRoot ? contentRoot.get() : gameObject(), 30, -40, 0);
     jumpList->SetDepth(GetPanelDepth() + 2);
     jumpList->CreateButton(0, false);
     jumpList->AddTitle();
@@ -111,8 +112,8 @@ void Module88Window::OnSlotInfo(const BodyTable* body) {
                 framework::TextTable::GetText(kUnlockFormatKey),
                 {framework::DateTimeText::Instance().FormatHourMinSec(remaining),
                  std::to_string(BodyInt(*body, keys::Value2)), std::to_string(BodyInt(*body, keys::Value5))});
-            ui::ConfirmDialog::Instance()->Show(text, Dialog(this, &Module88Window::ConfirmSlot),
-                                                "", {}, 0, false, 24, 400, 250);
+            ui::ConfirmDialog::Instance()->Show(text, Dialog(this, &Module88Window::ConfirmSlot), "", {}, 0, false, 24,
+                                                400, 250);
             return;
         }
         OnDirectSlot();
