@@ -14,6 +14,8 @@
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemDetailWindow.h"
+#include "features/common/ItemNames.h"
+#include "features/common/ItemUseWindow.h"
 #include "features/common/LinkLabel.h"
 #include "features/common/SceneTreeViewer.h"
 #include "framework/channels/EventChannel.h"
@@ -340,6 +342,38 @@ TEST_F(ItemWindows, TheDetailWindowsMediatorHearsItsFifteenNotificationsAndChang
     for (const std::string& name : names) framework::AppFacade::Instance().SendNotification(name, engine::Value());
     EXPECT_EQ(w->mediator->delivered, 15);
     EXPECT_EQ(w->buttons.size(), 1u) << "the view is untouched";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, TheUseWindowKeepsTheQuantityWithinTheCountAndUsesThatMany) {
+    ItemUseWindow::RegisterType();
+    ItemUseWindow* w = ItemUseWindow::Instance();
+    engine::test::Step(1);
+    auto item = Equipment("23001", 4, 1);
+    w->Show(item);
+    engine::test::StepFor(0.2);
+    EXPECT_EQ(w->quantity, 1);
+    auto step = [&](const char* name, int times = 1) {
+        auto go = engine::GameObject::Create(name);
+        for (int i = 0; i < times; ++i) w->OnStepClick(go.get());
+        engine::Object::Destroy(go.get());
+        return w->quantity;
+    };
+    EXPECT_EQ(step(ItemUseWindow::kMinusName), 1) << "minus at 1 keeps 1";
+    EXPECT_EQ(step(ItemUseWindow::kPlusName, 6), 4) << "plus stops at the count";
+    EXPECT_EQ(step(ItemUseWindow::kMinusName), 3);
+    EXPECT_EQ(step(ItemUseWindow::kMaximumName), 4);
+    EXPECT_EQ(step("other"), 4);
+    test::NotificationRecorder recorder({item_names::RequestMsg0032.Name()});
+    w->Confirm();
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    const BodyTable* body = recorder.Last<BodyTable>(item_names::RequestMsg0032.Name());
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(BodyInt(*body, keys::Amount), 4);
+    ItemUseWindow::instance = nullptr;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "features/common/GuideSession.h"
 #include "features/common/ItemDetailWindow.h"
 #include "features/common/ItemNames.h"
+#include "features/common/ItemUseWindow.h"
 #include "features/common/LinkLabel.h"
 #include "features/common/SceneTreeViewer.h"
 #include "features/module88/Module88Window.h"
@@ -689,6 +690,7 @@ void RegisterModule88() {
     ItemDetailWindow::RegisterType();
     LinkLabel::RegisterType();
     SceneTreeViewer::RegisterType();
+    ItemUseWindow::RegisterType();
 }
 
 }  // namespace features
