@@ -16,10 +16,12 @@
 #include "features/common/ItemDetailWindow.h"
 #include "features/common/ItemNames.h"
 #include "features/common/ItemUseWindow.h"
+#include "features/common/JumpListWindow.h"
 #include "features/common/LinkLabel.h"
 #include "features/common/SceneTreeViewer.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -374,6 +376,38 @@ TEST_F(ItemWindows, TheUseWindowKeepsTheQuantityWithinTheCountAndUsesThatMany) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(BodyInt(*body, keys::Amount), 4);
     ItemUseWindow::instance = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, TheJumpListWindowForwardsItsNotificationsAndClosesItsCompanions) {
+    JumpListWindow::RegisterType();
+    BagGridPanel::RegisterType();
+    auto* w = dynamic_cast<JumpListWindow*>(ui::ComponentRegistry::Instance().Get(JumpListWindow::kRegistryName, true));
+    ASSERT_NE(w, nullptr);
+    w->Open(0);
+    engine::test::Step(3);
+    ASSERT_TRUE(w->panel);
+    EXPECT_TRUE(w->panel->batchButton) << "the first layout has the batch button";
+    w->SetMode(13);
+    EXPECT_FALSE(w->panel->batchButton) << "modes 13 and 14 take it away";
+    EXPECT_EQ(w->panel->mode, 13);
+
+    test::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    framework::AppFacade::Instance().SendNotification(jump_list_names::Refresh.Name(), engine::Value());
+    w->Close();
+    ASSERT_EQ(opens.entries.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto* r = opens.entries[i].body.TryAs<framework::WindowOpenRequest>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->windowName, jump_list_names::kCompanions[i]);
+        EXPECT_EQ(r->openArgument, -1);
+        EXPECT_EQ(r->mode, 2);
+    }
+    EXPECT_FALSE(framework::AppFacade::Instance().HasMediator(JumpListMediator::NAME));
+    framework::AppFacade::Instance().SendNotification(jump_list_names::Refresh.Name(), engine::Value());
 }
 
 }  // namespace

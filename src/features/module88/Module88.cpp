@@ -10,6 +10,7 @@
 #include "features/common/ItemDetailWindow.h"
 #include "features/common/ItemNames.h"
 #include "features/common/ItemUseWindow.h"
+#include "features/common/JumpListWindow.h"
 #include "features/common/LinkLabel.h"
 #include "features/common/SceneTreeViewer.h"
 #include "features/module88/Module88Window.h"
@@ -691,6 +692,8 @@ void RegisterModule88() {
     LinkLabel::RegisterType();
     SceneTreeViewer::RegisterType();
     ItemUseWindow::RegisterType();
+    JumpListWindow::RegisterType();
+    framework::WindowNames::Provide(JumpListWindow::kRegistryName, "Module88");
 }
 
 }  // namespace features
