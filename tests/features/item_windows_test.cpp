@@ -35,6 +35,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UITools.h"
@@ -408,6 +409,32 @@ TEST_F(ItemWindows, TheJumpListWindowForwardsItsNotificationsAndClosesItsCompani
     }
     EXPECT_FALSE(framework::AppFacade::Instance().HasMediator(JumpListMediator::NAME));
     framework::AppFacade::Instance().SendNotification(jump_list_names::Refresh.Name(), engine::Value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, AMarkedButtonGivesARegionTwoUnitsSmallerAndClearingClosesTheGuideWindows) {
+    auto button = ui::UIFactory::CreateWidget(root->gameObject(), "", 0, 0, 125, 60, 24);
+    engine::test::Step(1);
+    ui::RegisteredView::SetScreenScales(1.0f, 1.0f);
+    int taps = 0;
+    auto region = GuideSession::Start(button->gameObject(), [&] { ++taps; }, 1, 0.01f);
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->width, 123);
+    EXPECT_EQ(region->height, 58);
+    EXPECT_EQ(region->kind, 1);
+    region->callback();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(GuideSession::Start(nullptr, nullptr, 1, 0.01f), nullptr) << "no target, no marker";
+
+    test::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    GuideSession::BeforeOpen();
+    EXPECT_EQ(opens.entries.size(), 2u) << "the guide window and Module46's; Module43's is not open";
+    GuideSession::module43Open = true;
+    GuideSession::BeforeOpen();
+    EXPECT_EQ(opens.entries.size(), 5u);
 }
 
 }  // namespace

@@ -3,6 +3,15 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/mvc/WindowCommands.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/widgets/UIBehaviourBase.h"
+#include "ui/window/RegisteredView.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIElement.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
@@ -108,7 +117,6 @@ void GuideSession::End() {
     inputEnabled = true;
     savedCallback = nullptr;
     entryId.reset();
-    markedTarget = nullptr;
     RunNextQueued(queue);
 }
 
@@ -128,17 +136,82 @@ std::optional<std::string> GuideSession::GetGuidePicture(const std::string& name
     return entry->AsArray()[2].AsString();
 }
 
-void GuideSession::BeforeOpen() {}
+namespace {
 
-void GuideSession::Start(engine::GameObject* target, Callback callback, int32_t kind, float) {
-    markedTarget = target;
-    markedKind = kind;
+void CloseWindow(const char* name) {
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{name, -1, 2, {}});
+}
+
+void CollapseChat() {
+    if (GuideSession::chatExpanded)
+        framework::AppFacade::Instance().SendNotification(GuideSession::kChatPanelNote, engine::Value(int32_t{0}));
+}
+
+}  // namespace
+
+void GuideSession::BeforeOpen() {
+    CollapseChat();
+    CloseWindow(kGuideWindow);
+    CloseWindow(kModule46Window);
+    if (module43Open) CloseWindow(kModule43Window);
+    ui::WindowManager::Close();
+    if (ui::ConfirmDialog::isShowing) ui::ConfirmDialog::Instance()->Close();
+}
+
+void GuideSession::CloseOverlays() {
+    CollapseChat();
+    CloseWindow(kGuideWindow);
+    CloseWindow(kPopupWindow);
+    CloseWindow(kRequestHubWindow);
+}
+
+std::shared_ptr<TouchRegion> GuideSession::Start(engine::GameObject* target, Callback callback, int32_t kind,
+                                                 float delay) {
+    if (target == nullptr) {
+        framework::services::GameLog(kNoTargetLog);
+        return nullptr;
+    }
+    int32_t width = 0, height = 0;
+    if (auto* part = target->GetComponent<ui::UIBehaviourBase>().get()) {
+        width = part->GetWidth();
+        height = part->GetHeight();
+    } else if (auto element = target->GetComponent<uikit::UIElement>()) {
+        width = element->GetWidth();
+        height = element->GetHeight();
+    }
+    return PlaceMarker(target, width, height, std::move(callback), kind, delay);
+}
+
+std::shared_ptr<TouchRegion> GuideSession::PlaceMarker(engine::GameObject* target, int32_t width, int32_t height,
+                                                       Callback callback, int32_t kind, float delay) {
+    auto region = std::make_shared<TouchRegion>();
+    region->callback = callback;
+    const float scale = ui::RegisteredView::ScreenScale();
+    region->width = int32_t(float(width - 2) * scale);
+    region->height = int32_t(float(height - 2) * scale);
+    region->kind = kind;
+    // The target is remembered, so that closing the last window can mark it again.
     savedTarget = target;
     if (callback) savedCallback = std::move(callback);
+    lastRegion = region;
+    lastTarget = target;
+    if (ITouchMask* mask = engine::Service<ITouchMask>::Find()) mask->Place(region, target, delay);
+    return region;
+}
+
+void GuideSession::PlaceRegion(const std::shared_ptr<TouchRegion>& region, float delay) {
+    if (!region) {
+        framework::services::GameLog(kNoRegionLog);
+        return;
+    }
+    lastRegion = region;
+    lastTarget = nullptr;
+    if (ITouchMask* mask = engine::Service<ITouchMask>::Find()) mask->Place(region, nullptr, delay);
 }
 
 void GuideSession::RemarkSaved() {
-    if (savedTarget) markedTarget = savedTarget;
+    if (savedTarget) Start(savedTarget.get(), savedCallback, 0, 0.01f);
 }
 
 void GuideSession::RegisterQueueHandler() { framework::OnReply(&queueHandler, &GuideQueueHandler::OnGuideQueue); }
@@ -154,8 +227,10 @@ void GuideSession::ResetForTests() {
     deferredAction = nullptr;
     queue = nullptr;
     jumpItem.clear();
-    markedTarget = nullptr;
-    markedKind = 0;
+    lastRegion = nullptr;
+    lastTarget = nullptr;
+    chatExpanded = false;
+    module43Open = false;
     showTipView = nullptr;
 }
 

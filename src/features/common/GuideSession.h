@@ -16,7 +16,32 @@
 
 #include "engine/core/GameObject.h"
 
+namespace ui {
+class SizedPart;
+}
+
 namespace features {
+
+// The touch mask's request: the highlight's shape (0 round, 1 rectangular),
+// the callback run after the player tapped the target, and its size on the
+// screen.
+struct TouchRegion {
+    int32_t kind = 0;
+    std::function<void()> callback;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// The touch mask that dims the screen around a guide's target. Fallback
+// (none installed): the request is kept in GuideSession::lastRegion only.
+class ITouchMask {
+public:
+    static constexpr const char* kServiceName = "features::ITouchMask";
+    virtual ~ITouchMask() = default;
+    virtual void Place(const std::shared_ptr<TouchRegion>& region, engine::GameObject* target, float delay) = 0;
+};
 
 class GuideSession {
 public:
@@ -38,6 +63,19 @@ public:
     // ---- state (other features read and write some of it directly)
     static inline std::optional<std::string> guideName;
     static inline std::optional<std::string> targetItem;
+    // The windows the screen clearing closes, and the chat panel's switch.
+    static constexpr const char* kGuideWindow = "GuideWindow";
+    static constexpr const char* kModule46Window = "Module46Window";
+    static constexpr const char* kModule43Window = "Module43Window";
+    static constexpr const char* kPopupWindow = "RegisteredWindow001";
+    static constexpr const char* kRequestHubWindow = "RegisteredWindow002";
+    static constexpr const char* kChatPanelNote = "Chat.PanelState";
+    static constexpr const char* kNoTargetLog = "guide: no target to mark";
+    static constexpr const char* kNoRegionLog = "guide: no region to place";
+    static inline bool chatExpanded = false;
+    static inline bool module43Open = false;
+    static inline std::shared_ptr<TouchRegion> lastRegion;
+    static inline engine::Handle<engine::GameObject> lastTarget;
     static inline int32_t step = 0;
     static inline std::optional<std::string> entryId;
     static inline bool inputEnabled = true;
@@ -49,9 +87,6 @@ public:
     static inline int32_t sceneGuideState = -1;
     static inline bool playerHold = false;
     static inline int32_t levelGate = 30;
-    // The marker the last Start placed: its target, kind and tap callback.
-    static inline engine::Handle<engine::GameObject> markedTarget;
-    static inline int32_t markedKind = 0;
 
     static bool IsActive() { return guideName.has_value(); }
     static bool IsCurrent(const std::optional<std::string>& name) { return guideName == name; }
@@ -63,11 +98,19 @@ public:
     static void Reset();
     static std::string GetCurrentTip();
     static std::optional<std::string> GetGuidePicture(const std::string& name);
-    // Clears the screen before a guide or a guided window.
+    // Clears the screen before a guide or a guided window: windows, the
+    // confirm dialog and the expanded chat panel.
     static void BeforeOpen();
-    // Marks the target as the guide's touch target (kind 1 round, 2
-    // rectangular); the callback runs on the player's tap.
-    static void Start(engine::GameObject* target, Callback callback, int32_t kind, float delay);
+    // Closes what would cover a guide marker.
+    static void CloseOverlays();
+    // Marks the sized part on the object (kind 0 round, 1 rectangular); the
+    // callback runs after the player's tap. Null for no target.
+    static std::shared_ptr<TouchRegion> Start(engine::GameObject* target, Callback callback, int32_t kind,
+                                              float delay);
+    static std::shared_ptr<TouchRegion> PlaceMarker(engine::GameObject* target, int32_t width, int32_t height,
+                                                    Callback callback, int32_t kind, float delay);
+    static void PlaceRegion(const std::shared_ptr<TouchRegion>& region, float delay);
+    // Marks the saved target again (the saved target is the last one marked).
     static void RemarkSaved();
     // The guide started by a name that is neither the Module53 nor the item
     // guide (the guide tip view shows it); the hook records it for tests.
