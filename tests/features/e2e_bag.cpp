@@ -283,3 +283,18 @@ TEST_F(BagOnTheServer, TheGuideQueueOpensTheFirstFeatureAndStartsTheSecondAtOnce
     EXPECT_EQ(shown, (std::vector<std::string>{"GuideB"})) << "B starts at once";
     EXPECT_TRUE(GuideSession::IsCurrent(std::string("GuideB")));
 }
+
+TEST_F(BagOnTheServer, ASlotAnswerWithoutAKeyIsLoggedAndSendsNothing) {
+    ItemCatalog::Instance().Init(25, ItemGroupList{});
+    Module88Window* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    test::NotificationRecorder recorder({n::RequestMsg0029.Name()});
+    engine::test::LogCapture log;
+    bag->OnSlotInfo(nullptr);
+    const BodyTable noIndex{{keys::Ask, true}};
+    bag->OnSlotInfo(&noIndex);
+    const BodyTable noValue{{keys::Index, int32_t{25}}, {keys::Ask, true}, {keys::Remaining, int32_t{0}}};
+    bag->OnSlotInfo(&noValue);
+    EXPECT_TRUE(recorder.entries.empty()) << "a body without its keys opens no slot";
+    EXPECT_TRUE(log.Contains(keys::Value2)) << "the missing key is named in the log";
+}

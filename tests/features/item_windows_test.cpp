@@ -19,6 +19,7 @@
 #include "features/common/JumpListWindow.h"
 #include "features/common/LinkLabel.h"
 #include "features/common/SceneTreeViewer.h"
+#include "features/common/WindowOpenHelper.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -420,7 +421,8 @@ TEST_F(ItemWindows, AMarkedButtonGivesARegionTwoUnitsSmallerAndClearingClosesThe
     engine::test::Step(1);
     ui::RegisteredView::SetScreenScales(1.0f, 1.0f);
     int taps = 0;
-    auto region = GuideSession::Start(button->gameObject(), [&] { ++taps; }, 1, 0.01f);
+    auto region = GuideSession::Start(
+        button->gameObject(), [&] { ++taps; }, 1, 0.01f);
     ASSERT_TRUE(region);
     EXPECT_EQ(region->width, 123);
     EXPECT_EQ(region->height, 58);
@@ -429,12 +431,46 @@ TEST_F(ItemWindows, AMarkedButtonGivesARegionTwoUnitsSmallerAndClearingClosesThe
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(GuideSession::Start(nullptr, nullptr, 1, 0.01f), nullptr) << "no target, no marker";
 
+    // The guide window is not among the client's windows yet: its close
+    // request is only logged.
     test::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    auto closed = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : opens.entries) names.push_back(e.body.As<framework::WindowOpenRequest>().windowName);
+        return names;
+    };
     GuideSession::BeforeOpen();
-    EXPECT_EQ(opens.entries.size(), 2u) << "the guide window and Module46's; Module43's is not open";
+    EXPECT_EQ(closed(), (std::vector<std::string>{GuideSession::kModule46Window})) << "Module43's is not open";
     GuideSession::module43Open = true;
     GuideSession::BeforeOpen();
-    EXPECT_EQ(opens.entries.size(), 5u);
+    EXPECT_EQ(closed(), (std::vector<std::string>{GuideSession::kModule46Window, GuideSession::kModule46Window,
+                                                  GuideSession::kModule43Window}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, OpeningAnItemIsDebouncedForFifteenTicksAndAListedItemOnlyGetsANotice) {
+    WindowOpenHelper::ReEnable();
+    test::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    auto general = std::make_shared<framework::GeneralItemData>();
+    general->IdText = "100301";
+    WindowOpenHelper::OpenForItem(12, general);
+    EXPECT_EQ(opens.entries.size(), 1u) << "the detail window is asked for";
+    WindowOpenHelper::OpenForItem(12, general);
+    EXPECT_EQ(opens.entries.size(), 1u) << "blocked";
+    for (int i = 0; i < 14; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(WindowOpenHelper::ready);
+    for (int i = 0; i < 2; ++i) framework::EventChannels::TickAll();
+    EXPECT_TRUE(WindowOpenHelper::ready) << "fifteen ticks later";
+
+    WindowOpenHelper::listedIds = [] { return std::vector<std::string>{"100301"}; };
+    WindowOpenHelper::OpenForItem(12, general);
+    EXPECT_EQ(opens.entries.size(), 1u) << "an item the open panel lists opens nothing";
+    EXPECT_FALSE(WindowOpenHelper::ready) << "blocked after the notice as well";
+    WindowOpenHelper::listedIds = nullptr;
+    WindowOpenHelper::ReEnable();
 }
 
 }  // namespace

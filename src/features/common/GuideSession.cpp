@@ -4,21 +4,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/common/WindowRequests.h"
+#include "framework/connection/Replies.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "net/messages/Msg0727.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIElement.h"
-#include "framework/connection/Replies.h"
-#include "framework/data/DataManager.h"
-#include "framework/mvc/Services.h"
-#include "framework/resources/ConfigTables.h"
-#include "net/messages/Msg0727.h"
-#include "ui/globals/GameGlobals.h"
-#include "ui/util/ConfigPath.h"
 
 namespace features {
 
@@ -138,10 +139,7 @@ std::optional<std::string> GuideSession::GetGuidePicture(const std::string& name
 
 namespace {
 
-void CloseWindow(const char* name) {
-    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                    framework::WindowOpenRequest{name, -1, 2, {}});
-}
+void CloseWindow(const char* name) { SendWindowRequest(name, -1, 2); }
 
 void CollapseChat() {
     if (GuideSession::chatExpanded)

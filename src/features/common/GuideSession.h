@@ -105,8 +105,7 @@ public:
     static void CloseOverlays();
     // Marks the sized part on the object (kind 0 round, 1 rectangular); the
     // callback runs after the player's tap. Null for no target.
-    static std::shared_ptr<TouchRegion> Start(engine::GameObject* target, Callback callback, int32_t kind,
-                                              float delay);
+    static std::shared_ptr<TouchRegion> Start(engine::GameObject* target, Callback callback, int32_t kind, float delay);
     static std::shared_ptr<TouchRegion> PlaceMarker(engine::GameObject* target, int32_t width, int32_t height,
                                                     Callback callback, int32_t kind, float delay);
     static void PlaceRegion(const std::shared_ptr<TouchRegion>& region, float delay);

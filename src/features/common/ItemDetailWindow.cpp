@@ -12,6 +12,7 @@
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemNames.h"
+#include "features/common/WindowRequests.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -71,10 +72,7 @@ int32_t IdParsed(const framework::ItemData& r) { return std::stoi(r.IdText); }
 
 bool IsPreviewId(int64_t id) { return static_cast<uint64_t>(id - 103000000) <= 999999u; }
 
-void OpenWindow(const std::string& name, int32_t argument, int32_t mode) {
-    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                    framework::WindowOpenRequest{name, argument, mode, {}});
-}
+void OpenWindow(const std::string& name, int32_t argument, int32_t mode) { SendWindowRequest(name, argument, mode); }
 
 void Notice(int32_t id) { ui::NoticeManager::Instance().Show(TextTable::GetTextById(id)); }
 

@@ -60,9 +60,9 @@ void ItemUseWindow::OnBuilt() {
     descriptionLabel->SetDepth(1);
     sprite("dev_bar_bg", 170, -200, 290, 56, 1);
     auto step = [&](const char* name, int x, int w) {
-        auto cell = ui::UIFactory::CreateIconCell(root, name, "dev_button_normal", "dev_button_pressed", "", x, -200,
-                                                  uikit::UIObjectEventHandler::Callback(this, &ItemUseWindow::OnStepClick),
-                                                  "", false);
+        auto cell = ui::UIFactory::CreateIconCell(
+            root, name, "dev_button_normal", "dev_button_pressed", "", x, -200,
+            uikit::UIObjectEventHandler::Callback(this, &ItemUseWindow::OnStepClick), "", false);
         cell->SetSize(w, 35);
         cell->SetDepth(2);
         return cell;

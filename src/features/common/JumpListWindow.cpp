@@ -3,6 +3,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/WindowRequests.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 
@@ -19,7 +20,7 @@ JumpListWindow* JumpListMediator::GetWindow() const {
 }
 
 std::vector<std::string> JumpListMediator::ListNotificationInterests() {
-    return {jn::Fill.Name(), jn::Refresh.Name(), jn::ItemList.Name(),
+    return {jn::Fill.Name(),      jn::Refresh.Name(),     jn::ItemList.Name(),
             jn::OwnerText.Name(), jn::SelectEntry.Name(), jn::Open.Name()};
 }
 
@@ -113,9 +114,7 @@ void JumpListWindow::Close() {
     if (panel) panel->Reset();
     panel = nullptr;
     ui::WindowBase::Close();
-    for (const char* name : jn::kCompanions)
-        framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                        framework::WindowOpenRequest{name, -1, 2, {}});
+    for (const char* name : jn::kCompanions) SendWindowRequest(name, -1, 2);
     framework::AppFacade::Instance().RemoveMediator(JumpListMediator::NAME);
     FeatureJumpDispatcher::Instance().selection.clear();
 }

@@ -25,7 +25,7 @@ inline constexpr NotificationDef<ItemChangeSet> ItemList{"JumpList.ItemList"};
 inline constexpr NotificationDef<> OwnerText{"JumpList.OwnerText"};
 inline constexpr NotificationDef<int32_t> SelectEntry{"JumpList.SelectEntry"};
 inline constexpr NotificationDef<> Open{"JumpList.Open"};
-inline constexpr const char* kCompanions[3] = {"JumpListCompanionA", "JumpListCompanionB", "JumpListCompanionC"};
+inline constexpr const char* kCompanions[3] = {"Module48Window", "Module48SecondWindow", "Module48ThirdWindow"};
 }  // namespace jump_list_names
 
 class JumpListWindow;

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemDetailWindow.h"
+#include "features/common/WindowRequests.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
@@ -30,10 +31,7 @@ namespace features {
 
 namespace {
 
-void WindowRequest(const std::string& name, int32_t argument, int32_t mode) {
-    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                    framework::WindowOpenRequest{name, argument, mode, {}});
-}
+void WindowRequest(const std::string& name, int32_t argument, int32_t mode) { SendWindowRequest(name, argument, mode); }
 
 bool ParseInt(const std::string& text, int32_t& out) {
     try {

@@ -3,6 +3,7 @@
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemDetailWindow.h"
+#include "features/common/WindowRequests.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -28,8 +29,7 @@ int64_t ParseId(const std::string& id) {
 }
 
 void ShowInDetail(int32_t mode, const std::shared_ptr<framework::ItemData>& item) {
-    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                    framework::WindowOpenRequest{WindowOpenHelper::kDetailWindowName, 0, 1, {}});
+    SendWindowRequest(WindowOpenHelper::kDetailWindowName, 0, 1);
     ui::RegisteredView* view = nullptr;
     try {
         view = ui::ComponentRegistry::Instance().Get(WindowOpenHelper::kDetailWindowName, true);
@@ -41,6 +41,11 @@ void ShowInDetail(int32_t mode, const std::shared_ptr<framework::ItemData>& item
 
 void Compare(int32_t mode, const std::shared_ptr<framework::ItemData>& item,
              const std::shared_ptr<framework::ItemData>& held) {
+    // Without the tip window in the registry the item shows alone.
+    if (!ui::ComponentRegistry::Instance().Contains(WindowOpenHelper::kTipWindowName)) {
+        ShowInDetail(mode, item);
+        return;
+    }
     auto pending = std::make_shared<PendingItemOpen>(PendingItemOpen{item, mode});
     ui::OpenPairContext context{engine::Value(pending), mode};
     ui::DelayedWindowOpener::Instance()->OpenLater(WindowOpenHelper::kTipWindowName,
