@@ -9,7 +9,10 @@
 
 #include "FeaturesTestSupport.h"
 #include "engine/core/Testing.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
 #include "features/common/DetailPanels.h"
+#include "features/common/DraggableItemCell.h"
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
@@ -471,6 +474,42 @@ TEST_F(ItemWindows, OpeningAnItemIsDebouncedForFifteenTicksAndAListedItemOnlyGet
     EXPECT_FALSE(WindowOpenHelper::ready) << "blocked after the notice as well";
     WindowOpenHelper::listedIds = nullptr;
     WindowOpenHelper::ReEnable();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, ADraggedCellLiftsOnceFollowsTheFingerAndAnnouncesTheDrop) {
+    DraggableItemCell::RegisterType();
+    auto cell = ui::UIFactory::AddChildComponent<DraggableItemCell>(root->gameObject(), 0, 0, 0);
+    cell->SetSize(70, 70);
+    engine::test::Step(1);
+    auto dragRoot = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    cell->dragRoot = dragRoot->transform();
+    DraggableItemCell::lastDropTime = engine::Time::realtimeSinceStartup() - 1.0f;
+
+    cell->OnDrag({5, 5});
+    EXPECT_FALSE(cell->dragging) << "a cell without data never drags";
+    cell->SetOrClearData(Equipment("21039", 1, 1));
+    cell->OnDrag({0, 0});
+    EXPECT_TRUE(cell->dragging);
+    EXPECT_TRUE(cell->lifted);
+    EXPECT_EQ(cell->transform()->parent(), dragRoot->transform());
+    EXPECT_EQ(cell->transform()->localScale(), engine::Vector3(1.1f, 1.1f, 1.1f));
+    const engine::Vector3 start = cell->transform()->localPosition();
+    cell->OnDrag({4, -6});
+    EXPECT_EQ(cell->transform()->localPosition(), engine::Vector3(start.x + 4, start.y - 6, 0));
+
+    test::NotificationRecorder drops({DraggableItemCell::DropNote.Name()});
+    cell->OnDragEnd();
+    ASSERT_EQ(drops.entries.size(), 1u);
+    EXPECT_EQ(drops.Last<BodyTable>(DraggableItemCell::DropNote.Name())->size(), 1u);
+    EXPECT_EQ(cell->transform()->localScale(), engine::Vector3(1, 1, 1));
+    cell->OnDragEnd();
+    EXPECT_EQ(drops.entries.size(), 1u) << "no drag, no drop";
+    cell->OnDrag({1, 1});
+    EXPECT_FALSE(cell->dragging) << "the pause after a drop";
 }
 
 }  // namespace

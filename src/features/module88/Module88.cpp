@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/common/DraggableItemCell.h"
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemDetailWindow.h"
@@ -693,6 +694,7 @@ void RegisterModule88() {
     SceneTreeViewer::RegisterType();
     ItemUseWindow::RegisterType();
     JumpListWindow::RegisterType();
+    DraggableItemCell::RegisterType();
     framework::WindowNames::Provide(JumpListWindow::kRegistryName, "Module88");
 }
 
