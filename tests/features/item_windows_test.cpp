@@ -2,12 +2,14 @@
 // depths; the detail window's button choice, column and frame; the model
 // drag; the state names of the detail panels; the guide queue.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
@@ -24,6 +26,7 @@
 #include "features/common/SceneTreeViewer.h"
 #include "features/common/WindowOpenHelper.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
@@ -510,6 +513,43 @@ TEST_F(ItemWindows, ADraggedCellLiftsOnceFollowsTheFingerAndAnnouncesTheDrop) {
     EXPECT_EQ(drops.entries.size(), 1u) << "no drag, no drop";
     cell->OnDrag({1, 1});
     EXPECT_FALSE(cell->dragging) << "the pause after a drop";
+}
+
+}  // namespace
+
+namespace {
+
+struct Panels final : IGuideItemPanels {
+    void Show(const std::string& id, const std::string&, bool, bool, bool) override { shown.push_back(id); }
+    bool RefreshOpen(const std::string& id) override { return open.count(id) > 0; }
+    bool IsUsable(const std::string&) override { return true; }
+    std::vector<std::string> shown;
+    std::set<std::string> open;
+};
+
+TEST_F(ItemWindows, GainedItemsRaiseOnePanelPerIdAfterTheBatch) {
+    Panels panels;
+    engine::ScopedService<IGuideItemPanels> slot(&panels);
+    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    GuideSession::currentMapId = "10001";
+    GuideSession::usableItemIds = {"21039", "21088"};
+    for (const char* id : {"21039", "21088", "21039", "22001", "21039"}) GuideSession::OnItemGained(id);
+    EXPECT_EQ(GuideSession::pendingItems, (std::vector<std::string>{"21039", "21088", "21039", "21039"}));
+    GuideSession::AfterItemsGained();
+    EXPECT_EQ(GuideSession::pendingItems, (std::vector<std::string>{"21039", "21088"})) << "first of each id, in place";
+    panels.open = {"21088"};
+    for (int i = 0; i < 21; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(panels.shown, (std::vector<std::string>{"21039"})) << "the open panel is refreshed instead";
+
+    GuideSession::jumpItem = "21088";
+    GuideSession::pendingItems.clear();
+    GuideSession::OnItemGained("21088");
+    EXPECT_TRUE(GuideSession::pendingItems.empty()) << "the item acted on through a jump is ignored";
+    GuideSession::currentMapId = "30001";
+    GuideSession::jumpItem.clear();
+    GuideSession::OnItemGained("21088");
+    EXPECT_TRUE(GuideSession::pendingItems.empty()) << "usable items only on maps 10000-19999";
+    framework::DataManager::Instance().LocalPlayer.reset();
 }
 
 }  // namespace

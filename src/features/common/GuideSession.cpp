@@ -1,10 +1,16 @@
 #include "features/common/GuideSession.h"
 
+#include <algorithm>
+#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/common/DetailPanels.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/ItemCatalog.h"
 #include "features/common/WindowRequests.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -12,10 +18,12 @@
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0727.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowManager.h"
@@ -212,6 +220,97 @@ void GuideSession::RemarkSaved() {
     if (savedTarget) Start(savedTarget.get(), savedCallback, 0, 0.01f);
 }
 
+// ---------------------------------------------------------------- item gain hooks
+
+namespace {
+
+IGuideItemPanels* Panels() { return engine::Service<IGuideItemPanels>::Find(); }
+std::shared_ptr<framework::EventChannel> GuideChannel() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
+
+bool MapBand100(const std::string& mapId) {
+    try {
+        const int32_t id = std::stoi(mapId);
+        return id >= 10000 && id <= 19999;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void GuideSession::OnItemGained(const std::string& id) {
+    if (id == jumpItem) return;
+    if (currentMapId == kAutoUseMapId) {
+        if (std::find(newItemIds.begin(), newItemIds.end(), id) != newItemIds.end()) return;
+        newItemIds.push_back(id);
+        GuideChannel()->AddListener(30, 1, framework::ChannelListener(&GuideSession::UseBagEquipment));
+        return;
+    }
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (id == std::to_string(firstEquipId) && own && !own->ItemsA.contains(firstEquipPart)) {
+        guideName = kFirstEquipGuide;
+        targetItem = id;
+        if (IGuideItemPanels* panels = Panels())
+            panels->Show(id, framework::TextTable::GetTextById(100217), false, false, true);
+        return;
+    }
+    int32_t kindClass = 0;
+    try {
+        kindClass = ui::ItemUtil::KindClass(id);
+    } catch (const std::exception&) {
+        kindClass = 0;
+    }
+    if (kindClass == 1 && IsBetterEquipment(id)) {
+        pendingItems.push_back(id);
+        return;
+    }
+    for (const std::string& usable : usableItemIds) {
+        if (usable != id || !MapBand100(currentMapId)) continue;
+        if (IGuideItemPanels* panels = Panels(); panels && panels->IsUsable(id)) pendingItems.push_back(id);
+        return;
+    }
+}
+
+bool GuideSession::IsBetterEquipment(const std::string& id) {
+    auto item = std::dynamic_pointer_cast<framework::GeneralItemData>(ui::ItemUtil::GetItemDataFor(id));
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!item || !own) return false;
+    auto it = own->ItemsA.find(item->part);
+    const bool better = it == own->ItemsA.end() || ScoreItem(it->second.get()) < ScoreItem(item.get());
+    IGuideItemPanels* panels = Panels();
+    if (item->partExtra != own->Kind || !panels || !panels->IsUsable(id)) return false;
+    return better;
+}
+
+void GuideSession::AfterItemsGained() {
+    // The first of each id stays, in its place; a linear pass with a set.
+    std::vector<std::string> kept;
+    std::set<std::string> seen;
+    for (const std::string& id : pendingItems)
+        if (seen.insert(id).second) kept.push_back(id);
+    pendingItems = std::move(kept);
+    if (!pendingItems.empty())
+        GuideChannel()->AddListener(20, 1, framework::ChannelListener(&GuideSession::ShowPendingItems));
+}
+
+void GuideSession::ShowPendingItems() {
+    IGuideItemPanels* panels = Panels();
+    for (std::size_t i = 0; i < pendingItems.size(); ++i) {
+        currentItem = pendingItems[i];
+        if (!panels) continue;
+        if (!panels->RefreshOpen(*currentItem))
+            panels->Show(*currentItem, framework::TextTable::GetText(kPendingTextKey), true, false, false);
+    }
+    GuideChannel()->RemoveListener(framework::ChannelListener(&GuideSession::ShowPendingItems));
+}
+
+void GuideSession::UseBagEquipment() {
+    for (const auto& item : ItemCatalog::Instance().Rebuild())
+        if (item) FeatureJumpDispatcher::Instance().Jump(item);
+}
+
 void GuideSession::RegisterQueueHandler() { framework::OnReply(&queueHandler, &GuideQueueHandler::OnGuideQueue); }
 
 void GuideSession::ResetForTests() {
@@ -229,6 +328,12 @@ void GuideSession::ResetForTests() {
     lastTarget = nullptr;
     chatExpanded = false;
     module43Open = false;
+    currentMapId.clear();
+    firstEquipId = 0;
+    usableItemIds.clear();
+    newItemIds.clear();
+    pendingItems.clear();
+    currentItem.reset();
     showTipView = nullptr;
 }
 

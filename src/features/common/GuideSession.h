@@ -34,6 +34,18 @@ struct TouchRegion {
     int32_t y = 0;
 };
 
+// The item panels (one gained item with a use button) that the item hooks
+// raise. Fallback (none installed): no panel, nothing usable.
+class IGuideItemPanels {
+public:
+    static constexpr const char* kServiceName = "features::IGuideItemPanels";
+    virtual ~IGuideItemPanels() = default;
+    virtual void Show(const std::string& id, const std::string& text, bool a, bool b, bool c) = 0;
+    // Refreshes the open panel of the id; false when none is open.
+    virtual bool RefreshOpen(const std::string& id) = 0;
+    virtual bool IsUsable(const std::string& id) = 0;
+};
+
 // The touch mask that dims the screen around a guide's target. Fallback
 // (none installed): the request is kept in GuideSession::lastRegion only.
 class ITouchMask {
@@ -114,6 +126,24 @@ public:
     // The guide started by a name that is neither the Module53 nor the item
     // guide (the guide tip view shows it); the hook records it for tests.
     static inline std::function<void(const std::string&)> showTipView;
+
+    // ---- item gain hooks (the item module calls them per gained id, then
+    // once per batch)
+    static constexpr const char* kFirstEquipGuide = "FirstEquipGuide";
+    static constexpr const char* kAutoUseMapId = "10010";
+    static constexpr const char* kPendingTextKey = "guide.item.use";
+    static inline std::string currentMapId;
+    static inline int32_t firstEquipId = 0;
+    static inline int32_t firstEquipPart = 1;
+    static inline std::vector<std::string> usableItemIds;
+    static inline std::vector<std::string> newItemIds;
+    static inline std::vector<std::string> pendingItems;
+    static inline std::optional<std::string> currentItem;
+    static void OnItemGained(const std::string& id);
+    static void AfterItemsGained();
+    static bool IsBetterEquipment(const std::string& id);
+    static void UseBagEquipment();
+    static void ShowPendingItems();
 
     // The server's guide queue (Msg0727) reaches the session.
     static void RegisterQueueHandler();
