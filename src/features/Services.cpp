@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/WindowOpenHelper.h"
 #include "features/module65/Module65.h"
 #include "framework/mvc/Services.h"
 
@@ -10,6 +11,7 @@ namespace features {
 void InstallServices() {
     engine::Service<framework::IServerTimeListener>::Install(&Module65ServerTimeListener());
     engine::Service<ui::IItemCatalog>::Install(&TheItemCatalogService());
+    engine::Service<ui::IItemCellHooks>::Install(&TheItemCellHooks());
 }
 
 }  // namespace features

@@ -31,6 +31,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/NumberInputPopup.h"
 #include "ui/widgets/NumberKeypad.h"
@@ -147,8 +148,8 @@ void RegisterTypes() {
     engine::Class<SwitchView>("SwitchView").Base<UIBehaviourBase>();
     engine::Class<TabBar>("TabBar").Base<engine::MonoBehaviour>();
     engine::Class<ButtonView>("ButtonView").Base<UIBehaviourBase>();
-    engine::Class<ItemCellBase>("ItemCellBase").Base<ButtonView>();
-    engine::Class<ProgressItemCellBase>("ProgressItemCellBase").Base<ItemCellBase>();
+    engine::Class<ItemIconCell>("ItemIconCell").Base<ButtonView>();
+    engine::Class<ProgressItemCellBase>("ProgressItemCellBase").Base<ItemIconCell>();
     engine::Class<ProgressItemCell>("ProgressItemCell").Base<ProgressItemCellBase>();
     engine::Class<SettingCycleButton>("SettingCycleButton").Base<engine::MonoBehaviour>();
     engine::Class<CounterLabel>("CounterLabel").Base<engine::MonoBehaviour>().Method("Step", &CounterLabel::Step);

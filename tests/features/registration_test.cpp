@@ -8,6 +8,7 @@
 
 #include "features/Modules.h"
 #include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/ItemDetailWindow.h"
 #include "features/common/ItemNames.h"
 #include "features/module65/Module65.h"
 #include "framework/connection/SocketClient.h"
@@ -33,7 +34,8 @@ std::vector<WindowUse> WindowsTheCodeNames() {
         {framework::SocketClient::kCodeDialogWindow, "SocketClient::OnCodeDialogConfirmed", true},
         {framework::OpenWindowCommand::kGuideWindowName, "OpenWindowCommand (the guide window)", true},
         {features::kModule65WindowName, "Module65 (atlas first)", false},
-        {features::item_names::Module88Window, "FeatureJumpDispatcher (closes the bag)", true},
+        {features::item_names::Module88Window, "FeatureJumpDispatcher (closes the bag)", false},
+        {features::ItemDetailWindow::kRegistryName, "WindowOpenHelper (the item detail window)", false},
         {features::jump_names::Module47Window, "FeatureJumpDispatcher (jump 1004)", true},
         {features::jump_names::Module53Window, "FeatureJumpDispatcher (jumps 3100-3106)", true},
     };

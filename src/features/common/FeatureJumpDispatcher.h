@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemRecords.h"
 
@@ -89,8 +90,9 @@ public:
     static const framework::JsonValue* UseConfig();
 
     // ---- the bag panel's shared state
-    std::shared_ptr<void> lockCell;
-    std::shared_ptr<void> tipObject;
+    // The lock cell of the bag's first locked slot and the tip shown on it.
+    engine::Handle<engine::Component> lockCell;
+    engine::Handle<engine::GameObject> tipObject;
     bool tipShown = false;
     int32_t pageCellsCreated = 0;
     int32_t requestedPage = -1;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/common/ItemNames.h"
+#include "features/common/WindowOpenHelper.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
@@ -375,7 +376,12 @@ int32_t ItemCatalogService::CombinedCount(std::string_view id) {
 }
 
 void ItemCatalogService::OpenForItem(int32_t mode, std::string_view id) {
-    engine::Debug::Log("item window for " + std::string(id) + " (mode " + std::to_string(mode) + ") not available");
+    ItemPtr item = ItemCatalog::Instance().CreateItem(id);
+    if (!item) {
+        engine::Debug::LogWarning("item window for " + std::string(id) + ": no such item");
+        return;
+    }
+    WindowOpenHelper::OpenForItem(mode, item);
 }
 
 ItemCatalogService& TheItemCatalogService() {

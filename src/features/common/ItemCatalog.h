@@ -138,7 +138,7 @@ class ItemCatalogService final : public ui::IItemCatalog {
 public:
     std::optional<ui::CatalogItem> CreateItem(std::string_view id) override;
     int32_t CombinedCount(std::string_view id) override;
-    // The item detail window is not part of the client yet: logged.
+    // The item's detail window (an id without item data: logged).
     void OpenForItem(int32_t mode, std::string_view id) override;
 };
 ItemCatalogService& TheItemCatalogService();

@@ -5,8 +5,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/common/DraggableItemCell.h"
 #include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/GuideSession.h"
+#include "features/common/ItemDetailWindow.h"
 #include "features/common/ItemNames.h"
+#include "features/common/ItemUseWindow.h"
+#include "features/common/JumpListWindow.h"
+#include "features/common/LinkLabel.h"
+#include "features/common/SceneTreeViewer.h"
+#include "features/module88/Module88Window.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -17,6 +25,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0027.h"
 #include "net/messages/Msg0028.h"
@@ -108,6 +117,8 @@ Module88Proxy::Module88Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module88Proxy::OnMsg0430);
     MessageHub::AddListener(framework::KeyOf(kDelayedRefresh), MessageHandler(this, &Module88Proxy::OnDelayedRefresh));
     OnReply(this, &Module88Proxy::OnOffer);
+    // The server's guide queue arrives with the item replies.
+    GuideSession::RegisterQueueHandler();
 }
 
 void Module88Proxy::SendOn(net::MessageBase& message) {
@@ -673,6 +684,18 @@ void RegisterModule88() {
     framework::AppFacade::SetCommandEntry<Module88Command>(framework::CommandSlot::Module88Command, std::move(names));
     framework::AppFacade::SetModuleCommand<Module88Command>(last);
     framework::AppFacade::SetProxyEntry<Module88Proxy>(framework::ProxySlot::Module88Proxy);
+    // The bag window, the bag grid and the item detail window.
+    framework::WindowNames::Provide(Module88Window::kRegistryName, "Module88");
+    framework::WindowNames::Provide(ItemDetailWindow::kRegistryName, "Module88");
+    Module88Window::RegisterType();
+    BagGridPanel::RegisterType();
+    ItemDetailWindow::RegisterType();
+    LinkLabel::RegisterType();
+    SceneTreeViewer::RegisterType();
+    ItemUseWindow::RegisterType();
+    JumpListWindow::RegisterType();
+    DraggableItemCell::RegisterType();
+    framework::WindowNames::Provide(JumpListWindow::kRegistryName, "Module88");
 }
 
 }  // namespace features

@@ -16,6 +16,8 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "framework/resources/Json.h"
@@ -136,6 +138,15 @@ public:
     bool isNew = false;
     // Set just before the detail window hands the item to another view.
     bool handedOver = false;
+    // What the item windows read from the configuration row: the price (a
+    // price line and the selection box need one) and its currency, the
+    // description, the cost amount and three switches of the detail
+    // window's buttons; records other features attach.
+    int32_t price = 0;
+    int32_t currency = 0;
+    std::string description;
+    int32_t number1 = 0, number2 = 0, number3 = 0, number4 = 0;
+    std::shared_ptr<void> ref1, ref2, ref3;
 };
 
 // The four values of a general item's sub-record.
@@ -161,6 +172,10 @@ public:
     // when 1 or more) and its fourth.
     int32_t general3 = 0;
     int32_t general4 = 0;
+    // The equipment part, the required class and the required level.
+    int32_t part = 0;
+    int32_t partExtra = 0;
+    int32_t general2 = 0;
     void SetText(const std::string& value) { text = value; }
     const std::string& GetText() const { return text; }
 };
@@ -169,6 +184,10 @@ class EquipmentData : public ItemData {
 public:
     int32_t equipmentType = 0;
     std::optional<std::string> equipmentText;
+    // 1: bound to its owner (a quick tap does not use it).
+    int32_t equipNumber = 0;
+    // The stat list: (stat key, value) pairs.
+    std::vector<std::pair<int32_t, int32_t>> stats;
 };
 
 // The state that feature modules keep on a player's record, one object per

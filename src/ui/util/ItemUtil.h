@@ -106,6 +106,12 @@ public:
         static constexpr const char* KindNumber = "kindNumber";
         static constexpr const char* StackLimit = "stackLimit";  // equipment only
         static constexpr const char* AskAmount = "askAmount";    // equipment only; 1 sets it
+        // Read by both builders for the item windows, each only when present.
+        static constexpr const char* Price = "price";
+        static constexpr const char* Currency = "currency";
+        static constexpr const char* Description = "desc";
+        static constexpr const char* Number2 = "number2";
+        static constexpr const char* Number3 = "number3";
     };
     static constexpr const char* kIconFolder = "icon";
     static constexpr const char* kIconExtension = ".png";

@@ -22,17 +22,17 @@ void ProgressItemCellBase::EnsureFillSprite() {
     fillSprite->SetFillAmount(0);
     fillSprite->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     fillSprite->SetDimensions(overlayWidth, overlayHeight);
-    ApplyDepth(depth);
+    SetDepth(cellDepth);
 }
 
-void ProgressItemCellBase::ApplyDepth(int32_t value) {
-    ItemCellBase::ApplyDepth(value);
+void ProgressItemCellBase::SetDepth(int32_t value) {
+    ItemIconCell::SetDepth(value);
     if (fillSprite) fillSprite->SetDepth(value + 3);
 }
 
 void ProgressItemCellBase::Refresh() {
-    ItemCellBase::Refresh();
-    if (collider) collider->SetEnabled(waitingFlagA && itemValue != 0);
+    ItemIconCell::Refresh();
+    if (collider) collider->SetEnabled(waitingFlagA && count != 0);
 }
 
 void ProgressItemCell::ClearProgress() {
@@ -48,11 +48,11 @@ void ProgressItemCell::EnsureLabel() {
     label->gameObject()->SetName(kLabelName);
     label->SetRawPivot(uikit::UIElementPivot::Center);
     label->transform()->SetLocalPosition(engine::Vector3(0, 0, -4.9f));
-    ApplyDepth(depth);
+    SetDepth(cellDepth);
 }
 
-void ProgressItemCell::ApplyDepth(int32_t value) {
-    ProgressItemCellBase::ApplyDepth(value);
+void ProgressItemCell::SetDepth(int32_t value) {
+    ProgressItemCellBase::SetDepth(value);
     if (label) label->SetDepth(value + 4);
 }
 

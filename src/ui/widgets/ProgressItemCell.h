@@ -3,9 +3,8 @@
 // waiting text whose dots cycle with every call), and one highlight owner
 // among all cells.
 //
-// ItemCellBase is the cell's small base until the main screen's item icon
-// cell takes its place: a button view with an item id, a second id, an
-// item value and the numeric-label test.
+// Its base is the item icon cell: the context kind, the item key and the
+// count are the cell's.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "ui/widgets/ButtonView.h"
+#include "ui/widgets/ItemIconCell.h"
 
 namespace uikit {
 class UILabel;
@@ -22,24 +21,10 @@ class UILegacyFilledSprite;
 
 namespace ui {
 
-class ItemCellBase : public ButtonView {
+class ProgressItemCellBase : public ItemIconCell {
 public:
-    int32_t itemId = 0;
-    int32_t secondId = 0;
-    int32_t itemValue = 0;
-
-    int32_t GetItemId() const { return itemId; }
-    int32_t GetSecondId() const { return secondId; }
     // Cells that show their value as a number.
     virtual bool ShowsNumericLabel() const { return false; }
-    // The cell's depth step.
-    virtual void ApplyDepth(int32_t value) { ButtonView::SetDepth(value); }
-    // The cell's refresh step.
-    virtual void Refresh() {}
-};
-
-class ProgressItemCellBase : public ItemCellBase {
-public:
     static constexpr const char* kFillSpriteName = "ProgressFill";
     static constexpr const char* kFillSprite = "dev_bar_fill";
     // The overlay's size.
@@ -52,8 +37,8 @@ public:
     std::string waitingText;
 
     void EnsureFillSprite();
-    void ApplyDepth(int32_t value) override;
-    // The collider only while the first flag is set and the cell holds a value.
+    void SetDepth(int32_t value) override;
+    // The collider only while the first flag is set and the cell holds a count.
     void Refresh() override;
 };
 
@@ -79,7 +64,7 @@ public:
 
     void ClearProgress();
     void EnsureLabel();
-    void ApplyDepth(int32_t value) override;
+    void SetDepth(int32_t value) override;
     // 100 clears the progress; a total of 0 or less shows an empty fill.
     void ShowProgress(int32_t value, int32_t total);
     void ShowWaiting();

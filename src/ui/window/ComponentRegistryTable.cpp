@@ -198,6 +198,9 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module90Window",
         // The ten-key pad of the number fields.
         "KeypadWindow",
+        // The item module's bag window and the bag grid's window.
+        "Module88Window",
+        "JumpListWindow",
     };
     return rows;
 }

@@ -1,0 +1,153 @@
+// The one shared record of the running guide: its name, the item it aims
+// at, its step counter, the queue of guide names the server sent, and the
+// marker the current step placed. All statics; main thread only.
+//
+//   GuideSession::RunNextQueued(names);   // the server's guide queue
+//   if (GuideSession::IsActive()) ...
+//   GuideSession::End();                  // the player did what was asked
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace ui {
+class SizedPart;
+}
+
+namespace features {
+
+// The touch mask's request: the highlight's shape (0 round, 1 rectangular),
+// the callback run after the player tapped the target, and its size on the
+// screen.
+struct TouchRegion {
+    int32_t kind = 0;
+    std::function<void()> callback;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// The item panels (one gained item with a use button) that the item hooks
+// raise. Fallback (none installed): no panel, nothing usable.
+class IGuideItemPanels {
+public:
+    static constexpr const char* kServiceName = "features::IGuideItemPanels";
+    virtual ~IGuideItemPanels() = default;
+    virtual void Show(const std::string& id, const std::string& text, bool a, bool b, bool c) = 0;
+    // Refreshes the open panel of the id; false when none is open.
+    virtual bool RefreshOpen(const std::string& id) = 0;
+    virtual bool IsUsable(const std::string& id) = 0;
+};
+
+// The touch mask that dims the screen around a guide's target. Fallback
+// (none installed): the request is kept in GuideSession::lastRegion only.
+class ITouchMask {
+public:
+    static constexpr const char* kServiceName = "features::ITouchMask";
+    virtual ~ITouchMask() = default;
+    virtual void Place(const std::shared_ptr<TouchRegion>& region, engine::GameObject* target, float delay) = 0;
+};
+
+class GuideSession {
+public:
+    using Callback = std::function<void()>;
+
+    // ---- fixed names
+    static constexpr const char* kItemGuideName = "ItemGuide";
+    static constexpr const char* kModule53GuideName = "Module53View";
+    static constexpr const char* kHeldBackNameA = "GuideHeldA";
+    static constexpr const char* kHeldBackNameB = "GuideHeldB";
+    static constexpr const char* kHeldBackNameC = "GuideHeldC";
+    static constexpr const char* kTipSuffix = ".tip";
+    static constexpr const char* kPictureTable = "guidepicture";
+    static constexpr const char* kUnknownGuideLog = "guide: no tip entry for ";
+    static constexpr const char* kEmptyQueueLog = "guide: queue empty";
+    static constexpr const char* kNoPictureLog = "guide: no picture for ";
+    static constexpr int32_t kMaxGuideMap = 19999;
+
+    // ---- state (other features read and write some of it directly)
+    static inline std::optional<std::string> guideName;
+    static inline std::optional<std::string> targetItem;
+    // The windows the screen clearing closes, and the chat panel's switch.
+    static constexpr const char* kGuideWindow = "GuideWindow";
+    static constexpr const char* kModule46Window = "Module46Window";
+    static constexpr const char* kModule43Window = "Module43Window";
+    static constexpr const char* kPopupWindow = "RegisteredWindow001";
+    static constexpr const char* kRequestHubWindow = "RegisteredWindow002";
+    static constexpr const char* kChatPanelNote = "Chat.PanelState";
+    static constexpr const char* kNoTargetLog = "guide: no target to mark";
+    static constexpr const char* kNoRegionLog = "guide: no region to place";
+    static inline bool chatExpanded = false;
+    static inline bool module43Open = false;
+    static inline std::shared_ptr<TouchRegion> lastRegion;
+    static inline engine::Handle<engine::GameObject> lastTarget;
+    static inline int32_t step = 0;
+    static inline std::optional<std::string> entryId;
+    static inline bool inputEnabled = true;
+    static inline engine::Handle<engine::GameObject> savedTarget;
+    static inline Callback savedCallback;
+    static inline Callback deferredAction;
+    static inline std::shared_ptr<std::vector<std::string>> queue;
+    static inline std::string jumpItem;
+    static inline int32_t sceneGuideState = -1;
+    static inline bool playerHold = false;
+    static inline int32_t levelGate = 30;
+
+    static bool IsActive() { return guideName.has_value(); }
+    static bool IsCurrent(const std::optional<std::string>& name) { return guideName == name; }
+    static void StartGuide(const std::optional<std::string>& name);
+    static bool IsHeldBack(const std::string& name);
+    // Adopts the list itself as the queue and starts its first name.
+    static void RunNextQueued(std::shared_ptr<std::vector<std::string>> list);
+    static void End();
+    static void Reset();
+    static std::string GetCurrentTip();
+    static std::optional<std::string> GetGuidePicture(const std::string& name);
+    // Clears the screen before a guide or a guided window: windows, the
+    // confirm dialog and the expanded chat panel.
+    static void BeforeOpen();
+    // Closes what would cover a guide marker.
+    static void CloseOverlays();
+    // Marks the sized part on the object (kind 0 round, 1 rectangular); the
+    // callback runs after the player's tap. Null for no target.
+    static std::shared_ptr<TouchRegion> Start(engine::GameObject* target, Callback callback, int32_t kind, float delay);
+    static std::shared_ptr<TouchRegion> PlaceMarker(engine::GameObject* target, int32_t width, int32_t height,
+                                                    Callback callback, int32_t kind, float delay);
+    static void PlaceRegion(const std::shared_ptr<TouchRegion>& region, float delay);
+    // Marks the saved target again (the saved target is the last one marked).
+    static void RemarkSaved();
+    // The guide started by a name that is neither the Module53 nor the item
+    // guide (the guide tip view shows it); the hook records it for tests.
+    static inline std::function<void(const std::string&)> showTipView;
+
+    // ---- item gain hooks (the item module calls them per gained id, then
+    // once per batch)
+    static constexpr const char* kFirstEquipGuide = "FirstEquipGuide";
+    static constexpr const char* kAutoUseMapId = "10010";
+    static constexpr const char* kPendingTextKey = "guide.item.use";
+    static inline std::string currentMapId;
+    static inline int32_t firstEquipId = 0;
+    static inline int32_t firstEquipPart = 1;
+    static inline std::vector<std::string> usableItemIds;
+    static inline std::vector<std::string> newItemIds;
+    static inline std::vector<std::string> pendingItems;
+    static inline std::optional<std::string> currentItem;
+    static void OnItemGained(const std::string& id);
+    static void AfterItemsGained();
+    static bool IsBetterEquipment(const std::string& id);
+    static void UseBagEquipment();
+    static void ShowPendingItems();
+
+    // The server's guide queue (Msg0727) reaches the session.
+    static void RegisterQueueHandler();
+    static void ResetForTests();
+};
+
+}  // namespace features

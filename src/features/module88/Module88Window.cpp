@@ -1,0 +1,172 @@
+#include "features/module88/Module88Window.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Transform.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemNames.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
+#include "ui/UIFactory.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ItemUtil.h"
+
+namespace features {
+
+namespace {
+
+template <class T>
+ui::DialogCallback Dialog(T* target, void (T::*method)()) {
+    ui::DialogCallback callback;
+    callback += engine::Callback<void()>(target, method);
+    return callback;
+}
+
+namespace n = item_names;
+
+// The window's side of the mediator.
+class Reactions final : public IModule88Window {
+public:
+    explicit Reactions(Module88Window* w) : window(w) {}
+    void OnListDone() override { Call(&Module88Window::OnListDone); }
+    void OnSlotInfo(const BodyTable* body) override {
+        if (window) window->OnSlotInfo(body);
+    }
+    void OnSlotCount() override { Call(&Module88Window::OnSlotCount); }
+    void OnRefreshAll() override { Call(&Module88Window::OnRefreshAll); }
+    void OnCountChanged() override { Call(&Module88Window::OnCountChanged); }
+    void OnItemChanged(const ItemChangeSet* set) override {
+        if (window) window->OnItemChanged(set);
+    }
+    void OnBalances() override { Call(&Module88Window::OnBalances); }
+    void OnTimer(int32_t v) override {
+        if (window) window->OnTimer(v);
+    }
+    void OnItemPlaced(int32_t id) override { Module88Window::OnItemPlaced(id); }
+    void OnDelayedRefresh() override { Module88Window::OnDelayedRefresh(); }
+    void OnOpenPanel() override { Call(&Module88Window::OnOpenPanel); }
+    void OnRefreshView() override { Module88Window::OnRefreshView(); }
+    void OnLoadBundle(int32_t v) override { Module88Window::OnLoadBundle(v); }
+
+private:
+    void Call(void (Module88Window::*step)()) {
+        if (window) (window.get()->*step)();
+    }
+    engine::Handle<Module88Window> window;
+};
+
+std::string FormatArgs(std::string text, std::initializer_list<std::string> args) {
+    int32_t i = 0;
+    for (const std::string& a : args) {
+        const std::string mark = "{" + std::to_string(i++) + "}";
+        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), a);
+    }
+    return text;
+}
+
+}  // namespace
+
+void Module88Window::RegisterType() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Class<Module88Window>(kRegistryName)
+        .Base<ui::WindowBase>()
+        .Method(kTimerMethod, &Module88Window::TickTimer);
+}
+
+void Module88Window::OnBuilt() {
+    gameObject()->SetName(kRegistryName);
+    Init(640, 520);
+    jumpList =
+        ui::UIFactory::AddChildComponent<BagGridPanel>(contentRoot ? contentRoot.get() : gameObject(), 30, -40, 0);
+    jumpList->SetDepth(GetPanelDepth() + 2);
+    jumpList->CreateButton(0, false);
+    jumpList->AddTitle();
+    mediator_ = std::make_shared<Module88Mediator>(std::make_shared<Reactions>(this));
+    framework::AppFacade::Instance().RegisterMediator(mediator_);
+}
+
+void Module88Window::Close() {
+    if (jumpList) jumpList->Reset();
+    framework::AppFacade::Instance().RemoveMediator(Module88Mediator::NAME);
+    ui::WindowBase::Close();
+}
+
+void Module88Window::OnListDone() {
+    if (jumpList) jumpList->Fill(0, jumpList->currentPage, 0);
+}
+
+void Module88Window::OnSlotInfo(const BodyTable* body) {
+    if (body == nullptr || body->find(keys::Index) == body->end()) return;
+    try {
+        slotIndex = BodyInt(*body, keys::Index);
+        if (!jumpList) throw std::runtime_error("no bag grid");
+        jumpList->SetLockTimer(slotIndex, BodyInt(*body, keys::Value2), 3);
+        if (!BodyValue<bool>(*body, keys::Ask)) return;
+        const int32_t remaining = BodyInt(*body, keys::Remaining);
+        if (remaining >= 1) {
+            const std::string text = FormatArgs(
+                framework::TextTable::GetText(kUnlockFormatKey),
+                {framework::DateTimeText::Instance().FormatHourMinSec(remaining),
+                 std::to_string(BodyInt(*body, keys::Value2)), std::to_string(BodyInt(*body, keys::Value5))});
+            ui::ConfirmDialog::Instance()->Show(text, Dialog(this, &Module88Window::ConfirmSlot), "", {}, 0, false, 24,
+                                                400, 250);
+            return;
+        }
+        OnDirectSlot();
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("bag slot information: ") + e.what());
+    }
+}
+
+void Module88Window::ConfirmSlot() { OnDirectSlot(); }
+
+void Module88Window::OnDirectSlot() {
+    BodyTable body{{keys::Kind, int32_t{2}}, {keys::Index, slotIndex}};
+    framework::Send(framework::AppFacade::Instance(), n::RequestMsg0029, body);
+}
+
+void Module88Window::OnSlotCount() {
+    if (!jumpList) return;
+    jumpList->Fill(0, jumpList->currentPage, 0);
+    const int32_t capacity = ItemCatalog::Instance().GetCount();
+    if (capacity < ItemConfigRoot::maxCapacity) {
+        BodyTable body{{keys::Kind, int32_t{2}}, {keys::Index, capacity}, {keys::Ask, false}};
+        framework::Send(framework::AppFacade::Instance(), n::RequestMsg0028, body);
+    }
+}
+
+void Module88Window::OnRefreshAll() {
+    if (jumpList) jumpList->Fill(0, 1, 0);
+}
+
+void Module88Window::OnItemChanged(const ItemChangeSet* set) {
+    if (jumpList) jumpList->FillForItem(set);
+}
+
+void Module88Window::OnBalances() {
+    if (jumpList) jumpList->ShowOwnerText();
+}
+
+void Module88Window::OnTimer(int32_t v) {
+    timerValue = v;
+    InvokeRepeating(kTimerMethod, 0.5f, 1.0f);
+}
+
+void Module88Window::OnItemPlaced(int32_t id) {
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->Fill(std::to_string(id));
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return;
+    const int32_t key = ui::ItemUtil::ContainsMarker(std::to_string(id)) ? 1 : 2;
+    own->ItemsB[key] = item;
+}
+
+void Module88Window::OnOpenPanel() {
+    if (jumpList) jumpList->Open();
+}
+
+}  // namespace features

@@ -1,0 +1,555 @@
+// The item windows without a server: the item icon cell's count, frame and
+// depths; the detail window's button choice, column and frame; the model
+// drag; the state names of the detail panels; the guide queue.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FeaturesTestSupport.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
+#include "features/common/DetailPanels.h"
+#include "features/common/DraggableItemCell.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/GuideSession.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemDetailWindow.h"
+#include "features/common/ItemNames.h"
+#include "features/common/ItemUseWindow.h"
+#include "features/common/JumpListWindow.h"
+#include "features/common/LinkLabel.h"
+#include "features/common/SceneTreeViewer.h"
+#include "features/common/WindowOpenHelper.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "platform/UIApplication.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+
+namespace {
+
+ui::ItemRef Equipment(const std::string& id, int32_t count, int32_t grade) {
+    auto item = std::make_shared<framework::EquipmentData>();
+    item->IdText = id;
+    item->count = count;
+    item->quality = grade;
+    item->Index = 3;
+    item->Container = 2;
+    return item;
+}
+
+class ItemWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ItemDetailWindow::RegisterType();
+        LinkLabel::RegisterType();
+        SceneTreeViewer::RegisterType();
+        ui::UIRoots::Reset();
+        ui::WindowManager::ResetForTests();
+        ui::GameGlobals::StaticInit();
+        ui::ComponentRegistry::ResetInstance();
+        framework::EventChannels::ClearAll();
+        framework::AppFacade::Reset();
+        test::SetItemConfig();
+        ItemCatalog::ResetForTests();
+        FeatureJumpDispatcher::ResetForTests();
+        GuideSession::ResetForTests();
+        root = uikit::UITools::CreateUI(false);
+    }
+    void TearDown() override {
+        GuideSession::ResetForTests();
+        framework::EventChannels::ClearAll();
+        ui::ComponentRegistry::ResetInstance();
+        ui::WindowManager::ResetForTests();
+        ui::UIRoots::Reset();
+        framework::AppFacade::Reset();
+        engine::test::Shutdown();
+    }
+    engine::Handle<ui::ItemIconCell> Cell() {
+        auto cell = ui::UIFactory::AddChildComponent<ui::ItemIconCell>(root->gameObject(), 0, 0, 0);
+        cell->SetSize(70, 70);
+        engine::test::Step(1);
+        return cell;
+    }
+    ItemDetailWindow* Window() {
+        auto* view = dynamic_cast<ItemDetailWindow*>(
+            ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, true));
+        view->Open(0);
+        engine::test::Step(1);
+        return view;
+    }
+    std::vector<std::string> ButtonNames(ItemDetailWindow& w) {
+        std::vector<std::string> names;
+        for (auto& b : w.buttons) names.push_back(b ? b->gameObject()->name() : "");
+        return names;
+    }
+    engine::Handle<uikit::UIRenderPanel> root;
+};
+
+TEST_F(ItemWindows, TheCountShowsTheCapWithItsSuffixAndGradeZeroDrawsTheGradeFiveFrame) {
+    auto cell = Cell();
+    auto item = Equipment("21039", 1000, 0);
+    cell->SetData(item);
+    EXPECT_EQ(cell->countLabel->GetText(), "1000") << "showing an item applies no cap";
+    EXPECT_EQ(cell->frame->GetSpritePath(), ui::ItemIconCell::PicturePath("item_frame_5"));
+    cell->SetCount(1000);
+    EXPECT_EQ(cell->countLabel->GetText(), std::string("999") + ui::ItemIconCell::kOverCapSuffix);
+    EXPECT_EQ(item->count, 1000) << "the new amount is the item's";
+
+    auto graded = Equipment("21039", 1, 3);
+    cell->SetData(graded);
+    EXPECT_EQ(cell->frame->GetSpritePath(), ui::ItemIconCell::PicturePath("item_frame_3"));
+
+    cell->SetCount(0);
+    EXPECT_TRUE(cell->IsEmpty()) << "a count below 1 clears the cell";
+    EXPECT_EQ(cell->GetData(), nullptr);
+
+    auto negative = Equipment("21039", -1, 1);
+    cell->SetData(negative);
+    EXPECT_TRUE(cell->IsEmpty());
+    cell->keepNegative = true;
+    cell->SetData(negative);
+    EXPECT_FALSE(cell->IsEmpty());
+}
+
+TEST_F(ItemWindows, DepthsFollowTheCellsBaseDepthAndTheCheckBoxNeedsKindFiveAndAPrice) {
+    auto cell = Cell();
+    cell->SetData(Equipment("21039", 2, 1));
+    cell->ShowBadgeA(true);
+    cell->SetDepth(10);
+    EXPECT_EQ(cell->background->GetDepth(), 10);
+    EXPECT_EQ(cell->frame->GetDepth(), 12);
+    EXPECT_EQ(cell->countLabel->GetDepth(), 14);
+    EXPECT_EQ(cell->stateMark->GetDepth(), 14);
+    EXPECT_EQ(cell->badgeA->GetDepth(), 16);
+
+    cell->ShowCheckBox(true, false);
+    EXPECT_FALSE(cell->checkBox) << "context kind -1";
+    cell->SetContextKind(5);
+    cell->ShowCheckBox(true, false);
+    EXPECT_FALSE(cell->checkBox) << "no price";
+    cell->GetData()->price = 10;
+    cell->ShowCheckBox(true, true);
+    ASSERT_TRUE(cell->checkBox);
+    EXPECT_TRUE(cell->IsChecked());
+}
+
+TEST_F(ItemWindows, ButtonsStandInOneColumnRightOfTheFrameAndAReportSizesTheFrame) {
+    ItemDetailWindow* w = Window();
+    auto general = std::make_shared<framework::GeneralItemData>();
+    general->IdText = "100301";
+    general->Index = 4;
+    w->record = ui::ItemRef(general);
+    w->kind = 0;
+    w->BuildButtons();
+    ASSERT_EQ(w->buttons.size(), 3u);
+    EXPECT_EQ(ButtonNames(*w), (std::vector<std::string>{"JumpButton", "FeatureCButton", "ChatLinkButton"}));
+    w->SetContentHeight(200);
+    EXPECT_EQ(w->GetWidth(), 350);
+    EXPECT_EQ(w->GetHeight(), 210);
+    EXPECT_EQ(w->contentHeight, 210);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const engine::Vector3 p = w->buttons[i]->transform()->localPosition();
+        EXPECT_EQ(p, engine::Vector3(412, -70.0f * float(i), -10)) << i;
+    }
+}
+
+TEST_F(ItemWindows, TheContextKindChoosesTheButtons) {
+    ItemDetailWindow* w = Window();
+    struct Case {
+        int32_t kind;
+        std::string id;
+        int32_t container;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {7, "21039", 2, {}},
+        {12, "21039", 2, {}},
+        {40, "21039", 2, {}},
+        {15, "204000001", 2, {}},
+        {15, "204000002", 2, {"NotifyAButton"}},
+        {24, "21039", 1, {"Module58ButtonA"}},
+        {24, "21039", 2, {"Module58ButtonB", "FeatureBButton"}},
+        {24, "21039", 3, {"Module58Button"}},
+        {19, "21039", 2, {"CloseButton"}},
+    };
+    for (const Case& c : cases) {
+        auto item = Equipment(c.id, 1, 1);
+        item->Container = c.container;
+        w->record = item;
+        w->kind = c.kind;
+        w->BuildButtons();
+        EXPECT_EQ(ButtonNames(*w), c.names) << "kind " << c.kind << " id " << c.id << " container " << c.container;
+    }
+    // Module58's button is 120 wide, the others 125.
+    EXPECT_EQ(w->slots[ItemDetailWindow::Module58], nullptr);
+    auto item = Equipment("21039", 1, 1);
+    item->Container = 1;
+    w->record = item;
+    w->kind = 24;
+    w->BuildButtons();
+    EXPECT_EQ(w->buttons[0]->GetWidth(), 120);
+}
+
+TEST_F(ItemWindows, ShowWithoutARecordSchedulesNothingAndDraggingTurnsTheModelInTenDegreeSteps) {
+    ItemDetailWindow* w = Window();
+    w->Show(0, nullptr);
+    EXPECT_FALSE(w->IsInvoking(ItemDetailWindow::kRefreshMethod));
+    EXPECT_EQ(w->record, nullptr);
+    w->Show(3, Equipment("21039", 1, 1));
+    EXPECT_TRUE(w->IsInvoking(ItemDetailWindow::kRefreshMethod));
+
+    w->modelAngle = 180;
+    std::vector<int32_t> angles;
+    for (int i = 0; i < 19; ++i) {
+        w->ApplyDrag(-3);
+        angles.push_back(w->modelAngle);
+    }
+    EXPECT_EQ(angles[0], 190);
+    EXPECT_EQ(angles[17], 360);
+    EXPECT_EQ(angles[18], 0) << "370 is never reached";
+    w->ApplyDrag(5);
+    EXPECT_EQ(w->modelAngle, 360);
+    w->ApplyDrag(0);
+    EXPECT_EQ(w->modelAngle, 360) << "a zero delta keeps the angle";
+}
+
+TEST(ItemPanels, AStateOutsideTheStateNamesGivesNoNameInsteadOfAFault) {
+    framework::TextTable::Load("107000=可用\n107001=锁定\n107002=绑定");
+    EXPECT_EQ(StateName(3), "");
+    EXPECT_EQ(StateName(-1), "");
+    EXPECT_EQ(StateName(2147483647), "");
+    EXPECT_EQ(StateName(2), ui::ItemUtil::TextListA()[2]);
+    EXPECT_EQ(ui::ItemUtil::TextListA().size(), 3u);
+}
+
+TEST(GuideQueue, ANameWhoseTipHasNoGuideOpensItsFeatureAndTheNextStartsAtOnce) {
+    ui::GameGlobals::StaticInit();
+    GuideSession::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(
+        "featuretip", framework::Json::Deserialize(R"({"GuideA": ["tipA", "pictureA"],
+                                                        "GuideB": ["tipB", "pictureB", "guide"]})"));
+    std::vector<std::string> shown;
+    GuideSession::showTipView = [&](const std::string& name) { shown.push_back(name); };
+    GuideSession::RunNextQueued(
+        std::make_shared<std::vector<std::string>>(std::vector<std::string>{"GuideA", "GuideB"}));
+    EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideA"));
+    EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideB"));
+    EXPECT_EQ(shown, (std::vector<std::string>{"GuideB"}));
+    EXPECT_TRUE(GuideSession::IsCurrent(std::string("GuideB")));
+    GuideSession::End();
+    EXPECT_FALSE(GuideSession::IsActive());
+    GuideSession::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t OpenedCount() { return platform::UIApplication::sharedApplication().openedURLs().size(); }
+
+TEST(LinkWords, OnlyHttpAndHttpsAddressesCountAsWebAddresses) {
+    struct Case {
+        const char* word;
+        bool web;
+    };
+    for (const Case& c : std::vector<Case>{{"http://game.example/news", true},
+                                           {"https://game.example/a?b=1", true},
+                                           {"HTTPS://game.example", true},
+                                           {"javascript:alert(1)", false},
+                                           {"file:///etc/passwd", false},
+                                           {"ftp://game.example", false},
+                                           {"http://a b", false},
+                                           {"http://x\";rm -rf ~", false},
+                                           {"http://", false},
+                                           {"Module62Window_3", false}})
+        EXPECT_EQ(LinkLabel::IsWebAddress(c.word), c.web) << c.word;
+    EXPECT_TRUE(LinkLabel::MapAllowsLinks(20000));
+    EXPECT_FALSE(LinkLabel::MapAllowsLinks(20001));
+    EXPECT_TRUE(LinkLabel::MapAllowsLinks(40104));
+}
+
+TEST_F(ItemWindows, AnAddressFromAnotherPlayerAsksFirstAndOtherSchemesOpenNothing) {
+    auto go = ui::UIFactory::CreateLabel(root->gameObject(), "http://game.example/x", 0, 0, 200, 30, 20)->gameObject();
+    auto link = go->AddComponent<LinkLabel>();
+    engine::test::Step(1);
+    const std::size_t before = OpenedCount();
+
+    EXPECT_EQ(link->HandleWord("file:///etc/passwd"), LinkLabel::Outcome::WebRefused);
+    EXPECT_EQ(link->HandleWord("javascript:alert(1)"), LinkLabel::Outcome::WebRefused);
+    EXPECT_EQ(OpenedCount(), before) << "nothing but http and https reaches the opener";
+
+    EXPECT_EQ(link->HandleWord("https://game.example/x"), LinkLabel::Outcome::WebOpened);
+    EXPECT_EQ(OpenedCount(), before + 1) << "the game's own text opens at once";
+
+    link->fromOtherPlayer = true;
+    EXPECT_EQ(link->HandleWord("https://other.example/y"), LinkLabel::Outcome::WebAsked);
+    EXPECT_EQ(OpenedCount(), before + 1) << "another player's address waits for the answer";
+    ASSERT_TRUE(ui::ConfirmDialog::isShowing);
+    ui::ConfirmDialog::firstCallback();
+    EXPECT_EQ(OpenedCount(), before + 2);
+    EXPECT_EQ(platform::UIApplication::sharedApplication().openedURLs().back(), "https://other.example/y");
+
+    EXPECT_EQ(link->HandleWord("goto,1001,30,40"), LinkLabel::Outcome::None) << "a travel link needs five fields";
+    EXPECT_EQ(link->HandleWord("goto,1001,x,40,0"), LinkLabel::Outcome::None);
+}
+
+TEST_F(ItemWindows, TheSceneTreeViewerNeedsTheDeveloperSetting) {
+    SceneTreeViewer::developerSetting = false;
+    EXPECT_FALSE(SceneTreeViewer::HandleCommand("hello", root->gameObject()));
+    EXPECT_TRUE(SceneTreeViewer::HandleCommand(SceneTreeViewer::kCommand, root->gameObject()));
+    engine::test::Step(1);
+    EXPECT_FALSE(engine::FindObjectOfType<SceneTreeViewer>(true)) << "no viewer without the setting";
+
+    SceneTreeViewer::developerSetting = true;
+    EXPECT_TRUE(SceneTreeViewer::HandleCommand(SceneTreeViewer::kCommand, root->gameObject()));
+    engine::test::Step(2);
+    auto viewer = engine::FindObjectOfType<SceneTreeViewer>(true);
+    ASSERT_TRUE(viewer);
+    EXPECT_GE(viewer->root->transform()->childCount(), 2) << "the top-level objects as rows";
+    SceneTreeViewer::developerSetting = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, TheDetailWindowsMediatorHearsItsFifteenNotificationsAndChangesNothing) {
+    ItemDetailWindow* w = Window();
+    ASSERT_TRUE(w->mediator);
+    const std::vector<std::string> names = w->mediator->ListNotificationInterests();
+    ASSERT_EQ(names.size(), 15u);
+    w->record = Equipment("21039", 1, 1);
+    w->kind = 19;
+    w->BuildButtons();
+    for (const std::string& name : names) framework::AppFacade::Instance().SendNotification(name, engine::Value());
+    EXPECT_EQ(w->mediator->delivered, 15);
+    EXPECT_EQ(w->buttons.size(), 1u) << "the view is untouched";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, TheUseWindowKeepsTheQuantityWithinTheCountAndUsesThatMany) {
+    ItemUseWindow::RegisterType();
+    ItemUseWindow* w = ItemUseWindow::Instance();
+    engine::test::Step(1);
+    auto item = Equipment("23001", 4, 1);
+    w->Show(item);
+    engine::test::StepFor(0.2);
+    EXPECT_EQ(w->quantity, 1);
+    auto step = [&](const char* name, int times = 1) {
+        auto go = engine::GameObject::Create(name);
+        for (int i = 0; i < times; ++i) w->OnStepClick(go.get());
+        engine::Object::Destroy(go.get());
+        return w->quantity;
+    };
+    EXPECT_EQ(step(ItemUseWindow::kMinusName), 1) << "minus at 1 keeps 1";
+    EXPECT_EQ(step(ItemUseWindow::kPlusName, 6), 4) << "plus stops at the count";
+    EXPECT_EQ(step(ItemUseWindow::kMinusName), 3);
+    EXPECT_EQ(step(ItemUseWindow::kMaximumName), 4);
+    EXPECT_EQ(step("other"), 4);
+    test::NotificationRecorder recorder({item_names::RequestMsg0032.Name()});
+    w->Confirm();
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    const BodyTable* body = recorder.Last<BodyTable>(item_names::RequestMsg0032.Name());
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(BodyInt(*body, keys::Amount), 4);
+    ItemUseWindow::instance = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, TheJumpListWindowForwardsItsNotificationsAndClosesItsCompanions) {
+    JumpListWindow::RegisterType();
+    BagGridPanel::RegisterType();
+    auto* w = dynamic_cast<JumpListWindow*>(ui::ComponentRegistry::Instance().Get(JumpListWindow::kRegistryName, true));
+    ASSERT_NE(w, nullptr);
+    w->Open(0);
+    engine::test::Step(3);
+    ASSERT_TRUE(w->panel);
+    EXPECT_TRUE(w->panel->batchButton) << "the first layout has the batch button";
+    w->SetMode(13);
+    EXPECT_FALSE(w->panel->batchButton) << "modes 13 and 14 take it away";
+    EXPECT_EQ(w->panel->mode, 13);
+
+    test::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    framework::AppFacade::Instance().SendNotification(jump_list_names::Refresh.Name(), engine::Value());
+    w->Close();
+    ASSERT_EQ(opens.entries.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto* r = opens.entries[i].body.TryAs<framework::WindowOpenRequest>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->windowName, jump_list_names::kCompanions[i]);
+        EXPECT_EQ(r->openArgument, -1);
+        EXPECT_EQ(r->mode, 2);
+    }
+    EXPECT_FALSE(framework::AppFacade::Instance().HasMediator(JumpListMediator::NAME));
+    framework::AppFacade::Instance().SendNotification(jump_list_names::Refresh.Name(), engine::Value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, AMarkedButtonGivesARegionTwoUnitsSmallerAndClearingClosesTheGuideWindows) {
+    auto button = ui::UIFactory::CreateWidget(root->gameObject(), "", 0, 0, 125, 60, 24);
+    engine::test::Step(1);
+    ui::RegisteredView::SetScreenScales(1.0f, 1.0f);
+    int taps = 0;
+    auto region = GuideSession::Start(
+        button->gameObject(), [&] { ++taps; }, 1, 0.01f);
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->width, 123);
+    EXPECT_EQ(region->height, 58);
+    EXPECT_EQ(region->kind, 1);
+    region->callback();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(GuideSession::Start(nullptr, nullptr, 1, 0.01f), nullptr) << "no target, no marker";
+
+    // The guide window is not among the client's windows yet: its close
+    // request is only logged.
+    test::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    auto closed = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : opens.entries) names.push_back(e.body.As<framework::WindowOpenRequest>().windowName);
+        return names;
+    };
+    GuideSession::BeforeOpen();
+    EXPECT_EQ(closed(), (std::vector<std::string>{GuideSession::kModule46Window})) << "Module43's is not open";
+    GuideSession::module43Open = true;
+    GuideSession::BeforeOpen();
+    EXPECT_EQ(closed(), (std::vector<std::string>{GuideSession::kModule46Window, GuideSession::kModule46Window,
+                                                  GuideSession::kModule43Window}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, OpeningAnItemIsDebouncedForFifteenTicksAndAListedItemOnlyGetsANotice) {
+    WindowOpenHelper::ReEnable();
+    test::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    auto general = std::make_shared<framework::GeneralItemData>();
+    general->IdText = "100301";
+    WindowOpenHelper::OpenForItem(12, general);
+    EXPECT_EQ(opens.entries.size(), 1u) << "the detail window is asked for";
+    WindowOpenHelper::OpenForItem(12, general);
+    EXPECT_EQ(opens.entries.size(), 1u) << "blocked";
+    for (int i = 0; i < 14; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(WindowOpenHelper::ready);
+    for (int i = 0; i < 2; ++i) framework::EventChannels::TickAll();
+    EXPECT_TRUE(WindowOpenHelper::ready) << "fifteen ticks later";
+
+    WindowOpenHelper::listedIds = [] { return std::vector<std::string>{"100301"}; };
+    WindowOpenHelper::OpenForItem(12, general);
+    EXPECT_EQ(opens.entries.size(), 1u) << "an item the open panel lists opens nothing";
+    EXPECT_FALSE(WindowOpenHelper::ready) << "blocked after the notice as well";
+    WindowOpenHelper::listedIds = nullptr;
+    WindowOpenHelper::ReEnable();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, ADraggedCellLiftsOnceFollowsTheFingerAndAnnouncesTheDrop) {
+    DraggableItemCell::RegisterType();
+    auto cell = ui::UIFactory::AddChildComponent<DraggableItemCell>(root->gameObject(), 0, 0, 0);
+    cell->SetSize(70, 70);
+    engine::test::Step(1);
+    auto dragRoot = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    cell->dragRoot = dragRoot->transform();
+    DraggableItemCell::lastDropTime = engine::Time::realtimeSinceStartup() - 1.0f;
+
+    cell->OnDrag({5, 5});
+    EXPECT_FALSE(cell->dragging) << "a cell without data never drags";
+    cell->SetOrClearData(Equipment("21039", 1, 1));
+    cell->OnDrag({0, 0});
+    EXPECT_TRUE(cell->dragging);
+    EXPECT_TRUE(cell->lifted);
+    EXPECT_EQ(cell->transform()->parent(), dragRoot->transform());
+    EXPECT_EQ(cell->transform()->localScale(), engine::Vector3(1.1f, 1.1f, 1.1f));
+    const engine::Vector3 start = cell->transform()->localPosition();
+    cell->OnDrag({4, -6});
+    EXPECT_EQ(cell->transform()->localPosition(), engine::Vector3(start.x + 4, start.y - 6, 0));
+
+    test::NotificationRecorder drops({DraggableItemCell::DropNote.Name()});
+    cell->OnDragEnd();
+    ASSERT_EQ(drops.entries.size(), 1u);
+    EXPECT_EQ(drops.Last<BodyTable>(DraggableItemCell::DropNote.Name())->size(), 1u);
+    EXPECT_EQ(cell->transform()->localScale(), engine::Vector3(1, 1, 1));
+    cell->OnDragEnd();
+    EXPECT_EQ(drops.entries.size(), 1u) << "no drag, no drop";
+    cell->OnDrag({1, 1});
+    EXPECT_FALSE(cell->dragging) << "the pause after a drop";
+}
+
+}  // namespace
+
+namespace {
+
+struct Panels final : IGuideItemPanels {
+    void Show(const std::string& id, const std::string&, bool, bool, bool) override { shown.push_back(id); }
+    bool RefreshOpen(const std::string& id) override { return open.count(id) > 0; }
+    bool IsUsable(const std::string&) override { return true; }
+    std::vector<std::string> shown;
+    std::set<std::string> open;
+};
+
+TEST_F(ItemWindows, GainedItemsRaiseOnePanelPerIdAfterTheBatch) {
+    Panels panels;
+    engine::ScopedService<IGuideItemPanels> slot(&panels);
+    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    GuideSession::currentMapId = "10001";
+    GuideSession::usableItemIds = {"21039", "21088"};
+    for (const char* id : {"21039", "21088", "21039", "22001", "21039"}) GuideSession::OnItemGained(id);
+    EXPECT_EQ(GuideSession::pendingItems, (std::vector<std::string>{"21039", "21088", "21039", "21039"}));
+    GuideSession::AfterItemsGained();
+    EXPECT_EQ(GuideSession::pendingItems, (std::vector<std::string>{"21039", "21088"})) << "first of each id, in place";
+    panels.open = {"21088"};
+    for (int i = 0; i < 21; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(panels.shown, (std::vector<std::string>{"21039"})) << "the open panel is refreshed instead";
+
+    GuideSession::jumpItem = "21088";
+    GuideSession::pendingItems.clear();
+    GuideSession::OnItemGained("21088");
+    EXPECT_TRUE(GuideSession::pendingItems.empty()) << "the item acted on through a jump is ignored";
+    GuideSession::currentMapId = "30001";
+    GuideSession::jumpItem.clear();
+    GuideSession::OnItemGained("21088");
+    EXPECT_TRUE(GuideSession::pendingItems.empty()) << "usable items only on maps 10000-19999";
+    framework::DataManager::Instance().LocalPlayer.reset();
+}
+
+}  // namespace
