@@ -33,6 +33,7 @@
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "platform/UIApplication.h"
+#include "scene/dev/DeveloperTools.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -322,19 +323,19 @@ TEST_F(ItemWindows, AnAddressFromAnotherPlayerAsksFirstAndOtherSchemesOpenNothin
 }
 
 TEST_F(ItemWindows, TheSceneTreeViewerNeedsTheDeveloperSetting) {
-    SceneTreeViewer::developerSetting = false;
+    scene::DeveloperSettings::Enabled = false;
     EXPECT_FALSE(SceneTreeViewer::HandleCommand("hello", root->gameObject()));
     EXPECT_TRUE(SceneTreeViewer::HandleCommand(SceneTreeViewer::kCommand, root->gameObject()));
     engine::test::Step(1);
     EXPECT_FALSE(engine::FindObjectOfType<SceneTreeViewer>(true)) << "no viewer without the setting";
 
-    SceneTreeViewer::developerSetting = true;
+    scene::DeveloperSettings::Enabled = true;
     EXPECT_TRUE(SceneTreeViewer::HandleCommand(SceneTreeViewer::kCommand, root->gameObject()));
     engine::test::Step(2);
     auto viewer = engine::FindObjectOfType<SceneTreeViewer>(true);
     ASSERT_TRUE(viewer);
     EXPECT_GE(viewer->root->transform()->childCount(), 2) << "the top-level objects as rows";
-    SceneTreeViewer::developerSetting = false;
+    scene::DeveloperSettings::Enabled = false;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "scene/dev/DeveloperTools.h"
+#include "scene/dev/DeveloperTools.h"
 #include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -20,7 +22,7 @@ void SceneTreeViewer::RegisterType() {
 
 bool SceneTreeViewer::HandleCommand(const std::string& text, engine::GameObject* uiRoot) {
     if (text != kCommand) return false;
-    if (!developerSetting) {
+    if (!scene::DeveloperSettings::Enabled) {
         engine::Debug::LogWarning(kRefusedLog);
         return true;
     }

@@ -24,9 +24,6 @@ public:
     static constexpr const char* kCommand = "//scenetree";
     static constexpr const char* kExcludedName = "SceneTreeViewer";
     static constexpr const char* kRefusedLog = "scene tree viewer: the developer setting is off";
-    // The developer setting (off in every shipped build; the development
-    // tools switch it on).
-    static inline bool developerSetting = false;
     static void RegisterType();
     // The debug command: adds the viewer under the UI root when the text is
     // the command and the developer setting is on. True when the text was
