@@ -5,10 +5,15 @@
 
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg1022.h"
 #include "scene/SceneNames.h"
+#include "scene/entity/EntityNames.h"
+#include "scene/entity/SceneRequests.h"
 #include "scene/effects/SceneEffect.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
@@ -196,12 +201,12 @@ void ActorEntity::SetAnimState(int32_t state, int32_t, bool) { animState = state
 
 void ActorEntity::SetEntityData(std::shared_ptr<framework::EntityData> record) {
     SceneEntity::SetEntityData(std::move(record));
-    if (auto* d = GetActorData()) mover.SetSpeed(d->speed);
+    RefreshHealthBar();
+    if (auto* d = GetActorData()) SetMoveSpeed(d->speed);
 }
 
 void ActorEntity::CheckAlive() {
-    auto* d = GetActorData();
-    if (d && d->hp > 0) {
+    if (Values().hp > 0) {
         dead = false;
         return;
     }
@@ -210,6 +215,8 @@ void ActorEntity::CheckAlive() {
 
 void ActorEntity::Die() {
     if (dead) return;
+    if (auto* rules = engine::Service<IActorRules>::Find())
+        if (data && rules->SelectedTargetId() == data->EntityId && data->EntityId != 0) rules->DropSelectedTarget();
     dead = true;
     if (currentEffect) {
         SceneEffect* effect = currentEffect;
@@ -274,6 +281,184 @@ void ActorEntity::NotifyMoved() {
 void ActorEntity::SetPositionRaw(float x, float y) {
     if (rootObject) rootObject->transform()->SetLocalPosition(engine::Vector3(x, 0, y));
     position = engine::Vector2(x, y);
+}
+
+// ---------------------------------------------------------------- behaviour
+
+namespace {
+
+IActorRules& Rules() {
+    static IActorRules fallback;
+    auto* rules = engine::Service<IActorRules>::Find();
+    return rules ? *rules : fallback;
+}
+
+framework::LocalPlayerData* Own() { return framework::DataManager::Instance().LocalPlayer.get(); }
+
+void Post(const char* name, std::shared_ptr<framework::EntityData> record) {
+    framework::AppFacade::Instance().SendNotification(name, engine::Value(std::move(record)));
+}
+
+}  // namespace
+
+int64_t ActorEntity::OwnId() {
+    auto* own = Own();
+    return own ? own->EntityId : 0;
+}
+
+void ActorEntity::AddFollower(const std::shared_ptr<SceneEntity>& entity) {
+    if (!entity || HasFollower(entity.get())) return;
+    followers.push_back(entity);
+}
+
+void ActorEntity::RemoveFollower(const SceneEntity* entity) {
+    for (auto it = followers.begin(); it != followers.end(); ++it)
+        if (it->lock().get() == entity) {
+            followers.erase(it);
+            return;
+        }
+}
+
+bool ActorEntity::HasFollower(const SceneEntity* entity) const {
+    for (const auto& f : followers)
+        if (f.lock().get() == entity) return true;
+    return false;
+}
+
+void ActorEntity::Revive() {
+    dead = false;
+    SetAnimState(0, 1, false);
+}
+
+void ActorEntity::SetMoveSpeed(double value) {
+    if (movementLocked) return;
+    mover.SetSpeed(value);
+}
+
+void ActorEntity::RefreshHealthBar() {
+    const ActorData& v = Values();
+    // A record without a maximum shows an empty bar rather than a scale of
+    // infinity or not-a-number.
+    healthScale = v.maxHp > 0 ? float(v.hp) / float(v.maxHp) : 0.0f;
+}
+
+std::string ActorEntity::BuildDisplayName() const {
+    std::string name = data && data->ExtraText ? *data->ExtraText : "";
+    auto* player = dynamic_cast<const framework::PlayerData*>(data.get());
+    if (!player) return name;
+    auto* own = Own();
+    // The home server of a player: Field44 carries the server id, Field43 its name.
+    if (Rules().CrossServer() && own && player->Field44 != own->Field44 && player->Field43 &&
+        !player->Field43->empty())
+        name = *player->Field43 + entity_names::kServerSeparator + name;
+    return name;
+}
+
+int32_t ActorEntity::GetChangeStyle(const net::Msg1022& change) {
+    const int32_t h = change.hitKind;
+    if (h >= 0 && h < 11 && ((1549 >> h) & 1) != 0) {
+        static constexpr int32_t kStyles[11] = {0, 0, 2, 3, 0, 0, 0, 0, 0, 7, 8};
+        return kStyles[h];
+    }
+    if (change.value < 0) return 6;
+    if (Rules().IsBasicAttack(change.skillId)) return h;
+    if (!Rules().IsListedSpecial(change.skillId)) return 1;
+    return h;
+}
+
+void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
+    IActorRules& rules = Rules();
+    const int64_t ownId = OwnId();
+    const int64_t companion = rules.OwnCompanionId();
+    if (change.sourceId != 0 && change.sourceId == companion) rules.PlaySound(std::to_string(change.skillId));
+    ActorData& v = Values();
+    const int32_t kind = data ? data->Kind : 0;
+    switch (change.changeKind) {
+    case 1: {
+        v.hp = change.newValue;
+        RefreshHealthBar();
+        const int32_t style = GetChangeStyle(change);
+        const bool own = kind == framework::EntityKind::Kind262 || (data && data->EntityId == ownId && ownId != 0);
+        const bool byOwn = change.sourceId != 0 && change.sourceId == ownId;
+        const bool byCompanion = companion != 0 && change.sourceId == companion;
+        if (style >= 1 && change.hitKind != -1 && (own || byOwn || byCompanion))
+            rules.ShowFloatingText(*this, style, change.value, change.sourceId);
+        if (data && data->EntityId != 0 && rules.SelectedTargetId() == data->EntityId)
+            Post(entity_names::kTargetChanged, data);
+        if (kind == framework::EntityKind::Kind262)
+            framework::Send(framework::AppFacade::Instance(), entity_names::kOwnHealth, v.hp);
+        if (v.hp < 1)
+            Die();
+        else if (dead)
+            dead = false;
+        if (byOwn) {
+            if (change.skillId != 0 && change.hitKind != 3) rules.RestartHitCountdown();
+            if (change.hitKind == 2) rules.ShakeCamera(change.effectId, 15, 0.1f);
+        }
+        if (change.hitKind == 7) OnHitKind7();
+        break;
+    }
+    case 2:
+        v.secondStat = change.newValue;
+        if (kind == framework::EntityKind::Kind262)
+            framework::Send(framework::AppFacade::Instance(), entity_names::kOwnSecondStat, v.secondStat);
+        break;
+    case 3:
+        framework::Send(framework::AppFacade::Instance(), entity_names::kTotalValue, v.totalValue);
+        break;
+    case 4:
+        v.actionLock = change.value;
+        break;
+    case 6:
+        v.speed = double(change.value) / 100.0;
+        SetMoveSpeed(v.speed);
+        break;
+    case 7:
+        if (dynamic_cast<framework::PlayerData*>(data.get()) && IsLocalPlayer()) rules.RefreshPkMode(change.value);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ActorEntity::IsTargetable() const {
+    const ActorData& v = Values();
+    if (v.areaRule == 1 && Rules().MapBandRuleApplies()) return false;
+    if (dead) return false;
+    if (!v.selectable) return false;
+    return !v.untargetable;
+}
+
+bool ActorEntity::IsAnimationLocked() const {
+    if (Values().actionLock == 0 || !modelObject) return false;
+    return animState == 2;
+}
+
+void ActorEntity::SetModelPartsVisible(bool visible) {
+    if (visible == partsVisible) return;
+    partsVisible = visible;
+    if (!modelObject) return;
+    engine::Transform* t = modelObject->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(visible);
+}
+
+void ActorEntity::OnDeathComplete() {
+    if (!dead) return;
+    if (Values().deathStyle == 4 && rootObject) rootObject->SetActive(false);
+    IActorRules& rules = Rules();
+    if (data && data->EntityId != 0 && rules.SelectedTargetId() == data->EntityId) {
+        rules.DropSelectedTarget();
+        framework::AppFacade::Instance().SendNotification(entity_names::kTargetDied);
+    }
+}
+
+void ActorEntity::SnapAndReport(float x, float y) {
+    const engine::Vector2 centre = ui::WalkGrid::SnapToCellCenter(x, y);
+    const int32_t cx = int32_t(centre.x), cy = int32_t(centre.y);
+    MoveToPointAnimated(float(cx), float(cy), -138.0f, entity_names::kPointMoveEffect);
+    const int64_t ownId = OwnId();
+    SceneRequests::SendSnapReport(data ? data->EntityId : 0, cx, cy, Rules().CurrentSkillId(), ownId,
+                                  IsLocalPlayer());
 }
 
 }  // namespace scene

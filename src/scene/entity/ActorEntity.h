@@ -10,12 +10,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "framework/data/EntityData.h"
 #include "scene/entity/SceneEntity.h"
+
+namespace net {
+class Msg1022;
+}
 
 namespace scene {
 
@@ -38,6 +44,52 @@ public:
     bool hasHealthBar = false;
     int32_t deathReaction = 1;
     int32_t deathSound = 0;
+    // The values the server's attribute changes write.
+    int32_t level = 0;
+    int32_t secondStat = 0;
+    int64_t totalValue = 0;
+    // Non-zero enables the animation lock test.
+    int32_t actionLock = 0;
+    // 1 subjects the actor to the map-band targeting rule.
+    int32_t areaRule = 0;
+    bool selectable = true;
+    bool untargetable = false;
+    // 4 makes the actor vanish when its death completes; 2 keeps the dead
+    // pose untouched at the end of an action.
+    int32_t deathStyle = 1;
+};
+
+// What an actor asks of the skill rules, the game settings and the
+// features around it. Fallback: no basic-attack or special skills, the
+// map-band rule off, labels shown, no sounds, no countdown.
+class IActorRules {
+public:
+    static constexpr const char* kServiceName = "scene::IActorRules";
+    virtual ~IActorRules() = default;
+    // BasicAttackSkills.Contains / IsListedSpecial.
+    virtual bool IsBasicAttack(int32_t) const { return false; }
+    virtual bool IsListedSpecial(int32_t) const { return false; }
+    // The periodic action service's map-band switch and SceneState.IsMapBand100.
+    virtual bool MapBandRuleApplies() const { return false; }
+    // SceneState's cross-server switch.
+    virtual bool CrossServer() const { return false; }
+    // SoundFacade.Play.
+    virtual void PlaySound(const std::string&) {}
+    // The hit combo countdown restart and the camera shake of a hit.
+    virtual void RestartHitCountdown() {}
+    virtual void ShakeCamera(int32_t, float, float) {}
+    // PkModePanel.GetShared().Refresh(mode) for the own character.
+    virtual void RefreshPkMode(int32_t) {}
+    // The floating text of an attribute change (style, value, source).
+    virtual void ShowFloatingText(SceneEntity&, int32_t, int32_t, int64_t) {}
+    // SkillTargetState's selected target id, and dropping it when that
+    // target died (the caster's target drop and the target display).
+    virtual int64_t SelectedTargetId() const { return 0; }
+    virtual void DropSelectedTarget() {}
+    // The skill caster's current skill id.
+    virtual int32_t CurrentSkillId() const { return 0; }
+    // The own character's companion id (0 without one).
+    virtual int64_t OwnCompanionId() const { return 0; }
 };
 
 // Told when the actor reaches a waypoint and when it dies.
@@ -103,6 +155,58 @@ public:
     bool moved = false;
 
     ActorData* GetActorData() const { return dynamic_cast<ActorData*>(data.get()); }
+    // The actor's values: its ActorData record, or for a record that
+    // carries none (a player's record) the values the entity keeps itself.
+    ActorData& Values() {
+        auto* d = GetActorData();
+        return d ? *d : ownValues_;
+    }
+    const ActorData& Values() const {
+        auto* d = GetActorData();
+        return d ? *d : ownValues_;
+    }
+
+    // Entities that follow or target this actor (each once).
+    std::vector<std::weak_ptr<SceneEntity>> followers;
+    // Set during a leap: speed changes wait.
+    bool movementLocked = false;
+    // Cleared when an action finishes.
+    bool busy = false;
+    bool partsVisible = true;
+    // The health bar's horizontal scale, hp / maxHp (0 for a maximum of 0).
+    float healthScale = 1.0f;
+    void AddFollower(const std::shared_ptr<SceneEntity>& entity);
+    void RemoveFollower(const SceneEntity* entity);
+    bool HasFollower(const SceneEntity* entity) const;
+    // Clears dead, turns the collider back on and plays the idle state.
+    virtual void Revive();
+    // Ignored during a leap.
+    void SetMoveSpeed(double value);
+    // The label text: name, with the server name of a cross-server player
+    // and the suffix text of a flagged one.
+    virtual std::string BuildDisplayName() const;
+    // The floating text style of an attribute change.
+    static int32_t GetChangeStyle(const net::Msg1022& change);
+    // An attribute change of the server (Msg0058).
+    virtual void ApplyAttributeChange(const net::Msg1022& change);
+    // The reaction to a hit of kind 7 (empty here).
+    virtual void OnHitKind7() {}
+    bool IsTargetable() const;
+    bool IsAnimationLocked() const;
+    bool IsFree() const { return !busy; }
+    void SetModelPartsVisible(bool visible);
+    // When the death animation has ended: vanish (death style 4), and drop
+    // the actor as the selected target.
+    void OnDeathComplete();
+    // The health bar's scale from the values.
+    void RefreshHealthBar();
+    // Snaps (x, y) to its walk-grid cell's centre, moves there and reports
+    // the position to the server (Msg0653).
+    void SnapAndReport(float x, float y);
+    // The point move of a snapped move (the base places the actor).
+    virtual void MoveToPointAnimated(float x, float y, float, const std::string&) { PlaceAt(x, y); }
+    // The own character's entity id (0 without one).
+    static int64_t OwnId();
     bool IsDead() const { return dead; }
     void SetDead(bool flag) { dead = flag; }
     bool IsMoving() const { return moving; }
@@ -135,7 +239,9 @@ public:
     virtual void SnapToWaypoint();
     virtual void Stop();
     virtual void ClearPathReverse();
+    using SceneEntity::PlaceAt;
     virtual void PlaceAt(float x, float y);
+    void PlaceAtMap(float x, float y) override { PlaceAt(x, y); }
     void ClearPath();
     bool AdvanceWaypoint();
     bool IsAtWaypoint() const;
@@ -151,6 +257,7 @@ public:
 private:
     static bool Valid(const engine::Vector2& p) { return !(p.x == -1 && p.y == -1); }
     void ApplyCell(int32_t cell);
+    ActorData ownValues_;
 };
 
 }  // namespace scene

@@ -23,6 +23,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
+#include "ui/util/EntityRegistry.h"
 
 namespace scene {
 
@@ -51,7 +52,9 @@ struct EntityKinds {
     static constexpr int32_t kOwnCharacter = 0x106;
 };
 
-class SceneEntity : public std::enable_shared_from_this<SceneEntity> {
+// Every kind is also what the entity registry keeps: made by its creators,
+// initialised with its record and placed by its periodic update.
+class SceneEntity : public ui::IRegistryEntity, public std::enable_shared_from_this<SceneEntity> {
 public:
     SceneEntity();
     virtual ~SceneEntity();
@@ -92,7 +95,7 @@ public:
     // The facing angle in degrees.
     virtual int32_t GetDirection() const { return facing_; }
     virtual void SetDirection(int32_t angle);
-    virtual void SetMapPosition(float x, float y);
+    void SetMapPosition(float x, float y) override;
     // Records the shade flag (a shade cell) and re-colours the model.
     virtual void SetShadeFlag(bool flag) { shaded = flag; }
     // The model's animator state.
@@ -111,11 +114,22 @@ public:
     virtual void OnModelLoadStatus(framework::LoadRequest&) {}
     virtual std::string ResolveAssetName() const;
     // The model's bundle folder.
-    virtual std::string GetModelFolder() const;
+    std::string GetModelFolder() const override;
     // Empty hooks of the kinds.
     virtual void OnModelReady() {}
     virtual void OnModelLoadedHook() {}
-    virtual void Destroy();
+    void Destroy() override;
+
+    // The registry's side.
+    framework::EntityData* GetData() const override { return data.get(); }
+    void SetObjectName(const std::string& name) override {
+        if (rootObject) rootObject->SetName(name);
+    }
+    void Init(const std::shared_ptr<framework::EntityData>& record) override { SetEntityData(record); }
+    void ScreenDepthPosition() override { UpdateVisibility(); }
+    void PlaceAt(int32_t mapX, int32_t mapY) override { PlaceAtMap(float(mapX), float(mapY)); }
+    // Placement by the registry (actors also stop there).
+    virtual void PlaceAtMap(float x, float y) { SetMapPosition(x, y); }
 
     engine::Handle<engine::GameObject> GetRootObject() const { return rootObject; }
     engine::Handle<engine::GameObject> GetGameObject() const { return modelObject; }

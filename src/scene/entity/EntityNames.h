@@ -1,0 +1,82 @@
+// The names and numbers the scene entities choose: notification names,
+// sprite and object names, sound names and the fixed values of the local
+// player. One value per line, `kName = "text";` or `kName = number;`, so
+// that the development server and data can read the same table.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/mvc/Notifications.h"
+
+namespace scene::entity_names {
+
+// Notifications the actors post (bodies: the data record as an entity
+// record pointer, or a boxed number).
+inline constexpr const char* kTargetSelected = "SceneTargetSelected";
+inline constexpr const char* kTargetChanged = "SceneTargetChanged";
+inline constexpr const char* kTargetDied = "SceneTargetDied";
+inline constexpr framework::NotificationDef<int32_t> kOwnHealth{"SceneOwnHealth"};
+inline constexpr framework::NotificationDef<int32_t> kOwnSecondStat{"SceneOwnSecondStat"};
+inline constexpr framework::NotificationDef<int64_t> kTotalValue{"SceneTotalValue"};
+// The own character's death (the body tells whether the map counts it).
+inline constexpr framework::NotificationDef<bool> kOwnDeath{"SceneOwnDeath"};
+
+// The separator between a cross-server player's server name and name, and
+// the text key of the suffix some players' names carry.
+inline constexpr const char* kServerSeparator = "·";
+inline constexpr int32_t kNameSuffixText = 107482;
+// The map on which the name suffix is never shown.
+inline constexpr int32_t kNoSuffixMap = 60100;
+
+// The target health bar: sprites, object names and texts.
+inline constexpr const char* kHealthPortraitSprite = "target_portrait";
+inline constexpr const char* kHealthPortraitName = "portrait";
+inline constexpr const char* kHealthBackSprite = "target_bar_1";
+inline constexpr const char* kHealthFrontSprite = "target_bar_1";
+inline constexpr const char* kHealthBarPrefix = "target_bar_";
+inline constexpr const char* kHealthLayerPrefix = "target_layer_";
+inline constexpr const char* kHealthEmptyLayer = "target_layer_0";
+inline constexpr const char* kHealthCrossSprite = "target_cross";
+inline constexpr const char* kHealthNameLabel = "targetName";
+inline constexpr const char* kHealthLevelLabel = "targetLevel";
+inline constexpr const char* kHealthCountLabel = "targetCount";
+inline constexpr const char* kHealthCrossName = "targetCross";
+inline constexpr const char* kHealthLayerName = "targetLayer";
+inline constexpr const char* kHealthLevelPrefix = "Lv.";
+inline constexpr const char* kHealthSeparator = "/";
+
+// The bar pair widget: its object, background and bar names and sprites.
+inline constexpr const char* kBarPairName = "barPair";
+inline constexpr const char* kBarPairBackSprite = "bar_pair_back";
+inline constexpr const char* kBarPairBackName = "barPairBack";
+inline constexpr const char* kBarPairFirstSprite = "bar_pair_first";
+inline constexpr const char* kBarPairSecondName = "bar_pair_second";
+
+// Drops: the four currency keys (key numbers 0 to 3), the item table and
+// its name and quality fields, the plate, icon and model names, the sounds.
+inline constexpr const char* kCurrencyKey0 = "90000001";
+inline constexpr const char* kCurrencyKey1 = "90000002";
+inline constexpr const char* kCurrencyKey2 = "90000003";
+inline constexpr const char* kCurrencyKey3 = "90000004";
+inline constexpr const char* kItemTable = "item";
+inline constexpr const char* kItemNameField = "name";
+inline constexpr const char* kItemQualityField = "quality";
+inline constexpr const char* kDropPlateSprite = "drop_plate";
+inline constexpr const char* kDropIconPrefix = "drop_icon_";
+inline constexpr const char* kDropModel = "dropitem";
+inline constexpr const char* kDropLayer = "DropLayer";
+inline constexpr const char* kDropSoundCurrency = "pick_money";
+inline constexpr const char* kDropSoundItem = "pick_item";
+// Notices of a tap on a drop: the bag is full, the drop is still protected.
+inline constexpr int32_t kBagFullText = 101818;
+inline constexpr int32_t kDropProtectedText = 101819;
+// How near the own character must stand for the automatic pick-up.
+inline constexpr int32_t kPickupDistance = 60;
+
+// The local player: the move-report rate sent with every walk, the cell
+// size of the reach table, the point-move effect of a snapped move.
+inline constexpr int32_t kMoveReportRate = 100;
+inline constexpr int32_t kReachCell = 30;
+inline constexpr const char* kPointMoveEffect = "9103";
+
+}  // namespace scene::entity_names

@@ -1,0 +1,396 @@
+#include "scene/entity/LocalPlayer.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
+#include "scene/SceneChannel.h"
+#include "scene/entity/EntityNames.h"
+#include "scene/entity/SceneRequests.h"
+#include "scene/map/MapBounds.h"
+#include "ui/popup/ConfigDetailPopup.h"
+#include "ui/util/WalkGrid.h"
+
+namespace scene {
+
+namespace {
+
+ILocalPlayerHost& Host() {
+    static ILocalPlayerHost fallback;
+    auto* host = engine::Service<ILocalPlayerHost>::Find();
+    return host ? *host : fallback;
+}
+
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+}  // namespace
+
+void ILocalPlayerHost::ShowRevivePopup(int32_t seconds, int32_t mode) {
+    if (auto* popup = ui::ConfigDetailPopup::Instance()) popup->Show(seconds, mode);
+}
+
+void ILocalPlayerHost::CloseRevivePopup() {
+    if (auto popup = ui::ConfigDetailPopup::instance; popup && popup->isOpen) popup->Close();
+}
+
+// ---------------------------------------------------------------- instance
+
+LocalPlayer& LocalPlayer::Create() {
+    if (!instance_) {
+        auto player = std::make_shared<LocalPlayer>();
+        instance_ = player;
+        player->registered_ = true;
+        player->Subscribe();
+    }
+    return *instance_;
+}
+
+void LocalPlayer::ResetInstance() {
+    if (instance_) instance_->Unsubscribe();
+    instance_.reset();
+}
+
+LocalPlayer::LocalPlayer() {
+    rangeTable = {{kModeInteract, 3}, {kModeResume, 3}, {kModeFollow, 10},
+                  {kModeGo, 3},       {kModeTalk, 3},   {kModeAutoPlay, 2}};
+}
+
+LocalPlayer::~LocalPlayer() = default;
+
+int32_t LocalPlayer::GetActionRange(int32_t mode) const {
+    ILocalPlayerHost& host = Host();
+    int32_t cells = 0;
+    auto* own = GetLocalPlayerData();
+    const int32_t mapId = own ? own->MapId : 0;
+    if (mode == kModeAttack) {
+        const int32_t second = host.SkillSecondRange();
+        cells = host.ComboStep() == 2 && second >= 1 ? second : host.SkillRange();
+    } else if (mode == kModeApproach) {
+        cells = host.SkillSecondRange();
+    } else if (mode == kModeInteract && mapId == 70301) {
+        cells = 8;
+    } else if (auto it = rangeTable.find(mode); it != rangeTable.end()) {
+        cells = it->second;
+    }
+    return cells * entity_names::kReachCell;
+}
+
+bool LocalPlayer::CanAct() const {
+    if (!rootObject || !rootObject->activeSelf()) return false;
+    if (IsAnimationLocked() && !lockOverride) return false;
+    return !blocked;
+}
+
+bool LocalPlayer::CanPlayerAct() const { return CanAct() && Host().SceneAllowsAction(); }
+
+// ---------------------------------------------------------------- walking
+
+void LocalPlayer::Tick() {
+    if (!moving) return;
+    ActorEntity::Tick();
+    if (moving) CheckEarlyStop();
+    UpdateCamera();
+}
+
+void LocalPlayer::SetPath(const std::vector<engine::Vector2>& path) {
+    if (path.empty()) {
+        Stop();
+        return;
+    }
+    if (IsAnimationLocked() && !lockOverride) {
+        pendingPath = path;
+        return;
+    }
+    if (!data || dead) return;
+    reportState = 2;
+    FollowPath(path);
+}
+
+void LocalPlayer::ApplyPendingPath() {
+    if (CanPlayerAct()) return;
+    if (pendingPath.empty()) return;
+    const std::vector<engine::Vector2> path = std::move(pendingPath);
+    pendingPath.clear();
+    SetPath(path);
+}
+
+void LocalPlayer::StopMoving() {
+    Stop();
+    reportPoints.clear();
+}
+
+void LocalPlayer::ReportPathStart(float x, float y) {
+    reportPoints.clear();
+    // The first list (remainingPath) holds the point after the next, the
+    // second (lookAhead) the next one.
+    if (!remainingPath.empty()) {
+        reportPoints = {engine::Vector2(x, y), lookAhead.front(), remainingPath.front()};
+        reportState = 0;
+    } else if (!lookAhead.empty()) {
+        reportPoints = {engine::Vector2(x, y), lookAhead.front()};
+        reportState = 1;
+    } else {
+        reportPoints = {engine::Vector2(x, y)};
+        reportState = 2;
+    }
+    SendMoveReport(reportPoints);
+}
+
+void LocalPlayer::ReportStep(float x, float y) {
+    reportPoints.clear();
+    if (reportState == 2) {
+        reportPoints.emplace_back(x, y);
+        if (!remainingPath.empty()) {
+            reportPoints.push_back(lookAhead.empty() ? remainingPath.front() : lookAhead.front());
+            if (!lookAhead.empty()) reportPoints.push_back(remainingPath.front());
+        } else if (!lookAhead.empty()) {
+            reportPoints.push_back(lookAhead.front());
+        }
+        reportState = 0;
+        endReported = remainingPath.size() <= 1 && lookAhead.size() <= 1;
+        SendMoveReport(reportPoints);
+    } else if (remainingPath.empty() && lookAhead.empty() && !endReported) {
+        reportPoints = {destination, engine::Vector2(x, y)};
+        reportState = 0;
+        SendMoveReport(reportPoints);
+        return;
+    }
+    ++reportState;
+    destination = engine::Vector2(x, y);
+}
+
+void LocalPlayer::SendMoveReport(const std::vector<engine::Vector2>& points) {
+    if (!CanPlayerAct()) return;
+    SceneRequests::SendMoveReport(points, GetDirection());
+}
+
+std::optional<engine::Vector2> LocalPlayer::TargetPoint() const {
+    if (auto* p = std::get_if<engine::Vector2>(&target)) return *p;
+    if (auto* pair = std::get_if<framework::IndexPair>(&target)) return engine::Vector2(pair->X, pair->Y);
+    if (auto entity = TargetEntity()) return entity->GetPosition();
+    return std::nullopt;
+}
+
+std::shared_ptr<SceneEntity> LocalPlayer::TargetEntity() const {
+    if (auto* e = std::get_if<std::weak_ptr<SceneEntity>>(&target)) return e->lock();
+    return nullptr;
+}
+
+bool LocalPlayer::CheckEarlyStop() {
+    const auto point = TargetPoint();
+    if (!point || destination.x == -1) return false;
+    if (engine::Vector2::Distance(position, *point) >= float(GetActionRange(actionMode))) return false;
+    if (!remainingPath.empty() || !lookAhead.empty()) {
+        reportPoints = {destination};
+        SendMoveReport(reportPoints);
+    }
+    ClearPath();
+    Stop();
+    return true;
+}
+
+void LocalPlayer::SnapToWaypoint() {
+    ActorEntity::SnapToWaypoint();
+    OnArrived();
+}
+
+void LocalPlayer::OnArrived() {
+    bool act = true;
+    if (auto* pair = std::get_if<framework::IndexPair>(&target))
+        act = engine::Vector2::Distance(position, engine::Vector2(pair->X, pair->Y)) <
+              float(GetActionRange(actionMode));
+    if (act && !std::holds_alternative<std::monostate>(target)) Host().PerformAction(*this);
+    Host().SetIndicatorState(3, false);
+}
+
+void LocalPlayer::WalkTo(float x, float y) {
+    if (dead) return;
+    Host().WalkTo(x, y);
+}
+
+void LocalPlayer::MoveTo(const Target& to, int32_t mode) {
+    ClearTarget();
+    Host().SetIndicatorState(2, false);
+    target = to;
+    actionMode = mode;
+    if (auto entity = TargetEntity(); entity && entity->GetData()) targetId = entity->GetData()->EntityId;
+    const auto point = TargetPoint();
+    if (!point) return;
+    const int32_t d = int32_t(engine::Vector2::Distance(position, *point));
+    const int32_t reach = GetActionRange(actionMode);
+    if (mode != kModeFollow && d <= reach) {
+        if (HasPath()) {
+            ClearPath();
+            Stop();
+        }
+        if (CanPlayerAct()) {
+            SendMoveReport({position});
+            Host().PerformAction(*this);
+        }
+    } else if (mode == kModeFollow && d < reach) {
+        return;
+    } else if (CanPlayerAct()) {
+        WalkTo(point->x, point->y);
+    }
+    if (auto actor = std::dynamic_pointer_cast<ActorEntity>(TargetEntity()))
+        actor->AddFollower(std::static_pointer_cast<SceneEntity>(shared_from_this()));
+}
+
+void LocalPlayer::ApproachPoint(int32_t, float x, float y) {
+    SetDirection(framework::SceneMath::DirectionAngle(position.x, position.y, x, y));
+    const double pi = 3.14159265358979323846;
+    const double d = double(GetDirection());
+    engine::Vector2 stand(float(x - 90 * std::cos(d * pi / 180)), float(y - 90 * std::cos((90 - d) * pi / 180)));
+    const engine::Vector2 cell = ui::WalkGrid::CellOf(stand.x, stand.y);
+    if (!ui::WalkGrid::grid || !ui::WalkGrid::grid->IsWalkable(int32_t(cell.x), int32_t(cell.y)))
+        stand = ui::WalkGrid::NearestWalkablePoint(position.x, position.y, stand.x, stand.y);
+    SnapAndReport(stand.x, stand.y);
+}
+
+// ---------------------------------------------------------------- targets
+
+void LocalPlayer::SetTarget(const std::shared_ptr<SceneEntity>& entity) {
+    if (!entity) return;
+    auto* own = GetLocalPlayerData();
+    if (own && own->MapId == 40001 && dynamic_cast<PlayerEntity*>(entity.get())) return;
+    selectedEntity = entity;
+    if (auto* d = entity->GetData()) lastTargetId = d->EntityId;
+    const int32_t kind = entity->GetData() ? entity->GetData()->Kind : 0;
+    if (kind == framework::EntityKind::Kind257)
+        MoveTo(std::weak_ptr<SceneEntity>(entity), kModeTalk);
+    else if (kind == framework::EntityKind::Kind2049)
+        MoveTo(std::weak_ptr<SceneEntity>(entity), kModeMapPoint);
+    else if (kind == framework::EntityKind::Kind264)
+        MoveTo(std::weak_ptr<SceneEntity>(entity), kModeBasic);
+    else
+        MoveTo(std::weak_ptr<SceneEntity>(entity), kModeAttack);
+}
+
+void LocalPlayer::ClearTarget() {
+    StopMoving();
+    if (auto actor = std::dynamic_pointer_cast<ActorEntity>(TargetEntity())) actor->RemoveFollower(this);
+    target = std::monostate{};
+    targetId = 0;
+    Host().SetIndicatorState(3, false);
+}
+
+// ---------------------------------------------------------------- the view
+
+engine::Vector2 LocalPlayer::ViewOffset(engine::Vector2 p, float mapWidth, float mapHeight, float viewWidth,
+                                        float viewHeight) {
+    auto axis = [](float at, float size, float view) {
+        if (size < view) return (view - size) * 0.5f;
+        float o = float(int32_t(view) / 2) - at;
+        if (o > 0)
+            o = 0;
+        else if (o + size < view)
+            o = view - size;
+        return o;
+    };
+    return engine::Vector2(std::fabs(axis(p.x, mapWidth, viewWidth)),
+                           std::fabs(axis(p.y - 100, mapHeight, viewHeight)));
+}
+
+void LocalPlayer::UpdateCamera() {
+    const engine::Vector2 o =
+        ViewOffset(position, MapBounds::mapRect.width, MapBounds::mapRect.height,
+                   float(framework::SceneMath::ViewWidth), float(framework::SceneMath::ViewHeight));
+    Host().SetViewOffset(o.x, o.y);
+}
+
+// ---------------------------------------------------------------- death
+
+DeathOutcome LocalPlayer::DeathRule(int32_t m, const ILocalPlayerHost& host) {
+    using K = DeathOutcome::Kind;
+    auto popup = [](int32_t a, int32_t b) { return DeathOutcome{K::Popup, a, b, std::nullopt, false, false}; };
+    if (m == 30102) return {};
+    if (m == 30201) return DeathOutcome{K::RevivePanel, 15, 0, std::nullopt, true, false};
+    if (InRange(m, 22000, 22099)) return DeathOutcome{K::RevivePanel, 15, 0, std::nullopt, false, false};
+    if (m == 60100) return host.GuideControllerExists() ? popup(10, 1) : DeathOutcome{};
+    if (m == 40001) return popup(5, 3);
+    if (InRange(m, 20700, 20899) || InRange(m, 20100, 20199)) {
+        DeathOutcome o = popup(10, 1);
+        o.notification = false;
+        return o;
+    }
+    if (InRange(m, 23000, 23041)) return popup(10, 1);
+    if (InRange(m, 20500, 20699) || m == 60200 || m == 40003) return popup(10, 3);
+    if (m == 30001) return host.Module65DeathFlag() ? popup(5, 3) : popup(5, 5);
+    if (InRange(m, 20200, 20299) || InRange(m, 28100, 28740)) return host.ReviveCount() < 1 ? DeathOutcome{} : popup(5, 1);
+    if (m == 40005 || InRange(m, 20300, 20399) || m == 50001 || InRange(m, 70200, 70299) ||
+        InRange(m, 70100, 70199) || InRange(m, 21101, 21107)) {
+        DeathOutcome o;
+        if (InRange(m, 20300, 20399)) o.notification = true;
+        return o;
+    }
+    if (m == 40006) return popup(5, 4);
+    if (host.Module01ListsMap()) return host.Module01State() == 7 ? DeathOutcome{} : popup(20, 3);
+    if (m == 50201) return popup(10, 3);
+    if (m == 70301) return popup(10, 2);
+    if (m == 40103 || m == 40104 || m == 40113) {
+        DeathOutcome o = popup(10, 3);
+        o.stopPeriodicAction = true;
+        return o;
+    }
+    if (m == 40007) return popup(5, 6);
+    if (InRange(m, 10000, 19999) || InRange(m, 24000, 24041)) return popup(15, 6);
+    return popup(15, 3);
+}
+
+void LocalPlayer::ShowDeathOutcome(const DeathOutcome& o) {
+    ILocalPlayerHost& host = Host();
+    if (o.stopPeriodicAction) host.StopPeriodicAction();
+    if (o.kind == DeathOutcome::Kind::RevivePanel) host.OpenRevivePanel(o.a, o.b, 150, -56);
+    if (o.map30201Handler) host.RunMap30201Handler();
+    if (o.kind == DeathOutcome::Kind::Popup) host.ShowRevivePopup(o.a, o.b);
+    if (o.notification) framework::Send(framework::AppFacade::Instance(), entity_names::kOwnDeath, *o.notification);
+}
+
+void LocalPlayer::Die() {
+    PlayerEntity::Die();
+    ILocalPlayerHost& host = Host();
+    auto* own = GetLocalPlayerData();
+    const int32_t m = own ? own->MapId : 0;
+    if (host.AutoPlayRunning() && host.AutoReviveOption() && !InRange(m, 28100, 28740) &&
+        !InRange(m, 22000, 22099) && !InRange(m, 23000, 23041) && !InRange(m, 24000, 24041)) {
+        SceneChannel()->AddListener(150, 1, framework::ChannelListener(this, &LocalPlayer::OnAutoPlayDeathCheck),
+                                    nullptr, -1);
+        if (m == 30201) host.RunMap30201Handler();
+        if (host.TrySendAutoRevive()) return;
+    }
+    host.CloseWindows();
+    if (host.ReviveDelayFlag()) {
+        SceneTimer()->Add(2, 1, framework::ChannelListener(this, &LocalPlayer::RevivalDelayTick),
+                          framework::ChannelListener(this, &LocalPlayer::OnRevivalDelay));
+        return;
+    }
+    if (!own) return;
+    ShowDeathOutcome(DeathRule(m, host));
+}
+
+void LocalPlayer::OnRevivalDelay() {
+    Host().ShowRevivePopup(5, 3);
+    SceneTimer()->Remove(framework::ChannelListener(this, &LocalPlayer::RevivalDelayTick));
+}
+
+void LocalPlayer::OnAutoPlayDeathCheck() {
+    if (dead && !Host().TrySendAutoRevive()) Die();
+}
+
+void LocalPlayer::Revive() {
+    ActorEntity::Revive();
+    Host().CloseRevivePanel();
+    Host().CloseRevivePopup();
+}
+
+void LocalPlayer::Destroy() {
+    PlayerEntity::Destroy();
+    Host().SetIndicatorState(0, false);
+    if (instance_.get() == this) instance_.reset();
+}
+
+}  // namespace scene
