@@ -6,7 +6,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
-#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
@@ -296,7 +296,7 @@ IActorRules& Rules() {
 framework::LocalPlayerData* Own() { return framework::DataManager::Instance().LocalPlayer.get(); }
 
 void Post(const char* name, std::shared_ptr<framework::EntityData> record) {
-    framework::AppFacade::Instance().SendNotification(name, engine::Value(std::move(record)));
+    framework::Facade::InstanceBase().SendNotification(name, engine::Value(std::move(record)));
 }
 
 }  // namespace
@@ -386,7 +386,7 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
         if (data && data->EntityId != 0 && rules.SelectedTargetId() == data->EntityId)
             Post(entity_names::kTargetChanged, data);
         if (kind == framework::EntityKind::Kind262)
-            framework::Send(framework::AppFacade::Instance(), entity_names::kOwnHealth, v.hp);
+            framework::Send(entity_names::kOwnHealth, v.hp);
         if (v.hp < 1)
             Die();
         else if (dead)
@@ -401,10 +401,10 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
     case 2:
         v.secondStat = change.newValue;
         if (kind == framework::EntityKind::Kind262)
-            framework::Send(framework::AppFacade::Instance(), entity_names::kOwnSecondStat, v.secondStat);
+            framework::Send(entity_names::kOwnSecondStat, v.secondStat);
         break;
     case 3:
-        framework::Send(framework::AppFacade::Instance(), entity_names::kTotalValue, v.totalValue);
+        framework::Send(entity_names::kTotalValue, v.totalValue);
         break;
     case 4:
         v.actionLock = change.value;
@@ -448,7 +448,7 @@ void ActorEntity::OnDeathComplete() {
     IActorRules& rules = Rules();
     if (data && data->EntityId != 0 && rules.SelectedTargetId() == data->EntityId) {
         rules.DropSelectedTarget();
-        framework::AppFacade::Instance().SendNotification(entity_names::kTargetDied);
+        framework::Facade::InstanceBase().SendNotification(entity_names::kTargetDied);
     }
 }
 

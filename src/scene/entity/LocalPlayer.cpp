@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "framework/data/DataManager.h"
-#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "scene/SceneChannel.h"
@@ -347,7 +347,7 @@ void LocalPlayer::ShowDeathOutcome(const DeathOutcome& o) {
     if (o.kind == DeathOutcome::Kind::RevivePanel) host.OpenRevivePanel(o.a, o.b, 150, -56);
     if (o.map30201Handler) host.RunMap30201Handler();
     if (o.kind == DeathOutcome::Kind::Popup) host.ShowRevivePopup(o.a, o.b);
-    if (o.notification) framework::Send(framework::AppFacade::Instance(), entity_names::kOwnDeath, *o.notification);
+    if (o.notification) framework::Send(entity_names::kOwnDeath, *o.notification);
 }
 
 void LocalPlayer::Die() {
