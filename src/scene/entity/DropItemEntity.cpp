@@ -19,6 +19,7 @@
 #include "net/messages/Msg0250.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneRequests.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
@@ -173,7 +174,9 @@ void DropItemEntity::OnTick() {
     if (pickRank <= host.AutoPlayMinimumQuality() && host.AutoPlayRunning() && !host.AutoPlayPicksAll()) return;
     auto* own = Own();
     if (!own) return;
-    const float dx = float(own->MapX) - position.x, dy = float(own->MapY) - position.y;
+    engine::Vector2 at(float(own->MapX), float(own->MapY));
+    if (auto* player = LocalPlayer::Instance()) at = player->GetPosition();
+    const float dx = at.x - position.x, dy = at.y - position.y;
     if (std::sqrt(dx * dx + dy * dy) >= float(en::kPickupDistance)) return;
     if (!host.HasRoomFor(GetDropData()->itemKey)) return;
     RequestPickup();
@@ -216,8 +219,8 @@ void DropItemEntity::PlayPickupFly() {
     }
     beingPicked = true;
     engine::Vector3 target = modelObject->transform()->localPosition();
-    if (auto own = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::GetByKey(Own() ? Own()->EntityId : 0)))
-        if (own->rootObject) target = own->rootObject->transform()->localPosition();
+    if (auto* own = LocalPlayer::Instance(); own && own->rootObject)
+        target = own->rootObject->transform()->localPosition();
     auto* tween = uikit::UIPositionTween::Begin(modelObject.get(), 0.5f, engine::Vector3(target.x, -100, target.z));
     if (tween) {
         tween->method = uikit::UITweenEasing::EaseIn;

@@ -13,6 +13,7 @@
 #include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
 #include "ui/popup/ConfigDetailPopup.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
 
 namespace scene {
@@ -47,6 +48,16 @@ LocalPlayer& LocalPlayer::Create() {
         player->Subscribe();
     }
     return *instance_;
+}
+
+LocalPlayer& LocalPlayer::Spawn(const std::shared_ptr<framework::LocalPlayerData>& record) {
+    LocalPlayer& player = Create();
+    player.SetEntityData(record);
+    player.EnsureRoot();
+    player.SetMapPosition(player.position.x, player.position.y);
+    if (record && !ui::EntityRegistry::Get(record->EntityId)) ui::EntityRegistry::Add(instance_);
+    if (!player.modelObject && !player.loadPending) player.Load();
+    return player;
 }
 
 void LocalPlayer::ResetInstance() {

@@ -113,6 +113,10 @@ public:
 
     // The instance of the scene, made on first use (and registered).
     static LocalPlayer& Create();
+    // The instance on a loaded map: the own record applied, the root placed
+    // at the record's position, kept by the entity registry and its model
+    // loading (made first when there is none).
+    static LocalPlayer& Spawn(const std::shared_ptr<framework::LocalPlayerData>& record);
     static LocalPlayer* Instance() { return instance_.get(); }
     static std::shared_ptr<LocalPlayer> Shared() { return instance_; }
     // Forgets the instance (tests, and a scene that goes).

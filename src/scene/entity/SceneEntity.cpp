@@ -118,14 +118,17 @@ std::string SceneEntity::ModelPath() const {
     return framework::AssetPaths::BundlePath(data && data->ModelName ? *data->ModelName : "", GetModelFolder());
 }
 
+void SceneEntity::EnsureRoot() {
+    if (rootObject) return;
+    rootObject = engine::GameObject::Create(data ? std::to_string(data->EntityId) : std::string("entity"));
+    rootObject->transform()->SetParent(EntityParent()->transform(), false);
+    rootObject->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    rootObject->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 180));
+}
+
 void SceneEntity::Load() {
     loadPending = true;
-    if (!rootObject) {
-        rootObject = engine::GameObject::Create(data ? std::to_string(data->EntityId) : std::string("entity"));
-        rootObject->transform()->SetParent(EntityParent()->transform(), false);
-        rootObject->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
-        rootObject->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 180));
-    }
+    EnsureRoot();
     framework::ResourceLoader::Instance().LoadBundle(
         ModelPath(), framework::LoadCallback(this, &SceneEntity::OnModelLoaded), {},
         framework::LoadStatusCallback(this, &SceneEntity::OnModelLoadStatus), {}, 2);

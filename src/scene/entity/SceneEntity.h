@@ -110,6 +110,8 @@ public:
     virtual void Show();
     void Hide();
     virtual void Load();
+    // The root object, made under the entities' parent when missing.
+    void EnsureRoot();
     virtual void OnModelLoaded(framework::LoadParam& bundle);
     virtual void OnModelLoadStatus(framework::LoadRequest&) {}
     virtual std::string ResolveAssetName() const;
