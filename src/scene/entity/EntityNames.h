@@ -79,4 +79,9 @@ inline constexpr int32_t kMoveReportRate = 100;
 inline constexpr int32_t kReachCell = 30;
 inline constexpr const char* kPointMoveEffect = "9103";
 
+// The prefix of NumberText.Concat and the scene object the own
+// character's screen effects hang under.
+inline constexpr const char* kNumberPrefix = "No.";
+inline constexpr const char* kScreenEffectParent = "SceneScreenEffects";
+
 }  // namespace scene::entity_names

@@ -1,5 +1,6 @@
 #include "scene/entity/LocalPlayer.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "scene/SceneChannel.h"
+#include "scene/entity/BasicSceneEntity.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
@@ -214,8 +216,94 @@ void LocalPlayer::OnArrived() {
     if (auto* pair = std::get_if<framework::IndexPair>(&target))
         act = engine::Vector2::Distance(position, engine::Vector2(pair->X, pair->Y)) <
               float(GetActionRange(actionMode));
-    if (act && !std::holds_alternative<std::monostate>(target)) Host().PerformAction(*this);
+    if (act && !std::holds_alternative<std::monostate>(target)) PerformAction();
     Host().SetIndicatorState(3, false);
+}
+
+std::optional<int32_t> LocalPlayer::TalkTargetId() const {
+    if (auto* pair = std::get_if<framework::IndexPair>(&target)) return pair->Second;
+    auto entity = TargetEntity();
+    if (!entity || !entity->GetData() || !entity->GetData()->KindText) return std::nullopt;
+    // The tag comes from the server: a tag that is no number names no one.
+    const std::string& tag = *entity->GetData()->KindText;
+    int32_t id = 0;
+    auto [end, error] = std::from_chars(tag.data(), tag.data() + tag.size(), id);
+    if (error != std::errc() || end != tag.data() + tag.size()) return std::nullopt;
+    return id;
+}
+
+void LocalPlayer::PerformAction() {
+    ILocalPlayerHost& host = Host();
+    host.InterruptAutoPlay();
+    host.SetIndicatorState(3, false);
+    auto entity = TargetEntity();
+    auto actor = std::dynamic_pointer_cast<ActorEntity>(entity);
+    if (actor && !host.AutoPlayRunning()) actor->RemoveFollower(this);
+    auto faceAndSelect = [&]() {
+        destination = position;
+        SetDirection(framework::SceneMath::DirectionAngle(position.x, position.y, entity->GetPosition().x,
+                                                          entity->GetPosition().y));
+        host.SetSelectedTarget(entity->GetData() ? entity->GetData()->EntityId : 0);
+    };
+    switch (actionMode) {
+    case kModeApproach:
+        if (actor) ApproachPoint(6, actor->GetPosition().x, actor->GetPosition().y);
+        return;
+    case kModeAttack:
+        if (host.AutoPlayRunning() && actor && host.TakeSpecialPending())
+            host.CastAtPoint(actor->destination);
+        else
+            host.CastAt(entity);
+        actionMode = kModeCast;
+        return;
+    case kModeInteract:
+        if (entity) {
+            faceAndSelect();
+            host.Interact(entity);
+        } else {
+            destination = position;
+            host.SetSelectedTarget(0);
+            host.ResumeAutoPlay(10);
+        }
+        return;
+    case kModeCollect:
+        if (!entity) {
+            engine::Debug::LogError("local player: a collect target that is no entity");
+            return;
+        }
+        faceAndSelect();
+        host.StartCollect(entity);
+        return;
+    case kModeResume:
+        if (!host.AutoPlayHold()) {
+            host.SetSelectedTarget(0);
+            host.ResumeAutoPlay(10);
+        }
+        return;
+    case kModeAutoPlay:
+        host.StartAutoPlay();
+        return;
+    case kModeTalk: {
+        if (auto id = TalkTargetId())
+            talkTargetId = *id;
+        else if (entity)
+            engine::Debug::LogError("local player: the conversation partner's tag is no number");
+        if (host.SelectedTarget() != talkTargetId) host.SetSelectedTarget(0);
+        host.SetSelectedTarget(talkTargetId);
+        host.Talk(*this, talkTargetId);
+        return;
+    }
+    case kModeMapPoint:
+        actionMode = kModeNone;
+        if (entity) host.ActOnConfigured(*this, entity);
+        return;
+    case kModeBasic:
+        actionMode = kModeNone;
+        if (auto* basic = dynamic_cast<BasicSceneEntity*>(entity.get())) basic->Interact();
+        return;
+    default:
+        return;
+    }
 }
 
 void LocalPlayer::WalkTo(float x, float y) {
@@ -240,7 +328,7 @@ void LocalPlayer::MoveTo(const Target& to, int32_t mode) {
         }
         if (CanPlayerAct()) {
             SendMoveReport({position});
-            Host().PerformAction(*this);
+            PerformAction();
         }
     } else if (mode == kModeFollow && d < reach) {
         return;

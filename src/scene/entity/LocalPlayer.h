@@ -43,8 +43,25 @@ public:
     virtual int32_t SkillRange() const { return 0; }
     virtual int32_t SkillSecondRange() const { return 0; }
     virtual int32_t ComboStep() const { return 0; }
-    // The action routine's casts, interactions and conversations.
-    virtual void PerformAction(LocalPlayer&) {}
+    // The action routine's neighbours: the periodic action service
+    // (interrupt, resume, start, its hold flag), SkillTargetState (the
+    // selected target, the special-skill-pending flag), the skill caster
+    // (target, cast step, interaction, collecting) and the conversation
+    // rules of the characters (by talk target id).
+    virtual void InterruptAutoPlay() {}
+    virtual void ResumeAutoPlay(int32_t) {}
+    virtual void StartAutoPlay() {}
+    virtual bool AutoPlayHold() const { return false; }
+    virtual void SetSelectedTarget(int64_t) {}
+    virtual int64_t SelectedTarget() const { return 0; }
+    virtual bool TakeSpecialPending() { return false; }
+    virtual void CastAtPoint(engine::Vector2) {}
+    virtual void CastAt(const std::shared_ptr<SceneEntity>&) {}
+    virtual void Interact(const std::shared_ptr<SceneEntity>&) {}
+    virtual void StartCollect(const std::shared_ptr<SceneEntity>&) {}
+    virtual void Talk(LocalPlayer&, int32_t) {}
+    // A configured entity's map-point request (mode 9).
+    virtual void ActOnConfigured(LocalPlayer&, const std::shared_ptr<SceneEntity>&) {}
     // MainScene.WalkLocalPlayerTo and MainScene.SetViewOffset.
     virtual void WalkTo(float, float) {}
     virtual void SetViewOffset(float, float) {}
@@ -167,6 +184,13 @@ public:
     // The early stop of a walk whose target came within reach: true when it stopped.
     bool CheckEarlyStop();
     void OnArrived();
+    // The action routine: what arriving at the target does, by action mode.
+    void PerformAction();
+    // The conversation partner's id: the text tag of an entity target as a
+    // decimal number, the second value of an index pair; none otherwise or
+    // for a tag that is no number.
+    std::optional<int32_t> TalkTargetId() const;
+    int32_t talkTargetId = 0;
     void WalkTo(float x, float y);
     void MoveTo(const Target& to, int32_t mode);
     void ApproachPoint(int32_t mode, float x, float y);

@@ -127,7 +127,13 @@ public:
     void SetObjectName(const std::string& name) override {
         if (rootObject) rootObject->SetName(name);
     }
-    void Init(const std::shared_ptr<framework::EntityData>& record) override { SetEntityData(record); }
+    // Made by the registry: the record applied, and the periodic listener
+    // added for the kinds that tick.
+    void Init(const std::shared_ptr<framework::EntityData>& record) override {
+        SetEntityData(record);
+        if (TicksOnChannel() && !subscribed_) Subscribe();
+    }
+    virtual bool TicksOnChannel() const { return true; }
     void ScreenDepthPosition() override { UpdateVisibility(); }
     void PlaceAt(int32_t mapX, int32_t mapY) override { PlaceAtMap(float(mapX), float(mapY)); }
     // Placement by the registry (actors also stop there).

@@ -1,0 +1,251 @@
+// The own character without a server: its move reports as a walk goes on,
+// the early stop near its target, MoveTo's reach test, the action routine's
+// modes and its conversation partner, and the entity layer's keys, path
+// search and basic entity.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SceneTestSupport.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "framework/data/DataManager.h"
+#include "scene/entity/BasicSceneEntity.h"
+#include "scene/entity/EntityNames.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneLookups.h"
+#include "scene/map/MapBounds.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/WalkGrid.h"
+
+namespace {
+
+using engine::Vector2;
+using scene::LocalPlayer;
+
+class Host : public scene::ILocalPlayerHost {
+public:
+    std::vector<Vector2> walks;
+    std::vector<std::string> calls;
+    bool hold = false, autoPlay = false, special = false;
+    int64_t selected = 0;
+    void WalkTo(float x, float y) override { walks.emplace_back(x, y); }
+    bool AutoPlayHold() const override { return hold; }
+    bool AutoPlayRunning() const override { return autoPlay; }
+    void ResumeAutoPlay(int32_t) override { calls.push_back("resume"); }
+    void SetSelectedTarget(int64_t id) override { selected = id; }
+    int64_t SelectedTarget() const override { return selected; }
+    bool TakeSpecialPending() override { return std::exchange(special, false); }
+    void CastAtPoint(Vector2) override { calls.push_back("castAtPoint"); }
+    void CastAt(const std::shared_ptr<scene::SceneEntity>&) override { calls.push_back("cast"); }
+    void Talk(LocalPlayer&, int32_t id) override { calls.push_back("talk " + std::to_string(id)); }
+};
+
+class Partner : public scene::BasicSceneEntity {
+public:
+    int interactions = 0;
+    void Interact() override { ++interactions; }
+};
+
+class LocalPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        scene::test::ResetSceneState();
+        scene::MapBounds::mapRect = engine::Rect(0, 0, 3000, 3000);
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->EntityId = 7;
+        own_->MapId = 1001;
+        own_->MapX = 300;
+        own_->MapY = 300;
+        framework::DataManager::Instance().LocalPlayer = own_;
+        LocalPlayer::lastTargetId = 0;
+        installed_ = std::make_unique<engine::ScopedService<scene::ILocalPlayerHost>>(&host_);
+        player_ = &LocalPlayer::Spawn(own_);
+    }
+    void TearDown() override {
+        installed_.reset();
+        LocalPlayer::ResetInstance();
+        ui::EntityRegistry::ResetForTests();
+        ui::WalkGrid::grid.reset();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        engine::test::Shutdown();
+    }
+    std::shared_ptr<Partner> PartnerAt(float x, float y, const char* tag) {
+        auto p = std::make_shared<Partner>();
+        auto d = std::make_shared<scene::BasicEntityData>();
+        d->EntityId = 90;
+        d->Kind = framework::EntityKind::Kind264;
+        d->KindText = tag;
+        d->MapX = int32_t(x);
+        d->MapY = int32_t(y);
+        p->SetEntityData(d);
+        return p;
+    }
+
+    Host host_;
+    std::unique_ptr<engine::ScopedService<scene::ILocalPlayerHost>> installed_;
+    std::shared_ptr<framework::LocalPlayerData> own_;
+    LocalPlayer* player_ = nullptr;
+};
+
+TEST_F(LocalPlayerTest, ReportsAtTheStartAndEverySecondStep) {
+    // Three points: the start report carries all three (state 0); the step
+    // after the next is reported with what remains, then the end.
+    player_->remainingPath = {Vector2(330, 300), Vector2(360, 300), Vector2(390, 300), Vector2(420, 300)};
+    ASSERT_TRUE(player_->AdvanceWaypoint());
+    player_->ReportPathStart(330, 300);
+    EXPECT_EQ(player_->reportPoints, (std::vector<Vector2>{{330, 300}, {360, 300}, {390, 300}}));
+    EXPECT_EQ(player_->reportState, 0);
+    player_->ReportStep(330, 300);
+    EXPECT_EQ(player_->reportState, 1) << "no report on the first step";
+    player_->ReportStep(360, 300);
+    EXPECT_EQ(player_->reportState, 2);
+    player_->ReportStep(390, 300);
+    EXPECT_EQ(player_->reportState, 1) << "reported at the second step";
+    EXPECT_EQ(player_->reportPoints.front(), Vector2(390, 300));
+
+    // The last step of a walk whose end was not reported closes it.
+    player_->ClearPath();
+    player_->endReported = false;
+    player_->reportState = 1;
+    player_->destination = Vector2(390, 300);
+    player_->ReportStep(420, 300);
+    EXPECT_EQ(player_->reportPoints, (std::vector<Vector2>{{390, 300}, {420, 300}}));
+    EXPECT_EQ(player_->destination, Vector2(390, 300)) << "the step point stays";
+}
+
+TEST_F(LocalPlayerTest, ATargetWithinReachEndsTheWalkEarly) {
+    auto partner = PartnerAt(400, 300, "801030012");
+    player_->target = std::weak_ptr<scene::SceneEntity>(partner);
+    player_->actionMode = LocalPlayer::kModeTalk;  // reach 90
+    player_->remainingPath = {Vector2(500, 300)};
+    player_->lookAhead = {Vector2(450, 300)};
+    player_->destination = Vector2(330, 300);
+    player_->SetMapPosition(320, 300);
+    EXPECT_TRUE(player_->CheckEarlyStop());
+    EXPECT_EQ(player_->reportPoints, std::vector<Vector2>{Vector2(330, 300)});
+    EXPECT_FALSE(player_->HasPath());
+}
+
+TEST_F(LocalPlayerTest, MoveToWalksOrActsByReach) {
+    player_->MoveTo(Vector2(320, 300), LocalPlayer::kModeFollow);
+    EXPECT_TRUE(host_.walks.empty()) << "mode 4 inside its reach stays";
+    player_->MoveTo(Vector2(900, 300), LocalPlayer::kModeGround);
+    EXPECT_EQ(host_.walks, std::vector<Vector2>{Vector2(900, 300)});
+
+    // A kind-264 entity has no reach: walked to, then its interaction on arrival.
+    auto partner = PartnerAt(330, 300, "1");
+    player_->SetTarget(partner);
+    EXPECT_EQ(host_.walks.back(), Vector2(330, 300));
+    EXPECT_EQ(partner->interactions, 0);
+    partner->SetMapPosition(300, 300);
+    player_->SetTarget(partner);
+    EXPECT_EQ(partner->interactions, 1) << "standing on it: at once";
+    EXPECT_EQ(player_->actionMode, LocalPlayer::kModeNone);
+}
+
+TEST_F(LocalPlayerTest, ActionModesAndTheConversationPartner) {
+    auto partner = PartnerAt(330, 300, "801030012");
+    player_->target = std::weak_ptr<scene::SceneEntity>(partner);
+
+    player_->actionMode = LocalPlayer::kModeResume;
+    host_.hold = true;
+    player_->PerformAction();
+    EXPECT_TRUE(host_.calls.empty()) << "mode 12 waits while the hold is set";
+    EXPECT_EQ(player_->actionMode, LocalPlayer::kModeResume);
+
+    host_.autoPlay = true;
+    host_.special = true;
+    player_->actionMode = LocalPlayer::kModeAttack;
+    player_->PerformAction();
+    EXPECT_EQ(host_.calls, std::vector<std::string>{"cast"}) << "the special skill needs an actor target";
+    EXPECT_EQ(player_->actionMode, LocalPlayer::kModeCast);
+
+    host_.calls.clear();
+    player_->actionMode = LocalPlayer::kModeTalk;
+    player_->PerformAction();
+    EXPECT_EQ(host_.calls, std::vector<std::string>{"talk 801030012"});
+    EXPECT_EQ(host_.selected, 801030012);
+
+    // A tag from the server that is no number names no one, and throws nothing.
+    for (const char* tag : {"npc", "", "99999999999", "12x"}) {
+        partner->GetData()->KindText = tag;
+        EXPECT_EQ(player_->TalkTargetId(), std::nullopt) << tag;
+    }
+    framework::IndexPair pair;
+    pair.Second = 803040101;
+    player_->target = pair;
+    EXPECT_EQ(player_->TalkTargetId(), 803040101);
+}
+
+TEST_F(LocalPlayerTest, OnMap40001OtherPlayersAreNoTarget) {
+    own_->MapId = 40001;
+    auto other = std::make_shared<scene::PlayerEntity>();
+    auto d = std::make_shared<framework::PlayerData>();
+    d->EntityId = 33;
+    d->Kind = framework::EntityKind::Kind259;
+    other->SetEntityData(d);
+    player_->SetTarget(other);
+    EXPECT_EQ(LocalPlayer::lastTargetId, 0);
+    EXPECT_TRUE(player_->selectedEntity.expired());
+}
+
+TEST_F(LocalPlayerTest, CanPlayerActHonoursTheSceneHolds) {
+    EXPECT_TRUE(scene::SceneLookups::CanPlayerAct());
+    scene::SceneLookups::leaping = true;
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
+    scene::SceneLookups::leaping = false;
+    scene::SceneLookups::scripted = true;
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
+    scene::SceneLookups::scripted = false;
+    LocalPlayer::ResetInstance();
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "no own character yet";
+}
+
+TEST(SceneLookupsTest, KeysAndCategories) {
+    EXPECT_EQ(scene::SceneLookups::Category(263), 1);
+    EXPECT_EQ(scene::SceneLookups::Category(2049), 8);
+    EXPECT_EQ(scene::SceneLookups::Category(-512), -2);
+    EXPECT_EQ(scene::SceneLookups::EntityKey(1, 5), std::string("1") + scene::entity_names::kServerSeparator + "5");
+}
+
+TEST(SceneLookupsTest, PathsOverTheWalkGrid) {
+    auto grid = std::make_shared<ui::WalkData>();
+    grid->columns = grid->rows = 10;
+    grid->cells.assign(10, std::vector<int32_t>(10, 5));
+    for (int y = 0; y < 9; ++y) grid->cells[std::size_t(y)][5] = 0;  // a wall with a gap at the bottom
+    grid->cells[2][8] = 0;                                               // a blocked target cell
+    ui::WalkGrid::grid = grid;
+
+    EXPECT_EQ(scene::SceneLookups::FindPath(45, 45, 45, 45), std::nullopt);
+    auto path = scene::SceneLookups::FindPath(45, 45, 255, 45);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->front(), Vector2(45, 45));
+    EXPECT_EQ(path->back(), Vector2(255, 45));
+    bool throughGap = false;
+    for (const Vector2& p : *path) throughGap = throughGap || (p.x == 165 && p.y == 285);
+    EXPECT_TRUE(throughGap) << "around the wall";
+
+    path = scene::SceneLookups::FindPath(195, 75, 255, 75);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->back(), Vector2(225, 75)) << "the blocked target moves to the nearest walkable cell";
+
+    for (auto& row : grid->cells) row[5] = 0;  // no gap
+    EXPECT_EQ(scene::SceneLookups::FindPath(45, 45, 255, 45), std::nullopt);
+    ui::WalkGrid::grid.reset();
+}
+
+TEST(BasicEntityTest, NoTicksAndOnlyItsOwnRecord) {
+    engine::test::Reset();
+    auto basic = std::make_shared<scene::BasicSceneEntity>();
+    basic->Init(std::make_shared<framework::EntityData>());
+    EXPECT_EQ(basic->GetBasicData(), nullptr);
+    basic->SetEntityData(std::make_shared<scene::BasicEntityData>());
+    EXPECT_NE(basic->GetBasicData(), nullptr);
+    engine::test::Shutdown();
+}
+
+}  // namespace
