@@ -13,6 +13,7 @@
 #include "SceneTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
@@ -462,6 +463,51 @@ TEST_F(EntityTest, AHealthChangeToZeroKillsTheOwnCharacter) {
     player.ApplyAttributeChange(*Change(1, -10, 0));
     EXPECT_TRUE(player.IsDead());
     EXPECT_EQ(host.popups, (std::vector<std::pair<int32_t, int32_t>>{{5, 3}}));
+}
+
+}  // namespace
+
+namespace {
+
+class Selection : public scene::IActorRules {
+public:
+    int64_t id = 0;
+    int64_t SelectedTargetId() const override { return id; }
+    void SetSelectedTargetId(int64_t value) override { id = value; }
+};
+
+TEST_F(EntityTest, AtMostOneEntityIsSelected) {
+    Selection selection;
+    engine::ScopedService<scene::IActorRules> installed(&selection);
+    auto a = Actor(10, 10);
+    auto b = Actor(10, 10);
+    b->GetActorData()->EntityId = 51;
+    a->SetSelected(true);
+    EXPECT_EQ(selection.id, 50);
+    b->SetSelected(true);
+    EXPECT_FALSE(a->IsSelected());
+    EXPECT_TRUE(b->IsSelected());
+    EXPECT_EQ(selection.id, 51);
+    a->SetSelected(false);
+    EXPECT_EQ(selection.id, 51) << "deselecting another entity keeps the id";
+    b->SetSelected(false);
+    EXPECT_EQ(selection.id, 0);
+}
+
+TEST_F(EntityTest, TheHealthBarIsBuiltOnceAndScaled) {
+    auto actor = Actor(10, 10);
+    actor->modelObject = engine::GameObject::Create("model");
+    actor->CreateNameLabel();
+    ASSERT_TRUE(actor->nameLabel);
+    actor->CreateHealthBar();
+    auto fill = actor->healthBarFill;
+    ASSERT_TRUE(fill);
+    actor->CreateHealthBar();
+    EXPECT_EQ(actor->healthBarFill, fill) << "built once";
+    actor->SetHealthBar(50, 100);
+    EXPECT_FLOAT_EQ(fill->transform()->localScale().x, 0.5f);
+    actor->SetHealthBar(50, 0);
+    EXPECT_FLOAT_EQ(fill->transform()->localScale().x, 0.0f) << "no infinity for a maximum of 0";
 }
 
 }  // namespace

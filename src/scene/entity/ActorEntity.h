@@ -85,6 +85,7 @@ public:
     // SkillTargetState's selected target id, and dropping it when that
     // target died (the caster's target drop and the target display).
     virtual int64_t SelectedTargetId() const { return 0; }
+    virtual void SetSelectedTargetId(int64_t) {}
     virtual void DropSelectedTarget() {}
     // The skill caster's current skill id.
     virtual int32_t CurrentSkillId() const { return 0; }

@@ -79,6 +79,20 @@ inline constexpr int32_t kMoveReportRate = 100;
 inline constexpr int32_t kReachCell = 30;
 inline constexpr const char* kPointMoveEffect = "9103";
 
+// The built-in models of a failed load (non-player characters, monsters)
+// and their folder; the head points of the name labels (players, others);
+// the health bar's sprites; the placeholder label text; the text tag
+// prefix of the green names.
+inline constexpr const char* kNpcFallbackModel = "npc_default";
+inline constexpr const char* kMonsterFallbackModel = "monster_default";
+inline constexpr const char* kFallbackFolder = "model";
+inline constexpr const char* kPlayerHeadPoint = "head";
+inline constexpr const char* kOtherHeadPoint = "top";
+inline constexpr const char* kHealthBarBack = "hp_back";
+inline constexpr const char* kHealthBarFill = "hp_fill";
+inline constexpr const char* kLabelPlaceholder = " ";
+inline constexpr const char* kGreenNameTag = "zzz";
+
 // The prefix of NumberText.Concat and the scene object the own
 // character's screen effects hang under.
 inline constexpr const char* kNumberPrefix = "No.";

@@ -25,6 +25,11 @@
 #include "framework/resources/ResourceLoader.h"
 #include "ui/util/EntityRegistry.h"
 
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+
 namespace scene {
 
 class SceneEffect;
@@ -81,6 +86,35 @@ public:
     bool active = true;
     std::vector<StatusRecord> statusList;
     engine::Handle<engine::GameObject> nameLabel;
+    engine::Handle<uikit::UILabel> nameLabelWidget;
+    engine::Handle<uikit::UIAtlasSprite> healthBarFill;
+    bool selected = false;
+    bool dimmed = false;
+    // The model name of the running load (the fallback's after a failed one).
+    std::string modelName;
+    // The fallback model of a failed load, cleared at each load.
+    std::optional<std::string> fallbackModelName;
+    // The entity last selected (at most one is).
+    static inline std::weak_ptr<SceneEntity> lastSelected;
+
+    // Selection: at most one entity is selected; the registry and the
+    // selected target id follow.
+    virtual bool IsSelected() const { return selected; }
+    virtual void SetSelected(bool flag);
+    // The name label above the model (under its head point), its colour
+    // and its text (with the guild line of the tagged kinds).
+    virtual void CreateNameLabel();
+    void RefreshNameColor();
+    void SetNameColor(bool gradient, const engine::Color& colour);
+    virtual void SetNameText(const std::string& text);
+    // The health bar under the name label, and its fill: current / maximum
+    // (0 for a maximum of 0).
+    void CreateHealthBar();
+    void SetHealthBar(int32_t current, int32_t maximum);
+    // Dims the model's renderers (never a fallback model).
+    virtual void SetDimmed(bool flag);
+    // The model name of the load: the fallback, else the record's name.
+    void SetModelName();
 
     // The periodic listener on the scene channel (call after making the entity).
     void Subscribe();
@@ -113,7 +147,8 @@ public:
     // The root object, made under the entities' parent when missing.
     void EnsureRoot();
     virtual void OnModelLoaded(framework::LoadParam& bundle);
-    virtual void OnModelLoadStatus(framework::LoadRequest&) {}
+    // A model that cannot be loaded: the built-in model of the kind.
+    virtual void OnModelLoadStatus(framework::LoadRequest& request);
     virtual std::string ResolveAssetName() const;
     // The model's bundle folder.
     std::string GetModelFolder() const override;
