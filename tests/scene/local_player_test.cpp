@@ -13,7 +13,9 @@
 #include "engine/core/Testing.h"
 #include "framework/data/DataManager.h"
 #include "scene/entity/BasicSceneEntity.h"
+#include "scene/entity/EntityFactory.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/PlacedEntities.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/map/MapBounds.h"
@@ -245,6 +247,43 @@ TEST(BasicEntityTest, NoTicksAndOnlyItsOwnRecord) {
     EXPECT_EQ(basic->GetBasicData(), nullptr);
     basic->SetEntityData(std::make_shared<scene::BasicEntityData>());
     EXPECT_NE(basic->GetBasicData(), nullptr);
+    engine::test::Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlacedEntitiesTest, MarkerFramesAndModelRotations) {
+    EXPECT_EQ(scene::PlacedMarkerEntity::FrameScale(256, 64, 4, 3), engine::Vector3(6, 1, 2));
+    EXPECT_EQ(scene::PlacedMarkerEntity::FrameScale(128, 96, 4, 3), engine::Vector3(3, 1, 3));
+    EXPECT_EQ(scene::PlacedMarkerEntity::FrameScale(128, 96, 0, 0), engine::Vector3(0, 1, 0));
+
+    scene::PlacedObjectData d;
+    EXPECT_EQ(scene::PlacedModelEntity::CloneRotation(d), engine::Vector3(0, 0, 180));
+    d.rotation = engine::Vector3(10, 20, 30);
+    EXPECT_EQ(scene::PlacedModelEntity::CloneRotation(d), engine::Vector3(10, 20, 30));
+    d.tilt = true;
+    EXPECT_EQ(scene::PlacedModelEntity::CloneRotation(d), engine::Vector3(-25, 0, 180));
+}
+
+TEST(PlacedEntitiesTest, TheRegistryMakesEachClassAndPlacedKindsDoNotTick) {
+    engine::test::Reset();
+    for (auto kind : {ui::EntityClass::Player, ui::EntityClass::Actor, ui::EntityClass::ActorAlt,
+                      ui::EntityClass::PlacedActor, ui::EntityClass::PlacedModel, ui::EntityClass::Basic,
+                      ui::EntityClass::PlacedMarker, ui::EntityClass::DropItem, ui::EntityClass::Entity})
+        EXPECT_NE(scene::EntityFactory::Create(kind), nullptr) << int(kind);
+
+    auto placed = std::static_pointer_cast<scene::PlacedActorEntity>(
+        scene::EntityFactory::Create(ui::EntityClass::PlacedActor));
+    auto d = std::make_shared<scene::ActorData>();
+    d->hp = 10;
+    placed->Init(d);
+    placed->remainingPath = {Vector2(500, 500)};
+    placed->moving = true;
+    const Vector2 before = placed->GetPosition();
+    for (int i = 0; i < 10; ++i) scene::test::StepScene();
+    EXPECT_EQ(placed->GetPosition(), before) << "no per-frame tick";
     engine::test::Shutdown();
 }
 

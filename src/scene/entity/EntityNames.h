@@ -93,6 +93,14 @@ inline constexpr const char* kHealthBarFill = "hp_fill";
 inline constexpr const char* kLabelPlaceholder = " ";
 inline constexpr const char* kGreenNameTag = "zzz";
 
+// The placed kinds: the marker plane's shader; the alternate actor's extra
+// models (folder, the second's name, the points they hang on).
+inline constexpr const char* kMarkerShader = "Unlit/Transparent";
+inline constexpr const char* kExtraModelFolder = "model";
+inline constexpr const char* kSecondExtraModel = "wing";
+inline constexpr const char* kFirstExtraPoint = "back";
+inline constexpr const char* kSecondExtraPoint = "hand_r";
+
 // The prefix of NumberText.Concat and the scene object the own
 // character's screen effects hang under.
 inline constexpr const char* kNumberPrefix = "No.";
