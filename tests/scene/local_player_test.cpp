@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "SceneTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
 #include "scene/entity/BasicSceneEntity.h"
 #include "scene/entity/EntityFactory.h"
@@ -285,6 +287,48 @@ TEST(PlacedEntitiesTest, TheRegistryMakesEachClassAndPlacedKindsDoNotTick) {
     for (int i = 0; i < 10; ++i) scene::test::StepScene();
     EXPECT_EQ(placed->GetPosition(), before) << "no per-frame tick";
     engine::test::Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalPlayerTest, SceneryHidesTheOwnCharacterForAMoment) {
+    support::NotificationRecorder log({scene::entity_names::kSceneryUsed.Name()});
+    auto scenery = std::make_shared<scene::PlacedSceneryEntity>();
+    auto d = std::make_shared<scene::PlacedSceneryData>();
+    d->EntityId = 80;
+    d->sceneryValue = 42;
+    scenery->SetEntityData(d);
+
+    scenery->OnInteract();
+    EXPECT_TRUE(scenery->busy) << "a tap before the model is kept";
+    scenery->modelObject = engine::GameObject::Create("scenery");
+    auto occupied = engine::GameObject::Create(scene::entity_names::kSceneryOccupiedPart);
+    occupied->transform()->SetParent(scenery->modelObject->transform(), false);
+    occupied->SetActive(false);
+    scenery->OnInteract();
+    EXPECT_FALSE(scenery->busy);
+    EXPECT_TRUE(occupied->activeSelf());
+    EXPECT_FALSE(player_->rootObject->activeSelf());
+    for (int i = 0; i < 61; ++i) scene::test::StepScene();
+    ASSERT_NE(log.Last<int32_t>(scene::entity_names::kSceneryUsed.Name()), nullptr);
+    EXPECT_EQ(*log.Last<int32_t>(scene::entity_names::kSceneryUsed.Name()), 42);
+    EXPECT_FALSE(player_->rootObject->activeSelf());
+    for (int i = 0; i < 40; ++i) scene::test::StepScene();
+    EXPECT_TRUE(player_->rootObject->activeSelf()) << "back after 100 ticks";
+
+    // On map 30501 a tap only posts the value; hidden scenery does nothing.
+    log.entries.clear();
+    own_->MapId = 30501;
+    scenery->OnInteract();
+    EXPECT_EQ(log.entries.size(), 1u);
+    EXPECT_TRUE(player_->rootObject->activeSelf());
+    scene::PlacedSceneryEntity::visible = false;
+    scenery->OnInteract();
+    EXPECT_EQ(log.entries.size(), 1u);
+    scene::PlacedSceneryEntity::visible = true;
+    scenery->Destroy();
 }
 
 }  // namespace

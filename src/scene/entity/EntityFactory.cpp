@@ -23,6 +23,8 @@ std::shared_ptr<ui::IRegistryEntity> EntityFactory::Create(ui::EntityClass kind)
         return std::make_shared<PlacedModelEntity>();
     case ui::EntityClass::Basic:
         return std::make_shared<BasicSceneEntity>();
+    case ui::EntityClass::PlacedScenery:
+        return std::make_shared<PlacedSceneryEntity>();
     case ui::EntityClass::PlacedMarker:
         return std::make_shared<PlacedMarkerEntity>();
     case ui::EntityClass::DropItem:

@@ -101,6 +101,12 @@ inline constexpr const char* kSecondExtraModel = "wing";
 inline constexpr const char* kFirstExtraPoint = "back";
 inline constexpr const char* kSecondExtraPoint = "hand_r";
 
+// Placed scenery: the notification of its use (body: its value), the
+// occupied and reveal parts of its model.
+inline constexpr framework::NotificationDef<int32_t> kSceneryUsed{"SceneSceneryUsed"};
+inline constexpr const char* kSceneryOccupiedPart = "occupied";
+inline constexpr const char* kSceneryRevealPart = "reveal";
+
 // The prefix of NumberText.Concat and the scene object the own
 // character's screen effects hang under.
 inline constexpr const char* kNumberPrefix = "No.";

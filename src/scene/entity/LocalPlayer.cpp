@@ -486,6 +486,14 @@ void LocalPlayer::Revive() {
     Host().CloseRevivePopup();
 }
 
+void LocalPlayer::StartHiddenTimer() {
+    SceneChannel()->AddListener(200, 1, framework::ChannelListener(this, &LocalPlayer::ShowRoot), nullptr, -1);
+}
+
+void LocalPlayer::ShowRoot() {
+    if (rootObject) rootObject->SetActive(true);
+}
+
 void LocalPlayer::Destroy() {
     PlayerEntity::Destroy();
     Host().SetIndicatorState(0, false);

@@ -60,6 +60,11 @@ public:
     virtual void Interact(const std::shared_ptr<SceneEntity>&) {}
     virtual void StartCollect(const std::shared_ptr<SceneEntity>&) {}
     virtual void Talk(LocalPlayer&, int32_t) {}
+    // SkillTargetState's skill input switch; the automatic travel target:
+    // pending, and going on to it.
+    virtual void SetSkillInputEnabled(bool) {}
+    virtual bool AutoTravelPending() const { return false; }
+    virtual void ResumeAutoTravel() {}
     // A configured entity's map-point request (mode 9).
     virtual void ActOnConfigured(LocalPlayer&, const std::shared_ptr<SceneEntity>&) {}
     // MainScene.WalkLocalPlayerTo and MainScene.SetViewOffset.
@@ -219,6 +224,11 @@ public:
     void ShowDeathOutcome(const DeathOutcome& outcome);
 
     void Destroy() override;
+
+    // Hidden inside a scenery: the root shows again after 200 ticks.
+    static inline bool hiddenInScenery = false;
+    void StartHiddenTimer();
+    void ShowRoot();
 
 private:
     static inline std::shared_ptr<LocalPlayer> instance_;

@@ -12,7 +12,10 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/mvc/Notifications.h"
+#include "scene/SceneChannel.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/util/GameObjectUtil.h"
 
 namespace scene {
@@ -128,6 +131,103 @@ void PlacedMarkerEntity::Show() {
         BuildMarker();
     else if (modelObject && !modelObject->activeSelf())
         modelObject->SetActive(true);
+}
+
+// ---------------------------------------------------------------- placed scenery
+
+namespace {
+
+ILocalPlayerHost& PlayerHost() {
+    static ILocalPlayerHost fallback;
+    auto* host = engine::Service<ILocalPlayerHost>::Find();
+    return host ? *host : fallback;
+}
+
+void ActivateChild(engine::GameObject* model, const char* name) {
+    if (!model) return;
+    if (auto* child = model->transform()->Find(name)) child->gameObject()->SetActive(true);
+}
+
+}  // namespace
+
+void PlacedSceneryEntity::OnModelLoaded(framework::LoadParam& bundle) {
+    if (!loadPending) return;
+    loadPending = false;
+    modelObject = CloneAsset(bundle, modelName);
+    if (modelObject && data) {
+        modelObject->SetActive(visible);
+        engine::Transform* t = modelObject->transform();
+        t->SetLocalScale(engine::Vector3(1, 1, 1));
+        t->SetEulerAngles(engine::Vector3(0, 110, 180));
+        t->SetPosition(engine::Vector3(float(data->MapX), -35, float(data->MapY)));
+        GameObjectUtil::RefreshShaders(t, false);
+        modelReady = true;
+        LocalPlayer* own = LocalPlayer::Instance();
+        if (own && own->GetPosition().x == float(data->MapX) && own->GetPosition().y == float(data->MapY)) {
+            if (own->rootObject) own->rootObject->SetActive(false);
+            SceneChannel()->AddListener(60, 1, framework::ChannelListener(this, &PlacedSceneryEntity::RevealOccupant),
+                                        nullptr, -1);
+        }
+    }
+    if (busy) OnInteract();
+}
+
+void PlacedSceneryEntity::OnInteract() {
+    if (!visible) return;
+    LocalPlayer* own = LocalPlayer::Instance();
+    if (own) own->StopMoving();
+    const int32_t map = own && own->GetLocalPlayerData() ? own->GetLocalPlayerData()->MapId : 0;
+    if ((map >= 20700 && map <= 20899) || map == 30501 || map == 30502) {
+        PostValue();
+        return;
+    }
+    if (!modelObject) {
+        busy = true;
+        return;
+    }
+    busy = false;
+    PlayerHost().SetSkillInputEnabled(false);
+    if (own) {
+        if (own->rootObject) own->rootObject->SetActive(false);
+        LocalPlayer::hiddenInScenery = true;
+        own->StartHiddenTimer();
+    }
+    ActivateChild(modelObject.get(), en::kSceneryOccupiedPart);
+    SceneChannel()->AddListener(60, 1, framework::ChannelListener(this, &PlacedSceneryEntity::PostValue), nullptr, -1);
+    SceneChannel()->AddListener(100, 1, framework::ChannelListener(this, &PlacedSceneryEntity::RestorePlayer), nullptr,
+                                -1);
+}
+
+void PlacedSceneryEntity::PostValue() {
+    framework::Send(en::kSceneryUsed, GetSceneryData() ? GetSceneryData()->sceneryValue : 0);
+}
+
+void PlacedSceneryEntity::RevealOccupant() {
+    if (!modelObject) return;
+    ActivateChild(modelObject.get(), en::kSceneryRevealPart);
+    SceneChannel()->AddListener(40, 1, framework::ChannelListener(this, &PlacedSceneryEntity::RestorePlayer), nullptr,
+                                -1);
+}
+
+void PlacedSceneryEntity::RestorePlayer() {
+    ILocalPlayerHost& host = PlayerHost();
+    if (LocalPlayer* own = LocalPlayer::Instance()) {
+        if (own->rootObject) own->rootObject->SetActive(true);
+        own->SetAnimState(host.AutoTravelPending() ? 1 : 0, 2, true);
+    }
+    if (host.AutoTravelPending()) host.ResumeAutoTravel();
+    LocalPlayer::hiddenInScenery = false;
+    host.SetSkillInputEnabled(true);
+}
+
+void PlacedSceneryEntity::Destroy() {
+    if (modelObject) engine::Object::Destroy(modelObject.get());
+    modelObject = nullptr;
+    SceneEntity::Destroy();
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &PlacedSceneryEntity::RestorePlayer));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &PlacedSceneryEntity::PostValue));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &PlacedSceneryEntity::RevealOccupant));
+    framework::ResourceLoader::Instance().Release(BundleOf(data.get(), GetModelFolder()));
 }
 
 // ---------------------------------------------------------------- placed actor

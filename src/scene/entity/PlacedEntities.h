@@ -57,6 +57,31 @@ public:
     static engine::Vector3 FrameScale(int32_t width, int32_t height, int32_t columns, int32_t rows);
 };
 
+// A placed scenery's record: the value its use posts.
+class PlacedSceneryData : public framework::EntityData {
+public:
+    int32_t sceneryValue = 0;
+};
+
+// Scenery the own character can hide in for a moment.
+class PlacedSceneryEntity : public SceneEntity {
+public:
+    static inline bool visible = true;
+    bool busy = false;
+
+    bool TicksOnChannel() const override { return false; }
+    PlacedSceneryData* GetSceneryData() const { return dynamic_cast<PlacedSceneryData*>(data.get()); }
+    void OnModelLoaded(framework::LoadParam& bundle) override;
+    void Show() override {
+        if (visible) SceneEntity::Show();
+    }
+    void OnInteract();
+    void PostValue();
+    void RevealOccupant();
+    void RestorePlayer();
+    void Destroy() override;
+};
+
 class PlacedActorEntity : public ActorEntity {
 public:
     bool TicksOnChannel() const override { return false; }
