@@ -332,3 +332,67 @@ TEST_F(LocalPlayerTest, SceneryHidesTheOwnCharacterForAMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SurroundingsTest, RegionsByShape) {
+    scene::PlacedObjectData circle;
+    circle.shape = 1;
+    circle.MapX = 100;
+    circle.MapY = 100;
+    circle.radius = 10;
+    EXPECT_TRUE(LocalPlayer::RegionContains(circle, Vector2(105, 105)));
+    EXPECT_FALSE(LocalPlayer::RegionContains(circle, Vector2(110, 100))) << "exactly on the radius: outside";
+    scene::PlacedObjectData rect;
+    rect.MapX = 0;
+    rect.MapY = 0;
+    rect.secondX = 50;
+    rect.secondY = 40;
+    EXPECT_TRUE(LocalPlayer::RegionContains(rect, Vector2(25, 20)));
+    EXPECT_FALSE(LocalPlayer::RegionContains(rect, Vector2(60, 20)));
+    rect.secondX = rect.MapX;
+    rect.secondY = rect.MapY;
+    EXPECT_FALSE(LocalPlayer::RegionContains(rect, Vector2(0, 0))) << "an empty rectangle holds nothing";
+}
+
+TEST_F(LocalPlayerTest, ASceneryTakesTheCharacterInOnlyWhileArmed) {
+    auto record = std::make_shared<scene::PlacedSceneryData>();
+    record->EntityId = 81;
+    record->MapX = 395;  // 95 units from the own character at (300, 300)
+    record->MapY = 300;
+    auto scenery = std::make_shared<scene::PlacedSceneryEntity>();
+    scenery->Init(record);
+    ui::EntityRegistry::Add(scenery);
+    scene::MapSurroundings::scenery = {record};
+    LocalPlayer::sceneryArmed = false;
+    player_->CheckSceneryProximity();
+    EXPECT_FALSE(scenery->busy) << "not armed: nothing";
+    record->MapX = 396;
+    player_->CheckSceneryProximity();
+    EXPECT_TRUE(LocalPlayer::sceneryArmed) << "out of reach: armed";
+    record->MapX = 395;
+    player_->CheckSceneryProximity();
+    EXPECT_TRUE(scenery->busy) << "within 95 units (model not there yet: kept)";
+    scene::MapSurroundings::scenery.clear();
+}
+
+TEST_F(LocalPlayerTest, AFailedScreenEffectLoadDoesNotBlockLaterOnes) {
+    framework::SceneMath::MapIdText = "1001";
+    auto region = std::make_shared<scene::PlacedObjectData>();
+    region->shape = 1;
+    region->MapX = 300;
+    region->MapY = 300;
+    region->radius = 50;
+    region->ModelName = "no_such_effect";
+    scene::MapSurroundings::effectRegions = {region};
+    player_->UpdateScreenEffect();
+    EXPECT_TRUE(player_->screenEffectLoading);
+    for (int i = 0; i < 200 && player_->screenEffectLoading; ++i) scene::test::StepScene();
+    EXPECT_FALSE(player_->screenEffectLoading) << "the failure cleared the flag";
+    player_->UpdateScreenEffect();
+    EXPECT_FALSE(player_->screenEffectLoading) << "the failed region is not asked for at every step";
+    framework::SceneMath::MapIdText = "2001";
+    scene::MapSurroundings::effectRegions.clear();
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Math.h"
 #include "framework/mvc/Notifications.h"
 
 namespace scene::entity_names {
@@ -106,6 +107,14 @@ inline constexpr const char* kSecondExtraPoint = "hand_r";
 inline constexpr framework::NotificationDef<int32_t> kSceneryUsed{"SceneSceneryUsed"};
 inline constexpr const char* kSceneryOccupiedPart = "occupied";
 inline constexpr const char* kSceneryRevealPart = "reveal";
+
+// The own character's surroundings: the screen effects' folder, the map-
+// point request (body: the point), the special maps' point entity ids.
+inline constexpr const char* kScreenEffectFolder = "effect";
+inline constexpr framework::NotificationDef<engine::Vector2> kMapPointRequest{"SceneMapPointRequest"};
+inline constexpr int64_t kSpecialPointFirst = 100;
+inline constexpr int64_t kSpecialPointLast = 104;
+inline constexpr int64_t kSpecialPointSkipped = 103;
 
 // The prefix of NumberText.Concat and the scene object the own
 // character's screen effects hang under.

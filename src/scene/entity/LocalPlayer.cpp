@@ -5,6 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Transform.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
@@ -12,6 +17,9 @@
 #include "scene/SceneChannel.h"
 #include "scene/entity/BasicSceneEntity.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/PlacedEntities.h"
+#include "scene/entity/SceneLookups.h"
+#include "scene/util/GameObjectUtil.h"
 #include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
 #include "ui/popup/ConfigDetailPopup.h"
@@ -56,7 +64,7 @@ LocalPlayer& LocalPlayer::Spawn(const std::shared_ptr<framework::LocalPlayerData
     LocalPlayer& player = Create();
     player.SetEntityData(record);
     player.EnsureRoot();
-    player.SetMapPosition(player.position.x, player.position.y);
+    player.PlaceAt(player.position.x, player.position.y);
     if (record && !ui::EntityRegistry::Get(record->EntityId)) ui::EntityRegistry::Add(instance_);
     if (!player.modelObject && !player.loadPending) player.Load();
     return player;
@@ -68,6 +76,7 @@ void LocalPlayer::ResetInstance() {
 }
 
 LocalPlayer::LocalPlayer() {
+    destination = kNone;
     rangeTable = {{kModeInteract, 3}, {kModeResume, 3}, {kModeFollow, 10},
                   {kModeGo, 3},       {kModeTalk, 3},   {kModeAutoPlay, 2}};
 }
@@ -107,6 +116,157 @@ void LocalPlayer::Tick() {
     ActorEntity::Tick();
     if (moving) CheckEarlyStop();
     UpdateCamera();
+    CheckSceneryProximity();
+    UpdateScreenEffect();
+    if (Host().SpecialMap()) CheckSpecialMapPoints();
+}
+
+// ---------------------------------------------------------------- surroundings
+
+namespace {
+
+engine::Vector2 StepPoint(const LocalPlayer& p) {
+    return p.destination.x == -1 && p.destination.y == -1 ? p.GetPosition() : p.destination;
+}
+
+}  // namespace
+
+void LocalPlayer::CheckSceneryProximity() {
+    const engine::Vector2 step = StepPoint(*this);
+    for (const auto& record : MapSurroundings::scenery) {
+        if (!record) continue;
+        const float dx = step.x - float(record->MapX), dy = step.y - float(record->MapY);
+        if (dx * dx + dy * dy > 9025.0f) continue;
+        if (!sceneryArmed) return;
+        if (auto scenery = std::dynamic_pointer_cast<PlacedSceneryEntity>(ui::EntityRegistry::Get(record->EntityId)))
+            scenery->OnInteract();
+        return;
+    }
+    sceneryArmed = true;
+}
+
+bool LocalPlayer::RegionContains(const PlacedObjectData& r, engine::Vector2 p) {
+    if (r.shape != 0) {
+        const float dx = p.x - float(r.MapX), dy = p.y - float(r.MapY);
+        return dx * dx + dy * dy < float(int64_t(r.radius) * r.radius);
+    }
+    return engine::Rect(float(r.MapX), float(r.MapY), float(r.secondX - r.MapX), float(r.secondY - r.MapY))
+        .Contains(p);
+}
+
+void LocalPlayer::UpdateScreenEffect() {
+    const std::string& mapText = framework::SceneMath::MapIdText;
+    if (mapText.empty() || mapText[0] != '1') return;
+    const engine::Vector2 step = StepPoint(*this);
+    for (const auto& region : MapSurroundings::effectRegions) {
+        if (!region || !RegionContains(*region, step)) continue;
+        screenEffectRegion = region;
+        // A region whose effect failed to load is not asked for again at every step.
+        if (screenEffectLoading || region == failedEffectRegion_) return;
+        screenEffectLoading = true;
+        ReleaseScreenEffect();
+        screenEffectRegion = region;
+        framework::ResourceLoader::Instance().LoadBundle(
+            framework::AssetPaths::BundlePath(region->ModelName.value_or(""), entity_names::kScreenEffectFolder),
+            framework::LoadCallback(this, &LocalPlayer::OnScreenEffectLoaded), {},
+            framework::LoadStatusCallback(this, &LocalPlayer::OnScreenEffectFailed), {}, 2);
+        return;
+    }
+}
+
+void LocalPlayer::OnScreenEffectLoaded(framework::LoadParam& request) {
+    failedEffectRegion_ = nullptr;
+    if (!screenEffectRegion || !request.bundle) return;
+    engine::Handle<engine::Object> asset = request.bundle->LoadAsset(screenEffectRegion->ModelName.value_or(""));
+    engine::Handle<engine::GameObject> clone;
+    if (auto* m = dynamic_cast<engine::ModelAsset*>(asset.get()))
+        clone = m->Instantiate();
+    else if (auto* go = dynamic_cast<engine::GameObject*>(asset.get()))
+        clone = engine::Object::Instantiate(engine::Handle<engine::GameObject>(go));
+    if (!clone) return;
+    screenEffect = clone;
+    engine::Transform* t = clone->transform();
+    if (auto camera = engine::Camera::main()) t->SetParent(camera->transform(), false);
+    t->SetLocalScale(engine::Vector3(1, 1, 1));
+    t->SetLocalPosition(engine::Vector3(0, 0, 0));
+    t->SetLocalEulerAngles(engine::Vector3(0, 0, 180));
+    if (auto parent = SceneLookups::FindEffectParent())
+        t->SetParent(parent->transform(), true);
+    else
+        t->SetParent(nullptr, true);
+    GameObjectUtil::RefreshShaders(t, false);
+}
+
+void LocalPlayer::OnScreenEffectFailed(framework::LoadRequest&) {
+    // A failed load would otherwise keep the flag set and block every later effect.
+    screenEffectLoading = false;
+    failedEffectRegion_ = screenEffectRegion;
+}
+
+void LocalPlayer::ReleaseScreenEffect() {
+    if (!screenEffect) return;
+    screenEffectLoading = false;
+    engine::Object::Destroy(screenEffect.get());
+    screenEffect = nullptr;
+    if (screenEffectRegion)
+        framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(
+            screenEffectRegion->ModelName.value_or(""), entity_names::kScreenEffectFolder));
+    screenEffectRegion = nullptr;
+}
+
+void LocalPlayer::CheckSpecialMapPoints() {
+    if (dead || movementLocked) return;
+    ILocalPlayerHost& host = Host();
+    std::vector<std::shared_ptr<SceneEntity>> points;
+    for (int64_t id = entity_names::kSpecialPointFirst; id <= entity_names::kSpecialPointLast; ++id) {
+        if (id == entity_names::kSpecialPointSkipped && host.SpecialMap()) continue;
+        if (auto e = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id))) points.push_back(e);
+    }
+    if (!host.SpecialMap() && !host.SecondSpecialMap()) return;
+    auto distance = [&](const SceneEntity& e) { return engine::Vector2::Distance(position, e.GetPosition()); };
+    if (specialPromptSent) {
+        int32_t far = 0;
+        for (const auto& e : points) far += distance(*e) > 200 ? 1 : 0;
+        if (far == int32_t(points.size())) {
+            specialPromptSent = false;
+        } else if (far == int32_t(points.size()) - 1 && ++specialMissCount >= 3) {
+            specialPromptSent = false;
+            specialMissCount = 0;
+        }
+        if (specialPromptSent) return;
+    }
+    auto prompt = [&](const SceneEntity& e) {
+        auto* d = dynamic_cast<PlacedObjectData*>(e.GetData());
+        if (!d) {
+            engine::Debug::LogError("local player: a special point without its placed record");
+            return;
+        }
+        specialPromptSent = true;
+        framework::Send(entity_names::kMapPointRequest, engine::Vector2(float(d->secondX), float(d->secondY)));
+    };
+    if (!host.SecondSpecialMap()) {
+        for (const auto& e : points)
+            if (distance(*e) < 100) {
+                prompt(*e);
+                return;
+            }
+        return;
+    }
+    std::shared_ptr<SceneEntity> best;
+    float bestDistance = 10000000;
+    int32_t improvements = 0;
+    for (const auto& e : points)
+        if (distance(*e) < bestDistance) {
+            best = e;
+            bestDistance = distance(*e);
+            ++improvements;
+        }
+    if (!best) return;
+    const float x = position.x, bx = best->GetPosition().x, b = host.SpecialMapBoundary();
+    if (improvements == 1 && x > std::fabs(bx - 70) && x < b)
+        prompt(*best);
+    else if (improvements == 2 && x < std::fabs(bx + 50) && x > b - 50 && !host.AutoPlayRunning())
+        prompt(*best);
 }
 
 void LocalPlayer::SetPath(const std::vector<engine::Vector2>& path) {

@@ -22,11 +22,21 @@
 #include "engine/core/Math.h"
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
+#include "framework/resources/ResourceLoader.h"
 #include "scene/entity/PlayerEntity.h"
 
 namespace scene {
 
 class LocalPlayer;
+class PlacedObjectData;
+class PlacedSceneryData;
+
+// What the current map's configuration lists around the own character:
+// its sceneries and its screen-effect regions (set when a map is entered).
+struct MapSurroundings {
+    static inline std::vector<std::shared_ptr<PlacedSceneryData>> scenery;
+    static inline std::vector<std::shared_ptr<PlacedObjectData>> effectRegions;
+};
 
 // What the own character asks of the skill caster, the main scene, the
 // automatic play, the revival windows and the features around it.
@@ -65,6 +75,10 @@ public:
     virtual void SetSkillInputEnabled(bool) {}
     virtual bool AutoTravelPending() const { return false; }
     virtual void ResumeAutoTravel() {}
+    // SceneState's special-map flags and the special map's boundary x.
+    virtual bool SpecialMap() const { return false; }
+    virtual bool SecondSpecialMap() const { return false; }
+    virtual float SpecialMapBoundary() const { return 0; }
     // A configured entity's map-point request (mode 9).
     virtual void ActOnConfigured(LocalPlayer&, const std::shared_ptr<SceneEntity>&) {}
     // MainScene.WalkLocalPlayerTo and MainScene.SetViewOffset.
@@ -225,6 +239,24 @@ public:
 
     void Destroy() override;
 
+    // The surroundings while walking: a scenery within 95 units takes the
+    // character in (while armed), a screen-effect region shows its effect in
+    // front of the camera, the special maps' points ask for a map point.
+    static inline bool sceneryArmed = false;
+    static inline bool specialPromptSent = false;
+    static inline int32_t specialMissCount = 0;
+    engine::Handle<engine::GameObject> screenEffect;
+    std::shared_ptr<PlacedObjectData> screenEffectRegion;
+    bool screenEffectLoading = false;
+    void CheckSceneryProximity();
+    void UpdateScreenEffect();
+    void CheckSpecialMapPoints();
+    void ReleaseScreenEffect();
+    void OnScreenEffectLoaded(framework::LoadParam& request);
+    void OnScreenEffectFailed(framework::LoadRequest& request);
+    // Whether a region holds the point.
+    static bool RegionContains(const PlacedObjectData& region, engine::Vector2 point);
+
     // Hidden inside a scenery: the root shows again after 200 ticks.
     static inline bool hiddenInScenery = false;
     void StartHiddenTimer();
@@ -233,6 +265,7 @@ public:
 private:
     static inline std::shared_ptr<LocalPlayer> instance_;
     bool registered_ = false;
+    std::shared_ptr<PlacedObjectData> failedEffectRegion_;
 };
 
 }  // namespace scene

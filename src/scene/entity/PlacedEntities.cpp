@@ -217,6 +217,8 @@ void PlacedSceneryEntity::RestorePlayer() {
     }
     if (host.AutoTravelPending()) host.ResumeAutoTravel();
     LocalPlayer::hiddenInScenery = false;
+    // The character stands in the scenery's reach: it must walk out first.
+    LocalPlayer::sceneryArmed = false;
     host.SetSkillInputEnabled(true);
 }
 
