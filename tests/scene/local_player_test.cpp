@@ -14,7 +14,9 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
+#include "net/messages/Msg0151.h"
 #include "scene/entity/BasicSceneEntity.h"
+#include "scene/entity/CompanionActors.h"
 #include "scene/entity/EntityFactory.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/PlacedEntities.h"
@@ -393,6 +395,69 @@ TEST_F(LocalPlayerTest, AFailedScreenEffectLoadDoesNotBlockLaterOnes) {
     EXPECT_FALSE(player_->screenEffectLoading) << "the failed region is not asked for at every step";
     framework::SceneMath::MapIdText = "2001";
     scene::MapSurroundings::effectRegions.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompanionTest, RecordsFromTheServer) {
+    auto m = std::make_unique<net::Msg0151>();
+    m->entityId = 500;
+    m->ownerId = 7;
+    m->name = "小白";
+    m->grade = 3;
+    m->band = 20;
+    m->x = 10;
+    m->y = 20;
+    m->speed = 250;
+    auto d = scene::LinkedActorData::FromMessage(*m, 7);
+    EXPECT_TRUE(d->ownCompanion);
+    EXPECT_EQ(d->Kind, framework::EntityKind::Kind263);
+    EXPECT_DOUBLE_EQ(d->speed, 2.5);
+    EXPECT_EQ(d->ExtraText, "小白");
+    EXPECT_FALSE(scene::LinkedActorData::FromMessage(*m, 8)->ownCompanion);
+}
+
+TEST_F(LocalPlayerTest, TheOwnCompanionFollowsTheReportedWalkAndHaltsNearItsOwner) {
+    auto companion = std::make_shared<scene::LinkedActorEntity>();
+    auto d = std::make_shared<scene::LinkedActorData>();
+    d->EntityId = 500;
+    d->speed = 1;
+    d->MapX = 100;
+    d->MapY = 300;
+    companion->Init(d);
+    companion->SetOwner(std::static_pointer_cast<scene::ActorEntity>(LocalPlayer::Shared()));
+    EXPECT_TRUE(player_->HasFollower(companion.get()));
+
+    support::NotificationRecorder log({scene::entity_names::kCompanionWalk});
+    // The report's points are the own character's last two: nothing to walk.
+    LocalPlayer::lastPath = {Vector2(330, 300), Vector2(360, 300)};
+    LocalPlayer::lastReportedPoints = {Vector2(330, 300), Vector2(360, 300)};
+    LocalPlayer::moveReported = true;
+    companion->FollowReportedWalk();
+    EXPECT_FALSE(companion->moving);
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_FALSE(LocalPlayer::moveReported);
+
+    LocalPlayer::lastPath = {Vector2(330, 300), Vector2(360, 300), Vector2(390, 300)};
+    LocalPlayer::lastReportedPoints = {Vector2(330, 300), Vector2(360, 300), Vector2(390, 300)};
+    LocalPlayer::moveReported = true;
+    companion->FollowReportedWalk();
+    EXPECT_TRUE(companion->moving) << "two points short of the own character's end";
+    EXPECT_EQ(log.entries.size(), 1u);
+
+    companion->SetMapPosition(151, 300);  // 149 units from (300, 300)
+    companion->CheckCatchUp();
+    EXPECT_FALSE(companion->moving) << "caught up";
+    companion->moving = true;
+    companion->SetMapPosition(150, 300);
+    companion->CheckCatchUp();
+    EXPECT_TRUE(companion->moving) << "150 units: walks on";
+    companion->Destroy();
+    EXPECT_FALSE(player_->HasFollower(companion.get()));
+    LocalPlayer::lastPath.clear();
+    LocalPlayer::lastReportedPoints.clear();
 }
 
 }  // namespace

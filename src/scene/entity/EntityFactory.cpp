@@ -2,6 +2,7 @@
 
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/BasicSceneEntity.h"
+#include "scene/entity/CompanionActors.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/entity/PlayerEntity.h"
@@ -29,6 +30,10 @@ std::shared_ptr<ui::IRegistryEntity> EntityFactory::Create(ui::EntityClass kind)
         return std::make_shared<PlacedMarkerEntity>();
     case ui::EntityClass::DropItem:
         return std::make_shared<DropItemEntity>();
+    case ui::EntityClass::LinkedActorBase:
+        return std::make_shared<CompanionActorEntity>();
+    case ui::EntityClass::LinkedActor:
+        return std::make_shared<LinkedActorEntity>();
     case ui::EntityClass::Entity:
         return std::make_shared<SceneEntity>();
     default:

@@ -116,6 +116,33 @@ inline constexpr int64_t kSpecialPointFirst = 100;
 inline constexpr int64_t kSpecialPointLast = 104;
 inline constexpr int64_t kSpecialPointSkipped = 103;
 
+// Companions: the configuration tables (the shared second and fifth
+// tables) and their keys, the label point and names, the six band colour
+// prefixes and the label suffix, the grade icon prefix, the walk
+// notification (body: a table of the path and the direction).
+inline constexpr const char* kCompanionTable2 = "reward";
+inline constexpr const char* kCompanionTable5 = "limit";
+inline constexpr const char* kCompanionModelSuffix = ".model";
+inline constexpr const char* kCompanionBandPath = "companion.bands";
+inline constexpr const char* kCompanionGradePrefix = "companion.grade";
+inline constexpr const char* kCompanionLabelPoint = "top";
+inline constexpr const char* kCompanionHolderName = "companionLabel";
+inline constexpr const char* kCompanionLabelName = "name";
+inline constexpr const char* kCompanionGradeIcon = "grade";
+inline constexpr const char* kCompanionGradeSprite = "companion_grade_";
+inline constexpr const char* kCompanionBand0 = "[ffffff]";
+inline constexpr const char* kCompanionBand1 = "[5cff5c]";
+inline constexpr const char* kCompanionBand2 = "[45b4ff]";
+inline constexpr const char* kCompanionBand3 = "[d75cff]";
+inline constexpr const char* kCompanionBand4 = "[ffa640]";
+inline constexpr const char* kCompanionBand5 = "[ff4040]";
+inline constexpr const char* kCompanionLabelSuffix = "[-]";
+inline constexpr const char* kCompanionWalk = "SceneCompanionWalk";
+inline constexpr const char* kCompanionWalkPathKey = "path";
+inline constexpr const char* kCompanionWalkDirectionKey = "direction";
+// The folder of the actor models (companions preset it).
+inline constexpr const char* kActorModelFolder = "model";
+
 // The prefix of NumberText.Concat and the scene object the own
 // character's screen effects hang under.
 inline constexpr const char* kNumberPrefix = "No.";

@@ -279,6 +279,7 @@ void LocalPlayer::SetPath(const std::vector<engine::Vector2>& path) {
         return;
     }
     if (!data || dead) return;
+    lastPath = path;
     reportState = 2;
     FollowPath(path);
 }
@@ -338,6 +339,8 @@ void LocalPlayer::ReportStep(float x, float y) {
 
 void LocalPlayer::SendMoveReport(const std::vector<engine::Vector2>& points) {
     if (!CanPlayerAct()) return;
+    moveReported = true;
+    lastReportedPoints = points;
     SceneRequests::SendMoveReport(points, GetDirection());
 }
 

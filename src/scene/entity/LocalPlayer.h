@@ -158,6 +158,12 @@ public:
     // Forgets the instance (tests, and a scene that goes).
     static void ResetInstance();
     static inline int64_t lastTargetId = 0;
+    // What the scene keeps of the own character's walk: its current path,
+    // the points of its last move report and whether one went out since the
+    // companion last looked.
+    static inline std::vector<engine::Vector2> lastPath;
+    static inline std::vector<engine::Vector2> lastReportedPoints;
+    static inline bool moveReported = false;
 
     LocalPlayer();
     ~LocalPlayer() override;
