@@ -80,7 +80,8 @@ std::string Payload(const std::string& hex) { return hex.size() < 32 ? "" : hex.
 
 std::vector<uint8_t> Bytes(const std::string& hex) {
     std::vector<uint8_t> out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -170,7 +171,10 @@ TEST_F(EntitiesOnTheServer, AOnePointWalkIsReportedAtOnceAndTheNextStepToo) {
     // negative int32 is a ten-byte varint), field 3 the rate 100.
     std::string frame = server.NextFrame();
     ASSERT_EQ(FrameId(frame), 8);
-    EXPECT_EQ(Payload(frame), "0a05086410c801" "108cffffffffffffffff01" "1864");
+    EXPECT_EQ(Payload(frame),
+              "0a05086410c801"
+              "108cffffffffffffffff01"
+              "1864");
     auto report = Decode<net::Msg0008>(Payload(frame));
     ASSERT_EQ(report->points.size(), 1u);
     EXPECT_EQ(report->points[0]->x, 100);

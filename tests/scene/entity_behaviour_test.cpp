@@ -134,7 +134,8 @@ TEST_F(EntityTest, OwnHealthIsPostedForTheOwnCharacterKind) {
 TEST_F(EntityTest, ChangeStylesByHitKindAndValue) {
     struct Case {
         int32_t hitKind, value, style;
-    } cases[] = {{0, 5, 0}, {2, 5, 2}, {3, 5, 3}, {9, -5, 7}, {10, 5, 8}, {1, -5, 6}, {1, 5, 1}, {-1, 5, 1}, {11, 5, 1}};
+    } cases[] = {{0, 5, 0},  {2, 5, 2}, {3, 5, 3},  {9, -5, 7}, {10, 5, 8},
+                 {1, -5, 6}, {1, 5, 1}, {-1, 5, 1}, {11, 5, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(ActorEntity::GetChangeStyle(*Change(1, c.value, 0, c.hitKind)), c.style) << "hit kind " << c.hitKind;
 }
@@ -367,13 +368,13 @@ TEST(LocalPlayerViewTest, TheViewOffsetKeepsTheCharacterInViewAndCentresSmallMap
     struct Case {
         float x, y, mapW, mapH, ox, oy;
     } cases[] = {
-        {100, 100, 960, 2000, 0, 0},     // a map as wide as the view: 0 everywhere
-        {900, 100, 960, 2000, 0, 0},     //
-        {10, 100, 500, 2000, 230, 0},    // a map narrower than the view: centred
-        {490, 100, 500, 2000, 230, 0},   //
-        {1500, 100, 3000, 2000, 1020, 0},// 480 - 1500
+        {100, 100, 960, 2000, 0, 0},          // a map as wide as the view: 0 everywhere
+        {900, 100, 960, 2000, 0, 0},          //
+        {10, 100, 500, 2000, 230, 0},         // a map narrower than the view: centred
+        {490, 100, 500, 2000, 230, 0},        //
+        {1500, 100, 3000, 2000, 1020, 0},     // 480 - 1500
         {2990, 1000, 3000, 2000, 2040, 580},  // clamped to the right edge; 320 - 900
-        {100, 100, 3000, 500, 0, 70},    // a map lower than the view: (640 - 500) / 2
+        {100, 100, 3000, 500, 0, 70},         // a map lower than the view: (640 - 500) / 2
     };
     for (const Case& c : cases) {
         const engine::Vector2 o = LocalPlayer::ViewOffset(engine::Vector2(c.x, c.y), c.mapW, c.mapH, 960, 640);
@@ -403,13 +404,20 @@ TEST(LocalPlayerDeathTest, WhatADeathShowsMapByMap) {
         int32_t a, b;
         std::optional<bool> notification;
     } cases[] = {
-        {30102, K::Nothing, 0, 0, std::nullopt}, {30201, K::RevivePanel, 15, 0, std::nullopt},
-        {22050, K::RevivePanel, 15, 0, std::nullopt}, {20150, K::Popup, 10, 1, false},
-        {20350, K::Nothing, 0, 0, true},          {40001, K::Popup, 5, 3, std::nullopt},
-        {20550, K::Popup, 10, 3, std::nullopt},   {30001, K::Popup, 5, 5, std::nullopt},
-        {20250, K::Nothing, 0, 0, std::nullopt},  {40007, K::Popup, 5, 6, std::nullopt},
-        {15000, K::Popup, 15, 6, std::nullopt},   {1001, K::Popup, 15, 3, std::nullopt},
-        {70301, K::Popup, 10, 2, std::nullopt},   {60100, K::Nothing, 0, 0, std::nullopt},
+        {30102, K::Nothing, 0, 0, std::nullopt},
+        {30201, K::RevivePanel, 15, 0, std::nullopt},
+        {22050, K::RevivePanel, 15, 0, std::nullopt},
+        {20150, K::Popup, 10, 1, false},
+        {20350, K::Nothing, 0, 0, true},
+        {40001, K::Popup, 5, 3, std::nullopt},
+        {20550, K::Popup, 10, 3, std::nullopt},
+        {30001, K::Popup, 5, 5, std::nullopt},
+        {20250, K::Nothing, 0, 0, std::nullopt},
+        {40007, K::Popup, 5, 6, std::nullopt},
+        {15000, K::Popup, 15, 6, std::nullopt},
+        {1001, K::Popup, 15, 3, std::nullopt},
+        {70301, K::Popup, 10, 2, std::nullopt},
+        {60100, K::Nothing, 0, 0, std::nullopt},
     };
     for (const Case& c : cases) {
         const DeathOutcome o = LocalPlayer::DeathRule(c.map, host);

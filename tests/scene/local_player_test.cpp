@@ -19,8 +19,8 @@
 #include "scene/entity/CompanionActors.h"
 #include "scene/entity/EntityFactory.h"
 #include "scene/entity/EntityNames.h"
-#include "scene/entity/PlacedEntities.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/PlacedEntities.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/map/MapBounds.h"
 #include "ui/util/EntityRegistry.h"
@@ -223,7 +223,7 @@ TEST(SceneLookupsTest, PathsOverTheWalkGrid) {
     grid->columns = grid->rows = 10;
     grid->cells.assign(10, std::vector<int32_t>(10, 5));
     for (int y = 0; y < 9; ++y) grid->cells[std::size_t(y)][5] = 0;  // a wall with a gap at the bottom
-    grid->cells[2][8] = 0;                                               // a blocked target cell
+    grid->cells[2][8] = 0;                                           // a blocked target cell
     ui::WalkGrid::grid = grid;
 
     EXPECT_EQ(scene::SceneLookups::FindPath(45, 45, 45, 45), std::nullopt);
@@ -278,8 +278,8 @@ TEST(PlacedEntitiesTest, TheRegistryMakesEachClassAndPlacedKindsDoNotTick) {
                       ui::EntityClass::PlacedMarker, ui::EntityClass::DropItem, ui::EntityClass::Entity})
         EXPECT_NE(scene::EntityFactory::Create(kind), nullptr) << int(kind);
 
-    auto placed = std::static_pointer_cast<scene::PlacedActorEntity>(
-        scene::EntityFactory::Create(ui::EntityClass::PlacedActor));
+    auto placed =
+        std::static_pointer_cast<scene::PlacedActorEntity>(scene::EntityFactory::Create(ui::EntityClass::PlacedActor));
     auto d = std::make_shared<scene::ActorData>();
     d->hp = 10;
     placed->Init(d);

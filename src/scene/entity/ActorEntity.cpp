@@ -12,9 +12,9 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1022.h"
 #include "scene/SceneNames.h"
+#include "scene/effects/SceneEffect.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneRequests.h"
-#include "scene/effects/SceneEffect.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
 #include "ui/UIFactory.h"
@@ -348,8 +348,7 @@ std::string ActorEntity::BuildDisplayName() const {
     if (!player) return name;
     auto* own = Own();
     // The home server of a player: Field44 carries the server id, Field43 its name.
-    if (Rules().CrossServer() && own && player->Field44 != own->Field44 && player->Field43 &&
-        !player->Field43->empty())
+    if (Rules().CrossServer() && own && player->Field44 != own->Field44 && player->Field43 && !player->Field43->empty())
         name = *player->Field43 + entity_names::kServerSeparator + name;
     return name;
 }
@@ -374,50 +373,48 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
     ActorData& v = Values();
     const int32_t kind = data ? data->Kind : 0;
     switch (change.changeKind) {
-    case 1: {
-        v.hp = change.newValue;
-        RefreshHealthBar();
-        const int32_t style = GetChangeStyle(change);
-        const bool own = kind == framework::EntityKind::Kind262 || (data && data->EntityId == ownId && ownId != 0);
-        const bool byOwn = change.sourceId != 0 && change.sourceId == ownId;
-        const bool byCompanion = companion != 0 && change.sourceId == companion;
-        if (style >= 1 && change.hitKind != -1 && (own || byOwn || byCompanion))
-            rules.ShowFloatingText(*this, style, change.value, change.sourceId);
-        if (data && data->EntityId != 0 && rules.SelectedTargetId() == data->EntityId)
-            Post(entity_names::kTargetChanged, data);
-        if (kind == framework::EntityKind::Kind262)
-            framework::Send(entity_names::kOwnHealth, v.hp);
-        if (v.hp < 1)
-            Die();
-        else if (dead)
-            dead = false;
-        if (byOwn) {
-            if (change.skillId != 0 && change.hitKind != 3) rules.RestartHitCountdown();
-            if (change.hitKind == 2) rules.ShakeCamera(change.effectId, 15, 0.1f);
+        case 1: {
+            v.hp = change.newValue;
+            RefreshHealthBar();
+            const int32_t style = GetChangeStyle(change);
+            const bool own = kind == framework::EntityKind::Kind262 || (data && data->EntityId == ownId && ownId != 0);
+            const bool byOwn = change.sourceId != 0 && change.sourceId == ownId;
+            const bool byCompanion = companion != 0 && change.sourceId == companion;
+            if (style >= 1 && change.hitKind != -1 && (own || byOwn || byCompanion))
+                rules.ShowFloatingText(*this, style, change.value, change.sourceId);
+            if (data && data->EntityId != 0 && rules.SelectedTargetId() == data->EntityId)
+                Post(entity_names::kTargetChanged, data);
+            if (kind == framework::EntityKind::Kind262) framework::Send(entity_names::kOwnHealth, v.hp);
+            if (v.hp < 1)
+                Die();
+            else if (dead)
+                dead = false;
+            if (byOwn) {
+                if (change.skillId != 0 && change.hitKind != 3) rules.RestartHitCountdown();
+                if (change.hitKind == 2) rules.ShakeCamera(change.effectId, 15, 0.1f);
+            }
+            if (change.hitKind == 7) OnHitKind7();
+            break;
         }
-        if (change.hitKind == 7) OnHitKind7();
-        break;
-    }
-    case 2:
-        v.secondStat = change.newValue;
-        if (kind == framework::EntityKind::Kind262)
-            framework::Send(entity_names::kOwnSecondStat, v.secondStat);
-        break;
-    case 3:
-        framework::Send(entity_names::kTotalValue, v.totalValue);
-        break;
-    case 4:
-        v.actionLock = change.value;
-        break;
-    case 6:
-        v.speed = double(change.value) / 100.0;
-        SetMoveSpeed(v.speed);
-        break;
-    case 7:
-        if (dynamic_cast<framework::PlayerData*>(data.get()) && IsLocalPlayer()) rules.RefreshPkMode(change.value);
-        break;
-    default:
-        break;
+        case 2:
+            v.secondStat = change.newValue;
+            if (kind == framework::EntityKind::Kind262) framework::Send(entity_names::kOwnSecondStat, v.secondStat);
+            break;
+        case 3:
+            framework::Send(entity_names::kTotalValue, v.totalValue);
+            break;
+        case 4:
+            v.actionLock = change.value;
+            break;
+        case 6:
+            v.speed = double(change.value) / 100.0;
+            SetMoveSpeed(v.speed);
+            break;
+        case 7:
+            if (dynamic_cast<framework::PlayerData*>(data.get()) && IsLocalPlayer()) rules.RefreshPkMode(change.value);
+            break;
+        default:
+            break;
     }
 }
 
@@ -457,8 +454,7 @@ void ActorEntity::SnapAndReport(float x, float y) {
     const int32_t cx = int32_t(centre.x), cy = int32_t(centre.y);
     MoveToPointAnimated(float(cx), float(cy), -138.0f, entity_names::kPointMoveEffect);
     const int64_t ownId = OwnId();
-    SceneRequests::SendSnapReport(data ? data->EntityId : 0, cx, cy, Rules().CurrentSkillId(), ownId,
-                                  IsLocalPlayer());
+    SceneRequests::SendSnapReport(data ? data->EntityId : 0, cx, cy, Rules().CurrentSkillId(), ownId, IsLocalPlayer());
 }
 
 }  // namespace scene

@@ -4,8 +4,8 @@
 
 #include "engine/scene/Transform.h"
 #include "scene/entity/EntityNames.h"
-#include "ui/UIFactory.h"
 #include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
 
 namespace scene {
@@ -18,7 +18,8 @@ void BarPairWidget::Start() {
         root->SetName(names::kBarPairName);
         if (auto back = ui::UIFactory::CreateButton(root, names::kBarPairBackSprite, 0, 0))
             back->gameObject()->SetName(names::kBarPairBackName);
-        firstBar = ui::UIFactory::CreateButton(root, names::kBarPairFirstSprite, 0, 0, nullptr, ui::UIAssets::GetAtlasB());
+        firstBar =
+            ui::UIFactory::CreateButton(root, names::kBarPairFirstSprite, 0, 0, nullptr, ui::UIAssets::GetAtlasB());
         if (firstBar) {
             firstBar->SetDimensions(68, 13);
             firstBar->gameObject()->SetName(names::kBarPairFirstSprite);

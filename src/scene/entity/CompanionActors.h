@@ -74,9 +74,7 @@ public:
     std::shared_ptr<ActorEntity> GetOwner() const { return owner.lock(); }
     void SetOwner(const std::shared_ptr<ActorEntity>& to);
     // The registry's link of a linked entity to its player.
-    void SetOwner(const framework::EntityPtr& to) override {
-        SetOwner(std::dynamic_pointer_cast<ActorEntity>(to));
-    }
+    void SetOwner(const framework::EntityPtr& to) override { SetOwner(std::dynamic_pointer_cast<ActorEntity>(to)); }
     bool IsLinked() const override { return true; }
     void CreateNameLabel() override;
     void SetDirection(int32_t angle) override;

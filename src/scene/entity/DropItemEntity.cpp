@@ -45,7 +45,9 @@ IDropHost& Host() {
 
 const framework::LocalPlayerData* Own() { return framework::DataManager::Instance().LocalPlayer.get(); }
 
-bool Contains(const std::vector<int64_t>& list, int64_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool Contains(const std::vector<int64_t>& list, int64_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
 // The key's number; -1 for a key that is no number.
 int32_t KeyNumber(const std::string& key) {
@@ -95,7 +97,8 @@ void DropItemEntity::LoadModel() {
     if (!d) return;
     createdOnMap = Own() ? Own()->MapId : 0;
     modelObject = engine::GameObject::Create(std::to_string(d->EntityId));
-    if (auto layer = engine::GameObject::Find(en::kDropLayer)) modelObject->transform()->SetParent(layer->transform(), false);
+    if (auto layer = engine::GameObject::Find(en::kDropLayer))
+        modelObject->transform()->SetParent(layer->transform(), false);
 
     std::string key = d->itemKey;
     const int32_t n = KeyNumber(key);
@@ -109,8 +112,8 @@ void DropItemEntity::LoadModel() {
             iconClass = 1;  // a key the item rules do not read: the plain class
         }
     } else if (n >= 0) {
-        static constexpr const char* kCurrencies[4] = {en::kCurrencyKey0, en::kCurrencyKey1,
-                                                       en::kCurrencyKey2, en::kCurrencyKey3};
+        static constexpr const char* kCurrencies[4] = {en::kCurrencyKey0, en::kCurrencyKey1, en::kCurrencyKey2,
+                                                       en::kCurrencyKey3};
         key = kCurrencies[n];
         prefix = std::to_string(d->amount);
     }
@@ -135,8 +138,7 @@ void DropItemEntity::LoadModel() {
         plateLabel->SetPivot(4);
         plateLabel->SetDepth(3);
         plateLabel->transform()->SetLocalPosition(engine::Vector3(0, 30, 0));
-        if (plateBackground)
-            plateBackground->SetDimensions(plateLabel->GetWidth() + 30, plateLabel->GetHeight() + 10);
+        if (plateBackground) plateBackground->SetDimensions(plateLabel->GetWidth() + 30, plateLabel->GetHeight() + 10);
     }
     if (Host().DropLabelsHidden()) SetLabelVisible(false);
     if (iconClass <= 1) pickRank = 999;

@@ -9,19 +9,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
-#include "framework/resources/AssetPaths.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "scene/SceneChannel.h"
 #include "scene/entity/BasicSceneEntity.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/entity/SceneLookups.h"
-#include "scene/util/GameObjectUtil.h"
 #include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
+#include "scene/util/GameObjectUtil.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
@@ -150,8 +150,7 @@ bool LocalPlayer::RegionContains(const PlacedObjectData& r, engine::Vector2 p) {
         const float dx = p.x - float(r.MapX), dy = p.y - float(r.MapY);
         return dx * dx + dy * dy < float(int64_t(r.radius) * r.radius);
     }
-    return engine::Rect(float(r.MapX), float(r.MapY), float(r.secondX - r.MapX), float(r.secondY - r.MapY))
-        .Contains(p);
+    return engine::Rect(float(r.MapX), float(r.MapY), float(r.secondX - r.MapX), float(r.secondY - r.MapY)).Contains(p);
 }
 
 void LocalPlayer::UpdateScreenEffect() {
@@ -377,8 +376,8 @@ void LocalPlayer::SnapToWaypoint() {
 void LocalPlayer::OnArrived() {
     bool act = true;
     if (auto* pair = std::get_if<framework::IndexPair>(&target))
-        act = engine::Vector2::Distance(position, engine::Vector2(pair->X, pair->Y)) <
-              float(GetActionRange(actionMode));
+        act =
+            engine::Vector2::Distance(position, engine::Vector2(pair->X, pair->Y)) < float(GetActionRange(actionMode));
     if (act && !std::holds_alternative<std::monostate>(target)) PerformAction();
     Host().SetIndicatorState(3, false);
 }
@@ -409,63 +408,63 @@ void LocalPlayer::PerformAction() {
         host.SetSelectedTarget(entity->GetData() ? entity->GetData()->EntityId : 0);
     };
     switch (actionMode) {
-    case kModeApproach:
-        if (actor) ApproachPoint(6, actor->GetPosition().x, actor->GetPosition().y);
-        return;
-    case kModeAttack:
-        if (host.AutoPlayRunning() && actor && host.TakeSpecialPending())
-            host.CastAtPoint(actor->destination);
-        else
-            host.CastAt(entity);
-        actionMode = kModeCast;
-        return;
-    case kModeInteract:
-        if (entity) {
+        case kModeApproach:
+            if (actor) ApproachPoint(6, actor->GetPosition().x, actor->GetPosition().y);
+            return;
+        case kModeAttack:
+            if (host.AutoPlayRunning() && actor && host.TakeSpecialPending())
+                host.CastAtPoint(actor->destination);
+            else
+                host.CastAt(entity);
+            actionMode = kModeCast;
+            return;
+        case kModeInteract:
+            if (entity) {
+                faceAndSelect();
+                host.Interact(entity);
+            } else {
+                destination = position;
+                host.SetSelectedTarget(0);
+                host.ResumeAutoPlay(10);
+            }
+            return;
+        case kModeCollect:
+            if (!entity) {
+                engine::Debug::LogError("local player: a collect target that is no entity");
+                return;
+            }
             faceAndSelect();
-            host.Interact(entity);
-        } else {
-            destination = position;
-            host.SetSelectedTarget(0);
-            host.ResumeAutoPlay(10);
-        }
-        return;
-    case kModeCollect:
-        if (!entity) {
-            engine::Debug::LogError("local player: a collect target that is no entity");
+            host.StartCollect(entity);
+            return;
+        case kModeResume:
+            if (!host.AutoPlayHold()) {
+                host.SetSelectedTarget(0);
+                host.ResumeAutoPlay(10);
+            }
+            return;
+        case kModeAutoPlay:
+            host.StartAutoPlay();
+            return;
+        case kModeTalk: {
+            if (auto id = TalkTargetId())
+                talkTargetId = *id;
+            else if (entity)
+                engine::Debug::LogError("local player: the conversation partner's tag is no number");
+            if (host.SelectedTarget() != talkTargetId) host.SetSelectedTarget(0);
+            host.SetSelectedTarget(talkTargetId);
+            host.Talk(*this, talkTargetId);
             return;
         }
-        faceAndSelect();
-        host.StartCollect(entity);
-        return;
-    case kModeResume:
-        if (!host.AutoPlayHold()) {
-            host.SetSelectedTarget(0);
-            host.ResumeAutoPlay(10);
-        }
-        return;
-    case kModeAutoPlay:
-        host.StartAutoPlay();
-        return;
-    case kModeTalk: {
-        if (auto id = TalkTargetId())
-            talkTargetId = *id;
-        else if (entity)
-            engine::Debug::LogError("local player: the conversation partner's tag is no number");
-        if (host.SelectedTarget() != talkTargetId) host.SetSelectedTarget(0);
-        host.SetSelectedTarget(talkTargetId);
-        host.Talk(*this, talkTargetId);
-        return;
-    }
-    case kModeMapPoint:
-        actionMode = kModeNone;
-        if (entity) host.ActOnConfigured(*this, entity);
-        return;
-    case kModeBasic:
-        actionMode = kModeNone;
-        if (auto* basic = dynamic_cast<BasicSceneEntity*>(entity.get())) basic->Interact();
-        return;
-    default:
-        return;
+        case kModeMapPoint:
+            actionMode = kModeNone;
+            if (entity) host.ActOnConfigured(*this, entity);
+            return;
+        case kModeBasic:
+            actionMode = kModeNone;
+            if (auto* basic = dynamic_cast<BasicSceneEntity*>(entity.get())) basic->Interact();
+            return;
+        default:
+            return;
     }
 }
 
@@ -582,9 +581,10 @@ DeathOutcome LocalPlayer::DeathRule(int32_t m, const ILocalPlayerHost& host) {
     if (InRange(m, 23000, 23041)) return popup(10, 1);
     if (InRange(m, 20500, 20699) || m == 60200 || m == 40003) return popup(10, 3);
     if (m == 30001) return host.Module65DeathFlag() ? popup(5, 3) : popup(5, 5);
-    if (InRange(m, 20200, 20299) || InRange(m, 28100, 28740)) return host.ReviveCount() < 1 ? DeathOutcome{} : popup(5, 1);
-    if (m == 40005 || InRange(m, 20300, 20399) || m == 50001 || InRange(m, 70200, 70299) ||
-        InRange(m, 70100, 70199) || InRange(m, 21101, 21107)) {
+    if (InRange(m, 20200, 20299) || InRange(m, 28100, 28740))
+        return host.ReviveCount() < 1 ? DeathOutcome{} : popup(5, 1);
+    if (m == 40005 || InRange(m, 20300, 20399) || m == 50001 || InRange(m, 70200, 70299) || InRange(m, 70100, 70199) ||
+        InRange(m, 21101, 21107)) {
         DeathOutcome o;
         if (InRange(m, 20300, 20399)) o.notification = true;
         return o;
@@ -617,8 +617,8 @@ void LocalPlayer::Die() {
     ILocalPlayerHost& host = Host();
     auto* own = GetLocalPlayerData();
     const int32_t m = own ? own->MapId : 0;
-    if (host.AutoPlayRunning() && host.AutoReviveOption() && !InRange(m, 28100, 28740) &&
-        !InRange(m, 22000, 22099) && !InRange(m, 23000, 23041) && !InRange(m, 24000, 24041)) {
+    if (host.AutoPlayRunning() && host.AutoReviveOption() && !InRange(m, 28100, 28740) && !InRange(m, 22000, 22099) &&
+        !InRange(m, 23000, 23041) && !InRange(m, 24000, 24041)) {
         SceneChannel()->AddListener(150, 1, framework::ChannelListener(this, &LocalPlayer::OnAutoPlayDeathCheck),
                                     nullptr, -1);
         if (m == 30201) host.RunMap30201Handler();

@@ -14,16 +14,16 @@
 #include "scene/SceneNames.h"
 #include "scene/effects/FloatingNumbers.h"
 #include "scene/effects/SceneEffectRegistry.h"
-#include "scene/map/MapBounds.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/map/MapBounds.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/util/WalkGrid.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/text/UILabel.h"
-#include "ui/util/WalkGrid.h"
 
 namespace scene {
 
@@ -159,8 +159,8 @@ void SceneEntity::CreateNameLabel() {
     label->SetEffectStyle(2);
     label->SetEffectDistance(engine::Vector2(1, 1));
     label->SetEffectColor(engine::Color(39 / 255.0f, 39 / 255.0f, 39 / 255.0f, 1));
-    engine::Transform* point = modelObject->transform()->Find(player ? entity_names::kPlayerHeadPoint
-                                                                     : entity_names::kOtherHeadPoint);
+    engine::Transform* point =
+        modelObject->transform()->Find(player ? entity_names::kPlayerHeadPoint : entity_names::kOtherHeadPoint);
     if (!point) return;
     label->transform()->SetParent(point, false);
     // The records carry no model scale of their own: the head point keeps scale one.
@@ -175,7 +175,8 @@ void SceneEntity::RefreshNameColor() {
     if (kind == framework::EntityKind::Kind262) {
         auto* own = dynamic_cast<framework::LocalPlayerData*>(data.get());
         const bool first = own && own->Field5 == 1;
-        SetNameColor(true, first ? engine::Color(0, 216 / 255.0f, 1, 1) : engine::Color(253 / 255.0f, 118 / 255.0f, 232 / 255.0f, 1));
+        SetNameColor(true, first ? engine::Color(0, 216 / 255.0f, 1, 1)
+                                 : engine::Color(253 / 255.0f, 118 / 255.0f, 232 / 255.0f, 1));
     } else if (kind == framework::EntityKind::Kind257) {
         SetNameColor(true, engine::Color(250 / 255.0f, 153 / 255.0f, 0, 1));
     } else if (data && data->KindText && data->KindText->compare(0, 3, entity_names::kGreenNameTag) == 0) {
@@ -269,8 +270,8 @@ void SceneEntity::OnModelLoadStatus(framework::LoadRequest& request) {
     loadPending = true;
     modelName = *fallbackModelName;
     framework::ResourceLoader::Instance().LoadBundle(framework::AssetPaths::BundlePath(modelName, folder),
-                                                     framework::LoadCallback(this, &SceneEntity::OnModelLoaded), {},
-                                                     {}, {}, 2);
+                                                     framework::LoadCallback(this, &SceneEntity::OnModelLoaded), {}, {},
+                                                     {}, 2);
 }
 
 void SceneEntity::Hide() {

@@ -120,8 +120,7 @@ void TargetHealthBar::SetTarget(std::shared_ptr<ActorData> target) {
     if (levelLabel) levelLabel->SetText(names::kHealthLevelPrefix + std::to_string(data->level));
     maximum = data->maxHp;
     layers = HealthLayers::ForMaximum(maximum);
-    if (countLabel)
-        countLabel->SetText(std::to_string(maximum) + names::kHealthSeparator + std::to_string(maximum));
+    if (countLabel) countLabel->SetText(std::to_string(maximum) + names::kHealthSeparator + std::to_string(maximum));
     SetHealth(data->hp);
 }
 
