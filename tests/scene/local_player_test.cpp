@@ -21,6 +21,7 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/PlacedEntities.h"
+#include "scene/entity/PlayerModelPreview.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/map/MapBounds.h"
 #include "ui/util/EntityRegistry.h"
@@ -458,6 +459,52 @@ TEST_F(LocalPlayerTest, TheOwnCompanionFollowsTheReportedWalkAndHaltsNearItsOwne
     EXPECT_FALSE(player_->HasFollower(companion.get()));
     LocalPlayer::lastPath.clear();
     LocalPlayer::lastReportedPoints.clear();
+}
+
+}  // namespace
+
+namespace {
+
+class ReadyCount {
+public:
+    int calls = 0;
+    void OnReady() { ++calls; }
+};
+
+TEST(PlayerPreviewTest, PlacedUnderItsParentOnceReadyAndGoneWithoutOne) {
+    engine::test::Reset();
+    auto parent = engine::GameObject::Create("window");
+    parent->SetLayer(5);
+    ReadyCount count;
+    scene::PlayerModelPreview preview;
+    auto data = std::make_shared<framework::PlayerData>();
+    data->EntityId = 1234;
+    preview.Build(parent.get(), data, scene::PreviewSlot(&count, &ReadyCount::OnReady), 0, -100, 0, 0, 180, 0, 120);
+    EXPECT_FALSE(data->InScene);
+    auto first = preview.entity->rootObject;
+    ASSERT_TRUE(first);
+    preview.OnModelReady();
+    EXPECT_TRUE(preview.built);
+    EXPECT_EQ(count.calls, 1);
+    EXPECT_EQ(first->transform()->parent(), parent->transform());
+    EXPECT_EQ(first->layer(), 5);
+    EXPECT_EQ(first->transform()->localScale(), engine::Vector3(120, 120, 120));
+    preview.OnModelReady();
+    EXPECT_EQ(count.calls, 1) << "told once";
+
+    // A second build destroys the first model first.
+    preview.Build(parent.get(), data, nullptr, 0, 0, 0, 0, 0, 0, 1);
+    EXPECT_FALSE(first);
+    preview.OnModelReady();
+    EXPECT_TRUE(preview.built) << "no callback: placed all the same";
+
+    // A model back under the entity container, its window gone, is dropped by a re-attach.
+    preview.entity->rootObject->transform()->SetParent(scene::SceneLookups::FindEntityParent()->transform(), false);
+    engine::Object::DestroyImmediate(parent.get());
+    preview.Reattach();
+    EXPECT_FALSE(preview.entity->rootObject);
+    preview.Destroy();
+    engine::test::Shutdown();
 }
 
 }  // namespace

@@ -208,6 +208,16 @@ public:
     virtual void MoveToPointAnimated(float x, float y, float, const std::string&) { PlaceAt(x, y); }
     // The own character's entity id (0 without one).
     static int64_t OwnId();
+
+    // What the player kinds give (none for other actors): the held item's
+    // object and the hand point it hangs on, the auxiliary display object's
+    // switch, the label text mode, the rebuild of a preview model (which
+    // tells modelReadyCallback again when done).
+    virtual engine::Handle<engine::GameObject> GetWeaponObject() const { return nullptr; }
+    virtual engine::Transform* GetHandPoint() const { return nullptr; }
+    virtual void SetAuxiliaryVisible(bool) {}
+    virtual void SetLabelMode(int32_t) {}
+    virtual void RebuildPreviewModel() { Load(); }
     bool IsDead() const { return dead; }
     void SetDead(bool flag) { dead = flag; }
     bool IsMoving() const { return moving; }

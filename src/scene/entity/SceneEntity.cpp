@@ -332,6 +332,7 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     modelReady = true;
     SetEntityData(data);
     OnModelReady();
+    if (!IsActor() || !AssemblesModel()) NotifyModelReady();
     // The common finish: the statuses play on the new model.
     auto self = shared_from_this();
     for (const StatusRecord& record : std::vector<StatusRecord>(statusList))

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "framework/data/EntityData.h"
@@ -134,6 +135,9 @@ public:
     virtual void SetShadeFlag(bool flag) { shaded = flag; }
     // The model's animator state.
     virtual void SetAnimState(int32_t, int32_t, bool) {}
+    // A kind whose model is assembled from parts after the body loaded (the
+    // player kinds): it tells modelReadyCallback itself when complete.
+    virtual bool AssemblesModel() const { return false; }
     // An actor (a moving character), which hit effects can strike.
     virtual bool IsActor() const { return false; }
     // The name label's object, when the entity has one.
@@ -154,6 +158,12 @@ public:
     std::string GetModelFolder() const override;
     // Empty hooks of the kinds.
     virtual void OnModelReady() {}
+    // Told once the model is in place (the player model preview listens;
+    // the player kinds call it when their assembled model is complete).
+    engine::Callback<void()> modelReadyCallback;
+    void NotifyModelReady() {
+        if (modelReadyCallback && modelReadyCallback.IsAlive()) modelReadyCallback();
+    }
     virtual void OnModelLoadedHook() {}
     void Destroy() override;
 
