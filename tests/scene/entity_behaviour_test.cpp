@@ -24,6 +24,7 @@
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/entity/TargetHealthBar.h"
 #include "scene/map/MapBounds.h"
 #include "ui/util/EntityRegistry.h"
@@ -516,6 +517,66 @@ TEST_F(EntityTest, TheHealthBarIsBuiltOnceAndScaled) {
     EXPECT_FLOAT_EQ(fill->transform()->localScale().x, 0.5f);
     actor->SetHealthBar(50, 0);
     EXPECT_FLOAT_EQ(fill->transform()->localScale().x, 0.0f) << "no infinity for a maximum of 0";
+}
+
+}  // namespace
+
+namespace {
+
+class LeapHost : public scene::IActorRules {
+public:
+    int refreshes = 0;
+    void RefreshMainPanel() override { ++refreshes; }
+};
+
+TEST_F(EntityTest, LeapsOfTheOwnCharacterAndOfOthers) {
+    LeapHost host;
+    engine::ScopedService<scene::IActorRules> installed(&host);
+    auto other = Actor(10, 10);
+    other->StartLeap(400, 500, 0);
+    EXPECT_EQ(other->GetPosition(), engine::Vector2(400, 500)) << "another actor is placed at once";
+    EXPECT_FALSE(other->movementLocked);
+
+    LocalPlayer& player = LocalPlayer::Create();
+    player.SetEntityData(own_);
+    player.EnsureRoot();
+    player.StartLeap(600, 700, 0);
+    EXPECT_TRUE(player.movementLocked);
+    EXPECT_TRUE(scene::SceneLookups::leaping);
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
+    player.StartLeap(800, 800, 0);
+    EXPECT_EQ(player.GetPosition(), engine::Vector2(800, 800)) << "locked: only placed";
+    EXPECT_EQ(player.leapTarget, engine::Vector3(600, 700, 0));
+    for (int i = 0; i < 70 && player.movementLocked; ++i) scene::test::StepScene();
+    EXPECT_FALSE(player.movementLocked) << "ended by its ticks";
+    EXPECT_FALSE(scene::SceneLookups::leaping);
+    EXPECT_EQ(player.GetPosition(), engine::Vector2(600, 700));
+
+    // A target with x = 0 is not applied, the lock is released all the same.
+    player.StartLeap(0, 50, 0);
+    for (int i = 0; i < 70 && player.movementLocked; ++i) scene::test::StepScene();
+    EXPECT_FALSE(player.movementLocked);
+    EXPECT_EQ(player.GetPosition(), engine::Vector2(600, 700));
+}
+
+TEST_F(EntityTest, ActionsEndByTheServerRecordOfTheirId) {
+    LeapHost host;
+    engine::ScopedService<scene::IActorRules> installed(&host);
+    auto actor = Actor(10, 10);
+    auto action = std::make_shared<scene::ActionRecord>();
+    action->actionId = 5;
+    actor->GetActorData()->currentAction = action;
+    actor->busy = true;
+    actor->OnActionFinished(6, 0);
+    EXPECT_FALSE(actor->busy);
+    EXPECT_EQ(actor->GetActorData()->currentAction, action) << "another id: ignored";
+    actor->OnActionFinished(5, 0);
+    EXPECT_EQ(actor->GetActorData()->currentAction, nullptr);
+
+    actor->dead = true;
+    actor->OnActionFinished(5, 0);
+    EXPECT_EQ(actor->animState, 4) << "a dead actor only takes the death pose";
+    EXPECT_EQ(scene::ActorEntity::Midpoint({0, 0}, {10, 20}), engine::Vector2(5, 10));
 }
 
 }  // namespace

@@ -6,17 +6,21 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1022.h"
+#include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/effects/SceneEffect.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
+#include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/util/WalkGrid.h"
 #include "ui/widgets/ScalableView.h"
@@ -447,6 +451,164 @@ void ActorEntity::OnDeathComplete() {
         rules.DropSelectedTarget();
         framework::Facade::InstanceBase().SendNotification(entity_names::kTargetDied);
     }
+}
+
+// ---------------------------------------------------------------- sequences
+
+void ActorEntity::StartLeap(float x, float y, float z) {
+    if ((leapTarget.x == x && leapTarget.y == y) || (position.x == x && position.y == y)) return;
+    if (movementLocked || !IsLocalPlayer()) {
+        SetMapPosition(float(int32_t(x)), float(int32_t(y)));
+        return;
+    }
+    SetAnimState(5, 1, false);
+    movementLocked = true;
+    SceneLookups::leaping = true;
+    leapTarget = engine::Vector3(x, y, z);
+    tickCounter = 0;
+    if (auto* player = dynamic_cast<framework::PlayerData*>(data.get()); player && player->LinkedEntry)
+        framework::Facade::InstanceBase().SendNotification(entity_names::kLeapStart);
+    Rules().StartLeapCamera(engine::Vector2(x, y), engine::Callback<void()>(this, &ActorEntity::EndLeap));
+    SceneChannel()->AddListener(1, 1, framework::ChannelListener(this, &ActorEntity::LeapTakeOff), nullptr, -1);
+}
+
+void ActorEntity::LeapTakeOff() {
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTakeOff));
+    SetDirection(framework::SceneMath::DirectionAngle(position.x, position.y, leapTarget.x, leapTarget.y));
+    SetAnimState(5, 1, false);
+    SceneChannel()->AddListener(1, 0, framework::ChannelListener(this, &ActorEntity::LeapTick), nullptr, -1);
+    if (!takeOffPath.empty()) FollowPath(takeOffPath);
+}
+
+void ActorEntity::LeapTick() {
+    const int32_t before = tickCounter++;
+    if ((leapTarget.x == position.x && leapTarget.y == position.y) || before >= 60) EndLeap();
+}
+
+void ActorEntity::StartGlide(float x, float y) {
+    leapTarget = engine::Vector3(x, y, 0);
+    movementLocked = true;
+    tickCounter = 0;
+    SceneChannel()->AddListener(1, 0, framework::ChannelListener(this, &ActorEntity::GlideTick), nullptr, -1);
+}
+
+void ActorEntity::GlideTick() {
+    const int32_t before = tickCounter++;
+    if ((leapTarget.x == position.x && leapTarget.y == position.y) || before >= 60) EndGlide();
+}
+
+void ActorEntity::EndLeap() {
+    if (!movementLocked && leapTarget == engine::Vector3()) return;  // ended already (camera step and ticks)
+    tickCounter = 0;
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTick));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTakeOff));
+    SetAnimState(0, 1, false);
+    if (leapTarget.x != 0 && leapTarget.y != 0)
+        SetMapPosition(float(int32_t(leapTarget.x)), float(int32_t(leapTarget.y)));
+    framework::Send(entity_names::kLeapEnd, leapTarget);
+    leapTarget = engine::Vector3();
+    movementLocked = false;
+    if (savedSpeed != 0) {
+        SetMoveSpeed(savedSpeed);
+        savedSpeed = 0;
+    }
+    SceneLookups::leaping = false;
+    if (IsLocalPlayer())
+        if (auto* player = dynamic_cast<framework::PlayerData*>(data.get()); player && player->LinkedEntry)
+            framework::Facade::InstanceBase().SendNotification(entity_names::kLeapRemount);
+}
+
+void ActorEntity::EndGlide() {
+    tickCounter = 0;
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::GlideTick));
+    SetAnimState(0, 1, false);
+    SetMapPosition(float(int32_t(leapTarget.x)), float(int32_t(leapTarget.y)));
+    movementLocked = false;
+    leapTarget = engine::Vector3();
+}
+
+void ActorEntity::TweenTo(const std::string& completion, float x, float y, float time) {
+    if (!rootObject) return;
+    if (data) {
+        data->MapX = int32_t(x);
+        data->MapY = int32_t(y);
+    }
+    position = engine::Vector2(float(int32_t(x)), float(int32_t(y)));
+    destination = position;
+    Stop();
+    std::vector<engine::Value> args{"duration", time, "position", engine::Vector3(position.x, 0, position.y),
+                                    "local",    true};
+    if (!completion.empty()) {
+        args.emplace_back("onend");
+        args.emplace_back(completion);
+    }
+    tween::TweenEngine::StartMove(rootObject, tween::TweenEngine::BuildArgs(args));
+}
+
+// ---------------------------------------------------------------- actions
+
+void ActorEntity::OnActionHit() {
+    auto action = Values().currentAction;
+    if (!action) return;
+    if (action->shake && action->shakeTime > 0) Rules().ShakeCamera(action->shakeStrength, 0, action->shakeTime);
+    ApplyActionEffect(*action);
+}
+
+void ActorEntity::ApplyActionEffect(const ActionRecord& action) {
+    if (action.hideCasterParts) SetModelPartsVisible(false);
+    if (action.lingering) return;
+    auto record = std::make_shared<ActionRecord>(action);
+    Values().currentAction = record;
+}
+
+void ActorEntity::OnActionEnd() {
+    ActorData& v = Values();
+    if (dead) {
+        if (v.deathStyle == 2) return;
+        if (animState == 4 && data && data->Kind == framework::EntityKind::Kind261) {
+            if (rootObject) rootObject->SetActive(false);
+        } else {
+            SetAnimState(4, 1, false);
+        }
+        return;
+    }
+    if (!partsVisible) SetModelPartsVisible(true);
+    if (auto target = pendingTarget.lock()) {
+        ActOnTarget(target);
+        return;
+    }
+    if (modelObject) SetAnimState(0, 1, false);
+    if (IsLocalPlayer() && Rules().CurrentSkillId() != entity_names::kNoRefreshSkill)
+        SceneChannel()->AddListener(6, 1, framework::ChannelListener(&ActorEntity::RefreshMainPanelNow), nullptr, -1);
+    v.currentAction = nullptr;
+}
+
+void ActorEntity::OnActionFinished(int32_t actionId, int32_t mode) {
+    busy = false;
+    if (mode == 1 && currentEffect) currentEffect->Stop();
+    if (dead) {
+        SetAnimState(4, 1, false);
+        return;
+    }
+    if (auto target = pendingTarget.lock()) {
+        ActOnTarget(target);
+        return;
+    }
+    ActorData& v = Values();
+    if (v.currentAction && v.currentAction->actionId != actionId) return;
+    v.currentAction = nullptr;
+    SetAnimState(HasPath() ? 1 : 0, 1, false);
+    if (IsLocalPlayer())
+        SceneChannel()->AddListener(6, 1, framework::ChannelListener(&ActorEntity::RefreshMainPanelNow), nullptr, -1);
+}
+
+void ActorEntity::RefreshMainPanelNow() { Rules().RefreshMainPanel(); }
+
+void ActorEntity::RestoreModelParts() {
+    auto action = Values().currentAction;
+    if (partsVisible && !(action && action->hideCasterParts)) return;
+    SetModelPartsVisible(true);
+    if (action) action->hideCasterParts = false;
 }
 
 void ActorEntity::SnapAndReport(float x, float y) {

@@ -27,6 +27,22 @@ namespace scene {
 
 class ActorEntity;
 
+// The action an actor runs (set by the skill handling): its id, caster
+// and targets, whether its effect lingers or hides the caster's parts, the
+// camera shake of its hit and its duration in seconds.
+struct ActionRecord {
+    int32_t actionId = 0;
+    int64_t casterId = 0;
+    std::vector<int64_t> targetIds;
+    bool lingering = false;
+    bool hideCasterParts = false;
+    float shakeTime = 0;
+    int32_t shakeStrength = 0;
+    bool shake = false;
+    float duration = 0;
+    std::weak_ptr<SceneEntity> caster;
+};
+
 // The record of an actor (a character that moves, fights and dies).
 class ActorData : public framework::EntityData {
 public:
@@ -57,6 +73,7 @@ public:
     // 4 makes the actor vanish when its death completes; 2 keeps the dead
     // pose untouched at the end of an action.
     int32_t deathStyle = 1;
+    std::shared_ptr<ActionRecord> currentAction;
 };
 
 // What an actor asks of the skill rules, the game settings and the
@@ -91,6 +108,11 @@ public:
     virtual int32_t CurrentSkillId() const { return 0; }
     // The own character's companion id (0 without one).
     virtual int64_t OwnCompanionId() const { return 0; }
+    // The own character's leap: the camera step towards the point, which
+    // calls done at its end (without one the leap ends by its ticks).
+    virtual void StartLeapCamera(engine::Vector2, engine::Callback<void()>) {}
+    // Module82Panel.Current's refresh.
+    virtual void RefreshMainPanel() {}
 };
 
 // Told when the actor reaches a waypoint and when it dies.
@@ -208,6 +230,36 @@ public:
     virtual void MoveToPointAnimated(float x, float y, float, const std::string&) { PlaceAt(x, y); }
     // The own character's entity id (0 without one).
     static int64_t OwnId();
+
+    // Timed sequences: the own character's leap (locked, the scene's leap
+    // flag set, ended by the camera step, by arriving or after 60 ticks),
+    // the glide, the tweened move.
+    engine::Vector3 leapTarget;
+    double savedSpeed = 0;
+    int32_t tickCounter = 0;
+    std::vector<engine::Vector2> takeOffPath;
+    void StartLeap(float x, float y, float z);
+    void LeapTakeOff();
+    void LeapTick();
+    void GlideTick();
+    void StartGlide(float x, float y);
+    void EndLeap();
+    void EndGlide();
+    static engine::Vector2 Midpoint(engine::Vector2 a, engine::Vector2 b) {
+        return engine::Vector2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+    }
+    void TweenTo(const std::string& completion, float x, float y, float time);
+    // The current action's hit, its end by animation and by the server's record.
+    std::weak_ptr<SceneEntity> pendingTarget;
+    virtual void OnActionHit();
+    void ApplyActionEffect(const ActionRecord& action);
+    void OnActionEnd();
+    void OnActionFinished(int32_t actionId, int32_t mode);
+    void RestoreModelParts();
+    // The main panel's refresh (through the rules installed when it runs).
+    static void RefreshMainPanelNow();
+    // What the actor does with a pending target once its action ended.
+    virtual void ActOnTarget(const std::shared_ptr<SceneEntity>&) {}
 
     // What the player kinds give (none for other actors): the held item's
     // object and the hand point it hangs on, the auxiliary display object's

@@ -143,6 +143,14 @@ inline constexpr const char* kCompanionWalkDirectionKey = "direction";
 // The folder of the actor models (companions preset it).
 inline constexpr const char* kActorModelFolder = "model";
 
+// The leap's notifications: its start (a player with a mount record), its
+// end (body: the target), the remount after it.
+inline constexpr const char* kLeapStart = "SceneLeapStart";
+inline constexpr framework::NotificationDef<engine::Vector3> kLeapEnd{"SceneLeapEnd"};
+inline constexpr const char* kLeapRemount = "SceneLeapRemount";
+// The skill whose end schedules no main panel refresh.
+inline constexpr int32_t kNoRefreshSkill = 412210003;
+
 // The prefix of NumberText.Concat and the scene object the own
 // character's screen effects hang under.
 inline constexpr const char* kNumberPrefix = "No.";
