@@ -580,3 +580,57 @@ TEST_F(EntityTest, ActionsEndByTheServerRecordOfTheirId) {
 }
 
 }  // namespace
+
+namespace {
+
+class FilterRules : public scene::IActorRules {
+public:
+    int64_t selected = 0;
+    int nearest = 0;
+    int32_t HiddenDisplayMode() const override { return 9; }
+    int64_t SelectedTargetId() const override { return selected; }
+    void SelectNearestMonster() override { ++nearest; }
+};
+
+TEST_F(EntityTest, TheDisplayFilterHidesAllButTheBodyAndTheMarkedParts) {
+    FilterRules rules;
+    engine::ScopedService<scene::IActorRules> installed(&rules);
+    auto actor = Actor(10, 10);
+    actor->modelObject = engine::GameObject::Create("model");
+    std::vector<engine::Handle<engine::GameObject>> parts;
+    for (const char* name : {"body", "wing", "cape_keep", "tail"}) {
+        parts.push_back(engine::GameObject::Create(name));
+        parts.back()->transform()->SetParent(actor->modelObject->transform(), false);
+    }
+    actor->ApplyDisplayMode(9);
+    EXPECT_TRUE(parts[0]->activeSelf());
+    EXPECT_FALSE(parts[1]->activeSelf());
+    EXPECT_TRUE(parts[2]->activeSelf());
+    EXPECT_FALSE(parts[3]->activeSelf());
+    actor->ApplyDisplayMode(1);
+    EXPECT_TRUE(parts[3]->activeSelf()) << "the remembered part comes back";
+    EXPECT_FALSE(parts[1]->activeSelf()) << "only the last hidden part is remembered";
+
+    actor->AttachAnimationEvents();
+    auto receiver = actor->eventReceiver;
+    ASSERT_TRUE(receiver);
+    actor->AttachAnimationEvents();
+    EXPECT_EQ(actor->eventReceiver, receiver) << "once per model";
+}
+
+TEST_F(EntityTest, TheHealthBarFollowsTheSelection) {
+    FilterRules rules;
+    engine::ScopedService<scene::IActorRules> installed(&rules);
+    auto go = engine::GameObject::Create("targetFrame");
+    auto bar = go->AddComponent<scene::TargetHealthBar>();
+    bar->Build();
+    auto d = std::make_shared<scene::ActorData>();
+    d->EntityId = 77;
+    d->maxHp = 100;
+    d->hp = 50;
+    rules.selected = 77;
+    bar->SetTarget(d);
+    EXPECT_EQ(rules.nearest, 1) << "the shown target left the scene: the nearest monster";
+}
+
+}  // namespace

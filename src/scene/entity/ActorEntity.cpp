@@ -1,9 +1,14 @@
 #include "scene/entity/ActorEntity.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -15,6 +20,7 @@
 #include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/effects/SceneEffect.h"
+#include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/entity/SceneRequests.h"
@@ -609,6 +615,104 @@ void ActorEntity::RestoreModelParts() {
     if (partsVisible && !(action && action->hideCasterParts)) return;
     SetModelPartsVisible(true);
     if (action) action->hideCasterParts = false;
+}
+
+// ---------------------------------------------------------------- display and events
+
+void ActorEntity::ApplyDisplayMode(int32_t mode) {
+    displayMode = mode;
+    const int32_t hidden = Rules().HiddenDisplayMode();
+    if (mode != hidden) {
+        if (hiddenPart) hiddenPart->SetActive(true);
+        return;
+    }
+    if (hiddenPart) {
+        hiddenPart->SetActive(false);
+        return;
+    }
+    if (!modelObject) return;
+    std::string attached;
+    if (auto* player = dynamic_cast<framework::PlayerData*>(data.get());
+        player && data->Kind == framework::EntityKind::Kind259 && player->LinkedEntry &&
+        player->LinkedEntry->ModelName) {
+        attached = *player->LinkedEntry->ModelName;
+        std::transform(attached.begin(), attached.end(), attached.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        attached += entity_names::kAttachedPartSuffix;
+    }
+    engine::Transform* t = modelObject->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        const std::string& name = child->name();
+        if (name == entity_names::kBodyPartName || (!attached.empty() && name == attached)) continue;
+        if (name.find(entity_names::kKeepMarker) != std::string::npos) continue;
+        child->SetActive(false);
+        hiddenPart = engine::Handle<engine::GameObject>(child);
+    }
+}
+
+void ActorEntity::SetEffectsActive(engine::Transform* t, bool on) {
+    if (!t) return;
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        engine::Transform* child = t->GetChild(i);
+        if (child->gameObject()->GetComponent<engine::Renderer>())
+            child->gameObject()->SetActive(on);
+        else if (child->gameObject()->GetComponent<engine::ParticleSystem>())
+            child->gameObject()->SetActive(on);
+        if (child->childCount() > 0) SetEffectsActive(child, on);
+    }
+}
+
+void ActorEntity::Show() {
+    SceneEntity::Show();
+    if (Rules().ActorLabelsHidden()) SetLabelVisible(false);
+}
+
+void ActorEntity::SetLabelVisible(bool visible) {
+    if (nameLabel && nameLabel->activeSelf() != visible) nameLabel->SetActive(visible);
+}
+
+void ActorEntity::AttachAnimationEvents() {
+    if (!modelObject) {
+        engine::Debug::Log("actor: no model for the animation events");
+        return;
+    }
+    if (modelObject->GetComponent<ActorAnimationEvents>()) {
+        engine::Debug::LogWarning("actor: the model has its animation events already");
+        return;
+    }
+    eventReceiver = modelObject->AddComponent<ActorAnimationEvents>();
+    eventReceiver->owner = std::static_pointer_cast<ActorEntity>(shared_from_this());
+}
+
+void ActorEntity::Destroy() {
+    const int64_t id = data ? data->EntityId : 0;
+    SceneEntity::Destroy();
+    SceneEffectRegistry::Instance().StopStatusOf(id);
+}
+
+void ActorAnimationEvents::OnEvent1() {
+    if (auto o = owner.lock()) o->OnAnimationEvent1();
+}
+void ActorAnimationEvents::OnEvent2() {
+    if (auto o = owner.lock()) o->OnAnimationEvent2();
+}
+void ActorAnimationEvents::OnEvent3() {
+    auto o = owner.lock();
+    if (o && o->GetData()) o->OnAnimationEvent3();
+    if (callback) callback();
+}
+void ActorAnimationEvents::OnEvent4() {
+    if (auto o = owner.lock()) o->OnAnimationEvent4();
+}
+void ActorAnimationEvents::OnEvent5() {
+    if (auto o = owner.lock()) o->OnAnimationEvent5();
+}
+void ActorAnimationEvents::OnEvent6() {
+    if (auto o = owner.lock(); o && o->animState == 6) o->SetAnimState(0, 1, false);
+}
+void ActorAnimationEvents::OnEvent7() {
+    if (auto o = owner.lock(); o && o->IsPlayerKind()) o->OnWeaponEvent();
 }
 
 void ActorEntity::SnapAndReport(float x, float y) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "framework/data/EntityData.h"
 #include "scene/entity/SceneEntity.h"
@@ -113,6 +114,27 @@ public:
     virtual void StartLeapCamera(engine::Vector2, engine::Callback<void()>) {}
     // Module82Panel.Current's refresh.
     virtual void RefreshMainPanel() {}
+    // The display filter's hidden mode (EntityDisplayFilter) and the
+    // setting that hides the actors' labels.
+    virtual int32_t HiddenDisplayMode() const { return -1; }
+    virtual bool ActorLabelsHidden() const { return false; }
+    // The nearest monster becomes the selected target (TargetSelector).
+    virtual void SelectNearestMonster() {}
+};
+
+// Forwards the animation events of an actor's model (called by name by the
+// clips) to the actor.
+class ActorAnimationEvents : public engine::MonoBehaviour {
+public:
+    std::weak_ptr<ActorEntity> owner;
+    engine::Callback<void()> callback;
+    void OnEvent1();
+    void OnEvent2();
+    void OnEvent3();
+    void OnEvent4();
+    void OnEvent5();
+    void OnEvent6();
+    void OnEvent7();
 };
 
 // Told when the actor reaches a waypoint and when it dies.
@@ -270,6 +292,29 @@ public:
     virtual void SetAuxiliaryVisible(bool) {}
     virtual void SetLabelMode(int32_t) {}
     virtual void RebuildPreviewModel() { Load(); }
+
+    // The display filter's mode: the hidden mode hides every model child but
+    // the body (and a player's attached model) and the marked ones.
+    int32_t displayMode = 0;
+    engine::Handle<engine::GameObject> hiddenPart;
+    void ApplyDisplayMode(int32_t mode);
+    // Renderers' objects and particle systems under t on or off (depth first).
+    static void SetEffectsActive(engine::Transform* t, bool on);
+    virtual void SetLabelVisible(bool visible);
+    // Shown as the base shows, its label hidden when the settings say so.
+    void Show() override;
+    // The receiver of the model's animation events (once per model).
+    engine::Handle<ActorAnimationEvents> eventReceiver;
+    void AttachAnimationEvents();
+    // The five animation-event hooks, and the weapon routine of the players.
+    virtual void OnAnimationEvent1() {}
+    virtual void OnAnimationEvent2() {}
+    virtual void OnAnimationEvent3() {}
+    virtual void OnAnimationEvent4() {}
+    virtual void OnAnimationEvent5() {}
+    virtual void OnWeaponEvent() {}
+    // The base teardown, and the effects registered for the actor go.
+    void Destroy() override;
     bool IsDead() const { return dead; }
     void SetDead(bool flag) { dead = flag; }
     bool IsMoving() const { return moving; }

@@ -151,6 +151,12 @@ inline constexpr const char* kLeapRemount = "SceneLeapRemount";
 // The skill whose end schedules no main panel refresh.
 inline constexpr int32_t kNoRefreshSkill = 412210003;
 
+// The display filter: the body child kept, the attached model's child
+// suffix and the marker of children never hidden.
+inline constexpr const char* kBodyPartName = "body";
+inline constexpr const char* kAttachedPartSuffix = "_mount";
+inline constexpr const char* kKeepMarker = "_keep";
+
 // The prefix of NumberText.Concat and the scene object the own
 // character's screen effects hang under.
 inline constexpr const char* kNumberPrefix = "No.";

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Service.h"
+#include "engine/core/Value.h"
 #include "engine/scene/Transform.h"
+#include "framework/mvc/Facade.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
 #include "ui/UIFactory.h"
+#include "ui/util/EntityRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -124,7 +128,24 @@ void TargetHealthBar::SetTarget(std::shared_ptr<ActorData> target) {
     SetHealth(data->hp);
 }
 
+namespace {
+
+IActorRules* Rules() { return engine::Service<IActorRules>::Find(); }
+
+}  // namespace
+
 void TargetHealthBar::SetHealth(int32_t health) {
+    // Keeping in step with the selection: the shown data is not the selected target's.
+    const int64_t selected = Rules() ? Rules()->SelectedTargetId() : 0;
+    if (selected != 0 && (maximum == 0 || !data || data->EntityId != selected))
+        if (auto entity = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(selected));
+            entity && entity->data)
+            framework::Facade::InstanceBase().SendNotification(names::kTargetSelected, engine::Value(entity->data));
+    ShowHealth(health);
+    if (selected != 0 && data && !ui::EntityRegistry::Get(data->EntityId) && Rules()) Rules()->SelectNearestMonster();
+}
+
+void TargetHealthBar::ShowHealth(int32_t health) {
     const HealthLayers::View v = layers.ForHealth(health);
     const std::string tail = names::kHealthSeparator + std::to_string(maximum);
     if (health <= 0) {

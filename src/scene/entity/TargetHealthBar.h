@@ -69,7 +69,13 @@ public:
     // Builds the widgets still missing.
     void Build();
     void SetTarget(std::shared_ptr<ActorData> target);
+    // Also keeps in step with the selection: the selected target's record
+    // is asked for when another is shown, and the nearest monster is
+    // selected when the shown one has left the scene.
     void SetHealth(int32_t health);
+
+private:
+    void ShowHealth(int32_t health);
 };
 
 }  // namespace scene
