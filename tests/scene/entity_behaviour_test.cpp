@@ -634,3 +634,32 @@ TEST_F(EntityTest, TheHealthBarFollowsTheSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntityTest, SelectionMarkersByKind) {
+    support::NotificationRecorder log({scene::entity_names::kTargetSelected});
+    auto withAnchor = [](const std::shared_ptr<ActorEntity>& a) {
+        a->modelObject = engine::GameObject::Create("model");
+        engine::GameObject::Create(scene::entity_names::kMarkerAnchor)
+            ->transform()
+            ->SetParent(a->modelObject->transform(), false);
+    };
+    auto monster = Actor(10, 10);
+    withAnchor(monster);
+    monster->SetSelected(true);
+    EXPECT_FALSE(monster->selectionMarker) << "refused by the skill caster: no marker";
+    EXPECT_TRUE(log.entries.empty());
+
+    auto npc = Actor(10, 10);
+    npc->GetActorData()->Kind = framework::EntityKind::Kind257;
+    withAnchor(npc);
+    npc->SetSelected(true);
+    ASSERT_TRUE(npc->selectionMarker) << "a non-player character: the neutral marker";
+    EXPECT_EQ(npc->selectionMarker->transform()->parent()->gameObject()->name(), scene::entity_names::kMarkerAnchor);
+    npc->SetSelected(false);
+    for (int i = 0; i < 2; ++i) scene::test::StepScene();
+    EXPECT_FALSE(npc->selectionMarker);
+}
+
+}  // namespace

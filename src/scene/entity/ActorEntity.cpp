@@ -30,6 +30,7 @@
 #include "ui/UIFactory.h"
 #include "ui/util/WalkGrid.h"
 #include "ui/widgets/ScalableView.h"
+#include "uikit/UIAtlasSprite.h"
 
 namespace scene {
 
@@ -212,6 +213,8 @@ void ActorEntity::SetAnimState(int32_t state, int32_t, bool) { animState = state
 void ActorEntity::SetEntityData(std::shared_ptr<framework::EntityData> record) {
     SceneEntity::SetEntityData(std::move(record));
     RefreshHealthBar();
+    SetHealthBar(Values().hp, Values().maxHp);
+    SetNameText(BuildDisplayName());
     if (auto* d = GetActorData()) SetMoveSpeed(d->speed);
 }
 
@@ -661,6 +664,38 @@ void ActorEntity::SetEffectsActive(engine::Transform* t, bool on) {
             child->gameObject()->SetActive(on);
         if (child->childCount() > 0) SetEffectsActive(child, on);
     }
+}
+
+void ActorEntity::SetSelected(bool flag) {
+    if (flag == selected) return;
+    SceneEntity::SetSelected(flag);
+    if (!flag) {
+        if (selectionMarker) engine::Object::Destroy(selectionMarker->gameObject());
+        selectionMarker = nullptr;
+        return;
+    }
+    if (!modelObject || !data) return;
+    const char* sprite = nullptr;
+    const int32_t kind = data->Kind;
+    if (kind == framework::EntityKind::Kind261 || kind == framework::EntityKind::Kind259) {
+        if (Rules().CanAttack(*this)) {
+            Post(entity_names::kTargetSelected, data);
+            sprite = entity_names::kHostileMarker;
+        } else if (kind == framework::EntityKind::Kind259 && !Rules().CanAttack(*this)) {
+            sprite = entity_names::kNeutralMarker;
+        }
+    } else if (kind == framework::EntityKind::Kind257) {
+        sprite = entity_names::kNeutralMarker;
+    }
+    if (!sprite) return;
+    engine::Transform* anchor = modelObject->transform()->Find(entity_names::kMarkerAnchor);
+    if (!anchor && nameLabel) {
+        engine::Transform* up = nameLabel->transform()->parent();
+        if (up) up = up->parent();
+        if (up) anchor = up->Find(entity_names::kMarkerAnchorAlt);
+    }
+    if (!anchor) return;
+    selectionMarker = ui::UIFactory::CreateButton(anchor->gameObject(), sprite, 0, 0);
 }
 
 void ActorEntity::Show() {

@@ -120,6 +120,8 @@ public:
     virtual bool ActorLabelsHidden() const { return false; }
     // The nearest monster becomes the selected target (TargetSelector).
     virtual void SelectNearestMonster() {}
+    // SkillCaster.CanAttack on the actor.
+    virtual bool CanAttack(const ActorEntity&) { return false; }
 };
 
 // Forwards the animation events of an actor's model (called by name by the
@@ -301,6 +303,11 @@ public:
     // Renderers' objects and particle systems under t on or off (depth first).
     static void SetEffectsActive(engine::Transform* t, bool on);
     virtual void SetLabelVisible(bool visible);
+    // Selection with its marker: hostile for an attackable monster or
+    // player, neutral for a non-player character or a player that cannot
+    // be attacked; the target-selected notification for an attackable one.
+    engine::Handle<uikit::UIAtlasSprite> selectionMarker;
+    void SetSelected(bool flag) override;
     // Shown as the base shows, its label hidden when the settings say so.
     void Show() override;
     // The receiver of the model's animation events (once per model).

@@ -157,6 +157,13 @@ inline constexpr const char* kBodyPartName = "body";
 inline constexpr const char* kAttachedPartSuffix = "_mount";
 inline constexpr const char* kKeepMarker = "_keep";
 
+// The selection marker: its two sprites, the model's anchor child and the
+// second anchor child above the name label.
+inline constexpr const char* kHostileMarker = "select_hostile";
+inline constexpr const char* kNeutralMarker = "select_neutral";
+inline constexpr const char* kMarkerAnchor = "foot";
+inline constexpr const char* kMarkerAnchorAlt = "shadow";
+
 // The prefix of NumberText.Concat and the scene object the own
 // character's screen effects hang under.
 inline constexpr const char* kNumberPrefix = "No.";

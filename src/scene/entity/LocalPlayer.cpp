@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "boot/start/CameraRig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
@@ -647,6 +648,12 @@ void LocalPlayer::Revive() {
     ActorEntity::Revive();
     Host().CloseRevivePanel();
     Host().CloseRevivePopup();
+}
+
+void LocalPlayer::OnModelLoaded(framework::LoadParam& bundle) {
+    PlayerEntity::OnModelLoaded(bundle);
+    if (rootObject)
+        if (auto* rig = boot::CameraFollow::Instance()) rig->SetTarget(rootObject->transform());
 }
 
 void LocalPlayer::StartHiddenTimer() {

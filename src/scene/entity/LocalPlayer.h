@@ -244,6 +244,8 @@ public:
     void ShowDeathOutcome(const DeathOutcome& outcome);
 
     void Destroy() override;
+    // The model loaded: the camera rig follows the root (not for a variant record).
+    void OnModelLoaded(framework::LoadParam& bundle) override;
 
     // The surroundings while walking: a scenery within 95 units takes the
     // character in (while armed), a screen-effect region shows its effect in
