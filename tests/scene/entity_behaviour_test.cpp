@@ -663,3 +663,64 @@ TEST_F(EntityTest, SelectionMarkersByKind) {
 }
 
 }  // namespace
+
+namespace {
+
+class Sounds : public scene::IActorRules {
+public:
+    std::vector<std::string> played;
+    void PlaySound(const std::string& name) override { played.push_back(name); }
+};
+
+TEST_F(EntityTest, HitFlashesByStyle) {
+    struct Case {
+        int32_t typeValue, style, ticks;
+    } cases[] = {{0, 0, 15}, {1, 1, 10}, {5, 1, 10}};
+    for (const Case& c : cases) {
+        auto actor = Actor(10, 10);
+        actor->GetActorData()->typeValue = c.typeValue;
+        actor->modelObject = engine::GameObject::Create("model");
+        actor->StartHitFlash();
+        EXPECT_EQ(actor->flashStyle, c.style) << c.typeValue;
+        EXPECT_EQ(actor->flashTicks, c.ticks) << c.typeValue;
+        actor->flashTicks = 3;
+        actor->StartHitFlash();
+        EXPECT_EQ(actor->flashTicks, 3) << "a running flash is left as it is";
+        for (int i = 0; i < 3; ++i) actor->UpdateHitFlash();
+        EXPECT_FALSE(actor->savedShaders) << "shaders back at the end";
+    }
+}
+
+TEST_F(EntityTest, DeathReactionsSoundsAndLowHealth) {
+    Sounds sounds;
+    engine::ScopedService<scene::IActorRules> installed(&sounds);
+    auto actor = Actor(10, 100);
+    actor->EnsureRoot();
+    actor->GetActorData()->deathReaction = 3;
+    actor->GetActorData()->deathSound = 2;
+    const engine::Vector2 at = actor->GetPosition();
+    actor->PlayDeathReaction();
+    EXPECT_EQ(actor->GetPosition(), at) << "reaction 3: no movement";
+    EXPECT_EQ(actor->animState, 4) << "but the death pose";
+    EXPECT_EQ(sounds.played, std::vector<std::string>{scene::entity_names::kDeathSound2});
+    actor->GetActorData()->deathSound = 0;
+    actor->animState = 0;
+    actor->PlayDeathReaction();
+    EXPECT_EQ(sounds.played.size(), 1u) << "sound 0 plays nothing";
+
+    support::NotificationRecorder log({scene::entity_names::kLowHealth});
+    actor->NotifyLowHealth();
+    EXPECT_EQ(log.entries.size(), 1u) << "10 of 100";
+    actor->GetActorData()->hp = 11;
+    actor->NotifyLowHealth();
+    EXPECT_EQ(log.entries.size(), 1u) << "11 of 100";
+    actor->GetActorData()->maxHp = 0;
+    actor->NotifyLowHealth();
+    EXPECT_EQ(log.entries.size(), 1u) << "no maximum: no share";
+
+    actor->SetDirection(0);
+    actor->SetMapPosition(500, 500);
+    EXPECT_EQ(actor->PointBehind(100), engine::Vector2(400, 500));
+}
+
+}  // namespace

@@ -7,8 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -230,6 +232,7 @@ void ActorEntity::Die() {
     if (dead) return;
     if (auto* rules = engine::Service<IActorRules>::Find())
         if (data && rules->SelectedTargetId() == data->EntityId && data->EntityId != 0) rules->DropSelectedTarget();
+    SetSelected(false);
     dead = true;
     if (currentEffect) {
         SceneEffect* effect = currentEffect;
@@ -242,6 +245,8 @@ void ActorEntity::Die() {
     moveListeners.clear();
     for (const ActorListener& listener : listeners)
         if (listener.onDied) listener.onDied(*self);
+    if (rootObject)
+        if (auto collider = rootObject->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
 }
 
 engine::Vector2 ActorEntity::PointBehind(float distance) const {
@@ -340,6 +345,8 @@ bool ActorEntity::HasFollower(const SceneEntity* entity) const {
 
 void ActorEntity::Revive() {
     dead = false;
+    if (rootObject)
+        if (auto collider = rootObject->GetComponent<engine::BoxCollider>()) collider->SetEnabled(true);
     SetAnimState(0, 1, false);
 }
 
@@ -696,6 +703,108 @@ void ActorEntity::SetSelected(bool flag) {
     }
     if (!anchor) return;
     selectionMarker = ui::UIFactory::CreateButton(anchor->gameObject(), sprite, 0, 0);
+}
+
+// ---------------------------------------------------------------- hits and death
+
+void ActorEntity::StartHitFlash() {
+    if (savedShaders || !modelObject) return;
+    static engine::Handle<engine::Shader> flash;
+    if (!flash) flash = engine::Shader::Find(entity_names::kFlashShader);
+    const ActorData& v = Values();
+    flashStyle = v.typeValue < 2 ? v.typeValue : 1;
+    if (flashStyle < 0) flashStyle = 0;  // a negative server value: the first style
+    static const engine::Color kColors[2] = {engine::Color(156 / 255.0f, 156 / 255.0f, 156 / 255.0f, 1),
+                                             engine::Color(171 / 255.0f, 0, 0, 0)};
+    engine::Transform* t = modelObject->transform();
+    savedShaders.emplace(std::size_t(t->childCount()));
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        auto renderer = t->GetChild(i)->gameObject()->GetComponent<engine::Renderer>();
+        auto material = renderer ? renderer->material() : nullptr;
+        if (!material) continue;
+        auto texture = material->mainTexture();
+        (*savedShaders)[std::size_t(i)] = material->shader();
+        if (flash) material->SetShader(flash);
+        material->SetMainTexture(texture);
+        material->SetColor(entity_names::kFlashColorProperty, kColors[flashStyle]);
+        material->SetFloat(entity_names::kFlashStrengthProperty, 5.0f);
+        if (flashStyle == 0) material->SetColor(engine::Color(188 / 255.0f, 188 / 255.0f, 188 / 255.0f, 1));
+    }
+    flashTicks = kFlashDuration[std::size_t(flashStyle)];
+}
+
+void ActorEntity::UpdateHitFlash() {
+    --flashTicks;
+    if (!modelObject) {
+        flashTicks = 0;
+        savedShaders.reset();
+        return;
+    }
+    const std::size_t style = std::size_t(flashStyle);
+    if (flashTicks > kFlashDuration[style] - kFlashHold[style]) return;
+    engine::Transform* t = modelObject->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        auto renderer = t->GetChild(i)->gameObject()->GetComponent<engine::Renderer>();
+        auto material = renderer ? renderer->material() : nullptr;
+        if (!material) continue;
+        if (flashTicks != 0) {
+            if (style == 0) {
+                material->SetFloat(entity_names::kFlashStrengthProperty, flashTicks * 0.5f / kFlashDuration[0]);
+            } else {
+                const float f = float(flashTicks) / float(kFlashDuration[1]);
+                material->SetFloat(entity_names::kFlashStrengthProperty, flashTicks * 5.0f / kFlashDuration[1]);
+                material->SetColor(entity_names::kFlashColorProperty, engine::Color(171 / 255.0f * f, 0, 0, 0));
+            }
+        } else if (savedShaders && std::size_t(i) < savedShaders->size() && (*savedShaders)[std::size_t(i)]) {
+            material->SetShader((*savedShaders)[std::size_t(i)]);
+        }
+    }
+    if (flashTicks == 0) savedShaders.reset();
+}
+
+engine::Vector2 ActorEntity::KnockBackPoint() const { return PointBehind(6); }
+
+void ActorEntity::PlayDeathReaction() {
+    if (modelObject && animState == 4) return;
+    switch (Values().deathReaction) {
+        case 1:
+            TweenTo("", KnockBackPoint().x, KnockBackPoint().y, 0.6f);
+            break;
+        case 4:
+            TweenTo("", KnockBackPoint().x, KnockBackPoint().y, 0.05f);
+            break;
+        case 2:
+            SceneChannel()->AddListener(77, 1, framework::ChannelListener(this, &ActorEntity::PlayDeathEffect), nullptr,
+                                        -1);
+            break;
+        case 5:
+            PlayDeathEffect();
+            break;
+        default:
+            break;
+    }
+    PlayDeathSound();
+    SetAnimState(4, Values().deathReaction, false);
+}
+
+void ActorEntity::PlayDeathEffect() {
+    if (!rootObject) return;
+    rootObject->SetActive(false);
+    SceneEffectRegistry::Instance().Play(shared_from_this(), entity_names::kDeathEffect, 0, nullptr, 0);
+}
+
+void ActorEntity::PlayDeathSound() {
+    static constexpr const char* kSounds[4] = {entity_names::kDeathSound1, entity_names::kDeathSound2,
+                                               entity_names::kDeathSound3, entity_names::kDeathSound4};
+    const int32_t n = Values().deathSound;
+    if (n >= 1 && n <= 4) Rules().PlaySound(kSounds[n - 1]);
+}
+
+void ActorEntity::NotifyLowHealth() {
+    const ActorData& v = Values();
+    if (v.maxHp <= 0) return;  // no maximum, no share
+    if (int32_t(float(v.hp) / float(v.maxHp) * 100) <= 10)
+        framework::Facade::InstanceBase().SendNotification(entity_names::kLowHealth);
 }
 
 void ActorEntity::Show() {

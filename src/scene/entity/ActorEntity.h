@@ -8,6 +8,7 @@
 //   actor->FollowPath(points);   // every tick: actor->FollowPathStep();
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Shader.h"
 #include "framework/data/EntityData.h"
 #include "scene/entity/SceneEntity.h"
 
@@ -303,6 +305,23 @@ public:
     // Renderers' objects and particle systems under t on or off (depth first).
     static void SetEffectsActive(engine::Transform* t, bool on);
     virtual void SetLabelVisible(bool visible);
+    // Hit reactions: the flash of the model (style 0 grey for 15 ticks, 5
+    // held; style 1 red for 10, 3 held), the death reaction and its sound,
+    // the low-health notice.
+    static constexpr std::array<int32_t, 2> kFlashDuration{15, 10};
+    static constexpr std::array<int32_t, 2> kFlashHold{5, 3};
+    int32_t flashTicks = 0;
+    int32_t flashStyle = 0;
+    std::optional<std::vector<engine::Handle<engine::Shader>>> savedShaders;
+    void StartHitFlash();
+    void UpdateHitFlash();
+    void PlayDeathReaction();
+    void PlayDeathSound();
+    // The root hidden and the death effect played on the actor.
+    void PlayDeathEffect();
+    // The low-health notification at 10 % or less.
+    void NotifyLowHealth();
+    engine::Vector2 KnockBackPoint() const;
     // Selection with its marker: hostile for an attackable monster or
     // player, neutral for a non-player character or a player that cannot
     // be attacked; the target-selected notification for an attackable one.
@@ -336,7 +355,10 @@ public:
     engine::Vector2 PointBehind(float distance) const;
     void SetAnimState(int32_t state, int32_t mode, bool flag) override;
     void SetEntityData(std::shared_ptr<framework::EntityData> record) override;
-    void Tick() override { FollowPathStep(); }
+    void Tick() override {
+        FollowPathStep();
+        if (flashTicks != 0) UpdateHitFlash();
+    }
 
     virtual bool IsLocalPlayer() const { return false; }
     // A player character (the special cell changes its look).

@@ -164,6 +164,19 @@ inline constexpr const char* kNeutralMarker = "select_neutral";
 inline constexpr const char* kMarkerAnchor = "foot";
 inline constexpr const char* kMarkerAnchorAlt = "shadow";
 
+// Hit reactions: the flash shader and its two properties, the four death
+// sounds, the low-health notification, the death reaction's move text.
+inline constexpr const char* kFlashShader = "Custom/HitFlash";
+inline constexpr const char* kFlashColorProperty = "_FlashColor";
+inline constexpr const char* kFlashStrengthProperty = "_FlashStrength";
+inline constexpr const char* kDeathSound1 = "death_1";
+inline constexpr const char* kDeathSound2 = "death_2";
+inline constexpr const char* kDeathSound3 = "death_3";
+inline constexpr const char* kDeathSound4 = "death_4";
+inline constexpr const char* kLowHealth = "SceneLowHealth";
+inline constexpr const char* kKnockBackMove = "knockback";
+inline constexpr const char* kDeathEffect = "9104";
+
 // The prefix of NumberText.Concat and the scene object the own
 // character's screen effects hang under.
 inline constexpr const char* kNumberPrefix = "No.";
