@@ -1,6 +1,7 @@
 // The scene entities against the development game server (build/bin/devserver
 // game) on 127.0.0.1, with the fixed frame time: the own character's move
-// report and snapped position as the server received them, and a drop that
+// report and snapped position as the server received them, drop records
+// (none for one hidden from the own character), and a drop that
 // is picked up when the own character stands near it and goes once the
 // server has confirmed.
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "engine/io/Socket.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "net/messages/Msg0008.h"
 #include "net/messages/Msg0246.h"
@@ -140,7 +142,7 @@ protected:
         ConnectionRegistry::SetFactory(session_);
         auto& own = framework::DataManager::Instance().LocalPlayer;
         if (!own) own = std::make_shared<framework::LocalPlayerData>();
-        if (own->EntityId == 0) own->EntityId = 7;
+        own->EntityId = 7;  // the id the scripted records name
         own->MapId = 1001;
         own->MapX = int32_t(x);
         own->MapY = int32_t(y);
@@ -244,6 +246,38 @@ TEST_F(EntitiesOnTheServer, ANearDropIsAskedForFliesAndGoes) {
     }
     EXPECT_EQ(ui::EntityRegistry::Get(0x123456789LL), nullptr) << "removed after its flight";
     EXPECT_FALSE(drop->modelObject);
+}
+
+TEST_F(EntitiesOnTheServer, ADropHiddenFromTheOwnCharacterMakesNoEntity) {
+    auto record = [](int64_t id, bool hidden) {
+        net::Msg0250 m;
+        m.entityId = id;
+        m.keySource = 1;
+        m.itemKey = 1;
+        m.x = 900;
+        m.y = 900;
+        m.protectTime = 5;
+        if (hidden) m.hiddenFor.push_back(7);
+        return support::ScriptHex(framework::MessageEncoder::Serialize(m));
+    };
+    GameServer server("on message 8\n  send 250 0 " + record(301, true) + "\n  send 250 0 " + record(302, false) +
+                      "\n");
+    DropFactory factory;
+    engine::ScopedService<ui::IEntityRegistryHooks> hooks(&factory);
+    scene::DropItemEntity::ListenForReplies();
+    scene::LocalPlayer& player = Enter(server, 300, 400);
+    ASSERT_EQ(player.GetData()->EntityId, 7);
+    player.SetPath({engine::Vector2(330, 400)});
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!ui::EntityRegistry::Get(302) && std::chrono::steady_clock::now() < end) {
+        Run(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_NE(ui::EntityRegistry::Get(302), nullptr);
+    EXPECT_EQ(ui::EntityRegistry::Get(301), nullptr) << "field 12 names the own character";
+    auto drop = std::dynamic_pointer_cast<scene::DropItemEntity>(ui::EntityRegistry::Get(302));
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->GetDropData()->protectedUntil, 1005) << "protected for field 11 seconds";
 }
 
 TEST_F(EntitiesOnTheServer, AFarDropIsNotAskedFor) {

@@ -269,11 +269,18 @@ void DropItemEntity::OnPickupReply(const net::Msg0247& reply, int32_t code) {
         drop->OnPickupRefused();
 }
 
+void DropItemEntity::OnDropRecord(const net::Msg0250& record) {
+    auto* own = Own();
+    if (auto d = DropItemData::FromMessage(record, own ? own->EntityId : 0, Clock()))
+        ui::EntityRegistry::CreateDropItem(d);
+}
+
 namespace {
 
-// The hub's listener of the pick-up replies.
+// The hub's listener of the drop records and the pick-up replies.
 class DropReplies {
 public:
+    void OnMsg0250(const net::Msg0250& record) { DropItemEntity::OnDropRecord(record); }
     void OnMsg0247(const net::Msg0247& reply, const framework::NetPacket& packet) {
         DropItemEntity::OnPickupReply(reply, packet.ResultCode());
     }
@@ -284,6 +291,7 @@ public:
 void DropItemEntity::ListenForReplies() {
     static DropReplies replies;
     framework::OnReply(&replies, &DropReplies::OnMsg0247, framework::ReplyCodes::Any);
+    framework::OnReply(&replies, &DropReplies::OnMsg0250);
 }
 
 }  // namespace scene

@@ -107,7 +107,10 @@ public:
     static int32_t Clock();
     // The pick-up reply: code 0 flies the drop, another code refuses it.
     static void OnPickupReply(const net::Msg0247& reply, int32_t code);
-    // Listens for the pick-up replies on the message hub (once).
+    // A drop record of the server: the drop made through the entity
+    // registry, unless it is hidden from the own character.
+    static void OnDropRecord(const net::Msg0250& record);
+    // Listens for the drop records and the pick-up replies on the message hub (once).
     static void ListenForReplies();
 
 private:
