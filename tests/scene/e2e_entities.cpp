@@ -23,11 +23,14 @@
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
+#include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "net/messages/Msg0008.h"
+#include "net/messages/Msg0058.h"
 #include "net/messages/Msg0246.h"
 #include "net/messages/Msg0250.h"
 #include "net/messages/Msg0653.h"
+#include "net/messages/Msg1022.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/map/MapBounds.h"
@@ -278,6 +281,45 @@ TEST_F(EntitiesOnTheServer, ADropHiddenFromTheOwnCharacterMakesNoEntity) {
     auto drop = std::dynamic_pointer_cast<scene::DropItemEntity>(ui::EntityRegistry::Get(302));
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->GetDropData()->protectedUntil, 1005) << "protected for field 11 seconds";
+}
+
+class Revival : public scene::ILocalPlayerHost {
+public:
+    std::vector<std::pair<int32_t, int32_t>> popups;
+    void ShowRevivePopup(int32_t a, int32_t b) override { popups.emplace_back(a, b); }
+};
+
+// The hub's listener of the attribute changes, as the scene-sync handlers register it.
+class AttributeListener {
+public:
+    void OnMsg0058(const net::Msg0058& m) { scene::ActorEntity::OnAttributeMessage(m); }
+};
+
+TEST_F(EntitiesOnTheServer, AnAttributeChangeToNoHealthKillsTheOwnCharacter) {
+    auto change = [](int32_t kind, int32_t value, int32_t newValue) {
+        net::Msg0058 m;
+        m.entityId = 7;
+        m.change = std::make_unique<net::Msg1022>();
+        m.change->changeKind = kind;
+        m.change->value = value;
+        m.change->newValue = newValue;
+        return support::ScriptHex(framework::MessageEncoder::Serialize(m));
+    };
+    GameServer server("on message 8\n  send 58 0 " + change(6, 250, 0) + "\n  send 58 0 " + change(1, -100, 0) + "\n");
+    Revival revival;
+    engine::ScopedService<scene::ILocalPlayerHost> host(&revival);
+    AttributeListener listener;
+    framework::OnReply(&listener, &AttributeListener::OnMsg0058);
+    scene::LocalPlayer& player = Enter(server, 300, 400);
+    player.SetPath({engine::Vector2(330, 400)});
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!player.IsDead() && std::chrono::steady_clock::now() < end) {
+        Run(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_DOUBLE_EQ(player.Values().speed, 2.5) << "kind 6: 250 is a speed of 2.5";
+    EXPECT_TRUE(player.IsDead()) << "kind 1 to 0: death";
+    EXPECT_EQ(revival.popups, (std::vector<std::pair<int32_t, int32_t>>{{15, 3}})) << "the popup of map 1001";
 }
 
 TEST_F(EntitiesOnTheServer, AFarDropIsNotAskedFor) {

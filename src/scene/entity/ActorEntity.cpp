@@ -18,6 +18,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0058.h"
 #include "net/messages/Msg1022.h"
 #include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
@@ -30,6 +31,7 @@
 #include "scene/map/MapData.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
 #include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
@@ -436,6 +438,12 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
         default:
             break;
     }
+}
+
+void ActorEntity::OnAttributeMessage(const net::Msg0058& message) {
+    if (!message.change) return;
+    if (auto actor = std::dynamic_pointer_cast<ActorEntity>(ui::EntityRegistry::Get(message.entityId)))
+        actor->ApplyAttributeChange(*message.change);
 }
 
 bool ActorEntity::IsTargetable() const {

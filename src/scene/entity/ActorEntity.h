@@ -23,8 +23,9 @@
 #include "scene/entity/SceneEntity.h"
 
 namespace net {
+class Msg0058;
 class Msg1022;
-}
+}  // namespace net
 
 namespace scene {
 
@@ -238,6 +239,9 @@ public:
     static int32_t GetChangeStyle(const net::Msg1022& change);
     // An attribute change of the server (Msg0058).
     virtual void ApplyAttributeChange(const net::Msg1022& change);
+    // The entity attribute message: the change applied to the actor the
+    // registry keeps under its id (nothing for another entity).
+    static void OnAttributeMessage(const net::Msg0058& message);
     // The reaction to a hit of kind 7 (empty here).
     virtual void OnHitKind7() {}
     bool IsTargetable() const;
