@@ -508,3 +508,26 @@ TEST(PlayerPreviewTest, PlacedUnderItsParentOnceReadyAndGoneWithoutOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class PartCounter : public LocalPlayer {
+public:
+    std::vector<std::pair<int32_t, bool>> parts;
+    void ShowPart(int32_t part, bool show) override { parts.emplace_back(part, show); }
+};
+
+TEST(OwnPartsTest, TheHideOptionSwitchesSixPartsOncePerChange) {
+    engine::test::Reset();
+    PartCounter player;
+    player.ApplyOwnPartsSetting(1);
+    player.ApplyOwnPartsSetting(1);
+    EXPECT_EQ(player.parts, (std::vector<std::pair<int32_t, bool>>{
+                                {1, false}, {2, false}, {4, false}, {5, false}, {6, false}, {7, false}}));
+    player.ApplyOwnPartsSetting(0);
+    EXPECT_EQ(player.parts.size(), 12u);
+    EXPECT_TRUE(player.parts.back().second);
+    engine::test::Shutdown();
+}
+
+}  // namespace

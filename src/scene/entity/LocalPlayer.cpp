@@ -22,6 +22,7 @@
 #include "scene/entity/SceneLookups.h"
 #include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
+#include "scene/services/ActionProgressBar.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
@@ -520,6 +521,8 @@ void LocalPlayer::SetTarget(const std::shared_ptr<SceneEntity>& entity) {
     auto* own = GetLocalPlayerData();
     if (own && own->MapId == 40001 && dynamic_cast<PlayerEntity*>(entity.get())) return;
     selectedEntity = entity;
+    if (lastTargetId != 0 && entity->GetData() && entity->GetData()->EntityId != lastTargetId)
+        ActionProgressBar::Instance().End(false, false);
     if (auto* d = entity->GetData()) lastTargetId = d->EntityId;
     const int32_t kind = entity->GetData() ? entity->GetData()->Kind : 0;
     if (kind == framework::EntityKind::Kind257)
@@ -654,6 +657,19 @@ void LocalPlayer::OnModelLoaded(framework::LoadParam& bundle) {
     PlayerEntity::OnModelLoaded(bundle);
     if (rootObject)
         if (auto* rig = boot::CameraFollow::Instance()) rig->SetTarget(rootObject->transform());
+}
+
+void LocalPlayer::ApplyOwnPartsSetting(uint8_t option) {
+    if (ownPartsSetting == option) return;
+    ownPartsSetting = option;
+    for (int32_t part : {1, 2, 4, 5, 6, 7}) ShowPart(part, option == 0);
+}
+
+void LocalPlayer::CancelActionBar() {
+    auto& bar = ActionProgressBar::Instance();
+    const LocalPlayer* own = Instance();
+    const int32_t map = own && own->GetLocalPlayerData() ? own->GetLocalPlayerData()->MapId : 0;
+    if (bar.IsRunning() && !InRange(map, 28100, 28740)) bar.End(false, false);
 }
 
 void LocalPlayer::StartHiddenTimer() {

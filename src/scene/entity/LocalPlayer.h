@@ -244,6 +244,12 @@ public:
     void ShowDeathOutcome(const DeathOutcome& outcome);
 
     void Destroy() override;
+    // The settings' own-character hide option: every part switch but the
+    // label's follows it, once per change.
+    std::optional<uint8_t> ownPartsSetting;
+    void ApplyOwnPartsSetting(uint8_t option);
+    // Ends a running action bar (not on the maps 28100-28740).
+    static void CancelActionBar();
     // The model loaded: the camera rig follows the root (not for a variant record).
     void OnModelLoaded(framework::LoadParam& bundle) override;
 

@@ -156,6 +156,10 @@ public:
     virtual std::string ResolveAssetName() const;
     // The model's bundle folder.
     std::string GetModelFolder() const override;
+    // The seven display-part switches (the player kinds give them their
+    // parts: 1 the table attachment, 2 the title, 3 the label, 4 the
+    // ornaments, 5 the back part, 6 the pieces, 7 the trail).
+    virtual void ShowPart(int32_t, bool) {}
     // Empty hooks of the kinds.
     virtual void OnModelReady() {}
     // Told once the model is in place (the player model preview listens;
