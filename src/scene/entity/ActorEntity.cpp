@@ -365,14 +365,9 @@ void ActorEntity::RefreshHealthBar() {
 }
 
 std::string ActorEntity::BuildDisplayName() const {
-    std::string name = data && data->ExtraText ? *data->ExtraText : "";
-    auto* player = dynamic_cast<const framework::PlayerData*>(data.get());
-    if (!player) return name;
-    auto* own = Own();
-    // The home server of a player: Field44 carries the server id, Field43 its name.
-    if (Rules().CrossServer() && own && player->Field44 != own->Field44 && player->Field43 && !player->Field43->empty())
-        name = *player->Field43 + entity_names::kServerSeparator + name;
-    return name;
+    // The home server's name of a cross-server player and the name suffix
+    // need player record fields the records do not carry yet: the bare name.
+    return data && data->ExtraText ? *data->ExtraText : "";
 }
 
 int32_t ActorEntity::GetChangeStyle(const net::Msg1022& change) {

@@ -92,8 +92,6 @@ public:
     virtual bool IsListedSpecial(int32_t) const { return false; }
     // The periodic action service's map-band switch and SceneState.IsMapBand100.
     virtual bool MapBandRuleApplies() const { return false; }
-    // SceneState's cross-server switch.
-    virtual bool CrossServer() const { return false; }
     // SoundFacade.Play.
     virtual void PlaySound(const std::string&) {}
     // The hit combo countdown restart and the camera shake of a hit.
