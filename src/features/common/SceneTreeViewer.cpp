@@ -5,7 +5,6 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "scene/dev/DeveloperTools.h"
-#include "scene/dev/DeveloperTools.h"
 #include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"

@@ -285,6 +285,8 @@ public:
     int32_t Field41Step = 0;
     int32_t Field42 = 0;
     int32_t Field1 = 0;
+    // Cleared for a player built outside the map (a window's model preview).
+    bool InScene = true;
 };
 
 // The own character's four amounts, kept up to date by the data manager's

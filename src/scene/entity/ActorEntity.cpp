@@ -1,20 +1,40 @@
 #include "scene/entity/ActorEntity.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
+#include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0058.h"
+#include "net/messages/Msg1022.h"
+#include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/effects/SceneEffect.h"
+#include "scene/effects/SceneEffectRegistry.h"
+#include "scene/entity/EntityNames.h"
+#include "scene/entity/SceneLookups.h"
+#include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
+#include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
 #include "ui/widgets/ScalableView.h"
+#include "uikit/UIAtlasSprite.h"
 
 namespace scene {
 
@@ -196,12 +216,14 @@ void ActorEntity::SetAnimState(int32_t state, int32_t, bool) { animState = state
 
 void ActorEntity::SetEntityData(std::shared_ptr<framework::EntityData> record) {
     SceneEntity::SetEntityData(std::move(record));
-    if (auto* d = GetActorData()) mover.SetSpeed(d->speed);
+    RefreshHealthBar();
+    SetHealthBar(Values().hp, Values().maxHp);
+    SetNameText(BuildDisplayName());
+    if (auto* d = GetActorData()) SetMoveSpeed(d->speed);
 }
 
 void ActorEntity::CheckAlive() {
-    auto* d = GetActorData();
-    if (d && d->hp > 0) {
+    if (Values().hp > 0) {
         dead = false;
         return;
     }
@@ -210,6 +232,9 @@ void ActorEntity::CheckAlive() {
 
 void ActorEntity::Die() {
     if (dead) return;
+    if (auto* rules = engine::Service<IActorRules>::Find())
+        if (data && rules->SelectedTargetId() == data->EntityId && data->EntityId != 0) rules->DropSelectedTarget();
+    SetSelected(false);
     dead = true;
     if (currentEffect) {
         SceneEffect* effect = currentEffect;
@@ -222,6 +247,8 @@ void ActorEntity::Die() {
     moveListeners.clear();
     for (const ActorListener& listener : listeners)
         if (listener.onDied) listener.onDied(*self);
+    if (rootObject)
+        if (auto collider = rootObject->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
 }
 
 engine::Vector2 ActorEntity::PointBehind(float distance) const {
@@ -274,6 +301,573 @@ void ActorEntity::NotifyMoved() {
 void ActorEntity::SetPositionRaw(float x, float y) {
     if (rootObject) rootObject->transform()->SetLocalPosition(engine::Vector3(x, 0, y));
     position = engine::Vector2(x, y);
+}
+
+// ---------------------------------------------------------------- behaviour
+
+namespace {
+
+IActorRules& Rules() {
+    static IActorRules fallback;
+    auto* rules = engine::Service<IActorRules>::Find();
+    return rules ? *rules : fallback;
+}
+
+framework::LocalPlayerData* Own() { return framework::DataManager::Instance().LocalPlayer.get(); }
+
+void Post(const char* name, std::shared_ptr<framework::EntityData> record) {
+    framework::Facade::InstanceBase().SendNotification(name, engine::Value(std::move(record)));
+}
+
+}  // namespace
+
+int64_t ActorEntity::OwnId() {
+    auto* own = Own();
+    return own ? own->EntityId : 0;
+}
+
+void ActorEntity::AddFollower(const std::shared_ptr<SceneEntity>& entity) {
+    if (!entity || HasFollower(entity.get())) return;
+    followers.push_back(entity);
+}
+
+void ActorEntity::RemoveFollower(const SceneEntity* entity) {
+    for (auto it = followers.begin(); it != followers.end(); ++it)
+        if (it->lock().get() == entity) {
+            followers.erase(it);
+            return;
+        }
+}
+
+bool ActorEntity::HasFollower(const SceneEntity* entity) const {
+    for (const auto& f : followers)
+        if (f.lock().get() == entity) return true;
+    return false;
+}
+
+void ActorEntity::Revive() {
+    dead = false;
+    if (rootObject)
+        if (auto collider = rootObject->GetComponent<engine::BoxCollider>()) collider->SetEnabled(true);
+    SetAnimState(0, 1, false);
+}
+
+void ActorEntity::SetMoveSpeed(double value) {
+    if (movementLocked) return;
+    mover.SetSpeed(value);
+}
+
+void ActorEntity::RefreshHealthBar() {
+    const ActorData& v = Values();
+    // A record without a maximum shows an empty bar rather than a scale of
+    // infinity or not-a-number.
+    healthScale = v.maxHp > 0 ? float(v.hp) / float(v.maxHp) : 0.0f;
+}
+
+std::string ActorEntity::BuildDisplayName() const {
+    // The home server's name of a cross-server player and the name suffix
+    // need player record fields the records do not carry yet: the bare name.
+    return data && data->ExtraText ? *data->ExtraText : "";
+}
+
+int32_t ActorEntity::GetChangeStyle(const net::Msg1022& change) {
+    const int32_t h = change.hitKind;
+    if (h >= 0 && h < 11 && ((1549 >> h) & 1) != 0) {
+        static constexpr int32_t kStyles[11] = {0, 0, 2, 3, 0, 0, 0, 0, 0, 7, 8};
+        return kStyles[h];
+    }
+    if (change.value < 0) return 6;
+    if (Rules().IsBasicAttack(change.skillId)) return h;
+    if (!Rules().IsListedSpecial(change.skillId)) return 1;
+    return h;
+}
+
+void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
+    IActorRules& rules = Rules();
+    const int64_t ownId = OwnId();
+    const int64_t companion = rules.OwnCompanionId();
+    if (change.sourceId != 0 && change.sourceId == companion) rules.PlaySound(std::to_string(change.skillId));
+    ActorData& v = Values();
+    const int32_t kind = data ? data->Kind : 0;
+    switch (change.changeKind) {
+        case 1: {
+            v.hp = change.newValue;
+            RefreshHealthBar();
+            const int32_t style = GetChangeStyle(change);
+            const bool own = kind == framework::EntityKind::Kind262 || (data && data->EntityId == ownId && ownId != 0);
+            const bool byOwn = change.sourceId != 0 && change.sourceId == ownId;
+            const bool byCompanion = companion != 0 && change.sourceId == companion;
+            if (style >= 1 && change.hitKind != -1 && (own || byOwn || byCompanion))
+                rules.ShowFloatingText(*this, style, change.value, change.sourceId);
+            if (data && data->EntityId != 0 && rules.SelectedTargetId() == data->EntityId)
+                Post(entity_names::kTargetChanged, data);
+            if (kind == framework::EntityKind::Kind262) framework::Send(entity_names::kOwnHealth, v.hp);
+            if (v.hp < 1)
+                Die();
+            else if (dead)
+                dead = false;
+            if (byOwn) {
+                if (change.skillId != 0 && change.hitKind != 3) rules.RestartHitCountdown();
+                if (change.hitKind == 2) rules.ShakeCamera(change.effectId, 15, 0.1f);
+            }
+            if (change.hitKind == 7) OnHitKind7();
+            break;
+        }
+        case 2:
+            v.secondStat = change.newValue;
+            if (kind == framework::EntityKind::Kind262) framework::Send(entity_names::kOwnSecondStat, v.secondStat);
+            break;
+        case 3:
+            framework::Send(entity_names::kTotalValue, v.totalValue);
+            break;
+        case 4:
+            v.actionLock = change.value;
+            break;
+        case 6:
+            v.speed = double(change.value) / 100.0;
+            SetMoveSpeed(v.speed);
+            break;
+        case 7:
+            if (dynamic_cast<framework::PlayerData*>(data.get()) && IsLocalPlayer()) rules.RefreshPkMode(change.value);
+            break;
+        default:
+            break;
+    }
+}
+
+void ActorEntity::OnAttributeMessage(const net::Msg0058& message) {
+    if (!message.change) return;
+    if (auto actor = std::dynamic_pointer_cast<ActorEntity>(ui::EntityRegistry::Get(message.entityId)))
+        actor->ApplyAttributeChange(*message.change);
+}
+
+bool ActorEntity::IsTargetable() const {
+    const ActorData& v = Values();
+    if (v.areaRule == 1 && Rules().MapBandRuleApplies()) return false;
+    if (dead) return false;
+    if (!v.selectable) return false;
+    return !v.untargetable;
+}
+
+bool ActorEntity::IsAnimationLocked() const {
+    if (Values().actionLock == 0 || !modelObject) return false;
+    return animState == 2;
+}
+
+void ActorEntity::SetModelPartsVisible(bool visible) {
+    if (visible == partsVisible) return;
+    partsVisible = visible;
+    if (!modelObject) return;
+    engine::Transform* t = modelObject->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(visible);
+}
+
+void ActorEntity::OnDeathComplete() {
+    if (!dead) return;
+    if (Values().deathStyle == 4 && rootObject) rootObject->SetActive(false);
+    IActorRules& rules = Rules();
+    if (data && data->EntityId != 0 && rules.SelectedTargetId() == data->EntityId) {
+        rules.DropSelectedTarget();
+        framework::Facade::InstanceBase().SendNotification(entity_names::kTargetDied);
+    }
+}
+
+// ---------------------------------------------------------------- sequences
+
+void ActorEntity::StartLeap(float x, float y, float z) {
+    if ((leapTarget.x == x && leapTarget.y == y) || (position.x == x && position.y == y)) return;
+    if (movementLocked || !IsLocalPlayer()) {
+        SetMapPosition(float(int32_t(x)), float(int32_t(y)));
+        return;
+    }
+    SetAnimState(5, 1, false);
+    movementLocked = true;
+    SceneLookups::leaping = true;
+    leapTarget = engine::Vector3(x, y, z);
+    tickCounter = 0;
+    if (auto* player = dynamic_cast<framework::PlayerData*>(data.get()); player && player->LinkedEntry)
+        framework::Facade::InstanceBase().SendNotification(entity_names::kLeapStart);
+    Rules().StartLeapCamera(engine::Vector2(x, y), engine::Callback<void()>(this, &ActorEntity::EndLeap));
+    SceneChannel()->AddListener(1, 1, framework::ChannelListener(this, &ActorEntity::LeapTakeOff), nullptr, -1);
+}
+
+void ActorEntity::LeapTakeOff() {
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTakeOff));
+    SetDirection(framework::SceneMath::DirectionAngle(position.x, position.y, leapTarget.x, leapTarget.y));
+    SetAnimState(5, 1, false);
+    SceneChannel()->AddListener(1, 0, framework::ChannelListener(this, &ActorEntity::LeapTick), nullptr, -1);
+    if (!takeOffPath.empty()) FollowPath(takeOffPath);
+}
+
+void ActorEntity::LeapTick() {
+    const int32_t before = tickCounter++;
+    if ((leapTarget.x == position.x && leapTarget.y == position.y) || before >= 60) EndLeap();
+}
+
+void ActorEntity::StartGlide(float x, float y) {
+    leapTarget = engine::Vector3(x, y, 0);
+    movementLocked = true;
+    tickCounter = 0;
+    SceneChannel()->AddListener(1, 0, framework::ChannelListener(this, &ActorEntity::GlideTick), nullptr, -1);
+}
+
+void ActorEntity::GlideTick() {
+    const int32_t before = tickCounter++;
+    if ((leapTarget.x == position.x && leapTarget.y == position.y) || before >= 60) EndGlide();
+}
+
+void ActorEntity::EndLeap() {
+    if (!movementLocked && leapTarget == engine::Vector3()) return;  // ended already (camera step and ticks)
+    tickCounter = 0;
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTick));
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTakeOff));
+    SetAnimState(0, 1, false);
+    if (leapTarget.x != 0 && leapTarget.y != 0)
+        SetMapPosition(float(int32_t(leapTarget.x)), float(int32_t(leapTarget.y)));
+    framework::Send(entity_names::kLeapEnd, leapTarget);
+    leapTarget = engine::Vector3();
+    movementLocked = false;
+    if (savedSpeed != 0) {
+        SetMoveSpeed(savedSpeed);
+        savedSpeed = 0;
+    }
+    SceneLookups::leaping = false;
+    if (IsLocalPlayer())
+        if (auto* player = dynamic_cast<framework::PlayerData*>(data.get()); player && player->LinkedEntry)
+            framework::Facade::InstanceBase().SendNotification(entity_names::kLeapRemount);
+}
+
+void ActorEntity::EndGlide() {
+    tickCounter = 0;
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::GlideTick));
+    SetAnimState(0, 1, false);
+    SetMapPosition(float(int32_t(leapTarget.x)), float(int32_t(leapTarget.y)));
+    movementLocked = false;
+    leapTarget = engine::Vector3();
+}
+
+void ActorEntity::TweenTo(const std::string& completion, float x, float y, float time) {
+    if (!rootObject) return;
+    if (data) {
+        data->MapX = int32_t(x);
+        data->MapY = int32_t(y);
+    }
+    position = engine::Vector2(float(int32_t(x)), float(int32_t(y)));
+    destination = position;
+    Stop();
+    std::vector<engine::Value> args{"duration", time, "position", engine::Vector3(position.x, 0, position.y),
+                                    "local",    true};
+    if (!completion.empty()) {
+        args.emplace_back("onend");
+        args.emplace_back(completion);
+    }
+    tween::TweenEngine::StartMove(rootObject, tween::TweenEngine::BuildArgs(args));
+}
+
+// ---------------------------------------------------------------- actions
+
+void ActorEntity::OnActionHit() {
+    auto action = Values().currentAction;
+    if (!action) return;
+    if (action->shake && action->shakeTime > 0) Rules().ShakeCamera(action->shakeStrength, 0, action->shakeTime);
+    ApplyActionEffect(*action);
+}
+
+void ActorEntity::ApplyActionEffect(const ActionRecord& action) {
+    if (action.hideCasterParts) SetModelPartsVisible(false);
+    if (action.lingering) return;
+    auto record = std::make_shared<ActionRecord>(action);
+    Values().currentAction = record;
+}
+
+void ActorEntity::OnActionEnd() {
+    ActorData& v = Values();
+    if (dead) {
+        if (v.deathStyle == 2) return;
+        if (animState == 4 && data && data->Kind == framework::EntityKind::Kind261) {
+            if (rootObject) rootObject->SetActive(false);
+        } else {
+            SetAnimState(4, 1, false);
+        }
+        return;
+    }
+    if (!partsVisible) SetModelPartsVisible(true);
+    if (auto target = pendingTarget.lock()) {
+        ActOnTarget(target);
+        return;
+    }
+    if (modelObject) SetAnimState(0, 1, false);
+    if (IsLocalPlayer() && Rules().CurrentSkillId() != entity_names::kNoRefreshSkill)
+        SceneChannel()->AddListener(6, 1, framework::ChannelListener(&ActorEntity::RefreshMainPanelNow), nullptr, -1);
+    v.currentAction = nullptr;
+}
+
+void ActorEntity::OnActionFinished(int32_t actionId, int32_t mode) {
+    busy = false;
+    if (mode == 1 && currentEffect) currentEffect->Stop();
+    if (dead) {
+        SetAnimState(4, 1, false);
+        return;
+    }
+    if (auto target = pendingTarget.lock()) {
+        ActOnTarget(target);
+        return;
+    }
+    ActorData& v = Values();
+    if (v.currentAction && v.currentAction->actionId != actionId) return;
+    v.currentAction = nullptr;
+    SetAnimState(HasPath() ? 1 : 0, 1, false);
+    if (IsLocalPlayer())
+        SceneChannel()->AddListener(6, 1, framework::ChannelListener(&ActorEntity::RefreshMainPanelNow), nullptr, -1);
+}
+
+void ActorEntity::RefreshMainPanelNow() { Rules().RefreshMainPanel(); }
+
+void ActorEntity::RestoreModelParts() {
+    auto action = Values().currentAction;
+    if (partsVisible && !(action && action->hideCasterParts)) return;
+    SetModelPartsVisible(true);
+    if (action) action->hideCasterParts = false;
+}
+
+// ---------------------------------------------------------------- display and events
+
+void ActorEntity::ApplyDisplayMode(int32_t mode) {
+    displayMode = mode;
+    const int32_t hidden = Rules().HiddenDisplayMode();
+    if (mode != hidden) {
+        if (hiddenPart) hiddenPart->SetActive(true);
+        return;
+    }
+    if (hiddenPart) {
+        hiddenPart->SetActive(false);
+        return;
+    }
+    if (!modelObject) return;
+    std::string attached;
+    if (auto* player = dynamic_cast<framework::PlayerData*>(data.get());
+        player && data->Kind == framework::EntityKind::Kind259 && player->LinkedEntry &&
+        player->LinkedEntry->ModelName) {
+        attached = *player->LinkedEntry->ModelName;
+        std::transform(attached.begin(), attached.end(), attached.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        attached += entity_names::kAttachedPartSuffix;
+    }
+    engine::Transform* t = modelObject->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        const std::string& name = child->name();
+        if (name == entity_names::kBodyPartName || (!attached.empty() && name == attached)) continue;
+        if (name.find(entity_names::kKeepMarker) != std::string::npos) continue;
+        child->SetActive(false);
+        hiddenPart = engine::Handle<engine::GameObject>(child);
+    }
+}
+
+void ActorEntity::SetEffectsActive(engine::Transform* t, bool on) {
+    if (!t) return;
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        engine::Transform* child = t->GetChild(i);
+        if (child->gameObject()->GetComponent<engine::Renderer>())
+            child->gameObject()->SetActive(on);
+        else if (child->gameObject()->GetComponent<engine::ParticleSystem>())
+            child->gameObject()->SetActive(on);
+        if (child->childCount() > 0) SetEffectsActive(child, on);
+    }
+}
+
+void ActorEntity::SetSelected(bool flag) {
+    if (flag == selected) return;
+    SceneEntity::SetSelected(flag);
+    if (!flag) {
+        if (selectionMarker) engine::Object::Destroy(selectionMarker->gameObject());
+        selectionMarker = nullptr;
+        return;
+    }
+    if (!modelObject || !data) return;
+    const char* sprite = nullptr;
+    const int32_t kind = data->Kind;
+    if (kind == framework::EntityKind::Kind261 || kind == framework::EntityKind::Kind259) {
+        if (Rules().CanAttack(*this)) {
+            Post(entity_names::kTargetSelected, data);
+            sprite = entity_names::kHostileMarker;
+        } else if (kind == framework::EntityKind::Kind259 && !Rules().CanAttack(*this)) {
+            sprite = entity_names::kNeutralMarker;
+        }
+    } else if (kind == framework::EntityKind::Kind257) {
+        sprite = entity_names::kNeutralMarker;
+    }
+    if (!sprite) return;
+    engine::Transform* anchor = modelObject->transform()->Find(entity_names::kMarkerAnchor);
+    if (!anchor && nameLabel) {
+        engine::Transform* up = nameLabel->transform()->parent();
+        if (up) up = up->parent();
+        if (up) anchor = up->Find(entity_names::kMarkerAnchorAlt);
+    }
+    if (!anchor) return;
+    selectionMarker = ui::UIFactory::CreateButton(anchor->gameObject(), sprite, 0, 0);
+}
+
+// ---------------------------------------------------------------- hits and death
+
+void ActorEntity::StartHitFlash() {
+    if (savedShaders || !modelObject) return;
+    static engine::Handle<engine::Shader> flash;
+    if (!flash) flash = engine::Shader::Find(entity_names::kFlashShader);
+    const ActorData& v = Values();
+    flashStyle = v.typeValue < 2 ? v.typeValue : 1;
+    if (flashStyle < 0) flashStyle = 0;  // a negative server value: the first style
+    static const engine::Color kColors[2] = {engine::Color(156 / 255.0f, 156 / 255.0f, 156 / 255.0f, 1),
+                                             engine::Color(171 / 255.0f, 0, 0, 0)};
+    engine::Transform* t = modelObject->transform();
+    savedShaders.emplace(std::size_t(t->childCount()));
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        auto renderer = t->GetChild(i)->gameObject()->GetComponent<engine::Renderer>();
+        auto material = renderer ? renderer->material() : nullptr;
+        if (!material) continue;
+        auto texture = material->mainTexture();
+        (*savedShaders)[std::size_t(i)] = material->shader();
+        if (flash) material->SetShader(flash);
+        material->SetMainTexture(texture);
+        material->SetColor(entity_names::kFlashColorProperty, kColors[flashStyle]);
+        material->SetFloat(entity_names::kFlashStrengthProperty, 5.0f);
+        if (flashStyle == 0) material->SetColor(engine::Color(188 / 255.0f, 188 / 255.0f, 188 / 255.0f, 1));
+    }
+    flashTicks = kFlashDuration[std::size_t(flashStyle)];
+}
+
+void ActorEntity::UpdateHitFlash() {
+    --flashTicks;
+    if (!modelObject) {
+        flashTicks = 0;
+        savedShaders.reset();
+        return;
+    }
+    const std::size_t style = std::size_t(flashStyle);
+    if (flashTicks > kFlashDuration[style] - kFlashHold[style]) return;
+    engine::Transform* t = modelObject->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        auto renderer = t->GetChild(i)->gameObject()->GetComponent<engine::Renderer>();
+        auto material = renderer ? renderer->material() : nullptr;
+        if (!material) continue;
+        if (flashTicks != 0) {
+            if (style == 0) {
+                material->SetFloat(entity_names::kFlashStrengthProperty, flashTicks * 0.5f / kFlashDuration[0]);
+            } else {
+                const float f = float(flashTicks) / float(kFlashDuration[1]);
+                material->SetFloat(entity_names::kFlashStrengthProperty, flashTicks * 5.0f / kFlashDuration[1]);
+                material->SetColor(entity_names::kFlashColorProperty, engine::Color(171 / 255.0f * f, 0, 0, 0));
+            }
+        } else if (savedShaders && std::size_t(i) < savedShaders->size() && (*savedShaders)[std::size_t(i)]) {
+            material->SetShader((*savedShaders)[std::size_t(i)]);
+        }
+    }
+    if (flashTicks == 0) savedShaders.reset();
+}
+
+engine::Vector2 ActorEntity::KnockBackPoint() const { return PointBehind(6); }
+
+void ActorEntity::PlayDeathReaction() {
+    if (modelObject && animState == 4) return;
+    switch (Values().deathReaction) {
+        case 1:
+            TweenTo("", KnockBackPoint().x, KnockBackPoint().y, 0.6f);
+            break;
+        case 4:
+            TweenTo("", KnockBackPoint().x, KnockBackPoint().y, 0.05f);
+            break;
+        case 2:
+            SceneChannel()->AddListener(77, 1, framework::ChannelListener(this, &ActorEntity::PlayDeathEffect), nullptr,
+                                        -1);
+            break;
+        case 5:
+            PlayDeathEffect();
+            break;
+        default:
+            break;
+    }
+    PlayDeathSound();
+    SetAnimState(4, Values().deathReaction, false);
+}
+
+void ActorEntity::PlayDeathEffect() {
+    if (!rootObject) return;
+    rootObject->SetActive(false);
+    SceneEffectRegistry::Instance().Play(shared_from_this(), entity_names::kDeathEffect, 0, nullptr, 0);
+}
+
+void ActorEntity::PlayDeathSound() {
+    static constexpr const char* kSounds[4] = {entity_names::kDeathSound1, entity_names::kDeathSound2,
+                                               entity_names::kDeathSound3, entity_names::kDeathSound4};
+    const int32_t n = Values().deathSound;
+    if (n >= 1 && n <= 4) Rules().PlaySound(kSounds[n - 1]);
+}
+
+void ActorEntity::NotifyLowHealth() {
+    const ActorData& v = Values();
+    if (v.maxHp <= 0) return;  // no maximum, no share
+    if (int32_t(float(v.hp) / float(v.maxHp) * 100) <= 10)
+        framework::Facade::InstanceBase().SendNotification(entity_names::kLowHealth);
+}
+
+void ActorEntity::Show() {
+    SceneEntity::Show();
+    if (Rules().ActorLabelsHidden()) SetLabelVisible(false);
+}
+
+void ActorEntity::SetLabelVisible(bool visible) {
+    if (nameLabel && nameLabel->activeSelf() != visible) nameLabel->SetActive(visible);
+}
+
+void ActorEntity::AttachAnimationEvents() {
+    if (!modelObject) {
+        engine::Debug::Log("actor: no model for the animation events");
+        return;
+    }
+    if (modelObject->GetComponent<ActorAnimationEvents>()) {
+        engine::Debug::LogWarning("actor: the model has its animation events already");
+        return;
+    }
+    eventReceiver = modelObject->AddComponent<ActorAnimationEvents>();
+    eventReceiver->owner = std::static_pointer_cast<ActorEntity>(shared_from_this());
+}
+
+void ActorEntity::Destroy() {
+    const int64_t id = data ? data->EntityId : 0;
+    SceneEntity::Destroy();
+    SceneEffectRegistry::Instance().StopStatusOf(id);
+}
+
+void ActorAnimationEvents::OnEvent1() {
+    if (auto o = owner.lock()) o->OnAnimationEvent1();
+}
+void ActorAnimationEvents::OnEvent2() {
+    if (auto o = owner.lock()) o->OnAnimationEvent2();
+}
+void ActorAnimationEvents::OnEvent3() {
+    auto o = owner.lock();
+    if (o && o->GetData()) o->OnAnimationEvent3();
+    if (callback) callback();
+}
+void ActorAnimationEvents::OnEvent4() {
+    if (auto o = owner.lock()) o->OnAnimationEvent4();
+}
+void ActorAnimationEvents::OnEvent5() {
+    if (auto o = owner.lock()) o->OnAnimationEvent5();
+}
+void ActorAnimationEvents::OnEvent6() {
+    if (auto o = owner.lock(); o && o->animState == 6) o->SetAnimState(0, 1, false);
+}
+void ActorAnimationEvents::OnEvent7() {
+    if (auto o = owner.lock(); o && o->IsPlayerKind()) o->OnWeaponEvent();
+}
+
+void ActorEntity::SnapAndReport(float x, float y) {
+    const engine::Vector2 centre = ui::WalkGrid::SnapToCellCenter(x, y);
+    const int32_t cx = int32_t(centre.x), cy = int32_t(centre.y);
+    MoveToPointAnimated(float(cx), float(cy), -138.0f, entity_names::kPointMoveEffect);
+    const int64_t ownId = OwnId();
+    SceneRequests::SendSnapReport(data ? data->EntityId : 0, cx, cy, Rules().CurrentSkillId(), ownId, IsLocalPlayer());
 }
 
 }  // namespace scene

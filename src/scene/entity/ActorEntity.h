@@ -8,18 +8,44 @@
 //   actor->FollowPath(points);   // every tick: actor->FollowPathStep();
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Shader.h"
 #include "framework/data/EntityData.h"
 #include "scene/entity/SceneEntity.h"
+
+namespace net {
+class Msg0058;
+class Msg1022;
+}  // namespace net
 
 namespace scene {
 
 class ActorEntity;
+
+// The action an actor runs (set by the skill handling): its id, caster
+// and targets, whether its effect lingers or hides the caster's parts, the
+// camera shake of its hit and its duration in seconds.
+struct ActionRecord {
+    int32_t actionId = 0;
+    int64_t casterId = 0;
+    std::vector<int64_t> targetIds;
+    bool lingering = false;
+    bool hideCasterParts = false;
+    float shakeTime = 0;
+    int32_t shakeStrength = 0;
+    bool shake = false;
+    float duration = 0;
+    std::weak_ptr<SceneEntity> caster;
+};
 
 // The record of an actor (a character that moves, fights and dies).
 class ActorData : public framework::EntityData {
@@ -38,6 +64,80 @@ public:
     bool hasHealthBar = false;
     int32_t deathReaction = 1;
     int32_t deathSound = 0;
+    // The values the server's attribute changes write.
+    int32_t level = 0;
+    int32_t secondStat = 0;
+    int64_t totalValue = 0;
+    // Non-zero enables the animation lock test.
+    int32_t actionLock = 0;
+    // 1 subjects the actor to the map-band targeting rule.
+    int32_t areaRule = 0;
+    bool selectable = true;
+    bool untargetable = false;
+    // 4 makes the actor vanish when its death completes; 2 keeps the dead
+    // pose untouched at the end of an action.
+    int32_t deathStyle = 1;
+    std::shared_ptr<ActionRecord> currentAction;
+};
+
+// What an actor asks of the skill rules, the game settings and the
+// features around it. Fallback: no basic-attack or special skills, the
+// map-band rule off, labels shown, no sounds, no countdown.
+class IActorRules {
+public:
+    static constexpr const char* kServiceName = "scene::IActorRules";
+    virtual ~IActorRules() = default;
+    // BasicAttackSkills.Contains / IsListedSpecial.
+    virtual bool IsBasicAttack(int32_t) const { return false; }
+    virtual bool IsListedSpecial(int32_t) const { return false; }
+    // The periodic action service's map-band switch and SceneState.IsMapBand100.
+    virtual bool MapBandRuleApplies() const { return false; }
+    // SoundFacade.Play.
+    virtual void PlaySound(const std::string&) {}
+    // The hit combo countdown restart and the camera shake of a hit.
+    virtual void RestartHitCountdown() {}
+    virtual void ShakeCamera(int32_t, float, float) {}
+    // PkModePanel.GetShared().Refresh(mode) for the own character.
+    virtual void RefreshPkMode(int32_t) {}
+    // The floating text of an attribute change (style, value, source).
+    virtual void ShowFloatingText(SceneEntity&, int32_t, int32_t, int64_t) {}
+    // SkillTargetState's selected target id, and dropping it when that
+    // target died (the caster's target drop and the target display).
+    virtual int64_t SelectedTargetId() const { return 0; }
+    virtual void SetSelectedTargetId(int64_t) {}
+    virtual void DropSelectedTarget() {}
+    // The skill caster's current skill id.
+    virtual int32_t CurrentSkillId() const { return 0; }
+    // The own character's companion id (0 without one).
+    virtual int64_t OwnCompanionId() const { return 0; }
+    // The own character's leap: the camera step towards the point, which
+    // calls done at its end (without one the leap ends by its ticks).
+    virtual void StartLeapCamera(engine::Vector2, engine::Callback<void()>) {}
+    // Module82Panel.Current's refresh.
+    virtual void RefreshMainPanel() {}
+    // The display filter's hidden mode (EntityDisplayFilter) and the
+    // setting that hides the actors' labels.
+    virtual int32_t HiddenDisplayMode() const { return -1; }
+    virtual bool ActorLabelsHidden() const { return false; }
+    // The nearest monster becomes the selected target (TargetSelector).
+    virtual void SelectNearestMonster() {}
+    // SkillCaster.CanAttack on the actor.
+    virtual bool CanAttack(const ActorEntity&) { return false; }
+};
+
+// Forwards the animation events of an actor's model (called by name by the
+// clips) to the actor.
+class ActorAnimationEvents : public engine::MonoBehaviour {
+public:
+    std::weak_ptr<ActorEntity> owner;
+    engine::Callback<void()> callback;
+    void OnEvent1();
+    void OnEvent2();
+    void OnEvent3();
+    void OnEvent4();
+    void OnEvent5();
+    void OnEvent6();
+    void OnEvent7();
 };
 
 // Told when the actor reaches a waypoint and when it dies.
@@ -103,6 +203,146 @@ public:
     bool moved = false;
 
     ActorData* GetActorData() const { return dynamic_cast<ActorData*>(data.get()); }
+    // The actor's values: its ActorData record, or for a record that
+    // carries none (a player's record) the values the entity keeps itself.
+    ActorData& Values() {
+        auto* d = GetActorData();
+        return d ? *d : ownValues_;
+    }
+    const ActorData& Values() const {
+        auto* d = GetActorData();
+        return d ? *d : ownValues_;
+    }
+
+    // Entities that follow or target this actor (each once).
+    std::vector<std::weak_ptr<SceneEntity>> followers;
+    // Set during a leap: speed changes wait.
+    bool movementLocked = false;
+    // Cleared when an action finishes.
+    bool busy = false;
+    bool partsVisible = true;
+    // The health bar's horizontal scale, hp / maxHp (0 for a maximum of 0).
+    float healthScale = 1.0f;
+    void AddFollower(const std::shared_ptr<SceneEntity>& entity);
+    void RemoveFollower(const SceneEntity* entity);
+    bool HasFollower(const SceneEntity* entity) const;
+    // Clears dead, turns the collider back on and plays the idle state.
+    virtual void Revive();
+    // Ignored during a leap.
+    void SetMoveSpeed(double value);
+    // The label text: name, with the server name of a cross-server player
+    // and the suffix text of a flagged one.
+    virtual std::string BuildDisplayName() const;
+    // The floating text style of an attribute change.
+    static int32_t GetChangeStyle(const net::Msg1022& change);
+    // An attribute change of the server (Msg0058).
+    virtual void ApplyAttributeChange(const net::Msg1022& change);
+    // The entity attribute message: the change applied to the actor the
+    // registry keeps under its id (nothing for another entity).
+    static void OnAttributeMessage(const net::Msg0058& message);
+    // The reaction to a hit of kind 7 (empty here).
+    virtual void OnHitKind7() {}
+    bool IsTargetable() const;
+    bool IsAnimationLocked() const;
+    bool IsFree() const { return !busy; }
+    void SetModelPartsVisible(bool visible);
+    // When the death animation has ended: vanish (death style 4), and drop
+    // the actor as the selected target.
+    void OnDeathComplete();
+    // The health bar's scale from the values.
+    void RefreshHealthBar();
+    // Snaps (x, y) to its walk-grid cell's centre, moves there and reports
+    // the position to the server (Msg0653).
+    void SnapAndReport(float x, float y);
+    // The point move of a snapped move (the base places the actor).
+    virtual void MoveToPointAnimated(float x, float y, float, const std::string&) { PlaceAt(x, y); }
+    // The own character's entity id (0 without one).
+    static int64_t OwnId();
+
+    // Timed sequences: the own character's leap (locked, the scene's leap
+    // flag set, ended by the camera step, by arriving or after 60 ticks),
+    // the glide, the tweened move.
+    engine::Vector3 leapTarget;
+    double savedSpeed = 0;
+    int32_t tickCounter = 0;
+    std::vector<engine::Vector2> takeOffPath;
+    void StartLeap(float x, float y, float z);
+    void LeapTakeOff();
+    void LeapTick();
+    void GlideTick();
+    void StartGlide(float x, float y);
+    void EndLeap();
+    void EndGlide();
+    static engine::Vector2 Midpoint(engine::Vector2 a, engine::Vector2 b) {
+        return engine::Vector2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+    }
+    void TweenTo(const std::string& completion, float x, float y, float time);
+    // The current action's hit, its end by animation and by the server's record.
+    std::weak_ptr<SceneEntity> pendingTarget;
+    virtual void OnActionHit();
+    void ApplyActionEffect(const ActionRecord& action);
+    void OnActionEnd();
+    void OnActionFinished(int32_t actionId, int32_t mode);
+    void RestoreModelParts();
+    // The main panel's refresh (through the rules installed when it runs).
+    static void RefreshMainPanelNow();
+    // What the actor does with a pending target once its action ended.
+    virtual void ActOnTarget(const std::shared_ptr<SceneEntity>&) {}
+
+    // What the player kinds give (none for other actors): the held item's
+    // object and the hand point it hangs on, the auxiliary display object's
+    // switch, the label text mode, the rebuild of a preview model (which
+    // tells modelReadyCallback again when done).
+    virtual engine::Handle<engine::GameObject> GetWeaponObject() const { return nullptr; }
+    virtual engine::Transform* GetHandPoint() const { return nullptr; }
+    virtual void SetAuxiliaryVisible(bool) {}
+    virtual void SetLabelMode(int32_t) {}
+    virtual void RebuildPreviewModel() { Load(); }
+
+    // The display filter's mode: the hidden mode hides every model child but
+    // the body (and a player's attached model) and the marked ones.
+    int32_t displayMode = 0;
+    engine::Handle<engine::GameObject> hiddenPart;
+    void ApplyDisplayMode(int32_t mode);
+    // Renderers' objects and particle systems under t on or off (depth first).
+    static void SetEffectsActive(engine::Transform* t, bool on);
+    virtual void SetLabelVisible(bool visible);
+    // Hit reactions: the flash of the model (style 0 grey for 15 ticks, 5
+    // held; style 1 red for 10, 3 held), the death reaction and its sound,
+    // the low-health notice.
+    static constexpr std::array<int32_t, 2> kFlashDuration{15, 10};
+    static constexpr std::array<int32_t, 2> kFlashHold{5, 3};
+    int32_t flashTicks = 0;
+    int32_t flashStyle = 0;
+    std::optional<std::vector<engine::Handle<engine::Shader>>> savedShaders;
+    void StartHitFlash();
+    void UpdateHitFlash();
+    void PlayDeathReaction();
+    void PlayDeathSound();
+    // The root hidden and the death effect played on the actor.
+    void PlayDeathEffect();
+    // The low-health notification at 10 % or less.
+    void NotifyLowHealth();
+    engine::Vector2 KnockBackPoint() const;
+    // Selection with its marker: hostile for an attackable monster or
+    // player, neutral for a non-player character or a player that cannot
+    // be attacked; the target-selected notification for an attackable one.
+    engine::Handle<uikit::UIAtlasSprite> selectionMarker;
+    void SetSelected(bool flag) override;
+    // Shown as the base shows, its label hidden when the settings say so.
+    void Show() override;
+    // The receiver of the model's animation events (once per model).
+    engine::Handle<ActorAnimationEvents> eventReceiver;
+    void AttachAnimationEvents();
+    // The five animation-event hooks, and the weapon routine of the players.
+    virtual void OnAnimationEvent1() {}
+    virtual void OnAnimationEvent2() {}
+    virtual void OnAnimationEvent3() {}
+    virtual void OnAnimationEvent4() {}
+    virtual void OnAnimationEvent5() {}
+    virtual void OnWeaponEvent() {}
+    // The base teardown, and the effects registered for the actor go.
+    void Destroy() override;
     bool IsDead() const { return dead; }
     void SetDead(bool flag) { dead = flag; }
     bool IsMoving() const { return moving; }
@@ -117,7 +357,10 @@ public:
     engine::Vector2 PointBehind(float distance) const;
     void SetAnimState(int32_t state, int32_t mode, bool flag) override;
     void SetEntityData(std::shared_ptr<framework::EntityData> record) override;
-    void Tick() override { FollowPathStep(); }
+    void Tick() override {
+        FollowPathStep();
+        if (flashTicks != 0) UpdateHitFlash();
+    }
 
     virtual bool IsLocalPlayer() const { return false; }
     // A player character (the special cell changes its look).
@@ -135,7 +378,9 @@ public:
     virtual void SnapToWaypoint();
     virtual void Stop();
     virtual void ClearPathReverse();
+    using SceneEntity::PlaceAt;
     virtual void PlaceAt(float x, float y);
+    void PlaceAtMap(float x, float y) override { PlaceAt(x, y); }
     void ClearPath();
     bool AdvanceWaypoint();
     bool IsAtWaypoint() const;
@@ -151,6 +396,7 @@ public:
 private:
     static bool Valid(const engine::Vector2& p) { return !(p.x == -1 && p.y == -1); }
     void ApplyCell(int32_t cell);
+    ActorData ownValues_;
 };
 
 }  // namespace scene

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ResourceLoader.h"
 
@@ -45,9 +46,18 @@ public:
     int32_t valueB = 0;
     int32_t valueC = 0;
     bool IsConfiguredEntity() const { return type == 1; }
+    // The placed model's look.
+    engine::Vector3 scale = engine::Vector3(1, 1, 1);
+    engine::Vector3 rotation;
+    bool tilt = false;
+    // 0 a rectangle, else a circle; its second point and radius.
+    int32_t shape = 0;
+    int32_t secondX = 0, secondY = 0;
+    int32_t radius = 0;
 };
 
-// A placed scenery object (the gate of the request hub is one).
+// A placed scenery object (the gate of the request hub is one): its index
+// in the map's scenery list is the value its use posts.
 class PlacedSceneryData : public framework::EntityData {
 public:
     int32_t sceneryIndex = 0;

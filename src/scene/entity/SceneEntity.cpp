@@ -3,17 +3,27 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/render/Material.h"
 #include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/effects/FloatingNumbers.h"
 #include "scene/effects/SceneEffectRegistry.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/map/MapBounds.h"
 #include "scene/util/GameObjectUtil.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
 #include "ui/util/WalkGrid.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/text/UILabel.h"
 
 namespace scene {
 
@@ -102,7 +112,166 @@ void SceneEntity::Show() {
         Load();
         return;
     }
-    if (rootObject && !rootObject->activeSelf()) rootObject->SetActive(true);
+    if (!rootObject || rootObject->activeSelf()) return;
+    rootObject->SetActive(true);
+    if (auto* actor = dynamic_cast<ActorData*>(data.get()); actor && actor->hp == 0 && actor->maxHp != 0)
+        SetAnimState(4, 1, true);
+}
+
+// ---------------------------------------------------------------- selection, labels, bar
+
+void SceneEntity::SetSelected(bool flag) {
+    if (flag == selected) return;
+    selected = flag;
+    const int64_t id = data ? data->EntityId : 0;
+    auto* rules = engine::Service<IActorRules>::Find();
+    if (flag) {
+        auto self = shared_from_this();
+        if (auto previous = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::selectedEntity);
+            previous && previous != self)
+            previous->SetSelected(false);
+        ui::EntityRegistry::selectedEntity = self;
+        if (data && rules) rules->SetSelectedTargetId(id);
+        if (auto last = lastSelected.lock(); last && last != self) last->SetSelected(false);
+        lastSelected = self;
+    } else {
+        if (rules && id != 0 && rules->SelectedTargetId() == id) rules->SetSelectedTargetId(0);
+        if (ui::EntityRegistry::selectedEntity.get() == static_cast<ui::IRegistryEntity*>(this))
+            ui::EntityRegistry::selectedEntity = nullptr;
+    }
+}
+
+void SceneEntity::CreateNameLabel() {
+    if (!modelObject) return;
+    auto label = uikit::UITools::CreateWidget<uikit::UILabel>(modelObject.get());
+    if (!label) return;
+    nameLabelWidget = label;
+    nameLabel = engine::Handle<engine::GameObject>(label->gameObject());
+    label->SetFontSize(20);
+    if (auto* font = ui::UIAssets::GetFont()) label->SetBitmapFont(font);
+    label->SetOverflowMethod(2);
+    label->SetMaxLineCount(2);
+    label->SetText(entity_names::kLabelPlaceholder);
+    const int32_t kind = data ? data->Kind : 0;
+    const bool player = kind == framework::EntityKind::Kind262 || kind == framework::EntityKind::Kind259;
+    label->SetDepth(kind == framework::EntityKind::Kind262 ? 2 : -1);
+    label->SetGradient(true);
+    label->SetEffectStyle(2);
+    label->SetEffectDistance(engine::Vector2(1, 1));
+    label->SetEffectColor(engine::Color(39 / 255.0f, 39 / 255.0f, 39 / 255.0f, 1));
+    engine::Transform* point =
+        modelObject->transform()->Find(player ? entity_names::kPlayerHeadPoint : entity_names::kOtherHeadPoint);
+    if (!point) return;
+    label->transform()->SetParent(point, false);
+    // The records carry no model scale of their own: the head point keeps scale one.
+    point->SetLocalScale(engine::Vector3(1, 1, 1));
+    label->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    label->transform()->SetRotation(FacingRotations::kLabel);
+    RefreshNameColor();
+}
+
+void SceneEntity::RefreshNameColor() {
+    const int32_t kind = data ? data->Kind : 0;
+    if (kind == framework::EntityKind::Kind262) {
+        auto* own = dynamic_cast<framework::LocalPlayerData*>(data.get());
+        const bool first = own && own->Field5 == 1;
+        SetNameColor(true, first ? engine::Color(0, 216 / 255.0f, 1, 1)
+                                 : engine::Color(253 / 255.0f, 118 / 255.0f, 232 / 255.0f, 1));
+    } else if (kind == framework::EntityKind::Kind257) {
+        SetNameColor(true, engine::Color(250 / 255.0f, 153 / 255.0f, 0, 1));
+    } else if (data && data->KindText && data->KindText->compare(0, 3, entity_names::kGreenNameTag) == 0) {
+        SetNameColor(true, engine::Color(0, 1, 12 / 255.0f, 1));
+    } else {
+        SetNameColor(false, engine::Color(1, 1, 1, 1));
+    }
+}
+
+void SceneEntity::SetNameColor(bool gradient, const engine::Color& colour) {
+    if (!nameLabelWidget) return;
+    nameLabelWidget->SetGradient(gradient);
+    nameLabelWidget->SetGradientTop(engine::Color(1, 1, 1, 1));
+    nameLabelWidget->SetGradientBottom(colour);
+    const int32_t kind = data ? data->Kind : 0;
+    if (kind == framework::EntityKind::Kind262 || kind == framework::EntityKind::Kind259) {
+        nameLabelWidget->SetColor(colour);
+        nameLabelWidget->SetGradient(false);
+    }
+}
+
+void SceneEntity::SetNameText(const std::string& text) {
+    if (!nameLabelWidget) return;
+    nameLabelWidget->SetText(text);
+}
+
+void SceneEntity::CreateHealthBar() {
+    if (healthBarFill || !nameLabel) return;
+    auto back = ui::UIFactory::CreateButton(nameLabel.get(), entity_names::kHealthBarBack, 0, 0);
+    if (!back) return;
+    back->SetPivot(3);
+    back->SetDimensions(80, 8);
+    back->transform()->SetLocalPosition(engine::Vector3(-40, 25, 0));
+    auto fill = ui::UIFactory::CreateButton(back->gameObject(), entity_names::kHealthBarFill, 0, 0);
+    if (!fill) return;
+    fill->SetPivot(3);
+    fill->SetDimensions(80, 8);
+    fill->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    healthBarFill = fill;
+}
+
+void SceneEntity::SetHealthBar(int32_t current, int32_t maximum) {
+    if (!healthBarFill) return;
+    // A record without a maximum shows an empty bar, not a scale of infinity.
+    const float scale = maximum > 0 ? float(current) / float(maximum) : 0.0f;
+    healthBarFill->transform()->SetLocalScale(engine::Vector3(scale, 1, 1));
+}
+
+void SceneEntity::SetDimmed(bool flag) {
+    if (flag == dimmed || !modelObject) return;
+    if (fallbackModelName && modelName == *fallbackModelName) return;
+    dimmed = flag;
+    const float f = flag ? 0.3f : 1.0f;
+    engine::Transform* t = modelObject->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i)
+        if (auto r = t->GetChild(i)->gameObject()->GetComponent<engine::Renderer>())
+            if (auto m = r->material()) m->SetColor(engine::Color(f, f, f, f));
+}
+
+void SceneEntity::SetModelName() {
+    if (fallbackModelName)
+        modelName = *fallbackModelName;
+    else
+        modelName = data && data->ModelName ? *data->ModelName : "";
+}
+
+void SceneEntity::OnModelLoadStatus(framework::LoadRequest& request) {
+    const int32_t kind = data ? data->Kind : 0;
+    std::string folder = entity_names::kFallbackFolder;
+    if (kind == framework::EntityKind::Kind257) {
+        fallbackModelName = entity_names::kNpcFallbackModel;
+    } else if (kind == framework::EntityKind::Kind261) {
+        fallbackModelName = entity_names::kMonsterFallbackModel;
+    } else if (kind == framework::EntityKind::Kind259 || kind == framework::EntityKind::Kind262) {
+        const std::string name = data && data->ModelName ? *data->ModelName : "";
+        // A name already cut to its fallback gets no further retry.
+        if (name.size() <= 2 || (fallbackModelName && *fallbackModelName == name.substr(0, 2))) {
+            engine::Debug::Log("scene entity: no fallback model for " + request.path());
+            return;
+        }
+        fallbackModelName = name.substr(0, 2);
+        folder = GetModelFolder();
+    } else {
+        engine::Debug::Log("scene entity: no model for " + request.path());
+        return;
+    }
+    if (modelName == *fallbackModelName) {
+        engine::Debug::Log("scene entity: the fallback model failed too: " + request.path());
+        return;
+    }
+    loadPending = true;
+    modelName = *fallbackModelName;
+    framework::ResourceLoader::Instance().LoadBundle(framework::AssetPaths::BundlePath(modelName, folder),
+                                                     framework::LoadCallback(this, &SceneEntity::OnModelLoaded), {}, {},
+                                                     {}, 2);
 }
 
 void SceneEntity::Hide() {
@@ -112,20 +281,26 @@ void SceneEntity::Hide() {
 
 std::string SceneEntity::GetModelFolder() const { return names::kEntityModelFolder; }
 
-std::string SceneEntity::ResolveAssetName() const { return data && data->ModelName ? *data->ModelName : ""; }
+std::string SceneEntity::ResolveAssetName() const {
+    if (!modelName.empty()) return modelName;
+    return data && data->ModelName ? *data->ModelName : "";
+}
 
-std::string SceneEntity::ModelPath() const {
-    return framework::AssetPaths::BundlePath(data && data->ModelName ? *data->ModelName : "", GetModelFolder());
+std::string SceneEntity::ModelPath() const { return framework::AssetPaths::BundlePath(modelName, GetModelFolder()); }
+
+void SceneEntity::EnsureRoot() {
+    if (rootObject) return;
+    rootObject = engine::GameObject::Create(data ? std::to_string(data->EntityId) : std::string("entity"));
+    rootObject->transform()->SetParent(EntityParent()->transform(), false);
+    rootObject->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    rootObject->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 180));
 }
 
 void SceneEntity::Load() {
     loadPending = true;
-    if (!rootObject) {
-        rootObject = engine::GameObject::Create(data ? std::to_string(data->EntityId) : std::string("entity"));
-        rootObject->transform()->SetParent(EntityParent()->transform(), false);
-        rootObject->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
-        rootObject->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 180));
-    }
+    fallbackModelName.reset();
+    SetModelName();
+    EnsureRoot();
     framework::ResourceLoader::Instance().LoadBundle(
         ModelPath(), framework::LoadCallback(this, &SceneEntity::OnModelLoaded), {},
         framework::LoadStatusCallback(this, &SceneEntity::OnModelLoadStatus), {}, 2);
@@ -157,6 +332,7 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     modelReady = true;
     SetEntityData(data);
     OnModelReady();
+    if (!IsActor() || !AssemblesModel()) NotifyModelReady();
     // The common finish: the statuses play on the new model.
     auto self = shared_from_this();
     for (const StatusRecord& record : std::vector<StatusRecord>(statusList))

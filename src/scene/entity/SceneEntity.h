@@ -18,11 +18,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
+#include "ui/util/EntityRegistry.h"
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
 
 namespace scene {
 
@@ -51,7 +58,9 @@ struct EntityKinds {
     static constexpr int32_t kOwnCharacter = 0x106;
 };
 
-class SceneEntity : public std::enable_shared_from_this<SceneEntity> {
+// Every kind is also what the entity registry keeps: made by its creators,
+// initialised with its record and placed by its periodic update.
+class SceneEntity : public ui::IRegistryEntity, public std::enable_shared_from_this<SceneEntity> {
 public:
     SceneEntity();
     virtual ~SceneEntity();
@@ -78,6 +87,35 @@ public:
     bool active = true;
     std::vector<StatusRecord> statusList;
     engine::Handle<engine::GameObject> nameLabel;
+    engine::Handle<uikit::UILabel> nameLabelWidget;
+    engine::Handle<uikit::UIAtlasSprite> healthBarFill;
+    bool selected = false;
+    bool dimmed = false;
+    // The model name of the running load (the fallback's after a failed one).
+    std::string modelName;
+    // The fallback model of a failed load, cleared at each load.
+    std::optional<std::string> fallbackModelName;
+    // The entity last selected (at most one is).
+    static inline std::weak_ptr<SceneEntity> lastSelected;
+
+    // Selection: at most one entity is selected; the registry and the
+    // selected target id follow.
+    virtual bool IsSelected() const { return selected; }
+    virtual void SetSelected(bool flag);
+    // The name label above the model (under its head point), its colour
+    // and its text (with the guild line of the tagged kinds).
+    virtual void CreateNameLabel();
+    void RefreshNameColor();
+    void SetNameColor(bool gradient, const engine::Color& colour);
+    virtual void SetNameText(const std::string& text);
+    // The health bar under the name label, and its fill: current / maximum
+    // (0 for a maximum of 0).
+    void CreateHealthBar();
+    void SetHealthBar(int32_t current, int32_t maximum);
+    // Dims the model's renderers (never a fallback model).
+    virtual void SetDimmed(bool flag);
+    // The model name of the load: the fallback, else the record's name.
+    void SetModelName();
 
     // The periodic listener on the scene channel (call after making the entity).
     void Subscribe();
@@ -92,11 +130,14 @@ public:
     // The facing angle in degrees.
     virtual int32_t GetDirection() const { return facing_; }
     virtual void SetDirection(int32_t angle);
-    virtual void SetMapPosition(float x, float y);
+    void SetMapPosition(float x, float y) override;
     // Records the shade flag (a shade cell) and re-colours the model.
     virtual void SetShadeFlag(bool flag) { shaded = flag; }
     // The model's animator state.
     virtual void SetAnimState(int32_t, int32_t, bool) {}
+    // A kind whose model is assembled from parts after the body loaded (the
+    // player kinds): it tells modelReadyCallback itself when complete.
+    virtual bool AssemblesModel() const { return false; }
     // An actor (a moving character), which hit effects can strike.
     virtual bool IsActor() const { return false; }
     // The name label's object, when the entity has one.
@@ -107,15 +148,45 @@ public:
     virtual void Show();
     void Hide();
     virtual void Load();
+    // The root object, made under the entities' parent when missing.
+    void EnsureRoot();
     virtual void OnModelLoaded(framework::LoadParam& bundle);
-    virtual void OnModelLoadStatus(framework::LoadRequest&) {}
+    // A model that cannot be loaded: the built-in model of the kind.
+    virtual void OnModelLoadStatus(framework::LoadRequest& request);
     virtual std::string ResolveAssetName() const;
     // The model's bundle folder.
-    virtual std::string GetModelFolder() const;
+    std::string GetModelFolder() const override;
+    // The seven display-part switches (the player kinds give them their
+    // parts: 1 the table attachment, 2 the title, 3 the label, 4 the
+    // ornaments, 5 the back part, 6 the pieces, 7 the trail).
+    virtual void ShowPart(int32_t, bool) {}
     // Empty hooks of the kinds.
     virtual void OnModelReady() {}
+    // Told once the model is in place (the player model preview listens;
+    // the player kinds call it when their assembled model is complete).
+    engine::Callback<void()> modelReadyCallback;
+    void NotifyModelReady() {
+        if (modelReadyCallback && modelReadyCallback.IsAlive()) modelReadyCallback();
+    }
     virtual void OnModelLoadedHook() {}
-    virtual void Destroy();
+    void Destroy() override;
+
+    // The registry's side.
+    framework::EntityData* GetData() const override { return data.get(); }
+    void SetObjectName(const std::string& name) override {
+        if (rootObject) rootObject->SetName(name);
+    }
+    // Made by the registry: the record applied, and the periodic listener
+    // added for the kinds that tick.
+    void Init(const std::shared_ptr<framework::EntityData>& record) override {
+        SetEntityData(record);
+        if (TicksOnChannel() && !subscribed_) Subscribe();
+    }
+    virtual bool TicksOnChannel() const { return true; }
+    void ScreenDepthPosition() override { UpdateVisibility(); }
+    void PlaceAt(int32_t mapX, int32_t mapY) override { PlaceAtMap(float(mapX), float(mapY)); }
+    // Placement by the registry (actors also stop there).
+    virtual void PlaceAtMap(float x, float y) { SetMapPosition(x, y); }
 
     engine::Handle<engine::GameObject> GetRootObject() const { return rootObject; }
     engine::Handle<engine::GameObject> GetGameObject() const { return modelObject; }

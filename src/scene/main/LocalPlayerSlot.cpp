@@ -43,6 +43,7 @@ public:
         return std::vector<engine::Vector2>{from, end};
     }
 
+    using PlayerEntity::ActOnTarget;
     void ActOnTarget() override {}
 
     // Its model loads once it is near the view; the view follows its walk.

@@ -145,15 +145,15 @@ public:
     void OnFrozenTick();
     void SetAnimatorsEnabled(bool enabled);
     void ApplyFrozenShaders();
-    void SetDimmed(bool dimmed);
+    void SetDimmed(bool dimmed) override;
     void SetShadeFlag(bool flag) override;
     void RefreshHeadLabels();
     void RefreshTitle();
     void RefreshBadgeA();
     void RefreshBadgeB();
     void DestroyTitle();
-    virtual void CreateNameLabel();
-    virtual void SetNameText(const std::string& text);
+    void CreateNameLabel() override;
+    void SetNameText(const std::string& text) override;
 
     // --- mount ----------------------------------------------------------------------
     void Mount(const std::shared_ptr<MountData>& mount);
@@ -178,7 +178,7 @@ public:
 
     // --- model rebuild -------------------------------------------------------------------
     virtual void RebuildModel();
-    void RebuildPreviewModel();
+    void RebuildPreviewModel() override;
     void ChangeModel(const std::optional<std::string>& newName);
     void OnChangedModelLoaded(framework::LoadParam& loaded);
 

@@ -1,0 +1,76 @@
+#include "scene/entity/BarPairWidget.h"
+
+#include <algorithm>
+
+#include "engine/scene/Transform.h"
+#include "scene/entity/EntityNames.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "uikit/UIAtlasSprite.h"
+
+namespace scene {
+
+namespace names = entity_names;
+
+void BarPairWidget::Start() {
+    engine::GameObject* root = gameObject();
+    if (build) {
+        root->SetName(names::kBarPairName);
+        if (auto back = ui::UIFactory::CreateButton(root, names::kBarPairBackSprite, 0, 0))
+            back->gameObject()->SetName(names::kBarPairBackName);
+        firstBar =
+            ui::UIFactory::CreateButton(root, names::kBarPairFirstSprite, 0, 0, nullptr, ui::UIAssets::GetAtlasB());
+        if (firstBar) {
+            firstBar->SetDimensions(68, 13);
+            firstBar->gameObject()->SetName(names::kBarPairFirstSprite);
+            firstBar->SetPivot(0);
+            firstBar->transform()->SetLocalPosition(engine::Vector3(-4, 7, 1));
+            firstBar->SetDepth(-1);
+        }
+        return;
+    }
+    if (auto* t = root->transform()->Find(names::kBarPairFirstSprite))
+        firstBar = t->gameObject()->GetComponent<uikit::UIAtlasSprite>();
+    if (auto* t = root->transform()->Find(names::kBarPairSecondName))
+        secondBar = t->gameObject()->GetComponent<uikit::UIAtlasSprite>();
+}
+
+float BarPairWidget::WidthFor(double current, double maximum, int32_t fullWidth) {
+    double ratio;
+    if (maximum == 0)
+        ratio = current > 0 ? 1.0 : 0.0;  // no 0 / 0 and no -infinity for an empty maximum
+    else
+        ratio = std::min(current / maximum, 1.0);
+    return float(ratio * fullWidth);
+}
+
+void BarPairWidget::Apply(uikit::UIAtlasSprite* bar, double current, double maximum, int32_t fullWidth) {
+    if (!bar) return;
+    const float width = WidthFor(current, maximum, fullWidth);
+    lastWidth = width;
+    engine::GameObject* go = bar->gameObject();
+    if (!go) return;
+    if (width != 0) {
+        go->SetActive(true);
+        bar->SetDimensions(int32_t(width), bar->GetHeight());
+    } else {
+        go->SetActive(false);
+    }
+}
+
+void BarPairWidget::SetFirst(int32_t current, int32_t maximum) {
+    Apply(firstBar.get(), double(current), double(maximum), firstFullWidth);
+}
+
+void BarPairWidget::SetSecond(int64_t current, int64_t maximum) {
+    Apply(secondBar.get(), double(current), double(maximum), secondFullWidth);
+}
+
+void BarPairWidget::SetFull() {
+    if (!firstBar) return;
+    const int32_t height = firstBar->GetHeight();
+    firstBar->SetDimensions(70, height);
+    if (secondBar) secondBar->SetDimensions(75, height);
+}
+
+}  // namespace scene

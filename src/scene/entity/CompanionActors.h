@@ -1,0 +1,106 @@
+// Companions: small characters that belong to a player and walk beside it.
+// Another player's companion stands where the server says; the own
+// character's companion follows the own character's reported walk by
+// itself, halts when it has caught up and reports its own walk.
+//
+//   auto record = LinkedActorData::FromMessage(msg0151, ownId);
+//   companion->SetOwner(owner);  companion->RefreshFollow();
+//
+// Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "framework/resources/Json.h"
+#include "scene/entity/ActorEntity.h"
+
+namespace net {
+class Msg0151;
+}
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+
+namespace scene {
+
+class LinkedActorData : public ActorData {
+public:
+    static constexpr int32_t kKind = framework::EntityKind::Kind263;
+    LinkedActorData() { Kind = kKind; }
+
+    int64_t ownerId = 0;
+    bool ownCompanion = false;
+    int32_t band = 0;
+    int32_t grade = 0;
+    std::string modelFolder;
+
+    static std::shared_ptr<LinkedActorData> FromMessage(const net::Msg0151& m, int64_t ownId);
+};
+
+// The companion's name with its band colour and its grade icon.
+class CompanionNameLabel : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UILabel> label;
+    engine::Handle<uikit::UIAtlasSprite> gradeIcon;
+    bool pending = false;
+    bool started = false;
+    std::shared_ptr<LinkedActorData> data;
+    const framework::JsonValue* bandThresholds = nullptr;
+    std::array<std::string, 6> prefixes;
+
+    CompanionNameLabel();
+    void Start() override;
+    void Build();
+    void SetData(std::shared_ptr<LinkedActorData> record);
+    void Refresh();
+    // The highest grade (3 down to 0) whose threshold the value meets; -1 for none.
+    static int32_t GradeOf(int32_t value);
+};
+
+class CompanionActorEntity : public ActorEntity {
+public:
+    engine::Handle<CompanionNameLabel> nameLabelComponent;
+    std::weak_ptr<ActorEntity> owner;
+    engine::Handle<engine::GameObject> labelHolder;
+
+    LinkedActorData* GetLinkedData() const { return dynamic_cast<LinkedActorData*>(data.get()); }
+    std::shared_ptr<ActorEntity> GetOwner() const { return owner.lock(); }
+    void SetOwner(const std::shared_ptr<ActorEntity>& to);
+    // The registry's link of a linked entity to its player.
+    void SetOwner(const framework::EntityPtr& to) override { SetOwner(std::dynamic_pointer_cast<ActorEntity>(to)); }
+    bool IsLinked() const override { return true; }
+    void CreateNameLabel() override;
+    void SetDirection(int32_t angle) override;
+    std::string GetModelFolder() const override;
+    // Back beside the owner: facing as it does, at the record's position.
+    void RefreshFollow();
+    void WalkTo(float x, float y);
+    void MoveToPoint(int32_t x, int32_t y);
+    void WalkPath(const std::vector<engine::Vector2>& path);
+    void RefreshLabel();
+};
+
+class LinkedActorEntity : public CompanionActorEntity {
+public:
+    std::vector<engine::Vector2> walkCopy;
+    bool hideOption = false;
+
+    void OnModelLoaded(framework::LoadParam& bundle) override;
+    // Every 3 ticks while walking: halts within 150 units of the owner.
+    void CheckCatchUp();
+    void Follow();
+    void FollowReportedWalk();
+    void WalkReportedPath(const std::vector<engine::Vector2>& path);
+    void ReportWalk(const std::vector<engine::Vector2>& path);
+    void ApplyHideOption(bool value);
+    void Destroy() override;
+};
+
+}  // namespace scene

@@ -1,0 +1,185 @@
+// The names and numbers the scene entities choose: notification names,
+// sprite and object names, sound names and the fixed values of the local
+// player. One value per line, `kName = "text";` or `kName = number;`, so
+// that the development server and data can read the same table.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "framework/mvc/Notifications.h"
+
+namespace scene::entity_names {
+
+// Notifications the actors post (bodies: the data record as an entity
+// record pointer, or a boxed number).
+inline constexpr const char* kTargetSelected = "SceneTargetSelected";
+inline constexpr const char* kTargetChanged = "SceneTargetChanged";
+inline constexpr const char* kTargetDied = "SceneTargetDied";
+inline constexpr framework::NotificationDef<int32_t> kOwnHealth{"SceneOwnHealth"};
+inline constexpr framework::NotificationDef<int32_t> kOwnSecondStat{"SceneOwnSecondStat"};
+inline constexpr framework::NotificationDef<int64_t> kTotalValue{"SceneTotalValue"};
+// The own character's death (the body tells whether the map counts it).
+inline constexpr framework::NotificationDef<bool> kOwnDeath{"SceneOwnDeath"};
+
+// The separator between a cross-server player's server name and name, and
+// the text key of the suffix some players' names carry.
+inline constexpr const char* kServerSeparator = "·";
+inline constexpr int32_t kNameSuffixText = 107482;
+// The map on which the name suffix is never shown.
+inline constexpr int32_t kNoSuffixMap = 60100;
+
+// The target health bar: sprites, object names and texts.
+inline constexpr const char* kHealthPortraitSprite = "target_portrait";
+inline constexpr const char* kHealthPortraitName = "portrait";
+inline constexpr const char* kHealthBackSprite = "target_bar_1";
+inline constexpr const char* kHealthFrontSprite = "target_bar_1";
+inline constexpr const char* kHealthBarPrefix = "target_bar_";
+inline constexpr const char* kHealthLayerPrefix = "target_layer_";
+inline constexpr const char* kHealthEmptyLayer = "target_layer_0";
+inline constexpr const char* kHealthCrossSprite = "target_cross";
+inline constexpr const char* kHealthNameLabel = "targetName";
+inline constexpr const char* kHealthLevelLabel = "targetLevel";
+inline constexpr const char* kHealthCountLabel = "targetCount";
+inline constexpr const char* kHealthCrossName = "targetCross";
+inline constexpr const char* kHealthLayerName = "targetLayer";
+inline constexpr const char* kHealthLevelPrefix = "Lv.";
+inline constexpr const char* kHealthSeparator = "/";
+
+// The bar pair widget: its object, background and bar names and sprites.
+inline constexpr const char* kBarPairName = "barPair";
+inline constexpr const char* kBarPairBackSprite = "bar_pair_back";
+inline constexpr const char* kBarPairBackName = "barPairBack";
+inline constexpr const char* kBarPairFirstSprite = "bar_pair_first";
+inline constexpr const char* kBarPairSecondName = "bar_pair_second";
+
+// Drops: the four currency keys (key numbers 0 to 3), the item table and
+// its name and quality fields, the plate, icon and model names, the sounds.
+inline constexpr const char* kCurrencyKey0 = "90000001";
+inline constexpr const char* kCurrencyKey1 = "90000002";
+inline constexpr const char* kCurrencyKey2 = "90000003";
+inline constexpr const char* kCurrencyKey3 = "90000004";
+inline constexpr const char* kItemTable = "item";
+inline constexpr const char* kItemNameField = "name";
+inline constexpr const char* kItemQualityField = "quality";
+inline constexpr const char* kDropPlateSprite = "drop_plate";
+inline constexpr const char* kDropIconPrefix = "drop_icon_";
+inline constexpr const char* kDropModel = "dropitem";
+inline constexpr const char* kDropLayer = "DropLayer";
+inline constexpr const char* kDropSoundCurrency = "pick_money";
+inline constexpr const char* kDropSoundItem = "pick_item";
+// Notices of a tap on a drop: the bag is full, the drop is still protected.
+inline constexpr int32_t kBagFullText = 101818;
+inline constexpr int32_t kDropProtectedText = 101819;
+// How near the own character must stand for the automatic pick-up.
+inline constexpr int32_t kPickupDistance = 60;
+
+// The local player: the move-report rate sent with every walk, the cell
+// size of the reach table, the point-move effect of a snapped move.
+inline constexpr int32_t kMoveReportRate = 100;
+inline constexpr int32_t kReachCell = 30;
+inline constexpr const char* kPointMoveEffect = "9103";
+
+// The built-in models of a failed load (non-player characters, monsters)
+// and their folder; the head points of the name labels (players, others);
+// the health bar's sprites; the placeholder label text; the text tag
+// prefix of the green names.
+inline constexpr const char* kNpcFallbackModel = "npc_default";
+inline constexpr const char* kMonsterFallbackModel = "monster_default";
+inline constexpr const char* kFallbackFolder = "model";
+inline constexpr const char* kPlayerHeadPoint = "head";
+inline constexpr const char* kOtherHeadPoint = "top";
+inline constexpr const char* kHealthBarBack = "hp_back";
+inline constexpr const char* kHealthBarFill = "hp_fill";
+inline constexpr const char* kLabelPlaceholder = " ";
+inline constexpr const char* kGreenNameTag = "zzz";
+
+// The placed kinds: the marker plane's shader; the alternate actor's extra
+// models (folder, the second's name, the points they hang on).
+inline constexpr const char* kMarkerShader = "Unlit/Transparent";
+inline constexpr const char* kExtraModelFolder = "model";
+inline constexpr const char* kSecondExtraModel = "wing";
+inline constexpr const char* kFirstExtraPoint = "back";
+inline constexpr const char* kSecondExtraPoint = "hand_r";
+
+// Placed scenery: the notification of its use (body: its value), the
+// occupied and reveal parts of its model.
+inline constexpr framework::NotificationDef<int32_t> kSceneryUsed{"SceneSceneryUsed"};
+inline constexpr const char* kSceneryOccupiedPart = "occupied";
+inline constexpr const char* kSceneryRevealPart = "reveal";
+
+// The own character's surroundings: the screen effects' folder, the map-
+// point request (body: the point), the special maps' point entity ids.
+inline constexpr const char* kScreenEffectFolder = "effect";
+inline constexpr framework::NotificationDef<engine::Vector2> kMapPointRequest{"SceneMapPointRequest"};
+inline constexpr int64_t kSpecialPointFirst = 100;
+inline constexpr int64_t kSpecialPointLast = 104;
+inline constexpr int64_t kSpecialPointSkipped = 103;
+
+// Companions: the configuration tables (the shared second and fifth
+// tables) and their keys, the label point and names, the six band colour
+// prefixes and the label suffix, the grade icon prefix, the walk
+// notification (body: a table of the path and the direction).
+inline constexpr const char* kCompanionTable2 = "reward";
+inline constexpr const char* kCompanionTable5 = "limit";
+inline constexpr const char* kCompanionModelSuffix = ".model";
+inline constexpr const char* kCompanionBandPath = "companion.bands";
+inline constexpr const char* kCompanionGradePrefix = "companion.grade";
+inline constexpr const char* kCompanionLabelPoint = "top";
+inline constexpr const char* kCompanionHolderName = "companionLabel";
+inline constexpr const char* kCompanionLabelName = "name";
+inline constexpr const char* kCompanionGradeIcon = "grade";
+inline constexpr const char* kCompanionGradeSprite = "companion_grade_";
+inline constexpr const char* kCompanionBand0 = "[ffffff]";
+inline constexpr const char* kCompanionBand1 = "[5cff5c]";
+inline constexpr const char* kCompanionBand2 = "[45b4ff]";
+inline constexpr const char* kCompanionBand3 = "[d75cff]";
+inline constexpr const char* kCompanionBand4 = "[ffa640]";
+inline constexpr const char* kCompanionBand5 = "[ff4040]";
+inline constexpr const char* kCompanionLabelSuffix = "[-]";
+inline constexpr const char* kCompanionWalk = "SceneCompanionWalk";
+inline constexpr const char* kCompanionWalkPathKey = "path";
+inline constexpr const char* kCompanionWalkDirectionKey = "direction";
+// The folder of the actor models (companions preset it).
+inline constexpr const char* kActorModelFolder = "model";
+
+// The leap's notifications: its start (a player with a mount record), its
+// end (body: the target), the remount after it.
+inline constexpr const char* kLeapStart = "SceneLeapStart";
+inline constexpr framework::NotificationDef<engine::Vector3> kLeapEnd{"SceneLeapEnd"};
+inline constexpr const char* kLeapRemount = "SceneLeapRemount";
+// The skill whose end schedules no main panel refresh.
+inline constexpr int32_t kNoRefreshSkill = 412210003;
+
+// The display filter: the body child kept, the attached model's child
+// suffix and the marker of children never hidden.
+inline constexpr const char* kBodyPartName = "body";
+inline constexpr const char* kAttachedPartSuffix = "_mount";
+inline constexpr const char* kKeepMarker = "_keep";
+
+// The selection marker: its two sprites, the model's anchor child and the
+// second anchor child above the name label.
+inline constexpr const char* kHostileMarker = "select_hostile";
+inline constexpr const char* kNeutralMarker = "select_neutral";
+inline constexpr const char* kMarkerAnchor = "foot";
+inline constexpr const char* kMarkerAnchorAlt = "shadow";
+
+// Hit reactions: the flash shader and its two properties, the four death
+// sounds, the low-health notification, the death reaction's move text.
+inline constexpr const char* kFlashShader = "Custom/HitFlash";
+inline constexpr const char* kFlashColorProperty = "_FlashColor";
+inline constexpr const char* kFlashStrengthProperty = "_FlashStrength";
+inline constexpr const char* kDeathSound1 = "death_1";
+inline constexpr const char* kDeathSound2 = "death_2";
+inline constexpr const char* kDeathSound3 = "death_3";
+inline constexpr const char* kDeathSound4 = "death_4";
+inline constexpr const char* kLowHealth = "SceneLowHealth";
+inline constexpr const char* kKnockBackMove = "knockback";
+inline constexpr const char* kDeathEffect = "9104";
+
+// The prefix of NumberText.Concat and the scene object the own
+// character's screen effects hang under.
+inline constexpr const char* kNumberPrefix = "No.";
+inline constexpr const char* kScreenEffectParent = "SceneScreenEffects";
+
+}  // namespace scene::entity_names

@@ -1,0 +1,689 @@
+#include "scene/entity/LocalPlayer.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "boot/start/CameraRig.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Transform.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "scene/SceneChannel.h"
+#include "scene/entity/BasicSceneEntity.h"
+#include "scene/entity/EntityNames.h"
+#include "scene/entity/PlacedEntities.h"
+#include "scene/entity/SceneLookups.h"
+#include "scene/entity/SceneRequests.h"
+#include "scene/map/MapBounds.h"
+#include "scene/services/ActionProgressBar.h"
+#include "scene/util/GameObjectUtil.h"
+#include "ui/popup/ConfigDetailPopup.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/WalkGrid.h"
+
+namespace scene {
+
+namespace {
+
+ILocalPlayerHost& Host() {
+    static ILocalPlayerHost fallback;
+    auto* host = engine::Service<ILocalPlayerHost>::Find();
+    return host ? *host : fallback;
+}
+
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+}  // namespace
+
+void ILocalPlayerHost::ShowRevivePopup(int32_t seconds, int32_t mode) {
+    if (auto* popup = ui::ConfigDetailPopup::Instance()) popup->Show(seconds, mode);
+}
+
+void ILocalPlayerHost::CloseRevivePopup() {
+    if (auto popup = ui::ConfigDetailPopup::instance; popup && popup->isOpen) popup->Close();
+}
+
+// ---------------------------------------------------------------- instance
+
+LocalPlayer& LocalPlayer::Create() {
+    if (!instance_) {
+        auto player = std::make_shared<LocalPlayer>();
+        instance_ = player;
+        player->registered_ = true;
+        player->Subscribe();
+    }
+    return *instance_;
+}
+
+LocalPlayer& LocalPlayer::Spawn(const std::shared_ptr<framework::LocalPlayerData>& record) {
+    LocalPlayer& player = Create();
+    player.SetEntityData(record);
+    player.EnsureRoot();
+    player.PlaceAt(player.position.x, player.position.y);
+    if (record && !ui::EntityRegistry::Get(record->EntityId)) ui::EntityRegistry::Add(instance_);
+    if (!player.modelObject && !player.loadPending) player.Load();
+    return player;
+}
+
+void LocalPlayer::ResetInstance() {
+    if (instance_) instance_->Unsubscribe();
+    instance_.reset();
+}
+
+LocalPlayer::LocalPlayer() {
+    destination = kNone;
+    rangeTable = {{kModeInteract, 3}, {kModeResume, 3}, {kModeFollow, 10},
+                  {kModeGo, 3},       {kModeTalk, 3},   {kModeAutoPlay, 2}};
+}
+
+LocalPlayer::~LocalPlayer() = default;
+
+int32_t LocalPlayer::GetActionRange(int32_t mode) const {
+    ILocalPlayerHost& host = Host();
+    int32_t cells = 0;
+    auto* own = GetLocalPlayerData();
+    const int32_t mapId = own ? own->MapId : 0;
+    if (mode == kModeAttack) {
+        const int32_t second = host.SkillSecondRange();
+        cells = host.ComboStep() == 2 && second >= 1 ? second : host.SkillRange();
+    } else if (mode == kModeApproach) {
+        cells = host.SkillSecondRange();
+    } else if (mode == kModeInteract && mapId == 70301) {
+        cells = 8;
+    } else if (auto it = rangeTable.find(mode); it != rangeTable.end()) {
+        cells = it->second;
+    }
+    return cells * entity_names::kReachCell;
+}
+
+bool LocalPlayer::CanAct() const {
+    if (!rootObject || !rootObject->activeSelf()) return false;
+    if (IsAnimationLocked() && !lockOverride) return false;
+    return !blocked;
+}
+
+bool LocalPlayer::CanPlayerAct() const { return CanAct() && Host().SceneAllowsAction(); }
+
+// ---------------------------------------------------------------- walking
+
+void LocalPlayer::Tick() {
+    if (!moving) return;
+    ActorEntity::Tick();
+    if (moving) CheckEarlyStop();
+    UpdateCamera();
+    CheckSceneryProximity();
+    UpdateScreenEffect();
+    if (Host().SpecialMap()) CheckSpecialMapPoints();
+}
+
+// ---------------------------------------------------------------- surroundings
+
+namespace {
+
+engine::Vector2 StepPoint(const LocalPlayer& p) {
+    return p.destination.x == -1 && p.destination.y == -1 ? p.GetPosition() : p.destination;
+}
+
+}  // namespace
+
+void LocalPlayer::CheckSceneryProximity() {
+    const engine::Vector2 step = StepPoint(*this);
+    for (const auto& record : MapSurroundings::scenery) {
+        if (!record) continue;
+        const float dx = step.x - float(record->MapX), dy = step.y - float(record->MapY);
+        if (dx * dx + dy * dy > 9025.0f) continue;
+        if (!sceneryArmed) return;
+        if (auto scenery = std::dynamic_pointer_cast<PlacedSceneryEntity>(ui::EntityRegistry::Get(record->EntityId)))
+            scenery->OnInteract();
+        return;
+    }
+    sceneryArmed = true;
+}
+
+bool LocalPlayer::RegionContains(const PlacedObjectData& r, engine::Vector2 p) {
+    if (r.shape != 0) {
+        const float dx = p.x - float(r.MapX), dy = p.y - float(r.MapY);
+        return dx * dx + dy * dy < float(int64_t(r.radius) * r.radius);
+    }
+    return engine::Rect(float(r.MapX), float(r.MapY), float(r.secondX - r.MapX), float(r.secondY - r.MapY)).Contains(p);
+}
+
+void LocalPlayer::UpdateScreenEffect() {
+    const std::string& mapText = framework::SceneMath::MapIdText;
+    if (mapText.empty() || mapText[0] != '1') return;
+    const engine::Vector2 step = StepPoint(*this);
+    for (const auto& region : MapSurroundings::effectRegions) {
+        if (!region || !RegionContains(*region, step)) continue;
+        screenEffectRegion = region;
+        // A region whose effect failed to load is not asked for again at every step.
+        if (screenEffectLoading || region == failedEffectRegion_) return;
+        screenEffectLoading = true;
+        ReleaseScreenEffect();
+        screenEffectRegion = region;
+        framework::ResourceLoader::Instance().LoadBundle(
+            framework::AssetPaths::BundlePath(region->ModelName.value_or(""), entity_names::kScreenEffectFolder),
+            framework::LoadCallback(this, &LocalPlayer::OnScreenEffectLoaded), {},
+            framework::LoadStatusCallback(this, &LocalPlayer::OnScreenEffectFailed), {}, 2);
+        return;
+    }
+}
+
+void LocalPlayer::OnScreenEffectLoaded(framework::LoadParam& request) {
+    failedEffectRegion_ = nullptr;
+    if (!screenEffectRegion || !request.bundle) return;
+    engine::Handle<engine::Object> asset = request.bundle->LoadAsset(screenEffectRegion->ModelName.value_or(""));
+    engine::Handle<engine::GameObject> clone;
+    if (auto* m = dynamic_cast<engine::ModelAsset*>(asset.get()))
+        clone = m->Instantiate();
+    else if (auto* go = dynamic_cast<engine::GameObject*>(asset.get()))
+        clone = engine::Object::Instantiate(engine::Handle<engine::GameObject>(go));
+    if (!clone) return;
+    screenEffect = clone;
+    engine::Transform* t = clone->transform();
+    if (auto camera = engine::Camera::main()) t->SetParent(camera->transform(), false);
+    t->SetLocalScale(engine::Vector3(1, 1, 1));
+    t->SetLocalPosition(engine::Vector3(0, 0, 0));
+    t->SetLocalEulerAngles(engine::Vector3(0, 0, 180));
+    if (auto parent = SceneLookups::FindEffectParent())
+        t->SetParent(parent->transform(), true);
+    else
+        t->SetParent(nullptr, true);
+    GameObjectUtil::RefreshShaders(t, false);
+}
+
+void LocalPlayer::OnScreenEffectFailed(framework::LoadRequest&) {
+    // A failed load would otherwise keep the flag set and block every later effect.
+    screenEffectLoading = false;
+    failedEffectRegion_ = screenEffectRegion;
+}
+
+void LocalPlayer::ReleaseScreenEffect() {
+    if (!screenEffect) return;
+    screenEffectLoading = false;
+    engine::Object::Destroy(screenEffect.get());
+    screenEffect = nullptr;
+    if (screenEffectRegion)
+        framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(
+            screenEffectRegion->ModelName.value_or(""), entity_names::kScreenEffectFolder));
+    screenEffectRegion = nullptr;
+}
+
+void LocalPlayer::CheckSpecialMapPoints() {
+    if (dead || movementLocked) return;
+    ILocalPlayerHost& host = Host();
+    std::vector<std::shared_ptr<SceneEntity>> points;
+    for (int64_t id = entity_names::kSpecialPointFirst; id <= entity_names::kSpecialPointLast; ++id) {
+        if (id == entity_names::kSpecialPointSkipped && host.SpecialMap()) continue;
+        if (auto e = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id))) points.push_back(e);
+    }
+    if (!host.SpecialMap() && !host.SecondSpecialMap()) return;
+    auto distance = [&](const SceneEntity& e) { return engine::Vector2::Distance(position, e.GetPosition()); };
+    if (specialPromptSent) {
+        int32_t far = 0;
+        for (const auto& e : points) far += distance(*e) > 200 ? 1 : 0;
+        if (far == int32_t(points.size())) {
+            specialPromptSent = false;
+        } else if (far == int32_t(points.size()) - 1 && ++specialMissCount >= 3) {
+            specialPromptSent = false;
+            specialMissCount = 0;
+        }
+        if (specialPromptSent) return;
+    }
+    auto prompt = [&](const SceneEntity& e) {
+        auto* d = dynamic_cast<PlacedObjectData*>(e.GetData());
+        if (!d) {
+            engine::Debug::LogError("local player: a special point without its placed record");
+            return;
+        }
+        specialPromptSent = true;
+        framework::Send(entity_names::kMapPointRequest, engine::Vector2(float(d->secondX), float(d->secondY)));
+    };
+    if (!host.SecondSpecialMap()) {
+        for (const auto& e : points)
+            if (distance(*e) < 100) {
+                prompt(*e);
+                return;
+            }
+        return;
+    }
+    std::shared_ptr<SceneEntity> best;
+    float bestDistance = 10000000;
+    int32_t improvements = 0;
+    for (const auto& e : points)
+        if (distance(*e) < bestDistance) {
+            best = e;
+            bestDistance = distance(*e);
+            ++improvements;
+        }
+    if (!best) return;
+    const float x = position.x, bx = best->GetPosition().x, b = host.SpecialMapBoundary();
+    if (improvements == 1 && x > std::fabs(bx - 70) && x < b)
+        prompt(*best);
+    else if (improvements == 2 && x < std::fabs(bx + 50) && x > b - 50 && !host.AutoPlayRunning())
+        prompt(*best);
+}
+
+void LocalPlayer::SetPath(const std::vector<engine::Vector2>& path) {
+    if (path.empty()) {
+        Stop();
+        return;
+    }
+    if (IsAnimationLocked() && !lockOverride) {
+        pendingPath = path;
+        return;
+    }
+    if (!data || dead) return;
+    lastPath = path;
+    reportState = 2;
+    FollowPath(path);
+}
+
+void LocalPlayer::ApplyPendingPath() {
+    if (CanPlayerAct()) return;
+    if (pendingPath.empty()) return;
+    const std::vector<engine::Vector2> path = std::move(pendingPath);
+    pendingPath.clear();
+    SetPath(path);
+}
+
+void LocalPlayer::StopMoving() {
+    Stop();
+    reportPoints.clear();
+}
+
+void LocalPlayer::ReportPathStart(float x, float y) {
+    reportPoints.clear();
+    // The first list (remainingPath) holds the point after the next, the
+    // second (lookAhead) the next one.
+    if (!remainingPath.empty()) {
+        reportPoints = {engine::Vector2(x, y), lookAhead.front(), remainingPath.front()};
+        reportState = 0;
+    } else if (!lookAhead.empty()) {
+        reportPoints = {engine::Vector2(x, y), lookAhead.front()};
+        reportState = 1;
+    } else {
+        reportPoints = {engine::Vector2(x, y)};
+        reportState = 2;
+    }
+    SendMoveReport(reportPoints);
+}
+
+void LocalPlayer::ReportStep(float x, float y) {
+    reportPoints.clear();
+    if (reportState == 2) {
+        reportPoints.emplace_back(x, y);
+        if (!remainingPath.empty()) {
+            reportPoints.push_back(lookAhead.empty() ? remainingPath.front() : lookAhead.front());
+            if (!lookAhead.empty()) reportPoints.push_back(remainingPath.front());
+        } else if (!lookAhead.empty()) {
+            reportPoints.push_back(lookAhead.front());
+        }
+        reportState = 0;
+        endReported = remainingPath.size() <= 1 && lookAhead.size() <= 1;
+        SendMoveReport(reportPoints);
+    } else if (remainingPath.empty() && lookAhead.empty() && !endReported) {
+        reportPoints = {destination, engine::Vector2(x, y)};
+        reportState = 0;
+        SendMoveReport(reportPoints);
+        return;
+    }
+    ++reportState;
+    destination = engine::Vector2(x, y);
+}
+
+void LocalPlayer::SendMoveReport(const std::vector<engine::Vector2>& points) {
+    if (!CanPlayerAct()) return;
+    moveReported = true;
+    lastReportedPoints = points;
+    SceneRequests::SendMoveReport(points, GetDirection());
+}
+
+std::optional<engine::Vector2> LocalPlayer::TargetPoint() const {
+    if (auto* p = std::get_if<engine::Vector2>(&target)) return *p;
+    if (auto* pair = std::get_if<framework::IndexPair>(&target)) return engine::Vector2(pair->X, pair->Y);
+    if (auto entity = TargetEntity()) return entity->GetPosition();
+    return std::nullopt;
+}
+
+std::shared_ptr<SceneEntity> LocalPlayer::TargetEntity() const {
+    if (auto* e = std::get_if<std::weak_ptr<SceneEntity>>(&target)) return e->lock();
+    return nullptr;
+}
+
+bool LocalPlayer::CheckEarlyStop() {
+    const auto point = TargetPoint();
+    if (!point || destination.x == -1) return false;
+    if (engine::Vector2::Distance(position, *point) >= float(GetActionRange(actionMode))) return false;
+    if (!remainingPath.empty() || !lookAhead.empty()) {
+        reportPoints = {destination};
+        SendMoveReport(reportPoints);
+    }
+    ClearPath();
+    Stop();
+    return true;
+}
+
+void LocalPlayer::SnapToWaypoint() {
+    ActorEntity::SnapToWaypoint();
+    OnArrived();
+}
+
+void LocalPlayer::OnArrived() {
+    bool act = true;
+    if (auto* pair = std::get_if<framework::IndexPair>(&target))
+        act =
+            engine::Vector2::Distance(position, engine::Vector2(pair->X, pair->Y)) < float(GetActionRange(actionMode));
+    if (act && !std::holds_alternative<std::monostate>(target)) PerformAction();
+    Host().SetIndicatorState(3, false);
+}
+
+std::optional<int32_t> LocalPlayer::TalkTargetId() const {
+    if (auto* pair = std::get_if<framework::IndexPair>(&target)) return pair->Second;
+    auto entity = TargetEntity();
+    if (!entity || !entity->GetData() || !entity->GetData()->KindText) return std::nullopt;
+    // The tag comes from the server: a tag that is no number names no one.
+    const std::string& tag = *entity->GetData()->KindText;
+    int32_t id = 0;
+    auto [end, error] = std::from_chars(tag.data(), tag.data() + tag.size(), id);
+    if (error != std::errc() || end != tag.data() + tag.size()) return std::nullopt;
+    return id;
+}
+
+void LocalPlayer::PerformAction() {
+    ILocalPlayerHost& host = Host();
+    host.InterruptAutoPlay();
+    host.SetIndicatorState(3, false);
+    auto entity = TargetEntity();
+    auto actor = std::dynamic_pointer_cast<ActorEntity>(entity);
+    if (actor && !host.AutoPlayRunning()) actor->RemoveFollower(this);
+    auto faceAndSelect = [&]() {
+        destination = position;
+        SetDirection(framework::SceneMath::DirectionAngle(position.x, position.y, entity->GetPosition().x,
+                                                          entity->GetPosition().y));
+        host.SetSelectedTarget(entity->GetData() ? entity->GetData()->EntityId : 0);
+    };
+    switch (actionMode) {
+        case kModeApproach:
+            if (actor) ApproachPoint(6, actor->GetPosition().x, actor->GetPosition().y);
+            return;
+        case kModeAttack:
+            if (host.AutoPlayRunning() && actor && host.TakeSpecialPending())
+                host.CastAtPoint(actor->destination);
+            else
+                host.CastAt(entity);
+            actionMode = kModeCast;
+            return;
+        case kModeInteract:
+            if (entity) {
+                faceAndSelect();
+                host.Interact(entity);
+            } else {
+                destination = position;
+                host.SetSelectedTarget(0);
+                host.ResumeAutoPlay(10);
+            }
+            return;
+        case kModeCollect:
+            if (!entity) {
+                engine::Debug::LogError("local player: a collect target that is no entity");
+                return;
+            }
+            faceAndSelect();
+            host.StartCollect(entity);
+            return;
+        case kModeResume:
+            if (!host.AutoPlayHold()) {
+                host.SetSelectedTarget(0);
+                host.ResumeAutoPlay(10);
+            }
+            return;
+        case kModeAutoPlay:
+            host.StartAutoPlay();
+            return;
+        case kModeTalk: {
+            if (auto id = TalkTargetId())
+                talkTargetId = *id;
+            else if (entity)
+                engine::Debug::LogError("local player: the conversation partner's tag is no number");
+            if (host.SelectedTarget() != talkTargetId) host.SetSelectedTarget(0);
+            host.SetSelectedTarget(talkTargetId);
+            host.Talk(*this, talkTargetId);
+            return;
+        }
+        case kModeMapPoint:
+            actionMode = kModeNone;
+            if (entity) host.ActOnConfigured(*this, entity);
+            return;
+        case kModeBasic:
+            actionMode = kModeNone;
+            if (auto* basic = dynamic_cast<BasicSceneEntity*>(entity.get())) basic->Interact();
+            return;
+        default:
+            return;
+    }
+}
+
+void LocalPlayer::WalkTo(float x, float y) {
+    if (dead) return;
+    Host().WalkTo(x, y);
+}
+
+void LocalPlayer::MoveTo(const Target& to, int32_t mode) {
+    ClearTarget();
+    Host().SetIndicatorState(2, false);
+    target = to;
+    actionMode = mode;
+    if (auto entity = TargetEntity(); entity && entity->GetData()) targetId = entity->GetData()->EntityId;
+    const auto point = TargetPoint();
+    if (!point) return;
+    const int32_t d = int32_t(engine::Vector2::Distance(position, *point));
+    const int32_t reach = GetActionRange(actionMode);
+    if (mode != kModeFollow && d <= reach) {
+        if (HasPath()) {
+            ClearPath();
+            Stop();
+        }
+        if (CanPlayerAct()) {
+            SendMoveReport({position});
+            PerformAction();
+        }
+    } else if (mode == kModeFollow && d < reach) {
+        return;
+    } else if (CanPlayerAct()) {
+        WalkTo(point->x, point->y);
+    }
+    if (auto actor = std::dynamic_pointer_cast<ActorEntity>(TargetEntity()))
+        actor->AddFollower(std::static_pointer_cast<SceneEntity>(shared_from_this()));
+}
+
+void LocalPlayer::ApproachPoint(int32_t, float x, float y) {
+    SetDirection(framework::SceneMath::DirectionAngle(position.x, position.y, x, y));
+    const double pi = 3.14159265358979323846;
+    const double d = double(GetDirection());
+    engine::Vector2 stand(float(x - 90 * std::cos(d * pi / 180)), float(y - 90 * std::cos((90 - d) * pi / 180)));
+    const engine::Vector2 cell = ui::WalkGrid::CellOf(stand.x, stand.y);
+    if (!ui::WalkGrid::grid || !ui::WalkGrid::grid->IsWalkable(int32_t(cell.x), int32_t(cell.y)))
+        stand = ui::WalkGrid::NearestWalkablePoint(position.x, position.y, stand.x, stand.y);
+    SnapAndReport(stand.x, stand.y);
+}
+
+// ---------------------------------------------------------------- targets
+
+void LocalPlayer::SetTarget(const std::shared_ptr<SceneEntity>& entity) {
+    if (!entity) return;
+    auto* own = GetLocalPlayerData();
+    if (own && own->MapId == 40001 && dynamic_cast<PlayerEntity*>(entity.get())) return;
+    selectedEntity = entity;
+    if (lastTargetId != 0 && entity->GetData() && entity->GetData()->EntityId != lastTargetId)
+        ActionProgressBar::Instance().End(false, false);
+    if (auto* d = entity->GetData()) lastTargetId = d->EntityId;
+    const int32_t kind = entity->GetData() ? entity->GetData()->Kind : 0;
+    if (kind == framework::EntityKind::Kind257)
+        MoveTo(std::weak_ptr<SceneEntity>(entity), kModeTalk);
+    else if (kind == framework::EntityKind::Kind2049)
+        MoveTo(std::weak_ptr<SceneEntity>(entity), kModeMapPoint);
+    else if (kind == framework::EntityKind::Kind264)
+        MoveTo(std::weak_ptr<SceneEntity>(entity), kModeBasic);
+    else
+        MoveTo(std::weak_ptr<SceneEntity>(entity), kModeAttack);
+}
+
+void LocalPlayer::ClearTarget() {
+    StopMoving();
+    if (auto actor = std::dynamic_pointer_cast<ActorEntity>(TargetEntity())) actor->RemoveFollower(this);
+    target = std::monostate{};
+    targetId = 0;
+    Host().SetIndicatorState(3, false);
+}
+
+// ---------------------------------------------------------------- the view
+
+engine::Vector2 LocalPlayer::ViewOffset(engine::Vector2 p, float mapWidth, float mapHeight, float viewWidth,
+                                        float viewHeight) {
+    auto axis = [](float at, float size, float view) {
+        if (size < view) return (view - size) * 0.5f;
+        float o = float(int32_t(view) / 2) - at;
+        if (o > 0)
+            o = 0;
+        else if (o + size < view)
+            o = view - size;
+        return o;
+    };
+    return engine::Vector2(std::fabs(axis(p.x, mapWidth, viewWidth)),
+                           std::fabs(axis(p.y - 100, mapHeight, viewHeight)));
+}
+
+void LocalPlayer::UpdateCamera() {
+    const engine::Vector2 o =
+        ViewOffset(position, MapBounds::mapRect.width, MapBounds::mapRect.height,
+                   float(framework::SceneMath::ViewWidth), float(framework::SceneMath::ViewHeight));
+    Host().SetViewOffset(o.x, o.y);
+}
+
+// ---------------------------------------------------------------- death
+
+DeathOutcome LocalPlayer::DeathRule(int32_t m, const ILocalPlayerHost& host) {
+    using K = DeathOutcome::Kind;
+    auto popup = [](int32_t a, int32_t b) { return DeathOutcome{K::Popup, a, b, std::nullopt, false, false}; };
+    if (m == 30102) return {};
+    if (m == 30201) return DeathOutcome{K::RevivePanel, 15, 0, std::nullopt, true, false};
+    if (InRange(m, 22000, 22099)) return DeathOutcome{K::RevivePanel, 15, 0, std::nullopt, false, false};
+    if (m == 60100) return host.GuideControllerExists() ? popup(10, 1) : DeathOutcome{};
+    if (m == 40001) return popup(5, 3);
+    if (InRange(m, 20700, 20899) || InRange(m, 20100, 20199)) {
+        DeathOutcome o = popup(10, 1);
+        o.notification = false;
+        return o;
+    }
+    if (InRange(m, 23000, 23041)) return popup(10, 1);
+    if (InRange(m, 20500, 20699) || m == 60200 || m == 40003) return popup(10, 3);
+    if (m == 30001) return host.Module65DeathFlag() ? popup(5, 3) : popup(5, 5);
+    if (InRange(m, 20200, 20299) || InRange(m, 28100, 28740))
+        return host.ReviveCount() < 1 ? DeathOutcome{} : popup(5, 1);
+    if (m == 40005 || InRange(m, 20300, 20399) || m == 50001 || InRange(m, 70200, 70299) || InRange(m, 70100, 70199) ||
+        InRange(m, 21101, 21107)) {
+        DeathOutcome o;
+        if (InRange(m, 20300, 20399)) o.notification = true;
+        return o;
+    }
+    if (m == 40006) return popup(5, 4);
+    if (host.Module01ListsMap()) return host.Module01State() == 7 ? DeathOutcome{} : popup(20, 3);
+    if (m == 50201) return popup(10, 3);
+    if (m == 70301) return popup(10, 2);
+    if (m == 40103 || m == 40104 || m == 40113) {
+        DeathOutcome o = popup(10, 3);
+        o.stopPeriodicAction = true;
+        return o;
+    }
+    if (m == 40007) return popup(5, 6);
+    if (InRange(m, 10000, 19999) || InRange(m, 24000, 24041)) return popup(15, 6);
+    return popup(15, 3);
+}
+
+void LocalPlayer::ShowDeathOutcome(const DeathOutcome& o) {
+    ILocalPlayerHost& host = Host();
+    if (o.stopPeriodicAction) host.StopPeriodicAction();
+    if (o.kind == DeathOutcome::Kind::RevivePanel) host.OpenRevivePanel(o.a, o.b, 150, -56);
+    if (o.map30201Handler) host.RunMap30201Handler();
+    if (o.kind == DeathOutcome::Kind::Popup) host.ShowRevivePopup(o.a, o.b);
+    if (o.notification) framework::Send(entity_names::kOwnDeath, *o.notification);
+}
+
+void LocalPlayer::Die() {
+    PlayerEntity::Die();
+    ILocalPlayerHost& host = Host();
+    auto* own = GetLocalPlayerData();
+    const int32_t m = own ? own->MapId : 0;
+    if (host.AutoPlayRunning() && host.AutoReviveOption() && !InRange(m, 28100, 28740) && !InRange(m, 22000, 22099) &&
+        !InRange(m, 23000, 23041) && !InRange(m, 24000, 24041)) {
+        SceneChannel()->AddListener(150, 1, framework::ChannelListener(this, &LocalPlayer::OnAutoPlayDeathCheck),
+                                    nullptr, -1);
+        if (m == 30201) host.RunMap30201Handler();
+        if (host.TrySendAutoRevive()) return;
+    }
+    host.CloseWindows();
+    if (host.ReviveDelayFlag()) {
+        SceneTimer()->Add(2, 1, framework::ChannelListener(this, &LocalPlayer::RevivalDelayTick),
+                          framework::ChannelListener(this, &LocalPlayer::OnRevivalDelay));
+        return;
+    }
+    if (!own) return;
+    ShowDeathOutcome(DeathRule(m, host));
+}
+
+void LocalPlayer::OnRevivalDelay() {
+    Host().ShowRevivePopup(5, 3);
+    SceneTimer()->Remove(framework::ChannelListener(this, &LocalPlayer::RevivalDelayTick));
+}
+
+void LocalPlayer::OnAutoPlayDeathCheck() {
+    if (dead && !Host().TrySendAutoRevive()) Die();
+}
+
+void LocalPlayer::Revive() {
+    ActorEntity::Revive();
+    Host().CloseRevivePanel();
+    Host().CloseRevivePopup();
+}
+
+void LocalPlayer::OnModelLoaded(framework::LoadParam& bundle) {
+    PlayerEntity::OnModelLoaded(bundle);
+    if (rootObject)
+        if (auto* rig = boot::CameraFollow::Instance()) rig->SetTarget(rootObject->transform());
+}
+
+void LocalPlayer::ApplyOwnPartsSetting(uint8_t option) {
+    if (ownPartsSetting == option) return;
+    ownPartsSetting = option;
+    for (int32_t part : {1, 2, 4, 5, 6, 7}) ShowPart(part, option == 0);
+}
+
+void LocalPlayer::CancelActionBar() {
+    auto& bar = ActionProgressBar::Instance();
+    const LocalPlayer* own = Instance();
+    const int32_t map = own && own->GetLocalPlayerData() ? own->GetLocalPlayerData()->MapId : 0;
+    if (bar.IsRunning() && !InRange(map, 28100, 28740)) bar.End(false, false);
+}
+
+void LocalPlayer::StartHiddenTimer() {
+    SceneChannel()->AddListener(200, 1, framework::ChannelListener(this, &LocalPlayer::ShowRoot), nullptr, -1);
+}
+
+void LocalPlayer::ShowRoot() {
+    if (rootObject) rootObject->SetActive(true);
+}
+
+void LocalPlayer::Destroy() {
+    PlayerEntity::Destroy();
+    Host().SetIndicatorState(0, false);
+    if (instance_.get() == this) instance_.reset();
+}
+
+}  // namespace scene

@@ -1,0 +1,48 @@
+// Small shared routines of the entity layer: whether the own character may
+// act now, the kind category and registry key of an entity, the walk-grid
+// path search and the cached scene objects that entities hang under.
+//
+//   if (SceneLookups::CanPlayerAct()) ...
+//   auto path = SceneLookups::FindPath(x0, y0, x1, y1);   // none: no way
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace scene {
+
+class SceneLookups {
+public:
+    // The scene-wide holds on the own character: set while it leaps, while
+    // a scripted sequence holds the scene, and while the entities are hidden.
+    static inline bool leaping = false;
+    static inline bool scripted = false;
+    static inline bool entitiesHidden = false;
+
+    // SceneContext.CanPlayerAct: an own character that may act, no hold.
+    static bool CanPlayerAct();
+    // The kind's group (kind >> 8, keeping the sign).
+    static int32_t Category(int32_t kind) { return kind >> 8; }
+    // The registry key: category, the separator, id.
+    static std::string EntityKey(int32_t category, int64_t id);
+    // A fixed prefix and the value.
+    static std::string Concat(int32_t value);
+    // A path of map points over the walk grid from (fx, fy) to (tx, ty) (the
+    // start first); a blocked target moves to the nearest walkable cell on
+    // the line back. None for a path to the start itself and when there is
+    // no way.
+    static std::optional<std::vector<engine::Vector2>> FindPath(float fx, float fy, float tx, float ty);
+    // The scene objects the own character's screen effects and the entity
+    // roots hang under, found by name and kept while they live.
+    static engine::Handle<engine::GameObject> FindEffectParent();
+    static engine::Handle<engine::GameObject> FindEntityParent();
+};
+
+}  // namespace scene

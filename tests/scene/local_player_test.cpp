@@ -1,0 +1,533 @@
+// The own character without a server: its move reports as a walk goes on,
+// the early stop near its target, MoveTo's reach test, the action routine's
+// modes and its conversation partner, and the entity layer's keys, path
+// search and basic entity.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "SceneTestSupport.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "framework/data/DataManager.h"
+#include "net/messages/Msg0151.h"
+#include "scene/entity/BasicSceneEntity.h"
+#include "scene/entity/CompanionActors.h"
+#include "scene/entity/EntityFactory.h"
+#include "scene/entity/EntityNames.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/entity/PlacedEntities.h"
+#include "scene/entity/PlayerModelPreview.h"
+#include "scene/entity/SceneLookups.h"
+#include "scene/map/MapBounds.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/WalkGrid.h"
+
+namespace {
+
+using engine::Vector2;
+using scene::LocalPlayer;
+
+class Host : public scene::ILocalPlayerHost {
+public:
+    std::vector<Vector2> walks;
+    std::vector<std::string> calls;
+    bool hold = false, autoPlay = false, special = false;
+    int64_t selected = 0;
+    void WalkTo(float x, float y) override { walks.emplace_back(x, y); }
+    bool AutoPlayHold() const override { return hold; }
+    bool AutoPlayRunning() const override { return autoPlay; }
+    void ResumeAutoPlay(int32_t) override { calls.push_back("resume"); }
+    void SetSelectedTarget(int64_t id) override { selected = id; }
+    int64_t SelectedTarget() const override { return selected; }
+    bool TakeSpecialPending() override { return std::exchange(special, false); }
+    void CastAtPoint(Vector2) override { calls.push_back("castAtPoint"); }
+    void CastAt(const std::shared_ptr<scene::SceneEntity>&) override { calls.push_back("cast"); }
+    void Talk(LocalPlayer&, int32_t id) override { calls.push_back("talk " + std::to_string(id)); }
+};
+
+class Partner : public scene::BasicSceneEntity {
+public:
+    int interactions = 0;
+    void Interact() override { ++interactions; }
+};
+
+class LocalPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        scene::test::ResetSceneState();
+        scene::MapBounds::mapRect = engine::Rect(0, 0, 3000, 3000);
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->EntityId = 7;
+        own_->MapId = 1001;
+        own_->MapX = 300;
+        own_->MapY = 300;
+        framework::DataManager::Instance().LocalPlayer = own_;
+        LocalPlayer::lastTargetId = 0;
+        installed_ = std::make_unique<engine::ScopedService<scene::ILocalPlayerHost>>(&host_);
+        player_ = &LocalPlayer::Spawn(own_);
+    }
+    void TearDown() override {
+        installed_.reset();
+        LocalPlayer::ResetInstance();
+        ui::EntityRegistry::ResetForTests();
+        ui::WalkGrid::grid.reset();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        engine::test::Shutdown();
+    }
+    std::shared_ptr<Partner> PartnerAt(float x, float y, const char* tag) {
+        auto p = std::make_shared<Partner>();
+        auto d = std::make_shared<scene::BasicEntityData>();
+        d->EntityId = 90;
+        d->Kind = framework::EntityKind::Kind264;
+        d->KindText = tag;
+        d->MapX = int32_t(x);
+        d->MapY = int32_t(y);
+        p->SetEntityData(d);
+        return p;
+    }
+
+    Host host_;
+    std::unique_ptr<engine::ScopedService<scene::ILocalPlayerHost>> installed_;
+    std::shared_ptr<framework::LocalPlayerData> own_;
+    LocalPlayer* player_ = nullptr;
+};
+
+TEST_F(LocalPlayerTest, ReportsAtTheStartAndEverySecondStep) {
+    // Three points: the start report carries all three (state 0); the step
+    // after the next is reported with what remains, then the end.
+    player_->remainingPath = {Vector2(330, 300), Vector2(360, 300), Vector2(390, 300), Vector2(420, 300)};
+    ASSERT_TRUE(player_->AdvanceWaypoint());
+    player_->ReportPathStart(330, 300);
+    EXPECT_EQ(player_->reportPoints, (std::vector<Vector2>{{330, 300}, {360, 300}, {390, 300}}));
+    EXPECT_EQ(player_->reportState, 0);
+    player_->ReportStep(330, 300);
+    EXPECT_EQ(player_->reportState, 1) << "no report on the first step";
+    player_->ReportStep(360, 300);
+    EXPECT_EQ(player_->reportState, 2);
+    player_->ReportStep(390, 300);
+    EXPECT_EQ(player_->reportState, 1) << "reported at the second step";
+    EXPECT_EQ(player_->reportPoints.front(), Vector2(390, 300));
+
+    // The last step of a walk whose end was not reported closes it.
+    player_->ClearPath();
+    player_->endReported = false;
+    player_->reportState = 1;
+    player_->destination = Vector2(390, 300);
+    player_->ReportStep(420, 300);
+    EXPECT_EQ(player_->reportPoints, (std::vector<Vector2>{{390, 300}, {420, 300}}));
+    EXPECT_EQ(player_->destination, Vector2(390, 300)) << "the step point stays";
+}
+
+TEST_F(LocalPlayerTest, ATargetWithinReachEndsTheWalkEarly) {
+    auto partner = PartnerAt(400, 300, "801030012");
+    player_->target = std::weak_ptr<scene::SceneEntity>(partner);
+    player_->actionMode = LocalPlayer::kModeTalk;  // reach 90
+    player_->remainingPath = {Vector2(500, 300)};
+    player_->lookAhead = {Vector2(450, 300)};
+    player_->destination = Vector2(330, 300);
+    player_->SetMapPosition(320, 300);
+    EXPECT_TRUE(player_->CheckEarlyStop());
+    EXPECT_EQ(player_->reportPoints, std::vector<Vector2>{Vector2(330, 300)});
+    EXPECT_FALSE(player_->HasPath());
+}
+
+TEST_F(LocalPlayerTest, MoveToWalksOrActsByReach) {
+    player_->MoveTo(Vector2(320, 300), LocalPlayer::kModeFollow);
+    EXPECT_TRUE(host_.walks.empty()) << "mode 4 inside its reach stays";
+    player_->MoveTo(Vector2(900, 300), LocalPlayer::kModeGround);
+    EXPECT_EQ(host_.walks, std::vector<Vector2>{Vector2(900, 300)});
+
+    // A kind-264 entity has no reach: walked to, then its interaction on arrival.
+    auto partner = PartnerAt(330, 300, "1");
+    player_->SetTarget(partner);
+    EXPECT_EQ(host_.walks.back(), Vector2(330, 300));
+    EXPECT_EQ(partner->interactions, 0);
+    partner->SetMapPosition(300, 300);
+    player_->SetTarget(partner);
+    EXPECT_EQ(partner->interactions, 1) << "standing on it: at once";
+    EXPECT_EQ(player_->actionMode, LocalPlayer::kModeNone);
+}
+
+TEST_F(LocalPlayerTest, ActionModesAndTheConversationPartner) {
+    auto partner = PartnerAt(330, 300, "801030012");
+    player_->target = std::weak_ptr<scene::SceneEntity>(partner);
+
+    player_->actionMode = LocalPlayer::kModeResume;
+    host_.hold = true;
+    player_->PerformAction();
+    EXPECT_TRUE(host_.calls.empty()) << "mode 12 waits while the hold is set";
+    EXPECT_EQ(player_->actionMode, LocalPlayer::kModeResume);
+
+    host_.autoPlay = true;
+    host_.special = true;
+    player_->actionMode = LocalPlayer::kModeAttack;
+    player_->PerformAction();
+    EXPECT_EQ(host_.calls, std::vector<std::string>{"cast"}) << "the special skill needs an actor target";
+    EXPECT_EQ(player_->actionMode, LocalPlayer::kModeCast);
+
+    host_.calls.clear();
+    player_->actionMode = LocalPlayer::kModeTalk;
+    player_->PerformAction();
+    EXPECT_EQ(host_.calls, std::vector<std::string>{"talk 801030012"});
+    EXPECT_EQ(host_.selected, 801030012);
+
+    // A tag from the server that is no number names no one, and throws nothing.
+    for (const char* tag : {"npc", "", "99999999999", "12x"}) {
+        partner->GetData()->KindText = tag;
+        EXPECT_EQ(player_->TalkTargetId(), std::nullopt) << tag;
+    }
+    framework::IndexPair pair;
+    pair.Second = 803040101;
+    player_->target = pair;
+    EXPECT_EQ(player_->TalkTargetId(), 803040101);
+}
+
+TEST_F(LocalPlayerTest, OnMap40001OtherPlayersAreNoTarget) {
+    own_->MapId = 40001;
+    auto other = std::make_shared<scene::PlayerEntity>();
+    auto d = std::make_shared<framework::PlayerData>();
+    d->EntityId = 33;
+    d->Kind = framework::EntityKind::Kind259;
+    other->SetEntityData(d);
+    player_->SetTarget(other);
+    EXPECT_EQ(LocalPlayer::lastTargetId, 0);
+    EXPECT_TRUE(player_->selectedEntity.expired());
+}
+
+TEST_F(LocalPlayerTest, CanPlayerActHonoursTheSceneHolds) {
+    EXPECT_TRUE(scene::SceneLookups::CanPlayerAct());
+    scene::SceneLookups::leaping = true;
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
+    scene::SceneLookups::leaping = false;
+    scene::SceneLookups::scripted = true;
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
+    scene::SceneLookups::scripted = false;
+    LocalPlayer::ResetInstance();
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "no own character yet";
+}
+
+TEST(SceneLookupsTest, KeysAndCategories) {
+    EXPECT_EQ(scene::SceneLookups::Category(263), 1);
+    EXPECT_EQ(scene::SceneLookups::Category(2049), 8);
+    EXPECT_EQ(scene::SceneLookups::Category(-512), -2);
+    EXPECT_EQ(scene::SceneLookups::EntityKey(1, 5), std::string("1") + scene::entity_names::kServerSeparator + "5");
+}
+
+TEST(SceneLookupsTest, PathsOverTheWalkGrid) {
+    auto grid = std::make_shared<ui::WalkData>();
+    grid->columns = grid->rows = 10;
+    grid->cells.assign(10, std::vector<int32_t>(10, 5));
+    for (int y = 0; y < 9; ++y) grid->cells[std::size_t(y)][5] = 0;  // a wall with a gap at the bottom
+    grid->cells[2][8] = 0;                                           // a blocked target cell
+    ui::WalkGrid::grid = grid;
+
+    EXPECT_EQ(scene::SceneLookups::FindPath(45, 45, 45, 45), std::nullopt);
+    auto path = scene::SceneLookups::FindPath(45, 45, 255, 45);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->front(), Vector2(45, 45));
+    EXPECT_EQ(path->back(), Vector2(255, 45));
+    bool throughGap = false;
+    for (const Vector2& p : *path) throughGap = throughGap || (p.x == 165 && p.y == 285);
+    EXPECT_TRUE(throughGap) << "around the wall";
+
+    path = scene::SceneLookups::FindPath(195, 75, 255, 75);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->back(), Vector2(225, 75)) << "the blocked target moves to the nearest walkable cell";
+
+    for (auto& row : grid->cells) row[5] = 0;  // no gap
+    EXPECT_EQ(scene::SceneLookups::FindPath(45, 45, 255, 45), std::nullopt);
+    ui::WalkGrid::grid.reset();
+}
+
+TEST(BasicEntityTest, NoTicksAndOnlyItsOwnRecord) {
+    engine::test::Reset();
+    auto basic = std::make_shared<scene::BasicSceneEntity>();
+    basic->Init(std::make_shared<framework::EntityData>());
+    EXPECT_EQ(basic->GetBasicData(), nullptr);
+    basic->SetEntityData(std::make_shared<scene::BasicEntityData>());
+    EXPECT_NE(basic->GetBasicData(), nullptr);
+    engine::test::Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlacedEntitiesTest, MarkerFramesAndModelRotations) {
+    EXPECT_EQ(scene::PlacedMarkerEntity::FrameScale(256, 64, 4, 3), engine::Vector3(6, 1, 2));
+    EXPECT_EQ(scene::PlacedMarkerEntity::FrameScale(128, 96, 4, 3), engine::Vector3(3, 1, 3));
+    EXPECT_EQ(scene::PlacedMarkerEntity::FrameScale(128, 96, 0, 0), engine::Vector3(0, 1, 0));
+
+    scene::PlacedObjectData d;
+    EXPECT_EQ(scene::PlacedModelEntity::CloneRotation(d), engine::Vector3(0, 0, 180));
+    d.rotation = engine::Vector3(10, 20, 30);
+    EXPECT_EQ(scene::PlacedModelEntity::CloneRotation(d), engine::Vector3(10, 20, 30));
+    d.tilt = true;
+    EXPECT_EQ(scene::PlacedModelEntity::CloneRotation(d), engine::Vector3(-25, 0, 180));
+}
+
+TEST(PlacedEntitiesTest, TheRegistryMakesEachClassAndPlacedKindsDoNotTick) {
+    engine::test::Reset();
+    for (auto kind : {ui::EntityClass::Player, ui::EntityClass::Actor, ui::EntityClass::ActorAlt,
+                      ui::EntityClass::PlacedActor, ui::EntityClass::PlacedModel, ui::EntityClass::Basic,
+                      ui::EntityClass::PlacedMarker, ui::EntityClass::DropItem, ui::EntityClass::Entity})
+        EXPECT_NE(scene::EntityFactory::Create(kind), nullptr) << int(kind);
+
+    auto placed =
+        std::static_pointer_cast<scene::PlacedActorEntity>(scene::EntityFactory::Create(ui::EntityClass::PlacedActor));
+    auto d = std::make_shared<scene::ActorData>();
+    d->hp = 10;
+    placed->Init(d);
+    placed->remainingPath = {Vector2(500, 500)};
+    placed->moving = true;
+    const Vector2 before = placed->GetPosition();
+    for (int i = 0; i < 10; ++i) scene::test::StepScene();
+    EXPECT_EQ(placed->GetPosition(), before) << "no per-frame tick";
+    engine::test::Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalPlayerTest, SceneryHidesTheOwnCharacterForAMoment) {
+    support::NotificationRecorder log({scene::entity_names::kSceneryUsed.Name()});
+    auto scenery = std::make_shared<scene::PlacedSceneryEntity>();
+    auto d = std::make_shared<scene::PlacedSceneryData>();
+    d->EntityId = 80;
+    d->sceneryIndex = 42;
+    scenery->SetEntityData(d);
+
+    scenery->OnInteract();
+    EXPECT_TRUE(scenery->busy) << "a tap before the model is kept";
+    scenery->modelObject = engine::GameObject::Create("scenery");
+    auto occupied = engine::GameObject::Create(scene::entity_names::kSceneryOccupiedPart);
+    occupied->transform()->SetParent(scenery->modelObject->transform(), false);
+    occupied->SetActive(false);
+    scenery->OnInteract();
+    EXPECT_FALSE(scenery->busy);
+    EXPECT_TRUE(occupied->activeSelf());
+    EXPECT_FALSE(player_->rootObject->activeSelf());
+    for (int i = 0; i < 61; ++i) scene::test::StepScene();
+    ASSERT_NE(log.Last<int32_t>(scene::entity_names::kSceneryUsed.Name()), nullptr);
+    EXPECT_EQ(*log.Last<int32_t>(scene::entity_names::kSceneryUsed.Name()), 42);
+    EXPECT_FALSE(player_->rootObject->activeSelf());
+    for (int i = 0; i < 40; ++i) scene::test::StepScene();
+    EXPECT_TRUE(player_->rootObject->activeSelf()) << "back after 100 ticks";
+
+    // On map 30501 a tap only posts the value; hidden scenery does nothing.
+    log.entries.clear();
+    own_->MapId = 30501;
+    scenery->OnInteract();
+    EXPECT_EQ(log.entries.size(), 1u);
+    EXPECT_TRUE(player_->rootObject->activeSelf());
+    scene::PlacedSceneryEntity::visible = false;
+    scenery->OnInteract();
+    EXPECT_EQ(log.entries.size(), 1u);
+    scene::PlacedSceneryEntity::visible = true;
+    scenery->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SurroundingsTest, RegionsByShape) {
+    scene::PlacedObjectData circle;
+    circle.shape = 1;
+    circle.MapX = 100;
+    circle.MapY = 100;
+    circle.radius = 10;
+    EXPECT_TRUE(LocalPlayer::RegionContains(circle, Vector2(105, 105)));
+    EXPECT_FALSE(LocalPlayer::RegionContains(circle, Vector2(110, 100))) << "exactly on the radius: outside";
+    scene::PlacedObjectData rect;
+    rect.MapX = 0;
+    rect.MapY = 0;
+    rect.secondX = 50;
+    rect.secondY = 40;
+    EXPECT_TRUE(LocalPlayer::RegionContains(rect, Vector2(25, 20)));
+    EXPECT_FALSE(LocalPlayer::RegionContains(rect, Vector2(60, 20)));
+    rect.secondX = rect.MapX;
+    rect.secondY = rect.MapY;
+    EXPECT_FALSE(LocalPlayer::RegionContains(rect, Vector2(0, 0))) << "an empty rectangle holds nothing";
+}
+
+TEST_F(LocalPlayerTest, ASceneryTakesTheCharacterInOnlyWhileArmed) {
+    auto record = std::make_shared<scene::PlacedSceneryData>();
+    record->EntityId = 81;
+    record->MapX = 395;  // 95 units from the own character at (300, 300)
+    record->MapY = 300;
+    auto scenery = std::make_shared<scene::PlacedSceneryEntity>();
+    scenery->Init(record);
+    ui::EntityRegistry::Add(scenery);
+    scene::MapSurroundings::scenery = {record};
+    LocalPlayer::sceneryArmed = false;
+    player_->CheckSceneryProximity();
+    EXPECT_FALSE(scenery->busy) << "not armed: nothing";
+    record->MapX = 396;
+    player_->CheckSceneryProximity();
+    EXPECT_TRUE(LocalPlayer::sceneryArmed) << "out of reach: armed";
+    record->MapX = 395;
+    player_->CheckSceneryProximity();
+    EXPECT_TRUE(scenery->busy) << "within 95 units (model not there yet: kept)";
+    scene::MapSurroundings::scenery.clear();
+}
+
+TEST_F(LocalPlayerTest, AFailedScreenEffectLoadDoesNotBlockLaterOnes) {
+    framework::SceneMath::MapIdText = "1001";
+    auto region = std::make_shared<scene::PlacedObjectData>();
+    region->shape = 1;
+    region->MapX = 300;
+    region->MapY = 300;
+    region->radius = 50;
+    region->ModelName = "no_such_effect";
+    scene::MapSurroundings::effectRegions = {region};
+    player_->UpdateScreenEffect();
+    EXPECT_TRUE(player_->screenEffectLoading);
+    for (int i = 0; i < 200 && player_->screenEffectLoading; ++i) scene::test::StepScene();
+    EXPECT_FALSE(player_->screenEffectLoading) << "the failure cleared the flag";
+    player_->UpdateScreenEffect();
+    EXPECT_FALSE(player_->screenEffectLoading) << "the failed region is not asked for at every step";
+    framework::SceneMath::MapIdText = "2001";
+    scene::MapSurroundings::effectRegions.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompanionTest, RecordsFromTheServer) {
+    auto m = std::make_unique<net::Msg0151>();
+    m->entityId = 500;
+    m->ownerId = 7;
+    m->name = "小白";
+    m->grade = 3;
+    m->band = 20;
+    m->x = 10;
+    m->y = 20;
+    m->speed = 250;
+    auto d = scene::LinkedActorData::FromMessage(*m, 7);
+    EXPECT_TRUE(d->ownCompanion);
+    EXPECT_EQ(d->Kind, framework::EntityKind::Kind263);
+    EXPECT_DOUBLE_EQ(d->speed, 2.5);
+    EXPECT_EQ(d->ExtraText, "小白");
+    EXPECT_FALSE(scene::LinkedActorData::FromMessage(*m, 8)->ownCompanion);
+}
+
+TEST_F(LocalPlayerTest, TheOwnCompanionFollowsTheReportedWalkAndHaltsNearItsOwner) {
+    auto companion = std::make_shared<scene::LinkedActorEntity>();
+    auto d = std::make_shared<scene::LinkedActorData>();
+    d->EntityId = 500;
+    d->speed = 1;
+    d->MapX = 100;
+    d->MapY = 300;
+    companion->Init(d);
+    companion->SetOwner(std::static_pointer_cast<scene::ActorEntity>(LocalPlayer::Shared()));
+    EXPECT_TRUE(player_->HasFollower(companion.get()));
+
+    support::NotificationRecorder log({scene::entity_names::kCompanionWalk});
+    // The report's points are the own character's last two: nothing to walk.
+    LocalPlayer::lastPath = {Vector2(330, 300), Vector2(360, 300)};
+    LocalPlayer::lastReportedPoints = {Vector2(330, 300), Vector2(360, 300)};
+    LocalPlayer::moveReported = true;
+    companion->FollowReportedWalk();
+    EXPECT_FALSE(companion->moving);
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_FALSE(LocalPlayer::moveReported);
+
+    LocalPlayer::lastPath = {Vector2(330, 300), Vector2(360, 300), Vector2(390, 300)};
+    LocalPlayer::lastReportedPoints = {Vector2(330, 300), Vector2(360, 300), Vector2(390, 300)};
+    LocalPlayer::moveReported = true;
+    companion->FollowReportedWalk();
+    EXPECT_TRUE(companion->moving) << "two points short of the own character's end";
+    EXPECT_EQ(log.entries.size(), 1u);
+
+    companion->SetMapPosition(151, 300);  // 149 units from (300, 300)
+    companion->CheckCatchUp();
+    EXPECT_FALSE(companion->moving) << "caught up";
+    companion->moving = true;
+    companion->SetMapPosition(150, 300);
+    companion->CheckCatchUp();
+    EXPECT_TRUE(companion->moving) << "150 units: walks on";
+    companion->Destroy();
+    EXPECT_FALSE(player_->HasFollower(companion.get()));
+    LocalPlayer::lastPath.clear();
+    LocalPlayer::lastReportedPoints.clear();
+}
+
+}  // namespace
+
+namespace {
+
+class ReadyCount {
+public:
+    int calls = 0;
+    void OnReady() { ++calls; }
+};
+
+TEST(PlayerPreviewTest, PlacedUnderItsParentOnceReadyAndGoneWithoutOne) {
+    engine::test::Reset();
+    auto parent = engine::GameObject::Create("window");
+    parent->SetLayer(5);
+    ReadyCount count;
+    scene::PlayerModelPreview preview;
+    auto data = std::make_shared<framework::PlayerData>();
+    data->EntityId = 1234;
+    preview.Build(parent.get(), data, scene::PreviewSlot(&count, &ReadyCount::OnReady), 0, -100, 0, 0, 180, 0, 120);
+    EXPECT_FALSE(data->InScene);
+    auto first = preview.entity->rootObject;
+    ASSERT_TRUE(first);
+    preview.OnModelReady();
+    EXPECT_TRUE(preview.built);
+    EXPECT_EQ(count.calls, 1);
+    EXPECT_EQ(first->transform()->parent(), parent->transform());
+    EXPECT_EQ(first->layer(), 5);
+    EXPECT_EQ(first->transform()->localScale(), engine::Vector3(120, 120, 120));
+    preview.OnModelReady();
+    EXPECT_EQ(count.calls, 1) << "told once";
+
+    // A second build destroys the first model first.
+    preview.Build(parent.get(), data, nullptr, 0, 0, 0, 0, 0, 0, 1);
+    EXPECT_FALSE(first);
+    preview.OnModelReady();
+    EXPECT_TRUE(preview.built) << "no callback: placed all the same";
+
+    // A model back under the entity container, its window gone, is dropped by a re-attach.
+    preview.entity->rootObject->transform()->SetParent(scene::SceneLookups::FindEntityParent()->transform(), false);
+    engine::Object::DestroyImmediate(parent.get());
+    preview.Reattach();
+    EXPECT_FALSE(preview.entity->rootObject);
+    preview.Destroy();
+    engine::test::Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+class PartCounter : public LocalPlayer {
+public:
+    std::vector<std::pair<int32_t, bool>> parts;
+    void ShowPart(int32_t part, bool show) override { parts.emplace_back(part, show); }
+};
+
+TEST(OwnPartsTest, TheHideOptionSwitchesSixPartsOncePerChange) {
+    engine::test::Reset();
+    PartCounter player;
+    player.ApplyOwnPartsSetting(1);
+    player.ApplyOwnPartsSetting(1);
+    EXPECT_EQ(player.parts, (std::vector<std::pair<int32_t, bool>>{
+                                {1, false}, {2, false}, {4, false}, {5, false}, {6, false}, {7, false}}));
+    player.ApplyOwnPartsSetting(0);
+    EXPECT_EQ(player.parts.size(), 12u);
+    EXPECT_TRUE(player.parts.back().second);
+    engine::test::Shutdown();
+}
+
+}  // namespace
