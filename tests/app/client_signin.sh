@@ -70,4 +70,12 @@ grep -qE 'login query: http://127\.0\.0\.1:[0-9]+/serverlist\.json\?r=morvakapp&
 if grep -qE 'token=[^&[:space:]]|accesstoken"? *[:=] *"?[A-Za-z0-9]' "$work/err.log" "$work/out.log"; then
   fail "an access token reached the log"
 fi
+# The client's own log file (the log catcher's) is in the data folder, with
+# the run's lines and no token either.
+log_file="$work/data/client_log.txt"
+[ -s "$log_file" ] || fail "no log file $log_file"
+grep -q 'login: entering the game' "$log_file" || fail "the log file misses the run's lines"
+if grep -qE 'token=[^&*[:space:]]|accesstoken"? *[:=] *"?[A-Za-z0-9]' "$log_file"; then
+  fail "an access token reached the log file"
+fi
 echo "signed in, role created, loading screen reached"

@@ -87,4 +87,16 @@ inline constexpr const char* kModule01AmountLabelName = "AmountLabel";
 inline constexpr const char* kModule01CaptionLabelName = "CaptionLabel";
 inline constexpr const char* kModule01HelpLabelName = "HelpLabel";
 
+// ---------------------------------------------------------------- log catcher
+// The log file's name, joined to the persistent data path as it is; the old
+// file a rotation keeps has kLogCatcherOldSuffix after it.
+inline constexpr const char* kLogCatcherFileName = "/client_log.txt";
+inline constexpr const char* kLogCatcherOldSuffix = ".1";
+inline constexpr const char* kLogCatcherSeparator = " ";
+inline constexpr const char* kLogCatcherTitle = "Log";
+inline constexpr const char* kLogCatcherWaiting = "Errors!";
+inline constexpr const char* kLogCatcherClear = "Clear";
+inline constexpr const char* kLogCatcherClose = "Close";
+inline constexpr const char* kLogCatcherObjectName = "LogCatcher";
+
 }  // namespace features::names

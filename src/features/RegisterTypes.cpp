@@ -1,0 +1,15 @@
+#include "features/RegisterTypes.h"
+
+#include "engine/core/Reflection.h"
+#include "features/common/LogCatcher.h"
+
+namespace features {
+
+void RegisterTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::Class<LogCatcher>("LogCatcher").Base<engine::MonoBehaviour>().Method("OnGUI", &LogCatcher::OnGUI);
+}
+
+}  // namespace features
