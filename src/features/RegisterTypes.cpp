@@ -1,7 +1,9 @@
 #include "features/RegisterTypes.h"
 
 #include "engine/core/Reflection.h"
+#include "features/common/FeatureNames.h"
 #include "features/common/LogCatcher.h"
+#include "features/common/TextPopup.h"
 
 namespace features {
 
@@ -9,6 +11,7 @@ void RegisterTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    engine::Class<TextPopup>(names::kTextPopupName).Base<ui::WindowBase>();
     engine::Class<LogCatcher>("LogCatcher").Base<engine::MonoBehaviour>().Method("OnGUI", &LogCatcher::OnGUI);
 }
 

@@ -87,6 +87,15 @@ inline constexpr const char* kModule01AmountLabelName = "AmountLabel";
 inline constexpr const char* kModule01CaptionLabelName = "CaptionLabel";
 inline constexpr const char* kModule01HelpLabelName = "HelpLabel";
 
+// ---------------------------------------------------------------- text popup
+inline constexpr const char* kTextPopupName = "TextPopup";
+inline constexpr const char* kTextPopupLabelName = "TextPopupLabel";
+inline constexpr const char* kTextPopupLongLabelName = "TextPopupLongLabel";
+inline constexpr const char* kTextPopupPanelName = "TextPopupPanel";
+inline constexpr const char* kTextPopupBackdropName = "TextPopupBackdrop";
+inline constexpr const char* kTextPopupFrameSprite = "dev_dialog_frame";
+inline constexpr const char* kTextPopupBackdropSprite = "dev_backdrop";
+
 // ---------------------------------------------------------------- log catcher
 // The log file's name, joined to the persistent data path as it is; the old
 // file a rotation keeps has kLogCatcherOldSuffix after it.

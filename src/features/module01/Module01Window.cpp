@@ -11,6 +11,7 @@
 #include "features/common/ItemRecords.h"
 #include "features/common/Module01Data.h"
 #include "features/common/SharedNotes.h"
+#include "features/common/TextPopup.h"
 #include "features/module01/Module01.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -388,7 +389,7 @@ void Module01Window::OnModule02(engine::GameObject*) {
     OnCloseClicked(nullptr);
 }
 
-void Module01Window::OnHelp(engine::GameObject*) { Hooks().ShowHelp(Text(n::kModule01HelpKey)); }
+void Module01Window::OnHelp(engine::GameObject*) { TextPopup::Show(Text(n::kModule01HelpKey), -1)->Show(); }
 
 void Module01Window::OnStageInfo(engine::GameObject*) {
     auto table = framework::ConfigTables::Instance().Get(n::kModule01StageTable);

@@ -37,8 +37,6 @@ public:
     virtual ~IModule01Hooks() = default;
     // The own character's state record has its flag set and kind 2.
     virtual bool StageEntryNoticeWanted() { return false; }
-    // The help text popup (the text of the help key).
-    virtual void ShowHelp(const std::string&) {}
     // The stage information popup with the stage's configuration row, or null.
     virtual void ShowStageInfo(const framework::JsonValue*) {}
 };
