@@ -87,6 +87,16 @@ inline constexpr const char* kModule01AmountLabelName = "AmountLabel";
 inline constexpr const char* kModule01CaptionLabelName = "CaptionLabel";
 inline constexpr const char* kModule01HelpLabelName = "HelpLabel";
 
+// ---------------------------------------------------------------- Module65 family
+inline constexpr const char* kModule65WindowName = "Module65Window";
+inline constexpr const char* kModule65EntryWindowName = "Module65EntryWindow";
+inline constexpr const char* kModule65TextInputWindowName = "Module65TextInputWindow";
+// GetConfigInt(n) reads the configuration table at this prefix and n - 1.
+inline constexpr const char* kModule65ConfigIntPrefix = "levels.";
+// The map on which no outside request is made, and the one of the labelled entities.
+inline constexpr int32_t kModule65NoRequestMapId = 60100;
+inline constexpr int32_t kModule65MapId = 30001;
+
 // ---------------------------------------------------------------- text popup
 inline constexpr const char* kTextPopupName = "TextPopup";
 inline constexpr const char* kTextPopupLabelName = "TextPopupLabel";
