@@ -97,6 +97,33 @@ inline constexpr const char* kModule65ConfigIntPrefix = "levels.";
 inline constexpr int32_t kModule65NoRequestMapId = 60100;
 inline constexpr int32_t kModule65MapId = 30001;
 
+// ---------------------------------------------------------------- stat keys and Module62's table
+// The ten stat keys (item configuration fields, keys of an item's stat
+// pairs and of Module62's level bonuses) and their display text keys.
+inline constexpr const char* kStatA = "statA";
+inline constexpr const char* kStatB = "statB";
+inline constexpr const char* kStatC = "statC";
+inline constexpr const char* kStatD = "statD";
+inline constexpr const char* kStatE = "statE";
+inline constexpr const char* kStatF = "statF";
+inline constexpr const char* kStatG = "statG";
+inline constexpr const char* kStatH = "statH";
+inline constexpr const char* kStatI = "statI";
+inline constexpr const char* kStatJ = "statJ";
+inline constexpr const char* kStatTextPrefix = "stat.";
+// The item configuration's part number of an item (1-12).
+inline constexpr const char* kItemPartKey = "part";
+// Module62's configuration table and the path pieces of its level bonuses.
+inline constexpr const char* kModule62Table = "module62";
+inline constexpr const char* kModule62ItemCount = "bonus";
+inline constexpr const char* kModule62BonusList = "rows";
+inline constexpr const char* kModule62BonusItem = "rows.";
+inline constexpr const char* kModule62BonusPart = ".part";
+inline constexpr const char* kModule62PathSep = ".";
+inline constexpr const char* kModule62SuffixA = ".low";
+inline constexpr const char* kModule62SuffixB = ".high";
+inline constexpr int32_t kModule62MaxLevelStart = 32;
+
 // ---------------------------------------------------------------- text popup
 inline constexpr const char* kTextPopupName = "TextPopup";
 inline constexpr const char* kTextPopupLabelName = "TextPopupLabel";
