@@ -4,6 +4,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/LogCatcher.h"
 #include "features/common/TextPopup.h"
+#include "features/common/TouchMask.h"
 
 namespace features {
 
@@ -12,6 +13,9 @@ void RegisterTypes() {
     if (registered) return;
     registered = true;
     engine::Class<TextPopup>(names::kTextPopupName).Base<ui::WindowBase>();
+    engine::Class<TouchMask>(names::kTouchMaskObjectName)
+        .Base<engine::MonoBehaviour>()
+        .Method(names::kTouchMaskShowMethod, &TouchMask::ShowPending);
     engine::Class<LogCatcher>("LogCatcher").Base<engine::MonoBehaviour>().Method("OnGUI", &LogCatcher::OnGUI);
 }
 

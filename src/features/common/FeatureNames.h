@@ -124,6 +124,23 @@ inline constexpr const char* kModule62SuffixA = ".low";
 inline constexpr const char* kModule62SuffixB = ".high";
 inline constexpr int32_t kModule62MaxLevelStart = 32;
 
+// ---------------------------------------------------------------- touch mask
+inline constexpr const char* kTouchMaskObjectName = "TouchMask";
+inline constexpr const char* kTouchMaskSpriteName = "dev_backdrop";
+inline constexpr const char* kTouchMaskBackgroundName = "TouchMaskBackground";
+inline constexpr const char* kTouchMaskHoleName = "TouchMaskHole";
+inline constexpr const char* kTouchMaskHoleSpriteName = "TouchMaskHoleSprite";
+inline constexpr const char* kTouchMaskPointerAsset = "guide_pointer";
+inline constexpr const char* kTouchMaskPointerFolder = "effect";
+inline constexpr const char* kTouchMaskPointerName = "TouchMaskPointer";
+inline constexpr const char* kTouchMaskEllipseName = "TouchMaskEllipse";
+inline constexpr const char* kTouchMaskRectangleName = "TouchMaskRectangle";
+inline constexpr const char* kTouchMaskShowMethod = "ShowPending";
+inline constexpr const char* kUiClickMessage = "OnClick";
+inline constexpr const char* kUiPressMessage = "OnPress";
+inline constexpr const char* kEntryBarStateNotification = "EntryBarState";
+inline constexpr const char* kSceneOverlayHostName = "SceneOverlayHost";
+
 // ---------------------------------------------------------------- text popup
 inline constexpr const char* kTextPopupName = "TextPopup";
 inline constexpr const char* kTextPopupLabelName = "TextPopupLabel";
