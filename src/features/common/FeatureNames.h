@@ -141,6 +141,19 @@ inline constexpr const char* kUiPressMessage = "OnPress";
 inline constexpr const char* kEntryBarStateNotification = "EntryBarState";
 inline constexpr const char* kSceneOverlayHostName = "SceneOverlayHost";
 
+// ---------------------------------------------------------------- Module93 (skills)
+inline constexpr const char* kModule93Table = "module93";
+inline constexpr const char* kModule93SecondTable = "module93_scene";
+inline constexpr const char* kModule93CostPath = ".cost.";
+inline constexpr const char* kModule93SetSlotNote = "Module93Note.SetSlot";
+inline constexpr const char* kModule93SwapSlotsNote = "Module93Note.SwapSlots";
+inline constexpr const char* kModule93SkillChangedNote = "Module93Note.SkillChanged";
+inline constexpr const char* kModule93SlotKey = "slot";
+inline constexpr const char* kModule93IdKey = "id";
+inline constexpr const char* kModule93FirstKey = "first";
+inline constexpr const char* kModule93SecondKey = "second";
+inline constexpr const char* kModule93BadSlotText = "Module93: no such skill slot ";
+
 // ---------------------------------------------------------------- text popup
 inline constexpr const char* kTextPopupName = "TextPopup";
 inline constexpr const char* kTextPopupLabelName = "TextPopupLabel";
