@@ -154,6 +154,18 @@ inline constexpr const char* kModule93FirstKey = "first";
 inline constexpr const char* kModule93SecondKey = "second";
 inline constexpr const char* kModule93BadSlotText = "Module93: no such skill slot ";
 
+// ---------------------------------------------------------------- packet log console
+inline constexpr const char* kPacketLogTitle = "Packets";
+inline constexpr const char* kPacketLogKey = "DebugPage";
+inline constexpr const char* kPacketLogIdText = " id ";
+inline constexpr const char* kPacketLogCodeText = " code ";
+inline constexpr const char* kPacketLogLineSeparator = "\n";
+inline constexpr const char* kPacketLogHexSeparator = "-";
+inline constexpr const char* kPacketLogClearCaption = "Clear";
+inline constexpr const char* kPacketLogToggleName = "PacketLogToggle";
+inline constexpr const char* kPacketLogClipName = "PacketLogClip";
+inline constexpr const char* kPacketLogOpenAreaName = "PacketLogOpen";
+
 // ---------------------------------------------------------------- text popup
 inline constexpr const char* kTextPopupName = "TextPopup";
 inline constexpr const char* kTextPopupLabelName = "TextPopupLabel";
