@@ -153,6 +153,15 @@ inline constexpr const char* kModule93IdKey = "id";
 inline constexpr const char* kModule93FirstKey = "first";
 inline constexpr const char* kModule93SecondKey = "second";
 inline constexpr const char* kModule93BadSlotText = "Module93: no such skill slot ";
+// The skill slot view's sprites: the icon of skill n is the asset n of the
+// icon folder's bundle; frame, overlay and cooldown mask.
+inline constexpr const char* kModule93IconFolder = "skillicon";
+inline constexpr const char* kModule93IconPart = "skillicon";
+inline constexpr const char* kModule93FrameSprite = "dev_option";
+inline constexpr const char* kModule93OverlaySprite = "dev_reveal";
+inline constexpr const char* kModule93MaskSprite = "dev_backdrop";
+inline constexpr const char* kModule93FrameName = "SlotFrame";
+inline constexpr const char* kModule93OverlayName = "SlotOverlay";
 
 // ---------------------------------------------------------------- packet log console
 inline constexpr const char* kPacketLogTitle = "Packets";
