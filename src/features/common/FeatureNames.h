@@ -86,6 +86,13 @@ inline constexpr const char* kModule01ChapterLabelName = "ChapterLabel";
 inline constexpr const char* kModule01AmountLabelName = "AmountLabel";
 inline constexpr const char* kModule01CaptionLabelName = "CaptionLabel";
 inline constexpr const char* kModule01HelpLabelName = "HelpLabel";
+// Module02's list cell (built with Module01's code).
+inline constexpr const char* kModule02CellHighlightSprite = "dev_list_row";
+inline constexpr const char* kModule02CellHighlightName = "EntryHighlight";
+inline constexpr const char* kModule02CellIdName = "EntryId";
+inline constexpr const char* kModule02CellNameName = "EntryName";
+inline constexpr const char* kModule02CellLevelName = "EntryLevel";
+inline constexpr const char* kModule02CellValueName = "EntryValue";
 
 // ---------------------------------------------------------------- Module65 family
 inline constexpr const char* kModule65WindowName = "Module65Window";
