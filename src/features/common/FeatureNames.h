@@ -86,6 +86,17 @@ inline constexpr const char* kModule01ChapterLabelName = "ChapterLabel";
 inline constexpr const char* kModule01AmountLabelName = "AmountLabel";
 inline constexpr const char* kModule01CaptionLabelName = "CaptionLabel";
 inline constexpr const char* kModule01HelpLabelName = "HelpLabel";
+// The stage panel: texts, the item table's name path, sprites.
+inline constexpr const char* kModule01HudStatusText = "module01.hud_status";
+inline constexpr const char* kModule01HudTimeText = "module01.hud_time";
+inline constexpr const char* kModule01HudTimeCaption = "module01.hud_time_caption";
+inline constexpr const char* kModule01HudProgressPrefix = "module01.hud_progress";
+inline constexpr const char* kModule01HudProgressSeparator = "module01.hud_progress_separator";
+inline constexpr const char* kModule01HudRewardLine = "module01.hud_reward";
+inline constexpr const char* kModule01HudLineSeparator = "\n";
+inline constexpr const char* kModule01ItemNamePath = ".name";
+inline constexpr const char* kModule01HudSprite = "dev_panel";
+inline constexpr int32_t kModule01HudExtraText = 107464;
 // Module02's list cell (built with Module01's code).
 inline constexpr const char* kModule02CellHighlightSprite = "dev_list_row";
 inline constexpr const char* kModule02CellHighlightName = "EntryHighlight";
