@@ -26,6 +26,8 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/LogCatcher.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
@@ -353,6 +355,10 @@ void StartMainJob(const ClientOptions& options) {
     g_job = Status{};
     g_job.started = true;
     g_job.options = options;
+    // The client's log file under the persistent data path, for the whole run.
+    engine::Handle<engine::GameObject> catcher = engine::GameObject::Create(features::names::kLogCatcherObjectName);
+    engine::Object::DontDestroyOnLoad(catcher.get());
+    catcher->AddComponent<features::LogCatcher>()->Init(true);
     InstallSessionValues();
     static auto* box = new HeadlessMessageBox;  // never destroyed: the slot keeps it to the end
     engine::Service<framework::IMessageBox>::Install(box);

@@ -4,6 +4,7 @@
 #include "boot/start/StartServices.h"
 #include "engine/core/RegisterTypes.h"
 #include "features/Modules.h"
+#include "features/RegisterTypes.h"
 #include "features/Services.h"
 #include "framework/RegisterTypes.h"
 #include "scene/dev/DeveloperTools.h"
@@ -28,6 +29,7 @@ void RegisterAreas() {
     ui::RegisterTypes();
     boot::RegisterStartTypes();
     scene::TransformTuner::RegisterTypes();
+    features::RegisterTypes();
     // The feature modules' start-up table, commands, windows and record parts.
     features::RegisterModules();
     // The services of the upper areas, in start-up order: each area's

@@ -1,5 +1,6 @@
 #include "features/Modules.h"
 
+#include "features/module01/Module01.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module65/Module65.h"
@@ -19,6 +20,7 @@ void RegisterModules() {
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();
+    RegisterModule01();
 }
 
 }  // namespace features

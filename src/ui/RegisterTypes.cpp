@@ -3,6 +3,7 @@
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
 #include "ui/chat/ChatViewUtil.h"
+#include "ui/effects/TweenEndDestroyer.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/hud/Module82LatencyView.h"
@@ -70,6 +71,9 @@ void RegisterTypes() {
         .Method("ApplyZOffset", &RegisteredView::ApplyZOffset)
         .Method(RegisteredView::kClosePreviousMethod, &RegisteredView::ClosePrevious);
     engine::Class<WindowBase>("WindowBase").Base<RegisteredView>();
+    engine::Class<TweenEndDestroyer>("TweenEndDestroyer")
+        .Base<engine::MonoBehaviour>()
+        .Method(TweenEndDestroyer::kDestroyMethod, &TweenEndDestroyer::DestroySelf);
     engine::Class<DelayedWindowOpener>("DelayedWindowOpener")
         .Base<engine::MonoBehaviour>()
         .Method("ArrangePair", &DelayedWindowOpener::ArrangePair);

@@ -44,7 +44,7 @@ previous=0
 for step in 'client: native side started' \
             'client: login scene; opening the sign-in screen' \
             'client: resources up to date \(version 1\)' \
-            'client: configuration tables loaded: 7 of 7' \
+            'client: configuration tables loaded: 8 of 8' \
             'sdk: signed in; on to the server selection' \
             'server list: 3 zone\(s\), default server ' \
             'server list: entering ' \
@@ -72,6 +72,14 @@ grep -qE 'login query: http://127\.0\.0\.1:[0-9]+/serverlist\.json\?r=morvakapp&
   fail "no login query line without its token"
 if grep -qE 'token=[^&[:space:]]|accesstoken"? *[:=] *"?[A-Za-z0-9]' "$work/err.log" "$work/out.log"; then
   fail "an access token reached the log"
+fi
+# The client's own log file (the log catcher's) is in the data folder, with
+# the run's lines and no token either.
+log_file="$work/data/client_log.txt"
+[ -s "$log_file" ] || fail "no log file $log_file"
+grep -q 'login: entering the game' "$log_file" || fail "the log file misses the run's lines"
+if grep -qE 'token=[^&*[:space:]]|accesstoken"? *[:=] *"?[A-Za-z0-9]' "$log_file"; then
+  fail "an access token reached the log file"
 fi
 [ -s "$work/end.png" ] || fail "no screenshot of the main scene"
 echo "signed in, role created, loading screen passed, map 1001 entered"

@@ -149,7 +149,7 @@ TEST_F(Modules, TheOwnCharacterRecordFillsTheModulesParts) {
         const Module65State& m65 = Module65StateOf(d);
         EXPECT_EQ(m65.Flag, c.module65Id >= 1);
         EXPECT_EQ(m65.Id, c.module65Id);
-        EXPECT_EQ(m65.Text, m.module65StateText);
+        EXPECT_EQ(m65.Name, m.module65StateText);
         const auto& items = Module73ItemsOf(d).Items;
         if (c.module73Item != 0) {
             ASSERT_EQ(items.size(), 1u);
@@ -195,18 +195,18 @@ struct Entity : IModule65Entity {
 TEST_F(Modules, AServerTimeSyncOnTheModule65MapRefreshesItsEntitiesInOrder) {
     InstallServices();
     std::vector<std::string> log;
-    Module65Data::Entities.reset();
+    Module65Data::LabelledEntities.reset();
     OwnCharacterOn(kModule65MapId);
     framework::ServerTimeHooks::AfterSync();  // no list yet: nothing
-    Module65Data::Entities.emplace();
-    Module65Data::Entities->push_back(std::make_shared<Entity>(log, "a"));
-    Module65Data::Entities->push_back(nullptr);
-    Module65Data::Entities->push_back(std::make_shared<Entity>(log, "b"));
+    Module65Data::LabelledEntities.emplace();
+    Module65Data::LabelledEntities->push_back(std::make_shared<Entity>(log, "a"));
+    Module65Data::LabelledEntities->push_back(nullptr);
+    Module65Data::LabelledEntities->push_back(std::make_shared<Entity>(log, "b"));
     framework::ServerTimeHooks::AfterSync();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
     OwnCharacterOn(kModule65MapId - 1);
     framework::ServerTimeHooks::AfterSync();
     EXPECT_EQ(log.size(), 2u) << "another map: nothing";
-    Module65Data::Entities.reset();
+    Module65Data::LabelledEntities.reset();
     engine::Service<framework::IServerTimeListener>::Uninstall(&Module65ServerTimeListener());
 }

@@ -7,7 +7,7 @@ The output is what the development resource server serves and what the
 client downloads (the platform is the iPhone player, so bundles carry the
 iPhone bundle extension):
 
-    OUT/res/config/texts.gz      text table        (from src/res/config/texts.txt)
+    OUT/res/config/texts.gz      text table        (from src/res/config/texts.txt and features.txt)
     OUT/res/config/list.gz       table names       (the tables below, in order)
     OUT/res/config/bundles.gz    bundle index      (from src/res/config/bundles.txt)
     OUT/res/config/errors.gz     error-code texts  (from src/res/config/errors.txt)
@@ -28,6 +28,10 @@ held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 core and a particle system;
 every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
+The feature modules' texts and table rows (src/res/config/features.txt) are
+written by the names of src/features/common/FeatureNames.h, the table the
+client, the development server and this builder share; their tables follow
+those of tables.txt in the table list.
 The development maps (names from src/scene/SceneNames.h, the table the
 client and this builder share), for map ids kDevMapId and kBackdropMapId:
 
@@ -876,11 +880,46 @@ def build_player_bundles(out, bundletool):
 
 # --- build steps --------------------------------------------------------------
 
+FEATURE_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "features", "common",
+                             "FeatureNames.h")
+
+
+def feature_entries(path):
+    """The feature modules' texts ({key: text}) and table rows ({table: {row: {path: value}}}) of
+    features.txt, their names resolved through the feature names table."""
+    names = header_names(FEATURE_NAMES, ())
+    texts, tables = {}, {}
+
+    def resolve(name, number):
+        if name not in names:
+            fail("features.txt line %d: %s is not in %s" % (number, name, FEATURE_NAMES))
+        return names[name]
+
+    for number, line in enumerate(read_text(path).decode("utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        head, _, value = line.partition("=")
+        words = head.split()
+        if len(words) == 1:
+            texts[resolve(words[0], number)] = value
+        elif len(words) == 3:
+            table = tables.setdefault(resolve(words[0], number), {})
+            table.setdefault(words[1], {})[resolve(words[2], number)] = value
+        else:
+            fail("features.txt line %d: neither NAME=text nor TABLE ROW PATH=value" % number)
+    return texts, tables
+
+
 def build_config(src, out):
     cfg = os.path.join(src, "res", "config")
     dst = os.path.join(out, "res", "config")
+    feature_texts, feature_tables = feature_entries(os.path.join(cfg, "features.txt"))
     for name, file in (("texts", "texts.txt"), ("bundles", "bundles.txt"), ("errors", "errors.txt")):
-        write(os.path.join(dst, name + ".gz"), gz(read_text(os.path.join(cfg, file))))
+        data = read_text(os.path.join(cfg, file))
+        if name == "texts":
+            lines = "".join("%s=%s\n" % (k, v) for k, v in sorted(feature_texts.items()))
+            data = data.rstrip(b"\n") + b"\n" + lines.encode("utf-8")
+        write(os.path.join(dst, name + ".gz"), gz(data))
     tables_dir = os.path.join(cfg, "tables")
     order = [line.strip() for line in read_text(os.path.join(cfg, "tables.txt")).decode("utf-8").splitlines()
              if line.strip() and not line.startswith("#")]
@@ -895,6 +934,12 @@ def build_config(src, out):
             fail("no source for table " + name)
         text = json.dumps(value, ensure_ascii=False, separators=(",", ":"))
         write(os.path.join(dst, name + TABLE_SUFFIX), gz(text.encode("utf-8")))
+    for name in sorted(feature_tables):
+        if name in order:
+            fail("table %s is both in tables.txt and in features.txt" % name)
+        text = json.dumps(feature_tables[name], ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+        write(os.path.join(dst, name + TABLE_SUFFIX), gz(text.encode("utf-8")))
+        order.append(name)
     write(os.path.join(dst, "list.gz"), gz(",".join(order).encode("utf-8")))
     return len(order)
 

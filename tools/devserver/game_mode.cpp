@@ -2,7 +2,7 @@
 //
 //   devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]
 //                  [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
-//                  [--lists-port N [--server-list FILE]]
+//                  [--lists-port N [--server-list FILE]] [--record FILE]
 //
 // Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
@@ -31,7 +31,8 @@ namespace {
 int Usage(const std::string& why) {
     return BadOptions("game", why,
                       "devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]"
-                      " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]");
+                      " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
+                      " [--record FILE]");
 }
 }  // namespace
 
@@ -78,6 +79,10 @@ int RunGameMode(const std::vector<std::string>& args) {
             std::error_code ec;
             if (!std::filesystem::is_regular_file(args[i + 1], ec)) return Usage("cannot read " + args[i + 1]);
             options.serverListFile = args[++i];
+        } else if (a == "--record") {
+            if (i + 1 >= args.size()) return Usage("--record needs a file");
+            options.recordFile = args[++i];
+            if (!std::ofstream(options.recordFile)) return Usage("cannot write " + options.recordFile);
         } else if (a == "--verbose") {
             options.verbose = true;
         } else {

@@ -20,6 +20,7 @@
 
 #include "boot/login/LoginNames.h"
 #include "mode_support.h"
+#include "module_script.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0000.h"
 #include "net/messages/Msg0001.h"
@@ -176,7 +177,12 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
         std::vector<std::string> w;
-        for (std::string t; words >> t;) w.push_back(t);
+        for (std::string t; words >> t;) {
+            // A constant of the feature names table stands for its number.
+            int64_t named = 0;
+            if (t.size() > 1 && t[0] == 'k' && FeatureNumber(t, named)) t = std::to_string(named);
+            w.push_back(t);
+        }
         if (w.empty()) continue;
         if (w[0] == "on") {
             if (w.size() == 2 && (w[1] == "connect" || w[1] == "login" || w[1] == "clock")) {
@@ -220,7 +226,15 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
                  times >= 0 && static_cast<uint64_t>(times) <= kMaxRepeatBytes / b.size();
         } else if (a.verb == "burst")
             ok = need(3, 3) && numbers(0, 3);
-        else if (a.verb == "split" || a.verb == "wait")
+        else if (a.verb == "reply" || a.verb == "expect") {
+            const bool reply = a.verb == "reply";
+            if (a.args.size() < (reply ? 2u : 1u)) return fail("bad arguments for '" + a.verb + "'");
+            if (reply && !numbers(1, 2)) return fail("bad arguments for 'reply'");
+            std::string why;
+            if (!CheckModuleAction(a.args[0], std::vector<std::string>(a.args.begin() + (reply ? 2 : 1), a.args.end()),
+                                   reply, &why))
+                return fail(why);
+        } else if (a.verb == "split" || a.verb == "wait")
             ok = need(1, 1) && numbers(0, 1);
         else if (a.verb == "raw") {
             Bytes b;
@@ -265,7 +279,25 @@ std::string GameServer::listsUrl() const {
     return lists_ && lists_->http ? lists_->http->baseUrl() + names::kServerListPath : std::string();
 }
 
-GameServer::GameServer(GameOptions options) : options_(std::move(options)) {}
+GameServer::GameServer(GameOptions options) : options_(std::move(options)) {
+    if (!options_.recordFile.empty()) record_ = std::make_unique<std::ofstream>(options_.recordFile, std::ios::trunc);
+}
+
+void GameServer::Record(const std::string& line) {
+    std::lock_guard<std::mutex> lock(recordMutex_);
+    if (record_) *record_ << line << std::endl;  // flushed: the test reads while the server runs
+}
+
+void GameServer::RecordFrame(int32_t id, const std::vector<uint8_t>& frame) {
+    if (!record_) return;
+    static const char* digits = "0123456789abcdef";
+    std::string hex;
+    for (uint8_t b : frame) {
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    Record("frame " + std::to_string(id) + " " + hex);
+}
 
 GameServer::~GameServer() { Stop(); }
 
@@ -535,6 +567,26 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     all.insert(all.end(), f.begin(), f.end());
                 }
                 write(all);
+            } else if (a.verb == "reply") {
+                int32_t id = 0;
+                Bytes payload;
+                std::string why;
+                if (BuildReply(a.args[0], std::vector<std::string>(a.args.begin() + 2, a.args.end()), id, payload,
+                               &why))
+                    write(Frame(id, static_cast<int32_t>(v[1]), payload));
+                else
+                    Log(who + ": script line " + std::to_string(a.line) + ": " + why);
+            } else if (a.verb == "expect") {
+                std::string difference;
+                const int32_t frameId = lastFrame.size() >= 12 ? Get32(lastFrame.data() + 8) : -1;
+                const Bytes payload(lastFrame.size() >= 16 ? lastFrame.begin() + 16 : lastFrame.end(), lastFrame.end());
+                const bool ok = MatchRequest(a.args[0], std::vector<std::string>(a.args.begin() + 1, a.args.end()),
+                                             frameId, payload, &difference);
+                const std::string line =
+                    ok ? "expect " + a.args[0] + " ok"
+                       : "expect " + a.args[0] + " failed (script line " + std::to_string(a.line) + "): " + difference;
+                Log(who + ": " + line);
+                Record(line);
             } else if (a.verb == "split") {
                 s->split = static_cast<int>(v[0]);
             } else if (a.verb == "raw") {
@@ -607,6 +659,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             int32_t sequence = Get32(f), id = Get32(f + 4), reserved = Get32(f + 8);
             Bytes payload(f + 12, f + length);
             lastFrame.assign(static_cast<const uint8_t*>(buffer.data() + at), f + length);
+            RecordFrame(id, lastFrame);
             at += 4 + static_cast<size_t>(length);
             if (reserved != 0) {
                 bad("reserved field " + std::to_string(reserved));

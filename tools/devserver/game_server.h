@@ -47,13 +47,24 @@
 //   raw HEX                  bytes as they are (bad frames for the client)
 //   dump                     log the client's frame that started the section, as hex
 //                            (length, header and payload): "frame 0c000000..."
+//   reply CLASS CODE [NAME=VALUE ...]  a frame of the class with the named field
+//                            values (module_script.h)
+//   expect CLASS [NAME=VALUE ...]  checks the client's frame that started the
+//                            section against the class and the named values;
+//                            the result goes to the record ("expect CLASS ok" or
+//                            "expect CLASS failed (script line N): WHY") and the log
 //   wait MS                  pause
 //   close                    close the connection
-// '#' starts a comment.
+// '#' starts a comment. A word that is the name of a whole-number constant of
+// the feature names table (kModule01SecondReplyId) stands for its number.
+// --record FILE writes every frame the server receives, one line each as it
+// arrives ("frame ID HEX": length, header and payload), and the results of
+// the expect actions, to FILE (flushed per line).
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -87,6 +98,7 @@ struct GameOptions {
     bool verbose = false;
     int listsPort = -1;          // >= 0: also serve the server list and the notice over HTTP
     std::string serverListFile;  // served as the server list in place of the made one
+    std::string recordFile;      // every received frame and expect result, a line each
 };
 
 class GameServer {
@@ -109,6 +121,8 @@ private:
     struct Session;
     void AcceptLoop();
     void Serve(std::shared_ptr<Session> s);
+    void Record(const std::string& line);
+    void RecordFrame(int32_t id, const std::vector<uint8_t>& frame);
 
     GameOptions options_;
     std::vector<int> listenFds_;
@@ -125,6 +139,8 @@ private:
     int randomNames_ = 0;
     struct Lists;
     std::shared_ptr<Lists> lists_;
+    std::mutex recordMutex_;
+    std::unique_ptr<std::ofstream> record_;
 };
 
 // The "game" mode of the devserver program (its arguments after the mode name).

@@ -7,19 +7,8 @@
 
 namespace features {
 
-Module65State& Module65StateOf(framework::PlayerData& player) { return player.Modules.Get<Module65State>(); }
-
-void Module65Data::RefreshEntities() {
-    if (!Entities) return;
-    // A refresh may change the list: walk the entities it had.
-    const std::vector<std::shared_ptr<IModule65Entity>> entities = *Entities;
-    for (const auto& entity : entities) {
-        if (entity) entity->Refresh();
-    }
-}
-
 void Module65ServerTime::AfterServerTimeSet(int32_t mapId) {
-    if (mapId == kModule65MapId) Module65Data::RefreshEntities();
+    if (mapId == kModule65MapId) Module65Data::RefreshLabelledEntities();
 }
 
 Module65ServerTime& Module65ServerTimeListener() {
@@ -30,11 +19,13 @@ Module65ServerTime& Module65ServerTimeListener() {
 void RegisterModule65() {
     framework::WindowNames::Provide(kModule65WindowName, "Module65");
     framework::OpenWindowCommand::RequestAtlasFirst(kModule65WindowName);
+    // The own character's state: its flag set exactly when the record's
+    // state id is 1 or more.
     framework::DataManager::AddOwnCharacterReader("Module65", [](const net::Msg0005& m, framework::LocalPlayerData& d) {
         Module65State& state = Module65StateOf(d);
-        state.Flag = m.module65StateId >= 1;
+        state.SetFlag(m.module65StateId >= 1);
         state.Id = m.module65StateId;
-        state.Text = m.module65StateText;
+        state.Name = m.module65StateText;
     });
 }
 

@@ -1,0 +1,76 @@
+// The small in-scene panel shown while the player is inside a Module01
+// stage map: a countdown of the stage time, the stage's rewards, a progress
+// count and a status line. The game-wide UI adds it and destroys its object;
+// the request hub feeds it the stage's replies and starts and stops its
+// countdown. Replies that come before the labels exist are kept and shown
+// when the panel is built.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace net {
+class Msg0228;
+class Msg0229;
+class Msg0241;
+class Msg0347;
+class Msg1050;
+}  // namespace net
+
+namespace uikit {
+class UILabel;
+}
+
+namespace features {
+
+// What the panel needs of the request hub's views; none installed: no timed
+// view, no countdown bar.
+class IModule01HudHooks {
+public:
+    static constexpr const char* kServiceName = "features::IModule01HudHooks";
+    virtual ~IModule01HudHooks() = default;
+    virtual bool HubTimedViewShown() { return false; }
+    virtual void ResetCountdownFill(float) {}
+};
+
+class Module01StageHud : public engine::MonoBehaviour {
+public:
+    static inline engine::Handle<Module01StageHud> Instance;
+
+    engine::Handle<uikit::UILabel> TimeLabel, RewardLabel, ProgressLabel, StatusLabel;
+    int32_t RemainingSeconds = 0;
+    int32_t TotalSeconds = 1;
+    int32_t StageState = 0;
+    int32_t ProgressDone = 0;
+    int32_t ProgressTotal = 0;
+    std::string PendingStatus;
+    std::string RewardText;
+
+    Module01StageHud();
+
+    void OnStageStart(const net::Msg0228& m);
+    void OnStatus(const net::Msg0347& m);
+    void OnProgress(const net::Msg0241& m);
+    void OnRewards(const net::Msg0229& m);
+    void StartCountdown();
+    void StopCountdown();
+    void Tick();
+    // Builds the labels (once the panel's assets are there).
+    void OnAssetsLoaded();
+
+protected:
+    void Awake() override;
+    void Start() override { OnAssetsLoaded(); }
+    void OnDestroy() override;
+
+private:
+    void BuildRewards(const std::vector<const net::Msg1050*>& rewards);
+    std::string StatusText(int32_t value) const;
+    std::string ProgressText() const;
+};
+
+}  // namespace features

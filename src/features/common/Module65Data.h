@@ -1,0 +1,121 @@
+// Module65's shared data: the state record of one participant (the own
+// character's, held on its record, and the rows of a received ranking
+// list), and the class-wide store that the Module65 family's reply
+// handlers write and its windows read: configuration, state-id tests,
+// pending opening, remaining and total counts, options, the received rows
+// and the entities whose labels follow a server-time sync. Names shared by
+// the family: Module65Names.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Value.h"
+#include "framework/resources/Json.h"
+
+namespace framework {
+class PlayerData;
+}
+
+namespace features {
+
+struct Module65State {
+    bool Flag = false;
+    int64_t Id = 0;
+    std::string Name;
+    int32_t Points = 0;
+    int32_t Number = 0;
+    std::string GroupName;
+    int32_t Level = 0;
+    int32_t LevelProgress = 0;
+    int32_t LevelProgressMax = 0;
+    std::string Motto;
+    int32_t StateId = 0;
+    int32_t RowValue = 0;
+    int32_t Rank = 0;
+    int32_t RowValue2 = 0;
+    int32_t Cooldown = 0;
+
+    void SetFlag(bool value) { Flag = value; }
+    bool GetFlag() const { return Flag; }
+};
+
+// The state on a player's record (an empty one until something fills it).
+Module65State& Module65StateOf(framework::PlayerData& player);
+
+// An entity whose label Module65 refreshes.
+class IModule65Entity {
+public:
+    virtual ~IModule65Entity() = default;
+    virtual void Refresh() = 0;
+};
+
+// What the store needs of the windows not built yet; none installed: the
+// ranking list goes out as a notification only.
+class IModule65Views {
+public:
+    static constexpr const char* kServiceName = "features::IModule65Views";
+    virtual ~IModule65Views() = default;
+    // The list view's show (while the own state's flag is set).
+    virtual void ShowRankList(const engine::Value& body) = 0;
+};
+
+class Module65Data {
+public:
+    static inline int32_t StateIdA = 40;
+    static inline int32_t StateIdB = 30;
+    static inline int32_t StateIdC = 0;
+    static inline std::shared_ptr<const framework::JsonValue> ViewTable;
+    static inline std::shared_ptr<const framework::JsonValue> Table;
+    static inline int32_t SharedCount = 0;
+    static inline bool OpenPending = false;
+    static inline int32_t SelectedId = 0;
+    static inline bool TargetWatchEnabled = false;
+    static inline engine::Vector2 TargetPoint{0, 0};
+    static inline int64_t TargetModelId = 13234659132;
+    static inline int32_t InputLimit = 88;
+    static inline int32_t WindowPanelDepth = 0;
+    static inline bool ModeIsZero = false;
+    static inline std::optional<engine::Vector3> OpenPosition;
+    static inline int32_t RemainingA = 0, RemainingB = 0, TotalA = 0, TotalB = 0;
+    static inline bool OptionFlag = false;
+    static inline int32_t OptionValue = 0;
+    static inline int32_t DetailMode = -1;
+    static inline bool SecondMode = false;
+    // Every received ranking row; only grows.
+    static inline std::vector<Module65State> StateList;
+    // The entities whose labels follow a server-time sync on the module's map.
+    static inline std::optional<std::vector<std::shared_ptr<IModule65Entity>>> LabelledEntities;
+
+    // The configuration table (the one named as Module65's window), kept
+    // once found; null (and asked again next time) while it is missing.
+    static const framework::JsonValue* GetTable();
+    // The whole number at the configured prefix and n - 1; 0 when missing.
+    static int32_t GetConfigInt(int32_t n);
+    // The own state's StateId against StateIdA, StateIdB, either.
+    static bool MatchesStateId();
+    static bool MatchesSecondStateId();
+    static bool MatchesEitherStateId();
+    // Asks the server for the own state unless the own map is the one
+    // without; the answer opens the pending window.
+    static void RequestOutsideMap();
+    static void OpenPendingWindow();
+    static void ToggleWindow();
+    static void DeliverRankList(const engine::Value& body);
+    static void ShowConfirmFirst();
+    static void ShowConfirmSecond();
+    static void OnConfirmedFirst();
+    static void OnConfirmedSecond();
+    // Appends the entity unless it is listed; refreshes every listed one.
+    static void AddLabelledEntity(std::shared_ptr<IModule65Entity> entity);
+    static void RefreshLabelledEntities();
+
+    // Every static back at its start value (tests).
+    static void ResetForTests();
+};
+
+}  // namespace features

@@ -1,0 +1,36 @@
+// Notifications and statics that several feature modules share: a module
+// sends or handles them without including the module on the other side.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/mvc/Notifications.h"
+
+namespace features {
+
+struct SharedNote {
+    // Closes the feature windows that listen for it (body not read).
+    static constexpr framework::NotificationDef<> CloseWindows{"SharedNote.CloseWindows"};
+    // Before a stage entry while the own character's state asks for it; the
+    // request hub's command answers with its command request.
+    static constexpr framework::NotificationDef<> StageEntryNotice{"SharedNote.StageEntryNotice"};
+};
+
+// Module02's list request, sent by Module01 (0 first page, 1 second page).
+struct Module02Note {
+    static constexpr framework::NotificationDef<int32_t> RequestList{"Module02Note.RequestList"};
+};
+
+// The scene-instance window's registry name and the stage it opens on.
+struct SceneInstanceWindow {
+    static constexpr const char* kWindowName = "SceneInstanceWindow";
+    static inline int32_t TargetMapId = 0;
+    static inline int32_t TargetLevel = 0;
+};
+
+// Registry names of the item jump windows that Module01's link opens.
+inline constexpr const char* kItemJumpHostWindowName = "ItemJumpHostWindow";
+inline constexpr const char* kItemJumpWindowName = "ItemJumpWindow";
+inline constexpr const char* kModule02WindowName = "Module02Window";
+
+}  // namespace features

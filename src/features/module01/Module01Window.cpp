@@ -1,0 +1,434 @@
+#include "features/module01/Module01Window.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemRecords.h"
+#include "features/common/Module01Data.h"
+#include "features/common/SharedNotes.h"
+#include "features/common/TextPopup.h"
+#include "features/module01/Module01.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/text/Texts.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/WidgetNames.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+// ---- the window's layout (design units of its 968 x 550 box)
+constexpr int32_t kWidth = 968, kHeight = 550;
+// The seven ring slots as (x, y, scale); slot 3 is the front.
+constexpr float kRing[7][3] = {{609, -60, 0.45f},  {764, -119, 0.65f}, {741, -222, 0.86f}, {484, -244, 1.0f},
+                               {231, -212, 0.86f}, {197, -114, 0.65f}, {359, -61, 0.45f}};
+constexpr float kLevelX[4] = {372, 455, 538, 621};
+constexpr float kLevelRowY = -396;
+constexpr int32_t kLevelW = 70, kLevelH = 44;
+constexpr int32_t kIconSize = 96;
+constexpr float kMarkerDx = -1.2f, kMarkerDy = 1;
+constexpr float kPageSpriteX = 481, kPageSpriteY = -173;
+constexpr float kBackground1X = 485, kBackground1Y = -242;
+constexpr int32_t kBackground1W = 943, kBackground1H = 474;
+constexpr float kBackground2X = 492, kBackground2Y = -390;
+constexpr int32_t kBackground2W = 484, kBackground2H = 94;
+constexpr int32_t kButtonW = 125, kButtonH = 60, kButtonFont = 24;
+constexpr int32_t kPage1X = 96, kPage1Y = -336, kPage2X = 96, kPage2Y = -405;
+constexpr int32_t kGoX = 876, kGoY = -336, kModule02X = 876, kModule02Y = -405;
+constexpr int32_t kRecordY = -442, kRecordH = 30, kFont = 20;
+constexpr int32_t kRecordAX = 35, kRecordAW = 180, kRecordBX = 250, kRecordBW = 300, kRecordCX = 460, kRecordCW = 600;
+constexpr int32_t kHelpX = 74, kHelpY = -34;
+constexpr int32_t kAmountX = 30, kAmountY = -50, kAmountW = 300;
+constexpr int32_t kChapterX = 484, kChapterY = -323;
+constexpr int32_t kCaptionX = 255, kCaptionY = -350, kCaptionW = 200;
+constexpr float kLinkX = 90, kLinkY = -120, kOrnamentX = 483, kOrnamentY = -162;
+constexpr int32_t kPageTextA = 110221, kPageTextB = 110222, kHelpText = 110223;
+constexpr float kPageSwitchSeconds = 1.0f;
+constexpr int32_t kLinkArgument = 5;
+const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+const engine::Color kChapterBottom{1.0f, 0.686f, 0.016f, 1};
+
+std::string Text(const char* key) { return TextTable::GetText(key); }
+
+IModule01Hooks& Hooks() {
+    static IModule01Hooks fallback;
+    IModule01Hooks* installed = engine::Service<IModule01Hooks>::Find();
+    return installed ? *installed : fallback;
+}
+
+// A label that answers a click (a label with a collider and a relay).
+engine::Handle<uikit::UILabel> ClickableLabel(engine::GameObject* parent, const std::string& text, int x, int y,
+                                              uikit::UIObjectEventHandler::Callback onClick) {
+    engine::Handle<uikit::UILabel> label = UIFactory::CreateLabel(parent, text, x, y, 100, 30, kFont);
+    uikit::UITools::AddBoxCollider(label->gameObject());
+    uikit::UIEventRelay::Get(label->gameObject())->onClick += std::move(onClick);
+    return label;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- chapter icon
+
+void Module01ChapterIcon::ApplyScale(bool toIcon) {
+    if (toIcon && icon) icon->transform()->SetLocalScale(Scale);
+    transform()->SetLocalScale(Scale);
+}
+
+void Module01ChapterIcon::SetScale(float sx, float sy, float sz) {
+    Scale = Vector3(sx, sy, sz);
+    ApplyScale(true);
+}
+
+void Module01ChapterIcon::Init() {
+    IconCell::Init();
+    ApplyScale(true);
+}
+
+void Module01ChapterIcon::ApplyIcon(const std::string& spriteName, uikit::UISpriteAtlas* spriteAtlas) {
+    IconCell::ApplyIcon(spriteName, spriteAtlas);
+    ApplyScale(false);
+}
+
+// ---------------------------------------------------------------- window
+
+Module01Window::Module01Window()
+    : CaptionGo(Text(n::kModule01TextCaptionGo)),
+      CaptionModule02(Text(n::kModule01TextCaptionModule02)),
+      CaptionInfo(Text(n::kModule01TextCaptionInfo)),
+      CaptionRecordA(Text(n::kModule01TextCaptionRecordA)),
+      CaptionRecordB(Text(n::kModule01TextCaptionRecordB)),
+      CaptionRecordC(Text(n::kModule01TextCaptionRecordC)),
+      LevelX(std::begin(kLevelX), std::end(kLevelX)),
+      LevelRowY(kLevelRowY) {
+    for (const auto& slot : kRing) {
+        RingX.push_back(slot[0]);
+        RingY.push_back(slot[1]);
+        RingScale.push_back(slot[2]);
+    }
+    PlateX = RingX;
+    PlateY = RingY;
+    PlateScale = RingScale;
+}
+
+void Module01Window::Start() {
+    auto table = framework::ConfigTables::Instance().Get(n::kModule01ConfigTable);
+    ConfigTable = table && table->IsObject() ? table : nullptr;
+    ChapterIcons.clear();
+    LevelButtons.clear();
+    Plates.clear();
+    FirstPage = true;
+    LastPageSwitch = 0;
+    framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module01Mediator>(this));
+    WindowBase::Start();
+}
+
+void Module01Window::OnBuilt() {
+    Init(kWidth, kHeight);
+    BuildWidgets();
+    // The window's sprites are in the shared skin, which is loaded already.
+    OnAssetsLoaded(ui::UIAssets::GetAtlasA());
+}
+
+void Module01Window::OnAssetsLoaded(uikit::UISpriteAtlas* assets) {
+    WindowAssets = assets;
+    framework::Send(framework::AppFacade::Instance(), Module01Note::RequestInfo, FirstPage ? 0 : 1);
+}
+
+void Module01Window::BuildWidgets() {
+    engine::GameObject* content = contentRoot.get();
+    PageSprite = UIFactory::CreateButton(content, n::kModule01SpritePage, kPageSpriteX, kPageSpriteY);
+    PageSprite->SetDepth(1);
+    for (auto [x, y, w, h] : {std::tuple{kBackground1X, kBackground1Y, kBackground1W, kBackground1H},
+                              {kBackground2X, kBackground2Y, kBackground2W, kBackground2H}}) {
+        auto back = UIFactory::CreateButton(content, n::kModule01SpriteBackground, x, y);
+        back->SetDimensions(w, h);
+    }
+    auto button = [&](const std::string& text, int x, int y, const char* name,
+                      void (Module01Window::*handler)(engine::GameObject*)) {
+        engine::Handle<ui::SpriteButton> b =
+            UIFactory::CreateWidget(content, text, x, y, kButtonW, kButtonH, kButtonFont);
+        b->gameObject()->SetName(name);
+        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        b->SetDepth(3);
+        return b;
+    };
+    PageButton1 = button(TextTable::GetTextById(kPageTextA), kPage1X, kPage1Y, n::kModule01PageButton1Name,
+                         &Module01Window::OnPageButton);
+    PageButton2 = button(TextTable::GetTextById(kPageTextB), kPage2X, kPage2Y, n::kModule01PageButton2Name,
+                         &Module01Window::OnPageButton);
+    GoButton = button(CaptionGo, kGoX, kGoY, n::kModule01GoButtonName, &Module01Window::OnGo);
+    Module02Button =
+        button(CaptionModule02, kModule02X, kModule02Y, n::kModule01Module02ButtonName, &Module01Window::OnModule02);
+    auto line = [&](int x, int w, const std::string& text, const char* name) {
+        engine::Handle<uikit::UILabel> l = UIFactory::CreateLabelB(content, text, x, kRecordY, w, kRecordH, kFont);
+        l->SetDepth(3);
+        l->gameObject()->SetName(name);
+        return l;
+    };
+    RecordLineA = line(kRecordAX, kRecordAW, CaptionRecordA, n::kModule01RecordLineAName);
+    RecordLineB = line(kRecordBX, kRecordBW, CaptionRecordB, n::kModule01RecordLineBName);
+    RecordLineC = line(kRecordCX, kRecordCW, CaptionRecordC, n::kModule01RecordLineCName);
+    auto help = ClickableLabel(content, TextTable::GetTextById(kHelpText), kHelpX, kHelpY,
+                               uikit::UIObjectEventHandler::Callback(this, &Module01Window::OnHelp));
+    help->gameObject()->SetName(n::kModule01HelpLabelName);
+    int64_t amount = 0;
+    if (auto& own = framework::DataManager::Instance().LocalPlayer) amount = own->Modules.Get<OwnBalances>().value5;
+    AmountLabel =
+        UIFactory::CreateLabelB(content, TextTable::Format({Text(n::kModule01TextAmount), std::to_string(amount)}),
+                                kAmountX, kAmountY, kAmountW, kRecordH, kFont);
+    AmountLabel->SetDepth(3);
+    AmountLabel->gameObject()->SetName(n::kModule01AmountLabelName);
+    ChapterLabel = ClickableLabel(content, ChapterName(), kChapterX, kChapterY,
+                                  uikit::UIObjectEventHandler::Callback(this, &Module01Window::OnStageInfo));
+    ChapterLabel->SetGradient(true);
+    ChapterLabel->SetGradientBottom(kChapterBottom);
+    ChapterLabel->gameObject()->SetName(n::kModule01ChapterLabelName);
+    CaptionLabel = line(kCaptionX, kCaptionW, CaptionInfo, n::kModule01CaptionLabelName);
+    CaptionLabel->transform()->SetLocalPosition(Vector3(kCaptionX, kCaptionY, 0));
+}
+
+std::string Module01Window::ChapterName() const {
+    const std::string chapter = std::to_string(Module01Data::Instance().Chapter);
+    const framework::JsonValue* row = ConfigTable ? ConfigTable->Find(chapter) : nullptr;
+    const std::string name = row ? ui::ConfigPath::GetString(row, n::kModule01ChapterNamePath).value_or("") : "";
+    return TextTable::Concat({Text(n::kModule01TextChapterPrefix), name, Text(n::kModule01TextChapterSuffix)});
+}
+
+std::string Module01Window::RecordLine(const std::string& caption, int32_t value, int32_t level) const {
+    if (value < 1) return caption + Text(n::kModule01TextNoRecord);
+    const std::string valueText =
+        Module01Data::Instance().Chapter == 7 ? std::to_string(value) : Module01IdList::FormatTime(value);
+    return caption + valueText + Text(n::kModule01TextRecordSeparator) + Module01IdList::LevelName(level - 1);
+}
+
+void Module01Window::Refresh() {
+    LayoutRing();
+    BuildPlates();
+    BuildLevelRow();
+    SelectFirstLevel();
+    const Module01Data& d = Module01Data::Instance();
+    if (ChapterLabel) ChapterLabel->SetText(ChapterName());
+    if (RecordLineA) RecordLineA->SetText(RecordLine(CaptionRecordA, d.RecordAValue, d.RecordALevel));
+    if (RecordLineB) RecordLineB->SetText(RecordLine(CaptionRecordB, d.RecordBValue, d.RecordBLevel));
+    if (RecordLineC) {
+        if (d.RecordCValue < 1) {
+            RecordLineC->SetText(CaptionRecordC + Text(n::kModule01TextNoRecord));
+        } else {
+            const std::string valueText =
+                d.Chapter == 7 ? std::to_string(d.RecordCValue) : Module01IdList::FormatTime(d.RecordCValue);
+            RecordLineC->SetText(CaptionRecordC + d.RecordCHolder.value_or("") + Text(n::kModule01TextHolderSeparator) +
+                                 valueText + Text(n::kModule01TextRecordSeparator) +
+                                 Module01IdList::LevelName(d.RecordCLevel - 1));
+        }
+    }
+}
+
+void Module01Window::LayoutRing() {
+    const int32_t chapter = Module01Data::Instance().Chapter;
+    const bool built = ChapterIcons.size() == 7;
+    for (int32_t i = 0; i < 7; ++i) {
+        // Slot of icon i + 1; the remainder is kept non-negative for any chapter.
+        const int32_t s = ((i + chapter + 3) % 7 + 7) % 7;
+        if (built) {
+            ChapterIcons[i]->SetScale(RingScale[s], RingScale[s], 1);
+            ChapterIcons[i]->SetPosition(RingX[s], RingY[s], -3);
+            continue;
+        }
+        const std::string name = std::to_string(i + 1) + n::kModule01ChapterIconSuffix;
+        auto icon = UIFactory::AddChildComponent<Module01ChapterIcon>(contentRoot.get(), RingX[s], RingY[s], -3);
+        icon->gameObject()->SetName(name);
+        icon->x = RingX[s];
+        icon->y = RingY[s];
+        icon->z = -3;
+        icon->SetScale(RingScale[s], RingScale[s], 1);
+        icon->width = kIconSize;
+        icon->height = kIconSize;
+        icon->SetIcon(n::kModule01SpriteChapterIcon, "", "", ui::widgets::kSharedAtlasKey);
+        icon->SetDepth(2);
+        ChapterIcons.push_back(icon);
+    }
+}
+
+void Module01Window::BuildPlates() {
+    if (Plates.size() == 7) return;
+    for (int32_t i = 0; i < 7; ++i) {
+        auto plate = UIFactory::CreateButton(contentRoot.get(), n::kModule01SpritePlate, PlateX[i], PlateY[i], nullptr,
+                                             WindowAssets);
+        plate->transform()->SetLocalScale(Vector3(PlateScale[i], PlateScale[i], 1));
+        plate->gameObject()->SetName(n::kModule01PlatePrefix + std::to_string(i));
+        plate->SetDepth(1);
+        Plates.push_back(plate);
+    }
+}
+
+void Module01Window::BuildLevelRow() {
+    const int32_t usable = Module01Data::Instance().RecordBLevel;
+    const bool built = LevelButtons.size() == 4;
+    for (int32_t i = 0; i < 4; ++i) {
+        if (built) {
+            uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(LevelButtons[i]->gameObject());
+            relay->onClick.Clear();
+            if (i <= usable) {
+                relay->onClick += uikit::UIObjectEventHandler::Callback(this, &Module01Window::PickLevel);
+                LevelButtons[i]->SetColor(NormalLevelColour);
+            } else {
+                LevelButtons[i]->SetColor(kGrey);
+            }
+            continue;
+        }
+        const std::string name = std::to_string(i + 1) + n::kModule01SpriteLevelSuffix;
+        auto b = UIFactory::CreateButton(contentRoot.get(), n::kModule01SpriteLevel, LevelX[i], LevelRowY,
+                                         uikit::UIObjectEventHandler::Callback(this, &Module01Window::PickLevel),
+                                         WindowAssets);
+        if (i <= usable)
+            NormalLevelColour = b->GetColor();
+        else
+            b->SetColor(kGrey);
+        b->SetDimensions(kLevelW, kLevelH);
+        b->gameObject()->SetName(name);
+        b->SetDepth(4);
+        LevelButtons.push_back(b);
+    }
+    if (!Marker) {
+        Marker = UIFactory::CreateButton(contentRoot.get(), n::kModule01SpriteMarker, LevelX[0] + kMarkerDx,
+                                         LevelRowY + kMarkerDy, nullptr, WindowAssets);
+        Marker->gameObject()->SetName(n::kModule01MarkerName);
+        Marker->SetDepth(3);
+        Marker->SetEnabled(false);
+    }
+    if (!LinkButton) {
+        LinkButton =
+            UIFactory::CreateButton(contentRoot.get(), n::kModule01SpriteLink, kLinkX, kLinkY,
+                                    uikit::UIObjectEventHandler::Callback(this, &Module01Window::OnLink), WindowAssets);
+        LinkButton->gameObject()->SetName(n::kModule01LinkName);
+        LinkButton->SetDepth(3);
+    }
+    if (!Ornament) {
+        Ornament = UIFactory::CreateButton(contentRoot.get(), n::kModule01SpriteOrnament, kOrnamentX, kOrnamentY,
+                                           nullptr, WindowAssets);
+        Ornament->gameObject()->SetName(n::kModule01OrnamentName);
+        Ornament->SetDepth(3);
+    }
+    Ready = true;
+}
+
+void Module01Window::SelectFirstLevel() {
+    if (Marker && Module01Data::Instance().RecordBLevel < 3) Marker->SetEnabled(false);
+    if (!LevelButtons.empty()) PickLevel(LevelButtons[0]->gameObject());
+}
+
+void Module01Window::PickLevel(engine::GameObject* button) {
+    if (!button || button->name().empty()) return;
+    const int32_t d = button->name()[0] - '0';
+    if (d < 1 || d > 4 || d - 1 > Module01Data::Instance().RecordBLevel) return;
+    SelectedLevel = d;
+    if (!Marker) return;
+    const float z = Marker->transform()->localPosition().z;
+    Marker->transform()->SetLocalPosition(Vector3(LevelX[d - 1] + kMarkerDx, LevelRowY + kMarkerDy, z));
+    Marker->SetEnabled(true);
+}
+
+void Module01Window::OnPageButton(engine::GameObject* button) {
+    if (!Ready || !button) return;
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now - LastPageSwitch < kPageSwitchSeconds) return;
+    LastPageSwitch = now;
+    FirstPage = button->name() == n::kModule01PageButton1Name;
+    if (PageSprite) PageSprite->SetSpriteName(FirstPage ? n::kModule01SpritePage : n::kModule01SpritePage2);
+    Ready = false;
+    framework::Send(framework::AppFacade::Instance(), Module01Note::RequestInfo, FirstPage ? 0 : 1);
+    SelectFirstLevel();
+}
+
+void Module01Window::OnGo(engine::GameObject*) {
+    if (SelectedLevel == -1) {
+        ui::NoticeManager::Instance().Show(Text(n::kModule01TextNoLevel));
+        return;
+    }
+    Module01Data& d = Module01Data::Instance();
+    if (FirstPage) {
+        if (Hooks().StageEntryNoticeWanted())
+            framework::Send(framework::AppFacade::Instance(), SharedNote::StageEntryNotice);
+        framework::Send(framework::AppFacade::Instance(), Module01Note::RequestEnter, SelectedLevel);
+        return;
+    }
+    d.Page = 1;
+    d.SelectedLevel = SelectedLevel - 1;
+    d.StageMapId = Module01IdList::BuildStageMapId(SelectedLevel);
+    Module01IdList::EnterStage(d.SelectedLevel);
+    OnCloseClicked(nullptr);
+}
+
+void Module01Window::OnModule02(engine::GameObject*) {
+    Module01Data& d = Module01Data::Instance();
+    d.Entries.reset();
+    d.Page = FirstPage ? 0 : 1;
+    d.SelectedLevel = SelectedLevel - 1;
+    Module01IdList::OpenModule02Window(FirstPage);
+    OnCloseClicked(nullptr);
+}
+
+void Module01Window::OnHelp(engine::GameObject*) { TextPopup::Show(Text(n::kModule01HelpKey), -1)->Show(); }
+
+void Module01Window::OnStageInfo(engine::GameObject*) {
+    auto table = framework::ConfigTables::Instance().Get(n::kModule01StageTable);
+    const framework::JsonValue* row = table ? table->Find(Module01IdList::BuildStageMapId(SelectedLevel)) : nullptr;
+    Hooks().ShowStageInfo(row && row->IsObject() ? row : nullptr);
+}
+
+void Module01Window::OnLink(engine::GameObject*) {
+    if (auto* targets = engine::Service<IFeatureJumpTargets>::Find())
+        targets->OpenLater(kItemJumpHostWindowName, kItemJumpWindowName, kLinkArgument);
+}
+
+void Module01Window::ResetPage() {
+    FirstPage = true;
+    LastPageSwitch = 0;
+}
+
+void Module01Window::Close() {
+    if (FirstPage) Module01Data::Instance().StageMapId.clear();
+    framework::AppFacade::Instance().RemoveMediator(Module01Mediator::NAME);
+    for (auto& icon : ChapterIcons)
+        if (icon) icon->DestroyCell();
+    ChapterIcons.clear();
+    for (auto& b : LevelButtons)
+        if (b) engine::Object::Destroy(b->gameObject());
+    LevelButtons.clear();
+    auto destroy = [](auto& handle) {
+        if (handle) engine::Object::Destroy(handle->gameObject());
+        handle = {};
+    };
+    destroy(RecordLineA);
+    destroy(RecordLineB);
+    destroy(RecordLineC);
+    destroy(PageButton2);
+    destroy(PageButton1);
+    destroy(Module02Button);
+    destroy(GoButton);
+    destroy(Marker);
+    WindowBase::Close();
+}
+
+}  // namespace features

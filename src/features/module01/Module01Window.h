@@ -1,0 +1,116 @@
+// Module01's window: a ring of seven chapter icons, four level buttons with
+// a marker on the chosen one, two page buttons, the go button, the button
+// to Module02's window, three record lines, the chapter's name and fixed
+// captions; refreshed from Module01Data on every information reply. Its
+// sprites come from the shared skin (names in features/common/FeatureNames.h).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "framework/resources/Json.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/window/WindowBase.h"
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+class UISpriteAtlas;
+}  // namespace uikit
+
+namespace ui {
+class SpriteButton;
+}
+
+namespace features {
+
+class Module01Mediator;
+
+// What the window asks of the modules around it; the default (none
+// installed) shows nothing and answers false.
+class IModule01Hooks {
+public:
+    static constexpr const char* kServiceName = "features::IModule01Hooks";
+    virtual ~IModule01Hooks() = default;
+    // The own character's state record has its flag set and kind 2.
+    virtual bool StageEntryNoticeWanted() { return false; }
+    // The stage information popup with the stage's configuration row, or null.
+    virtual void ShowStageInfo(const framework::JsonValue*) {}
+};
+
+// A chapter icon of the ring: an icon cell that keeps its own scale, so the
+// ring can shrink the icons towards the back.
+class Module01ChapterIcon : public ui::IconCell {
+public:
+    engine::Vector3 Scale{1, 1, 1};
+
+    void SetScale(float x, float y, float z);
+    // The cell's build and its icon's rebuild, with the ring scale put back.
+    void Init() override;
+    void ApplyIcon(const std::string& spriteName, uikit::UISpriteAtlas* spriteAtlas) override;
+
+private:
+    void ApplyScale(bool toIcon);
+};
+
+class Module01Window : public ui::WindowBase {
+public:
+    engine::Handle<uikit::UILabel> AmountLabel;
+    engine::Handle<uikit::UILabel> ChapterLabel;
+    engine::Handle<ui::SpriteButton> PageButton1, PageButton2;
+    engine::Handle<uikit::UIAtlasSprite> PageSprite;
+    engine::Handle<uikit::UIAtlasSprite> Ornament;
+    engine::Handle<uikit::UIAtlasSprite> LinkButton;
+    engine::Handle<ui::SpriteButton> GoButton, Module02Button;
+    engine::Handle<uikit::UILabel> CaptionLabel;
+    engine::Handle<uikit::UIAtlasSprite> Marker;
+    engine::Handle<uikit::UILabel> RecordLineA, RecordLineB, RecordLineC;
+    std::string CaptionGo, CaptionModule02, CaptionInfo, CaptionRecordA, CaptionRecordB, CaptionRecordC;
+    bool Ready = false;
+    std::vector<engine::Handle<Module01ChapterIcon>> ChapterIcons;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> LevelButtons;
+    std::vector<float> RingX, RingY, RingScale;
+    std::vector<float> LevelX;
+    float LevelRowY = 0;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> Plates;
+    std::vector<float> PlateX, PlateY, PlateScale;
+    int32_t SelectedLevel = -1;
+    float LastPageSwitch = 0;
+    bool FirstPage = true;
+    uikit::UISpriteAtlas* WindowAssets = nullptr;
+    std::shared_ptr<const framework::JsonValue> ConfigTable;
+    engine::Color NormalLevelColour{1, 1, 1, 1};
+
+    Module01Window();
+
+    // The window's refresh from Module01Data (the mediator's InfoReady).
+    void Refresh();
+    void LayoutRing();
+    void BuildPlates();
+    void BuildLevelRow();
+    void SelectFirstLevel();
+    void PickLevel(engine::GameObject* button);
+    void OnPageButton(engine::GameObject* button);
+    void OnGo(engine::GameObject*);
+    void OnModule02(engine::GameObject*);
+    void OnHelp(engine::GameObject*);
+    void OnStageInfo(engine::GameObject*);
+    void OnLink(engine::GameObject*);
+    void ResetPage();
+    void Close() override;
+
+protected:
+    void Start() override;
+    void OnBuilt() override;
+
+private:
+    void BuildWidgets();
+    void OnAssetsLoaded(uikit::UISpriteAtlas* assets);
+    std::string ChapterName() const;
+    std::string RecordLine(const std::string& caption, int32_t value, int32_t level) const;
+};
+
+}  // namespace features

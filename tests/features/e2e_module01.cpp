@@ -1,0 +1,259 @@
+// Module01 end to end against the development game server (devserver game
+// on 127.0.0.1), with the texts and the chapter table that tools/devdata
+// built from the feature names table: the window asks for its first page,
+// the server's script checks the request and answers with the information
+// reply, and the window shows it (golden image on both render backends);
+// the go button's enter request and a page switch go out byte for byte.
+//
+// CLIENT_UPDATE_GOLDEN=1 writes the image anew (the software backend).
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "../support/BackendParam.h"
+#include "../support/DevServerProcess.h"
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "../support/ModuleServer.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/io/Gzip.h"
+#include "engine/io/Socket.h"
+#include "engine/render/Display.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module01Data.h"
+#include "features/common/SharedNotes.h"
+#include "features/module01/Module01.h"
+#include "features/module01/Module01Window.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0567.h"
+#include "net/messages/Msg0572.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UIScreenRoot.h"
+#include "uikit/text/UILabel.h"
+
+#ifndef DEVSERVER_PATH
+#error "DEVSERVER_PATH names the devserver program"
+#endif
+
+using namespace features;
+using framework::AppFacade;
+using framework::ConnectionRegistry;
+using framework::NetworkSession;
+namespace n = features::names;
+
+namespace {
+
+constexpr int W = 568, H = 320;
+
+std::string HexOf(net::MessageBase& m) { return support::ScriptHex(framework::MessageEncoder::Serialize(m)); }
+
+std::string Gunzipped(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return engine::Gzip::DecompressText(bytes);
+}
+
+// The first page's reply of the script: chapter 3, records in times.
+constexpr const char* kScript =
+    "on message 567\n"
+    "  expect Msg0567 page=0\n"
+    "  reply Msg0566 0 chapter=3 recordAValue=75 recordALevel=2 recordBValue=600 recordBLevel=1"
+    " recordCValue=3725 recordCLevel=4 recordCHolder=云天行 actionState=1 actionId=9\n"
+    "on message 572\n"
+    "  expect Msg0572 level=1\n"
+    "  send kModule01SecondReplyId 0\n";
+
+class Module01OnTheServer : public ::testing::TestWithParam<engine::RendererKind> {
+protected:
+    void SetUp() override {
+        engine::Screen::SetResolution(W, H, false);
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ui::UIRoots::Reset();
+        ui::UIAssets::Clear();
+        ui::WindowManager::ResetForTests();
+        ui::ComponentRegistry::ResetInstance();
+        framework::EventChannels::ClearAll();
+        framework::TextTable::ResetForTests();
+        const std::filesystem::path config = std::filesystem::path(DEVDATA_DIR) / "res" / "config";
+        framework::TextTable::Load(Gunzipped(config / "texts.gz"));
+        framework::ConfigTables::Instance().SetTableForTests(
+            n::kModule01ConfigTable, framework::Json::Deserialize(Gunzipped(config / "module01.json.gz")));
+        Module01IdList::ResetForTests();
+        Module01Data::ResetForTests();
+        atlas_ = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas_);
+        ui::UIAssets::SetAtlasA(atlas_.get());
+        root_ = uikit::UITools::CreateUI(false);
+        root_->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+        root_->GetScreenRoot()->manualHeight = 640;
+        ui::UIRoots::SetUIRoot(root_->gameObject());
+        ui::GameGlobals::CoverWidth = 1136 + 100;
+        ui::GameGlobals::CoverHeight = 640 + 100;
+        ui::WindowManager::depth = 15;
+        engine::Display::SetRasterEnabled(true);
+        backendtest::UseBackend(GetParam());
+
+        framework::MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+        RegisterModule01();
+    }
+    void TearDown() override {
+        if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
+        session_.reset();
+        AppFacade::Instance().RemoveProxy(Module01Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module01Mediator::NAME);
+        framework::MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+        Module01IdList::ResetForTests();
+        Module01Data::ResetForTests();
+        framework::TextTable::ResetForTests();
+        framework::EventChannels::ClearAll();
+        ui::ComponentRegistry::ResetInstance();
+        ui::WindowManager::ResetForTests();
+        ui::UIRoots::Reset();
+        ui::UIAssets::Clear();
+        engine::test::Shutdown();
+        engine::Screen::SetResolution(1136, 640, true);
+        engine::Display::SetRenderer(engine::RendererKind::GL);
+    }
+    void Connect(support::ModuleServer& server) {
+        ASSERT_GT(server.port(), 0) << server.firstLine();
+        session_ = NetworkSession::Create();
+        session_->Connect("127.0.0.1", server.port());
+        ASSERT_TRUE(session_->GetConnection()->IsConnected());
+        ASSERT_TRUE(RunUntil([&] { return session_->HasSessionData(); })) << "no session data";
+        ConnectionRegistry::SetFactory(session_);
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module01Proxy>());
+    }
+    void Pump() {
+        engine::NetQueue::Pump();
+        if (session_->GetConnection()->IsConnected()) session_->GetConnection()->Update();
+        engine::test::Step();
+        framework::EventChannels::TickAll();
+    }
+    template <class P>
+    bool RunUntil(P done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    Module01Window* OpenWindow() {
+        ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(n::kModule01WindowName, true);
+        view->Open(0);
+        return dynamic_cast<Module01Window*>(view);
+    }
+
+    std::shared_ptr<NetworkSession> session_;
+    engine::Handle<uikit::UISpriteAtlas> atlas_;
+    engine::Handle<uikit::UIRenderPanel> root_;
+};
+
+}  // namespace
+
+TEST_P(Module01OnTheServer, TheFirstPageIsAskedForAndItsRecordsAreShown) {
+    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    Connect(server);
+    support::NotificationRecorder recorder({Module01Note::InfoReady.Name()});
+    Module01Window* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+
+    net::Msg0567 ask;
+    ask.page = 0;
+    auto frame = server.WaitForFrame(567, [&] { Pump(); });
+    ASSERT_TRUE(frame) << "no information request";
+    EXPECT_EQ(frame->payloadHex, HexOf(ask));
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no information reply";
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0567 ok"}));
+    for (int i = 0; i < 4; ++i) Pump();
+
+    const Module01Data& d = Module01Data::Instance();
+    EXPECT_EQ(d.Chapter, 3);
+    EXPECT_TRUE(d.ActionAvailable);
+    EXPECT_EQ(d.ActionId, 9);
+    EXPECT_EQ(window->RecordLineA->GetText(), "最快：01:15 ·普通");
+    EXPECT_EQ(window->RecordLineB->GetText(), "最佳：10:00 ·简单");
+    EXPECT_EQ(window->RecordLineC->GetText(), "全服：云天行：62:05 ·噩梦");
+    EXPECT_EQ(window->ChapterLabel->GetText(), "【雪原】");
+    ASSERT_EQ(window->ChapterIcons.size(), 7u);
+    // Chapter 3: icon 5 stands at the front of the ring (slot (4 + 3 + 3) mod 7 = 3).
+    EXPECT_EQ(window->ChapterIcons[4]->Scale, engine::Vector3(1, 1, 1));
+    EXPECT_EQ(window->ChapterIcons[2]->Scale, engine::Vector3(0.65f, 0.65f, 1));
+    EXPECT_EQ(window->SelectedLevel, 1);
+    EXPECT_TRUE(window->Ready);
+    support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "module01_window", {8, 0.005},
+                               support::GoldenWriter::SoftwareOnly);
+}
+
+TEST_P(Module01OnTheServer, GoSendsTheEnterRequestAndAPageSwitchAsksForTheSecondPage) {
+    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    Connect(server);
+    support::NotificationRecorder recorder({Module01Note::InfoReady.Name()});
+    Module01Window* window = OpenWindow();
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
+    Pump();
+
+    window->OnGo(nullptr);
+    net::Msg0572 enter;
+    enter.level = 1;
+    auto frame = server.WaitForFrame(572, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, HexOf(enter));
+
+    // A page switch waits a second after the last one (the window's start).
+    window->LastPageSwitch = -10;
+    window->OnPageButton(window->PageButton2->gameObject());
+    EXPECT_FALSE(window->FirstPage);
+    EXPECT_FALSE(window->Ready) << "no second switch before the reply";
+    net::Msg0567 second;
+    second.page = 1;
+    frame = server.WaitForFrame(
+        567, [&] { Pump(); }, 2);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, HexOf(second));
+    ASSERT_TRUE(RunUntil([&] { return server.ExpectResults().size() >= 3; }));
+    EXPECT_EQ(server.ExpectResults(),
+              (std::vector<std::string>{"expect Msg0567 ok", "expect Msg0572 ok",
+                                        "expect Msg0567 failed (script line 2): page is 1, expected 0"}));
+
+    // The shared close closes the window and removes its mediator; on the
+    // second page the stage map stays.
+    Module01Data::Instance().StageMapId = "29360";
+    framework::Send(AppFacade::Instance(), SharedNote::CloseWindows);
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(Module01Mediator::NAME));
+    EXPECT_EQ(Module01Data::Instance().StageMapId, "29360");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module01OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -1,0 +1,95 @@
+// Module01's stage panel: the countdown's text and its end, no countdown
+// without time, replies kept until the labels exist, and the extra line on
+// the last chapter's maps.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module01StageHud.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0228.h"
+#include "net/messages/Msg0347.h"
+#include "ui/RegisterTypes.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using features::Module01StageHud;
+namespace n = features::names;
+
+namespace {
+
+class StageHudTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        framework::SecondTicker::Reset();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(std::string(n::kModule01HudTimeText) + "={1}:{2}\n" + n::kModule01TextFill + "=0\n" +
+                                   n::kModule01HudStatusText + "=S{1}/{2}\n");
+        root_ = uikit::UITools::CreateUI(false);
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        framework::DataManager::Instance().LocalPlayer = own_;
+    }
+    void TearDown() override {
+        framework::SecondTicker::Reset();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        framework::TextTable::ResetForTests();
+        engine::test::Shutdown();
+    }
+    Module01StageHud* Hud(bool build = true) {
+        auto go = engine::GameObject::Create("hud");
+        go->transform()->SetParent(root_->transform());
+        auto hud = go->AddComponent<Module01StageHud>();
+        if (build) engine::test::Step();
+        return hud.get();
+    }
+    engine::Handle<uikit::UIRenderPanel> root_;
+    std::shared_ptr<framework::LocalPlayerData> own_;
+};
+
+}  // namespace
+
+TEST_F(StageHudTest, TheCountdownShowsMinutesAndSecondsAndEnds) {
+    Module01StageHud* hud = Hud();
+    EXPECT_EQ(Module01StageHud::Instance.get(), hud);
+    for (auto [start, text] : {std::pair{65, "1:04"}, {70, "1:09"}, {1, "0:00"}}) {
+        hud->RemainingSeconds = start;
+        hud->Tick();
+        EXPECT_EQ(hud->TimeLabel->GetText(), text) << start;
+    }
+    hud->RemainingSeconds = 0;
+    hud->StartCountdown();
+    EXPECT_EQ(framework::SecondTicker::ActiveCount(), 0u) << "no time, no countdown";
+    hud->RemainingSeconds = 5;
+    hud->StartCountdown();
+    hud->StartCountdown();
+    EXPECT_EQ(framework::SecondTicker::ActiveCount(), 1u) << "registered once";
+}
+
+TEST_F(StageHudTest, AStatusBeforeTheBuildIsShownWhenBuilt) {
+    Module01StageHud* hud = Hud(false);
+    net::Msg0347 status;
+    status.count = 4;
+    hud->StageState = 2;
+    hud->OnStatus(status);
+    engine::test::Step();
+    ASSERT_TRUE(hud->StatusLabel);
+    EXPECT_EQ(hud->StatusLabel->GetText(), "S4/2");
+}
+
+TEST_F(StageHudTest, TheLastChapterGetsAnExtraLine) {
+    for (auto [map, extra] : {std::pair{29710, true}, {29780, true}, {29680, false}, {28700, false}}) {
+        own_->MapId = map;
+        Module01StageHud* hud = Hud();
+        EXPECT_EQ(hud->transform()->childCount(), extra ? 7 : 6) << map;
+        engine::Object::Destroy(hud->gameObject());
+        engine::test::Step();
+    }
+}

@@ -1,0 +1,102 @@
+// The text popup: one instance for every caller, its box sized to the text,
+// a countdown after the text that stops at zero, a tap that closes it, and
+// the Module65 panel hidden while it shows.
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "features/RegisterTypes.h"
+#include "features/common/TextPopup.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using features::TextPopup;
+
+namespace {
+
+struct Hud : features::IModule65Hud {
+    std::vector<bool> calls;
+    void SetVisible(bool v) override { calls.push_back(v); }
+};
+
+class TextPopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        features::RegisterTypes();
+        ui::UIRoots::Reset();
+        ui::WindowManager::ResetForTests();
+        framework::EventChannels::ClearAll();
+        root_ = uikit::UITools::CreateUI(false);
+        ui::UIRoots::SetUIRoot(root_->gameObject());
+        TextPopup::instance = {};
+    }
+    void TearDown() override {
+        TextPopup::instance = {};
+        framework::SecondTicker::Reset();
+        framework::EventChannels::ClearAll();
+        ui::WindowManager::ResetForTests();
+        ui::UIRoots::Reset();
+        engine::test::Shutdown();
+    }
+    static void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) engine::test::Step();
+    }
+    engine::Handle<uikit::UIRenderPanel> root_;
+    Hud hud_;
+    engine::ScopedService<features::IModule65Hud> slot_{&hud_};
+};
+
+}  // namespace
+
+TEST_F(TextPopupTest, OnePopupShowsTheTextAndATapClosesIt) {
+    TextPopup* popup = TextPopup::Show("第一行\n第二行", -1);
+    ASSERT_NE(popup, nullptr);
+    popup->Show();
+    Frame(2);
+    EXPECT_EQ(TextPopup::Show("别的文字", -1), popup) << "one instance for every caller";
+    popup->Show();
+    Frame();
+    ASSERT_TRUE(popup->label);
+    EXPECT_EQ(popup->label->GetText(), "别的文字");
+    EXPECT_EQ(popup->GetWidth(), TextPopup::kWidth);
+    EXPECT_GT(popup->GetHeight(), 50) << "the box follows the text's height";
+    EXPECT_TRUE(popup->isOpen);
+    ASSERT_FALSE(hud_.calls.empty());
+    EXPECT_FALSE(hud_.calls.back()) << "the panel hides while the popup shows";
+
+    uikit::UIEventRelay::Get(popup->contentRoot.get())->onPress(popup->contentRoot.get(), true);
+    EXPECT_FALSE(popup->isOpen);
+    EXPECT_TRUE(hud_.calls.back()) << "and shows again when it closes";
+    popup->Close();  // closed already: nothing
+    EXPECT_TRUE(hud_.calls.back());
+}
+
+TEST_F(TextPopupTest, TheCountdownFollowsTheServerSecondsAndStopsAtZero) {
+    framework::SceneContext::ServerTime = 1000;
+    TextPopup* popup = TextPopup::Show("剩余：", 1002);
+    popup->Show();
+    Frame(2);
+    ASSERT_TRUE(popup->label);
+    EXPECT_EQ(popup->label->GetText(), "剩余：00:00:02");
+    for (int32_t now : {1001, 1002, 1005}) {
+        framework::SceneContext::ServerTime = now;
+        popup->Tick();
+    }
+    EXPECT_EQ(popup->remaining, 0);
+    EXPECT_EQ(popup->label->GetText(), "剩余：00:00:00");
+    EXPECT_TRUE(popup->isOpen) << "reaching zero does not close it";
+}

@@ -1,0 +1,180 @@
+// The touch mask: a region shown before the engine starts the mask, the
+// hole's shape and collider, a hole placed on its anchor, a tap in the hole
+// that reaches the anchor once and never the hole again, the callback, a
+// delayed show, and a close that also cancels a show still waiting.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/RegisterTypes.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/TouchMask.h"
+#include "framework/channels/EventChannel.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
+
+using features::TouchMask;
+using features::TouchRegion;
+namespace n = features::names;
+
+namespace {
+
+struct Logger {
+    std::vector<std::string>* log;
+    void Press(engine::GameObject*, bool down) { log->push_back(down ? "down" : "up"); }
+    void Click(engine::GameObject*) { log->push_back("click"); }
+    void Done() { log->push_back("done"); }
+    // A handler that taps the hole again while the mask forwards a tap.
+    void TapHoleAgain(engine::GameObject*) {
+        log->push_back("click");
+        TouchMask* mask = TouchMask::instance.get();
+        uikit::UIEventRelay::Get(mask->hole.get())->onClick(mask->hole.get());
+    }
+};
+
+class TouchMaskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        features::RegisterTypes();
+        ui::UIRoots::Reset();
+        ui::WindowManager::ResetForTests();
+        framework::EventChannels::ClearAll();
+        root_ = uikit::UITools::CreateUI(false);
+        ui::UIRoots::SetUIRoot(root_->gameObject());
+        ui::GameGlobals::CoverWidth = 1236;
+        ui::GameGlobals::CoverHeight = 740;
+        TouchMask::instance = {};
+        TouchMask::IsShowing = false;
+        TouchMask::IsClosed = true;
+    }
+    void TearDown() override {
+        TouchMask::Close();
+        framework::EventChannels::ClearAll();
+        ui::WindowManager::ResetForTests();
+        ui::UIRoots::Reset();
+        engine::test::Shutdown();
+    }
+    static void Frames(int k) {
+        for (int i = 0; i < k; ++i) {
+            engine::test::Step();
+            framework::EventChannels::TickAll();
+        }
+    }
+    // A button under the UI root that logs its press and click.
+    engine::GameObject* Button(bool tapsAgain = false) {
+        auto go = ui::UIFactory::AddChildAt(root_->gameObject(), 200, -100, 0);
+        go->AddComponent<engine::BoxCollider>();
+        auto* relay = uikit::UIEventRelay::Get(go.get());
+        relay->onPress = uikit::UIBoolEventHandler::Callback(&logger_, &Logger::Press);
+        relay->onClick = tapsAgain ? uikit::UIObjectEventHandler::Callback(&logger_, &Logger::TapHoleAgain)
+                                   : uikit::UIObjectEventHandler::Callback(&logger_, &Logger::Click);
+        return go.get();
+    }
+    TouchRegion Region(int32_t kind, int32_t w, int32_t h) {
+        TouchRegion r;
+        r.Kind = kind;
+        r.Width = w;
+        r.Height = h;
+        r.Callback = engine::Callback<void()>(&logger_, &Logger::Done);
+        return r;
+    }
+    static void TapHole() {
+        TouchMask* mask = TouchMask::instance.get();
+        uikit::UIEventRelay::Get(mask->hole.get())->onClick(mask->hole.get());
+    }
+
+    engine::Handle<uikit::UIRenderPanel> root_;
+    std::vector<std::string> log_;
+    Logger logger_{&log_};
+};
+
+}  // namespace
+
+TEST_F(TouchMaskTest, ARegionShownBeforeTheStartGetsItsHoleAndShape) {
+    for (auto [kind, shape] : {std::pair{0, n::kTouchMaskEllipseName}, {1, n::kTouchMaskRectangleName}}) {
+        TouchMask* mask = TouchMask::Instance();
+        mask->Show(Region(kind, 100, 60), nullptr, 0);
+        EXPECT_TRUE(TouchMask::IsShowing);
+        Frames(1);
+        ASSERT_TRUE(mask->started);
+        ASSERT_TRUE(mask->primitive);
+        EXPECT_EQ(mask->primitive->name(), shape);
+        EXPECT_EQ(mask->primitive->transform()->localScale(), engine::Vector3(100, 60, 1));
+        EXPECT_EQ(mask->holeCollider->size(), engine::Vector3(100, 60, 0));
+        TouchMask::Close();
+        EXPECT_FALSE(TouchMask::instance);
+        Frames(1);
+    }
+}
+
+TEST_F(TouchMaskTest, ATapInTheHoleReachesTheAnchorOnceHidesTheMaskAndRunsTheCallback) {
+    engine::GameObject* target = Button();
+    TouchMask* mask = TouchMask::Instance();
+    TouchRegion r = Region(1, 80, 40);
+    r.PointerX = 30;
+    mask->Show(r, target, 0);
+    Frames(1);
+    const engine::Vector3 at = mask->transform()->InverseTransformPoint(target->transform()->position());
+    EXPECT_EQ(mask->region->X, int32_t(at.x)) << "the hole's centre is written back";
+    EXPECT_EQ(mask->region->Y, int32_t(at.y));
+    TapHole();
+    EXPECT_EQ(log_, (std::vector<std::string>{"down", "up", "click", "done"}));
+    EXPECT_FALSE(TouchMask::IsShowing);
+    EXPECT_FALSE(mask->gameObject()->activeSelf());
+    EXPECT_TRUE(TouchMask::instance) << "hidden, not closed";
+}
+
+TEST_F(TouchMaskTest, AForwardedTapNeverComesBackIntoTheHole) {
+    // The anchor's own handler taps the hole again: that is not a second tap.
+    engine::GameObject* target = Button(true);
+    TouchMask::Instance()->Show(Region(0, 50, 50), target, 0);
+    Frames(1);
+    TapHole();
+    EXPECT_EQ(log_, (std::vector<std::string>{"down", "up", "click", "done"}));
+    // A hole anchored on the mask's own hole forwards nothing.
+    log_.clear();
+    TouchMask* mask = TouchMask::instance.get();
+    mask->Show(Region(0, 50, 50), mask->hole.get(), 0);
+    Frames(1);
+    TapHole();
+    EXPECT_EQ(log_, (std::vector<std::string>{"done"}));
+}
+
+TEST_F(TouchMaskTest, ADelayedShowWaitsAndACloseCancelsIt) {
+    TouchMask* mask = TouchMask::Instance();
+    mask->Show(Region(1, 10, 10), nullptr, 0.5f);
+    Frames(2);
+    EXPECT_TRUE(TouchMask::IsShowing);
+    EXPECT_FALSE(mask->gameObject()->activeSelf()) << "hidden until the delay ends";
+    Frames(30);
+    EXPECT_TRUE(mask->gameObject()->activeSelf());
+    EXPECT_TRUE(mask->region);
+
+    // A fresh mask whose delayed show is still waiting: the close cancels it.
+    TouchMask::Close();
+    Frames(1);
+    TouchMask::IsClosed = true;
+    TouchMask* second = TouchMask::Instance();
+    second->Show(Region(1, 10, 10), nullptr, 0.5f);
+    TouchMask::Close();
+    EXPECT_FALSE(TouchMask::instance);
+    EXPECT_FALSE(TouchMask::IsShowing);
+    Frames(30);
+    EXPECT_FALSE(TouchMask::IsShowing) << "the show never comes";
+    TouchMask::Close();
+    TouchMask::Close();
+}

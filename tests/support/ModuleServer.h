@@ -1,0 +1,121 @@
+// A feature module's test against `devserver game`: the test writes the
+// module's script (the requests it expects and the replies to send, by
+// message class with field values by name; tools/devserver/module_script.h),
+// the server records every frame it receives, and the test reads the record
+// back to assert on the frames byte for byte and on the expect results.
+//
+//   support::ModuleServer server(DEVSERVER_PATH,
+//       "on message 567\n  expect Msg0567 page=1\n  reply Msg0566 0 chapter=3\n");
+//   ... connect to server.port(), send ...
+//   auto frame = server.WaitForFrame(567);          // the whole frame, as sent
+//   EXPECT_EQ(frame->payloadHex, ScriptHex(MessageEncoder::Serialize(m)));
+//   EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0567 ok"}));
+//
+// Header only; the test folders include it by its path relative to theirs.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "DevServerProcess.h"
+
+namespace support {
+
+// One frame the server received: its message id, the whole frame (length,
+// header, payload) and the payload alone, as lower-case hex.
+struct RecordedFrame {
+    int32_t id = 0;
+    std::string frameHex;
+    std::string payloadHex;
+};
+
+class ModuleServer {
+public:
+    ModuleServer(const std::string& devserverPath, const std::string& script)
+        : base_(::testing::TempDir() + "module_" + std::to_string(::getpid()) + "_" + std::to_string(Next())),
+          scriptPath_(base_ + ".script"),
+          recordPath_(base_ + ".record"),
+          written_((std::ofstream(scriptPath_) << script, true)),
+          process_({devserverPath, "game", "--port", "0", "--ipv4-only", "--script", scriptPath_, "--record",
+                    recordPath_}) {}
+    ~ModuleServer() {
+        std::remove(scriptPath_.c_str());
+        std::remove(recordPath_.c_str());
+    }
+    ModuleServer(const ModuleServer&) = delete;
+    ModuleServer& operator=(const ModuleServer&) = delete;
+
+    int port() const { return process_.port(); }
+    // The server's first line (why it did not start, when port() is 0).
+    const std::string& firstLine() const { return process_.firstLine(); }
+
+    // Every record line so far.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> out;
+        std::ifstream in(recordPath_);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+    // Every frame received so far, in order.
+    std::vector<RecordedFrame> Frames() const {
+        std::vector<RecordedFrame> out;
+        for (const std::string& line : Lines()) {
+            std::istringstream words(line);
+            std::string word;
+            RecordedFrame f;
+            if (!(words >> word) || word != "frame" || !(words >> f.id >> f.frameHex)) continue;
+            f.payloadHex = f.frameHex.size() > 32 ? f.frameHex.substr(32) : std::string();
+            out.push_back(f);
+        }
+        return out;
+    }
+    // The frames of one message id.
+    std::vector<RecordedFrame> FramesOf(int32_t id) const {
+        std::vector<RecordedFrame> out;
+        for (auto& f : Frames())
+            if (f.id == id) out.push_back(f);
+        return out;
+    }
+    // The results of the script's expect actions, in order.
+    std::vector<std::string> ExpectResults() const {
+        std::vector<std::string> out;
+        for (const std::string& line : Lines())
+            if (line.rfind("expect ", 0) == 0) out.push_back(line);
+        return out;
+    }
+    // Waits (up to the timeout) for the count-th frame of the id, while
+    // pump runs between looks (the client's frame).
+    template <class Pump>
+    std::optional<RecordedFrame> WaitForFrame(int32_t id, Pump pump, size_t count = 1,
+                                              std::chrono::milliseconds timeout = std::chrono::seconds(5)) const {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            auto frames = FramesOf(id);
+            if (frames.size() >= count) return frames[count - 1];
+            if (std::chrono::steady_clock::now() > end) return std::nullopt;
+            pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+private:
+    static int Next() {
+        static int n = 0;
+        return ++n;
+    }
+    std::string base_, scriptPath_, recordPath_;
+    bool written_;
+    DevServerProcess process_;
+};
+
+}  // namespace support

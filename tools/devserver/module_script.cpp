@@ -1,0 +1,191 @@
+#include "module_script.h"
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <regex>
+#include <sstream>
+
+#include "MessageJson.h"
+#include "net/Registry.h"
+
+#ifndef DEVSERVER_SCHEMA
+#error "DEVSERVER_SCHEMA names the message schema"
+#endif
+#ifndef DEVSERVER_FEATURE_NAMES
+#error "DEVSERVER_FEATURE_NAMES names the feature names table"
+#endif
+
+namespace devserver {
+
+namespace {
+
+using Json = msgjson::Json;
+
+struct Field {
+    int number = 0;
+    std::string type;  // int32 ... bool, or a class; "*" first when repeated
+};
+
+// Class name -> field name -> field, from the schema.
+using Schema = std::map<std::string, std::map<std::string, Field>>;
+
+const Schema& TheSchema() {
+    static Schema schema;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        std::ifstream in(DEVSERVER_SCHEMA);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("Msg", 0) != 0) continue;
+            std::istringstream words(line);
+            std::string cls, kind, spec;
+            words >> cls >> kind;
+            auto& fields = schema[cls];
+            while (words >> spec) {
+                const auto a = spec.find(':');
+                const auto b = spec.find(':', a + 1);
+                Field f{std::stoi(spec.substr(0, a)), spec.substr(a + 1, b == std::string::npos ? b : b - a - 1)};
+                const std::string name =
+                    b == std::string::npos ? "field" + std::to_string(f.number) : spec.substr(b + 1);
+                fields[name] = f;
+            }
+        }
+    });
+    return schema;
+}
+
+bool IsInteger(const std::string& t) { return t == "int32" || t == "int64" || t == "uint32" || t == "uint64"; }
+
+// The JSON value of one assignment's text for the field.
+bool ValueOf(const Field& f, const std::string& text, Json& out, std::string& why) {
+    try {
+        if (f.type[0] == '*' || f.type.rfind("Msg", 0) == 0) {
+            out = Json::parse(text);
+        } else if (IsInteger(f.type)) {
+            size_t used = 0;
+            if (f.type[0] == 'u') {
+                out = std::stoull(text, &used);
+            } else {
+                out = std::stoll(text, &used);
+            }
+            if (used != text.size()) throw std::invalid_argument(text);
+        } else if (f.type == "float" || f.type == "double") {
+            size_t used = 0;
+            out = std::stod(text, &used);
+            if (used != text.size()) throw std::invalid_argument(text);
+        } else if (f.type == "bool") {
+            if (text != "true" && text != "false") throw std::invalid_argument(text);
+            out = text == "true";
+        } else {
+            out = text;  // string, and bytes as hex digits
+        }
+    } catch (const std::exception&) {
+        why = "'" + text + "' is no " + f.type;
+        return false;
+    }
+    return true;
+}
+
+// The assignments as a JSON object keyed by field number.
+bool JsonOf(const std::string& className, const std::vector<std::string>& assignments, Json& out,
+            std::map<std::string, int>* numbers, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const Schema& schema = TheSchema();
+    auto cls = schema.find(className);
+    if (cls == schema.end()) return fail("no message class " + className);
+    out = Json::object();
+    for (const std::string& a : assignments) {
+        const auto eq = a.find('=');
+        if (eq == std::string::npos) return fail("'" + a + "' is not name=value");
+        const std::string name = a.substr(0, eq);
+        auto field = cls->second.find(name);
+        if (field == cls->second.end()) return fail(className + " has no field " + name);
+        Json value;
+        std::string why;
+        if (!ValueOf(field->second, a.substr(eq + 1), value, why)) return fail(name + ": " + why);
+        out[std::to_string(field->second.number)] = value;
+        if (numbers) (*numbers)[name] = field->second.number;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FeatureNumber(const std::string& name, int64_t& out) {
+    static std::map<std::string, int64_t> numbers;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        std::ifstream in(DEVSERVER_FEATURE_NAMES);
+        const std::regex constant(R"(inline constexpr int32_t (k\w+) = (-?\d+);)");
+        std::string line;
+        std::smatch m;
+        while (std::getline(in, line))
+            if (std::regex_search(line, m, constant)) numbers[m[1]] = std::stoll(m[2]);
+    });
+    auto it = numbers.find(name);
+    if (it == numbers.end()) return false;
+    out = it->second;
+    return true;
+}
+
+bool CheckModuleAction(const std::string& className, const std::vector<std::string>& assignments, bool reply,
+                       std::string* error) {
+    int32_t id = 0;
+    std::vector<uint8_t> payload;
+    if (!BuildReply(className, assignments, id, payload, error)) return false;
+    if (reply && id < 0) {
+        if (error) *error = className + " is a nested class, never sent on its own";
+        return false;
+    }
+    return true;
+}
+
+bool BuildReply(const std::string& className, const std::vector<std::string>& assignments, int32_t& messageId,
+                std::vector<uint8_t>& payload, std::string* error) {
+    Json json;
+    if (!JsonOf(className, assignments, json, nullptr, error)) return false;
+    auto& registry = net::MessageRegistry::Instance();
+    auto message = registry.Create(className);
+    if (!message) {
+        if (error) *error = "no message class " + className;
+        return false;
+    }
+    try {
+        msgjson::FromJson(json, *message);
+    } catch (const msgjson::JsonError& e) {
+        if (error) *error = className + ": " + e.what();
+        return false;
+    }
+    messageId = message->Type().messageId;
+    payload = registry.Serialize(*message);
+    return true;
+}
+
+bool MatchRequest(const std::string& className, const std::vector<std::string>& assignments, int32_t frameId,
+                  const std::vector<uint8_t>& payload, std::string* difference) {
+    Json wanted;
+    std::map<std::string, int> numbers;
+    if (!JsonOf(className, assignments, wanted, &numbers, difference)) return false;
+    auto& registry = net::MessageRegistry::Instance();
+    const net::MessageType* type = registry.Find(className);
+    if (!type || type->messageId != frameId) {
+        if (difference) *difference = "the frame is message " + std::to_string(frameId) + ", not " + className;
+        return false;
+    }
+    auto message = registry.Deserialize(payload, className);
+    const Json got = msgjson::ToJson(*message);
+    for (const auto& [name, number] : numbers) {
+        const std::string key = std::to_string(number);
+        if (got[key] != wanted[key]) {
+            if (difference) *difference = name + " is " + got[key].dump() + ", expected " + wanted[key].dump();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace devserver

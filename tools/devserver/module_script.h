@@ -1,0 +1,45 @@
+// The module script actions of `devserver game`: replies and expected
+// requests written by message class with field values by name, as feature
+// module tests declare them.
+//
+//   on message 567
+//     expect Msg0567 page=1
+//     reply Msg0566 0 chapter=3 recordAValue=75 recordCHolder=云天行
+//
+// A value is the field's value as text: a whole or decimal number, true or
+// false, a text (no spaces; the rest of the word), hex digits for bytes, or
+// JSON for a nested or repeated field (objects keyed by field number, as
+// msgtool writes them). Field names come from the message schema
+// (src/net/messages.schema), read on first use; an unnamed field is named
+// fieldN. `expect` compares the client's frame that started the section
+// with the values named, field by field.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// The whole-number constant of that name in the feature names table
+// (src/features/common/FeatureNames.h), read on first use: scripts may
+// write "send kModule01SecondReplyId 0" for the id the client registers.
+bool FeatureNumber(const std::string& name, int64_t& out);
+
+// Checks a reply or expect line: the class exists (a top-level one for a
+// reply), every name is one of its fields and every value fits it. False
+// with a one-line reason.
+bool CheckModuleAction(const std::string& className, const std::vector<std::string>& assignments, bool reply,
+                       std::string* error);
+
+// The payload of the class with the named values (all other fields at their
+// defaults) and its message id. False with a reason.
+bool BuildReply(const std::string& className, const std::vector<std::string>& assignments, int32_t& messageId,
+                std::vector<uint8_t>& payload, std::string* error);
+
+// Whether the payload, read as the class, has the named values; false with
+// the first difference ("page is 0, expected 1") or the frame's other id.
+bool MatchRequest(const std::string& className, const std::vector<std::string>& assignments, int32_t frameId,
+                  const std::vector<uint8_t>& payload, std::string* difference);
+
+}  // namespace devserver
