@@ -431,10 +431,10 @@ TEST_F(ItemWindows, AMarkedButtonGivesARegionTwoUnitsSmallerAndClearingClosesThe
     auto region = GuideSession::Start(
         button->gameObject(), [&] { ++taps; }, 1, 0.01f);
     ASSERT_TRUE(region);
-    EXPECT_EQ(region->width, 123);
-    EXPECT_EQ(region->height, 58);
-    EXPECT_EQ(region->kind, 1);
-    region->callback();
+    EXPECT_EQ(region->Width, 123);
+    EXPECT_EQ(region->Height, 58);
+    EXPECT_EQ(region->Kind, 1);
+    region->Callback();
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(GuideSession::Start(nullptr, nullptr, 1, 0.01f), nullptr) << "no target, no marker";
 

@@ -192,11 +192,11 @@ std::shared_ptr<TouchRegion> GuideSession::Start(engine::GameObject* target, Cal
 std::shared_ptr<TouchRegion> GuideSession::PlaceMarker(engine::GameObject* target, int32_t width, int32_t height,
                                                        Callback callback, int32_t kind, float delay) {
     auto region = std::make_shared<TouchRegion>();
-    region->callback = callback;
+    if (callback) region->Callback = callback;
     const float scale = ui::RegisteredView::ScreenScale();
-    region->width = int32_t(float(width - 2) * scale);
-    region->height = int32_t(float(height - 2) * scale);
-    region->kind = kind;
+    region->Width = int32_t(float(width - 2) * scale);
+    region->Height = int32_t(float(height - 2) * scale);
+    region->Kind = kind;
     // The target is remembered, so that closing the last window can mark it again.
     savedTarget = target;
     if (callback) savedCallback = std::move(callback);

@@ -15,24 +15,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "features/common/TouchMask.h"
 
 namespace ui {
 class SizedPart;
 }
 
 namespace features {
-
-// The touch mask's request: the highlight's shape (0 round, 1 rectangular),
-// the callback run after the player tapped the target, and its size on the
-// screen.
-struct TouchRegion {
-    int32_t kind = 0;
-    std::function<void()> callback;
-    int32_t width = 0;
-    int32_t height = 0;
-    int32_t x = 0;
-    int32_t y = 0;
-};
 
 // The item panels (one gained item with a use button) that the item hooks
 // raise. Fallback (none installed): no panel, nothing usable.
