@@ -83,34 +83,45 @@ struct Out {
         }
     }
     // The bytes of WireWriter::WriteMessageField: the body is encoded in
-    // place after the tag and a one-byte length and moved up when its length
-    // needs more. With a final class M the nested Write is a direct call.
+    // place after the tag and room for its length, and moved when its
+    // length needs another number of bytes. `room` is the number of bytes
+    // left for the length (1 to 5); it becomes the number the length took,
+    // so that the elements of a list, which tend to be alike, are moved at
+    // most once between them. With a final class M the nested Write is a
+    // direct call.
     template <class M>
-    void Message(uint32_t field, M& m, bool keepEmpty) {
+    void Message(uint32_t field, M& m, bool keepEmpty, size_t& room) {
         Room(kFieldRoom);
         const size_t start = static_cast<size_t>(p - w.Base());
         p = codec::PutTag(p, field, kWireLengthDelimited);
-        const size_t bodyAt = static_cast<size_t>(p - w.Base()) + 1;
-        w.SetCursor(p + 1);
+        const size_t lengthAt = static_cast<size_t>(p - w.Base());
+        const size_t bodyAt = lengthAt + room;
+        w.SetCursor(p + room);
         m.Write(w);
         uint8_t* base = w.Base();
         p = w.Cursor();
         end = w.End();
         const size_t length = static_cast<size_t>(p - base) - bodyAt;
-        if (length < 0x80) [[likely]] {
-            if (length == 0 && !keepEmpty) {
-                p = base + start;
-                return;
-            }
-            base[bodyAt - 1] = static_cast<uint8_t>(length);
+        if (length == 0 && !keepEmpty) {
+            p = base + start;
             return;
         }
-        const size_t extra = codec::VarintSize(length) - 1;
-        Room(extra);
-        base = w.Base();
-        std::memmove(base + bodyAt + extra, base + bodyAt, length);
-        p += extra;
-        codec::PutVarint(base + bodyAt - 1, length);
+        const size_t need = codec::VarintSize(length);
+        if (need != room) [[unlikely]] {
+            if (need > room) {
+                Room(need - room);
+                base = w.Base();
+            }
+            std::memmove(base + lengthAt + need, base + bodyAt, length);
+            p = base + lengthAt + need + length;
+            room = need;
+        }
+        codec::PutVarint(base + lengthAt, length);
+    }
+    template <class M>
+    void Message(uint32_t field, M& m, bool keepEmpty) {
+        size_t room = 1;
+        Message(field, m, keepEmpty, room);
     }
     void Finish() { w.SetCursor(p); }
 };
@@ -202,22 +213,24 @@ inline void WriteValue(Out& out, uint32_t field, const FieldSlot& s) {
         // out as its tag and a zero length. A missing element ends the field.
         if constexpr (std::is_same_v<Sub, MessageBase>) {
             size_t n = type->count(obj);
+            size_t room = 1;
             for (size_t k = 0; k < n; ++k) {
                 MessageBase* element = type->at(obj, k);
                 if (!element) break;
-                out.Message(field, *element, true);
+                out.Message(field, *element, true, room);
             }
         } else {
             // Elements not made yet are written from a temporary, so the
             // bytes are those of the decoded element, as for a made one.
             const auto& list = *static_cast<const MessageList<Sub>*>(obj);
+            size_t room = 1;
             for (size_t k = 0, n = list.size(); k < n; ++k) {
                 if (const std::unique_ptr<Sub>* element = list.Made(k)) {
                     if (!*element) break;
-                    out.Message(field, **element, true);
+                    out.Message(field, **element, true, room);
                 } else {
                     std::unique_ptr<Sub> temp = list.Decode(k);
-                    out.Message(field, *temp, true);
+                    out.Message(field, *temp, true, room);
                 }
             }
         }
