@@ -57,16 +57,21 @@ struct Out {
             end = w.End();
         }
     }
+    // Checked false: the caller has made room (kFieldRoom) for this field
+    // already, as the generated coders do once for a run of number fields.
+    template <bool Checked = true>
     void Varint(uint32_t field, uint64_t v) {
-        Room(kFieldRoom);
+        if constexpr (Checked) Room(kFieldRoom);
         p = codec::PutVarint(codec::PutTag(p, field, kWireVarint), v);
     }
+    template <bool Checked = true>
     void Fixed32(uint32_t field, uint32_t v) {
-        Room(kFieldRoom);
+        if constexpr (Checked) Room(kFieldRoom);
         p = codec::PutFixed32(codec::PutTag(p, field, kWireFixed32), v);
     }
+    template <bool Checked = true>
     void Fixed64(uint32_t field, uint64_t v) {
-        Room(kFieldRoom);
+        if constexpr (Checked) Room(kFieldRoom);
         p = codec::PutFixed64(codec::PutTag(p, field, kWireFixed64), v);
     }
     void Delimited(uint32_t field, const void* data, size_t n) {
@@ -153,20 +158,21 @@ inline uint64_t Bits64(double d) {
 
 // Writes one slot of code Code as field number `field`. Sub is the element
 // class of a message field when it is known (a final generated class; the
-// slot's type is then that class's), else MessageBase.
-template <uint32_t Code, class Sub = MessageBase>
+// slot's type is then that class's), else MessageBase. Checked as for
+// Out::Varint, for the single number codes (1 to 6 and 10).
+template <uint32_t Code, class Sub = MessageBase, bool Checked = true>
 inline void WriteValue(Out& out, uint32_t field, const FieldSlot& s) {
     const void* obj = s.GetObject();
     if constexpr (Code == kInt32 || Code == kBool) {
-        if (s.GetInt32() != 0) out.Varint(field, static_cast<uint64_t>(static_cast<int64_t>(s.GetInt32())));
+        if (s.GetInt32() != 0) out.Varint<Checked>(field, static_cast<uint64_t>(static_cast<int64_t>(s.GetInt32())));
     } else if constexpr (Code == kInt64 || Code == kUInt64) {
-        if (s.GetUInt64() != 0) out.Varint(field, s.GetUInt64());
+        if (s.GetUInt64() != 0) out.Varint<Checked>(field, s.GetUInt64());
     } else if constexpr (Code == kUInt32) {
-        if (s.GetUInt32() != 0) out.Varint(field, s.GetUInt32());
+        if (s.GetUInt32() != 0) out.Varint<Checked>(field, s.GetUInt32());
     } else if constexpr (Code == kFloat) {
-        out.Fixed32(field, s.GetUInt32());
+        out.Fixed32<Checked>(field, s.GetUInt32());
     } else if constexpr (Code == kDouble) {
-        out.Fixed64(field, s.GetUInt64());
+        out.Fixed64<Checked>(field, s.GetUInt64());
     } else if constexpr (Code == kString) {
         if (obj) {
             const auto& str = *static_cast<const std::string*>(obj);
