@@ -57,16 +57,21 @@ struct Out {
             end = w.End();
         }
     }
+    // Checked false: the caller has made room (kFieldRoom) for this field
+    // already, as the generated coders do once for a run of number fields.
+    template <bool Checked = true>
     void Varint(uint32_t field, uint64_t v) {
-        Room(kFieldRoom);
+        if constexpr (Checked) Room(kFieldRoom);
         p = codec::PutVarint(codec::PutTag(p, field, kWireVarint), v);
     }
+    template <bool Checked = true>
     void Fixed32(uint32_t field, uint32_t v) {
-        Room(kFieldRoom);
+        if constexpr (Checked) Room(kFieldRoom);
         p = codec::PutFixed32(codec::PutTag(p, field, kWireFixed32), v);
     }
+    template <bool Checked = true>
     void Fixed64(uint32_t field, uint64_t v) {
-        Room(kFieldRoom);
+        if constexpr (Checked) Room(kFieldRoom);
         p = codec::PutFixed64(codec::PutTag(p, field, kWireFixed64), v);
     }
     void Delimited(uint32_t field, const void* data, size_t n) {
@@ -83,34 +88,45 @@ struct Out {
         }
     }
     // The bytes of WireWriter::WriteMessageField: the body is encoded in
-    // place after the tag and a one-byte length and moved up when its length
-    // needs more. With a final class M the nested Write is a direct call.
+    // place after the tag and room for its length, and moved when its
+    // length needs another number of bytes. `room` is the number of bytes
+    // left for the length (1 to 5); it becomes the number the length took,
+    // so that the elements of a list, which tend to be alike, are moved at
+    // most once between them. With a final class M the nested Write is a
+    // direct call.
     template <class M>
-    void Message(uint32_t field, M& m, bool keepEmpty) {
+    void Message(uint32_t field, M& m, bool keepEmpty, size_t& room) {
         Room(kFieldRoom);
         const size_t start = static_cast<size_t>(p - w.Base());
         p = codec::PutTag(p, field, kWireLengthDelimited);
-        const size_t bodyAt = static_cast<size_t>(p - w.Base()) + 1;
-        w.SetCursor(p + 1);
+        const size_t lengthAt = static_cast<size_t>(p - w.Base());
+        const size_t bodyAt = lengthAt + room;
+        w.SetCursor(p + room);
         m.Write(w);
         uint8_t* base = w.Base();
         p = w.Cursor();
         end = w.End();
         const size_t length = static_cast<size_t>(p - base) - bodyAt;
-        if (length < 0x80) [[likely]] {
-            if (length == 0 && !keepEmpty) {
-                p = base + start;
-                return;
-            }
-            base[bodyAt - 1] = static_cast<uint8_t>(length);
+        if (length == 0 && !keepEmpty) {
+            p = base + start;
             return;
         }
-        const size_t extra = codec::VarintSize(length) - 1;
-        Room(extra);
-        base = w.Base();
-        std::memmove(base + bodyAt + extra, base + bodyAt, length);
-        p += extra;
-        codec::PutVarint(base + bodyAt - 1, length);
+        const size_t need = codec::VarintSize(length);
+        if (need != room) [[unlikely]] {
+            if (need > room) {
+                Room(need - room);
+                base = w.Base();
+            }
+            std::memmove(base + lengthAt + need, base + bodyAt, length);
+            p = base + lengthAt + need + length;
+            room = need;
+        }
+        codec::PutVarint(base + lengthAt, length);
+    }
+    template <class M>
+    void Message(uint32_t field, M& m, bool keepEmpty) {
+        size_t room = 1;
+        Message(field, m, keepEmpty, room);
     }
     void Finish() { w.SetCursor(p); }
 };
@@ -142,20 +158,21 @@ inline uint64_t Bits64(double d) {
 
 // Writes one slot of code Code as field number `field`. Sub is the element
 // class of a message field when it is known (a final generated class; the
-// slot's type is then that class's), else MessageBase.
-template <uint32_t Code, class Sub = MessageBase>
+// slot's type is then that class's), else MessageBase. Checked as for
+// Out::Varint, for the single number codes (1 to 6 and 10).
+template <uint32_t Code, class Sub = MessageBase, bool Checked = true>
 inline void WriteValue(Out& out, uint32_t field, const FieldSlot& s) {
     const void* obj = s.GetObject();
     if constexpr (Code == kInt32 || Code == kBool) {
-        if (s.GetInt32() != 0) out.Varint(field, static_cast<uint64_t>(static_cast<int64_t>(s.GetInt32())));
+        if (s.GetInt32() != 0) out.Varint<Checked>(field, static_cast<uint64_t>(static_cast<int64_t>(s.GetInt32())));
     } else if constexpr (Code == kInt64 || Code == kUInt64) {
-        if (s.GetUInt64() != 0) out.Varint(field, s.GetUInt64());
+        if (s.GetUInt64() != 0) out.Varint<Checked>(field, s.GetUInt64());
     } else if constexpr (Code == kUInt32) {
-        if (s.GetUInt32() != 0) out.Varint(field, s.GetUInt32());
+        if (s.GetUInt32() != 0) out.Varint<Checked>(field, s.GetUInt32());
     } else if constexpr (Code == kFloat) {
-        out.Fixed32(field, s.GetUInt32());
+        out.Fixed32<Checked>(field, s.GetUInt32());
     } else if constexpr (Code == kDouble) {
-        out.Fixed64(field, s.GetUInt64());
+        out.Fixed64<Checked>(field, s.GetUInt64());
     } else if constexpr (Code == kString) {
         if (obj) {
             const auto& str = *static_cast<const std::string*>(obj);
@@ -202,22 +219,24 @@ inline void WriteValue(Out& out, uint32_t field, const FieldSlot& s) {
         // out as its tag and a zero length. A missing element ends the field.
         if constexpr (std::is_same_v<Sub, MessageBase>) {
             size_t n = type->count(obj);
+            size_t room = 1;
             for (size_t k = 0; k < n; ++k) {
                 MessageBase* element = type->at(obj, k);
                 if (!element) break;
-                out.Message(field, *element, true);
+                out.Message(field, *element, true, room);
             }
         } else {
             // Elements not made yet are written from a temporary, so the
             // bytes are those of the decoded element, as for a made one.
             const auto& list = *static_cast<const MessageList<Sub>*>(obj);
+            size_t room = 1;
             for (size_t k = 0, n = list.size(); k < n; ++k) {
                 if (const std::unique_ptr<Sub>* element = list.Made(k)) {
                     if (!*element) break;
-                    out.Message(field, **element, true);
+                    out.Message(field, **element, true, room);
                 } else {
                     std::unique_ptr<Sub> temp = list.Decode(k);
-                    out.Message(field, *temp, true);
+                    out.Message(field, *temp, true, room);
                 }
             }
         }

@@ -177,12 +177,14 @@ protected:
     // Hands the base the class's own storage of count new (empty) slots.
     void AllocSlots(FieldSlot* storage, uint64_t count) {
         slots_ = count ? storage : nullptr;
-        fieldCount_ = count;
+        fieldCount_ = static_cast<uint32_t>(count);
     }
 
 private:
+    // The count fits 32 bits (a class's slots are its own members); with
+    // the flag beside it the base takes three words.
     FieldSlot* slots_ = nullptr;
-    uint64_t fieldCount_ = 0;
+    uint32_t fieldCount_ = 0;
     bool flag_ = false;
 };
 

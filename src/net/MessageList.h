@@ -35,12 +35,13 @@ class MessageBase;
 using SharedBytes = std::shared_ptr<const std::vector<uint8_t>>;
 
 // The shared bytes a message is being read from, as lists see them: `base`
-// and `size` are the whole buffer.
+// and `size` are the whole buffer. `bytes` is the reference that the list
+// being decoded holds; lists read from it take their own copy of it.
 struct SharedSource {
-    SharedBytes bytes;
+    const SharedBytes* bytes = nullptr;
     const uint8_t* base = nullptr;
     size_t size = 0;
-    const SharedBytes& Bytes() const { return bytes; }
+    const SharedBytes& Bytes() const { return *bytes; }
 };
 
 namespace detail {
@@ -51,6 +52,76 @@ void ReadEncoded(MessageBase& message, const uint8_t* data, size_t size, int dep
 // pos, and the position after the header.
 int32_t ReadLength(const uint8_t* buf, size_t& pos, size_t limit);
 }  // namespace detail
+
+// The element marks of a list kept encoded: the first four in place, so
+// that a short list costs no allocation of its own, more in one array on the
+// heap. The operations of std::vector<uint32_t> that MessageList uses.
+class MarkList {
+public:
+    MarkList() = default;
+    MarkList(const MarkList&) = delete;
+    MarkList& operator=(const MarkList&) = delete;
+    MarkList(MarkList&& other) noexcept { Take(other); }
+    MarkList& operator=(MarkList&& other) noexcept {
+        if (this != &other) {
+            Free();
+            Take(other);
+        }
+        return *this;
+    }
+    ~MarkList() { Free(); }
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    size_t capacity() const { return capacity_; }
+    uint32_t& operator[](size_t i) { return Data()[i]; }
+    uint32_t operator[](size_t i) const { return Data()[i]; }
+    void reserve(size_t n) {
+        if (n <= capacity_) return;
+        auto* fresh = new uint32_t[n];
+        if (size_) std::memcpy(fresh, Data(), size_ * sizeof(uint32_t));
+        Free();
+        heap_ = fresh;
+        capacity_ = static_cast<uint32_t>(n);
+    }
+    void push_back(uint32_t mark) {
+        if (size_ == capacity_) reserve(size_t(size_) * 2);
+        Data()[size_++] = mark;
+    }
+    void clear() {
+        Free();
+        size_ = 0;
+        capacity_ = kInPlace;
+    }
+
+private:
+    static constexpr uint32_t kInPlace = 4;
+
+    bool OnHeap() const { return capacity_ > kInPlace; }
+    uint32_t* Data() { return OnHeap() ? heap_ : inPlace_; }
+    const uint32_t* Data() const { return OnHeap() ? heap_ : inPlace_; }
+    void Free() {
+        if (OnHeap()) delete[] heap_;
+    }
+    // Takes other's marks and leaves it empty.
+    void Take(MarkList& other) {
+        size_ = other.size_;
+        capacity_ = other.capacity_;
+        if (OnHeap())
+            heap_ = other.heap_;
+        else
+            std::memcpy(inPlace_, other.inPlace_, sizeof(inPlace_));
+        other.size_ = 0;
+        other.capacity_ = kInPlace;
+    }
+
+    union {
+        uint32_t inPlace_[kInPlace] = {};
+        uint32_t* heap_;
+    };
+    uint32_t size_ = 0;
+    uint32_t capacity_ = kInPlace;
+};
 
 template <class T>
 class MessageList {
@@ -110,7 +181,6 @@ public:
         items_.clear();
         marks_.clear();
         buffer_.reset();
-        own_.reset();
         shared_ = false;
     }
     void reserve(size_t n) {
@@ -196,7 +266,7 @@ public:
             if (shared)
                 buffer_ = source->Bytes();
             else
-                own_ = std::make_shared<std::vector<uint8_t>>();
+                buffer_ = std::make_shared<std::vector<uint8_t>>();
             marks_.reserve(kFirstCapacity);
         }
         if (shared_) {
@@ -210,8 +280,9 @@ public:
             }
             marks_.push_back(static_cast<uint32_t>(header - source->base));
         } else {
-            own_->insert(own_->end(), data, data + size);
-            marks_.push_back(static_cast<uint32_t>(own_->size()));
+            std::vector<uint8_t>& own = Own();
+            own.insert(own.end(), data, data + size);
+            marks_.push_back(static_cast<uint32_t>(own.size()));
         }
         if (!items_.empty()) items_.emplace_back();
     }
@@ -226,16 +297,15 @@ public:
     // A new element decoded from the bytes kept for element i.
     std::unique_ptr<T> Decode(size_t i) const {
         auto element = std::make_unique<T>();
+        // The lists inside the element point into this list's bytes.
+        SharedSource source{&buffer_, buffer_->data(), buffer_->size()};
         if (shared_) {
-            SharedSource source{buffer_, buffer_->data(), buffer_->size()};
             size_t pos = marks_[i] & ~kMade;
             const int32_t declared = detail::ReadLength(source.base, pos, source.size);
             detail::ReadEncoded(*element, source.base + pos, declared > 0 ? size_t(declared) : 0, depth_, &source);
         } else {
-            // The lists inside the element point into this list's bytes.
-            SharedSource source{own_, own_->data(), own_->size()};
             const size_t from = i ? marks_[i - 1] & ~kMade : 0;
-            detail::ReadEncoded(*element, own_->data() + from, (marks_[i] & ~kMade) - from, depth_, &source);
+            detail::ReadEncoded(*element, source.base + from, (marks_[i] & ~kMade) - from, depth_, &source);
         }
         return element;
     }
@@ -249,6 +319,9 @@ private:
     bool Pending() const { return !marks_.empty(); }
     size_t PendingCount() const { return marks_.size(); }
     uint32_t& MadeMark(size_t i) const { return marks_[i]; }
+    // The bytes of a list that keeps a copy of its own: made here, so
+    // writable, and shared read-only only by the elements' lists.
+    std::vector<uint8_t>& Own() { return const_cast<std::vector<uint8_t>&>(*buffer_); }
 
     void CheckIndex(size_t i) const {
         if (i >= size()) throw std::out_of_range("MessageList::at");
@@ -269,9 +342,8 @@ private:
     void Flatten() {
         if (!Pending()) return;
         for (size_t i = 0, n = PendingCount(); i < n; ++i) Element(i);
-        marks_ = {};
+        marks_.clear();
         buffer_.reset();
-        own_.reset();
         shared_ = false;
     }
 
@@ -279,12 +351,11 @@ private:
     // empty or has one entry per element; otherwise items_ holds the
     // elements. With shared_, buffer_ is the shared copy of the bytes they
     // were read from and marks_ the offset of each element's length there;
-    // else own_ holds the elements' bytes one after the other and marks_
-    // their end offsets.
+    // else buffer_ is this list's own copy of the elements' bytes, one after
+    // the other, and marks_ their end offsets.
     mutable std::vector<std::unique_ptr<T>> items_;
-    mutable std::vector<uint32_t> marks_;
+    mutable MarkList marks_;
     SharedBytes buffer_;
-    std::shared_ptr<std::vector<uint8_t>> own_;
     bool shared_ = false;
     int depth_ = 0;
 };

@@ -337,6 +337,10 @@ def render_load(c):
     return lines
 
 
+def is_single_number(f):
+    return not f.repeated and not f.is_message and f.type not in ("string", "bytes")
+
+
 def sub_class(f):
     return f.type if f.is_message else "MessageBase"
 
@@ -363,8 +367,23 @@ def render_encode(c):
            "inline void EncodeSlots_%s([[maybe_unused]] const FieldSlot* s, WireWriter& writer) {\n" % c.name]
     if c.fields:
         out.append("    fieldcodec::Out out(writer);\n")
-        for i, f in enumerate(c.fields):
-            out.append("    fieldcodec::WriteValue<%d, %s>(out, %d, s[%d]);\n" % (f.code, sub_class(f), f.number, i))
+        # A run of single number fields makes room for all of them at once.
+        fields = c.fields
+        i = 0
+        while i < len(fields):
+            j = i
+            while j < len(fields) and is_single_number(fields[j]):
+                j += 1
+            if j - i > 1:
+                out.append("    out.Room(%d * fieldcodec::kFieldRoom);\n" % (j - i))
+                for k in range(i, j):
+                    out.append("    fieldcodec::WriteValue<%d, MessageBase, false>(out, %d, s[%d]);\n"
+                               % (fields[k].code, fields[k].number, k))
+                i = j
+            else:
+                f = fields[i]
+                out.append("    fieldcodec::WriteValue<%d, %s>(out, %d, s[%d]);\n" % (f.code, sub_class(f), f.number, i))
+                i += 1
         out.append("    out.Finish();\n")
     else:
         out.append("    (void)writer;\n")

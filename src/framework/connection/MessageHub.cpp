@@ -29,6 +29,9 @@ void MessageHub::AddListener(const std::string& key, MessageHandler handler) {
     }
     for (const auto& h : *it->second)
         if (h == handler) return;
+    // A broadcast under way holds the list and calls its handlers by
+    // reference: it keeps that list, unchanged, and the key gets a new one.
+    if (it->second.use_count() > 1) it->second = std::make_shared<HandlerList>(*it->second);
     it->second->push_back(std::move(handler));
 }
 
@@ -38,10 +41,12 @@ void MessageHub::Broadcast(const std::string& key, const engine::Value& argument
     auto& table = Listeners();
     auto it = table.find(key);
     if (it == table.end()) return;
-    std::shared_ptr<HandlerList> list = it->second;  // outlives a removal of the key
+    // Outlives a removal of the key; AddListener never changes a list that
+    // a broadcast holds, so its handlers are called in place.
+    const std::shared_ptr<const HandlerList> list = it->second;
     const std::size_t n = list->size();
     for (std::size_t i = 0; i < n; ++i) {
-        MessageHandler handler = (*list)[i];
+        const MessageHandler& handler = (*list)[i];
         if (!handler.IsAlive()) continue;
         try {
             handler(argument);

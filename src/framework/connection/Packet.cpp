@@ -113,6 +113,27 @@ void PacketAssembler::ReadLength() {
     }
 }
 
+std::size_t PacketAssembler::CompleteCount() const {
+    // The packets Extract will cut, found from the length fields alone, so
+    // that the list is allocated once (a read brings tens of small packets).
+    std::size_t count = 0;
+    std::size_t at = readOffset_;
+    auto length = static_cast<std::size_t>(pendingLength_);
+    const std::size_t size = buffer_.size();
+    while (length > 0 && size - at >= length) {
+        ++count;
+        at += length;
+        length = 0;
+        while (length == 0 && size - at >= 4) {
+            const int32_t next = ReadInt32LE(buffer_.data() + at);
+            if (next < 0 || next > kMaxPacketLength) return count;
+            at += 4;
+            length = static_cast<std::size_t>(next);
+        }
+    }
+    return count;
+}
+
 std::vector<Bytes> PacketAssembler::Extract() {
     std::vector<Bytes> packets;
     while (!broken_ && pendingLength_ > 0 && buffer_.size() - readOffset_ >= static_cast<std::size_t>(pendingLength_)) {
@@ -127,6 +148,7 @@ std::vector<Bytes> PacketAssembler::Extract() {
             pendingLength_ = 0;
             continue;
         }
+        if (packets.empty()) packets.reserve(CompleteCount());
         packets.emplace_back(begin, begin + pendingLength_);
         readOffset_ += static_cast<std::size_t>(pendingLength_);
         pendingLength_ = 0;

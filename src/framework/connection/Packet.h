@@ -119,6 +119,8 @@ public:
 private:
     // Reads length fields at the read offset while none is pending.
     void ReadLength();
+    // The number of complete packets buffered.
+    std::size_t CompleteCount() const;
 
     Bytes buffer_;
     std::size_t readOffset_ = 0;
