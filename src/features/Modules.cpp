@@ -1,5 +1,6 @@
 #include "features/Modules.h"
 
+#include "features/chat/ChatProxy.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module65/Module65.h"
@@ -12,6 +13,7 @@ namespace features {
 
 void RegisterModules() {
     // In the order of the start-up table's proxy slots.
+    RegisterChat();
     RegisterModule101();
     RegisterModule102();
     RegisterModule88();

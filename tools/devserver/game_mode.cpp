@@ -2,9 +2,10 @@
 //
 //   devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]
 //                  [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
-//                  [--lists-port N [--server-list FILE]]
+//                  [--lists-port N [--server-list FILE]] [--chat]
 //
-// Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
+// --chat also serves the chat endpoint on the same port and announces it
+// after the session data (game_server.h). Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
 //   devserver game: listening on 127.0.0.1:PORT and [::1]:PORT
 // --script plays a test script (game_server.h), --never-accept makes a port
@@ -31,7 +32,8 @@ namespace {
 int Usage(const std::string& why) {
     return BadOptions("game", why,
                       "devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]"
-                      " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]");
+                      " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
+                      " [--chat]");
 }
 }  // namespace
 
@@ -78,6 +80,8 @@ int RunGameMode(const std::vector<std::string>& args) {
             std::error_code ec;
             if (!std::filesystem::is_regular_file(args[i + 1], ec)) return Usage("cannot read " + args[i + 1]);
             options.serverListFile = args[++i];
+        } else if (a == "--chat") {
+            options.chat = true;
         } else if (a == "--verbose") {
             options.verbose = true;
         } else {

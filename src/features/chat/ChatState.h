@@ -1,0 +1,75 @@
+// The chat's records passed between its parts and the rest of the game, and
+// the chat's shared state (one set of statics for the whole run).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace net {
+class Msg1016;
+}
+
+namespace features {
+
+// One chat line as the server sent it (or as the chat made it up).
+using ChatLine = std::shared_ptr<net::Msg1016>;
+using ChatLineList = std::vector<ChatLine>;
+
+// What the input bar and other senders hand to the chat to send.
+struct ChatSendRequest {
+    int32_t channel = 0;
+    int64_t targetId = 0;
+    int32_t kind = 0;  // 2: voice
+    int32_t seconds = 0;
+    std::string text;
+    std::vector<uint8_t> voice;
+};
+
+// A voice clip: its id (0 for one the player sent), its voice data and length.
+struct VoiceClipRecord {
+    int64_t id = 0;
+    std::vector<uint8_t> data;
+    int32_t seconds = 0;
+    int64_t refId = 0;
+    int32_t refValue = 0;
+};
+
+// An item shown in a chat tab.
+struct ChatItemShare {
+    int32_t itemValueA = 0;
+    int32_t itemId = 0;
+    int32_t itemValueB = 0;
+    int32_t channel = 0;
+    int32_t itemKindCode = 0;
+    int64_t targetId = 0;
+};
+
+// The item data the chat server answered with.
+struct ChatItemData {
+    int64_t id = 0;
+    int32_t value = 0;
+    std::vector<uint8_t> data;
+};
+
+class ChatState {
+public:
+    static inline std::map<int64_t, std::shared_ptr<VoiceClipRecord>> VoiceCache;
+    static inline std::vector<int64_t> VoiceCacheOrder;
+    static inline std::vector<std::shared_ptr<VoiceClipRecord>> SentVoiceClips;
+    // The chat endpoint last connected to.
+    static inline std::string ChatHost;
+    static inline int32_t ChatPort = 0;
+    static inline int32_t CurrentTab = 0;
+    static inline bool ChatWindowOpen = false;
+
+    // Files a received clip; the cached one stays when the id is known.
+    // Beyond the limit the oldest clip leaves.
+    static void CacheVoice(const std::shared_ptr<VoiceClipRecord>& record);
+    static void ResetForTests();
+};
+
+}  // namespace features
