@@ -18,9 +18,11 @@
 
 #include "../support/DevServerProcess.h"
 #include "FeaturesTestSupport.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/Socket.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatProxy.h"
+#include "features/chat/VoiceClipConverter.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -300,7 +302,11 @@ TEST_F(ChatOnTheServer, PrivateTextAndVoiceBroadcastAndSystemNotice) {
     voice.targetId = 20002;
     voice.kind = cn::kVoiceKind;
     voice.seconds = 3;
-    voice.voice = {0x78, 0x9c, 0x01, 0x02, 0x03};
+    engine::AudioClip spoken("spoken", 1600, 1, 8000);
+    std::vector<float> wave(1600);
+    for (std::size_t i = 0; i < wave.size(); ++i) wave[i] = (i % 40 < 20) ? 0.4f : -0.4f;
+    spoken.SetData(wave, 0);
+    voice.voice = VoiceClipConverter::EncodeClip(spoken, 1.0f);
     framework::Send(AppFacade::Instance(), sendPrivate, voice);
     EXPECT_NE(server.LineWith("private line to 20002 (kind 2)").find("kind 2"), std::string::npos);
     ASSERT_EQ(ChatState::SentVoiceClips.size(), 1u);
@@ -320,6 +326,9 @@ TEST_F(ChatOnTheServer, PrivateTextAndVoiceBroadcastAndSystemNotice) {
     EXPECT_EQ(clip->id, voiceId);
     EXPECT_EQ(clip->data, voice.voice);
     EXPECT_EQ(clip->seconds, 3);
+    auto heard = VoiceClipConverter::DecodeClip(clip->data, 0, 1.0f);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->samples(), 1600);
     EXPECT_TRUE(ChatState::VoiceCache.contains(voiceId));
     const auto before = notes.entries.size();
     framework::Send(AppFacade::Instance(), play, which);

@@ -1,0 +1,287 @@
+// The chat's pieces without a server: the voice codecs and clip
+// conversions, the voice data format with its inflate limit, the voice
+// cache, and the requests the proxy builds on the main connection.
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FeaturesTestSupport.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Gzip.h"
+#include "features/chat/ChatNames.h"
+#include "features/chat/ChatProxy.h"
+#include "features/chat/VoiceClipConverter.h"
+#include "features/chat/VoiceCodecs.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "net/Registry.h"
+#include "net/messages/Msg0017.h"
+#include "net/messages/Msg0421.h"
+#include "net/messages/Msg1016.h"
+
+using namespace features;
+namespace cn = features::chat_names;
+
+namespace {
+
+std::shared_ptr<engine::AudioClip> Clip(std::vector<float> data, int channels) {
+    auto clip = std::make_shared<engine::AudioClip>("t", static_cast<int>(data.size()) / channels, channels, 8000);
+    clip->SetData(data, 0);
+    return clip;
+}
+
+}  // namespace
+
+TEST(VoiceCodecs, MuLawALawAndAdpcmAsPublished) {
+    struct {
+        int16_t sample;
+        uint8_t code;
+    } mu[] = {{0, 0xFF}, {-1, 0x7F}, {32767, 0x80}, {-32768, 0x00}};
+    for (auto c : mu) EXPECT_EQ(MuLawEncoder::LinearToMuLaw(c.sample), c.code) << c.sample;
+    EXPECT_EQ(MuLawDecoder::MuLawToLinear(0xFF), 0);
+    EXPECT_EQ(MuLawDecoder::MuLawToLinear(0x80), 32124);
+    EXPECT_EQ(MuLawDecoder::MuLawToLinear(0x00), -32124);
+    EXPECT_EQ(MuLawEncoder::Encode(int32_t{65536 + 5}), MuLawEncoder::Encode(int16_t{5}));
+
+    EXPECT_FALSE(MuLawEncoder::ZeroTrap());
+    MuLawEncoder::SetZeroTrap(true);
+    EXPECT_TRUE(MuLawEncoder::ZeroTrap());
+    EXPECT_EQ(MuLawEncoder::Encode(int16_t{-32768}), 2);
+    EXPECT_EQ(MuLawEncoder::Encode(int16_t{-31611}), 1);
+    MuLawEncoder::SetZeroTrap(false);
+    EXPECT_EQ(MuLawEncoder::Encode(int16_t{-32768}), 0);
+
+    EXPECT_EQ(ALawCodec::LinearToALaw(0), 0xD5);
+    EXPECT_EQ(ALawCodec::LinearToALaw(-1), 0x55);
+    EXPECT_EQ(ALawCodec::ALawToLinear(0xD5), 8);
+    EXPECT_EQ(ALawCodec::ALawToLinear(0x55), -8);
+    EXPECT_EQ(ALawCodec::ALawToLinear(0xFF), 848);
+
+    AdpcmCodec adpcm;
+    const std::vector<int16_t> five{0, 1000, -2000, 3000, 500};
+    std::vector<int16_t> predicted;
+    adpcm.Reset();
+    for (int16_t s : five) {
+        adpcm.EncodeSample(s);
+        predicted.push_back(static_cast<int16_t>(adpcm.predictor));
+    }
+    const std::vector<uint8_t> packed = adpcm.Encode(five);
+    ASSERT_EQ(packed.size(), 3u);
+    EXPECT_EQ(packed[2] >> 4, 0);
+    const std::vector<int16_t> back = adpcm.Decode(packed);
+    ASSERT_EQ(back.size(), 6u);
+    for (std::size_t i = 0; i < five.size(); ++i) EXPECT_EQ(back[i], predicted[i]) << i;
+}
+
+TEST(VoiceCodecs, PcmConversionsAndFrames) {
+    auto clip = Clip({-1.0f, 0.99999f, 1.7f, -1.7f}, 1);
+    EXPECT_EQ(PcmConverter::ClipToPcm16(*clip, 1.0f), (std::vector<int16_t>{-32767, 32766, 32767, -32767}));
+    auto eight = Clip({0.5f, -1.0f}, 1);
+    EXPECT_EQ(PcmConverter::ClipToPcm8(*eight), (std::vector<uint8_t>{191, 0}));
+    EXPECT_EQ(PcmConverter::Pcm16ToClip({}, 1, 8000, 1.0f), nullptr);
+    auto made = PcmConverter::Pcm16ToClip(std::vector<int16_t>{32767, 0, -32767, 0}, 2, 8000, 1.0f);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->samples(), 2);
+    EXPECT_FLOAT_EQ(made->data()[0], 1.0f);
+
+    EXPECT_EQ(VoiceFrame(1, {9}).ToBytes(), (std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 9}));
+    VoiceFrame f = VoiceFrame::FromBytes(std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 9});
+    EXPECT_EQ(f.value, 1);
+    EXPECT_EQ(f.payload, std::vector<uint8_t>{9});
+    EXPECT_THROW(VoiceFrame::FromBytes(std::vector<uint8_t>{5, 0, 0, 0, 1, 0, 9}), std::out_of_range);
+}
+
+TEST(VoicePipeline, EncodesMonoMuLawInZlibAndDecodesOneChannel) {
+    std::vector<int16_t> silence{-5, -1, 0, 1, 5, 6};
+    VoiceClipConverter::EvenOutSilence(silence);
+    EXPECT_EQ(silence, (std::vector<int16_t>{1, 1, 0, 1, 1, 6}));
+
+    // A stereo clip is mixed down: one byte a frame, the channels averaged.
+    auto stereo = Clip({0.5f, -0.5f, 1.0f, 0.0f, 0.25f, 0.25f}, 2);
+    const std::vector<uint8_t> voice = VoiceClipConverter::EncodeClip(*stereo, 1.0f);
+    ASSERT_GE(voice.size(), 2u);
+    EXPECT_EQ(voice[0], 0x78) << "a zlib stream";
+    const std::vector<uint8_t> codes = VoiceClipConverter::Decompress(voice);
+    ASSERT_EQ(codes.size(), 3u);
+    EXPECT_EQ(codes[0], MuLawEncoder::Encode(int16_t{0}));
+    EXPECT_EQ(codes[1], MuLawEncoder::Encode(static_cast<int16_t>(std::trunc(0.5f * 32767))));
+
+    auto played = VoiceClipConverter::DecodeClip(voice, 0, 1.0f);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->channels(), 1);
+    EXPECT_EQ(played->samples(), 3);
+    EXPECT_EQ(played->frequency(), 8000);
+    EXPECT_EQ(VoiceClipConverter::DecodeClip(voice, 1, 1.0f)->frequency(), 16000);
+
+    // No data, an empty stream, a broken stream: nothing to play.
+    EXPECT_EQ(VoiceClipConverter::DecodeClip({}, 0, 1.0f), nullptr);
+    EXPECT_EQ(VoiceClipConverter::DecodeClip(VoiceClipConverter::Compress({}), 0, 1.0f), nullptr);
+    EXPECT_EQ(VoiceClipConverter::DecodeClip(std::vector<uint8_t>{0x78, 0x9c, 1, 2, 3}, 0, 1.0f), nullptr);
+}
+
+TEST(VoicePipeline, APeersClipBeyondTwentySecondsAndAMarginIsDropped) {
+    const std::vector<uint8_t> longest(VoiceClipConverter::kInflateLimit, 0xFF);
+    EXPECT_NE(VoiceClipConverter::DecodeClip(VoiceClipConverter::Compress(longest), 0, 1.0f), nullptr);
+    const std::vector<uint8_t> bomb(VoiceClipConverter::kInflateLimit + 1, 0xFF);
+    EXPECT_EQ(VoiceClipConverter::DecodeClip(VoiceClipConverter::Compress(bomb), 0, 1.0f), nullptr);
+    EXPECT_GE(VoiceClipConverter::kInflateLimit, 160000u);
+}
+
+// ---------------------------------------------------------------- proxy
+
+namespace {
+
+class RecordingConnection final : public framework::IConnection, public framework::IGameConnection {
+public:
+    void Connect(std::optional<std::string>, int32_t) override {}
+    void ConnectAgain() override {}
+    void Close() override {}
+    bool IsConnected() const override { return true; }
+    void Send(net::MessageBase& m) override {
+        ids.push_back(m.Type().messageId);
+        payloads.push_back(net::MessageRegistry::Instance().Serialize(m));
+    }
+    void Send(const framework::ICommandRequest&) override {}
+    void Update() override {}
+    void AddServer(std::unique_ptr<net::Msg1010>) override {}
+    const net::Msg1010* GetServer(int32_t) const override { return nullptr; }
+    void SetValue1(int64_t) override {}
+    void SetValue2(int64_t) override {}
+    void SetValue3(int64_t) override {}
+    std::vector<int32_t> ids;
+    std::vector<std::vector<uint8_t>> payloads;
+};
+
+class Factory final : public framework::IConnectionFactory {
+public:
+    std::shared_ptr<framework::IConnection> GetConnection() override { return connection; }
+    std::shared_ptr<framework::IConnection> CreateConnection() override { return connection; }
+    void Connect(const std::string&, int32_t) override {}
+    const std::optional<framework::Bytes>& GetSessionData() const override { return data; }
+    bool IsLoginAccepted() const override { return true; }
+    bool HasSessionData() const override { return false; }
+    void Unregister() override {}
+    std::shared_ptr<RecordingConnection> connection = std::make_shared<RecordingConnection>();
+    std::optional<framework::Bytes> data;
+};
+
+class ChatProxyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        framework::MessageHub::Clear();
+        framework::ConnectionRegistry::ResetForTests();
+        framework::ConnectionRegistry::SetFactory(factory_);
+        framework::AppFacade::ClearTableForTests();
+        framework::AppFacade::Reset();
+        ChatState::ResetForTests();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->EntityId = 10001;
+        own->Level = 39;
+        framework::DataManager::Instance().LocalPlayer = own;
+        RegisterChat();
+        proxy_ = std::make_shared<ChatProxy>();
+        framework::AppFacade::Instance().RegisterProxy(proxy_);
+    }
+    void TearDown() override {
+        framework::AppFacade::Instance().RemoveProxy(ChatProxy::NAME);
+        framework::MessageHub::Clear();
+        framework::ConnectionRegistry::ResetForTests();
+        framework::AppFacade::ClearTableForTests();
+        framework::AppFacade::Reset();
+        ChatState::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+    }
+    std::shared_ptr<Factory> factory_ = std::make_shared<Factory>();
+    std::shared_ptr<ChatProxy> proxy_;
+};
+
+}  // namespace
+
+TEST_F(ChatProxyTest, TheNinthClipDropsTheFirstAndACachedClipIsToldAtOnce) {
+    test::NotificationRecorder notes({cn::kVoiceReady});
+    for (int64_t id = 1; id <= 9; ++id) {
+        auto r = std::make_shared<VoiceClipRecord>();
+        r->id = id;
+        ChatState::CacheVoice(r);
+    }
+    EXPECT_EQ(ChatState::VoiceCache.size(), 8u);
+    EXPECT_FALSE(ChatState::VoiceCache.contains(1));
+    EXPECT_EQ(ChatState::VoiceCacheOrder.front(), 2);
+    auto again = std::make_shared<VoiceClipRecord>();
+    again->id = 5;
+    again->seconds = 99;
+    ChatState::CacheVoice(again);
+    EXPECT_EQ(ChatState::VoiceCache[5]->seconds, 0) << "a cached clip is not replaced";
+
+    proxy_->PlayVoice(BodyTable{{cn::kKeyVoiceId, engine::Value(int64_t{5})}, {cn::kKeyChannel, engine::Value(5)}});
+    ASSERT_EQ(notes.entries.size(), 1u);
+    EXPECT_EQ((*notes.Last<std::shared_ptr<VoiceClipRecord>>(cn::kVoiceReady))->id, 5);
+}
+
+TEST_F(ChatProxyTest, SharesGoOnTheMainConnectionWithThePrivateChannelAsSix) {
+    for (int32_t channel : {1, 5, 6}) {
+        ChatItemShare s;
+        s.itemId = 100301;
+        s.channel = channel;
+        s.targetId = 7;
+        framework::Send(framework::AppFacade::Instance(), framework::NotificationDef<ChatItemShare>(cn::kShareItem), s);
+    }
+    ASSERT_EQ(factory_->connection->ids, (std::vector<int32_t>{17, 17, 17}));
+    std::vector<int32_t> channels;
+    for (const auto& p : factory_->connection->payloads)
+        channels.push_back(net::MessageRegistry::Instance().Deserialize<net::Msg0017>(p.data(), p.size())->channel);
+    EXPECT_EQ(channels, (std::vector<int32_t>{1, 6, 6}));
+
+    // A body of another type sends nothing.
+    framework::AppFacade::Instance().SendNotification(cn::kShareItem, engine::Value(std::string("x")));
+    EXPECT_EQ(factory_->connection->ids.size(), 3u);
+}
+
+TEST_F(ChatProxyTest, PrivateLinesNeedLevelFortyAndSystemNoticesGoToTheChatByMode) {
+    test::NoticeLog notices;
+    test::NotificationRecorder notes({cn::kSystemText});
+    ChatSendRequest voice;
+    voice.kind = cn::kVoiceKind;
+    proxy_->SendPrivateMessage(voice);
+    EXPECT_EQ(notices.shown.size(), 1u);
+    EXPECT_TRUE(ChatState::SentVoiceClips.empty());
+
+    for (int32_t mode : {0, 1, 2}) {
+        net::Msg0421 m;
+        m.text = "通知" + std::to_string(mode);
+        m.displayMode = mode;
+        proxy_->OnSystemNotice(m);
+    }
+    ASSERT_EQ(notes.entries.size(), 2u);
+    EXPECT_EQ(notes.entries[0].body.As<BodyTable>().at(cn::kKeyText).As<std::string>(), "通知1");
+    EXPECT_EQ(notes.entries[1].body.As<BodyTable>().at(cn::kKeyText).As<std::string>(), "通知2");
+}
+
+TEST(ChatConnection, DeliversOnlyTheMessagesItAccepts) {
+    framework::MessageHub::Clear();
+    struct Count {
+        void On(const engine::Value&) { ++n; }
+        int n = 0;
+    } game, chat;
+    framework::MessageHub::AddListener("55", framework::MessageHandler(&game, &Count::On));
+    framework::MessageHub::AddListener("20", framework::MessageHandler(&chat, &Count::On));
+    framework::SocketClient connection(std::nullopt, 0, cn::kConnectionName);
+    connection.SetAcceptedMessages(std::set<int32_t>(cn::kChatReplyIds.begin(), cn::kChatReplyIds.end()));
+    auto frame = [](int32_t id) {
+        framework::Bytes b(8, 0);
+        for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(id >> (8 * i));
+        return b;
+    };
+    connection.Dispatch(frame(55));
+    connection.Dispatch(frame(20));
+    EXPECT_EQ(game.n, 0);
+    EXPECT_EQ(chat.n, 1);
+    framework::MessageHub::Clear();
+}
