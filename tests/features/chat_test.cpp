@@ -178,26 +178,25 @@ protected:
         framework::MessageHub::Clear();
         framework::ConnectionRegistry::ResetForTests();
         framework::ConnectionRegistry::SetFactory(factory_);
-        framework::AppFacade::ClearTableForTests();
-        framework::AppFacade::Reset();
+        for (const auto& name : Names())
+            framework::Facade::InstanceBase().RegisterCommand(name, framework::CommandClass::Of<ChatCommand>());
         ChatState::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->EntityId = 10001;
         own->Level = 39;
         framework::DataManager::Instance().LocalPlayer = own;
-        RegisterChat();
         proxy_ = std::make_shared<ChatProxy>();
-        framework::AppFacade::Instance().RegisterProxy(proxy_);
+        framework::Facade::InstanceBase().RegisterProxy(proxy_);
     }
     void TearDown() override {
-        framework::AppFacade::Instance().RemoveProxy(ChatProxy::NAME);
+        framework::Facade::InstanceBase().RemoveProxy(ChatProxy::NAME);
+        for (const auto& name : Names()) framework::Facade::InstanceBase().RemoveCommand(name);
         framework::MessageHub::Clear();
         framework::ConnectionRegistry::ResetForTests();
-        framework::AppFacade::ClearTableForTests();
-        framework::AppFacade::Reset();
         ChatState::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
     }
+    static std::vector<std::string> Names() { return {cn::kCommandNames.begin(), cn::kCommandNames.end()}; }
     std::shared_ptr<Factory> factory_ = std::make_shared<Factory>();
     std::shared_ptr<ChatProxy> proxy_;
 };
@@ -231,7 +230,7 @@ TEST_F(ChatProxyTest, SharesGoOnTheMainConnectionWithThePrivateChannelAsSix) {
         s.itemId = 100301;
         s.channel = channel;
         s.targetId = 7;
-        framework::Send(framework::AppFacade::Instance(), framework::NotificationDef<ChatItemShare>(cn::kShareItem), s);
+        framework::Send(framework::NotificationDef<ChatItemShare>(cn::kShareItem), s);
     }
     ASSERT_EQ(factory_->connection->ids, (std::vector<int32_t>{17, 17, 17}));
     std::vector<int32_t> channels;
@@ -240,7 +239,7 @@ TEST_F(ChatProxyTest, SharesGoOnTheMainConnectionWithThePrivateChannelAsSix) {
     EXPECT_EQ(channels, (std::vector<int32_t>{1, 6, 6}));
 
     // A body of another type sends nothing.
-    framework::AppFacade::Instance().SendNotification(cn::kShareItem, engine::Value(std::string("x")));
+    framework::Facade::InstanceBase().SendNotification(cn::kShareItem, engine::Value(std::string("x")));
     EXPECT_EQ(factory_->connection->ids.size(), 3u);
 }
 

@@ -394,7 +394,7 @@ void ChatCommand::Execute(framework::INotification& notification) {
     }();
     auto found = cases.find(notification.Name());
     if (found == cases.end()) return;
-    auto proxy = std::dynamic_pointer_cast<ChatProxy>(framework::AppFacade::Instance().RetrieveProxy(ChatProxy::NAME));
+    auto proxy = std::dynamic_pointer_cast<ChatProxy>(GetFacade().RetrieveProxy(ChatProxy::NAME));
     if (!proxy) {
         engine::Debug::LogWarning("chat: " + notification.Name() + " without the chat proxy");
         return;
