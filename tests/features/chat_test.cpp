@@ -21,10 +21,17 @@
 #include "framework/connection/SocketClient.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0017.h"
+#include "net/messages/Msg0354.h"
 #include "net/messages/Msg0421.h"
 #include "net/messages/Msg1016.h"
+#include "net/messages/Msg1049.h"
+#include "net/messages/Msg1069.h"
+#include "net/messages/Msg1119.h"
 
 using namespace features;
 namespace cn = features::chat_names;
@@ -283,4 +290,78 @@ TEST(ChatConnection, DeliversOnlyTheMessagesItAccepts) {
     EXPECT_EQ(game.n, 0);
     EXPECT_EQ(chat.n, 1);
     framework::MessageHub::Clear();
+}
+
+namespace {
+std::unique_ptr<net::Msg1069> Param(int32_t kind) {
+    auto p = std::make_unique<net::Msg1069>();
+    p->field1 = kind;
+    return p;
+}
+std::unique_ptr<net::Msg1069> ItemParam(int32_t quality, int32_t amount) {
+    auto p = Param(6);
+    p->field6 = std::make_unique<net::Msg1119>();
+    p->field6->field1 = 100301;
+    p->field6->field2 = "药水";
+    p->field6->field5 = quality;
+    p->field6->field6 = amount;
+    return p;
+}
+}  // namespace
+
+TEST_F(ChatProxyTest, TemplateMessagesBecomeSystemTextsWithLinks) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        cn::kTemplateTable,
+        framework::Json::Deserialize(R"({"1": "{0} 获得了 {1}{2}", "2": "服务器维护", "3": "{5}"})"));
+    framework::DataManager::Instance().LocalPlayer->MapId = 20010;
+    test::NotificationRecorder notes({cn::kSystemText});
+    auto textOf = [&] { return notes.entries.back().body.As<BodyTable>().at(cn::kKeyText).As<std::string>(); };
+
+    net::Msg0354 m;
+    m.templateId = 1;
+    m.field2 = 2;
+    auto player = Param(4);
+    player->field5 = std::make_unique<net::Msg1049>();
+    player->field5->field1 = 77;
+    player->field5->field2 = "阿飞";
+    m.args.push_back(std::move(player));
+    m.args.push_back(ItemParam(6, 1));
+    m.args.push_back(ItemParam(9, 2));  // no colour of its own
+    m.args.push_back(Param(7));
+    proxy_->OnTemplateText(m);
+    ASSERT_EQ(notes.entries.size(), 1u);
+    EXPECT_EQ(textOf(),
+              "[url=player:77|阿飞]阿飞[/url] 获得了 [url=item:0][ff0000]【药水】[-][/url]"
+              "[url=item:1][ffffff]【药水】[-][/url]x2");
+    EXPECT_EQ(notes.entries.back().body.As<BodyTable>().at(cn::kKeyChannel).As<int32_t>(), 2);
+    EXPECT_EQ(ChatState::ItemLinks.size(), 2u);
+    EXPECT_EQ(proxy_->templateParameters.back(), "") << "an unknown kind is empty";
+
+    struct {
+        int32_t id;
+        int32_t audience;
+        bool shown;
+        const char* text;
+    } cases[] = {
+        {2, 0, true, "服务器维护"},      // no marker: as it is
+        {2, 20010, true, "服务器维护"},  // the own audience
+        {2, 30001, false, ""},           // another audience
+        {9, 0, true, "9缺失"},          {3, 0, true, "3格式"},
+    };
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load(
+        "ChatText.UnknownTemplate={0}{1}\nChatText.TemplateMissingSuffix=缺失\n"
+        "ChatText.TemplateFormatSuffix=格式");
+    for (const auto& c : cases) {
+        notes.entries.clear();
+        net::Msg0354 t;
+        t.templateId = c.id;
+        t.mapId = c.audience;
+        proxy_->OnTemplateText(t);
+        ASSERT_EQ(notes.entries.size(), c.shown ? 1u : 0u) << c.id << " " << c.audience;
+        if (!c.shown) continue;
+        EXPECT_EQ(textOf(), c.text) << c.id;
+    }
+    framework::TextTable::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(cn::kTemplateTable, framework::JsonValue());
 }

@@ -30,13 +30,17 @@
 #include "framework/connection/SocketClient.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "net/messages/Msg0013.h"
 #include "net/messages/Msg0014.h"
 #include "net/messages/Msg0018.h"
 #include "net/messages/Msg0020.h"
 #include "net/messages/Msg0021.h"
+#include "net/messages/Msg0354.h"
 #include "net/messages/Msg0421.h"
 #include "net/messages/Msg1016.h"
+#include "net/messages/Msg1069.h"
 
 #ifndef DEVSERVER_PATH
 #error "DEVSERVER_PATH names the devserver program"
@@ -270,7 +274,7 @@ TEST_F(ChatOnTheServer, LogsInOnceTheOwnRecordIsThereKeepsAliveDropsGameRepliesA
     EXPECT_EQ(HeartbeatEntries(*proxy), 1);
 }
 
-TEST_F(ChatOnTheServer, PrivateTextAndVoiceBroadcastAndSystemNotice) {
+TEST_F(ChatOnTheServer, TemplatePrivateTextAndVoiceBroadcastAndSystemNotice) {
     net::Msg0021 banner;
     auto line = std::make_unique<net::Msg1016>();
     line->channel = 3;
@@ -279,7 +283,17 @@ TEST_F(ChatOnTheServer, PrivateTextAndVoiceBroadcastAndSystemNotice) {
     net::Msg0421 notice;
     notice.text = "维护通知";
     notice.displayMode = 1;
-    ChatServer server("on message 18\ndump\nsend 18 0\nsend 21 0 " + HexOf(banner) + "\nsend 421 0 " + HexOf(notice) +
+    net::Msg0354 maintenance;
+    maintenance.templateId = 2;
+    maintenance.field2 = 4;
+    auto hour = std::make_unique<net::Msg1069>();
+    hour->field1 = 1;
+    hour->field2 = 23;
+    maintenance.args.push_back(std::move(hour));
+    framework::ConfigTables::Instance().SetTableForTests(cn::kTemplateTable,
+                                                         framework::Json::Deserialize(R"({"2": "服务器{0}点维护"})"));
+    ChatServer server("on message 13\nsend 354 0 " + HexOf(maintenance) +
+                      "\non message 18\ndump\nsend 18 0\nsend 21 0 " + HexOf(banner) + "\nsend 421 0 " + HexOf(notice) +
                       "\n");
     test::NotificationRecorder notes(
         {cn::kPrivateLine, cn::kVoiceReady, cn::kBroadcastSent, cn::kBroadcastLine, cn::kSystemText});
@@ -288,6 +302,9 @@ TEST_F(ChatOnTheServer, PrivateTextAndVoiceBroadcastAndSystemNotice) {
     auto proxy = RegisterProxy();
     ASSERT_TRUE(RunUntil([&] { return proxy->ChatConnection() && proxy->ChatConnection()->IsConnected(); }));
     ASSERT_FALSE(server.LineWith("chat login").empty());
+    ASSERT_TRUE(RunUntil([&] { return notes.Last<BodyTable>(cn::kSystemText) != nullptr; }));
+    EXPECT_EQ(notes.Last<BodyTable>(cn::kSystemText)->at(cn::kKeyText).As<std::string>(), "服务器23点维护");
+    framework::ConfigTables::Instance().SetTableForTests(cn::kTemplateTable, framework::JsonValue());
 
     framework::NotificationDef<ChatSendRequest> sendPrivate(cn::kSendPrivate);
     ChatSendRequest text;
@@ -342,7 +359,10 @@ TEST_F(ChatOnTheServer, PrivateTextAndVoiceBroadcastAndSystemNotice) {
     ServerFrame sent = server.NextFrame();
     EXPECT_EQ(sent.id, 18u);
     EXPECT_EQ(sent.payload, HexOf(shout));
-    ASSERT_TRUE(RunUntil([&] { return notes.Last<BodyTable>(cn::kSystemText) != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] {
+        const BodyTable* t = notes.Last<BodyTable>(cn::kSystemText);
+        return t && t->at(cn::kKeyText).As<std::string>() == "维护通知";
+    }));
     EXPECT_EQ(TextOf(*[&] {
                   for (auto& e : notes.entries)
                       if (e.name == cn::kBroadcastLine) return &e.body;

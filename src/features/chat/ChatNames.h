@@ -58,6 +58,29 @@ inline constexpr const char* kTextDisconnected = "聊天服务器连接断开";
 // A text-table key.
 inline constexpr const char* kTextLevelTooLow = "ChatText.LevelTooLow";
 
+// ---- template messages
+inline constexpr const char* kTemplateTable = "chat_templates";
+inline constexpr const char* kNoticeTemplateTable = "chat_notice_templates";
+inline constexpr const char* kNoticeTemplatePath = "ids";
+// A template holding this is formatted with the message's parameters.
+inline constexpr const char* kTemplateMarker = "{";
+inline constexpr const char* kTextUnknownTemplate = "ChatText.UnknownTemplate";
+inline constexpr const char* kTextTemplateMissingSuffix = "ChatText.TemplateMissingSuffix";
+inline constexpr const char* kTextTemplateFormatSuffix = "ChatText.TemplateFormatSuffix";
+
+// ---- link pieces (the chat line markup: [url=KIND:TARGET]SHOWN[/url])
+inline constexpr const char* kLinkItemOpen = "[url=item:";
+inline constexpr const char* kLinkItemIndexEnd = "][";
+inline constexpr const char* kLinkItemColourEnd = "]\xE3\x80\x90";        // 【
+inline constexpr const char* kLinkItemNameEnd = "\xE3\x80\x91[-][/url]";  // 】
+inline constexpr const char* kLinkAmountPrefix = "x";
+// An item quality without a colour of its own.
+inline constexpr const char* kLinkPlainColour = "ffffff";
+inline constexpr const char* kLinkPlayerOpen = "[url=player:";
+inline constexpr const char* kLinkPlayerIdEnd = "|";
+inline constexpr const char* kLinkPlayerNameSep = "]";
+inline constexpr const char* kLinkPlayerClose = "[/url]";
+
 // ---- protocol
 inline constexpr int32_t kHeartbeatCommand = 10999999;
 inline constexpr int32_t kDispatchLimit = 3;

@@ -14,6 +14,8 @@
 #include "framework/connection/SocketClient.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0013.h"
 #include "net/messages/Msg0014.h"
@@ -38,7 +40,12 @@
 #include "net/messages/Msg0879.h"
 #include "net/messages/Msg1010.h"
 #include "net/messages/Msg1016.h"
+#include "net/messages/Msg1049.h"
+#include "net/messages/Msg1069.h"
+#include "net/messages/Msg1119.h"
 #include "scene/services/ScrollingNotice.h"
+#include "ui/chat/ChatViewUtil.h"
+#include "ui/util/ItemUtil.h"
 
 namespace features {
 
@@ -84,7 +91,17 @@ void ChatState::CacheVoice(const std::shared_ptr<VoiceClipRecord>& record) {
     }
 }
 
+std::shared_ptr<const framework::JsonValue> ChatState::TemplateTable() {
+    if (!templateTable_) {
+        auto table = framework::ConfigTables::Instance().Get(cn::kTemplateTable);
+        if (table && table->IsObject()) templateTable_ = table;
+    }
+    return templateTable_;
+}
+
 void ChatState::ResetForTests() {
+    ItemLinks.clear();
+    templateTable_.reset();
     VoiceCache.clear();
     VoiceCacheOrder.clear();
     SentVoiceClips.clear();
@@ -363,7 +380,124 @@ void ChatProxy::OnPlayerFlag(const net::Msg0269& m) {
     if (auto* flags = engine::Service<IChatPlayerFlags>::Find()) flags->SetFlag(*own, m.flagKind, m.flagValue == 1);
 }
 
-void ChatProxy::OnTemplateText(const net::Msg0354&) {}
+// ---- template messages
+
+std::optional<std::string> ChatProxy::FormatTemplate(const std::string& format, const std::vector<std::string>& args) {
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '{') {
+            if (i + 1 < format.size() && format[i + 1] == '{') {
+                out += '{';
+                ++i;
+                continue;
+            }
+            const std::size_t close = format.find('}', i);
+            if (close == std::string::npos || close == i + 1) return std::nullopt;
+            const std::string number = format.substr(i + 1, close - i - 1);
+            if (number.size() > 6 || number.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+            const std::size_t index = std::stoul(number);
+            if (index >= args.size()) return std::nullopt;
+            out += args[index];
+            i = close;
+        } else if (c == '}') {
+            if (i + 1 < format.size() && format[i + 1] == '}') {
+                out += '}';
+                ++i;
+                continue;
+            }
+            return std::nullopt;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string ChatProxy::FormatPlayerLink(const net::Msg1049* p) {
+    if (!p) return {};
+    const std::string name = ui::ChatViewUtil::EscapeText(p->field2);
+    return std::string(cn::kLinkPlayerOpen) + std::to_string(p->field1) + cn::kLinkPlayerIdEnd +
+           ui::ChatViewUtil::LinkTargetText(p->field2) + cn::kLinkPlayerNameSep + name + cn::kLinkPlayerClose;
+}
+
+std::string ChatProxy::FormatItemLink(const net::Msg1119& m) {
+    ChatItemData entry{m.field1, m.field3, m.field4.value_or(std::vector<uint8_t>{})};
+    const std::string amount = m.field6 >= 2 ? std::string(cn::kLinkAmountPrefix) + std::to_string(m.field6) : "";
+    const auto& colours = ui::ItemUtil::QualityColorCodes();
+    // A quality the colour table does not know shows the plain colour.
+    const std::string colour = m.field5 >= 0 && static_cast<std::size_t>(m.field5) < colours.size()
+                                   ? colours[static_cast<std::size_t>(m.field5)]
+                                   : std::string(cn::kLinkPlainColour);
+    std::string text = std::string(cn::kLinkItemOpen) + std::to_string(ChatState::ItemLinks.size()) +
+                       cn::kLinkItemIndexEnd + colour + cn::kLinkItemColourEnd +
+                       ui::ChatViewUtil::EscapeText(m.field2) + cn::kLinkItemNameEnd + amount;
+    ChatState::ItemLinks.push_back(std::move(entry));
+    return text;
+}
+
+std::string ChatProxy::FormatParameter(const net::Msg1069* p) {
+    if (!p) return {};
+    switch (p->field1) {
+        case 1:
+            return std::to_string(p->field2);
+        case 2:
+            return std::to_string(p->field3);
+        case 3:
+            return ui::ChatViewUtil::EscapeText(p->field4);
+        case 4:
+            return FormatPlayerLink(p->field5.get());
+        case 5:
+            return ui::ItemUtil::ColoredNameById(std::to_string(p->field3));
+        case 6:
+            return p->field6 ? FormatItemLink(*p->field6) : std::string();
+        default:
+            return {};
+    }
+}
+
+void ChatProxy::OnTemplateText(const net::Msg0354& m) {
+    auto own = Own();
+    const int32_t audience = m.mapId;
+    if (audience != 0 && (!own || audience != own->MapId)) return;
+    BodyTable text;
+    text[cn::kKeyKind] = engine::Value(m.templateId);
+    text[cn::kKeyChannel] = engine::Value(m.field2);
+    templateParameters.clear();
+    for (const auto& p : m.args) templateParameters.push_back(FormatParameter(p.get()));
+
+    const std::string key = std::to_string(m.templateId);
+    auto fallback = [&](const char* suffix) {
+        return FormatTemplate(framework::TextTable::GetText(cn::kTextUnknownTemplate),
+                              {key, framework::TextTable::GetText(suffix)})
+            .value_or(key);
+    };
+    auto table = ChatState::TemplateTable();
+    const framework::JsonValue* entry = table ? table->Find(key) : nullptr;
+    if (!entry) {
+        text[cn::kKeyText] = engine::Value(fallback(cn::kTextTemplateMissingSuffix));
+        SendNotification(cn::kSystemText, engine::Value(text));
+        return;
+    }
+    const std::string templateText = entry->IsString() ? entry->AsString() : entry->ToText();
+    std::string shown = templateText;
+    if (templateText.find(cn::kTemplateMarker) != std::string::npos) {
+        auto formatted = FormatTemplate(templateText, templateParameters);
+        shown = formatted ? *formatted : fallback(cn::kTextTemplateFormatSuffix);
+    }
+    text[cn::kKeyText] = engine::Value(shown);
+    if (auto notices = framework::ConfigTables::Instance().Get(cn::kNoticeTemplateTable)) {
+        const framework::JsonValue* ids = notices->IsObject() ? notices->Find(cn::kNoticeTemplatePath) : nullptr;
+        if (ids && ids->IsArray()) {
+            for (const auto& id : ids->AsArray()) {
+                if (id.ToText() != key) continue;
+                if (auto* notice = scene::ScrollingNotice::Instance()) notice->Enqueue(shown, 1, {});
+                break;
+            }
+        }
+    }
+    SendNotification(cn::kSystemText, engine::Value(text));
+}
 
 void ChatProxy::OnSystemNotice(const net::Msg0421& m) {
     if (m.displayMode != 1) {

@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "features/chat/ChatState.h"
 #include "features/common/ItemRecords.h"
@@ -36,6 +38,9 @@ class Msg0269;
 class Msg0354;
 class Msg0421;
 class Msg0879;
+class Msg1049;
+class Msg1069;
+class Msg1119;
 }  // namespace net
 
 namespace framework {
@@ -105,6 +110,16 @@ public:
     void SendHeartbeat();
 
     framework::SocketClient* ChatConnection() const { return chatConnection.get(); }
+
+    // ---- template texts
+    static std::string FormatParameter(const net::Msg1069* p);
+    static std::string FormatPlayerLink(const net::Msg1049* p);
+    // An item link; its number is the index of its entry in ChatState::ItemLinks.
+    static std::string FormatItemLink(const net::Msg1119& m);
+    // Numbered placeholders ({0}, {1}, ...; {{ and }} for braces) take the
+    // values; none for a placeholder the values do not fill or a stray brace.
+    static std::optional<std::string> FormatTemplate(const std::string& format, const std::vector<std::string>& args);
+    std::vector<std::string> templateParameters;
 
 private:
     // Makes the chat connection once the own character's record is there;

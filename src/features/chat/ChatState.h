@@ -12,6 +12,9 @@
 namespace net {
 class Msg1016;
 }
+namespace framework {
+class JsonValue;
+}
 
 namespace features {
 
@@ -65,11 +68,18 @@ public:
     static inline int32_t ChatPort = 0;
     static inline int32_t CurrentTab = 0;
     static inline bool ChatWindowOpen = false;
+    // The items of the item links built so far; a link's number is its index.
+    static inline std::vector<ChatItemData> ItemLinks;
+    // The template texts by template id (decimal), read on first use.
+    static std::shared_ptr<const framework::JsonValue> TemplateTable();
 
     // Files a received clip; the cached one stays when the id is known.
     // Beyond the limit the oldest clip leaves.
     static void CacheVoice(const std::shared_ptr<VoiceClipRecord>& record);
     static void ResetForTests();
+
+private:
+    static inline std::shared_ptr<const framework::JsonValue> templateTable_;
 };
 
 }  // namespace features
