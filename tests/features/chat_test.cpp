@@ -12,10 +12,12 @@
 #include "FeaturesTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Gzip.h"
+#include "features/chat/Broadcast.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/VoiceClipConverter.h"
 #include "features/chat/VoiceCodecs.h"
+#include "features/chat/WordFilter.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/SocketClient.h"
@@ -364,4 +366,47 @@ TEST_F(ChatProxyTest, TemplateMessagesBecomeSystemTextsWithLinks) {
     }
     framework::TextTable::ResetForTests();
     framework::ConfigTables::Instance().SetTableForTests(cn::kTemplateTable, framework::JsonValue());
+}
+
+TEST(BroadcastRoom, RoomByTextWeight) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    struct {
+        std::string text;
+        int32_t weight, room;
+    } cases[] = {
+        {"", 0, 30},
+        {repeat("喇", 30), 60, 0},
+        {repeat("a", 59), 59, 1},
+        {repeat("a", 60), 60, 0},
+        {"\xE4\xB8\x80", 1, 30},  // U+4E00
+        {"\xE4\xB8\x81", 2, 29},  // U+4E01
+        {"\xE9\xBE\xBA", 2, 29},  // U+9FBA
+        {"\xE9\xBE\xBB", 1, 30},  // U+9FBB
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BroadcastRoom::Weight(c.text), c.weight) << c.text;
+        EXPECT_EQ(BroadcastRoom::RoomFor(c.text), c.room) << c.text;
+    }
+    EXPECT_EQ(BroadcastRoom::Validate(0, u'a'), char16_t(0));
+    EXPECT_EQ(BroadcastRoom::Validate(1, u'a'), u'a');
+}
+
+TEST(BroadcastRoom, SendsTheTextStrippedAndMaskedWhileAnItemIsOwned) {
+    WordFilter::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue("坏蛋"));
+    test::NoticeLog notices;
+    test::NotificationRecorder notes({cn::kSendBroadcast});
+    EXPECT_EQ(BroadcastRoom::Send("", 3), BroadcastRoom::SendResult::Empty);
+    EXPECT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(BroadcastRoom::Send("大家好", 0), BroadcastRoom::SendResult::NoItem);
+    EXPECT_TRUE(notes.entries.empty());
+    EXPECT_EQ(BroadcastRoom::Send("[ff0000]你是坏蛋[-]", 1), BroadcastRoom::SendResult::Sent);
+    ASSERT_EQ(notes.entries.size(), 1u);
+    EXPECT_EQ(notes.entries[0].body.As<std::string>(), "你是**");
+    framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue());
+    WordFilter::ResetForTests();
 }
