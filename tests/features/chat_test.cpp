@@ -13,11 +13,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/io/Gzip.h"
 #include "features/chat/Broadcast.h"
+#include "features/chat/ChatLines.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/VoiceClipConverter.h"
 #include "features/chat/VoiceCodecs.h"
 #include "features/chat/WordFilter.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/SocketClient.h"
@@ -34,6 +36,7 @@
 #include "net/messages/Msg1049.h"
 #include "net/messages/Msg1069.h"
 #include "net/messages/Msg1119.h"
+#include "scene/state/SceneState.h"
 
 using namespace features;
 namespace cn = features::chat_names;
@@ -409,4 +412,94 @@ TEST(BroadcastRoom, SendsTheTextStrippedAndMaskedWhileAnItemIsOwned) {
     EXPECT_EQ(notes.entries[0].body.As<std::string>(), "你是**");
     framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue());
     WordFilter::ResetForTests();
+}
+
+namespace {
+ChatLine Line(int32_t channel, const std::string& text, const std::string& sender = "") {
+    auto l = std::make_shared<net::Msg1016>();
+    l->channel = channel;
+    l->text = text;
+    l->senderName = sender;
+    return l;
+}
+}  // namespace
+
+TEST(ChatLineQueue, LinesGoToTheirTabsListsKeepTheirLatestSeventy) {
+    scene::SceneState::SeventyBandFlag = false;
+    ChatLines lines;
+    struct {
+        int32_t channel;
+        ChatLines::List list;
+    } routes[] = {{1, ChatLines::Channel1}, {5, ChatLines::Channel1}, {2, ChatLines::Channel2},
+                  {3, ChatLines::Channel3}, {4, ChatLines::System},   {9, ChatLines::ListCount}};
+    for (const auto& r : routes) lines.Queue(Line(r.channel, "c" + std::to_string(r.channel)));
+    EXPECT_EQ(lines.Queued(), 6u);
+    while (lines.DispatchOne()) {}
+    for (const auto& r : routes) {
+        if (r.list == ChatLines::ListCount) continue;
+        ASSERT_FALSE(lines.ListOf(r.list).empty()) << r.channel;
+        EXPECT_EQ(lines.ListOf(r.list).back()->text.substr(0, 1), "c") << r.channel;
+    }
+    EXPECT_EQ(lines.ListOf(ChatLines::Channel1).size(), 2u);
+    EXPECT_EQ(lines.ListOf(ChatLines::All).size(), 6u);
+    EXPECT_EQ(lines.countFirst, 1);
+    EXPECT_EQ(lines.countSecond, 1);
+    EXPECT_EQ(lines.LastLine()->text, "c9");
+
+    for (int i = 0; i < 80; ++i) lines.Queue(Line(1, std::to_string(i)));
+    while (lines.DispatchOne()) {}
+    EXPECT_EQ(lines.ListOf(ChatLines::Channel1).size(), ChatLines::kListLimit);
+    EXPECT_EQ(lines.ListOf(ChatLines::Channel1).front()->text, "10");
+    EXPECT_EQ(lines.ListOf(ChatLines::All).size(), ChatLines::kListLimit);
+
+    lines.ResetLines();
+    EXPECT_TRUE(lines.ListOf(ChatLines::All).empty());
+    EXPECT_EQ(lines.ListOf(ChatLines::Channel1).size(), ChatLines::kListLimit) << "the tab lists stay";
+}
+
+TEST(ChatLineQueue, OnSpecialMapsAnotherServersSenderIsNamedWithHisServer) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Field44 = 7;
+    framework::DataManager::Instance().LocalPlayer = own;
+    scene::SceneState::SeventyBandFlag = true;
+    ChatLines lines;
+    auto other = Line(1, "hi", "阿飞");
+    other->field16 = "二区";
+    other->field17 = 8;
+    auto same = Line(5, "yo", "小李");
+    same->field17 = 7;
+    lines.Queue(other);
+    lines.Queue(same);
+    while (lines.DispatchOne()) {}
+    ASSERT_EQ(lines.ListOf(ChatLines::Special).size(), 2u);
+    EXPECT_EQ(lines.ListOf(ChatLines::Special)[0]->senderName, "二区-阿飞");
+    EXPECT_EQ(lines.ListOf(ChatLines::Special)[1]->senderName, "小李");
+    EXPECT_EQ(lines.ListOf(ChatLines::Special)[1]->channel, 10);
+    EXPECT_TRUE(lines.ListOf(ChatLines::Channel1).empty());
+    scene::SceneState::SeventyBandFlag = false;
+    framework::DataManager::Instance().LocalPlayer.reset();
+}
+
+TEST(ChatLineQueue, TenLinesInOneFrameAppearOneByOneOverTwoSeconds) {
+    framework::EventChannels::ClearAll();
+    auto mediator = std::make_shared<ChatMediator>();
+    framework::Facade::InstanceBase().RegisterMediator(mediator);
+    for (int i = 0; i < 10; ++i)
+        framework::Facade::InstanceBase().SendNotification(cn::kChannelLine, engine::Value(Line(1, std::to_string(i))));
+    BodyTable system{{cn::kKeyKind, engine::Value(int32_t{0})},
+                     {cn::kKeyChannel, engine::Value(int32_t{4})},
+                     {cn::kKeyText, engine::Value(std::string("系统"))}};
+    framework::Facade::InstanceBase().SendNotification(cn::kSystemText, engine::Value(system));
+    std::vector<std::size_t> shown;
+    // The first dispatch comes six frames after the tick that first sees the
+    // listener, then every six frames.
+    for (int frame = 1; frame <= 67; ++frame) {
+        framework::EventChannels::Get(cn::kPumpChannel)->Tick();
+        if (frame > 1 && (frame - 1) % 6 == 0) shown.push_back(mediator->lines.ListOf(ChatLines::All).size());
+    }
+    EXPECT_EQ(shown, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    ASSERT_EQ(mediator->lines.ListOf(ChatLines::System).size(), 1u);
+    EXPECT_EQ(mediator->lines.ListOf(ChatLines::System).back()->text, "系统");
+    framework::Facade::InstanceBase().RemoveMediator(ChatMediator::NAME);
+    framework::EventChannels::ClearAll();
 }

@@ -38,6 +38,8 @@ BroadcastWindow* BroadcastWindow::Instance() {
     return slot.get();
 }
 
+BroadcastWindow* BroadcastWindow::Existing() { return Slot() ? Slot().get() : nullptr; }
+
 void BroadcastWindow::ResetForTests() { Slot() = {}; }
 
 void BroadcastWindow::ShowFor(int32_t id, int64_t count) {

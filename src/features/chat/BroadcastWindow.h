@@ -28,6 +28,8 @@ public:
     static constexpr int32_t kLevelNeeded = 20;
 
     static BroadcastWindow* Instance();
+    // The window when one was made and is still there; never makes one.
+    static BroadcastWindow* Existing();
     static void ResetForTests();
     // Shows the window for the broadcast item and how many the player owns.
     void ShowFor(int32_t itemId, int64_t count);

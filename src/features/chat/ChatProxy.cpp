@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -370,6 +371,7 @@ void ChatProxy::OnBroadcastSent(const engine::Value& argument) {
     const framework::NetPacket* packet = framework::PacketOf(argument);
     if (!packet || packet->ResultCode() != 0) return;
     // The broadcast window shows how many broadcast items are left.
+    if (BroadcastWindow* window = BroadcastWindow::Existing()) window->RefreshItemCount();
     SendNotification(cn::kBroadcastSent);
 }
 
