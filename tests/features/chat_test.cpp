@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/io/Gzip.h"
 #include "features/chat/Broadcast.h"
+#include "features/chat/ChatInput.h"
 #include "features/chat/ChatLines.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatProxy.h"
@@ -36,6 +37,7 @@
 #include "net/messages/Msg1049.h"
 #include "net/messages/Msg1069.h"
 #include "net/messages/Msg1119.h"
+#include "scene/dev/DeveloperTools.h"
 #include "scene/state/SceneState.h"
 
 using namespace features;
@@ -502,4 +504,47 @@ TEST(ChatLineQueue, TenLinesInOneFrameAppearOneByOneOverTwoSeconds) {
     EXPECT_EQ(mediator->lines.ListOf(ChatLines::System).back()->text, "系统");
     framework::Facade::InstanceBase().RemoveMediator(ChatMediator::NAME);
     framework::EventChannels::ClearAll();
+}
+
+namespace {
+struct DevTargets : scene::IDeveloperCommandTargets {
+    void EnableUpdateLog() override { ++updateLogs; }
+    int updateLogs = 0;
+};
+}  // namespace
+
+TEST(ChatInputSend, CommandsRunOnlyBehindTheDeveloperSettingAndLinesGoOutPrepared) {
+    WordFilter::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue("坏蛋"));
+    DevTargets targets;
+    engine::ScopedService<scene::IDeveloperCommandTargets> slot(&targets);
+    test::NoticeLog notices;
+    test::NotificationRecorder notes({cn::kSendChannel, cn::kSendPrivate});
+    ChatState::ResetForTests();
+
+    scene::DeveloperSettings::Enabled = false;
+    EXPECT_EQ(ChatInput::SendText("//updatelog", 1, false), ChatInput::Result::Sent);
+    EXPECT_EQ(targets.updateLogs, 0);
+    ASSERT_EQ(notes.entries.size(), 1u);
+    EXPECT_EQ(notes.entries[0].body.As<ChatSendRequest>().text, "//updatelog");
+    scene::DeveloperSettings::Enabled = true;
+    EXPECT_EQ(ChatInput::SendText("//updatelog", 1, false), ChatInput::Result::Command);
+    EXPECT_EQ(targets.updateLogs, 1);
+    EXPECT_EQ(notes.entries.size(), 1u) << "a command sends nothing";
+    scene::DeveloperSettings::Enabled = false;
+
+    EXPECT_EQ(ChatInput::SendText("", 1, false), ChatInput::Result::Empty);
+    EXPECT_EQ(ChatInput::SendText(std::string(31, 'a'), 1, false), ChatInput::Result::TooLong);
+    EXPECT_EQ(ChatInput::SendText("你好", 5, true), ChatInput::Result::NoTarget);
+    EXPECT_EQ(notices.shown.size(), 3u);
+    ChatState::PrivateTargetId = 20002;
+    EXPECT_EQ(ChatInput::SendText("[ff0000]你是坏蛋[-]", 5, true), ChatInput::Result::Sent);
+    const auto& sent = notes.entries.back();
+    EXPECT_EQ(sent.name, cn::kSendPrivate);
+    EXPECT_EQ(sent.body.As<ChatSendRequest>().text, "你是**");
+    EXPECT_EQ(sent.body.As<ChatSendRequest>().targetId, 20002);
+    EXPECT_EQ(sent.body.As<ChatSendRequest>().kind, 1);
+    ChatState::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue());
+    WordFilter::ResetForTests();
 }

@@ -109,6 +109,7 @@ void ChatState::ResetForTests() {
     ChatHost.clear();
     ChatPort = 0;
     CurrentTab = 0;
+    PrivateTargetId = -1;
     ChatWindowOpen = false;
 }
 

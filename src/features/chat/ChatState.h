@@ -67,6 +67,8 @@ public:
     static inline std::string ChatHost;
     static inline int32_t ChatPort = 0;
     static inline int32_t CurrentTab = 0;
+    // The player of the private conversation; -1: none.
+    static inline int64_t PrivateTargetId = -1;
     static inline bool ChatWindowOpen = false;
     // The items of the item links built so far; a link's number is its index.
     static inline std::vector<ChatItemData> ItemLinks;
