@@ -15,6 +15,7 @@
 #include "features/chat/Broadcast.h"
 #include "features/chat/ChatInput.h"
 #include "features/chat/ChatLines.h"
+#include "features/chat/ChatLink.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/VoiceClipConverter.h"
@@ -547,4 +548,45 @@ TEST(ChatInputSend, CommandsRunOnlyBehindTheDeveloperSettingAndLinesGoOutPrepare
     ChatState::ResetForTests();
     framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue());
     WordFilter::ResetForTests();
+}
+
+TEST(ChatLinkWords, MalformedWordsAreNoLinksAndNeverThrow) {
+    struct {
+        const char* word;
+        bool link;
+    } cases[] = {
+        {"storeditem,0", true},         {"storeditem", false},
+        {"storeditem,x", false},        {"item,100301", true},
+        {"itemvalue,100301", false},    {"itemvalue,100301,7", true},
+        {"serveritem,9001", true},      {"serveritem,99999999999999999999", false},
+        {"player,77/阿飞", true},       {"player,77/阿飞/3", true},
+        {"player,77", false},           {"player,x/阿飞", false},
+        {"player,77/阿飞/z", false},    {"text,hello", true},
+        {"idrequest,5", true},          {"idrequest,", false},
+        {"position,20010,12,34", true}, {"position,20010,12", false},
+        {"nosuchkind,1", false},        {"", false},
+    };
+    for (const auto& c : cases) {
+        std::optional<ChatLinkWord> w;
+        EXPECT_NO_THROW(w = ChatLink::Parse(c.word)) << c.word;
+        EXPECT_EQ(w.has_value(), c.link) << c.word;
+    }
+    EXPECT_EQ(ChatLink::Parse("position,20010,12,34")->numbers, (std::vector<int64_t>{20010, 12, 34}));
+    ASSERT_TRUE(ChatLink::ParseVoice("9001/5"));
+    EXPECT_EQ(ChatLink::ParseVoice("9001/5")->voiceId, 9001);
+    EXPECT_FALSE(ChatLink::ParseVoice("9001"));
+    EXPECT_FALSE(ChatLink::ParseVoice("abc/5"));
+
+    ChatState::ResetForTests();
+    test::NotificationRecorder notes({cn::kItemDataReceived, cn::kRequestItemData, cn::kTextLinkNote});
+    EXPECT_TRUE(ChatLink::Run(*ChatLink::Parse("storeditem,3")));
+    EXPECT_TRUE(notes.entries.empty()) << "no stored item 3";
+    ChatState::ItemLinks.push_back(ChatItemData{5, 1, {}});
+    ChatLink::Run(*ChatLink::Parse("storeditem,0"));
+    ChatLink::Run(*ChatLink::Parse("serveritem,9001"));
+    ChatLink::Run(*ChatLink::Parse("text,hello"));
+    EXPECT_EQ(notes.Names(),
+              (std::vector<std::string>{cn::kItemDataReceived, cn::kRequestItemData, cn::kTextLinkNote}));
+    EXPECT_EQ(notes.entries[1].body.As<int64_t>(), 9001);
+    ChatState::ResetForTests();
 }

@@ -81,6 +81,15 @@ inline constexpr const char* kLinkPlayerIdEnd = "|";
 inline constexpr const char* kLinkPlayerNameSep = "]";
 inline constexpr const char* kLinkPlayerClose = "[/url]";
 
+// ---- link words of tappable chat texts: KIND,PART,PART...
+inline constexpr std::array<const char*, 8> kLinkKinds{"storeditem", "item", "itemvalue", "serveritem",
+                                                       "player",     "text", "idrequest", "position"};
+// After a voice sprite's name (the voice id): the separator and the channel.
+inline constexpr const char* kVoiceLinkSuffix = "/5";
+inline constexpr const char* kTextLinkNote = "ChatLinkNote.TextLink";
+inline constexpr const char* kIdRequestNote = "ChatLinkNote.IdRequest";
+inline constexpr const char* kStripAction = "ChatNote.StripAction";
+
 // ---- protocol
 inline constexpr int32_t kHeartbeatCommand = 10999999;
 inline constexpr int32_t kDispatchLimit = 3;
