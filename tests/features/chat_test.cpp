@@ -1,8 +1,10 @@
 // The chat's pieces without a server: the voice codecs and clip
 // conversions, the voice data format with its inflate limit, the voice
 // cache, and the requests the proxy builds on the main connection.
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -588,5 +590,29 @@ TEST(ChatLinkWords, MalformedWordsAreNoLinksAndNeverThrow) {
     EXPECT_EQ(notes.Names(),
               (std::vector<std::string>{cn::kItemDataReceived, cn::kRequestItemData, cn::kTextLinkNote}));
     EXPECT_EQ(notes.entries[1].body.As<int64_t>(), 9001);
+    ChatState::ResetForTests();
+}
+
+TEST(ChatStateFaces, ThePatternFindsEveryFaceCodeAndFacesComeFromTheTable) {
+    ChatState::ResetForTests();
+    const std::string& pattern = ChatState::FacePattern();
+    EXPECT_EQ(&pattern, &ChatState::FacePattern()) << "built once";
+    EXPECT_EQ(std::count(pattern.begin(), pattern.end(), '|'), 48);
+    const std::regex faces(pattern);
+    EXPECT_EQ(ChatState::FaceList().size(), 49u);
+    for (const auto& code : ChatState::FaceList()) EXPECT_TRUE(std::regex_match(code, faces)) << code;
+    const std::string text = "你好#10，再见#3#48";
+    std::vector<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), faces), end; it != end; ++it) found.push_back(it->str());
+    EXPECT_EQ(found, (std::vector<std::string>{"#10", "#48"}));
+
+    framework::ConfigTables::Instance().SetTableForTests(
+        ChatState::kFaceTable, framework::Json::Deserialize(R"([{"name": "smile", "first": 2, "second": 5}])"));
+    const FaceEntry* smile = ChatState::GetFace("smile");
+    ASSERT_NE(smile, nullptr);
+    EXPECT_EQ(smile->second, 5);
+    EXPECT_EQ(ChatState::GetFace("frown"), nullptr);
+    EXPECT_EQ(ChatState::ConfiguredFaceCodes, std::vector<std::string>{"#smile"});
+    framework::ConfigTables::Instance().SetTableForTests(ChatState::kFaceTable, framework::JsonValue());
     ChatState::ResetForTests();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Service.h"
 #include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatNames.h"
+#include "features/chat/WordFilter.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -100,7 +101,63 @@ std::shared_ptr<const framework::JsonValue> ChatState::TemplateTable() {
     return templateTable_;
 }
 
+const std::vector<std::string>& ChatState::FaceList() {
+    static const std::vector<std::string> faces = [] {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < kFaceCount; ++i)
+            out.push_back(std::string(kFacePrefix) + (i < 10 ? "0" : "") + std::to_string(i));
+        return out;
+    }();
+    return faces;
+}
+
+const std::string& ChatState::FacePattern() {
+    if (facePattern_.empty()) {
+        std::string s;
+        const auto& faces = FaceList();
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            s += faces[i];
+            if (i + 1 < faces.size()) s += word_filter_names::kAlternation;
+        }
+        facePattern_ = std::string(word_filter_names::kGroupOpen) + s + word_filter_names::kGroupClose;
+    }
+    return facePattern_;
+}
+
+const FaceEntry* ChatState::GetFace(const std::string& name) {
+    if (!faceTable_) {
+        faceTable_.emplace();
+        auto table = framework::ConfigTables::Instance().Get(kFaceTable);
+        if (table && table->IsArray()) {
+            for (const auto& row : table->AsArray()) {
+                const framework::JsonValue* n = row.IsObject() ? row.Find(kFaceNameKey) : nullptr;
+                if (!n || !n->IsString()) continue;
+                FaceEntry e;
+                e.name = n->AsString();
+                auto number = [&](const char* key) {
+                    const framework::JsonValue* v = row.Find(key);
+                    return v ? static_cast<int32_t>(std::atoi(v->ToText().c_str())) : 0;
+                };
+                e.first = number(kFaceFirstKey);
+                e.second = number(kFaceSecondKey);
+                ConfiguredFaceCodes.push_back(kFacePrefix + e.name);
+                if (!faceTable_->emplace(e.name, e).second)
+                    engine::Debug::LogWarning("chat: face " + e.name + " listed twice; the first one is kept");
+            }
+        }
+    }
+    auto it = faceTable_->find(name);
+    return it == faceTable_->end() ? nullptr : &it->second;
+}
+
 void ChatState::ResetForTests() {
+    faceTable_.reset();
+    facePattern_.clear();
+    ConfiguredFaceCodes.clear();
+    UnreadCounts.clear();
+    SkipVoiceIds.clear();
+    OpenCount = 0;
+    RecordedChannels = 1;
     ItemLinks.clear();
     templateTable_.reset();
     VoiceCache.clear();

@@ -58,8 +58,38 @@ struct ChatItemData {
     std::vector<uint8_t> data;
 };
 
+// A face (emoticon) of the face table.
+struct FaceEntry {
+    std::string name;
+    int32_t first = 0;
+    int32_t second = 0;
+};
+
 class ChatState {
 public:
+    static constexpr const char* kFacePrefix = "#";
+    static constexpr int32_t kFaceCount = 49;
+    static constexpr const char* kFaceTable = "chat_faces";
+    static constexpr const char* kFaceNameKey = "name";
+    static constexpr const char* kFaceFirstKey = "first";
+    static constexpr const char* kFaceSecondKey = "second";
+
+    static inline int32_t VoiceSampleRateMode = 0;
+    static inline int32_t RecordedChannels = 1;
+    static inline int32_t OpenCount = 0;
+    static inline int32_t OpenLimit = 5;
+    // Unread private lines by partner id.
+    static inline std::map<int64_t, int32_t> UnreadCounts;
+    // Voice ids (decimal) of clips the player stopped: their next clip is not played.
+    static inline std::vector<std::string> SkipVoiceIds;
+    // The 49 face codes in their fixed order: the prefix and two digits.
+    static const std::vector<std::string>& FaceList();
+    // One expression that matches every face code; built once.
+    static const std::string& FacePattern();
+    // The face of a name from the face table; none for a name the table
+    // does not hold (or without the table).
+    static const FaceEntry* GetFace(const std::string& name);
+    static inline std::vector<std::string> ConfiguredFaceCodes;
     static inline std::map<int64_t, std::shared_ptr<VoiceClipRecord>> VoiceCache;
     static inline std::vector<int64_t> VoiceCacheOrder;
     static inline std::vector<std::shared_ptr<VoiceClipRecord>> SentVoiceClips;
@@ -82,6 +112,8 @@ public:
 
 private:
     static inline std::shared_ptr<const framework::JsonValue> templateTable_;
+    static inline std::optional<std::map<std::string, FaceEntry>> faceTable_;
+    static inline std::string facePattern_;
 };
 
 }  // namespace features
