@@ -1,4 +1,4 @@
-// The broadcast window drawn with the development skin matches its golden
+// A sprite animated through its frames, and the broadcast window drawn with the development skin matches its golden
 // image on both render backends; typing fills the room label, and sending
 // goes out masked and closes the window.
 //
@@ -15,8 +15,11 @@
 #include "engine/render/Display.h"
 #include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatNames.h"
+#include "features/chat/SpriteFrameAnimation.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/widgets/InputField.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
 #include "uikit/text/UILabel.h"
 
 namespace {
@@ -68,5 +71,34 @@ TEST_P(ChatGolden, TheBroadcastWindowMatchesTheGoldenImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ChatGolden, backendtest::BothBackends(), backendtest::BackendName);
+
+}  // namespace
+
+namespace {
+
+class SpriteAnimation : public ui::test::PopupTest {};
+
+TEST_F(SpriteAnimation, StepsThroughItsFramesAndStopsOnTheLastWithoutLoop) {
+    engine::Handle<uikit::UIAtlasSprite> sprite =
+        uikit::UITools::CreateWidget<uikit::UIAtlasSprite>(root->gameObject());
+    sprite->SetAtlas(atlas.get());
+    auto animation = sprite->gameObject()->AddComponent<features::SpriteFrameAnimation>();
+    animation->Setup("voice_", 3, 10);
+    ASSERT_EQ(animation->FrameCount(), 3);
+    EXPECT_EQ(sprite->GetSpriteName(), "voice_1");
+    animation->SetLoop(false);
+    std::vector<std::string> seen{sprite->GetSpriteName()};
+    for (int i = 0; i < 60 && animation->IsPlaying(); ++i) {
+        Frame();
+        if (seen.back() != sprite->GetSpriteName()) seen.push_back(sprite->GetSpriteName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"voice_1", "voice_2", "voice_3"}));
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_EQ(animation->frame, 0);
+    EXPECT_EQ(sprite->GetSpriteName(), "voice_3") << "the last frame stays";
+    animation->Restart();
+    for (int i = 0; i < 10 && sprite->GetSpriteName() == "voice_3"; ++i) Frame();
+    EXPECT_EQ(sprite->GetSpriteName(), "voice_2") << "from the first frame again";
+}
 
 }  // namespace
