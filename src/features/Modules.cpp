@@ -1,5 +1,6 @@
 #include "features/Modules.h"
 
+#include "features/chat/ChatProxy.h"
 #include "features/module01/Module01.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
@@ -13,6 +14,7 @@ namespace features {
 
 void RegisterModules() {
     // In the order of the start-up table's proxy slots.
+    RegisterChat();
     RegisterModule101();
     RegisterModule102();
     RegisterModule88();

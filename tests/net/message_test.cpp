@@ -160,15 +160,15 @@ TEST(MessageWrite, GeneratedClassWritesFieldsInNumberOrder) {
 
 TEST(MessageWrite, WritingChangesNothingAndRepeats) {
     net::Msg0014 m;
-    m.field1 = 3;
-    m.field4 = "hi";
-    m.field5 = std::vector<uint8_t>{1, 2};
+    m.channel = 3;
+    m.text = "hi";
+    m.voice = std::vector<uint8_t>{1, 2};
     std::string first = Encode(m);
     EXPECT_EQ(first, Encode(m));
-    EXPECT_EQ(m.field1, 3);
-    EXPECT_EQ(m.field4, "hi");
-    ASSERT_TRUE(m.field5.has_value());
-    EXPECT_EQ(m.field5->size(), 2u);
+    EXPECT_EQ(m.channel, 3);
+    EXPECT_EQ(m.text, "hi");
+    ASSERT_TRUE(m.voice.has_value());
+    EXPECT_EQ(m.voice->size(), 2u);
 }
 
 // ---------------------------------------------------------------- reading

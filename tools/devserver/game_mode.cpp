@@ -2,9 +2,10 @@
 //
 //   devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]
 //                  [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
-//                  [--lists-port N [--server-list FILE]] [--record FILE]
+//                  [--lists-port N [--server-list FILE]] [--record FILE] [--chat]
 //
-// Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
+// --chat also serves the chat endpoint on the same port and announces it
+// after the session data (game_server.h). Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
 //   devserver game: listening on 127.0.0.1:PORT and [::1]:PORT
 // --script plays a test script (game_server.h), --never-accept makes a port
@@ -32,7 +33,7 @@ int Usage(const std::string& why) {
     return BadOptions("game", why,
                       "devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]"
                       " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
-                      " [--record FILE]");
+                      " [--record FILE] [--chat]");
 }
 }  // namespace
 
@@ -83,6 +84,8 @@ int RunGameMode(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) return Usage("--record needs a file");
             options.recordFile = args[++i];
             if (!std::ofstream(options.recordFile)) return Usage("cannot write " + options.recordFile);
+        } else if (a == "--chat") {
+            options.chat = true;
         } else if (a == "--verbose") {
             options.verbose = true;
         } else {

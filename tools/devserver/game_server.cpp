@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "boot/login/LoginNames.h"
+#include "features/chat/ChatNames.h"
 #include "mode_support.h"
 #include "module_script.h"
 #include "net/Registry.h"
@@ -28,10 +29,19 @@
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg0004.h"
 #include "net/messages/Msg0005.h"
+#include "net/messages/Msg0013.h"
+#include "net/messages/Msg0014.h"
+#include "net/messages/Msg0015.h"
+#include "net/messages/Msg0020.h"
+#include "net/messages/Msg0022.h"
+#include "net/messages/Msg0025.h"
+#include "net/messages/Msg0026.h"
 #include "net/messages/Msg0440.h"
 #include "net/messages/Msg0725.h"
 #include "net/messages/Msg0726.h"
+#include "net/messages/Msg0879.h"
 #include "net/messages/Msg1010.h"
+#include "net/messages/Msg1016.h"
 #include "net/messages/Msg1111.h"
 #include "resources_server.h"
 #include "scene/SceneNames.h"
@@ -212,7 +222,7 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
             ok = need(1, 3) && numbers(0, 3);
         else if (a.verb == "redirect")
             ok = need(1, 4) && numbers(0, 1) && (a.args.size() < 3 || numbers(2, 3));
-        else if (a.verb == "session" || a.verb == "close" || a.verb == "dump")
+        else if (a.verb == "session" || a.verb == "close" || a.verb == "dump" || a.verb == "chat")
             ok = need(0, 0);
         else if (a.verb == "clock")
             ok = need(1, 2) && (a.args[0] == "now" || numbers(0, 1)) && numbers(1, 2);
@@ -261,6 +271,8 @@ struct GameServer::Session {
     bool loggedIn = false;      // the login request (2) arrived
     bool pendingQuery = false;  // a role query arrived before it
     bool sentRoleData = false;
+    bool chatLink = false;  // the client's chat connection (it sent the chat login)
+    int64_t chatCharacter = 0;
     bool ipv6 = false;
     std::string account;
 };
@@ -504,6 +516,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         record.modelNumber = scene::mainnames::kDevModelNumber;
         write(Frame(kSessionDataId, 0, registry.Serialize(record)));
     };
+    auto announceChat = [&]() {
+        net::Msg0879 m;
+        m.chatHost = s->ipv6 ? "::1" : "127.0.0.1";
+        m.chatPort = port_;
+        m.sessionText13 = "chat-session-13";
+        m.sessionText20 = "chat-session-20";
+        write(Frame(features::chat_names::kEndpointAnnounceId, 0, registry.Serialize(m)));
+    };
     auto clock = [&](std::optional<int32_t> code, int32_t ms) {
         int64_t now = NowMs();
         net::Msg0440 m;
@@ -601,6 +621,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     hex += digits[b & 15];
                 }
                 Log(who + ": frame " + hex);
+            } else if (a.verb == "chat") {
+                announceChat();
             } else if (a.verb == "wait") {
                 std::this_thread::sleep_for(std::chrono::milliseconds(v[0]));
             } else if (a.verb == "close") {
@@ -684,14 +706,75 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     if (roleOf(s->account)) {
                         sessionData();
                         clock(std::nullopt, 0);
+                        if (options_.chat) announceChat();
                     }
                 }
                 if (s->pendingQuery) {
                     s->pendingQuery = false;
                     answerRoleQuery();
                 }
+            } else if (id == features::chat_names::kLoginId) {
+                auto login = registry.Deserialize<net::Msg0013>(payload);
+                s->chatLink = true;
+                s->chatCharacter = login ? login->characterId : 0;
+                Log(who + ": chat login (character " + std::to_string(s->chatCharacter) + ", session texts " +
+                    (login && !login->sessionText13.empty() && !login->sessionText20.empty() ? "given" : "missing") +
+                    ")");
+                if (auto* actions = section("message " + std::to_string(id))) run(*actions);
             } else if (auto* scripted = section("message " + std::to_string(id))) {
                 run(*scripted);
+            } else if (id == features::chat_names::kHeartbeatCommand && s->chatLink) {
+                Log(who + ": chat heartbeat");
+            } else if (s->chatLink && (id == features::chat_names::kChannelMessageId ||
+                                       id == features::chat_names::kPrivateMessageId)) {
+                auto line = std::make_unique<net::Msg1016>();
+                line->senderId = s->chatCharacter;
+                line->senderName = "测试角色";
+                line->sendTime = static_cast<int32_t>(NowMs() / 1000);
+                Bytes reply;
+                if (id == features::chat_names::kChannelMessageId) {
+                    auto m = registry.Deserialize<net::Msg0014>(payload);
+                    if (!m) continue;
+                    line->channel = m->channel;
+                    line->lineKind = m->kind;
+                    line->voiceValue = m->seconds;
+                    line->text = m->text;
+                    net::Msg0020 out;
+                    out.lines.push_back(std::move(line));
+                    write(Frame(features::chat_names::kChannelLineId, 0, registry.Serialize(out)));
+                } else {
+                    auto m = registry.Deserialize<net::Msg0015>(payload);
+                    if (!m) continue;
+                    line->channel = features::chat_names::kPrivateChannel;
+                    line->lineKind = m->kind;
+                    line->voiceValue = m->seconds;
+                    line->text = m->text;
+                    if (m->kind == features::chat_names::kVoiceKind) {
+                        std::lock_guard<std::mutex> lock(voiceMutex_);
+                        line->voiceId = nextVoiceId_++;
+                        voices_[line->voiceId] = {m->voice.value_or(Bytes{}), m->seconds};
+                    }
+                    Log(who + ": private line to " + std::to_string(m->targetId) + " (kind " + std::to_string(m->kind) +
+                        ")");
+                    net::Msg0022 out;
+                    out.lines.push_back(std::move(line));
+                    write(Frame(features::chat_names::kPrivateLineId, 0, registry.Serialize(out)));
+                }
+            } else if (s->chatLink && id == features::chat_names::kVoiceRequestId) {
+                auto m = registry.Deserialize<net::Msg0025>(payload);
+                net::Msg0026 out;
+                int32_t code = -1;
+                if (m) {
+                    std::lock_guard<std::mutex> lock(voiceMutex_);
+                    auto it = voices_.find(m->voiceId);
+                    if (it != voices_.end()) {
+                        out.voiceId = it->first;
+                        out.voice = it->second.first;
+                        out.seconds = it->second.second;
+                        code = 0;
+                    }
+                }
+                write(Frame(features::chat_names::kVoiceDataId, code, code == 0 ? registry.Serialize(out) : Bytes{}));
             } else if (id == names::kLoginRequestId) {
                 auto request = registry.Deserialize<net::Msg0000>(payload);
                 s->loginLink = true;

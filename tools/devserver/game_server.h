@@ -24,6 +24,17 @@
 //                               -1103 (the account has a role)
 //   random name (725)        -> the name (726) of sex 1 or 2
 //   anything else            -> logged, no answer
+// With --chat the server is also the chat server whose endpoint it announces:
+//   after the session data   -> the chat endpoint (879): this server's loopback
+//                               address and port, two session texts
+//   chat login (13)          -> the connection is a chat link (logged with the
+//                               character id); no answer
+//   heartbeat 10999999       -> on a chat link: logged ("chat heartbeat"), no answer
+//   channel line (14)        -> on a chat link: the line back as a channel line (20)
+//   private line (15)        -> on a chat link: the line back as a private line (22);
+//                               a voice line (kind 2) keeps its voice under a new id
+//   voice request (25)       -> on a chat link: the kept voice (26), or code -1
+// The script action "chat" sends the endpoint announcement.
 // Roles live as long as the server: the empty account has the test role
 // "测试角色"; every other account starts without one.
 // A frame the client should never send (a length outside 12..16 MiB, a
@@ -99,6 +110,7 @@ struct GameOptions {
     int listsPort = -1;          // >= 0: also serve the server list and the notice over HTTP
     std::string serverListFile;  // served as the server list in place of the made one
     std::string recordFile;      // every received frame and expect result, a line each
+    bool chat = false;           // also serve the chat endpoint and announce it
 };
 
 class GameServer {
@@ -137,6 +149,9 @@ private:
     std::mutex rolesMutex_;
     std::map<std::string, std::string> roles_{{"", "测试角色"}};  // account -> role name
     int randomNames_ = 0;
+    std::mutex voiceMutex_;
+    std::map<int64_t, std::pair<std::vector<uint8_t>, int32_t>> voices_;  // voice id -> data, seconds
+    int64_t nextVoiceId_ = 9001;
     struct Lists;
     std::shared_ptr<Lists> lists_;
     std::mutex recordMutex_;

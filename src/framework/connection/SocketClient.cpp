@@ -352,6 +352,11 @@ void SocketClient::DispatchOwned(Bytes&& bytes) {
                            " bytes, shorter than its header");
         return;
     }
+    if (accepted_ && !accepted_->contains(parsed->MessageId())) {
+        engine::Debug::Log("connection " + name_ + ": dropped a packet of message " +
+                           std::to_string(parsed->MessageId()) + ", not one this connection delivers");
+        return;
+    }
     auto packet = std::make_shared<const NetPacket>(std::move(*parsed));
     engine::Value argument{PacketPtr(packet)};
     if (log) PacketLog::Handler(argument, PacketLog::kReceiveLabel, hex);

@@ -1,0 +1,127 @@
+// The chat module's names in one table: its notification names, body keys,
+// hub keys, fixed texts and the message ids of the chat protocol. The client
+// and the development server (tools/devserver) both read them from here.
+// Plain constants only, so that any program can include it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace features::chat_names {
+
+// ---- registry names
+inline constexpr const char* kProxyName = "ChatProxy";
+inline constexpr const char* kMediatorName = "ChatMediator";
+
+// ---- notifications the command serves, in registration order
+inline constexpr const char* kSendChannel = "ChatNote.SendChannel";
+inline constexpr const char* kSendPrivate = "ChatNote.SendPrivate";
+inline constexpr const char* kRequest0016 = "ChatNote.Request0016";
+inline constexpr const char* kRequest0023 = "ChatNote.Request0023";
+inline constexpr const char* kShareItem = "ChatNote.ShareItem";
+inline constexpr const char* kRequestItemData = "ChatNote.RequestItemData";
+inline constexpr const char* kSendBroadcast = "ChatNote.SendBroadcast";
+inline constexpr const char* kSend0750 = "ChatNote.Send0750";
+inline constexpr const char* kPlayVoice = "ChatNote.PlayVoice";
+inline constexpr std::array<const char*, 9> kCommandNames{kSendChannel,   kSendPrivate, kRequest0016,
+                                                          kRequest0023,   kShareItem,   kRequestItemData,
+                                                          kSendBroadcast, kSend0750,    kPlayVoice};
+
+// ---- notifications the proxy sends
+inline constexpr const char* kLineList = "ChatNote.LineList";
+inline constexpr const char* kPrivateLines = "ChatNote.PrivateLines";
+inline constexpr const char* kVoiceReady = "ChatNote.VoiceReady";
+inline constexpr const char* kItemDataReceived = "ChatNote.ItemDataReceived";
+inline constexpr const char* kChannelLine = "ChatNote.ChannelLine";
+inline constexpr const char* kBroadcastLine = "ChatNote.BroadcastLine";
+inline constexpr const char* kPrivateLine = "ChatNote.PrivateLine";
+inline constexpr const char* kSystemText = "ChatNote.SystemText";
+inline constexpr const char* kBroadcastSent = "ChatNote.BroadcastSent";
+// Sent without body when the game server has announced the chat endpoint.
+inline constexpr const char* kEndpointReceived = "ChatNote.EndpointReceived";
+
+// ---- body keys
+inline constexpr const char* kKeyVoiceId = "ChatKey.VoiceId";
+inline constexpr const char* kKeyChannel = "ChatKey.Channel";
+inline constexpr const char* kKeyKind = "ChatKey.Kind";
+inline constexpr const char* kKeyText = "ChatKey.Text";
+
+// ---- hub and channels
+inline constexpr const char* kConnectionName = "ChatConnection";
+inline constexpr const char* kPumpChannel = "ChatPump";
+// The game server's body-less answer to a broadcast comes under its request's id.
+inline constexpr const char* kBroadcastReply = "18";
+
+// ---- texts
+inline constexpr const char* kTextConnected = "聊天服务器连接成功";
+inline constexpr const char* kTextDisconnected = "聊天服务器连接断开";
+// A text-table key.
+inline constexpr const char* kTextLevelTooLow = "ChatText.LevelTooLow";
+
+// ---- template messages
+inline constexpr const char* kTemplateTable = "chat_templates";
+inline constexpr const char* kNoticeTemplateTable = "chat_notice_templates";
+inline constexpr const char* kNoticeTemplatePath = "ids";
+// A template holding this is formatted with the message's parameters.
+inline constexpr const char* kTemplateMarker = "{";
+inline constexpr const char* kTextUnknownTemplate = "ChatText.UnknownTemplate";
+inline constexpr const char* kTextTemplateMissingSuffix = "ChatText.TemplateMissingSuffix";
+inline constexpr const char* kTextTemplateFormatSuffix = "ChatText.TemplateFormatSuffix";
+
+// ---- link pieces (the chat line markup: [url=KIND:TARGET]SHOWN[/url])
+inline constexpr const char* kLinkItemOpen = "[url=item:";
+inline constexpr const char* kLinkItemIndexEnd = "][";
+inline constexpr const char* kLinkItemColourEnd = "]\xE3\x80\x90";        // 【
+inline constexpr const char* kLinkItemNameEnd = "\xE3\x80\x91[-][/url]";  // 】
+inline constexpr const char* kLinkAmountPrefix = "x";
+// An item quality without a colour of its own.
+inline constexpr const char* kLinkPlainColour = "ffffff";
+inline constexpr const char* kLinkPlayerOpen = "[url=player:";
+inline constexpr const char* kLinkPlayerIdEnd = "|";
+inline constexpr const char* kLinkPlayerNameSep = "]";
+inline constexpr const char* kLinkPlayerClose = "[/url]";
+
+// ---- link words of tappable chat texts: KIND,PART,PART...
+inline constexpr std::array<const char*, 8> kLinkKinds{"storeditem", "item", "itemvalue", "serveritem",
+                                                       "player",     "text", "idrequest", "position"};
+// After a voice sprite's name (the voice id): the separator and the channel.
+inline constexpr const char* kVoiceLinkSuffix = "/5";
+inline constexpr const char* kTextLinkNote = "ChatLinkNote.TextLink";
+inline constexpr const char* kIdRequestNote = "ChatLinkNote.IdRequest";
+inline constexpr const char* kStripAction = "ChatNote.StripAction";
+
+// ---- protocol
+inline constexpr int32_t kHeartbeatCommand = 10999999;
+inline constexpr int32_t kDispatchLimit = 3;
+inline constexpr int32_t kHeartbeatInterval = 8;
+inline constexpr int32_t kPrivateLevel = 40;
+inline constexpr int32_t kSystemChannel = 4;
+inline constexpr int32_t kPrivateChannel = 5;
+inline constexpr int32_t kPrivateShareChannel = 6;
+inline constexpr int32_t kVoiceKind = 2;
+inline constexpr std::size_t kVoiceCacheLimit = 8;
+
+inline constexpr int32_t kLoginId = 13;
+inline constexpr int32_t kChannelMessageId = 14;
+inline constexpr int32_t kPrivateMessageId = 15;
+inline constexpr int32_t kBroadcastRequestId = 18;
+inline constexpr int32_t kLineListId = 19;
+inline constexpr int32_t kChannelLineId = 20;
+inline constexpr int32_t kBroadcastLineId = 21;
+inline constexpr int32_t kPrivateLineId = 22;
+inline constexpr int32_t kPrivateLinesId = 24;
+inline constexpr int32_t kVoiceRequestId = 25;
+inline constexpr int32_t kVoiceDataId = 26;
+inline constexpr int32_t kItemDataRequestId = 244;
+inline constexpr int32_t kItemDataId = 245;
+inline constexpr int32_t kPlayerFlagId = 269;
+inline constexpr int32_t kTemplateTextId = 354;
+inline constexpr int32_t kSystemNoticeId = 421;
+// The game server's announcement of the chat endpoint.
+inline constexpr int32_t kEndpointAnnounceId = 879;
+// The replies the chat connection delivers; anything else it drops.
+inline constexpr std::array<int32_t, 10> kChatReplyIds{kLineListId,     kPrivateLinesId,  kVoiceDataId,   kItemDataId,
+                                                       kChannelLineId,  kBroadcastLineId, kPrivateLineId, kPlayerFlagId,
+                                                       kTemplateTextId, kSystemNoticeId};
+
+}  // namespace features::chat_names

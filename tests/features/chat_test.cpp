@@ -1,0 +1,618 @@
+// The chat's pieces without a server: the voice codecs and clip
+// conversions, the voice data format with its inflate limit, the voice
+// cache, and the requests the proxy builds on the main connection.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FeaturesTestSupport.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Gzip.h"
+#include "features/chat/Broadcast.h"
+#include "features/chat/ChatInput.h"
+#include "features/chat/ChatLines.h"
+#include "features/chat/ChatLink.h"
+#include "features/chat/ChatNames.h"
+#include "features/chat/ChatProxy.h"
+#include "features/chat/VoiceClipConverter.h"
+#include "features/chat/VoiceCodecs.h"
+#include "features/chat/WordFilter.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "net/Registry.h"
+#include "net/messages/Msg0017.h"
+#include "net/messages/Msg0354.h"
+#include "net/messages/Msg0421.h"
+#include "net/messages/Msg1016.h"
+#include "net/messages/Msg1049.h"
+#include "net/messages/Msg1069.h"
+#include "net/messages/Msg1119.h"
+#include "scene/dev/DeveloperTools.h"
+#include "scene/state/SceneState.h"
+
+using namespace features;
+namespace cn = features::chat_names;
+
+namespace {
+
+std::shared_ptr<engine::AudioClip> Clip(std::vector<float> data, int channels) {
+    auto clip = std::make_shared<engine::AudioClip>("t", static_cast<int>(data.size()) / channels, channels, 8000);
+    clip->SetData(data, 0);
+    return clip;
+}
+
+}  // namespace
+
+TEST(VoiceCodecs, MuLawALawAndAdpcmAsPublished) {
+    struct {
+        int16_t sample;
+        uint8_t code;
+    } mu[] = {{0, 0xFF}, {-1, 0x7F}, {32767, 0x80}, {-32768, 0x00}};
+    for (auto c : mu) EXPECT_EQ(MuLawEncoder::LinearToMuLaw(c.sample), c.code) << c.sample;
+    EXPECT_EQ(MuLawDecoder::MuLawToLinear(0xFF), 0);
+    EXPECT_EQ(MuLawDecoder::MuLawToLinear(0x80), 32124);
+    EXPECT_EQ(MuLawDecoder::MuLawToLinear(0x00), -32124);
+    EXPECT_EQ(MuLawEncoder::Encode(int32_t{65536 + 5}), MuLawEncoder::Encode(int16_t{5}));
+
+    EXPECT_FALSE(MuLawEncoder::ZeroTrap());
+    MuLawEncoder::SetZeroTrap(true);
+    EXPECT_TRUE(MuLawEncoder::ZeroTrap());
+    EXPECT_EQ(MuLawEncoder::Encode(int16_t{-32768}), 2);
+    EXPECT_EQ(MuLawEncoder::Encode(int16_t{-31611}), 1);
+    MuLawEncoder::SetZeroTrap(false);
+    EXPECT_EQ(MuLawEncoder::Encode(int16_t{-32768}), 0);
+
+    EXPECT_EQ(ALawCodec::LinearToALaw(0), 0xD5);
+    EXPECT_EQ(ALawCodec::LinearToALaw(-1), 0x55);
+    EXPECT_EQ(ALawCodec::ALawToLinear(0xD5), 8);
+    EXPECT_EQ(ALawCodec::ALawToLinear(0x55), -8);
+    EXPECT_EQ(ALawCodec::ALawToLinear(0xFF), 848);
+
+    AdpcmCodec adpcm;
+    const std::vector<int16_t> five{0, 1000, -2000, 3000, 500};
+    std::vector<int16_t> predicted;
+    adpcm.Reset();
+    for (int16_t s : five) {
+        adpcm.EncodeSample(s);
+        predicted.push_back(static_cast<int16_t>(adpcm.predictor));
+    }
+    const std::vector<uint8_t> packed = adpcm.Encode(five);
+    ASSERT_EQ(packed.size(), 3u);
+    EXPECT_EQ(packed[2] >> 4, 0);
+    const std::vector<int16_t> back = adpcm.Decode(packed);
+    ASSERT_EQ(back.size(), 6u);
+    for (std::size_t i = 0; i < five.size(); ++i) EXPECT_EQ(back[i], predicted[i]) << i;
+}
+
+TEST(VoiceCodecs, PcmConversionsAndFrames) {
+    auto clip = Clip({-1.0f, 0.99999f, 1.7f, -1.7f}, 1);
+    EXPECT_EQ(PcmConverter::ClipToPcm16(*clip, 1.0f), (std::vector<int16_t>{-32767, 32766, 32767, -32767}));
+    auto eight = Clip({0.5f, -1.0f}, 1);
+    EXPECT_EQ(PcmConverter::ClipToPcm8(*eight), (std::vector<uint8_t>{191, 0}));
+    EXPECT_EQ(PcmConverter::Pcm16ToClip({}, 1, 8000, 1.0f), nullptr);
+    auto made = PcmConverter::Pcm16ToClip(std::vector<int16_t>{32767, 0, -32767, 0}, 2, 8000, 1.0f);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->samples(), 2);
+    EXPECT_FLOAT_EQ(made->data()[0], 1.0f);
+
+    EXPECT_EQ(VoiceFrame(1, {9}).ToBytes(), (std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 9}));
+    VoiceFrame f = VoiceFrame::FromBytes(std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 9});
+    EXPECT_EQ(f.value, 1);
+    EXPECT_EQ(f.payload, std::vector<uint8_t>{9});
+    EXPECT_THROW(VoiceFrame::FromBytes(std::vector<uint8_t>{5, 0, 0, 0, 1, 0, 9}), std::out_of_range);
+}
+
+TEST(VoicePipeline, EncodesMonoMuLawInZlibAndDecodesOneChannel) {
+    std::vector<int16_t> silence{-5, -1, 0, 1, 5, 6};
+    VoiceClipConverter::EvenOutSilence(silence);
+    EXPECT_EQ(silence, (std::vector<int16_t>{1, 1, 0, 1, 1, 6}));
+
+    // A stereo clip is mixed down: one byte a frame, the channels averaged.
+    auto stereo = Clip({0.5f, -0.5f, 1.0f, 0.0f, 0.25f, 0.25f}, 2);
+    const std::vector<uint8_t> voice = VoiceClipConverter::EncodeClip(*stereo, 1.0f);
+    ASSERT_GE(voice.size(), 2u);
+    EXPECT_EQ(voice[0], 0x78) << "a zlib stream";
+    const std::vector<uint8_t> codes = VoiceClipConverter::Decompress(voice);
+    ASSERT_EQ(codes.size(), 3u);
+    EXPECT_EQ(codes[0], MuLawEncoder::Encode(int16_t{0}));
+    EXPECT_EQ(codes[1], MuLawEncoder::Encode(static_cast<int16_t>(std::trunc(0.5f * 32767))));
+
+    auto played = VoiceClipConverter::DecodeClip(voice, 0, 1.0f);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->channels(), 1);
+    EXPECT_EQ(played->samples(), 3);
+    EXPECT_EQ(played->frequency(), 8000);
+    EXPECT_EQ(VoiceClipConverter::DecodeClip(voice, 1, 1.0f)->frequency(), 16000);
+
+    // No data, an empty stream, a broken stream: nothing to play.
+    EXPECT_EQ(VoiceClipConverter::DecodeClip({}, 0, 1.0f), nullptr);
+    EXPECT_EQ(VoiceClipConverter::DecodeClip(VoiceClipConverter::Compress({}), 0, 1.0f), nullptr);
+    EXPECT_EQ(VoiceClipConverter::DecodeClip(std::vector<uint8_t>{0x78, 0x9c, 1, 2, 3}, 0, 1.0f), nullptr);
+}
+
+TEST(VoicePipeline, APeersClipBeyondTwentySecondsAndAMarginIsDropped) {
+    const std::vector<uint8_t> longest(VoiceClipConverter::kInflateLimit, 0xFF);
+    EXPECT_NE(VoiceClipConverter::DecodeClip(VoiceClipConverter::Compress(longest), 0, 1.0f), nullptr);
+    const std::vector<uint8_t> bomb(VoiceClipConverter::kInflateLimit + 1, 0xFF);
+    EXPECT_EQ(VoiceClipConverter::DecodeClip(VoiceClipConverter::Compress(bomb), 0, 1.0f), nullptr);
+    EXPECT_GE(VoiceClipConverter::kInflateLimit, 160000u);
+}
+
+// ---------------------------------------------------------------- proxy
+
+namespace {
+
+class RecordingConnection final : public framework::IConnection, public framework::IGameConnection {
+public:
+    void Connect(std::optional<std::string>, int32_t) override {}
+    void ConnectAgain() override {}
+    void Close() override {}
+    bool IsConnected() const override { return true; }
+    void Send(net::MessageBase& m) override {
+        ids.push_back(m.Type().messageId);
+        payloads.push_back(net::MessageRegistry::Instance().Serialize(m));
+    }
+    void Send(const framework::ICommandRequest&) override {}
+    void Update() override {}
+    void AddServer(std::unique_ptr<net::Msg1010>) override {}
+    const net::Msg1010* GetServer(int32_t) const override { return nullptr; }
+    void SetValue1(int64_t) override {}
+    void SetValue2(int64_t) override {}
+    void SetValue3(int64_t) override {}
+    std::vector<int32_t> ids;
+    std::vector<std::vector<uint8_t>> payloads;
+};
+
+class Factory final : public framework::IConnectionFactory {
+public:
+    std::shared_ptr<framework::IConnection> GetConnection() override { return connection; }
+    std::shared_ptr<framework::IConnection> CreateConnection() override { return connection; }
+    void Connect(const std::string&, int32_t) override {}
+    const std::optional<framework::Bytes>& GetSessionData() const override { return data; }
+    bool IsLoginAccepted() const override { return true; }
+    bool HasSessionData() const override { return false; }
+    void Unregister() override {}
+    std::shared_ptr<RecordingConnection> connection = std::make_shared<RecordingConnection>();
+    std::optional<framework::Bytes> data;
+};
+
+class ChatProxyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        framework::MessageHub::Clear();
+        framework::ConnectionRegistry::ResetForTests();
+        framework::ConnectionRegistry::SetFactory(factory_);
+        for (const auto& name : Names())
+            framework::Facade::InstanceBase().RegisterCommand(name, framework::CommandClass::Of<ChatCommand>());
+        ChatState::ResetForTests();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->EntityId = 10001;
+        own->Level = 39;
+        framework::DataManager::Instance().LocalPlayer = own;
+        proxy_ = std::make_shared<ChatProxy>();
+        framework::Facade::InstanceBase().RegisterProxy(proxy_);
+    }
+    void TearDown() override {
+        framework::Facade::InstanceBase().RemoveProxy(ChatProxy::NAME);
+        for (const auto& name : Names()) framework::Facade::InstanceBase().RemoveCommand(name);
+        framework::MessageHub::Clear();
+        framework::ConnectionRegistry::ResetForTests();
+        ChatState::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+    }
+    static std::vector<std::string> Names() { return {cn::kCommandNames.begin(), cn::kCommandNames.end()}; }
+    std::shared_ptr<Factory> factory_ = std::make_shared<Factory>();
+    std::shared_ptr<ChatProxy> proxy_;
+};
+
+}  // namespace
+
+TEST_F(ChatProxyTest, TheNinthClipDropsTheFirstAndACachedClipIsToldAtOnce) {
+    test::NotificationRecorder notes({cn::kVoiceReady});
+    for (int64_t id = 1; id <= 9; ++id) {
+        auto r = std::make_shared<VoiceClipRecord>();
+        r->id = id;
+        ChatState::CacheVoice(r);
+    }
+    EXPECT_EQ(ChatState::VoiceCache.size(), 8u);
+    EXPECT_FALSE(ChatState::VoiceCache.contains(1));
+    EXPECT_EQ(ChatState::VoiceCacheOrder.front(), 2);
+    auto again = std::make_shared<VoiceClipRecord>();
+    again->id = 5;
+    again->seconds = 99;
+    ChatState::CacheVoice(again);
+    EXPECT_EQ(ChatState::VoiceCache[5]->seconds, 0) << "a cached clip is not replaced";
+
+    proxy_->PlayVoice(BodyTable{{cn::kKeyVoiceId, engine::Value(int64_t{5})}, {cn::kKeyChannel, engine::Value(5)}});
+    ASSERT_EQ(notes.entries.size(), 1u);
+    EXPECT_EQ((*notes.Last<std::shared_ptr<VoiceClipRecord>>(cn::kVoiceReady))->id, 5);
+}
+
+TEST_F(ChatProxyTest, SharesGoOnTheMainConnectionWithThePrivateChannelAsSix) {
+    for (int32_t channel : {1, 5, 6}) {
+        ChatItemShare s;
+        s.itemId = 100301;
+        s.channel = channel;
+        s.targetId = 7;
+        framework::Send(framework::NotificationDef<ChatItemShare>(cn::kShareItem), s);
+    }
+    ASSERT_EQ(factory_->connection->ids, (std::vector<int32_t>{17, 17, 17}));
+    std::vector<int32_t> channels;
+    for (const auto& p : factory_->connection->payloads)
+        channels.push_back(net::MessageRegistry::Instance().Deserialize<net::Msg0017>(p.data(), p.size())->channel);
+    EXPECT_EQ(channels, (std::vector<int32_t>{1, 6, 6}));
+
+    // A body of another type sends nothing.
+    framework::Facade::InstanceBase().SendNotification(cn::kShareItem, engine::Value(std::string("x")));
+    EXPECT_EQ(factory_->connection->ids.size(), 3u);
+}
+
+TEST_F(ChatProxyTest, PrivateLinesNeedLevelFortyAndSystemNoticesGoToTheChatByMode) {
+    test::NoticeLog notices;
+    test::NotificationRecorder notes({cn::kSystemText});
+    ChatSendRequest voice;
+    voice.kind = cn::kVoiceKind;
+    proxy_->SendPrivateMessage(voice);
+    EXPECT_EQ(notices.shown.size(), 1u);
+    EXPECT_TRUE(ChatState::SentVoiceClips.empty());
+
+    for (int32_t mode : {0, 1, 2}) {
+        net::Msg0421 m;
+        m.text = "通知" + std::to_string(mode);
+        m.displayMode = mode;
+        proxy_->OnSystemNotice(m);
+    }
+    ASSERT_EQ(notes.entries.size(), 2u);
+    EXPECT_EQ(notes.entries[0].body.As<BodyTable>().at(cn::kKeyText).As<std::string>(), "通知1");
+    EXPECT_EQ(notes.entries[1].body.As<BodyTable>().at(cn::kKeyText).As<std::string>(), "通知2");
+}
+
+TEST(ChatConnection, DeliversOnlyTheMessagesItAccepts) {
+    framework::MessageHub::Clear();
+    struct Count {
+        void On(const engine::Value&) { ++n; }
+        int n = 0;
+    } game, chat;
+    framework::MessageHub::AddListener("55", framework::MessageHandler(&game, &Count::On));
+    framework::MessageHub::AddListener("20", framework::MessageHandler(&chat, &Count::On));
+    framework::SocketClient connection(std::nullopt, 0, cn::kConnectionName);
+    connection.SetAcceptedMessages(std::set<int32_t>(cn::kChatReplyIds.begin(), cn::kChatReplyIds.end()));
+    auto frame = [](int32_t id) {
+        framework::Bytes b(8, 0);
+        for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(id >> (8 * i));
+        return b;
+    };
+    connection.Dispatch(frame(55));
+    connection.Dispatch(frame(20));
+    EXPECT_EQ(game.n, 0);
+    EXPECT_EQ(chat.n, 1);
+    framework::MessageHub::Clear();
+}
+
+namespace {
+std::unique_ptr<net::Msg1069> Param(int32_t kind) {
+    auto p = std::make_unique<net::Msg1069>();
+    p->field1 = kind;
+    return p;
+}
+std::unique_ptr<net::Msg1069> ItemParam(int32_t quality, int32_t amount) {
+    auto p = Param(6);
+    p->field6 = std::make_unique<net::Msg1119>();
+    p->field6->field1 = 100301;
+    p->field6->field2 = "药水";
+    p->field6->field5 = quality;
+    p->field6->field6 = amount;
+    return p;
+}
+}  // namespace
+
+TEST_F(ChatProxyTest, TemplateMessagesBecomeSystemTextsWithLinks) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        cn::kTemplateTable,
+        framework::Json::Deserialize(R"({"1": "{0} 获得了 {1}{2}", "2": "服务器维护", "3": "{5}"})"));
+    framework::DataManager::Instance().LocalPlayer->MapId = 20010;
+    test::NotificationRecorder notes({cn::kSystemText});
+    auto textOf = [&] { return notes.entries.back().body.As<BodyTable>().at(cn::kKeyText).As<std::string>(); };
+
+    net::Msg0354 m;
+    m.templateId = 1;
+    m.field2 = 2;
+    auto player = Param(4);
+    player->field5 = std::make_unique<net::Msg1049>();
+    player->field5->field1 = 77;
+    player->field5->field2 = "阿飞";
+    m.args.push_back(std::move(player));
+    m.args.push_back(ItemParam(6, 1));
+    m.args.push_back(ItemParam(9, 2));  // no colour of its own
+    m.args.push_back(Param(7));
+    proxy_->OnTemplateText(m);
+    ASSERT_EQ(notes.entries.size(), 1u);
+    EXPECT_EQ(textOf(),
+              "[url=player:77|阿飞]阿飞[/url] 获得了 [url=item:0][ff0000]【药水】[-][/url]"
+              "[url=item:1][ffffff]【药水】[-][/url]x2");
+    EXPECT_EQ(notes.entries.back().body.As<BodyTable>().at(cn::kKeyChannel).As<int32_t>(), 2);
+    EXPECT_EQ(ChatState::ItemLinks.size(), 2u);
+    EXPECT_EQ(proxy_->templateParameters.back(), "") << "an unknown kind is empty";
+
+    struct {
+        int32_t id;
+        int32_t audience;
+        bool shown;
+        const char* text;
+    } cases[] = {
+        {2, 0, true, "服务器维护"},      // no marker: as it is
+        {2, 20010, true, "服务器维护"},  // the own audience
+        {2, 30001, false, ""},           // another audience
+        {9, 0, true, "9缺失"},          {3, 0, true, "3格式"},
+    };
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load(
+        "ChatText.UnknownTemplate={0}{1}\nChatText.TemplateMissingSuffix=缺失\n"
+        "ChatText.TemplateFormatSuffix=格式");
+    for (const auto& c : cases) {
+        notes.entries.clear();
+        net::Msg0354 t;
+        t.templateId = c.id;
+        t.mapId = c.audience;
+        proxy_->OnTemplateText(t);
+        ASSERT_EQ(notes.entries.size(), c.shown ? 1u : 0u) << c.id << " " << c.audience;
+        if (!c.shown) continue;
+        EXPECT_EQ(textOf(), c.text) << c.id;
+    }
+    framework::TextTable::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(cn::kTemplateTable, framework::JsonValue());
+}
+
+TEST(BroadcastRoom, RoomByTextWeight) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    struct {
+        std::string text;
+        int32_t weight, room;
+    } cases[] = {
+        {"", 0, 30},
+        {repeat("喇", 30), 60, 0},
+        {repeat("a", 59), 59, 1},
+        {repeat("a", 60), 60, 0},
+        {"\xE4\xB8\x80", 1, 30},  // U+4E00
+        {"\xE4\xB8\x81", 2, 29},  // U+4E01
+        {"\xE9\xBE\xBA", 2, 29},  // U+9FBA
+        {"\xE9\xBE\xBB", 1, 30},  // U+9FBB
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BroadcastRoom::Weight(c.text), c.weight) << c.text;
+        EXPECT_EQ(BroadcastRoom::RoomFor(c.text), c.room) << c.text;
+    }
+    EXPECT_EQ(BroadcastRoom::Validate(0, u'a'), char16_t(0));
+    EXPECT_EQ(BroadcastRoom::Validate(1, u'a'), u'a');
+}
+
+TEST(BroadcastRoom, SendsTheTextStrippedAndMaskedWhileAnItemIsOwned) {
+    WordFilter::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue("坏蛋"));
+    test::NoticeLog notices;
+    test::NotificationRecorder notes({cn::kSendBroadcast});
+    EXPECT_EQ(BroadcastRoom::Send("", 3), BroadcastRoom::SendResult::Empty);
+    EXPECT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(BroadcastRoom::Send("大家好", 0), BroadcastRoom::SendResult::NoItem);
+    EXPECT_TRUE(notes.entries.empty());
+    EXPECT_EQ(BroadcastRoom::Send("[ff0000]你是坏蛋[-]", 1), BroadcastRoom::SendResult::Sent);
+    ASSERT_EQ(notes.entries.size(), 1u);
+    EXPECT_EQ(notes.entries[0].body.As<std::string>(), "你是**");
+    framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue());
+    WordFilter::ResetForTests();
+}
+
+namespace {
+ChatLine Line(int32_t channel, const std::string& text, const std::string& sender = "") {
+    auto l = std::make_shared<net::Msg1016>();
+    l->channel = channel;
+    l->text = text;
+    l->senderName = sender;
+    return l;
+}
+}  // namespace
+
+TEST(ChatLineQueue, LinesGoToTheirTabsListsKeepTheirLatestSeventy) {
+    scene::SceneState::SeventyBandFlag = false;
+    ChatLines lines;
+    struct {
+        int32_t channel;
+        ChatLines::List list;
+    } routes[] = {{1, ChatLines::Channel1}, {5, ChatLines::Channel1}, {2, ChatLines::Channel2},
+                  {3, ChatLines::Channel3}, {4, ChatLines::System},   {9, ChatLines::ListCount}};
+    for (const auto& r : routes) lines.Queue(Line(r.channel, "c" + std::to_string(r.channel)));
+    EXPECT_EQ(lines.Queued(), 6u);
+    while (lines.DispatchOne()) {}
+    for (const auto& r : routes) {
+        if (r.list == ChatLines::ListCount) continue;
+        ASSERT_FALSE(lines.ListOf(r.list).empty()) << r.channel;
+        EXPECT_EQ(lines.ListOf(r.list).back()->text.substr(0, 1), "c") << r.channel;
+    }
+    EXPECT_EQ(lines.ListOf(ChatLines::Channel1).size(), 2u);
+    EXPECT_EQ(lines.ListOf(ChatLines::All).size(), 6u);
+    EXPECT_EQ(lines.countFirst, 1);
+    EXPECT_EQ(lines.countSecond, 1);
+    EXPECT_EQ(lines.LastLine()->text, "c9");
+
+    for (int i = 0; i < 80; ++i) lines.Queue(Line(1, std::to_string(i)));
+    while (lines.DispatchOne()) {}
+    EXPECT_EQ(lines.ListOf(ChatLines::Channel1).size(), ChatLines::kListLimit);
+    EXPECT_EQ(lines.ListOf(ChatLines::Channel1).front()->text, "10");
+    EXPECT_EQ(lines.ListOf(ChatLines::All).size(), ChatLines::kListLimit);
+
+    lines.ResetLines();
+    EXPECT_TRUE(lines.ListOf(ChatLines::All).empty());
+    EXPECT_EQ(lines.ListOf(ChatLines::Channel1).size(), ChatLines::kListLimit) << "the tab lists stay";
+}
+
+TEST(ChatLineQueue, OnSpecialMapsAnotherServersSenderIsNamedWithHisServer) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Field44 = 7;
+    framework::DataManager::Instance().LocalPlayer = own;
+    scene::SceneState::SeventyBandFlag = true;
+    ChatLines lines;
+    auto other = Line(1, "hi", "阿飞");
+    other->field16 = "二区";
+    other->field17 = 8;
+    auto same = Line(5, "yo", "小李");
+    same->field17 = 7;
+    lines.Queue(other);
+    lines.Queue(same);
+    while (lines.DispatchOne()) {}
+    ASSERT_EQ(lines.ListOf(ChatLines::Special).size(), 2u);
+    EXPECT_EQ(lines.ListOf(ChatLines::Special)[0]->senderName, "二区-阿飞");
+    EXPECT_EQ(lines.ListOf(ChatLines::Special)[1]->senderName, "小李");
+    EXPECT_EQ(lines.ListOf(ChatLines::Special)[1]->channel, 10);
+    EXPECT_TRUE(lines.ListOf(ChatLines::Channel1).empty());
+    scene::SceneState::SeventyBandFlag = false;
+    framework::DataManager::Instance().LocalPlayer.reset();
+}
+
+TEST(ChatLineQueue, TenLinesInOneFrameAppearOneByOneOverTwoSeconds) {
+    framework::EventChannels::ClearAll();
+    auto mediator = std::make_shared<ChatMediator>();
+    framework::Facade::InstanceBase().RegisterMediator(mediator);
+    for (int i = 0; i < 10; ++i)
+        framework::Facade::InstanceBase().SendNotification(cn::kChannelLine, engine::Value(Line(1, std::to_string(i))));
+    BodyTable system{{cn::kKeyKind, engine::Value(int32_t{0})},
+                     {cn::kKeyChannel, engine::Value(int32_t{4})},
+                     {cn::kKeyText, engine::Value(std::string("系统"))}};
+    framework::Facade::InstanceBase().SendNotification(cn::kSystemText, engine::Value(system));
+    std::vector<std::size_t> shown;
+    // The first dispatch comes six frames after the tick that first sees the
+    // listener, then every six frames.
+    for (int frame = 1; frame <= 67; ++frame) {
+        framework::EventChannels::Get(cn::kPumpChannel)->Tick();
+        if (frame > 1 && (frame - 1) % 6 == 0) shown.push_back(mediator->lines.ListOf(ChatLines::All).size());
+    }
+    EXPECT_EQ(shown, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    ASSERT_EQ(mediator->lines.ListOf(ChatLines::System).size(), 1u);
+    EXPECT_EQ(mediator->lines.ListOf(ChatLines::System).back()->text, "系统");
+    framework::Facade::InstanceBase().RemoveMediator(ChatMediator::NAME);
+    framework::EventChannels::ClearAll();
+}
+
+namespace {
+struct DevTargets : scene::IDeveloperCommandTargets {
+    void EnableUpdateLog() override { ++updateLogs; }
+    int updateLogs = 0;
+};
+}  // namespace
+
+TEST(ChatInputSend, CommandsRunOnlyBehindTheDeveloperSettingAndLinesGoOutPrepared) {
+    WordFilter::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue("坏蛋"));
+    DevTargets targets;
+    engine::ScopedService<scene::IDeveloperCommandTargets> slot(&targets);
+    test::NoticeLog notices;
+    test::NotificationRecorder notes({cn::kSendChannel, cn::kSendPrivate});
+    ChatState::ResetForTests();
+
+    scene::DeveloperSettings::Enabled = false;
+    EXPECT_EQ(ChatInput::SendText("//updatelog", 1, false), ChatInput::Result::Sent);
+    EXPECT_EQ(targets.updateLogs, 0);
+    ASSERT_EQ(notes.entries.size(), 1u);
+    EXPECT_EQ(notes.entries[0].body.As<ChatSendRequest>().text, "//updatelog");
+    scene::DeveloperSettings::Enabled = true;
+    EXPECT_EQ(ChatInput::SendText("//updatelog", 1, false), ChatInput::Result::Command);
+    EXPECT_EQ(targets.updateLogs, 1);
+    EXPECT_EQ(notes.entries.size(), 1u) << "a command sends nothing";
+    scene::DeveloperSettings::Enabled = false;
+
+    EXPECT_EQ(ChatInput::SendText("", 1, false), ChatInput::Result::Empty);
+    EXPECT_EQ(ChatInput::SendText(std::string(31, 'a'), 1, false), ChatInput::Result::TooLong);
+    EXPECT_EQ(ChatInput::SendText("你好", 5, true), ChatInput::Result::NoTarget);
+    EXPECT_EQ(notices.shown.size(), 3u);
+    ChatState::PrivateTargetId = 20002;
+    EXPECT_EQ(ChatInput::SendText("[ff0000]你是坏蛋[-]", 5, true), ChatInput::Result::Sent);
+    const auto& sent = notes.entries.back();
+    EXPECT_EQ(sent.name, cn::kSendPrivate);
+    EXPECT_EQ(sent.body.As<ChatSendRequest>().text, "你是**");
+    EXPECT_EQ(sent.body.As<ChatSendRequest>().targetId, 20002);
+    EXPECT_EQ(sent.body.As<ChatSendRequest>().kind, 1);
+    ChatState::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue());
+    WordFilter::ResetForTests();
+}
+
+TEST(ChatLinkWords, MalformedWordsAreNoLinksAndNeverThrow) {
+    struct {
+        const char* word;
+        bool link;
+    } cases[] = {
+        {"storeditem,0", true},         {"storeditem", false},
+        {"storeditem,x", false},        {"item,100301", true},
+        {"itemvalue,100301", false},    {"itemvalue,100301,7", true},
+        {"serveritem,9001", true},      {"serveritem,99999999999999999999", false},
+        {"player,77/阿飞", true},       {"player,77/阿飞/3", true},
+        {"player,77", false},           {"player,x/阿飞", false},
+        {"player,77/阿飞/z", false},    {"text,hello", true},
+        {"idrequest,5", true},          {"idrequest,", false},
+        {"position,20010,12,34", true}, {"position,20010,12", false},
+        {"nosuchkind,1", false},        {"", false},
+    };
+    for (const auto& c : cases) {
+        std::optional<ChatLinkWord> w;
+        EXPECT_NO_THROW(w = ChatLink::Parse(c.word)) << c.word;
+        EXPECT_EQ(w.has_value(), c.link) << c.word;
+    }
+    EXPECT_EQ(ChatLink::Parse("position,20010,12,34")->numbers, (std::vector<int64_t>{20010, 12, 34}));
+    ASSERT_TRUE(ChatLink::ParseVoice("9001/5"));
+    EXPECT_EQ(ChatLink::ParseVoice("9001/5")->voiceId, 9001);
+    EXPECT_FALSE(ChatLink::ParseVoice("9001"));
+    EXPECT_FALSE(ChatLink::ParseVoice("abc/5"));
+
+    ChatState::ResetForTests();
+    test::NotificationRecorder notes({cn::kItemDataReceived, cn::kRequestItemData, cn::kTextLinkNote});
+    EXPECT_TRUE(ChatLink::Run(*ChatLink::Parse("storeditem,3")));
+    EXPECT_TRUE(notes.entries.empty()) << "no stored item 3";
+    ChatState::ItemLinks.push_back(ChatItemData{5, 1, {}});
+    ChatLink::Run(*ChatLink::Parse("storeditem,0"));
+    ChatLink::Run(*ChatLink::Parse("serveritem,9001"));
+    ChatLink::Run(*ChatLink::Parse("text,hello"));
+    EXPECT_EQ(notes.Names(),
+              (std::vector<std::string>{cn::kItemDataReceived, cn::kRequestItemData, cn::kTextLinkNote}));
+    EXPECT_EQ(notes.entries[1].body.As<int64_t>(), 9001);
+    ChatState::ResetForTests();
+}
+
+TEST(ChatStateFaces, ThePatternFindsEveryFaceCodeAndFacesComeFromTheTable) {
+    ChatState::ResetForTests();
+    const std::string& pattern = ChatState::FacePattern();
+    EXPECT_EQ(&pattern, &ChatState::FacePattern()) << "built once";
+    EXPECT_EQ(std::count(pattern.begin(), pattern.end(), '|'), 48);
+    const std::regex faces(pattern);
+    EXPECT_EQ(ChatState::FaceList().size(), 49u);
+    for (const auto& code : ChatState::FaceList()) EXPECT_TRUE(std::regex_match(code, faces)) << code;
+    const std::string text = "你好#10，再见#3#48";
+    std::vector<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), faces), end; it != end; ++it) found.push_back(it->str());
+    EXPECT_EQ(found, (std::vector<std::string>{"#10", "#48"}));
+
+    framework::ConfigTables::Instance().SetTableForTests(
+        ChatState::kFaceTable, framework::Json::Deserialize(R"([{"name": "smile", "first": 2, "second": 5}])"));
+    const FaceEntry* smile = ChatState::GetFace("smile");
+    ASSERT_NE(smile, nullptr);
+    EXPECT_EQ(smile->second, 5);
+    EXPECT_EQ(ChatState::GetFace("frown"), nullptr);
+    EXPECT_EQ(ChatState::ConfiguredFaceCodes, std::vector<std::string>{"#smile"});
+    framework::ConfigTables::Instance().SetTableForTests(ChatState::kFaceTable, framework::JsonValue());
+    ChatState::ResetForTests();
+}

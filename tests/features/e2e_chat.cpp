@@ -1,0 +1,378 @@
+// The chat against the development game server (devserver game --chat on
+// 127.0.0.1): the server announces the chat endpoint on the main
+// connection, the chat logs in over its own connection with Msg0013 as its
+// first frame (sequence 0), keeps it alive, comes back after a dropped
+// socket, and sends and receives channel, private, voice and broadcast
+// lines. Requests are compared byte for byte as the server received them.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "../support/DevServerProcess.h"
+#include "FeaturesTestSupport.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Socket.h"
+#include "features/chat/ChatNames.h"
+#include "features/chat/ChatProxy.h"
+#include "features/chat/VoiceClipConverter.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "net/messages/Msg0013.h"
+#include "net/messages/Msg0014.h"
+#include "net/messages/Msg0018.h"
+#include "net/messages/Msg0020.h"
+#include "net/messages/Msg0021.h"
+#include "net/messages/Msg0354.h"
+#include "net/messages/Msg0421.h"
+#include "net/messages/Msg1016.h"
+#include "net/messages/Msg1069.h"
+
+#ifndef DEVSERVER_PATH
+#error "DEVSERVER_PATH names the devserver program"
+#endif
+
+using namespace features;
+using framework::AppFacade;
+using framework::ConnectionRegistry;
+using framework::EventChannels;
+using framework::NetworkSession;
+namespace cn = features::chat_names;
+
+namespace {
+
+using support::ScriptHex;
+std::string HexOf(net::MessageBase& m) { return ScriptHex(framework::MessageEncoder::Serialize(m)); }
+
+class SessionValues : public framework::ISessionValues {
+public:
+    std::optional<std::string> GetText(int field) const override {
+        auto it = texts.find(field);
+        return it == texts.end() ? std::nullopt : it->second;
+    }
+    void SetText(int field, std::optional<std::string> value) override { texts[field] = std::move(value); }
+    int32_t GetInt(int) const override { return 0; }
+    void SetInt(int, int32_t) override {}
+    std::map<int, std::optional<std::string>> texts;
+};
+
+struct ServerFrame {
+    uint32_t sequence = 0, id = 0;
+    std::string payload;
+};
+
+class ChatServer {
+public:
+    explicit ChatServer(const std::string& script)
+        : path_(::testing::TempDir() + "chat_script_" + std::to_string(::getpid()) + ".txt"),
+          written_((std::ofstream(path_) << script, true)),
+          process_({DEVSERVER_PATH, "game", "--port", "0", "--ipv4-only", "--chat", "--script", path_}) {}
+    ~ChatServer() { std::remove(path_.c_str()); }
+    int port() const { return process_.port(); }
+    // Reads the server's lines up to one that holds the text; that line.
+    std::string LineWith(const std::string& text) {
+        for (std::string line = process_.NextLine(); !line.empty(); line = process_.NextLine())
+            if (line.find(text) != std::string::npos) return line;
+        return {};
+    }
+    ServerFrame NextFrame() {
+        std::string line = LineWith(": frame ");
+        if (line.empty()) return {};
+        std::string hex = line.substr(line.find(": frame ") + 8);
+        while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+        auto word = [&](int at) {
+            uint32_t v = 0;
+            for (int i = 3; i >= 0; --i) v = v * 256 + std::stoul(hex.substr(at + 2 * i, 2), nullptr, 16);
+            return v;
+        };
+        if (hex.size() < 32) return {};
+        return ServerFrame{word(8), word(16), hex.substr(32)};
+    }
+
+private:
+    std::string path_;
+    bool written_;
+    support::DevServerProcess process_;
+};
+
+// Counts the packets of a game reply that reach the hub.
+struct GameReplyCounter {
+    void On(const engine::Value&) { ++count; }
+    int count = 0;
+};
+
+class ChatOnTheServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        framework::MessageHub::Clear();
+        EventChannels::ClearAll();
+        ConnectionRegistry::ResetForTests();
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+        ChatState::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        RegisterChat();
+    }
+    void TearDown() override {
+        AppFacade::Instance().RemoveProxy(ChatProxy::NAME);
+        if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
+        session_.reset();
+        framework::MessageHub::Clear();
+        EventChannels::ClearAll();
+        ConnectionRegistry::ResetForTests();
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+        ChatState::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+    }
+    void ConnectMain(ChatServer& server) {
+        ASSERT_GT(server.port(), 0);
+        session_ = NetworkSession::Create();
+        ConnectionRegistry::SetFactory(session_);
+        session_->Connect("127.0.0.1", server.port());
+        ASSERT_TRUE(session_->GetConnection()->IsConnected());
+    }
+    void SetOwnCharacter() {
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->EntityId = 10001;
+        own->Level = 45;
+        own->Field1 = 1;
+        framework::DataManager::Instance().LocalPlayer = own;
+    }
+    std::shared_ptr<ChatProxy> RegisterProxy() {
+        auto proxy = std::make_shared<ChatProxy>();
+        AppFacade::Instance().RegisterProxy(proxy);
+        return proxy;
+    }
+    // One frame: network completions, both connections, the channels.
+    void Frame() {
+        engine::NetQueue::Pump();
+        if (session_ && session_->GetConnection()->IsConnected()) session_->GetConnection()->Update();
+        EventChannels::Get(cn::kPumpChannel)->Tick();
+    }
+    template <class P>
+    bool RunUntil(P done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void HeartbeatTicks(int n) {
+        for (int i = 0; i < n; ++i) EventChannels::GetTimer(ConnectionRegistry::DefaultName)->Fire();
+    }
+    static int HeartbeatEntries(ChatProxy& proxy) {
+        const framework::ChannelListener beat(&proxy, &ChatProxy::SendHeartbeat);
+        int n = 0;
+        for (const auto& e : EventChannels::GetTimer(ConnectionRegistry::DefaultName)->Entries())
+            n += e.Callback == beat ? 1 : 0;
+        return n;
+    }
+    static std::string TextOf(const engine::Value& body) {
+        const ChatLine* line = body.TryAs<ChatLine>();
+        return line && *line ? (*line)->text : std::string("<no line>");
+    }
+
+    std::shared_ptr<NetworkSession> session_;
+    SessionValues session_values_;
+    engine::ScopedService<framework::ISessionValues> session_slot_{&session_values_};
+    engine::ScopedService<framework::IChatConnection> chat_slot_{&ChatConnectionService()};
+    test::NoticeLog notices_;
+};
+
+}  // namespace
+
+TEST_F(ChatOnTheServer, LogsInOnceTheOwnRecordIsThereKeepsAliveDropsGameRepliesAndComesBack) {
+    // The chat server greets the login with a game reply (55) it has no
+    // business sending on the chat connection, then a channel line.
+    net::Msg0020 greeting;
+    auto line = std::make_unique<net::Msg1016>();
+    line->channel = 1;
+    line->text = "欢迎";
+    greeting.lines.push_back(std::move(line));
+    ChatServer server("on message 13\ndump\nsend 55 0\nsend 20 0 " + HexOf(greeting) +
+                      "\non message 14\ndump\nclose\n");
+    test::NotificationRecorder notes({cn::kChannelLine, cn::kEndpointReceived});
+    GameReplyCounter injected;
+    framework::MessageHub::AddListener("55", framework::MessageHandler(&injected, &GameReplyCounter::On));
+
+    // Started before the own character exists: no chat connection yet.
+    auto proxy = RegisterProxy();
+    EXPECT_EQ(proxy->ChatConnection(), nullptr);
+    ConnectMain(server);
+    ASSERT_TRUE(RunUntil([&] { return !notes.entries.empty(); })) << "no endpoint announcement";
+    EXPECT_EQ(notes.entries[0].name, cn::kEndpointReceived);
+    EXPECT_EQ(session_values_.GetText(13), "chat-session-13");
+    EXPECT_EQ(session_values_.GetText(20), "chat-session-20");
+    EXPECT_EQ(proxy->ChatConnection(), nullptr);
+
+    // The record arrives: the next frames connect and log in.
+    SetOwnCharacter();
+    ASSERT_TRUE(RunUntil([&] { return proxy->ChatConnection() && proxy->ChatConnection()->IsConnected(); }));
+    EXPECT_NE(server.LineWith("chat login").find("character 10001, session texts given"), std::string::npos);
+    net::Msg0013 login;
+    login.characterId = 10001;
+    login.sessionText13 = "chat-session-13";
+    login.sessionText20 = "chat-session-20";
+    ServerFrame first = server.NextFrame();
+    EXPECT_EQ(first.id, 13u);
+    EXPECT_EQ(first.sequence, 0u);
+    EXPECT_EQ(first.payload, HexOf(login));
+    EXPECT_EQ(proxy->ChatConnection()->DispatchLimit(), cn::kDispatchLimit);
+
+    ASSERT_TRUE(RunUntil([&] { return notes.entries.size() >= 3; }));
+    EXPECT_EQ(TextOf(notes.entries[1].body), cn::kTextConnected);
+    EXPECT_EQ(TextOf(notes.entries[2].body), "欢迎");
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(injected.count, 0) << "a game reply came through the chat connection";
+
+    // The timer's first heartbeat (an entry added before the channel ever
+    // fired waits one firing more), answered by nobody.
+    HeartbeatTicks(9);
+    EXPECT_FALSE(server.LineWith("chat heartbeat").empty());
+    EXPECT_EQ(HeartbeatEntries(*proxy), 1);
+
+    // A channel line byte for byte; the server then drops the socket.
+    ChatSendRequest say;
+    say.channel = 1;
+    say.kind = 0;
+    say.text = "大家好";
+    framework::Send(AppFacade::Instance(), framework::NotificationDef<ChatSendRequest>(cn::kSendChannel), say);
+    net::Msg0014 expected;
+    expected.channel = 1;
+    expected.text = "大家好";
+    ServerFrame sent = server.NextFrame();
+    EXPECT_EQ(sent.id, 14u);
+    EXPECT_EQ(sent.payload, HexOf(expected));
+    ASSERT_TRUE(RunUntil([&] { return TextOf(notes.entries.back().body) == cn::kTextDisconnected; }));
+    EXPECT_FALSE(proxy->ChatConnection()->IsConnected());
+
+    // The next heartbeat tick finds it down and connects again: a new login
+    // with sequence 0, and still one heartbeat entry.
+    HeartbeatTicks(8);
+    ASSERT_TRUE(RunUntil([&] { return proxy->ChatConnection()->IsConnected(); }));
+    ServerFrame again = server.NextFrame();
+    EXPECT_EQ(again.id, 13u);
+    EXPECT_EQ(again.sequence, 0u);
+    EXPECT_EQ(again.payload, HexOf(login));
+    EXPECT_EQ(HeartbeatEntries(*proxy), 1);
+}
+
+TEST_F(ChatOnTheServer, TemplatePrivateTextAndVoiceBroadcastAndSystemNotice) {
+    net::Msg0021 banner;
+    auto line = std::make_unique<net::Msg1016>();
+    line->channel = 3;
+    line->text = "全服广播";
+    banner.lines.push_back(std::move(line));
+    net::Msg0421 notice;
+    notice.text = "维护通知";
+    notice.displayMode = 1;
+    net::Msg0354 maintenance;
+    maintenance.templateId = 2;
+    maintenance.field2 = 4;
+    auto hour = std::make_unique<net::Msg1069>();
+    hour->field1 = 1;
+    hour->field2 = 23;
+    maintenance.args.push_back(std::move(hour));
+    framework::ConfigTables::Instance().SetTableForTests(cn::kTemplateTable,
+                                                         framework::Json::Deserialize(R"({"2": "服务器{0}点维护"})"));
+    ChatServer server("on message 13\nsend 354 0 " + HexOf(maintenance) +
+                      "\non message 18\ndump\nsend 18 0\nsend 21 0 " + HexOf(banner) + "\nsend 421 0 " + HexOf(notice) +
+                      "\n");
+    test::NotificationRecorder notes(
+        {cn::kPrivateLine, cn::kVoiceReady, cn::kBroadcastSent, cn::kBroadcastLine, cn::kSystemText});
+    SetOwnCharacter();
+    ConnectMain(server);
+    auto proxy = RegisterProxy();
+    ASSERT_TRUE(RunUntil([&] { return proxy->ChatConnection() && proxy->ChatConnection()->IsConnected(); }));
+    ASSERT_FALSE(server.LineWith("chat login").empty());
+    ASSERT_TRUE(RunUntil([&] { return notes.Last<BodyTable>(cn::kSystemText) != nullptr; }));
+    EXPECT_EQ(notes.Last<BodyTable>(cn::kSystemText)->at(cn::kKeyText).As<std::string>(), "服务器23点维护");
+    framework::ConfigTables::Instance().SetTableForTests(cn::kTemplateTable, framework::JsonValue());
+
+    framework::NotificationDef<ChatSendRequest> sendPrivate(cn::kSendPrivate);
+    ChatSendRequest text;
+    text.targetId = 20002;
+    text.text = "你好";
+    framework::Send(AppFacade::Instance(), sendPrivate, text);
+    ASSERT_TRUE(RunUntil([&] { return notes.Last<ChatLine>(cn::kPrivateLine) != nullptr; }));
+    EXPECT_EQ((*notes.Last<ChatLine>(cn::kPrivateLine))->text, "你好");
+    EXPECT_TRUE(ChatState::SentVoiceClips.empty());
+
+    ChatSendRequest voice;
+    voice.targetId = 20002;
+    voice.kind = cn::kVoiceKind;
+    voice.seconds = 3;
+    engine::AudioClip spoken("spoken", 1600, 1, 8000);
+    std::vector<float> wave(1600);
+    for (std::size_t i = 0; i < wave.size(); ++i) wave[i] = (i % 40 < 20) ? 0.4f : -0.4f;
+    spoken.SetData(wave, 0);
+    voice.voice = VoiceClipConverter::EncodeClip(spoken, 1.0f);
+    framework::Send(AppFacade::Instance(), sendPrivate, voice);
+    EXPECT_NE(server.LineWith("private line to 20002 (kind 2)").find("kind 2"), std::string::npos);
+    ASSERT_EQ(ChatState::SentVoiceClips.size(), 1u);
+    EXPECT_EQ(ChatState::SentVoiceClips[0]->id, 0);
+    ASSERT_TRUE(RunUntil([&] {
+        const ChatLine* l = notes.Last<ChatLine>(cn::kPrivateLine);
+        return l && (*l)->voiceId != 0;
+    }));
+    const int64_t voiceId = (*notes.Last<ChatLine>(cn::kPrivateLine))->voiceId;
+
+    // Played: fetched once from the server, then from the cache.
+    framework::NotificationDef<BodyTable> play(cn::kPlayVoice);
+    BodyTable which{{cn::kKeyVoiceId, engine::Value(voiceId)}, {cn::kKeyChannel, engine::Value(int32_t{5})}};
+    framework::Send(AppFacade::Instance(), play, which);
+    ASSERT_TRUE(RunUntil([&] { return notes.Last<std::shared_ptr<VoiceClipRecord>>(cn::kVoiceReady); }));
+    auto clip = *notes.Last<std::shared_ptr<VoiceClipRecord>>(cn::kVoiceReady);
+    EXPECT_EQ(clip->id, voiceId);
+    EXPECT_EQ(clip->data, voice.voice);
+    EXPECT_EQ(clip->seconds, 3);
+    auto heard = VoiceClipConverter::DecodeClip(clip->data, 0, 1.0f);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->samples(), 1600);
+    EXPECT_TRUE(ChatState::VoiceCache.contains(voiceId));
+    const auto before = notes.entries.size();
+    framework::Send(AppFacade::Instance(), play, which);
+    ASSERT_EQ(notes.entries.size(), before + 1) << "a cached clip is told at once";
+
+    // A broadcast goes over the main connection; the game server answers.
+    framework::Send(AppFacade::Instance(), framework::NotificationDef<std::string>(cn::kSendBroadcast),
+                    std::string("喇叭"));
+    net::Msg0018 shout;
+    shout.text = "喇叭";
+    ServerFrame sent = server.NextFrame();
+    EXPECT_EQ(sent.id, 18u);
+    EXPECT_EQ(sent.payload, HexOf(shout));
+    ASSERT_TRUE(RunUntil([&] {
+        const BodyTable* t = notes.Last<BodyTable>(cn::kSystemText);
+        return t && t->at(cn::kKeyText).As<std::string>() == "维护通知";
+    }));
+    EXPECT_EQ(TextOf(*[&] {
+                  for (auto& e : notes.entries)
+                      if (e.name == cn::kBroadcastLine) return &e.body;
+                  static engine::Value none;
+                  return &none;
+              }()),
+              "全服广播");
+    EXPECT_NE(std::find(notes.Names().begin(), notes.Names().end(), std::string(cn::kBroadcastSent)),
+              notes.Names().end());
+    const BodyTable& system = *notes.Last<BodyTable>(cn::kSystemText);
+    EXPECT_EQ(system.at(cn::kKeyText).As<std::string>(), "维护通知");
+    EXPECT_EQ(system.at(cn::kKeyChannel).As<int32_t>(), cn::kSystemChannel);
+}
