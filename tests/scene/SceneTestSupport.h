@@ -13,7 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
+#include "engine/core/Testing.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "scene/SceneServices.h"
+#include "ui/RegisterTypes.h"
 #include "ui/util/EntityRegistry.h"
 
 namespace scene::test {
@@ -53,6 +59,24 @@ void ResetSceneState();
 void StepScene(int frames = 1);
 // Frames until done() holds (file loads take real time), at most maxFrames; false when it never did.
 bool StepSceneUntil(const std::function<bool()>& done, int maxFrames = 3000);
+
+// n engine frames, each with the shared channels ticked (the loader is not).
+inline void StepWithChannels(int n) {
+    for (int i = 0; i < n; ++i) {
+        engine::test::Step();
+        framework::EventChannels::TickAll();
+    }
+}
+
+// A fresh engine with the UI types and the facade, and the config tables
+// holding only `table`, read from the JSON text `json`.
+inline void StartWithConfigTable(const char* table, const char* json) {
+    engine::test::Reset();
+    ui::RegisterTypes();
+    framework::AppFacade::Reset();
+    framework::ConfigTables::Instance().Reset();
+    framework::ConfigTables::Instance().SetTableForTests(table, framework::Json::Deserialize(json));
+}
 
 // A golden test's start: a fresh engine and scene state, the development
 // data under devdataDir on the phone platform, a w x h screen drawn by the
