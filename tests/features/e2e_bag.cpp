@@ -87,12 +87,7 @@ protected:
         ui::ComponentRegistry::ResetInstance();
         framework::EventChannels::ClearAll();
         test::SetItemConfig();
-        framework::MessageHub::Clear();
-        ConnectionRegistry::ResetForTests();
-        AppFacade::ClearTableForTests();
-        AppFacade::Reset();
-        ItemCatalog::ResetForTests();
-        FeatureJumpDispatcher::ResetForTests();
+        test::ClearItemModuleConnection();
         GuideSession::ResetForTests();
         RegisterModule88();
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
@@ -101,12 +96,7 @@ protected:
         if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
         session_.reset();
         AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
-        framework::MessageHub::Clear();
-        ConnectionRegistry::ResetForTests();
-        AppFacade::ClearTableForTests();
-        AppFacade::Reset();
-        ItemCatalog::ResetForTests();
-        FeatureJumpDispatcher::ResetForTests();
+        test::ClearItemModuleConnection();
         GuideSession::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
         framework::EventChannels::ClearAll();

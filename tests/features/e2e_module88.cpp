@@ -66,12 +66,7 @@ class ItemModuleOnTheServer : public ::testing::Test {
 protected:
     void SetUp() override {
         test::SetItemConfig();
-        framework::MessageHub::Clear();
-        ConnectionRegistry::ResetForTests();
-        AppFacade::ClearTableForTests();
-        AppFacade::Reset();
-        ItemCatalog::ResetForTests();
-        FeatureJumpDispatcher::ResetForTests();
+        test::ClearItemModuleConnection();
         ui::KeyedTipPopup::ResetForTests();
         RegisterModule88();
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
@@ -80,12 +75,7 @@ protected:
         if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
         session_.reset();
         AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
-        framework::MessageHub::Clear();
-        ConnectionRegistry::ResetForTests();
-        AppFacade::ClearTableForTests();
-        AppFacade::Reset();
-        ItemCatalog::ResetForTests();
-        FeatureJumpDispatcher::ResetForTests();
+        test::ClearItemModuleConnection();
         ui::KeyedTipPopup::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
     }
