@@ -48,6 +48,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/player/DevPlayerRecord.h"
 #include "scene/player/PlayerEntity.h"
 
 using namespace engine;
@@ -160,27 +161,9 @@ struct Players {
         framework::ConfigTables::Instance().SetTableForTests(
             "playerAttachment", framework::Json::Deserialize(R"({"5_model": "wing_a", "5_stage": [0, 0, 0]})"));
         for (int i = 0; i < kPlayers; ++i) {
-            auto record = std::make_shared<framework::PlayerData>();
-            record->EntityId = 10000 + i;
-            record->Kind = framework::EntityKind::Kind259;
-            record->ExtraText = "玩家" + std::to_string(i);
-            record->MapX = int32_t(Random(1200));
-            record->MapY = int32_t(Random(700));
-            auto outfit = std::make_shared<framework::GeneralItemData>();
-            outfit->SetText(i % 2 ? "cloth_red" : "cloth_body");
-            outfit->generalNode = framework::Json::Deserialize(R"({"cape": "back"})");
-            record->ItemsA[scene::PlayerLook::kOutfitSlot] = outfit;
-            auto held = std::make_shared<framework::GeneralItemData>();
-            held->SetText("weapon_sword");
-            held->generalNode = framework::Json::Deserialize(R"({"effects": {"0": [["sword_glow"]]}})");
-            record->ItemsA[scene::PlayerLook::kHeldSlot] = held;
-            scene::PlayerLook& look = scene::LookOf(*record);
-            look.bodyClass = 1 + i % 4;
-            look.attachmentValue = 5;
-            look.groupId = 1 + i % 5;
-            look.groupName = "队伍" + std::to_string(i % 5);
-            look.mount = std::make_shared<scene::MountData>();
-            look.mount->ModelName = "600000001";
+            auto record = scene::MakeDevPlayerRecord({10000 + i, 1 + i % 4, int32_t(Random(1200)), int32_t(Random(700)),
+                                                      "玩家" + std::to_string(i), i % 2 ? "cloth_red" : "cloth_body",
+                                                      1 + i % 5, "队伍" + std::to_string(i % 5), /*mounted=*/true});
             auto p = std::make_shared<scene::PlayerEntity>();
             p->SetEntityData(record);
             p->Subscribe();
@@ -218,14 +201,20 @@ Players& P() {
     return p;
 }
 
-void FrameGL(benchmark::State& state) {
-    Scene& s = S();
+// Draws with the GL backend; false (and the benchmark skipped) when it is not there.
+bool UseGL(benchmark::State& state) {
     Display::SetRenderer(RendererKind::GL);
     Display::SetRasterEnabled(true);
     if (Display::renderer() != RendererKind::GL) {
         state.SkipWithError("the GL backend is not available");
-        return;
+        return false;
     }
+    return true;
+}
+
+void FrameGL(benchmark::State& state) {
+    Scene& s = S();
+    if (!UseGL(state)) return;
     for (auto _ : state) {
         s.Stir();
         Engine::Step();
@@ -237,12 +226,7 @@ void FrameGL(benchmark::State& state) {
 void PlayersFrameGL(benchmark::State& state) {
     Players& p = P();
     if (!p.built) p.Build();
-    Display::SetRenderer(RendererKind::GL);
-    Display::SetRasterEnabled(true);
-    if (Display::renderer() != RendererKind::GL) {
-        state.SkipWithError("the GL backend is not available");
-        return;
-    }
+    if (!UseGL(state)) return;
     for (auto _ : state) {
         p.Walk();
         Players::Tick();

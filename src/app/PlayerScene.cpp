@@ -17,6 +17,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/player/DevPlayerRecord.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
 
@@ -31,30 +32,8 @@ std::filesystem::path DevDataDir() {
 
 std::shared_ptr<framework::PlayerData> Record(int64_t id, int32_t bodyClass, int32_t x, int32_t y, bool mounted,
                                               const char* name, const char* outfitText) {
-    auto record = std::make_shared<framework::PlayerData>();
-    record->EntityId = id;
-    record->Kind = framework::EntityKind::Kind259;
-    record->ExtraText = name;
-    record->MapX = x;
-    record->MapY = y;
-    auto outfit = std::make_shared<framework::GeneralItemData>();
-    outfit->SetText(outfitText);
-    outfit->generalNode = framework::Json::Deserialize(R"({"cape": "back"})");
-    record->ItemsA[scene::PlayerLook::kOutfitSlot] = outfit;
-    auto held = std::make_shared<framework::GeneralItemData>();
-    held->SetText("weapon_sword");
-    held->generalNode = framework::Json::Deserialize(R"({"effects": {"0": [["sword_glow"]]}})");
-    record->ItemsA[scene::PlayerLook::kHeldSlot] = held;
-    scene::PlayerLook& look = scene::LookOf(*record);
-    look.bodyClass = bodyClass;
-    look.attachmentValue = 5;
-    look.groupId = 1;
-    look.groupName = "青龙";
-    if (mounted) {
-        look.mount = std::make_shared<scene::MountData>();
-        look.mount->ModelName = "600000001";
-    }
-    return record;
+    return scene::MakeDevPlayerRecord(
+        {id, bodyClass, x, y, name, outfitText, /*groupId=*/1, /*groupName=*/"青龙", mounted});
 }
 
 // Ticks the loader and the channels once a frame (the main scene's frame

@@ -1,6 +1,7 @@
 // Helpers of the feature tests: a recorder of notifications sent through
-// the facade, a log of notices, and the item configuration of the item
-// tests set as a config table.
+// the facade, a log of notices, the item configuration of the item tests
+// set as a config table, and the item module's state cleared around a test
+// against the game server.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,11 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Service.h"
 #include "engine/core/Value.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/ItemCatalog.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
@@ -33,6 +39,18 @@ inline void SetItemConfig() {
         "23001": {"name": "礼包", "askAmount": 1},
         "24001": {"name": "卷轴", "kindNumber": 2002}
     })"));
+}
+
+// The messages' handlers, the main connection, the facade with its table,
+// the item catalog and the feature jumps back to empty: before a test
+// against the game server and after it.
+inline void ClearItemModuleConnection() {
+    framework::MessageHub::Clear();
+    framework::ConnectionRegistry::ResetForTests();
+    framework::AppFacade::ClearTableForTests();
+    framework::AppFacade::Reset();
+    ItemCatalog::ResetForTests();
+    FeatureJumpDispatcher::ResetForTests();
 }
 
 }  // namespace features::test

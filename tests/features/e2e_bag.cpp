@@ -63,32 +63,9 @@ using support::ScriptHex;
 std::string HexOf(net::MessageBase& m) { return ScriptHex(framework::MessageEncoder::Serialize(m)); }
 using Frame = std::pair<uint32_t, std::string>;
 
-class GameServer {
-public:
-    explicit GameServer(const std::string& script)
-        : path_(::testing::TempDir() + "bag_script_" + std::to_string(::getpid()) + ".txt"),
-          written_((std::ofstream(path_) << script, true)),
-          process_({DEVSERVER_PATH, "game", "--port", "0", "--ipv4-only", "--script", path_}) {}
-    ~GameServer() { std::remove(path_.c_str()); }
-    int port() const { return process_.port(); }
-    Frame NextFrame() {
-        for (std::string line = process_.NextLine(); !line.empty(); line = process_.NextLine()) {
-            auto at = line.find(": frame ");
-            if (at == std::string::npos) continue;
-            std::string hex = line.substr(at + 8);
-            while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
-            if (hex.size() < 32) return {0, hex};
-            uint32_t id = 0;
-            for (int i = 3; i >= 0; --i) id = id * 256 + std::stoul(hex.substr(16 + 2 * i, 2), nullptr, 16);
-            return {id, hex.substr(32)};
-        }
-        return {0, {}};
-    }
-
-private:
-    std::string path_;
-    bool written_;
-    support::DevServerProcess process_;
+// `devserver game` with a script, for the life of the object.
+struct GameServer : support::ScriptedGameServer {
+    explicit GameServer(const std::string& script) : ScriptedGameServer(DEVSERVER_PATH, script) {}
 };
 
 template <class M>
@@ -110,12 +87,7 @@ protected:
         ui::ComponentRegistry::ResetInstance();
         framework::EventChannels::ClearAll();
         test::SetItemConfig();
-        framework::MessageHub::Clear();
-        ConnectionRegistry::ResetForTests();
-        AppFacade::ClearTableForTests();
-        AppFacade::Reset();
-        ItemCatalog::ResetForTests();
-        FeatureJumpDispatcher::ResetForTests();
+        test::ClearItemModuleConnection();
         GuideSession::ResetForTests();
         RegisterModule88();
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
@@ -124,12 +96,7 @@ protected:
         if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
         session_.reset();
         AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
-        framework::MessageHub::Clear();
-        ConnectionRegistry::ResetForTests();
-        AppFacade::ClearTableForTests();
-        AppFacade::Reset();
-        ItemCatalog::ResetForTests();
-        FeatureJumpDispatcher::ResetForTests();
+        test::ClearItemModuleConnection();
         GuideSession::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
         framework::EventChannels::ClearAll();
@@ -139,11 +106,7 @@ protected:
         engine::test::Shutdown();
     }
     void Connect(GameServer& server) {
-        ASSERT_GT(server.port(), 0);
-        session_ = NetworkSession::Create();
-        session_->Connect("127.0.0.1", server.port());
-        ASSERT_TRUE(session_->GetConnection()->IsConnected());
-        ASSERT_TRUE(RunUntil([&] { return session_->HasSessionData(); })) << "no session data";
+        ASSERT_TRUE(support::LogIn(session_, server.port(), [&](auto done) { return RunUntil(done); }));
         ConnectionRegistry::SetFactory(session_);
         proxy_ = std::make_shared<Module88Proxy>();
         AppFacade::Instance().RegisterProxy(proxy_);
@@ -151,16 +114,12 @@ protected:
     // Pumps the connection and runs engine frames (with the channels) until done.
     template <class P>
     bool RunUntil(P done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+        return support::RunUntil(done, [&] {
             engine::NetQueue::Pump();
             if (session_->GetConnection()->IsConnected()) session_->GetConnection()->Update();
             engine::test::Step(1);
             framework::EventChannels::TickAll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        });
     }
     Module88Window* OpenBag() {
         auto* w =

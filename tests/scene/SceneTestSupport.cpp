@@ -1,14 +1,21 @@
 #include "SceneTestSupport.h"
 
 #include "PlayerTestSupport.h"
+#include "engine/core/Application.h"
 #include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/NavMesh.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/SceneNames.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
+#include "scene/map/MapTileStreamer.h"
 #include "ui/util/WalkGrid.h"
 
 namespace scene::test {
@@ -75,6 +82,53 @@ std::shared_ptr<framework::PlayerData> MakePlayerRecord(const PlayerRecordOption
         look.mount->ModelName = "600000001";
     }
     return record;
+}
+
+void StartGoldenScene(int w, int h, const std::string& devdataDir) {
+    engine::test::Reset();
+    ResetSceneState();
+    engine::Application::SetPersistentDataPath(devdataDir);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    engine::Screen::SetResolution(w, h, false);
+    engine::Display::SetRasterEnabled(true);
+}
+
+void EndGoldenScene() {
+    engine::test::Shutdown();
+    engine::Screen::SetResolution(1136, 640, true);
+}
+
+::testing::AssertionResult StreamDevGround(float vx, float vy, std::shared_ptr<MapTileStreamer>& streamer) {
+    using framework::SceneMath;
+    SceneMath::MapWidth = 1360;
+    SceneMath::MapHeight = 1271;
+    SceneMath::MapTileColumns = 5;
+    SceneMath::MapTileRows = 3;
+    SceneMath::ViewWidth = 1136;
+    SceneMath::ViewHeight = 640;
+
+    auto camGo = engine::GameObject::Create("Camera");
+    camGo->transform()->SetEulerAngles(engine::Vector3(-90, 0, 0));
+    camGo->transform()->SetPosition(engine::Vector3(vx + 568, -1000, vy + 320));
+    auto cam = camGo->AddComponent<engine::Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(320);
+    cam->SetNearClipPlane(1);
+    cam->SetFarClipPlane(2000);
+    cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.12f, 1));
+
+    streamer = MapTileStreamer::Create();
+    streamer->root = engine::GameObject::Create("ground");
+    streamer->SetMapId(std::to_string(names::kDevMapId));
+    streamer->SetViewPosition(vx, vy);
+    const bool loaded = StepSceneUntil([&] {
+        return streamer->loadQueue.empty() && streamer->loadedQueue.empty() && streamer->showQueue.empty() &&
+               framework::ResourceLoader::Instance().loading().empty() &&
+               framework::ResourceLoader::Instance().queued().empty();
+    });
+    if (!loaded) return ::testing::AssertionFailure() << "the ground did not finish streaming";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace scene::test

@@ -10,8 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Math.h"
+#include "engine/core/Testing.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "scene/SceneServices.h"
+#include "ui/RegisterTypes.h"
 #include "ui/util/EntityRegistry.h"
 
 namespace scene::test {
@@ -51,6 +59,41 @@ void ResetSceneState();
 void StepScene(int frames = 1);
 // Frames until done() holds (file loads take real time), at most maxFrames; false when it never did.
 bool StepSceneUntil(const std::function<bool()>& done, int maxFrames = 3000);
+
+// n engine frames, each with the shared channels ticked (the loader is not).
+inline void StepWithChannels(int n) {
+    for (int i = 0; i < n; ++i) {
+        engine::test::Step();
+        framework::EventChannels::TickAll();
+    }
+}
+
+// A fresh engine with the UI types and the facade, and the config tables
+// holding only `table`, read from the JSON text `json`.
+inline void StartWithConfigTable(const char* table, const char* json) {
+    engine::test::Reset();
+    ui::RegisterTypes();
+    framework::AppFacade::Reset();
+    framework::ConfigTables::Instance().Reset();
+    framework::ConfigTables::Instance().SetTableForTests(table, framework::Json::Deserialize(json));
+}
+
+// A golden test's start: a fresh engine and scene state, the development
+// data under devdataDir on the phone platform, a w x h screen drawn by the
+// raster. EndGoldenScene shuts the engine down and gives the screen back.
+void StartGoldenScene(int w, int h, const std::string& devdataDir);
+void EndGoldenScene();
+}  // namespace scene::test
+
+namespace scene {
+class MapTileStreamer;
+}
+
+namespace scene::test {
+// The development map's ground around the view (vx, vy) at 1136 x 640,
+// seen by a camera looking up from below (map x to the right, map y down),
+// with every tile streamed in, placed and shown.
+::testing::AssertionResult StreamDevGround(float vx, float vy, std::shared_ptr<MapTileStreamer>& streamer);
 
 // The map tile host with settable answers, counting what it was told.
 class FakeTileHost : public IMapTileHost {

@@ -46,32 +46,8 @@ using framework::NetworkSession;
 namespace {
 
 // `devserver game` with a script, for the life of the object.
-class GameServer {
-public:
-    explicit GameServer(const std::string& script)
-        : path_(::testing::TempDir() + "scene_game_script_" + std::to_string(::getpid()) + "_" +
-                std::to_string(counter_++) + ".txt"),
-          written_((std::ofstream(path_) << script, true)),
-          process_({DEVSERVER_PATH, "game", "--port", "0", "--ipv4-only", "--script", path_}) {}
-    ~GameServer() { std::remove(path_.c_str()); }
-    int port() const { return process_.port(); }
-    // The next frame the server dumped, as hex (length, header, payload).
-    std::string NextFrame() {
-        for (std::string line = process_.NextLine(); !line.empty(); line = process_.NextLine()) {
-            auto at = line.find(": frame ");
-            if (at == std::string::npos) continue;
-            std::string hex = line.substr(at + 8);
-            while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
-            return hex;
-        }
-        return {};
-    }
-
-private:
-    static inline int counter_ = 0;
-    std::string path_;
-    bool written_;
-    support::DevServerProcess process_;
+struct GameServer : support::ScriptedGameServer {
+    explicit GameServer(const std::string& script) : ScriptedGameServer(DEVSERVER_PATH, script) {}
 };
 
 // A frame's message id (little-endian, bytes 8..11) and its payload as hex.
@@ -133,15 +109,8 @@ protected:
     // Logs in, makes the session the game connection and puts the own
     // character on the map at (x, y).
     scene::LocalPlayer& Enter(GameServer& server, float x, float y) {
-        EXPECT_GT(server.port(), 0);
-        session_ = NetworkSession::Create();
-        session_->Connect("127.0.0.1", server.port());
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!session_->HasSessionData() && std::chrono::steady_clock::now() < end) {
-            Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_TRUE(session_->HasSessionData());
+        EXPECT_TRUE(support::LogIn(session_, server.port(),
+                                   [&](auto done) { return support::RunUntil(done, [&] { Pump(); }); }));
         ConnectionRegistry::SetFactory(session_);
         auto& own = framework::DataManager::Instance().LocalPlayer;
         if (!own) own = std::make_shared<framework::LocalPlayerData>();
@@ -174,7 +143,7 @@ TEST_F(EntitiesOnTheServer, AOnePointWalkIsReportedAtOnceAndTheNextStepToo) {
 
     // Field 1 the point (truncated), field 2 the direction -116 (a
     // negative int32 is a ten-byte varint), field 3 the rate 100.
-    std::string frame = server.NextFrame();
+    std::string frame = server.NextFrameHex();
     ASSERT_EQ(FrameId(frame), 8);
     EXPECT_EQ(Payload(frame),
               "0a05086410c801"
@@ -191,7 +160,7 @@ TEST_F(EntitiesOnTheServer, AOnePointWalkIsReportedAtOnceAndTheNextStepToo) {
     // goes out at once.
     player.ReportStep(120.9f, 210.5f);
     Run(2);
-    frame = server.NextFrame();
+    frame = server.NextFrameHex();
     ASSERT_EQ(FrameId(frame), 8);
     report = Decode<net::Msg0008>(Payload(frame));
     ASSERT_EQ(report->points.size(), 1u);
@@ -201,7 +170,7 @@ TEST_F(EntitiesOnTheServer, AOnePointWalkIsReportedAtOnceAndTheNextStepToo) {
     // A snapped move reports the centre of the cell.
     player.SnapAndReport(95, 44);
     Run(2);
-    frame = server.NextFrame();
+    frame = server.NextFrameHex();
     ASSERT_EQ(FrameId(frame), 653);
     auto snapped = Decode<net::Msg0653>(Payload(frame));
     EXPECT_EQ(snapped->entityId, player.GetData()->EntityId);
@@ -238,7 +207,7 @@ TEST_F(EntitiesOnTheServer, ANearDropIsAskedForFliesAndGoes) {
     EXPECT_TRUE(drop->IsPickable()) << "named in field 7: pickable at once";
 
     Run(2);
-    const std::string frame = server.NextFrame();
+    const std::string frame = server.NextFrameHex();
     ASSERT_EQ(FrameId(frame), 246);
     EXPECT_EQ(Decode<net::Msg0246>(Payload(frame))->entityId, 0x123456789LL);
 
@@ -345,7 +314,7 @@ TEST_F(EntitiesOnTheServer, AFarDropIsNotAskedFor) {
     // Nearer by one unit it is asked for.
     player.SetMapPosition(301, 400);
     Run(2);
-    EXPECT_EQ(FrameId(server.NextFrame()), 246);
+    EXPECT_EQ(FrameId(server.NextFrameHex()), 246);
 }
 
 }  // namespace

@@ -51,21 +51,13 @@ public:
 
 class MainSceneGolden : public ::testing::TestWithParam<engine::RendererKind> {
 protected:
-    void SetUp() override {
-        engine::test::Reset();
-        scene::test::ResetSceneState();
-        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
-        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
-        engine::Screen::SetResolution(W, H, false);
-        engine::Display::SetRasterEnabled(true);
-    }
+    void SetUp() override { scene::test::StartGoldenScene(W, H, DEVDATA_DIR); }
     void TearDown() override {
         scene::ResetLocalPlayer();
         scene::MainScene::Destroy();
         framework::DataManager::Instance().LocalPlayer.reset();
         ui::UIRoots::Reset();
-        engine::test::Shutdown();
-        engine::Screen::SetResolution(1136, 640, true);
+        scene::test::EndGoldenScene();
     }
 };
 

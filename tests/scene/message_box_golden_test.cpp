@@ -43,8 +43,7 @@ constexpr int W = 568, H = 320;
 class MessageBoxOverMap : public ::testing::TestWithParam<engine::RendererKind> {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        scene::test::ResetSceneState();
+        scene::test::StartGoldenScene(W, H, DEVDATA_DIR);
         ui::RegisterTypes();
         ui::UIRoots::Reset();
         ui::UIAssets::Clear();
@@ -54,10 +53,6 @@ protected:
         framework::TextTable::Load("101210=确定\n101211=取消\n");
         scene::ErrorCodeTable::ResetForTests();
         scene::ErrorCodeTable::Load("-1007=系统错误，请稍后再试\n");
-        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
-        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
-        engine::Screen::SetResolution(W, H, false);
-        engine::Display::SetRasterEnabled(true);
         ui::GameGlobals::CoverWidth = 1136 + 100;
         ui::GameGlobals::CoverHeight = 640 + 100;
     }
@@ -70,43 +65,14 @@ protected:
         ui::WindowManager::ResetForTests();
         ui::UIRoots::Reset();
         ui::UIAssets::Clear();
-        engine::test::Shutdown();
-        engine::Screen::SetResolution(1136, 640, true);
+        scene::test::EndGoldenScene();
     }
     std::shared_ptr<scene::MapTileStreamer> streamer;
 };
 
 TEST_P(MessageBoxOverMap, TheErrorTextsBoxOverTheGroundMatchesTheGoldenImage) {
     backendtest::UseBackend(GetParam());
-    using framework::SceneMath;
-    SceneMath::MapWidth = 1360;
-    SceneMath::MapHeight = 1271;
-    SceneMath::MapTileColumns = 5;
-    SceneMath::MapTileRows = 3;
-    SceneMath::ViewWidth = 1136;
-    SceneMath::ViewHeight = 640;
-
-    auto camGo = engine::GameObject::Create("Camera");
-    camGo->transform()->SetEulerAngles(engine::Vector3(-90, 0, 0));
-    const float vx = 150, vy = 300;
-    camGo->transform()->SetPosition(engine::Vector3(vx + 568, -1000, vy + 320));
-    auto cam = camGo->AddComponent<engine::Camera>();
-    cam->SetOrthographic(true);
-    cam->SetOrthographicSize(320);
-    cam->SetNearClipPlane(1);
-    cam->SetFarClipPlane(2000);
-    cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    cam->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.12f, 1));
-
-    streamer = scene::MapTileStreamer::Create();
-    streamer->root = engine::GameObject::Create("ground");
-    streamer->SetMapId(std::to_string(scene::names::kDevMapId));
-    streamer->SetViewPosition(vx, vy);
-    ASSERT_TRUE(scene::test::StepSceneUntil([&] {
-        return streamer->loadQueue.empty() && streamer->loadedQueue.empty() && streamer->showQueue.empty() &&
-               framework::ResourceLoader::Instance().loading().empty() &&
-               framework::ResourceLoader::Instance().queued().empty();
-    }));
+    ASSERT_TRUE(scene::test::StreamDevGround(150, 300, streamer));
 
     engine::Handle<uikit::UISpriteAtlas> atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
     ASSERT_TRUE(atlas) << "no development skin under " << DEVDATA_DIR;

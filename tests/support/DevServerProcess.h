@@ -1,16 +1,22 @@
 // Test programs as child processes: starting one with its output on a pipe,
 // and a development server that runs for the life of the object and tells
-// in its first line where it listens. Header only; the test folders include
-// it by its path relative to theirs.
+// in its first line where it listens; the scripted game server the
+// end-to-end tests talk to, and logging in to it. Header only; the test
+// folders include it by its path relative to theirs.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <initializer_list>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,6 +108,75 @@ inline std::string ScriptHex(const std::vector<uint8_t>& bytes) {
         out += kDigits[b & 15];
     }
     return out;
+}
+
+// `devserver game` on 127.0.0.1 with a script (kept in a temporary file),
+// for the life of the object. The server dumps each frame it receives as a
+// line "connection N: frame HEX".
+class ScriptedGameServer {
+public:
+    ScriptedGameServer(const std::string& devserver, const std::string& script)
+        : path_(::testing::TempDir() + "game_script_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++) +
+                ".txt"),
+          written_((std::ofstream(path_) << script, true)),
+          process_({devserver, "game", "--port", "0", "--ipv4-only", "--script", path_}) {}
+    ~ScriptedGameServer() { std::remove(path_.c_str()); }
+    ScriptedGameServer(const ScriptedGameServer&) = delete;
+    ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;
+
+    int port() const { return process_.port(); }
+    // The next frame the server dumped (waits for it), as hex: length,
+    // header, payload. Other lines are skipped; empty at the end.
+    std::string NextFrameHex() {
+        for (std::string line = process_.NextLine(); !line.empty(); line = process_.NextLine()) {
+            auto at = line.find(": frame ");
+            if (at == std::string::npos) continue;
+            std::string hex = line.substr(at + 8);
+            while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+            return hex;
+        }
+        return {};
+    }
+    // The next frame as (message id, payload hex); a frame shorter than its
+    // header comes back whole with id 0, the end as (0, "").
+    std::pair<uint32_t, std::string> NextFrame() {
+        const std::string hex = NextFrameHex();
+        if (hex.size() < 32) return {0, hex};
+        uint32_t id = 0;
+        for (int i = 3; i >= 0; --i) id = id * 256 + std::stoul(hex.substr(16 + 2 * i, 2), nullptr, 16);
+        return {id, hex.substr(32)};
+    }
+
+private:
+    static inline int counter_ = 0;
+    std::string path_;
+    bool written_;
+    DevServerProcess process_;
+};
+
+// Calls step() every 2 ms until done() holds; false when 5 seconds pass first.
+template <class Done, class Step>
+bool RunUntil(Done done, Step step) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Makes `session` (a shared pointer to a network session), connects it to
+// the game server on 127.0.0.1 and lets runUntil(done) run until the login
+// has brought the session data.
+template <class SessionPtr, class RunUntilFn>
+::testing::AssertionResult LogIn(SessionPtr& session, int port, RunUntilFn runUntil) {
+    session = SessionPtr::element_type::Create();
+    if (port <= 0) return ::testing::AssertionFailure() << "the game server tells no port";
+    session->Connect("127.0.0.1", port);
+    if (!session->GetConnection()->IsConnected()) return ::testing::AssertionFailure() << "not connected";
+    if (!runUntil([&] { return session->HasSessionData(); })) return ::testing::AssertionFailure() << "no session data";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace support

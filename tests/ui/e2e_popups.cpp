@@ -34,33 +34,8 @@ using framework::NetworkSession;
 namespace {
 
 // `devserver game` with a script, for the life of the object.
-class GameServer {
-public:
-    explicit GameServer(const std::string& script)
-        : path_(::testing::TempDir() + "ui_game_script_" + std::to_string(::getpid()) + "_" +
-                std::to_string(counter_++) + ".txt"),
-          written_((std::ofstream(path_) << script, true)),
-          process_({DEVSERVER_PATH, "game", "--port", "0", "--ipv4-only", "--script", path_}) {}
-    ~GameServer() { std::remove(path_.c_str()); }
-    int port() const { return process_.port(); }
-    // The next line of the server that starts with "connection N: frame "
-    // (waits for it): the frame's bytes as hex. Other lines are skipped.
-    std::string NextFrame() {
-        for (std::string line = process_.NextLine(); !line.empty(); line = process_.NextLine()) {
-            auto at = line.find(": frame ");
-            if (at == std::string::npos) continue;
-            std::string hex = line.substr(at + 8);
-            while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
-            return hex;
-        }
-        return {};
-    }
-
-private:
-    static inline int counter_ = 0;
-    std::string path_;
-    bool written_;
-    support::DevServerProcess process_;
+struct GameServer : support::ScriptedGameServer {
+    explicit GameServer(const std::string& script) : ScriptedGameServer(DEVSERVER_PATH, script) {}
 };
 
 class PopupsOnTheServer : public ui::test::PopupTest {
@@ -79,16 +54,8 @@ protected:
     }
     // Logs in and makes the session the game connection.
     void Connect(GameServer& server) {
-        ASSERT_GT(server.port(), 0);
-        session_ = NetworkSession::Create();
-        session_->Connect("127.0.0.1", server.port());
-        ASSERT_TRUE(session_->GetConnection()->IsConnected());
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!session_->HasSessionData()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), end) << "no session data";
-            Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        ASSERT_TRUE(support::LogIn(session_, server.port(),
+                                   [&](auto done) { return support::RunUntil(done, [&] { Pump(); }); }));
         ConnectionRegistry::SetFactory(session_);
         SetMap(20010);
     }
@@ -131,7 +98,7 @@ TEST_F(PopupsOnTheServer, TheCountdownPopupSendsItsRequestWhenTheCountRunsOut) {
     EXPECT_FALSE(popup) << "closed and destroyed";
     // The login request was frame 0: mode 1 (map 20010); the zero second
     // field is not written.
-    EXPECT_EQ(server.NextFrame(), Msg0055Frame(1, "0801"));
+    EXPECT_EQ(server.NextFrameHex(), Msg0055Frame(1, "0801"));
 }
 
 TEST_F(PopupsOnTheServer, TheRevivePopupSpendsAFreeReviveAndAsksTheServer) {
@@ -145,14 +112,14 @@ TEST_F(PopupsOnTheServer, TheRevivePopupSpendsAFreeReviveAndAsksTheServer) {
     EXPECT_NE(popup->reviveHereButton->GetText().find('2'), std::string::npos) << "the free revives are counted";
     Run(10.9);
     // At 0 the popup acts as its first button: a free revive in place.
-    EXPECT_EQ(server.NextFrame(), Msg0055Frame(1, "0802109084af5f"));
+    EXPECT_EQ(server.NextFrameHex(), Msg0055Frame(1, "0802109084af5f"));
     EXPECT_EQ(game.freeRevives, 1);
 
     // On map 50101 the standard request carries kind 4.
     SetMap(50101);
     ui::ConfigDetailPopup::RequestRevive();
     Run(0.1);
-    EXPECT_EQ(server.NextFrame(), Msg0055Frame(2, "0804"));
+    EXPECT_EQ(server.NextFrameHex(), Msg0055Frame(2, "0804"));
 }
 
 TEST_F(PopupsOnTheServer, APushedRecordShowsTheEntityPromptUntilTheMapChanges) {

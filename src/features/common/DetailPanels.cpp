@@ -126,13 +126,10 @@ engine::Handle<ui::ItemIconCell> DetailPanelBase::Icon(float x, float y) {
     return cell;
 }
 
-int32_t DetailPanelBase::Printed(const engine::Handle<uikit::UILabel>& label) const {
-    return label ? int32_t(label->GetPrintedSize().y) : 0;
-}
-
-// ---------------------------------------------------------------- stat panel
-
-void StatItemDetailPanel::Build() {
+void DetailPanelBase::BuildFramedHead(engine::Handle<uikit::UIAtlasSprite>& titleBar,
+                                      engine::Handle<uikit::UIAtlasSprite>& background,
+                                      engine::Handle<uikit::UILabel>& titleLabel,
+                                      engine::Handle<ui::ItemIconCell>& iconCell) {
     titleBar = Sprite(pn::kTitleBarSprite, 175, -25, 300, 30);
     titleBar->SetDepth(0);
     background = Sprite(pn::kFrameSprite, 15, -42, 1, 1);
@@ -142,6 +139,16 @@ void StatItemDetailPanel::Build() {
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(uikit::UIElementPivot::Center);
     iconCell = Icon(65, -90);
+}
+
+int32_t DetailPanelBase::Printed(const engine::Handle<uikit::UILabel>& label) const {
+    return label ? int32_t(label->GetPrintedSize().y) : 0;
+}
+
+// ---------------------------------------------------------------- stat panel
+
+void StatItemDetailPanel::Build() {
+    BuildFramedHead(titleBar, background, titleLabel, iconCell);
     separator1 = Sprite(pn::kLineSprite, 175, -135, 300, 3);
     levelLabel = Label(115, -92);
     descriptionLabel = Label(30, -140);
@@ -214,15 +221,7 @@ void StatItemDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& recor
 // ---------------------------------------------------------------- equipment with comparison
 
 void EquipCompareDetailPanel::Build() {
-    titleBar = Sprite(pn::kTitleBarSprite, 175, -25, 300, 30);
-    titleBar->SetDepth(0);
-    background = Sprite(pn::kFrameSprite, 15, -42, 1, 1);
-    background->SetPivot(uikit::UIElementPivot::TopLeft);
-    background->SetDepth(0);
-    titleLabel = Label(175, -25, 1);
-    titleLabel->SetAlignment(2);
-    titleLabel->SetPivot(uikit::UIElementPivot::Center);
-    iconCell = Icon(65, -90);
+    BuildFramedHead(titleBar, background, titleLabel, iconCell);
     line1Label = Label(115, -58);
     line2Label = Label(115, -80);
     levelLabel = Label(115, -102);

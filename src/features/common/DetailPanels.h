@@ -93,6 +93,11 @@ protected:
     engine::Handle<uikit::UILabel> Label(float x, float y, int32_t depth = 2);
     engine::Handle<uikit::UIAtlasSprite> Sprite(const char* sprite, float x, float y, int32_t w, int32_t h);
     engine::Handle<ui::ItemIconCell> Icon(float x, float y);
+    // The framed panels' head: the title bar, the frame behind the content
+    // (sized once filled), the centred title and the item's icon.
+    void BuildFramedHead(engine::Handle<uikit::UIAtlasSprite>& titleBar,
+                         engine::Handle<uikit::UIAtlasSprite>& background, engine::Handle<uikit::UILabel>& titleLabel,
+                         engine::Handle<ui::ItemIconCell>& iconCell);
     int32_t Printed(const engine::Handle<uikit::UILabel>& label) const;
 };
 

@@ -12,6 +12,7 @@
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemNames.h"
+#include "features/common/MemberDialog.h"
 #include "features/common/WindowRequests.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -32,13 +33,6 @@
 namespace features {
 
 namespace {
-
-template <class T>
-ui::DialogCallback Dialog(T* target, void (T::*method)()) {
-    ui::DialogCallback callback;
-    callback += engine::Callback<void()>(target, method);
-    return callback;
-}
 
 namespace dn = detail_names;
 using framework::TextTable;

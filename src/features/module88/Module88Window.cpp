@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemNames.h"
+#include "features/common/MemberDialog.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/DateTimeText.h"
@@ -16,13 +17,6 @@
 namespace features {
 
 namespace {
-
-template <class T>
-ui::DialogCallback Dialog(T* target, void (T::*method)()) {
-    ui::DialogCallback callback;
-    callback += engine::Callback<void()>(target, method);
-    return callback;
-}
 
 namespace n = item_names;
 

@@ -36,33 +36,9 @@ namespace {
 
 std::string HexOf(net::MessageBase& m) { return support::ScriptHex(framework::MessageEncoder::Serialize(m)); }
 
-class GameServer {
-public:
-    explicit GameServer(const std::string& script)
-        : path_(::testing::TempDir() + "skill_script_" + std::to_string(::getpid()) + ".txt"),
-          written_((std::ofstream(path_) << script, true)),
-          process_({DEVSERVER_PATH, "game", "--port", "0", "--ipv4-only", "--script", path_}) {}
-    ~GameServer() { std::remove(path_.c_str()); }
-    int port() const { return process_.port(); }
-    // The next frame the server dumped: (message id, payload hex).
-    std::pair<uint32_t, std::string> NextFrame() {
-        for (std::string line = process_.NextLine(); !line.empty(); line = process_.NextLine()) {
-            auto at = line.find(": frame ");
-            if (at == std::string::npos) continue;
-            std::string hex = line.substr(at + 8);
-            while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
-            if (hex.size() < 32) return {0, hex};
-            uint32_t id = 0;
-            for (int i = 3; i >= 0; --i) id = id * 256 + std::stoul(hex.substr(16 + 2 * i, 2), nullptr, 16);
-            return {id, hex.substr(32)};
-        }
-        return {0, {}};
-    }
-
-private:
-    std::string path_;
-    bool written_;
-    support::DevServerProcess process_;
+// `devserver game` with a script, for the life of the object.
+struct GameServer : support::ScriptedGameServer {
+    explicit GameServer(const std::string& script) : ScriptedGameServer(DEVSERVER_PATH, script) {}
 };
 
 class SkillCastingOnTheServer : public CombatTest {
@@ -85,25 +61,17 @@ protected:
     // Logs in, makes the session the main connection and makes the caster
     // (which listens for the skill replies) with the real sender.
     void Connect(GameServer& server) {
-        ASSERT_GT(server.port(), 0);
-        session_ = NetworkSession::Create();
-        session_->Connect("127.0.0.1", server.port());
-        ASSERT_TRUE(session_->GetConnection()->IsConnected());
-        ASSERT_TRUE(RunUntil([&] { return session_->HasSessionData(); })) << "no session data";
+        ASSERT_TRUE(support::LogIn(session_, server.port(), [&](auto done) { return RunUntil(done); }));
         ConnectionRegistry::SetFactory(session_);
         caster_ = std::make_unique<SkillCaster>();
         caster_->LoadSkill(kBasic);
     }
     template <class P>
     bool RunUntil(P done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+        return support::RunUntil(done, [&] {
             engine::NetQueue::Pump();
             if (session_->GetConnection()->IsConnected()) session_->GetConnection()->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        });
     }
     void AttackAt(double t) {
         clockNow = t;

@@ -2,6 +2,7 @@
 // the full and draining phases, the wrap at 10000 and the pause.
 #include <gtest/gtest.h>
 
+#include "../SceneTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
@@ -28,12 +29,7 @@ protected:
         framework::EventChannels::ClearAll();
         engine::test::Shutdown();
     }
-    static void Ticks(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::test::Step();
-            framework::EventChannels::TickAll();
-        }
-    }
+    static void Ticks(int n) { scene::test::StepWithChannels(n); }
     static HitComboCounter& Counter() { return HitComboCounter::Instance(); }
 };
 

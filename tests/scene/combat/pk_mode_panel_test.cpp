@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/FacadeRecorders.h"
+#include "../SceneTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "framework/data/DataManager.h"
@@ -26,13 +27,8 @@ namespace {
 class PkPanel : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        framework::AppFacade::Reset();
-        framework::ConfigTables::Instance().Reset();
-        framework::ConfigTables::Instance().SetTableForTests(
-            PkModePanel::kConfigTable,
-            framework::Json::Deserialize(R"({"fixedMaps": ["30501"], "fixedMapsText": "not here"})"));
+        scene::test::StartWithConfigTable(PkModePanel::kConfigTable,
+                                          R"({"fixedMaps": ["30501"], "fixedMapsText": "not here"})");
         own_ = std::make_shared<framework::LocalPlayerData>();
         own_->Level = 30;
         own_->MapId = 10001;

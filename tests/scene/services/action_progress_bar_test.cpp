@@ -3,6 +3,7 @@
 // tick on the map that restarts it.
 #include <gtest/gtest.h>
 
+#include "../SceneTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -50,12 +51,7 @@ protected:
     static ActionProgressBar& bar() { return ActionProgressBar::Instance(); }
     // Ticks of the shared channel, each a frame; the bar's listener fires
     // from the tick after the one that first sees it.
-    static void Ticks(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::test::Step();
-            framework::EventChannels::TickAll();
-        }
-    }
+    static void Ticks(int n) { scene::test::StepWithChannels(n); }
     static scene::ActionBarCallback Counting(int& slot) {
         return scene::ActionBarCallback([&slot] { ++slot; });
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/FacadeRecorders.h"
+#include "../SceneTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
@@ -122,14 +123,8 @@ TEST_F(DevKeys, OnAPhoneOnlyTheFirstFrameReadsTheKeys) {
 class InfoPopups : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        framework::AppFacade::Reset();
-        framework::ConfigTables::Instance().Reset();
-        framework::ConfigTables::Instance().SetTableForTests(
-            InfoPopup::kConfigTable,
-            framework::Json::Deserialize(
-                R"({"7": {"text": "seven", "size": 0}, "40003": {"text": "camp", "layout": 1}})"));
+        scene::test::StartWithConfigTable(
+            InfoPopup::kConfigTable, R"({"7": {"text": "seven", "size": 0}, "40003": {"text": "camp", "layout": 1}})");
     }
     void TearDown() override {
         InfoPopup::Close();

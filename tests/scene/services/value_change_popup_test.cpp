@@ -2,6 +2,7 @@
 // the queue that shows one change at a time.
 #include <gtest/gtest.h>
 
+#include "../SceneTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "framework/channels/EventChannel.h"
@@ -31,12 +32,7 @@ protected:
         framework::EventChannels::ClearAll();
         engine::test::Shutdown();
     }
-    static void Ticks(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::test::Step();
-            framework::EventChannels::TickAll();
-        }
-    }
+    static void Ticks(int n) { scene::test::StepWithChannels(n); }
     static bool Visible() { return ValueChangePopup::current && ValueChangePopup::current->gameObject()->activeSelf(); }
 };
 
