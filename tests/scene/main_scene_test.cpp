@@ -32,6 +32,7 @@
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "scene/main/PathHelper.h"
 #include "scene/main/SceneComponentBootstrap.h"
 #include "scene/main/SessionGlobals.h"
@@ -120,8 +121,7 @@ protected:
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>()->SetOrthographic(true);
         scene = MainScene::Create();
-        scene->localPlayer = scene::LocalPlayerInstance();
-        scene->localPlayer->Entity()->SetEntityData(own);
+        scene->localPlayer = scene::SpawnOwnCharacter(own);
     }
     void TearDown() override {
         scene::ResetLocalPlayer();
@@ -145,6 +145,8 @@ protected:
     MainScene* scene = nullptr;
     FakeHost host;
     engine::ScopedService<scene::IMainSceneHost> hostSlot{&host};
+    scene::SceneLocalPlayerHost ownHost;
+    engine::ScopedService<scene::ILocalPlayerHost> ownHostSlot{&ownHost};
 };
 
 TEST_F(MainSceneTest, TapAt320x320WalksToThePointInMode6) {
