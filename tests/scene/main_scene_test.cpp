@@ -27,6 +27,7 @@
 #include "framework/mvc/Mvc.h"
 #include "framework/mvc/Services.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/main/LocalPlayerEntry.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
@@ -154,6 +155,8 @@ TEST_F(MainSceneTest, TapAt320x320WalksToThePointInMode6) {
     EXPECT_FLOAT_EQ(p.x, 340);
     EXPECT_NEAR(p.y, 320.0 * 340 / 320 / 0.642, 0.01);  // 529.6
 
+    scene::LocalPlayer::moveReported = false;
+    scene::LocalPlayer::lastReportedPoints.clear();
     PointerAt(320, 320);
     scene->OnGroundTap(nullptr);
     const auto& move = scene->localPlayer->Movement();
@@ -164,6 +167,11 @@ TEST_F(MainSceneTest, TapAt320x320WalksToThePointInMode6) {
     ASSERT_TRUE(Player()->HasPath() || Player()->IsMoving());
     EXPECT_EQ(Player()->destination, p);
     EXPECT_EQ(host.suspends, 1);
+    // The own character reports its walk (Msg0008) from its first step,
+    // the centre of a cell next to where it stands.
+    EXPECT_TRUE(scene::LocalPlayer::moveReported);
+    ASSERT_FALSE(scene::LocalPlayer::lastReportedPoints.empty());
+    EXPECT_EQ(scene::LocalPlayer::lastReportedPoints.front(), Vector2(135, 135));
 }
 
 TEST_F(MainSceneTest, TapSoonerThanTheNavigatorIntervalDoesNothing) {
