@@ -25,6 +25,7 @@
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapTileStreamer.h"
 #include "ui/window/UIRoots.h"
@@ -65,6 +66,8 @@ TEST_P(MainSceneGolden, OwnCharacterOnTheDevelopmentMapMatchesTheGoldenImage) {
     backendtest::UseBackend(GetParam());
     RigScene rig;
     engine::ScopedService<framework::ICameraRigScene> rigSlot{&rig};
+    scene::SceneLocalPlayerHost ownHost;
+    engine::ScopedService<scene::ILocalPlayerHost> ownHostSlot{&ownHost};
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->EntityId = 10001;
     own->MapId = scene::names::kDevMapId;

@@ -27,11 +27,13 @@
 #include "framework/mvc/Mvc.h"
 #include "framework/mvc/Services.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/main/LocalPlayerEntry.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "scene/main/PathHelper.h"
 #include "scene/main/SceneComponentBootstrap.h"
 #include "scene/main/SessionGlobals.h"
@@ -120,8 +122,7 @@ protected:
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>()->SetOrthographic(true);
         scene = MainScene::Create();
-        scene->localPlayer = scene::LocalPlayerInstance();
-        scene->localPlayer->Entity()->SetEntityData(own);
+        scene->localPlayer = scene::SpawnOwnCharacter(own);
     }
     void TearDown() override {
         scene::ResetLocalPlayer();
@@ -145,6 +146,8 @@ protected:
     MainScene* scene = nullptr;
     FakeHost host;
     engine::ScopedService<scene::IMainSceneHost> hostSlot{&host};
+    scene::SceneLocalPlayerHost ownHost;
+    engine::ScopedService<scene::ILocalPlayerHost> ownHostSlot{&ownHost};
 };
 
 TEST_F(MainSceneTest, TapAt320x320WalksToThePointInMode6) {
@@ -152,6 +155,8 @@ TEST_F(MainSceneTest, TapAt320x320WalksToThePointInMode6) {
     EXPECT_FLOAT_EQ(p.x, 340);
     EXPECT_NEAR(p.y, 320.0 * 340 / 320 / 0.642, 0.01);  // 529.6
 
+    scene::LocalPlayer::moveReported = false;
+    scene::LocalPlayer::lastReportedPoints.clear();
     PointerAt(320, 320);
     scene->OnGroundTap(nullptr);
     const auto& move = scene->localPlayer->Movement();
@@ -162,6 +167,11 @@ TEST_F(MainSceneTest, TapAt320x320WalksToThePointInMode6) {
     ASSERT_TRUE(Player()->HasPath() || Player()->IsMoving());
     EXPECT_EQ(Player()->destination, p);
     EXPECT_EQ(host.suspends, 1);
+    // The own character reports its walk (Msg0008) from its first step,
+    // the centre of a cell next to where it stands.
+    EXPECT_TRUE(scene::LocalPlayer::moveReported);
+    ASSERT_FALSE(scene::LocalPlayer::lastReportedPoints.empty());
+    EXPECT_EQ(scene::LocalPlayer::lastReportedPoints.front(), Vector2(135, 135));
 }
 
 TEST_F(MainSceneTest, TapSoonerThanTheNavigatorIntervalDoesNothing) {

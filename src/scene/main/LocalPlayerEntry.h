@@ -3,8 +3,9 @@
 // nothing) and a move mode, acts at once when the target is within reach,
 // walks straight to an actor within its action range, and otherwise hands
 // the point to the character's walk. What it needs of the character, its
-// route planner and the scene is the LocalPlayerMoveHooks interface: the
-// own character's class implements it (the main scene's stand-in does).
+// route planner and the scene is the LocalPlayerMoveHooks interface. The
+// main scene's own character moves through LocalPlayer::MoveTo and keeps
+// this record of its last move (MainLocalPlayer::Movement).
 //
 //   LocalPlayerMovement move;
 //   move.MoveTo(hooks, engine::Vector2(340, 529.6f), MoveMode::k6);

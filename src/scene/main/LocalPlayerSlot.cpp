@@ -1,114 +1,103 @@
 #include "scene/main/LocalPlayerSlot.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/scene/Transform.h"
-#include "framework/data/SceneMath.h"
-#include "scene/main/MainScene.h"
-#include "scene/services/ActionIndicator.h"
-#include "ui/util/WalkGrid.h"
+#include "framework/channels/EventChannel.h"
+#include "scene/SceneChannel.h"
+#include "scene/combat/SkillCaster.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneLookups.h"
 
 namespace scene {
 
 namespace {
 
-// The stand-in own character: a player character that walks a straight
-// line to a point it can reach over the walk grid (or to the last walkable
-// point on the way), acts on nothing and keeps the view on itself.
-class StandInLocalPlayer final : public PlayerEntity, public MainLocalPlayer, public LocalPlayerMoveHooks {
+LocalPlayer::Target TargetOf(const MoveTarget& target) {
+    if (const auto* e = std::get_if<std::shared_ptr<SceneEntity>>(&target))
+        return *e ? LocalPlayer::Target(std::weak_ptr<SceneEntity>(*e)) : LocalPlayer::Target();
+    if (const auto* p = std::get_if<engine::Vector2>(&target)) return *p;
+    if (const auto* pair = std::get_if<framework::IndexPair>(&target)) return *pair;
+    if (const auto* travel = std::get_if<TravelTarget>(&target))
+        return engine::Vector2(float(travel->x), float(travel->y));
+    return {};
+}
+
+// The scene's LocalPlayer behind the main scene's interface, with the one
+// skill caster of the own character; the caster acts on its target every
+// scene tick while the character is casting.
+class OwnCharacterSlot final : public MainLocalPlayer {
 public:
-    std::shared_ptr<PlayerEntity> Entity() const override {
-        return std::const_pointer_cast<StandInLocalPlayer>(
-            std::static_pointer_cast<const StandInLocalPlayer>(shared_from_this()));
+    explicit OwnCharacterSlot(std::shared_ptr<LocalPlayer> player)
+        : player_(std::move(player)), caster_(std::make_unique<SkillCaster>()) {
+        SceneChannel()->AddListener(1, 0, framework::ChannelListener(this, &OwnCharacterSlot::TickCaster), nullptr, -1);
     }
-    bool IsLocalPlayer() const override { return true; }
-    void MoveTo(MoveTarget target, int32_t mode) override { movement_.MoveTo(*this, std::move(target), mode); }
+    ~OwnCharacterSlot() override {
+        SceneChannel()->RemoveListener(framework::ChannelListener(this, &OwnCharacterSlot::TickCaster));
+    }
+
+    std::shared_ptr<PlayerEntity> Entity() const override { return player_; }
+    const std::shared_ptr<LocalPlayer>& Player() const { return player_; }
+    SkillCaster& Caster() const { return *caster_; }
+
+    void MoveTo(MoveTarget target, int32_t mode) override {
+        movement_.moveTarget = target;
+        movement_.moveMode = mode;
+        LocalPlayerMovement::PointOf(movement_.moveTarget, movement_.targetPoint);
+        player_->MoveTo(TargetOf(target), mode);
+    }
     const LocalPlayerMovement& Movement() const override { return movement_; }
-
-    void UpdateCamera() override {
-        if (auto* scene = MainScene::Current()) {
-            const engine::Vector2 offset = ViewOffsetFor(position);
-            scene->SetViewOffset(offset.x, offset.y);
-        }
-    }
-
+    void UpdateCamera() override { player_->UpdateCamera(); }
     std::optional<std::vector<engine::Vector2>> FindGridPath(engine::Vector2 from, engine::Vector2 to) const override {
-        if (!ui::WalkGrid::grid) return std::nullopt;
-        engine::Vector2 end = to;
-        if (!ui::WalkGrid::IsLineWalkable(from.x, from.y, to.x, to.y)) {
-            end = ui::WalkGrid::NearestWalkablePoint(from.x, from.y, to.x, to.y);
-            if (end.x < 0 || (end.x == from.x && end.y == from.y)) return std::nullopt;
-        }
-        return std::vector<engine::Vector2>{from, end};
+        return SceneLookups::FindPath(from.x, from.y, to.x, to.y);
     }
-
-    using PlayerEntity::ActOnTarget;
-    void ActOnTarget() override {}
-
-    // Its model loads once it is near the view; the view follows its walk.
-    void Tick() override {
-        UpdateVisibility();
-        ActorEntity::Tick();
-        if (moving) UpdateCamera();
-    }
-
-    // ---- the movement entry's hooks
-    void ClearTarget() override {}
-    void ResetNavigator() override {}
-    void ShowWalkingIndicator() override { ActionIndicator::Instance().SetState(ActionIndicatorState::Walking, false); }
-    bool Navigate(const SceneEntity&) override { return false; }
-    int32_t NavigatorRecordValue() const override { return 0; }
-    int32_t NavigatorRange() const override { return 0; }
-    int32_t DistanceTo(engine::Vector2 p) const override { return int32_t(engine::Vector2::Distance(position, p)); }
-    int32_t ReachDistance(int32_t) const override { return 0; }
-    engine::Vector2 Position() const override { return position; }
-    bool HasPathPoints() const override { return HasPath(); }
-    void FollowPointList(const std::vector<engine::Vector2>& points) override { FollowPath(points); }
-    bool AnimationLocked() const override { return false; }
-    void MoveStraightTo(engine::Vector2 p) override { FollowPath({position, p}); }
-    bool CanPlayerAct() const override { return !IsDead(); }
-    void WalkTo(float x, float y) override {
-        if (IsDead()) return;
-        if (auto* scene = MainScene::Current()) scene->WalkLocalPlayerTo(x, y);
-    }
-    void ListenTo(ActorEntity&) override {}
+    void SetPath(const std::vector<engine::Vector2>& path) override { player_->SetPath(path); }
+    void ActOnTarget() override { player_->PerformAction(); }
 
 private:
+    void TickCaster() {
+        if (player_->GetActionMode() == LocalPlayer::kModeCast && !player_->IsDead()) caster_->Tick();
+    }
+
+    std::shared_ptr<LocalPlayer> player_;
+    std::unique_ptr<SkillCaster> caster_;
     LocalPlayerMovement movement_;
 };
 
-std::shared_ptr<StandInLocalPlayer>& Slot() {
-    static std::shared_ptr<StandInLocalPlayer> player;
+std::shared_ptr<OwnCharacterSlot>& Slot() {
+    static std::shared_ptr<OwnCharacterSlot> player;
     return player;
 }
 
 }  // namespace
 
 std::shared_ptr<MainLocalPlayer> LocalPlayerInstance() {
+    // A scene entity that went (destroyed by a map change or a test) takes its slot with it.
+    if (Slot() && Slot()->Player() != LocalPlayer::Shared()) Slot().reset();
     if (!Slot()) {
-        Slot() = std::make_shared<StandInLocalPlayer>();
-        Slot()->Subscribe();
+        LocalPlayer::Create();
+        Slot() = std::make_shared<OwnCharacterSlot>(LocalPlayer::Shared());
     }
+    return Slot();
+}
+
+std::shared_ptr<MainLocalPlayer> SpawnOwnCharacter(const std::shared_ptr<framework::LocalPlayerData>& record) {
+    LocalPlayerInstance();
+    LocalPlayer::Spawn(record);
+    Slot()->Caster().Reset();
     return Slot();
 }
 
 std::shared_ptr<MainLocalPlayer> ExistingLocalPlayer() { return Slot(); }
 
-void ResetLocalPlayer() {
-    if (Slot()) Slot()->Destroy();
-    Slot().reset();
-}
+std::shared_ptr<LocalPlayer> ExistingOwnEntity() { return Slot() ? Slot()->Player() : nullptr; }
 
-engine::Vector2 ViewOffsetFor(engine::Vector2 point) {
-    using framework::SceneMath;
-    auto axis = [](float p, int32_t view, int32_t map) {
-        const float most = float(map - view);
-        if (most <= 0) return 0.0f;
-        return std::clamp(p - float(view) / 2, 0.0f, most);
-    };
-    return engine::Vector2(axis(point.x, SceneMath::ViewWidth, SceneMath::MapWidth),
-                           axis(point.y, SceneMath::ViewHeight, SceneMath::MapHeight));
+SkillCaster* OwnSkillCaster() { return Slot() ? &Slot()->Caster() : nullptr; }
+
+void ResetLocalPlayer() {
+    if (Slot()) {
+        auto player = Slot()->Player();
+        Slot().reset();
+        player->Destroy();
+    }
+    LocalPlayer::ResetInstance();
 }
 
 }  // namespace scene

@@ -1,11 +1,10 @@
 // The own character as the main scene uses it (LocalPlayer): its scene
 // entity, its movement entry, its route planner, its action on a reached
-// target and the camera that keeps it in view. LocalPlayerInstance() is
-// the one place that makes it: until the own character's own class joins,
-// a stand-in player character walks straight lines over the walk grid.
+// target, the camera that keeps it in view and its skill caster.
+// LocalPlayerInstance() is the one place that makes it: the scene's
+// LocalPlayer entity, seen through the main scene's interface.
 //
-//   auto player = LocalPlayerInstance();
-//   player->Entity()->SetEntityData(DataManager::Instance().LocalPlayer);
+//   auto player = SpawnOwnCharacter(DataManager::Instance().LocalPlayer);
 //   player->MoveTo(engine::Vector2(340, 529.6f), MoveMode::k6);
 #pragma once
 
@@ -15,10 +14,14 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "framework/data/EntityData.h"
 #include "scene/main/LocalPlayerEntry.h"
 #include "scene/player/PlayerEntity.h"
 
 namespace scene {
+
+class LocalPlayer;
+class SkillCaster;
 
 class MainLocalPlayer {
 public:
@@ -32,21 +35,24 @@ public:
     // LocalPlayer.FindGridPath: a path over the walk grid, none when there is none.
     virtual std::optional<std::vector<engine::Vector2>> FindGridPath(engine::Vector2 from,
                                                                      engine::Vector2 to) const = 0;
+    // Walks a planned path (reported to the server as it goes).
+    virtual void SetPath(const std::vector<engine::Vector2>& path) = 0;
     virtual void ActOnTarget() = 0;
-    // The movement entry's state (target, mode, target point).
+    // The movement entry's state (target, mode, target point) of the last move.
     virtual const LocalPlayerMovement& Movement() const = 0;
 };
 
 // LocalPlayer.Instance: made on the first call, kept until ResetLocalPlayer.
 std::shared_ptr<MainLocalPlayer> LocalPlayerInstance();
+// The own character on a loaded map: the record applied, placed,
+// registered, its model loading, its skill caster back on the basic attack.
+std::shared_ptr<MainLocalPlayer> SpawnOwnCharacter(const std::shared_ptr<framework::LocalPlayerData>& record);
 // The made one, or none.
 std::shared_ptr<MainLocalPlayer> ExistingLocalPlayer();
+// The scene's own character entity and its skill caster, or none.
+std::shared_ptr<LocalPlayer> ExistingOwnEntity();
+SkillCaster* OwnSkillCaster();
 // Destroys the own character's entity and forgets it (a new session; tests).
 void ResetLocalPlayer();
-
-// The view offset that keeps a point in view: the point at the centre of a
-// view of the scene's view size, held inside the map (view larger than the
-// map: offset 0).
-engine::Vector2 ViewOffsetFor(engine::Vector2 point);
 
 }  // namespace scene

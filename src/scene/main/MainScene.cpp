@@ -317,9 +317,8 @@ void MainScene::OnMapReady() {
 }
 
 void MainScene::SpawnLocalPlayer() {
-    localPlayer = LocalPlayerInstance();
+    localPlayer = SpawnOwnCharacter(framework::DataManager::Instance().LocalPlayer);
     auto entity = localPlayer->Entity();
-    entity->SetEntityData(framework::DataManager::Instance().LocalPlayer);
     localPlayer->UpdateCamera();
     Host().RegisterLocalPlayer(*entity);
     entity->Stop();
@@ -488,7 +487,7 @@ void MainScene::GivePath(const std::optional<std::vector<engine::Vector2>>& path
     if (!path || !localPlayer) return;
     auto entity = localPlayer->Entity();
     entity->destination = path->empty() ? entity->GetPosition() : path->back();
-    entity->FollowPath(*path);
+    localPlayer->SetPath(*path);
 }
 
 void MainScene::TravelTo(float x, float y) {

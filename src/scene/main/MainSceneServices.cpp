@@ -20,6 +20,7 @@
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/services/DevShortcuts.h"
@@ -222,6 +223,7 @@ void InstallMainSceneServices() {
     engine::Service<framework::ICameraRigScene>::Install(&rig);
     engine::Service<framework::IPlayerControl>::Install(&control);
     engine::Service<ui::ITravelMover>::Install(&travel);
+    InstallOwnCharacterServices();
 }
 
 }  // namespace scene

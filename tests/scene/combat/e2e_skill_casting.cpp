@@ -14,14 +14,21 @@
 
 #include "../../support/DevServerProcess.h"
 #include "CombatFixture.h"
+#include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
 #include "net/messages/Msg0054.h"
 #include "net/messages/Msg1021.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/main/LocalPlayerSlot.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "scene/services/ErrorCodeTable.h"
 #include "scene/services/SceneServices.h"
+#include "ui/util/EntityRegistry.h"
 
 #ifndef DEVSERVER_PATH
 #error "DEVSERVER_PATH names the devserver program"
@@ -135,6 +142,80 @@ TEST_F(SkillCastingOnTheServer, ARefusedAttackStepsTheComboBackAndShowsTheErrorT
     EXPECT_EQ(server.NextFrame().second, Expected(2)) << "step 2 again, not 3";
     EXPECT_EQ(notices.shown, (std::vector<std::string>{"系统错误", "系统错误"}));
     scene::ErrorCodeTable::ResetForTests();
+}
+
+// The scene's own character attacks a registered monster: the fight code
+// reads the scene's entity registry and the own character (no stand-in
+// world), the character's action routine casts on arrival and the
+// character's skill caster goes on with the combo while it acts on the target.
+class OwnCharacterAttacksOnTheServer : public SkillCastingOnTheServer {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::EventChannels::ClearAll();
+        SkillCastingOnTheServer::SetUp();
+        auto own = framework::DataManager::Instance().LocalPlayer;
+        own->MapId = 10001;
+        own->MapX = 300;
+        own->MapY = 300;
+        auto data = std::make_shared<ActorData>();
+        data->EntityId = 1;
+        data->Kind = framework::EntityKind::Kind261;
+        data->KindText = "201000001";
+        data->MapX = 330;
+        data->MapY = 300;
+        data->hp = data->maxHp = 100;
+        monster_ = std::make_shared<ActorEntity>();
+        monster_->SetEntityData(data);
+        monster_->EnsureRoot();
+        monster_->PlaceAt(330, 300);
+        ui::EntityRegistry::Add(monster_);
+    }
+    void TearDown() override {
+        ResetLocalPlayer();
+        ui::EntityRegistry::Clear();
+        monster_.reset();
+        SkillCastingOnTheServer::TearDown();
+        framework::EventChannels::ClearAll();
+        engine::test::Shutdown();
+    }
+    void ConnectOnly(GameServer& server) {
+        ASSERT_GT(server.port(), 0);
+        session_ = NetworkSession::Create();
+        session_->Connect("127.0.0.1", server.port());
+        ASSERT_TRUE(session_->GetConnection()->IsConnected());
+        ASSERT_TRUE(RunUntil([&] { return session_->HasSessionData(); })) << "no session data";
+        ConnectionRegistry::SetFactory(session_);
+    }
+
+    std::shared_ptr<ActorEntity> monster_;
+    SceneCombatWorld sceneWorld_;
+    SceneLocalPlayerHost ownHost_;
+    engine::ScopedService<ICombatWorld> sceneWorldSlot_{&sceneWorld_};
+    engine::ScopedService<ILocalPlayerHost> ownHostSlot_{&ownHost_};
+};
+
+TEST_F(OwnCharacterAttacksOnTheServer, ATapOnAMonsterInReachSendsTheBasicAttackAndTheComboGoesOn) {
+    GameServer server("on message 54\n  dump\n");
+    ConnectOnly(server);
+    SpawnOwnCharacter(framework::DataManager::Instance().LocalPlayer);
+    SkillCaster* caster = OwnSkillCaster();
+    ASSERT_NE(caster, nullptr);
+    ASSERT_EQ(SkillCaster::Current(), caster);
+    EXPECT_EQ(caster->CurrentSkill().id, kBasic) << "the caster starts on the class's basic attack";
+    LocalPlayer* player = LocalPlayer::Instance();
+    ASSERT_NE(player, nullptr);
+
+    player->SetTarget(monster_);
+    ASSERT_EQ(player->GetActionMode(), LocalPlayer::kModeCast);
+    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{54, Expected(1)}));
+
+    // The scene's ticks: the caster attacks again once the step interval has
+    // passed, the second step of the combo.
+    clockNow = 101.0;
+    for (int i = 0; i < 3 && SkillCaster::lastRequestTime != 101.0; ++i) framework::EventChannels::TickAll();
+    ASSERT_DOUBLE_EQ(SkillCaster::lastRequestTime, 101.0) << "no second attack";
+    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{54, Expected(2)}));
 }
 
 }  // namespace

@@ -1,0 +1,269 @@
+#include "scene/main/OwnCharacterServices.h"
+
+#include <algorithm>
+
+#include "engine/core/Service.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/Services.h"
+#include "scene/combat/SkillCaster.h"
+#include "scene/combat/SkillRules.h"
+#include "scene/combat/SkillTargetState.h"
+#include "scene/entity/CompanionActors.h"
+#include "scene/main/LocalPlayerSlot.h"
+#include "scene/main/MainScene.h"
+#include "scene/main/MainSceneHost.h"
+#include "scene/services/ActionIndicator.h"
+#include "ui/util/EntityRegistry.h"
+
+namespace scene {
+
+namespace {
+
+const IMainSceneHost& SceneHost() {
+    static IMainSceneHost fallback;
+    auto* host = engine::Service<IMainSceneHost>::Find();
+    return host ? *host : fallback;
+}
+
+std::shared_ptr<SceneEntity> EntityById(int64_t id) {
+    return std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id));
+}
+
+std::shared_ptr<framework::LocalPlayerData> OwnRecord() { return framework::DataManager::Instance().LocalPlayer; }
+
+}  // namespace
+
+Combatant CombatantOf(const SceneEntity& entity) {
+    Combatant c;
+    const framework::EntityData* data = entity.GetData();
+    if (data) {
+        c.id = data->EntityId;
+        c.kind = data->Kind;
+        c.keyText = data->KindText.value_or("");
+        c.name = data->ExtraText.value_or("");
+        c.selectable = data->Targetable;
+    }
+    c.position = entity.GetPosition();
+    c.ready = entity.modelReady;
+    c.rootDestroyed = !entity.GetRootObject();
+    c.isPlayer = dynamic_cast<const PlayerEntity*>(&entity) != nullptr;
+    if (const auto* actor = dynamic_cast<const ActorEntity*>(&entity)) {
+        c.isActor = true;
+        c.isLocalPlayer = actor->IsLocalPlayer();
+        c.dead = actor->IsDead();
+        const ActorData& values = actor->Values();
+        c.hasActorData = actor->GetActorData() != nullptr;
+        c.health = values.hp;
+        c.actionLock = values.actionLock;
+        c.selectable = values.selectable && !values.untargetable;
+        c.casting = values.currentAction != nullptr;
+        if (values.currentAction) c.castTargets = values.currentAction->targetIds;
+    }
+    if (const auto* linked = dynamic_cast<const LinkedActorData*>(data)) {
+        c.isCompanion = true;
+        c.ownerId = linked->ownerId;
+    }
+    return c;
+}
+
+// ---------------------------------------------------------------- the own character's host
+
+bool SceneLocalPlayerHost::SceneAllowsAction() const {
+    const IMainSceneHost& host = SceneHost();
+    return !host.ActionBlocked() && !host.InputBlocked();
+}
+
+int32_t SceneLocalPlayerHost::SkillRange() const {
+    const SkillCaster* caster = OwnSkillCaster();
+    return caster ? caster->CurrentSkill().range : 0;
+}
+
+int32_t SceneLocalPlayerHost::SkillSecondRange() const {
+    const SkillCaster* caster = OwnSkillCaster();
+    return caster ? caster->CurrentSkill().secondRange : 0;
+}
+
+int32_t SceneLocalPlayerHost::ComboStep() const {
+    const SkillCaster* caster = OwnSkillCaster();
+    return caster ? caster->ComboStep() : 0;
+}
+
+void SceneLocalPlayerHost::SetSelectedTarget(int64_t id) { SkillTargetState::selectedTargetId = id; }
+
+int64_t SceneLocalPlayerHost::SelectedTarget() const { return SkillTargetState::selectedTargetId; }
+
+void SceneLocalPlayerHost::CastAtPoint(engine::Vector2 point) {
+    if (SkillCaster* caster = OwnSkillCaster()) caster->CastAtPoint(point.x, point.y);
+}
+
+void SceneLocalPlayerHost::CastAt(const std::shared_ptr<SceneEntity>& entity) {
+    SkillCaster* caster = OwnSkillCaster();
+    if (!caster) return;
+    if (entity && entity->GetData()) {
+        caster->SetTarget(CastTarget::Entity(entity->GetData()->EntityId));
+    } else if (auto own = ExistingOwnEntity()) {
+        // A cast at a map point (a directed skill).
+        auto point = own->TargetPoint();
+        if (!point) return;
+        caster->SetTarget(CastTarget::Point(point->x, point->y));
+    }
+    caster->Tick();
+}
+
+void SceneLocalPlayerHost::Interact(const std::shared_ptr<SceneEntity>& entity) {
+    SkillCaster* caster = OwnSkillCaster();
+    if (caster && entity && entity->GetData()) caster->Interact(CastTarget::Entity(entity->GetData()->EntityId));
+}
+
+void SceneLocalPlayerHost::StartCollect(const std::shared_ptr<SceneEntity>& entity) {
+    if (SkillCaster* caster = OwnSkillCaster(); caster && entity) caster->StartCollect(CombatantOf(*entity));
+}
+
+void SceneLocalPlayerHost::SetSkillInputEnabled(bool on) { SkillTargetState::skillInputEnabled = on; }
+
+void SceneLocalPlayerHost::WalkTo(float x, float y) {
+    if (MainScene* scene = MainScene::Current()) scene->WalkLocalPlayerTo(x, y);
+}
+
+void SceneLocalPlayerHost::SetViewOffset(float x, float y) {
+    if (MainScene* scene = MainScene::Current()) scene->SetViewOffset(x, y);
+}
+
+void SceneLocalPlayerHost::SetIndicatorState(int32_t state, bool force) {
+    ActionIndicator::Instance().SetState(state, force);
+}
+
+bool SceneLocalPlayerHost::AutoPlayRunning() const { return framework::SceneContext::PeriodicActionRunning; }
+
+// ---------------------------------------------------------------- the actors' rules
+
+bool SceneActorRules::IsBasicAttack(int32_t skillId) const { return BasicAttackSkills::Contains(skillId); }
+
+bool SceneActorRules::IsListedSpecial(int32_t skillId) const { return BasicAttackSkills::IsListedSpecial(skillId); }
+
+int64_t SceneActorRules::SelectedTargetId() const { return SkillTargetState::selectedTargetId; }
+
+void SceneActorRules::SetSelectedTargetId(int64_t id) { SkillTargetState::selectedTargetId = id; }
+
+void SceneActorRules::DropSelectedTarget() {
+    SkillTargetState::selectedTargetId = 0;
+    if (SkillCaster* caster = OwnSkillCaster()) caster->ClearTarget();
+}
+
+int32_t SceneActorRules::CurrentSkillId() const {
+    const SkillCaster* caster = OwnSkillCaster();
+    return caster ? caster->CurrentSkill().id : 0;
+}
+
+bool SceneActorRules::CanAttack(const ActorEntity& actor) { return CanAttackEntity(CombatantOf(actor), 0); }
+
+// ---------------------------------------------------------------- the fight's world
+
+std::vector<Combatant> SceneCombatWorld::All() const {
+    std::vector<Combatant> all;
+    for (const auto& [key, entry] : ui::EntityRegistry::All())
+        if (auto* entity = dynamic_cast<const SceneEntity*>(entry.get())) all.push_back(CombatantOf(*entity));
+    // The registry keeps no order: the fight code sees the entities by id.
+    std::sort(all.begin(), all.end(), [](const Combatant& a, const Combatant& b) { return a.id < b.id; });
+    return all;
+}
+
+std::optional<Combatant> SceneCombatWorld::Find(int64_t id) const {
+    auto entity = EntityById(id);
+    if (!entity) return std::nullopt;
+    return CombatantOf(*entity);
+}
+
+OwnCharacter SceneCombatWorld::Own() const {
+    OwnCharacter own;
+    if (auto record = OwnRecord()) {
+        own.id = record->EntityId;
+        own.mapId = record->MapId;
+        own.level = record->Level;
+        own.bodyClass = record->Field6;
+        own.position = engine::Vector2(float(record->MapX), float(record->MapY));
+    }
+    if (auto player = ExistingOwnEntity()) {
+        own.position = player->GetPosition();
+        own.direction = player->GetDirection();
+    }
+    return own;
+}
+
+void SceneCombatWorld::MoveTo(const CastTarget& target, int32_t mode) {
+    auto player = ExistingOwnEntity();
+    if (!player) return;
+    switch (target.kind) {
+        case CastTarget::Kind::Entity:
+            if (auto entity = EntityById(target.entityId)) player->MoveTo(std::weak_ptr<SceneEntity>(entity), mode);
+            return;
+        case CastTarget::Kind::Point:
+            player->MoveTo(target.point, mode);
+            return;
+        case CastTarget::Kind::Pair:
+            player->MoveTo(target.pair, mode);
+            return;
+        case CastTarget::Kind::None:
+            return;
+    }
+}
+
+bool SceneCombatWorld::AutoPlayRunning() const { return framework::SceneContext::PeriodicActionRunning; }
+
+void SceneCombatWorld::PlayOwnAnimation(int32_t state, int32_t mode, bool flag) {
+    if (auto player = ExistingOwnEntity()) player->SetAnimState(state, mode, flag);
+}
+
+ActionBarTarget SceneCombatWorld::BarTarget(int64_t id) const {
+    ActionBarTarget t;
+    auto entity = EntityById(id);
+    if (!entity) return t;
+    t.root = entity->GetRootObject().get();
+    t.mapX = entity->GetPosition().x;
+    t.mapY = entity->GetPosition().y;
+    return t;
+}
+
+// ---------------------------------------------------------------- the cast stage
+
+std::optional<CastActor> SceneCastStage::Actor(int64_t id) const {
+    auto entity = EntityById(id);
+    if (!entity) return std::nullopt;
+    const Combatant c = CombatantOf(*entity);
+    CastActor a;
+    a.entity = entity;
+    a.id = c.id;
+    a.kind = c.kind;
+    a.isActor = c.isActor;
+    a.isPlayer = c.isPlayer;
+    a.isLocalPlayer = c.isLocalPlayer;
+    a.ready = entity->modelReady && entity->lastVisible;
+    a.dead = c.dead;
+    a.hasCurrentCast = c.casting;
+    a.position = c.position;
+    a.ownerId = c.ownerId;
+    a.keyText = c.keyText;
+    return a;
+}
+
+void SceneCastStage::SetDirection(int64_t id, int32_t angle) {
+    if (auto entity = EntityById(id)) entity->SetDirection(angle);
+}
+
+int64_t SceneCastStage::OwnId() const {
+    auto record = OwnRecord();
+    return record ? record->EntityId : 0;
+}
+
+void InstallOwnCharacterServices() {
+    static SceneLocalPlayerHost host;
+    static SceneActorRules rules;
+    static SceneCombatWorld world;
+    static SceneCastStage stage;
+    if (!engine::Service<ILocalPlayerHost>::Installed()) engine::Service<ILocalPlayerHost>::Install(&host);
+    if (!engine::Service<IActorRules>::Installed()) engine::Service<IActorRules>::Install(&rules);
+    if (!engine::Service<ICombatWorld>::Installed()) engine::Service<ICombatWorld>::Install(&world);
+    if (!engine::Service<ICastStage>::Installed()) engine::Service<ICastStage>::Install(&stage);
+}
+
+}  // namespace scene

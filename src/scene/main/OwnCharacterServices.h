@@ -1,0 +1,76 @@
+// What the main scene offers the own character's entity, the actors and the
+// fight code: the walk, the view and the walking indicator (ILocalPlayerHost),
+// the skill rules and the selected target (IActorRules), the registered
+// entities and the own character as the fight code reads them
+// (ICombatWorld) and the entities that act out the server's casts
+// (ICastStage). The parts the scene does not have keep their fallbacks.
+// Installed by InstallMainSceneServices (InstallOwnCharacterServices).
+//
+// Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "scene/combat/CastPresentation.h"
+#include "scene/combat/CombatWorld.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
+
+namespace scene {
+
+class SceneEntity;
+
+// One registered entity as the fight code reads it.
+Combatant CombatantOf(const SceneEntity& entity);
+
+class SceneLocalPlayerHost final : public ILocalPlayerHost {
+public:
+    bool SceneAllowsAction() const override;
+    int32_t SkillRange() const override;
+    int32_t SkillSecondRange() const override;
+    int32_t ComboStep() const override;
+    void SetSelectedTarget(int64_t id) override;
+    int64_t SelectedTarget() const override;
+    void CastAtPoint(engine::Vector2 point) override;
+    void CastAt(const std::shared_ptr<SceneEntity>& entity) override;
+    void Interact(const std::shared_ptr<SceneEntity>& entity) override;
+    void StartCollect(const std::shared_ptr<SceneEntity>& entity) override;
+    void SetSkillInputEnabled(bool on) override;
+    void WalkTo(float x, float y) override;
+    void SetViewOffset(float x, float y) override;
+    void SetIndicatorState(int32_t state, bool force) override;
+    bool AutoPlayRunning() const override;
+};
+
+class SceneActorRules final : public IActorRules {
+public:
+    bool IsBasicAttack(int32_t skillId) const override;
+    bool IsListedSpecial(int32_t skillId) const override;
+    int64_t SelectedTargetId() const override;
+    void SetSelectedTargetId(int64_t id) override;
+    void DropSelectedTarget() override;
+    int32_t CurrentSkillId() const override;
+    bool CanAttack(const ActorEntity& actor) override;
+};
+
+class SceneCombatWorld final : public ICombatWorld {
+public:
+    std::vector<Combatant> All() const override;
+    std::optional<Combatant> Find(int64_t id) const override;
+    OwnCharacter Own() const override;
+    void MoveTo(const CastTarget& target, int32_t mode) override;
+    bool AutoPlayRunning() const override;
+    void PlayOwnAnimation(int32_t state, int32_t mode, bool flag) override;
+    ActionBarTarget BarTarget(int64_t id) const override;
+};
+
+class SceneCastStage final : public ICastStage {
+public:
+    std::optional<CastActor> Actor(int64_t id) const override;
+    void SetDirection(int64_t id, int32_t angle) override;
+    int64_t OwnId() const override;
+};
+
+void InstallOwnCharacterServices();
+
+}  // namespace scene
