@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/WindowOpenHelper.h"
+#include "features/module103/Module103.h"
 #include "features/module65/Module65.h"
 #include "framework/mvc/Services.h"
 
@@ -12,6 +13,7 @@ void InstallServices() {
     engine::Service<framework::IServerTimeListener>::Install(&Module65ServerTimeListener());
     engine::Service<ui::IItemCatalog>::Install(&TheItemCatalogService());
     engine::Service<ui::IItemCellHooks>::Install(&TheItemCellHooks());
+    InstallModule103Services();
 }
 
 }  // namespace features

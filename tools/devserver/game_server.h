@@ -24,6 +24,8 @@
 //                               -1103 (the account has a role)
 //   random name (725)        -> the name (726) of sex 1 or 2
 //   anything else            -> logged, no answer
+// Unscripted, entering the game also announces the development players
+// (as the script action "entities 3000" does).
 // Roles live as long as the server: the empty account has the test role
 // "测试角色"; every other account starts without one.
 // A frame the client should never send (a length outside 12..16 MiB, a
@@ -47,6 +49,10 @@
 //   raw HEX                  bytes as they are (bad frames for the client)
 //   dump                     log the client's frame that started the section, as hex
 //                            (length, header and payload): "frame 0c000000..."
+//   entities [MS]            the two development players (Msg0006) beside the own
+//                            character and the first leg of their walk (Msg0009);
+//                            with MS the next leg every MS milliseconds
+//   walk                     the next leg of their walk
 //   wait MS                  pause
 //   close                    close the connection
 // '#' starts a comment.
