@@ -171,7 +171,7 @@ TEST_F(SceneSyncOnTheServer, AnnouncedPlayersAppearWalkTheirPathsAndLeave) {
         EXPECT_EQ(scene::LookOf(*p->GetPlayerData()).bodyClass, e.modelNumber);
         EXPECT_TRUE(p->IsMoving()) << e.name << " walks the first leg";
     }
-    // 120 map units at speed 2.5 take five steps of the fixed clock.
+    // 160 map units at speed 2.5 take seven steps of the fixed clock.
     for (int i = 0; i < 10; ++i) Frame();
     for (const auto& e : dev::kDevEntities) {
         scene::PlayerEntity* p = Player(e.id);

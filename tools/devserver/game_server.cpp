@@ -539,8 +539,6 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             if (!s->sentRoleData) sessionData();
             bodyless(names::kRoleQueryCommand, 0);
             Log(who + ": role query: entering the game");
-            // Unscripted, the development players come into view at once.
-            if (options_.script.sections.empty()) announceEntities(features::module103_dev::kDevWalkEveryMs);
         } else {
             bodyless(names::kRoleQueryCommand, names::kCodeNoRole);
             Log(who + ": role query: the account has no role");
@@ -759,6 +757,12 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     run(*actions);
                 else
                     clock(std::nullopt, 0);
+            } else if (id == features::module103_dev::kSceneReadyCommand && s->sentRoleData &&
+                       options_.script.sections.empty() && s->walkEveryMs == 0) {
+                // Unscripted, the development players come into view once
+                // the client's main scene is up.
+                Log(who + ": main scene ready: announcing the development players");
+                announceEntities(features::module103_dev::kDevWalkEveryMs);
             } else {
                 if (auto* actions = section("message " + std::to_string(id)))
                     run(*actions);

@@ -24,8 +24,9 @@
 //                               -1103 (the account has a role)
 //   random name (725)        -> the name (726) of sex 1 or 2
 //   anything else            -> logged, no answer
-// Unscripted, entering the game also announces the development players
-// (as the script action "entities 3000" does).
+// Unscripted, the main scene's first request (10400703) after entering the
+// game announces the development players (as the script action
+// "entities 3000" does).
 // Roles live as long as the server: the empty account has the test role
 // "测试角色"; every other account starts without one.
 // A frame the client should never send (a length outside 12..16 MiB, a
