@@ -27,6 +27,8 @@
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
+#include "net/messages/Msg0348.h"
+#include "net/messages/Msg1011.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
@@ -147,14 +149,20 @@ TEST_F(SceneSyncOnTheServer, AnnouncedPlayersAppearWalkTheirPathsAndLeave) {
     still.mapX = 100;
     still.mapY = 200;
     still.modelNumber = 1;
+    still.speed = dev::kDevSpeed;
     net::Msg0006 own;
     own.entityId = 7;
     net::Msg0007 remove;
     remove.entityId = dev::kDevEntities[0].id;
+    net::Msg0348 moveTo;
+    moveTo.entityId = 30001;
+    moveTo.position = std::make_unique<net::Msg1011>();
+    moveTo.position->x = 100;
+    moveTo.position->y = 260;
     GameServer server("on login\n  login 0\n  session\n  send 6 0 " + HexOf(still) + "\n  send 6 0 " + HexOf(own) +
                       "\n  entities\n"
                       "on message 504\n  dump\n  send 7 0 " +
-                      HexOf(remove) + "\n");
+                      HexOf(remove) + "\non message 477\n  send 348 0 " + HexOf(moveTo) + "\n");
     Connect(server);
     ASSERT_TRUE(RunUntil([] { return Player(dev::kDevEntities[0].id) && Player(dev::kDevEntities[1].id); }));
 
@@ -186,6 +194,12 @@ TEST_F(SceneSyncOnTheServer, AnnouncedPlayersAppearWalkTheirPathsAndLeave) {
     EXPECT_EQ(payload, "08fdffffffffffffffff01");
     ASSERT_TRUE(RunUntil([] { return !EntityRegistry::Get(dev::kDevEntities[0].id); }));
     EXPECT_NE(Player(dev::kDevEntities[1].id), nullptr);
+
+    // Msg0477 asks for the standing player's move to a point.
+    features::Module102Requests::SendMsg0477(1);
+    ASSERT_TRUE(RunUntil([&] { return standing->IsMoving(); }));
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(standing->GetPosition(), engine::Vector2(100, 260));
 }
 
 TEST_F(SceneSyncOnTheServer, RequestsGoOutByteForByte) {

@@ -13,9 +13,11 @@
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0009.h"
+#include "net/messages/Msg0058.h"
 #include "net/messages/Msg0142.h"
 #include "net/messages/Msg0151.h"
 #include "net/messages/Msg0250.h"
+#include "net/messages/Msg0348.h"
 #include "net/messages/Msg1011.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
@@ -79,8 +81,10 @@ Module103Proxy::Module103Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module103Proxy::OnEntityRemove, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnEntityPath, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnActorAppear, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnActorAction, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnDropItemAppear, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnLinkedActorAppear, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnActorMoveTo, ReplyCodes::Any);
 }
 
 std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net::Msg0006& m) {
@@ -216,6 +220,15 @@ void Module103Proxy::OnEntityRemove(const net::Msg0007& m, const NetPacket&) {
 
 void Module103Proxy::OnDropItemAppear(const net::Msg0250& m, const NetPacket&) {
     scene::DropItemEntity::OnDropRecord(m);
+}
+
+void Module103Proxy::OnActorAction(const net::Msg0058& m, const NetPacket&) {
+    scene::ActorEntity::OnAttributeMessage(m);
+}
+
+void Module103Proxy::OnActorMoveTo(const net::Msg0348& m, const NetPacket&) {
+    if (!m.position) return;
+    EntityRegistry::MoveActorTo(m.entityId, static_cast<float>(m.position->x), static_cast<float>(m.position->y));
 }
 
 void RegisterModule103() { framework::AppFacade::SetProxyEntry<Module103Proxy>(framework::ProxySlot::Module103Proxy); }

@@ -1,7 +1,8 @@
 // Module103: the proxy that turns the game server's scene messages into the
 // scene. Players, actors and linked actors come into view (their records
 // built and handed to the entity registry, which makes the entity of their
-// class), walk the server's paths and leave the scene; drops appear. No
+// class), walk the server's paths and leave the scene; drops appear;
+// actors take action records and move to points. No
 // command and no mediator; the proxy is made once at start-up and registers
 // its reply handlers on the message hub in its constructor. None of the
 // handlers tests the result code. Main thread only.
@@ -18,9 +19,11 @@ namespace net {
 class Msg0006;
 class Msg0007;
 class Msg0009;
+class Msg0058;
 class Msg0142;
 class Msg0151;
 class Msg0250;
+class Msg0348;
 }  // namespace net
 
 namespace features {
@@ -62,6 +65,10 @@ public:
     void OnActorAppear(const net::Msg0142& m, const framework::NetPacket& packet);
     void OnDropItemAppear(const net::Msg0250& m, const framework::NetPacket& packet);
     void OnLinkedActorAppear(const net::Msg0151& m, const framework::NetPacket& packet);
+    // An action record for an actor; an actor moving to a point (a record
+    // without its point does nothing).
+    void OnActorAction(const net::Msg0058& m, const framework::NetPacket& packet);
+    void OnActorMoveTo(const net::Msg0348& m, const framework::NetPacket& packet);
 };
 
 // The proxy in its start-up slot, and the registry's entity classes when no
