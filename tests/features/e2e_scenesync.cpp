@@ -27,7 +27,9 @@
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
+#include "net/messages/Msg0056.h"
 #include "net/messages/Msg0348.h"
+#include "net/messages/Msg0635.h"
 #include "net/messages/Msg1011.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
@@ -226,6 +228,27 @@ TEST_F(SceneSyncOnTheServer, RequestsGoOutByteForByte) {
     std::tie(id, payload) = server.NextFrame();
     EXPECT_EQ(payload, "0802");
     EXPECT_EQ(module102_->LastJumpMode, 2);
+}
+
+TEST_F(SceneSyncOnTheServer, ASetPositionNeedsCodeZeroTheGroupIdDoesNot) {
+    net::Msg0056 refused;
+    refused.mapX = 1;
+    refused.mapY = 2;
+    refused.groupId = 3;
+    net::Msg0056 placed;
+    placed.mapX = 30;
+    placed.mapY = 40;
+    placed.groupId = 5;
+    net::Msg0635 group;
+    group.groupId = 9;
+    GameServer server("on message 504\n  send 56 -1 " + HexOf(refused) + "\n  send 56 0 " + HexOf(placed) +
+                      "\n  send 635 -1 " + HexOf(group) + "\n");
+    Connect(server);
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    features::Module102Requests::SendMsg0504(0);
+    ASSERT_TRUE(RunUntil([&] { return own->Field34 == 9; }));
+    EXPECT_EQ(own->MapX, 30);
+    EXPECT_EQ(own->MapY, 40);
 }
 
 }  // namespace

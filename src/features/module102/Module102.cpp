@@ -21,6 +21,7 @@
 #include "net/messages/Msg0407.h"
 #include "net/messages/Msg0477.h"
 #include "net/messages/Msg0504.h"
+#include "net/messages/Msg0635.h"
 #include "net/messages/Msg0653.h"
 #include "net/messages/Msg0654.h"
 #include "net/messages/Msg0863.h"
@@ -75,6 +76,7 @@ Module102Proxy::Module102Proxy() : framework::Proxy(std::string(NAME)) {
     using framework::ReplyCodes;
     OnReply(this, &Module102Proxy::OnPositionSet);
     OnReply(this, &Module102Proxy::OnPickUpResult, ReplyCodes::Any);
+    OnReply(this, &Module102Proxy::OnMsg0635, ReplyCodes::Any);
     OnReply(this, &Module102Proxy::OnTeleport, ReplyCodes::Any);
 }
 
@@ -240,6 +242,12 @@ void Module102Proxy::OnTeleport(const net::Msg0654& m, const framework::NetPacke
     }
     // No walk goes on from the old place.
     player->Stop();
+}
+
+void Module102Proxy::OnMsg0635(const net::Msg0635& m, const framework::NetPacket&) {
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) throw std::logic_error("a group id without the own character's data");
+    own->Field34 = m.groupId;
 }
 
 void RegisterModule102() { framework::AppFacade::SetProxyEntry<Module102Proxy>(framework::ProxySlot::Module102Proxy); }

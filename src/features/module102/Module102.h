@@ -14,6 +14,7 @@ namespace net {
 class MessageBase;
 class Msg0056;
 class Msg0247;
+class Msg0635;
 class Msg0654;
 }  // namespace net
 
@@ -70,8 +71,8 @@ private:
 
 // The proxy of the local player's scene requests. It sends each request on
 // the main connection (nothing while the connection is down) and handles
-// the replies about the local player: a pick-up's result, a set position
-// and a teleport. Its constructor makes it the current proxy of
+// the replies about the local player: a pick-up's result, a set position,
+// a teleport and its group id. Its constructor makes it the current proxy of
 // Module102Requests.
 class Module102Proxy : public framework::Proxy, public IModule102Requests {
 public:
@@ -109,6 +110,8 @@ public:
     void OnPickUpResult(const net::Msg0247& m, const framework::NetPacket& packet);
     void OnPositionSet(const net::Msg0056& m);
     void OnTeleport(const net::Msg0654& m, const framework::NetPacket& packet);
+    // The own character's group id (any result code).
+    void OnMsg0635(const net::Msg0635& m, const framework::NetPacket& packet);
 
 private:
     void SendOn(net::MessageBase& message);
