@@ -4,6 +4,7 @@
 #include "features/module01/Module01.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
+#include "features/module103/Module103.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -16,6 +17,7 @@ void RegisterModules() {
     // In the order of the start-up table's proxy slots.
     RegisterChat();
     RegisterModule101();
+    RegisterModule103();
     RegisterModule102();
     RegisterModule88();
     RegisterModule75();

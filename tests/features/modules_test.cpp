@@ -92,7 +92,7 @@ struct Requests : IModule102Requests {
     void SendRequest10400706() override { log.push_back("10400706"); }
     void SendRequest10400703() override { log.push_back("10400703"); }
     void SendMsg0504(int32_t v) override { log.push_back("0504:" + std::to_string(v)); }
-    void SendMsg0246(int32_t v) override { log.push_back("0246:" + std::to_string(v)); }
+    void SendMsg0246(int64_t v) override { log.push_back("0246:" + std::to_string(v)); }
     void SendMsg0407(int32_t k, int32_t v) override {
         log.push_back("0407:" + std::to_string(k) + ":" + std::to_string(v));
     }

@@ -1,5 +1,6 @@
 #include "game_server.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -20,6 +21,7 @@
 
 #include "boot/login/LoginNames.h"
 #include "features/chat/ChatNames.h"
+#include "features/module103/Module103DevEntities.h"
 #include "mode_support.h"
 #include "module_script.h"
 #include "net/Registry.h"
@@ -29,6 +31,8 @@
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg0004.h"
 #include "net/messages/Msg0005.h"
+#include "net/messages/Msg0006.h"
+#include "net/messages/Msg0009.h"
 #include "net/messages/Msg0013.h"
 #include "net/messages/Msg0014.h"
 #include "net/messages/Msg0015.h"
@@ -41,6 +45,7 @@
 #include "net/messages/Msg0726.h"
 #include "net/messages/Msg0879.h"
 #include "net/messages/Msg1010.h"
+#include "net/messages/Msg1011.h"
 #include "net/messages/Msg1016.h"
 #include "net/messages/Msg1111.h"
 #include "resources_server.h"
@@ -222,7 +227,7 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
             ok = need(1, 3) && numbers(0, 3);
         else if (a.verb == "redirect")
             ok = need(1, 4) && numbers(0, 1) && (a.args.size() < 3 || numbers(2, 3));
-        else if (a.verb == "session" || a.verb == "close" || a.verb == "dump" || a.verb == "chat")
+        else if (a.verb == "session" || a.verb == "close" || a.verb == "dump" || a.verb == "chat" || a.verb == "walk")
             ok = need(0, 0);
         else if (a.verb == "clock")
             ok = need(1, 2) && (a.args[0] == "now" || numbers(0, 1)) && numbers(1, 2);
@@ -244,6 +249,9 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
             if (!CheckModuleAction(a.args[0], std::vector<std::string>(a.args.begin() + (reply ? 2 : 1), a.args.end()),
                                    reply, &why))
                 return fail(why);
+        } else if (a.verb == "entities") {
+            int64_t every = 0;
+            ok = need(0, 1) && (a.args.empty() || (ParseInt(a.args[0], every) && every >= 0 && every <= 3600000));
         } else if (a.verb == "split" || a.verb == "wait")
             ok = need(1, 1) && numbers(0, 1);
         else if (a.verb == "raw") {
@@ -275,6 +283,10 @@ struct GameServer::Session {
     int64_t chatCharacter = 0;
     bool ipv6 = false;
     std::string account;
+    // The development players' walk: every walkEveryMs the next leg (0: none).
+    int walkEveryMs = 0;
+    int64_t nextWalkMs = 0;
+    int walkLeg = 0;
 };
 
 struct GameServer::Lists {
@@ -539,6 +551,41 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         write(Frame(names::kLoginReplyId, code, registry.Serialize(reply)));
     };
     auto bodyless = [&](int32_t id, int32_t code) { write(Frame(id, code, {})); };
+    // The development players walk to the other end of their walk (odd
+    // legs) or back to where they appeared (even legs).
+    auto walkEntities = [&]() {
+        const bool out = s->walkLeg % 2 == 0;
+        ++s->walkLeg;
+        for (const auto& e : features::module103_dev::kDevEntities) {
+            net::Msg0009 m;
+            m.entityId = e.id;
+            auto point = std::make_unique<net::Msg1011>();
+            point->x = out ? e.walkX : e.x;
+            point->y = out ? e.walkY : e.y;
+            m.points.push_back(std::move(point));
+            write(Frame(9, 0, registry.Serialize(m)));
+        }
+    };
+    // The development players appear beside the own character and start
+    // their walk, repeated every everyMs (0: once).
+    auto announceEntities = [&](int everyMs) {
+        for (const auto& e : features::module103_dev::kDevEntities) {
+            net::Msg0006 m;
+            m.entityId = e.id;
+            m.name = e.name;
+            m.level = 20;
+            m.modelNumber = e.modelNumber;
+            m.mapId = scene::names::kDevMapId;
+            m.mapX = e.x;
+            m.mapY = e.y;
+            m.speed = features::module103_dev::kDevSpeed;
+            write(Frame(6, 0, registry.Serialize(m)));
+        }
+        s->walkLeg = 0;
+        walkEntities();
+        s->walkEveryMs = everyMs;
+        s->nextWalkMs = NowMs() + everyMs;
+    };
     auto answerRoleQuery = [&]() {
         if (roleOf(s->account)) {
             if (!s->sentRoleData) sessionData();
@@ -623,6 +670,10 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 Log(who + ": frame " + hex);
             } else if (a.verb == "chat") {
                 announceChat();
+            } else if (a.verb == "entities") {
+                announceEntities(a.args.empty() ? 0 : static_cast<int>(v[0]));
+            } else if (a.verb == "walk") {
+                walkEntities();
             } else if (a.verb == "wait") {
                 std::this_thread::sleep_for(std::chrono::milliseconds(v[0]));
             } else if (a.verb == "close") {
@@ -656,6 +707,13 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 left = options_.clockEveryMs;
             }
             wait = static_cast<int>(std::min<int64_t>(wait, left));
+        }
+        if (s->walkEveryMs > 0) {
+            if (NowMs() >= s->nextWalkMs) {
+                walkEntities();
+                s->nextWalkMs = NowMs() + s->walkEveryMs;
+            }
+            wait = static_cast<int>(std::clamp<int64_t>(s->nextWalkMs - NowMs(), 1, wait));
         }
         int r = ::poll(&p, 1, wait);
         if (r <= 0) continue;
@@ -835,6 +893,12 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     run(*actions);
                 else
                     clock(std::nullopt, 0);
+            } else if (id == features::module103_dev::kSceneReadyCommand && s->sentRoleData &&
+                       options_.script.sections.empty() && s->walkEveryMs == 0) {
+                // Unscripted, the development players come into view once
+                // the client's main scene is up.
+                Log(who + ": main scene ready: announcing the development players");
+                announceEntities(features::module103_dev::kDevWalkEveryMs);
             } else {
                 if (auto* actions = section("message " + std::to_string(id)))
                     run(*actions);

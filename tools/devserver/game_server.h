@@ -35,6 +35,9 @@
 //                               a voice line (kind 2) keeps its voice under a new id
 //   voice request (25)       -> on a chat link: the kept voice (26), or code -1
 // The script action "chat" sends the endpoint announcement.
+// Unscripted, the main scene's first request (10400703) after entering the
+// game announces the development players (as the script action
+// "entities 3000" does).
 // Roles live as long as the server: the empty account has the test role
 // "测试角色"; every other account starts without one.
 // A frame the client should never send (a length outside 12..16 MiB, a
@@ -64,6 +67,10 @@
 //                            section against the class and the named values;
 //                            the result goes to the record ("expect CLASS ok" or
 //                            "expect CLASS failed (script line N): WHY") and the log
+//   entities [MS]            the two development players (Msg0006) beside the own
+//                            character and the first leg of their walk (Msg0009);
+//                            with MS the next leg every MS milliseconds
+//   walk                     the next leg of their walk
 //   wait MS                  pause
 //   close                    close the connection
 // '#' starts a comment. A word that is the name of a whole-number constant of

@@ -1,9 +1,14 @@
 #include "features/module101/Module101.h"
 
 #include <stdexcept>
+#include <string>
 
+#include "engine/core/Log.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/StartupTable.h"
 
 namespace features {
 
@@ -17,8 +22,24 @@ void Module101RequestCommand::Execute(framework::INotification& notification) {
     sender->SendMapRequest(player->MapId);
 }
 
+Module101Proxy::Module101Proxy() : framework::Proxy(std::string(kModule101ProxyName)) {}
+
+void Module101Proxy::SendCommand() {
+    std::shared_ptr<framework::IConnection> connection;
+    if (framework::ConnectionRegistry::Factory())
+        connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    if (!connection) {
+        engine::Debug::Log("Module101Proxy: no game connection; the map request is dropped");
+        return;
+    }
+    connection->Send(framework::CommandRequest(kMapRequestCommand));
+}
+
+void Module101Proxy::SendMapRequest(int32_t) { SendCommand(); }
+
 void RegisterModule101() {
     framework::AppFacade::SetModuleCommand<Module101RequestCommand>(kModule101RequestNotification);
+    framework::AppFacade::SetProxyEntry<Module101Proxy>(framework::ProxySlot::Module101Proxy);
 }
 
 }  // namespace features

@@ -26,8 +26,19 @@ public:
     void Execute(framework::INotification& notification) override;
 };
 
+// Sends the body-less request 10400108 on the main connection (nothing
+// while the connection is down); the map id is not part of it.
+class Module101Proxy : public framework::Proxy, public IMapRequestSender {
+public:
+    static constexpr int32_t kMapRequestCommand = 10400108;
+    Module101Proxy();
+    void SendCommand();
+    void SendCommandAgain() { SendCommand(); }
+    void SendMapRequest(int32_t mapId) override;
+};
+
 // The request command under its notification (the application facade
-// registers it beside its own commands).
+// registers it beside its own commands) and the proxy in its start-up slot.
 void RegisterModule101();
 
 }  // namespace features

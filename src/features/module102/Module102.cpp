@@ -1,6 +1,36 @@
 #include "features/module102/Module102.h"
 
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Replies.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/StartupTable.h"
+#include "net/messages/Msg0008.h"
+#include "net/messages/Msg0054.h"
+#include "net/messages/Msg0055.h"
+#include "net/messages/Msg0056.h"
+#include "net/messages/Msg0246.h"
+#include "net/messages/Msg0247.h"
+#include "net/messages/Msg0311.h"
+#include "net/messages/Msg0407.h"
+#include "net/messages/Msg0477.h"
+#include "net/messages/Msg0504.h"
+#include "net/messages/Msg0635.h"
+#include "net/messages/Msg0653.h"
+#include "net/messages/Msg0654.h"
+#include "net/messages/Msg0863.h"
+#include "net/messages/Msg1011.h"
+#include "net/messages/Msg1021.h"
+#include "scene/combat/SkillRecords.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/DropItemEntity.h"
+#include "scene/entity/LocalPlayer.h"
 
 namespace features {
 
@@ -32,12 +62,194 @@ void Module102Requests::SendRequest10400011() { Proxy().SendRequest10400011(); }
 void Module102Requests::SendRequest10400706() { Proxy().SendRequest10400706(); }
 void Module102Requests::SendRequest10400703() { Proxy().SendRequest10400703(); }
 void Module102Requests::SendMsg0504(int32_t value) { Proxy().SendMsg0504(value); }
-void Module102Requests::SendMsg0246(int32_t value) { Proxy().SendMsg0246(value); }
+void Module102Requests::SendMsg0246(int64_t id) { Proxy().SendMsg0246(id); }
 void Module102Requests::SendMsg0407(int32_t kind, int32_t value) { Proxy().SendMsg0407(kind, value); }
 void Module102Requests::SendMsg0055(const engine::Value& table) { Proxy().SendMsg0055(table); }
 void Module102Requests::SendMsg0477(int32_t value) { Proxy().SendMsg0477(value); }
 void Module102Requests::SendMsg0653(int64_t id, float x, float y) { Proxy().SendMsg0653(id, x, y); }
 
-void RegisterModule102() {}
+// ---------------------------------------------------------------- proxy
+
+Module102Proxy::Module102Proxy() : framework::Proxy(std::string(NAME)) {
+    Module102Requests::SetProxy(this);
+    using framework::OnReply;
+    using framework::ReplyCodes;
+    OnReply(this, &Module102Proxy::OnPositionSet);
+    OnReply(this, &Module102Proxy::OnPickUpResult, ReplyCodes::Any);
+    OnReply(this, &Module102Proxy::OnMsg0635, ReplyCodes::Any);
+    OnReply(this, &Module102Proxy::OnTeleport, ReplyCodes::Any);
+}
+
+Module102Proxy::~Module102Proxy() { Module102Requests::ClearProxy(this); }
+
+void Module102Proxy::SendOn(net::MessageBase& message) {
+    std::shared_ptr<framework::IConnection> connection;
+    // Before the session has made its connections nothing is sent.
+    if (framework::ConnectionRegistry::Factory())
+        connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    if (!connection) {
+        engine::Debug::Log(std::string("Module102Proxy: no game connection; ") + message.Type().name + " dropped");
+        return;
+    }
+    connection->Send(message);
+}
+
+void Module102Proxy::SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) {
+    net::Msg0008 m;
+    for (const engine::Vector2& p : points) {
+        auto cell = std::make_unique<net::Msg1011>();
+        cell->x = static_cast<int32_t>(p.x);
+        cell->y = static_cast<int32_t>(p.y);
+        m.points.push_back(std::move(cell));
+    }
+    m.direction = value;
+    m.moveRate = kWalkRate;
+    SendOn(m);
+}
+
+void Module102Proxy::SendMsg0054(const engine::Value& routeRecord) {
+    const auto* order = routeRecord.TryAs<scene::SkillRequest>();
+    if (!order) {
+        engine::Debug::LogError("Module102Proxy: an action order that is no skill request is not sent");
+        return;
+    }
+    net::Msg0054 m;
+    m.skillId = order->skillId;
+    if (auto* rules = engine::Service<scene::IActorRules>::Find()) m.selectedTargetId = rules->SelectedTargetId();
+    m.x = static_cast<int32_t>(order->point.x);
+    m.y = static_cast<int32_t>(order->point.y);
+    for (int64_t id : order->targetIds) {
+        auto target = std::make_unique<net::Msg1021>();
+        target->entityId = id;
+        m.targets.push_back(std::move(target));
+    }
+    m.comboStep = order->comboStep;
+    SendOn(m);
+}
+
+void Module102Proxy::SendMsg0863(int64_t id) {
+    net::Msg0863 m;
+    m.entityId = id;
+    SendOn(m);
+}
+
+void Module102Proxy::SendMsg0311(int64_t id) {
+    net::Msg0311 m;
+    m.entityId = id;
+    SendOn(m);
+}
+
+namespace {
+void SendCommand(int32_t id) {
+    std::shared_ptr<framework::IConnection> connection;
+    if (framework::ConnectionRegistry::Factory())
+        connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    if (!connection) {
+        engine::Debug::Log("Module102Proxy: no game connection; command " + std::to_string(id) + " dropped");
+        return;
+    }
+    framework::CommandRequest request(id);
+    connection->Send(request);
+}
+}  // namespace
+
+void Module102Proxy::SendRequest10400010() { SendCommand(10400010); }
+void Module102Proxy::SendRequest10400011() { SendCommand(10400011); }
+void Module102Proxy::SendRequest10400706() { SendCommand(10400706); }
+void Module102Proxy::SendRequest10400703() { SendCommand(10400703); }
+
+void Module102Proxy::SendMsg0504(int32_t value) {
+    net::Msg0504 m;
+    m.value = value;
+    SendOn(m);
+}
+
+void Module102Proxy::SendMsg0246(int64_t id) {
+    net::Msg0246 m;
+    m.entityId = id;
+    SendOn(m);
+}
+
+void Module102Proxy::SendMsg0407(int32_t kind, int32_t value) {
+    net::Msg0407 m;
+    m.kind = kind;
+    if (kind == 3 && value != -1) m.value = value;
+    LastJumpMode = kind;
+    SendOn(m);
+}
+
+void Module102Proxy::SendMsg0055(const engine::Value& table) {
+    using Table = std::unordered_map<std::string, engine::Value>;
+    const auto* t = table.TryAs<Table>();
+    const int32_t* mode = nullptr;
+    const int32_t* value = nullptr;
+    if (t) {
+        if (auto it = t->find(kTableModeKey); it != t->end()) mode = it->second.TryAs<int32_t>();
+        if (auto it = t->find(kTableValueKey); it != t->end()) value = it->second.TryAs<int32_t>();
+    }
+    if (!mode || !value) {
+        engine::Debug::LogError("Module102Proxy: a table without its two numbers is not sent");
+        return;
+    }
+    net::Msg0055 m;
+    m.mode = *mode;
+    m.value = *value;
+    SendOn(m);
+}
+
+void Module102Proxy::SendMsg0477(int32_t value) {
+    net::Msg0477 m;
+    m.value = value;
+    SendOn(m);
+}
+
+void Module102Proxy::SendMsg0653(int64_t id, float x, float y) {
+    net::Msg0653 m;
+    m.entityId = id;
+    m.x = static_cast<int32_t>(x);
+    m.y = static_cast<int32_t>(y);
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    m.ownId = own ? own->EntityId : 0;
+    if (auto* rules = engine::Service<scene::IActorRules>::Find()) m.skillId = rules->CurrentSkillId();
+    m.isOwn = m.entityId == m.ownId ? 1 : 0;
+    SendOn(m);
+}
+
+void Module102Proxy::OnPickUpResult(const net::Msg0247& m, const framework::NetPacket& packet) {
+    scene::DropItemEntity::OnPickupReply(m, packet.ResultCode());
+}
+
+void Module102Proxy::OnPositionSet(const net::Msg0056& m) {
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) throw std::logic_error("a set position without the own character's data");
+    own->MapX = m.mapX;
+    own->MapY = m.mapY;
+    if (auto* player = scene::LocalPlayer::Instance()) {
+        player->PlaceAt(m.mapX, m.mapY);
+        player->UpdateCamera();
+    }
+    own->Field34 = m.groupId;
+}
+
+void Module102Proxy::OnTeleport(const net::Msg0654& m, const framework::NetPacket&) {
+    if (m.mode != 1) return;
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (!player) return;
+    player->SetMapPosition(static_cast<float>(m.mapX), static_cast<float>(m.mapY));
+    if (player->data) {
+        player->data->MapX = m.mapX;
+        player->data->MapY = m.mapY;
+    }
+    // No walk goes on from the old place.
+    player->Stop();
+}
+
+void Module102Proxy::OnMsg0635(const net::Msg0635& m, const framework::NetPacket&) {
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) throw std::logic_error("a group id without the own character's data");
+    own->Field34 = m.groupId;
+}
+
+void RegisterModule102() { framework::AppFacade::SetProxyEntry<Module102Proxy>(framework::ProxySlot::Module102Proxy); }
 
 }  // namespace features

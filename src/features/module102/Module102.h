@@ -1,5 +1,5 @@
-// The request senders of the Module102 proxy, and the class-wide access
-// through which scene and feature code reach them.
+// The request senders of the Module102 proxy, the class-wide access
+// through which scene and feature code reach them, and the proxy.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,16 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
+#include "framework/connection/Packet.h"
+#include "framework/mvc/Facade.h"
+
+namespace net {
+class MessageBase;
+class Msg0056;
+class Msg0247;
+class Msg0635;
+class Msg0654;
+}  // namespace net
 
 namespace features {
 
@@ -23,7 +33,7 @@ public:
     virtual void SendRequest10400706() = 0;
     virtual void SendRequest10400703() = 0;
     virtual void SendMsg0504(int32_t value) = 0;
-    virtual void SendMsg0246(int32_t value) = 0;
+    virtual void SendMsg0246(int64_t id) = 0;
     virtual void SendMsg0407(int32_t kind, int32_t value) = 0;
     virtual void SendMsg0055(const engine::Value& table) = 0;
     virtual void SendMsg0477(int32_t value) = 0;
@@ -49,7 +59,7 @@ public:
     static void SendRequest10400706();
     static void SendRequest10400703();
     static void SendMsg0504(int32_t value);
-    static void SendMsg0246(int32_t value);
+    static void SendMsg0246(int64_t id);
     static void SendMsg0407(int32_t kind, int32_t value);
     static void SendMsg0055(const engine::Value& table);
     static void SendMsg0477(int32_t value);
@@ -59,8 +69,55 @@ private:
     static IModule102Requests& Proxy();
 };
 
-// Nothing to register until the module's proxy exists: the proxy stores
-// itself in Module102Requests when it is made.
+// The proxy of the local player's scene requests. It sends each request on
+// the main connection (nothing while the connection is down) and handles
+// the replies about the local player: a pick-up's result, a set position,
+// a teleport and its group id. Its constructor makes it the current proxy of
+// Module102Requests.
+class Module102Proxy : public framework::Proxy, public IModule102Requests {
+public:
+    static constexpr const char* NAME = "Module102Proxy";
+    // The keys of the table SendMsg0055 sends (both boxed int32).
+    static constexpr const char* kTableModeKey = "mode";
+    static constexpr const char* kTableValueKey = "value";
+    // The rate every walk report carries.
+    static constexpr int32_t kWalkRate = 100;
+
+    Module102Proxy();
+    ~Module102Proxy() override;
+
+    // The mode of the last Msg0407 request (1 before any).
+    int32_t LastJumpMode = 1;
+
+    void SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) override;
+    // A routeRecord that holds no scene::SkillRequest sends nothing (logged).
+    void SendMsg0054(const engine::Value& routeRecord) override;
+    void SendMsg0863(int64_t id) override;
+    void SendMsg0311(int64_t id) override;
+    void SendRequest10400010() override;
+    void SendRequest10400011() override;
+    void SendRequest10400706() override;
+    void SendRequest10400703() override;
+    void SendMsg0504(int32_t value) override;
+    void SendMsg0246(int64_t id) override;
+    void SendMsg0407(int32_t kind, int32_t value) override;
+    // The table: an unordered_map<string, engine::Value> with both keys
+    // holding an int32; anything else sends nothing (logged).
+    void SendMsg0055(const engine::Value& table) override;
+    void SendMsg0477(int32_t value) override;
+    void SendMsg0653(int64_t id, float x, float y) override;
+
+    void OnPickUpResult(const net::Msg0247& m, const framework::NetPacket& packet);
+    void OnPositionSet(const net::Msg0056& m);
+    void OnTeleport(const net::Msg0654& m, const framework::NetPacket& packet);
+    // The own character's group id (any result code).
+    void OnMsg0635(const net::Msg0635& m, const framework::NetPacket& packet);
+
+private:
+    void SendOn(net::MessageBase& message);
+};
+
+// The proxy in its start-up slot.
 void RegisterModule102();
 
 }  // namespace features

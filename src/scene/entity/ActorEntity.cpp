@@ -74,6 +74,8 @@ void ActorEntity::FollowPath(const std::vector<engine::Vector2>& points) {
     StepToNextWaypoint(true);
 }
 
+void ActorEntity::MoveToPoint(float x, float y, float, double) { FollowPath({engine::Vector2(x, y)}); }
+
 void ActorEntity::FollowPathStep() {
     if (!moving) return;
     if (IsAtWaypoint()) {

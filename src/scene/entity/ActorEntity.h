@@ -178,7 +178,7 @@ private:
     ActorEntity* owner_;
 };
 
-class ActorEntity : public SceneEntity {
+class ActorEntity : public SceneEntity, public ui::IActorEntity {
 public:
     static inline const engine::Vector2 kNone{-1, -1};
 
@@ -381,8 +381,18 @@ public:
     using SceneEntity::PlaceAt;
     virtual void PlaceAt(float x, float y);
     void PlaceAtMap(float x, float y) override { PlaceAt(x, y); }
-    void ClearPath();
+    void ClearPath() override;
     bool AdvanceWaypoint();
+
+    // What the entity registry asks of a moving entity: a scene actor is
+    // always ready to walk the server's paths step by step; a path starts
+    // the walk (a walk under way takes the new path at its next waypoint).
+    bool FollowReadyA() const override { return true; }
+    bool FollowReadyB() const override { return true; }
+    void SetPath(const std::vector<engine::Vector2>& path) override { FollowPath(path); }
+    void MoveToPoint(float x, float y, float speed, double factor) override;
+    void ApplyStatePair(int32_t, int32_t) override {}
+    void OnActionBlockChanged() override {}
     bool IsAtWaypoint() const;
     bool HasPath() const { return !lookAhead.empty() || !remainingPath.empty(); }
     engine::Vector2 GetFinalPoint() const { return remainingPath.empty() ? position : remainingPath.back(); }

@@ -82,6 +82,7 @@ public:
     // Back beside the owner: facing as it does, at the record's position.
     void RefreshFollow();
     void WalkTo(float x, float y);
+    using ActorEntity::MoveToPoint;
     void MoveToPoint(int32_t x, int32_t y);
     void WalkPath(const std::vector<engine::Vector2>& path);
     void RefreshLabel();

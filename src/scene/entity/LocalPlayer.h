@@ -197,7 +197,7 @@ public:
 
     // Walking.
     void Tick() override;
-    void SetPath(const std::vector<engine::Vector2>& path);
+    void SetPath(const std::vector<engine::Vector2>& path) override;
     void ApplyPendingPath();
     void StopMoving();
     void OnFirstWaypoint(float x, float y) override { ReportPathStart(x, y); }

@@ -274,6 +274,7 @@ void EntityRegistry::ResetForTests() {
     pendingPath.clear();
     lastHitObject = nullptr;
     lastPicked.reset();
+    FollowOwnPaths = false;
 }
 
 }  // namespace ui

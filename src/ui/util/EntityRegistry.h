@@ -136,6 +136,8 @@ public:
     static inline engine::RaycastHit lastHit{};
     static inline engine::Handle<engine::GameObject> lastHitObject;
     static inline framework::EntityPtr lastPicked;
+    // While false the server's paths of the own character are not applied.
+    static inline bool FollowOwnPaths = false;
 
     using RecordPtr = std::shared_ptr<framework::EntityData>;
     static framework::EntityPtr CreatePlayer(const RecordPtr& record);

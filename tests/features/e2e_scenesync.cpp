@@ -1,0 +1,254 @@
+// The scene-sync proxies against the development game server (devserver
+// game on 127.0.0.1), with the fixed frame time: the development players
+// that the server announces come into the entity registry at their points,
+// walk the server's paths to their ends, and leave on the removal record;
+// the Module102 requests arrive byte for byte as the server received them.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "../support/DevServerProcess.h"
+#include "engine/core/Testing.h"
+#include "engine/io/Socket.h"
+#include "features/module102/Module102.h"
+#include "features/module103/Module103.h"
+#include "features/module103/Module103DevEntities.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
+#include "framework/data/DataManager.h"
+#include "framework/resources/ResourceLoader.h"
+#include "net/messages/Msg0006.h"
+#include "net/messages/Msg0007.h"
+#include "net/messages/Msg0056.h"
+#include "net/messages/Msg0348.h"
+#include "net/messages/Msg0635.h"
+#include "net/messages/Msg1011.h"
+#include "scene/map/MapBounds.h"
+#include "scene/player/PlayerEntity.h"
+#include "scene/player/PlayerLook.h"
+#include "ui/util/EntityRegistry.h"
+
+#ifndef DEVSERVER_PATH
+#error "DEVSERVER_PATH names the devserver program"
+#endif
+
+using framework::ConnectionRegistry;
+using framework::NetworkSession;
+using ui::EntityRegistry;
+namespace dev = features::module103_dev;
+
+namespace {
+
+using support::ScriptHex;
+std::string HexOf(net::MessageBase& m) { return ScriptHex(framework::MessageEncoder::Serialize(m)); }
+
+class GameServer {
+public:
+    explicit GameServer(const std::string& script)
+        : path_(::testing::TempDir() + "scenesync_script_" + std::to_string(::getpid()) + ".txt"),
+          written_((std::ofstream(path_) << script, true)),
+          process_({DEVSERVER_PATH, "game", "--port", "0", "--ipv4-only", "--script", path_}) {}
+    ~GameServer() { std::remove(path_.c_str()); }
+    int port() const { return process_.port(); }
+    // The next frame the server dumped: (message id, payload hex).
+    std::pair<uint32_t, std::string> NextFrame() {
+        for (std::string line = process_.NextLine(); !line.empty(); line = process_.NextLine()) {
+            auto at = line.find(": frame ");
+            if (at == std::string::npos) continue;
+            std::string hex = line.substr(at + 8);
+            while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+            if (hex.size() < 32) return {0, hex};
+            uint32_t id = 0;
+            for (int i = 3; i >= 0; --i) id = id * 256 + std::stoul(hex.substr(16 + 2 * i, 2), nullptr, 16);
+            return {id, hex.substr(32)};
+        }
+        return {0, {}};
+    }
+
+private:
+    std::string path_;
+    bool written_;
+    support::DevServerProcess process_;
+};
+
+class SceneSyncOnTheServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::EventChannels::ClearAll();
+        framework::ResourceLoader::Instance().Reset();
+        scene::MapBounds::mapRect = engine::Rect(0, 0, 3000, 3000);
+        framework::MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        EntityRegistry::ResetForTests();
+        features::InstallModule103Services();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->EntityId = 7;
+        framework::DataManager::Instance().LocalPlayer = own;
+        module102_ = std::make_shared<features::Module102Proxy>();
+        module103_ = std::make_shared<features::Module103Proxy>();
+    }
+    void TearDown() override {
+        for (const auto& [key, entity] : EntityRegistry::All())
+            if (entity) entity->Destroy();
+        EntityRegistry::ResetForTests();
+        if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
+        session_.reset();
+        module102_.reset();
+        module103_.reset();
+        framework::MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        framework::EventChannels::ClearAll();
+        engine::test::Shutdown();
+    }
+    void Connect(GameServer& server) {
+        ASSERT_GT(server.port(), 0);
+        session_ = NetworkSession::Create();
+        session_->Connect("127.0.0.1", server.port());
+        ASSERT_TRUE(RunUntil([&] { return session_->HasSessionData(); }));
+        ConnectionRegistry::SetFactory(session_);
+    }
+    void Frame() {
+        engine::NetQueue::Pump();
+        if (session_->GetConnection()->IsConnected()) session_->GetConnection()->Update();
+        engine::test::Step(1);
+        framework::ResourceLoader::Instance().Tick();
+        framework::EventChannels::TickAll();
+    }
+    template <class P>
+    bool RunUntil(P done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    static scene::PlayerEntity* Player(int64_t id) {
+        return dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(id).get());
+    }
+
+    std::shared_ptr<NetworkSession> session_;
+    std::shared_ptr<features::Module102Proxy> module102_;
+    std::shared_ptr<features::Module103Proxy> module103_;
+};
+
+TEST_F(SceneSyncOnTheServer, AnnouncedPlayersAppearWalkTheirPathsAndLeave) {
+    // A third player without a path, one naming the own id (never made),
+    // and the removal of the first development player on request.
+    net::Msg0006 still;
+    still.entityId = 30001;
+    still.name = "静立者";
+    still.mapX = 100;
+    still.mapY = 200;
+    still.modelNumber = 1;
+    still.speed = dev::kDevSpeed;
+    net::Msg0006 own;
+    own.entityId = 7;
+    net::Msg0007 remove;
+    remove.entityId = dev::kDevEntities[0].id;
+    net::Msg0348 moveTo;
+    moveTo.entityId = 30001;
+    moveTo.position = std::make_unique<net::Msg1011>();
+    moveTo.position->x = 100;
+    moveTo.position->y = 260;
+    GameServer server("on login\n  login 0\n  session\n  send 6 0 " + HexOf(still) + "\n  send 6 0 " + HexOf(own) +
+                      "\n  entities\n"
+                      "on message 504\n  dump\n  send 7 0 " +
+                      HexOf(remove) + "\non message 477\n  send 348 0 " + HexOf(moveTo) + "\n");
+    Connect(server);
+    ASSERT_TRUE(RunUntil([] { return Player(dev::kDevEntities[0].id) && Player(dev::kDevEntities[1].id); }));
+
+    scene::PlayerEntity* standing = Player(30001);
+    ASSERT_NE(standing, nullptr);
+    EXPECT_EQ(standing->GetPosition(), engine::Vector2(100, 200));
+    EXPECT_EQ(standing->GetData()->Kind, framework::EntityKind::Kind259);
+    EXPECT_EQ(EntityRegistry::Get(7), nullptr) << "the own character is not made from a player record";
+
+    for (const auto& e : dev::kDevEntities) {
+        scene::PlayerEntity* p = Player(e.id);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(*p->GetData()->ExtraText, e.name);
+        EXPECT_EQ(scene::LookOf(*p->GetPlayerData()).bodyClass, e.modelNumber);
+        EXPECT_TRUE(p->IsMoving()) << e.name << " walks the first leg";
+    }
+    // 160 map units at speed 2.5 take seven steps of the fixed clock.
+    for (int i = 0; i < 10; ++i) Frame();
+    for (const auto& e : dev::kDevEntities) {
+        scene::PlayerEntity* p = Player(e.id);
+        EXPECT_FALSE(p->IsMoving()) << e.name;
+        EXPECT_EQ(p->GetPosition(), engine::Vector2(float(e.walkX), float(e.walkY))) << e.name;
+    }
+
+    // Msg0504 asks the script for the removal.
+    features::Module102Requests::SendMsg0504(-3);
+    auto [id, payload] = server.NextFrame();
+    EXPECT_EQ(id, 504u);
+    EXPECT_EQ(payload, "08fdffffffffffffffff01");
+    ASSERT_TRUE(RunUntil([] { return !EntityRegistry::Get(dev::kDevEntities[0].id); }));
+    EXPECT_NE(Player(dev::kDevEntities[1].id), nullptr);
+
+    // Msg0477 asks for the standing player's move to a point.
+    features::Module102Requests::SendMsg0477(1);
+    ASSERT_TRUE(RunUntil([&] { return standing->IsMoving(); }));
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(standing->GetPosition(), engine::Vector2(100, 260));
+}
+
+TEST_F(SceneSyncOnTheServer, RequestsGoOutByteForByte) {
+    GameServer server("on message 246\n  dump\non message 8\n  dump\non message 407\n  dump\n");
+    Connect(server);
+    // The drop id keeps all 64 bits.
+    features::Module102Requests::SendMsg0246((int64_t(1) << 40) + 5);
+    auto [id, payload] = server.NextFrame();
+    EXPECT_EQ(id, 246u);
+    EXPECT_EQ(payload, "08858080808020");
+    // (2.9, -2.9) goes out as (2, -2), then the value and the rate 100.
+    features::Module102Requests::SendMsg0008({engine::Vector2(2.9f, -2.9f)}, 7);
+    std::tie(id, payload) = server.NextFrame();
+    EXPECT_EQ(id, 8u);
+    EXPECT_EQ(payload, "0a0d080210feffffffffffffffff0110071864");
+    // Mode 3 with -1 leaves field 3 out; mode 2 with 7 too, and is remembered.
+    features::Module102Requests::SendMsg0407(3, -1);
+    std::tie(id, payload) = server.NextFrame();
+    EXPECT_EQ(payload, "0803");
+    features::Module102Requests::SendMsg0407(3, 9);
+    std::tie(id, payload) = server.NextFrame();
+    EXPECT_EQ(payload, "08031809");
+    features::Module102Requests::SendMsg0407(2, 7);
+    std::tie(id, payload) = server.NextFrame();
+    EXPECT_EQ(payload, "0802");
+    EXPECT_EQ(module102_->LastJumpMode, 2);
+}
+
+TEST_F(SceneSyncOnTheServer, ASetPositionNeedsCodeZeroTheGroupIdDoesNot) {
+    net::Msg0056 refused;
+    refused.mapX = 1;
+    refused.mapY = 2;
+    refused.groupId = 3;
+    net::Msg0056 placed;
+    placed.mapX = 30;
+    placed.mapY = 40;
+    placed.groupId = 5;
+    net::Msg0635 group;
+    group.groupId = 9;
+    GameServer server("on message 504\n  send 56 -1 " + HexOf(refused) + "\n  send 56 0 " + HexOf(placed) +
+                      "\n  send 635 -1 " + HexOf(group) + "\n");
+    Connect(server);
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    features::Module102Requests::SendMsg0504(0);
+    ASSERT_TRUE(RunUntil([&] { return own->Field34 == 9; }));
+    EXPECT_EQ(own->MapX, 30);
+    EXPECT_EQ(own->MapY, 40);
+}
+
+}  // namespace
