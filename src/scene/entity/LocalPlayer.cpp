@@ -218,12 +218,13 @@ void LocalPlayer::ReleaseScreenEffect() {
 void LocalPlayer::CheckSpecialMapPoints() {
     if (dead || movementLocked) return;
     ILocalPlayerHost& host = Host();
+    const bool specialMap = host.SpecialMap();
+    if (!specialMap && !host.SecondSpecialMap()) return;
     std::vector<std::shared_ptr<SceneEntity>> points;
     for (int64_t id = entity_names::kSpecialPointFirst; id <= entity_names::kSpecialPointLast; ++id) {
-        if (id == entity_names::kSpecialPointSkipped && host.SpecialMap()) continue;
+        if (id == entity_names::kSpecialPointSkipped && specialMap) continue;
         if (auto e = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id))) points.push_back(e);
     }
-    if (!host.SpecialMap() && !host.SecondSpecialMap()) return;
     auto distance = [&](const SceneEntity& e) { return engine::Vector2::Distance(position, e.GetPosition()); };
     if (specialPromptSent) {
         int32_t far = 0;
