@@ -89,7 +89,6 @@ void ActorEntity::FollowPathStep() {
         }
         return;
     }
-    MarkMoved();
     MoveOneStep();
     mover.start = position;
 }
