@@ -178,12 +178,8 @@ void LocalPlayer::UpdateScreenEffect() {
 void LocalPlayer::OnScreenEffectLoaded(framework::LoadParam& request) {
     failedEffectRegion_ = nullptr;
     if (!screenEffectRegion || !request.bundle) return;
-    engine::Handle<engine::Object> asset = request.bundle->LoadAsset(screenEffectRegion->ModelName.value_or(""));
-    engine::Handle<engine::GameObject> clone;
-    if (auto* m = dynamic_cast<engine::ModelAsset*>(asset.get()))
-        clone = m->Instantiate();
-    else if (auto* go = dynamic_cast<engine::GameObject*>(asset.get()))
-        clone = engine::Object::Instantiate(engine::Handle<engine::GameObject>(go));
+    engine::Handle<engine::GameObject> clone =
+        InstantiateAsset(request.bundle, screenEffectRegion->ModelName.value_or(""));
     if (!clone) return;
     screenEffect = clone;
     engine::Transform* t = clone->transform();

@@ -25,15 +25,6 @@ namespace en = entity_names;
 namespace {
 
 // The model of an asset: a model asset's instance or a game object's clone.
-engine::Handle<engine::GameObject> CloneAsset(framework::LoadParam& bundle, const std::string& name) {
-    if (!bundle.bundle) return nullptr;
-    engine::Handle<engine::Object> asset = bundle.bundle->LoadAsset(name);
-    if (auto* m = dynamic_cast<engine::ModelAsset*>(asset.get())) return m->Instantiate();
-    if (auto* go = dynamic_cast<engine::GameObject*>(asset.get()))
-        return engine::Object::Instantiate(engine::Handle<engine::GameObject>(go));
-    return nullptr;
-}
-
 // A plane of 10 x 10 units in its x-z plane, centred, facing up.
 engine::Handle<engine::GameObject> CreatePlane(const std::string& name) {
     static engine::Handle<engine::Mesh> mesh;
@@ -76,7 +67,7 @@ void PlacedModelEntity::OnModelLoaded(framework::LoadParam& bundle) {
     loadPending = false;
     auto* d = GetPlacedData();
     if (!d) return;
-    auto clone = CloneAsset(bundle, modelName);
+    auto clone = InstantiateAsset(bundle.bundle, modelName);
     if (!clone) return;
     engine::Transform* t = clone->transform();
     t->Rotate(CloneRotation(*d));
@@ -153,7 +144,7 @@ void ActivateChild(engine::GameObject* model, const char* name) {
 void PlacedSceneryEntity::OnModelLoaded(framework::LoadParam& bundle) {
     if (!loadPending) return;
     loadPending = false;
-    modelObject = CloneAsset(bundle, modelName);
+    modelObject = InstantiateAsset(bundle.bundle, modelName);
     if (modelObject && data) {
         modelObject->SetActive(visible);
         engine::Transform* t = modelObject->transform();
@@ -272,7 +263,7 @@ void ActorEntityAlt::OnSecondExtraLoaded(framework::LoadParam& request) {
 
 void ActorEntityAlt::Hang(framework::LoadParam& request, const std::string& name, const char* point,
                           engine::Handle<engine::GameObject>& slot) {
-    slot = CloneAsset(request, name);
+    slot = InstantiateAsset(request.bundle, name);
     if (!slot || !modelObject) return;
     engine::Transform* at = modelObject->transform()->Find(point);
     if (!at) return;

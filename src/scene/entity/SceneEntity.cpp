@@ -310,12 +310,7 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     if (!loadPending) return;
     loadPending = false;
     assetName = ResolveAssetName();
-    engine::Handle<engine::Object> asset = bundle.bundle ? bundle.bundle->LoadAsset(assetName) : nullptr;
-    engine::Handle<engine::GameObject> model;
-    if (auto* m = dynamic_cast<engine::ModelAsset*>(asset.get()))
-        model = m->Instantiate();
-    else if (auto* go = dynamic_cast<engine::GameObject*>(asset.get()))
-        model = engine::Object::Instantiate(engine::Handle<engine::GameObject>(go));
+    engine::Handle<engine::GameObject> model = InstantiateAsset(bundle.bundle, assetName);
     if (!model) {
         engine::Debug::LogError("scene entity: the bundle " + bundle.path + " holds no model '" + assetName + "'");
         return;
@@ -346,6 +341,16 @@ void SceneEntity::Destroy() {
     if (rootObject) engine::Object::DestroyImmediate(rootObject.get());
     rootObject = nullptr;
     modelObject = nullptr;
+}
+
+engine::Handle<engine::GameObject> InstantiateAsset(const engine::Handle<engine::AssetBundle>& bundle,
+                                                    const std::string& name) {
+    if (!bundle) return nullptr;
+    engine::Handle<engine::Object> asset = bundle->LoadAsset(name);
+    if (auto* model = dynamic_cast<engine::ModelAsset*>(asset.get())) return model->Instantiate();
+    if (auto* go = dynamic_cast<engine::GameObject*>(asset.get()))
+        return engine::Object::Instantiate(engine::Handle<engine::GameObject>(go));
+    return nullptr;
 }
 
 }  // namespace scene

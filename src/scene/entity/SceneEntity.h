@@ -198,4 +198,9 @@ private:
     bool subscribed_ = false;
 };
 
+// A copy of the bundle's asset of that name (a model or a game object);
+// none without a bundle or when the asset is neither.
+engine::Handle<engine::GameObject> InstantiateAsset(const engine::Handle<engine::AssetBundle>& bundle,
+                                                    const std::string& name);
+
 }  // namespace scene

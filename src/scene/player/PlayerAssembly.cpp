@@ -3,6 +3,7 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
+#include "scene/entity/SceneEntity.h"
 
 namespace scene::player_detail {
 
@@ -10,12 +11,8 @@ framework::ResourceLoader& Loader() { return framework::ResourceLoader::Instance
 
 engine::Handle<engine::GameObject> InstantiateFrom(const engine::Handle<engine::AssetBundle>& bundle,
                                                    const std::string& name) {
-    if (!bundle || name.empty()) return nullptr;
-    engine::Handle<engine::Object> asset = bundle->LoadAsset(name);
-    if (auto* model = dynamic_cast<engine::ModelAsset*>(asset.get())) return model->Instantiate();
-    if (auto* go = dynamic_cast<engine::GameObject*>(asset.get()))
-        return engine::Object::Instantiate(engine::Handle<engine::GameObject>(go));
-    return nullptr;
+    if (name.empty()) return nullptr;
+    return InstantiateAsset(bundle, name);
 }
 
 bool BundleHas(const engine::Handle<engine::AssetBundle>& bundle, const std::string& name) {
