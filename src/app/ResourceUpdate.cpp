@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "boot/UIAssetLoader.h"
 #include "boot/UpdateFlow.h"
+#include "boot/VersionChecker.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -51,6 +53,10 @@ protected:
         } else if (flow.Finished()) {
             g_update.done = true;
             engine::Debug::Log("client: resources up to date (version " + std::to_string(flow.ListVersion()) + ")");
+            // The shared font and atlases come from the resources now in
+            // place; the start-up goes on beside their loading.
+            engine::Debug::Log("client: loading the shared UI assets");
+            gameObject()->AddComponent<boot::UIAssetLoader>();
             if (next) next();
         }
     }
@@ -68,7 +74,17 @@ void StartResourceUpdate(const ResourcesOption& resources, std::function<void()>
     boot::UpdateFlow::Instance().Configure(config);
     auto go = engine::GameObject::Create("ResourceUpdate");
     engine::Object::DontDestroyOnLoad(go);
-    go->AddComponent<UpdateDriver>()->next = std::move(next);
+    // First the version check (the channel's resource folder, and the
+    // start-up bundles where the platform has them); it hands over to the
+    // update, which begins with the atlas of its message boxes.
+    auto checker = go->AddComponent<boot::VersionChecker>();
+    engine::Debug::Log("client: checking the resource version");
+    checker->next = [object = go, downloadRoot = config.downloadRoot, next = std::move(next)]() mutable {
+        if (!object) return;
+        engine::Debug::Log("client: version check done; starting the resource update");
+        object->AddComponent<boot::UiAtlasLoader>()->downloadRoot = downloadRoot;
+        object->AddComponent<UpdateDriver>()->next = std::move(next);
+    };
 }
 
 int FinishResourceUpdate() {

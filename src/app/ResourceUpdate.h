@@ -1,9 +1,12 @@
 // The client's --update step: before the start-up files and tables are
 // loaded, the update flow brings the downloadable resources in the data
 // folder (DATA/res) up to date from the --resources root, one log line per
-// file with the files, bytes and percent so far. A small driver in this
-// program ticks the flow each frame until the start-up component takes it
-// over.
+// file with the files, bytes and percent so far. The version check runs
+// first (the channel's resource folder); it hands over to the update, whose
+// message boxes wait for their atlas, loaded as the update begins. A small
+// driver in this program ticks the flow each frame until the start-up
+// component takes it over; once the update is complete the shared UI font
+// and atlases are loaded beside the rest of the start-up.
 #pragma once
 
 #include <functional>

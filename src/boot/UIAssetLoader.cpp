@@ -158,7 +158,16 @@ engine::IEnumerator UIAssetLoader::LoadFromBundle(std::string name) {
         }
     }
     if (!names.empty()) names.erase(names.begin());
-    if (!names.empty()) StartCoroutine(LoadFromBundle(names.front()));
+    if (!names.empty()) {
+        StartCoroutine(LoadFromBundle(names.front()));
+        co_return;
+    }
+    int atlases = 0;
+    for (const char* atlas :
+         {uiassets::kSlot8Bundle, uiassets::kAtlasABundle, uiassets::kAtlasBBundle, uiassets::kAtlasCBundle})
+        if (GetLoadedAsset(atlas)) ++atlases;
+    engine::Debug::Log("UI assets: the font and " + std::to_string(atlases) + " of 4 atlases are in place (" +
+                       std::to_string(requests) + " bundle requests)");
 }
 
 // ------------------------------------------------------------ UiAtlasLoader
@@ -192,6 +201,8 @@ engine::IEnumerator UiAtlasLoader::Load() {
         if (bundle) bundle->Unload(false);
         if (atlas) {
             ui::UIAssets::SetSlot7(atlas.get());
+            engine::Debug::Log("UI assets: the box atlas " + std::string(uiassets::kBoxAtlasBundle) + " loaded from " +
+                               engine::Download::RedactUrl(dl->url()));
             finished = true;
             break;
         }

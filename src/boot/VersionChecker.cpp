@@ -161,6 +161,10 @@ engine::IEnumerator VersionChecker::Run() {
                 if (auto folder = ChannelFolderFor(*mappingText, channelKey, framework::AssetPaths::GetResourceFolder(),
                                                    ClientVersion::kText))
                     framework::AssetPaths::SetResourceFolder(*folder);
+            engine::Debug::Log("version check: channel mapping read (" + std::to_string(mappingText->size()) +
+                               " bytes), resource folder \"" + framework::AssetPaths::GetResourceFolder() + "\"");
+        } else {
+            engine::Debug::Log("version check: no channel mapping (" + dl->error() + "); the resource folder stays");
         }
     }
     const auto platform = engine::Application::platform();
@@ -168,6 +172,7 @@ engine::IEnumerator VersionChecker::Run() {
                                           platform == engine::RuntimePlatform::WindowsEditor) &&
                      !framework::AssetPaths::UseRemote;
     if (!alt) {
+        engine::Debug::Log("version check: no start-up bundles on this platform; handing over");
         if (ui::LoadingOverlay::showing) ui::LoadingOverlay::Instance()->Close();
         handedOver = true;
         if (next) next();
@@ -228,6 +233,8 @@ engine::IEnumerator VersionChecker::Run() {
         co_yield LoadBundles(&ok);
         if (ok) {
             Progress(100);
+            engine::Debug::Log("version check: start-up bundles loaded (local version " + std::to_string(localVersion) +
+                               ", remote " + std::to_string(remoteVersion) + ")");
             co_yield engine::WaitForSecondsRealtime(0.5f);
             bundlesLoaded = true;
             if (next) next();

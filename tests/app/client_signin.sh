@@ -8,7 +8,8 @@
 # --server (the game server's list address) and the shipped input script,
 # and checks: exit status 0, each step's line once and in order (resources,
 # tables, sign-in, server list, login server, role creation, game entry,
-# loading screen, map entry), the screenshot at the end, and no access
+# loading screen, map entry), the start-up loaders' steps (version check,
+# box atlas, shared UI assets), the screenshot at the end, and no access
 # token in any log line. (The game is
 # entered in the frame the tables arrive at the earliest; the tables' line
 # is written at the end of that frame.)
@@ -67,6 +68,28 @@ for step in 'client: native side started' \
 done
 [ "$(line_of 'client: resources up to date')" -lt "$(line_of 'client: configuration tables loaded')" ] ||
   fail "the tables loaded before the update ended"
+# The start-up's loaders, each step once: the version check hands over to
+# the update, the update's box atlas loads as it begins, and the shared UI
+# font and atlases load once it is complete.
+previous=0
+for step in 'client: checking the resource version' \
+            'version check: channel mapping read \([0-9]+ bytes\), resource folder ""' \
+            'version check: no start-up bundles on this platform; handing over' \
+            'client: version check done; starting the resource update' \
+            'UI assets: the box atlas devskin loaded from http://127\.0\.0\.1:[0-9]+/res/ui/devskin\.iphone\.assetbundle' \
+            'client: loading the shared UI assets' \
+            'UI assets: the font and 4 of 4 atlases are in place \([0-9]+ bundle requests\)'; do
+  n=$(grep -cE -- "$step" "$work/err.log")
+  [ "$n" = 1 ] || fail "expected one line '$step', found $n"
+  at=$(line_of "$step")
+  [ "$at" -gt "$previous" ] || fail "'$step' (line $at) came before the loader step before it (line $previous)"
+  previous=$at
+done
+[ "$(line_of 'client: resources up to date')" -lt "$(line_of 'client: loading the shared UI assets')" ] ||
+  fail "the shared UI assets loaded before the update ended"
+if grep -qE 'UI assets: .*(did not load|holds no)|version check: no channel mapping' "$work/err.log"; then
+  fail "a start-up loader missed its asset"
+fi
 # The login query is logged with its access token left out.
 grep -qE 'login query: http://127\.0\.0\.1:[0-9]+/serverlist\.json\?r=morvakapp&token=&userId=[0-9]+' "$work/err.log" ||
   fail "no login query line without its token"

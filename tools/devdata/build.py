@@ -53,6 +53,13 @@ the table the client and this builder share):
                                  every other file under OUT/res/
     OUT/res/update/startup.zip   the start-up archive (the config files)
 
+The start-up's UI bundles and channel mapping (names from
+src/boot/UIAssetLoader.h and src/boot/VersionChecker.h):
+
+    OUT/res/ui/uifont.iphone.assetbundle   the shared font's description
+    OUT/res/ui/atlas_b..., atlas_c...      atlases B and C
+    OUT/res/channel_folders.txt            the channel-folder mapping
+
 Everything is deterministic: the same sources give the same bytes.
 """
 import argparse
@@ -659,6 +666,46 @@ def build_update(out):
     return len(files)
 
 
+# --- the start-up UI assets and the channel mapping ------------------------------
+
+UI_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "boot", "UIAssetLoader.h")
+VERSION_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "boot",
+                             "VersionChecker.h")
+
+
+def build_startup_assets(out, bundletool):
+    """The start-up's shared UI bundles that data/dev/src does not hold (the
+    font description and atlases B and C; the slot-8 atlas and atlas A are
+    ui/common and ui/devskin) and the channel-folder mapping, by the names
+    of src/boot/UIAssetLoader.h and src/boot/VersionChecker.h."""
+    ui = header_names(UI_NAMES, ("kBundleFolder", "kFontBundle", "kAtlasBBundle", "kAtlasCBundle", "kAtlasSuffix"))
+    folder = ui["kBundleFolder"]
+    font = ui["kFontBundle"]
+    pack_bundle({font + ".json": json.dumps({"size": 16, "style": 0}).encode("utf-8")}, folder, font, out, bundletool)
+    count = 1
+    for key, colour in (("kAtlasBBundle", [70, 110, 160, 255]), ("kAtlasCBundle", [160, 110, 70, 255])):
+        name = ui[key]
+        image, sprites = skin({"width": 64, "height": 32, "sprites": [
+            {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
+             "color": colour}]})
+        atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
+        files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
+        with tempfile.TemporaryDirectory() as stage:
+            for f, data in files.items():
+                write(os.path.join(stage, f), data)
+            target = os.path.join(out, "res", folder, name + BUNDLE_EXTENSION)
+            cmd = [bundletool, "build", stage, target, "--name", folder + "/" + name,
+                   "--main", name + ui["kAtlasSuffix"]]
+            r = subprocess.run(cmd, capture_output=True, text=True)
+            if r.returncode != 0:
+                fail("bundletool failed for %s/%s: %s" % (folder, name, r.stderr.strip()))
+        count += 1
+    # No channel of the development client has a folder of its own.
+    mapping = header_names(VERSION_NAMES, ("kMappingFile", "kNoChannelFolder"))
+    write(os.path.join(out, "res", mapping["kMappingFile"]), ("0,%s\n" % mapping["kNoChannelFolder"]).encode("utf-8"))
+    return count
+
+
 # --- the development maps -----------------------------------------------------
 
 SCENE_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "SceneNames.h")
@@ -1006,6 +1053,7 @@ def main():
     tables = build_config(a.src, a.out)
     bundles = build_bundles(a.src, a.out, a.bundletool)
     bundles += build_player_bundles(a.out, a.bundletool)
+    bundles += build_startup_assets(a.out, a.bundletool)
     build_maps(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))
