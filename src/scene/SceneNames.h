@@ -11,6 +11,8 @@ namespace scene::names {
 
 // The channel the scene's periodic work runs on (ticked once a frame).
 inline constexpr const char* kSceneChannel = "scene";
+// The shared channel a character preview stage listens on for its close.
+inline constexpr const char* kPreviewStageChannel = "Main";
 
 // A map's data file: kMapFileFolder + decimal map id + kMapFileExtension,
 // a relative resource path.

@@ -214,4 +214,11 @@ inline constexpr const char* kLogCatcherClear = "Clear";
 inline constexpr const char* kLogCatcherClose = "Close";
 inline constexpr const char* kLogCatcherObjectName = "LogCatcher";
 
+// ---------------------------------------------------------------- model preview
+// The preview's own object under its window, the channel that feeds its
+// drag handling every frame, and the mouse axis a mouse drag reads.
+inline constexpr const char* kModelPreviewRootName = "ModelPreview";
+inline constexpr const char* kModelPreviewChannel = "Main";
+inline constexpr const char* kModelPreviewAxis = "Horizontal";
+
 }  // namespace features::names
