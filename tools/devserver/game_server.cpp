@@ -146,6 +146,16 @@ bool ParseHex(const std::string& s, Bytes& out) {
     return true;
 }
 
+std::string HexOf(const std::vector<uint8_t>& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string hex;
+    for (uint8_t b : bytes) {
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    return hex;
+}
+
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -314,13 +324,7 @@ void GameServer::Record(const std::string& line) {
 
 void GameServer::RecordFrame(int32_t id, const std::vector<uint8_t>& frame) {
     if (!record_) return;
-    static const char* digits = "0123456789abcdef";
-    std::string hex;
-    for (uint8_t b : frame) {
-        hex += digits[b >> 4];
-        hex += digits[b & 15];
-    }
-    Record("frame " + std::to_string(id) + " " + hex);
+    Record("frame " + std::to_string(id) + " " + HexOf(frame));
 }
 
 GameServer::~GameServer() { Stop(); }
@@ -661,13 +665,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 ParseHex(a.args[0], b);
                 write(b);
             } else if (a.verb == "dump") {
-                static const char* digits = "0123456789abcdef";
-                std::string hex;
-                for (uint8_t b : lastFrame) {
-                    hex += digits[b >> 4];
-                    hex += digits[b & 15];
-                }
-                Log(who + ": frame " + hex);
+                Log(who + ": frame " + HexOf(lastFrame));
             } else if (a.verb == "chat") {
                 announceChat();
             } else if (a.verb == "entities") {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
 #include "features/common/ItemRecords.h"
 #include "framework/mvc/Facade.h"
@@ -50,7 +51,7 @@ private:
 // resets the lines.
 class ChatMediator : public framework::Mediator {
 public:
-    static constexpr const char* NAME = "ChatMediator";
+    static constexpr const char* NAME = chat_names::kMediatorName;
     static constexpr int32_t kDispatchFrames = 6;
     ChatMediator();
     void OnRegister() override;

@@ -16,6 +16,7 @@
 #include "framework/connection/SocketClient.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Retrieve.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -588,7 +589,7 @@ void ChatCommand::Execute(framework::INotification& notification) {
     }();
     auto found = cases.find(notification.Name());
     if (found == cases.end()) return;
-    auto proxy = std::dynamic_pointer_cast<ChatProxy>(GetFacade().RetrieveProxy(ChatProxy::NAME));
+    auto proxy = framework::RetrieveProxy<ChatProxy>(GetFacade());
     if (!proxy) {
         engine::Debug::LogWarning("chat: " + notification.Name() + " without the chat proxy");
         return;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
 #include "features/common/ItemRecords.h"
 #include "framework/connection/Packet.h"
@@ -62,7 +63,7 @@ public:
 
 class ChatProxy : public framework::Proxy {
 public:
-    static constexpr const char* NAME = "ChatProxy";
+    static constexpr const char* NAME = chat_names::kProxyName;
     static inline ChatProxy* Instance = nullptr;
 
     ChatProxy();

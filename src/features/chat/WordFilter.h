@@ -14,13 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "features/chat/ChatNames.h"
+
 namespace features {
 
 namespace word_filter_names {
 inline constexpr const char* kWords = "word_filter";
 inline constexpr const char* kWordsExtra = "word_filter_extra";
 // The same text as the chat's pump channel.
-inline constexpr const char* kListOne = "ChatPump";
+inline constexpr const char* kListOne = chat_names::kPumpChannel;
 inline constexpr const char* kPicks = "word_picks";
 inline constexpr const char* kWeights = "word_weights";
 inline constexpr const char* kPatternKey = "pattern";

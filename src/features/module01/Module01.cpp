@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/MainConnection.h"
 #include "features/common/Module01Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/module01/Module01Window.h"
@@ -23,11 +24,7 @@ namespace features {
 // ---------------------------------------------------------------- proxy
 
 Module01Proxy::Module01Proxy() : framework::Proxy(std::string(NAME)) {
-    try {
-        connection_ = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("Module01Proxy without the main connection yet: ") + e.what());
-    }
+    connection_ = MainConnectionAtStart("Module01Proxy");
     framework::OnReply(this, &Module01Proxy::OnInfo);
     framework::MessageHub::AddListener(framework::KeyOf(names::kModule01SecondReplyId),
                                        framework::MessageHandler(this, &Module01Proxy::OnSecondReply));

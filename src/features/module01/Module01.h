@@ -13,6 +13,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
+#include "features/common/FeatureNames.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 
@@ -65,7 +66,7 @@ public:
 
 class Module01Mediator : public framework::Mediator {
 public:
-    static constexpr const char* NAME = "Module01Mediator";
+    static constexpr const char* NAME = names::kModule01MediatorName;
 
     explicit Module01Mediator(Module01Window* window);
     Module01Window* Window() const;

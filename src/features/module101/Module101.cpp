@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "features/common/MainConnection.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
@@ -25,9 +26,7 @@ void Module101RequestCommand::Execute(framework::INotification& notification) {
 Module101Proxy::Module101Proxy() : framework::Proxy(std::string(kModule101ProxyName)) {}
 
 void Module101Proxy::SendCommand() {
-    std::shared_ptr<framework::IConnection> connection;
-    if (framework::ConnectionRegistry::Factory())
-        connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    const auto connection = MainConnectionIfAny();
     if (!connection) {
         engine::Debug::Log("Module101Proxy: no game connection; the map request is dropped");
         return;

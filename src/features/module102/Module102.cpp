@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/common/MainConnection.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
@@ -83,10 +84,8 @@ Module102Proxy::Module102Proxy() : framework::Proxy(std::string(NAME)) {
 Module102Proxy::~Module102Proxy() { Module102Requests::ClearProxy(this); }
 
 void Module102Proxy::SendOn(net::MessageBase& message) {
-    std::shared_ptr<framework::IConnection> connection;
     // Before the session has made its connections nothing is sent.
-    if (framework::ConnectionRegistry::Factory())
-        connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    const auto connection = MainConnectionIfAny();
     if (!connection) {
         engine::Debug::Log(std::string("Module102Proxy: no game connection; ") + message.Type().name + " dropped");
         return;
@@ -141,9 +140,7 @@ void Module102Proxy::SendMsg0311(int64_t id) {
 
 namespace {
 void SendCommand(int32_t id) {
-    std::shared_ptr<framework::IConnection> connection;
-    if (framework::ConnectionRegistry::Factory())
-        connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    const auto connection = MainConnectionIfAny();
     if (!connection) {
         engine::Debug::Log("Module102Proxy: no game connection; command " + std::to_string(id) + " dropped");
         return;

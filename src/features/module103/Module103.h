@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "framework/connection/Packet.h"
+#include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
 
@@ -31,11 +32,11 @@ namespace features {
 // The texts the handlers give the records; the development data ships the
 // actor rows under these keys.
 namespace module103_names {
-// The kind texts of players and linked actors.
-inline constexpr const char* kPlayerKindText = "player";
+// The kind texts of players (as the own character's record) and linked actors.
+inline constexpr const char* kPlayerKindText = framework::DataManager::kOwnKindText;
 inline constexpr const char* kLinkedActorKindText = "npc";
-// The prefix of a player's model name (before its model number).
-inline constexpr const char* kPlayerModelPrefix = "role_";
+// The prefix of a player's model name (before its model number), as the own character's.
+inline constexpr const char* kPlayerModelPrefix = framework::DataManager::kModelNamePrefix;
 // The actor table and the keys of an actor's row that the appear record reads.
 inline constexpr const char* kActorTable = "monster";
 inline constexpr const char* kActorNameKey = "name";

@@ -13,6 +13,7 @@
 #include "features/common/ItemUseWindow.h"
 #include "features/common/JumpListWindow.h"
 #include "features/common/LinkLabel.h"
+#include "features/common/MainConnection.h"
 #include "features/common/SceneTreeViewer.h"
 #include "features/module88/Module88Window.h"
 #include "framework/channels/EventChannel.h"
@@ -92,11 +93,7 @@ const framework::NetPacket* ZeroCodePacket(const engine::Value& argument) {
 // ---------------------------------------------------------------- proxy
 
 Module88Proxy::Module88Proxy() : framework::Proxy(std::string(NAME)) {
-    try {
-        connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("Module88Proxy without the main connection yet: ") + e.what());
-    }
+    connection = MainConnectionAtStart("Module88Proxy");
     using framework::MessageHandler;
     using framework::MessageHub;
     using framework::OnReply;
