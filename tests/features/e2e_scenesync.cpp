@@ -166,7 +166,15 @@ TEST_F(SceneSyncOnTheServer, AnnouncedPlayersAppearWalkTheirPathsAndLeave) {
                       "on message 504\n  dump\n  send 7 0 " +
                       HexOf(remove) + "\non message 477\n  send 348 0 " + HexOf(moveTo) + "\n");
     Connect(server);
-    ASSERT_TRUE(RunUntil([] { return Player(dev::kDevEntities[0].id) && Player(dev::kDevEntities[1].id); }));
+    // The appearances and the first legs of their walk come in separate
+    // frames: wait for both.
+    ASSERT_TRUE(RunUntil([] {
+        for (const auto& e : dev::kDevEntities) {
+            scene::PlayerEntity* p = Player(e.id);
+            if (!p || !p->IsMoving()) return false;
+        }
+        return true;
+    })) << "the development players did not appear and walk";
 
     scene::PlayerEntity* standing = Player(30001);
     ASSERT_NE(standing, nullptr);
