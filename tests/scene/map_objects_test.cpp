@@ -12,12 +12,16 @@
 #include "SceneTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/ConfiguredSceneEntity.h"
+#include "scene/entity/EntityFactory.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "ui/util/EntityRegistry.h"
 
@@ -206,6 +210,46 @@ TEST_F(SpawnerTest, AnEntryWithoutItsPositionEndsItsGroupOnly) {
     EXPECT_TRUE(ui::EntityRegistry::Get(50));
     EXPECT_FALSE(ui::EntityRegistry::Get(52));
     EXPECT_TRUE(ui::EntityRegistry::Get(3001));  // the actors still come
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapObjectsTest, ConfiguredEntitiesGetTheirClassAndALargeCollider) {
+    auto made = scene::EntityFactory::Create(ui::EntityClass::Configured);
+    auto entity = std::dynamic_pointer_cast<scene::ConfiguredSceneEntity>(made);
+    ASSERT_TRUE(entity);
+    EXPECT_FALSE(entity->TicksOnChannel());
+    EXPECT_FALSE(std::dynamic_pointer_cast<scene::ConfiguredSceneEntity>(
+        scene::EntityFactory::Create(ui::EntityClass::PlacedModel)));
+
+    auto data = std::make_shared<scene::PlacedObjectData>();
+    data->EntityId = 101;
+    data->type = 1;
+    data->MapX = 300;
+    data->MapY = 420;
+    entity->data = data;
+    entity->modelName = "no_such_model";
+    entity->EnsureRoot();
+    // A bundle without the model: logged, no model, no collider yet.
+    entity->loadPending = true;
+    framework::LoadParam empty;
+    entity->OnModelLoaded(empty);
+    EXPECT_FALSE(entity->GetGameObject());
+    EXPECT_FALSE(entity->modelReady);
+    EXPECT_FALSE(entity->collider);
+
+    // A model without a collider entry: centred at 0.9 up; 150 x 150 x 1,
+    // added to a root that has none.
+    entity->SetupCollider();
+    ASSERT_TRUE(entity->collider);
+    EXPECT_EQ(entity->GetRootObject()->GetComponent<engine::BoxCollider>(), entity->collider);
+    EXPECT_EQ(entity->collider->center(), engine::Vector3(0, 0.9f, 0));
+    EXPECT_EQ(entity->collider->size(), engine::Vector3(150, 150, 1));
+    entity->SetupCollider();  // the same collider again
+    EXPECT_EQ(entity->GetRootObject()->GetComponent<engine::BoxCollider>(), entity->collider);
+    entity->Destroy();
 }
 
 }  // namespace
