@@ -12,7 +12,9 @@
 #include "SceneTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
@@ -250,6 +252,36 @@ TEST_F(MapObjectsTest, ConfiguredEntitiesGetTheirClassAndALargeCollider) {
     entity->SetupCollider();  // the same collider again
     EXPECT_EQ(entity->GetRootObject()->GetComponent<engine::BoxCollider>(), entity->collider);
     entity->Destroy();
+}
+
+TEST_F(MapObjectsTest, AConfiguredEntitysModelSitsUnderItsPlacedRoot) {
+    scene::ConfiguredSceneEntity entity;
+    auto data = std::make_shared<scene::PlacedObjectData>();
+    data->EntityId = 101;
+    data->MapX = 300;
+    data->MapY = 420;
+    entity.data = data;
+    entity.modelName = "tree";
+    entity.EnsureRoot();
+    entity.loadPending = true;
+    framework::LoadParam bundle;
+    std::string error;
+    bundle.bundle = engine::AssetBundle::LoadFromFile(
+        std::filesystem::path(DEVDATA_DIR) / "res" / "model" / "tree.iphone.assetbundle", &error);
+    ASSERT_TRUE(bundle.bundle) << error;
+    entity.OnModelLoaded(bundle);
+    auto model = entity.GetGameObject();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(entity.modelReady);
+    EXPECT_EQ(model->name(), "101");
+    EXPECT_EQ(model->transform()->parent(), entity.GetRootObject()->transform());
+    EXPECT_EQ(model->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(model->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(entity.GetRootObject()->transform()->localPosition(), engine::Vector3(300, -35, 420));
+    ASSERT_TRUE(entity.collider);
+    EXPECT_EQ(entity.collider->size(), engine::Vector3(150, 150, 1));
+    entity.Destroy();
+    bundle.bundle->Unload(true);
 }
 
 }  // namespace
