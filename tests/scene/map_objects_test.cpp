@@ -12,12 +12,18 @@
 #include "SceneTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/ConfiguredSceneEntity.h"
+#include "scene/entity/EntityFactory.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "ui/util/EntityRegistry.h"
 
@@ -206,6 +212,76 @@ TEST_F(SpawnerTest, AnEntryWithoutItsPositionEndsItsGroupOnly) {
     EXPECT_TRUE(ui::EntityRegistry::Get(50));
     EXPECT_FALSE(ui::EntityRegistry::Get(52));
     EXPECT_TRUE(ui::EntityRegistry::Get(3001));  // the actors still come
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapObjectsTest, ConfiguredEntitiesGetTheirClassAndALargeCollider) {
+    auto made = scene::EntityFactory::Create(ui::EntityClass::Configured);
+    auto entity = std::dynamic_pointer_cast<scene::ConfiguredSceneEntity>(made);
+    ASSERT_TRUE(entity);
+    EXPECT_FALSE(entity->TicksOnChannel());
+    EXPECT_FALSE(std::dynamic_pointer_cast<scene::ConfiguredSceneEntity>(
+        scene::EntityFactory::Create(ui::EntityClass::PlacedModel)));
+
+    auto data = std::make_shared<scene::PlacedObjectData>();
+    data->EntityId = 101;
+    data->type = 1;
+    data->MapX = 300;
+    data->MapY = 420;
+    entity->data = data;
+    entity->modelName = "no_such_model";
+    entity->EnsureRoot();
+    // A bundle without the model: logged, no model, no collider yet.
+    entity->loadPending = true;
+    framework::LoadParam empty;
+    entity->OnModelLoaded(empty);
+    EXPECT_FALSE(entity->GetGameObject());
+    EXPECT_FALSE(entity->modelReady);
+    EXPECT_FALSE(entity->collider);
+
+    // A model without a collider entry: centred at 0.9 up; 150 x 150 x 1,
+    // added to a root that has none.
+    entity->SetupCollider();
+    ASSERT_TRUE(entity->collider);
+    EXPECT_EQ(entity->GetRootObject()->GetComponent<engine::BoxCollider>(), entity->collider);
+    EXPECT_EQ(entity->collider->center(), engine::Vector3(0, 0.9f, 0));
+    EXPECT_EQ(entity->collider->size(), engine::Vector3(150, 150, 1));
+    entity->SetupCollider();  // the same collider again
+    EXPECT_EQ(entity->GetRootObject()->GetComponent<engine::BoxCollider>(), entity->collider);
+    entity->Destroy();
+}
+
+TEST_F(MapObjectsTest, AConfiguredEntitysModelSitsUnderItsPlacedRoot) {
+    scene::ConfiguredSceneEntity entity;
+    auto data = std::make_shared<scene::PlacedObjectData>();
+    data->EntityId = 101;
+    data->MapX = 300;
+    data->MapY = 420;
+    entity.data = data;
+    entity.modelName = "tree";
+    entity.EnsureRoot();
+    entity.loadPending = true;
+    framework::LoadParam bundle;
+    std::string error;
+    bundle.bundle = engine::AssetBundle::LoadFromFile(
+        std::filesystem::path(DEVDATA_DIR) / "res" / "model" / "tree.iphone.assetbundle", &error);
+    ASSERT_TRUE(bundle.bundle) << error;
+    entity.OnModelLoaded(bundle);
+    auto model = entity.GetGameObject();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(entity.modelReady);
+    EXPECT_EQ(model->name(), "101");
+    EXPECT_EQ(model->transform()->parent(), entity.GetRootObject()->transform());
+    EXPECT_EQ(model->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(model->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(entity.GetRootObject()->transform()->localPosition(), engine::Vector3(300, -35, 420));
+    ASSERT_TRUE(entity.collider);
+    EXPECT_EQ(entity.collider->size(), engine::Vector3(150, 150, 1));
+    entity.Destroy();
+    bundle.bundle->Unload(true);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
+#include "scene/entity/ConfiguredSceneEntity.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/entry/MapEntryHooks.h"
@@ -154,17 +155,18 @@ TEST_F(SceneStateTest, AutomaticActionAndEntityRules) {
     OnMap(30102);
     EXPECT_FALSE(SceneState::AllowsAutoAction());
 
-    // A configured scene entity (a placed object of type 1) is hidden on map 40001 only.
-    auto entity = std::make_shared<scene::SceneEntity>();
+    // A configured scene entity is hidden on map 40001 only; another kind
+    // with the same record is shown.
+    auto entity = std::make_shared<scene::ConfiguredSceneEntity>();
     auto data = std::make_shared<scene::PlacedObjectData>();
     data->type = 1;
     entity->data = data;
     OnMap(40001);
     EXPECT_FALSE(SceneState::ShowsEntity(entity.get()));
     EXPECT_TRUE(SceneState::ShowsEntity(nullptr));
-    data->type = 0;
-    EXPECT_TRUE(SceneState::ShowsEntity(entity.get()));
-    data->type = 1;
+    auto other = std::make_shared<scene::SceneEntity>();
+    other->data = data;
+    EXPECT_TRUE(SceneState::ShowsEntity(other.get()));
     OnMap(40002);
     EXPECT_TRUE(SceneState::ShowsEntity(entity.get()));
 }

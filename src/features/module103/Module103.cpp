@@ -25,6 +25,7 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/player/PlayerLook.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 
@@ -59,13 +60,13 @@ void SetSpeed(const framework::EntityPtr& entity, double speed) {
     actor->SetMoveSpeed(speed);
 }
 
-// The registry's entity classes: the scene's, nothing hostile, picking on.
+// The registry's entity classes: the scene's, the game's hostility rule, picking on.
 class DefaultRegistryHooks : public ui::IEntityRegistryHooks {
 public:
     std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass kind) override {
         return scene::EntityFactory::Create(kind);
     }
-    bool IsHostile(const framework::EntityData&) override { return false; }
+    bool IsHostile(const framework::EntityData& data) override { return ui::GameGlobals::IsHostile(data); }
     void StopPeriodicActions() override {}
     void SetLocalTarget(const framework::EntityPtr&) override {}
     bool PickSuspended() override { return false; }

@@ -88,6 +88,8 @@ public:
     std::optional<std::string> AttachmentBundle;
     int32_t SubValue = 0;
     bool ConfigFlag = false;
+    // The stat table: stat key -> the value of its record.
+    std::map<int32_t, int32_t> Stats;
 };
 
 class PlayerEntryData : public EntityData {
@@ -287,6 +289,8 @@ public:
     int32_t Field1 = 0;
     // Cleared for a player built outside the map (a window's model preview).
     bool InScene = true;
+    // The id of the player's group (guild) record; 0 without a group.
+    int64_t GroupId = 0;
 };
 
 // The own character's four amounts, kept up to date by the data manager's
@@ -304,6 +308,10 @@ public:
     OwnCharacterValues Values;
     // Which players the own character may attack (the PK mode panel sets it).
     int32_t PkMode = 0;
+    // The own character's team record: whether it is active, and the
+    // members' entity ids.
+    bool TeamActive = false;
+    std::vector<int64_t> TeamMembers;
     std::shared_ptr<OwnWallet> Wallet = std::make_shared<OwnWallet>();
 };
 

@@ -3,6 +3,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/BasicSceneEntity.h"
 #include "scene/entity/CompanionActors.h"
+#include "scene/entity/ConfiguredSceneEntity.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/player/PlayerEntity.h"
@@ -20,8 +21,9 @@ std::shared_ptr<ui::IRegistryEntity> EntityFactory::Create(ui::EntityClass kind)
         case ui::EntityClass::PlacedActor:
             return std::make_shared<PlacedActorEntity>();
         case ui::EntityClass::PlacedModel:
-        case ui::EntityClass::Configured:
             return std::make_shared<PlacedModelEntity>();
+        case ui::EntityClass::Configured:
+            return std::make_shared<ConfiguredSceneEntity>();
         case ui::EntityClass::Basic:
             return std::make_shared<BasicSceneEntity>();
         case ui::EntityClass::PlacedScenery:

@@ -36,6 +36,7 @@
 #include "scene/map/MapData.h"
 #include "scene/map/MapTileStreamer.h"
 #include "scene/services/ActionIndicator.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
@@ -597,6 +598,11 @@ void MainScene::AutoTarget() {
     if (!targets.IsHostile(*player) || !targets.Navigate(*player) || !IsInReach(*player)) return;
     if (SceneMath::MapIdText == mainnames::kSpecialTargetMap && targets.HasSpecialComponent(*player)) return;
     Select(player);
+}
+
+bool ITargetingHost::IsHostile(const ActorEntity& actor) const {
+    const framework::EntityData* data = actor.GetData();
+    return data != nullptr && ui::GameGlobals::IsHostile(*data);
 }
 
 }  // namespace scene

@@ -3,7 +3,8 @@
 // route display, the automatic travel, the entity registry's flags, the
 // target selector and the route planner), through two service slots. The
 // bodies are the fallbacks of a client without those parts: nothing to
-// reset or create, no block, no automatic play, no candidates.
+// reset or create, no block, no automatic play, no candidates; the
+// hostility is always the game's own rule.
 #pragma once
 
 #include <cstdint>
@@ -80,8 +81,8 @@ public:
     virtual std::shared_ptr<ActorEntity> NextCandidate(int32_t) { return nullptr; }
     // PathNavigator.Navigate(candidate, 0) on the scene's navigator (starts the walk).
     virtual bool Navigate(const ActorEntity&) { return false; }
-    // GameGlobals.IsHostile of its data.
-    virtual bool IsHostile(const ActorEntity&) const { return false; }
+    // GameGlobals::IsHostile of its data (an actor without data is not).
+    virtual bool IsHostile(const ActorEntity& actor) const;
     // ChaseState's chase object is set.
     virtual bool Chasing() const { return false; }
     // PeriodicActionService's busy flag.

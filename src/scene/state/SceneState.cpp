@@ -12,7 +12,7 @@
 #include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
-#include "scene/entity/MapObjectSpawner.h"
+#include "scene/entity/ConfiguredSceneEntity.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/entry/MapEntryNotes.h"
@@ -161,8 +161,7 @@ bool SceneState::ShowsEntity(const SceneEntity* entity) {
     if (entity == nullptr) return true;
     int32_t m = 0;
     if (!TryCurrentMapId(m) || m != 40001) return true;
-    const auto* placed = dynamic_cast<const PlacedObjectData*>(entity->data.get());
-    return placed == nullptr || !placed->IsConfiguredEntity();
+    return dynamic_cast<const ConfiguredSceneEntity*>(entity) == nullptr;
 }
 
 bool SceneState::AllowsAutoAction() {

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
@@ -60,6 +62,9 @@ float GameGlobals::LastClickTime;
 int32_t GameGlobals::MarginWidth;
 int32_t GameGlobals::MarginHeight;
 int32_t GameGlobals::PanelDepthCounter;
+int64_t GameGlobals::ProtectedEntityA;
+int64_t GameGlobals::ProtectedEntityB;
+int32_t GameGlobals::RouteMode;
 std::shared_ptr<void> GameGlobals::SharedObject;
 bool GameGlobals::WritingEnabled;
 bool GameGlobals::Switch03;
@@ -159,6 +164,9 @@ void GameGlobals::StaticInit() {
     MarginWidth = 100;
     MarginHeight = 86;
     PanelDepthCounter = 0;
+    ProtectedEntityA = 0;
+    ProtectedEntityB = 0;
+    RouteMode = 0;
     SharedObject = nullptr;
     WritingEnabled = true;
     Switch03 = false;
@@ -439,6 +447,59 @@ PositionHolder GameGlobals::PositionUnderRoot(engine::GameObject* object) {
     t->SetParent(parent, true);
     t->SetLocalPosition(local);
     return PositionHolder{r.x, r.y, r.z};
+}
+
+// ---------------------------------------------------------------- hostility
+
+namespace {
+
+bool Between(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// Both stat tables hold the side title with the same one of the two sides.
+bool SameContestSide(const framework::EntityData& entity, const framework::EntityData& own) {
+    const auto theirs = entity.Stats.find(GameGlobals::kGroupStatKey);
+    const auto mine = own.Stats.find(GameGlobals::kGroupStatKey);
+    if (theirs == entity.Stats.end() || mine == own.Stats.end()) return false;
+    if (theirs->second != mine->second) return false;
+    return theirs->second == GameGlobals::kGroupSideA || theirs->second == GameGlobals::kGroupSideB;
+}
+
+bool SameGuild(const framework::PlayerData* player, const framework::LocalPlayerData& own) {
+    return player != nullptr && player->GroupId != 0 && player->GroupId == own.GroupId;
+}
+
+bool IsTeamMember(const framework::PlayerData* player, const framework::LocalPlayerData& own) {
+    if (player == nullptr || !own.TeamActive || own.TeamMembers.empty()) return false;
+    return std::find(own.TeamMembers.begin(), own.TeamMembers.end(), player->EntityId) != own.TeamMembers.end();
+}
+
+}  // namespace
+
+bool GameGlobals::IsHostile(const framework::EntityData& entity) {
+    const auto own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) {
+        engine::Debug::LogWarning("game globals: hostility asked before the own character exists");
+        return false;
+    }
+    return IsHostile(entity, *own);
+}
+
+bool GameGlobals::IsHostile(const framework::EntityData& entity, const framework::LocalPlayerData& own) {
+    const int32_t map = own.MapId;
+    const auto* player = dynamic_cast<const framework::PlayerData*>(&entity);
+    if (Between(map, 20000, 29999) && entity.Kind == kPlayerKind && !Between(map, 28100, 28740)) return false;
+    if (map == 30001 && player != nullptr && SameContestSide(entity, own)) return false;
+    if ((map == 30501 || map == 30502) && player != nullptr && player->GroupId == own.GroupId) return false;
+    // An id of 0 names no entity: it guards nothing.
+    const auto guarded = [&](int64_t id) { return id != 0 && entity.EntityId == id; };
+    if (entity.Kind == kProtectedKind && (guarded(ProtectedEntityA) || guarded(ProtectedEntityB))) return false;
+    if (entity.ModelName && *entity.ModelName == globals_names::kNeutralModelName) return false;
+    if (map == 40001) return entity.Kind != kPlayerKind;
+    if (map == 40004 && RouteMode == 2) return !IsTeamMember(player, own);
+    if (map == 40004 && RouteMode == 3) return !SameGuild(player, own);
+    if (map > 40000) return true;
+    if (map == 30201 || map == 30301) return !SameGuild(player, own);
+    return true;
 }
 
 }  // namespace ui

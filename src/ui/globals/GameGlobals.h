@@ -35,6 +35,11 @@ namespace engine {
 class Transform;
 }
 
+namespace framework {
+class EntityData;
+class LocalPlayerData;
+}  // namespace framework
+
 namespace ui {
 
 class IconCell;
@@ -191,6 +196,28 @@ public:
     static int32_t NextPanelDepth();
     // The object's position in the UI root's space; (0, 0, 0) for none.
     static PositionHolder PositionUnderRoot(engine::GameObject* object);
+
+    // ---- hostility
+    // The kind codes the rule reads: other players, and the kind of the
+    // entities the guarding modules name.
+    static constexpr int32_t kPlayerKind = 259;
+    static constexpr int32_t kProtectedKind = 261;
+    // The title under which a player's side on the contest map is kept in
+    // its stat table, and the two sides.
+    static constexpr int32_t kGroupStatKey = 22;
+    static constexpr int32_t kGroupSideA = 1000059;
+    static constexpr int32_t kGroupSideB = 1000060;
+    // The entities two guarding modules protect (0: none); they set these.
+    static int64_t ProtectedEntityA;
+    static int64_t ProtectedEntityB;
+    // The shared route state's mode (2: team fights, 3: guild fights on the
+    // free-fight map); its owner keeps it here.
+    static int32_t RouteMode;
+    // Whether the entity may be treated as an opponent of the local player,
+    // by the local player's map and the groups. Without the local player's
+    // data (before the login) nothing is hostile.
+    static bool IsHostile(const framework::EntityData& entity);
+    static bool IsHostile(const framework::EntityData& entity, const framework::LocalPlayerData& own);
 
     // Always false (the entity code tests it before one of its steps).
     static bool AlwaysFalse() { return false; }

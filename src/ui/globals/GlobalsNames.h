@@ -21,6 +21,9 @@ inline constexpr const char* kFeatureBadgeTableName = "featurebadge";
 inline constexpr const char* kFeatureBadgeListPath = "badges";
 inline constexpr const char* kBadgeWindowKeySuffix = ".window";
 
+// The model of the figures that are never an opponent, on any map.
+inline constexpr const char* kNeutralModelName = "neutral";
+
 // ---- notifications
 // Whether the main screen is covered: boxed int 2 when a covering window
 // opens, 1 when the last one closed.
