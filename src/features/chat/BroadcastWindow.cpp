@@ -85,6 +85,9 @@ void BroadcastWindow::OnBuilt() {
     input->maxLines = 10;
     input->fontSize = 24;
     input->SetDepth(4);
+    // Handed to the field's input when it builds itself.
+    input->changeCallback =
+        uikit::EventCallback(engine::Callback<void()>(this, &BroadcastWindow::OnTextChanged), "OnTextChanged");
     UpdateLabels();
 }
 
@@ -98,13 +101,10 @@ void BroadcastWindow::Layout() {
 void BroadcastWindow::Update() {
     ui::WindowBase::Update();
     if (!input) return;
+    // The field makes its input when it builds itself: the validator is
+    // bound once it exists.
     if (input->input && !input->input->onValidate)
         input->input->onValidate = [this](const std::u16string& t, int p, char16_t c) { return ValidateChar(t, p, c); };
-    const std::string now = input->GetText();
-    if (now != lastText_) {
-        lastText_ = now;
-        OnTextChanged();
-    }
 }
 
 char16_t BroadcastWindow::ValidateChar(const std::u16string&, int, char16_t typed) const {

@@ -53,9 +53,6 @@ public:
 
 protected:
     void Update() override;
-
-private:
-    std::string lastText_;
 };
 
 }  // namespace features

@@ -9,6 +9,7 @@
 #include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/WordFilter.h"
+#include "features/common/MainConnection.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -291,11 +292,7 @@ void ChatProxy::SendOnChat(net::MessageBase& message) {
     chatConnection->Send(message);
 }
 
-void ChatProxy::SendOnMain(net::MessageBase& message) {
-    if (!mainConnection)
-        mainConnection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
-    mainConnection->Send(message);
-}
+void ChatProxy::SendOnMain(net::MessageBase& message) { SendOnMainConnection(mainConnection, message); }
 
 // ---- requests
 

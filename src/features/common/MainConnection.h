@@ -27,4 +27,11 @@ inline std::shared_ptr<framework::IConnection> MainConnectionAtStart(const char*
     }
 }
 
+// Sends on the main connection, taken from the registry on first use and
+// kept by the caller (the registry throws before the session has made it).
+inline void SendOnMainConnection(std::shared_ptr<framework::IConnection>& kept, net::MessageBase& message) {
+    if (!kept) kept = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    kept->Send(message);
+}
+
 }  // namespace features

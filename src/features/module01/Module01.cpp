@@ -30,10 +30,7 @@ Module01Proxy::Module01Proxy() : framework::Proxy(std::string(NAME)) {
                                        framework::MessageHandler(this, &Module01Proxy::OnSecondReply));
 }
 
-void Module01Proxy::SendOn(net::MessageBase& message) {
-    if (!connection_) connection_ = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
-    connection_->Send(message);
-}
+void Module01Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }
 
 void Module01Proxy::RequestInfo(int32_t page) {
     net::Msg0567 m;

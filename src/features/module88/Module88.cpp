@@ -118,10 +118,7 @@ Module88Proxy::Module88Proxy() : framework::Proxy(std::string(NAME)) {
     GuideSession::RegisterQueueHandler();
 }
 
-void Module88Proxy::SendOn(net::MessageBase& message) {
-    if (!connection) connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
-    connection->Send(message);
-}
+void Module88Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection, message); }
 
 void Module88Proxy::SendMsg0027(int32_t v) {
     net::Msg0027 m;
