@@ -125,7 +125,9 @@ TEST_F(CentreTest, BindingAPhoneRequestsACodeCountsDownAndBindsWithIt) {
     EXPECT_EQ(centre->pageIndex, 0u);
     // Its contacts were asked for; the call button dials the client's
     // own hotline after the confirmation.
-    EXPECT_GE(server.Requests("game/support").size(), 1u);
+    // (The request travels on its own thread: the server may see it a
+    // moment after the tap.)
+    EXPECT_TRUE(native::test::Pump([&] { return !server.Requests("game/support").empty(); }));
     ASSERT_TRUE(native::test::Pump([&] { return centre->serviceViewController->callButton != nullptr; }));
     const size_t opened = platform::UIApplication::sharedApplication().openedURLs().size();
     for (int answer : {0, 1}) {
