@@ -357,8 +357,10 @@ TEST_F(SessionTest, AGoneSessionNoLongerAnswers) {
 
 TEST_F(SessionTest, RegistryFactoryAndDefaultConnection) {
     EXPECT_THROW(ConnectionRegistry::Get("chat"), std::logic_error);
+    EXPECT_EQ(ConnectionRegistry::Find("chat"), nullptr) << "no factory yet: none, not a throw";
     ConnectionRegistry::SetFactory(session);
     EXPECT_EQ(ConnectionRegistry::Get(ConnectionRegistry::DefaultName), session->GetConnection());
+    EXPECT_EQ(ConnectionRegistry::Find(ConnectionRegistry::DefaultName), session->GetConnection());
     auto made = ConnectionRegistry::Get("other");
     EXPECT_NE(made, session->GetConnection());
     EXPECT_EQ(ConnectionRegistry::Get("other"), made) << "registered under its name";

@@ -22,6 +22,7 @@
 #include "boot/login/LoginNames.h"
 #include "features/chat/ChatNames.h"
 #include "features/module103/Module103DevEntities.h"
+#include "framework/connection/Packet.h"
 #include "mode_support.h"
 #include "module_script.h"
 #include "net/Registry.h"
@@ -63,7 +64,7 @@ constexpr int32_t kLoginRequestId = 2;
 constexpr int32_t kLoginReplyId = 3;
 constexpr int32_t kSessionDataId = 5;
 constexpr int32_t kClockId = 440;
-constexpr int32_t kClockRequestCommand = 10999999;
+constexpr int32_t kClockRequestCommand = framework::kHeartbeatCommand;
 namespace names = boot::login;
 
 // UTF-16 code units of a UTF-8 text, and whether every character keeps the

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/connection/Packet.h"
+
 namespace boot::login {
 
 // ---------------------------------------------------------------- the exchange
@@ -19,7 +21,7 @@ inline constexpr int32_t kLoginRequestId = 0;  // Msg0000: user id, session text
 inline constexpr int32_t kLoginReplyId = 1;    // Msg0001: game address, port, host name
 // Body-less; answered under the same id: result code = server seconds, Msg0440 =
 // the milliseconds (the start-up behaviour reads the reply).
-inline constexpr int32_t kHeartbeatCommand = 10999999;
+inline constexpr int32_t kHeartbeatCommand = framework::kHeartbeatCommand;
 // Game connection (the address of the login reply; NetworkSession's exchange).
 inline constexpr int32_t kRoleListReplyId = 3;          // Msg0003: the login reply, its roles in field 6
 inline constexpr int32_t kCreateRoleId = 4;             // Msg0004; answered body-less under the same id

@@ -16,8 +16,8 @@ struct StartNames {
     // request's own id (payload: Msg0440, the server clock's milliseconds;
     // result code: the server time in whole seconds, or -3001 when the
     // server ended the session).
-    static constexpr int32_t kHeartbeatCommand = 10999999;
-    static constexpr int32_t kHeartbeatReplyId = 10999999;
+    static constexpr int32_t kHeartbeatCommand = framework::kHeartbeatCommand;
+    static constexpr int32_t kHeartbeatReplyId = framework::kHeartbeatCommand;
     static constexpr int32_t kSessionEndedCode = -3001;
     // The map on which every heartbeat reply runs one Module65 operation.
     static constexpr int32_t kHeartbeatMap = 30001;

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "framework/connection/Packet.h"
+
 namespace features::chat_names {
 
 // ---- registry names
@@ -91,7 +93,7 @@ inline constexpr const char* kIdRequestNote = "ChatLinkNote.IdRequest";
 inline constexpr const char* kStripAction = "ChatNote.StripAction";
 
 // ---- protocol
-inline constexpr int32_t kHeartbeatCommand = 10999999;
+inline constexpr int32_t kHeartbeatCommand = framework::kHeartbeatCommand;
 inline constexpr int32_t kDispatchLimit = 3;
 inline constexpr int32_t kHeartbeatInterval = 8;
 inline constexpr int32_t kPrivateLevel = 40;

@@ -2,35 +2,36 @@
 // connections (the registry would throw for the default name then).
 #pragma once
 
-#include <exception>
 #include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "framework/connection/NetworkSession.h"
+#include "net/Message.h"
 
 namespace features {
 
 inline std::shared_ptr<framework::IConnection> MainConnectionIfAny() {
-    if (!framework::ConnectionRegistry::Factory()) return nullptr;
-    return framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    return framework::ConnectionRegistry::Find(framework::ConnectionRegistry::DefaultName);
 }
 
 // The main connection as a proxy made at start-up takes it: a warning
 // naming the owner, and none, while the registry cannot give it yet.
 inline std::shared_ptr<framework::IConnection> MainConnectionAtStart(const char* owner) {
-    try {
-        return framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string(owner) + " without the main connection yet: " + e.what());
-        return nullptr;
-    }
+    auto connection = MainConnectionIfAny();
+    if (!connection) engine::Debug::LogWarning(std::string(owner) + " without the main connection yet");
+    return connection;
 }
 
 // Sends on the main connection, taken from the registry on first use and
-// kept by the caller (the registry throws before the session has made it).
+// kept by the caller; before the session has made it the message is
+// dropped with a log line.
 inline void SendOnMainConnection(std::shared_ptr<framework::IConnection>& kept, net::MessageBase& message) {
-    if (!kept) kept = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    if (!kept) kept = MainConnectionIfAny();
+    if (!kept) {
+        engine::Debug::Log(std::string("no game connection; ") + message.Type().name + " dropped");
+        return;
+    }
     kept->Send(message);
 }
 

@@ -42,6 +42,12 @@ std::shared_ptr<IConnection> ConnectionRegistry::Get(const std::string& name) {
     return made;
 }
 
+std::shared_ptr<IConnection> ConnectionRegistry::Find(const std::string& name) {
+    auto& r = Registry();
+    if (!r.factory && r.connections.find(name) == r.connections.end()) return nullptr;
+    return Get(name);
+}
+
 std::shared_ptr<IConnectionFactory> ConnectionRegistry::Factory() { return Registry().factory; }
 
 void ConnectionRegistry::SetFactory(std::shared_ptr<IConnectionFactory> factory) {

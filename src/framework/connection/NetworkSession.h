@@ -45,6 +45,9 @@ public:
     // factory makes one, which is registered and returned. Without a factory
     // an unknown name is the caller's error (std::logic_error).
     static std::shared_ptr<IConnection> Get(const std::string& name);
+    // As Get, but none (nullptr) where Get would throw: before the session
+    // has made its connections, a sender drops what it has instead.
+    static std::shared_ptr<IConnection> Find(const std::string& name);
     static std::shared_ptr<IConnectionFactory> Factory();
     // Stores the factory and registers its connection under DefaultName.
     static void SetFactory(std::shared_ptr<IConnectionFactory> factory);
@@ -58,7 +61,7 @@ public:
     static constexpr int32_t kLoginReplyId = 3;   // Msg0003
     static constexpr int32_t kSessionDataId = 5;  // Msg0005, the own character's record
     static constexpr int32_t kClockId = 440;      // Msg0440
-    static constexpr int32_t kClockRequestCommand = 10999999;
+    static constexpr int32_t kClockRequestCommand = kHeartbeatCommand;
     static constexpr const char* kLoginFailedKey = "LoginFailed";
     static constexpr const char* kServerListReadyKey = "ServerListReady";
     static constexpr const char* kSessionDataReadyKey = "SessionDataReady";

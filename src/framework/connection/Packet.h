@@ -44,6 +44,11 @@ private:
     int32_t commandId_ = 0;
 };
 
+// The body-less heartbeat every server connection (login, game, chat) is
+// asked with; the server answers under the same id with its clock (result
+// code: the server's whole seconds, payload: Msg0440's milliseconds).
+inline constexpr int32_t kHeartbeatCommand = 10999999;
+
 // One received packet.
 class NetPacket {
 public:

@@ -22,8 +22,7 @@ namespace {
 
 // None before the session has made its connections (nothing is sent then).
 std::shared_ptr<framework::IConnection> MainConnection() {
-    if (!framework::ConnectionRegistry::Factory()) return nullptr;
-    return framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    return framework::ConnectionRegistry::Find(framework::ConnectionRegistry::DefaultName);
 }
 
 class ConnectionSender final : public ISkillSender {

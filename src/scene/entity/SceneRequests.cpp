@@ -14,10 +14,7 @@
 namespace scene {
 
 bool SceneRequests::Send(net::MessageBase& message) {
-    std::shared_ptr<framework::IConnection> connection;
-    // Without a factory the registry would throw for the default name.
-    if (framework::ConnectionRegistry::Factory())
-        connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    auto connection = framework::ConnectionRegistry::Find(framework::ConnectionRegistry::DefaultName);
     if (!connection) {
         engine::Debug::Log(std::string("scene request: no game connection; ") + message.Type().name + " dropped");
         return false;

@@ -36,8 +36,7 @@ public:
     }
     void ResetPlayerAnimation() override { CombatWorld().PlayOwnAnimation(0, 0, false); }
     void SendActionCancel() override {
-        if (!framework::ConnectionRegistry::Factory()) return;
-        if (auto c = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName))
+        if (auto c = framework::ConnectionRegistry::Find(framework::ConnectionRegistry::DefaultName))
             c->Send(framework::CommandRequest(kActionCancelCommand));
     }
 };

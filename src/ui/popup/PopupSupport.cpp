@@ -37,10 +37,7 @@ void TableMessageBuilder::Build(const KeyValueTable& table) {
     net::Msg0055 request;
     request.mode = entry(popup::kTableModeKey).As<int32_t>();
     request.value = entry(popup::kTableValueKey).As<int32_t>();
-    // Without a factory the registry would throw for the default name.
-    std::shared_ptr<framework::IConnection> connection;
-    if (framework::ConnectionRegistry::Factory())
-        connection = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    auto connection = framework::ConnectionRegistry::Find(framework::ConnectionRegistry::DefaultName);
     if (!connection) {
         engine::Debug::Log("table request: no game connection; mode " + std::to_string(request.mode) + " dropped");
         return;
