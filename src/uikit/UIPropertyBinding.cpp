@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Text.h"
 
 namespace uikit {
 
@@ -22,12 +23,6 @@ namespace {
 bool IsClassType(const std::type_info& t) {
     return t != typeid(bool) && t != typeid(int32_t) && t != typeid(int64_t) && t != typeid(float) &&
            t != typeid(double) && t != typeid(void);
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
 }
 
 std::string FloatText(double v) {
@@ -180,7 +175,7 @@ bool UIPropertyReference::Convert(Value& value, const std::type_info& from, cons
     if (value.IsNull()) return false;
     if (to == typeid(int32_t)) {
         if (from == typeid(std::string)) {
-            std::string_view s = Trim(value.As<std::string>());
+            std::string_view s = engine::TrimSpace(value.As<std::string>());
             if (!s.empty() && s.front() == '+') s.remove_prefix(1);
             int32_t out = 0;
             auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -196,7 +191,7 @@ bool UIPropertyReference::Convert(Value& value, const std::type_info& from, cons
     }
     if (to == typeid(float)) {
         if (from == typeid(std::string)) {
-            std::string s(Trim(value.As<std::string>()));
+            std::string s(engine::TrimSpace(value.As<std::string>()));
             if (s.empty()) return false;
             char* end = nullptr;
             errno = 0;

@@ -99,3 +99,10 @@ TEST(Text, LoneSurrogatesBecomeReplacementCharacters) {
     AppendUtf8(out, 0x1F600);
     EXPECT_EQ(out, R + R + "😀");
 }
+
+TEST(Text, TrimSpaceTakesOnlyAsciiWhiteSpaceAtBothEnds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {" \t\r\n\v\f", ""}, {"  a b \n", "a b"}, {"a", "a"}, {"\xE3\x80\x80x", "\xE3\x80\x80x"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(engine::TrimSpace(in), out) << in;
+}

@@ -185,4 +185,11 @@ std::size_t ByteOffsetToUtf16Index(std::string_view utf8, std::size_t byteOffset
     return n;
 }
 
+std::string_view TrimSpace(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace engine

@@ -15,6 +15,9 @@ namespace engine {
 
 inline constexpr char32_t kReplacementChar = 0xFFFD;
 
+// The text without its leading and trailing ASCII white space.
+std::string_view TrimSpace(std::string_view text);
+
 // Code points of a UTF-8 string, invalid input replaced.
 std::u32string DecodeUtf8(std::string_view utf8);
 // Appends the UTF-8 form of a code point (surrogates and values past

@@ -70,12 +70,7 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-std::string Trim(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return std::string(s.substr(b, e - b));
-}
+std::string Trim(std::string_view s) { return std::string(TrimSpace(s)); }
 
 std::string SchemeOf(std::string_view url) {
     size_t colon = url.find("://");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Text.h"
 #include "framework/text/Texts.h"
 
 namespace scene {
@@ -11,24 +12,16 @@ namespace {
 
 constexpr std::array<int32_t, 7> kSilentCodes = {-1002, -1205, -1209, -1210, -1225, -3001, -3002};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 void ErrorCodeTable::Load(std::string_view text) {
     loaded_ = true;
-    std::string_view rest = Trim(text);
+    std::string_view rest = engine::TrimSpace(text);
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (Trim(line).empty()) continue;
+        if (engine::TrimSpace(line).empty()) continue;
         const std::size_t at = line.find(kSeparator);
         if (at == std::string_view::npos) continue;
         // The first line of a key wins.

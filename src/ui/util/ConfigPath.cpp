@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/core/Text.h"
 #include "framework/resources/ConfigTables.h"
 
 namespace ui {
@@ -15,12 +16,6 @@ namespace ui {
 using framework::JsonValue;
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
 
 std::string DoubleText(double v) {
     if (std::isnan(v)) return "NaN";
@@ -71,7 +66,7 @@ std::string ConfigPath::TextOf(const JsonValue& node) {
 }
 
 int64_t ConfigPath::ParseInteger(std::string_view text, int64_t min, int64_t max) {
-    std::string_view t = Trim(text);
+    std::string_view t = engine::TrimSpace(text);
     std::size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
@@ -94,7 +89,7 @@ int64_t ConfigPath::ParseInteger(std::string_view text, int64_t min, int64_t max
 }
 
 float ConfigPath::ParseFloat(std::string_view text) {
-    std::string t(Trim(text));
+    std::string t(engine::TrimSpace(text));
     // Thousands separators are accepted in the integer part.
     std::string cleaned;
     for (char c : t)
