@@ -114,6 +114,27 @@ inline constexpr const char* kModule65ConfigIntPrefix = "levels.";
 // The map on which no outside request is made, and the one of the labelled entities.
 inline constexpr int32_t kModule65NoRequestMapId = 60100;
 inline constexpr int32_t kModule65MapId = 30001;
+// The models Module65 places on the map: their table, the list in it, the
+// keys of a row, and the kind text they carry.
+inline constexpr const char* kModule65SceneModelTable = "module65models";
+inline constexpr const char* kModule65SceneModelRows = "models";
+inline constexpr const char* kModule65SceneModelNameKey = "model";
+inline constexpr const char* kModule65SceneModelXKey = "x";
+inline constexpr const char* kModule65SceneModelYKey = "y";
+inline constexpr const char* kModule65SceneModelKindText = "module65model";
+// The target model of the puzzle map: the map, the model and its tag.
+inline constexpr int32_t kModule65TargetMapId = 10300;
+inline constexpr const char* kModule65TargetModelName = "tree";
+inline constexpr const char* kModule65TargetTag = "module65target";
+// The fixed scene entity whose effect child replays, and that child's name.
+inline constexpr int32_t kModule65EffectEntityId = 100;
+inline constexpr const char* kModule65EffectChildName = "effect";
+// The shared selection frame's sprite (in the first shared atlas).
+inline constexpr const char* kModule65SelectionFrameSprite = "dev_list_row";
+// The countdown banner's image (folder, name) and the label's format.
+inline constexpr const char* kModule65BannerFolder = "ui";
+inline constexpr const char* kModule65BannerName = "module65banner";
+inline constexpr const char* kModule65BannerFormat = "[ffd200]{1}[-]";
 
 // ---------------------------------------------------------------- stat keys and Module62's table
 // The ten stat keys (item configuration fields, keys of an item's stat

@@ -3,8 +3,10 @@
 // list), and the class-wide store that the Module65 family's reply
 // handlers write and its windows read: configuration, state-id tests,
 // pending opening, remaining and total counts, options, the received rows
-// and the entities whose labels follow a server-time sync. Names shared by
-// the family: Module65Names.h.
+// and the entities whose labels follow a server-time sync; and what the
+// family shows in the scene: its configured models and the puzzle map's
+// target model, a shared selection frame, the replayed effect of a fixed
+// entity and a countdown banner. Names shared by the family: Module65Names.h.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +15,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
+#include "framework/data/EntityTable.h"
 #include "framework/resources/Json.h"
 
 namespace framework {
 class PlayerData;
+}
+namespace uikit {
+class UILabel;
+}
+namespace ui {
+class GameSprite;
 }
 
 namespace features {
@@ -90,6 +100,16 @@ public:
     static inline std::vector<Module65State> StateList;
     // The entities whose labels follow a server-time sync on the module's map.
     static inline std::optional<std::vector<std::shared_ptr<IModule65Entity>>> LabelledEntities;
+    // The one selection frame that every caller moves to its parent.
+    static inline engine::Handle<ui::GameSprite> SelectionFrame;
+    // The ids of the configured models on the map (10000 + row).
+    static inline std::vector<int64_t> SceneModelIds;
+    // The fixed entity whose effect child replays.
+    static inline framework::EntityPtr EffectEntity;
+    // The countdown banner under the HUD's screen anchor.
+    static inline engine::Handle<uikit::UILabel> BannerLabel;
+    static inline int32_t BannerSeconds = 0;
+    static inline engine::Handle<ui::GameSprite> BannerSprite;
 
     // The configuration table (the one named as Module65's window), kept
     // once found; null (and asked again next time) while it is missing.
@@ -113,6 +133,34 @@ public:
     // Appends the entity unless it is listed; refreshes every listed one.
     static void AddLabelledEntity(std::shared_ptr<IModule65Entity> entity);
     static void RefreshLabelledEntities();
+
+    // Moves the shared frame under the parent (made on first use or after
+    // it was destroyed), shows or hides it, and sizes and places it; a size
+    // of 1 x 1 is the sprite's own.
+    static void ShowSelectionFrame(engine::GameObject* parent, bool visible, int32_t x, int32_t y, int32_t z,
+                                   int32_t width, int32_t height, int32_t depth);
+    // With a = 1: b = 1 places the configured models, anything else removes them.
+    static void ApplySceneModelSwitch(int32_t a, int32_t b);
+    // One model a row of the models' table; nothing while some are placed.
+    // A missing table, list or row stops there (earlier rows stay placed).
+    static void SpawnSceneModels();
+    static void RemoveSceneModels();
+    // Keeps the point; with the watch enabled, checks every 30 ticks how
+    // near the own character is on the puzzle map.
+    static void SetTargetPoint(int32_t x, int32_t y);
+    // Closer than 500 on the puzzle map: the watch ends and the target
+    // model is placed at the point.
+    static void WatchTargetPoint();
+    static void SpawnTargetModel();
+    static void RemoveTargetModel();
+    // Replays the fixed entity's effect child and hides it 60 ticks later.
+    static void PlayEntityEffect();
+    static void StopEntityEffect();
+    // show false: the ticks stop and the banner goes (its seconds stay).
+    // show true: the banner (made when missing) shows the remaining time and
+    // counts down once a second while seconds >= 1, else the final text.
+    static void SetCountdownBanner(int32_t seconds, bool show);
+    static void TickCountdownBanner();
 
     // Every static back at its start value (tests).
     static void ResetForTests();

@@ -4,12 +4,17 @@
 // ticks subscribes again).
 #pragma once
 
+#include "engine/core/Value.h"
 #include "framework/data/EntityData.h"
 #include "scene/entity/SceneEntity.h"
 
 namespace scene {
 
-class BasicEntityData : public framework::EntityData {};
+class BasicEntityData : public framework::EntityData {
+public:
+    // What the creating feature tells its entities apart by.
+    engine::Value Tag;
+};
 
 class BasicSceneEntity : public SceneEntity {
 public:

@@ -1,0 +1,159 @@
+// What Module65 shows in the scene: the configured models placed once and
+// removed by the switch, the target model that asks about the target when
+// acted on, the countdown banner's seconds and final text, and the one
+// selection frame that moves to its latest parent.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FeaturesTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module65Data.h"
+#include "features/common/Module65Names.h"
+#include "features/common/Module65SceneModel.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "ui/RegisterTypes.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/widgets/GameSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+namespace n = features::names;
+
+namespace {
+
+class Module65SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        framework::EventChannels::ClearAll();
+        ui::EntityRegistry::ResetForTests();
+        Module65Data::ResetForTests();
+        root_ = uikit::UITools::CreateUI(false);
+    }
+    void TearDown() override {
+        Module65Data::ResetForTests();
+        ui::EntityRegistry::ResetForTests();
+        framework::EventChannels::ClearAll();
+        framework::TextTable::ResetForTests();
+        engine::test::Shutdown();
+    }
+    static scene::BasicEntityData* Record(int64_t id) {
+        auto entity = ui::EntityRegistry::Get(id);
+        auto* model = dynamic_cast<Module65SceneModel*>(entity.get());
+        return model ? model->GetBasicData() : nullptr;
+    }
+    engine::Handle<uikit::UIRenderPanel> root_;
+};
+
+}  // namespace
+
+TEST_F(Module65SceneTest, TheSwitchPlacesTheConfiguredModelsOnceAndRemovesThem) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule65SceneModelTable,
+        framework::Json::Deserialize(R"({"models": [{"model": "tree", "x": 120, "y": "340"}, {"model": "rock"}]})"));
+    Module65Data::ApplySceneModelSwitch(0, 1);
+    EXPECT_TRUE(Module65Data::SceneModelIds.empty()) << "only a = 1 switches";
+    Module65Data::ApplySceneModelSwitch(1, 1);
+    ASSERT_EQ(Module65Data::SceneModelIds, (std::vector<int64_t>{10000, 10001}));
+    const auto* first = Record(10000);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Kind, framework::EntityKind::Kind264);
+    EXPECT_EQ(first->KindText.value_or(""), n::kModule65SceneModelKindText);
+    EXPECT_EQ(first->ModelName.value_or(""), "tree");
+    EXPECT_EQ(first->MapX, 120);
+    EXPECT_EQ(first->MapY, 340) << "a number written as text";
+    EXPECT_EQ(first->Tag.As<int32_t>(), 0);
+    const auto* second = Record(10001);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->MapX, 0) << "missing keys give 0";
+    EXPECT_EQ(second->Tag.As<int32_t>(), 1);
+
+    Module65Data::ApplySceneModelSwitch(1, 1);
+    EXPECT_EQ(Module65Data::SceneModelIds.size(), 2u) << "placed already: nothing new";
+    Module65Data::ApplySceneModelSwitch(1, 0);
+    EXPECT_TRUE(Module65Data::SceneModelIds.empty());
+    EXPECT_EQ(ui::EntityRegistry::Get(10000), nullptr);
+    EXPECT_EQ(ui::EntityRegistry::Get(10001), nullptr);
+}
+
+TEST_F(Module65SceneTest, OnlyTheTargetModelAsksAboutTheTarget) {
+    test::NotificationRecorder recorder({Module65Notes::RequestMsg0263});
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule65SceneModelTable, framework::Json::Deserialize(R"({"models": [{"model": "tree"}]})"));
+    Module65Data::SpawnSceneModels();
+    Module65Data::SetTargetPoint(250, 610);
+    EXPECT_TRUE(framework::EventChannels::Get(framework::kMainChannelName)->Entries().empty())
+        << "no watch unless enabled";
+    Module65Data::SpawnTargetModel();
+    const auto* target = Record(Module65Data::TargetModelId);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->MapX, 250);
+    EXPECT_EQ(target->MapY, 610);
+    EXPECT_EQ(target->ModelName.value_or(""), n::kModule65TargetModelName);
+
+    dynamic_cast<Module65SceneModel&>(*ui::EntityRegistry::Get(10000)).Interact();
+    EXPECT_TRUE(recorder.entries.empty());
+    dynamic_cast<Module65SceneModel&>(*ui::EntityRegistry::Get(Module65Data::TargetModelId)).Interact();
+    EXPECT_EQ(recorder.entries.size(), 1u);
+    Module65Data::RemoveTargetModel();
+    EXPECT_EQ(ui::EntityRegistry::Get(Module65Data::TargetModelId), nullptr);
+}
+
+TEST_F(Module65SceneTest, TheBannerCountsDownOnceASecondAndEndsOnTheFinalText) {
+    framework::TextTable::Load("101414=剩余{1}\n2=已开始");
+    auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
+    auto text = [] { return Module65Data::BannerLabel->GetText(); };
+
+    Module65Data::SetCountdownBanner(0, true);
+    ASSERT_TRUE(Module65Data::BannerSprite);
+    EXPECT_EQ(text(), "[ffd200]已开始[-]");
+    EXPECT_EQ(timer->EntryCount(), 0) << "no ticks for 0 seconds";
+
+    Module65Data::SetCountdownBanner(3, true);
+    EXPECT_EQ(text(), "[ffd200]剩余00:03[-]");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 5; ++i) {
+        timer->Fire();
+        shown.push_back(text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"[ffd200]剩余00:03[-]", "[ffd200]剩余00:02[-]", "[ffd200]已开始[-]",
+                                               "[ffd200]已开始[-]", "[ffd200]已开始[-]"}));
+    EXPECT_EQ(Module65Data::BannerSeconds, 0);
+    EXPECT_EQ(timer->EntryCount(), 0);
+
+    Module65Data::SetCountdownBanner(5, true);
+    Module65Data::SetCountdownBanner(0, false);
+    EXPECT_FALSE(Module65Data::BannerSprite);
+    EXPECT_EQ(Module65Data::BannerSeconds, 5) << "the seconds stay";
+    EXPECT_EQ(timer->EntryCount(), 0);
+}
+
+TEST_F(Module65SceneTest, TheOneSelectionFrameMovesToTheLatestParent) {
+    auto a = engine::GameObject::Create("a");
+    auto b = engine::GameObject::Create("b");
+    a->transform()->SetParent(root_->transform());
+    b->transform()->SetParent(root_->transform());
+    Module65Data::ShowSelectionFrame(a.get(), true, 10, 20, 0, 80, 40, 5);
+    auto frame = Module65Data::SelectionFrame;
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->gameObject()->transform()->parent(), a->transform());
+    Module65Data::ShowSelectionFrame(b.get(), false, 30, 40, 0, 90, 50, 6);
+    EXPECT_EQ(Module65Data::SelectionFrame, frame) << "one frame";
+    EXPECT_EQ(frame->gameObject()->transform()->parent(), b->transform());
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+    EXPECT_EQ(frame->GetDepth(), 6);
+    EXPECT_EQ(frame->gameObject()->transform()->localPosition(), engine::Vector3(30, 40, 0));
+}
