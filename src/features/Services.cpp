@@ -17,7 +17,7 @@ class ChatPlayerFlags : public IChatPlayerFlags {
 public:
     void SetFlag(framework::LocalPlayerData& own, int32_t kind, bool on) override {
         if (kind == 2) Module65StateOf(own).Flag = on;
-        if (kind == 3) Module97StateOf(own).Flag = on;
+        if (kind == 3) SetInParty(own, on);
     }
 };
 }  // namespace
