@@ -4,6 +4,7 @@
 #include "features/chat/ChatProxy.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/module103/Module103.h"
 #include "features/module65/Module65.h"
@@ -12,6 +13,7 @@
 #include "framework/mvc/Services.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
+#include "scene/services/ScrollingNotice.h"
 #include "ui/GameServices.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/window/UIRoots.h"
@@ -61,6 +63,14 @@ public:
     }
 };
 
+// The main screen's layout as the scrolling notice reads it: the HUD is slid
+// in while no window covers the main screen (the game globals slide it out
+// when the first covering window opens and back when the last one closes).
+class MainScreenLayout : public scene::IMainScreenLayout {
+public:
+    bool LayoutFlag() const override { return ui::GameGlobals::OpenNameListTwo.empty(); }
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -68,6 +78,9 @@ void InstallServices() {
     engine::Service<scene::IFeatureEntryHost>::Install(&featureEntryHost);
     static GuideHooks guideHooks;
     engine::Service<ui::IGuideHooks>::Install(&guideHooks);
+    engine::Service<scene::ITravelOffer>::Install(&TheTravelOffer());
+    static MainScreenLayout mainScreenLayout;
+    engine::Service<scene::IMainScreenLayout>::Install(&mainScreenLayout);
     static ChatPlayerFlags chatFlags;
     engine::Service<IChatPlayerFlags>::Install(&chatFlags);
     engine::Service<framework::IChatConnection>::Install(&ChatConnectionService());
