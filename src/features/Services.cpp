@@ -2,12 +2,22 @@
 
 #include "engine/core/Service.h"
 #include "features/chat/ChatProxy.h"
+#include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/module103/Module103.h"
 #include "features/module65/Module65.h"
 #include "features/module97/Module97.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
+#include "scene/player/PlayerLook.h"
+#include "scene/services/FeatureEntryList.h"
+#include "scene/services/ScrollingNotice.h"
+#include "ui/GameServices.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
 
 namespace features {
 
@@ -17,12 +27,60 @@ class ChatPlayerFlags : public IChatPlayerFlags {
 public:
     void SetFlag(framework::LocalPlayerData& own, int32_t kind, bool on) override {
         if (kind == 2) Module65StateOf(own).Flag = on;
-        if (kind == 3) Module97StateOf(own).Flag = on;
+        if (kind == 3) SetInParty(own, on);
     }
 };
+// The next-feature hint on the main screen: its view under the UI root (the
+// main screen's panel object when that exists), the guide's feature icons,
+// two of the switch message's switches, the window manager's dimming mask
+// and the own character's attachment value.
+class FeatureEntryHost : public scene::IFeatureEntryHost {
+public:
+    engine::GameObject* ViewParent() override { return ui::UIRoots::UIRoot(); }
+    std::optional<std::string> FeatureIcon(const std::string& name) const override {
+        return GuideSession::GetFeatureIcon(name);
+    }
+    bool FeatureSwitch(int32_t which) const override {
+        return which == 0 ? ui::GameGlobals::ShowSwitchEntryA : ui::GameGlobals::ShowSwitchEntryB;
+    }
+    void SetMask(bool show) override { ui::WindowManager::ShowBackdrop(0, show); }
+    int32_t AttachmentValue() const override {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        return own ? scene::LookOf(*own).attachmentValue : 0;
+    }
+};
+
+// The openings the game globals report go to the next-feature hint once the
+// server's list of open features has arrived. The guide's settings and
+// deferred step are not loaded or run here.
+class GuideHooks : public ui::IGuideHooks {
+public:
+    void LoadSettings() override {}
+    void RunDeferredStep() override {}
+    bool FeatureEntryListActive() const override { return scene::FeatureEntryList::ready; }
+    void OnFeatureOpened(const std::string& name) override {
+        scene::FeatureEntryList::Instance().OnFeatureOpened(name);
+    }
+};
+
+// The main screen's layout as the scrolling notice reads it: the HUD is slid
+// in while no window covers the main screen (the game globals slide it out
+// when the first covering window opens and back when the last one closes).
+class MainScreenLayout : public scene::IMainScreenLayout {
+public:
+    bool LayoutFlag() const override { return ui::GameGlobals::OpenNameListTwo.empty(); }
+};
+
 }  // namespace
 
 void InstallServices() {
+    static FeatureEntryHost featureEntryHost;
+    engine::Service<scene::IFeatureEntryHost>::Install(&featureEntryHost);
+    static GuideHooks guideHooks;
+    engine::Service<ui::IGuideHooks>::Install(&guideHooks);
+    engine::Service<scene::ITravelOffer>::Install(&TheTravelOffer());
+    static MainScreenLayout mainScreenLayout;
+    engine::Service<scene::IMainScreenLayout>::Install(&mainScreenLayout);
     static ChatPlayerFlags chatFlags;
     engine::Service<IChatPlayerFlags>::Install(&chatFlags);
     engine::Service<framework::IChatConnection>::Install(&ChatConnectionService());

@@ -22,6 +22,7 @@
 #include "ui/popup/RequestReplyPopup.h"
 #include "ui/util/ChildUtil.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/AnchoredWidget.h"
 #include "ui/widgets/BadgeBehaviour.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/CaptionCheckbox.h"
@@ -156,6 +157,7 @@ void RegisterTypes() {
     engine::Class<ProgressItemCellBase>("ProgressItemCellBase").Base<ItemIconCell>();
     engine::Class<ProgressItemCell>("ProgressItemCell").Base<ProgressItemCellBase>();
     engine::Class<SettingCycleButton>("SettingCycleButton").Base<engine::MonoBehaviour>();
+    engine::Class<AnchoredWidget>("AnchoredWidget").Base<engine::MonoBehaviour>();
     engine::Class<CounterLabel>("CounterLabel").Base<engine::MonoBehaviour>().Method("Step", &CounterLabel::Step);
     engine::Class<SideTabEntry>("SideTabEntry").Base<engine::MonoBehaviour>();
     engine::Class<SideTabBar>("SideTabBar").Base<engine::MonoBehaviour>();

@@ -19,6 +19,7 @@
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
 #include "features/module103/Module103DevEntities.h"
+#include "features/module97/Module97.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -28,12 +29,17 @@
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0056.h"
+#include "net/messages/Msg0190.h"
+#include "net/messages/Msg0197.h"
+#include "net/messages/Msg0251.h"
 #include "net/messages/Msg0348.h"
 #include "net/messages/Msg0635.h"
 #include "net/messages/Msg1011.h"
+#include "net/messages/Msg1045.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/EntityRegistry.h"
 
 #ifndef DEVSERVER_PATH
@@ -257,6 +263,76 @@ TEST_F(SceneSyncOnTheServer, ASetPositionNeedsCodeZeroTheGroupIdDoesNot) {
     ASSERT_TRUE(RunUntil([&] { return own->Field34 == 9; }));
     EXPECT_EQ(own->MapX, 30);
     EXPECT_EQ(own->MapY, 40);
+}
+
+TEST_F(SceneSyncOnTheServer, GroupTitleAndPartyReachTheHostilityRule) {
+    // Player 30002 comes with group 900 and the side title 1000060; player
+    // 30003 without either, then changes group and gains the other side's
+    // title; the own party holds the own character and 30002.
+    net::Msg0006 a;
+    a.entityId = 30002;
+    a.modelNumber = 1;
+    a.affiliationId = 900;
+    a.extraEntryId = 1000060;
+    net::Msg0006 b;
+    b.entityId = 30003;
+    b.modelNumber = 1;
+    net::Msg0190 regroup;
+    regroup.entityId = 30003;
+    regroup.kind = 5;
+    regroup.affiliationId = 901;
+    regroup.affiliationName = "北境";
+    net::Msg0190 retitle;
+    retitle.entityId = 30003;
+    retitle.kind = 4;
+    retitle.extraEntryId = 1000059;
+    net::Msg0197 party;
+    party.characterId = 7;
+    for (int64_t id : {int64_t(7), int64_t(30002)}) {
+        auto& member = party.entries.emplace_back(std::make_unique<net::Msg1045>());
+        member->field2 = id;
+        member->field1 = "队员";
+    }
+    net::Msg0251 removed;
+    removed.field1 = 1;
+    auto partyModule = std::make_shared<features::Module97Proxy>();
+    GameServer server("on login\n  login 0\n  session\n  send 6 0 " + HexOf(a) + "\n  send 6 0 " + HexOf(b) +
+                      "\n  send 190 0 " + HexOf(regroup) + "\n  send 190 0 " + HexOf(retitle) + "\n  send 197 0 " +
+                      HexOf(party) + "\non message 504\n  send 251 0 " + HexOf(removed) + "\n");
+    Connect(server);
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    ASSERT_TRUE(RunUntil([&] { return own->TeamActive; })) << "the party list did not arrive";
+    scene::PlayerEntity* first = Player(30002);
+    scene::PlayerEntity* second = Player(30003);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->GetPlayerData()->GroupId, 900);
+    EXPECT_EQ(second->GetPlayerData()->GroupId, 901);
+    EXPECT_EQ(first->GetData()->Stats.at(ui::GameGlobals::kGroupStatKey), 1000060);
+    EXPECT_EQ(second->GetData()->Stats.at(ui::GameGlobals::kGroupStatKey), 1000059);
+    EXPECT_EQ(own->TeamMembers, (std::vector<int64_t>{7, 30002}));
+    EXPECT_TRUE(features::Module97StateOf(*own).IsLeader);
+
+    // The rule on the maps that read these values.
+    const auto hostile = [&](int32_t map, scene::PlayerEntity* p) {
+        own->MapId = map;
+        return ui::GameGlobals::IsHostile(*p->GetData());
+    };
+    own->Stats[ui::GameGlobals::kGroupStatKey] = 1000060;
+    EXPECT_FALSE(hostile(30001, first)) << "same side";
+    EXPECT_TRUE(hostile(30001, second)) << "the other side";
+    own->GroupId = 901;
+    EXPECT_TRUE(hostile(30201, first));
+    EXPECT_FALSE(hostile(30201, second)) << "same guild";
+    ui::GameGlobals::RouteMode = 2;
+    EXPECT_FALSE(hostile(40004, first)) << "party member";
+    EXPECT_TRUE(hostile(40004, second));
+    ui::GameGlobals::RouteMode = 0;
+
+    // A removal from the party empties the team record.
+    features::Module102Requests::SendMsg0504(0);
+    ASSERT_TRUE(RunUntil([&] { return !own->TeamActive; })) << "the removal did not arrive";
+    EXPECT_TRUE(own->TeamMembers.empty());
 }
 
 }  // namespace

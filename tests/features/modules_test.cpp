@@ -160,7 +160,8 @@ TEST_F(Modules, TheOwnCharacterRecordFillsTheModulesParts) {
         } else {
             EXPECT_TRUE(items.empty());
         }
-        EXPECT_EQ(Module97StateOf(d).Flag, c.module97Value > 0);
+        EXPECT_EQ(Module97StateOf(d).InParty, c.module97Value > 0);
+        EXPECT_EQ(d.TeamActive, c.module97Value > 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/SceneMath.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
@@ -17,6 +18,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/widgets/AnchoredWidget.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
@@ -234,6 +236,28 @@ TEST_F(Globals, PanelDepthsAndPositionsUnderTheRoot) {
     EXPECT_FLOAT_EQ(p.y, -7);
     EXPECT_EQ(child->transform()->parent(), root->transform());
     EXPECT_EQ(child->transform()->localPosition(), engine::Vector3(12, -7, 3));
+}
+
+TEST_F(Globals, AnchoredWidgetsSitUnderTheirParentWithTheirLooks) {
+    GameObject* root = ui::UIRoots::UIRoot();
+    root->SetLayer(5);
+    auto widget = GameGlobals::CreateAnchoredWidget(root, "Entry", "a", "", "c", 80, 40, 12, -30);
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->gameObject()->name(), "Entry");
+    EXPECT_EQ(widget->gameObject()->layer(), 5);
+    EXPECT_EQ(widget->transform()->parent(), root->transform());
+    EXPECT_EQ(widget->transform()->localPosition(), engine::Vector3(12, -30, 0));
+    EXPECT_EQ(widget->extentA, 80);
+    EXPECT_EQ(widget->extentB, 40);
+    const std::string prefix = ui::globals_names::kAnchoredWidgetPrefix;
+    EXPECT_EQ(widget->spriteNames[0], framework::AssetPaths::SimplePath(prefix + "a"));
+    EXPECT_EQ(widget->spriteNames[1], "") << "an empty look stays empty";
+    EXPECT_EQ(widget->spriteNames[2], framework::AssetPaths::SimplePath(prefix + "c"));
+    // The raw form: position before the extent, names as given.
+    auto raw = GameGlobals::CreateAnchoredWidgetRaw(root, "Raw", "a", "b", "c", 3, 4, 5, 6);
+    EXPECT_EQ(raw->transform()->localPosition(), engine::Vector3(3, 4, 0));
+    EXPECT_EQ(raw->extentA, 5);
+    EXPECT_EQ(raw->spriteNames[1], "b");
 }
 
 TEST_F(Globals, SwitchesStartAsTheServerLeavesThemAndFieldsNameThem) {

@@ -242,4 +242,13 @@ inline constexpr const char* kModelPreviewRootName = "ModelPreview";
 inline constexpr const char* kModelPreviewChannel = "Main";
 inline constexpr const char* kModelPreviewAxis = "Horizontal";
 
+// ---------------------------------------------------------------- travel offer
+// The travel button's question: its remembered-answer key, the two prompt
+// texts (the first while the own second amount is below 5) and the
+// argument they are formatted with.
+inline constexpr const char* kTravelPromptKey = "travel.offer";
+inline constexpr const char* kTravelPromptTextA = "travel.offer.short";
+inline constexpr const char* kTravelPromptTextB = "travel.offer.full";
+inline constexpr const char* kTravelPromptArgument = "5";
+
 }  // namespace features::names

@@ -19,7 +19,10 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0422.h"
 #include "net/messages/Msg0727.h"
+#include "scene/player/PlayerLook.h"
+#include "scene/services/FeatureEntryList.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
@@ -67,6 +70,9 @@ constexpr Gate kHeldBack[] = {{GuideSession::kHeldBackNameA, 3},
 struct GuideQueueHandler {
     void OnGuideQueue(const net::Msg0727& m) {
         GuideSession::RunNextQueued(std::make_shared<std::vector<std::string>>(m.guideNames));
+    }
+    void OnOpenFeatures(const net::Msg0422& m) {
+        GuideSession::OpenFeatures(std::vector<std::string>(m.openFeatures.begin(), m.openFeatures.end()));
     }
 };
 GuideQueueHandler queueHandler;
@@ -311,7 +317,32 @@ void GuideSession::UseBagEquipment() {
         if (item) FeatureJumpDispatcher::Instance().Jump(item);
 }
 
-void GuideSession::RegisterQueueHandler() { framework::OnReply(&queueHandler, &GuideQueueHandler::OnGuideQueue); }
+void GuideSession::RegisterQueueHandler() {
+    framework::OnReply(&queueHandler, &GuideQueueHandler::OnGuideQueue);
+    framework::OnReply(&queueHandler, &GuideQueueHandler::OnOpenFeatures);
+}
+
+std::optional<std::string> GuideSession::GetFeatureIcon(const std::string& name) {
+    const auto table = framework::ConfigTables::Instance().Get(kFeatureTable);
+    const framework::JsonValue* node = ui::ConfigPath::GetNode(table.get(), name);
+    const framework::JsonArray* list = node ? node->TryArray() : nullptr;
+    if (!list || list->size() < 3) {
+        engine::Debug::Log(kNoFeatureIconLog + name);
+        return std::nullopt;
+    }
+    const framework::JsonValue& icon = (*list)[2];
+    if (const std::string* text = icon.TryString()) return *text;
+    return icon.ToText();
+}
+
+void GuideSession::OpenFeatures(const std::vector<std::string>& names) {
+    for (const std::string& name : names) ui::GameGlobals::SetFeatureOpen(name, true);
+    scene::FeatureEntryList::ready = true;
+    scene::FeatureEntryList& list = scene::FeatureEntryList::Instance();
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const bool attached = own && scene::LookOf(*own).attachmentValue != 0;
+    list.OnFeatureOpened(attached ? scene::FeatureEntryList::kSpecialNames[0] : "");
+}
 
 void GuideSession::ResetForTests() {
     guideName.reset();

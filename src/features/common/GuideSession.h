@@ -134,7 +134,21 @@ public:
     static void UseBagEquipment();
     static void ShowPendingItems();
 
-    // The server's guide queue (Msg0727) reaches the session.
+    // ---- features
+    // The feature table: under each feature name a list whose third element
+    // is the feature's icon name.
+    static constexpr const char* kFeatureTable = "feature";
+    static constexpr const char* kNoFeatureIconLog = "guide: no icon for the feature ";
+    // The icon name of a feature; none (with a log line) when its node is
+    // missing or holds fewer than three elements.
+    static std::optional<std::string> GetFeatureIcon(const std::string& name);
+    // The server's list of open features: each is opened, the next-feature
+    // hint starts following the openings and is told the attachment entry
+    // (when the own character has an attachment) or nothing.
+    static void OpenFeatures(const std::vector<std::string>& names);
+
+    // The server's guide queue (Msg0727) and its list of open features
+    // (Msg0422) reach the session.
     static void RegisterQueueHandler();
     static void ResetForTests();
 };

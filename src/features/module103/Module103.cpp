@@ -16,6 +16,7 @@
 #include "net/messages/Msg0058.h"
 #include "net/messages/Msg0142.h"
 #include "net/messages/Msg0151.h"
+#include "net/messages/Msg0190.h"
 #include "net/messages/Msg0250.h"
 #include "net/messages/Msg0348.h"
 #include "net/messages/Msg1011.h"
@@ -24,6 +25,7 @@
 #include "scene/entity/EntityFactory.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
@@ -86,6 +88,7 @@ Module103Proxy::Module103Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module103Proxy::OnDropItemAppear, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnLinkedActorAppear, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnActorMoveTo, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnPlayerAttributeChange, ReplyCodes::Any);
 }
 
 std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net::Msg0006& m) {
@@ -132,6 +135,10 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
         d->LinkedEntry = entry;
     }
     d->Field34 = m.groupId;
+    // The group (guild) record and the extra entry, which the hostility
+    // rule reads: the entry's id under its slot in the stat table.
+    d->GroupId = m.affiliationId;
+    if (m.extraEntryId != 0) d->Stats[ui::GameGlobals::kGroupStatKey] = m.extraEntryId;
     d->Field40 = m.lookValue3;
     d->Field41Step = m.lookStep / 10 + 1;
     d->Field42 = m.lookValue4;
@@ -152,6 +159,32 @@ void Module103Proxy::OnPlayerAppear(const net::Msg0006& m, const NetPacket&) {
     framework::EntityPtr entity = EntityRegistry::CreatePlayer(record);
     SetSpeed(entity, record->Field19Fraction);
     BringIntoScene(entity);
+}
+
+void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPacket&) {
+    auto* player = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(m.entityId).get());
+    framework::PlayerData* d = player ? player->GetPlayerData() : nullptr;
+    if (!d) return;
+    switch (m.kind) {
+        case 4:
+            // The extra entry of slot 22: field 8, 0 removes it.
+            if (m.extraEntryId == 0)
+                d->Stats.erase(ui::GameGlobals::kGroupStatKey);
+            else
+                d->Stats[ui::GameGlobals::kGroupStatKey] = m.extraEntryId;
+            break;
+        case 5: {
+            // The group record: its name, and its id when it changed.
+            scene::PlayerLook& look = scene::LookOf(*d);
+            look.groupName = m.affiliationName;
+            d->GroupId = m.affiliationId;
+            look.groupId = m.affiliationId;
+            break;
+        }
+        default:
+            return;  // the other kinds are not handled here yet
+    }
+    if (player->GetGameObject()) player->RefreshHeadLabels();
 }
 
 void Module103Proxy::OnActorAppear(const net::Msg0142& m, const NetPacket&) {

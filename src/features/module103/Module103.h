@@ -23,6 +23,7 @@ class Msg0009;
 class Msg0058;
 class Msg0142;
 class Msg0151;
+class Msg0190;
 class Msg0250;
 class Msg0348;
 }  // namespace net
@@ -70,6 +71,9 @@ public:
     // without its point does nothing).
     void OnActorAction(const net::Msg0058& m, const framework::NetPacket& packet);
     void OnActorMoveTo(const net::Msg0348& m, const framework::NetPacket& packet);
+    // One attribute of a player changed: kind 4 the extra entry of slot 22,
+    // kind 5 the group record (the values the hostility rule reads).
+    void OnPlayerAttributeChange(const net::Msg0190& m, const framework::NetPacket& packet);
 };
 
 // The proxy in its start-up slot, and the registry's entity classes when no

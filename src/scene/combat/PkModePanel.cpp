@@ -16,6 +16,7 @@
 #include "framework/text/Texts.h"
 #include "scene/combat/CombatNames.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -118,6 +119,8 @@ void PkModePanel::Build(engine::Component* atlasComponent) {
 void PkModePanel::Refresh(int32_t mode) {
     if (auto* own = Own()) own->PkMode = mode;
     mode_ = mode;
+    // The shared mode the hostility rule reads on the free-fight map.
+    ui::GameGlobals::RouteMode = mode;
     expanded_ = false;
     if (!IsBuilt()) return;
     label_->SetText("");

@@ -9,12 +9,14 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "ui/GameServices.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/AnchoredWidget.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/interact/UIPressEffects.h"
@@ -303,6 +305,33 @@ engine::Handle<IconCell> GameGlobals::CreateScaledButton(engine::GameObject* par
         press->pressedScale = engine::Vector3(kShrunkScale, kShrunkScale, kShrunkScale);
     }
     return cell;
+}
+
+engine::Handle<AnchoredWidget> GameGlobals::CreateAnchoredWidgetRaw(engine::GameObject* parent, const std::string& name,
+                                                                    const std::string& s1, const std::string& s2,
+                                                                    const std::string& s3, int32_t x, int32_t y,
+                                                                    int32_t a, int32_t b) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create(name);
+    engine::Handle<AnchoredWidget> widget = go->AddComponent<AnchoredWidget>();
+    widget->SetExtent(a, b);
+    widget->SetSpriteNames(s1, s2, s3);
+    if (parent) {
+        go->SetLayer(parent->layer());
+        go->transform()->SetParent(parent->transform(), false);
+    }
+    widget->SetPosition(x, y, 0);
+    return widget;
+}
+
+engine::Handle<AnchoredWidget> GameGlobals::CreateAnchoredWidget(engine::GameObject* parent, const std::string& name,
+                                                                 const std::string& s1, const std::string& s2,
+                                                                 const std::string& s3, int32_t a, int32_t b, int32_t x,
+                                                                 int32_t y) {
+    const auto look = [](const std::string& sprite) {
+        return sprite.empty() ? sprite
+                              : framework::AssetPaths::SimplePath(std::string(names::kAnchoredWidgetPrefix) + sprite);
+    };
+    return CreateAnchoredWidgetRaw(parent, name, look(s1), look(s2), look(s3), x, y, a, b);
 }
 
 bool GameGlobals::InSecondSet(const std::string& name) { return Contains(FeatureWindows, name); }

@@ -42,6 +42,7 @@ class LocalPlayerData;
 
 namespace ui {
 
+class AnchoredWidget;
 class IconCell;
 
 // A position in the UI root's space.
@@ -82,6 +83,19 @@ public:
                                                        const std::string& spriteOne, const std::string& spriteTwo,
                                                        const std::string& caption, int32_t width, int32_t height,
                                                        int32_t x, int32_t y, bool shrinkOnPress);
+    // A code-placed widget named `name` under the parent (its layer, its
+    // local position (x, y, 0)) with the extent (a, b) and the three looks;
+    // each look that is not empty becomes the simple asset path of the
+    // anchored-widget prefix and its sprite name. The raw form takes the
+    // names as they are.
+    static engine::Handle<AnchoredWidget> CreateAnchoredWidget(engine::GameObject* parent, const std::string& name,
+                                                               const std::string& s1, const std::string& s2,
+                                                               const std::string& s3, int32_t a, int32_t b, int32_t x,
+                                                               int32_t y);
+    static engine::Handle<AnchoredWidget> CreateAnchoredWidgetRaw(engine::GameObject* parent, const std::string& name,
+                                                                  const std::string& s1, const std::string& s2,
+                                                                  const std::string& s3, int32_t x, int32_t y,
+                                                                  int32_t a, int32_t b);
     // The feature-tip table, fetched once (kept only when it is an object;
     // a missing table is asked for again on the next call).
     static const framework::JsonValue* GetTipTable();

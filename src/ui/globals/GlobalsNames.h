@@ -21,6 +21,9 @@ inline constexpr const char* kFeatureBadgeTableName = "featurebadge";
 inline constexpr const char* kFeatureBadgeListPath = "badges";
 inline constexpr const char* kBadgeWindowKeySuffix = ".window";
 
+// The prefix of the looks of the code-placed widgets (before the sprite name).
+inline constexpr const char* kAnchoredWidgetPrefix = "widget_";
+
 // The model of the figures that are never an opponent, on any map.
 inline constexpr const char* kNeutralModelName = "neutral";
 

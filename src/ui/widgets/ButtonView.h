@@ -96,7 +96,7 @@ public:
     void SetHeight(int32_t value) override { height = value; }
     engine::Texture* GetTexture() const;
 
-    void LoadIcon(const std::string& path);
+    virtual void LoadIcon(const std::string& path);
     void OnIconLoaded(framework::LoadParam& asset);
     void ShowDefaultIcon();
 

@@ -14,6 +14,7 @@
 #include "framework/resources/Json.h"
 #include "scene/combat/PkModePanel.h"
 #include "ui/RegisterTypes.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
@@ -55,6 +56,7 @@ protected:
 TEST_F(PkPanel, ARefreshBeforeTheBuildIsShownOnceBuilt) {
     panel_->Refresh(PkMode::AllButGuild);
     EXPECT_EQ(own_->PkMode, PkMode::AllButGuild);
+    EXPECT_EQ(ui::GameGlobals::RouteMode, PkMode::AllButGuild) << "the hostility rule reads it";
     EXPECT_FALSE(panel_->IsBuilt());
     panel_->Build(nullptr);
     EXPECT_TRUE(panel_->IsBuilt());
