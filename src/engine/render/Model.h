@@ -150,9 +150,12 @@ public:
     void SetBones(std::vector<Handle<Transform>> bones) { bones_ = std::move(bones); }
     // One inverse bind matrix per bone.
     void SetBindPoses(std::vector<Matrix4x4> poses) { bindPoses_ = std::move(poses); }
+    const std::vector<Matrix4x4>& bindPoses() const { return bindPoses_; }
     // Up to four (joint, weight) pairs a vertex; as long as the mesh's
-    // vertex array.
+    // vertex array. A vertex whose weights are all 0 stays where the mesh has it.
     void SetWeights(std::vector<std::array<uint16_t, 4>> joints, std::vector<Vector4> weights);
+    const std::vector<std::array<uint16_t, 4>>& joints() const { return joints_; }
+    const std::vector<Vector4>& weights() const { return weights_; }
 
     // The skinned vertices in this renderer's space (as drawn).
     const std::vector<Vector3>& SkinnedVertices();

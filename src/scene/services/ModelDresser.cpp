@@ -114,6 +114,13 @@ bool ModelDresser::Combine() {
     std::vector<int> triangles;
     std::vector<engine::Handle<engine::Material>> materials;
     std::vector<engine::Handle<engine::Transform>> bones;
+    // The skin travels with the vertices: each renderer's joints move past
+    // the bind poses of the renderers before it; a renderer without weights
+    // adds vertices that stay unskinned.
+    std::vector<std::array<uint16_t, 4>> joints;
+    std::vector<engine::Vector4> weights;
+    std::vector<engine::Matrix4x4> bindPoses;
+    bool skinned = false;
     const auto candidates = model->GetComponentsInChildren<engine::Transform>(true);
     for (auto& [renderer, names] : boneNames) {
         ApplyCombinedMaterial(renderer);
@@ -124,6 +131,20 @@ bool ModelDresser::Combine() {
                 normals.insert(normals.end(), mesh->normals().begin(), mesh->normals().end());
             if (mesh->uv().size() == mesh->vertices().size()) uv.insert(uv.end(), mesh->uv().begin(), mesh->uv().end());
             for (int index : mesh->triangles()) triangles.push_back(index + offset);
+            const size_t count = mesh->vertices().size();
+            const auto jointOffset = uint16_t(bindPoses.size());
+            if (renderer->joints().size() == count && renderer->weights().size() == count) {
+                skinned = true;
+                for (auto j : renderer->joints()) {
+                    for (auto& k : j) k = uint16_t(k + jointOffset);
+                    joints.push_back(j);
+                }
+                weights.insert(weights.end(), renderer->weights().begin(), renderer->weights().end());
+            } else {
+                joints.resize(joints.size() + count, {0, 0, 0, 0});
+                weights.resize(weights.size() + count, engine::Vector4(0, 0, 0, 0));
+            }
+            bindPoses.insert(bindPoses.end(), renderer->bindPoses().begin(), renderer->bindPoses().end());
         }
         for (const auto& m : renderer->sharedMaterials()) materials.push_back(m);
         for (const std::string& name : names)
@@ -144,6 +165,11 @@ bool ModelDresser::Combine() {
     combined->SetTriangles(triangles);
     target->SetSharedMesh(combined);
     target->SetBones(std::move(bones));
+    target->SetBindPoses(std::move(bindPoses));
+    if (skinned)
+        target->SetWeights(std::move(joints), std::move(weights));
+    else
+        target->SetWeights({}, {});
     target->SetSharedMaterials(materials);
     return true;
 }
