@@ -81,6 +81,7 @@ void RegisterTypes() {
     engine::Class<GameSprite>("GameSprite").Base<uikit::UIAtlasSprite>();
     engine::Class<FillBar>("FillBar").Base<engine::MonoBehaviour>();
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
+    engine::Class<ListProbe>("ListProbe").Base<engine::MonoBehaviour>();
     engine::Class<RatingView>("RatingView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
@@ -154,7 +155,9 @@ void RegisterTypes() {
     engine::Class<ButtonView>("ButtonView").Base<UIBehaviourBase>();
     engine::Class<ItemIconCell>("ItemIconCell").Base<ButtonView>();
     engine::Class<ProgressItemCellBase>("ProgressItemCellBase").Base<ItemIconCell>();
-    engine::Class<ProgressItemCell>("ProgressItemCell").Base<ProgressItemCellBase>();
+    engine::Class<ProgressItemCell>("ProgressItemCell")
+        .Base<ProgressItemCellBase>()
+        .Method(ProgressItemCell::kEffectCheckMethod, &ProgressItemCell::CheckLoadedEffect);
     engine::Class<SettingCycleButton>("SettingCycleButton").Base<engine::MonoBehaviour>();
     engine::Class<CounterLabel>("CounterLabel").Base<engine::MonoBehaviour>().Method("Step", &CounterLabel::Step);
     engine::Class<SideTabEntry>("SideTabEntry").Base<engine::MonoBehaviour>();
