@@ -6,6 +6,7 @@
 #include "ui/effects/TweenEndDestroyer.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ListItemView.h"
+#include "ui/grid/TypedLists.h"
 #include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -50,6 +51,7 @@
 #include "ui/widgets/TwoStateToggle.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/widgets/WidgetTypes.h"
+#include "ui/window/ComponentHosts.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/FramedWindowView.h"
 #include "ui/window/RegisteredView.h"
@@ -82,6 +84,13 @@ void RegisterTypes() {
     engine::Class<FillBar>("FillBar").Base<engine::MonoBehaviour>();
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
     engine::Class<ListProbe>("ListProbe").Base<engine::MonoBehaviour>();
+    engine::Class<SelectionListView>("SelectionListView").Base<engine::MonoBehaviour>();
+    engine::Class<TypedCellList>("TypedCellList").Base<engine::MonoBehaviour>();
+    engine::Class<Module53Panel>("Module53Panel").Base<engine::MonoBehaviour>();
+    engine::Class<ScrollIndicator>("ScrollIndicator").Base<engine::MonoBehaviour>();
+    engine::Class<ClippedListPanel>("ClippedListPanel").Base<engine::MonoBehaviour>();
+    engine::Class<ComponentHostView>("ComponentHostView").Base<engine::MonoBehaviour>();
+    engine::Class<PageHostView>("PageHostView").Base<engine::MonoBehaviour>();
     engine::Class<RatingView>("RatingView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
