@@ -3,14 +3,18 @@
 #include "UIAssetLoader.h"
 #include "UpdateFlow.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Facade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
-#include "ui/widgets/IconCell.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/ValueBar.h"
@@ -38,6 +42,17 @@ engine::Handle<uikit::UILabel> MakeLabel(engine::GameObject* parent, const char*
     label->SetText(text);
     label->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
     return label;
+}
+
+// One number of a reward's entry; a value that does not read keeps the
+// item's own and is logged.
+int32_t RewardNumber(const framework::JsonValue& table, const std::string& key, const char* suffix, int32_t fallback) {
+    try {
+        return ui::ConfigPath::GetInt(&table, key + suffix);
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("loading window: the reward " + key + suffix + " does not read: " + e.what());
+        return fallback;
+    }
 }
 
 }  // namespace
@@ -111,22 +126,32 @@ void LoadingWindow::Build() {
     // the background and the picture.
     if (!table || !table->IsObject()) return;
     int i = 0;
-    for (const auto& [key, value] : table->AsObject()) {
+    for (const auto& entry : table->AsObject()) {
+        const std::string& key = entry.first;
+        std::shared_ptr<framework::ItemData> item = ui::ItemUtil::GetItemDataFor(key);
+        if (item) {
+            item->count = RewardNumber(*table, key, loading::kRewardCountSuffix, item->count);
+            item->State = RewardNumber(*table, key, loading::kRewardStateSuffix, item->State);
+        } else {
+            engine::Debug::LogWarning("loading window: the reward " + key + " is no item; its cell stays empty");
+        }
         const float x = float(loading::kIconStep * i + 150);
         auto frame = ui::UIFactory::CreateButton(content, loading::kIconFrameSprite, x, -450);
         frame->SetDimensions(90, 90);
         frame->SetDepth(1);
         frame->gameObject()->SetName(loading::kIconPrefix + std::to_string(i));
-        auto cell = ui::UIFactory::AddChildComponent<ui::IconCell>(content, x, -450, -0.1f);
-        cell->gameObject()->SetName(loading::kCellName);
-        cell->SetIcon(key, key, key, ui::widgets::kSharedAtlasKey);
-        cell->SetSize(72, 72);
+        auto cellObject = engine::GameObject::Create(loading::kCellName);
+        cellObject->SetLayer(content->layer());
+        cellObject->transform()->SetParent(content->transform(), false);
+        auto cell = cellObject->AddComponent<ui::ItemIconCell>();
+        cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
         cell->SetPosition(x, -450, -0.1f);
+        // Above its frame sprite.
         cell->SetDepth(2);
-        // The reward's count, a number of the key's entry.
-        const framework::JsonValue* count = value.IsObject() ? value.Find(loading::kRewardCountKey) : nullptr;
-        if (count != nullptr && count->IsInt()) cell->SetText(std::to_string(count->AsInt()), false);
+        cell->SetContextKind(loading::kRewardContextKind);
         iconCells.push_back(cell);
+        cell->SetOrClearData(item);
+        cell->SetShowMode(loading::kRewardShowMode);
         ++i;
     }
 

@@ -26,7 +26,7 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
-class IconCell;
+class ItemIconCell;
 class SpriteButton;
 class TextureView;
 class ValueBar;
@@ -49,8 +49,14 @@ inline constexpr const char* kBackgroundSprite = "dev_panel";
 inline constexpr const char* kIconFrameSprite = "dev_list_row";
 inline constexpr const char* kPicturePath = "ui/loading_picture";
 inline constexpr const char* kRewardTable = "update_rewards";
-// The reward table: an object of sprite name -> {"count": N}.
-inline constexpr const char* kRewardCountKey = "count";
+// The reward table: an object of item id -> {"count": N, "state": S}; the
+// two numbers go to the item's amount and state.
+inline constexpr const char* kRewardCountSuffix = ".count";
+inline constexpr const char* kRewardStateSuffix = ".state";
+// How the reward cells show their item: the item window's context kind
+// of a tap and the cell's display option.
+inline constexpr int32_t kRewardContextKind = 12;
+inline constexpr int32_t kRewardShowMode = 2;
 inline constexpr const char* kChannel = "main";
 inline constexpr const char* kButtonCaption = "";
 // Text-table keys.
@@ -105,7 +111,7 @@ public:
     engine::Handle<ui::ValueBar> progressBar;
     engine::Handle<ui::SpriteButton> startButton;
     engine::Handle<ui::SpriteButton> enterButton;
-    std::vector<engine::Handle<ui::IconCell>> iconCells;
+    std::vector<engine::Handle<ui::ItemIconCell>> iconCells;
     engine::Handle<uikit::UIAtlasSprite> backgroundSprite;
     engine::Handle<ui::TextureView> picture;
     engine::Handle<uikit::UILabel> statusLabel;

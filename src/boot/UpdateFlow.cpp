@@ -64,6 +64,14 @@ double UpdateFlow::RetryDelay(int failures) const {
 
 void UpdateFlow::Start() {
     if (phase_ != Phase::Idle) return;
+    // The first read waits for the atlas of the flow's message boxes: the
+    // atlas loader starts it when it is done (or has given up).
+    if (boxAtlasLoading) {
+        if (!startPending_) Log("the version read waits for the message box atlas");
+        startPending_ = true;
+        return;
+    }
+    startPending_ = false;
     if (config_.downloadRoot.empty()) return Fail("no download root");
     std::error_code ec;
     fs::create_directories(config_.downloadRoot, ec);
@@ -392,10 +400,12 @@ void UpdateFlow::ShowBox(framework::MessageBoxRequest box) {
 
 void UpdateFlow::ShowPendingBox() {
     boxAtlasLoading = false;
-    if (!pendingBox_) return;
-    framework::MessageBoxRequest box = std::move(*pendingBox_);
-    pendingBox_.reset();
-    framework::services::ShowMessageBox(box);
+    if (pendingBox_) {
+        framework::MessageBoxRequest box = std::move(*pendingBox_);
+        pendingBox_.reset();
+        framework::services::ShowMessageBox(box);
+    }
+    if (startPending_) Start();
 }
 
 void UpdateFlow::Retry() {

@@ -112,11 +112,14 @@ public:
     std::string PathInRoot(const std::string& relative) const;
 
     // Set while the start-up atlas loads: the flow's message box (a failure,
-    // or files that could not be fetched) waits for it and is shown by
-    // ShowPendingBox, which the atlas loader calls when it is done.
+    // or files that could not be fetched) waits for it, and so does the
+    // first version read (a Start meanwhile is held back). ShowPendingBox,
+    // which the atlas loader calls when it is done, shows the box and then
+    // runs the held-back start.
     bool boxAtlasLoading = false;
     void ShowPendingBox();
     bool HasPendingBox() const { return pendingBox_.has_value(); }
+    bool StartPending() const { return startPending_; }
 
 private:
     bool InstallShipped();
@@ -160,6 +163,7 @@ private:
     bool fastPath_ = false;
     std::string failure_;
     std::optional<framework::MessageBoxRequest> pendingBox_;
+    bool startPending_ = false;
 };
 
 // IUpdateFlow and IResourceLists for the framework.

@@ -6,6 +6,7 @@
 #include "ui/effects/TweenEndDestroyer.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ListItemView.h"
+#include "ui/grid/TypedLists.h"
 #include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -51,6 +52,7 @@
 #include "ui/widgets/TwoStateToggle.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/widgets/WidgetTypes.h"
+#include "ui/window/ComponentHosts.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/FramedWindowView.h"
 #include "ui/window/RegisteredView.h"
@@ -82,6 +84,14 @@ void RegisterTypes() {
     engine::Class<GameSprite>("GameSprite").Base<uikit::UIAtlasSprite>();
     engine::Class<FillBar>("FillBar").Base<engine::MonoBehaviour>();
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
+    engine::Class<ListProbe>("ListProbe").Base<engine::MonoBehaviour>();
+    engine::Class<SelectionListView>("SelectionListView").Base<engine::MonoBehaviour>();
+    engine::Class<TypedCellList>("TypedCellList").Base<engine::MonoBehaviour>();
+    engine::Class<Module53Panel>("Module53Panel").Base<engine::MonoBehaviour>();
+    engine::Class<ScrollIndicator>("ScrollIndicator").Base<engine::MonoBehaviour>();
+    engine::Class<ClippedListPanel>("ClippedListPanel").Base<engine::MonoBehaviour>();
+    engine::Class<ComponentHostView>("ComponentHostView").Base<engine::MonoBehaviour>();
+    engine::Class<PageHostView>("PageHostView").Base<engine::MonoBehaviour>();
     engine::Class<RatingView>("RatingView").Base<engine::MonoBehaviour>();
     engine::Class<StepGauge>("StepGauge").Base<engine::MonoBehaviour>();
     engine::Class<UIBehaviourBase>("UIBehaviourBase").Base<engine::MonoBehaviour>();
@@ -155,7 +165,9 @@ void RegisterTypes() {
     engine::Class<ButtonView>("ButtonView").Base<UIBehaviourBase>();
     engine::Class<ItemIconCell>("ItemIconCell").Base<ButtonView>();
     engine::Class<ProgressItemCellBase>("ProgressItemCellBase").Base<ItemIconCell>();
-    engine::Class<ProgressItemCell>("ProgressItemCell").Base<ProgressItemCellBase>();
+    engine::Class<ProgressItemCell>("ProgressItemCell")
+        .Base<ProgressItemCellBase>()
+        .Method(ProgressItemCell::kEffectCheckMethod, &ProgressItemCell::CheckLoadedEffect);
     engine::Class<SettingCycleButton>("SettingCycleButton").Base<engine::MonoBehaviour>();
     engine::Class<AnchoredWidget>("AnchoredWidget").Base<engine::MonoBehaviour>();
     engine::Class<CounterLabel>("CounterLabel").Base<engine::MonoBehaviour>().Method("Step", &CounterLabel::Step);

@@ -7,6 +7,7 @@
 #include "ui/UIAssets.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/popup/PopupNames.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/CaptionCheckbox.h"
 #include "ui/widgets/FillBar.h"
@@ -242,6 +243,17 @@ engine::Handle<SwitchView> UIFactory::CreateSwitchView(engine::GameObject* paren
 
 engine::Handle<TabBar> UIFactory::CreateTabBar(engine::GameObject* parent) {
     return AddChildComponent<TabBar>(parent, 0, 0, 0);
+}
+
+void UIFactory::PlaceUnderFifthCached(engine::GameObject* go) {
+    engine::GameObject* holder = GameObjectUtil::FindCached5();
+    if (holder == nullptr) {
+        engine::Debug::LogWarning(std::string("UI factory: no ") + GameObjectUtil::kFixedNames[5] + " for " +
+                                  go->name() + "; it stays at the scene root");
+        return;
+    }
+    go->SetLayer(holder->layer());
+    go->transform()->SetParent(holder->transform(), false);
 }
 
 engine::Handle<ItemListView> UIFactory::CreateScrollList(engine::GameObject* parent, int x, int y) {

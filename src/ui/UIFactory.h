@@ -91,6 +91,17 @@ public:
                                                              float x, float y,
                                                              uikit::UIObjectEventHandler::Callback onClick = nullptr,
                                                              uikit::UISpriteAtlas* atlas = nullptr);
+    // A new object with a component T under the fifth cached scene object
+    // (the second UI root), in its layer; at the scene root (logged) when
+    // that object is not there.
+    template <class T>
+    static engine::Handle<T> CreateWithComponent() {
+        engine::Handle<engine::GameObject> go = engine::GameObject::Create(kDefaultChildName);
+        engine::Handle<T> component = go->template AddComponent<T>();
+        PlaceUnderFifthCached(go.get());
+        return component;
+    }
+    static void PlaceUnderFifthCached(engine::GameObject* go);
     // A prefab child at (x, y, z) with a new component T.
     template <class T>
     static engine::Handle<T> AddChildComponent(engine::GameObject* parent, float x, float y, float z) {

@@ -34,7 +34,8 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/skin/SkinAtlas.h"
-#include "ui/widgets/IconCell.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
 #include "ui/window/ComponentRegistry.h"
@@ -247,7 +248,8 @@ TEST_F(StartupUi, TheBoxAtlasPrefersTheDownloadedCopyAndTheFlowBoxWaitsForIt) {
               framework::AssetPaths::RemoteUrl(std::string(boot::uiassets::kBoxAtlasFolder) + file));
     framework::AssetPaths::UseRemote = false;
 
-    // A failure while the atlas loads: its box comes once the atlas is there.
+    // The first read waits for the atlas; its failure's box comes once the
+    // atlas is there.
     Recorded boxes;
     engine::ScopedService<framework::IMessageBox> slot(&boxes);
     boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
@@ -257,17 +259,17 @@ TEST_F(StartupUi, TheBoxAtlasPrefersTheDownloadedCopyAndTheFlowBoxWaitsForIt) {
     auto loader = engine::GameObject::Create("atlas")->AddComponent<boot::UiAtlasLoader>();
     loader->downloadRoot = root;
     EXPECT_TRUE(flow.boxAtlasLoading);
-    if (!loader->finished) {
-        flow.Start();
-        EXPECT_EQ(flow.phase(), boot::UpdateFlow::Phase::Failed);
-        EXPECT_TRUE(boxes.messages.empty());
-        EXPECT_TRUE(flow.HasPendingBox());
-    }
+    flow.Start();
+    EXPECT_EQ(flow.phase(), boot::UpdateFlow::Phase::Idle);
+    EXPECT_TRUE(flow.StartPending());
+    EXPECT_TRUE(boxes.messages.empty());
     ASSERT_TRUE(StepUntil([&] { return loader->finished; }));
     engine::test::Step(1);
     ASSERT_NE(ui::UIAssets::GetSlot7(), nullptr);
     EXPECT_EQ(loader->failures, 0);
     EXPECT_FALSE(flow.boxAtlasLoading);
+    EXPECT_FALSE(flow.StartPending());
+    EXPECT_EQ(flow.phase(), boot::UpdateFlow::Phase::Failed);
     EXPECT_EQ(boxes.messages.size(), 1u);
     // Later boxes show at once.
     flow.Retry();
@@ -279,8 +281,15 @@ TEST_F(StartupUi, TheBoxAtlasGivesUpAfterItsAttempts) {
     loader->downloadRoot = (folder_ / "empty").string();
     loader->firstDelay = 0.01f;
     loader->maxDelay = 0.04f;
+    boot::UpdateConfig config;
+    config.downloadRoot = "";  // fails at once
+    boot::UpdateFlow::Instance().Configure(config);
+    boot::UpdateFlow::Instance().Start();
+    EXPECT_TRUE(boot::UpdateFlow::Instance().StartPending());
     ASSERT_TRUE(StepUntil([&] { return loader->finished; }));
     EXPECT_EQ(loader->failures, loader->attempts);
+    // Without the atlas the held-back read still runs.
+    EXPECT_EQ(boot::UpdateFlow::Instance().phase(), boot::UpdateFlow::Phase::Failed);
     EXPECT_EQ(ui::UIAssets::GetSlot7(), nullptr);
     EXPECT_FALSE(boot::UpdateFlow::Instance().boxAtlasLoading);
 
@@ -303,10 +312,18 @@ protected:
             "110474=下载速度：\n105030=下载完成后可领取奖励\n100354=进入中\nupdate_start=开始下载\n"
             "update_downloading=暂停下载\nupdate_finished=下载完成\nupdate_enter=进入游戏\nupdate_status=等待下载\n");
         framework::ConfigTables::Instance().Reset();
-        framework::ConfigTables::Instance().SetTableForTests(
-            boot::loading::kRewardTable,
-            framework::Json::Deserialize(
-                R"({"dev_icon_gold": {"count": 500}, "dev_icon_gem": {"count": 20}, "dev_icon_potion": {"count": 5}})"));
+        framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({
+                "100301": {"name": "药水", "quality": 2, "type": 3},
+                "100302": {"name": "宝箱", "quality": 1, "type": 3},
+                "21039": {"name": "强化石", "quality": 3}})"));
+        // An equipment, two general items (one whose state does not read)
+        // and a key that names no item.
+        framework::ConfigTables::Instance().SetTableForTests(boot::loading::kRewardTable,
+                                                             framework::Json::Deserialize(R"({
+                "21039": {"count": 5, "state": 2},
+                "100301": {"count": 500},
+                "100302": {"count": 20, "state": "x"},
+                "90001": {"count": 1}})"));
     }
     void TearDown() override {
         framework::TextTable::ResetForTests();
@@ -342,8 +359,21 @@ TEST_F(LoadingWindowTest, ButtonsTickAndMediator) {
     ASSERT_NE(w, nullptr);
     Ticks(8);
     ASSERT_TRUE(w->startButton && w->enterButton && w->statusLabel && w->tipLabel);
-    EXPECT_EQ(w->iconCells.size(), 3u);
-    EXPECT_FLOAT_EQ(w->iconCells[1]->transform()->localPosition().x, 259);
+    // One item cell a reward, 109 apart, tapping into the item window of
+    // context kind 12, the reward's amount and state on its item.
+    ASSERT_EQ(w->iconCells.size(), 4u);
+    std::map<std::string, std::pair<int32_t, int32_t>> shown;
+    for (size_t i = 0; i < w->iconCells.size(); ++i) {
+        const ui::ItemIconCell& cell = *w->iconCells[i];
+        EXPECT_FLOAT_EQ(cell.transform()->localPosition().x, 150 + 109 * float(i));
+        EXPECT_FLOAT_EQ(cell.transform()->localPosition().y, -450);
+        EXPECT_EQ(cell.GetContextKind(), 12);
+        EXPECT_EQ(cell.GetShowMode(), 2);
+        EXPECT_EQ(cell.gameObject()->layer(), w->contentRoot->layer());
+        if (auto item = cell.GetData()) shown[item->IdText] = {cell.GetCount(), item->State};
+    }
+    EXPECT_EQ(shown, (std::map<std::string, std::pair<int32_t, int32_t>>{
+                         {"21039", {5, 2}}, {"100301", {500, 0}}, {"100302", {20, 0}}}));
     EXPECT_EQ(w->startButton->GetText(), "开始下载");
     EXPECT_EQ(w->statusLabel->GetText(), "下载速度：0KB/s  99%");
     EXPECT_TRUE(w->ticking());

@@ -1,13 +1,29 @@
 // The UI factory's class-parameterised operations: a child with a component
-// of a given class, and handing pooled components back.
+// of a given class, handing pooled components back, a component under the
+// second UI root; and the lists and hosts that take their cell, item,
+// component or page class as a type argument.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/ComponentPool.h"
+#include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/grid/TypedLists.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/window/ComponentHosts.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/RegisterTypes.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/interact/UIProgressMeter.h"
+#include "uikit/interact/UIScrollArea.h"
+#include "uikit/interaction/UIGridLayout.h"
+#include "uikit/panel/UIRenderPanel.h"
 
 namespace {
 
@@ -56,6 +72,148 @@ TEST_F(Factory, RecycleKeepsAcceptedComponentsAndDestroysRefusedOnes) {
     EXPECT_FALSE(bObject);
     EXPECT_FALSE(otherObject);
     EXPECT_FALSE(ui::UIFactory::Recycle(engine::Handle<Cell>()));
+}
+
+// ------------------------------------------------ the typed lists and hosts
+
+class TextCell : public ui::ListItemView {};
+class OtherTextCell : public ui::ListItemView {};
+class PageA : public engine::MonoBehaviour {};
+class PageB : public engine::MonoBehaviour {};
+
+class TypedOwners : public Factory {
+protected:
+    void SetUp() override {
+        Factory::SetUp();
+        ui::RegisterTypes();
+        ui::GameObjectUtil::ResetCache();
+    }
+    void TearDown() override {
+        ui::GameObjectUtil::ResetCache();
+        Factory::TearDown();
+    }
+};
+
+TEST_F(TypedOwners, CreateWithComponentGoesUnderTheFifthCachedObjectInItsLayer) {
+    // Without the holder the object stays at the scene root.
+    engine::Handle<Cell> loose = ui::UIFactory::CreateWithComponent<Cell>();
+    ASSERT_TRUE(loose);
+    EXPECT_EQ(loose->transform()->parent(), nullptr);
+
+    engine::Handle<engine::GameObject> holder = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[5]);
+    holder->SetLayer(7);
+    engine::Handle<Cell> cell = ui::UIFactory::CreateWithComponent<Cell>();
+    EXPECT_EQ(cell->transform()->parent(), holder->transform());
+    EXPECT_EQ(cell->gameObject()->layer(), 7);
+}
+
+TEST_F(TypedOwners, HostsAttachAtOnceWhenBuiltAndInOrderOtherwise) {
+    auto host = engine::GameObject::Create("host")->AddComponent<ui::ComponentHostView>();
+    EXPECT_FALSE(host->AttachComponent<Cell>());
+    EXPECT_FALSE(host->AttachComponent<OtherCell>());
+    EXPECT_EQ(host->pending.size(), 2u);
+    EXPECT_TRUE(host->attached.empty()) << "nothing is attached before the build";
+    engine::test::Step();  // Start builds
+    ASSERT_EQ(host->attached.size(), 2u);
+    EXPECT_TRUE(host->attached[0].As<Cell>());
+    EXPECT_TRUE(host->attached[1].As<OtherCell>());
+    EXPECT_TRUE(host->pending.empty());
+    EXPECT_TRUE(host->AttachComponent<Cell>()) << "after the build at once";
+    EXPECT_TRUE(host->pending.empty());
+    EXPECT_EQ(host->attached.size(), 3u);
+
+    // Pages given before the build take the pending list's order as index:
+    // the 3 of the second call is not kept.
+    auto pages = engine::GameObject::Create("pages")->AddComponent<ui::PageHostView>();
+    EXPECT_FALSE(pages->AttachPage<PageA>(0));
+    EXPECT_FALSE(pages->AttachPage<PageB>(3));
+    EXPECT_EQ(pages->pending.size(), 2u);
+    EXPECT_TRUE(pages->pages.empty());
+    engine::test::Step();
+    ASSERT_EQ(pages->pages.size(), 2u);
+    EXPECT_TRUE(pages->pages[0].As<PageA>());
+    EXPECT_TRUE(pages->pages[1].As<PageB>());
+    EXPECT_TRUE(pages->AttachPage<PageA>(5));
+    ASSERT_EQ(pages->pages.size(), 6u);
+    EXPECT_TRUE(pages->pages[5].As<PageA>());
+    EXPECT_FALSE(pages->AttachPage<PageB>(-1));
+}
+
+TEST_F(TypedOwners, SelectionListReplacesItsCellsAndExtraObjectOnNewData) {
+    auto list = engine::GameObject::Create("list")->AddComponent<ui::SelectionListView>();
+    list->SetData(std::vector<std::string>{"a", "b"});  // no item class: nothing built
+    EXPECT_TRUE(list->cells.empty());
+    list->SetItemType<TextCell>();
+    list->SetData(std::vector<std::string>{"a", "b", "c"});
+    ASSERT_EQ(list->cells.size(), 3u);
+    EXPECT_EQ(list->cells[2]->GetData().As<std::string>(), "c");
+    EXPECT_EQ(list->cells[1]->transform()->localPosition().y, -list->cellHeight);
+    engine::Handle<engine::GameObject> oldCell(list->cells[0]->gameObject());
+    list->extraObject = engine::GameObject::Create("extra");
+    engine::Handle<engine::GameObject> extra = list->extraObject;
+
+    list->SetData(std::vector<int32_t>{7});
+    engine::test::Step();
+    EXPECT_FALSE(oldCell);
+    EXPECT_FALSE(extra);
+    EXPECT_FALSE(list->extraObject);
+    ASSERT_EQ(list->cells.size(), 1u);
+    EXPECT_EQ(list->cells[0]->GetData().As<int32_t>(), 7);
+    EXPECT_EQ(list->data.size(), 1u);
+    EXPECT_EQ(list->gameObject()->GetComponentsInChildren<ui::ListItemView>(true).size(), 1u);
+
+    auto typed = engine::GameObject::Create("typed")->AddComponent<ui::TypedCellList>();
+    typed->name = "Row";
+    EXPECT_FALSE(typed->CreateCell(0));
+    typed->SetCellType<OtherTextCell>();
+    engine::Handle<ui::ListItemView> cell = typed->CreateCell(4);
+    ASSERT_TRUE(cell.As<OtherTextCell>());
+    EXPECT_EQ(cell->gameObject()->name(), "Row4");
+}
+
+TEST_F(TypedOwners, Module53PanelSetsUpLikeTheScrollGridButLeavesTheRows) {
+    auto panel = engine::GameObject::Create("panel")->AddComponent<ui::Module53Panel>();
+    ASSERT_TRUE(panel->list);
+    panel->list->rowCount = 9;
+    panel->SetPaged(true);
+    panel->SetupCells<TextCell>(90, 120, 2, 1, -10, 4.5f);
+    EXPECT_EQ(panel->visibleCellCount, 2);
+    EXPECT_EQ(panel->cellHeight, 90);
+    EXPECT_EQ(panel->cellWidth, 120);
+    EXPECT_EQ(panel->list->maxPerLine, 2);
+    EXPECT_EQ(panel->list->rowCount, 9);
+    EXPECT_FLOAT_EQ(panel->list->cellHeight, 90);
+    EXPECT_FLOAT_EQ(panel->list->cellWidth, 120);
+    EXPECT_TRUE(panel->list->pageMode);
+    EXPECT_EQ(panel->list->cellOffset, engine::Vector2(4.5f, -10.0f));
+    panel->list->SetData({engine::Value(std::string("x"))});
+    for (int i = 0; i < 3; ++i) engine::test::Step();
+    ASSERT_EQ(panel->list->Cells().size(), 1u);
+    EXPECT_TRUE(panel->list->Cells()[0].As<TextCell>());
+}
+
+TEST_F(TypedOwners, ClippedListPanelBuildsItsClipDragGridAndIndicator) {
+    ui::WindowManager::ResetForTests();
+    const int32_t depth = ui::WindowManager::depth;
+    auto panel = engine::GameObject::Create("panel")->AddComponent<ui::ClippedListPanel>();
+    engine::Handle<uikit::UIScrollBarMeter> bar = panel->Build<TextCell>(570, 235, 90);
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(panel->clippedPanel && panel->dragScroll && panel->grid && panel->indicator);
+    EXPECT_TRUE(panel->cellClass);
+    EXPECT_EQ(panel->clippedPanel->GetClipping(), 3);
+    EXPECT_EQ(panel->clippedPanel->GetBaseClipRegion(), engine::Vector4(0, 0, 570, 235));
+    EXPECT_EQ(panel->clippedPanel->GetDepth(), depth);
+    EXPECT_EQ(panel->dragScroll->moveKind, uikit::ScrollMoveKind::Vertical);
+    EXPECT_EQ(panel->dragScroll->gameObject()->name(), ui::ClippedListPanel::kScrollName);
+    EXPECT_EQ(panel->grid->transform()->parent(), panel->clippedPanel->transform());
+    EXPECT_EQ(panel->grid->arrangement, uikit::UIGridLayout::Arrangement::Vertical);
+    EXPECT_FLOAT_EQ(panel->grid->cellWidth, 550);
+    EXPECT_FLOAT_EQ(panel->grid->cellHeight, 90);
+    EXPECT_EQ(panel->indicator->transform()->localPosition(), engine::Vector3(285, 0, 0));
+    EXPECT_EQ(panel->indicator->thumb->GetHeight(), 220);
+    EXPECT_EQ(panel->indicator->thumb->GetWidth(), 5);
+    EXPECT_EQ(panel->dragScroll->verticalBar.get(), bar.get());
+    EXPECT_EQ(panel->dragScroll->barVisibility, uikit::ScrollBarVisibility::WhileMoving);
 }
 
 }  // namespace

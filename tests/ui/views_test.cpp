@@ -1,22 +1,29 @@
 // The button view, the progress item cell, the setting cycle button, the
 // counter label and the side tab bar, on the development skin.
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/resources/ResourceLoader.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/ProgressItemCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SettingCycleButton.h"
 #include "ui/widgets/SideTabBar.h"
 #include "ui/window/WindowManager.h"
@@ -143,6 +150,93 @@ TEST_F(Views, ProgressCellFillsLabelsAndCyclesItsDots) {
 
     other->SetHighlighted(true);
     EXPECT_EQ(ui::ProgressItemCell::effectOwner.get(), other->gameObject());
+}
+
+// The item feature's answers the highlight effect asks for.
+struct BagHooks final : ui::IItemCellHooks {
+    bool SelectionMode() override { return false; }
+    std::map<int32_t, ui::ItemRef>& Selection() override { return selection; }
+    void PutItem(const ui::ItemRef&) override {}
+    void OpenForItem(int32_t, const ui::ItemRef&) override {}
+    std::optional<int32_t> BagCapacity() override { return capacity; }
+    bool SlotUnlockCounting() override { return counting; }
+    std::map<int32_t, ui::ItemRef> selection;
+    std::optional<int32_t> capacity = 25;
+    bool counting = false;
+};
+
+TEST_F(Views, TheHighlightEffectLoadsOnceAndFollowsTheHighlightedCell) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    BagHooks hooks;
+    engine::ScopedService<ui::IItemCellHooks> slot(&hooks);
+    auto make = [&](int32_t kind, int32_t key) {
+        auto cell = ui::UIFactory::AddChildComponent<ui::ProgressItemCell>(root->gameObject(), 0, 0, 0);
+        cell->SetContextKind(kind);
+        cell->SetItemKey(key);
+        return cell;
+    };
+    auto a = make(0, 25), b = make(22, 25);
+    auto run = [](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine::test::Step(1);
+            framework::ResourceLoader::Instance().Tick();
+        }
+    };
+    run(1);
+    a->SetHighlighted(true);
+    a->ShowEffect();
+    ASSERT_TRUE(a->label) << "the label is made at once";
+    for (int i = 0; i < 300 && !(ui::ProgressItemCell::effect && ui::ProgressItemCell::effect->activeSelf()); ++i)
+        run(1);
+    ASSERT_TRUE(ui::ProgressItemCell::effect) << "the effect bundle " << ui::ProgressItemCell::EffectPath();
+    EXPECT_TRUE(ui::ProgressItemCell::effect->activeSelf()) << "the delayed check shows the loaded effect";
+    EXPECT_EQ(ui::ProgressItemCell::effect->transform()->parent(), a->transform());
+    EXPECT_EQ(ui::ProgressItemCell::effect->name(), ui::ProgressItemCell::kEffectObjectName);
+
+    // The one effect object moves to the next highlighted cell.
+    engine::GameObject* first = ui::ProgressItemCell::effect.get();
+    b->SetHighlighted(true);
+    b->ShowEffect();
+    EXPECT_EQ(ui::ProgressItemCell::effect.get(), first);
+    EXPECT_EQ(ui::ProgressItemCell::effect->transform()->parent(), b->transform());
+
+    // A countdown of the next slot leaves everything as it is; a cell that
+    // does not qualify (a progress, another key, another kind, no bag)
+    // takes the effect away.
+    hooks.counting = true;
+    a->ShowEffect();
+    EXPECT_EQ(ui::ProgressItemCell::effect->transform()->parent(), b->transform());
+    hooks.counting = false;
+    b->ShowProgress(5, 10);  // a progress releases it by itself
+    EXPECT_FALSE(ui::ProgressItemCell::effect);
+    struct Case {
+        int32_t kind, key;
+        std::optional<int32_t> capacity;
+    };
+    for (const Case& c : {Case{0, 24, 25}, Case{12, 25, 25}, Case{0, 25, std::nullopt}}) {
+        auto cell = make(c.kind, c.key);
+        hooks.capacity = c.capacity;
+        ui::ProgressItemCell::effect = engine::GameObject::Create("glow");
+        cell->SetHighlighted(true);
+        cell->ShowEffect();
+        run(30);
+        EXPECT_FALSE(ui::ProgressItemCell::effect) << c.kind << " " << c.key;
+    }
+}
+
+TEST_F(Views, TheListProbeBuildsItsSampleListUnderTheUiRootOnce) {
+    ui::GameObjectUtil::ResetCache();
+    auto probe = engine::GameObject::Create("probe")->AddComponent<ui::ListProbe>();
+    engine::test::Step(1);
+    ASSERT_TRUE(probe->initialised);
+    ASSERT_TRUE(probe->list);
+    EXPECT_EQ(probe->list->transform()->parent()->gameObject(), ui::GameObjectUtil::FindCached1());
+    EXPECT_EQ(probe->list->items.size(), 5u);
+    engine::test::Step(1);
+    EXPECT_EQ(probe->FormatWithCallback(probe->callback, "!"), std::string("1") + ui::ListProbe::kSampleText + "!");
+    EXPECT_EQ(ui::ListProbe::FormatWithInt(12, "x"), "12x");
+    EXPECT_EQ(probe->FormatWithCallback({}, "x"), "x");
 }
 
 struct FakeSettings : ui::IGameSettingsLevel {

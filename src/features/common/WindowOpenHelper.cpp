@@ -109,6 +109,7 @@ void WindowOpenHelper::OpenForItem(int32_t mode, const std::shared_ptr<framework
 bool ItemCellHooks::SelectionMode() { return FeatureJumpDispatcher::Instance().selectionMode; }
 std::map<int32_t, ui::ItemRef>& ItemCellHooks::Selection() { return FeatureJumpDispatcher::Instance().selection; }
 void ItemCellHooks::PutItem(const ui::ItemRef& item) { ItemCatalog::Instance().PutItem(item); }
+std::optional<int32_t> ItemCellHooks::BagCapacity() { return ItemCatalog::Instance().GetCount(); }
 void ItemCellHooks::OpenForItem(int32_t contextKind, const ui::ItemRef& item) {
     WindowOpenHelper::OpenForItem(contextKind, item);
 }

@@ -51,6 +51,7 @@ public:
     std::map<int32_t, ui::ItemRef>& Selection() override;
     void PutItem(const ui::ItemRef& item) override;
     void OpenForItem(int32_t contextKind, const ui::ItemRef& item) override;
+    std::optional<int32_t> BagCapacity() override;
 };
 ItemCellHooks& TheItemCellHooks();
 

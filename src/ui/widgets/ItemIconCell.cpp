@@ -76,6 +76,9 @@ void ItemIconCell::MakeFrame() {
 
 void ItemIconCell::Build() {
     ButtonView::Build();
+    // Data given before the first build: its icon loads now that the sprite
+    // is there.
+    if (data && !isEmpty) LoadIcon(data->iconPath);
     if (buildBackground) {
         background = MakePart(kBackgroundName, PicturePath(kBackgroundSprite), kBackgroundSize, kBackgroundSize, 0);
     }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/data/EntityData.h"
@@ -36,8 +37,10 @@ using ItemRef = std::shared_ptr<framework::ItemData>;
 
 // What the cell needs of the item feature above the window framework: the
 // multi-selection state, the bag write of a new amount and the detail
-// window. Fallback (none installed): no selection mode, a selection of the
-// cell's own, no bag write, no window.
+// window; for the progress cells' highlight, the bag's slot count and
+// whether the unlocking of the next slot is counting down. Fallback (none
+// installed): no selection mode, a selection of the cell's own, no bag
+// write, no window, no bag and no countdown.
 class IItemCellHooks {
 public:
     static constexpr const char* kServiceName = "ui::IItemCellHooks";
@@ -46,6 +49,8 @@ public:
     virtual std::map<int32_t, ItemRef>& Selection() = 0;
     virtual void PutItem(const ItemRef& item) = 0;
     virtual void OpenForItem(int32_t contextKind, const ItemRef& item) = 0;
+    virtual std::optional<int32_t> BagCapacity() { return std::nullopt; }
+    virtual bool SlotUnlockCounting() { return false; }
 };
 
 class ItemIconCell : public ButtonView {
@@ -125,6 +130,9 @@ public:
     bool badgeBShown = false;
     bool selectedLook = false;
     engine::Handle<GameSprite> largeMark;
+    // The owner's display option (2 or 3 are passed); kept for the owner's
+    // subclasses, the base draws the same for every value.
+    int32_t showMode = 0;
 
     // ---- overridable steps
     void Build() override;
@@ -163,6 +171,8 @@ public:
     void RefreshFrame();
     void ApplyValueText();
 
+    virtual void SetShowMode(int32_t mode) { showMode = mode; }
+    int32_t GetShowMode() const { return showMode; }
     void SetContextKind(int32_t v) { contextKind = v; }
     int32_t GetContextKind() const { return contextKind; }
     void SetItemKey(int32_t v) { itemKey = v; }

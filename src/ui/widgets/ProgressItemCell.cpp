@@ -1,7 +1,13 @@
 #include "ui/widgets/ProgressItemCell.h"
 
+#include "engine/core/Log.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -95,6 +101,74 @@ void ProgressItemCell::ReleaseEffect() {
     if (effect) engine::Object::Destroy(effect.get());
     effect = nullptr;
     effectOwner = nullptr;
+}
+
+std::string ProgressItemCell::EffectPath() { return framework::AssetPaths::BundlePath(kEffectName, kEffectBundleName); }
+
+void ProgressItemCell::ShowEffect() {
+    IItemCellHooks& hooks = Hooks();
+    // While the next bag slot's unlocking counts down, the cells stay as they are.
+    if (hooks.SlotUnlockCounting()) return;
+    const std::optional<int32_t> capacity = hooks.BagCapacity();
+    const bool kindFits = contextKind == kEffectContextKinds[0] || contextKind == kEffectContextKinds[1];
+    if (progressShown || !highlighted || !kindFits || !capacity || itemKey != *capacity) {
+        ReleaseEffect();
+        return;
+    }
+    if (effect) {
+        effect->SetActive(true);
+        engine::Transform* t = effect->transform();
+        t->SetParent(transform(), false);
+        const float k = framework::SceneContext::ContentScale;
+        t->SetLocalScale(engine::Vector3(k, k, k));
+        t->SetLocalPosition(engine::Vector3(0, 0, 0));
+    } else if (!effectLoading) {
+        effectLoading = true;
+        framework::ResourceLoader::Instance().LoadBundle(
+            EffectPath(), framework::LoadCallback(this, &ProgressItemCell::OnEffectLoaded), {},
+            framework::LoadStatusCallback(this, &ProgressItemCell::OnEffectFailed), {}, 2);
+    }
+    EnsureLabel();
+    CancelInvoke(kEffectCheckMethod);
+    Invoke(kEffectCheckMethod, kEffectCheckDelay);
+}
+
+void ProgressItemCell::CheckLoadedEffect() {
+    if (effect && !effect->activeSelf()) {
+        ShowEffect();
+        return;
+    }
+    if (!effect && effectLoading) Invoke(kEffectCheckMethod, kEffectCheckDelay);
+}
+
+void ProgressItemCell::OnEffectFailed(framework::LoadRequest& request) {
+    // A later ShowEffect asks again.
+    effectLoading = false;
+    engine::Debug::LogWarning("progress cell: the effect " + request.path() + " did not load");
+}
+
+void ProgressItemCell::OnEffectLoaded(framework::LoadParam& asset) {
+    effectLoading = false;
+    if (!sprite) return;
+    ReleaseEffect();
+    // The effect is a prefab or a model of the bundle.
+    engine::Handle<engine::Object> prefab = asset.bundle ? asset.bundle->LoadAsset(kEffectName) : nullptr;
+    if (auto* model = dynamic_cast<engine::ModelAsset*>(prefab.get()))
+        effect = model->Instantiate();
+    else if (auto* go = dynamic_cast<engine::GameObject*>(prefab.get()))
+        effect = engine::Object::Instantiate(engine::Handle<engine::GameObject>(go));
+    if (effect) {
+        effect->SetName(kEffectObjectName);
+        effect->SetActive(false);
+        engine::Transform* t = effect->transform();
+        t->SetParent(transform(), false);
+        const float k = framework::SceneContext::ContentScale;
+        t->SetLocalScale(engine::Vector3(k, k, k));
+        t->SetLocalPosition(engine::Vector3(0, 0, 0));
+    } else {
+        engine::Debug::LogWarning("progress cell: the bundle " + asset.path + " holds no " + kEffectName);
+    }
+    framework::ResourceLoader::Instance().Release(asset.path);
 }
 
 }  // namespace ui

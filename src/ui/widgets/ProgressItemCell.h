@@ -14,6 +14,10 @@
 #include "engine/core/Math.h"
 #include "ui/widgets/ItemIconCell.h"
 
+namespace framework {
+class LoadParam;
+class LoadRequest;
+}  // namespace framework
 namespace uikit {
 class UILabel;
 class UILegacyFilledSprite;
@@ -57,6 +61,16 @@ public:
     // The one highlighted cell and the highlight effect object.
     static inline engine::Handle<engine::GameObject> effectOwner;
     static inline engine::Handle<engine::GameObject> effect;
+    // The highlight effect: the bundle (folder, name) and the object in it,
+    // and the name of its placed copy.
+    static constexpr const char* kEffectName = "item_glow";
+    static constexpr const char* kEffectBundleName = "effect";
+    static constexpr const char* kEffectObjectName = "ItemGlow";
+    // The context kinds whose cells may carry it.
+    static constexpr int32_t kEffectContextKinds[2] = {0, 22};
+    // Invoked 0.1 s after ShowEffect: shows the effect once it has loaded.
+    static constexpr const char* kEffectCheckMethod = "CheckLoadedEffect";
+    static constexpr float kEffectCheckDelay = 0.1f;
 
     bool progressShown = false;
     engine::Handle<uikit::UILabel> label;
@@ -71,6 +85,19 @@ public:
     void SetHighlighted(bool on);
     static void ReleaseEffect();
     bool IsProgressShown() const { return progressShown; }
+    // Puts the shared effect on this cell when it qualifies (highlighted,
+    // no progress, a context kind of kEffectContextKinds, its item key the
+    // bag's slot count), loading it on first use; else the effect goes.
+    void ShowEffect();
+    void OnEffectLoaded(framework::LoadParam& asset);
+    void OnEffectFailed(framework::LoadRequest& request);
+    // The delayed step of ShowEffect: once the effect has loaded (it comes
+    // inactive), ShowEffect runs again and shows it; while the load is out
+    // it checks again after the delay.
+    void CheckLoadedEffect();
+    // The bundle path of the effect.
+    static std::string EffectPath();
+    static inline bool effectLoading = false;
     void Refresh() override { ProgressItemCellBase::Refresh(); }
 };
 

@@ -1,11 +1,18 @@
 #include "ui/widgets/ScalableView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/resources/ResourceLoader.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/ItemListView.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "uikit/UIAtlasSprite.h"
@@ -124,6 +131,35 @@ void RatingView::SetValue(int32_t v) {
         digits->gameObject()->SetActive(true);
         digits->SetNumber(shown, "");
     }
+}
+
+// ------------------------------------------------------------ ListProbe
+
+void ListProbe::Prepare() { LiteralTable::Fill(); }
+
+std::string ListProbe::FormatWithInt(int32_t n, const std::string& s) { return std::to_string(n) + s; }
+
+std::string ListProbe::FormatWithCallback(const ListProbeCallback& f, const std::string& s) const {
+    return (f ? f(1, kSampleText) : std::string()) + s;
+}
+
+void ListProbe::Update() {
+    if (!initialised) {
+        engine::GameObject* root = GameObjectUtil::FindCached1();
+        if (root == nullptr) return;  // no UI root yet: the next frame tries again
+        list = UIFactory::CreateScrollList(root, 0, 0);
+        list->SetData(std::vector<engine::Value>(kSampleCount, engine::Value(std::string(kSampleText))));
+        callback = &ListProbe::FormatWithInt;
+        initialised = true;
+        return;
+    }
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now - timer > 5.0f) timer = now + 10000.0f;
+    if (!engine::Input::GetMouseButtonDown(0)) return;
+    engine::Handle<engine::Camera> camera = engine::Camera::main();
+    if (!camera) return;
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::mousePosition()), hit)) hitPoint = hit.point;
 }
 
 }  // namespace ui

@@ -3,10 +3,14 @@
 // it is in place. Callers set its local scale and position.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 
 namespace framework {
 class LoadParam;
@@ -18,6 +22,7 @@ class UILabel;
 
 namespace ui {
 
+class ItemListView;
 class SpriteButton;
 class SpriteNumber;
 
@@ -87,6 +92,35 @@ public:
 
 protected:
     void Start() override;
+};
+
+// A self-contained probe of the list machinery: on its first update it
+// builds a list of five sample texts under the UI root and keeps a
+// formatting callback for it; after that it records where a press of the
+// first mouse button hits the scene. Nothing of the game creates it; it is
+// added by hand while the lists are looked at.
+class ListProbe : public engine::MonoBehaviour {
+public:
+    using ListProbeCallback = std::function<std::string(int32_t, const std::string&)>;
+    static constexpr const char* kSampleText = "sample";
+    static constexpr const char* kSuffix = "";
+    static constexpr int32_t kSampleCount = 5;
+
+    bool initialised = false;
+    float factor = 2.0f;
+    int32_t mode = 2;
+    engine::Vector3 hitPoint{0, 0, 0};
+    float timer = 0;
+    // The list it built and the callback it handed over.
+    engine::Handle<ItemListView> list;
+    ListProbeCallback callback;
+
+    void Prepare();
+    static std::string FormatWithInt(int32_t n, const std::string& s);
+    std::string FormatWithCallback(const ListProbeCallback& f, const std::string& s) const;
+
+protected:
+    void Update() override;
 };
 
 }  // namespace ui
