@@ -606,7 +606,7 @@ def item_table(recipe):
             "level": 1 + (n * 13) % 80,
             "price": 10 * (1 + (n * 37) % 500),
             "stack": 1 if kind["id"] < 3 else 99,
-            "icon": "icon_%d" % (1001 + n % 4),
+            "icon": 1001 + n % 4,
             "desc": recipe["desc"].format(name=name, level=1 + (n * 13) % 80),
             "stats": [{"key": k, "value": ((n + 1) * (i + 3)) % 250} for i, k in enumerate(kind["stats"])],
         }

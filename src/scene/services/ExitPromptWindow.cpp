@@ -101,7 +101,7 @@ void ExitPromptWindow::BuildCells() {
         if (entry.itemId <= 3) {
             item = std::make_shared<framework::ItemData>();
             item->iconPath =
-                framework::AssetPaths::BundlePathMapped(ui::ItemUtil::kIconFolder, id, ui::ItemUtil::kIconExtension);
+                framework::AssetPaths::BundlePathMapped(ui::ItemUtil::kIconAtlas, id, ui::ItemUtil::kIconFolder);
             item->kindNumber = 4;
         } else {
             try {

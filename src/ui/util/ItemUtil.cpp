@@ -348,7 +348,7 @@ std::optional<std::string> TextOf(const framework::JsonValue* row, const char* k
 
 void SetIconPath(framework::ItemData& item, std::string_view id) {
     const std::string name = item.iconId != -1 ? std::to_string(item.iconId) : std::string(id);
-    item.iconPath = framework::AssetPaths::BundlePathMapped(ItemUtil::kIconFolder, name, ItemUtil::kIconExtension);
+    item.iconPath = framework::AssetPaths::BundlePathMapped(ItemUtil::kIconAtlas, name, ItemUtil::kIconFolder);
 }
 
 void ReadActivation(const framework::JsonValue* row, framework::ItemData& item) {

@@ -113,8 +113,10 @@ public:
         static constexpr const char* Number2 = "number2";
         static constexpr const char* Number3 = "number3";
     };
+    // Item icons: sprites of the icon atlas bundle (named by the icon id)
+    // in the icon folder.
+    static constexpr const char* kIconAtlas = "itemicons";
     static constexpr const char* kIconFolder = "icon";
-    static constexpr const char* kIconExtension = ".png";
 
     struct Color32 {
         uint8_t r = 0, g = 0, b = 0, a = 0;

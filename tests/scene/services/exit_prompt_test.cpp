@@ -66,7 +66,7 @@ TEST_F(ExitPrompt, TheCellsShowTheCurrentGroup) {
     EXPECT_EQ(plain.gameObject()->name(), "0");
     EXPECT_EQ(plain.GetContextKind(), -1) << "a plain icon leaves the cell's first id alone";
     EXPECT_EQ(plain.GetData()->iconPath,
-              framework::AssetPaths::BundlePathMapped(ui::ItemUtil::kIconFolder, "1", ui::ItemUtil::kIconExtension));
+              framework::AssetPaths::BundlePathMapped(ui::ItemUtil::kIconAtlas, "1", ui::ItemUtil::kIconFolder));
     EXPECT_EQ(plain.GetData()->kindNumber, 4);
     EXPECT_EQ(plain.GetCount(), 10);
 
