@@ -385,7 +385,10 @@ void SocketClient::HandleResultCode(const NetPacket& packet) {
         services::ShowConfirmDialog(dialog);
         return;
     }
-    services::ShowNotice(services::ErrorCodeText(code));
+    const std::string text = services::ErrorCodeText(code);
+    engine::Debug::Log("connection " + name_ + ": message " + std::to_string(packet.MessageId()) +
+                       " answered with code " + std::to_string(code) + ": " + text);
+    services::ShowNotice(text);
 }
 
 void SocketClient::OnError(const std::string& message) {
