@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "features/chat/ChatProxy.h"
+#include "features/chat/ChatWindow.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/module103/Module103.h"
@@ -19,6 +20,11 @@ public:
         if (kind == 2) Module65StateOf(own).Flag = on;
         if (kind == 3) Module97StateOf(own).Flag = on;
     }
+    bool GetFlag(framework::LocalPlayerData& own, int32_t kind) const override {
+        if (kind == 2) return Module65StateOf(own).GetFlag();
+        if (kind == 3) return Module97StateOf(own).Flag;
+        return false;
+    }
 };
 }  // namespace
 
@@ -26,6 +32,7 @@ void InstallServices() {
     static ChatPlayerFlags chatFlags;
     engine::Service<IChatPlayerFlags>::Install(&chatFlags);
     engine::Service<framework::IChatConnection>::Install(&ChatConnectionService());
+    engine::Service<ui::IChatViewParts>::Install(&ChatViewPartsService());
     engine::Service<framework::IServerTimeListener>::Install(&Module65ServerTimeListener());
     engine::Service<ui::IItemCatalog>::Install(&TheItemCatalogService());
     engine::Service<ui::IItemCellHooks>::Install(&TheItemCellHooks());
