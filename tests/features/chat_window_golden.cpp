@@ -14,6 +14,7 @@
 #include "../support/BackendParam.h"
 #include "../support/Golden.h"
 #include "../ui/UiTestSupport.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
@@ -221,6 +222,10 @@ TEST_F(ChatWindowTest, UnreadPrivateLinesAndTheBadgeCap) {
     window->AddPrivateLine(Line(5, 20002, "阿飞", "一"));
     EXPECT_EQ(ChatState::PrivateTargetId, 20002);
     EXPECT_EQ(ChatState::UnreadCounts[20002], 0) << "being read";
+    ChatEntry odd{"某人", "不是数字", true};
+    EXPECT_NO_THROW(window->OpenPrivateChat(odd));
+    EXPECT_EQ(ChatState::PrivateTargetId, 20002) << "an id that is no number chooses nobody";
+    window->OpenPrivateChat(ChatEntry{"阿飞", "20002", true});
     window->SetOpen(0, false);
     window->AddPrivateLine(Line(5, 20002, "阿飞", "二"));
     EXPECT_EQ(ChatState::UnreadCounts[20002], 1);
@@ -404,4 +409,69 @@ TEST_F(ChatWindowTest, LinkTapsRunTheirKindAndMalformedLinksArePlainText) {
     link->scrollArea = {};
     link->UseSmallRows();
     EXPECT_EQ(link->PopupPlace(3), engine::Vector3(170, -135, 0));
+}
+
+namespace {
+// A microphone whose clock the test moves.
+struct FakeMicrophone : IChatMicrophone {
+    bool Authorised() const override { return true; }
+    bool HasDevice() const override { return true; }
+    void Start(int32_t seconds, int32_t frequency) override {
+        ++starts;
+        length = seconds;
+        rate = frequency;
+    }
+    std::shared_ptr<engine::AudioClip> End() override {
+        if (length == 0) return nullptr;
+        auto clip = std::make_shared<engine::AudioClip>("mic", rate, 1, rate);
+        std::vector<float> wave(std::size_t(rate), 0.25f);
+        clip->SetData(wave, 0);
+        length = 0;
+        return clip;
+    }
+    float Now() const override { return now; }
+    int starts = 0, length = 0, rate = 0;
+    float now = 0;
+};
+}  // namespace
+
+TEST_F(ChatWindowTest, HoldToTalkSendsOneVoiceMessageLongerThanASecond) {
+    FakeMicrophone mic;
+    engine::ScopedService<IChatMicrophone> slot(&mic);
+    window->OpenAtTab(5);
+    Frame();
+    VoiceRecorderView& bar = *window->recorder;
+    bar.ToggleVoiceMode(nullptr);
+    EXPECT_EQ(bar.inputMode, 1) << "no partner chosen";
+    ChatState::PrivateTargetId = 20002;
+    bar.ToggleVoiceMode(nullptr);
+    ASSERT_EQ(bar.inputMode, 2);
+    EXPECT_TRUE(bar.voicePanel->activeSelf());
+    EXPECT_FALSE(bar.textPanel->activeSelf());
+
+    support::NotificationRecorder sent({cn::kSendPrivate});
+    bar.OnTalkPress(nullptr, true);
+    bar.OnTalkPress(nullptr, true);
+    EXPECT_EQ(mic.starts, 1) << "a second press starts nothing";
+    EXPECT_EQ(mic.rate, 8000);
+    EXPECT_EQ(mic.length, 20);
+    mic.now = 1.0f;
+    bar.OnTalkPress(nullptr, false);
+    EXPECT_TRUE(sent.entries.empty()) << "one second is too short";
+    bar.OnTalkPress(nullptr, true);
+    mic.now = 2.5f;
+    bar.OnTalkPress(nullptr, false);
+    ASSERT_EQ(sent.entries.size(), 1u);
+    const auto& voice = sent.entries[0].body.As<ChatSendRequest>();
+    EXPECT_EQ(voice.kind, 2);
+    EXPECT_EQ(voice.seconds, 2);
+    EXPECT_EQ(voice.targetId, 20002);
+    EXPECT_FALSE(voice.voice.empty());
+
+    // Back to text while the button is held: nothing goes out.
+    bar.OnTalkPress(nullptr, true);
+    bar.ToggleVoiceMode(nullptr);
+    EXPECT_EQ(bar.inputMode, 1);
+    bar.OnTalkPress(nullptr, false);
+    EXPECT_EQ(sent.entries.size(), 1u);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/chat/ChatInputBar.h"
+#include "features/chat/ChatLink.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/ChatViews.h"
@@ -421,7 +422,8 @@ void PrivateChatPanel::Select(const std::string& key) {
     for (auto& [id, conversation] : conversations) {
         if (ChatContactTab* tab = TabOf(id)) tab->SetSelected(id == key);
         if (conversation) conversation->SetActive(id == key);
-        if (id == key) ChatState::PrivateTargetId = std::stoll(id);
+        if (id == key)
+            if (auto target = ChatLink::Number(id, INT64_MIN, INT64_MAX)) ChatState::PrivateTargetId = *target;
     }
     Send(cn::kPrivateTargetChanged);
 }

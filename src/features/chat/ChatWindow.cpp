@@ -8,6 +8,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/chat/ChatInputBar.h"
+#include "features/chat/ChatLink.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatPanels.h"
 #include "features/chat/ChatViews.h"
@@ -383,7 +384,9 @@ void ChatWindow::RefreshPrivateBadges() {
         for (auto& [key, object] : PrivateChatPanel::ContactTabs) {
             ChatContactTab* tab = object ? object->GetComponent<ChatContactTab>().get() : nullptr;
             if (tab == nullptr) continue;
-            const int64_t player = std::stoll(key);
+            const std::optional<int64_t> id = ChatLink::Number(key, INT64_MIN, INT64_MAX);
+            if (!id) continue;
+            const int64_t player = *id;
             auto it = ChatState::UnreadCounts.find(player);
             if (it != ChatState::UnreadCounts.end() && player != ChatState::PrivateTargetId) {
                 tab->SetMark(it->second > 0);
