@@ -195,6 +195,13 @@ TEST_F(ChatWindowTest, OpeningNeedsLevelTwoAndTheStripOpensTheTabThatNeedsAttent
     EXPECT_EQ(ChatState::CurrentTab, 1);
     framework::Facade::InstanceBase().SendNotification(cn::kStripAction, engine::Value(int32_t{0}));
     EXPECT_FALSE(ChatState::ChatWindowOpen);
+    // A tap on the strip opens the window at the tab that needs attention.
+    ChannelCountFirst() = 1;
+    window->strip->OnStripTap(nullptr);
+    EXPECT_TRUE(ChatState::ChatWindowOpen);
+    EXPECT_EQ(ChatState::CurrentTab, 2);
+    window->SetOpen(0, false);
+    modes.entries.erase(modes.entries.begin() + 2, modes.entries.end());
     ASSERT_EQ(modes.entries.size(), 2u);
     EXPECT_EQ(modes.entries[0].body.As<int32_t>(), 2);
     EXPECT_EQ(modes.entries[1].body.As<int32_t>(), 1);
