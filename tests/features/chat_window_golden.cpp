@@ -482,3 +482,35 @@ TEST_F(ChatWindowTest, HoldToTalkSendsOneVoiceMessageLongerThanASecond) {
     bar.OnTalkPress(nullptr, false);
     EXPECT_EQ(sent.entries.size(), 1u);
 }
+
+TEST_F(ChatWindowTest, TheStripShowsTenFacesAndTheBannerOneBroadcastEveryFiveSeconds) {
+    std::string text = "看";
+    for (int i = 0; i < 12; ++i) text += "#0" + std::to_string(i % 10);
+    window->strip->ShowLine(Line(1, 20002, "阿飞", text));
+    int icons = 0;
+    for (int i = 0; i < window->strip->lineHolder->transform()->childCount(); ++i) {
+        engine::GameObject* c = window->strip->lineHolder->transform()->GetChild(i)->gameObject();
+        if (c->GetComponent<uikit::UIAtlasSprite>() && !c->GetComponent<uikit::UILabel>()) ++icons;
+    }
+    EXPECT_EQ(icons, 10);
+    const std::string shown = window->strip->lineLabel->GetText();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '#'), 2) << shown;
+    EXPECT_NE(shown.find("#00#01"), std::string::npos) << "the codes past the tenth stay: " << shown;
+
+    BroadcastBanner& banner = *window->banner;
+    for (const char* t : {"一", "二", "三"}) window->ShowBroadcastLine(Line(3, 20002, "阿飞", t));
+    EXPECT_TRUE(banner.root->activeSelf());
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 30 * 16 && banner.root->activeSelf(); ++frame) {
+        const std::string now = banner.label->GetText();
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+        Frame();
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_NE(seen[2].find("三"), std::string::npos);
+    EXPECT_FALSE(banner.root->activeSelf()) << "hidden five seconds after the last";
+    window->stripObject->SetActive(false);
+    window->ShowBroadcastLine(Line(3, 20002, "阿飞", "丢失"));
+    EXPECT_TRUE(banner.queue.empty()) << "a line for a hidden banner is lost";
+    window->stripObject->SetActive(true);
+}
