@@ -278,11 +278,21 @@ TEST_F(ChatWindowTest, FiveConversationsAtOnceTheRestWaitInArrivalOrder) {
     for (auto& [id, tab] : PrivateChatPanel::ContactTabs) ys.push_back(tab->transform()->localPosition().y);
     EXPECT_EQ(ys, (std::vector<float>{155, 95, 35, -25, -85})) << "stacked again without a gap";
 
+    // A window built again (a new scene) starts without the old tabs.
+    engine::Object::DestroyImmediate(window->gameObject());
+    window = ChatWindow::Create(root->gameObject());
+    EXPECT_EQ(ChatState::OpenCount, 0);
+    window->OpenAtTab(5);
+    Frame();
+    window->AddPrivateLine(Line(5, 20003, "玩家3", "又见面了"));
+    EXPECT_EQ(ChatState::OpenCount, 1);
+    PrivateChatPanel& again = *window->privatePanel;
+
     // An own line goes to the receiver's conversation.
     ChatLine mine = Line(5, 10001, "逍遥子", "回你");
     mine->receiverId = 20003;
     window->AddPrivateLine(mine);
-    EXPECT_EQ(panel.Conversation("20003")->GetComponent<ChatListView>()->lineCount, 2);
+    EXPECT_EQ(again.Conversation("20003")->GetComponent<ChatListView>()->lineCount, 2);
 }
 
 TEST_F(ChatWindowTest, TheTabBarFollowsTheMapAndTheChannelRights) {

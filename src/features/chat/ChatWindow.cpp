@@ -198,6 +198,10 @@ void ChatWindow::Build() {
     listChannel1 = AttachLineList(panels[1].get());
     listSpecial = AttachLineList(panels[6].get());
     listAll = AttachLineList(panels[0].get());
+    // Tabs of conversations that went with an earlier window (the scene was
+    // built again) count no longer.
+    std::erase_if(PrivateChatPanel::ContactTabs, [](const auto& entry) { return !entry.second; });
+    ChatState::OpenCount = int32_t(PrivateChatPanel::ContactTabs.size());
     // 10. The private panel.
     privatePanel = panels[5]->GetComponent<PrivateChatPanel>();
     if (!privatePanel) privatePanel = panels[5]->AddComponent<PrivateChatPanel>();
