@@ -508,7 +508,8 @@ TEST_F(ChatWindowTest, TheStripShowsTenFacesAndTheBannerOneBroadcastEveryFiveSec
     EXPECT_NE(shown.find("#00#01"), std::string::npos) << "the codes past the tenth stay: " << shown;
 
     BroadcastBanner& banner = *window->banner;
-    for (const char* t : {"一", "二", "三"}) window->ShowBroadcastLine(Line(3, 20002, "阿飞", t));
+    for (const char* t : {"一#01#02", "二", "三"}) window->ShowBroadcastLine(Line(3, 20002, "阿飞", t));
+    EXPECT_EQ(banner.lineHolder->transform()->childCount(), 2) << "the first line's faces";
     EXPECT_TRUE(banner.root->activeSelf());
     std::vector<std::string> seen;
     for (int frame = 0; frame < 30 * 16 && banner.root->activeSelf(); ++frame) {

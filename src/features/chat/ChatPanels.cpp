@@ -268,8 +268,24 @@ void BroadcastBanner::ShowNext() {
     ChatLine line = queue.front();
     queue.pop_front();
     shownFor = 0;
+    if (lineHolder) engine::Object::DestroyImmediate(lineHolder.get());
+    lineHolder = ui::UIFactory::AddChildAt(label->gameObject(), 0, 26, 0);
+    // Faces: each code's icon where the text before it ends (the label
+    // itself measures), the code giving way to the placeholder.
     std::string shown = ui::ChatViewUtil::FormatChatLine(*line, cn::kStyleKey);
-    for (const std::string& code : FaceCodes(shown)) shown = ReplaceFirst(shown, code, "");
+    for (const std::string& code : FaceCodes(shown)) {
+        const std::string prefix = shown.substr(0, shown.find(code));
+        label->SetText(prefix);
+        const engine::Vector2 size = label->GetPrintedSize();
+        engine::Handle<uikit::UIAtlasSprite> icon =
+            ui::UIFactory::CreateButton(lineHolder.get(), FaceSprite(code), 0, 0, nullptr, ui::UIAssets::GetAtlasB());
+        icon->SetDimensions(25, 25);
+        icon->SetPivot(Pivot::TopLeft);
+        icon->SetDepth(1);
+        const float m = size.x < 270 ? size.x + 2 : label->MeasureText(engine::Utf8ToUtf16(prefix)).x - 6;
+        icon->transform()->SetLocalPosition(Vector3(m, (size.x < 270 ? 31 : 29) - size.y, 0));
+        shown = ReplaceFirst(shown, code, cn::kFacePlaceholder);
+    }
     label->SetText(RemoveAll(shown, cn::kLineStrip));
     ui::ChatViewUtil::StyleChannelLabel(label.get(), line->channel, cn::kStyleKey, "");
     root->SetName(std::to_string(line->sendTime));

@@ -96,6 +96,7 @@ public:
     engine::Handle<engine::GameObject> root;
     engine::Handle<uikit::UIAtlasSprite> backgroundSprite;
     engine::Handle<uikit::UILabel> label;
+    engine::Handle<engine::GameObject> lineHolder;
 };
 
 class ChatContactTab;
