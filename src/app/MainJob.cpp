@@ -26,6 +26,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "features/chat/ChatWindow.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/LogCatcher.h"
 #include "framework/connection/MessageHub.h"
@@ -42,6 +43,7 @@
 #include "platform/SendMessage.h"
 #include "platform/ViewOverlay.h"
 #include "scene/main/MainScene.h"
+#include "ui/window/UIRoots.h"
 
 namespace app {
 
@@ -348,7 +350,11 @@ void StartNativeSide(const ClientOptions& o) {
 void RegisterMainJobScenes() {
     engine::SceneManager::RegisterScene(kStartSceneName, BuildStartScene);
     engine::SceneManager::RegisterScene(kLoginScene, BuildLoginScene);
-    engine::SceneManager::RegisterScene(boot::LoginFlow::kMainSceneName, scene::BuildGameScene);
+    // The main scene with the chat window (its strip on the main screen).
+    engine::SceneManager::RegisterScene(boot::LoginFlow::kMainSceneName, [] {
+        scene::BuildGameScene();
+        if (engine::GameObject* root = ui::UIRoots::UIRoot()) features::ChatWindow::Create(root);
+    });
 }
 
 void StartMainJob(const ClientOptions& options) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "AccountScene.h"
+#include "ChatScene.h"
 #include "DemoScene.h"
 #include "DisplayOptions.h"
 #include "InputOptions.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kMapScene, app::BuildMapScene);
     engine::SceneManager::RegisterScene(app::kMainSceneView, app::BuildMainSceneView);
     engine::SceneManager::RegisterScene(app::kPlayerScene, app::BuildPlayerScene);
+    engine::SceneManager::RegisterScene(app::kChatScene, app::BuildChatScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "features/chat/ChatProxy.h"
+#include "features/chat/ChatWindow.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/TravelOffer.h"
@@ -28,6 +29,11 @@ public:
     void SetFlag(framework::LocalPlayerData& own, int32_t kind, bool on) override {
         if (kind == 2) Module65StateOf(own).Flag = on;
         if (kind == 3) SetInParty(own, on);
+    }
+    bool GetFlag(framework::LocalPlayerData& own, int32_t kind) const override {
+        if (kind == 2) return Module65StateOf(own).GetFlag();
+        if (kind == 3) return Module97StateOf(own).Flag;
+        return false;
     }
 };
 // The next-feature hint on the main screen: its view under the UI root (the
@@ -84,6 +90,7 @@ void InstallServices() {
     static ChatPlayerFlags chatFlags;
     engine::Service<IChatPlayerFlags>::Install(&chatFlags);
     engine::Service<framework::IChatConnection>::Install(&ChatConnectionService());
+    engine::Service<ui::IChatViewParts>::Install(&ChatViewPartsService());
     engine::Service<framework::IServerTimeListener>::Install(&Module65ServerTimeListener());
     engine::Service<ui::IItemCatalog>::Install(&TheItemCatalogService());
     engine::Service<ui::IItemCellHooks>::Install(&TheItemCellHooks());

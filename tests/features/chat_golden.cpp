@@ -58,6 +58,8 @@ TEST_P(ChatGolden, TheBroadcastWindowMatchesTheGoldenImage) {
     EXPECT_EQ(window->room, 23);
     EXPECT_EQ(window->roomLabel->GetText(), "剩余字数：23");
     EXPECT_EQ(window->countLabel->GetText(), "拥有：3");
+    uikit::UILabel* shown = window->input->GetLabel();
+    EXPECT_TRUE(shown->GetBitmapFont() != nullptr || shown->GetTrueTypeFont() != nullptr) << "the field's text prints";
     const engine::FrameBuffer& fb = engine::Display::frame();
     ASSERT_EQ(fb.width(), W);
     ASSERT_EQ(fb.height(), H);

@@ -3,7 +3,9 @@
 // connection, the chat logs in over its own connection with Msg0013 as its
 // first frame (sequence 0), keeps it alive, comes back after a dropped
 // socket, and sends and receives channel, private, voice and broadcast
-// lines. Requests are compared byte for byte as the server received them.
+// lines; the chat window shows what arrives and sends what is typed into
+// its input bar. Requests are compared byte for byte as the server received
+// them.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -19,9 +21,14 @@
 #include "../support/DevServerProcess.h"
 #include "FeaturesTestSupport.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
+#include "engine/scene/Transform.h"
+#include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatNames.h"
+#include "features/chat/ChatPanels.h"
 #include "features/chat/ChatProxy.h"
+#include "features/chat/ChatWindow.h"
 #include "features/chat/VoiceClipConverter.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -32,15 +39,27 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0013.h"
 #include "net/messages/Msg0014.h"
+#include "net/messages/Msg0015.h"
 #include "net/messages/Msg0018.h"
 #include "net/messages/Msg0020.h"
 #include "net/messages/Msg0021.h"
+#include "net/messages/Msg0022.h"
 #include "net/messages/Msg0354.h"
 #include "net/messages/Msg0421.h"
 #include "net/messages/Msg1016.h"
 #include "net/messages/Msg1069.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
+#include "uikit/text/UILabel.h"
 
 #ifndef DEVSERVER_PATH
 #error "DEVSERVER_PATH names the devserver program"
@@ -375,4 +394,141 @@ TEST_F(ChatOnTheServer, TemplatePrivateTextAndVoiceBroadcastAndSystemNotice) {
     const BodyTable& system = *notes.Last<BodyTable>(cn::kSystemText);
     EXPECT_EQ(system.at(cn::kKeyText).As<std::string>(), "维护通知");
     EXPECT_EQ(system.at(cn::kKeyChannel).As<int32_t>(), cn::kSystemChannel);
+}
+
+// The chat window on the same server: a line from another player shows in
+// its lists, lines typed into the input bar leave byte for byte (a channel
+// line, then a private line to the chosen partner) and their echoes show in
+// the all-lines list and in the partner's conversation.
+namespace {
+
+class ChatWindowOnTheServer : public ChatOnTheServer {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ui::UIRoots::Reset();
+        ui::UIAssets::Clear();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(cn::kSampleTexts);
+        ChatOnTheServer::SetUp();
+        ResetChatViewsForTests();
+        atlas_ = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas_);
+        root_ = uikit::UITools::CreateUI(false);
+        ui::UIRoots::SetUIRoot(root_->gameObject());
+    }
+    void TearDown() override {
+        if (window_) engine::Object::DestroyImmediate(window_->gameObject());
+        ResetChatViewsForTests();
+        ChatOnTheServer::TearDown();
+        framework::TextTable::ResetForTests();
+        ui::UIRoots::Reset();
+        ui::UIAssets::Clear();
+        engine::test::Shutdown();
+    }
+    // The network, the engine's frame (the window's views) and the channels.
+    template <class P>
+    bool RunWindowUntil(P done) {
+        return RunUntil([&] {
+            engine::test::Step();
+            return done();
+        });
+    }
+    static std::vector<std::string> Texts(const engine::Handle<engine::GameObject>& container) {
+        std::vector<std::string> out;
+        for (int i = 0; i < container->transform()->childCount(); ++i) {
+            auto label =
+                container->transform()->GetChild(i)->gameObject()->GetComponentInChildren<uikit::UILabel>(true);
+            out.push_back(label ? label->GetText() : std::string());
+        }
+        return out;
+    }
+    static bool Shows(const std::vector<std::string>& texts, const std::string& what) {
+        for (const auto& t : texts)
+            if (t.find(what) != std::string::npos) return true;
+        return false;
+    }
+
+    engine::Handle<uikit::UISpriteAtlas> atlas_;
+    engine::Handle<uikit::UIRenderPanel> root_;
+    ChatWindow* window_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ChatWindowOnTheServer, TypedLinesLeaveByteForByteAndReceivedLinesShowInTheWindow) {
+    net::Msg0020 greeting;
+    auto line = std::make_unique<net::Msg1016>();
+    line->channel = 1;
+    line->senderId = 20002;
+    line->senderName = "阿飞";
+    line->text = "有人一起吗";
+    greeting.lines.push_back(std::move(line));
+    // The server's echoes of the two typed lines.
+    net::Msg0020 echo;
+    auto own = std::make_unique<net::Msg1016>();
+    own->channel = 1;
+    own->senderId = 10001;
+    own->senderName = "测试角色";
+    own->text = "大家好";
+    echo.lines.push_back(std::move(own));
+    net::Msg0022 privateEcho;
+    auto mine = std::make_unique<net::Msg1016>();
+    mine->channel = cn::kPrivateChannel;
+    mine->senderId = 10001;
+    mine->receiverId = 20002;
+    mine->senderName = "测试角色";
+    mine->text = "晚上见";
+    privateEcho.lines.push_back(std::move(mine));
+    ChatServer server("on message 13\ndump\nsend 20 0 " + HexOf(greeting) + "\non message 14\ndump\nsend 20 0 " +
+                      HexOf(echo) + "\non message 15\ndump\nsend 22 0 " + HexOf(privateEcho) + "\n");
+    SetOwnCharacter();
+    framework::DataManager::Instance().LocalPlayer->ExtraText = "测试角色";
+    ConnectMain(server);
+    auto proxy = RegisterProxy();
+    window_ = ChatWindow::Create(root_->gameObject());
+    window_->OpenAtTab(1);
+    ASSERT_TRUE(RunWindowUntil([&] { return proxy->ChatConnection() && proxy->ChatConnection()->IsConnected(); }));
+    ASSERT_TRUE(RunWindowUntil([&] { return Shows(Texts(window_->listChannel1->container), "有人一起吗"); }));
+    EXPECT_TRUE(Shows(Texts(window_->listAll->container), "有人一起吗"));
+    EXPECT_NE(window_->strip->lineLabel->GetText().find("有人一起吗"), std::string::npos);
+    ASSERT_EQ(server.NextFrame().id, 13u);
+
+    // Typed on the world tab.
+    VoiceRecorderView& bar = *window_->recorder;
+    bar.input->SetValue("大家好");
+    bar.SendText(nullptr);
+    net::Msg0014 expected;
+    expected.channel = 1;
+    expected.kind = 1;
+    expected.text = "大家好";
+    ServerFrame sent = server.NextFrame();
+    EXPECT_EQ(sent.id, 14u);
+    EXPECT_EQ(sent.payload, HexOf(expected));
+    EXPECT_EQ(bar.input->GetValue(), "");
+    ASSERT_TRUE(RunWindowUntil([&] { return Shows(Texts(window_->listAll->container), "大家好"); }));
+
+    // A private line to the chosen partner.
+    ChatEntry partner{"阿飞", "20002", true};
+    framework::Facade::InstanceBase().SendNotification(cn::kOpenPrivateChat, engine::Value(partner));
+    EXPECT_EQ(ChatState::PrivateTargetId, 20002);
+    EXPECT_EQ(ChatState::CurrentTab, 5);
+    bar.input->SetValue("[ff0000]晚上见[-]");
+    bar.SendText(nullptr);
+    net::Msg0015 privately;
+    privately.targetId = 20002;
+    privately.kind = 1;
+    privately.text = "晚上见";
+    sent = server.NextFrame();
+    EXPECT_EQ(sent.id, 15u);
+    EXPECT_EQ(sent.payload, HexOf(privately));
+    engine::GameObject* conversation = window_->privatePanel->Conversation("20002");
+    ASSERT_NE(conversation, nullptr);
+    auto list = conversation->GetComponent<ChatListView>();
+    ASSERT_TRUE(RunWindowUntil([&] { return list->lineCount == 1; }));
+    ASSERT_TRUE(list->textLabel);
+    EXPECT_EQ(list->textLabel->GetText(), "晚上见");
+    EXPECT_TRUE(list->ownLine) << "shown on the right";
+    EXPECT_EQ(ChatState::UnreadCounts[10001], 0) << "own lines are not unread";
 }

@@ -803,6 +803,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     auto m = registry.Deserialize<net::Msg0015>(payload);
                     if (!m) continue;
                     line->channel = features::chat_names::kPrivateChannel;
+                    line->receiverId = m->targetId;
                     line->lineKind = m->kind;
                     line->voiceValue = m->seconds;
                     line->text = m->text;

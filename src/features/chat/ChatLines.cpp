@@ -1,6 +1,7 @@
 #include "features/chat/ChatLines.h"
 
 #include "features/chat/ChatNames.h"
+#include "features/chat/ChatWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "net/messages/Msg1016.h"
@@ -24,6 +25,7 @@ void ChatLines::Add(List list, const ChatLine& line) {
     auto& l = lists_[list];
     l.push_back(line);
     while (l.size() > kListLimit) l.pop_front();
+    if (onFiled) onFiled(list, line);
 }
 
 bool ChatLines::DispatchOne() {
@@ -78,7 +80,7 @@ void ChatLines::ResetLines() {
 
 // ---------------------------------------------------------------- mediator
 
-ChatMediator::ChatMediator() : framework::Mediator(std::string(NAME)) {}
+ChatMediator::ChatMediator(ChatWindow* window) : framework::Mediator(std::string(NAME)), window_(window) {}
 
 void ChatMediator::OnRegister() {
     framework::EventChannels::Get(cn::kPumpChannel)
@@ -91,20 +93,60 @@ void ChatMediator::OnRemove() {
 }
 
 std::vector<std::string> ChatMediator::ListNotificationInterests() {
-    return {cn::kChannelLine, cn::kSystemText, cn::kEndpointReceived};
+    if (window_ == nullptr) return {cn::kChannelLine, cn::kSystemText, cn::kEndpointReceived};
+    return {cn::kChannelLine,
+            cn::kBroadcastLine,
+            cn::kLineList,
+            cn::kPrivateChatWithPlayer,
+            cn::kPrivateLines,
+            cn::kVoiceReady,
+            cn::kPrivateTargetChanged,
+            cn::kOpenPrivateChat,
+            cn::kStripAction,
+            cn::kOpenChat,
+            cn::kSystemText,
+            cn::kPrivateLine,
+            cn::kMoveMainBar,
+            cn::kEndpointReceived};
 }
 
 void ChatMediator::HandleNotification(framework::INotification& notification) {
     const std::string& name = notification.Name();
+    const engine::Value& body = notification.Body();
+    ChatWindow* w = window_;
     if (name == cn::kChannelLine) {
-        if (const ChatLine* line = notification.Body().TryAs<ChatLine>()) lines.Queue(*line);
+        if (const ChatLine* line = body.TryAs<ChatLine>()) w ? w->QueueChannelLine(*line) : lines.Queue(*line);
     } else if (name == cn::kSystemText) {
-        if (const BodyTable* text = notification.Body().TryAs<BodyTable>()) lines.QueueSystemText(*text);
+        if (const BodyTable* text = body.TryAs<BodyTable>())
+            w ? w->ShowSystemText(*text) : lines.QueueSystemText(*text);
     } else if (name == cn::kEndpointReceived) {
-        lines.ResetLines();
+        w ? w->ResetLines() : lines.ResetLines();
+    } else if (w == nullptr || name == cn::kLineList) {
+        // Without the window nothing else is shown; the list of Msg0019 changes nothing.
+    } else if (name == cn::kBroadcastLine) {
+        if (const ChatLine* line = body.TryAs<ChatLine>()) w->ShowBroadcastLine(*line);
+    } else if (name == cn::kPrivateChatWithPlayer) {
+        // Only while the friends view shows its panel, which is not part of
+        // the client yet: nothing happens.
+    } else if (name == cn::kPrivateLines) {
+        if (const ChatLineList* list = body.TryAs<ChatLineList>()) w->AddPrivateLines(*list);
+    } else if (name == cn::kVoiceReady) {
+        if (const auto* record = body.TryAs<std::shared_ptr<VoiceClipRecord>>()) w->PlayVoice(*record);
+    } else if (name == cn::kPrivateTargetChanged) {
+        w->OnPrivateTargetChanged();
+    } else if (name == cn::kOpenPrivateChat) {
+        if (const ChatEntry* entry = body.TryAs<ChatEntry>()) w->OpenPrivateChat(*entry);
+    } else if (name == cn::kStripAction) {
+        if (const int32_t* mode = body.TryAs<int32_t>()) w->SetOpen(*mode, true);
+    } else if (name == cn::kOpenChat) {
+        if (const int32_t* tab = body.TryAs<int32_t>()) w->OpenAtTab(*tab);
+    } else if (name == cn::kPrivateLine) {
+        if (const ChatLine* line = body.TryAs<ChatLine>()) w->AddPrivateLine(*line);
+    } else if (name == cn::kMoveMainBar) {
+        if (const int32_t* mode = body.TryAs<int32_t>()) w->MoveMainBar(*mode);
     }
 }
 
-void ChatMediator::Dispatch() { lines.DispatchOne(); }
+void ChatMediator::Dispatch() { window_ ? window_->DispatchQueuedLine() : (void)lines.DispatchOne(); }
 
 }  // namespace features

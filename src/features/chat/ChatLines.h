@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
@@ -38,6 +39,8 @@ public:
     const ChatLine& LastLine() const { return lastLine_; }
     // Lines shown of channel 3 (first) and channel 2 (second).
     int32_t countFirst = 0, countSecond = 0;
+    // Told of each line filed into a list (the window's views follow).
+    std::function<void(List, const ChatLine&)> onFiled;
 
 private:
     void Add(List list, const ChatLine& line);
@@ -46,20 +49,27 @@ private:
     ChatLine lastLine_;
 };
 
+class ChatWindow;
+
 // Connects the chat lines to the facade: channel lines and system texts are
 // queued, one queued line is shown every 6 frames (0.2 s), a new endpoint
-// resets the lines.
+// resets the lines. With the chat window it serves the window's fourteen
+// notifications.
 class ChatMediator : public framework::Mediator {
 public:
     static constexpr const char* NAME = chat_names::kMediatorName;
     static constexpr int32_t kDispatchFrames = 6;
-    ChatMediator();
+    explicit ChatMediator(ChatWindow* window = nullptr);
+    ChatWindow* Window() const { return window_; }
     void OnRegister() override;
     void OnRemove() override;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
     void Dispatch();
     ChatLines lines;
+
+private:
+    ChatWindow* window_ = nullptr;
 };
 
 }  // namespace features

@@ -92,6 +92,57 @@ inline constexpr const char* kTextLinkNote = "ChatLinkNote.TextLink";
 inline constexpr const char* kIdRequestNote = "ChatLinkNote.IdRequest";
 inline constexpr const char* kStripAction = "ChatNote.StripAction";
 
+// ---- the chat window and its views
+// Sent to and by the chat window.
+inline constexpr const char* kPrivateChatWithPlayer = "ChatNote.PrivateChatWithPlayer";
+inline constexpr const char* kPrivateTargetChanged = "ChatNote.PrivateTargetChanged";
+inline constexpr const char* kOpenPrivateChat = "ChatNote.OpenPrivateChat";
+inline constexpr const char* kOpenChat = "ChatNote.OpenChat";
+inline constexpr const char* kMoveMainBar = "ChatNote.MoveMainBar";
+inline constexpr const char* kQueryTitle = "ChatNote.QueryTitle";
+// The main screen's mode: 2 while a full-screen panel (the chat) is open, 1 after.
+inline constexpr const char* kScreenMode = "MainNote.ScreenMode";
+inline constexpr const char* kOpenPanelEntry = "ChatWindow";
+inline constexpr const char* kTextOpenLevelTooLow = "ChatText.OpenLevelTooLow";
+inline constexpr const char* kTextChannelClosed = "ChatText.ChannelClosed";
+inline constexpr const char* kTextConversationLimit = "ChatText.ConversationLimit";
+inline constexpr const char* kTextQueuedPrefix = "ChatText.QueuedPrefix";
+inline constexpr const char* kTextQueuedSuffix = "ChatText.QueuedSuffix";
+inline constexpr const char* kTextForbiddenWord = "ChatText.ForbiddenWord";
+inline constexpr const char* kTextGroupTooSmall = "ChatText.GroupTooSmall";
+inline constexpr const char* kTextShareNoTarget = "ChatText.ShareNoTarget";
+inline constexpr const char* kTextActionBlocked = "ChatText.ActionBlocked";
+inline constexpr const char* kTextNoPermission = "VoiceText.NoPermission";
+inline constexpr const char* kTextNoDevice = "VoiceText.NoDevice";
+inline constexpr const char* kTextTooShort = "VoiceText.TooShort";
+inline constexpr int32_t kWindowTitleText = 110240;
+inline constexpr int32_t kChannelMenuText = 110239;
+inline constexpr int32_t kBroadcastLabelText = 110449;
+inline constexpr int32_t kKnownTitleText = 107462;
+inline constexpr int32_t kOpenLevel = 2;
+// Face codes in texts: the face list's prefix; in sprites: this before the digits.
+inline constexpr const char* kFaceSpritePrefix = "face_";
+inline constexpr const char* kFacePlaceholder = "      ";
+inline constexpr const char* kFaceEndCode = "#39";
+inline constexpr const char* kNumberFaceMark = "#n";
+inline constexpr const char* kLineStrip = "\r";
+inline constexpr const char* kStyleKey = "";
+// The tab each entry of the channel menu opens (entry 0: broadcast).
+inline constexpr std::array<int32_t, 4> kMenuTabs{1, 1, 2, 3};
+// The broadcast item of the input bar.
+inline constexpr int32_t kBroadcastItem = 100501;
+
+// The texts of the chat views in the development text table's form, for
+// the chat test scene and the tests (the game reads its text table).
+inline constexpr const char* kSampleTexts =
+    "chat_tab_all=综合\nchat_tab_world=世界\nchat_tab_team=队伍\nchat_tab_guild=帮派\nchat_tab_group=系统\n"
+    "chat_tab_private=私聊\nchat_tab_system=跨服\nchat_send=发送\nchat_channel_team=[私聊]\n"
+    "chat_channel_guild=[跨服]\n105100=[世界]\n105101=[帮派]\n105102=[队伍]\n"
+    "105127=点击这里输入文字\n105128=输入的文字太长了\n105129=请输入聊天内容\n110239=喇叭,世界,队伍,帮派\n"
+    "110240=聊 天\n110449=喇叭\nChatText.QueuedPrefix=还有 \nChatText.QueuedSuffix= 人等待私聊\n"
+    "ChatText.OpenLevelTooLow=2级开放聊天\nChatText.ChannelClosed=尚未加入帮派\n"
+    "ChatText.ConversationLimit=最多同时与5人私聊\n";
+
 // ---- protocol
 inline constexpr int32_t kHeartbeatCommand = framework::kHeartbeatCommand;
 inline constexpr int32_t kDispatchLimit = 3;

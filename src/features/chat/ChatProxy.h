@@ -59,6 +59,7 @@ public:
     static constexpr const char* kServiceName = "features::IChatPlayerFlags";
     virtual ~IChatPlayerFlags() = default;
     virtual void SetFlag(framework::LocalPlayerData& own, int32_t kind, bool on) = 0;
+    virtual bool GetFlag(framework::LocalPlayerData& own, int32_t kind) const = 0;
 };
 
 class ChatProxy : public framework::Proxy {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Font.h"
 #include "ui/UIAssets.h"
 #include "ui/skin/LiteralTable.h"
 #include "uikit/UIMathUtil.h"
@@ -32,7 +33,12 @@ void InputField::Build() {
     background->transform()->SetLocalPosition(engine::Vector3(0, -2, 0));
 
     label = uikit::UITools::CreateWidget<uikit::UILabel>(gameObject());
-    if (uikit::UIFont* font = UIAssets::GetFont()) label->SetBitmapFont(font);
+    // The shared font, or the engine's default font before one is loaded
+    // (a label without a font prints nothing).
+    if (uikit::UIFont* font = UIAssets::GetFont())
+        label->SetBitmapFont(font);
+    else
+        label->SetTrueTypeFont(engine::Font::GetDefault().get());
     label->SetRawPivot(uikit::UIElementPivot::TopLeft);
     label->SetOverflowMethod(overflow);
     label->transform()->SetLocalPosition(engine::Vector3(labelX, -7.6f, -0.1f));

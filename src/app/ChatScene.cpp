@@ -1,0 +1,69 @@
+#include "ChatScene.h"
+
+#include <memory>
+#include <string>
+
+#include "DevData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "features/chat/ChatNames.h"
+#include "features/chat/ChatWindow.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/Facade.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg1016.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UIScreenRoot.h"
+
+namespace app {
+namespace {
+
+namespace cn = features::chat_names;
+
+// Ticks the event channels once a frame, as the game's main loop does.
+class ChatSceneTicker : public engine::MonoBehaviour {
+protected:
+    void Update() override { framework::EventChannels::TickFrame(); }
+};
+
+features::ChatLine Line(int32_t channel, int64_t sender, const std::string& name, const std::string& text) {
+    auto line = std::make_shared<net::Msg1016>();
+    line->channel = channel;
+    line->senderId = sender;
+    line->senderName = name;
+    line->text = text;
+    return line;
+}
+
+}  // namespace
+
+void BuildChatScene() {
+    engine::GameObject::Create("Channels")->AddComponent<ChatSceneTicker>();
+    if (!ui::SkinAtlas::LoadDevSkin(DevSampleFolder()))
+        engine::Debug::LogWarning("chat scene: no development skin under " + DevSampleFolder().string());
+    framework::TextTable::Load(cn::kSampleTexts);
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 10001;
+    own->Level = 45;
+    own->ExtraText = "逍遥子";
+    framework::DataManager::Instance().LocalPlayer = own;
+    ui::UIRoots::Reset();
+    engine::GameObject* root = ui::UIRoots::UIRoot();
+    if (auto panel = root->GetComponent<uikit::UIRenderPanel>()) {
+        panel->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+        panel->GetScreenRoot()->manualHeight = 640;
+    }
+    features::ChatWindow* window = features::ChatWindow::Create(root);
+    window->OpenAtTab(0);
+    window->QueueChannelLine(Line(1, 20002, "阿飞", "大家好，今晚一起打副本吗？"));
+    window->QueueChannelLine(Line(3, 20003, "小李", "队伍集合，目标黑风寨"));
+    window->QueueChannelLine(Line(4, 0, "", "服务器将于23点维护"));
+    window->QueueChannelLine(Line(1, 10001, "逍遥子", "算我一个"));
+    engine::Debug::Log("chat scene: the chat window is open with four lines queued");
+}
+
+}  // namespace app

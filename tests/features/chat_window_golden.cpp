@@ -1,0 +1,527 @@
+// The chat window and its views, drawn with the development skin: the
+// window with lines of three channels and the private chat panel match their
+// golden images on both render backends; lines reach their tab lists, the
+// strip and the unread badges; the private panel keeps five conversations
+// and queues the rest; the tab bar, the input bar, the face picker and the
+// link taps do what a player expects, and a malformed link is plain text.
+//
+// CLIENT_UPDATE_GOLDEN=1 writes the images anew (the software backend, the
+// reference) instead of comparing.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "../support/BackendParam.h"
+#include "../support/Golden.h"
+#include "../ui/UiTestSupport.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Transform.h"
+#include "features/chat/ChatInputBar.h"
+#include "features/chat/ChatNames.h"
+#include "features/chat/ChatPanels.h"
+#include "features/chat/ChatProxy.h"
+#include "features/chat/ChatViews.h"
+#include "features/chat/ChatWindow.h"
+#include "features/chat/WordFilter.h"
+#include "features/common/Module65Data.h"
+#include "framework/mvc/Facade.h"
+#include "net/messages/Msg1016.h"
+#include "scene/state/SceneState.h"
+#include "ui/globals/GameGlobals.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UIInput.h"
+#include "uikit/text/UILabel.h"
+
+namespace {
+
+using namespace features;
+namespace cn = features::chat_names;
+
+constexpr int W = 568, H = 320;
+
+ChatLine Line(int32_t channel, int64_t sender, const std::string& name, const std::string& text) {
+    auto line = std::make_shared<net::Msg1016>();
+    line->channel = channel;
+    line->senderId = sender;
+    line->senderName = name;
+    line->text = text;
+    return line;
+}
+
+class ChatWindowTest : public ui::test::PopupTest {
+protected:
+    void SetUp() override {
+        ui::test::PopupTest::SetUp();
+        framework::TextTable::Load(cn::kSampleTexts);
+        ResetChatViewsForTests();
+        auto& own = framework::DataManager::Instance().LocalPlayer;
+        own->EntityId = 10001;
+        own->Level = 45;
+        own->ExtraText = "逍遥子";
+        Module65StateOf(*own).SetFlag(true);
+        scene::SceneState::SeventyBandFlag = false;
+        window = ChatWindow::Create(root->gameObject());
+    }
+    void TearDown() override {
+        if (window) engine::Object::DestroyImmediate(window->gameObject());
+        ResetChatViewsForTests();
+        scene::SceneState::SeventyBandFlag = false;
+        ui::test::PopupTest::TearDown();
+    }
+    // Until the queue is shown (one line every 6 frames).
+    void Dispatch() {
+        for (int i = 0; i < 1000 && window->lines->Queued() > 0; ++i) Frame();
+        Frame(2);
+    }
+    static int Children(const engine::Handle<ChatMessageList>& list) {
+        return list->container->transform()->childCount();
+    }
+    static std::string Text(engine::GameObject* go) {
+        auto label = go ? go->GetComponentInChildren<uikit::UILabel>(true) : engine::Handle<uikit::UILabel>();
+        return label ? label->GetText() : std::string("<none>");
+    }
+    // The own character's channel flags (Msg0269 kinds 2 and 3).
+    struct Flags : IChatPlayerFlags {
+        void SetFlag(framework::LocalPlayerData&, int32_t kind, bool on) override { (kind == 2 ? first : second) = on; }
+        bool GetFlag(framework::LocalPlayerData&, int32_t kind) const override { return kind == 2 ? first : second; }
+        bool first = true, second = true;
+    } flags;
+    engine::ScopedService<IChatPlayerFlags> flagsSlot{&flags};
+    ChatWindow* window = nullptr;
+    support::NoticeLog notices;
+};
+
+class ChatWindowGolden : public ChatWindowTest, public ::testing::WithParamInterface<engine::RendererKind> {
+protected:
+    void SetUp() override {
+        engine::Screen::SetResolution(W, H, false);
+        ChatWindowTest::SetUp();
+        engine::Display::SetRasterEnabled(true);
+        backendtest::UseBackend(GetParam());
+    }
+    void TearDown() override {
+        ChatWindowTest::TearDown();
+        engine::Screen::SetResolution(1136, 640, true);
+        engine::Display::SetRenderer(engine::RendererKind::GL);
+    }
+    void Compare(const char* name) {
+        const engine::FrameBuffer& fb = engine::Display::frame();
+        ASSERT_EQ(fb.width(), W);
+        ASSERT_EQ(fb.height(), H);
+        support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", name, {8, 0.005},
+                                   support::GoldenWriter::SoftwareOnly);
+    }
+};
+
+}  // namespace
+
+TEST_P(ChatWindowGolden, TheWindowWithThreeChannelsMatchesTheGoldenImage) {
+    window->OpenAtTab(0);
+    window->QueueChannelLine(Line(1, 20002, "阿飞", "大家好，今晚一起打副本吗？"));
+    window->QueueChannelLine(Line(3, 20003, "小李", "队伍集合，目标黑风寨"));
+    window->QueueChannelLine(Line(4, 0, "", "服务器将于23点维护"));
+    window->QueueChannelLine(Line(1, 10001, "逍遥子", "算我一个"));
+    Dispatch();
+    EXPECT_EQ(Children(window->listAll), 4);
+    EXPECT_EQ(Children(window->listChannel1), 2);
+    EXPECT_EQ(Children(window->listChannel3), 1);
+    EXPECT_EQ(Children(window->listSystem), 1);
+    EXPECT_TRUE(window->tabBar->tab2Badge->activeSelf()) << "an unread group line";
+    Compare("chat_window");
+}
+
+TEST_P(ChatWindowGolden, ThePrivatePanelMatchesTheGoldenImage) {
+    window->OpenAtTab(5);
+    ChatLine theirs = Line(5, 20002, "阿飞", "在吗？");
+    ChatLine mine = Line(5, 10001, "逍遥子", "在，什么事");
+    mine->receiverId = 20002;
+    window->AddPrivateLine(theirs);
+    window->AddPrivateLine(mine);
+    window->AddPrivateLine(Line(5, 20005, "小月", "你好"));
+    Frame(4);
+    ASSERT_EQ(window->privatePanel->conversations.size(), 2u);
+    EXPECT_EQ(ChatState::PrivateTargetId, 20002) << "the first partner stays chosen";
+    EXPECT_EQ(ChatState::UnreadCounts[20005], 1);
+    EXPECT_EQ(ChatState::UnreadCounts[20002], 0) << "read while the tab is open";
+    Compare("chat_private_panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ChatWindowGolden, backendtest::BothBackends(), backendtest::BackendName);
+
+TEST_F(ChatWindowTest, LinesReachTheirListsTheStripAndTheBadges) {
+    // Closed: lines still reach their lists and the strip; a private line
+    // on the channel queue goes to tab 1 and leaves the strip's line.
+    window->QueueChannelLine(Line(1, 20002, "阿飞", "第一"));
+    window->QueueChannelLine(Line(2, 20003, "小李", "帮派消息"));
+    window->QueueChannelLine(Line(5, 20002, "阿飞", "私聊"));
+    Dispatch();
+    EXPECT_EQ(Children(window->listChannel1), 2);
+    EXPECT_EQ(Children(window->listChannel2), 1);
+    EXPECT_EQ(window->lastLine->text, "私聊");
+    ASSERT_TRUE(window->strip->lineLabel);
+    EXPECT_NE(window->strip->lineLabel->GetText().find("帮派消息"), std::string::npos);
+    EXPECT_EQ(ChannelCountSecond(), 1);
+    EXPECT_EQ(ChatStripView::TabToOpen(), 3);
+    window->SetOpen(0, false);
+    EXPECT_NE(window->strip->lineLabel->GetText().find("帮派消息"), std::string::npos);
+
+    // A new endpoint empties the all-lines list and the strip, not the tabs.
+    framework::Facade::InstanceBase().SendNotification(cn::kEndpointReceived);
+    EXPECT_EQ(Children(window->listAll), 0);
+    EXPECT_EQ(Children(window->listChannel1), 2);
+    EXPECT_FALSE(window->strip->lineHolder);
+    EXPECT_EQ(window->lastLine, nullptr);
+
+    // The 71st line of a list removes its oldest.
+    for (int i = 0; i < 71; ++i) window->QueueChannelLine(Line(4, 0, "", std::to_string(i)));
+    Dispatch();
+    EXPECT_EQ(window->listSystem->lineCount, 70);
+    EXPECT_EQ(Children(window->listSystem), 70);
+    EXPECT_EQ(window->listSystem->lastLineHeight, 62) << "a one-line bubble is 52 high";
+}
+
+TEST_F(ChatWindowTest, OpeningNeedsLevelTwoAndTheStripOpensTheTabThatNeedsAttention) {
+    framework::DataManager::Instance().LocalPlayer->Level = 1;
+    support::NotificationRecorder modes({cn::kScreenMode});
+    framework::Facade::InstanceBase().SendNotification(cn::kStripAction, engine::Value(int32_t{1}));
+    EXPECT_FALSE(ChatState::ChatWindowOpen);
+    EXPECT_EQ(notices.shown, std::vector<std::string>{"2级开放聊天"});
+    framework::DataManager::Instance().LocalPlayer->Level = 2;
+    framework::Facade::InstanceBase().SendNotification(cn::kStripAction, engine::Value(int32_t{1}));
+    Frame();
+    EXPECT_TRUE(ChatState::ChatWindowOpen);
+    EXPECT_EQ(ChatState::CurrentTab, 1);
+    framework::Facade::InstanceBase().SendNotification(cn::kStripAction, engine::Value(int32_t{0}));
+    EXPECT_FALSE(ChatState::ChatWindowOpen);
+    // A tap on the strip opens the window at the tab that needs attention.
+    ChannelCountFirst() = 1;
+    window->strip->OnStripTap(nullptr);
+    EXPECT_TRUE(ChatState::ChatWindowOpen);
+    EXPECT_EQ(ChatState::CurrentTab, 2);
+    window->SetOpen(0, false);
+    modes.entries.erase(modes.entries.begin() + 2, modes.entries.end());
+    ASSERT_EQ(modes.entries.size(), 2u);
+    EXPECT_EQ(modes.entries[0].body.As<int32_t>(), 2);
+    EXPECT_EQ(modes.entries[1].body.As<int32_t>(), 1);
+
+    struct {
+        int32_t unread, first, second;
+        bool special;
+        int32_t menu, tab;
+    } cases[] = {{0, 0, 2, false, -1, 3}, {1, 5, 5, false, -1, 5}, {0, 1, 0, false, -1, 2},
+                 {0, 0, 0, false, -1, 0}, {0, 0, 0, true, -1, 6},  {0, 0, 0, false, 3, 3}};
+    for (const auto& c : cases) {
+        ChatState::UnreadCounts.clear();
+        if (c.unread) ChatState::UnreadCounts[7] = c.unread;
+        ChannelCountFirst() = c.first;
+        ChannelCountSecond() = c.second;
+        scene::SceneState::SeventyBandFlag = c.special;
+        ChatWindowState::CurrentIndex = c.menu;
+        EXPECT_EQ(ChatStripView::TabToOpen(), c.tab) << c.unread << c.first << c.second << c.special << c.menu;
+    }
+}
+
+TEST_F(ChatWindowTest, UnreadPrivateLinesAndTheBadgeCap) {
+    window->OpenAtTab(5);
+    Frame();
+    window->AddPrivateLine(Line(5, 20002, "阿飞", "一"));
+    EXPECT_EQ(ChatState::PrivateTargetId, 20002);
+    EXPECT_EQ(ChatState::UnreadCounts[20002], 0) << "being read";
+    ChatEntry odd{"某人", "不是数字", true};
+    EXPECT_NO_THROW(window->OpenPrivateChat(odd));
+    EXPECT_EQ(ChatState::PrivateTargetId, 20002) << "an id that is no number chooses nobody";
+    window->OpenPrivateChat(ChatEntry{"阿飞", "20002", true});
+    window->SetOpen(0, false);
+    window->AddPrivateLine(Line(5, 20002, "阿飞", "二"));
+    EXPECT_EQ(ChatState::UnreadCounts[20002], 1);
+    window->AddPrivateLine(Line(5, 10001, "逍遥子", "我自己的"));
+    EXPECT_EQ(ChatState::UnreadCounts[20002], 1) << "own lines are never unread";
+    ChatState::UnreadCounts[20002] = 120;
+    window->RefreshPrivateBadges();
+    EXPECT_TRUE(window->tabBar->privateBadge->activeSelf());
+    EXPECT_EQ(Text(window->tabBar->privateBadge.get()), "99");
+
+    for (auto [count, shown] :
+         std::vector<std::pair<int, std::string>>{{100, "99"}, {250, "99"}, {99, "99"}, {0, "0"}}) {
+        window->tabBar->privateBadge->GetComponent<TextLineView>()->SetCount(count);
+        EXPECT_EQ(Text(window->tabBar->privateBadge.get()), shown) << count;
+    }
+}
+
+TEST_F(ChatWindowTest, FiveConversationsAtOnceTheRestWaitInArrivalOrder) {
+    window->OpenAtTab(5);
+    Frame();
+    PrivateChatPanel& panel = *window->privatePanel;
+    for (int i = 0; i < 5; ++i) window->AddPrivateLine(Line(5, 20000 + i, "玩家" + std::to_string(i), "嗨"));
+    ASSERT_EQ(ChatState::OpenCount, 5);
+    window->AddPrivateLine(Line(5, 30000, "六", "排队一"));
+    window->AddPrivateLine(Line(5, 30000, "六", "排队二"));
+    EXPECT_EQ(panel.pendingCount, 1);
+    window->AddPrivateLine(Line(5, 30001, "七", "排队"));
+    EXPECT_EQ(panel.pendingCount, 2);
+    EXPECT_EQ(panel.pendingLabel->GetText(), "还有 2 人等待私聊");
+    ChatEntry sixth{"八", "30002", true};
+    window->privatePanel->OpenConversation(sixth);
+    EXPECT_EQ(notices.shown.back(), "最多同时与5人私聊");
+
+    // Closing one opens the first waiting player with both queued lines.
+    engine::GameObject* close = panel.Conversation("20001")->transform()->Find("20001")->gameObject();
+    panel.OnCloseTap(close);
+    Frame();
+    EXPECT_EQ(panel.pendingCount, 1);
+    ASSERT_NE(panel.Conversation("30000"), nullptr);
+    EXPECT_EQ(panel.Conversation("30000")->GetComponent<ChatListView>()->lineCount, 2);
+    EXPECT_EQ(ChatState::PrivateTargetId, 30000);
+    std::vector<float> ys;
+    for (auto& [id, tab] : PrivateChatPanel::ContactTabs) ys.push_back(tab->transform()->localPosition().y);
+    EXPECT_EQ(ys, (std::vector<float>{155, 95, 35, -25, -85})) << "stacked again without a gap";
+
+    // A window built again (a new scene) starts without the old tabs.
+    engine::Object::DestroyImmediate(window->gameObject());
+    window = ChatWindow::Create(root->gameObject());
+    EXPECT_EQ(ChatState::OpenCount, 0);
+    window->OpenAtTab(5);
+    Frame();
+    window->AddPrivateLine(Line(5, 20003, "玩家3", "又见面了"));
+    EXPECT_EQ(ChatState::OpenCount, 1);
+    PrivateChatPanel& again = *window->privatePanel;
+
+    // An own line goes to the receiver's conversation.
+    ChatLine mine = Line(5, 10001, "逍遥子", "回你");
+    mine->receiverId = 20003;
+    window->AddPrivateLine(mine);
+    EXPECT_EQ(again.Conversation("20003")->GetComponent<ChatListView>()->lineCount, 2);
+}
+
+TEST_F(ChatWindowTest, TheTabBarFollowsTheMapAndTheChannelRights) {
+    window->OpenAtTab(0);
+    Frame();
+    ChatTabBar& bar = *window->tabBar;
+    ChatState::PrivateTargetId = 20002;
+    ChatState::UnreadCounts[20002] = 4;
+    support::NotificationRecorder changed({cn::kPrivateTargetChanged});
+    bar.Select(5);
+    EXPECT_EQ(ChatState::UnreadCounts[20002], 0);
+    EXPECT_EQ(changed.entries.size(), 1u);
+    EXPECT_TRUE(bar.tabButtons[1]->activeSelf());
+    EXPECT_FALSE(bar.tabButtons[6]->activeSelf());
+    scene::SceneState::SeventyBandFlag = true;
+    framework::DataManager::Instance().LocalPlayer->MapId = 70105;
+    bar.Select(0);
+    for (int tab : {1, 4, 5, 3}) EXPECT_FALSE(bar.tabButtons[std::size_t(tab)]->activeSelf()) << tab;
+    EXPECT_TRUE(bar.tabButtons[6]->activeSelf());
+    scene::SceneState::SeventyBandFlag = false;
+    framework::DataManager::Instance().LocalPlayer->MapId = 20010;
+
+    // The Module65 channel without its flag offers joining instead of input.
+    Module65StateOf(*framework::DataManager::Instance().LocalPlayer).SetFlag(false);
+    bar.Select(3);
+    EXPECT_TRUE(bar.joinButton->activeSelf());
+    EXPECT_FALSE(bar.inputArea->activeSelf());
+    flags.second = false;
+    bar.Select(2);
+    EXPECT_FALSE(bar.inputArea->activeSelf());
+    EXPECT_EQ(notices.shown.back(), "尚未加入帮派");
+
+    // Menu entry 0 is broadcast mode; a tab click clears it.
+    engine::Handle<ChatWindowState> menu =
+        window->recorder->channelSprite->gameObject()->GetComponent<ChatWindowState>();
+    ASSERT_TRUE(menu);
+    Frame();
+    menu->OnEntryClick(menu->menu->transform()->Find("0")->gameObject());
+    EXPECT_TRUE(ChatWindowState::BroadcastMode);
+    EXPECT_TRUE(window->recorder->broadcastLabel);
+    bar.OnTabClick(bar.tabButtons[0].get());
+    EXPECT_FALSE(ChatWindowState::BroadcastMode);
+    EXPECT_EQ(ChatWindowState::CurrentIndex, -1);
+}
+
+TEST_F(ChatWindowTest, TheInputBarSendsByTabAndKeepsWhatItRefuses) {
+    window->OpenAtTab(1);
+    Frame();
+    VoiceRecorderView& bar = *window->recorder;
+    struct {
+        int32_t mode, channel;
+        bool isPrivate, modeButton, broadcastButton;
+    } rows[] = {{0, 1, false, false, true},
+                {2, 3, false, false, false},
+                {3, 2, false, false, false},
+                {5, 5, true, true, false},
+                {6, 1, false, true, false}};
+    for (const auto& r : rows) {
+        bar.SetMode(r.mode);
+        EXPECT_EQ(bar.channel, r.channel) << r.mode;
+        EXPECT_EQ(bar.isPrivate, r.isPrivate) << r.mode;
+        EXPECT_EQ(bar.modeButton->activeSelf(), r.modeButton) << r.mode;
+        EXPECT_EQ(bar.broadcastButton->activeSelf(), r.broadcastButton) << r.mode;
+    }
+    bar.SetMode(4);
+    EXPECT_FALSE(bar.root->activeSelf());
+    bar.SetMode(1);
+    ASSERT_TRUE(bar.root->activeSelf());
+
+    support::NotificationRecorder sent({cn::kSendChannel, cn::kSendPrivate});
+    bar.SendText(nullptr);
+    EXPECT_TRUE(sent.entries.empty()) << "the placeholder is no text";
+    bar.input->characterLimit = 0;
+    bar.input->SetValue(std::string(31, 'a'));
+    bar.SendText(nullptr);
+    EXPECT_TRUE(sent.entries.empty());
+    EXPECT_EQ(bar.input->GetValue(), std::string(31, 'a')) << "a too long text stays";
+    bar.input->SetValue("大家好");
+    bar.SendText(nullptr);
+    ASSERT_EQ(sent.entries.size(), 1u);
+    EXPECT_EQ(sent.entries[0].body.As<ChatSendRequest>().channel, 1);
+    EXPECT_EQ(bar.input->GetValue(), "");
+
+    bar.SetMode(5);
+    ChatState::PrivateTargetId = -1;
+    bar.input->SetValue("你好");
+    bar.SendText(nullptr);
+    EXPECT_EQ(sent.entries.size(), 1u);
+    EXPECT_EQ(bar.input->GetValue(), "") << "cleared though nothing went out";
+    bar.ToggleVoiceMode(nullptr);
+    EXPECT_EQ(bar.inputMode, 1) << "no microphone";
+}
+
+TEST_F(ChatWindowTest, FacesAreAppendedToTheFieldAndTheGridEndsAtTheEndCode) {
+    window->OpenAtTab(1);
+    Frame();
+    VoiceRecorderView& bar = *window->recorder;
+    engine::Handle<FacePickerView> faces = bar.facePanel->GetComponent<FacePickerView>();
+    ASSERT_TRUE(faces);
+    bar.ToggleFacePanel(nullptr);
+    EXPECT_TRUE(FacePickerView::IsOpen);
+    EXPECT_EQ(faces->built, 39) << "built when the panel first opens";
+    faces->OnFaceClick(bar.facePanel->transform()->Find("#05")->gameObject());
+    EXPECT_FALSE(FacePickerView::IsOpen);
+    EXPECT_FALSE(bar.facePanel->activeSelf());
+    EXPECT_EQ(bar.input->GetValue(), "#05");
+    faces->OnFaceClick(bar.facePanel->transform()->Find("#37")->gameObject());
+    EXPECT_EQ(bar.input->GetValue(), "#05#37");
+}
+
+TEST_F(ChatWindowTest, LinkTapsRunTheirKindAndMalformedLinksArePlainText) {
+    engine::Handle<engine::GameObject> go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    engine::Handle<ChatLinkView> link = go->AddComponent<ChatLinkView>();
+    support::NotificationRecorder notes({cn::kPlayVoice, cn::kRequestItemData, cn::kTextLinkNote, cn::kStripAction});
+    struct {
+        const char* target;
+        bool runs;
+    } cases[] = {{"voice:9001,5", true},   {"voice:9001", false}, {"voice:x,5", false},       {"serveritem,77", true},
+                 {"serveritem,7x", false}, {"text,你好", true},   {"player:77|阿飞", true},   {"player:77", false},
+                 {"player,x/阿飞", false}, {"nosuch:1", false},   {"position,1001,3", false}, {"", false}};
+    for (const auto& c : cases) {
+        bool ran = false;
+        EXPECT_NO_THROW(ran = link->RunLink(c.target)) << c.target;
+        EXPECT_EQ(ran, c.runs) << c.target;
+    }
+    EXPECT_EQ(notes.Names(), (std::vector<std::string>{cn::kPlayVoice, cn::kRequestItemData, cn::kTextLinkNote}));
+    ASSERT_TRUE(link->lastPlayer);
+    EXPECT_EQ(link->lastPlayer->id, 77);
+    EXPECT_EQ(link->lastPlayer->tag, 2);
+    link->popup = {};
+    link->scrollArea = {};
+    link->UseSmallRows();
+    EXPECT_EQ(link->PopupPlace(3), engine::Vector3(170, -135, 0));
+}
+
+namespace {
+// A microphone whose clock the test moves.
+struct FakeMicrophone : IChatMicrophone {
+    bool Authorised() const override { return true; }
+    bool HasDevice() const override { return true; }
+    void Start(int32_t seconds, int32_t frequency) override {
+        ++starts;
+        length = seconds;
+        rate = frequency;
+    }
+    std::shared_ptr<engine::AudioClip> End() override {
+        if (length == 0) return nullptr;
+        auto clip = std::make_shared<engine::AudioClip>("mic", rate, 1, rate);
+        std::vector<float> wave(std::size_t(rate), 0.25f);
+        clip->SetData(wave, 0);
+        length = 0;
+        return clip;
+    }
+    float Now() const override { return now; }
+    int starts = 0, length = 0, rate = 0;
+    float now = 0;
+};
+}  // namespace
+
+TEST_F(ChatWindowTest, HoldToTalkSendsOneVoiceMessageLongerThanASecond) {
+    FakeMicrophone mic;
+    engine::ScopedService<IChatMicrophone> slot(&mic);
+    window->OpenAtTab(5);
+    Frame();
+    VoiceRecorderView& bar = *window->recorder;
+    bar.ToggleVoiceMode(nullptr);
+    EXPECT_EQ(bar.inputMode, 1) << "no partner chosen";
+    ChatState::PrivateTargetId = 20002;
+    bar.ToggleVoiceMode(nullptr);
+    ASSERT_EQ(bar.inputMode, 2);
+    EXPECT_TRUE(bar.voicePanel->activeSelf());
+    EXPECT_FALSE(bar.textPanel->activeSelf());
+
+    support::NotificationRecorder sent({cn::kSendPrivate});
+    bar.OnTalkPress(nullptr, true);
+    bar.OnTalkPress(nullptr, true);
+    EXPECT_EQ(mic.starts, 1) << "a second press starts nothing";
+    EXPECT_EQ(mic.rate, 8000);
+    EXPECT_EQ(mic.length, 20);
+    mic.now = 1.0f;
+    bar.OnTalkPress(nullptr, false);
+    EXPECT_TRUE(sent.entries.empty()) << "one second is too short";
+    bar.OnTalkPress(nullptr, true);
+    mic.now = 2.5f;
+    bar.OnTalkPress(nullptr, false);
+    ASSERT_EQ(sent.entries.size(), 1u);
+    const auto& voice = sent.entries[0].body.As<ChatSendRequest>();
+    EXPECT_EQ(voice.kind, 2);
+    EXPECT_EQ(voice.seconds, 2);
+    EXPECT_EQ(voice.targetId, 20002);
+    EXPECT_FALSE(voice.voice.empty());
+
+    // Back to text while the button is held: nothing goes out.
+    bar.OnTalkPress(nullptr, true);
+    bar.ToggleVoiceMode(nullptr);
+    EXPECT_EQ(bar.inputMode, 1);
+    bar.OnTalkPress(nullptr, false);
+    EXPECT_EQ(sent.entries.size(), 1u);
+}
+
+TEST_F(ChatWindowTest, TheStripShowsTenFacesAndTheBannerOneBroadcastEveryFiveSeconds) {
+    std::string text = "看";
+    for (int i = 0; i < 12; ++i) text += "#0" + std::to_string(i % 10);
+    window->strip->ShowLine(Line(1, 20002, "阿飞", text));
+    int icons = 0;
+    for (int i = 0; i < window->strip->lineHolder->transform()->childCount(); ++i) {
+        engine::GameObject* c = window->strip->lineHolder->transform()->GetChild(i)->gameObject();
+        if (c->GetComponent<uikit::UIAtlasSprite>() && !c->GetComponent<uikit::UILabel>()) ++icons;
+    }
+    EXPECT_EQ(icons, 10);
+    const std::string shown = window->strip->lineLabel->GetText();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '#'), 2) << shown;
+    EXPECT_NE(shown.find("#00#01"), std::string::npos) << "the codes past the tenth stay: " << shown;
+
+    BroadcastBanner& banner = *window->banner;
+    for (const char* t : {"一#01#02", "二", "三"}) window->ShowBroadcastLine(Line(3, 20002, "阿飞", t));
+    EXPECT_EQ(banner.lineHolder->transform()->childCount(), 2) << "the first line's faces";
+    EXPECT_TRUE(banner.root->activeSelf());
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 30 * 16 && banner.root->activeSelf(); ++frame) {
+        const std::string now = banner.label->GetText();
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+        Frame();
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_NE(seen[2].find("三"), std::string::npos);
+    EXPECT_FALSE(banner.root->activeSelf()) << "hidden five seconds after the last";
+    window->stripObject->SetActive(false);
+    window->ShowBroadcastLine(Line(3, 20002, "阿飞", "丢失"));
+    EXPECT_TRUE(banner.queue.empty()) << "a line for a hidden banner is lost";
+    window->stripObject->SetActive(true);
+}
