@@ -32,7 +32,7 @@ public:
     }
     bool GetFlag(framework::LocalPlayerData& own, int32_t kind) const override {
         if (kind == 2) return Module65StateOf(own).GetFlag();
-        if (kind == 3) return Module97StateOf(own).Flag;
+        if (kind == 3) return Module97StateOf(own).InParty;
         return false;
     }
 };
