@@ -221,4 +221,10 @@ inline constexpr const char* kModelPreviewRootName = "ModelPreview";
 inline constexpr const char* kModelPreviewChannel = "Main";
 inline constexpr const char* kModelPreviewAxis = "Horizontal";
 
+// ---------------------------------------------------------------- main screen
+// The main screen's object, its bag entry button and that button's caption.
+inline constexpr const char* kMainScreenObjectName = "MainScreen";
+inline constexpr const char* kMainScreenBagEntry = "MainScreenEntryModule88";
+inline constexpr const char* kMainScreenTextBag = "mainscreen.entry.bag";
+
 }  // namespace features::names

@@ -10,6 +10,7 @@
 #include "features/common/GuideSession.h"
 #include "features/common/ItemDetailWindow.h"
 #include "features/common/ItemNames.h"
+#include "features/common/ItemTipWindow.h"
 #include "features/common/ItemUseWindow.h"
 #include "features/common/JumpListWindow.h"
 #include "features/common/LinkLabel.h"
@@ -688,6 +689,8 @@ void RegisterModule88() {
     SceneTreeViewer::RegisterType();
     ItemUseWindow::RegisterType();
     JumpListWindow::RegisterType();
+    ItemTipWindow::RegisterType();
+    framework::WindowNames::Provide(ItemTipWindow::kRegistryName, "Module88");
     DraggableItemCell::RegisterType();
     framework::WindowNames::Provide(JumpListWindow::kRegistryName, "Module88");
 }

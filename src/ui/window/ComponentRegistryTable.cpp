@@ -198,9 +198,10 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module90Window",
         // The ten-key pad of the number fields.
         "KeypadWindow",
-        // The item module's bag window and the bag grid's window.
+        // The item module's bag window, the bag grid's window and the item tip window.
         "Module88Window",
         "JumpListWindow",
+        "ItemTipWindow",
     };
     return rows;
 }
