@@ -221,6 +221,28 @@ inline constexpr const char* kModelPreviewRootName = "ModelPreview";
 inline constexpr const char* kModelPreviewChannel = "Main";
 inline constexpr const char* kModelPreviewAxis = "Horizontal";
 
+// ---------------------------------------------------------------- feature-jump dispatcher's item operations
+// The attribute table's node of an attribute (its decimal id, then this):
+// the attribute's range as [value 7, value 6].
+inline constexpr const char* kItemAttributeRangeSuffix = ".range";
+// The route configuration table and the configured item's path (10400, then this).
+inline constexpr const char* kRouteConfigTable = "route";
+inline constexpr int32_t kRouteConfiguredItemRow = 10400;
+inline constexpr const char* kRouteConfiguredItemSuffix = ".item";
+// The item configuration's name path (the id, then this).
+inline constexpr const char* kItemNameSuffix = ".name";
+// The notification asking to use the configured item (no body).
+inline constexpr const char* kConfiguredItemNotification = "Item.ConfiguredItemUse";
+// The fixed item whose use sends the table request (mode 2, the value).
+inline constexpr const char* kFixedUseItemId = "200000016";
+inline constexpr int32_t kFixedUseMode = 2;
+inline constexpr int32_t kFixedUseValue = 200000016;
+// The window jumps 1400-1402 open on a page, and the fixed window.
+inline constexpr const char* kJumpPagedWindow = "JumpWindow1401";
+inline constexpr const char* kJumpFixedWindow = "JumpFixedWindow";
+// The jump item table.
+inline constexpr const char* kJumpItemTable = "jumpitem";
+
 // ---------------------------------------------------------------- main screen
 // The main screen's object, its bag entry button and that button's caption.
 inline constexpr const char* kMainScreenObjectName = "MainScreen";

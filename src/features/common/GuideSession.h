@@ -30,6 +30,11 @@ public:
     static constexpr const char* kServiceName = "features::IGuideItemPanels";
     virtual ~IGuideItemPanels() = default;
     virtual void Show(const std::string& id, const std::string& text, bool a, bool b, bool c) = 0;
+    // The same under a title of its own.
+    virtual void ShowTitled(const std::string& /*title*/, const std::string& id, const std::string& text, bool a,
+                            bool b, bool c) {
+        Show(id, text, a, b, c);
+    }
     // Refreshes the open panel of the id; false when none is open.
     virtual bool RefreshOpen(const std::string& id) = 0;
     virtual bool IsUsable(const std::string& id) = 0;
