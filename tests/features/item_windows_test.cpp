@@ -16,6 +16,7 @@
 #include "features/common/DetailPanels.h"
 #include "features/common/DraggableItemCell.h"
 #include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemDetailWindow.h"
@@ -25,6 +26,7 @@
 #include "features/common/JumpListWindow.h"
 #include "features/common/LinkLabel.h"
 #include "features/common/SceneTreeViewer.h"
+#include "features/common/StatTipPopup.h"
 #include "features/common/WindowOpenHelper.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -645,6 +647,62 @@ TEST_F(ItemWindows, ThePairOpenerHandsTheTipTheHeldItemAndTheDetailThePendingOne
     EXPECT_EQ(detail->record, pending->item);
     EXPECT_EQ(detail->kind, 5);
     ui::DelayedWindowOpener::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+struct StoreMode final : IStatTipHost {
+    int32_t EquipStoreMode() const override { return mode; }
+    int32_t mode = 0;
+};
+
+TEST_F(ItemWindows, TheStatTipListsALevelAndItsNextOrTheLastLevelsShortFooter) {
+    StatTipPopup::RegisterType();
+    framework::TextTable::Load(std::string("100563=满级\n") + names::kStatTipTextLevel + "=等级" + "\n" +
+                               names::kStatTipTextMax + "=已满" + "\n" + names::kStatTipTextNext + "=升级" + "\n" +
+                               names::kStatTipTextColon + "=：");
+    framework::ConfigTables::Instance().SetTableForTests(names::kStatTipTable,
+                                                         framework::Json::Deserialize(R"({"levels": {
+            "3": {"stats": {"a": 12, "b": 0, "c": "7"}},
+            "4": {"stats": {"a": 15}}}})"));
+    StoreMode store;
+    engine::ScopedService<IStatTipHost> storeSlot{&store};
+    StatTipPopup* popup = StatTipPopup::Instance();
+    ASSERT_EQ(StatTipPopup::Instance(), popup);
+
+    popup->Show(StatTipRecord{3, 0, 4, 100, 200, false});
+    EXPECT_EQ(popup->width, 310);
+    EXPECT_NE(popup->bodyText.find("[00ff00]12"), std::string::npos);
+    EXPECT_EQ(popup->bodyText.find("[00ff00]0"), std::string::npos) << "a zero stat is left out";
+    EXPECT_NE(popup->bodyText.find("[00ff00]7"), std::string::npos);
+    EXPECT_NE(popup->headerText.find("等级3 / 100"), std::string::npos) << popup->headerText;
+    EXPECT_NE(popup->footerText.find("200"), std::string::npos);
+    EXPECT_NE(popup->nextText.find("[00ff00]15"), std::string::npos);
+
+    store.mode = 1;
+    popup->Show(StatTipRecord{3, 0, 0, 100, 200, false});
+    EXPECT_EQ(popup->width, 310);
+    EXPECT_TRUE(popup->nextText.empty());
+    EXPECT_EQ(popup->headerText.rfind(names::kStatTipPrefixB, 0), 0u) << "the second separator";
+    EXPECT_EQ(popup->headerText.find("100"), std::string::npos) << "no amount in the short header";
+    EXPECT_NE(popup->footerText.find("满级"), std::string::npos);
+
+    popup->Show(StatTipRecord{3, 1, 4, 100, 200, false});
+    EXPECT_EQ(popup->width, 0) << "blocked";
+    EXPECT_TRUE(popup->bodyText.empty());
+    popup->Show(StatTipRecord{9, 0, 0, 1, 2, false});
+    EXPECT_EQ(popup->width, 0) << "a missing level ends the composition";
+
+    popup->Show(StatTipRecord{3, 0, 0, 100, 200, false});
+    engine::test::Step(2);
+    ASSERT_TRUE(popup->background);
+    EXPECT_EQ(popup->background->GetWidth(), 310);
+    EXPECT_EQ(popup->background->GetHeight(), std::abs(popup->cursorY) + 80);
+    popup->Close(nullptr);
+    engine::test::Step(1);
+    EXPECT_FALSE(StatTipPopup::instance);
 }
 
 }  // namespace

@@ -243,6 +243,33 @@ inline constexpr const char* kJumpFixedWindow = "JumpFixedWindow";
 // The jump item table.
 inline constexpr const char* kJumpItemTable = "jumpitem";
 
+// ---------------------------------------------------------------- stat tip popup
+// The level table, its level node and each level's stats object.
+inline constexpr const char* kStatTipTable = "statlevel";
+inline constexpr const char* kStatTipLevelsKey = "levels";
+inline constexpr const char* kStatTipStatsKey = "stats";
+inline constexpr const char* kStatTipObjectName = "StatTipPopup";
+inline constexpr const char* kStatTipFrameSprite = "dev_window_frame";
+inline constexpr const char* kStatTipFrameName = "StatTipFrame";
+// Colour codes and joiners of the composed lines.
+inline constexpr const char* kStatTipPrefixA = "[e8d5a3]";
+inline constexpr const char* kStatTipPrefixB = "[9fd3ff]";
+inline constexpr const char* kStatTipValueOpen = "[00ff00]";
+inline constexpr const char* kStatTipValueClose = "[-]\n";
+inline constexpr const char* kStatTipJoiner = " / ";
+inline constexpr const char* kStatTipCloseC = ")";
+inline constexpr const char* kStatTipCloseD = ")";
+inline constexpr const char* kStatTipLineEnd = "[-]";
+inline constexpr const char* kStatTipMaxJoiner = " (";
+inline constexpr const char* kStatTipNextJoiner = " -> ";
+// Text keys: the title, the level caption, the stat separator, the footer
+// of the last level and of a level with a next one.
+inline constexpr const char* kStatTipTextTitle = "stattip.title";
+inline constexpr const char* kStatTipTextLevel = "stattip.level";
+inline constexpr const char* kStatTipTextColon = "stattip.colon";
+inline constexpr const char* kStatTipTextMax = "stattip.max";
+inline constexpr const char* kStatTipTextNext = "stattip.next";
+
 // ---------------------------------------------------------------- main screen
 // The main screen's object, its bag entry button and that button's caption.
 inline constexpr const char* kMainScreenObjectName = "MainScreen";

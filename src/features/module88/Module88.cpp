@@ -16,6 +16,7 @@
 #include "features/common/LinkLabel.h"
 #include "features/common/MainConnection.h"
 #include "features/common/SceneTreeViewer.h"
+#include "features/common/StatTipPopup.h"
 #include "features/module88/Module88Window.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -686,6 +687,7 @@ void RegisterModule88() {
     BagGridPanel::RegisterType();
     ItemDetailWindow::RegisterType();
     LinkLabel::RegisterType();
+    StatTipPopup::RegisterType();
     SceneTreeViewer::RegisterType();
     ItemUseWindow::RegisterType();
     JumpListWindow::RegisterType();
