@@ -270,6 +270,41 @@ inline constexpr const char* kStatTipTextColon = "stattip.colon";
 inline constexpr const char* kStatTipTextMax = "stattip.max";
 inline constexpr const char* kStatTipTextNext = "stattip.next";
 
+// ---------------------------------------------------------------- guide scripts and configuration
+// The guide configuration table and its keys.
+inline constexpr const char* kGuideConfigTable = "guide";
+inline constexpr const char* kGuideFirstEquipPrefix = "firstEquip";
+inline constexpr const char* kGuideClassTargetPrefix = "classTarget";
+inline constexpr const char* kGuideTravelQuestBKey = "travelQuestB";
+inline constexpr const char* kGuideTravelQuestAKey = "travelQuestA";
+inline constexpr const char* kGuideNoticeQuestKey = "noticeQuest";
+inline constexpr const char* kGuideQuestStepsKey = "questSteps";
+inline constexpr const char* kGuideBlockerQuestKey = "blockerQuest";
+inline constexpr const char* kGuideIntroQuestKey = "introQuest";
+inline constexpr const char* kGuideStepItemKey = "stepItem";
+inline constexpr const char* kGuideItemKey = "guideItem";
+inline constexpr const char* kGuideUsableItemsKey = "usableItems";
+// A quest step's and a quest hint's keys.
+inline constexpr const char* kGuideQuestIdKey = "quest";
+inline constexpr const char* kGuideEventTypeKey = "event";
+inline constexpr const char* kGuideHintAKey = "a";
+inline constexpr const char* kGuideHintBKey = "b";
+inline constexpr const char* kGuideHintCKey = "c";
+// The action text the action indicator watches for, the blocker's feature
+// name, the main interface's mode notification (int body).
+inline constexpr const char* kGuideActionText = "GuideAction";
+inline constexpr const char* kGuideBlockerFeature = "GuideBlocker";
+inline constexpr const char* kMainScreenModeNotification = "MainScreenMode";
+// The entry bar's ids the scripts mark, and the guides they lead to.
+inline constexpr const char* kGuideEntryModule53 = "Module53";
+inline constexpr const char* kGuideEntryModule63 = "Module63";
+inline constexpr const char* kGuideEntryModule93 = "Module93";
+inline constexpr const char* kGuideModule63Window = "Module63Window";
+inline constexpr const char* kGuideModule93Window = "Module93Window";
+inline constexpr const char* kGuideModelViewerWindow = "ModelViewerWindow";
+inline constexpr const char* kNoticeGuideName = "NoticeGuide";
+inline constexpr const char* kGuideNoRowLog = "guide: no bag row for the guide item ";
+
 // ---------------------------------------------------------------- main screen
 // The main screen's object, its bag entry button and that button's caption.
 inline constexpr const char* kMainScreenObjectName = "MainScreen";

@@ -92,8 +92,13 @@ void GuideSession::StartGuide(const std::optional<std::string>& name) {
         if (own && own->MapId > kMaxGuideMap) return;
         BeforeOpen();
         guideName = name;
-        if (key == kModule53GuideName || key == kItemGuideName) {
-            // The scripted sequences mark their first target themselves.
+        // The scripted sequences mark their first target themselves.
+        if (key == kModule53GuideName) {
+            RunModule53Guide();
+            return;
+        }
+        if (key == kItemGuideName) {
+            RunItemGuide();
             return;
         }
         if (showTipView) showTipView(key);
@@ -335,6 +340,13 @@ void GuideSession::ResetForTests() {
     pendingItems.clear();
     currentItem.reset();
     showTipView = nullptr;
+    travelQuestA = travelQuestB = noticeQuest = blockerQuest = introQuest = 0;
+    questSteps.reset();
+    stepItemId.clear();
+    guideItemId.clear();
+    questHints.reset();
+    hintedQuests.clear();
+    followFeatures = false;
 }
 
 }  // namespace features
