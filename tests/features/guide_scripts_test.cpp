@@ -26,7 +26,6 @@ struct Host final : IGuideHost {
         found.push_back(id);
         return entry.get();
     }
-    void SetMaskAlpha(float a) override { alpha = a; }
     void ShowGuideTip() override { ++tips; }
     void ShowNoticeTip() override { ++noticeTips; }
     void ShowBlocker(int32_t mode) override { blockers.push_back(mode); }
@@ -40,7 +39,6 @@ struct Host final : IGuideHost {
     std::vector<std::string> found;
     std::vector<int32_t> blockers, travels;
     std::vector<QuestHint> hints;
-    float alpha = 0;
     int tips = 0, noticeTips = 0, panelSteps = 0, refreshes = 0;
     int32_t stage = 0;
 };
@@ -91,7 +89,8 @@ TEST_F(GuideScripts, TheModule53ScriptMarksTheMainPartThenTheEntryThenShowsTheTi
     GuideSession::RunModule53Guide();
     ASSERT_TRUE(host.main);
     EXPECT_EQ(GuideSession::lastTarget.get(), host.main.get());
-    EXPECT_FLOAT_EQ(host.alpha, 150.0f / 255.0f);
+    EXPECT_FLOAT_EQ(TouchMask::MaskColor.a, 150.0f / 255.0f);
+    TouchMask::MaskColor.a = 0.2f;
     GuideSession::RunModule53Guide();
     EXPECT_EQ(GuideSession::lastTarget.get(), host.entry.get());
     EXPECT_EQ(host.found, (std::vector<std::string>{names::kGuideEntryModule53}));

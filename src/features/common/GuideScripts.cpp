@@ -31,7 +31,7 @@ int32_t TakeStep() { return GuideSession::step++; }
 
 // Before a script's first marker: the darker mask and the main interface's mode 1.
 void PrepareMarker() {
-    Host().SetMaskAlpha(GuideSession::kMaskAlpha);
+    TouchMask::MaskColor.a = GuideSession::kMaskAlpha;
     framework::AppFacade::Instance().SendNotification(names::kMainScreenModeNotification, engine::Value(int32_t{1}));
 }
 

@@ -76,7 +76,6 @@ public:
     virtual engine::GameObject* FindEntry(const std::string&) { return nullptr; }
     // The entry bar's open states and the main interface's refresh.
     virtual void RefreshEntryBar() {}
-    virtual void SetMaskAlpha(float) {}
     virtual void ShowGuideTip() {}
     virtual void ShowNoticeTip() {}
     // The main panel's guide arrow, and its wait step 20 ticks later.
