@@ -17,6 +17,7 @@
 #include "features/common/StatKeys.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Cores.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -157,6 +158,9 @@ protected:
         ui::WindowManager::ResetForTests();
         ui::UIRoots::Reset();
         framework::AppFacade::Reset();
+        // The facade's window command stays with the shared controller: gone
+        // again, as later tests of this program expect.
+        framework::Controller::Instance().RemoveCommand(framework::kWindowOpen.Name());
         engine::test::Shutdown();
     }
     std::shared_ptr<framework::LocalPlayerData> own;

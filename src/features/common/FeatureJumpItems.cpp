@@ -6,7 +6,6 @@
 #include <exception>
 #include <limits>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -16,16 +15,17 @@
 #include "features/common/GuideSession.h"
 #include "features/common/StatKeys.h"
 #include "features/common/WindowRequests.h"
-#include "features/module102/Module102.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0055.h"
 #include "net/messages/Msg1015.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1113.h"
 #include "net/messages/Msg1114.h"
 #include "net/messages/Msg1115.h"
+#include "scene/entity/SceneRequests.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/MessageBox.h"
 #include "ui/util/ConfigPath.h"
@@ -179,14 +179,11 @@ void FeatureJumpDispatcher::SendConfiguredItemNotification() {
 
 bool FeatureJumpDispatcher::TryUseFixedItem() {
     if (!ui::ItemUtil::HasAtLeast(names::kFixedUseItemId, 1)) return false;
-    if (!Module102Requests::HasProxy()) {
-        engine::Debug::LogWarning("fixed item use: no scene request proxy; nothing sent");
-        return false;
-    }
-    std::unordered_map<std::string, engine::Value> table{
-        {Module102Proxy::kTableModeKey, engine::Value(int32_t{names::kFixedUseMode})},
-        {Module102Proxy::kTableValueKey, engine::Value(int32_t{names::kFixedUseValue})}};
-    Module102Requests::SendMsg0055(engine::Value(std::move(table)));
+    net::Msg0055 request;
+    request.mode = names::kFixedUseMode;
+    request.value = names::kFixedUseValue;
+    // Without the game connection nothing goes out (logged there).
+    if (!scene::SceneRequests::Send(request)) return false;
     return true;
 }
 
