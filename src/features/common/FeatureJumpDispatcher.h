@@ -126,6 +126,10 @@ public:
     int32_t pagesAtCreation = 1;
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;
     std::shared_ptr<void> panel;
+    // The item grid window's group panel (WindowOpenHelper asks it) and the
+    // row count it set on opening (-1: no bag yet).
+    engine::Handle<engine::Component> registeredPanel;
+    int32_t rowCount = 0;
     bool selectionMode = false;
     std::map<int32_t, ItemPtr> selection;
     ItemPtr entry;

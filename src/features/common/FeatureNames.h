@@ -305,6 +305,18 @@ inline constexpr const char* kGuideModelViewerWindow = "ModelViewerWindow";
 inline constexpr const char* kNoticeGuideName = "NoticeGuide";
 inline constexpr const char* kGuideNoRowLog = "guide: no bag row for the guide item ";
 
+// ---------------------------------------------------------------- item grid window
+// The group reply (a body table: type under "kind", the list under
+// "entries"; the notification's type is the record's key), the group-list
+// request, the three other requests and the two notifications of a close.
+inline constexpr const char* kItemGridGroupReply = "ItemGrid.GroupReply";
+inline constexpr const char* kItemGridGroupListRequest = "ItemGrid.RequestGroupList";
+inline constexpr const char* kItemGridRequestA = "ItemGrid.RequestA";
+inline constexpr const char* kItemGridRequestB = "ItemGrid.RequestB";
+inline constexpr const char* kItemGridRequestD = "ItemGrid.RequestD";
+inline constexpr const char* kItemGridClosedA = "ItemGrid.ClosedSelection";
+inline constexpr const char* kItemGridClosedB = "ItemGrid.ClosedRefresh";
+
 // ---------------------------------------------------------------- main screen
 // The main screen's object, its bag entry button and that button's caption.
 inline constexpr const char* kMainScreenObjectName = "MainScreen";

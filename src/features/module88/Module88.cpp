@@ -9,6 +9,7 @@
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemDetailWindow.h"
+#include "features/common/ItemGridWindow.h"
 #include "features/common/ItemNames.h"
 #include "features/common/ItemTipWindow.h"
 #include "features/common/ItemUseWindow.h"
@@ -692,6 +693,8 @@ void RegisterModule88() {
     ItemUseWindow::RegisterType();
     JumpListWindow::RegisterType();
     ItemTipWindow::RegisterType();
+    ItemGridWindow::RegisterType();
+    framework::WindowNames::Provide(ItemGridWindow::kRegistryName, "Module88");
     framework::WindowNames::Provide(ItemTipWindow::kRegistryName, "Module88");
     DraggableItemCell::RegisterType();
     framework::WindowNames::Provide(JumpListWindow::kRegistryName, "Module88");
