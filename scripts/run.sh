@@ -8,13 +8,17 @@
 # shipped input script (scripts/input/guest_login.input) signs in as a
 # guest, enters the default server and creates a role when the account has
 # none; the loading screen leads into the main scene on the development
-# map, which logs its map entry ("main scene: entered map 1001"), and the
-# run ends 45 frames later with exit status 0 (add --screenshot out.png to
-# keep the last frame: the map with the own character). One log line a
-# step ("client: ...", "login: ...", "server list: ...").
+# map, which logs its map entry ("main scene: entered map 1001") and shows
+# the main screen ("main screen: shown"); the script's last tap opens the
+# bag from the main screen's entry button ("main screen: opening
+# Module88Window from its entry button"), and the run ends 45 frames later
+# with exit status 0 (add --screenshot out.png to keep the last frame: the
+# map with the own character, the main screen and the open bag). One log
+# line a step ("client: ...", "login: ...", "server list: ...").
 # Bounded: the client stops after 900 frames (30 s at 30 frames a second)
-# or after the map entry; the servers are stopped when the client ends
-# (and each ends by itself after two minutes).
+# or 45 frames after the map entry and the input script's last command; the
+# servers are stopped when the client ends (and each ends by itself after
+# two minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -28,6 +28,8 @@ int StartInput(const std::string& file) {
     return 0;
 }
 
+bool InputPlayedOut() { return !Script() || Script()->finished(); }
+
 void FinishInput() { Script().reset(); }
 
 }  // namespace app

@@ -10,6 +10,8 @@ namespace app {
 // empty name); 0, or 2 after a one-line error (the file cannot be read, or a
 // line is wrong).
 int StartInput(const std::string& script);
+// True when no script runs or every command of it has played.
+bool InputPlayedOut();
 // Stops the replay (at the end of the run).
 void FinishInput();
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "DevData.h"
+#include "InputOptions.h"
 #include "ResourceUpdate.h"
 #include "boot/login/LoginFlow.h"
 #include "boot/login/LoginScene.h"
@@ -64,6 +65,7 @@ struct Status {
     bool loadingScreen = false;
     bool entered = false;
     int mapEntryFrame = -1;
+    int settledFrame = -1;  // the map entered and the input script played out
     engine::Handle<engine::MonoBehaviour> runEnd;
     std::string failure;
     std::string lastStep = "the start";
@@ -100,8 +102,9 @@ void OnEnterGame() {
 
 // Ends the headless sign-in run once the loading screen is up, the game
 // entered (which waits for the update and the tables when they are slower
-// than the sign-in) and the main scene has entered its map, 45 frames later
-// (the map's ground and the own character in view, the overlay gone).
+// than the sign-in), the main scene has entered its map and the input
+// script has played out, 45 frames later (the map's ground and the own
+// character in view, the overlay gone, the last tap answered).
 class RunEnd : public engine::MonoBehaviour {
 public:
     static constexpr int kFramesAfterMapEntry = 45;
@@ -120,7 +123,11 @@ protected:
             g_job.mapEntryFrame = engine::Time::frameCount();
             g_job.lastStep = "the main scene entered its map";
         }
-        if (engine::Time::frameCount() - g_job.mapEntryFrame < kFramesAfterMapEntry) return;
+        if (g_job.settledFrame < 0) {
+            if (!InputPlayedOut()) return;
+            g_job.settledFrame = engine::Time::frameCount();
+        }
+        if (engine::Time::frameCount() - g_job.settledFrame < kFramesAfterMapEntry) return;
         if (g_job.options.server.given && !g_job.options.display.window) engine::Engine::RequestStop();
     }
 };

@@ -1,6 +1,7 @@
 #include "features/Modules.h"
 
 #include "features/chat/ChatProxy.h"
+#include "features/common/MainScreen.h"
 #include "features/module01/Module01.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
@@ -25,6 +26,7 @@ void RegisterModules() {
     RegisterModule65();
     RegisterModule97();
     RegisterModule01();
+    RegisterMainScreen();
 }
 
 }  // namespace features

@@ -56,13 +56,13 @@ public:
     }
 };
 
-// The openings the game globals report go to the next-feature hint once the
-// server's list of open features has arrived. The guide's settings and
-// deferred step are not loaded or run here.
+// The game globals' and the start-up's view of the guide session: the
+// openings they report go to the next-feature hint once the server's list
+// of open features has arrived.
 class GuideHooks : public ui::IGuideHooks {
 public:
-    void LoadSettings() override {}
-    void RunDeferredStep() override {}
+    void LoadSettings() override { GuideSession::LoadConfig(); }
+    void RunDeferredStep() override { GuideSession::RunDeferred(); }
     bool FeatureEntryListActive() const override { return scene::FeatureEntryList::ready; }
     void OnFeatureOpened(const std::string& name) override {
         scene::FeatureEntryList::Instance().OnFeatureOpened(name);

@@ -8,7 +8,8 @@
 # --server (the game server's list address) and the shipped input script,
 # and checks: exit status 0, each step's line once and in order (resources,
 # tables, sign-in, server list, login server, role creation, game entry,
-# loading screen, map entry), the start-up loaders' steps (version check,
+# loading screen, the main screen, map entry, the bag opened from the main
+# screen's entry button), the start-up loaders' steps (version check,
 # box atlas, shared UI assets), the screenshot at the end, and no access
 # token in any log line. (The game is
 # entered in the frame the tables arrive at the earliest; the tables' line
@@ -55,7 +56,9 @@ for step in 'client: native side started' \
             'login: entering the game' \
             'client: loading screen' \
             'start-up: entered the game' \
-            'main scene: entered map 1001'; do
+            'main screen: shown' \
+            'main scene: entered map 1001' \
+            'main screen: opening Module88Window from its entry button'; do
   n=$(grep -cE -- "$step" "$work/err.log")
   [ "$n" = 1 ] || fail "expected one line '$step', found $n"
   at=$(line_of "$step")

@@ -16,14 +16,17 @@
 #include "features/common/DetailPanels.h"
 #include "features/common/DraggableItemCell.h"
 #include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemDetailWindow.h"
 #include "features/common/ItemNames.h"
+#include "features/common/ItemTipWindow.h"
 #include "features/common/ItemUseWindow.h"
 #include "features/common/JumpListWindow.h"
 #include "features/common/LinkLabel.h"
 #include "features/common/SceneTreeViewer.h"
+#include "features/common/StatTipPopup.h"
 #include "features/common/WindowOpenHelper.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -43,6 +46,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
+#include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
@@ -551,6 +555,154 @@ TEST_F(ItemWindows, GainedItemsRaiseOnePanelPerIdAfterTheBatch) {
     GuideSession::OnItemGained("21088");
     EXPECT_TRUE(GuideSession::pendingItems.empty()) << "usable items only on maps 10000-19999";
     framework::DataManager::Instance().LocalPlayer.reset();
+}
+
+}  // namespace
+
+namespace {
+
+int CountChildren(engine::GameObject* parent, const std::string& name) {
+    int n = 0;
+    for (int i = 0; i < parent->transform()->childCount(); ++i)
+        if (parent->transform()->GetChild(i)->gameObject()->name() == name) ++n;
+    return n;
+}
+
+TEST_F(ItemWindows, TheTipWindowSizesToItsPanelShowsOneModelAndClosesOnATapOutside) {
+    ItemTipWindow::RegisterType();
+    auto* w = dynamic_cast<ItemTipWindow*>(ui::ComponentRegistry::Instance().Get(ItemTipWindow::kRegistryName, true));
+    ASSERT_NE(w, nullptr);
+    w->Open(0);
+    engine::test::Step(1);
+    EXPECT_FALSE(w->gameObject()->activeSelf()) << "hidden until an item is shown";
+
+    auto general = std::make_shared<framework::GeneralItemData>();
+    general->IdText = "100301";
+    w->Show(general, nullptr);
+    engine::test::StepFor(0.2);
+    EXPECT_EQ(w->item, nullptr) << "without the pending record nothing changes";
+    EXPECT_FALSE(w->gameObject()->activeSelf());
+
+    for (auto [content, height, y] : {std::tuple{190, 200, 100.0f}, {91, 101, 50.0f}}) {
+        w->SetContentHeight(content);
+        EXPECT_EQ(w->GetWidth(), 350);
+        EXPECT_EQ(w->GetHeight(), height);
+        EXPECT_FLOAT_EQ(w->transform()->localPosition().y, y);
+        EXPECT_FLOAT_EQ(w->transform()->localPosition().z, -10);
+    }
+
+    auto pending = std::make_shared<PendingItemOpen>(PendingItemOpen{Equipment("100302", 1, 1), 3});
+    for (const char* id : {"100301", "100303"}) {
+        auto item = std::make_shared<framework::GeneralItemData>();
+        item->IdText = id;
+        w->Show(item, pending);
+        engine::test::StepFor(0.2);
+        engine::test::Step(2);
+        EXPECT_TRUE(w->gameObject()->activeSelf()) << id;
+        ASSERT_TRUE(w->generalModel) << id;
+        EXPECT_EQ(CountChildren(w->gameObject(), ItemTipWindow::kModelName), 1) << id;
+    }
+    // The preview range builds nothing; a second-list item takes the other builder.
+    auto preview = std::make_shared<framework::GeneralItemData>();
+    preview->IdText = "103000001";
+    w->Show(preview, pending);
+    engine::test::StepFor(0.2);
+    EXPECT_FALSE(w->generalModel);
+    auto listed = std::make_shared<framework::GeneralItemData>();
+    listed->IdText = "100301";
+    listed->Container = ItemTipWindow::kSecondBuilderList;
+    w->Show(listed, pending);
+    engine::test::StepFor(0.2);
+    EXPECT_FALSE(w->generalModel);
+    EXPECT_TRUE(w->secondModel);
+
+    ASSERT_TRUE(w->isOpen);
+    w->OnTapOutside(nullptr);
+    EXPECT_FALSE(w->isOpen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemWindows, ThePairOpenerHandsTheTipTheHeldItemAndTheDetailThePendingOne) {
+    ItemTipWindow::RegisterType();
+    auto held = std::make_shared<framework::GeneralItemData>();
+    held->IdText = "100302";
+    auto pending = std::make_shared<PendingItemOpen>(PendingItemOpen{Equipment("100301", 1, 1), 5});
+    ui::DelayedWindowOpener* opener = ui::DelayedWindowOpener::Instance();
+    opener->firstName = ItemTipWindow::kRegistryName;
+    opener->secondName = ItemDetailWindow::kRegistryName;
+    opener->item = engine::Value(std::shared_ptr<framework::ItemData>(held));
+    opener->context = ui::OpenPairContext{engine::Value(pending), 5};
+    opener->ArrangePair();
+    auto* tip =
+        dynamic_cast<ItemTipWindow*>(ui::ComponentRegistry::Instance().Get(ItemTipWindow::kRegistryName, false));
+    auto* detail =
+        dynamic_cast<ItemDetailWindow*>(ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, false));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(tip->item, held);
+    EXPECT_EQ(tip->pending, pending);
+    EXPECT_EQ(detail->record, pending->item);
+    EXPECT_EQ(detail->kind, 5);
+    ui::DelayedWindowOpener::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+struct StoreMode final : IStatTipHost {
+    int32_t EquipStoreMode() const override { return mode; }
+    int32_t mode = 0;
+};
+
+TEST_F(ItemWindows, TheStatTipListsALevelAndItsNextOrTheLastLevelsShortFooter) {
+    StatTipPopup::RegisterType();
+    framework::TextTable::Load(std::string("100563=满级\n") + names::kStatTipTextLevel + "=等级" + "\n" +
+                               names::kStatTipTextMax + "=已满" + "\n" + names::kStatTipTextNext + "=升级" + "\n" +
+                               names::kStatTipTextColon + "=：");
+    framework::ConfigTables::Instance().SetTableForTests(names::kStatTipTable,
+                                                         framework::Json::Deserialize(R"({"levels": {
+            "3": {"stats": {"a": 12, "b": 0, "c": "7"}},
+            "4": {"stats": {"a": 15}}}})"));
+    StoreMode store;
+    engine::ScopedService<IStatTipHost> storeSlot{&store};
+    StatTipPopup* popup = StatTipPopup::Instance();
+    ASSERT_EQ(StatTipPopup::Instance(), popup);
+
+    popup->Show(StatTipRecord{3, 0, 4, 100, 200, false});
+    EXPECT_EQ(popup->width, 310);
+    EXPECT_NE(popup->bodyText.find("[00ff00]12"), std::string::npos);
+    EXPECT_EQ(popup->bodyText.find("[00ff00]0"), std::string::npos) << "a zero stat is left out";
+    EXPECT_NE(popup->bodyText.find("[00ff00]7"), std::string::npos);
+    EXPECT_NE(popup->headerText.find("等级3 / 100"), std::string::npos) << popup->headerText;
+    EXPECT_NE(popup->footerText.find("200"), std::string::npos);
+    EXPECT_NE(popup->nextText.find("[00ff00]15"), std::string::npos);
+
+    store.mode = 1;
+    popup->Show(StatTipRecord{3, 0, 0, 100, 200, false});
+    EXPECT_EQ(popup->width, 310);
+    EXPECT_TRUE(popup->nextText.empty());
+    EXPECT_EQ(popup->headerText.rfind(names::kStatTipPrefixB, 0), 0u) << "the second separator";
+    EXPECT_EQ(popup->headerText.find("100"), std::string::npos) << "no amount in the short header";
+    EXPECT_NE(popup->footerText.find("满级"), std::string::npos);
+
+    popup->Show(StatTipRecord{3, 1, 4, 100, 200, false});
+    EXPECT_EQ(popup->width, 0) << "blocked";
+    EXPECT_TRUE(popup->bodyText.empty());
+    popup->Show(StatTipRecord{9, 0, 0, 1, 2, false});
+    EXPECT_EQ(popup->width, 0) << "a missing level ends the composition";
+
+    popup->Show(StatTipRecord{3, 0, 0, 100, 200, false});
+    engine::test::Step(2);
+    ASSERT_TRUE(popup->background);
+    EXPECT_EQ(popup->background->GetWidth(), 310);
+    EXPECT_EQ(popup->background->GetHeight(), std::abs(popup->cursorY) + 80);
+    popup->Close(nullptr);
+    engine::test::Step(1);
+    EXPECT_FALSE(StatTipPopup::instance);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ double ScoreItem(const framework::ItemData* item) {
 
 // ---------------------------------------------------------------- base
 
-void DetailPanelBase::Show(const std::shared_ptr<framework::ItemData>& record, ItemDetailWindow* host) {
+void DetailPanelBase::Show(const std::shared_ptr<framework::ItemData>& record, DetailPanelHost* host) {
     if (!record) return;
     savedRecord = record;
     savedHost = host;
@@ -210,7 +210,7 @@ void StatItemDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& recor
         currencyIcon->gameObject()->SetActive(false);
     }
     cursor -= 35;
-    ItemDetailWindow* host = savedHost.get();
+    DetailPanelHost* host = savedHost.get();
     Report();
     if (host) {
         host->SetSubPanelDepth(ui::WindowManager::NextDepth());
@@ -325,7 +325,7 @@ void EquipCompareDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& r
     separatorBase->transform()->SetLocalPosition(engine::Vector3(175, float(y), 0));
     y -= 5;
     contentHeight = std::abs(y) + 3;
-    ItemDetailWindow* host = savedHost.get();
+    DetailPanelHost* host = savedHost.get();
     const int32_t w = host ? host->GetWidth() : ItemDetailWindow::kWidth;
     if (std::abs(y) > kScrollWindowHeight) {
         const int32_t h = std::abs(y);

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/data/EntityData.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/window/WindowBase.h"
 
 namespace engine {
 class BoxCollider;
@@ -34,6 +35,14 @@ class ItemIconCell;
 namespace features {
 
 class ItemDetailWindow;
+
+// The window a detail panel reports to: the item detail window and the
+// item tip window size themselves by the height the panel built.
+class DetailPanelHost : public ui::WindowBase {
+public:
+    virtual void SetContentHeight(int32_t height) = 0;
+    virtual void SetSubPanelDepth(int32_t) {}
+};
 
 // The records other features attach to an item (ref1, ref2: one int; ref3: a
 // pack's id and count).
@@ -78,10 +87,10 @@ public:
     bool built = false;
     bool showPending = false;
     std::shared_ptr<framework::ItemData> savedRecord;
-    engine::Handle<ItemDetailWindow> savedHost;
+    engine::Handle<DetailPanelHost> savedHost;
     int32_t cursor = 0;
 
-    void Show(const std::shared_ptr<framework::ItemData>& record, ItemDetailWindow* host);
+    void Show(const std::shared_ptr<framework::ItemData>& record, DetailPanelHost* host);
     int32_t GetContentHeight() const { return cursor < 0 ? -cursor : cursor; }
     virtual void SetModelAngle(int32_t) {}
 

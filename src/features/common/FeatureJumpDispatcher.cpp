@@ -95,6 +95,11 @@ void FeatureJumpDispatcher::ResetForTests() {
     subPage = 0;
     useConfig.reset();
     followUpValue = 0;
+    itemTable.reset();
+    pagedWindowRequested = false;
+    pagedWindowPage = 0;
+    configuredItemId = 0;
+    codeBuiltCount = 0;
 }
 
 FeatureJumpDispatcher::FeatureJumpDispatcher()
@@ -435,10 +440,8 @@ ItemPtr FeatureJumpDispatcher::BuildItem(const net::Msg1014& record, int32_t con
     stat->field1 = item->level;
     stat->field4 = 0;
     item->StatRecord = stat;
-    if (auto* general = dynamic_cast<framework::GeneralItemData*>(item.get()); general && record.field5) {
-        general->general3 = record.field5->field1;
-        general->general4 = record.field5->field4;
-    }
+    if (auto* general = dynamic_cast<framework::GeneralItemData*>(item.get()); general && record.field5)
+        FillItemExtras(*general, *record.field5);
     return item;
 }
 

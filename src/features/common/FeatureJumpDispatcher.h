@@ -23,7 +23,8 @@
 
 namespace net {
 class Msg1014;
-}
+class Msg1015;
+}  // namespace net
 
 namespace features {
 
@@ -89,6 +90,32 @@ public:
     // The use configuration, kept after its first load (empty when not an object).
     static const framework::JsonValue* UseConfig();
 
+    // ---- the item operations other parts of the game call
+    // Copies the extended record of a server item into the item.
+    static framework::GeneralItemData& FillItemExtras(framework::GeneralItemData& item, const net::Msg1015& record);
+    // One entry panel for every bag item of the own class and level that
+    // scores above what the own character wears for its part.
+    static void PromptBetterEquipment();
+    // Asks to use the item the route configuration names (none below id 1).
+    static void PromptConfiguredItem();
+    static void OnConfiguredItemConfirmed();
+    static void SendConfiguredItemNotification();
+    // Sends the fixed use request when the fixed item is held.
+    static bool TryUseFixedItem();
+    // Jumps 1400-1402 open the paged window on page 0-2.
+    void OpenPagedWindow();
+    static void OpenFixedWindow();
+    // The jump item table, kept once it is a JSON object (none otherwise).
+    static const framework::JsonValue* ItemTable();
+    // Uses the entry waiting for an amount with the code-built panel's count.
+    void UsePending();
+    bool MatchesEntryKey(const std::string& text) const { return ContainsEntryId(text); }
+    static inline bool pagedWindowRequested = false;
+    static inline int32_t pagedWindowPage = 0;
+    static inline int32_t configuredItemId = 0;
+    // The count the code-built number panel holds (its owner sets it).
+    static inline int32_t codeBuiltCount = 0;
+
     // ---- the bag panel's shared state
     // The lock cell of the bag's first locked slot and the tip shown on it.
     engine::Handle<engine::Component> lockCell;
@@ -99,6 +126,10 @@ public:
     int32_t pagesAtCreation = 1;
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;
     std::shared_ptr<void> panel;
+    // The item grid window's group panel (WindowOpenHelper asks it) and the
+    // row count it set on opening (-1: no bag yet).
+    engine::Handle<engine::Component> registeredPanel;
+    int32_t rowCount = 0;
     bool selectionMode = false;
     std::map<int32_t, ItemPtr> selection;
     ItemPtr entry;
@@ -120,6 +151,7 @@ public:
     static inline int32_t followUpValue = 0;
 
 private:
+    static inline std::shared_ptr<const framework::JsonValue> itemTable;
     void UseGroupItem(const ItemPtr& item, const std::string& group, const std::vector<std::string>& ids);
     static inline std::shared_ptr<const framework::JsonValue> useConfig;
 };

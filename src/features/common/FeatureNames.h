@@ -251,4 +251,106 @@ inline constexpr const char* kTravelPromptTextA = "travel.offer.short";
 inline constexpr const char* kTravelPromptTextB = "travel.offer.full";
 inline constexpr const char* kTravelPromptArgument = "5";
 
+// ---------------------------------------------------------------- feature-jump dispatcher's item operations
+// The attribute table's node of an attribute (its decimal id, then this):
+// the attribute's range as [value 7, value 6].
+inline constexpr const char* kItemAttributeRangeSuffix = ".range";
+// The route configuration table and the configured item's path (10400, then this).
+inline constexpr const char* kRouteConfigTable = "route";
+inline constexpr int32_t kRouteConfiguredItemRow = 10400;
+inline constexpr const char* kRouteConfiguredItemSuffix = ".item";
+// The item configuration's name path (the id, then this).
+inline constexpr const char* kItemNameSuffix = ".name";
+// The notification asking to use the configured item (no body).
+inline constexpr const char* kConfiguredItemNotification = "Item.ConfiguredItemUse";
+// The fixed item whose use sends the table request (mode 2, the value).
+inline constexpr const char* kFixedUseItemId = "200000016";
+inline constexpr int32_t kFixedUseMode = 2;
+inline constexpr int32_t kFixedUseValue = 200000016;
+// The window jumps 1400-1402 open on a page, and the fixed window.
+inline constexpr const char* kJumpPagedWindow = "JumpWindow1401";
+inline constexpr const char* kJumpFixedWindow = "JumpFixedWindow";
+// The jump item table.
+inline constexpr const char* kJumpItemTable = "jumpitem";
+
+// ---------------------------------------------------------------- stat tip popup
+// The level table, its level node and each level's stats object.
+inline constexpr const char* kStatTipTable = "statlevel";
+inline constexpr const char* kStatTipLevelsKey = "levels";
+inline constexpr const char* kStatTipStatsKey = "stats";
+inline constexpr const char* kStatTipObjectName = "StatTipPopup";
+inline constexpr const char* kStatTipFrameSprite = "dev_window_frame";
+inline constexpr const char* kStatTipFrameName = "StatTipFrame";
+// Colour codes and joiners of the composed lines.
+inline constexpr const char* kStatTipPrefixA = "[e8d5a3]";
+inline constexpr const char* kStatTipPrefixB = "[9fd3ff]";
+inline constexpr const char* kStatTipValueOpen = "[00ff00]";
+inline constexpr const char* kStatTipValueClose = "[-]\n";
+inline constexpr const char* kStatTipJoiner = " / ";
+inline constexpr const char* kStatTipCloseC = ")";
+inline constexpr const char* kStatTipCloseD = ")";
+inline constexpr const char* kStatTipLineEnd = "[-]";
+inline constexpr const char* kStatTipMaxJoiner = " (";
+inline constexpr const char* kStatTipNextJoiner = " -> ";
+// Text keys: the title, the level caption, the stat separator, the footer
+// of the last level and of a level with a next one.
+inline constexpr const char* kStatTipTextTitle = "stattip.title";
+inline constexpr const char* kStatTipTextLevel = "stattip.level";
+inline constexpr const char* kStatTipTextColon = "stattip.colon";
+inline constexpr const char* kStatTipTextMax = "stattip.max";
+inline constexpr const char* kStatTipTextNext = "stattip.next";
+
+// ---------------------------------------------------------------- guide scripts and configuration
+// The guide configuration table and its keys.
+inline constexpr const char* kGuideConfigTable = "guide";
+inline constexpr const char* kGuideFirstEquipPrefix = "firstEquip";
+inline constexpr const char* kGuideClassTargetPrefix = "classTarget";
+inline constexpr const char* kGuideTravelQuestBKey = "travelQuestB";
+inline constexpr const char* kGuideTravelQuestAKey = "travelQuestA";
+inline constexpr const char* kGuideNoticeQuestKey = "noticeQuest";
+inline constexpr const char* kGuideQuestStepsKey = "questSteps";
+inline constexpr const char* kGuideBlockerQuestKey = "blockerQuest";
+inline constexpr const char* kGuideIntroQuestKey = "introQuest";
+inline constexpr const char* kGuideStepItemKey = "stepItem";
+inline constexpr const char* kGuideItemKey = "guideItem";
+inline constexpr const char* kGuideUsableItemsKey = "usableItems";
+// A quest step's and a quest hint's keys.
+inline constexpr const char* kGuideQuestIdKey = "quest";
+inline constexpr const char* kGuideEventTypeKey = "event";
+inline constexpr const char* kGuideHintAKey = "a";
+inline constexpr const char* kGuideHintBKey = "b";
+inline constexpr const char* kGuideHintCKey = "c";
+// The action text the action indicator watches for, the blocker's feature
+// name, the main interface's mode notification (int body).
+inline constexpr const char* kGuideActionText = "GuideAction";
+inline constexpr const char* kGuideBlockerFeature = "GuideBlocker";
+inline constexpr const char* kMainScreenModeNotification = "MainScreenMode";
+// The entry bar's ids the scripts mark, and the guides they lead to.
+inline constexpr const char* kGuideEntryModule53 = "Module53";
+inline constexpr const char* kGuideEntryModule63 = "Module63";
+inline constexpr const char* kGuideEntryModule93 = "Module93";
+inline constexpr const char* kGuideModule63Window = "Module63Window";
+inline constexpr const char* kGuideModule93Window = "Module93Window";
+inline constexpr const char* kGuideModelViewerWindow = "ModelViewerWindow";
+inline constexpr const char* kNoticeGuideName = "NoticeGuide";
+inline constexpr const char* kGuideNoRowLog = "guide: no bag row for the guide item ";
+
+// ---------------------------------------------------------------- item grid window
+// The group reply (a body table: type under "kind", the list under
+// "entries"; the notification's type is the record's key), the group-list
+// request, the three other requests and the two notifications of a close.
+inline constexpr const char* kItemGridGroupReply = "ItemGrid.GroupReply";
+inline constexpr const char* kItemGridGroupListRequest = "ItemGrid.RequestGroupList";
+inline constexpr const char* kItemGridRequestA = "ItemGrid.RequestA";
+inline constexpr const char* kItemGridRequestB = "ItemGrid.RequestB";
+inline constexpr const char* kItemGridRequestD = "ItemGrid.RequestD";
+inline constexpr const char* kItemGridClosedA = "ItemGrid.ClosedSelection";
+inline constexpr const char* kItemGridClosedB = "ItemGrid.ClosedRefresh";
+
+// ---------------------------------------------------------------- main screen
+// The main screen's object, its bag entry button and that button's caption.
+inline constexpr const char* kMainScreenObjectName = "MainScreen";
+inline constexpr const char* kMainScreenBagEntry = "MainScreenEntryModule88";
+inline constexpr const char* kMainScreenTextBag = "mainscreen.entry.bag";
+
 }  // namespace features::names

@@ -72,7 +72,8 @@ struct GuideQueueHandler {
         GuideSession::RunNextQueued(std::make_shared<std::vector<std::string>>(m.guideNames));
     }
     void OnOpenFeatures(const net::Msg0422& m) {
-        GuideSession::OpenFeatures(std::vector<std::string>(m.openFeatures.begin(), m.openFeatures.end()));
+        const std::vector<std::string> names(m.openFeatures.begin(), m.openFeatures.end());
+        GuideSession::OpenFeatures(&names);
     }
 };
 GuideQueueHandler queueHandler;
@@ -98,8 +99,13 @@ void GuideSession::StartGuide(const std::optional<std::string>& name) {
         if (own && own->MapId > kMaxGuideMap) return;
         BeforeOpen();
         guideName = name;
-        if (key == kModule53GuideName || key == kItemGuideName) {
-            // The scripted sequences mark their first target themselves.
+        // The scripted sequences mark their first target themselves.
+        if (key == kModule53GuideName) {
+            RunModule53Guide();
+            return;
+        }
+        if (key == kItemGuideName) {
+            RunItemGuide();
             return;
         }
         if (showTipView) showTipView(key);
@@ -335,16 +341,8 @@ std::optional<std::string> GuideSession::GetFeatureIcon(const std::string& name)
     return icon.ToText();
 }
 
-void GuideSession::OpenFeatures(const std::vector<std::string>& names) {
-    for (const std::string& name : names) ui::GameGlobals::SetFeatureOpen(name, true);
-    scene::FeatureEntryList::ready = true;
-    scene::FeatureEntryList& list = scene::FeatureEntryList::Instance();
-    const auto& own = framework::DataManager::Instance().LocalPlayer;
-    const bool attached = own && scene::LookOf(*own).attachmentValue != 0;
-    list.OnFeatureOpened(attached ? scene::FeatureEntryList::kSpecialNames[0] : "");
-}
-
 void GuideSession::ResetForTests() {
+    scene::FeatureEntryList::ready = false;
     guideName.reset();
     targetItem.reset();
     step = 0;
@@ -366,6 +364,12 @@ void GuideSession::ResetForTests() {
     pendingItems.clear();
     currentItem.reset();
     showTipView = nullptr;
+    travelQuestA = travelQuestB = noticeQuest = blockerQuest = introQuest = 0;
+    questSteps.reset();
+    stepItemId.clear();
+    guideItemId.clear();
+    questHints.reset();
+    hintedQuests.clear();
 }
 
 }  // namespace features

@@ -11,11 +11,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "features/common/TouchMask.h"
+#include "framework/resources/Json.h"
 
 namespace ui {
 class SizedPart;
@@ -30,9 +32,19 @@ public:
     static constexpr const char* kServiceName = "features::IGuideItemPanels";
     virtual ~IGuideItemPanels() = default;
     virtual void Show(const std::string& id, const std::string& text, bool a, bool b, bool c) = 0;
+    // The same under a title of its own.
+    virtual void ShowTitled(const std::string& /*title*/, const std::string& id, const std::string& text, bool a,
+                            bool b, bool c) {
+        Show(id, text, a, b, c);
+    }
     // Refreshes the open panel of the id; false when none is open.
     virtual bool RefreshOpen(const std::string& id) = 0;
     virtual bool IsUsable(const std::string& id) = 0;
+    // Shown for a guide: the callback runs when the panel's guided action is done.
+    virtual void ShowGuided(const std::string& id, const std::string& text, std::function<void()> /*done*/, bool a,
+                            bool b, bool c) {
+        Show(id, text, a, b, c);
+    }
 };
 
 // The touch mask that dims the screen around a guide's target. Fallback
@@ -42,6 +54,42 @@ public:
     static constexpr const char* kServiceName = "features::ITouchMask";
     virtual ~ITouchMask() = default;
     virtual void Place(const std::shared_ptr<TouchRegion>& region, engine::GameObject* target, float delay) = 0;
+};
+
+// A one-time quest hint (the quest hint panel shows it).
+struct QuestHint {
+    int32_t first = 0;
+    int32_t a = 0, b = 0, c = 0;
+    std::string placeText;
+};
+
+// What the scripted guides and the quest hooks ask of the main screen,
+// the entry bar, the guide views and the automatic travel (their modules
+// install it). Fallback (none installed): no parts, nothing shown, stage 0.
+class IGuideHost {
+public:
+    static constexpr const char* kServiceName = "features::IGuideHost";
+    virtual ~IGuideHost() = default;
+    // The main interface's part that a script marks first.
+    virtual engine::GameObject* MainEntryPart() { return nullptr; }
+    // The entry bar's button of the id (made current and shown), none when unknown.
+    virtual engine::GameObject* FindEntry(const std::string&) { return nullptr; }
+    // The entry bar's open states and the main interface's refresh.
+    virtual void RefreshEntryBar() {}
+    virtual void ShowGuideTip() {}
+    virtual void ShowNoticeTip() {}
+    // The main panel's guide arrow, and its wait step 20 ticks later.
+    virtual void UpdatePanelGuide() {}
+    virtual void SchedulePanelStep() {}
+    virtual void ShowBlocker(int32_t) {}
+    virtual void CloseTouchMask() {}
+    virtual void ShowQuestHint(const QuestHint&) {}
+    // Walks the own character to the quest's current target.
+    virtual void TravelToQuestTarget(int32_t) {}
+    virtual std::string PlaceText(int32_t) { return ""; }
+    virtual int32_t TypeTableTargetId() { return 0; }
+    virtual int32_t StageValue() { return 0; }
+    virtual bool LocalPlayerExists() { return false; }
 };
 
 class GuideSession {
@@ -142,10 +190,38 @@ public:
     // The icon name of a feature; none (with a log line) when its node is
     // missing or holds fewer than three elements.
     static std::optional<std::string> GetFeatureIcon(const std::string& name);
-    // The server's list of open features: each is opened, the next-feature
-    // hint starts following the openings and is told the attachment entry
-    // (when the own character has an attachment) or nothing.
-    static void OpenFeatures(const std::vector<std::string>& names);
+    // ---- scripted guide sequences: each call runs the script's next step
+    static constexpr float kMaskAlpha = 150.0f / 255.0f;
+    static inline float markerDelay = 0.3f;
+    static void RunModule53Guide();
+    static void RunItemGuide();
+    static void RunModule63Guide();
+    static void RunModule93Guide();
+    static void StartEntryGuide(const std::string& item, const std::string& entry, const std::string& name,
+                                bool fromFirstStep);
+    static void RunEntryGuide();
+    static void RunNoticeGuide();
+    static void QueueNoticeGuide();
+    static void RunDeferred();
+
+    // ---- the guide configuration and the quest hooks
+    static inline int32_t travelQuestA = 0, travelQuestB = 0, noticeQuest = 0, blockerQuest = 0, introQuest = 0;
+    static inline std::optional<framework::JsonValue> questSteps;
+    static inline std::string stepItemId, guideItemId;
+    static inline std::shared_ptr<const framework::JsonValue> questHints;
+    static inline std::set<int32_t> hintedQuests;
+    static void LoadConfig();
+    static int32_t GetClassTargetId();
+    static void OnQuestEvent(int32_t quest, int32_t type);
+    static void OnQuestEvent2(int32_t quest);
+    static void OnQuestEvent3(int32_t quest);
+    static void OnQuestEvent4(int32_t quest);
+    static void ShowQuestHint(int32_t quest, int32_t type);
+    // The server's list of open features (none: nothing): each is opened,
+    // the entry bar refreshed, and the next-feature hint follows the
+    // openings from now on; it is told the blocker feature while the own
+    // character has a stage value, else nothing.
+    static void OpenFeatures(const std::vector<std::string>* names);
 
     // The server's guide queue (Msg0727) and its list of open features
     // (Msg0422) reach the session.

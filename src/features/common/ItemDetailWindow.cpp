@@ -13,6 +13,7 @@
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemNames.h"
 #include "features/common/MemberDialog.h"
+#include "features/common/WindowOpenHelper.h"
 #include "features/common/WindowRequests.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -762,6 +763,11 @@ void ItemDetailWindow::ShowDetailPanel() {
             equipmentPanel = make(std::type_identity<StatItemDetailPanel>{}, -0.1f, "StatPanel");
             return;
     }
+}
+
+void ItemDetailWindow::ShowPairItem(const engine::Value&, const ui::OpenPairContext& context) {
+    const auto* pending = context.payload.TryAs<std::shared_ptr<PendingItemOpen>>();
+    if (pending && *pending && (*pending)->item) Show((*pending)->mode, (*pending)->item);
 }
 
 void ItemDetailWindow::SetContentHeight(int32_t height) {

@@ -17,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "features/common/DetailPanels.h"
 #include "features/common/ItemRecords.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Mvc.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/WindowBase.h"
 
 namespace engine {
@@ -149,7 +151,7 @@ public:
     int32_t delivered = 0;
 };
 
-class ItemDetailWindow : public ui::WindowBase {
+class ItemDetailWindow : public DetailPanelHost, public ui::IItemPairWindow {
 public:
     static constexpr const char* kRegistryName = "MainScreenView";
     static constexpr const char* kFrameSprite = "dev_window_frame";
@@ -226,13 +228,15 @@ public:
 
     using ui::WindowBase::Show;
     void Show(int32_t contextKind, const ItemRefD& item);
+    // Beside the tip window: the pending item in its mode.
+    void ShowPairItem(const engine::Value& item, const ui::OpenPairContext& context) override;
     void Refresh();
     void BuildButtons();
     void ShowDetailPanel();
     void ClearDetailPanels();
-    void SetContentHeight(int32_t height);
+    void SetContentHeight(int32_t height) override;
     void LayoutButtons();
-    void SetSubPanelDepth(int32_t depth) { subPanelDepth = depth; }
+    void SetSubPanelDepth(int32_t depth) override { subPanelDepth = depth; }
     void Close() override;
     void StartGuideStep();
     void OnBackdropClick(engine::GameObject*);

@@ -14,15 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "framework/data/EntityData.h"
 #include "framework/resources/Json.h"
 
 namespace features {
 
-// One server attribute row: a stat by its index and its value.
-struct Module64Entry {
-    int32_t StatIndex = 0;
-    int32_t Value = 0;
-};
+// One server attribute row: a stat by its index and its value (and the
+// row's further values).
+using Module64Entry = framework::Module64Entry;
 
 // What the score reads of an item.
 struct ScoredItem {

@@ -9,12 +9,15 @@
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemDetailWindow.h"
+#include "features/common/ItemGridWindow.h"
 #include "features/common/ItemNames.h"
+#include "features/common/ItemTipWindow.h"
 #include "features/common/ItemUseWindow.h"
 #include "features/common/JumpListWindow.h"
 #include "features/common/LinkLabel.h"
 #include "features/common/MainConnection.h"
 #include "features/common/SceneTreeViewer.h"
+#include "features/common/StatTipPopup.h"
 #include "features/module88/Module88Window.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -685,9 +688,14 @@ void RegisterModule88() {
     BagGridPanel::RegisterType();
     ItemDetailWindow::RegisterType();
     LinkLabel::RegisterType();
+    StatTipPopup::RegisterType();
     SceneTreeViewer::RegisterType();
     ItemUseWindow::RegisterType();
     JumpListWindow::RegisterType();
+    ItemTipWindow::RegisterType();
+    ItemGridWindow::RegisterType();
+    framework::WindowNames::Provide(ItemGridWindow::kRegistryName, "Module88");
+    framework::WindowNames::Provide(ItemTipWindow::kRegistryName, "Module88");
     DraggableItemCell::RegisterType();
     framework::WindowNames::Provide(JumpListWindow::kRegistryName, "Module88");
 }

@@ -156,6 +156,20 @@ struct ItemSubRecord {
     int32_t a = 0, b = 0, c = 0, d = 0;
 };
 
+// One attribute row of an item's extended record: seven values (the stat
+// index and its value first; what the rest mean depends on the list).
+struct Module64Entry {
+    int32_t StatIndex = 0;  // value 1
+    int32_t Value = 0;      // value 2
+    int32_t Value3 = 0, Value4 = 0, Value5 = 0, Value6 = 0, Value7 = 0;
+};
+// The attribute lists of an item's extended record.
+struct Module64Lists {
+    std::vector<Module64Entry> first, second;
+    std::vector<std::vector<Module64Entry>> nested;
+    int32_t value = 0;
+};
+
 class GeneralItemData : public ItemData {
 public:
     // Filled from the item configuration of that id (the catalogue adds the
@@ -174,6 +188,11 @@ public:
     // when 1 or more) and its fourth.
     int32_t general3 = 0;
     int32_t general4 = 0;
+    // The rest of the extended record: two pair lists, the attribute list
+    // (its ranges from the attribute table) and the attribute lists.
+    std::vector<std::pair<int32_t, int32_t>> extraListA, extraListB;
+    std::vector<Module64Entry> attributeList;
+    Module64Lists attributeLists;
     // The equipment part, the required class and the required level.
     int32_t part = 0;
     int32_t partExtra = 0;

@@ -198,9 +198,11 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module90Window",
         // The ten-key pad of the number fields.
         "KeypadWindow",
-        // The item module's bag window and the bag grid's window.
+        // The item module's bag window, the bag grid's window, the item tip window and the item grid window.
         "Module88Window",
         "JumpListWindow",
+        "ItemTipWindow",
+        "ItemGridWindow",
     };
     return rows;
 }

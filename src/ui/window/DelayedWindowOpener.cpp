@@ -89,8 +89,9 @@ void DelayedWindowOpener::ArrangePair() {
         }
     }
     WindowManager::SetBackdropDepth(std::min(first->GetPanelDepth(), second->GetPanelDepth()) - 1);
-    // Handing the item and the context to the item window and the main screen
-    // comes with those windows.
+    // The windows that take the pair's item get it with the context.
+    if (auto* w = dynamic_cast<IItemPairWindow*>(first.get())) w->ShowPairItem(item, context);
+    if (auto* w = dynamic_cast<IItemPairWindow*>(second.get())) w->ShowPairItem(item, context);
     first->ToggleBackground();
     second->ToggleBackground();
 }

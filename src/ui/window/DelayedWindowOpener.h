@@ -23,6 +23,14 @@ struct OpenPairContext {
     int32_t index = 0;
 };
 
+// A window of a pair that takes the pair's item once the two are laid out
+// (the item tip window the held item, the detail window the pending one).
+class IItemPairWindow {
+public:
+    virtual ~IItemPairWindow() = default;
+    virtual void ShowPairItem(const engine::Value& item, const OpenPairContext& context) = 0;
+};
+
 class DelayedWindowOpener : public engine::MonoBehaviour {
 public:
     static constexpr float kArrangeDelay = 0.1f;

@@ -1,0 +1,160 @@
+// The item grid window: its opening sets the dispatcher's row count, builds
+// the group panel and asks for the group list; the marker check, the close
+// notifications and the sample catalog.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FeaturesTestSupport.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "features/common/BagGrid.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemGridWindow.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Cores.h"
+#include "ui/RegisterTypes.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+
+using namespace features;
+
+namespace {
+
+struct Host final : IItemGridHost {
+    void SelectInSidePanel(int32_t v) override { selected.push_back(v); }
+    bool ProgressHolds(int32_t key, int32_t value) override { return progress && key == 1009 && value == 1; }
+    void ClearModule63Flag() override { ++cleared; }
+    std::vector<int32_t> selected;
+    bool progress = true;
+    int cleared = 0;
+};
+
+class ItemGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ui::UIRoots::Reset();
+        ui::WindowManager::ResetForTests();
+        ui::GameGlobals::StaticInit();
+        ui::ComponentRegistry::ResetInstance();
+        framework::EventChannels::ClearAll();
+        framework::AppFacade::Reset();
+        test::SetItemConfig();
+        ItemCatalog::ResetForTests();
+        FeatureJumpDispatcher::ResetForTests();
+        GuideSession::ResetForTests();
+        BagGridPanel::RegisterType();
+        ItemGridWindow::RegisterType();
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    }
+    void TearDown() override {
+        framework::DataManager::Instance().LocalPlayer.reset();
+        GuideSession::ResetForTests();
+        framework::EventChannels::ClearAll();
+        ui::ComponentRegistry::ResetInstance();
+        ui::WindowManager::ResetForTests();
+        ui::UIRoots::Reset();
+        framework::AppFacade::Reset();
+        framework::Controller::Instance().RemoveCommand(framework::kWindowOpen.Name());
+        ItemCatalog::ResetForTests();
+        engine::test::Shutdown();
+    }
+    ItemGridWindow* Open() {
+        auto* w =
+            dynamic_cast<ItemGridWindow*>(ui::ComponentRegistry::Instance().Get(ItemGridWindow::kRegistryName, true));
+        if (!w) return nullptr;
+        w->Open(0);
+        engine::test::Step(3);
+        engine::test::StepFor(0.2);
+        return w;
+    }
+    Host host;
+    engine::ScopedService<IItemGridHost> slot{&host};
+};
+
+TEST_F(ItemGrid, OpeningSetsTheRowCountFromTheBagBuildsThePanelAndAsksForTheGroups) {
+    for (auto [capacity, rows] : {std::pair{12, 3}, {10, 3}, {4, 1}, {-1, -1}}) {
+        ItemCatalog::ResetForTests();
+        ItemCatalog& catalog = ItemCatalog::Instance();
+        if (capacity >= 0) {
+            catalog.tabs.assign(ItemCatalog::kTabCount, {});
+            catalog.capacity = capacity;
+        }
+        FeatureJumpDispatcher::Instance().rowCount = 99;
+        test::NotificationRecorder recorder{{names::kItemGridGroupListRequest}};
+        ItemGridWindow* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->openingStep, -1);
+        EXPECT_EQ(FeatureJumpDispatcher::Instance().rowCount, rows) << capacity;
+        ASSERT_TRUE(w->panel) << "built a tenth of a second after the opening";
+        EXPECT_EQ(FeatureJumpDispatcher::Instance().registeredPanel.get(), w->panel.get());
+        ASSERT_EQ(recorder.entries.size(), 1u) << "the empty panel asks for the groups";
+        const auto& body = recorder.entries[0].body.As<BodyTable>();
+        EXPECT_EQ(BodyInt(body, keys::Kind), 2);
+        EXPECT_EQ(BodyInt(body, keys::Index), catalog.GetCount());
+        w->Close();
+        engine::test::Step(2);
+        ui::ComponentRegistry::Instance().Release(ItemGridWindow::kRegistryName);
+    }
+    // Without the progress entry the row count stays.
+    host.progress = false;
+    FeatureJumpDispatcher::Instance().rowCount = 99;
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(FeatureJumpDispatcher::Instance().rowCount, 99);
+}
+
+TEST_F(ItemGrid, TheMarkerCheckTheCloseNotificationsAndTheSampleCatalog) {
+    ItemGridWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->selectionValue = 4;
+    auto marker = engine::GameObject::Create(ItemGridWindow::kMarkerName);
+    w->CheckMarker();
+    EXPECT_EQ(host.cleared, 0) << "the marker is up: nothing happens";
+    engine::Object::DestroyImmediate(marker.get());
+    w->CheckMarker();
+    EXPECT_EQ(host.cleared, 1);
+    EXPECT_TRUE(host.selected.empty()) << "no side panel was made";
+
+    w->FillCatalogSample();
+    const ItemCatalog& catalog = ItemCatalog::Instance();
+    ASSERT_TRUE(catalog.items);
+    EXPECT_EQ(catalog.items->size(), 24u);
+    EXPECT_EQ(catalog.GetCount(), 25);
+    int i = 0;
+    for (const auto& [index, item] : *catalog.items) {
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Index, i);
+        EXPECT_EQ(item->count, i + 1);
+        ++i;
+    }
+
+    test::NotificationRecorder recorder{{names::kItemGridClosedA, names::kItemGridClosedB}};
+    w->Close();
+    EXPECT_FALSE(framework::AppFacade::Instance().HasMediator(ItemGridMediator::NAME));
+    ASSERT_EQ(recorder.entries.size(), 2u);
+    EXPECT_EQ(recorder.entries[0].body.As<int32_t>(), -1);
+    EXPECT_EQ(recorder.entries[1].body.As<int32_t>(), 2);
+    EXPECT_FALSE(w->panel);
+}
+
+TEST_F(ItemGrid, AGroupReplyWithoutAnIntTypeIsIgnored) {
+    ItemGridWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->ApplyGroupReply(
+        BodyTable{{keys::Kind, engine::Value(std::string("x"))}, {keys::Entries, engine::Value(ItemGroupList{})}},
+        ItemChangeTags::Added);
+    EXPECT_FALSE(ItemCatalog::Instance().items) << "nothing stored";
+}
+
+}  // namespace
