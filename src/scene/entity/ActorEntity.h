@@ -78,6 +78,19 @@ public:
     // pose untouched at the end of an action.
     int32_t deathStyle = 1;
     std::shared_ptr<ActionRecord> currentAction;
+    // The rest of the actor's appear record, and what its configuration row
+    // gives besides its name, level, model and scale.
+    int32_t PlayerF10 = 0;
+    int32_t PlayerF11 = 0;
+    int32_t PlayerF16 = 0;
+    int64_t ActorF11 = 0;
+    int64_t ActorF12 = 0;
+    int32_t ConfigInt2 = 0;
+    int32_t ConfigInt3 = 0;
+    int32_t ConfigInt4 = 0;
+    bool ConfigFlag2 = true;
+    bool ConfigFlag3 = false;
+    bool ConfigFlag4 = true;
 };
 
 // What an actor asks of the skill rules, the game settings and the
