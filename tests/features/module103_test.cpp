@@ -125,6 +125,7 @@ TEST_F(Module103Records, APlayerRecordFillsTheDataAndTheLook) {
     const scene::PlayerLook& look = scene::LookOf(*d);
     EXPECT_EQ(look.bodyClass, 3);
     EXPECT_EQ(look.groupId, int64_t(1) << 36);
+    EXPECT_EQ(d->GroupId, int64_t(1) << 36) << "the group id the hostility rules compare";
     EXPECT_EQ(look.groupName, "青龙");
 
     m.lookStep = -15;

@@ -150,6 +150,7 @@ TEST_F(Modules, TheOwnCharacterRecordFillsTheModulesParts) {
         EXPECT_EQ(m65.Flag, c.module65Id >= 1);
         EXPECT_EQ(m65.Id, c.module65Id);
         EXPECT_EQ(m65.Name, m.module65StateText);
+        EXPECT_EQ(d.GroupId, c.module65Id) << "the own group id the hostility rules compare";
         const auto& items = Module73ItemsOf(d).Items;
         if (c.module73Item != 0) {
             ASSERT_EQ(items.size(), 1u);

@@ -1,13 +1,13 @@
 // The game's callback types: chains run in the order they were combined,
 // a chain answers with its last member, static and member bindings, empty
 // holders, and each type standing on its own.
-#include "framework/mvc/GameDelegates.h"
-
 #include <functional>
 #include <string>
 #include <type_traits>
 
 #include <gtest/gtest.h>
+
+#include "framework/mvc/GameDelegates.h"
 
 namespace {
 

@@ -216,6 +216,7 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     scene::PlayerLook& look = scene::LookOf(*d);
     look.bodyClass = m.modelNumber;
     look.groupId = m.affiliationId;
+    d->GroupId = m.affiliationId;
     look.groupName = m.affiliationName;
 
     if (d->EntityId == OwnId()) return nullptr;
@@ -359,10 +360,8 @@ void Module103Proxy::OnEntityReposition(const net::Msg0655& m, const NetPacket&)
         entity->SetMapPosition(x, y);
         static_cast<scene::LocalPlayer&>(*entity).UpdateCamera();
     }
-    // The short move: the pose of mode 1, the effect on others, 0.05 s.
-    if (m.mode == 1) entity->SetAnimState(6, 1, false);
-    if (!local) scene::SceneEffectRegistry::Instance().Play(entity, n::kRepositionEffect, 0, nullptr, 0);
-    entity->TweenTo("", x, y, 0.05f);
+    // The short move: the pose of mode 1; others end it with the reposition's name.
+    entity->TweenTo(x, y, m.mode == 1 ? 6 : -1, local ? std::string() : std::string(n::kRepositionEffect), 0.05f);
 }
 
 // ---------------------------------------------------------------- effects

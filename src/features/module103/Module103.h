@@ -107,8 +107,9 @@ inline constexpr int32_t kSlotLockEffect = 5006;
 inline constexpr int32_t kMarkerKindList = 80400203;
 inline constexpr int32_t kMarkerKindAdd = 80400207;
 inline constexpr int32_t kMarkerKindRemove = 80400205;
-// The effect of a reposition move of another entity, and of Msg0650.
-inline constexpr const char* kRepositionEffect = "reposition";
+// The completion message of another entity's reposition move, and the
+// effect Msg0650 plays on an entity.
+inline constexpr const char* kRepositionEffect = "OnRepositioned";
 inline constexpr const char* kEntityFlashEffect = "entity_flash";
 // The notifications of the own-path switch (a TextItem, a bool, an int),
 // of an int pair, of the own character's stats and level, the guide's and

@@ -303,6 +303,9 @@ public:
     bool InScene = true;
     // The id of the player's group (guild) record; 0 without a group.
     int64_t GroupId = 0;
+    // Which players the character may attack (attribute change kind 7; for
+    // the own character also the PK mode panel).
+    int32_t PkMode = 0;
 };
 
 // The own character's four amounts, kept up to date by the data manager's
@@ -336,8 +339,6 @@ public:
     // The own stat record's values by field number (fields 3-22 but the level's).
     std::array<double, 23> StatsFields{};
     OwnCharacterValues Values;
-    // Which players the own character may attack (the PK mode panel sets it).
-    int32_t PkMode = 0;
     // Set while the server holds the own character (it cannot act).
     bool HoldFlag = false;
     // The own character's team record: whether it is active, and the

@@ -200,6 +200,18 @@ public:
     void PlayRunState();
     void PlayIdleState();
 
+    // --- casts ------------------------------------------------------------------------------
+    // The cast kept first; a rider dismounts; the spin skill keeps moving
+    // and, once started, runs its caster's first animation hook.
+    void StartAction(const std::shared_ptr<SkillRequest>& cast) override;
+    // A basic attack's key gains its combo step and the body class (class 2
+    // also draws the weapon trail); hidden by the settings' effect switches.
+    void PlayCastEffect(const std::shared_ptr<SkillRequest>& cast) override;
+    // A state other than -1 plays the class effect and the state first; the
+    // own character's move then ends with its own completion after 0.25 s.
+    using ActorEntity::TweenTo;
+    void TweenTo(float x, float y, int32_t state, const std::string& completion, float time) override;
+
     // --- fields ---------------------------------------------------------------------------
     ModelReadyCallback modelReadyCallback;
     bool mountRefreshed = false;
