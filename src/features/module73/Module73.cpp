@@ -3,6 +3,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0005.h"
+#include "scene/player/PlayerLook.h"
 
 namespace features {
 
@@ -10,7 +11,10 @@ Module73Items& Module73ItemsOf(framework::PlayerData& player) { return player.Mo
 
 void RegisterModule73() {
     framework::DataManager::AddOwnCharacterReader("Module73", [](const net::Msg0005& m, framework::LocalPlayerData& d) {
-        if (m.module73ItemId != 0) Module73ItemsOf(d).Items[kModule73OwnItemKey] = Module73Data{m.module73ItemId, 1, 1};
+        if (m.module73ItemId == 0) return;
+        Module73ItemsOf(d).Items[kModule73OwnItemKey] = Module73Data{m.module73ItemId, 1, 1};
+        // The title the model and the selection rules read.
+        scene::LookOf(d).titles[kModule73OwnItemKey] = m.module73ItemId;
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/render/Animator.h"
+#include "framework/data/DataManager.h"
 #include "scene/combat/CastPresentation.h"
 #include "scene/combat/SkillRecords.h"
 #include "scene/combat/SkillRules.h"
@@ -16,6 +17,29 @@
 namespace scene {
 
 namespace pn = player_names;
+
+bool PlayerEntity::SelectionHeldByMap() const {
+    const framework::PlayerData* d = GetPlayerData();
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!d || !own) return false;
+    if (d->MapId == kTitleMap) {
+        const PlayerLook* theirs = FindLook(*d);
+        const PlayerLook* mine = FindLook(*own);
+        if (theirs && mine) {
+            auto a = theirs->titles.find(PlayerLook::kTitleKey);
+            auto b = mine->titles.find(PlayerLook::kTitleKey);
+            if (a != theirs->titles.end() && b != mine->titles.end() && a->second == b->second &&
+                (a->second == kTitleA || a->second == kTitleB))
+                return true;
+        }
+    }
+    return (d->MapId == 30501 || d->MapId == 30502) && own->GroupId == d->GroupId;
+}
+
+void PlayerEntity::SetSelected(bool flag) {
+    if (SelectionHeldByMap()) return;
+    ActorEntity::SetSelected(flag);
+}
 
 void PlayerEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
     if (!cast) return;
