@@ -27,15 +27,19 @@
 #include "net/messages/Msg0061.h"
 #include "net/messages/Msg0142.h"
 #include "net/messages/Msg0150.h"
+#include "net/messages/Msg0190.h"
+#include "net/messages/Msg0376.h"
 #include "net/messages/Msg0412.h"
 #include "net/messages/Msg0419.h"
 #include "net/messages/Msg0563.h"
 #include "net/messages/Msg0731.h"
+#include "net/messages/Msg0762.h"
 #include "net/messages/Msg0792.h"
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1023.h"
 #include "net/messages/Msg1080.h"
 #include "net/messages/Msg1128.h"
+#include "scene/SceneChannel.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
@@ -528,6 +532,89 @@ TEST_F(Module103Records, TheDevelopmentActorsReadTheirRows) {
     EXPECT_EQ(statue->ConfigInt3, 5);
     EXPECT_EQ(statue->ConfigInt4, 6);
     framework::ConfigTables::Instance().Reset();
+}
+
+TEST_F(Module103Records, APlayersAttributeChangesAndNameText) {
+    Module103Proxy proxy;
+    net::Msg0006 appear;
+    appear.entityId = 41;
+    appear.appearanceA11 = 5001;
+    appear.appearanceA11Extra = 3;
+    appear.appearanceA2 = 5002;
+    proxy.OnPlayerAppear(appear, packet);
+    auto* player = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
+    ASSERT_NE(player, nullptr);
+    framework::PlayerData* d = player->GetPlayerData();
+    auto change = [&](int32_t kind, auto fill) {
+        net::Msg0190 m;
+        m.entityId = 41;
+        m.kind = kind;
+        fill(m);
+        proxy.OnPlayerAttributeChange(m, packet);
+    };
+    // Kind 13: the step is value / 10 + 1, truncated toward zero.
+    change(13, [](net::Msg0190& m) { m.field20 = 25; });
+    EXPECT_EQ(d->Field41Step, 3);
+    change(13, [](net::Msg0190& m) { m.field20 = -5; });
+    EXPECT_EQ(d->Field41Step, 1);
+    // Kind 3: an unchanged id keeps its item; a new id a new one; 0 removes.
+    const auto heldBefore = d->ItemsA.at(scene::PlayerLook::kHeldSlot);
+    change(3, [](net::Msg0190& m) {
+        m.field4 = 5001;
+        m.field15 = 9;
+        m.field5 = 6002;
+        m.field6 = 7001;
+    });
+    EXPECT_EQ(d->ItemsA.at(scene::PlayerLook::kHeldSlot), heldBefore);
+    EXPECT_EQ(scene::SlotItem(d->ItemsA, scene::PlayerLook::kHeldSlot)->general4, 3) << "its extra value unchanged";
+    EXPECT_EQ(d->ItemsA.at(scene::PlayerLook::kOutfitSlot)->IdText, "6002");
+    EXPECT_EQ(d->ItemsB.at(scene::PlayerLook::kHeldSlot)->IdText, "7001");
+    change(3, [](net::Msg0190&) {});
+    EXPECT_TRUE(d->ItemsA.empty() && d->ItemsB.empty()) << "all four 0 remove the four slots";
+    // Kind 8: the level; kind 5: the group.
+    change(8, [](net::Msg0190& m) { m.field14 = 44; });
+    EXPECT_EQ(d->Level, 44);
+    change(5, [](net::Msg0190& m) {
+        m.field9 = 12;
+        m.field10 = "白虎";
+    });
+    EXPECT_EQ(d->GroupId, 12);
+    EXPECT_EQ(scene::LookOf(*d).groupName, "白虎");
+
+    net::Msg0376 name;
+    name.entityId = 41;
+    name.extraText = "新名";
+    proxy.OnEntityNameText(name, packet);
+    EXPECT_EQ(d->ExtraText, "新名");
+}
+
+TEST_F(Module103Records, ARestingPoseWaitsForTheIdleModel) {
+    Module103Proxy proxy;
+    net::Msg0142 actor;
+    actor.entityId = 42;
+    proxy.OnActorAppear(actor, packet);
+    auto* entity = dynamic_cast<RecordingActor*>(EntityRegistry::Get(42).get());
+    ASSERT_NE(entity, nullptr);
+    entity->modelObject = engine::GameObject::Create("model");
+    entity->animState = 2;
+    net::Msg0762 pose;
+    pose.entityId = 42;
+    pose.state = 1;
+    proxy.OnEntityPose(pose, packet);
+    auto channel = scene::SceneChannel();
+    channel->Tick();
+    EXPECT_EQ(entity->animState, 2) << "busy: it waits";
+    entity->animState = 0;
+    channel->Tick();
+    EXPECT_EQ(entity->animState, 7);
+    entity->animState = 0;
+    channel->Tick();
+    EXPECT_EQ(entity->animState, 0) << "the listener left after setting the pose";
+    entity->animState = 7;
+    pose.state = 0;
+    proxy.OnEntityPose(pose, packet);
+    EXPECT_EQ(entity->animState, 0);
+    framework::EventChannels::ClearAll();
 }
 
 }  // namespace

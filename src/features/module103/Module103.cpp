@@ -27,12 +27,14 @@
 #include "net/messages/Msg0142.h"
 #include "net/messages/Msg0150.h"
 #include "net/messages/Msg0151.h"
+#include "net/messages/Msg0190.h"
 #include "net/messages/Msg0250.h"
 #include "net/messages/Msg0264.h"
 #include "net/messages/Msg0265.h"
 #include "net/messages/Msg0337.h"
 #include "net/messages/Msg0348.h"
 #include "net/messages/Msg0373.h"
+#include "net/messages/Msg0376.h"
 #include "net/messages/Msg0397.h"
 #include "net/messages/Msg0412.h"
 #include "net/messages/Msg0419.h"
@@ -43,6 +45,7 @@
 #include "net/messages/Msg0655.h"
 #include "net/messages/Msg0731.h"
 #include "net/messages/Msg0741.h"
+#include "net/messages/Msg0762.h"
 #include "net/messages/Msg0792.h"
 #include "net/messages/Msg0945.h"
 #include "net/messages/Msg0946.h"
@@ -50,6 +53,7 @@
 #include "net/messages/Msg1023.h"
 #include "net/messages/Msg1080.h"
 #include "net/messages/Msg1128.h"
+#include "scene/SceneChannel.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
@@ -57,6 +61,7 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/QueuedPrefabLoader.h"
 #include "scene/state/SceneState.h"
@@ -142,6 +147,9 @@ Module103Proxy::Module103Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module103Proxy::OnGuideSignal, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnBoardEntryAdd);
     OnReply(this, &Module103Proxy::OnBoardEntryRemove);
+    OnReply(this, &Module103Proxy::OnPlayerAttributeChange, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnEntityNameText, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnEntityPose, ReplyCodes::Any);
     using framework::OnPacketReply;
     OnPacketReply(this, kIgnoredId, &Module103Proxy::OnIgnored, ReplyCodes::Any);
     OnPacketReply(this, kGuideSignalEmptyId, &Module103Proxy::OnGuideSignalEmpty, ReplyCodes::Any);
@@ -702,6 +710,98 @@ void Module103Proxy::OnIgnoredReply(const NetPacket&) {}
 void Module103Proxy::OnBoardEntryAdd(const net::Msg0945& m) { EntryBoard::Instance().AddEntry(m.key, m.a, m.b, m.c); }
 
 void Module103Proxy::OnBoardEntryRemove(const net::Msg0946& m) { EntryBoard::Instance().RemoveEntry(m.key, m.a); }
+
+// ---------------------------------------------------------------- entity and player state
+
+namespace {
+
+// A slot of an appearance table: a new item for a changed id, none for 0;
+// an item of the same id is kept.
+void UpdateSlot(std::map<int32_t, std::shared_ptr<framework::ItemData>>& table, int32_t slot, int32_t id,
+                std::optional<int32_t> extra = std::nullopt) {
+    if (id == 0) {
+        table.erase(slot);
+        return;
+    }
+    const std::string text = std::to_string(id);
+    if (auto it = table.find(slot); it != table.end() && it->second && it->second->IdText == text) return;
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->Fill(text);
+    if (extra) item->general4 = *extra;
+    table[slot] = item;
+}
+
+}  // namespace
+
+void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPacket&) {
+    framework::EntityPtr found = EntityRegistry::Get(m.entityId);
+    if (m.kind == 7) {
+        EntityRegistry::Table().Rekey(m.field13, m.entityId);
+        return;
+    }
+    if (m.kind == 8) {
+        if (auto* d = found ? dynamic_cast<framework::PlayerData*>(found->GetData()) : nullptr) d->Level = m.field14;
+        return;
+    }
+    auto* player = dynamic_cast<scene::PlayerEntity*>(found.get());
+    framework::PlayerData* d = player ? player->GetPlayerData() : nullptr;
+    if (!d) return;
+    switch (m.kind) {
+        case 2:
+            d->Field22 = m.field12;
+            break;
+        case 3:
+            UpdateSlot(d->ItemsB, scene::PlayerLook::kHeldSlot, m.field6);
+            UpdateSlot(d->ItemsA, scene::PlayerLook::kHeldSlot, m.field4, m.field15);
+            UpdateSlot(d->ItemsB, scene::PlayerLook::kOutfitSlot, m.field7);
+            UpdateSlot(d->ItemsA, scene::PlayerLook::kOutfitSlot, m.field5);
+            break;
+        case 5: {
+            scene::PlayerLook& look = scene::LookOf(*d);
+            look.groupName = m.field10;
+            if (look.groupId == m.field9) {
+                player->SetNameText(d->ExtraText.value_or(""));
+                return;
+            }
+            look.groupId = m.field9;
+            d->GroupId = m.field9;
+            break;
+        }
+        case 13:
+            d->Field40 = m.field19;
+            d->Field41Step = m.field20 / 10 + 1;
+            break;
+        default:
+            return;
+    }
+    if (player->GetGameObject()) player->RebuildModel();
+}
+
+void Module103Proxy::OnEntityNameText(const net::Msg0376& m, const NetPacket&) {
+    auto entity = SceneEntityOf(m.entityId);
+    if (!entity) return;
+    entity->SetNameText(m.extraText);
+    if (auto* d = dynamic_cast<framework::PlayerData*>(entity->GetData())) d->ExtraText = m.extraText;
+}
+
+void Module103Proxy::OnEntityPose(const net::Msg0762& m, const NetPacket&) {
+    if (m.entityId == OwnId()) return;
+    auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(EntityRegistry::Get(m.entityId));
+    if (!actor || !actor->modelObject) return;
+    if (m.state == 1) {
+        PoseEntity = actor;
+        scene::SceneChannel()->AddListener(1, -1, framework::ChannelListener(this, &Module103Proxy::PoseTick));
+        return;
+    }
+    if (actor->animState == 7) actor->SetAnimState(0, 1, true);
+}
+
+void Module103Proxy::PoseTick() {
+    auto actor = PoseEntity.lock();
+    if (!actor || !actor->modelObject || actor->animState != 0) return;
+    actor->SetAnimState(7, 1, true);
+    scene::SceneChannel()->RemoveListener(framework::ChannelListener(this, &Module103Proxy::PoseTick));
+}
 
 EntryBoard& EntryBoard::Instance() {
     static EntryBoard board;

@@ -50,7 +50,14 @@ class Msg0792;
 class Msg0373;
 class Msg0945;
 class Msg0946;
+class Msg0190;
+class Msg0376;
+class Msg0762;
 }  // namespace net
+
+namespace scene {
+class ActorEntity;
+}
 
 namespace features {
 
@@ -259,6 +266,15 @@ public:
     void OnIgnoredReply(const framework::NetPacket& packet);
     void OnBoardEntryAdd(const net::Msg0945& m);
     void OnBoardEntryRemove(const net::Msg0946& m);
+
+    // A player's attribute changes (kinds 2, 3, 5, 7, 8 and 13; the others
+    // need parts of the client not built), an entity's name text, and the
+    // resting pose (state 7) an entity takes once its model is idle.
+    void OnPlayerAttributeChange(const net::Msg0190& m, const framework::NetPacket& packet);
+    void OnEntityNameText(const net::Msg0376& m, const framework::NetPacket& packet);
+    void OnEntityPose(const net::Msg0762& m, const framework::NetPacket& packet);
+    void PoseTick();
+    std::weak_ptr<scene::ActorEntity> PoseEntity;
 
     // The message ids of the replies without a body.
     static constexpr int32_t kIgnoredId = 12;
