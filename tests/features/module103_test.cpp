@@ -28,6 +28,7 @@
 #include "net/messages/Msg0142.h"
 #include "net/messages/Msg0150.h"
 #include "net/messages/Msg0190.h"
+#include "net/messages/Msg0351.h"
 #include "net/messages/Msg0376.h"
 #include "net/messages/Msg0412.h"
 #include "net/messages/Msg0419.h"
@@ -613,6 +614,23 @@ TEST_F(Module103Records, ARestingPoseWaitsForTheIdleModel) {
     entity->animState = 7;
     pose.state = 0;
     proxy.OnEntityPose(pose, packet);
+    EXPECT_EQ(entity->animState, 0);
+
+    // The server's end of an action clears it only for the action it names.
+    auto action = std::make_shared<scene::ActionRecord>();
+    action->actionId = 5;
+    entity->Values().currentAction = action;
+    entity->busy = true;
+    entity->animState = 3;
+    net::Msg0351 end;
+    end.entityId = 42;
+    end.actionId = 6;
+    proxy.OnActorValuePair(end, packet);
+    EXPECT_FALSE(entity->busy);
+    EXPECT_EQ(entity->Values().currentAction, action);
+    end.actionId = 5;
+    proxy.OnActorValuePair(end, packet);
+    EXPECT_EQ(entity->Values().currentAction, nullptr);
     EXPECT_EQ(entity->animState, 0);
     framework::EventChannels::ClearAll();
 }

@@ -33,8 +33,10 @@
 #include "net/messages/Msg0265.h"
 #include "net/messages/Msg0337.h"
 #include "net/messages/Msg0348.h"
+#include "net/messages/Msg0351.h"
 #include "net/messages/Msg0373.h"
 #include "net/messages/Msg0376.h"
+#include "net/messages/Msg0378.h"
 #include "net/messages/Msg0397.h"
 #include "net/messages/Msg0412.h"
 #include "net/messages/Msg0419.h"
@@ -127,6 +129,8 @@ Module103Proxy::Module103Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module103Proxy::OnLinkedActorAppear, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnActorMoveTo, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnEntityReposition, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnActorValuePair, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnEntityGuideAnimation, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnEntityEffectList, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnEntityEffectAdd, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnEntityEffectRemove, ReplyCodes::Any);
@@ -356,6 +360,15 @@ void Module103Proxy::OnActorAction(const net::Msg0058& m, const NetPacket&) {
 void Module103Proxy::OnActorMoveTo(const net::Msg0348& m, const NetPacket&) {
     if (!m.position) return;
     EntityRegistry::MoveActorTo(m.entityId, static_cast<float>(m.position->x), static_cast<float>(m.position->y));
+}
+
+void Module103Proxy::OnActorValuePair(const net::Msg0351& m, const NetPacket&) {
+    if (auto* actor = dynamic_cast<scene::ActorEntity*>(EntityRegistry::Get(m.entityId).get()))
+        actor->OnActionFinished(m.actionId, m.mode);
+}
+
+void Module103Proxy::OnEntityGuideAnimation(const net::Msg0378& m, const NetPacket&) {
+    EntityRegistry::PlayEntityAnimation(engine::Value(m.entityId));
 }
 
 void Module103Proxy::OnEntityReposition(const net::Msg0655& m, const NetPacket&) {

@@ -53,6 +53,8 @@ class Msg0946;
 class Msg0190;
 class Msg0376;
 class Msg0762;
+class Msg0351;
+class Msg0378;
 }  // namespace net
 
 namespace scene {
@@ -229,6 +231,10 @@ public:
     // without its point does nothing).
     void OnActorAction(const net::Msg0058& m, const framework::NetPacket& packet);
     void OnActorMoveTo(const net::Msg0348& m, const framework::NetPacket& packet);
+    // The server ends an actor's action (its id and the stop mode); an
+    // entity's guide animation step.
+    void OnActorValuePair(const net::Msg0351& m, const framework::NetPacket& packet);
+    void OnEntityGuideAnimation(const net::Msg0378& m, const framework::NetPacket& packet);
     // Another entity's place, set with a short move (none for the own id in field 4).
     void OnEntityReposition(const net::Msg0655& m, const framework::NetPacket& packet);
 
