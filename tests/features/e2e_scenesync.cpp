@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "../support/DevServerProcess.h"
+#include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
 #include "features/module102/Module102.h"
@@ -26,16 +27,23 @@
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0056.h"
 #include "net/messages/Msg0190.h"
 #include "net/messages/Msg0197.h"
 #include "net/messages/Msg0251.h"
+#include "net/messages/Msg0150.h"
 #include "net/messages/Msg0348.h"
+#include "net/messages/Msg0357.h"
 #include "net/messages/Msg0635.h"
+#include "net/messages/Msg0655.h"
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1045.h"
+#include "net/messages/Msg1023.h"
+#include "scene/combat/SkillRecords.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
@@ -110,6 +118,7 @@ protected:
         session_.reset();
         module102_.reset();
         module103_.reset();
+        scene::LocalPlayer::ResetInstance();
         framework::MessageHub::Clear();
         ConnectionRegistry::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
@@ -333,6 +342,107 @@ TEST_F(SceneSyncOnTheServer, GroupTitleAndPartyReachTheHostilityRule) {
     features::Module102Requests::SendMsg0504(0);
     ASSERT_TRUE(RunUntil([&] { return !own->TeamActive; })) << "the removal did not arrive";
     EXPECT_TRUE(own->TeamMembers.empty());
+}
+
+// The route planner's state as the action reply sees it.
+struct Planner : features::IRoutePlannerState {
+    int32_t pending = 0;
+    int32_t stage = 0;
+    bool waitEnded = false;
+    int32_t PendingId() const override { return pending; }
+    void ClearPendingId() override { pending = 0; }
+    int32_t Stage() const override { return stage; }
+    void SetStage(int32_t value) override { stage = value; }
+    void EndActionWait() override { waitEnded = true; }
+};
+
+TEST_F(SceneSyncOnTheServer, TheOwnCharactersRepliesReachItsState) {
+    framework::TextTable::Load("100224=传送成功\n100225=已前往\n");
+    support::NoticeLog notices;
+    Planner planner;
+    engine::ScopedService<features::IRoutePlannerState> installed{&planner};
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    own->Field6 = 2;
+    scene::LocalPlayer& player = scene::LocalPlayer::Spawn(own);
+    net::Msg0357 hold;  // value 0: the end effect plays
+    GameServer server(
+        "on message 54\n  dump\n  send 54 -3\n  send 54 0\n"
+        "on message 504\n  send 357 0 " +
+        HexOf(hold) +
+        "\n"
+        "on message 477\n  send 358 0\n"
+        "on message 407\n  dump\n  send 407 0\n");
+    Connect(server);
+
+    // A refusal in stage 3 remembers the pending id and steps back to 2;
+    // the success that follows, in stage 2, keeps it.
+    planner.pending = 42;
+    planner.stage = 3;
+    scene::SkillRequest order;
+    order.skillId = 100000001;
+    order.point = engine::Vector2(12.7f, -3.2f);
+    features::Module102Requests::SendMsg0054(engine::Value(order));
+    auto [id, payload] = server.NextFrame();
+    EXPECT_EQ(id, 54u);
+    EXPECT_EQ(payload, "0881c2d72f100c18fdffffffffffffffff014500000000");
+    ASSERT_TRUE(RunUntil([&] { return planner.waitEnded; }));
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(features::Module102Proxy::RefusedNavigatorId, 42);
+    EXPECT_EQ(planner.stage, 2);
+    EXPECT_EQ(planner.pending, 0);
+
+    // The hold stops the own character and plays its animation; the hold's end frees it.
+    player.moving = true;
+    features::Module102Requests::SendMsg0504(0);
+    ASSERT_TRUE(RunUntil([&] { return own->HoldFlag; }));
+    EXPECT_FALSE(player.IsMoving());
+    EXPECT_EQ(player.animState, 3);
+    EXPECT_FALSE(player.CanAct());
+    features::Module102Requests::SendMsg0477(0);
+    ASSERT_TRUE(RunUntil([&] { return !own->HoldFlag; }));
+
+    // The jump reply names the mode of the request it answers.
+    features::Module102Requests::SendMsg0407(2, 0);
+    std::tie(id, payload) = server.NextFrame();
+    EXPECT_EQ(id, 407u);
+    ASSERT_TRUE(RunUntil([&] { return !notices.shown.empty() && notices.shown.back() == "传送成功"; }));
+    features::Module102Proxy::RefusedNavigatorId = 0;
+}
+
+TEST_F(SceneSyncOnTheServer, EffectsAndRepositionsOfTheAnnouncedPlayers) {
+    const auto& first = dev::kDevEntities[0];
+    net::Msg0150 effect;
+    effect.entityId = first.id;
+    effect.effectId = 9001;
+    effect.detail->value = 2;
+    net::Msg0655 move;
+    move.entityId = dev::kDevEntities[1].id;
+    move.x = 400;
+    move.y = 500;
+    net::Msg0655 fromOwn;
+    fromOwn.entityId = move.entityId;
+    fromOwn.x = 1;
+    fromOwn.sourceId = 7;
+    GameServer server(
+        "on login\n  login 0\n  session\n  entities\n"
+        "on message 504\n  send 150 0 " +
+        HexOf(effect) + "\n  send 655 0 " + HexOf(move) + "\n  send 655 0 " + HexOf(fromOwn) + "\n");
+    Connect(server);
+    ASSERT_TRUE(RunUntil([] { return Player(dev::kDevEntities[0].id) && Player(dev::kDevEntities[1].id); }));
+    // The second player stands in the scene with a model; the first one's
+    // model is still missing.
+    scene::PlayerEntity* second = Player(dev::kDevEntities[1].id);
+    second->Stop();
+    second->modelObject = engine::GameObject::Create("model");
+    features::Module102Requests::SendMsg0504(0);
+    ASSERT_TRUE(RunUntil([&] { return second->GetPosition() == engine::Vector2(400, 500); }))
+        << "the reposition moves the player at once";
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(second->GetPosition(), engine::Vector2(400, 500)) << "one sent by the own character is skipped";
+    const auto& waiting = Player(first.id)->statusList;
+    ASSERT_EQ(waiting.size(), 1u) << "without its model the effect waits on the entity";
+    EXPECT_EQ(waiting[0].kind, 9001);
+    EXPECT_EQ(waiting[0].stackCount, 2);
 }
 
 }  // namespace

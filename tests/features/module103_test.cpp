@@ -3,19 +3,46 @@
 // and the own character's paths held back until the registry follows them.
 #include "features/module103/Module103.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/io/Gzip.h"
+#include "features/common/EffectToggleFlags.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/DataManager.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0009.h"
+#include "net/messages/Msg0059.h"
+#include "net/messages/Msg0060.h"
+#include "net/messages/Msg0061.h"
 #include "net/messages/Msg0142.h"
+#include "net/messages/Msg0150.h"
+#include "net/messages/Msg0190.h"
+#include "net/messages/Msg0351.h"
+#include "net/messages/Msg0376.h"
+#include "net/messages/Msg0412.h"
+#include "net/messages/Msg0419.h"
+#include "net/messages/Msg0563.h"
+#include "net/messages/Msg0731.h"
+#include "net/messages/Msg0762.h"
+#include "net/messages/Msg0792.h"
 #include "net/messages/Msg1011.h"
+#include "net/messages/Msg1023.h"
+#include "net/messages/Msg1080.h"
+#include "net/messages/Msg1128.h"
+#include "scene/SceneChannel.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
 #include "ui/util/EntityRegistry.h"
 
@@ -31,10 +58,15 @@ struct RecordingActor : scene::ActorEntity {
     void Load() override {}
 };
 
+struct RecordingPlayer : scene::PlayerEntity {
+    void Load() override {}
+};
+
 class Hooks : public ui::IEntityRegistryHooks {
 public:
     std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass kind) override {
         made.push_back(kind);
+        if (kind == ui::EntityClass::Player) return std::make_shared<RecordingPlayer>();
         return std::make_shared<RecordingActor>();
     }
     bool IsHostile(const framework::EntityData&) override { return false; }
@@ -98,6 +130,7 @@ TEST_F(Module103Records, APlayerRecordFillsTheDataAndTheLook) {
     const scene::PlayerLook& look = scene::LookOf(*d);
     EXPECT_EQ(look.bodyClass, 3);
     EXPECT_EQ(look.groupId, int64_t(1) << 36);
+    EXPECT_EQ(d->GroupId, int64_t(1) << 36) << "the group id the hostility rules compare";
     EXPECT_EQ(look.groupName, "青龙");
 
     m.lookStep = -15;
@@ -166,6 +199,440 @@ TEST_F(Module103Records, TheOwnPathsWaitForTheRegistrysSwitch) {
     EntityRegistry::FollowOwnPaths = true;
     path(7);
     EXPECT_EQ(own->paths.size(), 1u);
+}
+
+TEST_F(Module103Records, AnActorTakesItsConfigurationRowAndItsOwner) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        features::module103_names::kActorTable,
+        framework::Json::Deserialize(R"({"4001": {"name": "山魈", "level": 12, "model": "monster_a", "scale": 1.5,
+            "text2": "b", "text3": "c", "int2": 7, "flag1": 1, "flag3": 1, "int3": 8, "int4": 9},
+            "4002": {"name": "无名"}})"));
+    framework::DataManager::Instance().LocalPlayer->ExtraText = "主角";
+    Module103Proxy proxy;
+    net::Msg0142 m;
+    m.entityId = 50;
+    m.typeId = 4001;
+    m.ownerName = "主角";
+    m.field7 = 3;
+    m.field15 = int64_t(1) << 40;
+    proxy.OnActorAppear(m, packet);
+    auto* d = dynamic_cast<scene::ActorData*>(EntityRegistry::Get(50)->GetData());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(*d->ExtraText, "山魈");
+    EXPECT_EQ(d->level, 12);
+    EXPECT_EQ(*d->ModelName, "monster_a");
+    EXPECT_EQ(d->ConfigText1, "monster_a");
+    EXPECT_EQ(d->Scale, engine::Vector3(1.5f, 1.5f, 1.5f));
+    EXPECT_EQ(d->ConfigText2, "b");
+    EXPECT_EQ(d->ConfigText3, "c");
+    EXPECT_EQ(d->ConfigText4, "monster_a") << "without its own text: the model name";
+    EXPECT_EQ(d->ConfigInt2, 7);
+    EXPECT_FALSE(d->ConfigFlag1);
+    EXPECT_TRUE(d->ConfigFlag2) << "flag2 absent";
+    EXPECT_TRUE(d->ConfigFlag3);
+    EXPECT_TRUE(d->ConfigFlag4) << "flag4 absent";
+    EXPECT_EQ(d->ConfigInt3, 8);
+    EXPECT_EQ(d->ConfigInt4, 9);
+    EXPECT_EQ(d->ActorF07, 3);
+    EXPECT_EQ(d->ActorF15, int64_t(1) << 40);
+    EXPECT_EQ(features::TargetMemory::OwnSideIdB, 50) << "owned by the own character";
+
+    m.entityId = 51;
+    m.typeId = 4002;
+    m.ownerName = "别人";
+    proxy.OnActorAppear(m, packet);
+    d = dynamic_cast<scene::ActorData*>(EntityRegistry::Get(51)->GetData());
+    EXPECT_EQ(d->Scale, engine::Vector3(1, 1, 1));
+    EXPECT_FALSE(d->ConfigText2.has_value());
+    EXPECT_EQ(d->ConfigText4, "4002") << "the model name falls back to the key";
+    EXPECT_EQ(features::TargetMemory::OwnSideIdB, 50);
+    features::TargetMemory::Reset();
+    framework::ConfigTables::Instance().Reset();
+}
+
+TEST_F(Module103Records, OwnVariantsOfOutfitAndHeldItemAndTheExtraEntry) {
+    net::Msg0006 m;
+    m.entityId = 41;
+    m.characterVariant = 3;
+    m.appearanceB2 = 203001;
+    m.appearanceB11 = 213001;
+    m.appearanceA2 = 203001;
+    m.field24 = 77;
+    auto d = Module103Proxy::PlayerRecordOf(m);
+    auto* outfit = scene::SlotItem(d->ItemsB, scene::PlayerLook::kOutfitSlot);
+    auto* held = scene::SlotItem(d->ItemsB, scene::PlayerLook::kHeldSlot);
+    ASSERT_TRUE(outfit && held);
+    EXPECT_EQ(outfit->variantText, "3_robe");
+    EXPECT_EQ(d->ConfigText2, "3_robe_cfg");
+    EXPECT_EQ(held->variantText, "held_3_blade");
+    EXPECT_EQ(held->secondVariantText, "3_trail");
+    EXPECT_FALSE(scene::SlotItem(d->ItemsA, scene::PlayerLook::kOutfitSlot)->variantText)
+        << "the first table's outfit has no variant";
+    EXPECT_EQ(scene::LookOf(*d).titles.at(22), 77);
+
+    m.characterVariant = 4;
+    d = Module103Proxy::PlayerRecordOf(m);
+    EXPECT_FALSE(scene::SlotItem(d->ItemsB, scene::PlayerLook::kOutfitSlot)->variantText) << "another variant's id";
+    EXPECT_FALSE(d->ConfigText2);
+}
+
+TEST_F(Module103Records, EffectsWaitOnAnEntityWithoutItsModel) {
+    struct Views : features::IEffectSlotViews {
+        std::vector<bool> enabled;
+        void SetSlotsEnabled(bool on) override { enabled.push_back(on); }
+    } views;
+    engine::ScopedService<features::IEffectSlotViews> installed{&views};
+    Module103Proxy proxy;
+    net::Msg0142 actor;
+    actor.entityId = 7;  // the own character's id
+    proxy.OnActorAppear(actor, packet);
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(EntityRegistry::Get(7));
+    auto add = [&](int32_t effect, int32_t value) {
+        net::Msg0150 m;
+        m.entityId = 7;
+        m.effectId = effect;
+        m.detail->value = value;
+        proxy.OnEntityEffectAdd(m, packet);
+    };
+    add(9, 1);
+    add(5006, 2);
+    add(9, 3);
+    add(4, 4);
+    EXPECT_TRUE(features::EffectToggleFlags::Effect5006Active);
+    EXPECT_EQ(views.enabled, std::vector<bool>{false});
+    ASSERT_EQ(entity->statusList.size(), 4u);
+    EXPECT_EQ(entity->statusList[1].stackCount, 2);
+
+    net::Msg0060 remove;
+    remove.entityId = 7;
+    remove.effectId = 9;
+    proxy.OnEntityEffectRemove(remove, packet);
+    ASSERT_EQ(entity->statusList.size(), 2u) << "both of effect 9 and only they go";
+    EXPECT_EQ(entity->statusList[0].kind, 5006);
+    EXPECT_EQ(entity->statusList[1].kind, 4);
+    remove.effectId = 5006;
+    proxy.OnEntityEffectRemove(remove, packet);
+    EXPECT_TRUE(features::EffectToggleFlags::Effect5006Active) << "the flag stays while the model is missing";
+    EXPECT_EQ(entity->statusList.size(), 1u);
+
+    net::Msg0059 list;
+    list.entityId = 7;
+    proxy.OnEntityEffectList(list, packet);
+    EXPECT_TRUE(entity->statusList.empty()) << "an empty list clears the waiting effects";
+    list.effectIds = {5, 6};
+    list.details.push_back(std::make_unique<net::Msg1023>());
+    proxy.OnEntityEffectList(list, packet);
+    EXPECT_TRUE(entity->statusList.empty()) << "fewer details than ids: the list is not replaced";
+    features::EffectToggleFlags::ResetForTests();
+}
+
+TEST_F(Module103Records, MarkerEffectsStayInAPlayersState) {
+    Module103Proxy proxy;
+    net::Msg0006 appear;
+    appear.entityId = 41;
+    proxy.OnPlayerAppear(appear, packet);
+    net::Msg0142 actor;
+    actor.entityId = 42;
+    proxy.OnActorAppear(actor, packet);
+    auto* player = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
+    ASSERT_NE(player, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        net::Msg0150 m;
+        m.entityId = 41;
+        m.effectId = 1201;
+        proxy.OnEntityEffectAdd(m, packet);
+    }
+    EXPECT_EQ(scene::LookOf(*player->GetPlayerData()).stateIds, std::vector<int32_t>{1201});
+    EXPECT_TRUE(player->statusList.empty()) << "no scene effect for a marker";
+    net::Msg0060 remove;
+    remove.entityId = 42;
+    remove.effectId = 1101;
+    proxy.OnEntityEffectRemove(remove, packet);
+    EXPECT_TRUE(dynamic_cast<scene::SceneEntity*>(EntityRegistry::Get(42).get())->statusList.empty());
+    remove.entityId = 41;
+    remove.effectId = 1201;
+    proxy.OnEntityEffectRemove(remove, packet);
+    EXPECT_TRUE(scene::LookOf(*player->GetPlayerData()).stateIds.empty());
+}
+
+TEST_F(Module103Records, TheOwnPathSwitchAndTheIntPairNotify) {
+    namespace n = features::module103_names;
+    support::NotificationRecorder log({n::kOwnPathText, n::kOwnPathSwitch, n::kOwnPathValue, n::kIntPair});
+    Module103Proxy proxy;
+    for (int32_t mode : {0, 7}) {
+        net::Msg0563 m;
+        m.mode = mode;
+        proxy.OnMsg0563(m);
+    }
+    ASSERT_EQ(log.entries.size(), 6u);
+    const int32_t kinds[2] = {5, 4};
+    const bool switches[2] = {false, true};
+    const int32_t values[2] = {4, 0};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(log.entries[3 * i].body.As<features::TextItem>().Kind, kinds[i]);
+        EXPECT_EQ(log.entries[3 * i].body.As<features::TextItem>().Mode, 1);
+        EXPECT_EQ(log.entries[3 * i + 1].body.As<bool>(), switches[i]);
+        EXPECT_EQ(log.entries[3 * i + 2].body.As<int32_t>(), values[i]);
+    }
+    EXPECT_TRUE(EntityRegistry::FollowOwnPaths);
+    EntityRegistry::FollowOwnPaths = false;
+
+    net::Msg0419 pair;
+    pair.valueA = 3;
+    pair.valueB = 9;
+    proxy.OnMsg0419(pair, packet);
+    const auto* args = log.Last<features::IntPairArgs>(n::kIntPair);
+    ASSERT_NE(args, nullptr);
+    EXPECT_EQ(args->First, 9);
+    EXPECT_EQ(args->Second, 3);
+}
+
+TEST_F(Module103Records, GainNoticesByKind) {
+    framework::TextTable::Load("110001=金币\n110005=经验{1}点\n110017=声望\n110006=甲,乙,丙,丁\n");
+    support::NoticeLog notices;
+    support::NotificationRecorder log({features::module103_names::kGainFirst, features::module103_names::kGainSecond});
+    Module103Proxy proxy;
+    net::Msg0412 m;
+    auto entry = [&](int32_t kind, int32_t value, int32_t amount) {
+        auto e = std::make_unique<net::Msg1080>();
+        e->kind = kind;
+        e->value = value;
+        e->amount = amount;
+        m.noticeEntries.push_back(std::move(e));
+    };
+    entry(2, 0, 0);
+    entry(2, 0, 5);
+    entry(6, 0, 5);
+    entry(9, 0, 5);
+    entry(7, 0, 5);
+    entry(1, 3, 2);
+    m.noticeTexts = {"额外"};
+    proxy.OnGainNotices(m, packet);
+    EXPECT_EQ(notices.shown, (std::vector<std::string>{"金币0", "金币+5", "经验5点", "声望5", "丁+2", "额外"}));
+    EXPECT_EQ(log.Names(), (std::vector<std::string>{features::module103_names::kGainFirst,
+                                                     features::module103_names::kGainSecond}));
+
+    // A list entry outside the list ends the handler after what was shown.
+    m.noticeEntries.clear();
+    m.noticeTexts.clear();
+    notices.shown.clear();
+    entry(2, 0, 1);
+    entry(1, 4, 1);
+    entry(2, 0, 2);
+    EXPECT_THROW(proxy.OnGainNotices(m, packet), std::out_of_range);
+    EXPECT_EQ(notices.shown, std::vector<std::string>{"金币+1"});
+}
+
+TEST_F(Module103Records, ActorNoticesPlayerListAndBoard) {
+    framework::TextTable::Load("110473={1}来了\n");
+    support::NoticeLog notices;
+    Module103Proxy::LastNoticeActorId = 0;
+    Module103Proxy proxy;
+    for (int64_t id : {int64_t(20), int64_t(20), int64_t(21), int64_t(20), int64_t(7)}) {
+        net::Msg0731 m;
+        m.actorId = id;
+        m.name = "客" + std::to_string(id);
+        proxy.OnActorNotice(m);
+    }
+    EXPECT_EQ(notices.shown, (std::vector<std::string>{"客20来了", "客21来了", "客20来了"}));
+
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    own->MapId = 1001;
+    net::Msg0792 list;
+    for (int64_t id : {int64_t(7), int64_t(30), int64_t(31)}) {
+        auto e = std::make_unique<net::Msg1128>();
+        e->entityId = id;
+        e->name = "p" + std::to_string(id);
+        e->point->x = 10;
+        e->point->y = 20;
+        e->value = 2;
+        e->secondValue = 3;
+        list.entries.push_back(std::move(e));
+    }
+    proxy.OnPlayerEntryList(list, packet);
+    ASSERT_EQ(own->PlayerEntries.size(), 2u) << "the own character is not listed";
+    EXPECT_EQ(own->PlayerEntries[0].Id, 30);
+    EXPECT_EQ(own->PlayerEntries[0].Kind, 6);
+    EXPECT_EQ(own->PlayerEntries[0].MapId, 1001);
+    EXPECT_EQ(own->PlayerEntries[1].PosY, 20);
+    EXPECT_TRUE(own->PlayerEntries[1].Active);
+    proxy.OnPlayerEntryList(net::Msg0792(), packet);
+    EXPECT_TRUE(own->PlayerEntries.empty());
+
+    auto& board = features::EntryBoard::Instance();
+    board.Clear();
+    int refreshed = 0;
+    board.onChanged = [&](int64_t) { ++refreshed; };
+    board.AddEntry(5, 1, 10, 100);
+    board.AddEntry(5, 1, 11, 101);
+    board.AddEntry(5, 2, 12, 102);
+    ASSERT_EQ(board.Entries(5)->size(), 2u) << "one entry per first value";
+    EXPECT_EQ(board.Entries(5)->at(0).b, 10);
+    board.RemoveEntry(5, 1);
+    EXPECT_EQ(board.Entries(5)->size(), 1u);
+    EXPECT_EQ(refreshed, 4);
+    board.onChanged = nullptr;
+    board.Clear();
+}
+
+TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
+    namespace n = features::module103_names;
+    support::NotificationRecorder log({n::kLevelUp, n::kOwnStatsChanged});
+    support::NoticeLog notices;
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    own->Level = 10;
+    Module103Proxy proxy;
+    net::Msg0061 m;
+    m.entityId = 8;
+    m.level = 11;
+    proxy.OnOwnStatsUpdate(m, packet);
+    EXPECT_TRUE(log.entries.empty()) << "another character's record";
+    m.entityId = 7;
+    m.level = 10;
+    m.field6 = 66;
+    m.field21 = 2.5;
+    proxy.OnOwnStatsUpdate(m, packet);
+    EXPECT_EQ(log.Names(), std::vector<std::string>{n::kOwnStatsChanged});
+    EXPECT_EQ(own->StatsFields[6], 66);
+    EXPECT_EQ(own->StatsFields[21], 2.5);
+    m.level = 12;
+    proxy.OnOwnStatsUpdate(m, packet);
+    EXPECT_EQ(own->Level, 12);
+    EXPECT_EQ(log.Names(), (std::vector<std::string>{n::kOwnStatsChanged, n::kLevelUp, n::kOwnStatsChanged}));
+    framework::NetPacket refused;
+    refused.SetHeader({61, 0, 0, 0, 0xf9, 0xff, 0xff, 0xff});
+    proxy.OnOwnStatsUpdate(m, refused);
+    EXPECT_EQ(notices.shown, std::vector<std::string>{"-7"});
+}
+
+TEST_F(Module103Records, TheDevelopmentActorsReadTheirRows) {
+    const auto path = std::filesystem::path(DEVDATA_DIR) / "res" / "config" /
+                      (std::string(features::module103_names::kActorTable) + ".json.gz");
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    framework::ConfigTables::Instance().SetTableForTests(
+        features::module103_names::kActorTable, framework::Json::Deserialize(engine::Gzip::DecompressText(bytes)));
+    Module103Proxy proxy;
+    for (int32_t type : {4001, 4002}) {
+        net::Msg0142 m;
+        m.entityId = type;
+        m.typeId = type;
+        proxy.OnActorAppear(m, packet);
+    }
+    auto* beast = dynamic_cast<scene::ActorData*>(EntityRegistry::Get(4001)->GetData());
+    auto* statue = dynamic_cast<scene::ActorData*>(EntityRegistry::Get(4002)->GetData());
+    ASSERT_TRUE(beast && statue);
+    EXPECT_EQ(*beast->ExtraText, "山魈");
+    EXPECT_EQ(beast->level, 12);
+    EXPECT_EQ(beast->ConfigText2, "beast");
+    EXPECT_EQ(beast->ConfigInt2, 2);
+    EXPECT_TRUE(beast->ConfigFlag1 && beast->ConfigFlag2 && beast->ConfigFlag3 && beast->ConfigFlag4);
+    EXPECT_EQ(*statue->ModelName, "character");
+    EXPECT_FALSE(statue->ConfigFlag1 || statue->ConfigFlag2 || statue->ConfigFlag3 || statue->ConfigFlag4);
+    EXPECT_EQ(statue->ConfigInt3, 5);
+    EXPECT_EQ(statue->ConfigInt4, 6);
+    framework::ConfigTables::Instance().Reset();
+}
+
+TEST_F(Module103Records, APlayersAttributeChangesAndNameText) {
+    Module103Proxy proxy;
+    net::Msg0006 appear;
+    appear.entityId = 41;
+    appear.appearanceA11 = 5001;
+    appear.appearanceA11Extra = 3;
+    appear.appearanceA2 = 5002;
+    proxy.OnPlayerAppear(appear, packet);
+    auto* player = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
+    ASSERT_NE(player, nullptr);
+    framework::PlayerData* d = player->GetPlayerData();
+    auto change = [&](int32_t kind, auto fill) {
+        net::Msg0190 m;
+        m.entityId = 41;
+        m.kind = kind;
+        fill(m);
+        proxy.OnPlayerAttributeChange(m, packet);
+    };
+    // Kind 13: the step is value / 10 + 1, truncated toward zero.
+    change(13, [](net::Msg0190& m) { m.field20 = 25; });
+    EXPECT_EQ(d->Field41Step, 3);
+    change(13, [](net::Msg0190& m) { m.field20 = -5; });
+    EXPECT_EQ(d->Field41Step, 1);
+    // Kind 3: an unchanged id keeps its item; a new id a new one; 0 removes.
+    const auto heldBefore = d->ItemsA.at(scene::PlayerLook::kHeldSlot);
+    change(3, [](net::Msg0190& m) {
+        m.field4 = 5001;
+        m.field15 = 9;
+        m.field5 = 6002;
+        m.field6 = 7001;
+    });
+    EXPECT_EQ(d->ItemsA.at(scene::PlayerLook::kHeldSlot), heldBefore);
+    EXPECT_EQ(scene::SlotItem(d->ItemsA, scene::PlayerLook::kHeldSlot)->general4, 3) << "its extra value unchanged";
+    EXPECT_EQ(d->ItemsA.at(scene::PlayerLook::kOutfitSlot)->IdText, "6002");
+    EXPECT_EQ(d->ItemsB.at(scene::PlayerLook::kHeldSlot)->IdText, "7001");
+    change(3, [](net::Msg0190&) {});
+    EXPECT_TRUE(d->ItemsA.empty() && d->ItemsB.empty()) << "all four 0 remove the four slots";
+    // Kind 8: the level; kind 5: the group.
+    change(8, [](net::Msg0190& m) { m.field14 = 44; });
+    EXPECT_EQ(d->Level, 44);
+    change(5, [](net::Msg0190& m) {
+        m.affiliationId = 12;
+        m.affiliationName = "白虎";
+    });
+    EXPECT_EQ(d->GroupId, 12);
+    EXPECT_EQ(scene::LookOf(*d).groupName, "白虎");
+
+    net::Msg0376 name;
+    name.entityId = 41;
+    name.extraText = "新名";
+    proxy.OnEntityNameText(name, packet);
+    EXPECT_EQ(d->ExtraText, "新名");
+}
+
+TEST_F(Module103Records, ARestingPoseWaitsForTheIdleModel) {
+    Module103Proxy proxy;
+    net::Msg0142 actor;
+    actor.entityId = 42;
+    proxy.OnActorAppear(actor, packet);
+    auto* entity = dynamic_cast<RecordingActor*>(EntityRegistry::Get(42).get());
+    ASSERT_NE(entity, nullptr);
+    entity->modelObject = engine::GameObject::Create("model");
+    entity->animState = 2;
+    net::Msg0762 pose;
+    pose.entityId = 42;
+    pose.state = 1;
+    proxy.OnEntityPose(pose, packet);
+    auto channel = scene::SceneChannel();
+    channel->Tick();
+    EXPECT_EQ(entity->animState, 2) << "busy: it waits";
+    entity->animState = 0;
+    channel->Tick();
+    EXPECT_EQ(entity->animState, 7);
+    entity->animState = 0;
+    channel->Tick();
+    EXPECT_EQ(entity->animState, 0) << "the listener left after setting the pose";
+    entity->animState = 7;
+    pose.state = 0;
+    proxy.OnEntityPose(pose, packet);
+    EXPECT_EQ(entity->animState, 0);
+
+    // The server's end of an action clears it only for the action it names.
+    auto action = std::make_shared<scene::ActionRecord>();
+    action->actionId = 5;
+    entity->Values().currentAction = action;
+    entity->busy = true;
+    entity->animState = 3;
+    net::Msg0351 end;
+    end.entityId = 42;
+    end.actionId = 6;
+    proxy.OnActorValuePair(end, packet);
+    EXPECT_FALSE(entity->busy);
+    EXPECT_EQ(entity->Values().currentAction, action);
+    end.actionId = 5;
+    proxy.OnActorValuePair(end, packet);
+    EXPECT_EQ(entity->Values().currentAction, nullptr);
+    EXPECT_EQ(entity->animState, 0);
+    framework::EventChannels::ClearAll();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0005.h"
+#include "scene/player/PlayerLook.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -150,6 +151,7 @@ TEST_F(Modules, TheOwnCharacterRecordFillsTheModulesParts) {
         EXPECT_EQ(m65.Flag, c.module65Id >= 1);
         EXPECT_EQ(m65.Id, c.module65Id);
         EXPECT_EQ(m65.Name, m.module65StateText);
+        EXPECT_EQ(d.GroupId, c.module65Id) << "the own group id the hostility rules compare";
         const auto& items = Module73ItemsOf(d).Items;
         if (c.module73Item != 0) {
             ASSERT_EQ(items.size(), 1u);
@@ -157,6 +159,7 @@ TEST_F(Modules, TheOwnCharacterRecordFillsTheModulesParts) {
             EXPECT_EQ(item.Id, c.module73Item);
             EXPECT_EQ(item.CounterA, 1);
             EXPECT_EQ(item.CounterB, 1);
+            EXPECT_EQ(scene::LookOf(d).titles.at(kModule73OwnItemKey), c.module73Item) << "the look's title";
         } else {
             EXPECT_TRUE(items.empty());
         }

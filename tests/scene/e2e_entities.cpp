@@ -274,7 +274,8 @@ TEST_F(EntitiesOnTheServer, AnAttributeChangeToNoHealthKillsTheOwnCharacter) {
         m.change->newValue = newValue;
         return support::ScriptHex(framework::MessageEncoder::Serialize(m));
     };
-    GameServer server("on message 8\n  send 58 0 " + change(6, 250, 0) + "\n  send 58 0 " + change(1, -100, 0) + "\n");
+    GameServer server("on message 8\n  send 58 0 " + change(6, 250, 0) + "\n  send 58 0 " + change(7, 2, 0) +
+                      "\n  send 58 0 " + change(1, -100, 0) + "\n");
     Revival revival;
     engine::ScopedService<scene::ILocalPlayerHost> host(&revival);
     AttributeListener listener;
@@ -287,6 +288,7 @@ TEST_F(EntitiesOnTheServer, AnAttributeChangeToNoHealthKillsTheOwnCharacter) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_DOUBLE_EQ(player.Values().speed, 2.5) << "kind 6: 250 is a speed of 2.5";
+    EXPECT_EQ(player.GetLocalPlayerData()->PkMode, 2) << "kind 7: the own PK mode";
     EXPECT_TRUE(player.IsDead()) << "kind 1 to 0: death";
     EXPECT_EQ(revival.popups, (std::vector<std::pair<int32_t, int32_t>>{{15, 3}})) << "the popup of map 1001";
 }

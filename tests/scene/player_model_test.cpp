@@ -105,6 +105,19 @@ TEST_F(PlayerModel, AssemblesOutfitHeldItemAttachmentMountAndLabels) {
     EXPECT_FLOAT_EQ(p->headBadgeB->transform()->localPosition().x, float(-18 - label->width / 2));
 }
 
+TEST_F(PlayerModel, TheMountsColliderTakesItsConfiguredSize) {
+    auto record = scene::test::MakePlayerRecord();
+    const std::string mount = scene::LookOf(*record).mount->GetModelName();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::EntityRegistry::kColliderTable,
+        framework::Json::Deserialize("{\"" + mount + "\": {\"sx\": 2, \"sy\": 3, \"sz\": 4, \"height\": 5}}"));
+    auto p = Spawn();
+    Settle();
+    ASSERT_TRUE(p->mountCollider);
+    EXPECT_EQ(p->mountCollider->size(), engine::Vector3(2, 3, 4)) << "as configured, not scaled";
+    EXPECT_EQ(p->mountCollider->center(), engine::Vector3(0, 2.5f, 0));
+}
+
 TEST_F(PlayerModel, DismountPutsTheBodyAndHeldItemBackOnFoot) {
     auto p = Spawn();
     Settle();

@@ -11,16 +11,22 @@
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/StartupTable.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0008.h"
 #include "net/messages/Msg0054.h"
 #include "net/messages/Msg0055.h"
 #include "net/messages/Msg0056.h"
+#include "net/messages/Msg0224.h"
 #include "net/messages/Msg0246.h"
 #include "net/messages/Msg0247.h"
 #include "net/messages/Msg0311.h"
+#include "net/messages/Msg0357.h"
 #include "net/messages/Msg0407.h"
 #include "net/messages/Msg0477.h"
+#include "net/messages/Msg0503.h"
 #include "net/messages/Msg0504.h"
 #include "net/messages/Msg0635.h"
 #include "net/messages/Msg0653.h"
@@ -29,6 +35,7 @@
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1021.h"
 #include "scene/combat/SkillRecords.h"
+#include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
@@ -73,11 +80,20 @@ void Module102Requests::SendMsg0653(int64_t id, float x, float y) { Proxy().Send
 
 Module102Proxy::Module102Proxy() : framework::Proxy(std::string(NAME)) {
     Module102Requests::SetProxy(this);
+    using framework::OnPacketReply;
     using framework::OnReply;
     using framework::ReplyCodes;
+    // The chat server's endpoint (Msg0879) is the chat proxy's: it stores the
+    // session texts and connects the chat connection itself.
+    OnReply(this, &Module102Proxy::OnMsg0224, ReplyCodes::Any);
+    OnPacketReply(this, kActionResultId, &Module102Proxy::OnActionResult, ReplyCodes::Any);
     OnReply(this, &Module102Proxy::OnPositionSet);
     OnReply(this, &Module102Proxy::OnPickUpResult, ReplyCodes::Any);
+    OnReply(this, &Module102Proxy::OnMsg0357, ReplyCodes::Any);
+    OnPacketReply(this, kFlagClearId, &Module102Proxy::OnFlagClear, ReplyCodes::Any);
     OnReply(this, &Module102Proxy::OnMsg0635, ReplyCodes::Any);
+    OnReply(this, &Module102Proxy::OnMsg0503, ReplyCodes::Any);
+    OnPacketReply(this, kJumpResultId, &Module102Proxy::OnJumpResult);
     OnReply(this, &Module102Proxy::OnTeleport, ReplyCodes::Any);
 }
 
@@ -217,6 +233,7 @@ void Module102Proxy::OnPickUpResult(const net::Msg0247& m, const framework::NetP
 }
 
 void Module102Proxy::OnPositionSet(const net::Msg0056& m) {
+    framework::SoundFacade::Play(kArrivalSound, false);
     auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own) throw std::logic_error("a set position without the own character's data");
     own->MapX = m.mapX;
@@ -245,6 +262,72 @@ void Module102Proxy::OnMsg0635(const net::Msg0635& m, const framework::NetPacket
     auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own) throw std::logic_error("a group id without the own character's data");
     own->Field34 = m.groupId;
+}
+
+void Module102Proxy::OnMsg0224(const net::Msg0224& m, const framework::NetPacket&) {
+    EffectToggleFlags::UpdateSlots(m.slotValues);
+}
+
+void Module102Proxy::OnMsg0503(const net::Msg0503& m, const framework::NetPacket&) {
+    EffectToggleFlags::SetSlots(m.slotValues);
+    if (auto* views = engine::Service<IEffectSlotViews>::Find()) views->FillSlots(m.slotValues);
+}
+
+// ---------------------------------------------------------------- own character
+
+void Module102Proxy::OnActionResult(const framework::NetPacket& packet) {
+    auto* planner = engine::Service<IRoutePlannerState>::Find();
+    if (!planner) {
+        if (packet.ResultCode() != 0)
+            engine::Debug::LogWarning("Module102Proxy: an action refusal without a route planner");
+        return;
+    }
+    if (packet.ResultCode() == 0) {
+        if (RefusedNavigatorId != 0 && planner->Stage() == 3) RefusedNavigatorId = 0;
+        return;
+    }
+    RefusedNavigatorId = planner->PendingId();
+    planner->EndActionWait();
+    const int32_t stage = planner->Stage() - 1;
+    planner->SetStage(stage <= 0 ? 1 : stage);
+    planner->ClearPendingId();
+}
+
+namespace {
+scene::LocalPlayer& HeldPlayer(const char* what) {
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (!player || !player->GetLocalPlayerData())
+        throw std::logic_error(std::string(what) + " without the own character");
+    return *player;
+}
+}  // namespace
+
+void Module102Proxy::OnMsg0357(const net::Msg0357& m, const framework::NetPacket&) {
+    scene::LocalPlayer& player = HeldPlayer("a hold");
+    framework::LocalPlayerData& own = *player.GetLocalPlayerData();
+    own.HoldFlag = true;
+    // The walk and the action stop where they are; the animator keeps its state.
+    player.ClearPath();
+    player.moving = false;
+    player.busy = false;
+    player.Values().currentAction.reset();
+    if (m.holdValue != 0) return;
+    if (player.animState > 1) return;
+    const char* effects[3] = {kHoldEffectA, kHoldEffectB, kHoldEffectA};
+    const int32_t model = own.Field6;
+    if (model < 1 || model > 3)
+        throw std::out_of_range("a hold's end effect for model number " + std::to_string(model));
+    player.SetAnimState(3, 1, false);
+    scene::SceneEffectRegistry::Instance().Play(player.shared_from_this(), effects[model - 1], 0, nullptr, 0);
+}
+
+void Module102Proxy::OnFlagClear(const framework::NetPacket&) {
+    HeldPlayer("a hold's end").GetLocalPlayerData()->HoldFlag = false;
+}
+
+void Module102Proxy::OnJumpResult(const framework::NetPacket&) {
+    framework::services::ShowNotice(
+        framework::TextTable::GetTextById(LastJumpMode == 2 ? kJumpMode2Text : kJumpOtherText));
 }
 
 void RegisterModule102() { framework::AppFacade::SetProxyEntry<Module102Proxy>(framework::ProxySlot::Module102Proxy); }

@@ -7,12 +7,16 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
+#include "features/common/EffectToggleFlags.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Facade.h"
 
 namespace net {
 class MessageBase;
 class Msg0056;
+class Msg0224;
+class Msg0357;
+class Msg0503;
 class Msg0247;
 class Msg0635;
 class Msg0654;
@@ -69,6 +73,21 @@ private:
     static IModule102Requests& Proxy();
 };
 
+// The route planner's state that the action reply changes: the id it
+// waits on, its stage and the wait for the action reply that the action
+// request started. Installed by the planner; without one an action
+// refusal only logs.
+class IRoutePlannerState {
+public:
+    static constexpr const char* kServiceName = "features::IRoutePlannerState";
+    virtual ~IRoutePlannerState() = default;
+    virtual int32_t PendingId() const = 0;
+    virtual void ClearPendingId() = 0;
+    virtual int32_t Stage() const = 0;
+    virtual void SetStage(int32_t stage) = 0;
+    virtual void EndActionWait() = 0;
+};
+
 // The proxy of the local player's scene requests. It sends each request on
 // the main connection (nothing while the connection is down) and handles
 // the replies about the local player: a pick-up's result, a set position,
@@ -82,6 +101,22 @@ public:
     static constexpr const char* kTableValueKey = "value";
     // The rate every walk report carries.
     static constexpr int32_t kWalkRate = 100;
+    // The message ids of the replies without a body: the action reply (the
+    // action request's own id), the hold's end and the jump reply (the jump
+    // request's id).
+    static constexpr int32_t kActionResultId = 54;
+    static constexpr int32_t kFlagClearId = 358;
+    static constexpr int32_t kJumpResultId = 407;
+    // The jump replies' texts: after a mode-2 jump, after any other.
+    static constexpr int32_t kJumpMode2Text = 100224;
+    static constexpr int32_t kJumpOtherText = 100225;
+    // The effects of a hold's end, by the own character's model number 1-3.
+    static constexpr const char* kHoldEffectA = "hold_end_a";
+    static constexpr const char* kHoldEffectB = "hold_end_b";
+    // The sound of an arrival at a set position.
+    static constexpr const char* kArrivalSound = "arrive";
+    // The planner id the server refused last (0: none).
+    static inline int32_t RefusedNavigatorId = 0;
 
     Module102Proxy();
     ~Module102Proxy() override;
@@ -107,6 +142,16 @@ public:
     void SendMsg0477(int32_t value) override;
     void SendMsg0653(int64_t id, float x, float y) override;
 
+    void OnMsg0224(const net::Msg0224& m, const framework::NetPacket& packet);
+    // Any code: 0 lets a refused id go while the planner is in stage 3; any
+    // other code remembers the planner's id and steps it back.
+    void OnActionResult(const framework::NetPacket& packet);
+    // The own character is held: its walk and action stop; a hold of value
+    // 0 on a model in state 0 or 1 plays the end effect of its model number.
+    void OnMsg0357(const net::Msg0357& m, const framework::NetPacket& packet);
+    void OnFlagClear(const framework::NetPacket& packet);
+    void OnMsg0503(const net::Msg0503& m, const framework::NetPacket& packet);
+    void OnJumpResult(const framework::NetPacket& packet);
     void OnPickUpResult(const net::Msg0247& m, const framework::NetPacket& packet);
     void OnPositionSet(const net::Msg0056& m);
     void OnTeleport(const net::Msg0654& m, const framework::NetPacket& packet);

@@ -1,32 +1,72 @@
 #include "features/module103/Module103.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/common/ConfigCache.h"
+#include "features/common/EffectToggleFlags.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0009.h"
 #include "net/messages/Msg0058.h"
+#include "net/messages/Msg0059.h"
+#include "net/messages/Msg0060.h"
+#include "net/messages/Msg0061.h"
 #include "net/messages/Msg0142.h"
+#include "net/messages/Msg0150.h"
 #include "net/messages/Msg0151.h"
 #include "net/messages/Msg0190.h"
 #include "net/messages/Msg0250.h"
+#include "net/messages/Msg0264.h"
+#include "net/messages/Msg0265.h"
+#include "net/messages/Msg0337.h"
 #include "net/messages/Msg0348.h"
+#include "net/messages/Msg0351.h"
+#include "net/messages/Msg0373.h"
+#include "net/messages/Msg0376.h"
+#include "net/messages/Msg0378.h"
+#include "net/messages/Msg0397.h"
+#include "net/messages/Msg0412.h"
+#include "net/messages/Msg0419.h"
+#include "net/messages/Msg0447.h"
+#include "net/messages/Msg0492.h"
+#include "net/messages/Msg0563.h"
+#include "net/messages/Msg0650.h"
+#include "net/messages/Msg0655.h"
+#include "net/messages/Msg0731.h"
+#include "net/messages/Msg0741.h"
+#include "net/messages/Msg0762.h"
+#include "net/messages/Msg0792.h"
+#include "net/messages/Msg0945.h"
+#include "net/messages/Msg0946.h"
 #include "net/messages/Msg1011.h"
+#include "net/messages/Msg1023.h"
+#include "net/messages/Msg1080.h"
+#include "net/messages/Msg1128.h"
+#include "scene/SceneChannel.h"
+#include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/EntityFactory.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
+#include "scene/services/QueuedPrefabLoader.h"
+#include "scene/state/SceneState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
@@ -88,7 +128,37 @@ Module103Proxy::Module103Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module103Proxy::OnDropItemAppear, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnLinkedActorAppear, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnActorMoveTo, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnEntityReposition, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnActorValuePair, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnEntityGuideAnimation, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnEntityEffectList, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnEntityEffectAdd, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnEntityEffectRemove, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnPointEffect, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnPointEffectAt, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnPointEffectStop, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnPointEffectB, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnMsg0563);
+    OnReply(this, &Module103Proxy::OnMsg0650, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnMsg0447);
+    OnReply(this, &Module103Proxy::OnMsg0492, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnMsg0419, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnOwnStatsUpdate, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnGainNotices, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnActorNotice);
+    OnReply(this, &Module103Proxy::OnPlayerEntryList, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnSoundCue, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnGuideSignal, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnBoardEntryAdd);
+    OnReply(this, &Module103Proxy::OnBoardEntryRemove);
     OnReply(this, &Module103Proxy::OnPlayerAttributeChange, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnEntityNameText, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnEntityPose, ReplyCodes::Any);
+    using framework::OnPacketReply;
+    OnPacketReply(this, kIgnoredId, &Module103Proxy::OnIgnored, ReplyCodes::Any);
+    OnPacketReply(this, kGuideSignalEmptyId, &Module103Proxy::OnGuideSignalEmpty, ReplyCodes::Any);
+    OnPacketReply(this, kResultOnlyId, &Module103Proxy::OnResultOnly, ReplyCodes::Any);
+    OnPacketReply(this, kIgnoredReplyId, &Module103Proxy::OnIgnoredReply, ReplyCodes::Any);
 }
 
 std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net::Msg0006& m) {
@@ -118,13 +188,28 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
                  {m.appearanceB11, &d->ItemsB, scene::PlayerLook::kHeldSlot, false},
                  {m.appearanceA2, &d->ItemsA, scene::PlayerLook::kOutfitSlot, false},
                  {m.appearanceA11, &d->ItemsA, scene::PlayerLook::kHeldSlot, true}};
+    const std::string variant = std::to_string(m.characterVariant);
     for (const auto& item : items) {
         if (item.value == 0) continue;
         auto general = std::make_shared<framework::GeneralItemData>();
-        general->Fill(std::to_string(item.value));
+        const std::string idText = std::to_string(item.value);
+        general->Fill(idText);
         if (item.extra) general->general4 = m.appearanceA11Extra;
+        // The character's own variant of the outfit and the held item.
+        if (item.value == m.appearanceB2 && item.table == &d->ItemsB && item.slot == scene::PlayerLook::kOutfitSlot &&
+            idText == n::kOutfitVariantIdPrefix + variant + n::kVariantIdSuffix) {
+            general->SetVariantText(variant + n::kOutfitVariantSuffix);
+            d->ConfigText2 = variant + n::kOutfitConfigSuffix;
+        }
+        if (item.value == m.appearanceB11 && item.table == &d->ItemsB && item.slot == scene::PlayerLook::kHeldSlot &&
+            idText == n::kHeldVariantIdPrefix + variant + n::kVariantIdSuffix) {
+            general->SetVariantText(n::kHeldVariantPrefix + variant + n::kHeldVariantSuffix);
+            general->secondVariantText = variant + n::kHeldSecondSuffix;
+        }
         (*item.table)[item.slot] = general;
     }
+    // The extra entry: the record's title entry, as the model assembly reads it.
+    if (m.field24 != 0) scene::LookOf(*d).titles[n::kExtraEntryKey] = m.field24;
 
     d->ModelName = std::string(n::kPlayerModelPrefix) + std::to_string(d->Field6);
     if (m.entryValue >= 1) {
@@ -147,6 +232,7 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     scene::PlayerLook& look = scene::LookOf(*d);
     look.bodyClass = m.modelNumber;
     look.groupId = m.affiliationId;
+    d->GroupId = m.affiliationId;
     look.groupName = m.affiliationName;
 
     if (d->EntityId == OwnId()) return nullptr;
@@ -161,54 +247,61 @@ void Module103Proxy::OnPlayerAppear(const net::Msg0006& m, const NetPacket&) {
     BringIntoScene(entity);
 }
 
-void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPacket&) {
-    auto* player = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(m.entityId).get());
-    framework::PlayerData* d = player ? player->GetPlayerData() : nullptr;
-    if (!d) return;
-    switch (m.kind) {
-        case 4:
-            // The extra entry of slot 22: field 8, 0 removes it.
-            if (m.extraEntryId == 0)
-                d->Stats.erase(ui::GameGlobals::kGroupStatKey);
-            else
-                d->Stats[ui::GameGlobals::kGroupStatKey] = m.extraEntryId;
-            break;
-        case 5: {
-            // The group record: its name, and its id when it changed.
-            scene::PlayerLook& look = scene::LookOf(*d);
-            look.groupName = m.affiliationName;
-            d->GroupId = m.affiliationId;
-            look.groupId = m.affiliationId;
-            break;
-        }
-        default:
-            return;  // the other kinds are not handled here yet
-    }
-    if (player->GetGameObject()) player->RefreshHeadLabels();
-}
-
 void Module103Proxy::OnActorAppear(const net::Msg0142& m, const NetPacket&) {
     auto d = std::make_shared<scene::ActorData>();
     d->EntityId = m.entityId;
     d->ConfigKey = std::to_string(m.typeId);
     d->speed = m.speed / 100.0;
+    d->Field12 = m.field4;
+    d->PlayerF10 = m.field5;
+    d->PlayerF16 = m.field6;
     d->MapX = m.mapX;
     d->MapY = m.mapY;
+    d->PlayerF11 = m.field10;
+    d->ActorF11 = m.field11;
+    d->ActorF12 = m.field12;
+    d->OwnerName = m.ownerName;
     d->Field34 = m.groupId;
+    d->ActorF15 = m.field15;
     const bool special = static_cast<uint32_t>(m.typeId - n::kSpecialActorFirst) <=
                          static_cast<uint32_t>(n::kSpecialActorLast - n::kSpecialActorFirst);
     d->Kind = special ? framework::EntityKind::Kind100 : framework::EntityKind::Kind261;
+    d->ActorF07 = m.field7;
 
     // The actor's row; a missing row leaves the texts empty and the values 0.
+    using ui::ConfigPath;
     auto table = framework::ConfigTables::Instance().Get(n::kActorTable);
-    const framework::JsonValue* row = ui::ConfigPath::GetNode(table.get(), *d->ConfigKey);
-    if (auto name = ui::ConfigPath::GetString(row, n::kActorNameKey)) d->ExtraText = *name;
-    d->level = ui::ConfigPath::GetInt(row, n::kActorLevelKey);
-    if (auto model = ui::ConfigPath::GetString(row, n::kActorModelKey)) d->ModelName = *model;
-    if (ui::ConfigPath::GetNode(row, n::kActorScaleKey)) {
-        const float s = ui::ConfigPath::GetFloat(row, n::kActorScaleKey);
-        d->Scale = engine::Vector3(s, s, s);
+    const framework::JsonValue* row = ConfigPath::GetNode(table.get(), *d->ConfigKey);
+    auto has = [&](const char* key) { return row && ConfigPath::GetNode(row, key) != nullptr; };
+    if (auto name = ConfigPath::GetString(row, n::kActorNameKey)) d->ExtraText = *name;
+    d->level = ConfigPath::GetInt(row, n::kActorLevelKey);
+    if (auto model = ConfigPath::GetString(row, n::kActorModelKey)) {
+        d->ModelName = *model;
+        d->ConfigText1 = *model;
+    } else {
+        const std::string modelName = d->ModelName.value_or(*d->ConfigKey);
+        d->ConfigText1 = ConfigPath::GetString(table.get(), modelName + n::kActorModelTextSuffix);
     }
+    if (has(n::kActorScaleKey)) {
+        const float scale = ConfigPath::GetFloat(row, n::kActorScaleKey);
+        d->Scale = engine::Vector3(scale, scale, scale);
+    }
+    if (has(n::kActorText2Key)) d->ConfigText2 = ConfigPath::GetString(row, n::kActorText2Key);
+    if (has(n::kActorText3Key)) d->ConfigText3 = ConfigPath::GetString(row, n::kActorText3Key);
+    d->ConfigText4 = has(n::kActorText4Key) ? ConfigPath::GetString(row, n::kActorText4Key)
+                                            : std::optional<std::string>(d->ModelName.value_or(*d->ConfigKey));
+    if (has(n::kActorInt2Key)) d->ConfigInt2 = ConfigPath::GetInt(row, n::kActorInt2Key);
+    if (has(n::kActorFlag1Key)) d->ConfigFlag1 = false;
+    if (has(n::kActorFlag2Key)) d->ConfigFlag2 = false;
+    if (has(n::kActorFlag3Key)) d->ConfigFlag3 = true;
+    if (has(n::kActorFlag4Key)) d->ConfigFlag4 = false;
+    if (has(n::kActorInt3Key)) d->ConfigInt3 = ConfigPath::GetInt(row, n::kActorInt3Key);
+    if (has(n::kActorInt4Key)) d->ConfigInt4 = ConfigPath::GetInt(row, n::kActorInt4Key);
+
+    // An actor owned by the own character counts as its own side.
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (own && own->ExtraText && !m.ownerName.empty() && m.ownerName == *own->ExtraText)
+        TargetMemory::OwnSideIdB = d->EntityId;
 
     framework::EntityPtr entity = d->ModelName && *d->ModelName == n::kAltActorModel ? EntityRegistry::CreateActorAlt(d)
                                                                                      : EntityRegistry::CreateActor(d);
@@ -239,6 +332,14 @@ void Module103Proxy::OnEntityPath(const net::Msg0009& m, const NetPacket&) {
     for (const auto& cell : m.points)
         if (cell) points.emplace_back(static_cast<float>(cell->x), static_cast<float>(cell->y));
     EntityRegistry::ApplyPath(m.entityId, points, m.direction);
+    // A listed player's place follows its walk (kept for a path without cells).
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    if (!own || points.empty()) return;
+    for (auto& entry : own->PlayerEntries) {
+        if (entry.Id != m.entityId) continue;
+        entry.PosX = static_cast<int32_t>(points.back().x);
+        entry.PosY = static_cast<int32_t>(points.back().y);
+    }
 }
 
 void Module103Proxy::OnEntityRemove(const net::Msg0007& m, const NetPacket&) {
@@ -263,6 +364,494 @@ void Module103Proxy::OnActorAction(const net::Msg0058& m, const NetPacket&) {
 void Module103Proxy::OnActorMoveTo(const net::Msg0348& m, const NetPacket&) {
     if (!m.position) return;
     EntityRegistry::MoveActorTo(m.entityId, static_cast<float>(m.position->x), static_cast<float>(m.position->y));
+}
+
+void Module103Proxy::OnActorValuePair(const net::Msg0351& m, const NetPacket&) {
+    if (auto* actor = dynamic_cast<scene::ActorEntity*>(EntityRegistry::Get(m.entityId).get()))
+        actor->OnActionFinished(m.actionId, m.mode);
+}
+
+void Module103Proxy::OnEntityGuideAnimation(const net::Msg0378& m, const NetPacket&) {
+    EntityRegistry::PlayEntityAnimation(engine::Value(m.entityId));
+}
+
+void Module103Proxy::OnEntityReposition(const net::Msg0655& m, const NetPacket&) {
+    if (m.sourceId == OwnId()) return;
+    auto entity = std::dynamic_pointer_cast<scene::ActorEntity>(EntityRegistry::Get(m.entityId));
+    if (!entity || !entity->modelObject) return;
+    const float x = static_cast<float>(m.x), y = static_cast<float>(m.y);
+    const bool local = entity->IsLocalPlayer();
+    if (local) {
+        entity->SetMapPosition(x, y);
+        static_cast<scene::LocalPlayer&>(*entity).UpdateCamera();
+    }
+    // The short move: the pose of mode 1; others end it with the reposition's name.
+    entity->TweenTo(x, y, m.mode == 1 ? 6 : -1, local ? std::string() : std::string(n::kRepositionEffect), 0.05f);
+}
+
+// ---------------------------------------------------------------- effects
+
+namespace {
+
+std::shared_ptr<scene::SceneEntity> SceneEntityOf(int64_t id) {
+    return std::dynamic_pointer_cast<scene::SceneEntity>(EntityRegistry::Get(id));
+}
+
+scene::StatusRecord StatusOf(int64_t entityId, int32_t effectId, int32_t value) {
+    return scene::StatusRecord{entityId, effectId, value};
+}
+
+bool IsMarker(int32_t id) { return id == n::kMarkerEffectA || id == n::kMarkerEffectB; }
+
+void SetSlotsEnabled(bool enabled) {
+    if (auto* views = engine::Service<IEffectSlotViews>::Find()) views->SetSlotsEnabled(enabled);
+}
+
+bool Contains(const std::vector<int32_t>& list, int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+void Module103Proxy::UpdateMarkerEffects(int64_t entityId, const std::vector<int32_t>& ids, int32_t effectId,
+                                         int32_t kind) {
+    if (kind != n::kMarkerKindList && kind != n::kMarkerKindAdd && kind != n::kMarkerKindRemove) return;
+    if (kind == n::kMarkerKindList && !Contains(ids, n::kMarkerEffectA) && !Contains(ids, n::kMarkerEffectB)) return;
+    auto player = std::dynamic_pointer_cast<scene::PlayerEntity>(EntityRegistry::Get(entityId));
+    if (!player || !player->GetPlayerData()) return;
+    std::vector<int32_t>& states = scene::LookOf(*player->GetPlayerData()).stateIds;
+    auto add = [&](int32_t id) {
+        if (!Contains(states, id)) states.push_back(id);
+    };
+    auto remove = [&](int32_t id) {
+        if (auto it = std::find(states.begin(), states.end(), id); it != states.end()) states.erase(it);
+    };
+    if (kind == n::kMarkerKindList) {
+        for (int32_t id : {n::kMarkerEffectA, n::kMarkerEffectB})
+            if (Contains(ids, id)) add(id);
+        for (int32_t id : {n::kMarkerEffectA, n::kMarkerEffectB})
+            if (!Contains(ids, id)) remove(id);
+    } else if (kind == n::kMarkerKindAdd) {
+        add(effectId);
+    } else {
+        remove(effectId);
+    }
+    if (player->GetGameObject()) player->RefreshStatusBadge();
+}
+
+void Module103Proxy::OnEntityEffectList(const net::Msg0059& m, const NetPacket&) {
+    std::vector<int32_t> ids = m.effectIds;
+    if (scene::SceneState::IsMap40008()) {
+        UpdateMarkerEffects(m.entityId, ids, 0, n::kMarkerKindList);
+        for (int32_t marker : {n::kMarkerEffectA, n::kMarkerEffectB})
+            if (auto it = std::find(ids.begin(), ids.end(), marker); it != ids.end()) ids.erase(it);
+    }
+    auto entity = SceneEntityOf(m.entityId);
+    if (!entity) return;
+    std::vector<scene::StatusRecord> list;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        // A detail list shorter than the ids ends the handler; what was
+        // attached stays, the waiting list is not replaced.
+        if (i >= m.details.size() || !m.details[i]) {
+            engine::Debug::LogError("Module103Proxy: an effect list with fewer details than effects");
+            return;
+        }
+        list.push_back(StatusOf(m.entityId, ids[i], m.details[i]->value));
+        if (entity->GetGameObject()) scene::SceneEffectRegistry::Instance().PlayStatus(entity, list.back());
+    }
+    entity->statusList = std::move(list);
+}
+
+void Module103Proxy::OnEntityEffectAdd(const net::Msg0150& m, const NetPacket&) {
+    if (IsMarker(m.effectId)) {
+        UpdateMarkerEffects(m.entityId, {}, m.effectId, n::kMarkerKindAdd);
+        return;
+    }
+    if (!m.detail) return;
+    const scene::StatusRecord request = StatusOf(m.entityId, m.effectId, m.detail->value);
+    if (m.effectId == n::kSlotLockEffect && m.entityId == OwnId()) {
+        EffectToggleFlags::Effect5006Active = true;
+        SetSlotsEnabled(!EffectToggleFlags::Effect5006Active);
+    }
+    auto entity = SceneEntityOf(m.entityId);
+    if (!entity) return;
+    if (!entity->GetGameObject()) {
+        entity->statusList.push_back(request);
+        return;
+    }
+    auto* actor = dynamic_cast<scene::ActorEntity*>(entity.get());
+    auto* rules = engine::Service<scene::IActorRules>::Find();
+    const int32_t hidden = rules ? rules->HiddenDisplayMode() : -1;
+    if (actor && actor->displayMode == hidden && dynamic_cast<scene::PlayerEntity*>(actor)) return;
+    scene::SceneEffectRegistry::Instance().PlayStatus(entity, request);
+}
+
+void Module103Proxy::OnEntityEffectRemove(const net::Msg0060& m, const NetPacket&) {
+    if (IsMarker(m.effectId)) {
+        UpdateMarkerEffects(m.entityId, {}, m.effectId, n::kMarkerKindRemove);
+        return;
+    }
+    auto entity = SceneEntityOf(m.entityId);
+    if (!entity) return;
+    if (entity->GetGameObject()) {
+        if (m.effectId == n::kSlotLockEffect && m.entityId == OwnId()) {
+            EffectToggleFlags::Effect5006Active = false;
+            SetSlotsEnabled(true);
+        }
+        scene::SceneEffectRegistry::Instance().StopStatus(m.entityId, std::to_string(m.effectId));
+        return;
+    }
+    auto& pending = entity->statusList;
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [&](const scene::StatusRecord& r) { return r.kind == m.effectId; }),
+                  pending.end());
+}
+
+void Module103Proxy::OnPointEffect(const net::Msg0264& m, const NetPacket&) {
+    scene::SceneEffectRegistry::Instance().PlayFromRequest({m.instanceId, m.effectId, m.x, m.y});
+}
+
+void Module103Proxy::OnPointEffectAt(const net::Msg0337& m, const NetPacket&) {
+    if (!m.position) return;
+    scene::SceneEffectRegistry::Instance().PlayFromRequest({m.kind, m.effectId, m.position->x, m.position->y});
+}
+
+void Module103Proxy::OnPointEffectStop(const net::Msg0265& m, const NetPacket&) {
+    scene::SceneEffectRegistry::Instance().StopGround(m.instanceId, std::to_string(m.effectId));
+}
+
+void Module103Proxy::OnPointEffectB(const net::Msg0397& m, const NetPacket&) {
+    scene::SceneEffectRegistry::Instance().PlayPlacedFromRequest({m.kind, m.effectKey, m.x, m.y});
+}
+
+// ---------------------------------------------------------------- notices and registry updates
+
+void Module103Proxy::OnMsg0563(const net::Msg0563& m) {
+    const bool on = m.mode != 0;
+    EntityRegistry::FollowOwnPaths = on;
+    TextItem item;
+    item.Mode = 1;
+    item.Kind = on ? 4 : 5;
+    item.Text = framework::TextTable::GetTextById(n::kOwnPathTextId);
+    SendNotification(n::kOwnPathText, item);
+    SendNotification(n::kOwnPathSwitch, on);
+    SendNotification(n::kOwnPathValue, static_cast<int32_t>(on ? 0 : 4));
+    // The own character and the linked actors take their records again.
+    for (const auto& [key, entry] : EntityRegistry::All()) {
+        auto* entity = dynamic_cast<scene::SceneEntity*>(entry.get());
+        if (!entity || !entity->data) continue;
+        auto* actor = dynamic_cast<ui::IActorEntity*>(entity);
+        const bool linked = actor && actor->IsLinkedActorEntity();
+        if (linked || entity->data->EntityId == OwnId()) entity->SetEntityData(entity->data);
+    }
+}
+
+void Module103Proxy::OnMsg0650(const net::Msg0650& m, const NetPacket&) {
+    auto entity = SceneEntityOf(m.entityId);
+    if (!entity) return;
+    scene::SceneEffectRegistry::Instance().Play(entity, n::kEntityFlashEffect, 0, nullptr, 0);
+    if (m.entityId == OwnId()) OwnEffectPending = true;
+}
+
+void Module103Proxy::OnMsg0447(const net::Msg0447& m) {
+    if (m.result != 0) return;
+    EntityRegistry::Table().RekeyLinked(m.oldId, m.newId, m.ownerId);
+}
+
+void Module103Proxy::OnMsg0492(const net::Msg0492& m, const NetPacket&) {
+    EntityRegistry::ClearLinkedActor(m.playerId, m.linkedId);
+}
+
+void Module103Proxy::OnMsg0419(const net::Msg0419& m, const NetPacket&) {
+    SendNotification(n::kIntPair, IntPairArgs{m.valueB, m.valueA});
+}
+
+void Module103Proxy::OnResultOnly(const NetPacket& packet) { (void)packet.ResultCode(); }
+
+void Module103Proxy::OnIgnored(const NetPacket&) {}
+
+// ---------------------------------------------------------------- own character, notices, board
+
+void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& packet) {
+    if (packet.ResultCode() != 0) {
+        framework::services::ShowNotice(std::to_string(packet.ResultCode()));
+        return;
+    }
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    if (!own || m.entityId != own->EntityId) return;
+    const double values[23] = {0,
+                               0,
+                               0,
+                               double(m.field3),
+                               double(m.field4),
+                               double(m.field5),
+                               double(m.field6),
+                               double(m.field7),
+                               double(m.field8),
+                               double(m.field9),
+                               double(m.field10),
+                               double(m.field11),
+                               0,
+                               double(m.field13),
+                               0,
+                               double(m.field15),
+                               double(m.field16),
+                               double(m.field17),
+                               double(m.field18),
+                               double(m.field19),
+                               double(m.field20),
+                               m.field21,
+                               m.field22};
+    for (std::size_t field = 3; field <= 22; ++field) own->StatsFields[field] = values[field];
+    own->Field13 = m.field5;
+    if (m.level > own->Level) {
+        own->Level = m.level;
+        framework::SoundFacade::Play(n::kLevelUpSound, false);
+        SendNotification(n::kLevelUp);
+        framework::services::SetFeatureOpen(
+            n::kLevelFeature, own->Field22 != 0 && own->Level >= framework::services::GuideLevelThreshold());
+    }
+    if (engine::GameObject::Find(n::kGuideObjectName)) SendNotification(n::kGuide, n::kGuideValue);
+    SendNotification(n::kOwnStatsChanged);
+}
+
+void Module103Proxy::OnGainNotices(const net::Msg0412& m, const NetPacket&) {
+    auto text = [](int32_t id) { return framework::TextTable::GetTextById(id); };
+    std::vector<std::string> listTexts;
+    {
+        const std::string list = text(n::kGainListText);
+        std::size_t start = 0;
+        for (std::size_t at; (at = list.find(',', start)) != std::string::npos; start = at + 1)
+            listTexts.push_back(list.substr(start, at - start));
+        listTexts.push_back(list.substr(start));
+    }
+    for (const auto& entry : m.noticeEntries) {
+        if (!entry) continue;
+        const std::string amount = std::to_string(entry->amount);
+        const std::string amountText = entry->amount >= 1 ? n::kAmountPrefix + amount : amount;
+        std::optional<std::string> notice;
+        switch (entry->kind) {
+            case 0: {
+                auto item = std::make_shared<framework::GeneralItemData>();
+                item->Fill(std::to_string(entry->value));
+                if (item->Id != 0 && !item->itemName.empty())
+                    notice = framework::TextTable::Format({text(n::kGainTexts[0]), item->itemName, amount});
+                break;
+            }
+            case 1:
+                if (entry->value < 0 || static_cast<std::size_t>(entry->value) >= listTexts.size())
+                    throw std::out_of_range("a gain notice of list entry " + std::to_string(entry->value));
+                notice = framework::TextTable::Concat({listTexts[static_cast<std::size_t>(entry->value)], amountText});
+                framework::services::ShowNotice(*notice);
+                if (entry->value == 3) SendNotification(n::kGainFirst);
+                SendNotification(n::kGainSecond);
+                continue;
+            case 2:
+                notice = text(n::kGainTexts[1]) + amountText;
+                break;
+            case 3:
+                notice = text(n::kGainTexts[2]) + amountText;
+                break;
+            case 4:
+                notice = framework::TextTable::Concat(
+                    {text(n::kGainTexts[3]) + n::kGainTextSuffix,
+                     ui::ConfigPath::GetString(ConfigCache::Table5(),
+                                               std::to_string(entry->value) + n::kGainNameSuffix)});
+                break;
+            case 5:
+                notice = text(n::kGainTexts[4]) + amountText;
+                break;
+            case 6:
+                notice = framework::TextTable::Format({text(n::kGainTexts[5]), amount});
+                break;
+            case 9:
+                notice = text(n::kGainTexts[6]) + amount;
+                break;
+            default:
+                engine::Debug::Log(n::kGainLogText + std::to_string(entry->kind));
+                break;
+        }
+        if (notice) framework::services::ShowNotice(*notice);
+    }
+    for (const std::string& line : m.noticeTexts) framework::services::ShowNotice(line);
+}
+
+void Module103Proxy::OnActorNotice(const net::Msg0731& m) {
+    if (m.actorId == LastNoticeActorId || m.actorId == OwnId()) return;
+    framework::services::ShowNotice(
+        framework::TextTable::Format({framework::TextTable::GetTextById(n::kActorNoticeText), m.name}));
+    LastNoticeActorId = m.actorId;
+}
+
+void Module103Proxy::OnPlayerEntryList(const net::Msg0792& m, const NetPacket&) {
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    if (!own) return;
+    own->PlayerEntries.clear();
+    for (const auto& entry : m.entries) {
+        if (!entry || entry->entityId == own->EntityId) continue;
+        framework::Module75Data d;
+        d.Id = entry->entityId;
+        d.Kind = n::kPlayerEntryKind;
+        d.Active = true;
+        d.Name = entry->name;
+        if (entry->point) {
+            d.PosX = entry->point->x;
+            d.PosY = entry->point->y;
+        }
+        d.SecondValue = entry->secondValue;
+        d.Value = entry->value;
+        d.MapId = own->MapId;
+        own->PlayerEntries.push_back(std::move(d));
+    }
+}
+
+void Module103Proxy::OnSoundCue(const net::Msg0741& m, const NetPacket&) {
+    if (m.entityId != OwnId()) framework::SoundFacade::Play(n::kCueSound, false);
+}
+
+void Module103Proxy::OnGuideSignal(const net::Msg0373& m, const NetPacket&) {
+    // Signal 10 starts the guide overlay, which is not part of this client.
+    if (m.signal == 10) return;
+    auto record = std::make_shared<net::Msg0373>();
+    record->field1 = m.field1;
+    record->signal = m.signal;
+    record->field3 = m.field3;
+    record->field4 = m.field4;
+    SendNotification(n::kGuideSignal, record);
+}
+
+void Module103Proxy::OnGuideSignalEmpty(const NetPacket&) { SendNotification(n::kGuideSignal); }
+
+void Module103Proxy::OnIgnoredReply(const NetPacket&) {}
+
+void Module103Proxy::OnBoardEntryAdd(const net::Msg0945& m) { EntryBoard::Instance().AddEntry(m.key, m.a, m.b, m.c); }
+
+void Module103Proxy::OnBoardEntryRemove(const net::Msg0946& m) { EntryBoard::Instance().RemoveEntry(m.key, m.a); }
+
+// ---------------------------------------------------------------- entity and player state
+
+namespace {
+
+// A slot of an appearance table: a new item for a changed id, none for 0;
+// an item of the same id is kept.
+void UpdateSlot(std::map<int32_t, std::shared_ptr<framework::ItemData>>& table, int32_t slot, int32_t id,
+                std::optional<int32_t> extra = std::nullopt) {
+    if (id == 0) {
+        table.erase(slot);
+        return;
+    }
+    const std::string text = std::to_string(id);
+    if (auto it = table.find(slot); it != table.end() && it->second && it->second->IdText == text) return;
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->Fill(text);
+    if (extra) item->general4 = *extra;
+    table[slot] = item;
+}
+
+}  // namespace
+
+void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPacket&) {
+    framework::EntityPtr found = EntityRegistry::Get(m.entityId);
+    if (m.kind == 7) {
+        EntityRegistry::Table().Rekey(m.field13, m.entityId);
+        return;
+    }
+    if (m.kind == 8) {
+        if (auto* d = found ? dynamic_cast<framework::PlayerData*>(found->GetData()) : nullptr) d->Level = m.field14;
+        return;
+    }
+    auto* player = dynamic_cast<scene::PlayerEntity*>(found.get());
+    framework::PlayerData* d = player ? player->GetPlayerData() : nullptr;
+    if (!d) return;
+    switch (m.kind) {
+        case 2:
+            d->Field22 = m.field12;
+            break;
+        case 3:
+            UpdateSlot(d->ItemsB, scene::PlayerLook::kHeldSlot, m.field6);
+            UpdateSlot(d->ItemsA, scene::PlayerLook::kHeldSlot, m.field4, m.field15);
+            UpdateSlot(d->ItemsB, scene::PlayerLook::kOutfitSlot, m.field7);
+            UpdateSlot(d->ItemsA, scene::PlayerLook::kOutfitSlot, m.field5);
+            break;
+        case 4:
+            // The extra entry of slot 22 (the title the hostility rule
+            // reads): field 8, 0 removes it.
+            if (m.extraEntryId == 0)
+                d->Stats.erase(ui::GameGlobals::kGroupStatKey);
+            else
+                d->Stats[ui::GameGlobals::kGroupStatKey] = m.extraEntryId;
+            if (player->GetGameObject()) player->RefreshHeadLabels();
+            return;
+        case 5: {
+            // The group record: its name, and its id when it changed.
+            scene::PlayerLook& look = scene::LookOf(*d);
+            look.groupName = m.affiliationName;
+            if (look.groupId == m.affiliationId) {
+                player->SetNameText(d->ExtraText.value_or(""));
+                return;
+            }
+            look.groupId = m.affiliationId;
+            d->GroupId = m.affiliationId;
+            break;
+        }
+        case 13:
+            d->Field40 = m.field19;
+            d->Field41Step = m.field20 / 10 + 1;
+            break;
+        default:
+            return;
+    }
+    if (player->GetGameObject()) player->RebuildModel();
+}
+
+void Module103Proxy::OnEntityNameText(const net::Msg0376& m, const NetPacket&) {
+    auto entity = SceneEntityOf(m.entityId);
+    if (!entity) return;
+    entity->SetNameText(m.extraText);
+    if (auto* d = dynamic_cast<framework::PlayerData*>(entity->GetData())) d->ExtraText = m.extraText;
+}
+
+void Module103Proxy::OnEntityPose(const net::Msg0762& m, const NetPacket&) {
+    if (m.entityId == OwnId()) return;
+    auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(EntityRegistry::Get(m.entityId));
+    if (!actor || !actor->modelObject) return;
+    if (m.state == 1) {
+        PoseEntity = actor;
+        scene::SceneChannel()->AddListener(1, -1, framework::ChannelListener(this, &Module103Proxy::PoseTick));
+        return;
+    }
+    if (actor->animState == 7) actor->SetAnimState(0, 1, true);
+}
+
+void Module103Proxy::PoseTick() {
+    auto actor = PoseEntity.lock();
+    if (!actor || !actor->modelObject || actor->animState != 0) return;
+    actor->SetAnimState(7, 1, true);
+    scene::SceneChannel()->RemoveListener(framework::ChannelListener(this, &Module103Proxy::PoseTick));
+}
+
+EntryBoard& EntryBoard::Instance() {
+    static EntryBoard board;
+    return board;
+}
+
+void EntryBoard::AddEntry(int64_t key, int32_t a, int32_t b, int64_t c) {
+    auto& list = entries_[key];
+    if (std::none_of(list.begin(), list.end(), [&](const Entry& e) { return e.a == a; })) list.push_back({a, b, c});
+    if (onChanged) onChanged(key);
+}
+
+void EntryBoard::RemoveEntry(int64_t key, int32_t a) {
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        auto& list = it->second;
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.a == a; }), list.end());
+    }
+    if (onChanged) onChanged(key);
+}
+
+const std::vector<EntryBoard::Entry>* EntryBoard::Entries(int64_t key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
 }
 
 void RegisterModule103() { framework::AppFacade::SetProxyEntry<Module103Proxy>(framework::ProxySlot::Module103Proxy); }

@@ -9,7 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
@@ -26,7 +30,37 @@ class Msg0151;
 class Msg0190;
 class Msg0250;
 class Msg0348;
+class Msg0059;
+class Msg0060;
+class Msg0150;
+class Msg0264;
+class Msg0265;
+class Msg0337;
+class Msg0397;
+class Msg0419;
+class Msg0447;
+class Msg0492;
+class Msg0563;
+class Msg0650;
+class Msg0655;
+class Msg0061;
+class Msg0412;
+class Msg0731;
+class Msg0741;
+class Msg0792;
+class Msg0373;
+class Msg0945;
+class Msg0946;
+class Msg0190;
+class Msg0376;
+class Msg0762;
+class Msg0351;
+class Msg0378;
 }  // namespace net
+
+namespace scene {
+class ActorEntity;
+}
 
 namespace features {
 
@@ -44,6 +78,83 @@ inline constexpr const char* kActorNameKey = "name";
 inline constexpr const char* kActorLevelKey = "level";
 inline constexpr const char* kActorModelKey = "model";
 inline constexpr const char* kActorScaleKey = "scale";
+// The other keys of an actor's row: its three further texts, a number, the
+// four switches (present or not) and two more numbers.
+inline constexpr const char* kActorText2Key = "text2";
+inline constexpr const char* kActorText3Key = "text3";
+inline constexpr const char* kActorText4Key = "text4";
+inline constexpr const char* kActorInt2Key = "int2";
+inline constexpr const char* kActorFlag1Key = "flag1";
+inline constexpr const char* kActorFlag2Key = "flag2";
+inline constexpr const char* kActorFlag3Key = "flag3";
+inline constexpr const char* kActorFlag4Key = "flag4";
+inline constexpr const char* kActorInt3Key = "int3";
+inline constexpr const char* kActorInt4Key = "int4";
+// Without a model text the actor's first text is the row's text under its
+// model name and this suffix.
+inline constexpr const char* kActorModelTextSuffix = ".model";
+// A player's outfit (field 20) and held item (field 19) whose id is the
+// prefix, the character variant and the suffix carry variant texts: the
+// outfit's is the variant and kOutfitVariantSuffix (the record's second
+// text the variant and kOutfitConfigSuffix), the held item's the prefix
+// kHeldVariantPrefix, the variant and kHeldVariantSuffix (its second text
+// the variant and kHeldSecondSuffix).
+inline constexpr const char* kOutfitVariantIdPrefix = "20";
+inline constexpr const char* kHeldVariantIdPrefix = "21";
+inline constexpr const char* kVariantIdSuffix = "001";
+inline constexpr const char* kOutfitVariantSuffix = "_robe";
+inline constexpr const char* kOutfitConfigSuffix = "_robe_cfg";
+inline constexpr const char* kHeldVariantPrefix = "held_";
+inline constexpr const char* kHeldVariantSuffix = "_blade";
+inline constexpr const char* kHeldSecondSuffix = "_trail";
+// The player's extra entry (field 24) sits under this key of its entries.
+inline constexpr int32_t kExtraEntryKey = 22;
+// The effect ids a player's state keeps instead of the scene, effect 5006
+// of the own character, and the kinds of the marker update.
+inline constexpr int32_t kMarkerEffectA = 1101;
+inline constexpr int32_t kMarkerEffectB = 1201;
+inline constexpr int32_t kSlotLockEffect = 5006;
+inline constexpr int32_t kMarkerKindList = 80400203;
+inline constexpr int32_t kMarkerKindAdd = 80400207;
+inline constexpr int32_t kMarkerKindRemove = 80400205;
+// The completion message of another entity's reposition move, and the
+// effect Msg0650 plays on an entity.
+inline constexpr const char* kRepositionEffect = "OnRepositioned";
+inline constexpr const char* kEntityFlashEffect = "entity_flash";
+// The notifications of the own-path switch (a TextItem, a bool, an int),
+// of an int pair, of the own character's stats and level, the guide's and
+// the guide signal's, and the two gain notifications.
+inline constexpr const char* kOwnPathText = "module103.own_path_text";
+inline constexpr const char* kOwnPathSwitch = "module103.own_path_switch";
+inline constexpr const char* kOwnPathValue = "module103.own_path_value";
+inline constexpr const char* kIntPair = "module103.int_pair";
+inline constexpr const char* kOwnStatsChanged = "module103.own_stats_changed";
+inline constexpr const char* kLevelUp = "module103.level_up";
+inline constexpr const char* kGuide = "module103.guide";
+inline constexpr const char* kGuideSignal = "module103.guide_signal";
+inline constexpr const char* kGainFirst = "module103.gain_first";
+inline constexpr const char* kGainSecond = "module103.gain_second";
+// The guide notification's body while the guide object is in the scene.
+inline constexpr const char* kGuideObjectName = "GuideRoot";
+inline constexpr int32_t kGuideValue = 101011;
+// The text of an own-path notice (id) and its kinds.
+inline constexpr int32_t kOwnPathTextId = 110306;
+// Gain notices: the amount prefix, the texts by id, the suffix of the
+// name path in the companion table, the sound of another player's cue.
+inline constexpr const char* kAmountPrefix = "+";
+inline constexpr const char* kGainNameSuffix = ".name";
+inline constexpr const char* kGainLogText = "module103: no notice for gain kind ";
+inline constexpr const char* kCueSound = "cue";
+inline constexpr const char* kLevelUpSound = "levelup";
+inline constexpr int32_t kActorNoticeText = 110473;
+// The gain notices' texts: the list text (split at ','), then the texts of
+// kinds 0, 2, 3, 4, 5, 6 and 9; the suffix of kind 4's text.
+inline constexpr int32_t kGainListText = 110006;
+inline constexpr int32_t kGainTexts[7] = {110000, 110001, 110002, 110003, 110004, 110005, 110017};
+inline constexpr const char* kGainTextSuffix = ":";
+// The feature that opens with the level, and the kind of a listed player.
+inline constexpr const char* kLevelFeature = "module103.level_feature";
+inline constexpr int32_t kPlayerEntryKind = 6;
 // The model name of the actors made as the alternative class.
 inline constexpr const char* kAltActorModel = "npc_alt";
 // The type ids of the special actors (kind 100).
@@ -51,9 +162,59 @@ inline constexpr int32_t kSpecialActorFirst = 503040101;
 inline constexpr int32_t kSpecialActorLast = 503040106;
 }  // namespace module103_names
 
+// The ids the local player's targeting remembers: the current target, the
+// last entity that attacked the own side, and the two ids that count as the
+// own side besides the own character.
+struct TargetMemory {
+    static inline int64_t CurrentTargetId = 0;
+    static inline int64_t LastAttackerId = 0;
+    static inline int64_t OwnSideIdA = 0;
+    static inline int64_t OwnSideIdB = 0;
+    static void Reset() { CurrentTargetId = LastAttackerId = OwnSideIdA = OwnSideIdB = 0; }
+};
+
+// The body of the own-path switch's first notification.
+struct TextItem {
+    int32_t Mode = 0;
+    int32_t Kind = 2;
+    std::string Text;
+};
+
+// The body of the int pair notification.
+struct IntPairArgs {
+    int32_t First = 0;
+    int32_t Second = 0;
+};
+
+// The board of entries by key: each entry three values, at most one entry
+// per first value under a key.
+class EntryBoard {
+public:
+    struct Entry {
+        int32_t a = 0;
+        int32_t b = 0;
+        int64_t c = 0;
+    };
+    static EntryBoard& Instance();
+    void AddEntry(int64_t key, int32_t a, int32_t b, int64_t c);
+    void RemoveEntry(int64_t key, int32_t a);
+    const std::vector<Entry>* Entries(int64_t key) const;
+    void Clear() { entries_.clear(); }
+    // Told after every add and remove (the board's view refreshes).
+    std::function<void(int64_t)> onChanged;
+
+private:
+    std::map<int64_t, std::vector<Entry>> entries_;
+};
+
 class Module103Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = "Module103Proxy";
+
+    // The last other player an actor notice named.
+    static inline int64_t LastNoticeActorId = 0;
+    // Set when the fixed effect played on the own character.
+    static inline bool OwnEffectPending = false;
 
     Module103Proxy();
 
@@ -71,9 +232,64 @@ public:
     // without its point does nothing).
     void OnActorAction(const net::Msg0058& m, const framework::NetPacket& packet);
     void OnActorMoveTo(const net::Msg0348& m, const framework::NetPacket& packet);
-    // One attribute of a player changed: kind 4 the extra entry of slot 22,
-    // kind 5 the group record (the values the hostility rule reads).
+    // The server ends an actor's action (its id and the stop mode); an
+    // entity's guide animation step.
+    void OnActorValuePair(const net::Msg0351& m, const framework::NetPacket& packet);
+    void OnEntityGuideAnimation(const net::Msg0378& m, const framework::NetPacket& packet);
+    // Another entity's place, set with a short move (none for the own id in field 4).
+    void OnEntityReposition(const net::Msg0655& m, const framework::NetPacket& packet);
+
+    // Effects: an entity's list, one added, one removed (while its model
+    // is missing they wait on the entity), point effects of the two
+    // families and their stop; the players' marker effects stay in their state.
+    void OnEntityEffectList(const net::Msg0059& m, const framework::NetPacket& packet);
+    void OnEntityEffectAdd(const net::Msg0150& m, const framework::NetPacket& packet);
+    void OnEntityEffectRemove(const net::Msg0060& m, const framework::NetPacket& packet);
+    void OnPointEffect(const net::Msg0264& m, const framework::NetPacket& packet);
+    void OnPointEffectAt(const net::Msg0337& m, const framework::NetPacket& packet);
+    void OnPointEffectStop(const net::Msg0265& m, const framework::NetPacket& packet);
+    void OnPointEffectB(const net::Msg0397& m, const framework::NetPacket& packet);
+    // The three records of the marker update, by kind.
+    static void UpdateMarkerEffects(int64_t entityId, const std::vector<int32_t>& ids, int32_t effectId, int32_t kind);
+
+    // Notices and registry updates.
+    void OnMsg0563(const net::Msg0563& m);
+    void OnMsg0650(const net::Msg0650& m, const framework::NetPacket& packet);
+    void OnMsg0447(const net::Msg0447& m);
+    void OnMsg0492(const net::Msg0492& m, const framework::NetPacket& packet);
+    void OnMsg0419(const net::Msg0419& m, const framework::NetPacket& packet);
+    void OnResultOnly(const framework::NetPacket& packet);
+    void OnIgnored(const framework::NetPacket& packet);
+
+    // The own character's stats, gains, notices, list of other players,
+    // sound cue, guide signals and the entry board.
+    void OnOwnStatsUpdate(const net::Msg0061& m, const framework::NetPacket& packet);
+    void OnGainNotices(const net::Msg0412& m, const framework::NetPacket& packet);
+    void OnActorNotice(const net::Msg0731& m);
+    void OnPlayerEntryList(const net::Msg0792& m, const framework::NetPacket& packet);
+    void OnSoundCue(const net::Msg0741& m, const framework::NetPacket& packet);
+    void OnGuideSignal(const net::Msg0373& m, const framework::NetPacket& packet);
+    void OnGuideSignalEmpty(const framework::NetPacket& packet);
+    void OnIgnoredReply(const framework::NetPacket& packet);
+    void OnBoardEntryAdd(const net::Msg0945& m);
+    void OnBoardEntryRemove(const net::Msg0946& m);
+
+    // A player's attribute changes (kinds 2, 3, 4, 5, 7, 8 and 13; the others
+    // need parts of the client not built; kind 4 is the extra entry of slot
+    // 22, kind 5 the group record, the values the hostility rule reads), an
+    // entity's name text, and the
+    // resting pose (state 7) an entity takes once its model is idle.
     void OnPlayerAttributeChange(const net::Msg0190& m, const framework::NetPacket& packet);
+    void OnEntityNameText(const net::Msg0376& m, const framework::NetPacket& packet);
+    void OnEntityPose(const net::Msg0762& m, const framework::NetPacket& packet);
+    void PoseTick();
+    std::weak_ptr<scene::ActorEntity> PoseEntity;
+
+    // The message ids of the replies without a body.
+    static constexpr int32_t kIgnoredId = 12;
+    static constexpr int32_t kGuideSignalEmptyId = 374;
+    static constexpr int32_t kResultOnlyId = 418;
+    static constexpr int32_t kIgnoredReplyId = 493;
 };
 
 // The proxy in its start-up slot, and the registry's entity classes when no

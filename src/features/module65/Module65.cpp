@@ -26,6 +26,8 @@ void RegisterModule65() {
         state.SetFlag(m.module65StateId >= 1);
         state.Id = m.module65StateId;
         state.Name = m.module65StateText;
+        // The same record is the character's group: the hostility rules compare its id.
+        d.GroupId = m.module65StateId;
     });
 }
 

@@ -4,6 +4,7 @@
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0005.h"
 #include "ui/globals/GameGlobals.h"
+#include "scene/player/PlayerLook.h"
 
 namespace features {
 
@@ -15,6 +16,8 @@ void RegisterModule73() {
         Module73ItemsOf(d).Items[kModule73OwnItemKey] = Module73Data{m.module73ItemId, 1, 1};
         // The hostility rule reads the entry's id from the stat table.
         d.Stats[ui::GameGlobals::kGroupStatKey] = m.module73ItemId;
+        // The title the model and the selection rules read.
+        scene::LookOf(d).titles[kModule73OwnItemKey] = m.module73ItemId;
     });
 }
 

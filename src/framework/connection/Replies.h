@@ -75,4 +75,21 @@ void OnReply(T* target, void (C::*handler)(const Msg&, const NetPacket&), ReplyC
     detail::AddReplyHandler<Msg>(engine::Callback<void(const Msg&, const NetPacket&)>(target, handler), codes);
 }
 
+// A reply without a body under a message id of its own: the handler gets
+// the packet (its result code) and nothing is decoded.
+//
+//   OnPacketReply(this, 407, &Module102Proxy::OnJumpResult, ReplyCodes::MustBeZero);
+template <class T, class C>
+requires std::is_base_of_v<C, T>
+void OnPacketReply(T* target, int32_t messageId, void (C::*handler)(const NetPacket&),
+                   ReplyCodes codes = ReplyCodes::MustBeZero) {
+    engine::Callback<void(const NetPacket&)> call(target, handler);
+    MessageHub::AddListener(KeyOf(messageId), MessageHandler([call, codes, messageId](const engine::Value& argument) {
+                                if (!call.IsAlive()) return;
+                                const NetPacket* packet =
+                                    detail::ReplyPacket(argument, messageId, "a reply without body", codes);
+                                if (packet) call(*packet);
+                            }));
+}
+
 }  // namespace framework

@@ -90,6 +90,14 @@ public:
     bool ConfigFlag = false;
     // The stat table: stat key -> the value of its record.
     std::map<int32_t, int32_t> Stats;
+    // What an actor's record and configuration row give: the name of the
+    // character that owns it, two record values, four configured texts and
+    // a configured switch (cleared by the row).
+    std::optional<std::string> OwnerName;
+    int32_t ActorF07 = 0;
+    int64_t ActorF15 = 0;
+    std::optional<std::string> ConfigText1, ConfigText2, ConfigText3, ConfigText4;
+    bool ConfigFlag1 = true;
 };
 
 class PlayerEntryData : public EntityData {
@@ -199,6 +207,10 @@ public:
     int32_t general2 = 0;
     void SetText(const std::string& value) { text = value; }
     const std::string& GetText() const { return text; }
+    // The texts of a variant of the character's own outfit or held item.
+    std::optional<std::string> variantText;
+    std::optional<std::string> secondVariantText;
+    void SetVariantText(const std::string& value) { variantText = value; }
 };
 
 class EquipmentData : public ItemData {
@@ -310,6 +322,9 @@ public:
     bool InScene = true;
     // The id of the player's group (guild) record; 0 without a group.
     int64_t GroupId = 0;
+    // Which players the character may attack (attribute change kind 7; for
+    // the own character also the PK mode panel).
+    int32_t PkMode = 0;
 };
 
 // The own character's four amounts, kept up to date by the data manager's
@@ -322,11 +337,29 @@ public:
     int32_t Fourth = 0;
 };
 
+// An other player in the own character's list of players (its entry
+// list): where it is and its values.
+struct Module75Data {
+    int64_t Id = 0;
+    std::string Name;
+    int32_t Kind = 0;
+    int32_t MapId = 0;
+    int32_t PosX = 0;
+    int32_t PosY = 0;
+    int32_t Value = 0;
+    int32_t SecondValue = 0;
+    bool Active = false;
+};
+
 class LocalPlayerData : public PlayerData {
 public:
+    // The other players the server last listed for the own character.
+    std::vector<Module75Data> PlayerEntries;
+    // The own stat record's values by field number (fields 3-22 but the level's).
+    std::array<double, 23> StatsFields{};
     OwnCharacterValues Values;
-    // Which players the own character may attack (the PK mode panel sets it).
-    int32_t PkMode = 0;
+    // Set while the server holds the own character (it cannot act).
+    bool HoldFlag = false;
     // The own character's team record: whether it is active, and the
     // members' entity ids.
     bool TeamActive = false;

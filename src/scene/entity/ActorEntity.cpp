@@ -22,6 +22,7 @@
 #include "net/messages/Msg1022.h"
 #include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
+#include "scene/combat/SkillRecords.h"
 #include "scene/effects/SceneEffect.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/EntityNames.h"
@@ -429,7 +430,10 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
             SetMoveSpeed(v.speed);
             break;
         case 7:
-            if (dynamic_cast<framework::PlayerData*>(data.get()) && IsLocalPlayer()) rules.RefreshPkMode(change.value);
+            if (auto* player = dynamic_cast<framework::PlayerData*>(data.get())) {
+                player->PkMode = change.value;
+                if (IsLocalPlayer()) rules.RefreshPkMode(change.value);
+            }
             break;
         default:
             break;
@@ -601,6 +605,38 @@ void ActorEntity::OnActionEnd() {
     if (IsLocalPlayer() && Rules().CurrentSkillId() != entity_names::kNoRefreshSkill)
         SceneChannel()->AddListener(6, 1, framework::ChannelListener(&ActorEntity::RefreshMainPanelNow), nullptr, -1);
     v.currentAction = nullptr;
+    v.currentCast = nullptr;
+    if (waitingCast) {
+        auto next = std::move(waitingCast);
+        waitingCast = nullptr;
+        StartAction(next);
+    }
+}
+
+void ActorEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
+    if (!cast) return;
+    ActorData& v = Values();
+    v.currentCast = cast;
+    auto record = std::make_shared<ActionRecord>();
+    record->actionId = cast->skillId;
+    record->casterId = cast->casterId;
+    record->targetIds = cast->targetIds;
+    record->shakeTime = cast->shakeTime;
+    record->shakeStrength = cast->shakeAmount;
+    record->shake = cast->shakeTime > 0;
+    record->caster = cast->caster;
+    v.currentAction = record;
+    pendingTarget.reset();
+    if (cast->point != position)
+        SetDirection(framework::SceneMath::DirectionAngle(position.x, position.y, cast->point.x, cast->point.y));
+    SetAnimState(cast->animationId, cast->comboStep, false);
+    OnActionStarted(v);
+    if (!cast->secondText.empty()) PlayCastEffect(cast);
+}
+
+void ActorEntity::OnCastHit(const std::shared_ptr<SkillRequest>&) {
+    if (dead || !modelObject) return;
+    StartHitFlash();
 }
 
 void ActorEntity::OnActionFinished(int32_t actionId, int32_t mode) {

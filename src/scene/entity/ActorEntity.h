@@ -30,6 +30,7 @@ class Msg1022;
 namespace scene {
 
 class ActorEntity;
+class SkillRequest;
 
 // The action an actor runs (set by the skill handling): its id, caster
 // and targets, whether its effect lingers or hides the caster's parts, the
@@ -78,6 +79,21 @@ public:
     // pose untouched at the end of an action.
     int32_t deathStyle = 1;
     std::shared_ptr<ActionRecord> currentAction;
+    // The cast the actor plays (the server reported it).
+    std::shared_ptr<SkillRequest> currentCast;
+    // The rest of the actor's appear record, and what its configuration row
+    // gives besides its name, level, model and scale.
+    int32_t PlayerF10 = 0;
+    int32_t PlayerF11 = 0;
+    int32_t PlayerF16 = 0;
+    int64_t ActorF11 = 0;
+    int64_t ActorF12 = 0;
+    int32_t ConfigInt2 = 0;
+    int32_t ConfigInt3 = 0;
+    int32_t ConfigInt4 = 0;
+    bool ConfigFlag2 = true;
+    bool ConfigFlag3 = false;
+    bool ConfigFlag4 = true;
 };
 
 // What an actor asks of the skill rules, the game settings and the
@@ -277,6 +293,10 @@ public:
         return engine::Vector2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
     }
     void TweenTo(const std::string& completion, float x, float y, float time);
+    // The place-at-point move: the base ignores the state.
+    virtual void TweenTo(float x, float y, int32_t, const std::string& completion, float time) {
+        TweenTo(completion, x, y, time);
+    }
     // The current action's hit, its end by animation and by the server's record.
     std::weak_ptr<SceneEntity> pendingTarget;
     virtual void OnActionHit();
@@ -286,6 +306,19 @@ public:
     void RestoreModelParts();
     // The main panel's refresh (through the rules installed when it runs).
     static void RefreshMainPanelNow();
+    // A cast the server reported: kept as the current action (its hit and
+    // end then work as for any action), the arrival target dropped, the
+    // actor turned to the cast's point and its animation played with the
+    // combo step as mode; then the started hook, and the cast effect when
+    // the cast carries its second effect text.
+    virtual void StartAction(const std::shared_ptr<SkillRequest>& cast);
+    virtual void OnActionStarted(ActorData&) {}
+    virtual void PlayCastEffect(const std::shared_ptr<SkillRequest>&) {}
+    // The reaction to a cast's hit: the hit flash (nothing once dead).
+    virtual void OnCastHit(const std::shared_ptr<SkillRequest>& cast);
+    // The cast that plays when the current action ends (at most one; a new
+    // one replaces it).
+    std::shared_ptr<SkillRequest> waitingCast;
     // What the actor does with a pending target once its action ended.
     virtual void ActOnTarget(const std::shared_ptr<SceneEntity>&) {}
 

@@ -106,7 +106,8 @@ int32_t LocalPlayer::GetActionRange(int32_t mode) const {
 bool LocalPlayer::CanAct() const {
     if (!rootObject || !rootObject->activeSelf()) return false;
     if (IsAnimationLocked() && !lockOverride) return false;
-    return !blocked;
+    const auto* own = GetLocalPlayerData();
+    return !blocked && !(own && own->HoldFlag);
 }
 
 bool LocalPlayer::CanPlayerAct() const { return CanAct() && Host().SceneAllowsAction(); }

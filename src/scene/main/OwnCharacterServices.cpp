@@ -5,6 +5,7 @@
 #include "engine/core/Service.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
+#include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRules.h"
 #include "scene/combat/SkillTargetState.h"
@@ -13,7 +14,10 @@
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/services/ActionIndicator.h"
+#include "ui/effects/CameraShake.h"
 #include "ui/util/EntityRegistry.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
 
 namespace scene {
 
@@ -224,6 +228,14 @@ ActionBarTarget SceneCombatWorld::BarTarget(int64_t id) const {
     return t;
 }
 
+void SceneActorRules::RefreshPkMode(int32_t mode) {
+    if (auto* panel = PkModePanel::GetShared()) {
+        panel->Refresh(mode);
+        return;
+    }
+    if (auto own = OwnRecord()) own->PkMode = mode;
+}
+
 // ---------------------------------------------------------------- the cast stage
 
 std::optional<CastActor> SceneCastStage::Actor(int64_t id) const {
@@ -240,11 +252,26 @@ std::optional<CastActor> SceneCastStage::Actor(int64_t id) const {
     a.ready = entity->modelReady && entity->lastVisible;
     a.dead = c.dead;
     a.hasCurrentCast = c.casting;
+    if (auto* actor = dynamic_cast<ActorEntity*>(entity.get())) a.modelState = actor->animState;
     a.position = c.position;
     a.ownerId = c.ownerId;
     a.keyText = c.keyText;
     return a;
 }
+
+void SceneCastStage::PlayCast(int64_t id, const std::shared_ptr<SkillRequest>& request) {
+    if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->StartAction(request);
+}
+
+void SceneCastStage::SetWaitingCast(int64_t id, const std::shared_ptr<SkillRequest>& request) {
+    if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->waitingCast = request;
+}
+
+void SceneCastStage::Hit(int64_t id, const std::shared_ptr<SkillRequest>& request) {
+    if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->OnCastHit(request);
+}
+
+void SceneCastStage::ShakeCamera(int32_t amount, float time) { ui::CameraShake::Shake(amount, time); }
 
 void SceneCastStage::SetDirection(int64_t id, int32_t angle) {
     if (auto entity = EntityById(id)) entity->SetDirection(angle);

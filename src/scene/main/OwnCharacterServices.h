@@ -51,6 +51,8 @@ public:
     void DropSelectedTarget() override;
     int32_t CurrentSkillId() const override;
     bool CanAttack(const ActorEntity& actor) override;
+    // The shared PK mode panel takes the mode (and stores it in the own record).
+    void RefreshPkMode(int32_t mode) override;
 };
 
 class SceneCombatWorld final : public ICombatWorld {
@@ -67,7 +69,12 @@ public:
 class SceneCastStage final : public ICastStage {
 public:
     std::optional<CastActor> Actor(int64_t id) const override;
+    // The actor's cast start, its waiting cast and its hit reaction.
+    void PlayCast(int64_t id, const std::shared_ptr<SkillRequest>& request) override;
+    void SetWaitingCast(int64_t id, const std::shared_ptr<SkillRequest>& request) override;
+    void Hit(int64_t id, const std::shared_ptr<SkillRequest>& request) override;
     void SetDirection(int64_t id, int32_t angle) override;
+    void ShakeCamera(int32_t amount, float time) override;
     int64_t OwnId() const override;
 };
 

@@ -200,6 +200,28 @@ public:
     void PlayRunState();
     void PlayIdleState();
 
+    // --- selection ------------------------------------------------------------------------
+    // Neither selected nor deselected where the map's rules hold it: on map
+    // 30001 a player whose title is 1000060 or 1000059 like the own
+    // character's, on maps 30501 and 30502 a player of the own group.
+    void SetSelected(bool flag) override;
+    bool SelectionHeldByMap() const;
+    static constexpr int32_t kTitleMap = 30001;
+    static constexpr int32_t kTitleA = 1000060;
+    static constexpr int32_t kTitleB = 1000059;
+
+    // --- casts ------------------------------------------------------------------------------
+    // The cast kept first; a rider dismounts; the spin skill keeps moving
+    // and, once started, runs its caster's first animation hook.
+    void StartAction(const std::shared_ptr<SkillRequest>& cast) override;
+    // A basic attack's key gains its combo step and the body class (class 2
+    // also draws the weapon trail); hidden by the settings' effect switches.
+    void PlayCastEffect(const std::shared_ptr<SkillRequest>& cast) override;
+    // A state other than -1 plays the class effect and the state first; the
+    // own character's move then ends with its own completion after 0.25 s.
+    using ActorEntity::TweenTo;
+    void TweenTo(float x, float y, int32_t state, const std::string& completion, float time) override;
+
     // --- fields ---------------------------------------------------------------------------
     ModelReadyCallback modelReadyCallback;
     bool mountRefreshed = false;

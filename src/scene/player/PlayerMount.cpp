@@ -237,6 +237,13 @@ void PlayerEntity::OnMountLoaded(framework::LoadParam& loaded) {
 void PlayerEntity::AddMountCollider() {
     if (!mountModel) return;
     mountCollider = mountModel->AddComponent<engine::BoxCollider>();
+    // The configured centre and size of the mount's model, as configured.
+    const PlayerLook* look = Look();
+    if (mountCollider && look && look->mount) {
+        const std::string name = look->mount->GetModelName();
+        mountCollider->SetCenter(ui::EntityRegistry::ColliderCenter(name));
+        mountCollider->SetSize(ui::EntityRegistry::ColliderSize(name));
+    }
     if (displayMode == IPlayerHost::kHiddenDisplayMode) {
         for (auto& r : mountModel->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(false);
         if (mountCollider) mountCollider->SetEnabled(false);

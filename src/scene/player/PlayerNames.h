@@ -219,4 +219,14 @@ inline constexpr const char* kStatusBadgeChild = "icon";
 inline constexpr const char* kRootEffect = "rooteffect";
 inline constexpr const char* kSharedEffectFolder = "effect";
 
+// Casts: the skill that spins while moving, the weapon trail's effect key
+// and the separator between a basic attack's combo step and body class.
+inline constexpr int32_t kSpinSkill = 411110001;
+inline constexpr const char* kWeaponTrailEffect = "weapontrail";
+inline constexpr const char* kEffectKeySeparator = "_";
+// The place-at-point move: the class effect (prefix and body class) and the
+// own character's completion message.
+inline constexpr const char* kClassEffectPrefix = "classmove";
+inline constexpr const char* kOwnTweenCompletion = "OnTweenMoveEnd";
+
 }  // namespace scene::player_names
