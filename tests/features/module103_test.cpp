@@ -257,7 +257,7 @@ TEST_F(Module103Records, OwnVariantsOfOutfitAndHeldItemAndTheExtraEntry) {
     m.appearanceB2 = 203001;
     m.appearanceB11 = 213001;
     m.appearanceA2 = 203001;
-    m.field24 = 77;
+    m.extraEntryId = 77;
     auto d = Module103Proxy::PlayerRecordOf(m);
     auto* outfit = scene::SlotItem(d->ItemsB, scene::PlayerLook::kOutfitSlot);
     auto* held = scene::SlotItem(d->ItemsB, scene::PlayerLook::kHeldSlot);

@@ -209,7 +209,7 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
         (*item.table)[item.slot] = general;
     }
     // The extra entry: the record's title entry, as the model assembly reads it.
-    if (m.field24 != 0) scene::LookOf(*d).titles[n::kExtraEntryKey] = m.field24;
+    if (m.extraEntryId != 0) scene::LookOf(*d).titles[n::kExtraEntryKey] = m.extraEntryId;
 
     d->ModelName = std::string(n::kPlayerModelPrefix) + std::to_string(d->Field6);
     if (m.entryValue >= 1) {
@@ -232,7 +232,6 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     scene::PlayerLook& look = scene::LookOf(*d);
     look.bodyClass = m.modelNumber;
     look.groupId = m.affiliationId;
-    d->GroupId = m.affiliationId;
     look.groupName = m.affiliationName;
 
     if (d->EntityId == OwnId()) return nullptr;
