@@ -1,0 +1,361 @@
+#include "features/guide/GuideSteps.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/guide/GuideWorld.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
+#include "framework/mvc/Services.h"
+#include "scene/combat/SkillRules.h"
+#include "scene/combat/SkillTargetState.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
+#include "ui/util/EntityRegistry.h"
+
+namespace features {
+
+namespace n = names;
+using framework::ChannelListener;
+
+namespace {
+
+std::shared_ptr<framework::EventChannel> Main() { return framework::EventChannels::Get(framework::kMainChannelName); }
+std::shared_ptr<framework::TimerChannel> MainTimer() {
+    return framework::EventChannels::GetTimer(framework::kMainChannelName);
+}
+
+scene::LocalPlayer& RequirePlayer() {
+    auto* player = GuidePlayer();
+    if (!player) throw std::invalid_argument("guide: no local player");
+    return *player;
+}
+
+void SetRoot(scene::LocalPlayer& player, engine::Vector2 p) {
+    auto root = player.GetRootObject();
+    if (!root) throw std::invalid_argument("guide: the local player has no root object");
+    root->transform()->SetLocalPosition(engine::Vector3(p.x, 0, p.y));
+}
+
+void SetAction(const engine::Handle<engine::GameObject>& object, int32_t value) {
+    if (!object) throw std::invalid_argument("guide: no object for the action state");
+    auto animator = object->GetComponent<engine::Animator>();
+    if (!animator) throw std::invalid_argument("guide: no animator on " + object->name());
+    animator->SetInteger(n::kGuideActionParameter, value);
+}
+
+std::string ExtraTextOf(const framework::EntityData& data) { return data.ExtraText.value_or(""); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- shared
+
+void StepBase::Done() {
+    if (done_) return;
+    if (!OnDone) throw std::invalid_argument("guide step: no continuation");
+    done_ = true;
+    auto keep = shared_from_this();
+    auto handler = OnDone;
+    handler(nullptr);
+}
+
+scene::LocalPlayer* GuidePlayer() { return scene::LocalPlayer::Instance(); }
+
+std::optional<engine::Vector2> RootPoint(scene::LocalPlayer* player) {
+    if (!player) return std::nullopt;
+    auto root = player->GetRootObject();
+    if (!root) return std::nullopt;
+    const engine::Vector3 p = root->transform()->localPosition();
+    return engine::Vector2(p.x, p.z);
+}
+
+// ---------------------------------------------------------------- walk
+
+void WalkStep::Run() {
+    Keep();
+    GuideCurrentSteps::controller = std::dynamic_pointer_cast<WalkStep>(shared_from_this());
+    MainTimer()->Add(1, 0, ChannelListener(this, &WalkStep::Move));
+    MainTimer()->Add(1, 0, ChannelListener(this, &WalkStep::CheckArrival));
+}
+
+void WalkStep::Move() {
+    auto* player = GuidePlayer();
+    if (!player || player->IsAnimationLocked()) return;
+    player->MoveTo(engine::Vector2(Record->Position.x, Record->Position.y), scene::LocalPlayer::kModeGround);
+    Main()->AddListener(10, 0, ChannelListener(this, &WalkStep::KeepWalking));
+    MainTimer()->Remove(ChannelListener(this, &WalkStep::Move));
+}
+
+void WalkStep::KeepWalking() {
+    auto& player = RequirePlayer();
+    if (!player.IsMoving())
+        player.MoveTo(engine::Vector2(Record->Position.x, Record->Position.y), scene::LocalPlayer::kModeGround);
+}
+
+void WalkStep::CheckArrival() {
+    auto point = RootPoint(GuidePlayer());
+    if (!point) return;
+    if (int32_t(point->x) == int32_t(Record->Position.x) && int32_t(point->y) == int32_t(Record->Position.y)) Finish();
+}
+
+void WalkStep::RemoveListeners() {
+    MainTimer()->Remove(ChannelListener(this, &WalkStep::Move));
+    Main()->RemoveListener(ChannelListener(this, &WalkStep::KeepWalking));
+    MainTimer()->Remove(ChannelListener(this, &WalkStep::CheckArrival));
+}
+
+void WalkStep::Finish() {
+    auto keep = shared_from_this();
+    RemoveListeners();
+    Release();
+    Done();
+}
+
+void WalkStep::Cancel() {
+    auto keep = shared_from_this();
+    RemoveListeners();
+    Release();
+}
+
+// ---------------------------------------------------------------- actor action
+
+void ActorActionStep::Start() {
+    if (auto* player = GuidePlayer()) player->StopMoving();
+    auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(ui::EntityRegistry::Get(Record->EntityId));
+    if (!actor) throw std::invalid_argument("action step: no character " + std::to_string(Record->EntityId));
+    actor_ = actor;
+    actor->SetDirection(Record->Direction);
+    SetAction(actor->GetGameObject(), Record->ActionState);
+    Done();
+    if (Record->ResetState == 0) return;
+    Keep();
+    Main()->AddListener(int32_t(Record->ResetDelay), 1, ChannelListener(this, &ActorActionStep::ResetState));
+}
+
+void ActorActionStep::ResetState() {
+    auto keep = shared_from_this();
+    Release();
+    auto actor = actor_.lock();
+    if (!actor) throw std::invalid_argument("action step: the character is gone");
+    SetAction(actor->GetGameObject(), Record->ResetState);
+}
+
+// ---------------------------------------------------------------- position wait
+
+void WaitPlayerAtStep::Run() {
+    Keep();
+    GuideCurrentSteps::controller = std::dynamic_pointer_cast<WaitPlayerAtStep>(shared_from_this());
+    Main()->AddListener(5, 0, ChannelListener(this, &WaitPlayerAtStep::Check));
+}
+
+bool WaitPlayerAtStep::Arrived(engine::Vector2 p, engine::Vector2 t, const std::string& mapText) {
+    if (std::fabs(p.x - t.x) < 100 && std::fabs(p.y - t.y) < 100) return true;
+    return p.x > t.x && std::fabs(p.y - t.y) < 500 && mapText == n::kGuideWaitPlayerMapId;
+}
+
+void WaitPlayerAtStep::Check() {
+    auto point = RootPoint(GuidePlayer());
+    if (!point) return;
+    if (!Arrived(*point, engine::Vector2(Record->Position.x, Record->Position.y), framework::SceneMath::MapIdText))
+        return;
+    auto keep = shared_from_this();
+    Main()->RemoveListener(ChannelListener(this, &WaitPlayerAtStep::Check));
+    Release();
+    if (OnDone) Done();
+}
+
+void WaitPlayerAtStep::Cancel() {
+    auto keep = shared_from_this();
+    Main()->RemoveListener(ChannelListener(this, &WaitPlayerAtStep::Check));
+    Release();
+}
+
+// ---------------------------------------------------------------- points wait
+
+void WaitActorPointsStep::Run() {
+    Keep();
+    GuideCurrentSteps::controller = std::dynamic_pointer_cast<WaitActorPointsStep>(shared_from_this());
+    Main()->AddListener(2, 0, ChannelListener(this, &WaitActorPointsStep::Check));
+}
+
+std::shared_ptr<scene::ActorEntity> WaitActorPointsStep::FindActor(const std::string& text) {
+    for (const auto& [key, entity] : ui::EntityRegistry::All()) {
+        auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(entity);
+        if (!actor || !actor->GetData()) continue;
+        const auto& data = *actor->GetData();
+        if (data.ConfigKey == text || ExtraTextOf(data) == text) return actor;
+    }
+    return nullptr;
+}
+
+bool WaitActorPointsStep::Below(int32_t points, int32_t maxPoints, int32_t percent) {
+    // A maximum of 0 (or less) has no ratio: the wait goes on.
+    if (maxPoints <= 0) return false;
+    volatile float ratio = float(points) * 0.1f;
+    ratio = ratio / float(maxPoints);
+    ratio = ratio / 0.1f;
+    const float threshold = float(percent) / 100.0f;
+    return ratio < threshold;
+}
+
+void WaitActorPointsStep::Check() {
+    auto actor = actor_.lock();
+    if (!actor) {
+        actor_ = FindActor(Record->Name.value_or(""));
+        return;
+    }
+    if (Record->Value < 1) return;
+    // An actor without its own points record has none to fall.
+    auto* values = actor->GetActorData();
+    if (!values || !Below(values->hp, values->maxHp, Record->Value)) return;
+    auto keep = shared_from_this();
+    Main()->RemoveListener(ChannelListener(this, &WaitActorPointsStep::Check));
+    Release();
+    if (OnDone) Done();
+}
+
+void WaitActorPointsStep::Cancel() {
+    auto keep = shared_from_this();
+    Main()->RemoveListener(ChannelListener(this, &WaitActorPointsStep::Check));
+    Release();
+}
+
+// ---------------------------------------------------------------- quest state wait
+
+void WaitQuestStateStep::Run() {
+    Keep();
+    framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &WaitQuestStateStep::Check));
+}
+
+void WaitQuestStateStep::Check() {
+    auto& world = IGuideWorld::Get();
+    const auto state = world.QuestState(Record->NoticeValue);
+    if (state && Record->NoticeValue == kAutoTargetQuest) {
+        world.SetMainScenePeriodic(false);
+        Main()->AddListener(10, 0, ChannelListener(this, &WaitQuestStateStep::AutoTarget));
+    }
+    if (!state || *state != Record->QuestState) return;
+    auto keep = shared_from_this();
+    framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &WaitQuestStateStep::Check));
+    Release();
+    Done();
+    world.SetMainScenePeriodic(true);
+    Main()->RemoveListener(ChannelListener(this, &WaitQuestStateStep::AutoTarget));
+}
+
+void WaitQuestStateStep::AutoTarget() {
+    auto* player = GuidePlayer();
+    if (!player) throw std::invalid_argument("quest state wait: no local player");
+    for (const auto& [key, entity] : ui::EntityRegistry::All()) {
+        auto* scene = dynamic_cast<scene::SceneEntity*>(entity.get());
+        if (!scene || !scene->GetData() || !scene->GetData()->ConfigKey) continue;
+        if (!scene::TextRules::HasFixedPrefix(std::string_view(*scene->GetData()->ConfigKey))) continue;
+        if (engine::Vector2::Distance(scene->GetPosition(), player->GetPosition()) >= kAutoTargetRange) continue;
+        scene->SetSelected(true);
+        scene::SkillTargetState::selectedTargetId = scene->GetData()->EntityId;
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- camera pan
+
+float CameraPanStep::GlideTicks(engine::Vector2 from, engine::Vector2 to, int32_t speed) {
+    const float s = float(speed);
+    float ticks = std::fabs((to.y - from.y) / s);
+    if (std::fabs(to.x - from.x) > std::fabs(to.y - from.y)) ticks = std::fabs((to.x - from.x) / s);
+    return ticks;
+}
+
+void CameraPanStep::Start() {
+    // A speed of 0 or less would never arrive: refused.
+    if (Record->Value <= 0) throw std::invalid_argument("camera pan: speed " + std::to_string(Record->Value));
+    auto point = RootPoint(&RequirePlayer());
+    if (!point) throw std::invalid_argument("camera pan: the local player has no root object");
+    Current = Origin = *point;
+    Ticks = GlideTicks(Origin, engine::Vector2(Record->Position.x, Record->Position.y), Record->Value);
+    // One tick or less (a count of 0 would never end): finished at once.
+    if (Ticks <= 1.0f) {
+        Finish();
+        return;
+    }
+    Keep();
+    Main()->AddListener(1, int32_t(Ticks), ChannelListener(this, &CameraPanStep::Tick),
+                        framework::ActionCallback(this, &CameraPanStep::Finish));
+    GuideFlags::Instance().GuideReady = false;
+}
+
+void CameraPanStep::Tick() {
+    Current.x += (Record->Position.x - Origin.x) / Ticks;
+    Current.y += (Record->Position.y - Origin.y) / Ticks;
+    auto& player = RequirePlayer();
+    player.position = Current;
+    player.UpdateCamera();
+}
+
+void CameraPanStep::Finish() {
+    auto keep = shared_from_this();
+    Release();
+    auto& player = RequirePlayer();
+    if (auto point = RootPoint(&player)) player.position = *point;
+    Done();
+}
+
+// ---------------------------------------------------------------- player glide
+
+void GuideCameraStep::Run() {
+    if (Record->Value <= 0) throw std::invalid_argument("player glide: speed " + std::to_string(Record->Value));
+    GuideCurrentSteps::runner = std::dynamic_pointer_cast<GuideCameraStep>(shared_from_this());
+    auto point = RootPoint(&RequirePlayer());
+    if (!point) throw std::invalid_argument("player glide: the local player has no root object");
+    Current = Origin = *point;
+    Steps = CameraPanStep::GlideTicks(Origin, engine::Vector2(Record->Position.x, Record->Position.y), Record->Value);
+    // Less than one tick's travel: a count of 0 would never end; done now.
+    if (int32_t(Steps) == 0) {
+        Finish();
+        return;
+    }
+    Keep();
+    Main()->AddListener(1, int32_t(Steps), ChannelListener(this, &GuideCameraStep::Tick),
+                        framework::ActionCallback(this, &GuideCameraStep::Finish));
+}
+
+void GuideCameraStep::Tick() {
+    Current.x += (Record->Position.x - Origin.x) / Steps;
+    Current.y += (Record->Position.y - Origin.y) / Steps;
+    auto& player = RequirePlayer();
+    SetRoot(player, Current);
+    player.position = Current;
+    if (Record->TrackView) player.UpdateCamera();
+}
+
+void GuideCameraStep::Finish() {
+    if (IsDone()) return;
+    auto keep = shared_from_this();
+    Release();
+    auto& player = RequirePlayer();
+    if (const auto& own = framework::DataManager::Instance().LocalPlayer) {
+        own->MapX = int32_t(Current.x);
+        own->MapY = int32_t(Current.y);
+    }
+    player.destination = Current;
+    player.position = Current;
+    SetRoot(player, Current);
+    Done();
+}
+
+void GuideCameraStep::Cancel() {
+    if (IsDone()) return;
+    Main()->RemoveListener(ChannelListener(this, &GuideCameraStep::Tick));
+    auto& player = RequirePlayer();
+    if (auto root = player.GetRootObject())
+        if (auto animator = root->GetComponentInChildren<engine::Animator>(true))
+            animator->SetInteger(n::kGuideActionParameter, 0);
+    Finish();
+}
+
+}  // namespace features

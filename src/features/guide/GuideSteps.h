@@ -1,0 +1,199 @@
+// The step classes that the guide's runners share: each holds its record and
+// its continuation, set by the creator before the step starts, and calls the
+// continuation once when it is over. A running step keeps itself alive
+// until it ends; the listeners it adds on the main channel die with it.
+//
+//   auto walk = std::make_shared<WalkStep>();
+//   walk->Record = record;
+//   walk->OnDone = [](engine::GameObject*) { ... };
+//   walk->Run();
+//
+// Map points: scene entities keep their root at local (x, 0, y), so the
+// steps read and write a map point (x, y) as the root's local x and z.
+// Timing is in ticks of the main channel (one a frame). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "features/common/GuideRecords.h"
+#include "features/common/GuideWindowRequest.h"
+
+namespace scene {
+class ActorEntity;
+class LocalPlayer;
+}  // namespace scene
+
+namespace ui {
+class SpriteButton;
+}
+
+namespace uikit {
+class UIRenderPanel;
+}
+
+namespace features {
+
+// The scene's guide switches: a guided move holds the own character's
+// target; the story lock refuses the player's own actions.
+struct GuideScene {
+    static inline bool GuidedMove = false;
+    static inline bool StoryLock = false;
+    // Set before the guide asks for an automatic travel.
+    static inline bool GuideTravel = false;
+};
+
+// A step that a runner may cancel.
+class GuideStep {
+public:
+    virtual ~GuideStep() = default;
+    virtual void Run() = 0;
+    virtual void Cancel() = 0;
+};
+
+// The running cancellable step of each runner (cleared each time the
+// runner takes a record): the story runner's and the introductory story's.
+struct GuideCurrentSteps {
+    static inline std::shared_ptr<GuideStep> runner;
+    static inline std::shared_ptr<GuideStep> controller;
+};
+
+class StepBase : public std::enable_shared_from_this<StepBase> {
+public:
+    virtual ~StepBase() = default;
+    StepRecord Record;
+    StepDoneHandler OnDone;
+
+    // Runs the continuation, at most once a step (a cancel after the end, or
+    // a second completion, does not run it again). Throws
+    // std::invalid_argument when none was set.
+    void Done();
+    bool IsDone() const { return done_; }
+
+protected:
+    void Keep() { self_ = shared_from_this(); }
+    void Release() { self_.reset(); }
+
+private:
+    std::shared_ptr<StepBase> self_;
+    bool done_ = false;
+};
+
+// The local player and its point: (root x, root z).
+scene::LocalPlayer* GuidePlayer();
+std::optional<engine::Vector2> RootPoint(scene::LocalPlayer* player);
+
+class WalkStep : public StepBase, public GuideStep {
+public:
+    void Run() override;
+    void Cancel() override;
+    void Move();
+    void KeepWalking();
+    void CheckArrival();
+
+private:
+    void RemoveListeners();
+    void Finish();
+};
+
+class ActorActionStep : public StepBase {
+public:
+    void Start();
+    void ResetState();
+
+private:
+    std::weak_ptr<scene::ActorEntity> actor_;
+};
+
+class WaitPlayerAtStep : public StepBase, public GuideStep {
+public:
+    void Run() override;
+    void Cancel() override;
+    void Check();
+    // Whether a player at `player` counts as arrived at `target` (on the
+    // map whose decimal text is `mapText`).
+    static bool Arrived(engine::Vector2 player, engine::Vector2 target, const std::string& mapText);
+};
+
+class WaitActorPointsStep : public StepBase, public GuideStep {
+public:
+    void Run() override;
+    void Cancel() override;
+    void Check();
+    // The first actor whose key, else whose extra text, is the text.
+    static std::shared_ptr<scene::ActorEntity> FindActor(const std::string& text);
+    // The points ratio test in single precision: ratio below percent / 100.
+    static bool Below(int32_t points, int32_t maxPoints, int32_t percent);
+
+private:
+    std::weak_ptr<scene::ActorEntity> actor_;
+};
+
+class WaitQuestStateStep : public StepBase {
+public:
+    // The quest whose wait also marks the actors near the player.
+    static constexpr int32_t kAutoTargetQuest = 100100004;
+    static constexpr float kAutoTargetRange = 200;
+    void Run();
+    void Check();
+    void AutoTarget();
+};
+
+// Glides the map view from the player to the record's point (Value map
+// units a tick), then puts the view back on the player.
+class CameraPanStep : public StepBase {
+public:
+    void Start();
+    void Tick();
+    void Finish();
+    // The glide's tick count (not truncated), by the longer axis (a tie: y).
+    static float GlideTicks(engine::Vector2 from, engine::Vector2 to, int32_t speed);
+
+    engine::Vector2 Current, Origin;
+    float Ticks = 0;
+};
+
+// Slides the own character to the record's point (Value map units a tick).
+class GuideCameraStep : public StepBase, public GuideStep {
+public:
+    void Run() override;
+    void Cancel() override;
+    void Tick();
+    void Finish();
+
+    engine::Vector2 Current, Origin;
+    float Steps = 0;
+};
+
+// The skip button beside the main UI's anchor; a tap removes it and runs
+// the continuation when one is set.
+class SkipButtonStep : public StepBase {
+public:
+    static constexpr int32_t kOffset = 100;
+    static constexpr int32_t kWidth = 94, kHeight = 95, kWidgetValue = 24, kButtonDepth = 5, kPanelDepth = 100;
+    static constexpr int32_t kCaptionTextId = 110468;
+    static constexpr int32_t kCaptionX = -76, kCaptionY = -56, kCaptionWidth = 200, kCaptionHeight = 30,
+                             kCaptionFontSize = 20;
+    // The button's position for an anchor's local position.
+    static engine::Vector2 ButtonPosition(engine::Vector3 anchor);
+    void Start();
+    void OnSkip(engine::GameObject* tapped);
+    engine::Handle<ui::SpriteButton> Button;
+};
+
+// The record's panel text in a dialogue box on a panel of its own; the
+// continuation runs when the box has finished, the panel goes 30 ticks later.
+class GuidePanelStep : public StepBase {
+public:
+    static constexpr int32_t kPanelDepth = 210;
+    static constexpr int32_t kRemoveTicks = 30;
+    void Show();
+    void OnBoxDone(engine::GameObject* box);
+    void RemovePanel();
+    engine::Handle<uikit::UIRenderPanel> Panel;
+};
+
+}  // namespace features

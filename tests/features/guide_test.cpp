@@ -1,0 +1,275 @@
+// The guide's runners and steps without a server: the story script of map
+// 10100 from its checkpoints, the delay and glide conversions, the steps'
+// single continuation, and the guide window request.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "GuideTestSupport.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "ui/widgets/SpriteButton.h"
+
+namespace {
+
+using namespace features;
+using features::test::TestGuideWindow;
+namespace n = features::names;
+using support::NotificationRecorder;
+
+std::vector<int32_t> Ids(const NotificationRecorder& notes) {
+    std::vector<int32_t> ids;
+    for (const auto& e : notes.entries)
+        if (e.name == n::kGuideStepReachedNote) ids.push_back(e.body.As<int32_t>());
+    return ids;
+}
+
+TEST(GuideTimes, DelaysBecomeTicksAndStartIdsCheckpoints) {
+    struct Delay {
+        float seconds;
+        int32_t ticks;
+    };
+    for (const Delay& d : {Delay{1, 25}, Delay{0.5f, 12}, Delay{2, 51}, Delay{0.1f, 2}, Delay{0.01f, 0},
+                           Delay{1.8f, 46}, Delay{3, 77}, Delay{0.6f, 15}})
+        EXPECT_EQ(StoryRunner::DelayTicks(d.seconds), d.ticks) << d.seconds << " s";
+    struct Start {
+        int32_t id, checkpoint;
+    };
+    for (const Start& s :
+         {Start{0, 0}, Start{-3, 22}, Start{5, 22}, Start{22, 22}, Start{23, 40}, Start{30, 40}, Start{39, 40},
+          Start{40, 40}, Start{102, 102}, Start{103, 102}, Start{110, 102}, Start{114, 102}, Start{115, 115},
+          Start{150, 150}, Start{202, 209}, Start{205, 209}, Start{208, 209}, Start{209, 209}})
+        EXPECT_EQ(StoryRunner::Checkpoint(s.id), s.checkpoint) << "start id " << s.id;
+}
+
+TEST(GuideTimes, GlideTicksFollowTheLongerAxis) {
+    struct Glide {
+        engine::Vector2 from, to;
+        int32_t speed;
+        float ticks;
+    };
+    for (const Glide& g :
+         {Glide{{0, 0}, {40, 10}, 10, 4}, Glide{{0, 0}, {0, 45}, 10, 4.5f}, Glide{{0, 0}, {15, 0}, 10, 1.5f},
+          Glide{{0, 0}, {-30, 30}, 10, 3}, Glide{{100, 100}, {400, 200}, 50, 6}, Glide{{0, 0}, {125, 0}, 50, 2.5f},
+          Glide{{5, 5}, {5, 5}, 4, 0}})
+        EXPECT_FLOAT_EQ(CameraPanStep::GlideTicks(g.from, g.to, g.speed), g.ticks)
+            << "(" << g.to.x << ", " << g.to.y << ") at " << g.speed;
+}
+
+TEST(GuideRecords, DefaultsAndTheDialogueLineText) {
+    Module96Params p;
+    EXPECT_EQ(p.Value, 1);
+    EXPECT_TRUE(p.TrackView && p.AutoContinue);
+    EXPECT_EQ(p.Position, engine::Vector3(0, 0, 0));
+    EXPECT_FALSE(p.Enabled || p.ReadyValue || p.Kind);
+    Module96Data line;
+    line.Portrait = "face_07";
+    EXPECT_EQ(line.GetText(), "face_07");
+    line.SetText("npc3");
+    EXPECT_EQ(line.GetText(), "npc3");
+}
+
+using StoryRun = features::test::GuideScene;
+
+TEST_F(StoryRun, StartAtThirtyTakesRecordFortyOnceTheSceneIsReady) {
+    NotificationRecorder notes({n::kGuideStepReachedNote});
+    StoryRunner::Instance().Start(30);
+    EXPECT_TRUE(notes.entries.empty()) << "nothing runs inside Start";
+    EXPECT_EQ(StoryRunner::Instance().Script.front()->Id, 40);
+    Ticks(1);
+    EXPECT_TRUE(notes.entries.empty()) << "the listener's first tick only sees it";
+    Ticks(1);
+    // Record 40 opens the story dialogue and installs no continuation.
+    EXPECT_EQ(Ids(notes), (std::vector<int32_t>{40}));
+    EXPECT_EQ(TestGuideWindow::opened.size(), 1u);
+    Ticks(100);
+    EXPECT_EQ(Ids(notes), (std::vector<int32_t>{40}));
+}
+
+TEST_F(StoryRun, TheFreshScriptHoldsTheEscortsAndABuiltOneIsKept) {
+    StoryRunner::Instance().Start(0);
+    auto& script = StoryRunner::Instance().Script;
+    ASSERT_EQ(script.size(), 111u);
+    EXPECT_TRUE(script[100]->IsKind(n::kGuideKindSpawnActor));
+    EXPECT_EQ(script[100]->EntityId, 50001);
+    EXPECT_EQ(script[103]->Position, engine::Vector3(915, 2415, 0));
+    EXPECT_EQ(script[104]->Id, 207);
+    EXPECT_EQ(script[1]->EntityId, 7) << "the own id at build time";
+    // A later start only drops further records.
+    StoryRunner::Instance().Start(102);
+    EXPECT_EQ(script.size(), 36u) << "rows 76 onward with the escorts";
+    StoryRunner::Instance().Start(205);
+    EXPECT_EQ(script.size(), 5u) << "209 drops the escorts with what is before row 103";
+    StoryRunner::Instance().Start(30);
+    EXPECT_TRUE(script.empty()) << "a start never moves the script back: a passed checkpoint empties it";
+}
+
+TEST_F(StoryRun, FromCheckpointFiftyFiveTheWalkTheActionAndThePassagesFollow) {
+    NotificationRecorder notes({n::kGuideStepReachedNote, n::kGuideMainScreenModeNote});
+    auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
+    StoryRunner::Instance().Start(55);
+    Ticks(2);
+    ASSERT_EQ(Ids(notes), (std::vector<int32_t>{55}));
+    // The walk waits for the player on its target (whole map units).
+    timer->Fire();
+    EXPECT_EQ(Ids(notes).size(), 1u);
+    PutPlayerAt(1154.7f, 2505.2f);
+    timer->Fire();
+    // Record 56 (the action, at once), the skip button, then passage 04.
+    EXPECT_EQ(Ids(notes), (std::vector<int32_t>{55, 56, 0, 56}));
+    EXPECT_EQ(animator_->GetInteger(n::kGuideActionParameter), 0);
+    EXPECT_EQ(player_->GetDirection(), 90);
+    auto skip = engine::GameObject::Find(n::kGuideSkipButtonName);
+    ASSERT_TRUE(skip);
+    EXPECT_EQ(skip->transform()->localPosition().x, 150);
+    EXPECT_EQ(skip->transform()->localPosition().y, 30);
+    ASSERT_TRUE(TestGuideWindow::IsShowing(n::kGuideStoryPassage04));
+    EXPECT_FALSE(GuideFlags::Instance().GuideReady);
+    TestGuideWindow::Tap();
+    // The intro view (done at once here) and its 1 s: 25 ticks from the
+    // tick that first sees the listener.
+    EXPECT_EQ(Ids(notes).back(), 57);
+    Ticks(25);
+    EXPECT_EQ(Ids(notes).back(), 57);
+    Ticks(1);
+    EXPECT_EQ(Ids(notes).back(), 58);
+    // Four models 0.1 s apart, the effect, its 0.5 s, the tile swap's end at
+    // once and passage 05.
+    EXPECT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideStoryPassage05); }, 100));
+    EXPECT_EQ(Ids(notes), (std::vector<int32_t>{55, 56, 0, 56, 57, 58, 58, 58, 58, 58, 58, 59}));
+    EXPECT_TRUE(TestGuideWindow::IsShowing(n::kGuideStoryPassage05));
+    EXPECT_EQ(fake_.steps,
+              (std::vector<std::string>{n::kGuideKindStoryIntro, n::kGuideKindShowModel, n::kGuideKindShowModel,
+                                        n::kGuideKindShowModel, n::kGuideKindShowModel, n::kGuideKindEntityEffect,
+                                        n::kGuideKindTileSwapEnd}));
+}
+
+TEST_F(StoryRun, AFailingRecordIsLoggedAndTheScriptWaits) {
+    NotificationRecorder notes({n::kGuideStepReachedNote});
+    engine::Object::DestroyImmediate(anchors_.get());  // the skip button has no host now
+    StoryRunner::Instance().Start(55);
+    Ticks(2);
+    PutPlayerAt(1154, 2505);
+    framework::EventChannels::GetTimer(framework::kMainChannelName)->Fire();
+    EXPECT_EQ(Ids(notes), (std::vector<int32_t>{55, 56, 0}));
+    EXPECT_TRUE(Logged("failed: skip button: no main UI object"));
+    EXPECT_TRUE(Logged("ShowSkipButton"));
+    Ticks(60);
+    EXPECT_EQ(Ids(notes).size(), 3u);
+}
+
+TEST_F(StoryRun, GlidesOfNoTicksEndAtOnceAndContinueOnce) {
+    PutPlayerAt(100, 100);
+    int done = 0;
+    auto glide = std::make_shared<GuideCameraStep>();
+    glide->Record = std::make_shared<Module96Params>();
+    glide->Record->Position = engine::Vector3(110, 100, 0);
+    glide->Record->Value = 50;
+    glide->OnDone = [&](engine::GameObject*) { ++done; };
+    glide->Run();
+    EXPECT_EQ(done, 1) << "less than a tick's travel ends at once";
+    glide->Cancel();
+    EXPECT_EQ(done, 1) << "a cancel after the end continues nothing";
+    auto pan = std::make_shared<CameraPanStep>();
+    pan->Record = std::make_shared<Module96Params>();
+    pan->Record->Position = engine::Vector3(100, 100, 0);
+    pan->OnDone = [&](engine::GameObject*) { ++done; };
+    pan->Start();
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(GuideFlags::Instance().GuideReady);
+    auto stalled = std::make_shared<GuideCameraStep>();
+    stalled->Record = std::make_shared<Module96Params>();
+    stalled->Record->Value = 0;
+    stalled->OnDone = [&](engine::GameObject*) { ++done; };
+    EXPECT_THROW(stalled->Run(), std::invalid_argument) << "a speed of 0 never arrives";
+    EXPECT_EQ(framework::EventChannels::Get(framework::kMainChannelName)->Entries().size(), 0u);
+}
+
+TEST_F(StoryRun, APlayerGlideStopsShortOfAFractionalTargetAndACancelKeepsThePoint) {
+    PutPlayerAt(0, 0);
+    int done = 0;
+    auto glide = std::make_shared<GuideCameraStep>();
+    glide->Record = std::make_shared<Module96Params>();
+    glide->Record->Position = engine::Vector3(125, 0, 0);
+    glide->Record->Value = 50;
+    glide->OnDone = [&](engine::GameObject*) { ++done; };
+    glide->Run();
+    Ticks(3);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(own_->MapX, 100);
+    EXPECT_EQ(player_->GetRootObject()->transform()->localPosition(), engine::Vector3(100, 0, 0));
+    // Six ticks of (+50, +16.67), cancelled after three.
+    PutPlayerAt(100, 100);
+    auto second = std::make_shared<GuideCameraStep>();
+    second->Record = std::make_shared<Module96Params>();
+    second->Record->Position = engine::Vector3(400, 200, 0);
+    second->Record->Value = 50;
+    second->OnDone = [&](engine::GameObject*) { ++done; };
+    second->Run();
+    Ticks(4);  // the first tick only sees the listener
+    second->Cancel();
+    EXPECT_EQ(done, 2);
+    EXPECT_FLOAT_EQ(player_->GetPosition().x, 250);
+    EXPECT_NEAR(player_->GetPosition().y, 150, 0.01);
+    Ticks(10);
+    EXPECT_EQ(done, 2);
+    EXPECT_FLOAT_EQ(player_->GetPosition().x, 250);
+}
+
+TEST_F(StoryRun, ConditionWaitsTestTheirBoundsStrictly) {
+    struct At {
+        engine::Vector2 player, target;
+        const char* map;
+        bool arrived;
+    };
+    for (const At& a :
+         {At{{1099, 599}, {1000, 500}, "1001", true}, At{{1100, 500}, {1000, 500}, "1001", false},
+          At{{1800, 900}, {1000, 500}, n::kGuideWaitPlayerMapId, true},
+          At{{900, 900}, {1000, 500}, n::kGuideWaitPlayerMapId, false}, At{{1800, 900}, {1000, 500}, "1001", false}})
+        EXPECT_EQ(WaitPlayerAtStep::Arrived(a.player, a.target, a.map), a.arrived)
+            << a.player.x << ", " << a.player.y << " on " << a.map;
+    struct Points {
+        int32_t points, max, percent;
+        bool below;
+    };
+    for (const Points& p : {Points{500, 1000, 50, false}, Points{499, 1000, 50, true}, Points{300, 1000, 30, true},
+                            Points{950, 1000, 95, false}, Points{10, 0, 50, false}})
+        EXPECT_EQ(WaitActorPointsStep::Below(p.points, p.max, p.percent), p.below)
+            << p.points << " of " << p.max << " below " << p.percent << " %";
+}
+
+TEST_F(StoryRun, TheWindowRequestKeepsOneArgumentHolder) {
+    framework::ConfigTables::Instance().SetTableForTests(n::kGuideDialogTable, framework::Json::Deserialize(R"({
+        "story01": [{"speaker": "npc3", "text": "你来了。", "variantA": ["甲", "乙"], "variantB": ["一", "二"]},
+                    {"speakerId": "9", "text": "走吧。", "variantA": ["丙"]}],
+        "story02": {"speaker": "npc3"}
+    })"));
+    framework::ConfigTables::Instance().SetTableForTests(n::kGuideNameTable,
+                                                         framework::Json::Deserialize(R"({"npc3": {"name": "老周"}})"));
+    own_->Field5 = 2;
+    GuideActions::OpenGuideWindow(n::kGuideStoryPassage02);
+    GuideWindowArgs::Instance->NotifyOnClose = false;
+    GuideActions::OpenGuideWindow(n::kGuideStoryPassage01);
+    EXPECT_FALSE(GuideWindowArgs::Instance->NotifyOnClose) << "a later request keeps what an earlier caller left";
+    EXPECT_EQ(TestGuideWindow::opened, (std::vector<std::string>{n::kGuideStoryPassage02}))
+        << "the open window is not opened again";
+    auto entries = GuideWindowArgs::Instance->BuildEntries();
+    ASSERT_TRUE(entries && entries->size() == 2);
+    EXPECT_EQ((*entries)[0].SpeakerName, "老周");
+    EXPECT_EQ((*entries)[0].VariantA, "乙");
+    EXPECT_EQ((*entries)[0].VariantB, "二");
+    EXPECT_EQ((*entries)[1].VariantA, "丙") << "a one-element list gives its first";
+    EXPECT_FALSE((*entries)[1].SpeakerName);
+    GuideWindowArgs::Instance->Key = n::kGuideStoryPassage02;
+    EXPECT_FALSE(GuideWindowArgs::Instance->BuildEntries()) << "a dictionary is no passage";
+    own_->Field5 = 3;
+    GuideWindowArgs::Instance->Key = n::kGuideStoryPassage01;
+    EXPECT_THROW(GuideWindowArgs::Instance->BuildEntries(), std::out_of_range);
+    GuideFlags::ClearInstance();
+    EXPECT_TRUE(GuideFlags::Instance().GuideReady);
+}
+
+}  // namespace
