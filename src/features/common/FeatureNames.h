@@ -350,10 +350,10 @@ inline constexpr const char* kGuideIntroDetailKey = "intro_detail";
 // of its target.
 inline constexpr const char* kGuideWaitPlayerMapId = "60100";
 // The skip button: the host path under the cached main UI object, its
-// object name and sprite (the shared development skin holds it).
+// object name and skin (the skin table names its sprites).
 inline constexpr const char* kGuideSkipHostPath = "SkipHost/Anchor";
 inline constexpr const char* kGuideSkipButtonName = "GuideSkipButton";
-inline constexpr const char* kGuideSkipButtonSprite = "dev_button_normal";
+inline constexpr const char* kGuideSkipButtonSprite = "button";
 // The guide panel's dialogue style.
 inline constexpr const char* kGuidePanelStyle = "guide_panel";
 
