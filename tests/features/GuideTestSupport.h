@@ -25,13 +25,16 @@
 #include "features/guide/GuideController.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
+#include "features/guide/QuestGuide.h"
 #include "features/guide/StoryRunner.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "scene/entity/LocalPlayer.h"
 #include "ui/RegisterTypes.h"
+#include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/window/ComponentRegistry.h"
@@ -100,6 +103,10 @@ public:
     void LoadMapAssets(int32_t map, int32_t index) override {
         calls.push_back("assets " + std::to_string(map) + " " + std::to_string(index));
     }
+    std::vector<float> menuMarks;
+    std::optional<int32_t> questState;
+    std::optional<int32_t> QuestState(int32_t) override { return questState; }
+    void MarkMenuButton(float value, Callback) override { menuMarks.push_back(value); }
     void RunOtherStep(const std::string& kind, const StepRecord&, StepDoneHandler done) override {
         steps.push_back(kind);
         if (done) done(nullptr);
@@ -147,6 +154,9 @@ protected:
         engine::Debug::RemoveListener(logId_);
         GuideController::Instance.reset();
         ResetGuide();
+        StoryStageHandler::ResetForTests();
+        framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
+        ui::LoadingOverlay::showing = false;
         GuideCurrentSteps::runner.reset();
         GuideCurrentSteps::controller.reset();
         world_.reset();

@@ -272,4 +272,53 @@ TEST_F(StoryRun, TheWindowRequestKeepsOneArgumentHolder) {
     EXPECT_TRUE(GuideFlags::Instance().GuideReady);
 }
 
+TEST_F(StoryRun, QuestSixteensPassageWaitsForTheStoryMapThenMarksTheMenu) {
+    QuestGuideDispatcher::Dispatch(100100099, 3);
+    EXPECT_THROW(QuestGuideDispatcher::Dispatch(100100016, 4), std::invalid_argument) << "an unlisted quest";
+    QuestGuideDispatcher::Dispatch(100100016, 3);
+    ui::LoadingOverlay::showing = true;
+    framework::SceneMath::MapIdText = n::kGuideStoryMapId;
+    Ticks(40);
+    EXPECT_TRUE(TestGuideWindow::opened.empty()) << "not while loading";
+    ui::LoadingOverlay::showing = false;
+    ASSERT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideQuest16Passage); }, 20));
+    EXPECT_TRUE(fake_.menuMarks.empty());
+    TestGuideWindow::Tap();
+    EXPECT_EQ(fake_.menuMarks, (std::vector<float>{0.3f}));
+    EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1}));
+    Ticks(40);
+    EXPECT_EQ(TestGuideWindow::opened.size(), 1u) << "the passage opens once";
+}
+
+TEST_F(StoryRun, StoryStagesReportTheNextStageWhenTheirPassageCloses) {
+    NotificationRecorder notes({n::kGuideMainUiFlagNote, n::kGuideMainUiTextNote, n::kGuideMainUiModeNote});
+    OnGuideStoryStage(1);
+    EXPECT_TRUE(TestGuideWindow::opened.empty());
+    OnGuideStoryStage(0);
+    ASSERT_TRUE(TestGuideWindow::IsShowing(n::kGuideStagePassageA));
+    TestGuideWindow::Tap();
+    EXPECT_EQ(notes.Names(),
+              (std::vector<std::string>{n::kGuideMainUiFlagNote, n::kGuideMainUiTextNote, n::kGuideMainUiModeNote}));
+    EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1}));
+    // Passage B: the map change waits for the loading overlay; the scene
+    // change and stage 3 come 315 ticks after the close.
+    own_->MapId = 10100;
+    OnGuideStoryStage(2);
+    TestGuideWindow::Tap();
+    own_->MapId = 20100;
+    ui::LoadingOverlay::showing = true;
+    Ticks(100);
+    EXPECT_FALSE(StoryStageHandler::Instance().MapLeft);
+    ui::LoadingOverlay::showing = false;
+    Ticks(6);
+    EXPECT_TRUE(StoryStageHandler::Instance().MapLeft);
+    EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1}));
+    Ticks(210);
+    EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(fake_.steps, (std::vector<std::string>{"FeaturePanelStep"}));
+    OnGuideStoryStage(4);
+    TestGuideWindow::Tap();
+    EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1, 3, 5}));
+}
+
 }  // namespace

@@ -354,6 +354,19 @@ inline constexpr const char* kGuideWaitPlayerMapId = "60100";
 inline constexpr const char* kGuideSkipHostPath = "SkipHost/Anchor";
 inline constexpr const char* kGuideSkipButtonName = "GuideSkipButton";
 inline constexpr const char* kGuideSkipButtonSprite = "button";
+// The quest guide steps: the map of quest 16's passage, the passages.
+inline constexpr const char* kGuideStoryMapId = "10100";
+inline constexpr const char* kGuideQuest16Passage = "quest16";
+inline constexpr const char* kGuideQuest51Passage = "quest51";
+// The story stages of the early game: the passages, the story map request
+// and the main UI's notifications, the sound of passage B.
+inline constexpr const char* kGuideStagePassageA = "stage_a";
+inline constexpr const char* kGuideStagePassageB = "stage_b";
+inline constexpr const char* kGuideStagePassageC = "stage_c";
+inline constexpr const char* kGuideStoryMapRequestNote = "Guide.StoryMapRequest";
+inline constexpr const char* kGuideMainUiFlagNote = "Guide.MainUiFlag";
+inline constexpr const char* kGuideMainUiModeNote = "Guide.MainUiMode";
+inline constexpr const char* kGuideStageSound = "guide_stage";
 // The guide panel's dialogue style.
 inline constexpr const char* kGuidePanelStyle = "guide_panel";
 

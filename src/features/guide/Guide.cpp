@@ -5,6 +5,7 @@
 #include "features/common/GuideSession.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/guide/GuideController.h"
+#include "features/guide/QuestGuide.h"
 #include "features/guide/StoryRunner.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
@@ -40,6 +41,12 @@ void OnGuideStageReply(int32_t stage) {
 
 void OnGuideFinalReply() {
     if (auto controller = GuideController::Instance) controller->OnFinalReply();
+}
+
+void OnGuideStoryStage(int32_t stage) {
+    if (stage == 0) StoryStageHandler::Instance().ShowStageA();
+    if (stage == 2) StoryStageHandler::Instance().ShowStageB();
+    if (stage == 4) StoryStageHandler::Instance().ShowStageC();
 }
 
 void RegisterGuide() {

@@ -15,6 +15,9 @@ void OnGuideProgress(int32_t startId);
 // running introductory story (nothing when none runs); its final reply.
 void OnGuideStageReply(int32_t stage);
 void OnGuideFinalReply();
+// The story stage of the early game (Msg0544): 0, 2 and 4 show their
+// passages; other stages are ignored.
+void OnGuideStoryStage(int32_t stage);
 // The start-up reset: the flags and the runner go.
 void ResetGuide();
 

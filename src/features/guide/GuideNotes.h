@@ -26,6 +26,9 @@ struct GuideNote {
     static constexpr framework::NotificationDef<int32_t> MapModeValue{names::kGuideMapModeValueNote};
     static constexpr framework::NotificationDef<> RouteFinished{names::kGuideRouteFinishedNote};
     static constexpr framework::NotificationDef<> DropsCollected{names::kGuideDropsCollectedNote};
+    static constexpr framework::NotificationDef<int32_t> StoryMapRequest{names::kGuideStoryMapRequestNote};
+    static constexpr framework::NotificationDef<bool> MainUiFlag{names::kGuideMainUiFlagNote};
+    static constexpr framework::NotificationDef<bool> MainUiMode{names::kGuideMainUiModeNote};
 };
 
 }  // namespace features

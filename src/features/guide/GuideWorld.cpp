@@ -45,6 +45,9 @@ void IGuideWorld::PickUp(int32_t dropId) {
     if (auto connection = MainConnectionIfAny()) connection->Send(request);
 }
 void IGuideWorld::SetModule25Enabled(bool) {}
+void IGuideWorld::MarkMenuButton(float, Callback) { Note("menu marker"); }
+bool IGuideWorld::SharedOverlayOpen() { return false; }
+void IGuideWorld::CloseSharedOverlay() {}
 void IGuideWorld::RunOtherStep(const std::string& kind, const StepRecord&, StepDoneHandler done) {
     Note("step " + kind);
     if (done) done(nullptr);

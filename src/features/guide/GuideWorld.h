@@ -62,6 +62,12 @@ public:
     virtual void SetMainScenePeriodic(bool on);
     // The pick-up request of a drop.
     virtual void PickUp(int32_t dropId);
+    // The guide marker on the Module82 HUD's menu button (region kind 1,
+    // the value the marker's delay); the callback runs after the tap.
+    virtual void MarkMenuButton(float value, Callback callback);
+    // The shared overlay panel: open, and its closing.
+    virtual bool SharedOverlayOpen();
+    virtual void CloseSharedOverlay();
     // Module25's switch.
     virtual void SetModule25Enabled(bool enabled);
     // A step of a kind whose class this guide does not build (models,
