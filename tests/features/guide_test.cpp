@@ -11,6 +11,7 @@
 #include "GuideTestSupport.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "scene/entity/ActorEntity.h"
 #include "ui/widgets/SpriteButton.h"
 
 namespace {
@@ -319,6 +320,65 @@ TEST_F(StoryRun, StoryStagesReportTheNextStageWhenTheirPassageCloses) {
     OnGuideStoryStage(4);
     TestGuideWindow::Tap();
     EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1, 3, 5}));
+}
+
+std::shared_ptr<scene::ActorEntity> AddActor(int64_t id, const char* extra, float x, float y) {
+    auto actor = std::make_shared<scene::ActorEntity>();
+    auto data = std::make_shared<scene::ActorData>();
+    data->EntityId = id;
+    if (extra) data->ExtraText = extra;
+    actor->SetEntityData(data);
+    actor->EnsureRoot();
+    actor->GetRootObject()->transform()->SetLocalPosition(engine::Vector3(x, 0, y));
+    ui::EntityRegistry::Add(actor);
+    return actor;
+}
+
+TEST_F(StoryRun, TheActorFilterKeepsTheSceneCastAndARestoreShowsEverybody) {
+    auto a = AddActor(31, "guard", 0, 0), b = AddActor(32, "elder", 0, 0), c = AddActor(33, nullptr, 0, 0);
+    auto filter = std::make_shared<ActorFilterStep>();
+    filter->Record = std::make_shared<Module96Params>();
+    filter->Record->EntityId = 33;
+    filter->Record->Name = "elder";
+    filter->Run();
+    EXPECT_EQ(ActorFilterStep::ShownIds, (std::vector<int64_t>{33, 7, 32}));
+    EXPECT_FALSE(a->GetRootObject()->activeSelf());
+    EXPECT_TRUE(b->GetRootObject()->activeSelf() && c->GetRootObject()->activeSelf());
+    EXPECT_TRUE(player_->GetRootObject()->activeSelf());
+    filter->Record->Name = "nobody";
+    filter->Run();
+    EXPECT_EQ(ActorFilterStep::ShownIds, (std::vector<int64_t>{33, 7})) << "a new list, never merged";
+    EXPECT_FALSE(b->GetRootObject()->activeSelf());
+    filter->Record->Enabled = true;
+    filter->Run();
+    EXPECT_FALSE(ActorFilterStep::ShownIds);
+    EXPECT_TRUE(a->GetRootObject()->activeSelf() && b->GetRootObject()->activeSelf());
+}
+
+TEST_F(StoryRun, AnEntityGlideStopsShortByItsFractionAndAShortOneEndsAtOnce) {
+    auto actor = AddActor(40, nullptr, 0, 0);
+    int done = 0;
+    auto glide = std::make_shared<EntityGlideStep>();
+    glide->Record = std::make_shared<Module96Params>();
+    glide->Record->EntityId = 40;
+    glide->Record->Position = engine::Vector3(0, 105, 0);
+    glide->Record->Value = 10;
+    glide->OnDone = [&](engine::GameObject*) { ++done; };
+    glide->Start();
+    EXPECT_FLOAT_EQ(glide->Steps, 10.5f);
+    Ticks(10);
+    EXPECT_EQ(done, 0);
+    Ticks(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(actor->GetData()->MapY, 100) << "ten of 10.5 ticks";
+    EXPECT_EQ(actor->GetRootObject()->transform()->localPosition(), engine::Vector3(0, 0, 100));
+    // A second leg of less than one tick's travel ends at once.
+    glide->Record->Position = engine::Vector3(4, 100, 0);
+    glide->Start();
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(framework::EventChannels::Get(framework::kMainChannelName)->Entries().size(), 0u);
+    glide->Record->Value = -1;
+    EXPECT_THROW(glide->Start(), std::invalid_argument);
 }
 
 }  // namespace

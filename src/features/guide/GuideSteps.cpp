@@ -1,10 +1,12 @@
 #include "features/guide/GuideSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/guide/GuideWorld.h"
@@ -356,6 +358,99 @@ void GuideCameraStep::Cancel() {
         if (auto animator = root->GetComponentInChildren<engine::Animator>(true))
             animator->SetInteger(n::kGuideActionParameter, 0);
     Finish();
+}
+
+// ---------------------------------------------------------------- actor filter
+
+std::shared_ptr<scene::ActorEntity> ActorFilterStep::FindActorByExtraText(const std::string& text) {
+    for (const auto& [key, entity] : ui::EntityRegistry::All()) {
+        auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(entity);
+        if (actor && actor->GetData() && ExtraTextOf(*actor->GetData()) == text) return actor;
+    }
+    return nullptr;
+}
+
+void ActorFilterStep::RefreshAll() {
+    for (const auto& [key, entity] : ui::EntityRegistry::All())
+        if (auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(entity)) actor->UpdateVisibility();
+}
+
+void ActorFilterStep::Run() {
+    if (Record->Enabled) {
+        RefreshAll();
+        ShownIds.reset();
+        Apply();
+        return;
+    }
+    ShownIds.emplace();
+    ShownIds->push_back(Record->EntityId);
+    if (auto* player = GuidePlayer(); player && player->GetData()) ShownIds->push_back(player->GetData()->EntityId);
+    if (Record->Name)
+        if (auto actor = FindActorByExtraText(*Record->Name)) ShownIds->push_back(actor->GetData()->EntityId);
+    Apply();
+}
+
+void ActorFilterStep::Apply() {
+    for (const auto& [key, entity] : ui::EntityRegistry::All()) {
+        auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(entity);
+        if (!actor) continue;
+        auto root = actor->GetRootObject();
+        if (!root) continue;
+        if (actor->GetModelFolder() == n::kGuideSceneModelFolder) continue;
+        if (Record->Enabled) {
+            root->SetActive(true);
+            if (auto animation = root->GetComponent<engine::Animation>()) animation->Play(kDefaultClip);
+            continue;
+        }
+        const int64_t id = actor->GetData() ? actor->GetData()->EntityId : 0;
+        const bool shown = ShownIds && std::find(ShownIds->begin(), ShownIds->end(), id) != ShownIds->end();
+        root->SetActive(shown);
+    }
+}
+
+// ---------------------------------------------------------------- entity glide
+
+void EntityGlideStep::Start() {
+    if (Record->Value <= 0) throw std::invalid_argument("entity glide: speed " + std::to_string(Record->Value));
+    Entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Record->EntityId));
+    if (!Entity || !Entity->GetRootObject())
+        throw std::invalid_argument("entity glide: no entity " + std::to_string(Record->EntityId));
+    const engine::Vector3 p = Entity->GetRootObject()->transform()->localPosition();
+    Current = Origin = engine::Vector2(p.x, p.z);
+    Steps = CameraPanStep::GlideTicks(Origin, engine::Vector2(Record->Position.x, Record->Position.y), Record->Value);
+    // Less than one tick's travel: a count of 0 would never end; done now.
+    if (int32_t(Steps) == 0) {
+        Finish();
+        return;
+    }
+    Keep();
+    Main()->AddListener(1, int32_t(Steps), ChannelListener(this, &EntityGlideStep::Advance),
+                        framework::ActionCallback(this, &EntityGlideStep::Finish));
+}
+
+void EntityGlideStep::Advance() {
+    Current.x += (Record->Position.x - Origin.x) / Steps;
+    Current.y += (Record->Position.y - Origin.y) / Steps;
+    Entity->position = Current;
+    if (auto root = Entity->GetRootObject())
+        root->transform()->SetLocalPosition(engine::Vector3(Current.x, 0, Current.y));
+    if (Entity.get() == GuidePlayer() && Record->TrackView) GuidePlayer()->UpdateCamera();
+}
+
+void EntityGlideStep::Finish() {
+    auto keep = shared_from_this();
+    Release();
+    if (Entity->GetData()) {
+        Entity->GetData()->MapX = int32_t(Current.x);
+        Entity->GetData()->MapY = int32_t(Current.y);
+    }
+    Entity->position = Current;
+    if (Entity.get() == GuidePlayer()) GuidePlayer()->UpdateCamera();
+    if (OnDone) {
+        // Started again later, the step continues again.
+        auto handler = OnDone;
+        handler(nullptr);
+    }
 }
 
 }  // namespace features

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -24,6 +26,7 @@
 
 namespace scene {
 class ActorEntity;
+class SceneEntity;
 class LocalPlayer;
 }  // namespace scene
 
@@ -166,6 +169,32 @@ public:
 
     engine::Vector2 Current, Origin;
     float Steps = 0;
+};
+
+// Hides every character but the few a scene needs, or shows them all again
+// (Enabled). Nothing to wait for: the continuation is never called.
+class ActorFilterStep : public StepBase {
+public:
+    // The ids kept visible while a filter is on; none while off.
+    static inline std::optional<std::vector<int64_t>> ShownIds;
+    // The clip a shown character plays.
+    static constexpr const char* kDefaultClip = "idle";
+    void Run();
+    static std::shared_ptr<scene::ActorEntity> FindActorByExtraText(const std::string& text);
+    static void RefreshAll();
+    void Apply();
+};
+
+// Slides one entity to the record's point (Value map units a tick).
+class EntityGlideStep : public StepBase {
+public:
+    void Start();
+    void Advance();
+    void Finish();
+
+    engine::Vector2 Current, Origin;
+    float Steps = 0;
+    std::shared_ptr<scene::SceneEntity> Entity;
 };
 
 // The skip button beside the main UI's anchor; a tap removes it and runs

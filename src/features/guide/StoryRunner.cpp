@@ -192,7 +192,7 @@ void StoryRunner::Perform(const StepRecord& r) {
         Note(GuideNote::AutoTravelStart, target);
         RunNext();
     } else if (r->IsKind(n::kGuideKindFilterActors)) {
-        other(n::kGuideKindFilterActors, false);
+        MakeStep<ActorFilterStep>(r, NextHandler())->Run();
         RunNext();
     } else if (r->IsKind(n::kGuideKindWalkTo)) {
         world.StopPeriodicActions();
@@ -283,7 +283,7 @@ void StoryRunner::CheckMapRestart() {
         Note(GuideNote::Value, kRestartQuest);
         auto record = std::make_shared<Module96Params>();
         record->Enabled = true;
-        IGuideWorld::Get().RunOtherStep(n::kGuideKindFilterActors, record, nullptr);
+        MakeStep<ActorFilterStep>(record, nullptr)->Run();
     }
     if (OwnMapId() != kStoryMapId) Main()->RemoveListener(ChannelListener(this, &StoryRunner::CheckMapRestart));
 }
