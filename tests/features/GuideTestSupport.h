@@ -32,6 +32,7 @@
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/ResourceLoader.h"
 #include "scene/entity/LocalPlayer.h"
 #include "ui/RegisterTypes.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -174,6 +175,7 @@ protected:
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) {
             engine::test::Step();
+            framework::ResourceLoader::Instance().Tick();
             framework::EventChannels::TickAll();
         }
     }

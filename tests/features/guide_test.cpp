@@ -139,13 +139,13 @@ TEST_F(StoryRun, FromCheckpointFiftyFiveTheWalkTheActionAndThePassagesFollow) {
     EXPECT_EQ(Ids(notes).back(), 58);
     // Four models 0.1 s apart, the effect, its 0.5 s, the tile swap's end at
     // once and passage 05.
-    EXPECT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideStoryPassage05); }, 100));
+    EXPECT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideStoryPassage05); }, 300));
     EXPECT_EQ(Ids(notes), (std::vector<int32_t>{55, 56, 0, 56, 57, 58, 58, 58, 58, 58, 58, 59}));
     EXPECT_TRUE(TestGuideWindow::IsShowing(n::kGuideStoryPassage05));
     EXPECT_EQ(fake_.steps,
               (std::vector<std::string>{n::kGuideKindStoryIntro, n::kGuideKindShowModel, n::kGuideKindShowModel,
-                                        n::kGuideKindShowModel, n::kGuideKindShowModel, n::kGuideKindEntityEffect,
-                                        n::kGuideKindTileSwapEnd}));
+                                        n::kGuideKindShowModel, n::kGuideKindShowModel, n::kGuideKindTileSwapEnd}));
+    EXPECT_TRUE(Logged("entity effect: no bundle at")) << "a missing effect does not hold the story";
 }
 
 TEST_F(StoryRun, AFailingRecordIsLoggedAndTheScriptWaits) {
@@ -379,6 +379,31 @@ TEST_F(StoryRun, AnEntityGlideStopsShortByItsFractionAndAShortOneEndsAtOnce) {
     EXPECT_EQ(framework::EventChannels::Get(framework::kMainChannelName)->Entries().size(), 0u);
     glide->Record->Value = -1;
     EXPECT_THROW(glide->Start(), std::invalid_argument);
+}
+
+TEST_F(StoryRun, AnEntityEffectContinuesOnceAlsoWhenCancelledAfterItsEnd) {
+    auto follow = engine::GameObject::Create(n::kGuideFollowObject);
+    int done = 0;
+    auto effect = std::make_shared<EntityEffectStep>();
+    effect->Record = std::make_shared<Module96Params>();
+    effect->Record->EntityId = 7;
+    effect->Record->Name = n::kGuideTimedSignal;
+    effect->Record->Position = engine::Vector3(-80, 0, 0);
+    effect->OnDone = [&](engine::GameObject*) { ++done; };
+    PutPlayerAt(300, 500);
+    GuideFlags::Instance().GuideReady = false;
+    effect->Run();
+    Ticks(1);
+    EXPECT_EQ(done, 0);
+    Ticks(1);
+    EXPECT_EQ(done, 1) << "two ticks after it shows";
+    EXPECT_EQ(follow->transform()->localPosition(), engine::Vector3(220, 0, 400)) << "it follows the root";
+    effect->Cancel();
+    EXPECT_EQ(done, 1) << "a cancel after the end continues nothing";
+    Ticks(1);
+    EXPECT_FALSE(follow) << "the cancel destroys the effect";
+    EXPECT_EQ(EntityEffectStep::LifetimeTicks(0.5f), 30);
+    EXPECT_EQ(EntityEffectStep::LifetimeTicks(0.01f), 0);
 }
 
 }  // namespace

@@ -312,6 +312,13 @@ inline constexpr const char* kGuideFlippedEffect = "guide_flipped";
 inline constexpr const char* kGuideQuarterTurnEffect = "guide_quarter_turn";
 inline constexpr const char* kGuideTurnedEffect = "guide_turned";
 inline constexpr const char* kGuideScreenEffect = "guide_screen";
+inline constexpr const char* kGuideTiltedEffect = "guide_tilted";
+inline constexpr const char* kGuideUprightEffect = "guide_upright";
+// An entity effect's instance with a lifetime; the signal that follows the
+// scene's follow object instead of loading an effect.
+inline constexpr const char* kGuideTimedEffect = "GuideTimedEffect";
+inline constexpr const char* kGuideTimedSignal = "guide_timed_signal";
+inline constexpr const char* kGuideFollowObject = "GuideFollowObject";
 inline constexpr const char* kGuideEscortSceneModel = "guide_escort_scene";
 inline constexpr const char* kGuideStoryActorKey = "guide_story_actor";
 inline constexpr const char* kGuideStoryEscortKey = "guide_story_escort";

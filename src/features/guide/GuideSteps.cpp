@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
@@ -14,11 +15,15 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "scene/combat/SkillRules.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneEntity.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 
 namespace features {
 
@@ -358,6 +363,121 @@ void GuideCameraStep::Cancel() {
         if (auto animator = root->GetComponentInChildren<engine::Animator>(true))
             animator->SetInteger(n::kGuideActionParameter, 0);
     Finish();
+}
+
+// ---------------------------------------------------------------- entity effect
+
+void EntityEffectStep::FindRoot() {
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Record->EntityId));
+    if (!entity) throw std::invalid_argument("entity effect: no entity " + std::to_string(Record->EntityId));
+    Root = entity->GetRootObject();
+}
+
+std::string EntityEffectStep::BundlePath() const {
+    return framework::AssetPaths::BundlePath(Record->Name.value_or(""), Record->Folder.value_or(""));
+}
+
+void EntityEffectStep::Run() {
+    Keep();
+    GuideCurrentSteps::runner = std::dynamic_pointer_cast<EntityEffectStep>(shared_from_this());
+    FindRoot();
+    if (!Root) {
+        Main()->AddListener(5, 0, ChannelListener(this, &EntityEffectStep::Prepare));
+        return;
+    }
+    Prepare();
+}
+
+void EntityEffectStep::Prepare() {
+    FindRoot();
+    if (!Root) return;
+    Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Prepare));
+    if (Record->Name == n::kGuideTimedSignal) {
+        Effect = engine::GameObject::Find(n::kGuideFollowObject);
+        Main()->AddListener(1, 0, ChannelListener(this, &EntityEffectStep::Follow));
+        Main()->AddListener(1, 1, ChannelListener(this, &EntityEffectStep::Finish));
+        return;
+    }
+    framework::ResourceLoader::Instance().LoadBundle(
+        BundlePath(), framework::LoadCallback(this, &EntityEffectStep::OnLoaded), {},
+        framework::LoadStatusCallback(this, &EntityEffectStep::OnLoadFailed), {}, 2);
+}
+
+void EntityEffectStep::OnLoadFailed(framework::LoadRequest&) {
+    engine::Debug::LogWarning("entity effect: no bundle at " + BundlePath());
+    Finish();
+}
+
+void EntityEffectStep::OnLoaded(framework::LoadParam& asset) {
+    FindRoot();
+    const std::string name = Record->Name.value_or("");
+    Effect = scene::InstantiateAsset(asset.bundle, name);
+    if (!Effect) throw std::invalid_argument("entity effect: the bundle has no " + name);
+    Effect->SetName(Record->LingerTime != 0 ? n::kGuideTimedEffect : n::kGuideDefaultDestroyTarget);
+    engine::Transform* t = Effect->transform();
+    t->SetLocalScale(engine::Vector3(1, 1, 1));
+    if (name == n::kGuideTiltedEffect)
+        t->Rotate(engine::Vector3(25, 0, 0));
+    else if (name == n::kGuideTurnedEffect)
+        t->Rotate(engine::Vector3(0, 180, 0));
+    else if (name == n::kGuideFlippedEffect)
+        t->Rotate(engine::Vector3(0, 0, 180));
+    else if (name == n::kGuideQuarterTurnEffect)
+        t->Rotate(engine::Vector3(0, 0, 90));
+    else if (name == n::kGuideUprightEffect)
+        t->Rotate(engine::Vector3(90, 0, 0));
+    else if (name == n::kGuideScreenEffect) {
+        if (engine::GameObject* ui = ui::GameObjectUtil::FindCached1()) t->SetParent(ui->transform(), false);
+        t->SetLocalPosition(engine::Vector3(float(345 - engine::Screen::width() / 2), -100, 0));
+        t->SetLocalScale(engine::Vector3(1, 1, 1));
+        t->Rotate(engine::Vector3(0, 180, 0));
+        Finish();
+        return;
+    } else if (Root) {
+        t->SetRotation(Root->transform()->rotation());
+    }
+    Follow();
+    Main()->AddListener(1, 0, ChannelListener(this, &EntityEffectStep::Follow));
+    if (Record->LingerTime != 0)
+        Main()->AddListener(LifetimeTicks(Record->LingerTime), 1, ChannelListener(this, &EntityEffectStep::Expire));
+    Main()->AddListener(1, 1, ChannelListener(this, &EntityEffectStep::Finish));
+}
+
+void EntityEffectStep::Follow() {
+    if (Effect && Root) {
+        const engine::Vector3 r = Root->transform()->localPosition();
+        Effect->transform()->SetLocalPosition(engine::Vector3(r.x + Record->Position.x, r.y + Record->Position.y, 400));
+    } else {
+        Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Follow));
+    }
+    if (GuideFlags::Instance().GuideReady) Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Follow));
+}
+
+void EntityEffectStep::Expire() {
+    if (Effect) engine::Object::Destroy(Effect.get());
+    Effect = {};
+}
+
+void EntityEffectStep::Finish() {
+    auto keep = shared_from_this();
+    framework::ResourceLoader::Instance().Release(BundlePath());
+    // The effect's own listeners keep the step while they run.
+    if (!Main()->HasListener(ChannelListener(this, &EntityEffectStep::Follow)) &&
+        !Main()->HasListener(ChannelListener(this, &EntityEffectStep::Expire)))
+        Release();
+    if (OnDone) Done();
+}
+
+void EntityEffectStep::Cancel() {
+    auto keep = shared_from_this();
+    Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Prepare));
+    Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Follow));
+    Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Expire));
+    Main()->RemoveListener(ChannelListener(this, &EntityEffectStep::Finish));
+    if (Effect) engine::Object::Destroy(Effect.get());
+    Effect = {};
+    Finish();
+    Release();
 }
 
 // ---------------------------------------------------------------- actor filter

@@ -34,6 +34,11 @@ namespace ui {
 class SpriteButton;
 }
 
+namespace framework {
+class LoadParam;
+class LoadRequest;
+}  // namespace framework
+
 namespace uikit {
 class UIRenderPanel;
 }
@@ -195,6 +200,31 @@ public:
     engine::Vector2 Current, Origin;
     float Steps = 0;
     std::shared_ptr<scene::SceneEntity> Entity;
+};
+
+// An effect from a bundle shown at an entity, following it while the guide
+// holds the sequence (GuideReady false), for LingerTime seconds or until
+// something destroys it; the sequence goes on two ticks after it shows.
+class EntityEffectStep : public StepBase, public GuideStep {
+public:
+    void Run() override;
+    void Cancel() override;
+    void Prepare();
+    void OnLoaded(framework::LoadParam& asset);
+    // A bundle that cannot be loaded is logged and the sequence goes on.
+    void OnLoadFailed(framework::LoadRequest& request);
+    void Follow();
+    void Expire();
+    void Finish();
+    // The expiry in ticks of a lifetime in seconds.
+    static int32_t LifetimeTicks(float seconds) { return int32_t(seconds * 60.0f); }
+
+    engine::Handle<engine::GameObject> Effect;
+    engine::Handle<engine::GameObject> Root;
+
+private:
+    void FindRoot();
+    std::string BundlePath() const;
 };
 
 // The skip button beside the main UI's anchor; a tap removes it and runs

@@ -206,7 +206,7 @@ void StoryRunner::Perform(const StepRecord& r) {
         other(n::kGuideKindDropSpawn, false);
         RunNext();
     } else if (r->IsKind(n::kGuideKindEntityEffect)) {
-        other(n::kGuideKindEntityEffect, true);
+        MakeStep<EntityEffectStep>(r, NextHandler())->Run();
     } else if (r->IsKind(n::kGuideKindDestroyObject)) {
         if (auto target = engine::GameObject::Find(n::kGuideDefaultDestroyTarget)) engine::Object::Destroy(target);
         Next(nullptr);
