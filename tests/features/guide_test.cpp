@@ -9,6 +9,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "GuideTestSupport.h"
+#include "engine/core/Application.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "scene/entity/ActorEntity.h"
@@ -142,9 +143,8 @@ TEST_F(StoryRun, FromCheckpointFiftyFiveTheWalkTheActionAndThePassagesFollow) {
     EXPECT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideStoryPassage05); }, 300));
     EXPECT_EQ(Ids(notes), (std::vector<int32_t>{55, 56, 0, 56, 57, 58, 58, 58, 58, 58, 58, 59}));
     EXPECT_TRUE(TestGuideWindow::IsShowing(n::kGuideStoryPassage05));
-    EXPECT_EQ(fake_.steps,
-              (std::vector<std::string>{n::kGuideKindStoryIntro, n::kGuideKindShowModel, n::kGuideKindShowModel,
-                                        n::kGuideKindShowModel, n::kGuideKindShowModel, n::kGuideKindTileSwapEnd}));
+    EXPECT_EQ(fake_.steps, (std::vector<std::string>{n::kGuideKindStoryIntro, n::kGuideKindTileSwapEnd}));
+    EXPECT_TRUE(Logged("show model: no bundle at")) << "a missing model does not hold the story";
     EXPECT_TRUE(Logged("entity effect: no bundle at")) << "a missing effect does not hold the story";
 }
 
@@ -404,6 +404,34 @@ TEST_F(StoryRun, AnEntityEffectContinuesOnceAlsoWhenCancelledAfterItsEnd) {
     EXPECT_FALSE(follow) << "the cancel destroys the effect";
     EXPECT_EQ(EntityEffectStep::LifetimeTicks(0.5f), 30);
     EXPECT_EQ(EntityEffectStep::LifetimeTicks(0.01f), 0);
+}
+
+TEST_F(StoryRun, AShownModelGlidesAtItsDepthAndContinuesOnce) {
+    // The development data's held-item effect stands in for a story model.
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    int done = 0;
+    auto show = std::make_shared<ShowModelStep>();
+    show->Record = std::make_shared<Module96Params>();
+    show->Record->Name = "sword_glow";
+    show->Record->Folder = "playerfx";
+    show->Record->Position = engine::Vector3(0, 0, 50);
+    show->Record->EndPosition = engine::Vector2(300, 0);
+    show->Record->Value = 30;
+    show->Record->LingerTime = 0.5f;
+    show->OnDone = [&](engine::GameObject*) { ++done; };
+    show->Run();
+    EXPECT_FLOAT_EQ(show->Steps, 10);
+    ASSERT_TRUE(TickUntil([&] { return bool(show->Model); }, 600)) << "the bundle loads";
+    EXPECT_EQ(show->Model->name(), std::string(n::kGuideShowModelPrefix) + "sword_glow");
+    Ticks(11);
+    EXPECT_EQ(show->Model->transform()->localPosition(), engine::Vector3(300, 0, 50));
+    EXPECT_EQ(done, 1) << "the glide is the show time";
+    show->Cancel();
+    EXPECT_EQ(done, 1) << "a cancel after the show continues nothing";
+    Ticks(1);
+    EXPECT_FALSE(show->Model);
+    EXPECT_EQ(ShowModelStep::FacingBetween({0, 0}, {0, 10}), 90);
 }
 
 }  // namespace

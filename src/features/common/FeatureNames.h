@@ -319,6 +319,10 @@ inline constexpr const char* kGuideUprightEffect = "guide_upright";
 inline constexpr const char* kGuideTimedEffect = "GuideTimedEffect";
 inline constexpr const char* kGuideTimedSignal = "guide_timed_signal";
 inline constexpr const char* kGuideFollowObject = "GuideFollowObject";
+// A shown model's object name is the prefix and its asset name; of the
+// escort scene's model only this child shows.
+inline constexpr const char* kGuideShowModelPrefix = "GuideModel_";
+inline constexpr const char* kGuideEscortVisibleChild = "escort_visible";
 inline constexpr const char* kGuideEscortSceneModel = "guide_escort_scene";
 inline constexpr const char* kGuideStoryActorKey = "guide_story_actor";
 inline constexpr const char* kGuideStoryEscortKey = "guide_story_escort";

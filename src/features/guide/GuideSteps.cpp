@@ -480,6 +480,120 @@ void EntityEffectStep::Cancel() {
     Release();
 }
 
+// ---------------------------------------------------------------- show model
+
+std::string ShowModelStep::BundlePath() const {
+    return framework::AssetPaths::BundlePath(Record->Name.value_or(""), Record->Folder.value_or(""));
+}
+
+int32_t ShowModelStep::FacingBetween(engine::Vector2 from, engine::Vector2 to) {
+    // Degrees, as the characters' facing values are.
+    return int32_t(std::atan2(double(to.y - from.y), double(to.x - from.x)) * 180.0 / 3.14159265358979323846);
+}
+
+void ShowModelStep::Run() {
+    Keep();
+    GuideCurrentSteps::runner = std::dynamic_pointer_cast<ShowModelStep>(shared_from_this());
+    Current = engine::Vector2(Record->Position.x, Record->Position.y);
+    if (Record->EndPosition.x != Current.x || Record->EndPosition.y != Current.y) {
+        if (Record->Value <= 0) throw std::invalid_argument("show model: speed " + std::to_string(Record->Value));
+        Steps = CameraPanStep::GlideTicks(Current, Record->EndPosition, Record->Value);
+    }
+    // Less than one tick's travel would make an endless listener: the model
+    // stands still.
+    if (int32_t(Steps) == 0) Steps = 0;
+    framework::ResourceLoader::Instance().LoadBundle(
+        BundlePath(), framework::LoadCallback(this, &ShowModelStep::OnModelLoaded), {},
+        framework::LoadStatusCallback(this, &ShowModelStep::OnLoadFailed), {}, 2);
+}
+
+void ShowModelStep::OnLoadFailed(framework::LoadRequest&) {
+    engine::Debug::LogWarning("show model: no bundle at " + BundlePath());
+    auto keep = shared_from_this();
+    Release();
+    if (OnDone) Done();
+}
+
+void ShowModelStep::Place() {
+    const float depth = Record->Position.z > 0 ? Record->Position.z : 200;
+    Model->transform()->SetLocalPosition(engine::Vector3(Current.x, Current.y, depth));
+}
+
+void ShowModelStep::OnModelLoaded(framework::LoadParam& asset) {
+    const std::string name = Record->Name.value_or("");
+    Model = scene::InstantiateAsset(asset.bundle, name);
+    if (!Model) throw std::invalid_argument("show model: the bundle has no " + name);
+    Model->SetName(std::string(n::kGuideShowModelPrefix) + name);
+    Model->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    Model->SetActive(true);
+    const int32_t showTicks = int32_t(Record->Delay * 60.0f);
+    if (Steps == 0) {
+        Model->transform()->SetLocalPosition(engine::Vector3(Current.x, Current.y, 200));
+        Main()->AddListener(showTicks, 1, ChannelListener(this, &ShowModelStep::OnShowEnd));
+    } else if (Record->Delay == 0) {
+        Main()->AddListener(1, int32_t(Steps), ChannelListener(this, &ShowModelStep::Tick),
+                            framework::ActionCallback(this, &ShowModelStep::OnShowEnd));
+    } else {
+        Main()->AddListener(1, int32_t(Steps), ChannelListener(this, &ShowModelStep::Tick));
+        Main()->AddListener(showTicks, 1, ChannelListener(this, &ShowModelStep::OnShowEnd));
+    }
+    if (Record->EntityId != 0) {
+        auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Record->EntityId));
+        if (!entity || !entity->GetRootObject())
+            throw std::invalid_argument("show model: no entity " + std::to_string(Record->EntityId));
+        if (Record->Direction == -1)
+            entity->SetDirection(
+                FacingBetween(engine::Vector2(Record->Position.x, Record->Position.y), Record->EndPosition));
+        Model->transform()->SetRotation(entity->GetRootObject()->transform()->rotation());
+    }
+    Model->transform()->Rotate(Record->Rotation);
+    if (name == n::kGuideEscortSceneModel)
+        for (int i = 0; i < Model->transform()->childCount(); ++i) {
+            engine::GameObject* child = Model->transform()->GetChild(i)->gameObject();
+            child->SetActive(child->name() == n::kGuideEscortVisibleChild);
+        }
+}
+
+void ShowModelStep::Tick() {
+    if (!Model) {
+        Main()->RemoveListener(ChannelListener(this, &ShowModelStep::Tick));
+        return;
+    }
+    Current.x += (Record->EndPosition.x - Record->Position.x) / Steps;
+    Current.y += (Record->EndPosition.y - Record->Position.y) / Steps;
+    Place();
+}
+
+void ShowModelStep::OnShowEnd() {
+    auto keep = shared_from_this();
+    if (Record->LingerTime == 0) {
+        if (Model) engine::Object::Destroy(Model.get());
+        if (!Main()->HasListener(ChannelListener(this, &ShowModelStep::Tick))) Release();
+    } else {
+        Main()->AddListener(int32_t(Record->LingerTime * 60.0f), 1, ChannelListener(this, &ShowModelStep::Remove));
+    }
+    if (OnDone) Done();
+}
+
+void ShowModelStep::Remove() {
+    auto keep = shared_from_this();
+    Main()->RemoveListener(ChannelListener(this, &ShowModelStep::Remove));
+    if (Model) engine::Object::Destroy(Model.get());
+    framework::ResourceLoader::Instance().Release(BundlePath());
+    Release();
+}
+
+void ShowModelStep::Cancel() {
+    auto keep = shared_from_this();
+    framework::ResourceLoader::Instance().Release(BundlePath());
+    Main()->RemoveListener(ChannelListener(this, &ShowModelStep::Tick));
+    Main()->RemoveListener(ChannelListener(this, &ShowModelStep::Remove));
+    Main()->RemoveListener(ChannelListener(this, &ShowModelStep::OnShowEnd));
+    if (Model) engine::Object::Destroy(Model.get());
+    Release();
+    if (OnDone) Done();
+}
+
 // ---------------------------------------------------------------- actor filter
 
 std::shared_ptr<scene::ActorEntity> ActorFilterStep::FindActorByExtraText(const std::string& text) {

@@ -227,6 +227,29 @@ private:
     std::string BundlePath() const;
 };
 
+// A model from a bundle shown at a map point for the record's show time
+// (Delay seconds), gliding to its end point at Value map units a tick, and
+// staying LingerTime seconds more.
+class ShowModelStep : public StepBase, public GuideStep {
+public:
+    void Run() override;
+    void Cancel() override;
+    void OnModelLoaded(framework::LoadParam& asset);
+    void OnLoadFailed(framework::LoadRequest& request);
+    void Tick();
+    void OnShowEnd();
+    void Remove();
+    static int32_t FacingBetween(engine::Vector2 from, engine::Vector2 to);
+
+    engine::Vector2 Current;
+    engine::Handle<engine::GameObject> Model;
+    float Steps = 0;
+
+private:
+    std::string BundlePath() const;
+    void Place();
+};
+
 // The skip button beside the main UI's anchor; a tap removes it and runs
 // the continuation when one is set.
 class SkipButtonStep : public StepBase {

@@ -223,7 +223,7 @@ void StoryRunner::Perform(const StepRecord& r) {
         SendWindow(0, 1);
         if (r->WindowValue != 0) StoryWindowState::Value = r->WindowValue;
     } else if (r->IsKind(n::kGuideKindShowModel)) {
-        other(n::kGuideKindShowModel, true);
+        MakeStep<ShowModelStep>(r, NextHandler())->Run();
         if (r->Name && *r->Name == n::kGuideDelayedSetup)
             Main()->AddListener(20, 1, ChannelListener(this, &StoryRunner::CommandEscorts));
     } else if (r->IsKind(n::kGuideKindSpawnActor)) {
