@@ -27,9 +27,10 @@ void GuideDialogueBox::Build() {
         line_ = ui::UIFactory::CreateLabelB(root, "", -kWidth / 2 + 40, int32_t(kBoxY) + (plain ? 30 : 10), kWidth - 80,
                                             kHeight - 40, kLineFontSize);
         line_->SetDepth(3);
+        line_->SetColor(0.1f, 0.14f, 0.1f, 1);
         name_ = ui::UIFactory::CreateLabelB(root, "", -kWidth / 2 + 40, int32_t(kBoxY) + 55, 300, 30, kNameFontSize);
         name_->SetDepth(3);
-        name_->SetColor(1, 0.85f, 0.4f, 1);
+        name_->SetColor(0.6f, 0.3f, 0.05f, 1);
         built_ = true;
     }
     line_->SetText(entry_.LineText.value_or(""));
