@@ -10,6 +10,7 @@
 #include "../support/FacadeRecorders.h"
 #include "GuideTestSupport.h"
 #include "engine/core/Application.h"
+#include "engine/render/Model.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "scene/entity/ActorEntity.h"
@@ -432,6 +433,26 @@ TEST_F(StoryRun, AShownModelGlidesAtItsDepthAndContinuesOnce) {
     Ticks(1);
     EXPECT_FALSE(show->Model);
     EXPECT_EQ(ShowModelStep::FacingBetween({0, 0}, {0, 10}), 90);
+}
+
+TEST_F(StoryRun, TheGuidedAnimationGlidesTwoLegsAndTellsTheHubForTheOwnCharacter) {
+    NotificationRecorder notes({n::kGuideHubPointNote});
+    player_->GetRootObject()->AddComponent<engine::Animation>();
+    PutPlayerAt(2377 - 80, 2199);
+    StartGuideAnimation(7);
+    ASSERT_EQ(notes.entries.size(), 1u) << "at the start";
+    EXPECT_EQ(notes.entries[0].body.As<engine::Vector2>(), engine::Vector2(1982, 2482));
+    Ticks(11);
+    EXPECT_EQ(player_->GetPosition(), engine::Vector2(2377, 2199)) << "ten steps of 8";
+    Ticks(60);
+    EXPECT_EQ(player_->GetPosition(), engine::Vector2(1982, 2482)) << "placed on the final point";
+    EXPECT_EQ(notes.entries.size(), 1u);
+    auto other = AddActor(41, nullptr, 1982, 2482);
+    other->GetRootObject()->AddComponent<engine::Animation>();
+    StartGuideAnimation(41);
+    EXPECT_EQ(notes.entries.size(), 1u) << "another entity sends nothing";
+    Ticks(120);
+    EXPECT_EQ(other->GetPosition(), engine::Vector2(1982, 2482));
 }
 
 }  // namespace

@@ -378,6 +378,10 @@ inline constexpr const char* kGuideStoryMapRequestNote = "Guide.StoryMapRequest"
 inline constexpr const char* kGuideMainUiFlagNote = "Guide.MainUiFlag";
 inline constexpr const char* kGuideMainUiModeNote = "Guide.MainUiMode";
 inline constexpr const char* kGuideStageSound = "guide_stage";
+// The guided animation: the clip its entity plays, the request hub's
+// notification of the final point.
+inline constexpr const char* kGuideAnimClip = "run";
+inline constexpr const char* kGuideHubPointNote = "Guide.HubPoint";
 // The guide panel's dialogue style.
 inline constexpr const char* kGuidePanelStyle = "guide_panel";
 

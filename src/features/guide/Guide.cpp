@@ -5,6 +5,7 @@
 #include "features/common/GuideSession.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/guide/GuideController.h"
+#include "features/guide/GuideSteps.h"
 #include "features/guide/QuestGuide.h"
 #include "features/guide/StoryRunner.h"
 #include "framework/connection/MessageHub.h"
@@ -47,6 +48,13 @@ void OnGuideStoryStage(int32_t stage) {
     if (stage == 0) StoryStageHandler::Instance().ShowStageA();
     if (stage == 2) StoryStageHandler::Instance().ShowStageB();
     if (stage == 4) StoryStageHandler::Instance().ShowStageC();
+}
+
+void StartGuideAnimation(int64_t entityId) {
+    auto step = std::make_shared<GuideAnimationStep>();
+    step->Source = std::make_shared<Module96Params>();
+    step->Source->EntityId = entityId;
+    step->Start();
 }
 
 void RegisterGuide() {

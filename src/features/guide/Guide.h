@@ -18,6 +18,8 @@ void OnGuideFinalReply();
 // The story stage of the early game (Msg0544): 0, 2 and 4 show their
 // passages; other stages are ignored.
 void OnGuideStoryStage(int32_t stage);
+// The server's guided animation of an entity (Msg0378's entity id).
+void StartGuideAnimation(int64_t entityId);
 // The start-up reset: the flags and the runner go.
 void ResetGuide();
 

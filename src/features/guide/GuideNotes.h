@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Math.h"
 #include "features/common/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/state/TextItem.h"
@@ -29,6 +30,7 @@ struct GuideNote {
     static constexpr framework::NotificationDef<int32_t> StoryMapRequest{names::kGuideStoryMapRequestNote};
     static constexpr framework::NotificationDef<bool> MainUiFlag{names::kGuideMainUiFlagNote};
     static constexpr framework::NotificationDef<bool> MainUiMode{names::kGuideMainUiModeNote};
+    static constexpr framework::NotificationDef<engine::Vector2> HubPoint{names::kGuideHubPointNote};
 };
 
 }  // namespace features

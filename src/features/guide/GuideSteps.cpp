@@ -10,10 +10,12 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/guide/GuideNotes.h"
 #include "features/guide/GuideWorld.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
@@ -592,6 +594,49 @@ void ShowModelStep::Cancel() {
     if (Model) engine::Object::Destroy(Model.get());
     Release();
     if (OnDone) Done();
+}
+
+// ---------------------------------------------------------------- guided animation
+
+void GuideAnimationStep::Start() {
+    auto record = std::make_shared<Module96Params>();
+    record->Position = engine::Vector3(kFirstX, kFirstY, 0);
+    record->Value = kStepSize;
+    record->EntityId = Source->EntityId;
+    Glide = std::make_shared<EntityGlideStep>();
+    Glide->Record = record;
+    Glide->OnDone = [self = std::static_pointer_cast<GuideAnimationStep>(shared_from_this())](engine::GameObject* o) {
+        self->OnFirstLegDone(o);
+    };
+    Glide->Start();
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Source->EntityId));
+    if (!entity || !entity->GetRootObject())
+        throw std::invalid_argument("guided animation: no entity " + std::to_string(Source->EntityId));
+    auto animation = entity->GetRootObject()->GetComponent<engine::Animation>();
+    if (!animation) throw std::invalid_argument("guided animation: no animation on the entity");
+    animation->Play(n::kGuideAnimClip);
+    auto* player = GuidePlayer();
+    if (!player || !player->GetData()) throw std::invalid_argument("guided animation: no own character");
+    if (player->GetData()->EntityId == record->EntityId)
+        framework::Send(framework::AppFacade::Instance(), GuideNote::HubPoint, engine::Vector2(kFinalX, kFinalY));
+}
+
+void GuideAnimationStep::OnFirstLegDone(engine::GameObject*) {
+    Glide->Record->Position = engine::Vector3(kFinalX, kFinalY, 0);
+    Glide->OnDone = [self = std::static_pointer_cast<GuideAnimationStep>(shared_from_this())](engine::GameObject* o) {
+        self->OnSecondLegDone(o);
+    };
+    Glide->Start();
+}
+
+void GuideAnimationStep::OnSecondLegDone(engine::GameObject*) {
+    // The glide's handler held the step: it goes with it.
+    auto keep = shared_from_this();
+    Glide->OnDone = nullptr;
+    if (OnDone) Done();
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Source->EntityId));
+    if (!entity) throw std::invalid_argument("guided animation: the entity is gone");
+    entity->SetMapPosition(kFinalX, kFinalY);
 }
 
 // ---------------------------------------------------------------- actor filter

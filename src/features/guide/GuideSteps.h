@@ -250,6 +250,19 @@ private:
     void Place();
 };
 
+// The server's guided animation of an entity: two glide legs with a clip,
+// then the entity stands on the final point.
+class GuideAnimationStep : public StepBase {
+public:
+    static constexpr float kFirstX = 2377, kFirstY = 2199, kFinalX = 1982, kFinalY = 2482;
+    static constexpr int32_t kStepSize = 8;
+    StepRecord Source;
+    std::shared_ptr<EntityGlideStep> Glide;
+    void Start();
+    void OnFirstLegDone(engine::GameObject*);
+    void OnSecondLegDone(engine::GameObject*);
+};
+
 // The skip button beside the main UI's anchor; a tap removes it and runs
 // the continuation when one is set.
 class SkipButtonStep : public StepBase {
