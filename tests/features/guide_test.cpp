@@ -14,6 +14,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/DropItemEntity.h"
 #include "ui/widgets/SpriteButton.h"
 
 namespace {
@@ -453,6 +454,53 @@ TEST_F(StoryRun, TheGuidedAnimationGlidesTwoLegsAndTellsTheHubForTheOwnCharacter
     EXPECT_EQ(notes.entries.size(), 1u) << "another entity sends nothing";
     Ticks(120);
     EXPECT_EQ(other->GetPosition(), engine::Vector2(1982, 2482));
+}
+
+// The registry makes drop items as the scene does (the rest is not needed).
+class DropHooks : public ui::IEntityRegistryHooks {
+public:
+    std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass kind) override {
+        if (kind != ui::EntityClass::DropItem) return nullptr;
+        return std::make_shared<scene::DropItemEntity>();
+    }
+    bool IsHostile(const framework::EntityData&) override { return false; }
+    void StopPeriodicActions() override {}
+    void SetLocalTarget(const framework::EntityPtr&) override {}
+    bool PickSuspended() override { return false; }
+    void PlayEntityAnimation(const engine::Value&) override {}
+};
+
+TEST_F(StoryRun, StoryDropsAppearOneByOneAndTheSecondSetIsClearedAgain) {
+    DropHooks hooks;
+    engine::ScopedService<ui::IEntityRegistryHooks> installed(&hooks);
+    auto spawn = std::make_shared<DropSpawnStep>();
+    spawn->Record = std::make_shared<Module96Params>();
+    spawn->Record->Enabled = true;
+    GuideFlags::Instance().GuideReady = false;
+    spawn->Start(2);
+    EXPECT_TRUE(GuideFlags::Instance().GuideReady);
+    Ticks(16);
+    auto first = std::dynamic_pointer_cast<scene::DropItemEntity>(ui::EntityRegistry::Get(10050));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetData()->MapX, 3400);
+    EXPECT_EQ(first->GetData()->ExtraText, std::string(n::kGuideDropNamePrefix) + "1");
+    Ticks(15 * 7);
+    EXPECT_EQ(spawn->Spawned.size(), 7u);
+    EXPECT_TRUE(ui::EntityRegistry::Get(10056));
+    // Shown drops have their root (a drop without one is left alone).
+    for (auto& drop : spawn->Spawned) drop->EnsureRoot();
+    auto clear = std::make_shared<DropSpawnStep>();
+    clear->Record = std::make_shared<Module96Params>();
+    clear->Start(1);
+    Ticks(2);
+    EXPECT_FALSE(ui::EntityRegistry::Get(10050)) << "the second set's ids, whichever set was chosen";
+    EXPECT_FALSE(ui::EntityRegistry::Get(10056));
+    Ticks(200);
+    struct Fade {
+        float alpha, next;
+    };
+    for (const Fade& f : {Fade{1, 0.13f}, Fade{0.13f, 0.16f}, Fade{1.01f, 1.01f}})
+        EXPECT_FLOAT_EQ(DropSpawnStep::NextAlpha(f.alpha), f.next);
 }
 
 }  // namespace

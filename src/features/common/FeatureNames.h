@@ -378,6 +378,9 @@ inline constexpr const char* kGuideStoryMapRequestNote = "Guide.StoryMapRequest"
 inline constexpr const char* kGuideMainUiFlagNote = "Guide.MainUiFlag";
 inline constexpr const char* kGuideMainUiModeNote = "Guide.MainUiMode";
 inline constexpr const char* kGuideStageSound = "guide_stage";
+// The story's drops: their display name prefix and kind text.
+inline constexpr const char* kGuideDropNamePrefix = "宝物";
+inline constexpr const char* kGuideDropKindText = "guide_drop";
 // The guided animation: the clip its entity plays, the request hub's
 // notification of the final point.
 inline constexpr const char* kGuideAnimClip = "run";

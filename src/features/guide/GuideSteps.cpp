@@ -22,10 +22,12 @@
 #include "scene/combat/SkillRules.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "uikit/UIElement.h"
 
 namespace features {
 
@@ -594,6 +596,74 @@ void ShowModelStep::Cancel() {
     if (Model) engine::Object::Destroy(Model.get());
     Release();
     if (OnDone) Done();
+}
+
+// ---------------------------------------------------------------- drop spawn
+
+DropSpawnStep::DropSpawnStep()
+    : PointsA{{1972, 944}, {1960, 864}, {2062, 867}, {2082, 758}, {2190, 775}, {2372, 741}, {2278, 637}},
+      PointsB{{3400, 1071}, {3261, 1141}, {3403, 1243}, {3120, 1230}, {3224, 1339}, {1935, 767}, {3414, 1436}} {}
+
+float DropSpawnStep::NextAlpha(float alpha) {
+    if (alpha > 1) return alpha;
+    if (alpha == 1) return kFadeStart;
+    return alpha + kFadeStep;
+}
+
+void DropSpawnStep::Start(int32_t set) {
+    Points = set == 1 ? &PointsA : &PointsB;
+    Keep();
+    if (Record->Enabled) {
+        Spawned.clear();
+        GuideFlags::Instance().GuideReady = true;
+        Main()->AddListener(kSpawnTicks, 0, ChannelListener(this, &DropSpawnStep::SpawnNext));
+        Main()->AddListener(1, kFadeTicks, ChannelListener(this, &DropSpawnStep::FadeIn),
+                            framework::ActionCallback(this, &DropSpawnStep::Release));
+    } else {
+        Main()->AddListener(1, kClearTicks, ChannelListener(this, &DropSpawnStep::ClearSecondSet),
+                            framework::ActionCallback(this, &DropSpawnStep::Release));
+    }
+}
+
+void DropSpawnStep::SpawnNext() {
+    if (NextIndex >= int32_t(Points->size())) {
+        Main()->RemoveListener(ChannelListener(this, &DropSpawnStep::SpawnNext));
+        return;
+    }
+    if (Points == &PointsB) BaseId = kSecondBase;
+    const engine::Vector2 p = (*Points)[size_t(NextIndex)];
+    auto data = std::make_shared<scene::DropItemData>();
+    data->EntityId = BaseId + NextIndex;
+    data->MapX = int32_t(p.x);
+    data->MapY = int32_t(p.y);
+    data->ExtraText = std::string(n::kGuideDropNamePrefix) + std::to_string(NextIndex + 1);
+    data->KindText = n::kGuideDropKindText;
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::CreateDropItem(data));
+    if (!entity) throw std::invalid_argument("drop spawn: no drop item was made");
+    entity->UpdateVisibility();
+    Spawned.push_back(entity);
+    ++NextIndex;
+}
+
+void DropSpawnStep::FadeIn() {
+    for (size_t i = 0; i < Spawned.size(); ++i) {
+        auto root = Spawned[i]->GetRootObject();
+        if (!root) return;
+        if (root->transform()->childCount() == 0) continue;
+        auto element = root->transform()->GetChild(0)->gameObject()->GetComponentInChildren<uikit::UIElement>(true);
+        if (!element) continue;
+        engine::Color c = element->GetColor();
+        c.a = NextAlpha(c.a);
+        element->SetColor(c);
+    }
+}
+
+void DropSpawnStep::ClearSecondSet() {
+    for (size_t i = 0; i < Points->size(); ++i) {
+        const int64_t id = kSecondBase + int64_t(i);
+        auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(id));
+        if (entity && entity->GetRootObject()) ui::EntityRegistry::Remove(id);
+    }
 }
 
 // ---------------------------------------------------------------- guided animation

@@ -250,6 +250,27 @@ private:
     void Place();
 };
 
+// The story's drops: seven drop items appear one by one at a point set
+// and fade in (Enabled), or the second set's drops are cleared again.
+class DropSpawnStep : public StepBase {
+public:
+    static constexpr int32_t kSpawnTicks = 15, kFadeTicks = 200, kClearTicks = 200;
+    static constexpr int32_t kFirstBase = 10000, kSecondBase = 10050;
+    static constexpr float kFadeStart = 0.13f, kFadeStep = 0.03f;
+    DropSpawnStep();
+    std::vector<std::shared_ptr<scene::SceneEntity>> Spawned;
+    int32_t BaseId = kFirstBase;
+    const std::vector<engine::Vector2>* Points = nullptr;
+    std::vector<engine::Vector2> PointsA, PointsB;
+    int32_t NextIndex = 0;
+    void Start(int32_t set);
+    void SpawnNext();
+    void FadeIn();
+    void ClearSecondSet();
+    // The alpha of a drop's element one fading tick later.
+    static float NextAlpha(float alpha);
+};
+
 // The server's guided animation of an entity: two glide legs with a clip,
 // then the entity stands on the final point.
 class GuideAnimationStep : public StepBase {

@@ -203,7 +203,8 @@ void StoryRunner::Perform(const StepRecord& r) {
         SendWindow(-1, 2);
         MakeStep<WaitPlayerAtStep>(r, NextHandler())->Run();
     } else if (r->IsKind(n::kGuideKindDropSpawn)) {
-        other(n::kGuideKindDropSpawn, false);
+        auto drops = MakeStep<DropSpawnStep>(r, nullptr);
+        drops->Start(int32_t(r->EntityId & 0xffffffff));
         RunNext();
     } else if (r->IsKind(n::kGuideKindEntityEffect)) {
         MakeStep<EntityEffectStep>(r, NextHandler())->Run();
