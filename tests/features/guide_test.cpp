@@ -456,10 +456,11 @@ TEST_F(StoryRun, TheGuidedAnimationGlidesTwoLegsAndTellsTheHubForTheOwnCharacter
     EXPECT_EQ(other->GetPosition(), engine::Vector2(1982, 2482));
 }
 
-// The registry makes drop items as the scene does (the rest is not needed).
+// The registry makes drop items and characters as the scene does (the rest is not needed).
 class DropHooks : public ui::IEntityRegistryHooks {
 public:
     std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass kind) override {
+        if (kind == ui::EntityClass::Actor) return std::make_shared<scene::ActorEntity>();
         if (kind != ui::EntityClass::DropItem) return nullptr;
         return std::make_shared<scene::DropItemEntity>();
     }
@@ -501,6 +502,34 @@ TEST_F(StoryRun, StoryDropsAppearOneByOneAndTheSecondSetIsClearedAgain) {
     };
     for (const Fade& f : {Fade{1, 0.13f}, Fade{0.13f, 0.16f}, Fade{1.01f, 1.01f}})
         EXPECT_FLOAT_EQ(DropSpawnStep::NextAlpha(f.alpha), f.next);
+}
+
+TEST_F(StoryRun, ASpawnedCharacterIsNamedByTheNameTableAndTheScriptGoesOnTwoTicksLater) {
+    DropHooks hooks;
+    engine::ScopedService<ui::IEntityRegistryHooks> installed(&hooks);
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kGuideNameTable, framework::Json::Deserialize(R"({"guide_story_escort": {"name": "护卫"}})"));
+    int done = 0;
+    auto spawn = std::make_shared<SpawnActorStep>();
+    spawn->Record = std::make_shared<Module96Params>();
+    spawn->Record->EntityId = 50001;
+    spawn->Record->Name = n::kGuideStoryEscortKey;
+    spawn->Record->Position = engine::Vector3(1239.9f, -3687.2f, 0);
+    spawn->Record->Direction = 45;
+    spawn->OnDone = [&](engine::GameObject*) { ++done; };
+    spawn->Run();
+    auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(ui::EntityRegistry::Get(50001));
+    ASSERT_TRUE(actor);
+    EXPECT_EQ(actor->GetData()->ExtraText, "护卫");
+    EXPECT_EQ(actor->GetData()->Kind, framework::EntityKind::Kind257);
+    EXPECT_EQ(actor->GetData()->MapX, 1239);
+    EXPECT_EQ(actor->GetData()->MapY, -3687) << "toward zero";
+    Ticks(2);
+    EXPECT_EQ(done, 0);
+    Ticks(1);
+    EXPECT_EQ(done, 1);
+    Ticks(5);
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace

@@ -378,6 +378,11 @@ inline constexpr const char* kGuideStoryMapRequestNote = "Guide.StoryMapRequest"
 inline constexpr const char* kGuideMainUiFlagNote = "Guide.MainUiFlag";
 inline constexpr const char* kGuideMainUiModeNote = "Guide.MainUiMode";
 inline constexpr const char* kGuideStageSound = "guide_stage";
+// The character the spawn step poses: its key, the child it shows and the
+// clip it plays.
+inline constexpr const char* kGuidePosedActorKey = "guide_posed_actor";
+inline constexpr const char* kGuidePosedActorChild = "pose";
+inline constexpr const char* kGuidePosedActorClip = "pose";
 // The story's drops: their display name prefix and kind text.
 inline constexpr const char* kGuideDropNamePrefix = "宝物";
 inline constexpr const char* kGuideDropKindText = "guide_drop";

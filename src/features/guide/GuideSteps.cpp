@@ -18,13 +18,16 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
 #include "scene/combat/SkillRules.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "uikit/UIElement.h"
@@ -596,6 +599,59 @@ void ShowModelStep::Cancel() {
     if (Model) engine::Object::Destroy(Model.get());
     Release();
     if (OnDone) Done();
+}
+
+// ---------------------------------------------------------------- spawn actor
+
+void SpawnActorStep::Run() {
+    auto data = std::make_shared<scene::ActorData>();
+    data->EntityId = Record->EntityId;
+    data->Kind = framework::EntityKind::Kind257;
+    data->ConfigKey = Record->Name;
+    auto names = framework::ConfigTables::Instance().Get(n::kGuideNameTable);
+    data->ExtraText = ui::ConfigPath::GetString(names.get(), Record->Name.value_or("") + n::kGuideNameSuffix);
+    data->MapX = int32_t(Record->Position.x);
+    data->MapY = int32_t(Record->Position.y);
+    data->Direction = Record->Direction;
+    Actor = std::dynamic_pointer_cast<scene::ActorEntity>(ui::EntityRegistry::CreateActor(data));
+    if (!Actor) throw std::invalid_argument("spawn actor: no character was made for " + std::to_string(data->EntityId));
+    Actor->UpdateVisibility();
+    Keep();
+    Main()->AddListener(kFinishTicks, 1, ChannelListener(this, &SpawnActorStep::Finish));
+    if (Record->Name == n::kGuidePosedActorKey)
+        Main()->AddListener(1, 0, ChannelListener(this, &SpawnActorStep::PoseSpecialActor));
+}
+
+void SpawnActorStep::PoseSpecialActor() {
+    auto root = Actor->GetRootObject();
+    if (!root) return;
+    Actor->SetMapPosition(kPoseX, kPoseY);
+    engine::Transform* child = root->transform()->Find(n::kGuidePosedActorChild);
+    if (!child) throw std::invalid_argument("spawn actor: the posed character has no pose child");
+    child->gameObject()->SetActive(true);
+    auto animation = root->GetComponent<engine::Animation>();
+    if (!animation) throw std::invalid_argument("spawn actor: the posed character has no animation");
+    animation->Play(n::kGuidePosedActorClip);
+    auto keep = shared_from_this();
+    Main()->RemoveListener(ChannelListener(this, &SpawnActorStep::PoseSpecialActor));
+    if (Record->Sound)
+        Main()->AddListener(kSoundTicks, 1, ChannelListener(this, &SpawnActorStep::PlayDelayedSound));
+    else if (IsDone())
+        Release();
+}
+
+void SpawnActorStep::PlayDelayedSound() {
+    auto keep = shared_from_this();
+    Release();
+    framework::SoundFacade::PlayWithSetting(*Record->Sound);
+}
+
+void SpawnActorStep::Finish() {
+    auto keep = shared_from_this();
+    const bool posing = Main()->HasListener(ChannelListener(this, &SpawnActorStep::PoseSpecialActor)) ||
+                        Main()->HasListener(ChannelListener(this, &SpawnActorStep::PlayDelayedSound));
+    if (!posing) Release();
+    Done();
 }
 
 // ---------------------------------------------------------------- drop spawn

@@ -250,6 +250,19 @@ private:
     void Place();
 };
 
+// A character made for the script at the record's point; the script goes
+// on two ticks later. The posed character also stands at its pose point.
+class SpawnActorStep : public StepBase {
+public:
+    static constexpr int32_t kFinishTicks = 2, kSoundTicks = 50;
+    static constexpr float kPoseX = 4395, kPoseY = 1035;
+    std::shared_ptr<scene::ActorEntity> Actor;
+    void Run();
+    void PoseSpecialActor();
+    void PlayDelayedSound();
+    void Finish();
+};
+
 // The story's drops: seven drop items appear one by one at a point set
 // and fade in (Enabled), or the second set's drops are cleared again.
 class DropSpawnStep : public StepBase {

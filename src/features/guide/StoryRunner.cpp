@@ -228,7 +228,7 @@ void StoryRunner::Perform(const StepRecord& r) {
         if (r->Name && *r->Name == n::kGuideDelayedSetup)
             Main()->AddListener(20, 1, ChannelListener(this, &StoryRunner::CommandEscorts));
     } else if (r->IsKind(n::kGuideKindSpawnActor)) {
-        other(n::kGuideKindSpawnActor, true);
+        MakeStep<SpawnActorStep>(r, NextHandler())->Run();
     } else if (r->IsKind(n::kGuideKindRemoveEntity)) {
         ui::EntityRegistry::Remove(r->EntityId);
         RunNext();
