@@ -15,6 +15,7 @@
 #include "framework/resources/Json.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
+#include "scene/services/ActionProgressBar.h"
 #include "ui/widgets/SpriteButton.h"
 
 namespace {
@@ -530,6 +531,30 @@ TEST_F(StoryRun, ASpawnedCharacterIsNamedByTheNameTableAndTheScriptGoesOnTwoTick
     EXPECT_EQ(done, 1);
     Ticks(5);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(StoryRun, AProgressActionWaitsForTheTimedActionToRunAndEnd) {
+    auto target = AddActor(10010, nullptr, 400, 400);
+    auto& bar = scene::ActionProgressBar::Instance();
+    bar.running = false;
+    int done = 0;
+    auto step = std::make_shared<ProgressActionStep>();
+    step->Record = std::make_shared<Module96Params>();
+    step->Record->EntityId = 10010;
+    step->OnDone = [&](engine::GameObject*) { ++done; };
+    step->Run();
+    EXPECT_TRUE(target->IsSelected());
+    Ticks(30);
+    EXPECT_FALSE(step->Armed) << "no bar runs yet";
+    bar.running = true;
+    Ticks(11);
+    EXPECT_TRUE(step->Armed);
+    EXPECT_EQ(done, 0);
+    bar.running = false;
+    Ticks(11);
+    EXPECT_EQ(done, 1) << "the bar has ended";
+    step->Cancel();
+    EXPECT_EQ(done, 1) << "a cancel after the end continues nothing";
 }
 
 }  // namespace

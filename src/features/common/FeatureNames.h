@@ -383,6 +383,10 @@ inline constexpr const char* kGuideStageSound = "guide_stage";
 inline constexpr const char* kGuidePosedActorKey = "guide_posed_actor";
 inline constexpr const char* kGuidePosedActorChild = "pose";
 inline constexpr const char* kGuidePosedActorClip = "pose";
+// The clips the own character plays when its timed action has ended, and
+// again afterwards.
+inline constexpr const char* kGuideProgressDoneClip = "cheer";
+inline constexpr const char* kGuideDefaultClip = "idle";
 // The story's drops: their display name prefix and kind text.
 inline constexpr const char* kGuideDropNamePrefix = "宝物";
 inline constexpr const char* kGuideDropKindText = "guide_drop";

@@ -27,6 +27,7 @@
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/services/ActionProgressBar.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -652,6 +653,83 @@ void SpawnActorStep::Finish() {
                         Main()->HasListener(ChannelListener(this, &SpawnActorStep::PlayDelayedSound));
     if (!posing) Release();
     Done();
+}
+
+// ---------------------------------------------------------------- progress action
+
+namespace {
+void PlayOnPlayer(const char* clip) {
+    auto* player = GuidePlayer();
+    if (!player || !player->GetRootObject()) throw std::invalid_argument("progress action: no local player");
+    if (auto animation = player->GetRootObject()->GetComponent<engine::Animation>()) animation->Play(clip);
+}
+}  // namespace
+
+void ProgressActionStep::Run() {
+    Keep();
+    GuideCurrentSteps::runner = std::dynamic_pointer_cast<ProgressActionStep>(shared_from_this());
+    scene::ActionProgressBar::Instance().End(false, false);
+    Target = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Record->EntityId));
+    if (!Target) return;
+    scene::SkillTargetState::selectedTargetId = Target->GetData() ? Target->GetData()->EntityId : 0;
+    Target->SetSelected(true);
+    Main()->AddListener(10, 0, ChannelListener(this, &ProgressActionStep::WaitBarStart));
+    Main()->AddListener(20, 0, ChannelListener(this, &ProgressActionStep::ApproachTarget));
+}
+
+void ProgressActionStep::ApproachTarget() {
+    auto* player = GuidePlayer();
+    if (!player || player->IsAnimationLocked()) return;
+    player->MoveTo(std::weak_ptr<scene::SceneEntity>(Target), scene::LocalPlayer::kModeAttack);
+    Main()->AddListener(50, 1, ChannelListener(this, &ProgressActionStep::ReissueMove));
+    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::ApproachTarget));
+}
+
+void ProgressActionStep::ReissueMove() {
+    auto* player = GuidePlayer();
+    if (player && !player->IsMoving())
+        player->MoveTo(std::weak_ptr<scene::SceneEntity>(Target), scene::LocalPlayer::kModeAttack);
+}
+
+void ProgressActionStep::WaitBarStart() {
+    if (!scene::ActionProgressBar::Instance().IsRunning()) return;
+    if (!Armed) {
+        Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarStart));
+        Main()->AddListener(10, 0, ChannelListener(this, &ProgressActionStep::WaitBarEnd));
+        Armed = true;
+        return;
+    }
+    Cancel();
+}
+
+void ProgressActionStep::WaitBarEnd() {
+    if (scene::ActionProgressBar::Instance().IsRunning()) return;
+    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarEnd));
+    PlayOnPlayer(n::kGuideProgressDoneClip);
+    Done();
+    Main()->AddListener(40, 1, ChannelListener(this, &ProgressActionStep::RestorePose));
+}
+
+void ProgressActionStep::RestorePose() {
+    auto keep = shared_from_this();
+    Release();
+    PlayOnPlayer(n::kGuideDefaultClip);
+}
+
+void ProgressActionStep::Cancel() {
+    if (!Armed) {
+        Armed = true;
+        return;
+    }
+    auto keep = shared_from_this();
+    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::ApproachTarget));
+    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarStart));
+    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::WaitBarEnd));
+    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::RestorePose));
+    Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::ReissueMove));
+    scene::ActionProgressBar::Instance().End(false, false);
+    Release();
+    if (OnDone) Done();
 }
 
 // ---------------------------------------------------------------- drop spawn

@@ -263,6 +263,21 @@ public:
     void Finish();
 };
 
+// Walks the own character to the record's entity and waits for the timed
+// action there to run and end; a cancel before the bar runs waits for it.
+class ProgressActionStep : public StepBase, public GuideStep {
+public:
+    std::shared_ptr<scene::SceneEntity> Target;
+    bool Armed = false;
+    void Run() override;
+    void Cancel() override;
+    void ApproachTarget();
+    void ReissueMove();
+    void WaitBarStart();
+    void WaitBarEnd();
+    void RestorePose();
+};
+
 // The story's drops: seven drop items appear one by one at a point set
 // and fade in (Enabled), or the second set's drops are cleared again.
 class DropSpawnStep : public StepBase {

@@ -7,6 +7,7 @@
 #include "features/common/MainConnection.h"
 #include "framework/mvc/AppFacade.h"
 #include "net/messages/Msg0246.h"
+#include "scene/services/ActionProgressBar.h"
 
 namespace features {
 
@@ -36,7 +37,7 @@ void IGuideWorld::ShakeCamera(int32_t, float) {}
 std::optional<int32_t> IGuideWorld::QuestState(int32_t) { return std::nullopt; }
 void IGuideWorld::LoadMapAssets(int32_t, int32_t) {}
 void IGuideWorld::StopPeriodicActions() {}
-void IGuideWorld::EndActionBar() {}
+void IGuideWorld::EndActionBar() { scene::ActionProgressBar::Instance().End(false, false); }
 void IGuideWorld::HoldPeriodicActions() {}
 void IGuideWorld::SetMainScenePeriodic(bool) {}
 void IGuideWorld::PickUp(int32_t dropId) {

@@ -243,7 +243,7 @@ void StoryRunner::Perform(const StepRecord& r) {
         MakeStep<WaitQuestStateStep>(r, NextHandler())->Run();
         if (r->Id == 19) Note(GuideNote::SceneLoadFlag, true);
     } else if (r->IsKind(n::kGuideKindProgressAction)) {
-        other(n::kGuideKindProgressAction, true);
+        MakeStep<ProgressActionStep>(r, NextHandler())->Run();
     } else if (r->IsKind(n::kGuideKindSlideHint)) {
         other(n::kGuideKindSlideHint, true);
     } else if (r->IsKind(n::kGuideKindShowSkipButton)) {
@@ -266,7 +266,8 @@ void StoryRunner::Perform(const StepRecord& r) {
         player->position = engine::Vector2(1560, 10);
         auto root = player->GetRootObject();
         if (!root) throw std::invalid_argument("story: the local player has no root object");
-        root->transform()->SetLocalPosition(engine::Vector3(1560, 5, 200));
+        // Entities keep their root at (x, 0, y): the data record's cell.
+        root->transform()->SetLocalPosition(engine::Vector3(1560, 0, 5));
         Main()->AddListener(1, 0, ChannelListener(this, &StoryRunner::WaitForPlayerReady));
     }
     // Any other kind: the script stops here.
