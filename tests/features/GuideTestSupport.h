@@ -140,6 +140,7 @@ protected:
         animator_->SetRuntimeAnimatorController(engine::AnimatorController::FromJson(
             R"({"parameters": [{"name": "Action", "type": "int"}], "states": [{"name": "idle", "clip": "idle"}]})",
             "guide"));
+        uiRoot_ = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[1]);
         // The main UI's anchors: the skip button's host.
         anchors_ = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[7]);
         auto host = engine::GameObject::Create("SkipHost");
@@ -201,6 +202,7 @@ protected:
     scene::LocalPlayer* player_ = nullptr;
     engine::Handle<engine::Animator> animator_;
     engine::Handle<engine::GameObject> anchors_;
+    engine::Handle<engine::GameObject> uiRoot_;
     std::vector<std::string> log_;
     int logId_ = 0;
 };

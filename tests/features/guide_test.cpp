@@ -11,12 +11,14 @@
 #include "GuideTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/render/Model.h"
+#include "features/guide/StoryIntroView.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/services/ActionProgressBar.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
 
 namespace {
 
@@ -134,9 +136,14 @@ TEST_F(StoryRun, FromCheckpointFiftyFiveTheWalkTheActionAndThePassagesFollow) {
     ASSERT_TRUE(TestGuideWindow::IsShowing(n::kGuideStoryPassage04));
     EXPECT_FALSE(GuideFlags::Instance().GuideReady);
     TestGuideWindow::Tap();
-    // The intro view (done at once here) and its 1 s: 25 ticks from the
-    // tick that first sees the listener.
+    // The introduction: its blocker over the screen and its passage; when
+    // that closes, its 1 s (25 ticks from the tick that first sees the
+    // listener).
     EXPECT_EQ(Ids(notes).back(), 57);
+    ASSERT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideStoryIntroPassage); }, 5));
+    auto intro = engine::GameObject::Find("UI Root")->GetComponentInChildren<StoryIntroView>();
+    ASSERT_TRUE(intro && intro->Blocker);
+    TestGuideWindow::Tap();
     Ticks(25);
     EXPECT_EQ(Ids(notes).back(), 57);
     Ticks(1);
@@ -146,7 +153,8 @@ TEST_F(StoryRun, FromCheckpointFiftyFiveTheWalkTheActionAndThePassagesFollow) {
     EXPECT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideStoryPassage05); }, 300));
     EXPECT_EQ(Ids(notes), (std::vector<int32_t>{55, 56, 0, 56, 57, 58, 58, 58, 58, 58, 58, 59}));
     EXPECT_TRUE(TestGuideWindow::IsShowing(n::kGuideStoryPassage05));
-    EXPECT_EQ(fake_.steps, (std::vector<std::string>{n::kGuideKindStoryIntro, n::kGuideKindTileSwapEnd}));
+    EXPECT_EQ(fake_.steps, (std::vector<std::string>{n::kGuideKindTileSwapEnd}));
+    EXPECT_FALSE(engine::GameObject::Find("UI Root")->GetComponentInChildren<StoryIntroView>()) << "the intro went";
     EXPECT_TRUE(Logged("show model: no bundle at")) << "a missing model does not hold the story";
     EXPECT_TRUE(Logged("entity effect: no bundle at")) << "a missing effect does not hold the story";
 }

@@ -387,6 +387,13 @@ inline constexpr const char* kGuidePosedActorClip = "pose";
 // again afterwards.
 inline constexpr const char* kGuideProgressDoneClip = "cheer";
 inline constexpr const char* kGuideDefaultClip = "idle";
+// The story's introduction: its two models (the second's folder), its
+// passage, and the blocker's sprite.
+inline constexpr const char* kGuideStoryIntroModelA = "guide_intro_a";
+inline constexpr const char* kGuideStoryIntroModelB = "guide_intro_b";
+inline constexpr const char* kGuideStoryIntroFolderB = "guidescene";
+inline constexpr const char* kGuideStoryIntroPassage = "story_intro";
+inline constexpr const char* kGuidePlainSprite = "dev_backdrop";
 // The story's drops: their display name prefix and kind text.
 inline constexpr const char* kGuideDropNamePrefix = "宝物";
 inline constexpr const char* kGuideDropKindText = "guide_drop";

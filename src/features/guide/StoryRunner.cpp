@@ -11,6 +11,7 @@
 #include "features/guide/GuideNotes.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
+#include "features/guide/StoryIntroView.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -19,8 +20,10 @@
 #include "framework/mvc/WindowCommands.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "ui/UIFactory.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 
 namespace features {
 
@@ -238,7 +241,11 @@ void StoryRunner::Perform(const StepRecord& r) {
         flags.GuideReady = r->ReadyValue;
         RunNext();
     } else if (r->IsKind(n::kGuideKindStoryIntro)) {
-        other(n::kGuideKindStoryIntro, true);
+        engine::GameObject* root = ui::GameObjectUtil::FindCached1();
+        if (!root) throw std::invalid_argument("story: no UI root for the introduction");
+        auto view = ui::UIFactory::AddChildComponent<StoryIntroView>(root, 0, 0, 0);
+        auto next = NextHandler();
+        view->OnFinished = uikit::UIObjectEventHandler::Callback([next](engine::GameObject* o) { next(o); });
     } else if (r->IsKind(n::kGuideKindWaitQuestState)) {
         MakeStep<WaitQuestStateStep>(r, NextHandler())->Run();
         if (r->Id == 19) Note(GuideNote::SceneLoadFlag, true);
