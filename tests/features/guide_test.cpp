@@ -18,6 +18,7 @@
 #include "scene/entity/DropItemEntity.h"
 #include "scene/services/ActionProgressBar.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
 
 namespace {
@@ -563,6 +564,28 @@ TEST_F(StoryRun, AProgressActionWaitsForTheTimedActionToRunAndEnd) {
     EXPECT_EQ(done, 1) << "the bar has ended";
     step->Cancel();
     EXPECT_EQ(done, 1) << "a cancel after the end continues nothing";
+}
+
+TEST_F(StoryRun, TheSlideHintEndsAfterItsCallsAndACancelEndsItOnce) {
+    int done = 0;
+    auto hint = std::make_shared<SlideHintStep>();
+    hint->OnDone = [&](engine::GameObject*) { ++done; };
+    hint->Run();
+    ASSERT_TRUE(hint->View);
+    Ticks(3);
+    EXPECT_EQ(hint->View->transform()->localPosition().x, -50) << "the first call jumps to the other point";
+    Ticks(118);
+    EXPECT_EQ(done, 1) << "120 ticks after the start";
+    EXPECT_FALSE(hint->View);
+    auto second = std::make_shared<SlideHintStep>();
+    second->OnDone = [&](engine::GameObject*) { ++done; };
+    second->Run();
+    Ticks(10);
+    second->Cancel();
+    second->Cancel();
+    EXPECT_EQ(done, 2);
+    Ticks(130);
+    EXPECT_EQ(done, 2);
 }
 
 }  // namespace

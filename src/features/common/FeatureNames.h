@@ -394,6 +394,8 @@ inline constexpr const char* kGuideStoryIntroModelB = "guide_intro_b";
 inline constexpr const char* kGuideStoryIntroFolderB = "guidescene";
 inline constexpr const char* kGuideStoryIntroPassage = "story_intro";
 inline constexpr const char* kGuidePlainSprite = "dev_backdrop";
+// The slide hint's picture.
+inline constexpr const char* kGuideSlideHintImage = "guide_slide_hint";
 // The story's drops: their display name prefix and kind text.
 inline constexpr const char* kGuideDropNamePrefix = "宝物";
 inline constexpr const char* kGuideDropKindText = "guide_drop";

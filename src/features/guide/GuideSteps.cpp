@@ -28,9 +28,11 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/services/ActionProgressBar.h"
+#include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/TextureCells.h"
 #include "uikit/UIElement.h"
 
 namespace features {
@@ -728,6 +730,43 @@ void ProgressActionStep::Cancel() {
     Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::RestorePose));
     Main()->RemoveListener(ChannelListener(this, &ProgressActionStep::ReissueMove));
     scene::ActionProgressBar::Instance().End(false, false);
+    Release();
+    if (OnDone) Done();
+}
+
+// ---------------------------------------------------------------- slide hint
+
+void SlideHintStep::Run() {
+    GuideCurrentSteps::runner = std::dynamic_pointer_cast<SlideHintStep>(shared_from_this());
+    engine::GameObject* parent = IGuideWorld::Get().HintParent();
+    if (!parent) throw std::invalid_argument("slide hint: no hint parent");
+    View = ui::UIFactory::AddChildComponent<ui::CellGroupView>(parent, 0, 0, 0);
+    View->SetPosition(1, 100, 0);
+    View->SetTextureName(framework::AssetPaths::SimplePath(n::kGuideSlideHintImage));
+    Keep();
+    Main()->AddListener(kInterval, kCalls, ChannelListener(this, &SlideHintStep::Fade),
+                        framework::ActionCallback(this, &SlideHintStep::Finish));
+}
+
+void SlideHintStep::Fade() {
+    // Until the view has built its picture there is nothing to colour.
+    if (View && View->textureWidget) View->textureWidget->SetColor(1, 1, 1, Alpha);
+    Alpha += kAlphaStep;
+    if (Alpha < 1.0f || !View) return;
+    Alpha = 0;
+    if (View->transform()->localPosition().x > 0)
+        View->SetPosition(-50, 100, 0);
+    else
+        View->SetPosition(1, 100, 0);
+}
+
+void SlideHintStep::Finish() {
+    auto keep = shared_from_this();
+    Main()->RemoveListener(ChannelListener(this, &SlideHintStep::Fade));
+    if (!View) return;
+    if (View->textureWidget) engine::Object::Destroy(View->textureWidget->gameObject());
+    engine::Object::Destroy(View->gameObject());
+    View = {};
     Release();
     if (OnDone) Done();
 }

@@ -31,8 +31,9 @@ class LocalPlayer;
 }  // namespace scene
 
 namespace ui {
+class CellGroupView;
 class SpriteButton;
-}
+}  // namespace ui
 
 namespace framework {
 class LoadParam;
@@ -276,6 +277,20 @@ public:
     void WaitBarStart();
     void WaitBarEnd();
     void RestorePose();
+};
+
+// A hint picture that fades in again and again while it jumps between two
+// points, for 60 calls two ticks apart.
+class SlideHintStep : public StepBase, public GuideStep {
+public:
+    static constexpr int32_t kInterval = 2, kCalls = 60;
+    static constexpr float kAlphaStep = 0.05f;
+    engine::Handle<ui::CellGroupView> View;
+    float Alpha = 1.0f;
+    void Run() override;
+    void Cancel() override { Finish(); }
+    void Fade();
+    void Finish();
 };
 
 // The story's drops: seven drop items appear one by one at a point set

@@ -8,6 +8,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "net/messages/Msg0246.h"
 #include "scene/services/ActionProgressBar.h"
+#include "ui/util/GameObjectUtil.h"
 
 namespace features {
 
@@ -47,6 +48,7 @@ void IGuideWorld::PickUp(int32_t dropId) {
 }
 void IGuideWorld::SetModule25Enabled(bool) {}
 void IGuideWorld::MarkMenuButton(float, Callback) { Note("menu marker"); }
+engine::GameObject* IGuideWorld::HintParent() { return ui::GameObjectUtil::FindCached1(); }
 bool IGuideWorld::SharedOverlayOpen() { return false; }
 void IGuideWorld::CloseSharedOverlay() {}
 void IGuideWorld::RunOtherStep(const std::string& kind, const StepRecord&, StepDoneHandler done) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "features/common/GuideRecords.h"
 #include "features/common/GuideWindowRequest.h"
@@ -65,6 +66,8 @@ public:
     // The guide marker on the Module82 HUD's menu button (region kind 1,
     // the value the marker's delay); the callback runs after the tap.
     virtual void MarkMenuButton(float value, Callback callback);
+    // Module82's hint parent (fallback: the UI root).
+    virtual engine::GameObject* HintParent();
     // The shared overlay panel: open, and its closing.
     virtual bool SharedOverlayOpen();
     virtual void CloseSharedOverlay();

@@ -252,7 +252,9 @@ void StoryRunner::Perform(const StepRecord& r) {
     } else if (r->IsKind(n::kGuideKindProgressAction)) {
         MakeStep<ProgressActionStep>(r, NextHandler())->Run();
     } else if (r->IsKind(n::kGuideKindSlideHint)) {
-        other(n::kGuideKindSlideHint, true);
+        auto hint = std::make_shared<SlideHintStep>();
+        hint->OnDone = NextHandler();
+        hint->Run();
     } else if (r->IsKind(n::kGuideKindShowSkipButton)) {
         MakeStep<SkipButtonStep>(r, nullptr)->Start();
         RunNext();
