@@ -14,6 +14,7 @@
 #include "ChatScene.h"
 #include "DemoScene.h"
 #include "DisplayOptions.h"
+#include "GuideScene.h"
 #include "InputOptions.h"
 #include "LoadingScene.h"
 #include "LoginScenes.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kMainSceneView, app::BuildMainSceneView);
     engine::SceneManager::RegisterScene(app::kPlayerScene, app::BuildPlayerScene);
     engine::SceneManager::RegisterScene(app::kChatScene, app::BuildChatScene);
+    engine::SceneManager::RegisterScene(app::kGuideStoryScene, app::BuildGuideStoryScene);
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     scene::DeveloperSettings::Enabled = opt.developer;
     app::RegisterWindowsSceneTypes();
     app::RegisterWidgetsSceneTypes();
+    app::RegisterGuideStorySceneTypes();
     if (!opt.data.empty()) engine::Application::SetPersistentDataPath(opt.data);
     engine::Time::SetTargetFrameRate(30);
     if (opt.fixedDt > 0)

@@ -2,6 +2,7 @@
 
 #include "features/chat/ChatProxy.h"
 #include "features/common/MainScreen.h"
+#include "features/guide/Guide.h"
 #include "features/module01/Module01.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
@@ -17,6 +18,7 @@ namespace features {
 void RegisterModules() {
     // In the order of the start-up table's proxy slots.
     RegisterChat();
+    RegisterGuide();
     RegisterModule101();
     RegisterModule103();
     RegisterModule102();

@@ -7,6 +7,7 @@
 #include "features/common/ItemCatalog.h"
 #include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
+#include "features/guide/Guide.h"
 #include "features/module103/Module103.h"
 #include "features/module65/Module65.h"
 #include "features/module97/Module97.h"
@@ -95,6 +96,7 @@ void InstallServices() {
     engine::Service<ui::IItemCatalog>::Install(&TheItemCatalogService());
     engine::Service<ui::IItemCellHooks>::Install(&TheItemCellHooks());
     InstallModule103Services();
+    InstallGuideServices();
 }
 
 }  // namespace features

@@ -353,4 +353,189 @@ inline constexpr const char* kMainScreenObjectName = "MainScreen";
 inline constexpr const char* kMainScreenBagEntry = "MainScreenEntryModule88";
 inline constexpr const char* kMainScreenTextBag = "mainscreen.entry.bag";
 
+// ---------------------------------------------------------------- guide and story sequences
+// The guide-progress message (its one int32 is the story's start id); the
+// payload is read with a one-int32 class.
+inline constexpr int32_t kGuideProgressMessageId = 1159;
+// The guide window's registry name (the talk window fills it).
+inline constexpr const char* kGuideWindowName = "GuideWindow";
+// The guide dialogue table, the name table and their field names.
+inline constexpr const char* kGuideDialogTable = "guidedialog";
+inline constexpr const char* kGuideNameTable = "guidename";
+inline constexpr const char* kGuideFieldSpeaker = "speaker";
+inline constexpr const char* kGuideFieldSpeakerId = "speakerId";
+inline constexpr const char* kGuideFieldName = "name";
+inline constexpr const char* kGuideFieldText = "text";
+inline constexpr const char* kGuideFieldVariantA = "variantA";
+inline constexpr const char* kGuideFieldVariantB = "variantB";
+inline constexpr const char* kGuideNameSuffix = ".name";
+// Notifications the guide sends.
+inline constexpr const char* kGuideStepReachedNote = "Guide.StepReached";
+inline constexpr const char* kGuideReportStageNote = "Guide.ReportStage";
+inline constexpr const char* kGuideValueNote = "Guide.Value";
+inline constexpr const char* kGuideMainScreenModeNote = "Guide.MainScreenMode";
+inline constexpr const char* kGuideAutoTravelNote = "Guide.AutoTravelStart";
+inline constexpr const char* kGuideSceneLoadFlagNote = "Guide.SceneLoadFlag";
+inline constexpr const char* kGuideHudVisibleNote = "Guide.HudVisible";
+inline constexpr const char* kGuideMainUiTextNote = "Guide.MainUiText";
+inline constexpr const char* kGuideMapUiResetNote = "Guide.MapUiReset";
+inline constexpr const char* kGuideMapModeValueNote = "Guide.MapModeValue";
+inline constexpr const char* kGuideRouteFinishedNote = "Guide.RouteFinished";
+inline constexpr const char* kGuideDropsCollectedNote = "Guide.DropsCollected";
+// The step kinds (one text per kind, for every script and interpreter).
+inline constexpr const char* kGuideKindCameraScene = "CameraScene";
+inline constexpr const char* kGuideKindOpenGuideWindow = "OpenGuideWindow";
+inline constexpr const char* kGuideKindAction = "Action";
+inline constexpr const char* kGuideKindSwitchMainScreen = "SwitchMainScreen";
+inline constexpr const char* kGuideKindAutoTravel = "AutoTravel";
+inline constexpr const char* kGuideKindFilterActors = "FilterActors";
+inline constexpr const char* kGuideKindWalkTo = "WalkTo";
+inline constexpr const char* kGuideKindWaitPlayerAt = "WaitPlayerAt";
+inline constexpr const char* kGuideKindDropSpawn = "DropSpawn";
+inline constexpr const char* kGuideKindEntityEffect = "EntityEffect";
+inline constexpr const char* kGuideKindDestroyObject = "DestroyObject";
+inline constexpr const char* kGuideKindTileSwapBegin = "TileSwapBegin";
+inline constexpr const char* kGuideKindTileSwapNextWait = "TileSwapNextWait";
+inline constexpr const char* kGuideKindTileSwapEnd = "TileSwapEnd";
+inline constexpr const char* kGuideKindStoryDialog = "StoryDialog";
+inline constexpr const char* kGuideKindShowModel = "ShowModel";
+inline constexpr const char* kGuideKindSpawnActor = "SpawnActor";
+inline constexpr const char* kGuideKindRemoveEntity = "RemoveEntity";
+inline constexpr const char* kGuideKindPanCamera = "PanCamera";
+inline constexpr const char* kGuideKindSetGuideReady = "SetGuideReady";
+inline constexpr const char* kGuideKindStoryIntro = "StoryIntro";
+inline constexpr const char* kGuideKindWaitQuestState = "WaitQuestState";
+inline constexpr const char* kGuideKindProgressAction = "ProgressAction";
+inline constexpr const char* kGuideKindSlideHint = "SlideHint";
+inline constexpr const char* kGuideKindShowSkipButton = "ShowSkipButton";
+inline constexpr const char* kGuideKindActorCard = "ActorCard";
+inline constexpr const char* kGuideKindGuideReadyOn = "GuideReadyOn";
+inline constexpr const char* kGuideKindGuideReadyOnValue = "GuideReadyOnValue";
+inline constexpr const char* kGuideKindPlacePlayerStart = "PlacePlayerStart";
+inline constexpr const char* kGuideKindShowArrow = "ShowArrow";
+inline constexpr const char* kGuideKindMarkStoryActors = "MarkStoryActors";
+inline constexpr const char* kGuideKindShowGuidePanel = "ShowGuidePanel";
+inline constexpr const char* kGuideKindAutoRoute = "AutoRoute";
+inline constexpr const char* kGuideKindShowDetailPanel = "ShowDetailPanel";
+inline constexpr const char* kGuideKindHighlightSlot = "HighlightSlot";
+inline constexpr const char* kGuideKindCollectDrops = "CollectDrops";
+inline constexpr const char* kGuideKindWalkToActor = "WalkToActor";
+inline constexpr const char* kGuideKindWaitActorPoints = "WaitActorPoints";
+// The Animator integer parameter of actor actions (the text of the kind).
+inline constexpr const char* kGuideActionParameter = "Action";
+// Fixed names of the story script: the mode word of a delayed model set-up,
+// the object the destroy kind removes, asset folders, assets, actor keys.
+inline constexpr const char* kGuideDelayedSetup = "DelayedSetup";
+inline constexpr const char* kGuideDefaultDestroyTarget = "GuideStoryObject";
+inline constexpr const char* kGuidePrefabFolder = "guide";
+inline constexpr const char* kGuideSceneModelFolder = "guidescene";
+inline constexpr const char* kGuideStoryCastList = "guide_cast";
+inline constexpr const char* kGuideStoryEffect01 = "guide_story_effect01";
+inline constexpr const char* kGuideStoryEffect02 = "guide_story_effect02";
+inline constexpr const char* kGuideStoryEffect03 = "guide_story_effect03";
+inline constexpr const char* kGuideStoryModel01 = "guide_story_model01";
+inline constexpr const char* kGuideStoryModel02 = "guide_story_model02";
+inline constexpr const char* kGuideStoryModel03 = "guide_story_model03";
+inline constexpr const char* kGuideStoryModel04 = "guide_story_model04";
+inline constexpr const char* kGuideStoryModel05 = "guide_story_model05";
+inline constexpr const char* kGuideStoryModel06 = "guide_story_model06";
+inline constexpr const char* kGuideStoryModel07 = "guide_story_model07";
+inline constexpr const char* kGuideFlippedEffect = "guide_flipped";
+inline constexpr const char* kGuideQuarterTurnEffect = "guide_quarter_turn";
+inline constexpr const char* kGuideTurnedEffect = "guide_turned";
+inline constexpr const char* kGuideScreenEffect = "guide_screen";
+inline constexpr const char* kGuideTiltedEffect = "guide_tilted";
+inline constexpr const char* kGuideUprightEffect = "guide_upright";
+// An entity effect's instance with a lifetime; the signal that follows the
+// scene's follow object instead of loading an effect.
+inline constexpr const char* kGuideTimedEffect = "GuideTimedEffect";
+inline constexpr const char* kGuideTimedSignal = "guide_timed_signal";
+inline constexpr const char* kGuideFollowObject = "GuideFollowObject";
+// A shown model's object name is the prefix and its asset name; of the
+// escort scene's model only this child shows.
+inline constexpr const char* kGuideShowModelPrefix = "GuideModel_";
+inline constexpr const char* kGuideEscortVisibleChild = "escort_visible";
+inline constexpr const char* kGuideEscortSceneModel = "guide_escort_scene";
+inline constexpr const char* kGuideStoryActorKey = "guide_story_actor";
+inline constexpr const char* kGuideStoryEscortKey = "guide_story_escort";
+inline constexpr const char* kGuideArrowAsset = "guide_arrow";
+// Story passages (keys of the guide dialogue table).
+inline constexpr const char* kGuideStoryPassage01 = "story01";
+inline constexpr const char* kGuideStoryPassage02 = "story02";
+inline constexpr const char* kGuideStoryPassage03 = "story03";
+inline constexpr const char* kGuideStoryPassage04 = "story04";
+inline constexpr const char* kGuideStoryPassage05 = "story05";
+inline constexpr const char* kGuideStoryPassage06 = "story06";
+inline constexpr const char* kGuideStoryPassage07 = "story07";
+inline constexpr const char* kGuideStoryPassage08 = "story08";
+inline constexpr const char* kGuideModelScenePassage = "story_model_scene";
+inline constexpr const char* kGuideQuest49PassageD = "quest49d";
+inline constexpr const char* kGuideQuest56Passage = "quest56";
+inline constexpr const char* kGuideIntroPassage01 = "intro01";
+inline constexpr const char* kGuideIntroPassage02 = "intro02";
+inline constexpr const char* kGuideIntroPassage03 = "intro03";
+inline constexpr const char* kGuideIntroPassage04 = "intro04";
+inline constexpr const char* kGuideIntroPassage05 = "intro05";
+inline constexpr const char* kGuideIntroPassage06 = "intro06";
+inline constexpr const char* kGuideIntroPassage07 = "intro07";
+inline constexpr const char* kGuideIntroPassage08 = "intro08";
+inline constexpr const char* kGuideIntroPassage09 = "intro09";
+inline constexpr const char* kGuideIntroPassage10 = "intro10";
+inline constexpr const char* kGuideIntroPassage11 = "intro11";
+inline constexpr const char* kGuideIntroPassage12 = "intro12";
+inline constexpr const char* kGuideIntroPassage13 = "intro13";
+inline constexpr const char* kGuideIntroPassage14 = "intro14";
+inline constexpr const char* kGuideIntroPassage15 = "intro15";
+inline constexpr const char* kGuideIntroPassage16 = "intro16";
+inline constexpr const char* kGuideIntroTapPrompt = "intro_tap";
+inline constexpr const char* kGuideIntroDetailKey = "intro_detail";
+// The map whose decimal text lets the position wait accept any point east
+// of its target.
+inline constexpr const char* kGuideWaitPlayerMapId = "60100";
+// The skip button: the host path under the cached main UI object, its
+// object name and skin (the skin table names its sprites).
+inline constexpr const char* kGuideSkipHostPath = "SkipHost/Anchor";
+inline constexpr const char* kGuideSkipButtonName = "GuideSkipButton";
+inline constexpr const char* kGuideSkipButtonSprite = "button";
+// The quest guide steps: the map of quest 16's passage, the passages.
+inline constexpr const char* kGuideStoryMapId = "10100";
+inline constexpr const char* kGuideQuest16Passage = "quest16";
+inline constexpr const char* kGuideQuest51Passage = "quest51";
+// The story stages of the early game: the passages, the story map request
+// and the main UI's notifications, the sound of passage B.
+inline constexpr const char* kGuideStagePassageA = "stage_a";
+inline constexpr const char* kGuideStagePassageB = "stage_b";
+inline constexpr const char* kGuideStagePassageC = "stage_c";
+inline constexpr const char* kGuideStoryMapRequestNote = "Guide.StoryMapRequest";
+inline constexpr const char* kGuideMainUiFlagNote = "Guide.MainUiFlag";
+inline constexpr const char* kGuideMainUiModeNote = "Guide.MainUiMode";
+inline constexpr const char* kGuideStageSound = "guide_stage";
+// The character the spawn step poses: its key, the child it shows and the
+// clip it plays.
+inline constexpr const char* kGuidePosedActorKey = "guide_posed_actor";
+inline constexpr const char* kGuidePosedActorChild = "pose";
+inline constexpr const char* kGuidePosedActorClip = "pose";
+// The clips the own character plays when its timed action has ended, and
+// again afterwards.
+inline constexpr const char* kGuideProgressDoneClip = "cheer";
+inline constexpr const char* kGuideDefaultClip = "idle";
+// The story's introduction: its two models (the second's folder), its
+// passage, and the blocker's sprite.
+inline constexpr const char* kGuideStoryIntroModelA = "guide_intro_a";
+inline constexpr const char* kGuideStoryIntroModelB = "guide_intro_b";
+inline constexpr const char* kGuideStoryIntroFolderB = "guidescene";
+inline constexpr const char* kGuideStoryIntroPassage = "story_intro";
+inline constexpr const char* kGuidePlainSprite = "dev_backdrop";
+// The slide hint's picture.
+inline constexpr const char* kGuideSlideHintImage = "guide_slide_hint";
+// The story's drops: their display name prefix and kind text.
+inline constexpr const char* kGuideDropNamePrefix = "宝物";
+inline constexpr const char* kGuideDropKindText = "guide_drop";
+// The guided animation: the clip its entity plays, the request hub's
+// notification of the final point.
+inline constexpr const char* kGuideAnimClip = "run";
+inline constexpr const char* kGuideHubPointNote = "Guide.HubPoint";
+// The guide panel's dialogue style.
+inline constexpr const char* kGuidePanelStyle = "guide_panel";
+
 }  // namespace features::names

@@ -1,0 +1,141 @@
+#include "GuideScene.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "MainSceneView.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/GuideWindowRequest.h"
+#include "features/guide/GuideController.h"
+#include "features/guide/GuideDialogueBox.h"
+#include "features/guide/GuideWorld.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "scene/entity/LocalPlayer.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UIScreenRoot.h"
+
+namespace app {
+
+namespace {
+
+namespace n = features::names;
+
+std::filesystem::path DevDataDir() {
+    if (const char* dir = std::getenv("CLIENT_DEVDATA"); dir && *dir) return dir;
+    return CLIENT_DEVDATA_DEFAULT;
+}
+
+// The story's first passages, as the guide dialogue table holds them.
+constexpr const char* kPassages = R"({
+    "intro01": [{"speaker": "elder", "name": "村长", "text": "醒醒，年轻人。沿着箭头走，去村口找我。"}],
+    "intro02": [{"speaker": "elder", "name": "村长", "text": "看到屏幕下方的技能了吗？点一下试试。"}]
+})";
+
+// The main UI's anchor of the skip button; the rest of the neighbours as
+// a game without them.
+class SceneWorld : public features::IGuideWorld {
+public:
+    std::optional<engine::Vector3> SkipAnchor() override { return engine::Vector3(600, 360, 0); }
+};
+
+// The guide window of the scene: the passage's first line in a dialogue
+// box; a tap closes it and the story goes on.
+class ScenePassageWindow : public ui::RegisteredView {
+public:
+    void Open(int32_t) override {
+        isOpen = true;
+        auto args = features::GuideWindowArgs::Instance;
+        auto entries = args ? args->BuildEntries() : std::nullopt;
+        box_ = ui::UIFactory::AddChildComponent<features::GuideDialogueBox>(ui::GameObjectUtil::FindCached1(), 0, 0, 0);
+        if (entries && !entries->empty()) box_->SetEntry(entries->front(), false);
+        box_->onFinished = uikit::UIObjectEventHandler::Callback([this](engine::GameObject*) { Close(); });
+    }
+    void Close() override {
+        if (!isOpen) return;
+        isOpen = false;
+        if (box_) engine::Object::Destroy(box_->gameObject());
+        auto args = features::GuideWindowArgs::Instance;
+        features::GuideWindowArgs::Clear();
+        features::GuideFlags::Instance().GuideReady = true;
+        if (args && args->OnClose) args->OnClose(nullptr);
+    }
+
+private:
+    engine::Handle<features::GuideDialogueBox> box_;
+};
+
+// Starts the story once the own character stands on the map.
+class GuideStoryStarter : public engine::MonoBehaviour {
+protected:
+    void Update() override {
+        if (started_) return;
+        auto* player = scene::LocalPlayer::Instance();
+        if (!player || !player->GetRootObject()) return;
+        started_ = true;
+        features::GuideController::Create()->Start();
+        engine::Debug::Log("guide story scene: the introductory story runs");
+    }
+
+private:
+    bool started_ = false;
+};
+
+}  // namespace
+
+void RegisterGuideStorySceneTypes() {
+    engine::Class<ScenePassageWindow>("ScenePassageWindow").Base<ui::RegisteredView>();
+}
+
+void BuildGuideStoryScene() {
+    BuildMainSceneView();
+    static SceneWorld world;
+    engine::Service<features::IGuideWorld>::Install(&world);
+    framework::ConfigTables::Instance().SetTableForTests(n::kGuideDialogTable, framework::Json::Deserialize(kPassages));
+    framework::TextTable::Load("110468=跳过\n");
+    if (!ui::ComponentRegistry::Instance().Contains(n::kGuideWindowName))
+        ui::ComponentRegistry::Instance().AddEntry(n::kGuideWindowName, "ScenePassageWindow");
+    if (auto atlas = ui::SkinAtlas::LoadDevSkin(DevDataDir())) {
+        ui::UIAssets::SetAtlasA(atlas.get());
+        ui::UIAssets::SetAtlasB(atlas.get());
+    } else {
+        engine::Debug::LogWarning("guide story scene: no development skin under " + DevDataDir().string());
+    }
+    engine::GameObject* root = ui::GameObjectUtil::FindCached1();
+    if (!root) {
+        engine::Handle<uikit::UIRenderPanel> panel = uikit::UITools::CreateUI(false);
+        panel->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+        panel->GetScreenRoot()->manualHeight = 640;
+        ui::UIRoots::SetUIRoot(panel->gameObject());
+        root = panel->gameObject();
+    }
+    auto anchors = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[7]);
+    anchors->SetLayer(root->layer());
+    anchors->transform()->SetParent(root->transform(), false);
+    auto host = engine::GameObject::Create("SkipHost");
+    host->SetLayer(root->layer());
+    host->transform()->SetParent(anchors->transform(), false);
+    engine::GameObject::Create("Anchor")->transform()->SetParent(host->transform(), false);
+    engine::GameObject::Create("GuideStoryStarter")->AddComponent<GuideStoryStarter>();
+}
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "features/guide/Guide.h"
+
+#include "engine/core/Service.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
+#include "features/common/GuideWindowRequest.h"
+#include "features/guide/GuideController.h"
+#include "features/guide/GuideSteps.h"
+#include "features/guide/QuestGuide.h"
+#include "features/guide/StoryRunner.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Replies.h"
+#include "net/messages/Msg0730.h"
+#include "scene/entry/MapEntryHooks.h"
+
+namespace features {
+
+namespace {
+
+void OnProgressMessage(const engine::Value& argument) {
+    const auto* packet = framework::detail::ReplyPacket(argument, names::kGuideProgressMessageId, "guide progress",
+                                                        framework::ReplyCodes::MustBeZero);
+    if (!packet) return;
+    // The message is one int32, as the one-field class reads it.
+    auto message = framework::MessageHub::Deserialize<net::Msg0730>(packet->Payload());
+    if (message) OnGuideProgress(message->field1);
+}
+
+class MapEntryGuide : public scene::IMapEntryGuide {
+public:
+    void StartGuideController() override { GuideController::Create()->Start(); }
+    void BeforeOpen() override { GuideSession::BeforeOpen(); }
+};
+
+}  // namespace
+
+void OnGuideProgress(int32_t startId) { StoryRunner::Instance().Start(startId); }
+
+void OnGuideStageReply(int32_t stage) {
+    if (auto controller = GuideController::Instance) controller->OnStageReply(stage);
+}
+
+void OnGuideFinalReply() {
+    if (auto controller = GuideController::Instance) controller->OnFinalReply();
+}
+
+void OnGuideStoryStage(int32_t stage) {
+    if (stage == 0) StoryStageHandler::Instance().ShowStageA();
+    if (stage == 2) StoryStageHandler::Instance().ShowStageB();
+    if (stage == 4) StoryStageHandler::Instance().ShowStageC();
+}
+
+void StartGuideAnimation(int64_t entityId) {
+    auto step = std::make_shared<GuideAnimationStep>();
+    step->Source = std::make_shared<Module96Params>();
+    step->Source->EntityId = entityId;
+    step->Start();
+}
+
+void RegisterGuide() {
+    framework::MessageHub::AddListener(framework::KeyOf(names::kGuideProgressMessageId),
+                                       framework::MessageHandler(&OnProgressMessage));
+}
+
+void InstallGuideServices() {
+    static MapEntryGuide mapEntry;
+    engine::Service<scene::IMapEntryGuide>::Install(&mapEntry);
+}
+
+void ResetGuide() {
+    GuideFlags::ClearInstance();
+    StoryRunner::ClearInstance();
+    GuideWindowArgs::Clear();
+}
+
+}  // namespace features

@@ -1,0 +1,36 @@
+// The notifications the guide sends through the facade, with their bodies.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "features/common/FeatureNames.h"
+#include "framework/mvc/Notifications.h"
+#include "scene/state/TextItem.h"
+#include "ui/travel/AutoTravel.h"
+
+namespace features {
+
+struct GuideNote {
+    // The id of every record the story runner takes.
+    static constexpr framework::NotificationDef<int32_t> StepReached{names::kGuideStepReachedNote};
+    // The stage the request hub reports to the server.
+    static constexpr framework::NotificationDef<int32_t> ReportStage{names::kGuideReportStageNote};
+    static constexpr framework::NotificationDef<int32_t> Value{names::kGuideValueNote};
+    // 1 the main screen's normal mode, 2 its guided mode.
+    static constexpr framework::NotificationDef<int32_t> MainScreenMode{names::kGuideMainScreenModeNote};
+    static constexpr framework::NotificationDef<ui::TravelTarget> AutoTravelStart{names::kGuideAutoTravelNote};
+    static constexpr framework::NotificationDef<bool> SceneLoadFlag{names::kGuideSceneLoadFlagNote};
+    static constexpr framework::NotificationDef<bool> HudVisible{names::kGuideHudVisibleNote};
+    static constexpr framework::NotificationDef<scene::TextItem> MainUiText{names::kGuideMainUiTextNote};
+    static constexpr framework::NotificationDef<> MapUiReset{names::kGuideMapUiResetNote};
+    static constexpr framework::NotificationDef<int32_t> MapModeValue{names::kGuideMapModeValueNote};
+    static constexpr framework::NotificationDef<> RouteFinished{names::kGuideRouteFinishedNote};
+    static constexpr framework::NotificationDef<> DropsCollected{names::kGuideDropsCollectedNote};
+    static constexpr framework::NotificationDef<int32_t> StoryMapRequest{names::kGuideStoryMapRequestNote};
+    static constexpr framework::NotificationDef<bool> MainUiFlag{names::kGuideMainUiFlagNote};
+    static constexpr framework::NotificationDef<bool> MainUiMode{names::kGuideMainUiModeNote};
+    static constexpr framework::NotificationDef<engine::Vector2> HubPoint{names::kGuideHubPointNote};
+};
+
+}  // namespace features

@@ -1,0 +1,65 @@
+#include "features/guide/GuideWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/core/Value.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/MainConnection.h"
+#include "framework/mvc/AppFacade.h"
+#include "net/messages/Msg0246.h"
+#include "scene/services/ActionProgressBar.h"
+#include "ui/util/GameObjectUtil.h"
+
+namespace features {
+
+namespace {
+
+void Note(const std::string& what) { engine::Debug::Log("guide: " + what + " (not available here)"); }
+
+}  // namespace
+
+void IGuideWorld::ReportGuideStage(int32_t stage) {
+    framework::AppFacade::Instance().SendNotification(names::kGuideReportStageNote, engine::Value(stage));
+}
+void IGuideWorld::HighlightSlot(int32_t slot, Callback) { Note("slot highlight " + std::to_string(slot)); }
+void IGuideWorld::ClearPanelGuide() {}
+void IGuideWorld::SetModule82Hidden(bool) {}
+std::optional<engine::Vector3> IGuideWorld::SkipAnchor() { return std::nullopt; }
+void IGuideWorld::SetMainHudActive(bool) {}
+void IGuideWorld::SetIndicatorState(int32_t, bool) {}
+void IGuideWorld::ShowDetailPanel(const std::string&, const std::string& key, const std::string&, Callback) {
+    Note("detail panel " + key);
+}
+void IGuideWorld::AdvanceRoute() { Note("route"); }
+void IGuideWorld::ShowHint() {}
+void IGuideWorld::HideHint() {}
+void IGuideWorld::PlaceCameraRig(const engine::Vector3&) {}
+void IGuideWorld::ShakeCamera(int32_t, float) {}
+std::optional<int32_t> IGuideWorld::QuestState(int32_t) { return std::nullopt; }
+void IGuideWorld::LoadMapAssets(int32_t, int32_t) {}
+void IGuideWorld::StopPeriodicActions() {}
+void IGuideWorld::EndActionBar() { scene::ActionProgressBar::Instance().End(false, false); }
+void IGuideWorld::HoldPeriodicActions() {}
+void IGuideWorld::SetMainScenePeriodic(bool) {}
+void IGuideWorld::PickUp(int32_t dropId) {
+    net::Msg0246 request;
+    request.entityId = dropId;
+    if (auto connection = MainConnectionIfAny()) connection->Send(request);
+}
+void IGuideWorld::SetModule25Enabled(bool) {}
+void IGuideWorld::MarkMenuButton(float, Callback) { Note("menu marker"); }
+engine::GameObject* IGuideWorld::HintParent() { return ui::GameObjectUtil::FindCached1(); }
+bool IGuideWorld::SharedOverlayOpen() { return false; }
+void IGuideWorld::CloseSharedOverlay() {}
+void IGuideWorld::RunOtherStep(const std::string& kind, const StepRecord&, StepDoneHandler done) {
+    Note("step " + kind);
+    if (done) done(nullptr);
+}
+
+IGuideWorld& IGuideWorld::Get() {
+    static IGuideWorld fallback;
+    if (auto* world = engine::Service<IGuideWorld>::Find()) return *world;
+    return fallback;
+}
+
+}  // namespace features

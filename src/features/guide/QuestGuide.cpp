@@ -1,0 +1,169 @@
+#include "features/guide/QuestGuide.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/GuideWindowRequest.h"
+#include "features/guide/GuideNotes.h"
+#include "features/guide/GuideSteps.h"
+#include "features/guide/GuideWorld.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/sound/SoundFacade.h"
+#include "scene/entity/LocalPlayer.h"
+#include "ui/overlays/LoadingOverlay.h"
+
+namespace features {
+
+namespace n = names;
+using framework::ChannelListener;
+
+namespace {
+
+std::shared_ptr<framework::EventChannel> Main() { return framework::EventChannels::Get(framework::kMainChannelName); }
+
+template <class Body>
+void Note(const framework::NotificationDef<Body>& note, Body body) {
+    framework::Send(framework::AppFacade::Instance(), note, std::move(body));
+}
+
+int32_t OwnMapId() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) throw std::invalid_argument("story stage: no own character");
+    return own->MapId;
+}
+
+GuideFlags& ExistingFlags() {
+    if (!GuideFlags::Exists()) throw std::invalid_argument("story stage: no guide flags");
+    return GuideFlags::Instance();
+}
+
+// The steps of the quests whose classes come with the quest module.
+void StartOther(int32_t questId) {
+    IGuideWorld::Get().RunOtherStep("QuestGuideStep" + std::to_string(questId % 100), nullptr, nullptr);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- dispatcher
+
+void QuestGuideDispatcher::Dispatch(int32_t questId, int32_t eventType) {
+    if (eventType == 3) {
+        if (questId == QuestGuideStep16::kQuestId)
+            std::make_shared<QuestGuideStep16>()->Start();
+        else if (questId == 100100003 || questId == 100100049 || questId == 100100056)
+            StartOther(questId);
+        return;
+    }
+    if (eventType != 4) return;
+    if (!IGuideWorld::Get().QuestState(questId))
+        throw std::invalid_argument("quest guide: quest " + std::to_string(questId) + " is not listed");
+    if (questId == QuestGuideStep16::kQuestId)
+        std::make_shared<QuestGuideStep16>()->Start();
+    else if (questId == 100100004 || questId == 100100010 || questId == 100100049 || questId == 100100056)
+        StartOther(questId);
+    else if (questId == 100100051)
+        GuideActions::OpenGuideWindow(n::kGuideQuest51Passage);
+}
+
+// ---------------------------------------------------------------- quest 16
+
+void QuestGuideStep16::Start() {
+    self_ = shared_from_this();
+    Main()->AddListener(kPollTicks, 0, ChannelListener(this, &QuestGuideStep16::Poll));
+}
+
+void QuestGuideStep16::Poll() {
+    if (ui::LoadingOverlay::showing || framework::SceneMath::MapIdText != n::kGuideStoryMapId) return;
+    Main()->RemoveListener(ChannelListener(this, &QuestGuideStep16::Poll));
+    GuideActions::OpenGuideWindow(n::kGuideQuest16Passage);
+    GuideWindowArgs::Instance->OnClose = [self = shared_from_this()](engine::GameObject* o) {
+        self->OnWindowClosed(o);
+    };
+    // The window's continuation keeps the step from here on.
+    self_.reset();
+}
+
+void QuestGuideStep16::OnWindowClosed(engine::GameObject*) {
+    if (!framework::SceneContext::PeriodicActionRunning) IGuideWorld::Get().MarkMenuButton(kMarkerValue, nullptr);
+    IGuideWorld::Get().ReportGuideStage(1);
+}
+
+// ---------------------------------------------------------------- story stages
+
+StoryStageHandler& StoryStageHandler::Instance() {
+    if (!instance_) instance_ = std::make_shared<StoryStageHandler>();
+    return *instance_;
+}
+
+void StoryStageHandler::Show(const char* key, void (StoryStageHandler::*done)(engine::GameObject*)) {
+    GuideActions::OpenGuideWindow(key);
+    GuideWindowArgs::Instance->OnClose = [weak = weak_from_this(), done](engine::GameObject* o) {
+        if (auto handler = weak.lock()) (handler.get()->*done)(o);
+    };
+}
+
+void StoryStageHandler::ShowStageA() { Show(n::kGuideStagePassageA, &StoryStageHandler::OnStageADone); }
+void StoryStageHandler::ShowStageB() { Show(n::kGuideStagePassageB, &StoryStageHandler::OnStageBDone); }
+void StoryStageHandler::ShowStageC() { Show(n::kGuideStagePassageC, &StoryStageHandler::OnStageCDone); }
+
+void StoryStageHandler::RequestStoryMap() {
+    if (!MapLeft) Note(GuideNote::StoryMapRequest, kStoryMap);
+}
+
+void StoryStageHandler::RestoreMainUi() {
+    scene::TextItem item;
+    item.kind = 0;
+    Note(GuideNote::MainUiFlag, false);
+    Note(GuideNote::MainUiText, item);
+    Note(GuideNote::MainUiMode, false);
+}
+
+void StoryStageHandler::OnStageADone(engine::GameObject*) {
+    RestoreMainUi();
+    ExistingFlags().GuideReady = true;
+    IGuideWorld::Get().ReportGuideStage(1);
+}
+
+void StoryStageHandler::OnStageBDone(engine::GameObject*) {
+    RestoreMainUi();
+    ExistingFlags().GuideReady = true;
+    framework::SoundFacade::Play(n::kGuideStageSound, false);
+    SavedMapId = OwnMapId();
+    Main()->AddListener(kMapPollTicks, 0, ChannelListener(this, &StoryStageHandler::WaitForMapChange));
+    Main()->AddListener(kSceneChangeTicks, 1, ChannelListener(this, &StoryStageHandler::OnStageBTimer));
+}
+
+void StoryStageHandler::WaitForMapChange() {
+    if (OwnMapId() == SavedMapId || ui::LoadingOverlay::showing) return;
+    Main()->RemoveListener(ChannelListener(this, &StoryStageHandler::WaitForMapChange));
+    OnMapLeft();
+}
+
+void StoryStageHandler::OnMapLeft() {
+    MapLeft = true;
+    ExistingFlags().GuideReady = true;
+    auto& world = IGuideWorld::Get();
+    if (world.SharedOverlayOpen()) world.CloseSharedOverlay();
+    Note(GuideNote::MainUiMode, true);
+}
+
+void StoryStageHandler::OnStageBTimer() {
+    auto record = std::make_shared<Module96Params>();
+    record->Value = kFeaturePanelMode;
+    IGuideWorld::Get().RunOtherStep("FeaturePanelStep", record, nullptr);
+    auto* player = GuidePlayer();
+    if (!player || !player->GetRootObject() || !player->GetRootObject()->transform()->parent())
+        throw std::invalid_argument("story stage: the own character has no parent object");
+    player->GetRootObject()->transform()->parent()->gameObject()->SetActive(true);
+    IGuideWorld::Get().ReportGuideStage(3);
+}
+
+void StoryStageHandler::OnStageCDone(engine::GameObject*) { IGuideWorld::Get().ReportGuideStage(5); }
+
+}  // namespace features
