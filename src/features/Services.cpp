@@ -6,6 +6,7 @@
 #include "features/common/WindowOpenHelper.h"
 #include "features/module103/Module103.h"
 #include "features/module65/Module65.h"
+#include "features/module82/Module82.h"
 #include "features/module97/Module97.h"
 #include "framework/mvc/Services.h"
 
@@ -30,6 +31,7 @@ void InstallServices() {
     engine::Service<ui::IItemCatalog>::Install(&TheItemCatalogService());
     engine::Service<ui::IItemCellHooks>::Install(&TheItemCellHooks());
     InstallModule103Services();
+    InstallModule82Services();
 }
 
 }  // namespace features

@@ -1,0 +1,340 @@
+#include "features/module82/Module82Controller.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/module82/Module82.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/state/SceneState.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/hud/Module82LatencyView.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/panel/UIRenderPanel.h"
+
+namespace features {
+
+namespace n = names;
+using engine::Vector3;
+using ui::GameGlobals;
+using ui::UIFactory;
+
+namespace {
+
+std::unique_ptr<Module82Controller>& Slot() {
+    static std::unique_ptr<Module82Controller> controller;
+    return controller;
+}
+
+// A component T on a new object named `name` under the parent at (x, y, z).
+template <class T>
+engine::Handle<T> Part(engine::GameObject* parent, const char* name, float x, float y, float z) {
+    auto object = UIFactory::AddChildAt(parent, x, y, z);
+    object->SetName(name);
+    return object->AddComponent<T>();
+}
+
+constexpr Vector3 kBottomLeftShown{100, 100, 0};
+constexpr float kBottomLeftAway = 200;
+constexpr int32_t kEntryRowAboveBottom = 160;
+
+}  // namespace
+
+Module82Controller& Module82Controller::Create() {
+    Destroy();
+    Slot() = std::make_unique<Module82Controller>();
+    return *Slot();
+}
+
+Module82Controller* Module82Controller::Current() { return Slot().get(); }
+
+void Module82Controller::Destroy() {
+    if (Slot()) framework::AppFacade::Instance().RemoveMediator(Module82Mediator::NAME);
+    Slot().reset();
+}
+
+Module82Controller::Module82Controller() {
+    // The globals read the feature-tip table last; without it the features
+    // stay as they are and the HUD is built all the same.
+    try {
+        GameGlobals globals;
+    } catch (const std::runtime_error& e) {
+        engine::Debug::LogWarning(std::string("Module82Controller: ") + e.what());
+    }
+    framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module82Mediator>(this));
+    engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
+    root = UIFactory::AddChildAt(uiRoot, 0, 0, 0);
+    root->SetName(n::kModule82RootName);
+    if (uiRoot) root->SetLayer(uiRoot->layer());
+    GameGlobals::PanelDepthCounter = 0;
+    auto panel = root->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(GameGlobals::NextPanelDepth());
+    BuildParts();
+    ui::NoticeManager::Clear();
+}
+
+Module82Controller::~Module82Controller() {
+    if (root) engine::Object::Destroy(root.get());
+}
+
+void Module82Controller::BuildParts() {
+    engine::GameObject* r = root.get();
+    const Vector3 tl = At(TopLeftAnchor.get(), {});
+    const Vector3 tr = At(TopRightAnchor.get(), {});
+    const Vector3 br = At(BottomRightAnchor.get(), {});
+
+    playerFrame = Part<Module82PlayerFrame>(r, n::kModule82PlayerFrameRoot, 0, 0, 0);
+    playerFrame->Build();
+    playerFrame->SetCoordinates(int32_t(tl.x), int32_t(tl.y), -10);
+
+    targetFrame = Part<Module82Item>(r, n::kModule82TargetFrameRoot, 0, 0, 0);
+    targetFrame->Build();
+    targetFrame->SetCoordinates(int32_t(tl.x) + 340, int32_t(tl.y), 0);
+    targetFrame->Refresh(false);
+
+    // The readout keeps the anchor's untruncated position.
+    const Vector3 exactTopLeft = TopLeftAnchor ? TopLeftAnchor->transform()->localPosition() : Vector3{};
+    auto latency =
+        UIFactory::AddChildComponent<ui::Module82LatencyView>(r, exactTopLeft.x + 10.0f, exactTopLeft.y - 133.0f, 0);
+    latencyView = engine::Handle<engine::MonoBehaviour>(latency.get());
+
+    sidePanel = Part<Module82Panel>(r, n::kModule82SidePanelName, 0, 0, 0);
+    sidePanel->Build();
+    sidePanel->SetCoordinates(int32_t(br.x) - 80, int32_t(br.y) + 85, 0);
+
+    featureMenu = Part<Module82FeatureMenu>(r, n::kModule82FeatureMenuRoot, 0, 0, 0);
+    featureMenu->SetCoordinates(int32_t(tr.x) - 160, int32_t(tr.y), 0);
+    featureMenu->Build();
+
+    ui = Part<Module82Ui>(r, n::kModule82TabPanelName, 0, 0, 0);
+    ui->Build();
+    ui->SetPosition(0, int32_t(tl.x) - 3, int32_t(tl.y) - 220);
+
+    if (BottomLeftAnchor) bottomLeftControl = UIFactory::AddChildAt(BottomLeftAnchor.get(), 0, 0, 0);
+
+    entryRow = Part<Module82EntryRow>(r, n::kModule82EntryRowName, 0, 0, 0);
+    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    const int32_t bottom = int32_t(std::trunc(-float(engine::Screen::height()) / (2.0f * scale)));
+    entryRow->SetPosition(0, bottom + kEntryRowAboveBottom, 0);
+}
+
+engine::GameObject* Module82Controller::GetPlayerFrameWidget() const {
+    return playerFrame ? playerFrame->PortraitObject() : nullptr;
+}
+
+// ---------------------------------------------------------------- visibility
+
+void Module82Controller::HideHud() {
+    if (playerFrame) playerFrame->SetActive(false);
+    if (targetFrame) targetFrame->Refresh(false);
+    if (featureMenu) featureMenu->SetVisible(false);
+    if (ui) ui->SetActive(false);
+    if (entryRow) entryRow->SetVisible(false);
+    hidden = true;
+}
+
+void Module82Controller::ShowHud() {
+    if (playerFrame) playerFrame->SetActive(true);
+    if (targetFrame) {
+        targetFrame->Refresh(true);
+        targetFrame->RefreshChecked(true);
+    }
+    if (featureMenu) featureMenu->SetVisible(true);
+    if (ui) ui->SetActive(true);
+    if (entryRow) entryRow->SetVisible(true);
+    hidden = false;
+}
+
+void Module82Controller::SetLatencyShown(bool shown) {
+    if (auto* view = dynamic_cast<ui::Module82LatencyView*>(latencyView.get())) view->SetVisible(shown);
+}
+
+void Module82Controller::SetExpanded(int32_t mode) {
+    if (mode == 1) {
+        if (Expanded) return;
+        Expanded = true;
+        if (playerFrame) playerFrame->Slide(true);
+        if (featureMenu) featureMenu->Slide(true);
+        if (targetFrame) targetFrame->RefreshChecked(true);
+        if (ui && !scene::SceneState::IsMap40005()) ui->SetShown(true);
+        if (sidePanel) sidePanel->Slide(true);
+        SlideBottomLeftControl(true);
+        SetLatencyShown(true);
+        if (entryRow) entryRow->Slide(true);
+        return;
+    }
+    if (!Expanded) return;
+    Expanded = false;
+    if (playerFrame) playerFrame->Slide(false);
+    if (featureMenu) featureMenu->Slide(false);
+    if (targetFrame) targetFrame->RefreshChecked(false);
+    if (ui) ui->SetShown(false);
+    if (sidePanel) sidePanel->Slide(false);
+    SetLatencyShown(false);
+    if (entryRow) entryRow->Slide(false);
+    SlideBottomLeftControl(false);
+}
+
+void Module82Controller::OnMainHudToggle(bool shown) {
+    bottomExpanded = shown;
+    if (sidePanel) sidePanel->Slide(shown);
+    SlideBottomLeftControl(shown);
+    if (entryRow) entryRow->Slide(shown);
+}
+
+void Module82Controller::SlideBottomLeftControl(bool shown) {
+    if (!bottomLeftControl) return;
+    if (shown) {
+        SlideTo(bottomLeftControl.get(), kBottomLeftShown, GameGlobals::SlideInTime);
+        return;
+    }
+    if (bottomLeftHome.x == 0) bottomLeftHome = bottomLeftControl->transform()->localPosition();
+    SlideTo(bottomLeftControl.get(),
+            Vector3(bottomLeftHome.x - kBottomLeftAway, bottomLeftHome.y - kBottomLeftAway, bottomLeftHome.z),
+            GameGlobals::SlideOutTime);
+}
+
+void Module82Controller::SetUiActive(bool active) {
+    if (ui) ui->gameObject()->SetActive(active);
+}
+
+void Module82Controller::ShowFixedWidget(bool shown) {
+    if (shown && !fixedWidget) {
+        fixedWidget = UIFactory::AddChildAt(root.get(), -340, 115, 0);
+        fixedWidget->SetName(n::kModule82FixedWidgetName);
+    } else if (!shown && fixedWidget) {
+        engine::Object::Destroy(fixedWidget.get());
+        fixedWidget = {};
+    }
+}
+
+// ---------------------------------------------------------------- forwarding
+
+void Module82Controller::RefreshMenu(bool mapFlag) {
+    if (featureMenu) featureMenu->Refresh(mapFlag);
+}
+
+void Module82Controller::RefreshMenuAll() {
+    if (featureMenu) featureMenu->RefreshAll();
+}
+
+void Module82Controller::SetAutoButtonShown(bool shown) {
+    if (featureMenu) featureMenu->SetAutoButtonHidden(!shown);
+}
+
+void Module82Controller::SetAutoState(const engine::Value& body) {
+    const bool* on = body.TryAs<bool>();
+    if (!on) {
+        engine::Debug::LogError("Module82Controller: the auto state needs a bool, not " + body.TypeName());
+        return;
+    }
+    if (featureMenu) featureMenu->SetAutoState(*on);
+}
+
+void Module82Controller::ClearEntryMark(const std::string* name) {
+    if (featureMenu && name) featureMenu->ClearEntryMark(*name);
+}
+
+void Module82Controller::SetScaledButtonShown(bool shown) {
+    if (featureMenu) featureMenu->SetScaledButtonShown(shown);
+}
+
+void Module82Controller::SetFeatureDEntryShown(bool shown) {
+    if (featureMenu) featureMenu->SetFeatureDEntryShown(shown, true);
+}
+
+void Module82Controller::ToggleEntry(const char* name, bool shown) {
+    if (featureMenu) featureMenu->ToggleEntry(name, shown);
+}
+
+void Module82Controller::SetFlagListEntry(const engine::Value& body) {
+    const auto* values = body.TryAs<std::vector<int32_t>>();
+    if (!values) {
+        engine::Debug::LogError("Module82Controller: the flag list needs a list of int32, not " + body.TypeName());
+        return;
+    }
+    if (featureMenu) featureMenu->SetFlagListEntry(*values);
+}
+
+void Module82Controller::SetDynamicEntries(const engine::Value& body) {
+    const auto* ids = body.TryAs<std::vector<int32_t>>();
+    if (!ids) {
+        engine::Debug::LogError("Module82Controller: the dynamic entries need a list of int32, not " + body.TypeName());
+        return;
+    }
+    if (featureMenu) featureMenu->SetDynamicEntryIds(*ids);
+}
+
+void Module82Controller::ApplyPlayerRating(bool flag) {
+    if (playerFrame) playerFrame->ApplyRating(flag);
+}
+
+void Module82Controller::ShowPlayerRating(bool visible) {
+    if (playerFrame) playerFrame->ShowRatingVisible(visible);
+}
+
+void Module82Controller::UpdatePlayerHealth() {
+    if (playerFrame) playerFrame->RefreshBarOne();
+}
+
+void Module82Controller::UpdatePlayerSecondBar(int32_t value) {
+    if (playerFrame) playerFrame->RefreshBarTwo(value);
+}
+
+void Module82Controller::RefreshPlayerInfo() {
+    if (playerFrame) playerFrame->Refresh();
+}
+
+void Module82Controller::ShowPlayerEffect() {
+    if (playerFrame) playerFrame->ShowEffect();
+}
+
+void Module82Controller::SetUiRootActive(bool active) {
+    if (ui) ui->SetActive(active);
+}
+
+void Module82Controller::AddPendingEntry(const Module82Entry* entry) {
+    if (entryRow && entry) entryRow->AddEntry(*entry);
+}
+
+void Module82Controller::RemovePendingEntry(const std::string* name) {
+    if (entryRow && name) entryRow->RemoveEntry(*name);
+}
+
+void Module82Controller::SetLocalPlayerPair(int32_t first, int32_t second) {
+    if (auto own = framework::DataManager::Instance().LocalPlayer) {
+        own->PairFirst = first;
+        own->PairSecond = second;
+    }
+}
+
+// ---------------------------------------------------------------- target
+
+void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::EntityData>& entity) {
+    target = entity;
+    if (!targetFrame || !entity) return;
+    targetFrame->SetEntity(entity);
+    if (!hidden) targetFrame->Refresh(true);
+}
+
+void Module82Controller::UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity) {
+    if (!targetFrame || !entity || !target || entity->EntityId != target->EntityId) return;
+    targetFrame->SetEntity(entity);
+}
+
+void Module82Controller::HideTargetFrame() {
+    if (targetFrame) targetFrame->Refresh(false);
+}
+
+void Module82Controller::ClearTarget() { target.reset(); }
+
+}  // namespace features

@@ -1,0 +1,793 @@
+#include "features/module82/Module82Hud.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/module82/Module82Notes.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/text/Texts.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/main/LocalPlayerSlot.h"
+#include "scene/state/SceneState.h"
+#include "tween/TweenEngine.h"
+#include "tween/TweenTypes.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/widgets/IconCell.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace n = names;
+using engine::Vector3;
+using ui::GameGlobals;
+using ui::UIFactory;
+
+namespace {
+
+// ---- the player frame's layout (units of the frame's root)
+constexpr float kFrameX = 5, kFrameY = -65;
+constexpr int32_t kFrameW = 285, kFrameH = 120;
+constexpr float kPortraitX = 57, kPortraitY = -57;
+constexpr int32_t kPortraitW = 95, kPortraitH = 90;
+constexpr float kBarOneX = 108, kBarOneY = -51, kBarTwoX = 98, kBarTwoY = -70;
+constexpr int32_t kBarOneW = 125, kBarTwoW = 135, kBarH = 15;
+constexpr int32_t kLevelX = 105, kNameGap = 107, kLabelRowY = -35;
+constexpr int32_t kBarLabelX = 170, kBarOneLabelY = -59, kBarTwoLabelY = -78;
+constexpr int32_t kPowerCaptionX = 100, kPowerY = -100, kPowerDigit = 12, kPowerBase = 143;
+constexpr float kSlideOutDx = -300, kSlideOutDy = 190;
+// ---- the target frame's layout
+constexpr float kTargetGaugeX = 70, kTargetGaugeY = -58.5f;
+constexpr int32_t kTargetGaugeW = 75;
+constexpr float kTargetPortraitX = 32, kTargetPortraitY = -57;
+constexpr int32_t kTargetPortraitSize = 67, kTargetRingSize = 68;
+constexpr int32_t kTargetLevelX = 65, kTargetRowY = -40, kTargetPercentX = 82, kTargetPercentY = -59;
+// ---- the feature menu
+constexpr float kMenuSlideDx = 570, kMenuSlideDy = 360;
+constexpr int32_t kMenuLayoutTicks = 10;
+constexpr float kToggleX = -13, kToggleY = -42;
+constexpr int32_t kToggleSize = 60;
+constexpr float kAutoX = 23, kAutoY = -340;
+// ---- the tab panel
+constexpr int32_t kTabW = 70, kTabH = 32, kTabStep = 72;
+constexpr int32_t kContentW = 290, kContentH = 160;
+// ---- the entry row
+constexpr float kRowUpY = -219, kRowDownY = -410;
+constexpr int32_t kRowCellY = 50;
+// ---- the side panel: the main slot and its ring
+constexpr float kSlotPositions[Module82Panel::kSlots][2] = {{0, 0}, {-95, -5}, {-80, 65}, {-20, 100}, {50, 95}};
+constexpr int32_t kMainSlotSize = 80, kRingSlotSize = 56;
+constexpr float kPanelSlideDx = 250, kPanelSlideDy = -250;
+
+std::string Text(const char* key) { return framework::TextTable::GetText(key); }
+
+engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, int32_t x, int32_t y, int32_t w, int32_t h,
+                                     int32_t size, int pivot) {
+    auto label = UIFactory::CreateLabel(parent, "", x, y, w, h, size);
+    if (label) {
+        label->SetPivot(pivot);
+        label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
+    }
+    return label;
+}
+
+engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
+                                            int32_t h, int32_t depth,
+                                            uikit::UIObjectEventHandler::Callback onClick = nullptr) {
+    auto s = UIFactory::CreateButton(parent, sprite, x, y, std::move(onClick));
+    if (s) {
+        s->SetDimensions(w, h);
+        s->SetDepth(depth);
+    }
+    return s;
+}
+
+std::shared_ptr<framework::EventChannel> MainChannel() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
+
+}  // namespace
+
+std::string FormatThousands(int64_t value) {
+    const bool negative = value < 0;
+    std::string digits = std::to_string(negative ? -(value + 1) + 1 : value);
+    std::string out;
+    int32_t count = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (count > 0 && count % 3 == 0) out.push_back(',');
+        out.push_back(*it);
+        ++count;
+    }
+    if (negative) out.push_back('-');
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+int32_t GaugePercent(int64_t value, int64_t maximum) {
+    if (maximum == 0) return value > 0 ? 100 : 1;
+    const float ratio = float(value) / float(maximum) * 100.0f;
+    return std::clamp(int32_t(std::trunc(ratio)), 1, 100);
+}
+
+void SlideTo(engine::GameObject* object, Vector3 target, float seconds) {
+    if (!object) return;
+    tween::TweenEngine::StartMove(engine::Handle<engine::GameObject>(object),
+                                  tween::TweenEngine::BuildArgs({"position", target, "duration", seconds, "local", true,
+                                                                 "easing", tween::EasingKind::QuadOut}));
+}
+
+// ---------------------------------------------------------------- bar
+
+void Module82Bar::Build(engine::GameObject* parent, float x, float y, int32_t w, int32_t h, int32_t depth) {
+    width = w;
+    height = h;
+    back = Sprite(parent, n::kModule82BarBackSprite, x, y, w, h, depth);
+    fill = Sprite(parent, n::kModule82BarFillSprite, x, y, w, h, depth + 1);
+    if (back) back->SetPivot(0);
+    if (fill) fill->SetPivot(0);
+}
+
+void Module82Bar::SetValue(int64_t value, int64_t maximum) {
+    if (!fill) return;
+    int32_t w = 0;
+    if (maximum > 0 && value > 0) w = int32_t(std::min<double>(double(value) / double(maximum), 1.0) * width);
+    fill->gameObject()->SetActive(w > 0);
+    if (w > 0) fill->SetDimensions(w, height);
+}
+
+int32_t Module82Bar::FillWidth() const { return fill && fill->gameObject()->activeSelf() ? fill->GetWidth() : 0; }
+
+OwnFrameValues ReadOwnFrameValues() {
+    OwnFrameValues v;
+    if (auto own = framework::DataManager::Instance().LocalPlayer) {
+        v.level = own->Level;
+        v.name = own->ExtraText.value_or("");
+        v.portrait = own->Field6;
+    }
+    if (auto entity = scene::ExistingOwnEntity()) {
+        const scene::ActorData& values = entity->Values();
+        v.valueOne = values.hp;
+        v.maximumOne = values.maxHp;
+        v.maximumTwo = values.secondStat;
+        v.power = values.totalValue;
+    }
+    return v;
+}
+
+// ---------------------------------------------------------------- player frame
+
+void Module82PlayerFrame::Build() {
+    engine::GameObject* root = gameObject();
+    frame = Sprite(root, n::kModule82FrameSprite, kFrameX, kFrameY, kFrameW, kFrameH, 0);
+    if (frame) frame->SetPivot(3);
+    barOne.Build(root, kBarOneX, kBarOneY, kBarOneW, kBarH, 2);
+    barTwo.Build(root, kBarTwoX, kBarTwoY, kBarTwoW, kBarH, 2);
+    portraitFrame = Sprite(root, n::kModule82PortraitFrameSprite, kPortraitX, kPortraitY, kPortraitW, kPortraitH, 4);
+    portrait = Sprite(root, n::kModule82PanelSprite, kPortraitX, kPortraitY, kPortraitW - 10, kPortraitH - 10, 5);
+    levelLabel = Label(root, kLevelX, kLabelRowY, 100, 30, 20, 3);
+    nameLabel = Label(root, kLevelX + kNameGap, kLabelRowY, 160, 30, 20, 3);
+    barOneLabel = Label(root, kBarLabelX, kBarOneLabelY, 125, 20, 16, 4);
+    barTwoLabel = Label(root, kBarLabelX, kBarTwoLabelY, 125, 20, 16, 4);
+    powerCaption = Label(root, kPowerCaptionX, kPowerY, 100, 30, 20, 3);
+    if (powerCaption) powerCaption->SetText(Text(n::kModule82TextPowerCaption));
+    powerNumber = Label(root, kPowerBase, kPowerY, 100, 30, 20, 3);
+    Refresh();
+}
+
+void Module82PlayerFrame::Refresh() {
+    const OwnFrameValues v = ReadOwnFrameValues();
+    if (portrait) {
+        const std::string sprite = std::string(n::kModule82EntrySpritePrefix) + "job_" + std::to_string(v.portrait);
+        if (UIFactory::SharedAtlasOf(sprite)) portrait->SetSpriteName(sprite);
+    }
+    if (levelLabel) levelLabel->SetText(FormatThousands(v.level));
+    if (nameLabel) {
+        const int32_t levelWidth = levelLabel ? levelLabel->GetWidth() : 0;
+        nameLabel->transform()->SetLocalPosition(Vector3(float(levelWidth + kNameGap), float(kLabelRowY), 0));
+        nameLabel->SetText(v.name);
+    }
+    if (powerNumber) {
+        const std::string digits = std::to_string(v.power);
+        powerNumber->SetText(digits);
+        powerNumber->transform()->SetLocalPosition(
+            Vector3(float(kPowerDigit * int32_t(digits.size()) + kPowerBase), float(kPowerY), 0));
+    }
+    if (lastPower >= 1 && !ui::GameGlobals::FlagC) powerChange = v.power - lastPower;
+    lastPower = v.power;
+    RefreshBarOne();
+    RefreshBarTwo(barTwoValue);
+}
+
+void Module82PlayerFrame::RefreshBarOne() {
+    const OwnFrameValues v = ReadOwnFrameValues();
+    barOne.SetValue(v.valueOne, v.maximumOne);
+    if (barOneLabel) barOneLabel->SetText(std::to_string(v.valueOne) + "/" + std::to_string(v.maximumOne));
+}
+
+void Module82PlayerFrame::RefreshBarTwo(int64_t value) {
+    barTwoValue = value;
+    const OwnFrameValues v = ReadOwnFrameValues();
+    barTwo.SetValue(value, v.maximumTwo);
+    if (barTwoLabel) barTwoLabel->SetText(std::to_string(value) + "/" + std::to_string(v.maximumTwo));
+}
+
+void Module82PlayerFrame::ApplyRating(bool flag) {
+    ratingFlag = flag;
+    if (pending && !built) return;
+}
+
+void Module82PlayerFrame::ShowEffect() {
+    pending = true;
+    if (!built) return;
+    effectShown = true;
+    pending = false;
+}
+
+void Module82PlayerFrame::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    x = px;
+    y = py;
+    z = pz;
+    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+}
+
+void Module82PlayerFrame::SetActive(bool active) { gameObject()->SetActive(active); }
+
+void Module82PlayerFrame::Slide(bool show) {
+    built = show;
+    if (show) {
+        SlideTo(gameObject(), Vector3(float(x), float(y), float(z)), GameGlobals::SlideInTime);
+        if (pending) {
+            ApplyRating(ratingFlag);
+            ShowEffect();
+        }
+    } else {
+        SlideTo(gameObject(), Vector3(x + kSlideOutDx, y + kSlideOutDy, float(z)), GameGlobals::SlideOutTime);
+    }
+}
+
+void Module82PlayerFrame::ShowRatingVisible(bool) {}
+
+engine::GameObject* Module82PlayerFrame::PortraitObject() const { return portrait ? portrait->gameObject() : nullptr; }
+
+// ---------------------------------------------------------------- target frame
+
+void Module82Item::Build() {
+    engine::GameObject* root = gameObject();
+    gauge.Build(root, kTargetGaugeX, kTargetGaugeY, kTargetGaugeW, 12, 1);
+    portraitFrame = Sprite(root, n::kModule82PortraitFrameSprite, kTargetPortraitX - 2, kTargetPortraitY,
+                           kTargetRingSize, kTargetRingSize, 3);
+    portrait = Sprite(root, n::kModule82PanelSprite, kTargetPortraitX, kTargetPortraitY, kTargetPortraitSize - 10,
+                      kTargetPortraitSize - 10, 4);
+    levelLabel = Label(root, kTargetLevelX, kTargetRowY, 100, 30, 18, 3);
+    nameLabel = Label(root, kTargetLevelX + 25, kTargetRowY, 100, 30, 18, 3);
+    percentLabel = Label(root, kTargetPercentX, kTargetPercentY, 100, 30, 16, 3);
+    SetEntity(nullptr);
+}
+
+void Module82Item::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    x = px;
+    y = py;
+    z = pz;
+    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+}
+
+void Module82Item::Refresh(bool shown) {
+    bool visible = false;
+    if (shown && ui::EntityRegistry::Get(gaugeEntityId) && dynamic_cast<scene::ActorData*>(data.get())) visible = true;
+    gameObject()->SetActive(visible);
+}
+
+void Module82Item::RefreshChecked(bool shown) { Refresh(shown); }
+
+void Module82Item::SetEntity(const std::shared_ptr<framework::EntityData>& entity) {
+    if (!entity || !entity->ExtraText) return;
+    data = entity;
+    if (nameLabel) nameLabel->SetText(*entity->ExtraText);
+    if (const auto* player = dynamic_cast<const framework::PlayerData*>(entity.get())) {
+        if (levelLabel) levelLabel->SetText(FormatThousands(player->Level));
+    }
+    if (const auto* actor = dynamic_cast<const scene::ActorData*>(entity.get())) {
+        if (levelLabel) levelLabel->SetText(FormatThousands(actor->level));
+        if (nameLabel && levelLabel)
+            nameLabel->transform()->SetLocalPosition(
+                Vector3(float(levelLabel->GetWidth() + kTargetLevelX + 2), float(kTargetRowY), 0));
+        const std::string percent =
+            actor->hp != 0 ? std::to_string(GaugePercent(actor->hp, actor->maxHp)) : Text(n::kModule82TextZeroHealth);
+        if (percentLabel) percentLabel->SetText(percent + Text(n::kModule82TextPercentSuffix));
+        gauge.SetValue(actor->hp, actor->maxHp);
+        if (gaugeEntityId != entity->EntityId) {
+            gaugeEntityId = entity->EntityId;
+            ++syncs;
+        }
+    }
+}
+
+void Module82Item::SetGauge(int64_t value, int64_t maximum) {
+    if (percentLabel)
+        percentLabel->SetText(std::to_string(GaugePercent(value, maximum)) + Text(n::kModule82TextPercentSuffix));
+    gauge.SetValue(value, maximum);
+}
+
+// ---------------------------------------------------------------- feature menu
+
+std::vector<Module82MenuRow> ReadMenuRows(const framework::JsonValue* table) {
+    std::vector<Module82MenuRow> rows;
+    if (!table || !table->IsObject()) return rows;
+    const auto& members = table->AsObject();
+    for (std::size_t key = 1; key <= members.size(); ++key) {
+        const framework::JsonValue* row = members.Find(std::to_string(key));
+        if (!row || !row->IsObject()) continue;
+        const auto& cells = row->AsObject();
+        Module82MenuRow r;
+        auto text = [&](const char* path) {
+            const framework::JsonValue* f = cells.Find(path);
+            return f && f->IsString() ? f->AsString() : std::string();
+        };
+        auto number = [&](const char* path) {
+            const framework::JsonValue* f = cells.Find(path);
+            if (f && f->IsInt()) return int32_t(f->AsInt());
+            if (f && f->IsString()) {
+                try {
+                    return int32_t(std::stoi(f->AsString()));
+                } catch (const std::exception&) {}
+            }
+            return int32_t(0);
+        };
+        r.name = text(n::kModule82MenuNamePath);
+        r.level = number(n::kModule82MenuLevelPath);
+        r.kind = number(n::kModule82MenuKindPath);
+        r.icon = text(n::kModule82MenuIconPath);
+        if (!r.name.empty()) rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+void Module82FeatureMenu::Build() {
+    instance = this;
+    engine::GameObject* root = gameObject();
+    home = Vector3(float(155 - kSize / 2), float(-175 - kSize / 2), 0);
+    listOneHolder = UIFactory::AddChildAt(root, 0, 0, 0);
+    listOneHolder->SetName(n::kModule82ListOneHolder);
+    listTwoHolder = UIFactory::AddChildAt(root, 0, 0, 0);
+    listTwoHolder->SetName(n::kModule82ListTwoHolder);
+    toggleCell = GameGlobals::CreateScaledButton(listTwoHolder.get(), n::kModule82ToggleCell, n::kModule82ToggleSprite,
+                                                 n::kModule82ToggleSprite, "", kToggleSize, kToggleSize,
+                                                 int32_t(kToggleX), int32_t(kToggleY), true);
+    if (toggleCell)
+        toggleCell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnExpandToggle);
+    scaledButton = GameGlobals::CreateScaledButton(root, n::kModule82ScaledButton, n::kModule82PanelSprite,
+                                                   n::kModule82PanelSprite, "", 50, 40, 0, 0, true);
+    if (scaledButton) scaledButton->SetPosition(home.x, home.y, -10);
+    autoButton =
+        UIFactory::CreateButton(root, n::kModule82AutoOffSprite, kAutoX, kAutoY,
+                                uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnAutoButton));
+    if (autoButton) {
+        autoButton->transform()->SetLocalPosition(Vector3(kAutoX, kAutoY, -10));
+        autoButton->SetDepth(2);
+        autoButton->SetDimensions(70, 40);
+        auto caption = Label(autoButton->gameObject(), 0, 0, 70, 30, 18, 4);
+        if (caption) caption->SetText(Text(n::kModule82TextAuto));
+    }
+    auto table = framework::ConfigTables::Instance().Get(n::kModule82MenuTable);
+    if (table && table->IsObject()) menuTable = table;
+    if (auto own = framework::DataManager::Instance().LocalPlayer; own && own->MapId == 60100) own->Level = 1;
+    BuildEntries();
+    ready = true;
+    Refresh(UpdateMapFlag());
+    framework::Send(framework::AppFacade::Instance(), Module82Note::RequestMenuState);
+}
+
+void Module82FeatureMenu::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    x = px;
+    y = py;
+    z = pz;
+    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+}
+
+void Module82FeatureMenu::BuildEntries() {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    const int32_t level = own ? own->Level : 0;
+    for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
+        if (level < row.level) continue;
+        if (row.kind != 1 && row.kind != 4) continue;
+        if (FindEntry(row.name)) continue;
+        CreateEntry(row.name, row.kind == 1 ? 1 : 2, row.icon);
+    }
+    RequestLayout();
+}
+
+ui::IconCell* Module82FeatureMenu::FindEntry(const std::string& name) const {
+    for (const auto* list : {&listOne, &listTwo})
+        for (const auto& cell : *list)
+            if (cell && cell->gameObject()->name() == name) return cell.get();
+    return nullptr;
+}
+
+ui::IconCell* Module82FeatureMenu::CreateEntry(const std::string& name, int32_t list, const std::string& icon) {
+    const bool first = list == 1;
+    auto& cells = first ? listOne : listTwo;
+    const Vector3 at = GridPosition(gridAnchor, int32_t(cells.size()), first ? 1 : 2);
+    const std::string sprite = icon.empty() ? std::string(n::kModule82EntrySpritePrefix) + name : icon;
+    auto cell = GameGlobals::CreateScaledButton(first ? listOneHolder.get() : listTwoHolder.get(), name, sprite, sprite,
+                                                "", kCellSize - 15, kCellSize - 15, int32_t(at.x), int32_t(at.y), true);
+    if (!cell) return nullptr;
+    cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnEntryClick);
+    cells.push_back(cell);
+    RequestLayout();
+    return cell.get();
+}
+
+void Module82FeatureMenu::RemoveEntry(ui::IconCell* entry) {
+    if (!entry) return;
+    for (auto* list : {&listOne, &listTwo})
+        list->erase(std::remove_if(list->begin(), list->end(), [&](const auto& c) { return c.get() == entry; }),
+                    list->end());
+    engine::Object::Destroy(entry->gameObject());
+    RequestLayout();
+}
+
+Vector3 Module82FeatureMenu::GridPosition(engine::Vector2 anchor, int32_t index, int32_t list) {
+    if (list == 1) return Vector3(anchor.x - float(kStep * index), anchor.y, 0);
+    return Vector3(anchor.x - float(kStep * (index % 5)), anchor.y - float(kStep * (index / 5 + 1)), 0);
+}
+
+bool Module82FeatureMenu::UpdateMapFlagFor(int32_t mapId) {
+    return mapId < 20001 || mapId == 30001 || mapId == 30101 || mapId == 40103 || mapId == 40104 || mapId == 40113;
+}
+
+bool Module82FeatureMenu::UpdateMapFlag() {
+    int32_t mapId = 0;
+    if (!scene::SceneState::TryCurrentMapId(mapId)) {
+        auto own = framework::DataManager::Instance().LocalPlayer;
+        mapId = own ? own->MapId : 0;
+    }
+    mapFlag = UpdateMapFlagFor(mapId);
+    return mapFlag;
+}
+
+bool Module82FeatureMenu::EntryVisible(const std::string& name, int32_t list, bool flag) {
+    auto open = [](const char* feature) { return GameGlobals::IsFeatureOpen(feature, false); };
+    if (list == 1) {
+        for (const auto& [entry, feature] : kListOneFeatureEntries)
+            if (name == entry) return flag && open(feature);
+        if (name == kPreviewEntry) return GameGlobals::ShowPreviewEntry && !open(kFeatureA);
+        return flag;
+    }
+    if (name == kFeatureDEntry) return open(kFeatureD);
+    if (name == kModule36Entry) return flag && open("Module36Window") && GameGlobals::ShowModule36Entry;
+    if (name == kFeatureEEntry) return flag && open(kFeatureE);
+    if (name == kFeatureFEntry) {
+        GameGlobals::SetFeatureOpen(kFeatureF, featureFAllowed && GameGlobals::AllowFeatureF);
+        return open(kFeatureF);
+    }
+    const std::pair<const char*, bool> switched[] = {{"SwitchEntryA", GameGlobals::ShowSwitchEntryA},
+                                                     {"SwitchEntryB", GameGlobals::ShowSwitchEntryB},
+                                                     {"SwitchEntryC", GameGlobals::ShowSwitchEntryC},
+                                                     {"SwitchEntryD", GameGlobals::ShowSwitchEntryD}};
+    for (const auto& [entry, on] : switched)
+        if (name == entry) return flag && on;
+    return flag;
+}
+
+void Module82FeatureMenu::Refresh(bool flag) {
+    mapFlag = flag;
+    for (int32_t list = 1; list <= 2; ++list)
+        for (const auto& cell : list == 1 ? listOne : listTwo)
+            if (cell) {
+                const std::string& name = cell->gameObject()->name();
+                cell->gameObject()->SetActive(EntryVisible(name, list, flag));
+                if (list == 2 && name == kFeatureEEntry) cell->ShowBadge(true);
+            }
+    if (listOneHolder) listOneHolder->SetActive(flag);
+    if (listTwoHolder) listTwoHolder->SetActive(flag);
+    RequestLayout();
+}
+
+void Module82FeatureMenu::RefreshAll() {
+    BuildEntries();
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    if (own && own->Level >= 20) GameGlobals::SetFeatureOpen("LevelTwentyFeature", true);
+    Refresh(UpdateMapFlag());
+}
+
+void Module82FeatureMenu::SetVisible(bool visible) {
+    if (scene::SceneState::IsMap50001() || scene::SceneState::IsMap30102()) return;
+    gameObject()->SetActive(visible);
+}
+
+void Module82FeatureMenu::SetAutoButtonHidden(bool hidden) {
+    if (autoButton) autoButton->gameObject()->SetActive(!hidden);
+}
+
+void Module82FeatureMenu::SetAutoState(bool on) {
+    autoOn = on;
+    if (autoButton) autoButton->SetSpriteName(on ? n::kModule82AutoOnSprite : n::kModule82AutoOffSprite);
+}
+
+void Module82FeatureMenu::SetScaledButtonShown(bool shown) {
+    if (scaledButton) scaledButton->gameObject()->SetActive(shown);
+}
+
+void Module82FeatureMenu::Slide(bool show) {
+    if (show) {
+        SlideTo(gameObject(), Vector3(float(x), float(y), float(z)), GameGlobals::SlideInTime);
+    } else {
+        SlideTo(gameObject(), Vector3(x + kMenuSlideDx, y + kMenuSlideDy, float(z)), GameGlobals::SlideOutTime);
+    }
+}
+
+void Module82FeatureMenu::ClearEntryMark(const std::string& name) {
+    if (ui::IconCell* cell = FindEntry(name)) cell->ShowBadge(false);
+}
+
+void Module82FeatureMenu::SetFeatureDEntryShown(bool shown, bool layout) {
+    for (const auto& cell : listTwo)
+        if (cell && cell->gameObject()->name() == kFeatureDEntry) {
+            cell->gameObject()->SetActive(shown);
+            break;
+        }
+    if (layout) RequestLayout();
+}
+
+void Module82FeatureMenu::ToggleEntry(const std::string& name, bool shown) {
+    ui::IconCell* cell = FindEntry(name);
+    if (shown) {
+        if (!cell) {
+            cell = CreateEntry(name, 2);
+            if (cell) cell->ShowBadge(true);
+        } else {
+            cell->gameObject()->SetActive(true);
+        }
+    } else if (cell) {
+        RemoveEntry(cell);
+    }
+}
+
+void Module82FeatureMenu::SetFlagListEntry(const std::vector<int32_t>& values) {
+    const bool any = std::find(values.begin(), values.end(), 1) != values.end();
+    ui::IconCell* cell = FindEntry("FlagListEntry");
+    if (any && !cell) {
+        if ((cell = CreateEntry("FlagListEntry", 2))) cell->ShowBadge(true);
+    } else if (!any && cell) {
+        RemoveEntry(cell);
+    }
+}
+
+void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
+    auto nameOf = [](int32_t id) { return "DynamicEntry" + std::to_string(id); };
+    for (auto it = dynamicIds.begin(); it != dynamicIds.end();) {
+        if (std::find(ids.begin(), ids.end(), *it) == ids.end()) {
+            if (ui::IconCell* cell = FindEntry(nameOf(*it))) RemoveEntry(cell);
+            it = dynamicIds.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int32_t id : ids) {
+        if (ui::IconCell* cell = FindEntry(nameOf(id))) {
+            cell->gameObject()->SetActive(true);
+        } else if ((cell = CreateEntry(nameOf(id), 2))) {
+            cell->ShowBadge(true);
+            dynamicIds.push_back(id);
+        }
+    }
+    RequestLayout();
+}
+
+void Module82FeatureMenu::RequestLayout() {
+    MainChannel()->AddListener(kMenuLayoutTicks, 1, framework::ChannelListener(this, &Module82FeatureMenu::Layout));
+}
+
+void Module82FeatureMenu::Layout() {
+    ++layouts;
+    int32_t one = 0, two = 0;
+    bool any = false;
+    for (const auto& cell : listOne)
+        if (cell && cell->gameObject()->activeSelf()) {
+            const Vector3 p = GridPosition(gridAnchor, one++, 1);
+            cell->SetPosition(p.x, p.y, -10);
+            any = true;
+        }
+    for (const auto& cell : listTwo)
+        if (cell && cell->gameObject()->activeSelf()) {
+            const Vector3 p = GridPosition(gridAnchor, two++, 2);
+            cell->SetPosition(p.x, p.y, -10);
+            any = true;
+        }
+    if (toggleCell) toggleCell->gameObject()->SetActive(any);
+}
+
+void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
+    if (!clicked) return;
+    framework::WindowOpenRequest request;
+    request.windowName = clicked->name();
+    request.mode = 0;
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+void Module82FeatureMenu::OnExpandToggle(engine::GameObject*) {
+    expanded = !expanded;
+    if (listOneHolder) listOneHolder->SetActive(expanded && mapFlag);
+}
+
+void Module82FeatureMenu::OnAutoButton(engine::GameObject*) { SetAutoState(!autoOn); }
+
+// ---------------------------------------------------------------- tab panel
+
+void Module82Ui::Build() {
+    current = this;
+    engine::GameObject* root = gameObject();
+    const char* captions[kTabs] = {n::kModule82TextTabOne, n::kModule82TextTabTwo, n::kModule82TextTabThree,
+                                   n::kModule82TextTabFour};
+    for (int32_t i = 0; i < kTabs; ++i) {
+        auto tab = Sprite(root, n::kModule82TabSprite, float(kTabW / 2 + kTabStep * i), float(-kTabH / 2), kTabW, kTabH,
+                          1, uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabClick));
+        if (tab) tab->gameObject()->SetName("Module82Tab" + std::to_string(i));
+        tabs.push_back(tab);
+        auto caption = tab ? Label(tab->gameObject(), 0, 0, kTabW, kTabH, 18, 4) : engine::Handle<uikit::UILabel>();
+        if (caption) {
+            caption->SetText(Text(captions[i]));
+            caption->SetDepth(3);
+        }
+        tabLabels.push_back(caption);
+    }
+    content = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
+    content->SetName("Module82TabContent");
+    contentFrame = Sprite(content.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2),
+                          kContentW, kContentH, 0);
+    SelectTab(0);
+}
+
+void Module82Ui::SetPosition(int32_t pz, int32_t px, int32_t py) {
+    x = px;
+    y = py;
+    z = pz;
+    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+}
+
+void Module82Ui::SetActive(bool active) { gameObject()->SetActive(active); }
+
+void Module82Ui::SetShown(bool shown) {
+    hidden = !shown;
+    SlideTo(gameObject(), shown ? Vector3(float(x), float(y), float(z)) : Vector3(float(x) - 300, float(y), float(z)),
+            shown ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
+}
+
+void Module82Ui::SelectTab(int32_t index) {
+    if (index < 0 || index >= int32_t(tabs.size())) return;
+    const bool changed = selected != index;
+    selected = index;
+    for (int32_t i = 0; i < int32_t(tabs.size()); ++i) {
+        if (!tabs[i]) continue;
+        tabs[i]->SetSpriteName(i == index ? n::kModule82TabSelectedSprite : n::kModule82TabSprite);
+        tabs[i]->SetAlpha(i == index ? 1.0f : 0.5f);
+    }
+    if (changed) framework::Send(framework::AppFacade::Instance(), Module82Note::TabSelected, index);
+}
+
+void Module82Ui::ShowTabs(const std::vector<int32_t>& shown) {
+    for (int32_t i = 0; i < int32_t(tabs.size()); ++i)
+        if (tabs[i]) tabs[i]->gameObject()->SetActive(std::find(shown.begin(), shown.end(), i + 1) != shown.end());
+}
+
+void Module82Ui::OnTabClick(engine::GameObject* clicked) {
+    for (int32_t i = 0; i < int32_t(tabs.size()); ++i)
+        if (tabs[i] && tabs[i]->gameObject() == clicked) SelectTab(i);
+}
+
+// ---------------------------------------------------------------- entry row
+
+int32_t Module82EntryRow::CellX(int32_t index, int32_t count) {
+    const int32_t total = kCellWidth * count + kGap * (count - 1);
+    return (kCellWidth + kGap) * index - total / 2;
+}
+
+void Module82EntryRow::AddEntry(const Module82Entry& entry) {
+    if (entry.name != kRepeatedEntry) {
+        for (Cell& c : cells)
+            if (c.cell && c.cell->gameObject()->name() == entry.name) {
+                c.entry = entry;
+                return;
+            }
+    }
+    const std::string sprite =
+        std::string(n::kModule82EntrySpritePrefix) + "prompt_" + std::to_string(int32_t(cells.size()) % 3);
+    auto cell = GameGlobals::CreateScaledButton(gameObject(), entry.name, sprite, sprite, "", kCellWidth, kCellHeight,
+                                                10, 20, true);
+    if (!cell) return;
+    cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82EntryRow::OnCellTap);
+    cells.push_back({cell, entry});
+    Layout();
+}
+
+void Module82EntryRow::RemoveEntry(const std::string& name) {
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        if (it->cell && it->cell->gameObject()->name() == name) {
+            engine::Object::Destroy(it->cell->gameObject());
+            cells.erase(it);
+            Layout();
+            return;
+        }
+}
+
+void Module82EntryRow::Layout() {
+    const int32_t count = int32_t(cells.size());
+    for (int32_t i = 0; i < count; ++i)
+        if (cells[i].cell) cells[i].cell->SetPosition(float(CellX(i, count)), float(kRowCellY), 0);
+}
+
+void Module82EntryRow::SetPosition(int32_t px, int32_t py, int32_t pz) {
+    transform()->SetLocalPosition(Vector3(float(px), float(py), float(pz)));
+}
+
+void Module82EntryRow::SetVisible(bool visible) { gameObject()->SetActive(visible); }
+
+void Module82EntryRow::Slide(bool up) {
+    SlideTo(gameObject(), Vector3(0, up ? kRowUpY : kRowDownY, 0),
+            up ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
+}
+
+void Module82EntryRow::OnCellTap(engine::GameObject* clicked) {
+    for (const Cell& c : cells)
+        if (c.cell && c.cell->gameObject() == clicked) {
+            const Module82Entry entry = c.entry;
+            if (entry.removeOnTap) RemoveEntry(entry.name);
+            return;
+        }
+}
+
+// ---------------------------------------------------------------- side panel
+
+void Module82Panel::Build() {
+    current = this;
+    for (int32_t i = 0; i < kSlots; ++i) {
+        const int32_t size = i == 0 ? kMainSlotSize : kRingSlotSize;
+        auto cell = GameGlobals::CreateScaledButton(gameObject(), "Module82Slot" + std::to_string(i),
+                                                    n::kModule82SlotSprite, n::kModule82SlotSprite, "", size, size,
+                                                    int32_t(kSlotPositions[i][0]), int32_t(kSlotPositions[i][1]), true);
+        if (cell) cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnSlotClick);
+        slots.push_back(cell);
+    }
+    UpdateSlots({});
+}
+
+void Module82Panel::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    x = px;
+    y = py;
+    z = pz;
+    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+}
+
+void Module82Panel::Slide(bool shown) {
+    SlideTo(gameObject(),
+            shown ? Vector3(float(x), float(y), float(z)) : Vector3(x + kPanelSlideDx, y + kPanelSlideDy, float(z)),
+            shown ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
+}
+
+void Module82Panel::SetReadyAll(bool value) {
+    ready = value;
+    for (const auto& cell : slots)
+        if (cell) cell->SetIconDim(!value);
+}
+
+void Module82Panel::UpdateSlots(const std::vector<int32_t>& ids) {
+    skillIds = ids;
+    skillIds.resize(kSlots, 0);
+}
+
+void Module82Panel::OnSlotClick(engine::GameObject*) {}
+
+}  // namespace features

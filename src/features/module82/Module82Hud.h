@@ -1,0 +1,273 @@
+// The parts of the main screen's HUD, each a component on its own root
+// object under the HUD root: the own character's frame, the target frame,
+// the feature menu with its two entry lists, the tabbed panel under the
+// player frame, the row of pending-entry buttons and the skill slots of
+// the side panel. The controller (Module82Controller.h) builds and lays
+// them out and passes the HUD notifications on to them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Value.h"
+#include "framework/resources/Json.h"
+
+namespace framework {
+class EntityData;
+}
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class IconCell;
+}
+
+namespace features {
+
+// "1,234,567" for 1234567; a minus sign before the digits.
+std::string FormatThousands(int64_t value);
+// The whole percentage of value / maximum limited to 1..100 (a maximum of
+// 0 counts as full for a positive value and as 1 for none).
+int32_t GaugePercent(int64_t value, int64_t maximum);
+
+// Moves the object's local position by a tween (local coordinates, the
+// row ease) over the seconds.
+void SlideTo(engine::GameObject* object, engine::Vector3 target, float seconds);
+
+// A bar of the development skin: a background and a fill of full width
+// `width`, the fill's width following value / maximum (capped, hidden at 0).
+struct Module82Bar {
+    engine::Handle<uikit::UIAtlasSprite> back;
+    engine::Handle<uikit::UIAtlasSprite> fill;
+    int32_t width = 0;
+    int32_t height = 0;
+    void Build(engine::GameObject* parent, float x, float y, int32_t w, int32_t h, int32_t depth);
+    void SetValue(int64_t value, int64_t maximum);
+    int32_t FillWidth() const;
+};
+
+// The own character's values the player frame shows.
+struct OwnFrameValues {
+    int32_t level = 0;
+    std::string name;
+    int32_t portrait = 1;
+    int64_t valueOne = 0, maximumOne = 0;
+    int64_t maximumTwo = 0;
+    int64_t power = 0;
+};
+// From the own character's record and its scene actor (values 0 without one).
+OwnFrameValues ReadOwnFrameValues();
+
+class Module82PlayerFrame : public engine::MonoBehaviour {
+public:
+    void Build();
+    void Refresh();
+    void RefreshBarOne();
+    void RefreshBarTwo(int64_t value);
+    void ApplyRating(bool flag);
+    void ShowEffect();
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void SetActive(bool active);
+    void Slide(bool show);
+    void ShowRatingVisible(bool visible);
+    // The portrait cell (the frame's first child view).
+    engine::GameObject* PortraitObject() const;
+
+    engine::Handle<uikit::UIAtlasSprite> frame, portrait, portraitFrame;
+    engine::Handle<uikit::UILabel> levelLabel, nameLabel, barOneLabel, barTwoLabel, powerCaption, powerNumber;
+    Module82Bar barOne, barTwo;
+    int32_t x = 0, y = 0, z = 0;
+    int64_t lastPower = 0;
+    int64_t powerChange = 0;
+    int64_t barTwoValue = 0;
+    bool pending = false;
+    bool built = true;
+    bool ratingFlag = false;
+    bool effectShown = false;
+};
+
+class Module82Item : public engine::MonoBehaviour {
+public:
+    void Build();
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void Refresh(bool shown);
+    void RefreshChecked(bool shown);
+    void SetEntity(const std::shared_ptr<framework::EntityData>& entity);
+    void SetGauge(int64_t value, int64_t maximum);
+
+    engine::Handle<uikit::UIAtlasSprite> portrait, portraitFrame;
+    engine::Handle<uikit::UILabel> levelLabel, nameLabel, percentLabel;
+    Module82Bar gauge;
+    int64_t gaugeEntityId = 0;
+    int32_t syncs = 0;  // how often the gauge took a new entity
+    std::shared_ptr<framework::EntityData> data;
+    int32_t x = 0, y = 0, z = 0;
+};
+
+// One configured entry of the menu table.
+struct Module82MenuRow {
+    std::string name;
+    int32_t level = 0;
+    int32_t kind = 0;
+    std::string icon;
+};
+// The rows of the menu table in key order 1..N (missing keys skipped).
+std::vector<Module82MenuRow> ReadMenuRows(const framework::JsonValue* table);
+
+class Module82FeatureMenu : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kSize = 70;
+    static constexpr int32_t kCellSize = 75;
+    static constexpr int32_t kStep = 80;
+    static inline Module82FeatureMenu* instance = nullptr;
+    // The entries whose visibility follows a feature or a switch (any other
+    // entry follows the map flag alone), and their features.
+    static constexpr std::pair<const char*, const char*> kListOneFeatureEntries[] = {
+        {"MenuFeatureAEntry", "MenuFeatureA"},
+        {"GroupOneEntry", "GroupOneFeature"},
+        {"GroupTwoEntry", "GroupTwoFeature"},
+        {"MenuFeatureBEntry", "MenuFeatureB"},
+        {"MenuFeatureCEntry", "MenuFeatureC"}};
+    static constexpr const char* kFeatureA = "MenuFeatureA";
+    static constexpr const char* kPreviewEntry = "MenuFeatureAPreviewEntry";
+    static constexpr const char* kFeatureDEntry = "MenuFeatureDEntry";
+    static constexpr const char* kFeatureD = "MenuFeatureD";
+    static constexpr const char* kModule36Entry = "Module36Entry";
+    static constexpr const char* kFeatureEEntry = "MenuFeatureE";
+    static constexpr const char* kFeatureE = "MenuFeatureE";
+    static constexpr const char* kFeatureFEntry = "MenuFeatureFEntry";
+    static constexpr const char* kFeatureF = "MenuFeatureF";
+
+    void Build();
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void BuildEntries();
+    void Refresh(bool mapFlag);
+    // Whether the entry of that name in list 1 or 2 shows under the map flag.
+    bool EntryVisible(const std::string& name, int32_t list, bool mapFlag);
+    void RefreshAll();
+    void SetVisible(bool visible);
+    void SetAutoButtonHidden(bool hidden);
+    void SetAutoState(bool on);
+    void SetScaledButtonShown(bool shown);
+    void Slide(bool show);
+    void ClearEntryMark(const std::string& name);
+    void SetFeatureDEntryShown(bool shown, bool layout);
+    void ToggleEntry(const std::string& name, bool shown);
+    void SetFlagListEntry(const std::vector<int32_t>& values);
+    void SetDynamicEntryIds(const std::vector<int32_t>& ids);
+
+    ui::IconCell* FindEntry(const std::string& name) const;
+    ui::IconCell* CreateEntry(const std::string& name, int32_t list, const std::string& icon = "");
+    void RemoveEntry(ui::IconCell* entry);
+    static engine::Vector3 GridPosition(engine::Vector2 anchor, int32_t index, int32_t list);
+    static bool UpdateMapFlagFor(int32_t mapId);
+    bool UpdateMapFlag();
+    void RequestLayout();
+    void Layout();
+    void OnEntryClick(engine::GameObject* clicked);
+    void OnExpandToggle(engine::GameObject* clicked);
+    void OnAutoButton(engine::GameObject* clicked);
+
+    engine::Handle<engine::GameObject> listOneHolder, listTwoHolder;
+    engine::Handle<ui::IconCell> toggleCell, scaledButton;
+    engine::Handle<uikit::UIAtlasSprite> autoButton;
+    std::vector<engine::Handle<ui::IconCell>> listOne, listTwo;
+    std::vector<int32_t> dynamicIds;
+    engine::Vector3 home{};
+    engine::Vector2 gridAnchor{-75, -42};
+    std::shared_ptr<const framework::JsonValue> menuTable;
+    int32_t x = 0, y = 0, z = 0;
+    int32_t layouts = 0;
+    bool ready = false;
+    bool expanded = true;
+    bool mapFlag = true;
+    bool autoOn = false;
+    bool featureFAllowed = false;
+};
+
+// The tabbed panel under the player frame: four tabs over one content
+// area; the selected tab at full alpha, the others at half.
+class Module82Ui : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kTabs = 4;
+    static inline Module82Ui* current = nullptr;
+
+    void Build();
+    void SetPosition(int32_t z, int32_t x, int32_t y);
+    void SetActive(bool active);
+    void SetShown(bool shown);
+    void SelectTab(int32_t index);
+    void ShowTabs(const std::vector<int32_t>& tabs);
+    void OnTabClick(engine::GameObject* clicked);
+    engine::GameObject* ContentObject() const { return content.get(); }
+
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> tabs;
+    std::vector<engine::Handle<uikit::UILabel>> tabLabels;
+    engine::Handle<engine::GameObject> content;
+    engine::Handle<uikit::UIAtlasSprite> contentFrame;
+    int32_t selected = 0;
+    int32_t x = 0, y = 0, z = 0;
+    bool hidden = false;
+};
+
+// A pending entry of the entry row: its name, whether a tap removes it and
+// what it carries.
+struct Module82Entry {
+    std::string name;
+    bool removeOnTap = true;
+    engine::Value payload;
+};
+
+class Module82EntryRow : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kCellWidth = 55, kCellHeight = 51, kGap = 10;
+    // The entry whose repeats each get a cell of their own.
+    static constexpr const char* kRepeatedEntry = "Module82EntryB";
+
+    void AddEntry(const Module82Entry& entry);
+    void RemoveEntry(const std::string& name);
+    void SetPosition(int32_t x, int32_t y, int32_t z);
+    void SetVisible(bool visible);
+    void Slide(bool up);
+    void Layout();
+    void OnCellTap(engine::GameObject* clicked);
+    // The x of cell i of n: 65 i - (55 n + 10 (n - 1)) / 2.
+    static int32_t CellX(int32_t index, int32_t count);
+
+    struct Cell {
+        engine::Handle<ui::IconCell> cell;
+        Module82Entry entry;
+    };
+    std::vector<Cell> cells;
+};
+
+// The side panel at the bottom right: the main slot and four ring slots of
+// the skill buttons.
+class Module82Panel : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kSlots = 5;
+    static inline Module82Panel* current = nullptr;
+
+    void Build();
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void Slide(bool shown);
+    void SetReadyAll(bool ready);
+    // Slots from a server list, padded with empty (0) slots to kSlots.
+    void UpdateSlots(const std::vector<int32_t>& skillIds);
+    void OnSlotClick(engine::GameObject* clicked);
+
+    std::vector<engine::Handle<ui::IconCell>> slots;
+    std::vector<int32_t> skillIds;
+    int32_t x = 0, y = 0, z = 0;
+    bool ready = true;
+};
+
+}  // namespace features

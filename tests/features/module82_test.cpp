@@ -1,0 +1,271 @@
+// Module82's rules: the gauge percentage, the level text, the grids of the
+// menu and the entry row, the map flag, the mediator's text-bool bodies and
+// the routes to the controller (slide in and out once, the target frame
+// hidden and cleared, parts that are missing), the menu table's rows.
+#include "features/module82/Module82.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/module82/Module82Controller.h"
+#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Notes.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "scene/entity/ActorEntity.h"
+#include "tween/TweenEngine.h"
+#include "ui/RegisterTypes.h"
+#include "ui/globals/GlobalsNames.h"
+#include "ui/globals/HudScreenAnchors.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+
+using namespace features;
+
+TEST(Module82Rules, GaugePercentTruncatesAndStaysWithinOneToAHundred) {
+    const struct {
+        int64_t value, maximum;
+        int32_t percent;
+    } cases[] = {{57, 100, 57}, {999, 1000, 99},   {0, 100, 1}, {150, 100, 100},
+                 {1, 1000, 1},  {1000, 1000, 100}, {5, 0, 100}, {0, 0, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GaugePercent(c.value, c.maximum), c.percent) << c.value << " of " << c.maximum;
+}
+
+TEST(Module82Rules, LevelsAreWrittenWithThousandsSeparators) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {5, "5"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-4500, "-4,500"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatThousands(value), text);
+}
+
+TEST(Module82Rules, GridsOfTheMenuAndTheEntryRow) {
+    const engine::Vector2 anchor{-75, -42};
+    EXPECT_EQ(Module82FeatureMenu::GridPosition(anchor, 0, 1), engine::Vector3(-75, -42, 0));
+    EXPECT_EQ(Module82FeatureMenu::GridPosition(anchor, 3, 1), engine::Vector3(-315, -42, 0));
+    EXPECT_EQ(Module82FeatureMenu::GridPosition(anchor, 0, 2), engine::Vector3(-75, -122, 0));
+    EXPECT_EQ(Module82FeatureMenu::GridPosition(anchor, 6, 2), engine::Vector3(-155, -202, 0));
+    // Three cells: total 185, half 92.
+    EXPECT_EQ(Module82EntryRow::CellX(0, 3), -92);
+    EXPECT_EQ(Module82EntryRow::CellX(1, 3), -27);
+    EXPECT_EQ(Module82EntryRow::CellX(2, 3), 38);
+    EXPECT_EQ(Module82EntryRow::CellX(0, 1), -27);
+}
+
+TEST(Module82Rules, TheFullMenuShowsOnSmallMapsAndFiveListedOnes) {
+    for (int32_t map : {1001, 20000, 30001, 30101, 40103, 40104, 40113})
+        EXPECT_TRUE(Module82FeatureMenu::UpdateMapFlagFor(map)) << map;
+    for (int32_t map : {20001, 30002, 40005, 50001, 60100})
+        EXPECT_FALSE(Module82FeatureMenu::UpdateMapFlagFor(map)) << map;
+}
+
+TEST(Module82Rules, FeatureIdsThatAreNeverSent) {
+    for (int32_t id : {1038, 1039, 1045}) EXPECT_TRUE(Module82Proxy::IsUnsentFeatureId(id)) << id;
+    for (int32_t id : {0, 1037, 1040, 1044, 1046}) EXPECT_FALSE(Module82Proxy::IsUnsentFeatureId(id)) << id;
+}
+
+TEST(Module82Rules, TextBoolBodiesReadTrueAndFalseInAnyCaseWithBlanks) {
+    using V = engine::Value;
+    EXPECT_EQ(Module82Mediator::TextBool(V(std::string("  True "))), true);
+    EXPECT_EQ(Module82Mediator::TextBool(V(std::string("true"))), true);
+    EXPECT_EQ(Module82Mediator::TextBool(V(std::string("FALSE"))), false);
+    EXPECT_EQ(Module82Mediator::TextBool(V(true)), true);
+    EXPECT_EQ(Module82Mediator::TextBool(V(std::string("yes"))), std::nullopt);
+    EXPECT_EQ(Module82Mediator::TextBool(V(int32_t(1))), std::nullopt);
+    EXPECT_EQ(Module82Mediator::TextBool(V()), std::nullopt);
+}
+
+TEST(Module82Rules, MenuRowsAreReadInKeyOrderAndRowsWithoutANameAreLeftOut) {
+    auto table = framework::Json::Deserialize(
+        R"({"2": {"name": "B", "level": 10, "kind": 4}, "1": {"name": "A", "level": "3", "kind": 1, "icon": "i"},)"
+        R"( "3": {"level": 1}, "x": {"name": "X"}})");
+    const auto rows = ReadMenuRows(&table);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "A");
+    EXPECT_EQ(rows[0].level, 3);
+    EXPECT_EQ(rows[0].icon, "i");
+    EXPECT_EQ(rows[1].name, "B");
+    EXPECT_EQ(rows[1].kind, 4);
+    EXPECT_TRUE(ReadMenuRows(nullptr).empty());
+}
+
+namespace {
+
+class Module82Hud : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Screen::SetResolution(1136, 640, false);
+        engine::test::Reset();
+        ui::RegisterTypes();
+        framework::AppFacade::Reset();
+        framework::EventChannels::ClearAll();
+        framework::ConfigTables::Instance().Reset();
+        framework::ConfigTables::Instance().SetTableForTests(ui::globals_names::kTipTableName,
+                                                             framework::Json::Deserialize("{}"));
+        framework::ConfigTables::Instance().SetTableForTests(
+            names::kModule82MenuTable,
+            framework::Json::Deserialize(R"({"1": {"name": "Module88Window", "level": 1, "kind": 1},)"
+                                         R"( "2": {"name": "Module78Window", "level": 1, "kind": 4}})"));
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Level = 10;
+        own->MapId = 1001;
+        framework::DataManager::Instance().LocalPlayer = own;
+        root_ = uikit::UITools::CreateUI(false);
+        ui::UIRoots::SetUIRoot(root_->gameObject());
+        framework::SceneMath::ScreenWidth = 1136;
+        framework::SceneMath::ScreenHeight = 640;
+        framework::SceneContext::UiScale = 1.0f;
+        for (auto& a : anchors_) a = engine::GameObject::Create("Anchor");
+        ui::HudScreenAnchors::Place(anchors_[0].get(), anchors_[1].get(), anchors_[2].get(), anchors_[3].get(),
+                                    anchors_[4].get(), anchors_[5].get());
+        Module82Controller::Expanded = true;
+        hud_ = &Module82Controller::Create();
+    }
+    void TearDown() override {
+        Module82Controller::Destroy();
+        ui::HudScreenAnchors::Reset();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        framework::ConfigTables::Instance().Reset();
+        framework::EventChannels::ClearAll();
+        framework::AppFacade::Reset();
+        ui::UIRoots::Reset();
+        engine::test::Shutdown();
+    }
+    void Notify(const char* name, engine::Value body = {}) {
+        framework::AppFacade::Instance().SendNotification(name, std::move(body));
+    }
+    // The tweens started so far (each slide starts one per part).
+    static int32_t Tweens() { return int32_t(tween::TweenEngine::Registry.size()); }
+
+    engine::Handle<uikit::UIRenderPanel> root_;
+    engine::Handle<engine::GameObject> anchors_[6];
+    Module82Controller* hud_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Module82Hud, ThePartsStandAtTheirAnchorsAndTheEntryRowAboveTheBottomEdge) {
+    ASSERT_TRUE(hud_->playerFrame && hud_->targetFrame && hud_->featureMenu && hud_->ui && hud_->entryRow);
+    EXPECT_EQ(hud_->playerFrame->transform()->localPosition(), engine::Vector3(-568, 320, -10));
+    EXPECT_EQ(hud_->targetFrame->transform()->localPosition(), engine::Vector3(-228, 320, 0));
+    EXPECT_FALSE(hud_->targetFrame->gameObject()->activeSelf());
+    EXPECT_EQ(hud_->featureMenu->transform()->localPosition(), engine::Vector3(408, 320, 0));
+    EXPECT_EQ(hud_->ui->transform()->localPosition(), engine::Vector3(-571, 100, 0));
+    EXPECT_EQ(hud_->sidePanel->transform()->localPosition(), engine::Vector3(488, -235, 0));
+    // A 640-pixel-high screen at scale 1: 160 above the edge.
+    EXPECT_EQ(hud_->entryRow->transform()->localPosition(), engine::Vector3(0, -160, 0));
+    EXPECT_EQ(hud_->featureMenu->home, engine::Vector3(120, -210, 0));
+    EXPECT_EQ(hud_->featureMenu->listOne.size(), 1u);
+    EXPECT_EQ(hud_->featureMenu->listTwo.size(), 1u);
+}
+
+TEST_F(Module82Hud, SlidingInOrOutTwiceSlidesOnce) {
+    const int32_t start = Tweens();
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    EXPECT_EQ(Tweens(), start) << "already in";
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    EXPECT_FALSE(Module82Controller::Expanded);
+    const int32_t out = Tweens();
+    EXPECT_GT(out, start);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(2)));
+    EXPECT_EQ(Tweens(), out) << "already out";
+    EXPECT_FALSE(hud_->playerFrame->built);
+    // A body of another type does nothing.
+    Notify(hudnote::kExpanded, engine::Value(std::string("1")));
+    EXPECT_FALSE(Module82Controller::Expanded);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    EXPECT_TRUE(Module82Controller::Expanded);
+    EXPECT_TRUE(hud_->playerFrame->built);
+}
+
+TEST_F(Module82Hud, TheMapChangeAndTheTargetsLeavingHideTheFrameAndClearTheTarget) {
+    for (const char* name : {hudnote::kMapChanged, hudnote::kTargetGone}) {
+        auto actor = std::make_shared<scene::ActorData>();
+        actor->EntityId = 77;
+        actor->ExtraText = "狼";
+        actor->hp = 1;
+        actor->maxHp = 1000;
+        Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(actor)));
+        ASSERT_EQ(hud_->target.get(), actor.get());
+        EXPECT_EQ(hud_->targetFrame->percentLabel->GetText(),
+                  "1" + framework::TextTable::GetText(names::kModule82TextPercentSuffix));
+        Notify(name, engine::Value(int32_t(1001)));
+        EXPECT_EQ(hud_->target, nullptr) << name;
+        EXPECT_FALSE(hud_->targetFrame->gameObject()->activeSelf()) << name;
+    }
+    // Showing the same entity again takes its id once.
+    EXPECT_EQ(hud_->targetFrame->syncs, 1);
+    // A body that is no entity selects nothing.
+    Notify(hudnote::kTargetSelected, engine::Value(int32_t(5)));
+    EXPECT_EQ(hud_->target, nullptr);
+}
+
+TEST_F(Module82Hud, PendingEntriesShareACellByNameExceptTheRepeatedOne) {
+    Module82Entry c;
+    c.name = "Module82EntryC";
+    Notify(hudnote::kAddPendingEntry, engine::Value(c));
+    c.removeOnTap = false;
+    Notify(hudnote::kAddPendingEntry, engine::Value(c));
+    Module82Entry b;
+    b.name = Module82EntryRow::kRepeatedEntry;
+    Notify(hudnote::kAddPendingEntry, engine::Value(b));
+    Notify(hudnote::kAddPendingEntry, engine::Value(b));
+    ASSERT_EQ(hud_->entryRow->cells.size(), 3u);
+    EXPECT_FALSE(hud_->entryRow->cells[0].entry.removeOnTap);
+    EXPECT_EQ(hud_->entryRow->cells[0].cell->transform()->localPosition().x, -92);
+    Notify(hudnote::kRemovePendingEntry, engine::Value(std::string("Module82EntryC")));
+    Notify(hudnote::kRemovePendingEntry, engine::Value(std::string("nothing")));
+    EXPECT_EQ(hud_->entryRow->cells.size(), 2u);
+    // Without a row nothing happens.
+    engine::Object::DestroyImmediate(hud_->entryRow->gameObject());
+    Notify(hudnote::kAddPendingEntry, engine::Value(c));
+}
+
+TEST_F(Module82Hud, TheMenuRefreshFollowsTheMapFlagTextAndLaysOutTenTicksLater) {
+    Notify(hudnote::kRefreshMenu, engine::Value(std::string(" False ")));
+    EXPECT_FALSE(hud_->featureMenu->listOneHolder->activeSelf());
+    Notify(hudnote::kRefreshMenu, engine::Value(std::string("maybe")));
+    EXPECT_FALSE(hud_->featureMenu->listOneHolder->activeSelf());
+    Notify(hudnote::kRefreshMenu, engine::Value(std::string("true")));
+    EXPECT_TRUE(hud_->featureMenu->listOneHolder->activeSelf());
+    const int32_t before = hud_->featureMenu->layouts;
+    for (int i = 0; i < 9; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(hud_->featureMenu->layouts, before);
+    // The channel first notes the listener, then counts its ten ticks.
+    framework::EventChannels::TickAll();
+    framework::EventChannels::TickAll();
+    EXPECT_GT(hud_->featureMenu->layouts, before);
+}
+
+TEST_F(Module82Hud, FlagListAndDynamicEntriesComeAndGo) {
+    Notify(hudnote::kFlagListEntry, engine::Value(std::vector<int32_t>{0, 1}));
+    Notify(hudnote::kFlagListEntry, engine::Value(std::vector<int32_t>{1}));
+    EXPECT_NE(hud_->featureMenu->FindEntry("FlagListEntry"), nullptr);
+    EXPECT_EQ(hud_->featureMenu->listTwo.size(), 2u);
+    Notify(hudnote::kFlagListEntry, engine::Value(std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(hud_->featureMenu->FindEntry("FlagListEntry"), nullptr);
+
+    Notify(hudnote::kDynamicEntries, engine::Value(std::vector<int32_t>{1, 3}));
+    Notify(hudnote::kDynamicEntries, engine::Value(std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(hud_->featureMenu->FindEntry("DynamicEntry1"), nullptr);
+    EXPECT_NE(hud_->featureMenu->FindEntry("DynamicEntry5"), nullptr);
+    // Not a list: nothing changes.
+    Notify(hudnote::kDynamicEntries, engine::Value(std::string("3")));
+    EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
+}
