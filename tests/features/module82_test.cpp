@@ -29,6 +29,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "tween/TweenEngine.h"
 #include "ui/RegisterTypes.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/widgets/IconCell.h"
@@ -268,4 +269,43 @@ TEST_F(Module82Hud, FlagListAndDynamicEntriesComeAndGo) {
     // Not a list: nothing changes.
     Notify(hudnote::kDynamicEntries, engine::Value(std::string("3")));
     EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
+}
+
+TEST_F(Module82Hud, TheEntryBarPacksTheEntriesOfOpenFeaturesIntoConsecutiveSlots) {
+    ui::GameGlobals::Module41Enabled = false;
+    EntryButtonBar* bar = EntryButtonBar::Instance();
+    bar->Init();
+    auto xOf = [&](const char* id) {
+        ui::IconCell* cell = bar->FindCell(std::string(EntryButtonBar::kEntryPrefix) + id);
+        return cell && cell->gameObject()->activeSelf() ? int32_t(cell->transform()->localPosition().x) : 9999;
+    };
+    EXPECT_EQ(xOf("Module78"), -450);
+    EXPECT_EQ(xOf("Module88"), -335);
+    EXPECT_EQ(xOf("Module20"), -220);
+    EXPECT_EQ(xOf("Module62"), 9999);
+    ui::GameGlobals::SetFeatureOpen("Module62Window", true);
+    bar->RefreshOpenStates();
+    EXPECT_EQ(xOf("Module62"), -220);
+    EXPECT_EQ(xOf("Module20"), -105);
+    // Revealing a hidden entry puts it 3 units higher in its slot; only the
+    // visible cells after it move on.
+    ui::IconCell* revealed = bar->FindEntry("Module75");
+    ASSERT_NE(revealed, nullptr);
+    EXPECT_EQ(revealed->transform()->localPosition(), engine::Vector3(-105, 63, -10));
+    EXPECT_FALSE(bar->hidingAllowed);
+    EXPECT_EQ(bar->FindEntry("Nothing"), nullptr);
+    // The Module89 entry opens Module41's window until its own feature opens.
+    EXPECT_EQ(EntryButtonBar::WindowOf("BarEntryModule89"), "Module41Window");
+    ui::GameGlobals::SetFeatureOpen("Module89Window", true);
+    EXPECT_EQ(EntryButtonBar::WindowOf("BarEntryModule89"), "Module89Window");
+    EXPECT_EQ(EntryButtonBar::WindowOf("BarEntryModule65"), "");
+    ui::GameGlobals::OpenFeatures.clear();
+    ui::GameGlobals::Module41Enabled = true;
+}
+
+TEST_F(Module82Hud, SlidingOutWhileTheEntryBarIsOutHidesTheBarFirst) {
+    Notify(hudnote::kShowEntryBar, engine::Value(int32_t(20)));
+    EXPECT_TRUE(EntryButtonBar::IsShown);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    EXPECT_FALSE(EntryButtonBar::IsShown);
 }

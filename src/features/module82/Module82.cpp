@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "features/common/MainConnection.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Notes.h"
@@ -326,7 +327,7 @@ const std::vector<Route>& Routes() {
              c.ClearTarget();
          }},
         {h::kClearTarget, Plain(&C::ClearTarget)},
-        {h::kHideEntryBar, Nothing()},
+        {h::kHideEntryBar, Plain(&C::HideEntryBar)},
         {h::kRefreshMenu,
          [](C& c, const engine::Value& b) {
              auto v = Module82Mediator::TextBool(b);
@@ -338,7 +339,7 @@ const std::vector<Route>& Routes() {
          }},
         {h::kShowPlayerRating, WithTextBool(&C::ShowPlayerRating, h::kShowPlayerRating)},
         {h::kTargetHealth, [](C& c, const engine::Value& b) { c.UpdateTargetHealth(EntityOf(b)); }},
-        {h::kShowEntryBar, Nothing()},
+        {h::kShowEntryBar, WithInt<int32_t>(&C::ShowEntryBar, h::kShowEntryBar)},
         {h::kActivityStates, Nothing()},
         {h::kModule86Entry, Nothing()},
         {h::kAddPendingEntry,
@@ -490,6 +491,8 @@ void RegisterModule82() {
          Module82Note::SceneStartRequestA.Name(), Module82Note::SceneStartRequestB.Name(),
          Module82Note::TabSelected.Name()});
     framework::AppFacade::SetProxyEntry<Module82Proxy>(framework::ProxySlot::Module82Proxy);
+    engine::Class<EntryButtonBar>(EntryButtonBar::kObjectName)
+        .Method(EntryButtonBar::kHideMethod, &EntryButtonBar::Hide);
 }
 
 }  // namespace features

@@ -166,13 +166,16 @@ void Module82Controller::SetExpanded(int32_t mode) {
         if (featureMenu) featureMenu->Slide(true);
         if (targetFrame) targetFrame->RefreshChecked(true);
         if (ui && !scene::SceneState::IsMap40005()) ui->SetShown(true);
-        if (sidePanel) sidePanel->Slide(true);
-        SlideBottomLeftControl(true);
+        if (!EntryButtonBar::IsShown) {
+            if (sidePanel) sidePanel->Slide(true);
+            SlideBottomLeftControl(true);
+        }
         SetLatencyShown(true);
         if (entryRow) entryRow->Slide(true);
         return;
     }
     if (!Expanded) return;
+    if (EntryButtonBar::IsShown) EntryButtonBar::Instance()->Hide();
     Expanded = false;
     if (playerFrame) playerFrame->Slide(false);
     if (featureMenu) featureMenu->Slide(false);
@@ -309,6 +312,10 @@ void Module82Controller::AddPendingEntry(const Module82Entry* entry) {
 void Module82Controller::RemovePendingEntry(const std::string* name) {
     if (entryRow && name) entryRow->RemoveEntry(*name);
 }
+
+void Module82Controller::ShowEntryBar(int32_t depth) { EntryButtonBar::Instance()->Show(depth); }
+
+void Module82Controller::HideEntryBar() { EntryButtonBar::Instance()->Hide(); }
 
 void Module82Controller::SetLocalPlayerPair(int32_t first, int32_t second) {
     if (auto own = framework::DataManager::Instance().LocalPlayer) {

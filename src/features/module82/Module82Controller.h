@@ -70,6 +70,8 @@ public:
     void AddPendingEntry(const Module82Entry* entry);
     void RemovePendingEntry(const std::string* name);
     void SetLocalPlayerPair(int32_t first, int32_t second);
+    void ShowEntryBar(int32_t depth);
+    void HideEntryBar();
 
     // ---- the target frame
     void OnTargetSelected(const std::shared_ptr<framework::EntityData>& entity);

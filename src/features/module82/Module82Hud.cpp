@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/module82/Module82Notes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
@@ -23,10 +26,14 @@
 #include "tween/TweenTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -789,5 +796,182 @@ void Module82Panel::UpdateSlots(const std::vector<int32_t>& ids) {
 }
 
 void Module82Panel::OnSlotClick(engine::GameObject*) {}
+
+}  // namespace features
+
+namespace features {
+
+namespace {
+engine::Handle<EntryButtonBar>& BarSlot() {
+    static engine::Handle<EntryButtonBar> bar;
+    return bar;
+}
+constexpr float kBarHiddenDy = -250, kBarShownDy = -6;
+}  // namespace
+
+EntryButtonBar* EntryButtonBar::Instance() {
+    if (BarSlot()) return BarSlot().get();
+    engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
+    auto object = engine::GameObject::Create(kObjectName);
+    if (uiRoot) {
+        object->SetLayer(uiRoot->layer());
+        object->transform()->SetParent(uiRoot->transform(), false);
+    }
+    BarSlot() = object->AddComponent<EntryButtonBar>();
+    object->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    object->transform()->SetLocalScale(Vector3(1, 1, 1));
+    object->SetActive(false);
+    object->transform()->SetLocalPosition(Vector3(0, BarSlot()->AnchorY() + kBarHiddenDy, 0));
+    return BarSlot().get();
+}
+
+int32_t EntryButtonBar::SlotX(int32_t slot, float scale) {
+    return int32_t(std::trunc(float(115 * slot - 450) * scale));
+}
+
+float EntryButtonBar::AnchorY() const {
+    engine::GameObject* anchor = ui::HudScreenAnchors::BottomCentreAnchor.get();
+    return anchor ? anchor->transform()->localPosition().y : 0.0f;
+}
+
+void EntryButtonBar::Init() {
+    if (ready) return;
+    engine::GameObject* bar = gameObject();
+    auto collider = bar->AddComponent<engine::BoxCollider>();
+    const float w = float(framework::SceneMath::ScreenWidth), h = float(framework::SceneMath::ScreenHeight);
+    collider->SetCenter(Vector3(0, h * 0.5f, 0));
+    collider->SetSize(Vector3(w, h, 0));
+    uikit::UIEventRelay::Get(bar)->onClick =
+        uikit::UIObjectEventHandler::Callback(this, &EntryButtonBar::OnBackgroundClick);
+    if (!bar->GetComponent<uikit::UIRenderPanel>()) bar->AddComponent<uikit::UIRenderPanel>();
+    for (const EntryRow& row : kEntries) {
+        auto cell = GameGlobals::CreateScaledButton(bar, std::string(kEntryPrefix) + row.id, n::kModule82AutoOffSprite,
+                                                    n::kModule82AutoOnSprite, "", kCellSize, kCellSize, 0, 0, true);
+        if (!cell) continue;
+        cell->SetDepth(1);
+        auto icon = UIFactory::CreateButton(cell->gameObject(), row.icon, 0, 0);
+        if (icon) {
+            icon->SetDimensions(kIconSize, kIconSize);
+            icon->SetDepth(3);
+            icon->gameObject()->SetName(kIconName);
+        }
+        cells.push_back(cell);
+    }
+    ready = true;
+    RefreshOpenStates();
+}
+
+ui::IconCell* EntryButtonBar::FindCell(const std::string& name) const {
+    for (const auto& cell : cells)
+        if (cell && cell->gameObject()->name() == name) return cell.get();
+    return nullptr;
+}
+
+void EntryButtonBar::RefreshOpenStates() {
+    if (!ready) return;
+    for (const char* id : {"Module62", "Module53", "Module65", "Module75", "Module48"})
+        if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + id))
+            cell->gameObject()->SetActive(GameGlobals::IsFeatureOpen(std::string(id) + "Window", false));
+    if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + "Module89"))
+        cell->gameObject()->SetActive(GameGlobals::Module41Enabled);
+    LayoutEntries();
+}
+
+void EntryButtonBar::LayoutEntries() {
+    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    int32_t k = 0;
+    for (const auto& cell : cells) {
+        if (!cell) continue;
+        if (cell->gameObject()->activeSelf()) cell->SetPosition(float(SlotX(k++, scale)), float(kCellY), -10);
+        cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &EntryButtonBar::OnEntryClick);
+        cell->SetDepth(3);
+    }
+}
+
+std::string EntryButtonBar::WindowOf(const std::string& entryName) {
+    for (const EntryRow& row : kEntries) {
+        if (entryName != std::string(kEntryPrefix) + row.id) continue;
+        if (std::string(row.id) == "Module89" && !GameGlobals::IsFeatureOpen(row.window, false))
+            return "Module41Window";
+        if (std::string(row.id) == "Module65") return "";
+        return row.window;
+    }
+    return "";
+}
+
+void EntryButtonBar::OnEntryClick(engine::GameObject* clicked) {
+    Hide();
+    hidingAllowed = true;
+    if (!clicked) return;
+    const std::string window = WindowOf(clicked->name());
+    if (window.empty()) return;
+    const ui::PositionHolder at = GameGlobals::PositionUnderRoot(clicked);
+    framework::WindowOpenRequest request;
+    request.windowName = window;
+    request.mode = 1;
+    request.position = Vector3(at.x, at.y, at.z);
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+void EntryButtonBar::OnBackgroundClick(engine::GameObject*) { Hide(); }
+
+void EntryButtonBar::Show(int32_t depth) {
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    transform()->SetLocalPosition(Vector3(0, AnchorY() + kBarHiddenDy, 0));
+    gameObject()->SetActive(true);
+    IsShown = true;
+    auto panel = gameObject()->GetComponent<uikit::UIRenderPanel>();
+    if (!panel) panel = gameObject()->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(depth + 1);
+    Slide(true);
+    if (hidingAllowed) Invoke(kHideMethod, kAutoHideSeconds);
+}
+
+void EntryButtonBar::Hide() {
+    if (!hidingAllowed) return;
+    CancelInvoke(kHideMethod);
+    IsShown = false;
+    framework::AppFacade::Instance().SendNotification(hudnote::kMainHudToggle, engine::Value(true));
+    Slide(false);
+}
+
+void EntryButtonBar::Slide(bool show) {
+    if (!hidingAllowed && !show) return;
+    if (auto collider = gameObject()->GetComponent<engine::BoxCollider>()) collider->SetEnabled(show);
+    SlideTo(gameObject(), Vector3(0, AnchorY() + (show ? kBarShownDy : kBarHiddenDy), 0),
+            show ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
+}
+
+ui::IconCell* EntryButtonBar::FindEntry(const std::string& id) {
+    const std::string name = std::string(kEntryPrefix) + id;
+    ui::IconCell* cell = FindCell(name);
+    hidingAllowed = false;
+    if (!cell) {
+        engine::Debug::Log("EntryButtonBar: no entry " + name);
+        return nullptr;
+    }
+    if (!cell->gameObject()->activeSelf()) {
+        const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+        int32_t k = 0;
+        bool after = false;
+        int32_t j = 0;
+        for (const auto& c : cells) {
+            if (!c) continue;
+            if (c.get() == cell) {
+                after = true;
+                continue;
+            }
+            if (!c->gameObject()->activeSelf()) continue;
+            if (!after)
+                ++k;
+            else
+                SlideTo(c->gameObject(), Vector3(float(SlotX(k + ++j, scale)), float(kCellY), -10),
+                        GameGlobals::BarSlideTime);
+        }
+        cell->gameObject()->SetActive(true);
+        cell->SetPosition(float(SlotX(k, scale)), float(kCellY + 3), -10);
+    }
+    return cell;
+}
 
 }  // namespace features

@@ -271,3 +271,60 @@ public:
 };
 
 }  // namespace features
+
+namespace features {
+
+// The drawer of feature entry buttons that slides up from below the bottom
+// anchor: nine entries in slot order, those of closed features hidden and
+// the rest packed into consecutive slots; a tap outside the entries or five
+// seconds hide it again. One per run, made on first use.
+class EntryButtonBar : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kObjectName = "EntryButtonBar";
+    static constexpr const char* kEntryPrefix = "BarEntry";
+    static constexpr const char* kIconName = "BarIcon";
+    static constexpr const char* kHideMethod = "Hide";
+    static constexpr float kAutoHideSeconds = 5.0f;
+    static constexpr int32_t kCellSize = 78, kIconSize = 74, kCellY = 60;
+    // Entry ids in slot order, the icon each shows and the window it opens.
+    struct EntryRow {
+        const char* id;
+        const char* icon;
+        const char* window;
+    };
+    static constexpr EntryRow kEntries[] = {
+        {"Module78", "dev_job_1", "Module78Window"},      {"Module88", "dev_icon_potion", "Module88Window"},
+        {"Module62", "dev_icon_gem", "Module62Window"},   {"Module53", "dev_job_2", "Module53Window"},
+        {"Module65", "dev_job_3", "Module65Window"},      {"Module75", "dev_job_4", "Module75Window"},
+        {"Module89", "dev_action_e", "Module89Window"},   {"Module48", "dev_icon_gold", "Module48Window"},
+        {"Module20", "dev_action_chat", "Module20Window"}};
+    static inline bool IsShown = false;
+
+    static EntryButtonBar* Instance();
+    // The x of slot k at the scale, truncated: -450, -335, ... at 1.
+    static int32_t SlotX(int32_t slot, float scale);
+
+    void Init();
+    void RefreshOpenStates();
+    void LayoutEntries();
+    void Show(int32_t depth);
+    void Hide();
+    void Slide(bool show);
+    ui::IconCell* FindCell(const std::string& name) const;
+    ui::IconCell* FindEntry(const std::string& id);
+    void OnEntryClick(engine::GameObject* clicked);
+    void OnBackgroundClick(engine::GameObject* clicked);
+    // The window an entry opens (the Module89 entry opens Module41's until
+    // its own feature is open); empty for none.
+    static std::string WindowOf(const std::string& entryName);
+
+    std::vector<engine::Handle<ui::IconCell>> cells;
+    bool ready = false;
+    bool hidingAllowed = true;
+    float AnchorY() const;
+
+protected:
+    void Start() override { Init(); }
+};
+
+}  // namespace features
