@@ -121,7 +121,10 @@ protected:
         framework::ConfigTables::Instance().SetTableForTests(
             names::kModule82MenuTable,
             framework::Json::Deserialize(R"({"1": {"name": "Module88Window", "level": 1, "kind": 1},)"
-                                         R"( "2": {"name": "Module78Window", "level": 1, "kind": 4}})"));
+                                         R"( "2": {"name": "Module78Window", "level": 1, "kind": 4},)"
+                                         R"( "3": {"name": "GroupOneEntry", "level": 1, "kind": 1},)"
+                                         R"( "4": {"name": "Module53Window", "level": 5, "kind": 2},)"
+                                         R"( "5": {"name": "Module62Window", "level": 50, "kind": 2}})"));
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->Level = 10;
         own->MapId = 1001;
@@ -171,7 +174,7 @@ TEST_F(Module82Hud, ThePartsStandAtTheirAnchorsAndTheEntryRowAboveTheBottomEdge)
     // A 640-pixel-high screen at scale 1: 160 above the edge.
     EXPECT_EQ(hud_->entryRow->transform()->localPosition(), engine::Vector3(0, -160, 0));
     EXPECT_EQ(hud_->featureMenu->home, engine::Vector3(120, -210, 0));
-    EXPECT_EQ(hud_->featureMenu->listOne.size(), 1u);
+    EXPECT_EQ(hud_->featureMenu->listOne.size(), 2u);
     EXPECT_EQ(hud_->featureMenu->listTwo.size(), 1u);
 }
 
@@ -308,4 +311,34 @@ TEST_F(Module82Hud, SlidingOutWhileTheEntryBarIsOutHidesTheBarFirst) {
     EXPECT_TRUE(EntryButtonBar::IsShown);
     Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
     EXPECT_FALSE(EntryButtonBar::IsShown);
+}
+
+TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) {
+    Module82IconGroup* group = hud_->featureMenu->groupOne.get();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(Module82IconGroupOne::instance, group);
+    EXPECT_EQ(hud_->featureMenu->groupTwo.get(), nullptr) << "no anchor entry for group two";
+    ASSERT_EQ(group->entries.size(), 1u);
+    EXPECT_NE(group->FindEntry("Module53Window"), nullptr);
+    EXPECT_FALSE(group->gameObject()->activeSelf());
+    // The anchor entry opens and closes it.
+    hud_->featureMenu->OnEntryClick(hud_->featureMenu->FindEntry("GroupOneEntry")->gameObject());
+    EXPECT_TRUE(group->shown);
+    group->OnClose(nullptr);
+    EXPECT_FALSE(group->shown);
+    // Reaching level 50 adds the second row at the next slot.
+    framework::DataManager::Instance().LocalPlayer->Level = 50;
+    group->RebuildEntries();
+    ASSERT_EQ(group->entries.size(), 2u);
+    EXPECT_EQ(group->entries[1]->transform()->localPosition(), engine::Vector3(-39, 40, -10));
+    // Entry positions: the fifth starts the second row.
+    EXPECT_EQ(Module82IconGroup::EntryPosition(0), engine::Vector2(-120, 40));
+    EXPECT_EQ(Module82IconGroup::EntryPosition(4), engine::Vector2(-120, -40));
+    // On map 60100 only level 1 reaches.
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->MapId = 60100;
+    own->Level = 1;
+    EXPECT_TRUE(Module82IconGroup::IsLevelReached(30));
+    own->Level = 2;
+    EXPECT_FALSE(Module82IconGroup::IsLevelReached(1));
 }

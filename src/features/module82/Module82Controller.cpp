@@ -299,6 +299,7 @@ void Module82Controller::RefreshPlayerInfo() {
 
 void Module82Controller::ShowPlayerEffect() {
     if (playerFrame) playerFrame->ShowEffect();
+    if (featureMenu && featureMenu->groupOne) featureMenu->groupOne->RebuildEntries();
 }
 
 void Module82Controller::SetUiRootActive(bool active) {

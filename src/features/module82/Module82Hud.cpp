@@ -30,6 +30,7 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -392,6 +393,7 @@ void Module82FeatureMenu::Build() {
     if (table && table->IsObject()) menuTable = table;
     if (auto own = framework::DataManager::Instance().LocalPlayer; own && own->MapId == 60100) own->Level = 1;
     BuildEntries();
+    BuildGroups();
     ready = true;
     Refresh(UpdateMapFlag());
     framework::Send(framework::AppFacade::Instance(), Module82Note::RequestMenuState);
@@ -491,6 +493,8 @@ bool Module82FeatureMenu::EntryVisible(const std::string& name, int32_t list, bo
 
 void Module82FeatureMenu::Refresh(bool flag) {
     mapFlag = flag;
+    for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
+        if (group) group->Refresh();
     for (int32_t list = 1; list <= 2; ++list)
         for (const auto& cell : list == 1 ? listOne : listTwo)
             if (cell) {
@@ -505,6 +509,8 @@ void Module82FeatureMenu::Refresh(bool flag) {
 
 void Module82FeatureMenu::RefreshAll() {
     BuildEntries();
+    for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
+        if (group) group->RebuildEntries();
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (own && own->Level >= 20) GameGlobals::SetFeatureOpen("LevelTwentyFeature", true);
     Refresh(UpdateMapFlag());
@@ -533,6 +539,8 @@ void Module82FeatureMenu::Slide(bool show) {
         SlideTo(gameObject(), Vector3(float(x), float(y), float(z)), GameGlobals::SlideInTime);
     } else {
         SlideTo(gameObject(), Vector3(x + kMenuSlideDx, y + kMenuSlideDy, float(z)), GameGlobals::SlideOutTime);
+        for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
+            if (group) group->SetShown(false);
     }
 }
 
@@ -617,8 +625,37 @@ void Module82FeatureMenu::Layout() {
     if (toggleCell) toggleCell->gameObject()->SetActive(any);
 }
 
+void Module82FeatureMenu::BuildGroups() {
+    const struct {
+        const char* entry;
+        int32_t kind;
+        engine::Handle<Module82IconGroup>* group;
+        Module82IconGroup** instance;
+        const char* name;
+    } groups[] = {{Module82IconGroupOne::kAnchorEntry, Module82IconGroupOne::kKind, &groupOne,
+                   &Module82IconGroupOne::instance, "Module82GroupOne"},
+                  {Module82IconGroupTwo::kAnchorEntry, Module82IconGroupTwo::kKind, &groupTwo,
+                   &Module82IconGroupTwo::instance, "Module82GroupTwo"}};
+    for (const auto& g : groups) {
+        ui::IconCell* anchorCell = FindEntry(g.entry);
+        if (*g.group || !anchorCell) continue;
+        auto object = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+        object->SetName(g.name);
+        *g.group = object->AddComponent<Module82IconGroup>();
+        *g.instance = g.group->get();
+        (*g.group)->Build(anchorCell, g.kind);
+        (*g.group)->SetCoordinates(-190, -170, 0);
+        (*g.group)->SetShown(false);
+    }
+}
+
 void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
     if (!clicked) return;
+    for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
+        if (group && group->anchor && group->anchor->gameObject() == clicked) {
+            group->SetShown(!group->shown);
+            return;
+        }
     framework::WindowOpenRequest request;
     request.windowName = clicked->name();
     request.mode = 0;
@@ -972,6 +1009,136 @@ ui::IconCell* EntryButtonBar::FindEntry(const std::string& id) {
         cell->SetPosition(float(SlotX(k, scale)), float(kCellY + 3), -10);
     }
     return cell;
+}
+
+}  // namespace features
+
+namespace features {
+
+// ---------------------------------------------------------------- icon groups
+
+engine::Vector2 Module82IconGroup::EntryPosition(int32_t k) {
+    return engine::Vector2(float((k % kColumns) * (kGap + kCellWidth) - 120), float((k / kColumns) * -80 + 40));
+}
+
+bool Module82IconGroup::IsLevelReached(int32_t minLevel) {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return false;
+    if (own->MapId == 60100) return own->Level < 2;
+    return own->Level >= minLevel;
+}
+
+void Module82IconGroup::Build(ui::IconCell* anchorCell, int32_t kind) {
+    anchor = engine::Handle<ui::IconCell>(anchorCell);
+    group = kind;
+    engine::GameObject* root = gameObject();
+    background = UIFactory::CreateButton(root, n::kModule82PanelSprite, 0, 0);
+    if (background) {
+        background->SetPivot(1);
+        background->gameObject()->SetName("Module82GroupBackground");
+        background->SetDimensions(kBackgroundWidth, 100);
+        background->transform()->SetLocalPosition(Vector3(0, 90, 0));
+    }
+    auto collider = root->AddComponent<engine::BoxCollider>();
+    collider->SetSize(Vector3(1136, 640, 0));
+    collider->SetCenter(Vector3(-220, -145, 0));
+    uikit::UIEventRelay::Get(root)->onClick = uikit::UIObjectEventHandler::Callback(this, &Module82IconGroup::OnClose);
+    auto panel = root->AddComponent<uikit::UIRenderPanel>();
+    panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
+    panel->startingRenderQueue = 3410;
+    panel->SetDepth(ui::WindowManager::NextDepth());
+    auto table = framework::ConfigTables::Instance().Get(n::kModule82MenuTable);
+    if (table && table->IsObject()) menuTable = table;
+    RebuildEntries();
+}
+
+ui::IconCell* Module82IconGroup::FindEntry(const std::string& name) const {
+    for (const auto& e : entries)
+        if (e && e->gameObject()->name() == name) return e.get();
+    return nullptr;
+}
+
+ui::IconCell* Module82IconGroup::AddEntry(const std::string& name, const std::string& icon) {
+    const int32_t k = int32_t(entries.size());
+    const engine::Vector2 at = EntryPosition(k);
+    if (background) background->SetDimensions(kBackgroundWidth, (k / kColumns) * 80 + 100);
+    const std::string sprite = icon.empty() ? std::string(n::kModule82EntrySpritePrefix) + name : icon;
+    auto entry = GameGlobals::CreateScaledButton(gameObject(), name, sprite, sprite, "", kCellWidth - 15,
+                                                 kCellHeight - 15, int32_t(at.x), int32_t(at.y), true);
+    if (!entry) return nullptr;
+    entry->SetDepth(5);
+    entry->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82IconGroup::OnEntryClick);
+    entries.push_back(entry);
+    Refresh();
+    return entry.get();
+}
+
+void Module82IconGroup::RemoveEntry(ui::IconCell* entry) {
+    if (!entry) return;
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const auto& e) { return e.get() == entry; }),
+                  entries.end());
+    engine::Object::Destroy(entry->gameObject());
+    Refresh();
+}
+
+void Module82IconGroup::RebuildEntries() {
+    for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
+        if (row.kind != group) continue;
+        ui::IconCell* entry = FindEntry(row.name);
+        if (!IsLevelReached(row.level)) {
+            if (entry) RemoveEntry(entry);
+        } else if (!entry) {
+            AddEntry(row.name, row.icon);
+        }
+    }
+}
+
+void Module82IconGroup::Refresh() {
+    int32_t k = 0;
+    for (const auto& e : entries)
+        if (e && e->gameObject()->activeSelf()) {
+            const engine::Vector2 at = EntryPosition(k++);
+            e->SetPosition(at.x, at.y, -10);
+        }
+    if (background) background->SetDimensions(kBackgroundWidth, (std::max(k - 1, 0) / kColumns) * 80 + 100);
+    UpdateAnchorBadge();
+}
+
+void Module82IconGroup::SetShown(bool show) {
+    shown = show;
+    gameObject()->SetActive(show);
+    auto panel = gameObject()->GetComponent<uikit::UIRenderPanel>();
+    if (show && panel && panel->GetDepth() <= 14) panel->SetDepth(ui::WindowManager::NextDepth());
+}
+
+void Module82IconGroup::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    transform()->SetLocalPosition(Vector3(float(px), float(py), float(pz)));
+}
+
+void Module82IconGroup::UpdateAnchorBadge() {
+    anyBadge = false;
+    for (const auto& e : entries)
+        if (e && e->badgeShown && e->gameObject()->activeSelf()) {
+            anyBadge = true;
+            break;
+        }
+    if (anchor) anchor->ShowBadge(anyBadge);
+}
+
+void Module82IconGroup::OnClose(engine::GameObject*) { SetShown(false); }
+
+void Module82IconGroup::OnEntryClick(engine::GameObject* clicked) {
+    SetShown(false);
+    if (!clicked) return;
+    framework::WindowOpenRequest request;
+    request.windowName = clicked->name();
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+void Module82IconGroupTwo::SetNamedBadge(bool show) {
+    if (!instance) return;
+    for (const auto& e : instance->entries)
+        if (e && e->gameObject()->name() == kBadgeEntry) e->ShowBadge(show);
 }
 
 }  // namespace features

@@ -32,6 +32,8 @@ class IconCell;
 
 namespace features {
 
+class Module82IconGroup;
+
 // "1,234,567" for 1234567; a minus sign before the digits.
 std::string FormatThousands(int64_t value);
 // The whole percentage of value / maximum limited to 1..100 (a maximum of
@@ -172,12 +174,14 @@ public:
     bool UpdateMapFlag();
     void RequestLayout();
     void Layout();
+    void BuildGroups();
     void OnEntryClick(engine::GameObject* clicked);
     void OnExpandToggle(engine::GameObject* clicked);
     void OnAutoButton(engine::GameObject* clicked);
 
     engine::Handle<engine::GameObject> listOneHolder, listTwoHolder;
     engine::Handle<ui::IconCell> toggleCell, scaledButton;
+    engine::Handle<Module82IconGroup> groupOne, groupTwo;
     engine::Handle<uikit::UIAtlasSprite> autoButton;
     std::vector<engine::Handle<ui::IconCell>> listOne, listTwo;
     std::vector<int32_t> dynamicIds;
@@ -325,6 +329,62 @@ public:
 
 protected:
     void Start() override { Init(); }
+};
+
+}  // namespace features
+
+namespace features {
+
+// A popup of further feature entries that opens from an anchor entry of the
+// feature menu: a background that grows with the rows of four, an own panel
+// above the windows and a full-screen collider that closes it. Its entries
+// are the menu table's rows of its group whose level is reached.
+class Module82IconGroup : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kCellWidth = 75, kCellHeight = 75, kGap = 6, kColumns = 4;
+    static constexpr int32_t kBackgroundWidth = 325;
+
+    void Build(ui::IconCell* anchor, int32_t group);
+    ui::IconCell* FindEntry(const std::string& name) const;
+    ui::IconCell* AddEntry(const std::string& name, const std::string& icon = "");
+    void RemoveEntry(ui::IconCell* entry);
+    void RebuildEntries();
+    void Refresh();
+    void SetShown(bool shown);
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void UpdateAnchorBadge();
+    void OnClose(engine::GameObject* clicked);
+    void OnEntryClick(engine::GameObject* clicked);
+    // On map 60100 only level 1 reaches; elsewhere level >= minLevel.
+    static bool IsLevelReached(int32_t minLevel);
+    // The local position of entry k: columns 81 apart, rows 80 apart.
+    static engine::Vector2 EntryPosition(int32_t index);
+
+    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<ui::IconCell> anchor;
+    std::vector<engine::Handle<ui::IconCell>> entries;
+    std::shared_ptr<const framework::JsonValue> menuTable;
+    int32_t group = 0;
+    bool shown = false;
+    bool anyBadge = false;
+};
+
+// The two groups: one instance each and the feature their anchor follows.
+// The menu table's rows of kind 2 belong to group one, of kind 3 to group two.
+struct Module82IconGroupOne {
+    static constexpr const char* kFeature = "GroupOneFeature";
+    static constexpr const char* kAnchorEntry = "GroupOneEntry";
+    static constexpr int32_t kKind = 2;
+    static inline Module82IconGroup* instance = nullptr;
+};
+struct Module82IconGroupTwo {
+    static constexpr const char* kFeature = "GroupTwoFeature";
+    static constexpr const char* kAnchorEntry = "GroupTwoEntry";
+    static constexpr const char* kBadgeEntry = "GroupTwoBadgeEntry";
+    static constexpr int32_t kKind = 3;
+    static inline Module82IconGroup* instance = nullptr;
+    // The badge of every entry named kBadgeEntry.
+    static void SetNamedBadge(bool shown);
 };
 
 }  // namespace features
