@@ -55,6 +55,17 @@ TEST(Module82Rules, LevelsAreWrittenWithThousandsSeparators) {
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatThousands(value), text);
 }
 
+TEST(Module82Rules, TheLevelBarFillsByTheProgressTowardsTheNextLevel) {
+    const auto table = framework::Json::Deserialize(R"({"max": 100, "5": [1000], "6": [0], "7": ["x"]})");
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 1005, 500), 545);
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 5, 5000), 1090) << "capped at the full width";
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 100, 0), 1090) << "the highest level";
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 6, 10), 0) << "a zero need";
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 7, 10), 0);
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 8, 10), 0) << "no entry";
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(nullptr, 5, 10), 0);
+}
+
 TEST(Module82Rules, GridsOfTheMenuAndTheEntryRow) {
     const engine::Vector2 anchor{-75, -42};
     EXPECT_EQ(Module82FeatureMenu::GridPosition(anchor, 0, 1), engine::Vector3(-75, -42, 0));

@@ -295,6 +295,7 @@ void Module82Controller::UpdatePlayerSecondBar(int32_t value) {
 
 void Module82Controller::RefreshPlayerInfo() {
     if (playerFrame) playerFrame->Refresh();
+    Module82PlayerInfo::Instance()->Refresh();
 }
 
 void Module82Controller::ShowPlayerEffect() {

@@ -1142,3 +1142,66 @@ void Module82IconGroupTwo::SetNamedBadge(bool show) {
 }
 
 }  // namespace features
+
+namespace features {
+
+namespace {
+engine::Handle<Module82PlayerInfo>& InfoSlot() {
+    static engine::Handle<Module82PlayerInfo> info;
+    return info;
+}
+}  // namespace
+
+Module82PlayerInfo* Module82PlayerInfo::Instance() {
+    if (InfoSlot()) return InfoSlot().get();
+    engine::GameObject* anchor = ui::HudScreenAnchors::BottomCentreAnchor.get();
+    auto object = UIFactory::AddChildAt(anchor ? anchor : ui::UIRoots::UIRoot(), 0, -6, 0);
+    object->SetName(kObjectName);
+    InfoSlot() = object->AddComponent<Module82PlayerInfo>();
+    return InfoSlot().get();
+}
+
+int32_t Module82PlayerInfo::FillWidth(const framework::JsonValue* table, int32_t level, int64_t progress) {
+    if (level >= 1001) level %= 1000;
+    if (!table || !table->IsObject()) return 0;
+    const framework::JsonValue* max = table->AsObject().Find(kLevelTableMaxKey);
+    if (max && max->IsInt() && level >= max->AsInt()) return kFullWidth;
+    const framework::JsonValue* entry = table->AsObject().Find(std::to_string(level));
+    if (!entry || !entry->IsArray() || entry->AsArray().empty() || !entry->AsArray()[0].IsInt()) return 0;
+    const int64_t needed = entry->AsArray()[0].AsInt();
+    if (needed <= 0) return 0;
+    const double ratio = std::min(double(progress) / double(needed), 1.0);
+    return int32_t(ratio * kFullWidth);
+}
+
+void Module82PlayerInfo::Build() {
+    if (built) return;
+    built = true;
+    engine::GameObject* root = gameObject();
+    strip = Sprite(root, n::kModule82BarBackSprite, 0, 11, kStripWidth, 10, 0);
+    if (strip) strip->transform()->SetLocalPosition(Vector3(0, 11, -10));
+    fill = Sprite(root, n::kModule82BarFillSprite, float(-kStripWidth / 2 + 40), 11, 1, kFillHeight, 1);
+    if (fill) fill->SetPivot(3);
+    caption = Sprite(root, n::kModule82MarkSprite, float(-kStripWidth / 2), 15, 50, 20, 3);
+    if (caption) caption->SetPivot(3);
+    auto ticks = UIFactory::AddChildAt(root, -450, 11, 0);
+    ticks->SetName("Module82LevelTicks");
+    for (int32_t i = 0; i < 10; ++i) {
+        auto tick = Sprite(ticks.get(), n::kModule82PanelSprite, float(100 * i), 0, 3, 10, 3);
+        if (tick) tick->SetColor(1, 1, 1, 0.5f);
+    }
+    if (!root->GetComponent<uikit::UIRenderPanel>()) root->AddComponent<uikit::UIRenderPanel>()->SetDepth(15);
+    Refresh();
+}
+
+void Module82PlayerInfo::Refresh() {
+    if (!fill) return;
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return;
+    auto table = framework::ConfigTables::Instance().Get(kLevelTable);
+    const int32_t w = FillWidth(table.get(), own->Level, own->Field18);
+    fill->gameObject()->SetActive(w > 0);
+    if (w > 0) fill->SetDimensions(w, kFillHeight);
+}
+
+}  // namespace features
