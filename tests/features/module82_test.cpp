@@ -353,3 +353,27 @@ TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) 
     own->Level = 2;
     EXPECT_FALSE(Module82IconGroup::IsLevelReached(1));
 }
+
+TEST_F(Module82Hud, TheSkillButtonsStandOnTheirArcAndAShortListLeavesTheRestEmpty) {
+    Module82Panel* panel = hud_->sidePanel.get();
+    ASSERT_EQ(Module82Panel::current, panel);
+    const engine::Vector3 ring[] = {
+        {-135.2f, -36.2f, -10}, {-128.9f, 54.7f, -10}, {-67.9f, 122.4f, -10}, {21.9f, 138.3f, -10}};
+    for (int32_t i = 1; i <= 4; ++i) {
+        const engine::Vector3 p = Module82Panel::SlotPosition(i);
+        EXPECT_NEAR(p.x, ring[i - 1].x, 0.1) << i;
+        EXPECT_NEAR(p.y, ring[i - 1].y, 0.1) << i;
+    }
+    panel->FillSlots({900, 11, 12});
+    EXPECT_EQ(panel->skillIds, (std::vector<int32_t>{0, 11, 12, 0, 0}));
+    panel->OnSkillUsed(11);
+    EXPECT_EQ(panel->sharedCooldown, (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_TRUE(panel->cooling[1]);
+    panel->SetReadyAll(false);
+    EXPECT_EQ(panel->ready, (std::vector<bool>{true, false, false, false, false}));
+    // The value icon is made once.
+    Notify(hudnote::kSidePanelValue, engine::Value(int32_t(3)));
+    Notify(hudnote::kSidePanelValue, engine::Value(int32_t(4)));
+    ASSERT_TRUE(panel->valueIcon);
+    EXPECT_EQ(panel->valueIcon->gameObject()->name(), "Module82Value3");
+}

@@ -399,7 +399,11 @@ const std::vector<Route>& Routes() {
         {h::kMatchCountdown, Nothing()},
         {h::kClearMatchLabels, Nothing()},
         {h::kShortNotice, Nothing()},
-        {h::kSidePanelValue, Nothing()},
+        {h::kSidePanelValue,
+         [](C& c, const engine::Value& b) {
+             int32_t v = 0;
+             if (Exact(b, h::kSidePanelValue, v) && c.sidePanel) c.sidePanel->ShowValueIcon(v);
+         }},
         {h::kPreviewBadge, Nothing()},
         {h::kEffectB, Nothing()},
         {h::kMenuVisible, WithBool(&C::SetUiRootActive, h::kMenuVisible)},

@@ -76,9 +76,8 @@ constexpr int32_t kContentW = 290, kContentH = 160;
 constexpr float kRowUpY = -219, kRowDownY = -410;
 constexpr int32_t kRowCellY = 50;
 // ---- the side panel: the main slot and its ring
-constexpr float kSlotPositions[Module82Panel::kSlots][2] = {{0, 0}, {-95, -5}, {-80, 65}, {-20, 100}, {50, 95}};
 constexpr int32_t kMainSlotSize = 80, kRingSlotSize = 56;
-constexpr float kPanelSlideDx = 250, kPanelSlideDy = -250;
+constexpr float kPanelSlideDx = 300, kPanelSlideDy = -250;
 
 std::string Text(const char* key) { return framework::TextTable::GetText(key); }
 
@@ -795,17 +794,26 @@ void Module82EntryRow::OnCellTap(engine::GameObject* clicked) {
 
 // ---------------------------------------------------------------- side panel
 
+Vector3 Module82Panel::SlotPosition(int32_t index) {
+    if (index <= 0) return Vector3(0, 0, -10);
+    const float angle = (kFirstAngle - kAngleStep * float(index - 1)) * 0.017453292f;
+    return Vector3(std::cos(angle) * kRadius, std::sin(angle) * kRadius, -10);
+}
+
 void Module82Panel::Build() {
     current = this;
     for (int32_t i = 0; i < kSlots; ++i) {
         const int32_t size = i == 0 ? kMainSlotSize : kRingSlotSize;
-        auto cell = GameGlobals::CreateScaledButton(gameObject(), "Module82Slot" + std::to_string(i),
-                                                    n::kModule82SlotSprite, n::kModule82SlotSprite, "", size, size,
-                                                    int32_t(kSlotPositions[i][0]), int32_t(kSlotPositions[i][1]), true);
-        if (cell) cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnSlotClick);
+        const Vector3 at = SlotPosition(i);
+        auto cell =
+            GameGlobals::CreateScaledButton(gameObject(), "Module82Slot" + std::to_string(i), n::kModule82SlotSprite,
+                                            n::kModule82SlotSprite, "", size, size, int32_t(at.x), int32_t(at.y), true);
+        if (cell) {
+            cell->SetPosition(at.x, at.y, at.z);
+            cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnSlotClick);
+        }
         slots.push_back(cell);
     }
-    UpdateSlots({});
 }
 
 void Module82Panel::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
@@ -816,20 +824,47 @@ void Module82Panel::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
 }
 
 void Module82Panel::Slide(bool shown) {
+    framework::AppFacade::Instance().SendNotification(kSlideStateNote, engine::Value(int32_t(shown ? 1 : 2)));
     SlideTo(gameObject(),
             shown ? Vector3(float(x), float(y), float(z)) : Vector3(x + kPanelSlideDx, y + kPanelSlideDy, float(z)),
             shown ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
 }
 
 void Module82Panel::SetReadyAll(bool value) {
-    ready = value;
-    for (const auto& cell : slots)
-        if (cell) cell->SetIconDim(!value);
+    for (int32_t i = 1; i < kSlots; ++i) {
+        ready[i] = value;
+        if (slots[i]) slots[i]->SetIconDim(!value);
+    }
 }
 
-void Module82Panel::UpdateSlots(const std::vector<int32_t>& ids) {
-    skillIds = ids;
-    skillIds.resize(kSlots, 0);
+void Module82Panel::FillSlots(const std::vector<int32_t>& ids) {
+    for (int32_t i = 1; i < kSlots; ++i) skillIds[i] = i < int32_t(ids.size()) ? ids[i] : 0;
+}
+
+int32_t Module82Panel::FindSlot(int32_t skillId) const {
+    for (int32_t i = 0; i < kSlots; ++i)
+        if (skillIds[i] == skillId) return i;
+    return -1;
+}
+
+void Module82Panel::OnSkillUsed(int32_t skillId) {
+    for (int32_t i = 1; i < kSlots; ++i)
+        if (skillIds[i] == skillId) {
+            cooling[i] = true;
+            break;
+        }
+    SetSharedCooldown(skillId, true);
+}
+
+void Module82Panel::SetSharedCooldown(int32_t skipId, bool on) {
+    for (int32_t i = 0; i < kSlots; ++i)
+        if (skillIds[i] != skipId && skillIds[i] >= 1) sharedCooldown[i] = on;
+}
+
+void Module82Panel::ShowValueIcon(int32_t value) {
+    if (valueIcon) return;
+    valueIcon = Sprite(gameObject(), n::kModule82MarkSprite, -250, -15, 60, 60, 2);
+    if (valueIcon) valueIcon->gameObject()->SetName("Module82Value" + std::to_string(value));
 }
 
 void Module82Panel::OnSlotClick(engine::GameObject*) {}

@@ -253,25 +253,42 @@ public:
     std::vector<Cell> cells;
 };
 
-// The side panel at the bottom right: the main slot and four ring slots of
-// the skill buttons.
+// The side panel at the bottom right: the attack button and four skill
+// buttons on an arc of radius 140 around it (195 degrees, then 38 less per
+// button). It slides with the HUD and tells the chat of its slide state.
 class Module82Panel : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kSlots = 5;
+    static constexpr float kRadius = 140;
+    static constexpr float kFirstAngle = 195, kAngleStep = 38;
+    static constexpr const char* kSlideStateNote = "SidePanelSlideState";
     static inline Module82Panel* current = nullptr;
+
+    // The local position of slot i (0 the centre).
+    static engine::Vector3 SlotPosition(int32_t index);
 
     void Build();
     void SetCoordinates(int32_t x, int32_t y, int32_t z);
     void Slide(bool shown);
+    // Slots 1-4 ready or not.
     void SetReadyAll(bool ready);
-    // Slots from a server list, padded with empty (0) slots to kSlots.
-    void UpdateSlots(const std::vector<int32_t>& skillIds);
+    // Slots 1-4 from entries 1-4 of the list; a shorter list leaves the
+    // missing slots empty (0).
+    void FillSlots(const std::vector<int32_t>& skillIds);
+    // The slot's own cooldown and the shared cooldown of the others.
+    void OnSkillUsed(int32_t skillId);
+    void SetSharedCooldown(int32_t skipId, bool on);
+    int32_t FindSlot(int32_t skillId) const;
+    void ShowValueIcon(int32_t value);
     void OnSlotClick(engine::GameObject* clicked);
 
     std::vector<engine::Handle<ui::IconCell>> slots;
-    std::vector<int32_t> skillIds;
+    std::vector<int32_t> skillIds = std::vector<int32_t>(kSlots, 0);
+    std::vector<bool> ready = std::vector<bool>(kSlots, true);
+    std::vector<bool> sharedCooldown = std::vector<bool>(kSlots, false);
+    std::vector<bool> cooling = std::vector<bool>(kSlots, false);
+    engine::Handle<uikit::UIAtlasSprite> valueIcon;
     int32_t x = 0, y = 0, z = 0;
-    bool ready = true;
 };
 
 }  // namespace features
