@@ -4,17 +4,20 @@
 // hidden and cleared, parts that are missing), the menu table's rows.
 #include "features/module82/Module82.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Notes.h"
@@ -23,6 +26,7 @@
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -38,6 +42,7 @@
 #include "uikit/panel/UIRenderPanel.h"
 
 using namespace features;
+using ui::GameGlobals;
 
 TEST(Module82Rules, GaugePercentTruncatesAndStaysWithinOneToAHundred) {
     const struct {
@@ -376,4 +381,48 @@ TEST_F(Module82Hud, TheSkillButtonsStandOnTheirArcAndAShortListLeavesTheRestEmpt
     Notify(hudnote::kSidePanelValue, engine::Value(int32_t(4)));
     ASSERT_TRUE(panel->valueIcon);
     EXPECT_EQ(panel->valueIcon->gameObject()->name(), "Module82Value3");
+}
+
+TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
+    // Only the requests are looked at here: no window opens.
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder recorder(
+        {framework::kWindowOpen.Name(), "Module42EntryNotification", "Module83TravelNotification"});
+    auto tap = [&](const std::string& name) {
+        auto object = engine::GameObject::Create(name);
+        hud_->featureMenu->OnEntryClick(object.get());
+    };
+    tap("Module83Window");  // opens only, at the tap
+    tap("Module62Window");  // toggles
+    tap("100000031");
+    tap("not a number");
+    GameGlobals::Switch28 = false;
+    tap("Module19Window");  // needs its switch
+    GuideSession::guideName = "guide";
+    tap(names::kModule82ScaledButton);  // nothing during a guide
+    GuideSession::guideName.reset();
+    tap("TownWalk");
+    ASSERT_EQ(recorder.entries.size(), 4u);
+    const auto* first = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
+    const auto* second = recorder.entries[1].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->windowName, "Module83Window");
+    EXPECT_EQ(first->mode, 1);
+    EXPECT_EQ(second->windowName, "Module62Window");
+    EXPECT_EQ(second->mode, 0);
+    EXPECT_EQ(recorder.entries[2].name, "Module42EntryNotification");
+    EXPECT_EQ(*recorder.entries[2].body.TryAs<int32_t>(), 100000031);
+    const auto* walk = recorder.entries[3].body.TryAs<scene::TravelTarget>();
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->mapId, 10400);
+}
+
+TEST(Module82Rules, TheTownWalkTargetLiesOnARingAroundTheTown) {
+    for (int i = 0; i < 200; ++i) {
+        const scene::TravelTarget t = Module82FeatureMenu::RandomTownTarget();
+        const double d = std::hypot(double(t.x - 5326), double(t.y - 5207));
+        EXPECT_GE(d, 499.0);
+        EXPECT_LT(d, 800.0);
+        EXPECT_EQ(t.mapId, 10400);
+    }
 }

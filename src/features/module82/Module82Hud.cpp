@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
 #include "features/module82/Module82Notes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -648,17 +650,124 @@ void Module82FeatureMenu::BuildGroups() {
     }
 }
 
+namespace {
+
+// The dispatcher's rows: a button name, what it does, and for a window row
+// the window, whether it only opens (mode 1) and takes the tap position.
+enum class Tap { Window, QuickButton, GroupOne, GroupTwo, TownWalk, Module16Panel, RequestHubPanel, Module19 };
+struct TapRow {
+    const char* name;
+    Tap kind;
+    const char* window;
+    bool openOnly;
+};
+constexpr TapRow kTapRows[] = {
+    {"Module83Window", Tap::Window, "Module83Window", true},
+    {"Module26Window", Tap::Window, "Module26Window", false},
+    {n::kModule82ScaledButton, Tap::QuickButton, "Module26Window", true},
+    {Module82IconGroupOne::kAnchorEntry, Tap::GroupOne, "", false},
+    {Module82IconGroupTwo::kAnchorEntry, Tap::GroupTwo, "", false},
+    {"Module62Window", Tap::Window, "Module62Window", false},
+    {"Module40ItemWindow", Tap::Window, "Module40ItemWindow", false},
+    {"Module03Window", Tap::Window, "Module03Window", false},
+    {"Module06Window", Tap::Window, "Module06Window", true},
+    {"Module05Window", Tap::Window, "Module05Window", false},
+    {"Module39Window", Tap::Window, "Module39Window", false},
+    {"Module66Window", Tap::Window, "Module66Window", false},
+    {"Module40Window", Tap::Window, "Module40Window", false},
+    {"Module42Window", Tap::Window, "Module42Window", false},
+    {"Module71Window", Tap::Window, "Module71Window", true},
+    {"TownWalk", Tap::TownWalk, "", false},
+    {"Module77Window", Tap::Window, "Module77Window", false},
+    {"Module36Window", Tap::Window, "Module36Window", false},
+    {"Module37Window", Tap::Window, "Module37Window", false},
+    {"Module16Panel", Tap::Module16Panel, "", false},
+    {"Module19Window", Tap::Module19, "Module19Window", false},
+    {"RequestHubPanel", Tap::RequestHubPanel, "", false},
+    {"Module22Window", Tap::Window, "Module22Window", false},
+    {"Module70Window", Tap::Window, "Module70Window", false},
+    {"Module14Window", Tap::Window, "Module14Window", false},
+    {"Module17Window", Tap::Window, "Module17Window", false},
+    {"Module27Window", Tap::Window, "Module27Window", false},
+    {"Module90Window", Tap::Window, "Module90Window", false},
+    {"Module88Window", Tap::Window, "Module88Window", false},
+    {"Module01Window", Tap::Window, "Module01Window", false},
+    {"Module81MailboxWindow", Tap::Window, "Module81MailboxWindow", false},
+    {"Module78Window", Tap::Window, "Module78Window", false},
+    {"Module84Window", Tap::Window, "Module84Window", false},
+    {"Module85Window", Tap::Window, "Module85Window", false},
+};
+
+void OpenWindow(const std::string& name, bool openOnly, engine::GameObject* at) {
+    framework::WindowOpenRequest request;
+    request.windowName = name;
+    request.mode = openOnly ? 1 : 0;
+    if (openOnly && at) {
+        const ui::PositionHolder p = GameGlobals::PositionUnderRoot(at);
+        request.position = Vector3(p.x, p.y, p.z);
+    }
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+}  // namespace
+
+scene::TravelTarget Module82FeatureMenu::RandomTownTarget() {
+    const int32_t r = engine::Random::Range(500, 800);
+    const int32_t a = engine::Random::Range(-r, r);
+    const float b = std::sqrt(float(int32_t(float(r) * float(r)) - int32_t(float(a) * float(a))));
+    const int32_t rounded = int32_t(std::nearbyint(b));
+    scene::TravelTarget t;
+    t.mapId = 10400;
+    t.x = a + 5326;
+    t.y = r % 2 == 1 ? 5207 + rounded : 5207 - rounded;
+    return t;
+}
+
 void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
     if (!clicked) return;
-    for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
-        if (group && group->anchor && group->anchor->gameObject() == clicked) {
-            group->SetShown(!group->shown);
+    const std::string& name = clicked->name();
+    ui::IconCell* cell = clicked->GetComponent<ui::IconCell>().get();
+    for (const TapRow& row : kTapRows) {
+        if (name != row.name) continue;
+        switch (row.kind) {
+            case Tap::Window:
+                if (cell) cell->ShowBadge(false);
+                OpenWindow(row.window, row.openOnly, clicked);
+                break;
+            case Tap::QuickButton:
+                if (!GuideSession::IsActive()) OpenWindow(row.window, true, clicked);
+                break;
+            case Tap::GroupOne:
+            case Tap::GroupTwo:
+                if (Module82IconGroup* g = (row.kind == Tap::GroupOne ? groupOne : groupTwo).get())
+                    g->SetShown(!g->shown);
+                break;
+            case Tap::TownWalk:
+                framework::AppFacade::Instance().SendNotification("Module83TravelNotification",
+                                                                  engine::Value(RandomTownTarget()));
+                break;
+            case Tap::Module16Panel:
+                framework::AppFacade::Instance().SendNotification("Module16PanelNotification");
+                break;
+            case Tap::RequestHubPanel:
+                framework::AppFacade::Instance().SendNotification("RequestHubPanelNotification");
+                break;
+            case Tap::Module19:
+                if (GameGlobals::Switch28) OpenWindow(row.window, false, clicked);
+                break;
+        }
+        return;
+    }
+    // Any other name is a Module42 entry id; a name that is no number is ignored.
+    try {
+        std::size_t used = 0;
+        const int32_t id = std::stoi(name, &used);
+        if (used == name.size()) {
+            framework::AppFacade::Instance().SendNotification("Module42EntryNotification", engine::Value(id));
             return;
         }
-    framework::WindowOpenRequest request;
-    request.windowName = clicked->name();
-    request.mode = 0;
-    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+    } catch (const std::exception&) {}
+    engine::Debug::Log("Module82FeatureMenu: no action for " + name);
 }
 
 void Module82FeatureMenu::OnExpandToggle(engine::GameObject*) {

@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
 #include "framework/resources/Json.h"
+#include "scene/main/LocalPlayerEntry.h"
 
 namespace framework {
 class EntityData;
@@ -175,7 +176,12 @@ public:
     void RequestLayout();
     void Layout();
     void BuildGroups();
+    // The tap dispatcher of every entry: a named row opens its window,
+    // toggles a group or sends its notification; another name is a number
+    // handed to Module42, or ignored.
     void OnEntryClick(engine::GameObject* clicked);
+    // A point on map 10400 between 500 and 799 units from (5326, 5207).
+    static scene::TravelTarget RandomTownTarget();
     void OnExpandToggle(engine::GameObject* clicked);
     void OnAutoButton(engine::GameObject* clicked);
 
