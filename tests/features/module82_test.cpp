@@ -426,3 +426,31 @@ TEST(Module82Rules, TheTownWalkTargetLiesOnARingAroundTheTown) {
         EXPECT_EQ(t.mapId, 10400);
     }
 }
+
+TEST_F(Module82Hud, TheTabPanelOffersTheMapsTabsSelectsTheFirstAndSlidesAside) {
+    Module82Ui* tabs = hud_->ui.get();
+    tabs->SetTabs({3, 0});
+    EXPECT_EQ(tabs->TabButton(3)->transform()->localPosition().x, 42);
+    EXPECT_EQ(tabs->TabButton(0)->transform()->localPosition().x, 114);
+    EXPECT_FALSE(tabs->TabButton(2)->activeSelf());
+    EXPECT_EQ(tabs->TabAlpha(3), 1.0f) << "the first offered tab is selected";
+    EXPECT_EQ(tabs->TabAlpha(0), 0.5f);
+    EXPECT_TRUE(tabs->recordPage->activeSelf());
+    tabs->OnTabTap(tabs->TabButton(0));
+    EXPECT_EQ(tabs->TabAlpha(0), 1.0f);
+    EXPECT_TRUE(tabs->pageA->activeSelf());
+    EXPECT_FALSE(tabs->recordPage->activeSelf());
+    EXPECT_EQ(tabs->TabButton(9), tabs->TabButton(2)) << "an unknown id is the second page's tab";
+    // The slide toggle: out and back; asking for the state it has does nothing.
+    EXPECT_FALSE(tabs->SlidIn());
+    tabs->SetSlidOut(true);
+    EXPECT_FALSE(tabs->SlidIn());
+    tabs->SetSlidOut(false);
+    EXPECT_TRUE(tabs->SlidIn());
+    Module82Ui::ThirdTabHidden = true;
+    tabs->OnSlideTap(nullptr);
+    EXPECT_EQ(tabs->slideButton->transform()->localPosition().x, Module82Ui::kSlideOutNarrowX);
+    tabs->SetThirdTabShown(true);
+    EXPECT_EQ(tabs->slideButton->transform()->localPosition().x, Module82Ui::kSlideOutX);
+    EXPECT_FALSE(Module82Ui::ThirdTabHidden);
+}

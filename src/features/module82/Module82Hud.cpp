@@ -72,7 +72,7 @@ constexpr float kToggleX = -13, kToggleY = -42;
 constexpr int32_t kToggleSize = 60;
 constexpr float kAutoX = 23, kAutoY = -340;
 // ---- the tab panel
-constexpr int32_t kTabW = 70, kTabH = 32, kTabStep = 72;
+constexpr int32_t kTabW = 70, kTabH = 32, kTabStep = 72, kTabFirstX = 42;
 constexpr int32_t kContentW = 290, kContentH = 160;
 // ---- the entry row
 constexpr float kRowUpY = -219, kRowDownY = -410;
@@ -783,61 +783,129 @@ void Module82Ui::Build() {
     current = this;
     engine::GameObject* root = gameObject();
     const char* captions[kTabs] = {n::kModule82TextTabOne, n::kModule82TextTabTwo, n::kModule82TextTabThree,
-                                   n::kModule82TextTabFour};
+                                   n::kModule82TextTabFour, n::kModule82TextTabTwo};
+    const float tabX[kTabs] = {38, 38, 113, 190, 113};
     for (int32_t i = 0; i < kTabs; ++i) {
-        auto tab = Sprite(root, n::kModule82TabSprite, float(kTabW / 2 + kTabStep * i), float(-kTabH / 2), kTabW, kTabH,
-                          1, uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabClick));
-        if (tab) tab->gameObject()->SetName("Module82Tab" + std::to_string(i));
-        tabs.push_back(tab);
-        auto caption = tab ? Label(tab->gameObject(), 0, 0, kTabW, kTabH, 18, 4) : engine::Handle<uikit::UILabel>();
-        if (caption) {
+        tab[i] = Sprite(root, n::kModule82TabSprite, tabX[i], float(-kTabH / 2), kTabW, kTabH, 1,
+                        uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabTap));
+        if (!tab[i]) continue;
+        tab[i]->gameObject()->SetName("Module82Tab" + std::to_string(i));
+        if (auto caption = Label(tab[i]->gameObject(), 0, 0, kTabW, kTabH, 18, 4)) {
             caption->SetText(Text(captions[i]));
             caption->SetDepth(3);
         }
-        tabLabels.push_back(caption);
     }
-    content = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
-    content->SetName("Module82TabContent");
-    contentFrame = Sprite(content.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2),
-                          kContentW, kContentH, 0);
-    SelectTab(0);
+    if (tab[4]) tab[4]->gameObject()->SetActive(false);
+    slideButton = Sprite(root, n::kModule82ToggleSprite, kSlideOutX, float(-kTabH / 2), 28, 28, 2,
+                         uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnSlideTap));
+    if (slideButton) slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
+    pageA = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
+    pageA->SetName("Module82MapPage");
+    Sprite(pageA.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH, 0);
+    pageB = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
+    pageB->SetName("Module82SecondPage");
+    Sprite(pageB.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH, 0);
+    recordPage = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
+    recordPage->SetName("Module82RecordPage");
+    Sprite(recordPage.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH,
+           0);
+    SetTabs({0, 2, 3});
 }
 
 void Module82Ui::SetPosition(int32_t pz, int32_t px, int32_t py) {
     x = px;
     y = py;
     z = pz;
-    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+    home = Vector3(float(x), float(y), float(z));
+    transform()->SetLocalPosition(home);
 }
 
 void Module82Ui::SetActive(bool active) { gameObject()->SetActive(active); }
 
 void Module82Ui::SetShown(bool shown) {
     hidden = !shown;
-    SlideTo(gameObject(), shown ? Vector3(float(x), float(y), float(z)) : Vector3(float(x) - 300, float(y), float(z)),
+    SlideTo(gameObject(), shown ? home : home - Vector3(kSlideDistance, 0, 0),
             shown ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
 }
 
-void Module82Ui::SelectTab(int32_t index) {
-    if (index < 0 || index >= int32_t(tabs.size())) return;
-    const bool changed = selected != index;
-    selected = index;
-    for (int32_t i = 0; i < int32_t(tabs.size()); ++i) {
-        if (!tabs[i]) continue;
-        tabs[i]->SetSpriteName(i == index ? n::kModule82TabSelectedSprite : n::kModule82TabSprite);
-        tabs[i]->SetAlpha(i == index ? 1.0f : 0.5f);
+engine::GameObject* Module82Ui::TabButton(int32_t id) const {
+    const int32_t index = id >= 0 && id <= 4 ? id : 2;
+    return tab[index] ? tab[index]->gameObject() : nullptr;
+}
+
+float Module82Ui::TabAlpha(int32_t id) const { return id >= 0 && id < kTabs && tab[id] ? tab[id]->GetAlpha() : 0.0f; }
+
+void Module82Ui::SetTabs(const std::vector<int32_t>& ids) {
+    for (int32_t i = 0; i < 4; ++i)
+        if (tab[i]) tab[i]->gameObject()->SetActive(false);
+    for (int32_t id : ids)
+        if (id >= 0 && id < 4 && tab[id]) tab[id]->gameObject()->SetActive(true);
+    ArrangeTabs(ids);
+}
+
+void Module82Ui::ArrangeTabs(const std::vector<int32_t>& ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (engine::GameObject* t = TabButton(ids[i]))
+            t->transform()->SetLocalPosition(Vector3(float(kTabFirstX + kTabStep * int32_t(i)), float(-kTabH / 2), 0));
+    if (!ids.empty()) OnTabTap(TabButton(ids[0]));
+}
+
+void Module82Ui::OnTabTap(engine::GameObject* sender) {
+    auto alpha = [&](int32_t id, float a) {
+        if (tab[id]) tab[id]->SetAlpha(a);
+    };
+    auto pages = [&](bool a, bool b, bool records) {
+        if (pageA) pageA->SetActive(a);
+        if (pageB) pageB->SetActive(b);
+        if (recordPage) recordPage->SetActive(records);
+    };
+    if (sender && sender == TabButton(3)) {
+        alpha(3, 1);
+        for (int32_t id : {1, 0, 4, 2}) alpha(id, 0.5f);
+        pages(false, false, true);
+        framework::AppFacade::Instance().SendNotification(kRecordPageNote);
+    } else if (sender && (sender == TabButton(0) || sender == TabButton(1))) {
+        for (int32_t id : {1, 0}) alpha(id, 1);
+        for (int32_t id : {3, 4, 2}) alpha(id, 0.5f);
+        pages(true, false, false);
+    } else if (sender && sender == TabButton(4)) {
+        pages(true, false, false);
+    } else {
+        for (int32_t id : {3, 1, 0}) alpha(id, 0.5f);
+        for (int32_t id : {4, 2}) alpha(id, 1);
+        pages(false, true, false);
     }
-    if (changed) framework::Send(framework::AppFacade::Instance(), Module82Note::TabSelected, index);
+    for (int32_t i = 0; i < kTabs; ++i)
+        if (tab[i])
+            tab[i]->SetSpriteName(tab[i]->GetAlpha() >= 1.0f ? n::kModule82TabSelectedSprite : n::kModule82TabSprite);
 }
 
-void Module82Ui::ShowTabs(const std::vector<int32_t>& shown) {
-    for (int32_t i = 0; i < int32_t(tabs.size()); ++i)
-        if (tabs[i]) tabs[i]->gameObject()->SetActive(std::find(shown.begin(), shown.end(), i + 1) != shown.end());
+bool Module82Ui::SlidIn() const { return slideButton && slideButton->transform()->localPosition().x == kSlideInX; }
+
+void Module82Ui::OnSlideTap(engine::GameObject*) {
+    if (!slideButton) return;
+    if (!SlidIn()) {
+        slideButton->transform()->SetLocalPosition(Vector3(kSlideInX, 0, 0));
+        SlideTo(gameObject(), home - Vector3(kSlideDistance, 0, 0), 0.1f);
+    } else {
+        slideButton->transform()->SetLocalPosition(Vector3(ThirdTabHidden ? kSlideOutNarrowX : kSlideOutX, 0, 0));
+        SlideTo(gameObject(), home, 0.1f);
+    }
 }
 
-void Module82Ui::OnTabClick(engine::GameObject* clicked) {
-    for (int32_t i = 0; i < int32_t(tabs.size()); ++i)
-        if (tabs[i] && tabs[i]->gameObject() == clicked) SelectTab(i);
+void Module82Ui::SetSlidOut(bool out) {
+    if (out == SlidIn()) OnSlideTap(slideButton ? slideButton->gameObject() : nullptr);
+}
+
+void Module82Ui::SetThirdTabShown(bool shown) {
+    if (!scene::SceneState::IsMap40007() && tab[3]) tab[3]->gameObject()->SetActive(shown);
+    ThirdTabHidden = !shown;
+    if (!slideButton) return;
+    const Vector3 p = slideButton->transform()->localPosition();
+    if (shown && p == Vector3(kSlideOutNarrowX, 0, 0))
+        slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
+    if (!shown && p == Vector3(kSlideOutX, 0, 0))
+        slideButton->transform()->SetLocalPosition(Vector3(kSlideOutNarrowX, 0, 0));
 }
 
 // ---------------------------------------------------------------- entry row

@@ -203,27 +203,41 @@ public:
     bool featureFAllowed = false;
 };
 
-// The tabbed panel under the player frame: four tabs over one content
-// area; the selected tab at full alpha, the others at half.
+// The tabbed panel under the player frame: tab buttons above the pages
+// (the map page of tabs 0, 1 and 4, the second page of tab 2, the record
+// list of tab 3) and a toggle that slides the panel 300 units out to the
+// left and back. The tabs a map offers are placed in the order given and
+// the first is selected; the selected group at full alpha, the rest at half.
 class Module82Ui : public engine::MonoBehaviour {
 public:
-    static constexpr int32_t kTabs = 4;
+    static constexpr int32_t kTabs = 5;
+    static constexpr float kSlideInX = 325, kSlideOutX = 252, kSlideOutNarrowX = 188;
+    static constexpr float kSlideDistance = 300;
+    static constexpr const char* kRecordPageNote = "Module75PageNotification";
     static inline Module82Ui* current = nullptr;
+    static inline bool ThirdTabHidden = false;
 
     void Build();
     void SetPosition(int32_t z, int32_t x, int32_t y);
     void SetActive(bool active);
     void SetShown(bool shown);
-    void SelectTab(int32_t index);
-    void ShowTabs(const std::vector<int32_t>& tabs);
-    void OnTabClick(engine::GameObject* clicked);
-    engine::GameObject* ContentObject() const { return content.get(); }
+    void SetHidden(bool off) { gameObject()->SetActive(!off); }
+    // Offers the tabs of the ids (0-4) and selects the first.
+    void SetTabs(const std::vector<int32_t>& ids);
+    void ArrangeTabs(const std::vector<int32_t>& ids);
+    engine::GameObject* TabButton(int32_t id) const;
+    void OnTabTap(engine::GameObject* sender);
+    void OnSlideTap(engine::GameObject* sender);
+    void SetSlidOut(bool out);
+    void SetThirdTabShown(bool shown);
+    bool SlidIn() const;
+    engine::GameObject* ContentObject() const { return pageA.get(); }
+    float TabAlpha(int32_t id) const;
 
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> tabs;
-    std::vector<engine::Handle<uikit::UILabel>> tabLabels;
-    engine::Handle<engine::GameObject> content;
-    engine::Handle<uikit::UIAtlasSprite> contentFrame;
-    int32_t selected = 0;
+    engine::Handle<uikit::UIAtlasSprite> tab[kTabs];
+    engine::Handle<uikit::UIAtlasSprite> slideButton;
+    engine::Handle<engine::GameObject> pageA, pageB, recordPage;
+    engine::Vector3 home{};
     int32_t x = 0, y = 0, z = 0;
     bool hidden = false;
 };
