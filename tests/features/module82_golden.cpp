@@ -43,11 +43,14 @@
 #include "scene/map/MapTileStreamer.h"
 #include "scene/services/FeatureEntryList.h"
 #include "scene/services/ScrollingNotice.h"
+#include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/hud/Module82LatencyView.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UIScreenRoot.h"
@@ -81,6 +84,7 @@ class MainScreenGolden : public ::testing::TestWithParam<engine::RendererKind> {
 protected:
     void SetUp() override {
         scene::test::StartGoldenScene(W, H, DEVDATA_DIR);
+        ui::RegisterTypes();
         framework::AppFacade::Reset();
         framework::TextTable::ResetForTests();
         const std::filesystem::path config = std::filesystem::path(DEVDATA_DIR) / "res" / "config";
@@ -92,6 +96,7 @@ protected:
             features::names::kModule82MenuTable,
             framework::Json::Deserialize(Gunzipped(config / "module82menu.json.gz")));
         features::InstallModule82Services();
+        features::RegisterModule82();
     }
     void TearDown() override {
         features::Module82Controller::Destroy();
@@ -165,6 +170,9 @@ TEST_P(MainScreenGolden, TheHudOverTheMainSceneMatchesTheGoldenImage) {
     features::Module82Entry pending;
     pending.name = "Module82EntryC";
     framework::AppFacade::Instance().SendNotification(features::hudnote::kAddPendingEntry, engine::Value(pending));
+    // The delay readout shows the clock: left out of the picture.
+    if (auto* latency = dynamic_cast<ui::Module82LatencyView*>(hud->latencyView.get()))
+        latency->gameObject()->SetActive(false);
     scene::test::StepScene(30);
 
     const engine::FrameBuffer& fb = engine::Display::frame();

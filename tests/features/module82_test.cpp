@@ -154,6 +154,7 @@ protected:
         ui::HudScreenAnchors::Place(anchors_[0].get(), anchors_[1].get(), anchors_[2].get(), anchors_[3].get(),
                                     anchors_[4].get(), anchors_[5].get());
         Module82Controller::Expanded = true;
+        RegisterModule82();
         hud_ = &Module82Controller::Create();
     }
     void TearDown() override {
@@ -453,4 +454,13 @@ TEST_F(Module82Hud, TheTabPanelOffersTheMapsTabsSelectsTheFirstAndSlidesAside) {
     tabs->SetThirdTabShown(true);
     EXPECT_EQ(tabs->slideButton->transform()->localPosition().x, Module82Ui::kSlideOutX);
     EXPECT_FALSE(Module82Ui::ThirdTabHidden);
+}
+
+TEST(Module82Rules, TheMinimapScrollsWithThePointAndStopsAtThePicturesEdges) {
+    const engine::Vector2 picture{136, 127};  // 1360 x 1271 at a tenth
+    EXPECT_EQ(MiniMapWidget::ScrollOffset({0, 0}, picture), engine::Vector2(0, 0));
+    EXPECT_EQ(MiniMapWidget::ScrollOffset({-10, 5}, picture), engine::Vector2(0, -5)) << "x has no room";
+    EXPECT_EQ(MiniMapWidget::ScrollOffset({-60, 60}, picture), engine::Vector2(0, -10.5f));
+    EXPECT_EQ(MiniMapWidget::ScrollOffset({50, -3}, {300, 300}), engine::Vector2(-50, 3));
+    EXPECT_EQ(MiniMapWidget::ScrollOffset({200, -200}, {300, 300}), engine::Vector2(-79, 97));
 }

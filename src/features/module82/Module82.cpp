@@ -394,7 +394,7 @@ const std::vector<Route>& Routes() {
         {h::kStateFeatureBadge, Nothing()},
         {h::kControlsLocked, Nothing()},
         {h::kScaledButton, WithBool(&C::SetScaledButtonShown, h::kScaledButton)},
-        {h::kTopRightWidget, Nothing()},
+        {h::kTopRightWidget, WithBool(&C::SetTopRightWidgetActive, h::kTopRightWidget)},
         {h::kMarkedCell, Nothing()},
         {h::kMatchCountdown, Nothing()},
         {h::kClearMatchLabels, Nothing()},
@@ -495,6 +495,8 @@ void RegisterModule82() {
          Module82Note::SceneStartRequestA.Name(), Module82Note::SceneStartRequestB.Name(),
          Module82Note::TabSelected.Name()});
     framework::AppFacade::SetProxyEntry<Module82Proxy>(framework::ProxySlot::Module82Proxy);
+    engine::Class<MiniMapWidget>(MiniMapWidget::kClassName)
+        .Method(MiniMapWidget::kRefreshMethod, &MiniMapWidget::Refresh);
     engine::Class<EntryButtonBar>(EntryButtonBar::kObjectName)
         .Method(EntryButtonBar::kHideMethod, &EntryButtonBar::Hide);
 }

@@ -84,6 +84,7 @@ Module82Controller::Module82Controller() {
 
 Module82Controller::~Module82Controller() {
     if (root) engine::Object::Destroy(root.get());
+    if (topRightWidget) engine::Object::Destroy(topRightWidget->gameObject());
 }
 
 void Module82Controller::BuildParts() {
@@ -110,6 +111,9 @@ void Module82Controller::BuildParts() {
     sidePanel = Part<Module82Panel>(r, n::kModule82SidePanelName, 0, 0, 0);
     sidePanel->Build();
     sidePanel->SetCoordinates(int32_t(br.x) - 80, int32_t(br.y) + 85, 0);
+
+    topRightWidget = UIFactory::AddChildComponent<MiniMapWidget>(ui::UIRoots::UIRoot(), tr.x - 74, tr.y - 85, 0);
+    if (topRightWidget) topRightWidget->gameObject()->SetName(n::kModule82MinimapName);
 
     featureMenu = Part<Module82FeatureMenu>(r, n::kModule82FeatureMenuRoot, 0, 0, 0);
     featureMenu->SetCoordinates(int32_t(tr.x) - 160, int32_t(tr.y), 0);
@@ -204,6 +208,10 @@ void Module82Controller::SlideBottomLeftControl(bool shown) {
     SlideTo(bottomLeftControl.get(),
             Vector3(bottomLeftHome.x - kBottomLeftAway, bottomLeftHome.y - kBottomLeftAway, bottomLeftHome.z),
             GameGlobals::SlideOutTime);
+}
+
+void Module82Controller::SetTopRightWidgetActive(bool active) {
+    if (topRightWidget) topRightWidget->gameObject()->SetActive(active);
 }
 
 void Module82Controller::SetUiActive(bool active) {

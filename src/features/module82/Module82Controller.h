@@ -46,6 +46,7 @@ public:
     void SetExpanded(int32_t mode);
     void OnMainHudToggle(bool shown);
     void SetUiActive(bool active);
+    void SetTopRightWidgetActive(bool active);
     void ShowFixedWidget(bool shown);
     void SlideBottomLeftControl(bool shown);
 
@@ -87,6 +88,7 @@ public:
     engine::Handle<Module82Ui> ui;
     engine::Handle<Module82EntryRow> entryRow;
     engine::Handle<engine::MonoBehaviour> latencyView;
+    engine::Handle<MiniMapWidget> topRightWidget;
     engine::Handle<engine::GameObject> fixedWidget;
     engine::Handle<engine::GameObject> bottomLeftControl;
     engine::Vector3 bottomLeftHome{};

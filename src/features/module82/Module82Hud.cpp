@@ -42,6 +42,7 @@
 namespace features {
 
 namespace n = names;
+using engine::Vector2;
 using engine::Vector3;
 using ui::GameGlobals;
 using ui::UIFactory;
@@ -1414,6 +1415,113 @@ void Module82PlayerInfo::Refresh() {
     const int32_t w = FillWidth(table.get(), own->Level, own->Field18);
     fill->gameObject()->SetActive(w > 0);
     if (w > 0) fill->SetDimensions(w, kFillHeight);
+}
+
+}  // namespace features
+
+namespace features {
+
+// ---------------------------------------------------------------- minimap
+
+Vector2 MiniMapWidget::ScrollOffset(Vector2 point, Vector2 picture) {
+    const float maxX = std::max(0.0f, picture.x / 2 - kClipWidth / 2);
+    const float maxY = std::max(0.0f, picture.y / 2 - kClipHeight / 2);
+    return Vector2(std::clamp(-point.x, -maxX, maxX), std::clamp(-point.y, -maxY, maxY));
+}
+
+void MiniMapWidget::Start() {
+    Instance = this;
+    engine::GameObject* root = gameObject();
+    frame = Sprite(root, n::kModule82FrameSprite, 0, 13, 148, 139, 1,
+                   uikit::UIObjectEventHandler::Callback(this, &MiniMapWidget::OnButtonClick));
+    nameLabel = UIFactory::CreateLabelB(root, "", 0, 65, 150, 50, 20);
+    if (nameLabel) {
+        nameLabel->SetPivot(4);
+        nameLabel->transform()->SetLocalPosition(Vector3(0, 65, 0));
+        nameLabel->SetDepth(2);
+    }
+    mapHolder = UIFactory::AddChildAt(root, 0, 0, 0);
+    mapHolder->SetName("MiniMapHolder");
+    auto clip = mapHolder->AddComponent<uikit::UIRenderPanel>();
+    clip->SetDepth(2);
+    clip->SetClipping(uikit::PanelClipping::SoftEdge);
+    clip->SetBaseClipRegion(engine::Vector4(0, 0, kClipWidth, kClipHeight));
+    picture = Sprite(mapHolder.get(), n::kModule82PanelSprite, 0, 0, 1, 1, 0);
+    if (picture) picture->SetColor(0.55f, 0.7f, 0.55f, 1);
+    InvokeRepeating(kRefreshMethod, 0.1f, 0.1f);
+    Refresh();
+}
+
+void MiniMapWidget::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MiniMapWidget::RefreshMap() {
+    if (nameLabel) nameLabel->SetText(framework::SceneMath::MapIdText);
+    pictureSize = Vector2(float(framework::SceneMath::MapWidth) * kPictureScale,
+                          float(framework::SceneMath::MapHeight) * kPictureScale);
+    if (picture && pictureSize.x >= 1 && pictureSize.y >= 1)
+        picture->SetDimensions(int32_t(pictureSize.x), int32_t(pictureSize.y));
+    // A map size of 0 has no scale: the markers stay at the centre.
+    scale = Vector2(framework::SceneMath::MapWidth > 0 ? pictureSize.x / float(framework::SceneMath::MapWidth) : 0,
+                    framework::SceneMath::MapHeight > 0 ? pictureSize.y / float(framework::SceneMath::MapHeight) : 0);
+}
+
+Vector3 MiniMapWidget::MarkerPosition(Vector2 mapPoint) const {
+    return Vector3(mapPoint.x * scale.x - pictureSize.x / 2, pictureSize.y / 2 - mapPoint.y * scale.y, 0);
+}
+
+void MiniMapWidget::Refresh() {
+    // The map's size arrives with its data, after its id: both are watched.
+    const Vector2 size{float(framework::SceneMath::MapWidth), float(framework::SceneMath::MapHeight)};
+    if (lastMapKey != framework::SceneMath::MapIdText || size != lastMapSize) {
+        lastMapKey = framework::SceneMath::MapIdText;
+        lastMapSize = size;
+        RefreshMap();
+    }
+    auto own = scene::ExistingOwnEntity();
+    if (!own || !mapHolder) return;
+    const Vector3 p = MarkerPosition(own->GetPosition());
+    const Vector2 offset = ScrollOffset(Vector2(p.x, p.y), pictureSize);
+    if (picture) picture->transform()->SetLocalPosition(Vector3(offset.x, offset.y, 0));
+    UpdateMarkers();
+}
+
+void MiniMapWidget::UpdateMarkers() {
+    auto own = scene::ExistingOwnEntity();
+    const Vector3 ownAt = own ? MarkerPosition(own->GetPosition()) : Vector3(0, 0, 0);
+    const Vector2 offset = ScrollOffset(Vector2(ownAt.x, ownAt.y), pictureSize);
+    std::map<std::string, engine::Handle<uikit::UIAtlasSprite>> kept;
+    for (const auto& [key, entity] : ui::EntityRegistry::All()) {
+        auto* placed = dynamic_cast<scene::SceneEntity*>(entity.get());
+        if (!placed) continue;
+        const auto* actor = dynamic_cast<scene::ActorEntity*>(placed);
+        const char* sprite = actor && actor->IsLocalPlayer() ? "dev_status_2"
+                             : entity->IsPlayer()            ? "dev_status_1"
+                             : actor                         ? "dev_status_0"
+                                                             : nullptr;
+        if (!sprite) continue;
+        auto it = markers.find(key);
+        engine::Handle<uikit::UIAtlasSprite> marker =
+            it != markers.end() ? it->second : engine::Handle<uikit::UIAtlasSprite>();
+        if (!marker) {
+            marker = Sprite(mapHolder.get(), sprite, 0, 0, 8, 8, 3);
+            if (marker) marker->gameObject()->SetName(key);
+        }
+        if (!marker) continue;
+        const Vector3 at = MarkerPosition(placed->GetPosition());
+        marker->transform()->SetLocalPosition(Vector3(at.x + offset.x, at.y + offset.y, 0));
+        kept[key] = marker;
+    }
+    for (auto& [key, marker] : markers)
+        if (marker && kept.find(key) == kept.end()) engine::Object::Destroy(marker->gameObject());
+    markers = std::move(kept);
+}
+
+void MiniMapWidget::OnButtonClick(engine::GameObject*) {
+    framework::WindowOpenRequest request;
+    request.windowName = kMapWindow;
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
 }
 
 }  // namespace features

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -450,6 +451,48 @@ public:
 
 protected:
     void Start() override { Build(); }
+};
+
+}  // namespace features
+
+namespace features {
+
+// The minimap at the top-right corner: the map's name, a picture of the map
+// clipped to a 142 x 106 window that scrolls with the own character, and a
+// marker per scene entity; a tap opens the map window. Refreshed every 0.1 s.
+class MiniMapWidget : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kClassName = "MiniMapWidget";
+    static constexpr const char* kRefreshMethod = "Refresh";
+    static constexpr const char* kMapWindow = "Module83Window";
+    static constexpr float kClipWidth = 142, kClipHeight = 106;
+    // The picture's units per map unit.
+    static constexpr float kPictureScale = 0.1f;
+    static inline MiniMapWidget* Instance = nullptr;
+
+    // The holder's offset that keeps the point (in picture units from the
+    // picture's centre) inside the window without leaving the picture.
+    static engine::Vector2 ScrollOffset(engine::Vector2 point, engine::Vector2 picture);
+
+    void Refresh();
+    void RefreshMap();
+    void UpdateMarkers();
+    void OnButtonClick(engine::GameObject* clicked);
+    // The marker position of a map point.
+    engine::Vector3 MarkerPosition(engine::Vector2 mapPoint) const;
+
+    engine::Handle<engine::GameObject> mapHolder;
+    engine::Handle<uikit::UILabel> nameLabel;
+    engine::Handle<uikit::UIAtlasSprite> picture, frame;
+    std::map<std::string, engine::Handle<uikit::UIAtlasSprite>> markers;
+    engine::Vector2 pictureSize{};
+    engine::Vector2 scale{};
+    std::string lastMapKey;
+    engine::Vector2 lastMapSize{-1, -1};
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace features
