@@ -172,6 +172,10 @@ void Module82Proxy::OnStatusList(const net::Msg0510& m) {
     }
     Module82State::SkillLock = locked;
     Module82State::Statuses = statuses;
+    // The own character's statuses for the status row.
+    std::vector<OwnStatus> own;
+    for (const StatusEntry& s : statuses) own.push_back(OwnStatus{s.Id, s.Params, s.Value, false, 0});
+    AppFacade::Instance().SendNotification(hudnote::kOwnStatusChanged, engine::Value(std::move(own)));
     if (!Module82Panel::current) return;
     Module82Panel::current->SetReadyAll(!Module82State::SkillLock);
     framework::Send(AppFacade::Instance(), Module82Note::StatusList);
@@ -385,7 +389,8 @@ const std::vector<Route>& Routes() {
         {h::kDynamicEntries, Passed(&C::SetDynamicEntries)},
         {h::kPairedEntries, Nothing()},
         {h::kAcknowledgePaired, Nothing()},
-        {h::kOwnStatusChanged, Nothing()},
+        {h::kOwnStatusChanged,
+         [](C& c, const engine::Value& b) { c.SetBottomInfo(b.TryAs<std::vector<OwnStatus>>()); }},
         {h::kMenuFeatureCBadge, Nothing()},
         {h::kSelectNextTarget, Nothing()},
         {h::kModule15Entry, Nothing()},
@@ -495,6 +500,8 @@ void RegisterModule82() {
          Module82Note::SceneStartRequestA.Name(), Module82Note::SceneStartRequestB.Name(),
          Module82Note::TabSelected.Name()});
     framework::AppFacade::SetProxyEntry<Module82Proxy>(framework::ProxySlot::Module82Proxy);
+    engine::Class<Module82BottomInfo>("Module82BottomInfo")
+        .Method(Module82BottomInfo::kTickMethod, &Module82BottomInfo::TickCountdowns);
     engine::Class<MiniMapWidget>(MiniMapWidget::kClassName)
         .Method(MiniMapWidget::kRefreshMethod, &MiniMapWidget::Refresh);
     engine::Class<EntryButtonBar>(EntryButtonBar::kObjectName)

@@ -123,6 +123,11 @@ void Module82Controller::BuildParts() {
     ui->Build();
     ui->SetPosition(0, int32_t(tl.x) - 3, int32_t(tl.y) - 220);
 
+    const Vector3 bc = At(BottomCentreAnchor.get(), {});
+    bottomInfo = Part<Module82BottomInfo>(r, "Module82BottomInfo", 0, 0, 0);
+    Module82BottomInfo::instance = bottomInfo.get();
+    bottomInfo->SetCoordinates(int32_t(bc.x) - 100, int32_t(bc.y) + 110, 0);
+
     if (BottomLeftAnchor) bottomLeftControl = UIFactory::AddChildAt(BottomLeftAnchor.get(), 0, 0, 0);
 
     entryRow = Part<Module82EntryRow>(r, n::kModule82EntryRowName, 0, 0, 0);
@@ -321,6 +326,10 @@ void Module82Controller::AddPendingEntry(const Module82Entry* entry) {
 
 void Module82Controller::RemovePendingEntry(const std::string* name) {
     if (entryRow && name) entryRow->RemoveEntry(*name);
+}
+
+void Module82Controller::SetBottomInfo(const std::vector<OwnStatus>* statuses) {
+    if (bottomInfo && statuses) bottomInfo->SetStatuses(*statuses);
 }
 
 void Module82Controller::ShowEntryBar(int32_t depth) { EntryButtonBar::Instance()->Show(depth); }

@@ -71,6 +71,7 @@ public:
     void AddPendingEntry(const Module82Entry* entry);
     void RemovePendingEntry(const std::string* name);
     void SetLocalPlayerPair(int32_t first, int32_t second);
+    void SetBottomInfo(const std::vector<OwnStatus>* statuses);
     void ShowEntryBar(int32_t depth);
     void HideEntryBar();
 
@@ -87,6 +88,7 @@ public:
     engine::Handle<Module82Panel> sidePanel;
     engine::Handle<Module82Ui> ui;
     engine::Handle<Module82EntryRow> entryRow;
+    engine::Handle<Module82BottomInfo> bottomInfo;
     engine::Handle<engine::MonoBehaviour> latencyView;
     engine::Handle<MiniMapWidget> topRightWidget;
     engine::Handle<engine::GameObject> fixedWidget;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
+#include "features/common/TextPopup.h"
 #include "features/module82/Module82Notes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -1522,6 +1524,133 @@ void MiniMapWidget::OnButtonClick(engine::GameObject*) {
     framework::WindowOpenRequest request;
     request.windowName = kMapWindow;
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+}  // namespace features
+
+namespace features {
+
+// ---------------------------------------------------------------- own status row
+
+std::string FormatOnce(const std::string& text, int32_t value) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "{0}") == 0) {
+            out += std::to_string(value);
+            i += 2;
+        } else if (text.compare(i, 2, "{{") == 0 || text.compare(i, 2, "}}") == 0) {
+            out.push_back(text[i]);
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+std::string ClockText(int32_t seconds) {
+    if (seconds < 0) seconds = 0;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", seconds / 60, seconds % 60);
+    return buffer;
+}
+
+namespace {
+std::optional<std::string> StatusText(const std::string& key) {
+    auto table = framework::ConfigTables::Instance().Get(Module82BottomInfo::kStatusTable);
+    if (!table || !table->IsObject()) return std::nullopt;
+    const framework::JsonValue* v = table->AsObject().Find(key);
+    if (!v || !v->IsString()) return std::nullopt;
+    return v->AsString();
+}
+}  // namespace
+
+void Module82BottomInfo::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    transform()->SetLocalPosition(Vector3(float(px), float(py), float(pz)));
+}
+
+void Module82BottomInfo::SetStatuses(const std::vector<OwnStatus>& list) {
+    instance = this;
+    for (auto& [id, cell] : cells)
+        if (cell) cell->gameObject()->SetActive(false);
+    statuses = list;
+    int32_t mapId = 0;
+    const bool countdownMap = scene::SceneState::TryCurrentMapId(mapId) && mapId == kCountdownMap;
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+        OwnStatus& status = statuses[i];
+        const std::string key = std::to_string(status.id);
+        const std::string sprite =
+            StatusText(key + kIconKeySuffix).value_or(std::string(n::kModule82EntrySpritePrefix) + "status_0");
+        if (countdownMap && StatusText(key + kCountdownKeySuffix)) {
+            status.counting = true;
+            status.remainingSeconds = int32_t(status.endTime - framework::SceneContext::ServerTime);
+        }
+        engine::Handle<ui::IconCell>& cell = cells[status.id];
+        if (!cell) {
+            cell = GameGlobals::CreateScaledButton(gameObject(), "Module82Status" + key, sprite, sprite, "", kCellSize,
+                                                   kCellSize, 0, 0, false);
+            if (!cell) continue;
+            cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82BottomInfo::OnStatusClick);
+            if (status.counting) {
+                auto label = UIFactory::CreateLabel(cell->gameObject(), "", 0, 34, 100, 30, 20);
+                if (label) {
+                    label->SetPivot(4);
+                    label->SetColor(1, 0, 0, 1);
+                    countdownLabels[status.id] = label;
+                }
+            }
+        }
+        cell->SetPosition(float(kSlotStep * int32_t(i)), 0, 0);
+        cell->gameObject()->SetActive(true);
+    }
+    if (!countdownMap) return;
+    const bool any = std::any_of(statuses.begin(), statuses.end(),
+                                 [](const OwnStatus& s) { return s.counting && s.remainingSeconds > 0; });
+    if (any && !ticking) InvokeRepeating(kTickMethod, 1.0f, 1.0f);
+    if (!any && ticking) CancelInvoke(kTickMethod);
+    ticking = any;
+}
+
+const OwnStatus* Module82BottomInfo::FindStatus(int32_t id) const {
+    for (const OwnStatus& s : statuses)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+bool Module82BottomInfo::HasStatus(int32_t id) const { return FindStatus(id) != nullptr; }
+
+std::string Module82BottomInfo::Description(const OwnStatus& status) const {
+    std::string text = StatusText(std::to_string(status.id) + kTextKeySuffix).value_or("");
+    for (int32_t v : status.values) text = FormatOnce(text, v);
+    if (status.id == 5011) return text + framework::TextTable::GetTextById(110965);
+    if (status.endTime == -1) return text;
+    return text + framework::TextTable::GetTextById(100754);
+}
+
+void Module82BottomInfo::OnStatusClick(engine::GameObject* clicked) {
+    for (const auto& [id, cell] : cells) {
+        if (!cell || cell->gameObject() != clicked) continue;
+        const OwnStatus* status = FindStatus(id);
+        if (!status) return;
+        const int64_t end = status->id == 5011 ? -1 : status->endTime;
+        TextPopup::Show(Description(*status), end);
+        return;
+    }
+}
+
+void Module82BottomInfo::TickCountdowns() {
+    bool counted = false;
+    for (OwnStatus& s : statuses) {
+        if (!s.counting || s.remainingSeconds <= 0) continue;
+        --s.remainingSeconds;
+        counted = true;
+        auto it = countdownLabels.find(s.id);
+        if (it != countdownLabels.end() && it->second) it->second->SetText(ClockText(s.remainingSeconds));
+    }
+    if (!counted && ticking) {
+        CancelInvoke(kTickMethod);
+        ticking = false;
+    }
 }
 
 }  // namespace features
