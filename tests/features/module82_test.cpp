@@ -33,6 +33,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "tween/TweenEngine.h"
 #include "ui/RegisterTypes.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
@@ -501,4 +502,24 @@ TEST_F(Module82Hud, TheStatusRowReusesItsCellsAndCountsDownOnTheCountdownMap) {
     EXPECT_FALSE(row->ticking) << "stops once every countdown has ended";
     EXPECT_EQ(row->Description(*row->FindStatus(9)), "+5/6" + framework::TextTable::GetTextById(100754));
     EXPECT_EQ(row->Description(*row->FindStatus(5011)), "x" + framework::TextTable::GetTextById(110965));
+}
+
+TEST_F(Module82Hud, AFeatureBadgeChangeMarksTheMenuEntryItsRecordNames) {
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"77": {"name": "Module78Window", "kind": 1},)"
+                                     R"( "78": {"name": "PlayerFrameBadgeFeature", "kind": 3}}})"));
+    ui::IconCell* entry = hud_->featureMenu->FindEntry("Module78Window");
+    ASSERT_NE(entry, nullptr);
+    ui::FeatureBadgeState::SetState(77, 1);
+    EXPECT_TRUE(entry->badgeShown);
+    ui::FeatureBadgeState::SetState(77, 0);
+    EXPECT_FALSE(entry->badgeShown);
+    ui::FeatureBadgeState::SetState(78, 2);
+    EXPECT_TRUE(hud_->playerFrame->ratingMark);
+    Notify(hudnote::kFeatureBadgeChanged, engine::Value(int32_t(5)));  // no record: nothing
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
 }

@@ -369,7 +369,7 @@ const std::vector<Route>& Routes() {
         {h::kMenuEntryMessage, Nothing()},
         {h::kAutoState, Passed(&C::SetAutoState)},
         {h::kClearEntryMark, [](C& c, const engine::Value& b) { c.ClearEntryMark(b.TryAs<std::string>()); }},
-        {h::kFeatureBadgeChanged, Nothing()},
+        {h::kFeatureBadgeChanged, WithInt<int32_t>(&C::RefreshNotice, h::kFeatureBadgeChanged)},
         {h::kReleaseMenu,
          [](C&, const engine::Value&) { framework::Send(AppFacade::Instance(), Module82Note::MenuReleased); }},
         {h::kMenuCounter, Nothing()},

@@ -15,7 +15,9 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/window/UIRoots.h"
@@ -346,15 +348,44 @@ void Module82Controller::SetLocalPlayerPair(int32_t first, int32_t second) {
 // ---------------------------------------------------------------- target
 
 void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::EntityData>& entity) {
+    if (!targetFrame) return;
+    if (!dynamic_cast<scene::ActorData*>(entity.get())) {
+        engine::Debug::LogError("Module82Controller: a selected target that is no actor");
+        return;
+    }
+    if (hidden) return;
+    ClearTarget();
     target = entity;
-    if (!targetFrame || !entity) return;
+    if (!GameGlobals::IsHostile(*entity)) return;
+    // The frame takes the entity first: it only shows an entity it knows.
     targetFrame->SetEntity(entity);
-    if (!hidden) targetFrame->Refresh(true);
+    targetFrame->Refresh(true);
 }
 
 void Module82Controller::UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity) {
-    if (!targetFrame || !entity || !target || entity->EntityId != target->EntityId) return;
-    targetFrame->SetEntity(entity);
+    const auto* actor = dynamic_cast<const scene::ActorData*>(entity.get());
+    if (!targetFrame || !actor) return;
+    if (!scene::SceneState::IsMap30102()) targetFrame->Refresh(true);
+    targetFrame->SetGauge(actor->hp, actor->maxHp);
+}
+
+void Module82Controller::RefreshNotice(int32_t featureId) {
+    const framework::JsonValue* table = ui::FeatureBadgeConfig::Table();
+    if (!table || !table->IsObject()) return;
+    const framework::JsonValue* list = table->AsObject().Find(ui::globals_names::kFeatureBadgeListPath);
+    const framework::JsonValue* record =
+        list && list->IsObject() ? list->AsObject().Find(std::to_string(featureId)) : nullptr;
+    if (!record || !record->IsObject()) return;
+    const framework::JsonValue* nameNode = record->AsObject().Find(kBadgeNameKey);
+    const framework::JsonValue* kindNode = record->AsObject().Find(kBadgeKindKey);
+    const std::string name = nameNode && nameNode->IsString() ? nameNode->AsString() : std::string();
+    const int64_t kind = kindNode && kindNode->IsInt() ? kindNode->AsInt() : 0;
+    const bool on = ui::FeatureBadgeState::StateOf(featureId) != 0;
+    if (kind == 1) {
+        if (featureMenu) featureMenu->SetBadge(name, on);
+    } else if (kind != 2 && name == kPlayerFrameBadgeFeature && playerFrame) {
+        playerFrame->ShowRatingMark(on);
+    }
 }
 
 void Module82Controller::HideTargetFrame() {

@@ -80,6 +80,13 @@ public:
     void UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity);
     void HideTargetFrame();
     void ClearTarget();
+    // The badge of one feature id where its record in the feature-badge
+    // table puts it (name and kind keys):
+    // kind 1 a menu entry (or an icon group's), the player frame's mark.
+    void RefreshNotice(int32_t featureId);
+    static constexpr const char* kBadgeNameKey = "name";
+    static constexpr const char* kBadgeKindKey = "kind";
+    static constexpr const char* kPlayerFrameBadgeFeature = "PlayerFrameBadgeFeature";
 
     engine::Handle<engine::GameObject> root;
     engine::Handle<Module82FeatureMenu> featureMenu;

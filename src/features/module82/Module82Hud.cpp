@@ -29,6 +29,7 @@
 #include "tween/TweenEngine.h"
 #include "tween/TweenTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/util/EntityRegistry.h"
@@ -271,6 +272,16 @@ void Module82PlayerFrame::Slide(bool show) {
 }
 
 void Module82PlayerFrame::ShowRatingVisible(bool) {}
+
+void Module82PlayerFrame::ShowRatingMark(bool shown) {
+    if (shown && !ratingMark) {
+        ratingMark = Sprite(gameObject(), n::kModule82MarkSprite, 269, -50, 15, 15, 5);
+        if (ratingMark) ratingMark->gameObject()->SetName("Module82RatingMark");
+    } else if (!shown && ratingMark) {
+        engine::Object::Destroy(ratingMark->gameObject());
+        ratingMark = {};
+    }
+}
 
 engine::GameObject* Module82PlayerFrame::PortraitObject() const { return portrait ? portrait->gameObject() : nullptr; }
 
@@ -550,6 +561,18 @@ void Module82FeatureMenu::Slide(bool show) {
 
 void Module82FeatureMenu::ClearEntryMark(const std::string& name) {
     if (ui::IconCell* cell = FindEntry(name)) cell->ShowBadge(false);
+}
+
+void Module82FeatureMenu::SetBadge(const std::string& name, bool shown) {
+    ui::IconCell* entry = FindEntry(name);
+    for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
+        if (!entry && group) entry = group->FindEntry(name);
+    if (!entry) return;
+    if (name == "StateFeature")
+        shown = ui::FeatureBadgeState::StateOf(1010) == 1 || ui::FeatureBadgeState::StateOf(1026) == 1;
+    entry->ShowBadge(shown);
+    for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
+        if (group && group->FindEntry(name)) group->UpdateAnchorBadge();
 }
 
 void Module82FeatureMenu::SetFeatureDEntryShown(bool shown, bool layout) {

@@ -82,12 +82,15 @@ public:
     void SetActive(bool active);
     void Slide(bool show);
     void ShowRatingVisible(bool visible);
+    // A 15 x 15 mark on the rating view.
+    void ShowRatingMark(bool shown);
     // The portrait cell (the frame's first child view).
     engine::GameObject* PortraitObject() const;
 
     engine::Handle<uikit::UIAtlasSprite> frame, portrait, portraitFrame;
     engine::Handle<uikit::UILabel> levelLabel, nameLabel, barOneLabel, barTwoLabel, powerCaption, powerNumber;
     Module82Bar barOne, barTwo;
+    engine::Handle<uikit::UIAtlasSprite> ratingMark;
     int32_t x = 0, y = 0, z = 0;
     int64_t lastPower = 0;
     int64_t powerChange = 0;
@@ -163,6 +166,9 @@ public:
     void SetScaledButtonShown(bool shown);
     void Slide(bool show);
     void ClearEntryMark(const std::string& name);
+    // The badge of an entry of the menu or of an icon group, and the group's
+    // anchor badge; StateFeature shows while feature 1010 or 1026 is on.
+    void SetBadge(const std::string& name, bool shown);
     void SetFeatureDEntryShown(bool shown, bool layout);
     void ToggleEntry(const std::string& name, bool shown);
     void SetFlagListEntry(const std::vector<int32_t>& values);
