@@ -523,3 +523,20 @@ TEST_F(Module82Hud, AFeatureBadgeChangeMarksTheMenuEntryItsRecordNames) {
     ui::FeatureBadgeState::ResetForTests();
     ui::FeatureBadgeConfig::Cached.reset();
 }
+
+TEST_F(Module82Hud, TheShortNoticeGoesAfterFiveSecondsAndTheLockHidesTheSkillButtons) {
+    Notify(hudnote::kShortNotice);
+    ASSERT_TRUE(hud_->shortNoticeLabel);
+    EXPECT_EQ(hud_->shortNoticeLabel->transform()->localPosition(), engine::Vector3(0, 325, -250));
+    for (int i = 0; i < 30 * 5; ++i) framework::EventChannels::TickAll();
+    EXPECT_TRUE(hud_->shortNoticeLabel) << "five ticks of a second are left";
+    for (int i = 0; i < 30 * 2; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(hud_->shortNoticeLabel);
+
+    Notify(hudnote::kControlsLocked, engine::Value(true));
+    EXPECT_FALSE(hud_->sidePanel->gameObject()->activeSelf());
+    ASSERT_TRUE(hud_->lockedLabel);
+    Notify(hudnote::kControlsLocked, engine::Value(false));
+    EXPECT_TRUE(hud_->sidePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(hud_->lockedLabel);
+}

@@ -397,13 +397,13 @@ const std::vector<Route>& Routes() {
         {h::kCountEntry, Nothing()},
         {h::kModule05Badge, Nothing()},
         {h::kStateFeatureBadge, Nothing()},
-        {h::kControlsLocked, Nothing()},
+        {h::kControlsLocked, WithBool(&C::SetControlsLocked, h::kControlsLocked)},
         {h::kScaledButton, WithBool(&C::SetScaledButtonShown, h::kScaledButton)},
         {h::kTopRightWidget, WithBool(&C::SetTopRightWidgetActive, h::kTopRightWidget)},
         {h::kMarkedCell, Nothing()},
         {h::kMatchCountdown, Nothing()},
         {h::kClearMatchLabels, Nothing()},
-        {h::kShortNotice, Nothing()},
+        {h::kShortNotice, Plain(&C::ShowShortNotice)},
         {h::kSidePanelValue,
          [](C& c, const engine::Value& b) {
              int32_t v = 0;

@@ -8,10 +8,12 @@
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/module82/Module82.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
@@ -22,6 +24,7 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
 
 namespace features {
 
@@ -32,8 +35,8 @@ using ui::UIFactory;
 
 namespace {
 
-std::unique_ptr<Module82Controller>& Slot() {
-    static std::unique_ptr<Module82Controller> controller;
+std::shared_ptr<Module82Controller>& Slot() {
+    static std::shared_ptr<Module82Controller> controller;
     return controller;
 }
 
@@ -45,6 +48,36 @@ engine::Handle<T> Part(engine::GameObject* parent, const char* name, float x, fl
     return object->AddComponent<T>();
 }
 
+std::shared_ptr<framework::EventChannel> MainChannel() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
+
+// An announcement label above the bottom-centre anchor in its own panel.
+engine::Handle<uikit::UILabel> AnnouncementLabel(const char* name, int32_t fontSize, const std::string& text,
+                                                 Vector3 at) {
+    engine::GameObject* anchor = ui::HudScreenAnchors::BottomCentreAnchor.get();
+    auto label = UIFactory::CreateLabel(anchor ? anchor : ui::UIRoots::UIRoot(), "", 0, 0, 100, 30, 20);
+    if (!label) return label;
+    label->gameObject()->SetName(name);
+    label->SetPivot(4);
+    label->SetEffectStyle(2);
+    label->SetFontSize(fontSize);
+    label->SetDepth(2);
+    label->gameObject()->AddComponent<uikit::UIRenderPanel>()->SetDepth(200);
+    label->SetEffectColor(engine::Color(1, 0.5f, 0, 1));
+    label->SetText(text);
+    label->transform()->SetLocalPosition(at);
+    return label;
+}
+
+void RemoveLabel(engine::Handle<uikit::UILabel>& label) {
+    if (!label) return;
+    label->SetText("");
+    engine::Object::Destroy(label->gameObject());
+    label = {};
+}
+
+constexpr int32_t kShortNoticeTextId = 106904, kLockedTextId = 110337;
 constexpr Vector3 kBottomLeftShown{100, 100, 0};
 constexpr float kBottomLeftAway = 200;
 constexpr int32_t kEntryRowAboveBottom = 160;
@@ -53,14 +86,17 @@ constexpr int32_t kEntryRowAboveBottom = 160;
 
 Module82Controller& Module82Controller::Create() {
     Destroy();
-    Slot() = std::make_unique<Module82Controller>();
+    Slot() = std::make_shared<Module82Controller>();
     return *Slot();
 }
 
 Module82Controller* Module82Controller::Current() { return Slot().get(); }
 
 void Module82Controller::Destroy() {
-    if (Slot()) framework::AppFacade::Instance().RemoveMediator(Module82Mediator::NAME);
+    if (Slot()) {
+        framework::AppFacade::Instance().RemoveMediator(Module82Mediator::NAME);
+        MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnShortNoticeTick));
+    }
     Slot().reset();
 }
 
@@ -87,6 +123,8 @@ Module82Controller::Module82Controller() {
 Module82Controller::~Module82Controller() {
     if (root) engine::Object::Destroy(root.get());
     if (topRightWidget) engine::Object::Destroy(topRightWidget->gameObject());
+    RemoveLabel(shortNoticeLabel);
+    RemoveLabel(lockedLabel);
 }
 
 void Module82Controller::BuildParts() {
@@ -233,6 +271,32 @@ void Module82Controller::ShowFixedWidget(bool shown) {
         engine::Object::Destroy(fixedWidget.get());
         fixedWidget = {};
     }
+}
+
+// ---------------------------------------------------------------- announcements
+
+void Module82Controller::ShowShortNotice() {
+    if (!shortNoticeLabel)
+        shortNoticeLabel = AnnouncementLabel("Module82ShortNoticeLabel", 35,
+                                             framework::TextTable::GetTextById(kShortNoticeTextId), {0, 325, -250});
+    MainChannel()->AddListener(framework::EventChannel::TicksPerSecond, 0,
+                               framework::ChannelListener(shared_from_this(), &Module82Controller::OnShortNoticeTick));
+}
+
+void Module82Controller::OnShortNoticeTick() {
+    if (shortNoticeTicks-- > 0) return;
+    MainChannel()->RemoveListener(
+        framework::ChannelListener(shared_from_this(), &Module82Controller::OnShortNoticeTick));
+    RemoveLabel(shortNoticeLabel);
+}
+
+void Module82Controller::SetControlsLocked(bool locked) {
+    if (sidePanel) sidePanel->gameObject()->SetActive(!locked);
+    if (bottomLeftControl) bottomLeftControl->SetActive(!locked);
+    if (locked && !lockedLabel)
+        lockedLabel = AnnouncementLabel("Module82LockedLabel", 30, framework::TextTable::GetTextById(kLockedTextId),
+                                        {0, 100, -250});
+    if (!locked) RemoveLabel(lockedLabel);
 }
 
 // ---------------------------------------------------------------- forwarding

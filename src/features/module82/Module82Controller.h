@@ -19,10 +19,13 @@
 namespace framework {
 class EntityData;
 }
+namespace uikit {
+class UILabel;
+}
 
 namespace features {
 
-class Module82Controller : public ui::HudScreenAnchors {
+class Module82Controller : public ui::HudScreenAnchors, public std::enable_shared_from_this<Module82Controller> {
 public:
     // True while the HUD is slid in.
     static inline bool Expanded = true;
@@ -49,6 +52,14 @@ public:
     void SetTopRightWidgetActive(bool active);
     void ShowFixedWidget(bool shown);
     void SlideBottomLeftControl(bool shown);
+
+    // ---- announcements
+    // The short notice above the bottom centre for five seconds.
+    void ShowShortNotice();
+    void OnShortNoticeTick();
+    // Hides the skill buttons and the bottom-left control with a notice, or
+    // brings them back.
+    void SetControlsLocked(bool locked);
 
     // ---- forwarding
     void RefreshMenu(bool mapFlag);
@@ -105,6 +116,7 @@ public:
     bool hidden = false;
     int32_t matchSeconds = -1;
     int32_t shortNoticeTicks = 5;
+    engine::Handle<uikit::UILabel> shortNoticeLabel, lockedLabel;
     std::shared_ptr<framework::EntityData> target;
 
 private:
