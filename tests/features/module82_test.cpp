@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
@@ -539,4 +540,22 @@ TEST_F(Module82Hud, TheShortNoticeGoesAfterFiveSecondsAndTheLockHidesTheSkillBut
     Notify(hudnote::kControlsLocked, engine::Value(false));
     EXPECT_TRUE(hud_->sidePanel->gameObject()->activeSelf());
     EXPECT_FALSE(hud_->lockedLabel);
+}
+
+TEST_F(Module82Hud, TheWaitBlockerIsOneObjectUntilItsOwnerRemovesIt) {
+    WaitBlocker* first = WaitBlocker::Instance();
+    EXPECT_EQ(WaitBlocker::Instance(), first);
+    engine::Object::DestroyImmediate(first->gameObject());
+    WaitBlocker* second = WaitBlocker::Instance();
+    ASSERT_NE(second, nullptr);
+    engine::test::Step();
+    ASSERT_TRUE(second->label);
+    auto collider = second->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(collider);
+    EXPECT_EQ(collider->size(), engine::Vector3(1500, 1000, 0));
+    EXPECT_EQ(second->square->transform()->localPosition(), engine::Vector3(0, 40, 0));
+}
+
+TEST(Module82Rules, ThePerformanceLineShowsTheRateAndTheFrameTime) {
+    EXPECT_EQ(PerformanceMonitor::Line(30, 33.333f), "FPS 30.0  33.3ms");
 }

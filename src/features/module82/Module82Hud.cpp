@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
@@ -1674,6 +1675,120 @@ void Module82BottomInfo::TickCountdowns() {
         CancelInvoke(kTickMethod);
         ticking = false;
     }
+}
+
+}  // namespace features
+
+namespace features {
+
+// ---------------------------------------------------------------- wait blocker
+
+namespace {
+engine::Handle<WaitBlocker>& BlockerSlot() {
+    static engine::Handle<WaitBlocker> blocker;
+    return blocker;
+}
+engine::Handle<PerformanceMonitor>& MonitorSlot() {
+    static engine::Handle<PerformanceMonitor> monitor;
+    return monitor;
+}
+template <class T>
+engine::Handle<T> UnderUiRoot(const char* name, Vector3 at) {
+    engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
+    auto object = engine::GameObject::Create(name);
+    auto component = object->AddComponent<T>();
+    if (uiRoot) {
+        object->SetLayer(uiRoot->layer());
+        object->transform()->SetParent(uiRoot->transform(), false);
+    }
+    object->transform()->SetLocalPosition(at);
+    object->transform()->SetLocalScale(Vector3(1, 1, 1));
+    return component;
+}
+}  // namespace
+
+WaitBlocker* WaitBlocker::Instance() {
+    if (!BlockerSlot()) BlockerSlot() = UnderUiRoot<WaitBlocker>(kObjectName, Vector3(0, 0, 0));
+    return BlockerSlot().get();
+}
+
+void WaitBlocker::Start() {
+    auto panel = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    panel->SetName("WaitBlockerPanel");
+    panel->AddComponent<uikit::UIRenderPanel>();
+    label = UIFactory::CreateLabel(panel.get(), framework::TextTable::GetTextById(kTextId), 0, 0, 100, 30, 20);
+    if (label) {
+        label->SetPivot(4);
+        label->SetEffectStyle(2);
+        label->SetEffectColor(engine::Color(21 / 255.0f, 21 / 255.0f, 21 / 255.0f, 1));
+    }
+    square = Sprite(gameObject(), n::kModule82PanelSprite, 480, -320, 50, 50, -1);
+    if (square) {
+        square->gameObject()->SetName("WaitBlockerSquare");
+        square->SetColor(0, 0, 0, 0.4f);
+        square->transform()->SetLocalPosition(Vector3(0, 40, 0));
+    }
+    auto collider = gameObject()->AddComponent<engine::BoxCollider>();
+    collider->SetCenter(Vector3(0, 0, 0));
+    collider->SetSize(Vector3(1500, 1000, 0));
+}
+
+// ---------------------------------------------------------------- performance monitor
+
+PerformanceMonitor* PerformanceMonitor::Instance() {
+    if (!MonitorSlot()) {
+        MonitorSlot() = UnderUiRoot<PerformanceMonitor>(kObjectName, Vector3(-345, 322, 0));
+        MonitorSlot()->gameObject()->SetActive(false);
+    }
+    return MonitorSlot().get();
+}
+
+void PerformanceMonitor::Show() {
+    gameObject()->SetActive(true);
+    auto panel = gameObject()->GetComponent<uikit::UIRenderPanel>();
+    if (!panel) panel = gameObject()->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(200);
+    shown = true;
+}
+
+std::string PerformanceMonitor::Line(float rate, float time) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "FPS %.1f  %.1fms", double(rate), double(time));
+    return buffer;
+}
+
+void PerformanceMonitor::Start() {
+    lastTime = engine::Time::realtimeSinceStartup();
+    frames = 0;
+    label = UIFactory::CreateLabel(gameObject(), "FPS", 113, -150, 100, 30, 20);
+    if (label) {
+        label->SetPivot(0);
+        label->SetEffectStyle(2);
+        label->SetEffectColor(engine::Color(21 / 255.0f, 21 / 255.0f, 21 / 255.0f, 1));
+        label->SetDimensions(320, 100);
+    }
+    toggle = Sprite(gameObject(), n::kModule82AutoOffSprite, 214, -93, 75, 40, 1,
+                    uikit::UIObjectEventHandler::Callback(this, &PerformanceMonitor::OnToggle));
+}
+
+void PerformanceMonitor::Update() {
+    ++frames;
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now > lastTime + interval) {
+        frameRate = float(frames) / (now - lastTime);
+        frameTime = 1000.0f / std::max(frameRate, 0.00001f);
+        frames = 0;
+        lastTime = now;
+    }
+    if (label) label->SetText(Line(frameRate, frameTime));
+}
+
+void PerformanceMonitor::OnToggle(engine::GameObject*) {
+    expanded = !expanded;
+    if (toggle) toggle->SetSpriteName(expanded ? n::kModule82AutoOnSprite : n::kModule82AutoOffSprite);
+    framework::WindowOpenRequest request;
+    request.windowName = kDetailWindow;
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
 }
 
 }  // namespace features

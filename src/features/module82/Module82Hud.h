@@ -551,3 +551,51 @@ public:
 };
 
 }  // namespace features
+
+namespace features {
+
+// A centred waiting text under a small dark square, with a collider far
+// larger than the screen that swallows every touch. Whoever opens it
+// removes its object; the next Instance builds a new one.
+class WaitBlocker : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kObjectName = "WaitBlocker";
+    static constexpr int32_t kTextId = 107536;
+    static WaitBlocker* Instance();
+    void Show() { gameObject()->SetActive(true); }
+
+    engine::Handle<uikit::UILabel> label;
+    engine::Handle<uikit::UIAtlasSprite> square;
+
+protected:
+    void Start() override;
+};
+
+// The frame rate and frame time in a text line at the upper left, shown by a
+// debug command; its button switches the longer form and asks for the
+// detail window.
+class PerformanceMonitor : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kObjectName = "PerformanceMonitor";
+    static constexpr const char* kDetailWindow = "PerformanceDetailWindow";
+    static inline bool shown = false;
+    static PerformanceMonitor* Instance();
+    void Show();
+    // "FPS 30.0  33.3ms" for the rate and the time.
+    static std::string Line(float frameRate, float frameTime);
+    void OnToggle(engine::GameObject* clicked);
+
+    engine::Handle<uikit::UILabel> label;
+    engine::Handle<uikit::UIAtlasSprite> toggle;
+    float interval = 1.0f;
+    float lastTime = 0;
+    int32_t frames = 0;
+    float frameRate = 0, frameTime = 0;
+    bool expanded = true;
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace features
