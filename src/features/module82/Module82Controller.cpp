@@ -204,7 +204,7 @@ void Module82Controller::ShowHud() {
 }
 
 void Module82Controller::SetLatencyShown(bool shown) {
-    if (auto* view = dynamic_cast<ui::Module82LatencyView*>(latencyView.get())) view->SetVisible(shown);
+    if (auto* view = dynamic_cast<ui::Module82LatencyView*>(latencyView.get())) view->SetShown(shown);
 }
 
 void Module82Controller::SetExpanded(int32_t mode) {
