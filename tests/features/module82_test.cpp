@@ -5,6 +5,8 @@
 #include "features/module82/Module82.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -558,4 +560,19 @@ TEST_F(Module82Hud, TheWaitBlockerIsOneObjectUntilItsOwnerRemovesIt) {
 
 TEST(Module82Rules, ThePerformanceLineShowsTheRateAndTheFrameTime) {
     EXPECT_EQ(PerformanceMonitor::Line(30, 33.333f), "FPS 30.0  33.3ms");
+}
+
+TEST(Module82Rules, ExpiryDatesTakeTheTimeZonesOffsetAtTheDateShown) {
+    const char* old = std::getenv("TZ");
+    const std::string kept = old ? old : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    // Winter (+1) and summer (+2) dates each with their own offset.
+    EXPECT_EQ(Module82PlayerFrame::ExpiryDate(1735689600), "2025-01-01 01:00");
+    EXPECT_EQ(Module82PlayerFrame::ExpiryDate(1751328000), "2025-07-01 02:00");
+    if (old)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -33,6 +34,7 @@
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/popup/PositionedPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/window/UIRoots.h"
@@ -273,6 +275,30 @@ void Module82PlayerFrame::Slide(bool show) {
 }
 
 void Module82PlayerFrame::ShowRatingVisible(bool) {}
+
+std::string Module82PlayerFrame::ExpiryDate(int64_t unixSeconds) {
+    const std::time_t moment = std::time_t(unixSeconds);
+    std::tm local{};
+    localtime_r(&moment, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M", &local);
+    return buffer;
+}
+
+void Module82PlayerFrame::ShowExpiryTip() {
+    const std::string value =
+        expirySeconds < 1
+            ? framework::TextTable::GetTextById(107539)
+            : framework::TextTable::Format({framework::TextTable::GetTextById(10738), ExpiryDate(expirySeconds)});
+    const std::string text = framework::TextTable::Format({framework::TextTable::GetTextById(107538), value});
+    if (ui::PositionedPopup* popup = ui::PositionedPopup::Instance()) popup->Show(text, "", 510, 300, 20, 0, 0, true);
+}
+
+void Module82PlayerFrame::OnWindowButton(engine::GameObject*) {
+    framework::WindowOpenRequest request;
+    request.windowName = "Module98Window";
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
 
 void Module82PlayerFrame::ShowRatingMark(bool shown) {
     if (shown && !ratingMark) {

@@ -84,6 +84,14 @@ public:
     void ShowRatingVisible(bool visible);
     // A 15 x 15 mark on the rating view.
     void ShowRatingMark(bool shown);
+    // The tip with the expiry moment (Unix seconds; below 1 none).
+    void ShowExpiryTip();
+    // The moment as local date and time, taken with the time zone's offset
+    // at that moment: "2026-03-29 12:00".
+    static std::string ExpiryDate(int64_t unixSeconds);
+    // Module98's window, unless the scene blocks it.
+    void OnWindowButton(engine::GameObject* clicked);
+    int64_t expirySeconds = 0;
     // The portrait cell (the frame's first child view).
     engine::GameObject* PortraitObject() const;
 
