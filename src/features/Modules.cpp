@@ -10,6 +10,7 @@
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
+#include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
 
@@ -27,6 +28,7 @@ void RegisterModules() {
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();
+    RegisterModule82();
     RegisterModule01();
     RegisterMainScreen();
 }

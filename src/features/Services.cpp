@@ -10,6 +10,7 @@
 #include "features/guide/Guide.h"
 #include "features/module103/Module103.h"
 #include "features/module65/Module65.h"
+#include "features/module82/Module82.h"
 #include "features/module97/Module97.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
@@ -97,6 +98,7 @@ void InstallServices() {
     engine::Service<ui::IItemCellHooks>::Install(&TheItemCellHooks());
     InstallModule103Services();
     InstallGuideServices();
+    InstallModule82Services();
 }
 
 }  // namespace features

@@ -79,3 +79,16 @@ TEST_F(Heartbeat, HidingMovesItOffItsHome) {
 }
 
 }  // namespace
+
+TEST_F(Heartbeat, TheMainScreensSlideMovesTheReadoutFromItsHomeUnlessItHasNone) {
+    view->homeX = view->homeY = view->homeZ = 0;
+    view->transform()->SetLocalPosition(engine::Vector3(7, 7, 0));
+    view->SetShown(false);
+    EXPECT_EQ(view->transform()->localPosition(), engine::Vector3(7, 7, 0)) << "no home yet";
+    view->homeX = 10;
+    view->homeY = 20;
+    view->SetShown(false);
+    EXPECT_EQ(view->transform()->localPosition(), engine::Vector3(-290, -280, -300));
+    view->SetShown(true);
+    EXPECT_EQ(view->transform()->localPosition(), engine::Vector3(10, 20, 0));
+}

@@ -538,4 +538,69 @@ inline constexpr const char* kGuideHubPointNote = "Guide.HubPoint";
 // The guide panel's dialogue style.
 inline constexpr const char* kGuidePanelStyle = "guide_panel";
 
+// ---------------------------------------------------------------- Module82
+// The main screen's HUD. The replies without a payload that its proxy
+// listens to (a bare result, the start state cleared, an empty reply, the
+// ready reply) and its body-less requests.
+inline constexpr int32_t kModule82ResultOnlyReplyId = 11401703;
+inline constexpr int32_t kModule82StartClearedReplyId = 11401705;
+inline constexpr int32_t kModule82EmptyReplyId = 11401443;
+inline constexpr int32_t kModule82ReadyReplyId = 11400004;
+inline constexpr int32_t kModule82FollowUpRequestId = 11401702;
+inline constexpr int32_t kModule82MenuReleaseRequestId = 11401704;
+inline constexpr int32_t kModule82MenuStateRequestId = 11401441;
+inline constexpr int32_t kModule82LoadStepRequestId = 11401442;
+inline constexpr int32_t kModule82SceneStartARequestId = 11400003;
+inline constexpr int32_t kModule82SceneStartBRequestId = 11400348;
+inline constexpr const char* kModule82ProxyName = "Module82Proxy";
+inline constexpr const char* kModule82MediatorName = "Module82Mediator";
+// The HUD's objects.
+inline constexpr const char* kModule82RootName = "Module82Root";
+inline constexpr const char* kModule82FixedWidgetName = "Module82FixedWidget";
+inline constexpr const char* kModule82RowEase = "easeOutQuad";
+inline constexpr const char* kModule82PlayerFrameRoot = "PlayerFrameRoot";
+inline constexpr const char* kModule82TargetFrameRoot = "TargetFrameRoot";
+inline constexpr const char* kModule82FeatureMenuRoot = "Module82FeatureMenuRoot";
+inline constexpr const char* kModule82ListOneHolder = "Module82ListOne";
+inline constexpr const char* kModule82ListTwoHolder = "Module82ListTwo";
+inline constexpr const char* kModule82ToggleCell = "Module82Toggle";
+inline constexpr const char* kModule82AutoButton = "Module82Auto";
+inline constexpr const char* kModule82ScaledButton = "Module82Quick";
+inline constexpr const char* kModule82EntryRowName = "Module82EntryRow";
+inline constexpr const char* kModule82TabPanelName = "Module82TabPanel";
+inline constexpr const char* kModule82SidePanelName = "Module82SidePanel";
+inline constexpr const char* kModule82MinimapName = "Module82Minimap";
+// The development skin's sprites the HUD is drawn with.
+inline constexpr const char* kModule82FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule82PanelSprite = "dev_panel";
+inline constexpr const char* kModule82PortraitFrameSprite = "dev_dialog_frame";
+inline constexpr const char* kModule82BarBackSprite = "dev_bar_bg";
+inline constexpr const char* kModule82BarFillSprite = "dev_bar_fill";
+inline constexpr const char* kModule82ToggleSprite = "dev_arrow";
+inline constexpr const char* kModule82AutoOffSprite = "dev_button_normal";
+inline constexpr const char* kModule82AutoOnSprite = "dev_button_selected";
+inline constexpr const char* kModule82TabSprite = "dev_tab";
+inline constexpr const char* kModule82TabSelectedSprite = "dev_tab_selected";
+inline constexpr const char* kModule82SlotSprite = "dev_check_off";
+inline constexpr const char* kModule82MarkSprite = "dev_prompt_mark";
+inline constexpr const char* kModule82EntrySpritePrefix = "dev_";
+// The main-screen menu table: rows keyed 1..N with the entry's name, the
+// own level it needs, its list (1 the top row, 4 the block below) and the
+// sprite of the development skin it shows.
+inline constexpr const char* kModule82MenuTable = "module82menu";
+inline constexpr const char* kModule82MenuNamePath = "name";
+inline constexpr const char* kModule82MenuLevelPath = "level";
+inline constexpr const char* kModule82MenuKindPath = "kind";
+inline constexpr const char* kModule82MenuIconPath = "icon";
+// Texts.
+inline constexpr const char* kModule82TextPowerCaption = "module82.power";
+inline constexpr const char* kModule82TextLevelPrefix = "module82.level_prefix";
+inline constexpr const char* kModule82TextPercentSuffix = "module82.percent";
+inline constexpr const char* kModule82TextZeroHealth = "module82.zero";
+inline constexpr const char* kModule82TextTabOne = "module82.tab1";
+inline constexpr const char* kModule82TextTabTwo = "module82.tab2";
+inline constexpr const char* kModule82TextTabThree = "module82.tab3";
+inline constexpr const char* kModule82TextTabFour = "module82.tab4";
+inline constexpr const char* kModule82TextAuto = "module82.auto";
+
 }  // namespace features::names

@@ -365,6 +365,9 @@ public:
     bool TeamActive = false;
     std::vector<int64_t> TeamMembers;
     std::shared_ptr<OwnWallet> Wallet = std::make_shared<OwnWallet>();
+    // Two values the HUD stores for other views.
+    int32_t PairFirst = 0;
+    int32_t PairSecond = 0;
 };
 
 }  // namespace framework

@@ -93,4 +93,10 @@ void Module82LatencyView::SetVisible(bool visible) {
     transform()->SetLocalPosition(engine::Vector3(homeX + away, homeY + away, homeZ + away));
 }
 
+void Module82LatencyView::SetShown(bool shown) {
+    const engine::Vector3 home(homeX, homeY, homeZ);
+    if (home.x * home.x + home.y * home.y + home.z * home.z < 1e-10f) return;
+    transform()->SetLocalPosition(shown ? home : home - engine::Vector3(300, 300, 300));
+}
+
 }  // namespace ui

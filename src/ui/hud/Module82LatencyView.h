@@ -47,6 +47,9 @@ public:
     void OnHeartbeatReply();
     // Moves the readout to its home position, or 300 units off it each way.
     void SetVisible(bool visible);
+    // The main screen's slide: home when shown, home - (300, 300, 300) when
+    // not; nothing while home is the origin (not started yet).
+    void SetShown(bool shown);
     // |a - b| in whole milliseconds (ticks are 100 ns).
     static int32_t MillisecondsBetween(int64_t ticksA, int64_t ticksB);
     // The local time in 100-ns ticks since 1970, and in whole seconds.

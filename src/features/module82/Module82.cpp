@@ -1,0 +1,511 @@
+#include "features/module82/Module82.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "features/common/MainConnection.h"
+#include "features/module82/Module82Controller.h"
+#include "features/module82/Module82Notes.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/Replies.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Retrieve.h"
+#include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0392.h"
+#include "net/messages/Msg0393.h"
+#include "net/messages/Msg0394.h"
+#include "net/messages/Msg0400.h"
+#include "net/messages/Msg0471.h"
+#include "net/messages/Msg0510.h"
+#include "net/messages/Msg0549.h"
+#include "net/messages/Msg0593.h"
+#include "net/messages/Msg1003.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
+
+namespace features {
+
+namespace {
+
+using framework::AppFacade;
+using ui::GameGlobals;
+
+void CloseWindow(const std::string& name) {
+    framework::WindowOpenRequest request;
+    request.windowName = name;
+    request.openArgument = -1;
+    request.mode = 2;
+    framework::Send(AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+// The switch block's int fields by number (field 16 is a text and 1 the
+// Module48 feature).
+int32_t SwitchField(const net::Msg0549& m, int field) {
+    static const std::unordered_map<int, int32_t net::Msg0549::*> fields = {
+        {2, &net::Msg0549::field2},   {3, &net::Msg0549::field3},   {4, &net::Msg0549::field4},
+        {5, &net::Msg0549::field5},   {6, &net::Msg0549::field6},   {7, &net::Msg0549::field7},
+        {8, &net::Msg0549::field8},   {9, &net::Msg0549::field9},   {10, &net::Msg0549::field10},
+        {11, &net::Msg0549::field11}, {12, &net::Msg0549::field12}, {13, &net::Msg0549::field13},
+        {14, &net::Msg0549::field14}, {15, &net::Msg0549::field15}, {17, &net::Msg0549::field17},
+        {18, &net::Msg0549::field18}, {19, &net::Msg0549::field19}, {20, &net::Msg0549::field20},
+        {21, &net::Msg0549::field21}, {22, &net::Msg0549::field22}, {23, &net::Msg0549::field23},
+        {24, &net::Msg0549::field24}, {25, &net::Msg0549::field25}, {26, &net::Msg0549::field26},
+        {27, &net::Msg0549::field27}, {28, &net::Msg0549::field28}, {29, &net::Msg0549::field29},
+        {30, &net::Msg0549::field30}, {31, &net::Msg0549::field31}, {32, &net::Msg0549::field32},
+        {33, &net::Msg0549::field33}, {34, &net::Msg0549::field34}, {35, &net::Msg0549::field35},
+    };
+    auto it = fields.find(field);
+    return it == fields.end() ? 0 : m.*(it->second);
+}
+
+constexpr const char* kModule48Feature = "Module48Window";
+
+}  // namespace
+
+void Module82State::ResetForTests() {
+    Flags.clear();
+    SkillLock = false;
+    Flag1003 = false;
+    StartFlag = false;
+    Statuses.clear();
+}
+
+// ---------------------------------------------------------------- proxy
+
+Module82Proxy::Module82Proxy() : framework::Proxy(std::string(NAME)) {
+    connection_ = MainConnectionAtStart("Module82Proxy");
+    using framework::KeyOf;
+    using framework::MessageHandler;
+    using framework::MessageHub;
+    MessageHub::AddListener(KeyOf(names::kModule82ResultOnlyReplyId),
+                            MessageHandler(this, &Module82Proxy::OnResultOnly));
+    framework::OnReply(this, &Module82Proxy::OnFlagsSet);
+    framework::OnReply(this, &Module82Proxy::OnFlagSet);
+    framework::OnReply(this, &Module82Proxy::OnFlagCleared);
+    framework::OnReply(this, &Module82Proxy::OnStartState);
+    MessageHub::AddListener(KeyOf(names::kModule82StartClearedReplyId),
+                            MessageHandler(this, &Module82Proxy::OnStartCleared));
+    framework::OnReply(this, &Module82Proxy::OnStatusList);
+    MessageHub::AddListener(KeyOf(names::kModule82EmptyReplyId), MessageHandler(this, &Module82Proxy::OnResultOnly));
+    framework::OnReply(this, &Module82Proxy::OnSwitchReply);
+    MessageHub::AddListener(KeyOf(names::kModule82ReadyReplyId), MessageHandler(this, &Module82Proxy::OnReadyReply));
+    framework::OnReply(this, &Module82Proxy::OnEntrySwitch);
+    framework::OnReply(this, &Module82Proxy::OnFlagReply);
+}
+
+void Module82Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }
+
+void Module82Proxy::SendCommand(int32_t id) {
+    if (!connection_) connection_ = MainConnectionIfAny();
+    if (!connection_) {
+        engine::Debug::Log("Module82Proxy: no game connection; command " + std::to_string(id) + " dropped");
+        return;
+    }
+    framework::CommandRequest request(id);
+    connection_->Send(request);
+}
+
+void Module82Proxy::RequestFollowUp() { SendCommand(names::kModule82FollowUpRequestId); }
+void Module82Proxy::RequestMenuRelease() { SendCommand(names::kModule82MenuReleaseRequestId); }
+void Module82Proxy::RequestMenuState() { SendCommand(names::kModule82MenuStateRequestId); }
+void Module82Proxy::RequestLoadStep() { SendCommand(names::kModule82LoadStepRequestId); }
+void Module82Proxy::RequestSceneStartA() { SendCommand(names::kModule82SceneStartARequestId); }
+void Module82Proxy::RequestSceneStartB() { SendCommand(names::kModule82SceneStartBRequestId); }
+
+void Module82Proxy::SendFeatureId(int32_t id) {
+    if (IsUnsentFeatureId(id)) return;
+    net::Msg0394 m;
+    m.field2 = id;
+    SendOn(m);
+}
+
+void Module82Proxy::OnResultOnly(const engine::Value&) {}
+
+void Module82Proxy::OnFlagSet(const net::Msg0392& m) {
+    Module82State::Flags[m.markedId] = true;
+    framework::Send(AppFacade::Instance(), Module82Note::FlagChanged, m.markedId);
+}
+
+void Module82Proxy::OnFlagsSet(const net::Msg0393& m) {
+    for (int32_t id : m.markedIds) {
+        Module82State::Flags[id] = true;
+        framework::Send(AppFacade::Instance(), Module82Note::FlagChanged, id);
+    }
+}
+
+void Module82Proxy::OnFlagCleared(const net::Msg0400& m) {
+    Module82State::Flags[m.clearedId] = false;
+    framework::Send(AppFacade::Instance(), Module82Note::FlagChanged, m.clearedId);
+}
+
+void Module82Proxy::OnStartState(const net::Msg0471& m) {
+    framework::Send(AppFacade::Instance(), Module82Note::LoadingState, m.field1);
+    Module82State::StartFlag = m.field1 == 1;
+    if (m.field1 == 0) framework::Send(AppFacade::Instance(), Module82Note::StartState);
+}
+
+void Module82Proxy::OnStartCleared(const engine::Value&) {
+    Module82State::StartFlag = false;
+    framework::Send(AppFacade::Instance(), Module82Note::StartState);
+}
+
+void Module82Proxy::OnStatusList(const net::Msg0510& m) {
+    // The reply is decoded before the lock is cleared: an unreadable list
+    // leaves the skill buttons as they were.
+    std::vector<StatusEntry> statuses;
+    bool locked = false;
+    for (const auto& e : m.entries) {
+        StatusEntry s;
+        if (!e) continue;
+        s.Id = e->field1;
+        s.Value = e->field4;
+        s.Params = e->field6;
+        if (s.Id == 5020) locked = true;
+        statuses.push_back(std::move(s));
+    }
+    Module82State::SkillLock = locked;
+    Module82State::Statuses = statuses;
+    // The own character's statuses for the status row.
+    std::vector<OwnStatus> own;
+    for (const StatusEntry& s : statuses) own.push_back(OwnStatus{s.Id, s.Params, s.Value, false, 0});
+    AppFacade::Instance().SendNotification(hudnote::kOwnStatusChanged, engine::Value(std::move(own)));
+    if (!Module82Panel::current) return;
+    Module82Panel::current->SetReadyAll(!Module82State::SkillLock);
+    framework::Send(AppFacade::Instance(), Module82Note::StatusList);
+}
+
+void Module82Proxy::OnSwitchReply(const net::Msg0549& m) {
+    GameGlobals::SetFeatureOpen(kModule48Feature, m.featureOpen != 0);
+    if (!GameGlobals::IsFeatureOpen(kModule48Feature, false)) {
+        for (const std::string& name : GameGlobals::Module48FeatureWindows) CloseWindow(name);
+    }
+    for (int field = 2; field <= 35; ++field) {
+        if (bool* target = GameGlobals::SwitchOfField(field)) *target = SwitchField(m, field) != 0;
+    }
+    if (m.field2 == 0) {
+        for (const std::string& name : GameGlobals::WritingWindows) CloseWindow(name);
+    }
+    if (Module82Controller* controller = Module82Controller::Current())
+        controller->RefreshMenu(controller->GetPrimary() ? controller->GetPrimary()->UpdateMapFlag() : true);
+    framework::Send(AppFacade::Instance(), Module82Note::SwitchesChanged);
+}
+
+void Module82Proxy::OnReadyReply(const engine::Value&) {
+    framework::Send(AppFacade::Instance(), Module82Note::Ready, true);
+}
+
+void Module82Proxy::OnEntrySwitch(const net::Msg0593& m) {
+    GameGlobals::SetFeatureOpen(kModule48Feature, m.featureOpen != 0);
+}
+
+void Module82Proxy::OnFlagReply(const net::Msg1003& m) {
+    if (m.field1 == 1) {
+        Module82State::Flag1003 = true;
+        GameGlobals::ShowSwitchEntryD = true;
+        framework::Send(AppFacade::Instance(), Module82Note::Flag1003, true);
+    } else {
+        framework::Send(AppFacade::Instance(), Module82Note::Flag1003, false);
+    }
+}
+
+// ---------------------------------------------------------------- command
+
+void Module82Command::Execute(framework::INotification& notification) {
+    static const std::unordered_map<std::string, int32_t> cases = {
+        {Module82Note::FollowUpRequest.Name(), 0},    {Module82Note::SendFeatureId.Name(), 1},
+        {Module82Note::MenuReleased.Name(), 2},       {Module82Note::RequestMenuState.Name(), 3},
+        {Module82Note::LoadStepRequest.Name(), 4},    {Module82Note::SceneStartRequestA.Name(), 5},
+        {Module82Note::SceneStartRequestB.Name(), 6},
+    };
+    auto found = cases.find(notification.Name());
+    if (found == cases.end()) return;
+    auto proxy = framework::RetrieveProxy<Module82Proxy>();
+    if (!proxy) {
+        engine::Debug::LogError("Module82Command: no Module82 proxy for " + notification.Name());
+        return;
+    }
+    switch (found->second) {
+        case 0:
+            proxy->RequestFollowUp();
+            break;
+        case 1:
+            if (const int32_t* id = framework::BodyOf(Module82Note::SendFeatureId, notification))
+                proxy->SendFeatureId(*id);
+            break;
+        case 2:
+            proxy->RequestMenuRelease();
+            break;
+        case 3:
+            proxy->RequestMenuState();
+            break;
+        case 4:
+            proxy->RequestLoadStep();
+            break;
+        case 5:
+            proxy->RequestSceneStartA();
+            break;
+        case 6:
+            proxy->RequestSceneStartB();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- mediator
+
+namespace {
+
+using Action = std::function<void(Module82Controller&, const engine::Value&)>;
+
+// An int or bool body as exactly its type; a missing or other body is a
+// logged failure and the action does not run.
+template <class T>
+bool Exact(const engine::Value& body, const char* name, T& out) {
+    if (const T* v = body.TryAs<T>()) {
+        out = *v;
+        return true;
+    }
+    engine::Debug::LogError(std::string("Module82Mediator: ") + name + " needs a " +
+                            (std::is_same_v<T, bool> ? "bool" : "int") + " body, not " + body.TypeName());
+    return false;
+}
+
+template <class T>
+Action WithInt(void (Module82Controller::*op)(T), const char* name) {
+    return [op, name](Module82Controller& c, const engine::Value& body) {
+        int32_t v = 0;
+        if (Exact(body, name, v)) (c.*op)(T(v));
+    };
+}
+Action WithBool(void (Module82Controller::*op)(bool), const char* name) {
+    return [op, name](Module82Controller& c, const engine::Value& body) {
+        bool v = false;
+        if (Exact(body, name, v)) (c.*op)(v);
+    };
+}
+Action WithTextBool(void (Module82Controller::*op)(bool), const char* name) {
+    return [op, name](Module82Controller& c, const engine::Value& body) {
+        if (auto v = Module82Mediator::TextBool(body))
+            (c.*op)(*v);
+        else
+            engine::Debug::LogError(std::string("Module82Mediator: ") + name + " needs a true or false text");
+    };
+}
+Action Plain(void (Module82Controller::*op)()) {
+    return [op](Module82Controller& c, const engine::Value&) { (c.*op)(); };
+}
+Action Passed(void (Module82Controller::*op)(const engine::Value&)) {
+    return [op](Module82Controller& c, const engine::Value& body) { (c.*op)(body); };
+}
+Action Nothing() {
+    return [](Module82Controller&, const engine::Value&) {};
+}
+std::shared_ptr<framework::EntityData> EntityOf(const engine::Value& body) {
+    if (const auto* e = body.TryAs<std::shared_ptr<framework::EntityData>>()) return *e;
+    return nullptr;
+}
+
+struct Route {
+    const char* name;
+    Action action;
+};
+
+const std::vector<Route>& Routes() {
+    namespace h = hudnote;
+    using C = Module82Controller;
+    static const std::vector<Route> routes = {
+        {h::kRefreshPlayerInfo, Plain(&C::RefreshPlayerInfo)},
+        {h::kPlayerRating, WithInt<bool>(&C::ApplyPlayerRating, h::kPlayerRating)},
+        {h::kTargetSelected, [](C& c, const engine::Value& b) { c.OnTargetSelected(EntityOf(b)); }},
+        {h::kTargetGone,
+         [](C& c, const engine::Value&) {
+             c.HideTargetFrame();
+             c.ClearTarget();
+         }},
+        {h::kClearTarget, Plain(&C::ClearTarget)},
+        {h::kHideEntryBar, Plain(&C::HideEntryBar)},
+        {h::kRefreshMenu,
+         [](C& c, const engine::Value& b) {
+             auto v = Module82Mediator::TextBool(b);
+             if (!v) {
+                 engine::Debug::LogError("Module82Mediator: HudRefreshMenu needs a true or false text");
+                 return;
+             }
+             if (c.featureMenu) c.featureMenu->Refresh(*v);
+         }},
+        {h::kShowPlayerRating, WithTextBool(&C::ShowPlayerRating, h::kShowPlayerRating)},
+        {h::kTargetHealth, [](C& c, const engine::Value& b) { c.UpdateTargetHealth(EntityOf(b)); }},
+        {h::kShowEntryBar, WithInt<int32_t>(&C::ShowEntryBar, h::kShowEntryBar)},
+        {h::kActivityStates, Nothing()},
+        {h::kModule86Entry, Nothing()},
+        {h::kAddPendingEntry,
+         [](C& c, const engine::Value& b) {
+             if (c.entryRow) c.AddPendingEntry(b.TryAs<Module82Entry>());
+         }},
+        {h::kRemovePendingEntry,
+         [](C& c, const engine::Value& b) {
+             if (c.entryRow) c.RemovePendingEntry(b.TryAs<std::string>());
+         }},
+        {h::kModule99Entry, Nothing()},
+        {h::kModule99Badge, Nothing()},
+        {h::kHide, Plain(&C::HideHud)},
+        {h::kShow, Plain(&C::ShowHud)},
+        {h::kPlayerHealth, Plain(&C::UpdatePlayerHealth)},
+        {h::kPlayerSecondBar, WithInt<int32_t>(&C::UpdatePlayerSecondBar, h::kPlayerSecondBar)},
+        {h::kUiTabsAlt, Nothing()},
+        {h::kUiTabs, Nothing()},
+        {h::kCompactBarRefresh, Nothing()},
+        {h::kExpanded, WithInt<int32_t>(&C::SetExpanded, h::kExpanded)},
+        {h::kUiActive, WithTextBool(&C::SetUiActive, h::kUiActive)},
+        {h::kAutoButton, WithInt<bool>(&C::SetAutoButtonShown, h::kAutoButton)},
+        {h::kMenuEntryMessage, Nothing()},
+        {h::kAutoState, Passed(&C::SetAutoState)},
+        {h::kClearEntryMark, [](C& c, const engine::Value& b) { c.ClearEntryMark(b.TryAs<std::string>()); }},
+        {h::kFeatureBadgeChanged, WithInt<int32_t>(&C::RefreshNotice, h::kFeatureBadgeChanged)},
+        {h::kReleaseMenu,
+         [](C&, const engine::Value&) { framework::Send(AppFacade::Instance(), Module82Note::MenuReleased); }},
+        {h::kMenuCounter, Nothing()},
+        {h::kMainHudToggle, WithBool(&C::OnMainHudToggle, h::kMainHudToggle)},
+        {h::kDisplayMode, Nothing()},
+        {h::kLocalPlayerPair,
+         [](C& c, const engine::Value& b) {
+             if (const auto* pair = b.TryAs<std::pair<int32_t, int32_t>>())
+                 c.SetLocalPlayerPair(pair->first, pair->second);
+         }},
+        {h::kAltTargetPopup, Nothing()},
+        {h::kLimitedEntryState, Nothing()},
+        {h::kMenuRefreshAll, Plain(&C::RefreshMenuAll)},
+        {h::kHideSpecialEntry, Nothing()},
+        {h::kCompactBarRebuild, Nothing()},
+        {h::kCompactBarTimer, Nothing()},
+        {h::kDynamicEntries, Passed(&C::SetDynamicEntries)},
+        {h::kPairedEntries, Nothing()},
+        {h::kAcknowledgePaired, Nothing()},
+        {h::kOwnStatusChanged,
+         [](C& c, const engine::Value& b) { c.SetBottomInfo(b.TryAs<std::vector<OwnStatus>>()); }},
+        {h::kMenuFeatureCBadge, Nothing()},
+        {h::kSelectNextTarget, Nothing()},
+        {h::kModule15Entry, Nothing()},
+        {h::kCountEntry, Nothing()},
+        {h::kModule05Badge, Nothing()},
+        {h::kStateFeatureBadge, Nothing()},
+        {h::kControlsLocked, WithBool(&C::SetControlsLocked, h::kControlsLocked)},
+        {h::kScaledButton, WithBool(&C::SetScaledButtonShown, h::kScaledButton)},
+        {h::kTopRightWidget, WithBool(&C::SetTopRightWidgetActive, h::kTopRightWidget)},
+        {h::kMarkedCell, Nothing()},
+        {h::kMatchCountdown, Nothing()},
+        {h::kClearMatchLabels, Nothing()},
+        {h::kShortNotice, Plain(&C::ShowShortNotice)},
+        {h::kSidePanelValue,
+         [](C& c, const engine::Value& b) {
+             int32_t v = 0;
+             if (Exact(b, h::kSidePanelValue, v) && c.sidePanel) c.sidePanel->ShowValueIcon(v);
+         }},
+        {h::kPreviewBadge, Nothing()},
+        {h::kEffectB, Nothing()},
+        {h::kMenuVisible, WithBool(&C::SetUiRootActive, h::kMenuVisible)},
+        {h::kPlayerEffect, Plain(&C::ShowPlayerEffect)},
+        {h::kMapChanged,
+         [](C& c, const engine::Value&) {
+             c.HideTargetFrame();
+             c.ClearTarget();
+         }},
+        {h::kMap40005Panel, WithBool(&C::ShowFixedWidget, h::kMap40005Panel)},
+        {h::kFlagListEntry, Passed(&C::SetFlagListEntry)},
+        {h::kFeatureFEntry, Nothing()},
+        {h::kEntryAOn, [](C& c, const engine::Value&) { c.ToggleEntry("ToggledEntryA", true); }},
+        {h::kEntryAOff, [](C& c, const engine::Value&) { c.ToggleEntry("ToggledEntryA", false); }},
+        {h::kFeatureEEntry, Nothing()},
+        {h::kFeatureEBadge, Nothing()},
+        {h::kGroupAnchors, Nothing()},
+        {h::kEntryB,
+         [](C& c, const engine::Value& b) {
+             bool v = false;
+             if (Exact(b, h::kEntryB, v)) c.ToggleEntry("ToggledEntryB", v);
+         }},
+        {h::kEntryC,
+         [](C& c, const engine::Value& b) {
+             bool v = false;
+             if (Exact(b, h::kEntryC, v)) c.ToggleEntry("ToggledEntryC", v);
+         }},
+    };
+    return routes;
+}
+
+const std::unordered_map<std::string, const Action*>& RouteTable() {
+    static const std::unordered_map<std::string, const Action*> table = [] {
+        std::unordered_map<std::string, const Action*> t;
+        for (const Route& r : Routes()) t.emplace(r.name, &r.action);
+        return t;
+    }();
+    return table;
+}
+
+std::string Trimmed(std::string s) {
+    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    s.erase(s.begin(), std::find_if_not(s.begin(), s.end(), blank));
+    s.erase(std::find_if_not(s.rbegin(), s.rend(), blank).base(), s.end());
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+}  // namespace
+
+Module82Mediator::Module82Mediator(Module82Controller* controller)
+    : framework::Mediator(std::string(NAME)), controller_(controller) {}
+
+std::optional<bool> Module82Mediator::TextBool(const engine::Value& body) {
+    if (const bool* b = body.TryAs<bool>()) return *b;
+    const std::string* text = body.TryAs<std::string>();
+    if (!text) return std::nullopt;
+    const std::string t = Trimmed(*text);
+    if (t == "true") return true;
+    if (t == "false") return false;
+    return std::nullopt;
+}
+
+std::vector<std::string> Module82Mediator::ListNotificationInterests() {
+    std::vector<std::string> names;
+    for (const Route& r : Routes()) names.emplace_back(r.name);
+    return names;
+}
+
+void Module82Mediator::HandleNotification(framework::INotification& notification) {
+    const auto& table = RouteTable();
+    auto found = table.find(notification.Name());
+    if (found == table.end()) return;
+    Module82Controller* controller = GetController();
+    if (!controller) {
+        engine::Debug::LogError("Module82Mediator: no controller for " + notification.Name());
+        return;
+    }
+    (*found->second)(*controller, notification.Body());
+}
+
+// ---------------------------------------------------------------- registration
+
+void RegisterModule82() {
+    framework::AppFacade::SetCommandEntry<Module82Command>(
+        framework::CommandSlot::Module82Command,
+        {Module82Note::FollowUpRequest.Name(), Module82Note::SendFeatureId.Name(), Module82Note::MenuReleased.Name(),
+         Module82Note::RequestMenuState.Name(), Module82Note::LoadStepRequest.Name(),
+         Module82Note::SceneStartRequestA.Name(), Module82Note::SceneStartRequestB.Name(),
+         Module82Note::TabSelected.Name()});
+    framework::AppFacade::SetProxyEntry<Module82Proxy>(framework::ProxySlot::Module82Proxy);
+    engine::Class<Module82BottomInfo>("Module82BottomInfo")
+        .Method(Module82BottomInfo::kTickMethod, &Module82BottomInfo::TickCountdowns);
+    engine::Class<MiniMapWidget>(MiniMapWidget::kClassName)
+        .Method(MiniMapWidget::kRefreshMethod, &MiniMapWidget::Refresh);
+    engine::Class<EntryButtonBar>(EntryButtonBar::kObjectName)
+        .Method(EntryButtonBar::kHideMethod, &EntryButtonBar::Hide);
+}
+
+}  // namespace features

@@ -1,0 +1,121 @@
+// Module82, the main screen's HUD: its proxy (the seven requests the
+// command sends and the replies the server pushes after login: the switch
+// block, the id flags, the start state, the status list that locks the
+// skill buttons, the ready reply and the flag reply), its command and the
+// mediator that routes the HUD notifications to the controller
+// (Module82Controller.h). Its chosen names are in features/common/FeatureNames.h.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "features/common/FeatureNames.h"
+#include "framework/mvc/Facade.h"
+
+namespace net {
+class MessageBase;
+class Msg0392;
+class Msg0393;
+class Msg0400;
+class Msg0471;
+class Msg0510;
+class Msg0549;
+class Msg0593;
+class Msg1003;
+}  // namespace net
+
+namespace framework {
+class IConnection;
+}
+
+namespace features {
+
+class Module82Controller;
+
+// One status of the own character from the status list.
+struct StatusEntry {
+    int32_t Id = 0;
+    std::vector<int32_t> Params;
+    int64_t Value = 0;
+};
+
+// The proxy's shared state: flags by id, the skill lock and the last flag
+// reply. Kept for the run; ResetForTests clears it.
+struct Module82State {
+    static inline std::map<int32_t, bool> Flags;
+    static inline bool SkillLock = false;
+    static inline bool Flag1003 = false;
+    static inline bool StartFlag = false;
+    static inline std::vector<StatusEntry> Statuses;
+    static void ResetForTests();
+};
+
+class Module82Proxy : public framework::Proxy {
+public:
+    static constexpr const char* NAME = names::kModule82ProxyName;
+    // Feature ids that are never sent to the server.
+    static bool IsUnsentFeatureId(int32_t id) { return id == 1038 || id == 1039 || id == 1045; }
+
+    Module82Proxy();
+
+    void RequestFollowUp();
+    void SendFeatureId(int32_t id);
+    void RequestMenuRelease();
+    void RequestMenuState();
+    void RequestLoadStep();
+    void RequestSceneStartA();
+    void RequestSceneStartB();
+
+    void OnResultOnly(const engine::Value& packet);
+    void OnFlagSet(const net::Msg0392& m);
+    void OnFlagsSet(const net::Msg0393& m);
+    void OnFlagCleared(const net::Msg0400& m);
+    void OnStartState(const net::Msg0471& m);
+    void OnStartCleared(const engine::Value& packet);
+    void OnStatusList(const net::Msg0510& m);
+    void OnSwitchReply(const net::Msg0549& m);
+    void OnReadyReply(const engine::Value& packet);
+    void OnEntrySwitch(const net::Msg0593& m);
+    void OnFlagReply(const net::Msg1003& m);
+
+private:
+    void SendOn(net::MessageBase& message);
+    void SendCommand(int32_t id);
+    std::shared_ptr<framework::IConnection> connection_;
+};
+
+class Module82Command : public framework::Command {
+public:
+    void Execute(framework::INotification& notification) override;
+};
+
+class Module82Mediator : public framework::Mediator {
+public:
+    static constexpr const char* NAME = names::kModule82MediatorName;
+
+    explicit Module82Mediator(Module82Controller* controller);
+    Module82Controller* GetController() const { return controller_; }
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+
+    // A text-bool body: "True" or "False" in any letter case with blanks
+    // around, or a boxed bool; none otherwise.
+    static std::optional<bool> TextBool(const engine::Value& body);
+
+private:
+    Module82Controller* controller_;
+};
+
+// The command under its seven names and the proxy in its start-up slot.
+void RegisterModule82();
+// The main scene's hooks the HUD answers: the controller made at the
+// scene's start, the map entry's hide and layout calls, the main-screen
+// layout flag, the parent of the next-feature hint and the shown flag.
+void InstallModule82Services();
+
+}  // namespace features

@@ -1,0 +1,461 @@
+#include "features/module82/Module82Controller.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/module82/Module82.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/state/SceneState.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/FeatureBadgeState.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
+#include "ui/hud/Module82LatencyView.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace n = names;
+using engine::Vector3;
+using ui::GameGlobals;
+using ui::UIFactory;
+
+namespace {
+
+std::shared_ptr<Module82Controller>& Slot() {
+    static std::shared_ptr<Module82Controller> controller;
+    return controller;
+}
+
+// A component T on a new object named `name` under the parent at (x, y, z).
+template <class T>
+engine::Handle<T> Part(engine::GameObject* parent, const char* name, float x, float y, float z) {
+    auto object = UIFactory::AddChildAt(parent, x, y, z);
+    object->SetName(name);
+    return object->AddComponent<T>();
+}
+
+std::shared_ptr<framework::EventChannel> MainChannel() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
+
+// An announcement label above the bottom-centre anchor in its own panel.
+engine::Handle<uikit::UILabel> AnnouncementLabel(const char* name, int32_t fontSize, const std::string& text,
+                                                 Vector3 at) {
+    engine::GameObject* anchor = ui::HudScreenAnchors::BottomCentreAnchor.get();
+    auto label = UIFactory::CreateLabel(anchor ? anchor : ui::UIRoots::UIRoot(), "", 0, 0, 100, 30, 20);
+    if (!label) return label;
+    label->gameObject()->SetName(name);
+    label->SetPivot(4);
+    label->SetEffectStyle(2);
+    label->SetFontSize(fontSize);
+    label->SetDepth(2);
+    label->gameObject()->AddComponent<uikit::UIRenderPanel>()->SetDepth(200);
+    label->SetEffectColor(engine::Color(1, 0.5f, 0, 1));
+    label->SetText(text);
+    label->transform()->SetLocalPosition(at);
+    return label;
+}
+
+void RemoveLabel(engine::Handle<uikit::UILabel>& label) {
+    if (!label) return;
+    label->SetText("");
+    engine::Object::Destroy(label->gameObject());
+    label = {};
+}
+
+constexpr int32_t kShortNoticeTextId = 106904, kLockedTextId = 110337;
+constexpr Vector3 kBottomLeftShown{100, 100, 0};
+constexpr float kBottomLeftAway = 200;
+constexpr int32_t kEntryRowAboveBottom = 160;
+
+}  // namespace
+
+Module82Controller& Module82Controller::Create() {
+    Destroy();
+    Slot() = std::make_shared<Module82Controller>();
+    return *Slot();
+}
+
+Module82Controller* Module82Controller::Current() { return Slot().get(); }
+
+void Module82Controller::Destroy() {
+    if (Slot()) {
+        framework::AppFacade::Instance().RemoveMediator(Module82Mediator::NAME);
+        MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnShortNoticeTick));
+    }
+    Slot().reset();
+}
+
+Module82Controller::Module82Controller() {
+    // The globals read the feature-tip table last; without it the features
+    // stay as they are and the HUD is built all the same.
+    try {
+        GameGlobals globals;
+    } catch (const std::runtime_error& e) {
+        engine::Debug::LogWarning(std::string("Module82Controller: ") + e.what());
+    }
+    framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module82Mediator>(this));
+    engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
+    root = UIFactory::AddChildAt(uiRoot, 0, 0, 0);
+    root->SetName(n::kModule82RootName);
+    if (uiRoot) root->SetLayer(uiRoot->layer());
+    GameGlobals::PanelDepthCounter = 0;
+    auto panel = root->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(GameGlobals::NextPanelDepth());
+    BuildParts();
+    ui::NoticeManager::Clear();
+}
+
+Module82Controller::~Module82Controller() {
+    if (root) engine::Object::Destroy(root.get());
+    if (topRightWidget) engine::Object::Destroy(topRightWidget->gameObject());
+    RemoveLabel(shortNoticeLabel);
+    RemoveLabel(lockedLabel);
+}
+
+void Module82Controller::BuildParts() {
+    engine::GameObject* r = root.get();
+    const Vector3 tl = At(TopLeftAnchor.get(), {});
+    const Vector3 tr = At(TopRightAnchor.get(), {});
+    const Vector3 br = At(BottomRightAnchor.get(), {});
+
+    playerFrame = Part<Module82PlayerFrame>(r, n::kModule82PlayerFrameRoot, 0, 0, 0);
+    playerFrame->Build();
+    playerFrame->SetCoordinates(int32_t(tl.x), int32_t(tl.y), -10);
+
+    targetFrame = Part<Module82Item>(r, n::kModule82TargetFrameRoot, 0, 0, 0);
+    targetFrame->Build();
+    targetFrame->SetCoordinates(int32_t(tl.x) + 340, int32_t(tl.y), 0);
+    targetFrame->Refresh(false);
+
+    // The readout keeps the anchor's untruncated position.
+    const Vector3 exactTopLeft = TopLeftAnchor ? TopLeftAnchor->transform()->localPosition() : Vector3{};
+    auto latency =
+        UIFactory::AddChildComponent<ui::Module82LatencyView>(r, exactTopLeft.x + 10.0f, exactTopLeft.y - 133.0f, 0);
+    latencyView = engine::Handle<engine::MonoBehaviour>(latency.get());
+
+    sidePanel = Part<Module82Panel>(r, n::kModule82SidePanelName, 0, 0, 0);
+    sidePanel->Build();
+    sidePanel->SetCoordinates(int32_t(br.x) - 80, int32_t(br.y) + 85, 0);
+
+    topRightWidget = UIFactory::AddChildComponent<MiniMapWidget>(ui::UIRoots::UIRoot(), tr.x - 74, tr.y - 85, 0);
+    if (topRightWidget) topRightWidget->gameObject()->SetName(n::kModule82MinimapName);
+
+    featureMenu = Part<Module82FeatureMenu>(r, n::kModule82FeatureMenuRoot, 0, 0, 0);
+    featureMenu->SetCoordinates(int32_t(tr.x) - 160, int32_t(tr.y), 0);
+    featureMenu->Build();
+
+    ui = Part<Module82Ui>(r, n::kModule82TabPanelName, 0, 0, 0);
+    ui->Build();
+    ui->SetPosition(0, int32_t(tl.x) - 3, int32_t(tl.y) - 220);
+
+    const Vector3 bc = At(BottomCentreAnchor.get(), {});
+    bottomInfo = Part<Module82BottomInfo>(r, "Module82BottomInfo", 0, 0, 0);
+    Module82BottomInfo::instance = bottomInfo.get();
+    bottomInfo->SetCoordinates(int32_t(bc.x) - 100, int32_t(bc.y) + 110, 0);
+
+    if (BottomLeftAnchor) bottomLeftControl = UIFactory::AddChildAt(BottomLeftAnchor.get(), 0, 0, 0);
+
+    entryRow = Part<Module82EntryRow>(r, n::kModule82EntryRowName, 0, 0, 0);
+    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    const int32_t bottom = int32_t(std::trunc(-float(engine::Screen::height()) / (2.0f * scale)));
+    entryRow->SetPosition(0, bottom + kEntryRowAboveBottom, 0);
+}
+
+engine::GameObject* Module82Controller::GetPlayerFrameWidget() const {
+    return playerFrame ? playerFrame->PortraitObject() : nullptr;
+}
+
+// ---------------------------------------------------------------- visibility
+
+void Module82Controller::HideHud() {
+    if (playerFrame) playerFrame->SetActive(false);
+    if (targetFrame) targetFrame->Refresh(false);
+    if (featureMenu) featureMenu->SetVisible(false);
+    if (ui) ui->SetActive(false);
+    if (entryRow) entryRow->SetVisible(false);
+    hidden = true;
+}
+
+void Module82Controller::ShowHud() {
+    if (playerFrame) playerFrame->SetActive(true);
+    if (targetFrame) {
+        targetFrame->Refresh(true);
+        targetFrame->RefreshChecked(true);
+    }
+    if (featureMenu) featureMenu->SetVisible(true);
+    if (ui) ui->SetActive(true);
+    if (entryRow) entryRow->SetVisible(true);
+    hidden = false;
+}
+
+void Module82Controller::SetLatencyShown(bool shown) {
+    if (auto* view = dynamic_cast<ui::Module82LatencyView*>(latencyView.get())) view->SetShown(shown);
+}
+
+void Module82Controller::SetExpanded(int32_t mode) {
+    if (mode == 1) {
+        if (Expanded) return;
+        Expanded = true;
+        if (playerFrame) playerFrame->Slide(true);
+        if (featureMenu) featureMenu->Slide(true);
+        if (targetFrame) targetFrame->RefreshChecked(true);
+        if (ui && !scene::SceneState::IsMap40005()) ui->SetShown(true);
+        if (!EntryButtonBar::IsShown) {
+            if (sidePanel) sidePanel->Slide(true);
+            SlideBottomLeftControl(true);
+        }
+        SetLatencyShown(true);
+        if (entryRow) entryRow->Slide(true);
+        return;
+    }
+    if (!Expanded) return;
+    if (EntryButtonBar::IsShown) EntryButtonBar::Instance()->Hide();
+    Expanded = false;
+    if (playerFrame) playerFrame->Slide(false);
+    if (featureMenu) featureMenu->Slide(false);
+    if (targetFrame) targetFrame->RefreshChecked(false);
+    if (ui) ui->SetShown(false);
+    if (sidePanel) sidePanel->Slide(false);
+    SetLatencyShown(false);
+    if (entryRow) entryRow->Slide(false);
+    SlideBottomLeftControl(false);
+}
+
+void Module82Controller::OnMainHudToggle(bool shown) {
+    bottomExpanded = shown;
+    if (sidePanel) sidePanel->Slide(shown);
+    SlideBottomLeftControl(shown);
+    if (entryRow) entryRow->Slide(shown);
+}
+
+void Module82Controller::SlideBottomLeftControl(bool shown) {
+    if (!bottomLeftControl) return;
+    if (shown) {
+        SlideTo(bottomLeftControl.get(), kBottomLeftShown, GameGlobals::SlideInTime);
+        return;
+    }
+    if (bottomLeftHome.x == 0) bottomLeftHome = bottomLeftControl->transform()->localPosition();
+    SlideTo(bottomLeftControl.get(),
+            Vector3(bottomLeftHome.x - kBottomLeftAway, bottomLeftHome.y - kBottomLeftAway, bottomLeftHome.z),
+            GameGlobals::SlideOutTime);
+}
+
+void Module82Controller::SetTopRightWidgetActive(bool active) {
+    if (topRightWidget) topRightWidget->gameObject()->SetActive(active);
+}
+
+void Module82Controller::SetUiActive(bool active) {
+    if (ui) ui->gameObject()->SetActive(active);
+}
+
+void Module82Controller::ShowFixedWidget(bool shown) {
+    if (shown && !fixedWidget) {
+        fixedWidget = UIFactory::AddChildAt(root.get(), -340, 115, 0);
+        fixedWidget->SetName(n::kModule82FixedWidgetName);
+    } else if (!shown && fixedWidget) {
+        engine::Object::Destroy(fixedWidget.get());
+        fixedWidget = {};
+    }
+}
+
+// ---------------------------------------------------------------- announcements
+
+void Module82Controller::ShowShortNotice() {
+    if (!shortNoticeLabel)
+        shortNoticeLabel = AnnouncementLabel("Module82ShortNoticeLabel", 35,
+                                             framework::TextTable::GetTextById(kShortNoticeTextId), {0, 325, -250});
+    MainChannel()->AddListener(framework::EventChannel::TicksPerSecond, 0,
+                               framework::ChannelListener(shared_from_this(), &Module82Controller::OnShortNoticeTick));
+}
+
+void Module82Controller::OnShortNoticeTick() {
+    if (shortNoticeTicks-- > 0) return;
+    MainChannel()->RemoveListener(
+        framework::ChannelListener(shared_from_this(), &Module82Controller::OnShortNoticeTick));
+    RemoveLabel(shortNoticeLabel);
+}
+
+void Module82Controller::SetControlsLocked(bool locked) {
+    if (sidePanel) sidePanel->gameObject()->SetActive(!locked);
+    if (bottomLeftControl) bottomLeftControl->SetActive(!locked);
+    if (locked && !lockedLabel)
+        lockedLabel = AnnouncementLabel("Module82LockedLabel", 30, framework::TextTable::GetTextById(kLockedTextId),
+                                        {0, 100, -250});
+    if (!locked) RemoveLabel(lockedLabel);
+}
+
+// ---------------------------------------------------------------- forwarding
+
+void Module82Controller::RefreshMenu(bool mapFlag) {
+    if (featureMenu) featureMenu->Refresh(mapFlag);
+}
+
+void Module82Controller::RefreshMenuAll() {
+    if (featureMenu) featureMenu->RefreshAll();
+}
+
+void Module82Controller::SetAutoButtonShown(bool shown) {
+    if (featureMenu) featureMenu->SetAutoButtonHidden(!shown);
+}
+
+void Module82Controller::SetAutoState(const engine::Value& body) {
+    const bool* on = body.TryAs<bool>();
+    if (!on) {
+        engine::Debug::LogError("Module82Controller: the auto state needs a bool, not " + body.TypeName());
+        return;
+    }
+    if (featureMenu) featureMenu->SetAutoState(*on);
+}
+
+void Module82Controller::ClearEntryMark(const std::string* name) {
+    if (featureMenu && name) featureMenu->ClearEntryMark(*name);
+}
+
+void Module82Controller::SetScaledButtonShown(bool shown) {
+    if (featureMenu) featureMenu->SetScaledButtonShown(shown);
+}
+
+void Module82Controller::SetFeatureDEntryShown(bool shown) {
+    if (featureMenu) featureMenu->SetFeatureDEntryShown(shown, true);
+}
+
+void Module82Controller::ToggleEntry(const char* name, bool shown) {
+    if (featureMenu) featureMenu->ToggleEntry(name, shown);
+}
+
+void Module82Controller::SetFlagListEntry(const engine::Value& body) {
+    const auto* values = body.TryAs<std::vector<int32_t>>();
+    if (!values) {
+        engine::Debug::LogError("Module82Controller: the flag list needs a list of int32, not " + body.TypeName());
+        return;
+    }
+    if (featureMenu) featureMenu->SetFlagListEntry(*values);
+}
+
+void Module82Controller::SetDynamicEntries(const engine::Value& body) {
+    const auto* ids = body.TryAs<std::vector<int32_t>>();
+    if (!ids) {
+        engine::Debug::LogError("Module82Controller: the dynamic entries need a list of int32, not " + body.TypeName());
+        return;
+    }
+    if (featureMenu) featureMenu->SetDynamicEntryIds(*ids);
+}
+
+void Module82Controller::ApplyPlayerRating(bool flag) {
+    if (playerFrame) playerFrame->ApplyRating(flag);
+}
+
+void Module82Controller::ShowPlayerRating(bool visible) {
+    if (playerFrame) playerFrame->ShowRatingVisible(visible);
+}
+
+void Module82Controller::UpdatePlayerHealth() {
+    if (playerFrame) playerFrame->RefreshBarOne();
+}
+
+void Module82Controller::UpdatePlayerSecondBar(int32_t value) {
+    if (playerFrame) playerFrame->RefreshBarTwo(value);
+}
+
+void Module82Controller::RefreshPlayerInfo() {
+    if (playerFrame) playerFrame->Refresh();
+    Module82PlayerInfo::Instance()->Refresh();
+}
+
+void Module82Controller::ShowPlayerEffect() {
+    if (playerFrame) playerFrame->ShowEffect();
+    if (featureMenu && featureMenu->groupOne) featureMenu->groupOne->RebuildEntries();
+}
+
+void Module82Controller::SetUiRootActive(bool active) {
+    if (ui) ui->SetActive(active);
+}
+
+void Module82Controller::AddPendingEntry(const Module82Entry* entry) {
+    if (entryRow && entry) entryRow->AddEntry(*entry);
+}
+
+void Module82Controller::RemovePendingEntry(const std::string* name) {
+    if (entryRow && name) entryRow->RemoveEntry(*name);
+}
+
+void Module82Controller::SetBottomInfo(const std::vector<OwnStatus>* statuses) {
+    if (bottomInfo && statuses) bottomInfo->SetStatuses(*statuses);
+}
+
+void Module82Controller::ShowEntryBar(int32_t depth) { EntryButtonBar::Instance()->Show(depth); }
+
+void Module82Controller::HideEntryBar() { EntryButtonBar::Instance()->Hide(); }
+
+void Module82Controller::SetLocalPlayerPair(int32_t first, int32_t second) {
+    if (auto own = framework::DataManager::Instance().LocalPlayer) {
+        own->PairFirst = first;
+        own->PairSecond = second;
+    }
+}
+
+// ---------------------------------------------------------------- target
+
+void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::EntityData>& entity) {
+    if (!targetFrame) return;
+    if (!dynamic_cast<scene::ActorData*>(entity.get())) {
+        engine::Debug::LogError("Module82Controller: a selected target that is no actor");
+        return;
+    }
+    if (hidden) return;
+    ClearTarget();
+    target = entity;
+    if (!GameGlobals::IsHostile(*entity)) return;
+    // The frame takes the entity first: it only shows an entity it knows.
+    targetFrame->SetEntity(entity);
+    targetFrame->Refresh(true);
+}
+
+void Module82Controller::UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity) {
+    const auto* actor = dynamic_cast<const scene::ActorData*>(entity.get());
+    if (!targetFrame || !actor) return;
+    if (!scene::SceneState::IsMap30102()) targetFrame->Refresh(true);
+    targetFrame->SetGauge(actor->hp, actor->maxHp);
+}
+
+void Module82Controller::RefreshNotice(int32_t featureId) {
+    const framework::JsonValue* table = ui::FeatureBadgeConfig::Table();
+    if (!table || !table->IsObject()) return;
+    const framework::JsonValue* list = table->AsObject().Find(ui::globals_names::kFeatureBadgeListPath);
+    const framework::JsonValue* record =
+        list && list->IsObject() ? list->AsObject().Find(std::to_string(featureId)) : nullptr;
+    if (!record || !record->IsObject()) return;
+    const framework::JsonValue* nameNode = record->AsObject().Find(kBadgeNameKey);
+    const framework::JsonValue* kindNode = record->AsObject().Find(kBadgeKindKey);
+    const std::string name = nameNode && nameNode->IsString() ? nameNode->AsString() : std::string();
+    const int64_t kind = kindNode && kindNode->IsInt() ? kindNode->AsInt() : 0;
+    const bool on = ui::FeatureBadgeState::StateOf(featureId) != 0;
+    if (kind == 1) {
+        if (featureMenu) featureMenu->SetBadge(name, on);
+    } else if (kind != 2 && name == kPlayerFrameBadgeFeature && playerFrame) {
+        playerFrame->ShowRatingMark(on);
+    }
+}
+
+void Module82Controller::HideTargetFrame() {
+    if (targetFrame) targetFrame->Refresh(false);
+}
+
+void Module82Controller::ClearTarget() { target.reset(); }
+
+}  // namespace features

@@ -1,0 +1,127 @@
+// The controller of the main screen's HUD, one per main scene: it builds the
+// parts against the six screen anchors, hides and shows them as a whole,
+// slides them in and out, and passes each HUD notification (through
+// Module82Mediator) on to the part that handles it. The main scene's start
+// makes it (Module82Controller::Create) after placing the anchors; it lives
+// until the next start makes another. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Value.h"
+#include "features/module82/Module82Hud.h"
+#include "ui/globals/HudScreenAnchors.h"
+
+namespace framework {
+class EntityData;
+}
+namespace uikit {
+class UILabel;
+}
+
+namespace features {
+
+class Module82Controller : public ui::HudScreenAnchors, public std::enable_shared_from_this<Module82Controller> {
+public:
+    // True while the HUD is slid in.
+    static inline bool Expanded = true;
+
+    // Builds the HUD of this main scene (the previous controller goes).
+    static Module82Controller& Create();
+    static Module82Controller* Current();
+    static void Destroy();
+
+    Module82Controller();
+    ~Module82Controller();
+    Module82Controller(const Module82Controller&) = delete;
+    Module82Controller& operator=(const Module82Controller&) = delete;
+
+    Module82FeatureMenu* GetPrimary() const { return featureMenu.get(); }
+    engine::GameObject* GetPlayerFrameWidget() const;
+
+    // ---- visibility and layout
+    void HideHud();
+    void ShowHud();
+    void SetExpanded(int32_t mode);
+    void OnMainHudToggle(bool shown);
+    void SetUiActive(bool active);
+    void SetTopRightWidgetActive(bool active);
+    void ShowFixedWidget(bool shown);
+    void SlideBottomLeftControl(bool shown);
+
+    // ---- announcements
+    // The short notice above the bottom centre for five seconds.
+    void ShowShortNotice();
+    void OnShortNoticeTick();
+    // Hides the skill buttons and the bottom-left control with a notice, or
+    // brings them back.
+    void SetControlsLocked(bool locked);
+
+    // ---- forwarding
+    void RefreshMenu(bool mapFlag);
+    void RefreshMenuAll();
+    void SetAutoButtonShown(bool shown);
+    void SetAutoState(const engine::Value& body);
+    void ClearEntryMark(const std::string* name);
+    void SetScaledButtonShown(bool shown);
+    void SetFeatureDEntryShown(bool shown);
+    void ToggleEntry(const char* name, bool shown);
+    void SetFlagListEntry(const engine::Value& body);
+    void SetDynamicEntries(const engine::Value& body);
+    void ApplyPlayerRating(bool flag);
+    void ShowPlayerRating(bool visible);
+    void UpdatePlayerHealth();
+    void UpdatePlayerSecondBar(int32_t value);
+    void RefreshPlayerInfo();
+    void ShowPlayerEffect();
+    void SetUiRootActive(bool active);
+    void AddPendingEntry(const Module82Entry* entry);
+    void RemovePendingEntry(const std::string* name);
+    void SetLocalPlayerPair(int32_t first, int32_t second);
+    void SetBottomInfo(const std::vector<OwnStatus>* statuses);
+    void ShowEntryBar(int32_t depth);
+    void HideEntryBar();
+
+    // ---- the target frame
+    void OnTargetSelected(const std::shared_ptr<framework::EntityData>& entity);
+    void UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity);
+    void HideTargetFrame();
+    void ClearTarget();
+    // The badge of one feature id where its record in the feature-badge
+    // table puts it (name and kind keys):
+    // kind 1 a menu entry (or an icon group's), the player frame's mark.
+    void RefreshNotice(int32_t featureId);
+    static constexpr const char* kBadgeNameKey = "name";
+    static constexpr const char* kBadgeKindKey = "kind";
+    static constexpr const char* kPlayerFrameBadgeFeature = "PlayerFrameBadgeFeature";
+
+    engine::Handle<engine::GameObject> root;
+    engine::Handle<Module82FeatureMenu> featureMenu;
+    engine::Handle<Module82PlayerFrame> playerFrame;
+    engine::Handle<Module82Item> targetFrame;
+    engine::Handle<Module82Panel> sidePanel;
+    engine::Handle<Module82Ui> ui;
+    engine::Handle<Module82EntryRow> entryRow;
+    engine::Handle<Module82BottomInfo> bottomInfo;
+    engine::Handle<engine::MonoBehaviour> latencyView;
+    engine::Handle<MiniMapWidget> topRightWidget;
+    engine::Handle<engine::GameObject> fixedWidget;
+    engine::Handle<engine::GameObject> bottomLeftControl;
+    engine::Vector3 bottomLeftHome{};
+    bool bottomExpanded = true;
+    bool hidden = false;
+    int32_t matchSeconds = -1;
+    int32_t shortNoticeTicks = 5;
+    engine::Handle<uikit::UILabel> shortNoticeLabel, lockedLabel;
+    std::shared_ptr<framework::EntityData> target;
+
+private:
+    void BuildParts();
+    void SetLatencyShown(bool shown);
+};
+
+}  // namespace features

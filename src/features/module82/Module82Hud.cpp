@@ -1,0 +1,1820 @@
+#include "features/module82/Module82Hud.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
+#include "features/common/TextPopup.h"
+#include "features/module82/Module82Notes.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/text/Texts.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/main/LocalPlayerSlot.h"
+#include "scene/state/SceneState.h"
+#include "tween/TweenEngine.h"
+#include "tween/TweenTypes.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/FeatureBadgeState.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/globals/HudScreenAnchors.h"
+#include "ui/popup/PositionedPopup.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace n = names;
+using engine::Vector2;
+using engine::Vector3;
+using ui::GameGlobals;
+using ui::UIFactory;
+
+namespace {
+
+// ---- the player frame's layout (units of the frame's root)
+constexpr float kFrameX = 5, kFrameY = -65;
+constexpr int32_t kFrameW = 285, kFrameH = 120;
+constexpr float kPortraitX = 57, kPortraitY = -57;
+constexpr int32_t kPortraitW = 95, kPortraitH = 90;
+constexpr float kBarOneX = 108, kBarOneY = -51, kBarTwoX = 98, kBarTwoY = -70;
+constexpr int32_t kBarOneW = 125, kBarTwoW = 135, kBarH = 15;
+constexpr int32_t kLevelX = 105, kNameGap = 107, kLabelRowY = -35;
+constexpr int32_t kBarLabelX = 170, kBarOneLabelY = -59, kBarTwoLabelY = -78;
+constexpr int32_t kPowerCaptionX = 100, kPowerY = -100, kPowerDigit = 12, kPowerBase = 143;
+constexpr float kSlideOutDx = -300, kSlideOutDy = 190;
+// ---- the target frame's layout
+constexpr float kTargetGaugeX = 70, kTargetGaugeY = -58.5f;
+constexpr int32_t kTargetGaugeW = 75;
+constexpr float kTargetPortraitX = 32, kTargetPortraitY = -57;
+constexpr int32_t kTargetPortraitSize = 67, kTargetRingSize = 68;
+constexpr int32_t kTargetLevelX = 65, kTargetRowY = -40, kTargetPercentX = 82, kTargetPercentY = -59;
+// ---- the feature menu
+constexpr float kMenuSlideDx = 570, kMenuSlideDy = 360;
+constexpr int32_t kMenuLayoutTicks = 10;
+constexpr float kToggleX = -13, kToggleY = -42;
+constexpr int32_t kToggleSize = 60;
+constexpr float kAutoX = 23, kAutoY = -340;
+// ---- the tab panel
+constexpr int32_t kTabW = 70, kTabH = 32, kTabStep = 72, kTabFirstX = 42;
+constexpr int32_t kContentW = 290, kContentH = 160;
+// ---- the entry row
+constexpr float kRowUpY = -219, kRowDownY = -410;
+constexpr int32_t kRowCellY = 50;
+// ---- the side panel: the main slot and its ring
+constexpr int32_t kMainSlotSize = 80, kRingSlotSize = 56;
+constexpr float kPanelSlideDx = 300, kPanelSlideDy = -250;
+
+std::string Text(const char* key) { return framework::TextTable::GetText(key); }
+
+engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, int32_t x, int32_t y, int32_t w, int32_t h,
+                                     int32_t size, int pivot) {
+    auto label = UIFactory::CreateLabel(parent, "", x, y, w, h, size);
+    if (label) {
+        label->SetPivot(pivot);
+        label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
+    }
+    return label;
+}
+
+engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
+                                            int32_t h, int32_t depth,
+                                            uikit::UIObjectEventHandler::Callback onClick = nullptr) {
+    auto s = UIFactory::CreateButton(parent, sprite, x, y, std::move(onClick));
+    if (s) {
+        s->SetDimensions(w, h);
+        s->SetDepth(depth);
+    }
+    return s;
+}
+
+std::shared_ptr<framework::EventChannel> MainChannel() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
+
+}  // namespace
+
+std::string FormatThousands(int64_t value) {
+    const bool negative = value < 0;
+    std::string digits = std::to_string(negative ? -(value + 1) + 1 : value);
+    std::string out;
+    int32_t count = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (count > 0 && count % 3 == 0) out.push_back(',');
+        out.push_back(*it);
+        ++count;
+    }
+    if (negative) out.push_back('-');
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+int32_t GaugePercent(int64_t value, int64_t maximum) {
+    if (maximum == 0) return value > 0 ? 100 : 1;
+    const float ratio = float(value) / float(maximum) * 100.0f;
+    return std::clamp(int32_t(std::trunc(ratio)), 1, 100);
+}
+
+void SlideTo(engine::GameObject* object, Vector3 target, float seconds) {
+    if (!object) return;
+    tween::TweenEngine::StartMove(engine::Handle<engine::GameObject>(object),
+                                  tween::TweenEngine::BuildArgs({"position", target, "duration", seconds, "local", true,
+                                                                 "easing", tween::EasingKind::QuadOut}));
+}
+
+// ---------------------------------------------------------------- bar
+
+void Module82Bar::Build(engine::GameObject* parent, float x, float y, int32_t w, int32_t h, int32_t depth) {
+    width = w;
+    height = h;
+    back = Sprite(parent, n::kModule82BarBackSprite, x, y, w, h, depth);
+    fill = Sprite(parent, n::kModule82BarFillSprite, x, y, w, h, depth + 1);
+    if (back) back->SetPivot(0);
+    if (fill) fill->SetPivot(0);
+}
+
+void Module82Bar::SetValue(int64_t value, int64_t maximum) {
+    if (!fill) return;
+    int32_t w = 0;
+    if (maximum > 0 && value > 0) w = int32_t(std::min<double>(double(value) / double(maximum), 1.0) * width);
+    fill->gameObject()->SetActive(w > 0);
+    if (w > 0) fill->SetDimensions(w, height);
+}
+
+int32_t Module82Bar::FillWidth() const { return fill && fill->gameObject()->activeSelf() ? fill->GetWidth() : 0; }
+
+OwnFrameValues ReadOwnFrameValues() {
+    OwnFrameValues v;
+    if (auto own = framework::DataManager::Instance().LocalPlayer) {
+        v.level = own->Level;
+        v.name = own->ExtraText.value_or("");
+        v.portrait = own->Field6;
+    }
+    if (auto entity = scene::ExistingOwnEntity()) {
+        const scene::ActorData& values = entity->Values();
+        v.valueOne = values.hp;
+        v.maximumOne = values.maxHp;
+        v.maximumTwo = values.secondStat;
+        v.power = values.totalValue;
+    }
+    return v;
+}
+
+// ---------------------------------------------------------------- player frame
+
+void Module82PlayerFrame::Build() {
+    engine::GameObject* root = gameObject();
+    frame = Sprite(root, n::kModule82FrameSprite, kFrameX, kFrameY, kFrameW, kFrameH, 0);
+    if (frame) frame->SetPivot(3);
+    barOne.Build(root, kBarOneX, kBarOneY, kBarOneW, kBarH, 2);
+    barTwo.Build(root, kBarTwoX, kBarTwoY, kBarTwoW, kBarH, 2);
+    portraitFrame = Sprite(root, n::kModule82PortraitFrameSprite, kPortraitX, kPortraitY, kPortraitW, kPortraitH, 4);
+    portrait = Sprite(root, n::kModule82PanelSprite, kPortraitX, kPortraitY, kPortraitW - 10, kPortraitH - 10, 5);
+    levelLabel = Label(root, kLevelX, kLabelRowY, 100, 30, 20, 3);
+    nameLabel = Label(root, kLevelX + kNameGap, kLabelRowY, 160, 30, 20, 3);
+    barOneLabel = Label(root, kBarLabelX, kBarOneLabelY, 125, 20, 16, 4);
+    barTwoLabel = Label(root, kBarLabelX, kBarTwoLabelY, 125, 20, 16, 4);
+    powerCaption = Label(root, kPowerCaptionX, kPowerY, 100, 30, 20, 3);
+    if (powerCaption) powerCaption->SetText(Text(n::kModule82TextPowerCaption));
+    powerNumber = Label(root, kPowerBase, kPowerY, 100, 30, 20, 3);
+    Refresh();
+}
+
+void Module82PlayerFrame::Refresh() {
+    const OwnFrameValues v = ReadOwnFrameValues();
+    if (portrait) {
+        const std::string sprite = std::string(n::kModule82EntrySpritePrefix) + "job_" + std::to_string(v.portrait);
+        if (UIFactory::SharedAtlasOf(sprite)) portrait->SetSpriteName(sprite);
+    }
+    if (levelLabel) levelLabel->SetText(FormatThousands(v.level));
+    if (nameLabel) {
+        const int32_t levelWidth = levelLabel ? levelLabel->GetWidth() : 0;
+        nameLabel->transform()->SetLocalPosition(Vector3(float(levelWidth + kNameGap), float(kLabelRowY), 0));
+        nameLabel->SetText(v.name);
+    }
+    if (powerNumber) {
+        const std::string digits = std::to_string(v.power);
+        powerNumber->SetText(digits);
+        powerNumber->transform()->SetLocalPosition(
+            Vector3(float(kPowerDigit * int32_t(digits.size()) + kPowerBase), float(kPowerY), 0));
+    }
+    if (lastPower >= 1 && !ui::GameGlobals::FlagC) powerChange = v.power - lastPower;
+    lastPower = v.power;
+    RefreshBarOne();
+    RefreshBarTwo(barTwoValue);
+}
+
+void Module82PlayerFrame::RefreshBarOne() {
+    const OwnFrameValues v = ReadOwnFrameValues();
+    barOne.SetValue(v.valueOne, v.maximumOne);
+    if (barOneLabel) barOneLabel->SetText(std::to_string(v.valueOne) + "/" + std::to_string(v.maximumOne));
+}
+
+void Module82PlayerFrame::RefreshBarTwo(int64_t value) {
+    barTwoValue = value;
+    const OwnFrameValues v = ReadOwnFrameValues();
+    barTwo.SetValue(value, v.maximumTwo);
+    if (barTwoLabel) barTwoLabel->SetText(std::to_string(value) + "/" + std::to_string(v.maximumTwo));
+}
+
+void Module82PlayerFrame::ApplyRating(bool flag) {
+    ratingFlag = flag;
+    if (pending && !built) return;
+}
+
+void Module82PlayerFrame::ShowEffect() {
+    pending = true;
+    if (!built) return;
+    effectShown = true;
+    pending = false;
+}
+
+void Module82PlayerFrame::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    x = px;
+    y = py;
+    z = pz;
+    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+}
+
+void Module82PlayerFrame::SetActive(bool active) { gameObject()->SetActive(active); }
+
+void Module82PlayerFrame::Slide(bool show) {
+    built = show;
+    if (show) {
+        SlideTo(gameObject(), Vector3(float(x), float(y), float(z)), GameGlobals::SlideInTime);
+        if (pending) {
+            ApplyRating(ratingFlag);
+            ShowEffect();
+        }
+    } else {
+        SlideTo(gameObject(), Vector3(x + kSlideOutDx, y + kSlideOutDy, float(z)), GameGlobals::SlideOutTime);
+    }
+}
+
+void Module82PlayerFrame::ShowRatingVisible(bool) {}
+
+std::string Module82PlayerFrame::ExpiryDate(int64_t unixSeconds) {
+    const std::time_t moment = std::time_t(unixSeconds);
+    std::tm local{};
+    localtime_r(&moment, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M", &local);
+    return buffer;
+}
+
+void Module82PlayerFrame::ShowExpiryTip() {
+    const std::string value =
+        expirySeconds < 1
+            ? framework::TextTable::GetTextById(107539)
+            : framework::TextTable::Format({framework::TextTable::GetTextById(10738), ExpiryDate(expirySeconds)});
+    const std::string text = framework::TextTable::Format({framework::TextTable::GetTextById(107538), value});
+    if (ui::PositionedPopup* popup = ui::PositionedPopup::Instance()) popup->Show(text, "", 510, 300, 20, 0, 0, true);
+}
+
+void Module82PlayerFrame::OnWindowButton(engine::GameObject*) {
+    framework::WindowOpenRequest request;
+    request.windowName = "Module98Window";
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+void Module82PlayerFrame::ShowRatingMark(bool shown) {
+    if (shown && !ratingMark) {
+        ratingMark = Sprite(gameObject(), n::kModule82MarkSprite, 269, -50, 15, 15, 5);
+        if (ratingMark) ratingMark->gameObject()->SetName("Module82RatingMark");
+    } else if (!shown && ratingMark) {
+        engine::Object::Destroy(ratingMark->gameObject());
+        ratingMark = {};
+    }
+}
+
+engine::GameObject* Module82PlayerFrame::PortraitObject() const { return portrait ? portrait->gameObject() : nullptr; }
+
+// ---------------------------------------------------------------- target frame
+
+void Module82Item::Build() {
+    engine::GameObject* root = gameObject();
+    gauge.Build(root, kTargetGaugeX, kTargetGaugeY, kTargetGaugeW, 12, 1);
+    portraitFrame = Sprite(root, n::kModule82PortraitFrameSprite, kTargetPortraitX - 2, kTargetPortraitY,
+                           kTargetRingSize, kTargetRingSize, 3);
+    portrait = Sprite(root, n::kModule82PanelSprite, kTargetPortraitX, kTargetPortraitY, kTargetPortraitSize - 10,
+                      kTargetPortraitSize - 10, 4);
+    levelLabel = Label(root, kTargetLevelX, kTargetRowY, 100, 30, 18, 3);
+    nameLabel = Label(root, kTargetLevelX + 25, kTargetRowY, 100, 30, 18, 3);
+    percentLabel = Label(root, kTargetPercentX, kTargetPercentY, 100, 30, 16, 3);
+    SetEntity(nullptr);
+}
+
+void Module82Item::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    x = px;
+    y = py;
+    z = pz;
+    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+}
+
+void Module82Item::Refresh(bool shown) {
+    bool visible = false;
+    if (shown && ui::EntityRegistry::Get(gaugeEntityId) && dynamic_cast<scene::ActorData*>(data.get())) visible = true;
+    gameObject()->SetActive(visible);
+}
+
+void Module82Item::RefreshChecked(bool shown) { Refresh(shown); }
+
+void Module82Item::SetEntity(const std::shared_ptr<framework::EntityData>& entity) {
+    if (!entity || !entity->ExtraText) return;
+    data = entity;
+    if (nameLabel) nameLabel->SetText(*entity->ExtraText);
+    if (const auto* player = dynamic_cast<const framework::PlayerData*>(entity.get())) {
+        if (levelLabel) levelLabel->SetText(FormatThousands(player->Level));
+    }
+    if (const auto* actor = dynamic_cast<const scene::ActorData*>(entity.get())) {
+        if (levelLabel) levelLabel->SetText(FormatThousands(actor->level));
+        if (nameLabel && levelLabel)
+            nameLabel->transform()->SetLocalPosition(
+                Vector3(float(levelLabel->GetWidth() + kTargetLevelX + 2), float(kTargetRowY), 0));
+        const std::string percent =
+            actor->hp != 0 ? std::to_string(GaugePercent(actor->hp, actor->maxHp)) : Text(n::kModule82TextZeroHealth);
+        if (percentLabel) percentLabel->SetText(percent + Text(n::kModule82TextPercentSuffix));
+        gauge.SetValue(actor->hp, actor->maxHp);
+        if (gaugeEntityId != entity->EntityId) {
+            gaugeEntityId = entity->EntityId;
+            ++syncs;
+        }
+    }
+}
+
+void Module82Item::SetGauge(int64_t value, int64_t maximum) {
+    if (percentLabel)
+        percentLabel->SetText(std::to_string(GaugePercent(value, maximum)) + Text(n::kModule82TextPercentSuffix));
+    gauge.SetValue(value, maximum);
+}
+
+// ---------------------------------------------------------------- feature menu
+
+std::vector<Module82MenuRow> ReadMenuRows(const framework::JsonValue* table) {
+    std::vector<Module82MenuRow> rows;
+    if (!table || !table->IsObject()) return rows;
+    const auto& members = table->AsObject();
+    for (std::size_t key = 1; key <= members.size(); ++key) {
+        const framework::JsonValue* row = members.Find(std::to_string(key));
+        if (!row || !row->IsObject()) continue;
+        const auto& cells = row->AsObject();
+        Module82MenuRow r;
+        auto text = [&](const char* path) {
+            const framework::JsonValue* f = cells.Find(path);
+            return f && f->IsString() ? f->AsString() : std::string();
+        };
+        auto number = [&](const char* path) {
+            const framework::JsonValue* f = cells.Find(path);
+            if (f && f->IsInt()) return int32_t(f->AsInt());
+            if (f && f->IsString()) {
+                try {
+                    return int32_t(std::stoi(f->AsString()));
+                } catch (const std::exception&) {}
+            }
+            return int32_t(0);
+        };
+        r.name = text(n::kModule82MenuNamePath);
+        r.level = number(n::kModule82MenuLevelPath);
+        r.kind = number(n::kModule82MenuKindPath);
+        r.icon = text(n::kModule82MenuIconPath);
+        if (!r.name.empty()) rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+void Module82FeatureMenu::Build() {
+    instance = this;
+    engine::GameObject* root = gameObject();
+    home = Vector3(float(155 - kSize / 2), float(-175 - kSize / 2), 0);
+    listOneHolder = UIFactory::AddChildAt(root, 0, 0, 0);
+    listOneHolder->SetName(n::kModule82ListOneHolder);
+    listTwoHolder = UIFactory::AddChildAt(root, 0, 0, 0);
+    listTwoHolder->SetName(n::kModule82ListTwoHolder);
+    toggleCell = GameGlobals::CreateScaledButton(listTwoHolder.get(), n::kModule82ToggleCell, n::kModule82ToggleSprite,
+                                                 n::kModule82ToggleSprite, "", kToggleSize, kToggleSize,
+                                                 int32_t(kToggleX), int32_t(kToggleY), true);
+    if (toggleCell)
+        toggleCell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnExpandToggle);
+    scaledButton = GameGlobals::CreateScaledButton(root, n::kModule82ScaledButton, n::kModule82PanelSprite,
+                                                   n::kModule82PanelSprite, "", 50, 40, 0, 0, true);
+    if (scaledButton) scaledButton->SetPosition(home.x, home.y, -10);
+    autoButton =
+        UIFactory::CreateButton(root, n::kModule82AutoOffSprite, kAutoX, kAutoY,
+                                uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnAutoButton));
+    if (autoButton) {
+        autoButton->transform()->SetLocalPosition(Vector3(kAutoX, kAutoY, -10));
+        autoButton->SetDepth(2);
+        autoButton->SetDimensions(70, 40);
+        auto caption = Label(autoButton->gameObject(), 0, 0, 70, 30, 18, 4);
+        if (caption) caption->SetText(Text(n::kModule82TextAuto));
+    }
+    auto table = framework::ConfigTables::Instance().Get(n::kModule82MenuTable);
+    if (table && table->IsObject()) menuTable = table;
+    if (auto own = framework::DataManager::Instance().LocalPlayer; own && own->MapId == 60100) own->Level = 1;
+    BuildEntries();
+    BuildGroups();
+    ready = true;
+    Refresh(UpdateMapFlag());
+    framework::Send(framework::AppFacade::Instance(), Module82Note::RequestMenuState);
+}
+
+void Module82FeatureMenu::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    x = px;
+    y = py;
+    z = pz;
+    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+}
+
+void Module82FeatureMenu::BuildEntries() {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    const int32_t level = own ? own->Level : 0;
+    for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
+        if (level < row.level) continue;
+        if (row.kind != 1 && row.kind != 4) continue;
+        if (FindEntry(row.name)) continue;
+        CreateEntry(row.name, row.kind == 1 ? 1 : 2, row.icon);
+    }
+    RequestLayout();
+}
+
+ui::IconCell* Module82FeatureMenu::FindEntry(const std::string& name) const {
+    for (const auto* list : {&listOne, &listTwo})
+        for (const auto& cell : *list)
+            if (cell && cell->gameObject()->name() == name) return cell.get();
+    return nullptr;
+}
+
+ui::IconCell* Module82FeatureMenu::CreateEntry(const std::string& name, int32_t list, const std::string& icon) {
+    const bool first = list == 1;
+    auto& cells = first ? listOne : listTwo;
+    const Vector3 at = GridPosition(gridAnchor, int32_t(cells.size()), first ? 1 : 2);
+    const std::string sprite = icon.empty() ? std::string(n::kModule82EntrySpritePrefix) + name : icon;
+    auto cell = GameGlobals::CreateScaledButton(first ? listOneHolder.get() : listTwoHolder.get(), name, sprite, sprite,
+                                                "", kCellSize - 15, kCellSize - 15, int32_t(at.x), int32_t(at.y), true);
+    if (!cell) return nullptr;
+    cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnEntryClick);
+    cells.push_back(cell);
+    RequestLayout();
+    return cell.get();
+}
+
+void Module82FeatureMenu::RemoveEntry(ui::IconCell* entry) {
+    if (!entry) return;
+    for (auto* list : {&listOne, &listTwo})
+        list->erase(std::remove_if(list->begin(), list->end(), [&](const auto& c) { return c.get() == entry; }),
+                    list->end());
+    engine::Object::Destroy(entry->gameObject());
+    RequestLayout();
+}
+
+Vector3 Module82FeatureMenu::GridPosition(engine::Vector2 anchor, int32_t index, int32_t list) {
+    if (list == 1) return Vector3(anchor.x - float(kStep * index), anchor.y, 0);
+    return Vector3(anchor.x - float(kStep * (index % 5)), anchor.y - float(kStep * (index / 5 + 1)), 0);
+}
+
+bool Module82FeatureMenu::UpdateMapFlagFor(int32_t mapId) {
+    return mapId < 20001 || mapId == 30001 || mapId == 30101 || mapId == 40103 || mapId == 40104 || mapId == 40113;
+}
+
+bool Module82FeatureMenu::UpdateMapFlag() {
+    int32_t mapId = 0;
+    if (!scene::SceneState::TryCurrentMapId(mapId)) {
+        auto own = framework::DataManager::Instance().LocalPlayer;
+        mapId = own ? own->MapId : 0;
+    }
+    mapFlag = UpdateMapFlagFor(mapId);
+    return mapFlag;
+}
+
+bool Module82FeatureMenu::EntryVisible(const std::string& name, int32_t list, bool flag) {
+    auto open = [](const char* feature) { return GameGlobals::IsFeatureOpen(feature, false); };
+    if (list == 1) {
+        for (const auto& [entry, feature] : kListOneFeatureEntries)
+            if (name == entry) return flag && open(feature);
+        if (name == kPreviewEntry) return GameGlobals::ShowPreviewEntry && !open(kFeatureA);
+        return flag;
+    }
+    if (name == kFeatureDEntry) return open(kFeatureD);
+    if (name == kModule36Entry) return flag && open("Module36Window") && GameGlobals::ShowModule36Entry;
+    if (name == kFeatureEEntry) return flag && open(kFeatureE);
+    if (name == kFeatureFEntry) {
+        GameGlobals::SetFeatureOpen(kFeatureF, featureFAllowed && GameGlobals::AllowFeatureF);
+        return open(kFeatureF);
+    }
+    const std::pair<const char*, bool> switched[] = {{"SwitchEntryA", GameGlobals::ShowSwitchEntryA},
+                                                     {"SwitchEntryB", GameGlobals::ShowSwitchEntryB},
+                                                     {"SwitchEntryC", GameGlobals::ShowSwitchEntryC},
+                                                     {"SwitchEntryD", GameGlobals::ShowSwitchEntryD}};
+    for (const auto& [entry, on] : switched)
+        if (name == entry) return flag && on;
+    return flag;
+}
+
+void Module82FeatureMenu::Refresh(bool flag) {
+    mapFlag = flag;
+    for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
+        if (group) group->Refresh();
+    for (int32_t list = 1; list <= 2; ++list)
+        for (const auto& cell : list == 1 ? listOne : listTwo)
+            if (cell) {
+                const std::string& name = cell->gameObject()->name();
+                cell->gameObject()->SetActive(EntryVisible(name, list, flag));
+                if (list == 2 && name == kFeatureEEntry) cell->ShowBadge(true);
+            }
+    if (listOneHolder) listOneHolder->SetActive(flag);
+    if (listTwoHolder) listTwoHolder->SetActive(flag);
+    RequestLayout();
+}
+
+void Module82FeatureMenu::RefreshAll() {
+    BuildEntries();
+    for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
+        if (group) group->RebuildEntries();
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    if (own && own->Level >= 20) GameGlobals::SetFeatureOpen("LevelTwentyFeature", true);
+    Refresh(UpdateMapFlag());
+}
+
+void Module82FeatureMenu::SetVisible(bool visible) {
+    if (scene::SceneState::IsMap50001() || scene::SceneState::IsMap30102()) return;
+    gameObject()->SetActive(visible);
+}
+
+void Module82FeatureMenu::SetAutoButtonHidden(bool hidden) {
+    if (autoButton) autoButton->gameObject()->SetActive(!hidden);
+}
+
+void Module82FeatureMenu::SetAutoState(bool on) {
+    autoOn = on;
+    if (autoButton) autoButton->SetSpriteName(on ? n::kModule82AutoOnSprite : n::kModule82AutoOffSprite);
+}
+
+void Module82FeatureMenu::SetScaledButtonShown(bool shown) {
+    if (scaledButton) scaledButton->gameObject()->SetActive(shown);
+}
+
+void Module82FeatureMenu::Slide(bool show) {
+    if (show) {
+        SlideTo(gameObject(), Vector3(float(x), float(y), float(z)), GameGlobals::SlideInTime);
+    } else {
+        SlideTo(gameObject(), Vector3(x + kMenuSlideDx, y + kMenuSlideDy, float(z)), GameGlobals::SlideOutTime);
+        for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
+            if (group) group->SetShown(false);
+    }
+}
+
+void Module82FeatureMenu::ClearEntryMark(const std::string& name) {
+    if (ui::IconCell* cell = FindEntry(name)) cell->ShowBadge(false);
+}
+
+void Module82FeatureMenu::SetBadge(const std::string& name, bool shown) {
+    ui::IconCell* entry = FindEntry(name);
+    for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
+        if (!entry && group) entry = group->FindEntry(name);
+    if (!entry) return;
+    if (name == "StateFeature")
+        shown = ui::FeatureBadgeState::StateOf(1010) == 1 || ui::FeatureBadgeState::StateOf(1026) == 1;
+    entry->ShowBadge(shown);
+    for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
+        if (group && group->FindEntry(name)) group->UpdateAnchorBadge();
+}
+
+void Module82FeatureMenu::SetFeatureDEntryShown(bool shown, bool layout) {
+    for (const auto& cell : listTwo)
+        if (cell && cell->gameObject()->name() == kFeatureDEntry) {
+            cell->gameObject()->SetActive(shown);
+            break;
+        }
+    if (layout) RequestLayout();
+}
+
+void Module82FeatureMenu::ToggleEntry(const std::string& name, bool shown) {
+    ui::IconCell* cell = FindEntry(name);
+    if (shown) {
+        if (!cell) {
+            cell = CreateEntry(name, 2);
+            if (cell) cell->ShowBadge(true);
+        } else {
+            cell->gameObject()->SetActive(true);
+        }
+    } else if (cell) {
+        RemoveEntry(cell);
+    }
+}
+
+void Module82FeatureMenu::SetFlagListEntry(const std::vector<int32_t>& values) {
+    const bool any = std::find(values.begin(), values.end(), 1) != values.end();
+    ui::IconCell* cell = FindEntry("FlagListEntry");
+    if (any && !cell) {
+        if ((cell = CreateEntry("FlagListEntry", 2))) cell->ShowBadge(true);
+    } else if (!any && cell) {
+        RemoveEntry(cell);
+    }
+}
+
+void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
+    auto nameOf = [](int32_t id) { return "DynamicEntry" + std::to_string(id); };
+    for (auto it = dynamicIds.begin(); it != dynamicIds.end();) {
+        if (std::find(ids.begin(), ids.end(), *it) == ids.end()) {
+            if (ui::IconCell* cell = FindEntry(nameOf(*it))) RemoveEntry(cell);
+            it = dynamicIds.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int32_t id : ids) {
+        if (ui::IconCell* cell = FindEntry(nameOf(id))) {
+            cell->gameObject()->SetActive(true);
+        } else if ((cell = CreateEntry(nameOf(id), 2))) {
+            cell->ShowBadge(true);
+            dynamicIds.push_back(id);
+        }
+    }
+    RequestLayout();
+}
+
+void Module82FeatureMenu::RequestLayout() {
+    MainChannel()->AddListener(kMenuLayoutTicks, 1, framework::ChannelListener(this, &Module82FeatureMenu::Layout));
+}
+
+void Module82FeatureMenu::Layout() {
+    ++layouts;
+    int32_t one = 0, two = 0;
+    bool any = false;
+    for (const auto& cell : listOne)
+        if (cell && cell->gameObject()->activeSelf()) {
+            const Vector3 p = GridPosition(gridAnchor, one++, 1);
+            cell->SetPosition(p.x, p.y, -10);
+            any = true;
+        }
+    for (const auto& cell : listTwo)
+        if (cell && cell->gameObject()->activeSelf()) {
+            const Vector3 p = GridPosition(gridAnchor, two++, 2);
+            cell->SetPosition(p.x, p.y, -10);
+            any = true;
+        }
+    if (toggleCell) toggleCell->gameObject()->SetActive(any);
+}
+
+void Module82FeatureMenu::BuildGroups() {
+    const struct {
+        const char* entry;
+        int32_t kind;
+        engine::Handle<Module82IconGroup>* group;
+        Module82IconGroup** instance;
+        const char* name;
+    } groups[] = {{Module82IconGroupOne::kAnchorEntry, Module82IconGroupOne::kKind, &groupOne,
+                   &Module82IconGroupOne::instance, "Module82GroupOne"},
+                  {Module82IconGroupTwo::kAnchorEntry, Module82IconGroupTwo::kKind, &groupTwo,
+                   &Module82IconGroupTwo::instance, "Module82GroupTwo"}};
+    for (const auto& g : groups) {
+        ui::IconCell* anchorCell = FindEntry(g.entry);
+        if (*g.group || !anchorCell) continue;
+        auto object = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+        object->SetName(g.name);
+        *g.group = object->AddComponent<Module82IconGroup>();
+        *g.instance = g.group->get();
+        (*g.group)->Build(anchorCell, g.kind);
+        (*g.group)->SetCoordinates(-190, -170, 0);
+        (*g.group)->SetShown(false);
+    }
+}
+
+namespace {
+
+// The dispatcher's rows: a button name, what it does, and for a window row
+// the window, whether it only opens (mode 1) and takes the tap position.
+enum class Tap { Window, QuickButton, GroupOne, GroupTwo, TownWalk, Module16Panel, RequestHubPanel, Module19 };
+struct TapRow {
+    const char* name;
+    Tap kind;
+    const char* window;
+    bool openOnly;
+};
+constexpr TapRow kTapRows[] = {
+    {"Module83Window", Tap::Window, "Module83Window", true},
+    {"Module26Window", Tap::Window, "Module26Window", false},
+    {n::kModule82ScaledButton, Tap::QuickButton, "Module26Window", true},
+    {Module82IconGroupOne::kAnchorEntry, Tap::GroupOne, "", false},
+    {Module82IconGroupTwo::kAnchorEntry, Tap::GroupTwo, "", false},
+    {"Module62Window", Tap::Window, "Module62Window", false},
+    {"Module40ItemWindow", Tap::Window, "Module40ItemWindow", false},
+    {"Module03Window", Tap::Window, "Module03Window", false},
+    {"Module06Window", Tap::Window, "Module06Window", true},
+    {"Module05Window", Tap::Window, "Module05Window", false},
+    {"Module39Window", Tap::Window, "Module39Window", false},
+    {"Module66Window", Tap::Window, "Module66Window", false},
+    {"Module40Window", Tap::Window, "Module40Window", false},
+    {"Module42Window", Tap::Window, "Module42Window", false},
+    {"Module71Window", Tap::Window, "Module71Window", true},
+    {"TownWalk", Tap::TownWalk, "", false},
+    {"Module77Window", Tap::Window, "Module77Window", false},
+    {"Module36Window", Tap::Window, "Module36Window", false},
+    {"Module37Window", Tap::Window, "Module37Window", false},
+    {"Module16Panel", Tap::Module16Panel, "", false},
+    {"Module19Window", Tap::Module19, "Module19Window", false},
+    {"RequestHubPanel", Tap::RequestHubPanel, "", false},
+    {"Module22Window", Tap::Window, "Module22Window", false},
+    {"Module70Window", Tap::Window, "Module70Window", false},
+    {"Module14Window", Tap::Window, "Module14Window", false},
+    {"Module17Window", Tap::Window, "Module17Window", false},
+    {"Module27Window", Tap::Window, "Module27Window", false},
+    {"Module90Window", Tap::Window, "Module90Window", false},
+    {"Module88Window", Tap::Window, "Module88Window", false},
+    {"Module01Window", Tap::Window, "Module01Window", false},
+    {"Module81MailboxWindow", Tap::Window, "Module81MailboxWindow", false},
+    {"Module78Window", Tap::Window, "Module78Window", false},
+    {"Module84Window", Tap::Window, "Module84Window", false},
+    {"Module85Window", Tap::Window, "Module85Window", false},
+};
+
+void OpenWindow(const std::string& name, bool openOnly, engine::GameObject* at) {
+    framework::WindowOpenRequest request;
+    request.windowName = name;
+    request.mode = openOnly ? 1 : 0;
+    if (openOnly && at) {
+        const ui::PositionHolder p = GameGlobals::PositionUnderRoot(at);
+        request.position = Vector3(p.x, p.y, p.z);
+    }
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+}  // namespace
+
+scene::TravelTarget Module82FeatureMenu::RandomTownTarget() {
+    const int32_t r = engine::Random::Range(500, 800);
+    const int32_t a = engine::Random::Range(-r, r);
+    const float b = std::sqrt(float(int32_t(float(r) * float(r)) - int32_t(float(a) * float(a))));
+    const int32_t rounded = int32_t(std::nearbyint(b));
+    scene::TravelTarget t;
+    t.mapId = 10400;
+    t.x = a + 5326;
+    t.y = r % 2 == 1 ? 5207 + rounded : 5207 - rounded;
+    return t;
+}
+
+void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
+    if (!clicked) return;
+    const std::string& name = clicked->name();
+    ui::IconCell* cell = clicked->GetComponent<ui::IconCell>().get();
+    for (const TapRow& row : kTapRows) {
+        if (name != row.name) continue;
+        switch (row.kind) {
+            case Tap::Window:
+                if (cell) cell->ShowBadge(false);
+                OpenWindow(row.window, row.openOnly, clicked);
+                break;
+            case Tap::QuickButton:
+                if (!GuideSession::IsActive()) OpenWindow(row.window, true, clicked);
+                break;
+            case Tap::GroupOne:
+            case Tap::GroupTwo:
+                if (Module82IconGroup* g = (row.kind == Tap::GroupOne ? groupOne : groupTwo).get())
+                    g->SetShown(!g->shown);
+                break;
+            case Tap::TownWalk:
+                framework::AppFacade::Instance().SendNotification("Module83TravelNotification",
+                                                                  engine::Value(RandomTownTarget()));
+                break;
+            case Tap::Module16Panel:
+                framework::AppFacade::Instance().SendNotification("Module16PanelNotification");
+                break;
+            case Tap::RequestHubPanel:
+                framework::AppFacade::Instance().SendNotification("RequestHubPanelNotification");
+                break;
+            case Tap::Module19:
+                if (GameGlobals::Switch28) OpenWindow(row.window, false, clicked);
+                break;
+        }
+        return;
+    }
+    // Any other name is a Module42 entry id; a name that is no number is ignored.
+    try {
+        std::size_t used = 0;
+        const int32_t id = std::stoi(name, &used);
+        if (used == name.size()) {
+            framework::AppFacade::Instance().SendNotification("Module42EntryNotification", engine::Value(id));
+            return;
+        }
+    } catch (const std::exception&) {}
+    engine::Debug::Log("Module82FeatureMenu: no action for " + name);
+}
+
+void Module82FeatureMenu::OnExpandToggle(engine::GameObject*) {
+    expanded = !expanded;
+    if (listOneHolder) listOneHolder->SetActive(expanded && mapFlag);
+}
+
+void Module82FeatureMenu::OnAutoButton(engine::GameObject*) { SetAutoState(!autoOn); }
+
+// ---------------------------------------------------------------- tab panel
+
+void Module82Ui::Build() {
+    current = this;
+    engine::GameObject* root = gameObject();
+    const char* captions[kTabs] = {n::kModule82TextTabOne, n::kModule82TextTabTwo, n::kModule82TextTabThree,
+                                   n::kModule82TextTabFour, n::kModule82TextTabTwo};
+    const float tabX[kTabs] = {38, 38, 113, 190, 113};
+    for (int32_t i = 0; i < kTabs; ++i) {
+        tab[i] = Sprite(root, n::kModule82TabSprite, tabX[i], float(-kTabH / 2), kTabW, kTabH, 1,
+                        uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabTap));
+        if (!tab[i]) continue;
+        tab[i]->gameObject()->SetName("Module82Tab" + std::to_string(i));
+        if (auto caption = Label(tab[i]->gameObject(), 0, 0, kTabW, kTabH, 18, 4)) {
+            caption->SetText(Text(captions[i]));
+            caption->SetDepth(3);
+        }
+    }
+    if (tab[4]) tab[4]->gameObject()->SetActive(false);
+    slideButton = Sprite(root, n::kModule82ToggleSprite, kSlideOutX, float(-kTabH / 2), 28, 28, 2,
+                         uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnSlideTap));
+    if (slideButton) slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
+    pageA = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
+    pageA->SetName("Module82MapPage");
+    Sprite(pageA.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH, 0);
+    pageB = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
+    pageB->SetName("Module82SecondPage");
+    Sprite(pageB.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH, 0);
+    recordPage = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
+    recordPage->SetName("Module82RecordPage");
+    Sprite(recordPage.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH,
+           0);
+    SetTabs({0, 2, 3});
+}
+
+void Module82Ui::SetPosition(int32_t pz, int32_t px, int32_t py) {
+    x = px;
+    y = py;
+    z = pz;
+    home = Vector3(float(x), float(y), float(z));
+    transform()->SetLocalPosition(home);
+}
+
+void Module82Ui::SetActive(bool active) { gameObject()->SetActive(active); }
+
+void Module82Ui::SetShown(bool shown) {
+    hidden = !shown;
+    SlideTo(gameObject(), shown ? home : home - Vector3(kSlideDistance, 0, 0),
+            shown ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
+}
+
+engine::GameObject* Module82Ui::TabButton(int32_t id) const {
+    const int32_t index = id >= 0 && id <= 4 ? id : 2;
+    return tab[index] ? tab[index]->gameObject() : nullptr;
+}
+
+float Module82Ui::TabAlpha(int32_t id) const { return id >= 0 && id < kTabs && tab[id] ? tab[id]->GetAlpha() : 0.0f; }
+
+void Module82Ui::SetTabs(const std::vector<int32_t>& ids) {
+    for (int32_t i = 0; i < 4; ++i)
+        if (tab[i]) tab[i]->gameObject()->SetActive(false);
+    for (int32_t id : ids)
+        if (id >= 0 && id < 4 && tab[id]) tab[id]->gameObject()->SetActive(true);
+    ArrangeTabs(ids);
+}
+
+void Module82Ui::ArrangeTabs(const std::vector<int32_t>& ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (engine::GameObject* t = TabButton(ids[i]))
+            t->transform()->SetLocalPosition(Vector3(float(kTabFirstX + kTabStep * int32_t(i)), float(-kTabH / 2), 0));
+    if (!ids.empty()) OnTabTap(TabButton(ids[0]));
+}
+
+void Module82Ui::OnTabTap(engine::GameObject* sender) {
+    auto alpha = [&](int32_t id, float a) {
+        if (tab[id]) tab[id]->SetAlpha(a);
+    };
+    auto pages = [&](bool a, bool b, bool records) {
+        if (pageA) pageA->SetActive(a);
+        if (pageB) pageB->SetActive(b);
+        if (recordPage) recordPage->SetActive(records);
+    };
+    if (sender && sender == TabButton(3)) {
+        alpha(3, 1);
+        for (int32_t id : {1, 0, 4, 2}) alpha(id, 0.5f);
+        pages(false, false, true);
+        framework::AppFacade::Instance().SendNotification(kRecordPageNote);
+    } else if (sender && (sender == TabButton(0) || sender == TabButton(1))) {
+        for (int32_t id : {1, 0}) alpha(id, 1);
+        for (int32_t id : {3, 4, 2}) alpha(id, 0.5f);
+        pages(true, false, false);
+    } else if (sender && sender == TabButton(4)) {
+        pages(true, false, false);
+    } else {
+        for (int32_t id : {3, 1, 0}) alpha(id, 0.5f);
+        for (int32_t id : {4, 2}) alpha(id, 1);
+        pages(false, true, false);
+    }
+    for (int32_t i = 0; i < kTabs; ++i)
+        if (tab[i])
+            tab[i]->SetSpriteName(tab[i]->GetAlpha() >= 1.0f ? n::kModule82TabSelectedSprite : n::kModule82TabSprite);
+}
+
+bool Module82Ui::SlidIn() const { return slideButton && slideButton->transform()->localPosition().x == kSlideInX; }
+
+void Module82Ui::OnSlideTap(engine::GameObject*) {
+    if (!slideButton) return;
+    if (!SlidIn()) {
+        slideButton->transform()->SetLocalPosition(Vector3(kSlideInX, 0, 0));
+        SlideTo(gameObject(), home - Vector3(kSlideDistance, 0, 0), 0.1f);
+    } else {
+        slideButton->transform()->SetLocalPosition(Vector3(ThirdTabHidden ? kSlideOutNarrowX : kSlideOutX, 0, 0));
+        SlideTo(gameObject(), home, 0.1f);
+    }
+}
+
+void Module82Ui::SetSlidOut(bool out) {
+    if (out == SlidIn()) OnSlideTap(slideButton ? slideButton->gameObject() : nullptr);
+}
+
+void Module82Ui::SetThirdTabShown(bool shown) {
+    if (!scene::SceneState::IsMap40007() && tab[3]) tab[3]->gameObject()->SetActive(shown);
+    ThirdTabHidden = !shown;
+    if (!slideButton) return;
+    const Vector3 p = slideButton->transform()->localPosition();
+    if (shown && p == Vector3(kSlideOutNarrowX, 0, 0))
+        slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
+    if (!shown && p == Vector3(kSlideOutX, 0, 0))
+        slideButton->transform()->SetLocalPosition(Vector3(kSlideOutNarrowX, 0, 0));
+}
+
+// ---------------------------------------------------------------- entry row
+
+int32_t Module82EntryRow::CellX(int32_t index, int32_t count) {
+    const int32_t total = kCellWidth * count + kGap * (count - 1);
+    return (kCellWidth + kGap) * index - total / 2;
+}
+
+void Module82EntryRow::AddEntry(const Module82Entry& entry) {
+    if (entry.name != kRepeatedEntry) {
+        for (Cell& c : cells)
+            if (c.cell && c.cell->gameObject()->name() == entry.name) {
+                c.entry = entry;
+                return;
+            }
+    }
+    const std::string sprite =
+        std::string(n::kModule82EntrySpritePrefix) + "prompt_" + std::to_string(int32_t(cells.size()) % 3);
+    auto cell = GameGlobals::CreateScaledButton(gameObject(), entry.name, sprite, sprite, "", kCellWidth, kCellHeight,
+                                                10, 20, true);
+    if (!cell) return;
+    cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82EntryRow::OnCellTap);
+    cells.push_back({cell, entry});
+    Layout();
+}
+
+void Module82EntryRow::RemoveEntry(const std::string& name) {
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        if (it->cell && it->cell->gameObject()->name() == name) {
+            engine::Object::Destroy(it->cell->gameObject());
+            cells.erase(it);
+            Layout();
+            return;
+        }
+}
+
+void Module82EntryRow::Layout() {
+    const int32_t count = int32_t(cells.size());
+    for (int32_t i = 0; i < count; ++i)
+        if (cells[i].cell) cells[i].cell->SetPosition(float(CellX(i, count)), float(kRowCellY), 0);
+}
+
+void Module82EntryRow::SetPosition(int32_t px, int32_t py, int32_t pz) {
+    transform()->SetLocalPosition(Vector3(float(px), float(py), float(pz)));
+}
+
+void Module82EntryRow::SetVisible(bool visible) { gameObject()->SetActive(visible); }
+
+void Module82EntryRow::Slide(bool up) {
+    SlideTo(gameObject(), Vector3(0, up ? kRowUpY : kRowDownY, 0),
+            up ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
+}
+
+void Module82EntryRow::OnCellTap(engine::GameObject* clicked) {
+    for (const Cell& c : cells)
+        if (c.cell && c.cell->gameObject() == clicked) {
+            const Module82Entry entry = c.entry;
+            if (entry.removeOnTap) RemoveEntry(entry.name);
+            return;
+        }
+}
+
+// ---------------------------------------------------------------- side panel
+
+Vector3 Module82Panel::SlotPosition(int32_t index) {
+    if (index <= 0) return Vector3(0, 0, -10);
+    const float angle = (kFirstAngle - kAngleStep * float(index - 1)) * 0.017453292f;
+    return Vector3(std::cos(angle) * kRadius, std::sin(angle) * kRadius, -10);
+}
+
+void Module82Panel::Build() {
+    current = this;
+    for (int32_t i = 0; i < kSlots; ++i) {
+        const int32_t size = i == 0 ? kMainSlotSize : kRingSlotSize;
+        const Vector3 at = SlotPosition(i);
+        auto cell =
+            GameGlobals::CreateScaledButton(gameObject(), "Module82Slot" + std::to_string(i), n::kModule82SlotSprite,
+                                            n::kModule82SlotSprite, "", size, size, int32_t(at.x), int32_t(at.y), true);
+        if (cell) {
+            cell->SetPosition(at.x, at.y, at.z);
+            cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnSlotClick);
+        }
+        slots.push_back(cell);
+    }
+}
+
+void Module82Panel::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    x = px;
+    y = py;
+    z = pz;
+    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+}
+
+void Module82Panel::Slide(bool shown) {
+    framework::AppFacade::Instance().SendNotification(kSlideStateNote, engine::Value(int32_t(shown ? 1 : 2)));
+    SlideTo(gameObject(),
+            shown ? Vector3(float(x), float(y), float(z)) : Vector3(x + kPanelSlideDx, y + kPanelSlideDy, float(z)),
+            shown ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
+}
+
+void Module82Panel::SetReadyAll(bool value) {
+    for (int32_t i = 1; i < kSlots; ++i) {
+        ready[i] = value;
+        if (slots[i]) slots[i]->SetIconDim(!value);
+    }
+}
+
+void Module82Panel::FillSlots(const std::vector<int32_t>& ids) {
+    for (int32_t i = 1; i < kSlots; ++i) skillIds[i] = i < int32_t(ids.size()) ? ids[i] : 0;
+}
+
+int32_t Module82Panel::FindSlot(int32_t skillId) const {
+    for (int32_t i = 0; i < kSlots; ++i)
+        if (skillIds[i] == skillId) return i;
+    return -1;
+}
+
+void Module82Panel::OnSkillUsed(int32_t skillId) {
+    for (int32_t i = 1; i < kSlots; ++i)
+        if (skillIds[i] == skillId) {
+            cooling[i] = true;
+            break;
+        }
+    SetSharedCooldown(skillId, true);
+}
+
+void Module82Panel::SetSharedCooldown(int32_t skipId, bool on) {
+    for (int32_t i = 0; i < kSlots; ++i)
+        if (skillIds[i] != skipId && skillIds[i] >= 1) sharedCooldown[i] = on;
+}
+
+void Module82Panel::ShowValueIcon(int32_t value) {
+    if (valueIcon) return;
+    valueIcon = Sprite(gameObject(), n::kModule82MarkSprite, -250, -15, 60, 60, 2);
+    if (valueIcon) valueIcon->gameObject()->SetName("Module82Value" + std::to_string(value));
+}
+
+void Module82Panel::OnSlotClick(engine::GameObject*) {}
+
+}  // namespace features
+
+namespace features {
+
+namespace {
+engine::Handle<EntryButtonBar>& BarSlot() {
+    static engine::Handle<EntryButtonBar> bar;
+    return bar;
+}
+constexpr float kBarHiddenDy = -250, kBarShownDy = -6;
+}  // namespace
+
+EntryButtonBar* EntryButtonBar::Instance() {
+    if (BarSlot()) return BarSlot().get();
+    engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
+    auto object = engine::GameObject::Create(kObjectName);
+    if (uiRoot) {
+        object->SetLayer(uiRoot->layer());
+        object->transform()->SetParent(uiRoot->transform(), false);
+    }
+    BarSlot() = object->AddComponent<EntryButtonBar>();
+    object->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    object->transform()->SetLocalScale(Vector3(1, 1, 1));
+    object->SetActive(false);
+    object->transform()->SetLocalPosition(Vector3(0, BarSlot()->AnchorY() + kBarHiddenDy, 0));
+    return BarSlot().get();
+}
+
+int32_t EntryButtonBar::SlotX(int32_t slot, float scale) {
+    return int32_t(std::trunc(float(115 * slot - 450) * scale));
+}
+
+float EntryButtonBar::AnchorY() const {
+    engine::GameObject* anchor = ui::HudScreenAnchors::BottomCentreAnchor.get();
+    return anchor ? anchor->transform()->localPosition().y : 0.0f;
+}
+
+void EntryButtonBar::Init() {
+    if (ready) return;
+    engine::GameObject* bar = gameObject();
+    auto collider = bar->AddComponent<engine::BoxCollider>();
+    const float w = float(framework::SceneMath::ScreenWidth), h = float(framework::SceneMath::ScreenHeight);
+    collider->SetCenter(Vector3(0, h * 0.5f, 0));
+    collider->SetSize(Vector3(w, h, 0));
+    uikit::UIEventRelay::Get(bar)->onClick =
+        uikit::UIObjectEventHandler::Callback(this, &EntryButtonBar::OnBackgroundClick);
+    if (!bar->GetComponent<uikit::UIRenderPanel>()) bar->AddComponent<uikit::UIRenderPanel>();
+    for (const EntryRow& row : kEntries) {
+        auto cell = GameGlobals::CreateScaledButton(bar, std::string(kEntryPrefix) + row.id, n::kModule82AutoOffSprite,
+                                                    n::kModule82AutoOnSprite, "", kCellSize, kCellSize, 0, 0, true);
+        if (!cell) continue;
+        cell->SetDepth(1);
+        auto icon = UIFactory::CreateButton(cell->gameObject(), row.icon, 0, 0);
+        if (icon) {
+            icon->SetDimensions(kIconSize, kIconSize);
+            icon->SetDepth(3);
+            icon->gameObject()->SetName(kIconName);
+        }
+        cells.push_back(cell);
+    }
+    ready = true;
+    RefreshOpenStates();
+}
+
+ui::IconCell* EntryButtonBar::FindCell(const std::string& name) const {
+    for (const auto& cell : cells)
+        if (cell && cell->gameObject()->name() == name) return cell.get();
+    return nullptr;
+}
+
+void EntryButtonBar::RefreshOpenStates() {
+    if (!ready) return;
+    for (const char* id : {"Module62", "Module53", "Module65", "Module75", "Module48"})
+        if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + id))
+            cell->gameObject()->SetActive(GameGlobals::IsFeatureOpen(std::string(id) + "Window", false));
+    if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + "Module89"))
+        cell->gameObject()->SetActive(GameGlobals::Module41Enabled);
+    LayoutEntries();
+}
+
+void EntryButtonBar::LayoutEntries() {
+    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    int32_t k = 0;
+    for (const auto& cell : cells) {
+        if (!cell) continue;
+        if (cell->gameObject()->activeSelf()) cell->SetPosition(float(SlotX(k++, scale)), float(kCellY), -10);
+        cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &EntryButtonBar::OnEntryClick);
+        cell->SetDepth(3);
+    }
+}
+
+std::string EntryButtonBar::WindowOf(const std::string& entryName) {
+    for (const EntryRow& row : kEntries) {
+        if (entryName != std::string(kEntryPrefix) + row.id) continue;
+        if (std::string(row.id) == "Module89" && !GameGlobals::IsFeatureOpen(row.window, false))
+            return "Module41Window";
+        if (std::string(row.id) == "Module65") return "";
+        return row.window;
+    }
+    return "";
+}
+
+void EntryButtonBar::OnEntryClick(engine::GameObject* clicked) {
+    Hide();
+    hidingAllowed = true;
+    if (!clicked) return;
+    const std::string window = WindowOf(clicked->name());
+    if (window.empty()) return;
+    const ui::PositionHolder at = GameGlobals::PositionUnderRoot(clicked);
+    framework::WindowOpenRequest request;
+    request.windowName = window;
+    request.mode = 1;
+    request.position = Vector3(at.x, at.y, at.z);
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+void EntryButtonBar::OnBackgroundClick(engine::GameObject*) { Hide(); }
+
+void EntryButtonBar::Show(int32_t depth) {
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    transform()->SetLocalPosition(Vector3(0, AnchorY() + kBarHiddenDy, 0));
+    gameObject()->SetActive(true);
+    IsShown = true;
+    auto panel = gameObject()->GetComponent<uikit::UIRenderPanel>();
+    if (!panel) panel = gameObject()->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(depth + 1);
+    Slide(true);
+    if (hidingAllowed) Invoke(kHideMethod, kAutoHideSeconds);
+}
+
+void EntryButtonBar::Hide() {
+    if (!hidingAllowed) return;
+    CancelInvoke(kHideMethod);
+    IsShown = false;
+    framework::AppFacade::Instance().SendNotification(hudnote::kMainHudToggle, engine::Value(true));
+    Slide(false);
+}
+
+void EntryButtonBar::Slide(bool show) {
+    if (!hidingAllowed && !show) return;
+    if (auto collider = gameObject()->GetComponent<engine::BoxCollider>()) collider->SetEnabled(show);
+    SlideTo(gameObject(), Vector3(0, AnchorY() + (show ? kBarShownDy : kBarHiddenDy), 0),
+            show ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
+}
+
+ui::IconCell* EntryButtonBar::FindEntry(const std::string& id) {
+    const std::string name = std::string(kEntryPrefix) + id;
+    ui::IconCell* cell = FindCell(name);
+    hidingAllowed = false;
+    if (!cell) {
+        engine::Debug::Log("EntryButtonBar: no entry " + name);
+        return nullptr;
+    }
+    if (!cell->gameObject()->activeSelf()) {
+        const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+        int32_t k = 0;
+        bool after = false;
+        int32_t j = 0;
+        for (const auto& c : cells) {
+            if (!c) continue;
+            if (c.get() == cell) {
+                after = true;
+                continue;
+            }
+            if (!c->gameObject()->activeSelf()) continue;
+            if (!after)
+                ++k;
+            else
+                SlideTo(c->gameObject(), Vector3(float(SlotX(k + ++j, scale)), float(kCellY), -10),
+                        GameGlobals::BarSlideTime);
+        }
+        cell->gameObject()->SetActive(true);
+        cell->SetPosition(float(SlotX(k, scale)), float(kCellY + 3), -10);
+    }
+    return cell;
+}
+
+}  // namespace features
+
+namespace features {
+
+// ---------------------------------------------------------------- icon groups
+
+engine::Vector2 Module82IconGroup::EntryPosition(int32_t k) {
+    return engine::Vector2(float((k % kColumns) * (kGap + kCellWidth) - 120), float((k / kColumns) * -80 + 40));
+}
+
+bool Module82IconGroup::IsLevelReached(int32_t minLevel) {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return false;
+    if (own->MapId == 60100) return own->Level < 2;
+    return own->Level >= minLevel;
+}
+
+void Module82IconGroup::Build(ui::IconCell* anchorCell, int32_t kind) {
+    anchor = engine::Handle<ui::IconCell>(anchorCell);
+    group = kind;
+    engine::GameObject* root = gameObject();
+    background = UIFactory::CreateButton(root, n::kModule82PanelSprite, 0, 0);
+    if (background) {
+        background->SetPivot(1);
+        background->gameObject()->SetName("Module82GroupBackground");
+        background->SetDimensions(kBackgroundWidth, 100);
+        background->transform()->SetLocalPosition(Vector3(0, 90, 0));
+    }
+    auto collider = root->AddComponent<engine::BoxCollider>();
+    collider->SetSize(Vector3(1136, 640, 0));
+    collider->SetCenter(Vector3(-220, -145, 0));
+    uikit::UIEventRelay::Get(root)->onClick = uikit::UIObjectEventHandler::Callback(this, &Module82IconGroup::OnClose);
+    auto panel = root->AddComponent<uikit::UIRenderPanel>();
+    panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
+    panel->startingRenderQueue = 3410;
+    panel->SetDepth(ui::WindowManager::NextDepth());
+    auto table = framework::ConfigTables::Instance().Get(n::kModule82MenuTable);
+    if (table && table->IsObject()) menuTable = table;
+    RebuildEntries();
+}
+
+ui::IconCell* Module82IconGroup::FindEntry(const std::string& name) const {
+    for (const auto& e : entries)
+        if (e && e->gameObject()->name() == name) return e.get();
+    return nullptr;
+}
+
+ui::IconCell* Module82IconGroup::AddEntry(const std::string& name, const std::string& icon) {
+    const int32_t k = int32_t(entries.size());
+    const engine::Vector2 at = EntryPosition(k);
+    if (background) background->SetDimensions(kBackgroundWidth, (k / kColumns) * 80 + 100);
+    const std::string sprite = icon.empty() ? std::string(n::kModule82EntrySpritePrefix) + name : icon;
+    auto entry = GameGlobals::CreateScaledButton(gameObject(), name, sprite, sprite, "", kCellWidth - 15,
+                                                 kCellHeight - 15, int32_t(at.x), int32_t(at.y), true);
+    if (!entry) return nullptr;
+    entry->SetDepth(5);
+    entry->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82IconGroup::OnEntryClick);
+    entries.push_back(entry);
+    Refresh();
+    return entry.get();
+}
+
+void Module82IconGroup::RemoveEntry(ui::IconCell* entry) {
+    if (!entry) return;
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const auto& e) { return e.get() == entry; }),
+                  entries.end());
+    engine::Object::Destroy(entry->gameObject());
+    Refresh();
+}
+
+void Module82IconGroup::RebuildEntries() {
+    for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
+        if (row.kind != group) continue;
+        ui::IconCell* entry = FindEntry(row.name);
+        if (!IsLevelReached(row.level)) {
+            if (entry) RemoveEntry(entry);
+        } else if (!entry) {
+            AddEntry(row.name, row.icon);
+        }
+    }
+}
+
+void Module82IconGroup::Refresh() {
+    int32_t k = 0;
+    for (const auto& e : entries)
+        if (e && e->gameObject()->activeSelf()) {
+            const engine::Vector2 at = EntryPosition(k++);
+            e->SetPosition(at.x, at.y, -10);
+        }
+    if (background) background->SetDimensions(kBackgroundWidth, (std::max(k - 1, 0) / kColumns) * 80 + 100);
+    UpdateAnchorBadge();
+}
+
+void Module82IconGroup::SetShown(bool show) {
+    shown = show;
+    gameObject()->SetActive(show);
+    auto panel = gameObject()->GetComponent<uikit::UIRenderPanel>();
+    if (show && panel && panel->GetDepth() <= 14) panel->SetDepth(ui::WindowManager::NextDepth());
+}
+
+void Module82IconGroup::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    transform()->SetLocalPosition(Vector3(float(px), float(py), float(pz)));
+}
+
+void Module82IconGroup::UpdateAnchorBadge() {
+    anyBadge = false;
+    for (const auto& e : entries)
+        if (e && e->badgeShown && e->gameObject()->activeSelf()) {
+            anyBadge = true;
+            break;
+        }
+    if (anchor) anchor->ShowBadge(anyBadge);
+}
+
+void Module82IconGroup::OnClose(engine::GameObject*) { SetShown(false); }
+
+void Module82IconGroup::OnEntryClick(engine::GameObject* clicked) {
+    SetShown(false);
+    if (!clicked) return;
+    framework::WindowOpenRequest request;
+    request.windowName = clicked->name();
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+void Module82IconGroupTwo::SetNamedBadge(bool show) {
+    if (!instance) return;
+    for (const auto& e : instance->entries)
+        if (e && e->gameObject()->name() == kBadgeEntry) e->ShowBadge(show);
+}
+
+}  // namespace features
+
+namespace features {
+
+namespace {
+engine::Handle<Module82PlayerInfo>& InfoSlot() {
+    static engine::Handle<Module82PlayerInfo> info;
+    return info;
+}
+}  // namespace
+
+Module82PlayerInfo* Module82PlayerInfo::Instance() {
+    if (InfoSlot()) return InfoSlot().get();
+    engine::GameObject* anchor = ui::HudScreenAnchors::BottomCentreAnchor.get();
+    auto object = UIFactory::AddChildAt(anchor ? anchor : ui::UIRoots::UIRoot(), 0, -6, 0);
+    object->SetName(kObjectName);
+    InfoSlot() = object->AddComponent<Module82PlayerInfo>();
+    return InfoSlot().get();
+}
+
+int32_t Module82PlayerInfo::FillWidth(const framework::JsonValue* table, int32_t level, int64_t progress) {
+    if (level >= 1001) level %= 1000;
+    if (!table || !table->IsObject()) return 0;
+    const framework::JsonValue* max = table->AsObject().Find(kLevelTableMaxKey);
+    if (max && max->IsInt() && level >= max->AsInt()) return kFullWidth;
+    const framework::JsonValue* entry = table->AsObject().Find(std::to_string(level));
+    if (!entry || !entry->IsArray() || entry->AsArray().empty() || !entry->AsArray()[0].IsInt()) return 0;
+    const int64_t needed = entry->AsArray()[0].AsInt();
+    if (needed <= 0) return 0;
+    const double ratio = std::min(double(progress) / double(needed), 1.0);
+    return int32_t(ratio * kFullWidth);
+}
+
+void Module82PlayerInfo::Build() {
+    if (built) return;
+    built = true;
+    engine::GameObject* root = gameObject();
+    strip = Sprite(root, n::kModule82BarBackSprite, 0, 11, kStripWidth, 10, 0);
+    if (strip) strip->transform()->SetLocalPosition(Vector3(0, 11, -10));
+    fill = Sprite(root, n::kModule82BarFillSprite, float(-kStripWidth / 2 + 40), 11, 1, kFillHeight, 1);
+    if (fill) fill->SetPivot(3);
+    caption = Sprite(root, n::kModule82MarkSprite, float(-kStripWidth / 2), 15, 50, 20, 3);
+    if (caption) caption->SetPivot(3);
+    auto ticks = UIFactory::AddChildAt(root, -450, 11, 0);
+    ticks->SetName("Module82LevelTicks");
+    for (int32_t i = 0; i < 10; ++i) {
+        auto tick = Sprite(ticks.get(), n::kModule82PanelSprite, float(100 * i), 0, 3, 10, 3);
+        if (tick) tick->SetColor(1, 1, 1, 0.5f);
+    }
+    if (!root->GetComponent<uikit::UIRenderPanel>()) root->AddComponent<uikit::UIRenderPanel>()->SetDepth(15);
+    Refresh();
+}
+
+void Module82PlayerInfo::Refresh() {
+    if (!fill) return;
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return;
+    auto table = framework::ConfigTables::Instance().Get(kLevelTable);
+    const int32_t w = FillWidth(table.get(), own->Level, own->Field18);
+    fill->gameObject()->SetActive(w > 0);
+    if (w > 0) fill->SetDimensions(w, kFillHeight);
+}
+
+}  // namespace features
+
+namespace features {
+
+// ---------------------------------------------------------------- minimap
+
+Vector2 MiniMapWidget::ScrollOffset(Vector2 point, Vector2 picture) {
+    const float maxX = std::max(0.0f, picture.x / 2 - kClipWidth / 2);
+    const float maxY = std::max(0.0f, picture.y / 2 - kClipHeight / 2);
+    return Vector2(std::clamp(-point.x, -maxX, maxX), std::clamp(-point.y, -maxY, maxY));
+}
+
+void MiniMapWidget::Start() {
+    Instance = this;
+    engine::GameObject* root = gameObject();
+    frame = Sprite(root, n::kModule82FrameSprite, 0, 13, 148, 139, 1,
+                   uikit::UIObjectEventHandler::Callback(this, &MiniMapWidget::OnButtonClick));
+    nameLabel = UIFactory::CreateLabelB(root, "", 0, 65, 150, 50, 20);
+    if (nameLabel) {
+        nameLabel->SetPivot(4);
+        nameLabel->transform()->SetLocalPosition(Vector3(0, 65, 0));
+        nameLabel->SetDepth(2);
+    }
+    mapHolder = UIFactory::AddChildAt(root, 0, 0, 0);
+    mapHolder->SetName("MiniMapHolder");
+    auto clip = mapHolder->AddComponent<uikit::UIRenderPanel>();
+    clip->SetDepth(2);
+    clip->SetClipping(uikit::PanelClipping::SoftEdge);
+    clip->SetBaseClipRegion(engine::Vector4(0, 0, kClipWidth, kClipHeight));
+    picture = Sprite(mapHolder.get(), n::kModule82PanelSprite, 0, 0, 1, 1, 0);
+    if (picture) picture->SetColor(0.55f, 0.7f, 0.55f, 1);
+    InvokeRepeating(kRefreshMethod, 0.1f, 0.1f);
+    Refresh();
+}
+
+void MiniMapWidget::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MiniMapWidget::RefreshMap() {
+    if (nameLabel) nameLabel->SetText(framework::SceneMath::MapIdText);
+    pictureSize = Vector2(float(framework::SceneMath::MapWidth) * kPictureScale,
+                          float(framework::SceneMath::MapHeight) * kPictureScale);
+    if (picture && pictureSize.x >= 1 && pictureSize.y >= 1)
+        picture->SetDimensions(int32_t(pictureSize.x), int32_t(pictureSize.y));
+    // A map size of 0 has no scale: the markers stay at the centre.
+    scale = Vector2(framework::SceneMath::MapWidth > 0 ? pictureSize.x / float(framework::SceneMath::MapWidth) : 0,
+                    framework::SceneMath::MapHeight > 0 ? pictureSize.y / float(framework::SceneMath::MapHeight) : 0);
+}
+
+Vector3 MiniMapWidget::MarkerPosition(Vector2 mapPoint) const {
+    return Vector3(mapPoint.x * scale.x - pictureSize.x / 2, pictureSize.y / 2 - mapPoint.y * scale.y, 0);
+}
+
+void MiniMapWidget::Refresh() {
+    // The map's size arrives with its data, after its id: both are watched.
+    const Vector2 size{float(framework::SceneMath::MapWidth), float(framework::SceneMath::MapHeight)};
+    if (lastMapKey != framework::SceneMath::MapIdText || size != lastMapSize) {
+        lastMapKey = framework::SceneMath::MapIdText;
+        lastMapSize = size;
+        RefreshMap();
+    }
+    auto own = scene::ExistingOwnEntity();
+    if (!own || !mapHolder) return;
+    const Vector3 p = MarkerPosition(own->GetPosition());
+    const Vector2 offset = ScrollOffset(Vector2(p.x, p.y), pictureSize);
+    if (picture) picture->transform()->SetLocalPosition(Vector3(offset.x, offset.y, 0));
+    UpdateMarkers();
+}
+
+void MiniMapWidget::UpdateMarkers() {
+    auto own = scene::ExistingOwnEntity();
+    const Vector3 ownAt = own ? MarkerPosition(own->GetPosition()) : Vector3(0, 0, 0);
+    const Vector2 offset = ScrollOffset(Vector2(ownAt.x, ownAt.y), pictureSize);
+    std::map<std::string, engine::Handle<uikit::UIAtlasSprite>> kept;
+    for (const auto& [key, entity] : ui::EntityRegistry::All()) {
+        auto* placed = dynamic_cast<scene::SceneEntity*>(entity.get());
+        if (!placed) continue;
+        const auto* actor = dynamic_cast<scene::ActorEntity*>(placed);
+        const char* sprite = actor && actor->IsLocalPlayer() ? "dev_status_2"
+                             : entity->IsPlayer()            ? "dev_status_1"
+                             : actor                         ? "dev_status_0"
+                                                             : nullptr;
+        if (!sprite) continue;
+        auto it = markers.find(key);
+        engine::Handle<uikit::UIAtlasSprite> marker =
+            it != markers.end() ? it->second : engine::Handle<uikit::UIAtlasSprite>();
+        if (!marker) {
+            marker = Sprite(mapHolder.get(), sprite, 0, 0, 8, 8, 3);
+            if (marker) marker->gameObject()->SetName(key);
+        }
+        if (!marker) continue;
+        const Vector3 at = MarkerPosition(placed->GetPosition());
+        marker->transform()->SetLocalPosition(Vector3(at.x + offset.x, at.y + offset.y, 0));
+        kept[key] = marker;
+    }
+    for (auto& [key, marker] : markers)
+        if (marker && kept.find(key) == kept.end()) engine::Object::Destroy(marker->gameObject());
+    markers = std::move(kept);
+}
+
+void MiniMapWidget::OnButtonClick(engine::GameObject*) {
+    framework::WindowOpenRequest request;
+    request.windowName = kMapWindow;
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+}  // namespace features
+
+namespace features {
+
+// ---------------------------------------------------------------- own status row
+
+std::string FormatOnce(const std::string& text, int32_t value) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "{0}") == 0) {
+            out += std::to_string(value);
+            i += 2;
+        } else if (text.compare(i, 2, "{{") == 0 || text.compare(i, 2, "}}") == 0) {
+            out.push_back(text[i]);
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+std::string ClockText(int32_t seconds) {
+    if (seconds < 0) seconds = 0;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", seconds / 60, seconds % 60);
+    return buffer;
+}
+
+namespace {
+std::optional<std::string> StatusText(const std::string& key) {
+    auto table = framework::ConfigTables::Instance().Get(Module82BottomInfo::kStatusTable);
+    if (!table || !table->IsObject()) return std::nullopt;
+    const framework::JsonValue* v = table->AsObject().Find(key);
+    if (!v || !v->IsString()) return std::nullopt;
+    return v->AsString();
+}
+}  // namespace
+
+void Module82BottomInfo::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
+    transform()->SetLocalPosition(Vector3(float(px), float(py), float(pz)));
+}
+
+void Module82BottomInfo::SetStatuses(const std::vector<OwnStatus>& list) {
+    instance = this;
+    for (auto& [id, cell] : cells)
+        if (cell) cell->gameObject()->SetActive(false);
+    statuses = list;
+    int32_t mapId = 0;
+    const bool countdownMap = scene::SceneState::TryCurrentMapId(mapId) && mapId == kCountdownMap;
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+        OwnStatus& status = statuses[i];
+        const std::string key = std::to_string(status.id);
+        const std::string sprite =
+            StatusText(key + kIconKeySuffix).value_or(std::string(n::kModule82EntrySpritePrefix) + "status_0");
+        if (countdownMap && StatusText(key + kCountdownKeySuffix)) {
+            status.counting = true;
+            status.remainingSeconds = int32_t(status.endTime - framework::SceneContext::ServerTime);
+        }
+        engine::Handle<ui::IconCell>& cell = cells[status.id];
+        if (!cell) {
+            cell = GameGlobals::CreateScaledButton(gameObject(), "Module82Status" + key, sprite, sprite, "", kCellSize,
+                                                   kCellSize, 0, 0, false);
+            if (!cell) continue;
+            cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82BottomInfo::OnStatusClick);
+            if (status.counting) {
+                auto label = UIFactory::CreateLabel(cell->gameObject(), "", 0, 34, 100, 30, 20);
+                if (label) {
+                    label->SetPivot(4);
+                    label->SetColor(1, 0, 0, 1);
+                    countdownLabels[status.id] = label;
+                }
+            }
+        }
+        cell->SetPosition(float(kSlotStep * int32_t(i)), 0, 0);
+        cell->gameObject()->SetActive(true);
+    }
+    if (!countdownMap) return;
+    const bool any = std::any_of(statuses.begin(), statuses.end(),
+                                 [](const OwnStatus& s) { return s.counting && s.remainingSeconds > 0; });
+    if (any && !ticking) InvokeRepeating(kTickMethod, 1.0f, 1.0f);
+    if (!any && ticking) CancelInvoke(kTickMethod);
+    ticking = any;
+}
+
+const OwnStatus* Module82BottomInfo::FindStatus(int32_t id) const {
+    for (const OwnStatus& s : statuses)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+bool Module82BottomInfo::HasStatus(int32_t id) const { return FindStatus(id) != nullptr; }
+
+std::string Module82BottomInfo::Description(const OwnStatus& status) const {
+    std::string text = StatusText(std::to_string(status.id) + kTextKeySuffix).value_or("");
+    for (int32_t v : status.values) text = FormatOnce(text, v);
+    if (status.id == 5011) return text + framework::TextTable::GetTextById(110965);
+    if (status.endTime == -1) return text;
+    return text + framework::TextTable::GetTextById(100754);
+}
+
+void Module82BottomInfo::OnStatusClick(engine::GameObject* clicked) {
+    for (const auto& [id, cell] : cells) {
+        if (!cell || cell->gameObject() != clicked) continue;
+        const OwnStatus* status = FindStatus(id);
+        if (!status) return;
+        const int64_t end = status->id == 5011 ? -1 : status->endTime;
+        TextPopup::Show(Description(*status), end);
+        return;
+    }
+}
+
+void Module82BottomInfo::TickCountdowns() {
+    bool counted = false;
+    for (OwnStatus& s : statuses) {
+        if (!s.counting || s.remainingSeconds <= 0) continue;
+        --s.remainingSeconds;
+        counted = true;
+        auto it = countdownLabels.find(s.id);
+        if (it != countdownLabels.end() && it->second) it->second->SetText(ClockText(s.remainingSeconds));
+    }
+    if (!counted && ticking) {
+        CancelInvoke(kTickMethod);
+        ticking = false;
+    }
+}
+
+}  // namespace features
+
+namespace features {
+
+// ---------------------------------------------------------------- wait blocker
+
+namespace {
+engine::Handle<WaitBlocker>& BlockerSlot() {
+    static engine::Handle<WaitBlocker> blocker;
+    return blocker;
+}
+engine::Handle<PerformanceMonitor>& MonitorSlot() {
+    static engine::Handle<PerformanceMonitor> monitor;
+    return monitor;
+}
+template <class T>
+engine::Handle<T> UnderUiRoot(const char* name, Vector3 at) {
+    engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
+    auto object = engine::GameObject::Create(name);
+    auto component = object->AddComponent<T>();
+    if (uiRoot) {
+        object->SetLayer(uiRoot->layer());
+        object->transform()->SetParent(uiRoot->transform(), false);
+    }
+    object->transform()->SetLocalPosition(at);
+    object->transform()->SetLocalScale(Vector3(1, 1, 1));
+    return component;
+}
+}  // namespace
+
+WaitBlocker* WaitBlocker::Instance() {
+    if (!BlockerSlot()) BlockerSlot() = UnderUiRoot<WaitBlocker>(kObjectName, Vector3(0, 0, 0));
+    return BlockerSlot().get();
+}
+
+void WaitBlocker::Start() {
+    auto panel = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    panel->SetName("WaitBlockerPanel");
+    panel->AddComponent<uikit::UIRenderPanel>();
+    label = UIFactory::CreateLabel(panel.get(), framework::TextTable::GetTextById(kTextId), 0, 0, 100, 30, 20);
+    if (label) {
+        label->SetPivot(4);
+        label->SetEffectStyle(2);
+        label->SetEffectColor(engine::Color(21 / 255.0f, 21 / 255.0f, 21 / 255.0f, 1));
+    }
+    square = Sprite(gameObject(), n::kModule82PanelSprite, 480, -320, 50, 50, -1);
+    if (square) {
+        square->gameObject()->SetName("WaitBlockerSquare");
+        square->SetColor(0, 0, 0, 0.4f);
+        square->transform()->SetLocalPosition(Vector3(0, 40, 0));
+    }
+    auto collider = gameObject()->AddComponent<engine::BoxCollider>();
+    collider->SetCenter(Vector3(0, 0, 0));
+    collider->SetSize(Vector3(1500, 1000, 0));
+}
+
+// ---------------------------------------------------------------- performance monitor
+
+PerformanceMonitor* PerformanceMonitor::Instance() {
+    if (!MonitorSlot()) {
+        MonitorSlot() = UnderUiRoot<PerformanceMonitor>(kObjectName, Vector3(-345, 322, 0));
+        MonitorSlot()->gameObject()->SetActive(false);
+    }
+    return MonitorSlot().get();
+}
+
+void PerformanceMonitor::Show() {
+    gameObject()->SetActive(true);
+    auto panel = gameObject()->GetComponent<uikit::UIRenderPanel>();
+    if (!panel) panel = gameObject()->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(200);
+    shown = true;
+}
+
+std::string PerformanceMonitor::Line(float rate, float time) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "FPS %.1f  %.1fms", double(rate), double(time));
+    return buffer;
+}
+
+void PerformanceMonitor::Start() {
+    lastTime = engine::Time::realtimeSinceStartup();
+    frames = 0;
+    label = UIFactory::CreateLabel(gameObject(), "FPS", 113, -150, 100, 30, 20);
+    if (label) {
+        label->SetPivot(0);
+        label->SetEffectStyle(2);
+        label->SetEffectColor(engine::Color(21 / 255.0f, 21 / 255.0f, 21 / 255.0f, 1));
+        label->SetDimensions(320, 100);
+    }
+    toggle = Sprite(gameObject(), n::kModule82AutoOffSprite, 214, -93, 75, 40, 1,
+                    uikit::UIObjectEventHandler::Callback(this, &PerformanceMonitor::OnToggle));
+}
+
+void PerformanceMonitor::Update() {
+    ++frames;
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now > lastTime + interval) {
+        frameRate = float(frames) / (now - lastTime);
+        frameTime = 1000.0f / std::max(frameRate, 0.00001f);
+        frames = 0;
+        lastTime = now;
+    }
+    if (label) label->SetText(Line(frameRate, frameTime));
+}
+
+void PerformanceMonitor::OnToggle(engine::GameObject*) {
+    expanded = !expanded;
+    if (toggle) toggle->SetSpriteName(expanded ? n::kModule82AutoOnSprite : n::kModule82AutoOffSprite);
+    framework::WindowOpenRequest request;
+    request.windowName = kDetailWindow;
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+}  // namespace features

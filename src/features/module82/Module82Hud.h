@@ -1,0 +1,609 @@
+// The parts of the main screen's HUD, each a component on its own root
+// object under the HUD root: the own character's frame, the target frame,
+// the feature menu with its two entry lists, the tabbed panel under the
+// player frame, the row of pending-entry buttons and the skill slots of
+// the side panel. The controller (Module82Controller.h) builds and lays
+// them out and passes the HUD notifications on to them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Value.h"
+#include "framework/resources/Json.h"
+#include "scene/main/LocalPlayerEntry.h"
+
+namespace framework {
+class EntityData;
+}
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class IconCell;
+}
+
+namespace features {
+
+class Module82IconGroup;
+
+// "1,234,567" for 1234567; a minus sign before the digits.
+std::string FormatThousands(int64_t value);
+// The whole percentage of value / maximum limited to 1..100 (a maximum of
+// 0 counts as full for a positive value and as 1 for none).
+int32_t GaugePercent(int64_t value, int64_t maximum);
+
+// Moves the object's local position by a tween (local coordinates, the
+// row ease) over the seconds.
+void SlideTo(engine::GameObject* object, engine::Vector3 target, float seconds);
+
+// A bar of the development skin: a background and a fill of full width
+// `width`, the fill's width following value / maximum (capped, hidden at 0).
+struct Module82Bar {
+    engine::Handle<uikit::UIAtlasSprite> back;
+    engine::Handle<uikit::UIAtlasSprite> fill;
+    int32_t width = 0;
+    int32_t height = 0;
+    void Build(engine::GameObject* parent, float x, float y, int32_t w, int32_t h, int32_t depth);
+    void SetValue(int64_t value, int64_t maximum);
+    int32_t FillWidth() const;
+};
+
+// The own character's values the player frame shows.
+struct OwnFrameValues {
+    int32_t level = 0;
+    std::string name;
+    int32_t portrait = 1;
+    int64_t valueOne = 0, maximumOne = 0;
+    int64_t maximumTwo = 0;
+    int64_t power = 0;
+};
+// From the own character's record and its scene actor (values 0 without one).
+OwnFrameValues ReadOwnFrameValues();
+
+class Module82PlayerFrame : public engine::MonoBehaviour {
+public:
+    void Build();
+    void Refresh();
+    void RefreshBarOne();
+    void RefreshBarTwo(int64_t value);
+    void ApplyRating(bool flag);
+    void ShowEffect();
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void SetActive(bool active);
+    void Slide(bool show);
+    void ShowRatingVisible(bool visible);
+    // A 15 x 15 mark on the rating view.
+    void ShowRatingMark(bool shown);
+    // The tip with the expiry moment (Unix seconds; below 1 none).
+    void ShowExpiryTip();
+    // The moment as local date and time, taken with the time zone's offset
+    // at that moment: "2026-03-29 12:00".
+    static std::string ExpiryDate(int64_t unixSeconds);
+    // Module98's window, unless the scene blocks it.
+    void OnWindowButton(engine::GameObject* clicked);
+    int64_t expirySeconds = 0;
+    // The portrait cell (the frame's first child view).
+    engine::GameObject* PortraitObject() const;
+
+    engine::Handle<uikit::UIAtlasSprite> frame, portrait, portraitFrame;
+    engine::Handle<uikit::UILabel> levelLabel, nameLabel, barOneLabel, barTwoLabel, powerCaption, powerNumber;
+    Module82Bar barOne, barTwo;
+    engine::Handle<uikit::UIAtlasSprite> ratingMark;
+    int32_t x = 0, y = 0, z = 0;
+    int64_t lastPower = 0;
+    int64_t powerChange = 0;
+    int64_t barTwoValue = 0;
+    bool pending = false;
+    bool built = true;
+    bool ratingFlag = false;
+    bool effectShown = false;
+};
+
+class Module82Item : public engine::MonoBehaviour {
+public:
+    void Build();
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void Refresh(bool shown);
+    void RefreshChecked(bool shown);
+    void SetEntity(const std::shared_ptr<framework::EntityData>& entity);
+    void SetGauge(int64_t value, int64_t maximum);
+
+    engine::Handle<uikit::UIAtlasSprite> portrait, portraitFrame;
+    engine::Handle<uikit::UILabel> levelLabel, nameLabel, percentLabel;
+    Module82Bar gauge;
+    int64_t gaugeEntityId = 0;
+    int32_t syncs = 0;  // how often the gauge took a new entity
+    std::shared_ptr<framework::EntityData> data;
+    int32_t x = 0, y = 0, z = 0;
+};
+
+// One configured entry of the menu table.
+struct Module82MenuRow {
+    std::string name;
+    int32_t level = 0;
+    int32_t kind = 0;
+    std::string icon;
+};
+// The rows of the menu table in key order 1..N (missing keys skipped).
+std::vector<Module82MenuRow> ReadMenuRows(const framework::JsonValue* table);
+
+class Module82FeatureMenu : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kSize = 70;
+    static constexpr int32_t kCellSize = 75;
+    static constexpr int32_t kStep = 80;
+    static inline Module82FeatureMenu* instance = nullptr;
+    // The entries whose visibility follows a feature or a switch (any other
+    // entry follows the map flag alone), and their features.
+    static constexpr std::pair<const char*, const char*> kListOneFeatureEntries[] = {
+        {"MenuFeatureAEntry", "MenuFeatureA"},
+        {"GroupOneEntry", "GroupOneFeature"},
+        {"GroupTwoEntry", "GroupTwoFeature"},
+        {"MenuFeatureBEntry", "MenuFeatureB"},
+        {"MenuFeatureCEntry", "MenuFeatureC"}};
+    static constexpr const char* kFeatureA = "MenuFeatureA";
+    static constexpr const char* kPreviewEntry = "MenuFeatureAPreviewEntry";
+    static constexpr const char* kFeatureDEntry = "MenuFeatureDEntry";
+    static constexpr const char* kFeatureD = "MenuFeatureD";
+    static constexpr const char* kModule36Entry = "Module36Entry";
+    static constexpr const char* kFeatureEEntry = "MenuFeatureE";
+    static constexpr const char* kFeatureE = "MenuFeatureE";
+    static constexpr const char* kFeatureFEntry = "MenuFeatureFEntry";
+    static constexpr const char* kFeatureF = "MenuFeatureF";
+
+    void Build();
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void BuildEntries();
+    void Refresh(bool mapFlag);
+    // Whether the entry of that name in list 1 or 2 shows under the map flag.
+    bool EntryVisible(const std::string& name, int32_t list, bool mapFlag);
+    void RefreshAll();
+    void SetVisible(bool visible);
+    void SetAutoButtonHidden(bool hidden);
+    void SetAutoState(bool on);
+    void SetScaledButtonShown(bool shown);
+    void Slide(bool show);
+    void ClearEntryMark(const std::string& name);
+    // The badge of an entry of the menu or of an icon group, and the group's
+    // anchor badge; StateFeature shows while feature 1010 or 1026 is on.
+    void SetBadge(const std::string& name, bool shown);
+    void SetFeatureDEntryShown(bool shown, bool layout);
+    void ToggleEntry(const std::string& name, bool shown);
+    void SetFlagListEntry(const std::vector<int32_t>& values);
+    void SetDynamicEntryIds(const std::vector<int32_t>& ids);
+
+    ui::IconCell* FindEntry(const std::string& name) const;
+    ui::IconCell* CreateEntry(const std::string& name, int32_t list, const std::string& icon = "");
+    void RemoveEntry(ui::IconCell* entry);
+    static engine::Vector3 GridPosition(engine::Vector2 anchor, int32_t index, int32_t list);
+    static bool UpdateMapFlagFor(int32_t mapId);
+    bool UpdateMapFlag();
+    void RequestLayout();
+    void Layout();
+    void BuildGroups();
+    // The tap dispatcher of every entry: a named row opens its window,
+    // toggles a group or sends its notification; another name is a number
+    // handed to Module42, or ignored.
+    void OnEntryClick(engine::GameObject* clicked);
+    // A point on map 10400 between 500 and 799 units from (5326, 5207).
+    static scene::TravelTarget RandomTownTarget();
+    void OnExpandToggle(engine::GameObject* clicked);
+    void OnAutoButton(engine::GameObject* clicked);
+
+    engine::Handle<engine::GameObject> listOneHolder, listTwoHolder;
+    engine::Handle<ui::IconCell> toggleCell, scaledButton;
+    engine::Handle<Module82IconGroup> groupOne, groupTwo;
+    engine::Handle<uikit::UIAtlasSprite> autoButton;
+    std::vector<engine::Handle<ui::IconCell>> listOne, listTwo;
+    std::vector<int32_t> dynamicIds;
+    engine::Vector3 home{};
+    engine::Vector2 gridAnchor{-75, -42};
+    std::shared_ptr<const framework::JsonValue> menuTable;
+    int32_t x = 0, y = 0, z = 0;
+    int32_t layouts = 0;
+    bool ready = false;
+    bool expanded = true;
+    bool mapFlag = true;
+    bool autoOn = false;
+    bool featureFAllowed = false;
+};
+
+// The tabbed panel under the player frame: tab buttons above the pages
+// (the map page of tabs 0, 1 and 4, the second page of tab 2, the record
+// list of tab 3) and a toggle that slides the panel 300 units out to the
+// left and back. The tabs a map offers are placed in the order given and
+// the first is selected; the selected group at full alpha, the rest at half.
+class Module82Ui : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kTabs = 5;
+    static constexpr float kSlideInX = 325, kSlideOutX = 252, kSlideOutNarrowX = 188;
+    static constexpr float kSlideDistance = 300;
+    static constexpr const char* kRecordPageNote = "Module75PageNotification";
+    static inline Module82Ui* current = nullptr;
+    static inline bool ThirdTabHidden = false;
+
+    void Build();
+    void SetPosition(int32_t z, int32_t x, int32_t y);
+    void SetActive(bool active);
+    void SetShown(bool shown);
+    void SetHidden(bool off) { gameObject()->SetActive(!off); }
+    // Offers the tabs of the ids (0-4) and selects the first.
+    void SetTabs(const std::vector<int32_t>& ids);
+    void ArrangeTabs(const std::vector<int32_t>& ids);
+    engine::GameObject* TabButton(int32_t id) const;
+    void OnTabTap(engine::GameObject* sender);
+    void OnSlideTap(engine::GameObject* sender);
+    void SetSlidOut(bool out);
+    void SetThirdTabShown(bool shown);
+    bool SlidIn() const;
+    engine::GameObject* ContentObject() const { return pageA.get(); }
+    float TabAlpha(int32_t id) const;
+
+    engine::Handle<uikit::UIAtlasSprite> tab[kTabs];
+    engine::Handle<uikit::UIAtlasSprite> slideButton;
+    engine::Handle<engine::GameObject> pageA, pageB, recordPage;
+    engine::Vector3 home{};
+    int32_t x = 0, y = 0, z = 0;
+    bool hidden = false;
+};
+
+// A pending entry of the entry row: its name, whether a tap removes it and
+// what it carries.
+struct Module82Entry {
+    std::string name;
+    bool removeOnTap = true;
+    engine::Value payload;
+};
+
+class Module82EntryRow : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kCellWidth = 55, kCellHeight = 51, kGap = 10;
+    // The entry whose repeats each get a cell of their own.
+    static constexpr const char* kRepeatedEntry = "Module82EntryB";
+
+    void AddEntry(const Module82Entry& entry);
+    void RemoveEntry(const std::string& name);
+    void SetPosition(int32_t x, int32_t y, int32_t z);
+    void SetVisible(bool visible);
+    void Slide(bool up);
+    void Layout();
+    void OnCellTap(engine::GameObject* clicked);
+    // The x of cell i of n: 65 i - (55 n + 10 (n - 1)) / 2.
+    static int32_t CellX(int32_t index, int32_t count);
+
+    struct Cell {
+        engine::Handle<ui::IconCell> cell;
+        Module82Entry entry;
+    };
+    std::vector<Cell> cells;
+};
+
+// The side panel at the bottom right: the attack button and four skill
+// buttons on an arc of radius 140 around it (195 degrees, then 38 less per
+// button). It slides with the HUD and tells the chat of its slide state.
+class Module82Panel : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kSlots = 5;
+    static constexpr float kRadius = 140;
+    static constexpr float kFirstAngle = 195, kAngleStep = 38;
+    static constexpr const char* kSlideStateNote = "SidePanelSlideState";
+    static inline Module82Panel* current = nullptr;
+
+    // The local position of slot i (0 the centre).
+    static engine::Vector3 SlotPosition(int32_t index);
+
+    void Build();
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void Slide(bool shown);
+    // Slots 1-4 ready or not.
+    void SetReadyAll(bool ready);
+    // Slots 1-4 from entries 1-4 of the list; a shorter list leaves the
+    // missing slots empty (0).
+    void FillSlots(const std::vector<int32_t>& skillIds);
+    // The slot's own cooldown and the shared cooldown of the others.
+    void OnSkillUsed(int32_t skillId);
+    void SetSharedCooldown(int32_t skipId, bool on);
+    int32_t FindSlot(int32_t skillId) const;
+    void ShowValueIcon(int32_t value);
+    void OnSlotClick(engine::GameObject* clicked);
+
+    std::vector<engine::Handle<ui::IconCell>> slots;
+    std::vector<int32_t> skillIds = std::vector<int32_t>(kSlots, 0);
+    std::vector<bool> ready = std::vector<bool>(kSlots, true);
+    std::vector<bool> sharedCooldown = std::vector<bool>(kSlots, false);
+    std::vector<bool> cooling = std::vector<bool>(kSlots, false);
+    engine::Handle<uikit::UIAtlasSprite> valueIcon;
+    int32_t x = 0, y = 0, z = 0;
+};
+
+}  // namespace features
+
+namespace features {
+
+// The drawer of feature entry buttons that slides up from below the bottom
+// anchor: nine entries in slot order, those of closed features hidden and
+// the rest packed into consecutive slots; a tap outside the entries or five
+// seconds hide it again. One per run, made on first use.
+class EntryButtonBar : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kObjectName = "EntryButtonBar";
+    static constexpr const char* kEntryPrefix = "BarEntry";
+    static constexpr const char* kIconName = "BarIcon";
+    static constexpr const char* kHideMethod = "Hide";
+    static constexpr float kAutoHideSeconds = 5.0f;
+    static constexpr int32_t kCellSize = 78, kIconSize = 74, kCellY = 60;
+    // Entry ids in slot order, the icon each shows and the window it opens.
+    struct EntryRow {
+        const char* id;
+        const char* icon;
+        const char* window;
+    };
+    static constexpr EntryRow kEntries[] = {
+        {"Module78", "dev_job_1", "Module78Window"},      {"Module88", "dev_icon_potion", "Module88Window"},
+        {"Module62", "dev_icon_gem", "Module62Window"},   {"Module53", "dev_job_2", "Module53Window"},
+        {"Module65", "dev_job_3", "Module65Window"},      {"Module75", "dev_job_4", "Module75Window"},
+        {"Module89", "dev_action_e", "Module89Window"},   {"Module48", "dev_icon_gold", "Module48Window"},
+        {"Module20", "dev_action_chat", "Module20Window"}};
+    static inline bool IsShown = false;
+
+    static EntryButtonBar* Instance();
+    // The x of slot k at the scale, truncated: -450, -335, ... at 1.
+    static int32_t SlotX(int32_t slot, float scale);
+
+    void Init();
+    void RefreshOpenStates();
+    void LayoutEntries();
+    void Show(int32_t depth);
+    void Hide();
+    void Slide(bool show);
+    ui::IconCell* FindCell(const std::string& name) const;
+    ui::IconCell* FindEntry(const std::string& id);
+    void OnEntryClick(engine::GameObject* clicked);
+    void OnBackgroundClick(engine::GameObject* clicked);
+    // The window an entry opens (the Module89 entry opens Module41's until
+    // its own feature is open); empty for none.
+    static std::string WindowOf(const std::string& entryName);
+
+    std::vector<engine::Handle<ui::IconCell>> cells;
+    bool ready = false;
+    bool hidingAllowed = true;
+    float AnchorY() const;
+
+protected:
+    void Start() override { Init(); }
+};
+
+}  // namespace features
+
+namespace features {
+
+// A popup of further feature entries that opens from an anchor entry of the
+// feature menu: a background that grows with the rows of four, an own panel
+// above the windows and a full-screen collider that closes it. Its entries
+// are the menu table's rows of its group whose level is reached.
+class Module82IconGroup : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kCellWidth = 75, kCellHeight = 75, kGap = 6, kColumns = 4;
+    static constexpr int32_t kBackgroundWidth = 325;
+
+    void Build(ui::IconCell* anchor, int32_t group);
+    ui::IconCell* FindEntry(const std::string& name) const;
+    ui::IconCell* AddEntry(const std::string& name, const std::string& icon = "");
+    void RemoveEntry(ui::IconCell* entry);
+    void RebuildEntries();
+    void Refresh();
+    void SetShown(bool shown);
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void UpdateAnchorBadge();
+    void OnClose(engine::GameObject* clicked);
+    void OnEntryClick(engine::GameObject* clicked);
+    // On map 60100 only level 1 reaches; elsewhere level >= minLevel.
+    static bool IsLevelReached(int32_t minLevel);
+    // The local position of entry k: columns 81 apart, rows 80 apart.
+    static engine::Vector2 EntryPosition(int32_t index);
+
+    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<ui::IconCell> anchor;
+    std::vector<engine::Handle<ui::IconCell>> entries;
+    std::shared_ptr<const framework::JsonValue> menuTable;
+    int32_t group = 0;
+    bool shown = false;
+    bool anyBadge = false;
+};
+
+// The two groups: one instance each and the feature their anchor follows.
+// The menu table's rows of kind 2 belong to group one, of kind 3 to group two.
+struct Module82IconGroupOne {
+    static constexpr const char* kFeature = "GroupOneFeature";
+    static constexpr const char* kAnchorEntry = "GroupOneEntry";
+    static constexpr int32_t kKind = 2;
+    static inline Module82IconGroup* instance = nullptr;
+};
+struct Module82IconGroupTwo {
+    static constexpr const char* kFeature = "GroupTwoFeature";
+    static constexpr const char* kAnchorEntry = "GroupTwoEntry";
+    static constexpr const char* kBadgeEntry = "GroupTwoBadgeEntry";
+    static constexpr int32_t kKind = 3;
+    static inline Module82IconGroup* instance = nullptr;
+    // The badge of every entry named kBadgeEntry.
+    static void SetNamedBadge(bool shown);
+};
+
+}  // namespace features
+
+namespace features {
+
+// The thin level-progress bar across the bottom of the main screen: a strip
+// with ten tick marks, a caption at its left end and a fill for the own
+// character's progress towards the next level. Made on first use.
+class Module82PlayerInfo : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kObjectName = "Module82PlayerInfo";
+    static constexpr const char* kLevelTable = "level";
+    static constexpr const char* kLevelTableMaxKey = "max";
+    static constexpr int32_t kStripWidth = 1136, kFullWidth = 1090, kFillHeight = 7;
+
+    static Module82PlayerInfo* Instance();
+    // The fill width for the level and progress against the level table
+    // (levels above 1000 count from 1; a missing or zero need shows none).
+    static int32_t FillWidth(const framework::JsonValue* table, int32_t level, int64_t progress);
+    void Build();
+    void Refresh();
+
+    engine::Handle<uikit::UIAtlasSprite> strip, fill, caption;
+    bool built = false;
+
+protected:
+    void Start() override { Build(); }
+};
+
+}  // namespace features
+
+namespace features {
+
+// The minimap at the top-right corner: the map's name, a picture of the map
+// clipped to a 142 x 106 window that scrolls with the own character, and a
+// marker per scene entity; a tap opens the map window. Refreshed every 0.1 s.
+class MiniMapWidget : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kClassName = "MiniMapWidget";
+    static constexpr const char* kRefreshMethod = "Refresh";
+    static constexpr const char* kMapWindow = "Module83Window";
+    static constexpr float kClipWidth = 142, kClipHeight = 106;
+    // The picture's units per map unit.
+    static constexpr float kPictureScale = 0.1f;
+    static inline MiniMapWidget* Instance = nullptr;
+
+    // The holder's offset that keeps the point (in picture units from the
+    // picture's centre) inside the window without leaving the picture.
+    static engine::Vector2 ScrollOffset(engine::Vector2 point, engine::Vector2 picture);
+
+    void Refresh();
+    void RefreshMap();
+    void UpdateMarkers();
+    void OnButtonClick(engine::GameObject* clicked);
+    // The marker position of a map point.
+    engine::Vector3 MarkerPosition(engine::Vector2 mapPoint) const;
+
+    engine::Handle<engine::GameObject> mapHolder;
+    engine::Handle<uikit::UILabel> nameLabel;
+    engine::Handle<uikit::UIAtlasSprite> picture, frame;
+    std::map<std::string, engine::Handle<uikit::UIAtlasSprite>> markers;
+    engine::Vector2 pictureSize{};
+    engine::Vector2 scale{};
+    std::string lastMapKey;
+    engine::Vector2 lastMapSize{-1, -1};
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace features
+
+namespace features {
+
+// One status of the own character: its id, values, end time (-1 for none)
+// and, on the countdown map, its remaining seconds.
+struct OwnStatus {
+    int32_t id = 0;
+    std::vector<int32_t> values;
+    int64_t endTime = -1;
+    bool counting = false;
+    int32_t remainingSeconds = 0;
+    bool operator==(const OwnStatus&) const = default;
+};
+
+// "{0}" of the text becomes the value; "{{" and "}}" become single braces.
+std::string FormatOnce(const std::string& text, int32_t value);
+// "mm:ss" of whole seconds (hours fold into the minutes).
+std::string ClockText(int32_t seconds);
+
+// The row of the own character's statuses above the bottom-centre anchor:
+// a 40 x 40 icon per status 45 units apart; a tap shows its description.
+// On map 40007 the statuses with a countdown entry count their seconds.
+class Module82BottomInfo : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kStatusTable = "status";
+    static constexpr const char* kIconKeySuffix = ".icon";
+    static constexpr const char* kTextKeySuffix = ".text";
+    static constexpr const char* kCountdownKeySuffix = ".countdown";
+    static constexpr const char* kTickMethod = "TickCountdowns";
+    static constexpr int32_t kCountdownMap = 40007;
+    static constexpr int32_t kSlotStep = 45, kCellSize = 40;
+    static inline Module82BottomInfo* instance = nullptr;
+
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void SetStatuses(const std::vector<OwnStatus>& list);
+    bool HasStatus(int32_t id) const;
+    const OwnStatus* FindStatus(int32_t id) const;
+    void OnStatusClick(engine::GameObject* clicked);
+    // The description of a status with its values and, for a timed one, its end.
+    std::string Description(const OwnStatus& status) const;
+    void TickCountdowns();
+
+    std::map<int32_t, engine::Handle<ui::IconCell>> cells;
+    std::map<int32_t, engine::Handle<uikit::UILabel>> countdownLabels;
+    std::vector<OwnStatus> statuses;
+    bool ticking = false;
+};
+
+}  // namespace features
+
+namespace features {
+
+// A centred waiting text under a small dark square, with a collider far
+// larger than the screen that swallows every touch. Whoever opens it
+// removes its object; the next Instance builds a new one.
+class WaitBlocker : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kObjectName = "WaitBlocker";
+    static constexpr int32_t kTextId = 107536;
+    static WaitBlocker* Instance();
+    void Show() { gameObject()->SetActive(true); }
+
+    engine::Handle<uikit::UILabel> label;
+    engine::Handle<uikit::UIAtlasSprite> square;
+
+protected:
+    void Start() override;
+};
+
+// The frame rate and frame time in a text line at the upper left, shown by a
+// debug command; its button switches the longer form and asks for the
+// detail window.
+class PerformanceMonitor : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kObjectName = "PerformanceMonitor";
+    static constexpr const char* kDetailWindow = "PerformanceDetailWindow";
+    static inline bool shown = false;
+    static PerformanceMonitor* Instance();
+    void Show();
+    // "FPS 30.0  33.3ms" for the rate and the time.
+    static std::string Line(float frameRate, float frameTime);
+    void OnToggle(engine::GameObject* clicked);
+
+    engine::Handle<uikit::UILabel> label;
+    engine::Handle<uikit::UIAtlasSprite> toggle;
+    float interval = 1.0f;
+    float lastTime = 0;
+    int32_t frames = 0;
+    float frameRate = 0, frameTime = 0;
+    bool expanded = true;
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace features

@@ -1,0 +1,118 @@
+// The notifications of the main screen's HUD: the seven requests its
+// command turns into server requests, and the HUD updates the rest of the
+// client sends to its mediator (each names one controller operation).
+#pragma once
+
+#include <cstdint>
+
+#include "framework/mvc/Notifications.h"
+
+namespace features {
+
+struct Module82Note {
+    // ---- the command's requests
+    static constexpr framework::NotificationDef<> FollowUpRequest{"Module82FollowUpRequest"};
+    // The feature id (boxed int32).
+    static constexpr framework::NotificationDef<int32_t> SendFeatureId{"Module82SendFeatureId"};
+    static constexpr framework::NotificationDef<> MenuReleased{"Module82MenuReleased"};
+    static constexpr framework::NotificationDef<> RequestMenuState{"Module82RequestMenuState"};
+    static constexpr framework::NotificationDef<> LoadStepRequest{"Module82LoadStepRequest"};
+    static constexpr framework::NotificationDef<> SceneStartRequestA{"Module82SceneStartRequestA"};
+    static constexpr framework::NotificationDef<> SceneStartRequestB{"Module82SceneStartRequestB"};
+    // The tab panel's selected tab (0-3). Registered for the command beside
+    // the seven requests; the command has no case for it.
+    static constexpr framework::NotificationDef<int32_t> TabSelected{"Module82TabSelected"};
+
+    // ---- what the proxy tells
+    static constexpr framework::NotificationDef<int32_t> FlagChanged{"Module82FlagChanged"};
+    static constexpr framework::NotificationDef<int32_t> LoadingState{"Module82LoadingState"};
+    static constexpr framework::NotificationDef<> StartState{"Module82StartState"};
+    static constexpr framework::NotificationDef<> SwitchesChanged{"Module82SwitchesChanged"};
+    static constexpr framework::NotificationDef<bool> Ready{"Module82Ready"};
+    static constexpr framework::NotificationDef<bool> Flag1003{"Module82Flag1003"};
+    static constexpr framework::NotificationDef<> StatusList{"Module82StatusList"};
+    static constexpr framework::NotificationDef<> Module05List{"Module05ListChanged"};
+    static constexpr framework::NotificationDef<> Module06State{"Module06StateChanged"};
+    static constexpr framework::NotificationDef<> Module06Extra{"Module06ExtraChanged"};
+};
+
+// The names the HUD's mediator listens to. The text-bool, passed and class
+// bodies are read from the untyped body as the mediator's table says.
+namespace hudnote {
+inline constexpr const char* kRefreshPlayerInfo = "HudRefreshPlayerInfo";
+inline constexpr const char* kPlayerRating = "HudPlayerRating";
+inline constexpr const char* kTargetSelected = "HudTargetSelected";
+inline constexpr const char* kTargetGone = "HudTargetGone";
+inline constexpr const char* kClearTarget = "HudClearTarget";
+inline constexpr const char* kHideEntryBar = "HudHideEntryBar";
+inline constexpr const char* kRefreshMenu = "HudRefreshMenu";
+inline constexpr const char* kShowPlayerRating = "HudShowPlayerRating";
+inline constexpr const char* kTargetHealth = "HudTargetHealth";
+inline constexpr const char* kShowEntryBar = "HudShowEntryBar";
+inline constexpr const char* kActivityStates = "HudActivityStates";
+inline constexpr const char* kModule86Entry = "HudModule86Entry";
+inline constexpr const char* kAddPendingEntry = "HudAddPendingEntry";
+inline constexpr const char* kRemovePendingEntry = "HudRemovePendingEntry";
+inline constexpr const char* kModule99Entry = "HudModule99Entry";
+inline constexpr const char* kModule99Badge = "HudModule99Badge";
+inline constexpr const char* kHide = "HudHide";
+inline constexpr const char* kShow = "HudShow";
+inline constexpr const char* kPlayerHealth = "HudPlayerHealth";
+inline constexpr const char* kPlayerSecondBar = "HudPlayerSecondBar";
+inline constexpr const char* kUiTabsAlt = "HudUiTabsAlt";
+inline constexpr const char* kUiTabs = "HudUiTabs";
+inline constexpr const char* kCompactBarRefresh = "HudCompactBarRefresh";
+inline constexpr const char* kExpanded = "HudExpanded";
+inline constexpr const char* kUiActive = "HudUiActive";
+inline constexpr const char* kAutoButton = "HudAutoButton";
+inline constexpr const char* kMenuEntryMessage = "HudMenuEntryMessage";
+inline constexpr const char* kAutoState = "HudAutoState";
+inline constexpr const char* kClearEntryMark = "HudClearEntryMark";
+inline constexpr const char* kFeatureBadgeChanged = "FeatureBadgeChanged";
+inline constexpr const char* kReleaseMenu = "HudReleaseMenu";
+inline constexpr const char* kMenuCounter = "HudMenuCounter";
+inline constexpr const char* kMainHudToggle = "MainHudToggle";
+inline constexpr const char* kDisplayMode = "HudDisplayMode";
+inline constexpr const char* kLocalPlayerPair = "HudLocalPlayerPair";
+inline constexpr const char* kAltTargetPopup = "HudAltTargetPopup";
+inline constexpr const char* kLimitedEntryState = "HudLimitedEntryState";
+inline constexpr const char* kMenuRefreshAll = "HudMenuRefreshAll";
+inline constexpr const char* kHideSpecialEntry = "HudHideSpecialEntry";
+inline constexpr const char* kCompactBarRebuild = "HudCompactBarRebuild";
+inline constexpr const char* kCompactBarTimer = "HudCompactBarTimer";
+inline constexpr const char* kDynamicEntries = "HudDynamicEntries";
+inline constexpr const char* kPairedEntries = "HudPairedEntries";
+inline constexpr const char* kAcknowledgePaired = "HudAcknowledgePaired";
+inline constexpr const char* kOwnStatusChanged = "OwnStatusChanged";
+inline constexpr const char* kMenuFeatureCBadge = "HudMenuFeatureCBadge";
+inline constexpr const char* kSelectNextTarget = "HudSelectNextTarget";
+inline constexpr const char* kModule15Entry = "HudModule15Entry";
+inline constexpr const char* kCountEntry = "HudCountEntry";
+inline constexpr const char* kModule05Badge = "HudModule05Badge";
+inline constexpr const char* kStateFeatureBadge = "HudStateFeatureBadge";
+inline constexpr const char* kControlsLocked = "HudControlsLocked";
+inline constexpr const char* kScaledButton = "HudScaledButton";
+inline constexpr const char* kTopRightWidget = "HudTopRightWidget";
+inline constexpr const char* kMarkedCell = "HudMarkedCell";
+inline constexpr const char* kMatchCountdown = "HudMatchCountdown";
+inline constexpr const char* kClearMatchLabels = "HudClearMatchLabels";
+inline constexpr const char* kShortNotice = "HudShortNotice";
+inline constexpr const char* kSidePanelValue = "HudSidePanelValue";
+inline constexpr const char* kPreviewBadge = "HudPreviewBadge";
+inline constexpr const char* kEffectB = "HudEffectB";
+inline constexpr const char* kMenuVisible = "Module82MenuVisible";
+inline constexpr const char* kPlayerEffect = "HudPlayerEffect";
+inline constexpr const char* kMapChanged = "MapChanged";
+inline constexpr const char* kMap40005Panel = "Module82Map40005Panel";
+inline constexpr const char* kFlagListEntry = "HudFlagListEntry";
+inline constexpr const char* kFeatureFEntry = "HudFeatureFEntry";
+inline constexpr const char* kEntryAOn = "HudEntryAOn";
+inline constexpr const char* kEntryAOff = "HudEntryAOff";
+inline constexpr const char* kFeatureEEntry = "HudFeatureEEntry";
+inline constexpr const char* kFeatureEBadge = "HudFeatureEBadge";
+inline constexpr const char* kGroupAnchors = "HudGroupAnchors";
+inline constexpr const char* kEntryB = "HudEntryB";
+inline constexpr const char* kEntryC = "HudEntryC";
+}  // namespace hudnote
+
+}  // namespace features

@@ -1,0 +1,203 @@
+// Module82 end to end against the development game server (devserver game
+// on 127.0.0.1): the command's requests go out byte for byte (the three
+// feature ids that are never sent, the body-less requests), and the
+// server's pushed switch block, flags and status list reach the game
+// globals, the window-close requests and the proxy's state.
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "../support/ModuleServer.h"
+#include "engine/core/Testing.h"
+#include "features/common/FeatureNames.h"
+#include "features/module82/Module82.h"
+#include "features/module82/Module82Notes.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0394.h"
+#include "ui/RegisterTypes.h"
+#include "ui/globals/GameGlobals.h"
+
+#ifndef DEVSERVER_PATH
+#error "DEVSERVER_PATH names the devserver program"
+#endif
+
+using namespace features;
+using framework::AppFacade;
+using framework::ConnectionRegistry;
+using framework::NetworkSession;
+using ui::GameGlobals;
+namespace n = features::names;
+
+namespace {
+
+std::string HexOf(net::MessageBase& m) { return support::ScriptHex(framework::MessageEncoder::Serialize(m)); }
+
+class Module82OnTheServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        framework::EventChannels::ClearAll();
+        framework::MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+        Module82State::ResetForTests();
+        GameGlobals::AllOpen = false;
+        GameGlobals::OpenFeatures.clear();
+        GameGlobals::Module48FeatureWindows = {"Module48Window", "Module48SecondWindow"};
+        GameGlobals::WritingWindows = {"Module81MailboxWindow", "Module81ComposeWindow"};
+        RegisterModule82();
+    }
+    void TearDown() override {
+        if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
+        session_.reset();
+        AppFacade::Instance().RemoveProxy(Module82Proxy::NAME);
+        framework::MessageHub::Clear();
+        ConnectionRegistry::ResetForTests();
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+        Module82State::ResetForTests();
+        GameGlobals::OpenFeatures.clear();
+        framework::EventChannels::ClearAll();
+        engine::test::Shutdown();
+    }
+    void Connect(support::ModuleServer& server) {
+        ASSERT_GT(server.port(), 0) << server.firstLine();
+        session_ = NetworkSession::Create();
+        session_->Connect("127.0.0.1", server.port());
+        ASSERT_TRUE(session_->GetConnection()->IsConnected());
+        ASSERT_TRUE(RunUntil([&] { return session_->HasSessionData(); })) << "no session data";
+        ConnectionRegistry::SetFactory(session_);
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module82Proxy>());
+    }
+    void Pump() {
+        engine::NetQueue::Pump();
+        if (session_->GetConnection()->IsConnected()) session_->GetConnection()->Update();
+        engine::test::Step();
+        framework::EventChannels::TickAll();
+    }
+    template <class P>
+    bool RunUntil(P done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void SendId(engine::Value body) {
+        AppFacade::Instance().SendNotification(Module82Note::SendFeatureId.Name(), std::move(body));
+    }
+
+    std::shared_ptr<NetworkSession> session_;
+};
+
+}  // namespace
+
+TEST_F(Module82OnTheServer, FeatureIdsGoOutExceptTheThreeNeverSentAndTheBodyLessRequestsFollow) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 394\n  expect Msg0394 field1=0\n");
+    Connect(server);
+    // A table of ids: the three excluded ones send nothing, the others one
+    // Msg0394 each; a body of another type sends nothing either.
+    for (int32_t id : {1038, 1040, 1039, 0, 1045}) SendId(engine::Value(id));
+    SendId(engine::Value(std::string("1040")));
+    framework::Send(AppFacade::Instance(), Module82Note::FollowUpRequest);
+    framework::Send(AppFacade::Instance(), Module82Note::MenuReleased);
+    framework::Send(AppFacade::Instance(), Module82Note::RequestMenuState);
+    framework::Send(AppFacade::Instance(), Module82Note::LoadStepRequest);
+    framework::Send(AppFacade::Instance(), Module82Note::SceneStartRequestA);
+    framework::Send(AppFacade::Instance(), Module82Note::SceneStartRequestB);
+    framework::Send(AppFacade::Instance(), Module82Note::TabSelected, 2);  // registered, sends nothing
+    ASSERT_TRUE(server.WaitForFrame(n::kModule82SceneStartBRequestId, [&] { Pump(); })) << "no last request";
+
+    const std::vector<int32_t> requests = {394,
+                                           n::kModule82FollowUpRequestId,
+                                           n::kModule82MenuReleaseRequestId,
+                                           n::kModule82MenuStateRequestId,
+                                           n::kModule82LoadStepRequestId,
+                                           n::kModule82SceneStartARequestId,
+                                           n::kModule82SceneStartBRequestId};
+    std::vector<int32_t> mine;
+    for (const auto& f : server.Frames())
+        if (std::find(requests.begin(), requests.end(), f.id) != requests.end()) mine.push_back(f.id);
+    EXPECT_EQ(mine, (std::vector<int32_t>{394, 394, n::kModule82FollowUpRequestId, n::kModule82MenuReleaseRequestId,
+                                          n::kModule82MenuStateRequestId, n::kModule82LoadStepRequestId,
+                                          n::kModule82SceneStartARequestId, n::kModule82SceneStartBRequestId}));
+    auto sent = server.FramesOf(394);
+    ASSERT_EQ(sent.size(), 2u);
+    net::Msg0394 a, b;
+    a.field2 = 1040;
+    b.field2 = 0;
+    EXPECT_EQ(sent[0].payloadHex, HexOf(a));
+    EXPECT_EQ(sent[1].payloadHex, HexOf(b));
+    // A body-less request is the bare 16-byte frame.
+    auto bare = server.FramesOf(n::kModule82MenuStateRequestId);
+    ASSERT_EQ(bare.size(), 1u);
+    EXPECT_EQ(bare[0].frameHex.size(), 32u);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0394 ok", "expect Msg0394 ok"}));
+}
+
+TEST_F(Module82OnTheServer, PushedSwitchesFlagsAndStatusesReachTheGlobalsAndCloseTheSwitchedOffWindows) {
+    // The follow-up request makes the server push the switch block (the
+    // Module48 feature off, writing off, switch entry A on), two flags and
+    // a status list that holds the lock status twice.
+    support::ModuleServer server(
+        DEVSERVER_PATH,
+        "on message 11401702\n"
+        "  reply Msg0549 0 featureOpen=0 field2=0 field3=1 field19=1 field27=0\n"
+        "  reply Msg0393 0 markedIds=[7,9]\n"
+        "  reply Msg0400 0 clearedId=7\n"
+        "  reply Msg0510 0 entries=[{\"1\":5020,\"4\":99},{\"1\":5020},{\"1\":12,\"6\":[3,4]}]\n"
+        "  reply Msg1003 0 field1=1\n");
+    Connect(server);
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), Module82Note::FlagChanged.Name(),
+                                            Module82Note::SwitchesChanged.Name(), Module82Note::Flag1003.Name()});
+    GameGlobals::WritingEnabled = true;
+    GameGlobals::ShowSwitchEntryA = false;
+    GameGlobals::SetFeatureOpen("Module48Window", true);
+    framework::Send(AppFacade::Instance(), Module82Note::FollowUpRequest);
+    ASSERT_TRUE(RunUntil([&] { return Module82State::Flag1003; })) << "no flag reply";
+
+    EXPECT_FALSE(GameGlobals::IsFeatureOpen("Module48Window", false));
+    EXPECT_FALSE(GameGlobals::WritingEnabled);
+    EXPECT_TRUE(GameGlobals::Switch03);
+    EXPECT_TRUE(GameGlobals::ShowSwitchEntryA);
+    EXPECT_FALSE(GameGlobals::ShowSwitchEntryC);
+    std::vector<std::string> closed;
+    std::vector<std::string> told;
+    for (const auto& e : recorder.entries) {
+        if (e.name != framework::kWindowOpen.Name()) {
+            told.push_back(e.name);
+            continue;
+        }
+        const auto* r = e.body.TryAs<framework::WindowOpenRequest>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->mode, 2);
+        EXPECT_EQ(r->openArgument, -1);
+        closed.push_back(r->windowName);
+    }
+    EXPECT_EQ(closed, (std::vector<std::string>{"Module48Window", "Module48SecondWindow", "Module81MailboxWindow",
+                                                "Module81ComposeWindow"}));
+    EXPECT_EQ(Module82State::Flags, (std::map<int32_t, bool>{{7, false}, {9, true}}));
+    EXPECT_EQ(told, (std::vector<std::string>{Module82Note::SwitchesChanged.Name(), Module82Note::FlagChanged.Name(),
+                                              Module82Note::FlagChanged.Name(), Module82Note::FlagChanged.Name(),
+                                              Module82Note::Flag1003.Name()}));
+    EXPECT_TRUE(Module82State::SkillLock);
+    ASSERT_EQ(Module82State::Statuses.size(), 3u);
+    EXPECT_EQ(Module82State::Statuses[0].Value, 99);
+    EXPECT_EQ(Module82State::Statuses[2].Params, (std::vector<int32_t>{3, 4}));
+}

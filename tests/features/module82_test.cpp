@@ -1,0 +1,578 @@
+// Module82's rules: the gauge percentage, the level text, the grids of the
+// menu and the entry row, the map flag, the mediator's text-bool bodies and
+// the routes to the controller (slide in and out once, the target frame
+// hidden and cleared, parts that are missing), the menu table's rows.
+#include "features/module82/Module82.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
+#include "features/module82/Module82Controller.h"
+#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Notes.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "scene/entity/ActorEntity.h"
+#include "tween/TweenEngine.h"
+#include "ui/RegisterTypes.h"
+#include "ui/globals/FeatureBadgeState.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
+#include "ui/globals/HudScreenAnchors.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+
+using namespace features;
+using ui::GameGlobals;
+
+TEST(Module82Rules, GaugePercentTruncatesAndStaysWithinOneToAHundred) {
+    const struct {
+        int64_t value, maximum;
+        int32_t percent;
+    } cases[] = {{57, 100, 57}, {999, 1000, 99},   {0, 100, 1}, {150, 100, 100},
+                 {1, 1000, 1},  {1000, 1000, 100}, {5, 0, 100}, {0, 0, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GaugePercent(c.value, c.maximum), c.percent) << c.value << " of " << c.maximum;
+}
+
+TEST(Module82Rules, LevelsAreWrittenWithThousandsSeparators) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {5, "5"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-4500, "-4,500"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatThousands(value), text);
+}
+
+TEST(Module82Rules, TheLevelBarFillsByTheProgressTowardsTheNextLevel) {
+    const auto table = framework::Json::Deserialize(R"({"max": 100, "5": [1000], "6": [0], "7": ["x"]})");
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 1005, 500), 545);
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 5, 5000), 1090) << "capped at the full width";
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 100, 0), 1090) << "the highest level";
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 6, 10), 0) << "a zero need";
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 7, 10), 0);
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&table, 8, 10), 0) << "no entry";
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(nullptr, 5, 10), 0);
+}
+
+TEST(Module82Rules, GridsOfTheMenuAndTheEntryRow) {
+    const engine::Vector2 anchor{-75, -42};
+    EXPECT_EQ(Module82FeatureMenu::GridPosition(anchor, 0, 1), engine::Vector3(-75, -42, 0));
+    EXPECT_EQ(Module82FeatureMenu::GridPosition(anchor, 3, 1), engine::Vector3(-315, -42, 0));
+    EXPECT_EQ(Module82FeatureMenu::GridPosition(anchor, 0, 2), engine::Vector3(-75, -122, 0));
+    EXPECT_EQ(Module82FeatureMenu::GridPosition(anchor, 6, 2), engine::Vector3(-155, -202, 0));
+    // Three cells: total 185, half 92.
+    EXPECT_EQ(Module82EntryRow::CellX(0, 3), -92);
+    EXPECT_EQ(Module82EntryRow::CellX(1, 3), -27);
+    EXPECT_EQ(Module82EntryRow::CellX(2, 3), 38);
+    EXPECT_EQ(Module82EntryRow::CellX(0, 1), -27);
+}
+
+TEST(Module82Rules, TheFullMenuShowsOnSmallMapsAndFiveListedOnes) {
+    for (int32_t map : {1001, 20000, 30001, 30101, 40103, 40104, 40113})
+        EXPECT_TRUE(Module82FeatureMenu::UpdateMapFlagFor(map)) << map;
+    for (int32_t map : {20001, 30002, 40005, 50001, 60100})
+        EXPECT_FALSE(Module82FeatureMenu::UpdateMapFlagFor(map)) << map;
+}
+
+TEST(Module82Rules, FeatureIdsThatAreNeverSent) {
+    for (int32_t id : {1038, 1039, 1045}) EXPECT_TRUE(Module82Proxy::IsUnsentFeatureId(id)) << id;
+    for (int32_t id : {0, 1037, 1040, 1044, 1046}) EXPECT_FALSE(Module82Proxy::IsUnsentFeatureId(id)) << id;
+}
+
+TEST(Module82Rules, TextBoolBodiesReadTrueAndFalseInAnyCaseWithBlanks) {
+    using V = engine::Value;
+    EXPECT_EQ(Module82Mediator::TextBool(V(std::string("  True "))), true);
+    EXPECT_EQ(Module82Mediator::TextBool(V(std::string("true"))), true);
+    EXPECT_EQ(Module82Mediator::TextBool(V(std::string("FALSE"))), false);
+    EXPECT_EQ(Module82Mediator::TextBool(V(true)), true);
+    EXPECT_EQ(Module82Mediator::TextBool(V(std::string("yes"))), std::nullopt);
+    EXPECT_EQ(Module82Mediator::TextBool(V(int32_t(1))), std::nullopt);
+    EXPECT_EQ(Module82Mediator::TextBool(V()), std::nullopt);
+}
+
+TEST(Module82Rules, MenuRowsAreReadInKeyOrderAndRowsWithoutANameAreLeftOut) {
+    auto table = framework::Json::Deserialize(
+        R"({"2": {"name": "B", "level": 10, "kind": 4}, "1": {"name": "A", "level": "3", "kind": 1, "icon": "i"},)"
+        R"( "3": {"level": 1}, "x": {"name": "X"}})");
+    const auto rows = ReadMenuRows(&table);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "A");
+    EXPECT_EQ(rows[0].level, 3);
+    EXPECT_EQ(rows[0].icon, "i");
+    EXPECT_EQ(rows[1].name, "B");
+    EXPECT_EQ(rows[1].kind, 4);
+    EXPECT_TRUE(ReadMenuRows(nullptr).empty());
+}
+
+namespace {
+
+class Module82Hud : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Screen::SetResolution(1136, 640, false);
+        engine::test::Reset();
+        ui::RegisterTypes();
+        framework::AppFacade::Reset();
+        framework::EventChannels::ClearAll();
+        framework::ConfigTables::Instance().Reset();
+        framework::ConfigTables::Instance().SetTableForTests(ui::globals_names::kTipTableName,
+                                                             framework::Json::Deserialize("{}"));
+        framework::ConfigTables::Instance().SetTableForTests(
+            names::kModule82MenuTable,
+            framework::Json::Deserialize(R"({"1": {"name": "Module88Window", "level": 1, "kind": 1},)"
+                                         R"( "2": {"name": "Module78Window", "level": 1, "kind": 4},)"
+                                         R"( "3": {"name": "GroupOneEntry", "level": 1, "kind": 1},)"
+                                         R"( "4": {"name": "Module53Window", "level": 5, "kind": 2},)"
+                                         R"( "5": {"name": "Module62Window", "level": 50, "kind": 2}})"));
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Level = 10;
+        own->MapId = 1001;
+        framework::DataManager::Instance().LocalPlayer = own;
+        root_ = uikit::UITools::CreateUI(false);
+        ui::UIRoots::SetUIRoot(root_->gameObject());
+        framework::SceneMath::ScreenWidth = 1136;
+        framework::SceneMath::ScreenHeight = 640;
+        framework::SceneContext::UiScale = 1.0f;
+        for (auto& a : anchors_) a = engine::GameObject::Create("Anchor");
+        ui::HudScreenAnchors::Place(anchors_[0].get(), anchors_[1].get(), anchors_[2].get(), anchors_[3].get(),
+                                    anchors_[4].get(), anchors_[5].get());
+        Module82Controller::Expanded = true;
+        RegisterModule82();
+        hud_ = &Module82Controller::Create();
+    }
+    void TearDown() override {
+        Module82Controller::Destroy();
+        ui::HudScreenAnchors::Reset();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        framework::ConfigTables::Instance().Reset();
+        framework::EventChannels::ClearAll();
+        framework::AppFacade::Reset();
+        ui::UIRoots::Reset();
+        engine::test::Shutdown();
+    }
+    void Notify(const char* name, engine::Value body = {}) {
+        framework::AppFacade::Instance().SendNotification(name, std::move(body));
+    }
+    // The tweens started so far (each slide starts one per part).
+    static int32_t Tweens() { return int32_t(tween::TweenEngine::Registry.size()); }
+
+    engine::Handle<uikit::UIRenderPanel> root_;
+    engine::Handle<engine::GameObject> anchors_[6];
+    Module82Controller* hud_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Module82Hud, ThePartsStandAtTheirAnchorsAndTheEntryRowAboveTheBottomEdge) {
+    ASSERT_TRUE(hud_->playerFrame && hud_->targetFrame && hud_->featureMenu && hud_->ui && hud_->entryRow);
+    EXPECT_EQ(hud_->playerFrame->transform()->localPosition(), engine::Vector3(-568, 320, -10));
+    EXPECT_EQ(hud_->targetFrame->transform()->localPosition(), engine::Vector3(-228, 320, 0));
+    EXPECT_FALSE(hud_->targetFrame->gameObject()->activeSelf());
+    EXPECT_EQ(hud_->featureMenu->transform()->localPosition(), engine::Vector3(408, 320, 0));
+    EXPECT_EQ(hud_->ui->transform()->localPosition(), engine::Vector3(-571, 100, 0));
+    EXPECT_EQ(hud_->sidePanel->transform()->localPosition(), engine::Vector3(488, -235, 0));
+    // A 640-pixel-high screen at scale 1: 160 above the edge.
+    EXPECT_EQ(hud_->entryRow->transform()->localPosition(), engine::Vector3(0, -160, 0));
+    EXPECT_EQ(hud_->featureMenu->home, engine::Vector3(120, -210, 0));
+    EXPECT_EQ(hud_->featureMenu->listOne.size(), 2u);
+    EXPECT_EQ(hud_->featureMenu->listTwo.size(), 1u);
+}
+
+TEST_F(Module82Hud, SlidingInOrOutTwiceSlidesOnce) {
+    const int32_t start = Tweens();
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    EXPECT_EQ(Tweens(), start) << "already in";
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    EXPECT_FALSE(Module82Controller::Expanded);
+    const int32_t out = Tweens();
+    EXPECT_GT(out, start);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(2)));
+    EXPECT_EQ(Tweens(), out) << "already out";
+    EXPECT_FALSE(hud_->playerFrame->built);
+    // A body of another type does nothing.
+    Notify(hudnote::kExpanded, engine::Value(std::string("1")));
+    EXPECT_FALSE(Module82Controller::Expanded);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    EXPECT_TRUE(Module82Controller::Expanded);
+    EXPECT_TRUE(hud_->playerFrame->built);
+}
+
+TEST_F(Module82Hud, TheMapChangeAndTheTargetsLeavingHideTheFrameAndClearTheTarget) {
+    for (const char* name : {hudnote::kMapChanged, hudnote::kTargetGone}) {
+        auto actor = std::make_shared<scene::ActorData>();
+        actor->EntityId = 77;
+        actor->ExtraText = "狼";
+        actor->hp = 1;
+        actor->maxHp = 1000;
+        Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(actor)));
+        ASSERT_EQ(hud_->target.get(), actor.get());
+        EXPECT_EQ(hud_->targetFrame->percentLabel->GetText(),
+                  "1" + framework::TextTable::GetText(names::kModule82TextPercentSuffix));
+        Notify(name, engine::Value(int32_t(1001)));
+        EXPECT_EQ(hud_->target, nullptr) << name;
+        EXPECT_FALSE(hud_->targetFrame->gameObject()->activeSelf()) << name;
+    }
+    // Showing the same entity again takes its id once.
+    EXPECT_EQ(hud_->targetFrame->syncs, 1);
+    // A body that is no entity selects nothing.
+    Notify(hudnote::kTargetSelected, engine::Value(int32_t(5)));
+    EXPECT_EQ(hud_->target, nullptr);
+}
+
+TEST_F(Module82Hud, PendingEntriesShareACellByNameExceptTheRepeatedOne) {
+    Module82Entry c;
+    c.name = "Module82EntryC";
+    Notify(hudnote::kAddPendingEntry, engine::Value(c));
+    c.removeOnTap = false;
+    Notify(hudnote::kAddPendingEntry, engine::Value(c));
+    Module82Entry b;
+    b.name = Module82EntryRow::kRepeatedEntry;
+    Notify(hudnote::kAddPendingEntry, engine::Value(b));
+    Notify(hudnote::kAddPendingEntry, engine::Value(b));
+    ASSERT_EQ(hud_->entryRow->cells.size(), 3u);
+    EXPECT_FALSE(hud_->entryRow->cells[0].entry.removeOnTap);
+    EXPECT_EQ(hud_->entryRow->cells[0].cell->transform()->localPosition().x, -92);
+    Notify(hudnote::kRemovePendingEntry, engine::Value(std::string("Module82EntryC")));
+    Notify(hudnote::kRemovePendingEntry, engine::Value(std::string("nothing")));
+    EXPECT_EQ(hud_->entryRow->cells.size(), 2u);
+    // Without a row nothing happens.
+    engine::Object::DestroyImmediate(hud_->entryRow->gameObject());
+    Notify(hudnote::kAddPendingEntry, engine::Value(c));
+}
+
+TEST_F(Module82Hud, TheMenuRefreshFollowsTheMapFlagTextAndLaysOutTenTicksLater) {
+    Notify(hudnote::kRefreshMenu, engine::Value(std::string(" False ")));
+    EXPECT_FALSE(hud_->featureMenu->listOneHolder->activeSelf());
+    Notify(hudnote::kRefreshMenu, engine::Value(std::string("maybe")));
+    EXPECT_FALSE(hud_->featureMenu->listOneHolder->activeSelf());
+    Notify(hudnote::kRefreshMenu, engine::Value(std::string("true")));
+    EXPECT_TRUE(hud_->featureMenu->listOneHolder->activeSelf());
+    const int32_t before = hud_->featureMenu->layouts;
+    for (int i = 0; i < 9; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(hud_->featureMenu->layouts, before);
+    // The channel first notes the listener, then counts its ten ticks.
+    framework::EventChannels::TickAll();
+    framework::EventChannels::TickAll();
+    EXPECT_GT(hud_->featureMenu->layouts, before);
+}
+
+TEST_F(Module82Hud, FlagListAndDynamicEntriesComeAndGo) {
+    Notify(hudnote::kFlagListEntry, engine::Value(std::vector<int32_t>{0, 1}));
+    Notify(hudnote::kFlagListEntry, engine::Value(std::vector<int32_t>{1}));
+    EXPECT_NE(hud_->featureMenu->FindEntry("FlagListEntry"), nullptr);
+    EXPECT_EQ(hud_->featureMenu->listTwo.size(), 2u);
+    Notify(hudnote::kFlagListEntry, engine::Value(std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(hud_->featureMenu->FindEntry("FlagListEntry"), nullptr);
+
+    Notify(hudnote::kDynamicEntries, engine::Value(std::vector<int32_t>{1, 3}));
+    Notify(hudnote::kDynamicEntries, engine::Value(std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(hud_->featureMenu->FindEntry("DynamicEntry1"), nullptr);
+    EXPECT_NE(hud_->featureMenu->FindEntry("DynamicEntry5"), nullptr);
+    // Not a list: nothing changes.
+    Notify(hudnote::kDynamicEntries, engine::Value(std::string("3")));
+    EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
+}
+
+TEST_F(Module82Hud, TheEntryBarPacksTheEntriesOfOpenFeaturesIntoConsecutiveSlots) {
+    ui::GameGlobals::Module41Enabled = false;
+    EntryButtonBar* bar = EntryButtonBar::Instance();
+    bar->Init();
+    auto xOf = [&](const char* id) {
+        ui::IconCell* cell = bar->FindCell(std::string(EntryButtonBar::kEntryPrefix) + id);
+        return cell && cell->gameObject()->activeSelf() ? int32_t(cell->transform()->localPosition().x) : 9999;
+    };
+    EXPECT_EQ(xOf("Module78"), -450);
+    EXPECT_EQ(xOf("Module88"), -335);
+    EXPECT_EQ(xOf("Module20"), -220);
+    EXPECT_EQ(xOf("Module62"), 9999);
+    ui::GameGlobals::SetFeatureOpen("Module62Window", true);
+    bar->RefreshOpenStates();
+    EXPECT_EQ(xOf("Module62"), -220);
+    EXPECT_EQ(xOf("Module20"), -105);
+    // Revealing a hidden entry puts it 3 units higher in its slot; only the
+    // visible cells after it move on.
+    ui::IconCell* revealed = bar->FindEntry("Module75");
+    ASSERT_NE(revealed, nullptr);
+    EXPECT_EQ(revealed->transform()->localPosition(), engine::Vector3(-105, 63, -10));
+    EXPECT_FALSE(bar->hidingAllowed);
+    EXPECT_EQ(bar->FindEntry("Nothing"), nullptr);
+    // The Module89 entry opens Module41's window until its own feature opens.
+    EXPECT_EQ(EntryButtonBar::WindowOf("BarEntryModule89"), "Module41Window");
+    ui::GameGlobals::SetFeatureOpen("Module89Window", true);
+    EXPECT_EQ(EntryButtonBar::WindowOf("BarEntryModule89"), "Module89Window");
+    EXPECT_EQ(EntryButtonBar::WindowOf("BarEntryModule65"), "");
+    ui::GameGlobals::OpenFeatures.clear();
+    ui::GameGlobals::Module41Enabled = true;
+}
+
+TEST_F(Module82Hud, SlidingOutWhileTheEntryBarIsOutHidesTheBarFirst) {
+    Notify(hudnote::kShowEntryBar, engine::Value(int32_t(20)));
+    EXPECT_TRUE(EntryButtonBar::IsShown);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    EXPECT_FALSE(EntryButtonBar::IsShown);
+}
+
+TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) {
+    Module82IconGroup* group = hud_->featureMenu->groupOne.get();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(Module82IconGroupOne::instance, group);
+    EXPECT_EQ(hud_->featureMenu->groupTwo.get(), nullptr) << "no anchor entry for group two";
+    ASSERT_EQ(group->entries.size(), 1u);
+    EXPECT_NE(group->FindEntry("Module53Window"), nullptr);
+    EXPECT_FALSE(group->gameObject()->activeSelf());
+    // The anchor entry opens and closes it.
+    hud_->featureMenu->OnEntryClick(hud_->featureMenu->FindEntry("GroupOneEntry")->gameObject());
+    EXPECT_TRUE(group->shown);
+    group->OnClose(nullptr);
+    EXPECT_FALSE(group->shown);
+    // Reaching level 50 adds the second row at the next slot.
+    framework::DataManager::Instance().LocalPlayer->Level = 50;
+    group->RebuildEntries();
+    ASSERT_EQ(group->entries.size(), 2u);
+    EXPECT_EQ(group->entries[1]->transform()->localPosition(), engine::Vector3(-39, 40, -10));
+    // Entry positions: the fifth starts the second row.
+    EXPECT_EQ(Module82IconGroup::EntryPosition(0), engine::Vector2(-120, 40));
+    EXPECT_EQ(Module82IconGroup::EntryPosition(4), engine::Vector2(-120, -40));
+    // On map 60100 only level 1 reaches.
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->MapId = 60100;
+    own->Level = 1;
+    EXPECT_TRUE(Module82IconGroup::IsLevelReached(30));
+    own->Level = 2;
+    EXPECT_FALSE(Module82IconGroup::IsLevelReached(1));
+}
+
+TEST_F(Module82Hud, TheSkillButtonsStandOnTheirArcAndAShortListLeavesTheRestEmpty) {
+    Module82Panel* panel = hud_->sidePanel.get();
+    ASSERT_EQ(Module82Panel::current, panel);
+    const engine::Vector3 ring[] = {
+        {-135.2f, -36.2f, -10}, {-128.9f, 54.7f, -10}, {-67.9f, 122.4f, -10}, {21.9f, 138.3f, -10}};
+    for (int32_t i = 1; i <= 4; ++i) {
+        const engine::Vector3 p = Module82Panel::SlotPosition(i);
+        EXPECT_NEAR(p.x, ring[i - 1].x, 0.1) << i;
+        EXPECT_NEAR(p.y, ring[i - 1].y, 0.1) << i;
+    }
+    panel->FillSlots({900, 11, 12});
+    EXPECT_EQ(panel->skillIds, (std::vector<int32_t>{0, 11, 12, 0, 0}));
+    panel->OnSkillUsed(11);
+    EXPECT_EQ(panel->sharedCooldown, (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_TRUE(panel->cooling[1]);
+    panel->SetReadyAll(false);
+    EXPECT_EQ(panel->ready, (std::vector<bool>{true, false, false, false, false}));
+    // The value icon is made once.
+    Notify(hudnote::kSidePanelValue, engine::Value(int32_t(3)));
+    Notify(hudnote::kSidePanelValue, engine::Value(int32_t(4)));
+    ASSERT_TRUE(panel->valueIcon);
+    EXPECT_EQ(panel->valueIcon->gameObject()->name(), "Module82Value3");
+}
+
+TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
+    // Only the requests are looked at here: no window opens.
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder recorder(
+        {framework::kWindowOpen.Name(), "Module42EntryNotification", "Module83TravelNotification"});
+    auto tap = [&](const std::string& name) {
+        auto object = engine::GameObject::Create(name);
+        hud_->featureMenu->OnEntryClick(object.get());
+    };
+    tap("Module83Window");  // opens only, at the tap
+    tap("Module62Window");  // toggles
+    tap("100000031");
+    tap("not a number");
+    GameGlobals::Switch28 = false;
+    tap("Module19Window");  // needs its switch
+    GuideSession::guideName = "guide";
+    tap(names::kModule82ScaledButton);  // nothing during a guide
+    GuideSession::guideName.reset();
+    tap("TownWalk");
+    ASSERT_EQ(recorder.entries.size(), 4u);
+    const auto* first = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
+    const auto* second = recorder.entries[1].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->windowName, "Module83Window");
+    EXPECT_EQ(first->mode, 1);
+    EXPECT_EQ(second->windowName, "Module62Window");
+    EXPECT_EQ(second->mode, 0);
+    EXPECT_EQ(recorder.entries[2].name, "Module42EntryNotification");
+    EXPECT_EQ(*recorder.entries[2].body.TryAs<int32_t>(), 100000031);
+    const auto* walk = recorder.entries[3].body.TryAs<scene::TravelTarget>();
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->mapId, 10400);
+}
+
+TEST(Module82Rules, TheTownWalkTargetLiesOnARingAroundTheTown) {
+    for (int i = 0; i < 200; ++i) {
+        const scene::TravelTarget t = Module82FeatureMenu::RandomTownTarget();
+        const double d = std::hypot(double(t.x - 5326), double(t.y - 5207));
+        EXPECT_GE(d, 499.0);
+        EXPECT_LT(d, 800.0);
+        EXPECT_EQ(t.mapId, 10400);
+    }
+}
+
+TEST_F(Module82Hud, TheTabPanelOffersTheMapsTabsSelectsTheFirstAndSlidesAside) {
+    Module82Ui* tabs = hud_->ui.get();
+    tabs->SetTabs({3, 0});
+    EXPECT_EQ(tabs->TabButton(3)->transform()->localPosition().x, 42);
+    EXPECT_EQ(tabs->TabButton(0)->transform()->localPosition().x, 114);
+    EXPECT_FALSE(tabs->TabButton(2)->activeSelf());
+    EXPECT_EQ(tabs->TabAlpha(3), 1.0f) << "the first offered tab is selected";
+    EXPECT_EQ(tabs->TabAlpha(0), 0.5f);
+    EXPECT_TRUE(tabs->recordPage->activeSelf());
+    tabs->OnTabTap(tabs->TabButton(0));
+    EXPECT_EQ(tabs->TabAlpha(0), 1.0f);
+    EXPECT_TRUE(tabs->pageA->activeSelf());
+    EXPECT_FALSE(tabs->recordPage->activeSelf());
+    EXPECT_EQ(tabs->TabButton(9), tabs->TabButton(2)) << "an unknown id is the second page's tab";
+    // The slide toggle: out and back; asking for the state it has does nothing.
+    EXPECT_FALSE(tabs->SlidIn());
+    tabs->SetSlidOut(true);
+    EXPECT_FALSE(tabs->SlidIn());
+    tabs->SetSlidOut(false);
+    EXPECT_TRUE(tabs->SlidIn());
+    Module82Ui::ThirdTabHidden = true;
+    tabs->OnSlideTap(nullptr);
+    EXPECT_EQ(tabs->slideButton->transform()->localPosition().x, Module82Ui::kSlideOutNarrowX);
+    tabs->SetThirdTabShown(true);
+    EXPECT_EQ(tabs->slideButton->transform()->localPosition().x, Module82Ui::kSlideOutX);
+    EXPECT_FALSE(Module82Ui::ThirdTabHidden);
+}
+
+TEST(Module82Rules, TheMinimapScrollsWithThePointAndStopsAtThePicturesEdges) {
+    const engine::Vector2 picture{136, 127};  // 1360 x 1271 at a tenth
+    EXPECT_EQ(MiniMapWidget::ScrollOffset({0, 0}, picture), engine::Vector2(0, 0));
+    EXPECT_EQ(MiniMapWidget::ScrollOffset({-10, 5}, picture), engine::Vector2(0, -5)) << "x has no room";
+    EXPECT_EQ(MiniMapWidget::ScrollOffset({-60, 60}, picture), engine::Vector2(0, -10.5f));
+    EXPECT_EQ(MiniMapWidget::ScrollOffset({50, -3}, {300, 300}), engine::Vector2(-50, 3));
+    EXPECT_EQ(MiniMapWidget::ScrollOffset({200, -200}, {300, 300}), engine::Vector2(-79, 97));
+}
+
+TEST(Module82Rules, StatusTextsTakeOneValueAPassAndClocksShowMinutesAndSeconds) {
+    EXPECT_EQ(FormatOnce(FormatOnce("+{0} and {{0}}%", 3), 7), "+3 and 7%");
+    EXPECT_EQ(FormatOnce("no placeholder", 1), "no placeholder");
+    EXPECT_EQ(ClockText(74), "01:14");
+    EXPECT_EQ(ClockText(0), "00:00");
+    EXPECT_EQ(ClockText(-5), "00:00");
+}
+
+TEST_F(Module82Hud, TheStatusRowReusesItsCellsAndCountsDownOnTheCountdownMap) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        Module82BottomInfo::kStatusTable,
+        framework::Json::Deserialize(R"({"9.countdown": "1", "9.text": "+{0}/{{0}}", "5011.text": "x"})"));
+    Module82BottomInfo* row = hud_->bottomInfo.get();
+    ASSERT_NE(row, nullptr);
+    Notify(hudnote::kOwnStatusChanged, engine::Value(std::vector<OwnStatus>{{1, {}, -1}, {2, {}, -1}, {3, {}, -1}}));
+    ASSERT_EQ(row->cells.size(), 3u);
+    EXPECT_EQ(row->cells[3]->transform()->localPosition().x, 90);
+    Notify(hudnote::kOwnStatusChanged, engine::Value(std::vector<OwnStatus>{{2, {}, -1}}));
+    EXPECT_EQ(row->cells[2]->transform()->localPosition().x, 0);
+    EXPECT_FALSE(row->cells[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(row->HasStatus(2));
+    EXPECT_FALSE(row->HasStatus(1));
+
+    framework::DataManager::Instance().LocalPlayer->MapId = 40007;
+    framework::SceneContext::ServerTime = 1000;
+    Notify(hudnote::kOwnStatusChanged, engine::Value(std::vector<OwnStatus>{{9, {5, 6}, 1075}, {5011, {}, 2000}}));
+    EXPECT_TRUE(row->ticking);
+    row->TickCountdowns();
+    EXPECT_EQ(row->countdownLabels[9]->GetText(), "01:14");
+    for (int i = 0; i < 74; ++i) row->TickCountdowns();
+    EXPECT_EQ(row->countdownLabels[9]->GetText(), "00:00");
+    EXPECT_TRUE(row->ticking);
+    row->TickCountdowns();
+    EXPECT_FALSE(row->ticking) << "stops once every countdown has ended";
+    EXPECT_EQ(row->Description(*row->FindStatus(9)), "+5/6" + framework::TextTable::GetTextById(100754));
+    EXPECT_EQ(row->Description(*row->FindStatus(5011)), "x" + framework::TextTable::GetTextById(110965));
+}
+
+TEST_F(Module82Hud, AFeatureBadgeChangeMarksTheMenuEntryItsRecordNames) {
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"77": {"name": "Module78Window", "kind": 1},)"
+                                     R"( "78": {"name": "PlayerFrameBadgeFeature", "kind": 3}}})"));
+    ui::IconCell* entry = hud_->featureMenu->FindEntry("Module78Window");
+    ASSERT_NE(entry, nullptr);
+    ui::FeatureBadgeState::SetState(77, 1);
+    EXPECT_TRUE(entry->badgeShown);
+    ui::FeatureBadgeState::SetState(77, 0);
+    EXPECT_FALSE(entry->badgeShown);
+    ui::FeatureBadgeState::SetState(78, 2);
+    EXPECT_TRUE(hud_->playerFrame->ratingMark);
+    Notify(hudnote::kFeatureBadgeChanged, engine::Value(int32_t(5)));  // no record: nothing
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+}
+
+TEST_F(Module82Hud, TheShortNoticeGoesAfterFiveSecondsAndTheLockHidesTheSkillButtons) {
+    Notify(hudnote::kShortNotice);
+    ASSERT_TRUE(hud_->shortNoticeLabel);
+    EXPECT_EQ(hud_->shortNoticeLabel->transform()->localPosition(), engine::Vector3(0, 325, -250));
+    for (int i = 0; i < 30 * 5; ++i) framework::EventChannels::TickAll();
+    EXPECT_TRUE(hud_->shortNoticeLabel) << "five ticks of a second are left";
+    for (int i = 0; i < 30 * 2; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(hud_->shortNoticeLabel);
+
+    Notify(hudnote::kControlsLocked, engine::Value(true));
+    EXPECT_FALSE(hud_->sidePanel->gameObject()->activeSelf());
+    ASSERT_TRUE(hud_->lockedLabel);
+    Notify(hudnote::kControlsLocked, engine::Value(false));
+    EXPECT_TRUE(hud_->sidePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(hud_->lockedLabel);
+}
+
+TEST_F(Module82Hud, TheWaitBlockerIsOneObjectUntilItsOwnerRemovesIt) {
+    WaitBlocker* first = WaitBlocker::Instance();
+    EXPECT_EQ(WaitBlocker::Instance(), first);
+    engine::Object::DestroyImmediate(first->gameObject());
+    WaitBlocker* second = WaitBlocker::Instance();
+    ASSERT_NE(second, nullptr);
+    engine::test::Step();
+    ASSERT_TRUE(second->label);
+    auto collider = second->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(collider);
+    EXPECT_EQ(collider->size(), engine::Vector3(1500, 1000, 0));
+    EXPECT_EQ(second->square->transform()->localPosition(), engine::Vector3(0, 40, 0));
+}
+
+TEST(Module82Rules, ThePerformanceLineShowsTheRateAndTheFrameTime) {
+    EXPECT_EQ(PerformanceMonitor::Line(30, 33.333f), "FPS 30.0  33.3ms");
+}
+
+TEST(Module82Rules, ExpiryDatesTakeTheTimeZonesOffsetAtTheDateShown) {
+    const char* old = std::getenv("TZ");
+    const std::string kept = old ? old : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    // Winter (+1) and summer (+2) dates each with their own offset.
+    EXPECT_EQ(Module82PlayerFrame::ExpiryDate(1735689600), "2025-01-01 01:00");
+    EXPECT_EQ(Module82PlayerFrame::ExpiryDate(1751328000), "2025-07-01 02:00");
+    if (old)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
