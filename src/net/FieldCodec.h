@@ -104,11 +104,24 @@ struct Out {
         p = codec::PutTag(p, field, kWireLengthDelimited);
         const size_t lengthAt = static_cast<size_t>(p - w.Base());
         const size_t bodyAt = lengthAt + room;
-        w.SetCursor(p + room);
-        m.Write(w);
+        bool written = false;
+        if constexpr (requires { M::EncodeBody(*this, m); }) {
+            // A generated class without slots: its members are written
+            // straight on with this cursor (inlined where the class's
+            // coders are in sight).
+            if (!m.HasSlots()) {
+                p += room;
+                M::EncodeBody(*this, m);
+                written = true;
+            }
+        }
+        if (!written) {
+            w.SetCursor(p + room);
+            m.Write(w);
+            p = w.Cursor();
+            end = w.End();
+        }
         uint8_t* base = w.Base();
-        p = w.Cursor();
-        end = w.End();
         const size_t length = static_cast<size_t>(p - base) - bodyAt;
         if (length == 0 && !keepEmpty) {
             p = base + start;

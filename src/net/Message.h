@@ -18,6 +18,9 @@ namespace net {
 class WireWriter;
 class WireReader;
 class MessageBase;
+namespace fieldcodec {
+struct Out;
+}
 
 // What a factory calls on an object handed back to it.
 class IClearable {

@@ -53,6 +53,7 @@ RESERVED_MEMBERS = {
     "Type", "StoreSlots", "LoadSlots", "OnRelease", "Clear", "WriteSlots", "ReadSlots",
     "IsValidField", "FieldCount", "Slots", "Slot", "GetFlag", "SetFlag", "slots_",
     "ReadFresh", "FieldView", "HasSlots", "DropSlots", "SlotsAsDeclared", "WriteBySlots", "viewIndex",
+    "EncodeBody",
 }
 
 CLASS_RE = re.compile(r"^Msg(\d{4})$")
@@ -265,6 +266,8 @@ def render_header(c):
     out.append("    static int32_t Release(%s* message);\n" % c.name)
     out.append("    const MessageType& Type() const override { return types::%s; }\n" % c.name)
     out.append("    FieldSlot FieldView(size_t index) const override;\n    void LoadSlots() override;\n")
+    out.append("    // The members' bytes at the writer's cursor, for the runtime.\n")
+    out.append("    static void EncodeBody(fieldcodec::Out& out, const %s& m);\n" % c.name)
     if c.fields:
         out.append("\n")
         for f in c.fields:
@@ -346,31 +349,27 @@ def sub_class(f):
 
 def render_encode(c):
     out = ["// Writes the typed members, one field after the other.\n",
-           "inline void Encode_%s([[maybe_unused]] const %s& m, WireWriter& writer) {\n" % (c.name, c.name)]
-    if c.fields:
-        out.append("    fieldcodec::Out out(writer);\n")
-        # A run of single number fields makes room for all of them at once.
-        fields = c.fields
-        i = 0
-        while i < len(fields):
-            j = i
-            while j < len(fields) and is_single_number(fields[j]):
-                j += 1
-            if j > i:
-                checked = "true" if j - i == 1 else "false"
-                if j - i > 1:
-                    out.append("    out.Room(%d * fieldcodec::kFieldRoom);\n" % (j - i))
-                for k in range(i, j):
-                    out.append("    fieldcodec::PutNumber<%s>(out, %d, m.%s);\n"
-                               % (checked, fields[k].number, fields[k].name))
-                i = j
-            else:
-                f = fields[i]
-                out.append("    fieldcodec::PutValue(out, %d, m.%s);\n" % (f.number, f.name))
-                i += 1
-        out.append("    out.Finish();\n")
-    else:
-        out.append("    (void)writer;\n")
+           "void %s::EncodeBody([[maybe_unused]] fieldcodec::Out& out, [[maybe_unused]] const %s& m) {\n"
+           % (c.name, c.name)]
+    # A run of single number fields makes room for all of them at once.
+    fields = c.fields
+    i = 0
+    while i < len(fields):
+        j = i
+        while j < len(fields) and is_single_number(fields[j]):
+            j += 1
+        if j > i:
+            checked = "true" if j - i == 1 else "false"
+            if j - i > 1:
+                out.append("    out.Room(%d * fieldcodec::kFieldRoom);\n" % (j - i))
+            for k in range(i, j):
+                out.append("    fieldcodec::PutNumber<%s>(out, %d, m.%s);\n"
+                           % (checked, fields[k].number, fields[k].name))
+            i = j
+        else:
+            f = fields[i]
+            out.append("    fieldcodec::PutValue(out, %d, m.%s);\n" % (f.number, f.name))
+            i += 1
     out.append("}\n\n")
     return "".join(out)
 
@@ -438,7 +437,6 @@ def render_class_code(c):
     out = []
     out.append("// ---- %s\n\n" % name)
     out.append("namespace {\n\n")
-    out.append(render_encode(c))
     out.append(render_decode(c))
     out.append("}  // namespace\n\n")
     out.append("namespace types {\n")
@@ -465,7 +463,9 @@ def render_class_code(c):
     # through the generic coders.
     out.append("void %s::Write(WireWriter& writer) {\n"
                "    if (HasSlots() && WriteBySlots(writer)) [[unlikely]] return;\n"
-               "    Encode_%s(*this, writer);\n}\n\n" % (name, name))
+               "    fieldcodec::Out out(writer);\n    EncodeBody(out, *this);\n    out.Finish();\n}\n\n"
+               % name)
+    out.append(render_encode(c))
     out.append("void %s::Read(WireReader& reader) {\n    %s::Reset();\n    Decode_%s(*this, reader);\n}\n\n"
                % (name, name, name))
     out.append("void %s::ReadFresh(WireReader& reader) {\n"
@@ -633,12 +633,18 @@ def main(argv):
     for c in classes:
         write_if_changed(os.path.join(out, "include", "net", "messages", c.name + ".h"), render_header(c))
     groups = max(1, args.groups)
-    # Nested classes cost the compiler more (they are list elements), so
-    # every group gets its share of the top-level and of the nested classes.
+    # The nested classes share the last group, so that a class's coders can
+    # be inlined into those of the classes that contain it; the top-level
+    # classes are shared out among the others.
     top = [c for c in classes if c.kind == "top"]
     nested = [c for c in classes if c.kind == "nested"]
     for g in range(groups):
-        part = slice_of(top, g, groups) + slice_of(nested, g, groups)
+        if groups == 1:
+            part = classes
+        elif g == groups - 1:
+            part = nested
+        else:
+            part = slice_of(top, g, groups - 1)
         path = os.path.join(out, "messages_%d.cpp" % g)
         if part:
             write_if_changed(path, render_group(part))
