@@ -158,8 +158,9 @@ void ReceiveOurs(benchmark::State& state) {
         size_t before = counter->count;
         for (size_t at = 0; at < st.bytes.size(); at += kRead) {
             as.Append(st.bytes.data() + at, std::min(kRead, st.bytes.size() - at));
-            for (const Bytes& raw : as.Extract()) {
-                auto parsed = ParsePacketBytes(raw.data(), raw.size());
+            // As SocketClient dispatches: the packet's bytes become the payload.
+            for (Bytes& raw : as.Extract()) {
+                auto parsed = ParsePacketBytes(std::move(raw));
                 if (!parsed) continue;
                 auto packet = std::make_shared<const NetPacket>(std::move(*parsed));
                 engine::Value arg{PacketPtr(packet)};

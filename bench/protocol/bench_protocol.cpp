@@ -7,7 +7,7 @@
 //             sub-messages five levels deep (tens of thousands in all)
 // Our decoder keeps a list's elements encoded until they are asked for, so
 // "read_" cases decode and then visit every sub-message (ours through the
-// slots, which makes each one; the reference's are all made by parsing).
+// generic field view, which makes each one; the reference's are all made by parsing).
 // Both sides hold the same values (the reference message is parsed from our
 // bytes and must encode to the same bytes). Ends with "ratio WHAT X" lines,
 // ours / reference, per operation.
@@ -87,6 +87,7 @@ void Fill(net::MessageBase& m, int& counter, size_t topListSize = 3) {
         }
     }
     m.LoadSlots();
+    m.DropSlots();  // the values live in the members; coding goes by them
 }
 
 struct Payload {
@@ -179,9 +180,8 @@ void DecodeReference(benchmark::State& state, size_t i) {
 // Visits every sub-message of m, making those kept encoded; returns their number.
 size_t Visit(net::MessageBase& m) {
     size_t n = 0;
-    m.StoreSlots();
     for (uint64_t i = 0; i < m.FieldCount(); ++i) {
-        const net::FieldSlot& s = m.Slot(i);
+        const net::FieldSlot s = m.FieldView(i);
         void* obj = s.GetObject();
         if (!obj) continue;
         if (s.GetCode() == net::kMessage) {

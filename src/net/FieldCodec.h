@@ -1,8 +1,11 @@
-// How one slot is written and read, as inline templates on the slot code.
-// MessageBase::WriteSlots and ReadSlots switch on the code at run time and
-// call these; the generated classes call them with the code and the element
-// class fixed at compile time, so a field costs no switch and a sub-message
-// no virtual call. Both ways run the same code, so they cannot disagree.
+// How one field is written and read, as inline functions on the typed
+// members and as templates on the slot code. The generated classes write
+// and read their typed members with the typed functions (PutNumber,
+// PutValue, Take, ReadObject), with the element class fixed at compile
+// time, so a field costs no switch and a sub-message no virtual call.
+// MessageBase::WriteSlots and ReadSlots switch on a slot's code at run time
+// and call WriteValue and ReadValue, which come down to the same typed
+// functions, so the two ways cannot disagree.
 //
 // Only the message runtime and the generated class code include this.
 #pragma once
@@ -101,11 +104,24 @@ struct Out {
         p = codec::PutTag(p, field, kWireLengthDelimited);
         const size_t lengthAt = static_cast<size_t>(p - w.Base());
         const size_t bodyAt = lengthAt + room;
-        w.SetCursor(p + room);
-        m.Write(w);
+        bool written = false;
+        if constexpr (requires { M::EncodeBody(*this, m); }) {
+            // A generated class without slots: its members are written
+            // straight on with this cursor (inlined where the class's
+            // coders are in sight).
+            if (!m.HasSlots()) {
+                p += room;
+                M::EncodeBody(*this, m);
+                written = true;
+            }
+        }
+        if (!written) {
+            w.SetCursor(p + room);
+            m.Write(w);
+            p = w.Cursor();
+            end = w.End();
+        }
         uint8_t* base = w.Base();
-        p = w.Cursor();
-        end = w.End();
         const size_t length = static_cast<size_t>(p - base) - bodyAt;
         if (length == 0 && !keepEmpty) {
             p = base + start;
@@ -156,67 +172,137 @@ inline uint64_t Bits64(double d) {
     return b;
 }
 
-// Writes one slot of code Code as field number `field`. Sub is the element
-// class of a message field when it is known (a final generated class; the
-// slot's type is then that class's), else MessageBase. Checked as for
-// Out::Varint, for the single number codes (1 to 6 and 10).
+// The typed writers, one per member type of the generated classes: what
+// a field of that type writes. Checked as for Out::Varint, for the single
+// numbers. A number at zero writes nothing, a float or double always goes out.
+template <bool Checked = true>
+inline void PutNumber(Out& out, uint32_t field, int32_t v) {
+    if (v != 0) out.Varint<Checked>(field, static_cast<uint64_t>(static_cast<int64_t>(v)));
+}
+template <bool Checked = true>
+inline void PutNumber(Out& out, uint32_t field, bool v) {
+    if (v) out.Varint<Checked>(field, 1);
+}
+template <bool Checked = true>
+inline void PutNumber(Out& out, uint32_t field, uint32_t v) {
+    if (v != 0) out.Varint<Checked>(field, v);
+}
+template <bool Checked = true>
+inline void PutNumber(Out& out, uint32_t field, int64_t v) {
+    if (v != 0) out.Varint<Checked>(field, static_cast<uint64_t>(v));
+}
+template <bool Checked = true>
+inline void PutNumber(Out& out, uint32_t field, uint64_t v) {
+    if (v != 0) out.Varint<Checked>(field, v);
+}
+template <bool Checked = true>
+inline void PutNumber(Out& out, uint32_t field, float v) {
+    out.Fixed32<Checked>(field, Bits32(v));
+}
+template <bool Checked = true>
+inline void PutNumber(Out& out, uint32_t field, double v) {
+    out.Fixed64<Checked>(field, Bits64(v));
+}
+
+inline void PutValue(Out& out, uint32_t field, const std::string& v) {
+    if (!v.empty()) out.Delimited(field, v.data(), v.size());
+}
+inline void PutValue(Out& out, uint32_t field, const Bytes& v) {
+    if (v && !v->empty()) out.Delimited(field, v->data(), v->size());
+}
+template <class Sub>
+inline void PutValue(Out& out, uint32_t field, const std::unique_ptr<Sub>& v) {
+    if (v) out.Message(field, *v, false);
+}
+inline void PutValue(Out& out, uint32_t field, const std::vector<int32_t>& list) {
+    for (int32_t v : list) out.Varint(field, static_cast<uint64_t>(static_cast<int64_t>(v)));
+}
+inline void PutValue(Out& out, uint32_t field, const std::vector<int64_t>& list) {
+    for (int64_t v : list) out.Varint(field, static_cast<uint64_t>(v));
+}
+inline void PutValue(Out& out, uint32_t field, const std::vector<uint32_t>& list) {
+    for (uint32_t v : list) out.Varint(field, v);
+}
+inline void PutValue(Out& out, uint32_t field, const std::vector<uint64_t>& list) {
+    for (uint64_t v : list) out.Varint(field, v);
+}
+inline void PutValue(Out& out, uint32_t field, const std::vector<float>& list) {
+    for (float v : list) out.Fixed32(field, Bits32(v));
+}
+inline void PutValue(Out& out, uint32_t field, const std::vector<double>& list) {
+    for (double v : list) out.Fixed64(field, Bits64(v));
+}
+inline void PutValue(Out& out, uint32_t field, const std::vector<std::string>& list) {
+    for (const std::string& v : list) out.Delimited(field, v.data(), v.size());
+}
+inline void PutValue(Out& out, uint32_t field, const std::vector<bool>& list) {
+    for (bool v : list) out.Varint(field, v ? 1 : 0);
+}
+inline void PutValue(Out& out, uint32_t field, const std::vector<Bytes>& list) {
+    for (const Bytes& v : list) out.BytesValue(field, v);
+}
+// Every element keeps its place: one that encodes to nothing goes out as
+// its tag and a zero length. A missing element ends the field. Elements
+// not made yet are written from a temporary, so the bytes are those of the
+// decoded element, as for a made one.
+template <class Sub>
+inline void PutValue(Out& out, uint32_t field, const MessageList<Sub>& list) {
+    size_t room = 1;
+    for (size_t k = 0, n = list.size(); k < n; ++k) {
+        if (const std::unique_ptr<Sub>* element = list.Made(k)) {
+            if (!*element) break;
+            out.Message(field, **element, true, room);
+        } else {
+            std::unique_ptr<Sub> temp = list.Decode(k);
+            out.Message(field, *temp, true, room);
+        }
+    }
+}
+
+// Writes one slot of code Code as field number `field`, by the typed
+// writers above. Sub is the element class of a message field when it is
+// known (a final generated class; the slot's type is then that class's),
+// else MessageBase. A bool slot writes its 4-byte value as an int32.
 template <uint32_t Code, class Sub = MessageBase, bool Checked = true>
 inline void WriteValue(Out& out, uint32_t field, const FieldSlot& s) {
     const void* obj = s.GetObject();
     if constexpr (Code == kInt32 || Code == kBool) {
-        if (s.GetInt32() != 0) out.Varint<Checked>(field, static_cast<uint64_t>(static_cast<int64_t>(s.GetInt32())));
+        PutNumber<Checked>(out, field, s.GetInt32());
     } else if constexpr (Code == kInt64 || Code == kUInt64) {
-        if (s.GetUInt64() != 0) out.Varint<Checked>(field, s.GetUInt64());
+        PutNumber<Checked>(out, field, s.GetUInt64());
     } else if constexpr (Code == kUInt32) {
-        if (s.GetUInt32() != 0) out.Varint<Checked>(field, s.GetUInt32());
+        PutNumber<Checked>(out, field, s.GetUInt32());
     } else if constexpr (Code == kFloat) {
         out.Fixed32<Checked>(field, s.GetUInt32());
     } else if constexpr (Code == kDouble) {
         out.Fixed64<Checked>(field, s.GetUInt64());
     } else if constexpr (Code == kString) {
-        if (obj) {
-            const auto& str = *static_cast<const std::string*>(obj);
-            if (!str.empty()) out.Delimited(field, str.data(), str.size());
-        }
+        if (obj) PutValue(out, field, *static_cast<const std::string*>(obj));
     } else if constexpr (Code == kMessage) {
         if (obj) out.Message(field, *static_cast<Sub*>(s.GetObject()), false);
     } else if constexpr (Code == kBytes) {
-        if (obj) {
-            const Bytes& b = *static_cast<const Bytes*>(obj);
-            if (b && !b->empty()) out.Delimited(field, b->data(), b->size());
-        }
+        if (obj) PutValue(out, field, *static_cast<const Bytes*>(obj));
     } else if constexpr (Code == kRepeated + kInt32) {
-        if (obj)
-            for (int32_t v : ConstList<int32_t>(obj)) out.Varint(field, static_cast<uint64_t>(static_cast<int64_t>(v)));
+        if (obj) PutValue(out, field, ConstList<int32_t>(obj));
     } else if constexpr (Code == kRepeated + kInt64) {
-        if (obj)
-            for (int64_t v : ConstList<int64_t>(obj)) out.Varint(field, static_cast<uint64_t>(v));
+        if (obj) PutValue(out, field, ConstList<int64_t>(obj));
     } else if constexpr (Code == kRepeated + kUInt32) {
-        if (obj)
-            for (uint32_t v : ConstList<uint32_t>(obj)) out.Varint(field, v);
+        if (obj) PutValue(out, field, ConstList<uint32_t>(obj));
     } else if constexpr (Code == kRepeated + kUInt64) {
-        if (obj)
-            for (uint64_t v : ConstList<uint64_t>(obj)) out.Varint(field, v);
+        if (obj) PutValue(out, field, ConstList<uint64_t>(obj));
     } else if constexpr (Code == kRepeated + kFloat) {
-        if (obj)
-            for (float v : ConstList<float>(obj)) out.Fixed32(field, Bits32(v));
+        if (obj) PutValue(out, field, ConstList<float>(obj));
     } else if constexpr (Code == kRepeated + kDouble) {
-        if (obj)
-            for (double v : ConstList<double>(obj)) out.Fixed64(field, Bits64(v));
+        if (obj) PutValue(out, field, ConstList<double>(obj));
     } else if constexpr (Code == kRepeated + kString) {
-        if (obj)
-            for (const std::string& v : ConstList<std::string>(obj)) out.Delimited(field, v.data(), v.size());
+        if (obj) PutValue(out, field, ConstList<std::string>(obj));
     } else if constexpr (Code == kRepeated + kBool) {
-        if (obj)
-            for (bool v : ConstList<bool>(obj)) out.Varint(field, v ? 1 : 0);
+        if (obj) PutValue(out, field, ConstList<bool>(obj));
     } else if constexpr (Code == kRepeated + kBytes) {
-        if (obj)
-            for (const Bytes& v : ConstList<Bytes>(obj)) out.BytesValue(field, v);
+        if (obj) PutValue(out, field, ConstList<Bytes>(obj));
     } else if constexpr (Code == kRepeated + kMessage) {
         const MessageType* type = s.GetType();
         if (!obj || !type) return;
-        // Every element keeps its place: one that encodes to nothing goes
-        // out as its tag and a zero length. A missing element ends the field.
         if constexpr (std::is_same_v<Sub, MessageBase>) {
             size_t n = type->count(obj);
             size_t room = 1;
@@ -226,19 +312,7 @@ inline void WriteValue(Out& out, uint32_t field, const FieldSlot& s) {
                 out.Message(field, *element, true, room);
             }
         } else {
-            // Elements not made yet are written from a temporary, so the
-            // bytes are those of the decoded element, as for a made one.
-            const auto& list = *static_cast<const MessageList<Sub>*>(obj);
-            size_t room = 1;
-            for (size_t k = 0, n = list.size(); k < n; ++k) {
-                if (const std::unique_ptr<Sub>* element = list.Made(k)) {
-                    if (!*element) break;
-                    out.Message(field, **element, true, room);
-                } else {
-                    std::unique_ptr<Sub> temp = list.Decode(k);
-                    out.Message(field, *temp, true, room);
-                }
-            }
+            PutValue(out, field, *static_cast<const MessageList<Sub>*>(obj));
         }
     }
 }
@@ -266,25 +340,43 @@ inline int32_t GetLength(const uint8_t* buf, size_t& pos, size_t limit) {
     return static_cast<int32_t>(static_cast<uint32_t>(codec::GetVarint(buf, pos, limit)));
 }
 
-// Reads one value into a slot of code Code whose wire type has been checked.
-// r is the reader of the enclosing message (its depth and buffer size);
-// the position is the local pos. Sub as for WriteValue.
+// The typed readers of the single numbers, for a value whose wire type has
+// been checked: a 4-byte number is the low 4 bytes of the varint, a bool
+// any non-zero 4-byte value.
+inline void Take(int32_t& v, const uint8_t* buf, size_t& pos, size_t limit) {
+    v = static_cast<int32_t>(static_cast<uint32_t>(codec::GetVarint(buf, pos, limit)));
+}
+inline void Take(bool& v, const uint8_t* buf, size_t& pos, size_t limit) {
+    v = static_cast<uint32_t>(codec::GetVarint(buf, pos, limit)) != 0;
+}
+inline void Take(uint32_t& v, const uint8_t* buf, size_t& pos, size_t limit) {
+    v = static_cast<uint32_t>(codec::GetVarint(buf, pos, limit));
+}
+inline void Take(int64_t& v, const uint8_t* buf, size_t& pos, size_t limit) {
+    v = static_cast<int64_t>(codec::GetVarint(buf, pos, limit));
+}
+inline void Take(uint64_t& v, const uint8_t* buf, size_t& pos, size_t limit) { v = codec::GetVarint(buf, pos, limit); }
+inline void Take(float& v, const uint8_t* buf, size_t& pos, size_t limit) {
+    uint32_t b = codec::GetFixed32(buf, pos, limit);
+    std::memcpy(&v, &b, 4);
+}
+inline void Take(double& v, const uint8_t* buf, size_t& pos, size_t limit) {
+    uint64_t b = codec::GetFixed64(buf, pos, limit);
+    std::memcpy(&v, &b, 8);
+}
+
+// Reads one value of an object code (strings, bytes, sub-messages and
+// every list) whose wire type has been checked into the object, the typed
+// member itself; `type` is the element class of a message field. With no
+// object (or no class) the value is consumed and dropped. r is the reader
+// of the enclosing message (its depth and source); the position is the
+// local pos. Sub as for WriteValue.
 template <uint32_t Code, class Sub = MessageBase>
-inline void ReadValue(FieldSlot& s, const WireReader& r, const uint8_t* buf, size_t& pos, size_t limit) {
-    using codec::GetFixed32;
-    using codec::GetFixed64;
+inline void ReadObject(void* obj, [[maybe_unused]] const MessageType* type, [[maybe_unused]] const WireReader& r,
+                       const uint8_t* buf, size_t& pos, size_t limit) {
     using codec::GetVarint;
-    void* obj = s.GetObject();
     constexpr uint32_t kWire = WireTypeOf(Code);
-    if constexpr (Code == kInt32 || Code == kBool || Code == kUInt32) {
-        s.SetUInt32(static_cast<uint32_t>(GetVarint(buf, pos, limit)));
-    } else if constexpr (Code == kInt64 || Code == kUInt64) {
-        s.SetUInt64(GetVarint(buf, pos, limit));
-    } else if constexpr (Code == kFloat) {
-        s.SetUInt32(GetFixed32(buf, pos, limit));
-    } else if constexpr (Code == kDouble) {
-        s.SetUInt64(GetFixed64(buf, pos, limit));
-    } else if constexpr (Code == kString || Code == kRepeated + kString) {
+    if constexpr (Code == kString || Code == kRepeated + kString) {
         int32_t length = GetLength(buf, pos, limit);
         std::string* target = nullptr;
         if (obj) {
@@ -328,7 +420,6 @@ inline void ReadValue(FieldSlot& s, const WireReader& r, const uint8_t* buf, siz
             length = std::min(static_cast<size_t>(declared), limit - pos);
             pos += length;
         }
-        const MessageType* type = s.GetType();
         if (!obj || !type) return;
         constexpr bool repeated = Code != kMessage;
         // A single field keeps its current value for a zero length; a list
@@ -353,49 +444,48 @@ inline void ReadValue(FieldSlot& s, const WireReader& r, const uint8_t* buf, siz
                                                                    declared < 1 || length == size_t(declared));
             }
         }
-    } else if constexpr (Code == kRepeated + kInt32) {
-        if (obj)
-            ListOf<int32_t>(obj).push_back(static_cast<int32_t>(GetVarint(buf, pos, limit)));
-        else
+    } else if constexpr (Code > kRepeated && Code <= kRepeated + kBool) {
+        // The repeated numbers.
+        if (!obj) {
             codec::Skip(buf, pos, limit, kWire);
-    } else if constexpr (Code == kRepeated + kInt64) {
-        if (obj)
-            ListOf<int64_t>(obj).push_back(static_cast<int64_t>(GetVarint(buf, pos, limit)));
-        else
-            codec::Skip(buf, pos, limit, kWire);
-    } else if constexpr (Code == kRepeated + kUInt32) {
-        if (obj)
-            ListOf<uint32_t>(obj).push_back(static_cast<uint32_t>(GetVarint(buf, pos, limit)));
-        else
-            codec::Skip(buf, pos, limit, kWire);
-    } else if constexpr (Code == kRepeated + kUInt64) {
-        if (obj)
-            ListOf<uint64_t>(obj).push_back(GetVarint(buf, pos, limit));
-        else
-            codec::Skip(buf, pos, limit, kWire);
-    } else if constexpr (Code == kRepeated + kFloat) {
-        if (obj) {
-            uint32_t b = GetFixed32(buf, pos, limit);
-            float f;
-            std::memcpy(&f, &b, 4);
-            ListOf<float>(obj).push_back(f);
-        } else {
-            codec::Skip(buf, pos, limit, kWire);
+        } else if constexpr (Code == kRepeated + kInt32) {
+            Take(ListOf<int32_t>(obj).emplace_back(), buf, pos, limit);
+        } else if constexpr (Code == kRepeated + kInt64) {
+            Take(ListOf<int64_t>(obj).emplace_back(), buf, pos, limit);
+        } else if constexpr (Code == kRepeated + kUInt32) {
+            Take(ListOf<uint32_t>(obj).emplace_back(), buf, pos, limit);
+        } else if constexpr (Code == kRepeated + kUInt64) {
+            Take(ListOf<uint64_t>(obj).emplace_back(), buf, pos, limit);
+        } else if constexpr (Code == kRepeated + kFloat) {
+            Take(ListOf<float>(obj).emplace_back(), buf, pos, limit);
+        } else if constexpr (Code == kRepeated + kDouble) {
+            Take(ListOf<double>(obj).emplace_back(), buf, pos, limit);
+        } else if constexpr (Code == kRepeated + kBool) {
+            bool v;
+            Take(v, buf, pos, limit);
+            ListOf<bool>(obj).push_back(v);
         }
-    } else if constexpr (Code == kRepeated + kDouble) {
-        if (obj) {
-            uint64_t b = GetFixed64(buf, pos, limit);
-            double d;
-            std::memcpy(&d, &b, 8);
-            ListOf<double>(obj).push_back(d);
-        } else {
-            codec::Skip(buf, pos, limit, kWire);
-        }
-    } else if constexpr (Code == kRepeated + kBool) {
-        if (obj)
-            ListOf<bool>(obj).push_back(static_cast<uint32_t>(GetVarint(buf, pos, limit)) != 0);
-        else
-            codec::Skip(buf, pos, limit, kWire);
+    }
+}
+
+// Reads one value into a slot of code Code whose wire type has been checked:
+// a number into the slot's 8 bytes (a 4-byte one into the low 4), anything
+// else into the slot's object. Arguments as for ReadObject.
+template <uint32_t Code, class Sub = MessageBase>
+inline void ReadValue(FieldSlot& s, const WireReader& r, const uint8_t* buf, size_t& pos, size_t limit) {
+    using codec::GetFixed32;
+    using codec::GetFixed64;
+    using codec::GetVarint;
+    if constexpr (Code == kInt32 || Code == kBool || Code == kUInt32) {
+        s.SetUInt32(static_cast<uint32_t>(GetVarint(buf, pos, limit)));
+    } else if constexpr (Code == kInt64 || Code == kUInt64) {
+        s.SetUInt64(GetVarint(buf, pos, limit));
+    } else if constexpr (Code == kFloat) {
+        s.SetUInt32(GetFixed32(buf, pos, limit));
+    } else if constexpr (Code == kDouble) {
+        s.SetUInt64(GetFixed64(buf, pos, limit));
+    } else {
+        ReadObject<Code, Sub>(s.GetObject(), s.GetType(), r, buf, pos, limit);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "net/Message.h"
 
 #include <array>
+#include <mutex>
+#include <unordered_map>
 
 #include "net/FieldCodec.h"
 #include "net/Wire.h"
@@ -23,12 +25,103 @@ constexpr std::array<uint8_t, 111> kWireTypeByCode = [] {
     return table;
 }();
 
+// Whether a code's value is a number held in the slot's bits.
+bool IsNumberCode(uint32_t code) { return (code >= kInt32 && code <= kDouble) || code == kBool; }
+
+bool IsFourByteCode(uint32_t code) { return code == kInt32 || code == kUInt32 || code == kFloat || code == kBool; }
+
+// The slots of every message that has them, by message. Messages may be
+// made and dropped on any thread, so the table has a lock of its own.
+struct SlotTable {
+    std::mutex lock;
+    std::unordered_map<const MessageBase*, std::unique_ptr<FieldSlot[]>> slots;
+};
+
+SlotTable& Table() {
+    static SlotTable* table = new SlotTable();  // outlives every static message
+    return *table;
+}
+
+FieldSlot* FindSlots(const MessageBase* message) {
+    SlotTable& t = Table();
+    std::lock_guard<std::mutex> hold(t.lock);
+    auto it = t.slots.find(message);
+    return it == t.slots.end() ? nullptr : it->second.get();
+}
+
 }  // namespace
+
+FieldSlot* MessageBase::Slots() {
+    if (fieldCount_ == 0) return nullptr;
+    if (hasSlots_) return FindSlots(this);
+    std::unique_ptr<FieldSlot[]> made(new FieldSlot[fieldCount_]);
+    for (uint32_t i = 0; i < fieldCount_; ++i) made[i] = FieldView(i);
+    FieldSlot* slots = made.get();
+    {
+        SlotTable& t = Table();
+        std::lock_guard<std::mutex> hold(t.lock);
+        t.slots[this] = std::move(made);
+    }
+    hasSlots_ = true;
+    return slots;
+}
+
+void MessageBase::ForgetSlots() {
+    std::unique_ptr<FieldSlot[]> gone;
+    {
+        SlotTable& t = Table();
+        std::lock_guard<std::mutex> hold(t.lock);
+        auto it = t.slots.find(this);
+        if (it != t.slots.end()) {
+            gone = std::move(it->second);
+            t.slots.erase(it);
+        }
+    }
+    hasSlots_ = false;
+}
+
+void MessageBase::StoreSlots() {
+    if (!hasSlots_) {
+        Slots();  // made from the members just now
+        return;
+    }
+    FieldSlot* const slots = FindSlots(this);
+    for (uint32_t i = 0; i < fieldCount_; ++i) {
+        const FieldSlot view = FieldView(i);
+        FieldSlot& s = slots[i];
+        const uint32_t code = view.GetCode();
+        if (!IsNumberCode(code)) {
+            s.SetObject(view.GetObject());
+        } else if (IsFourByteCode(code)) {
+            s.SetUInt32(view.GetUInt32());  // the high 4 bytes stay as they were
+        } else {
+            s.SetUInt64(view.GetUInt64());
+        }
+    }
+}
+
+bool MessageBase::SlotsAsDeclared() const {
+    if (!hasSlots_) return true;
+    const FieldSlot* const slots = FindSlots(this);
+    for (uint32_t i = 0; i < fieldCount_; ++i) {
+        const FieldSlot view = FieldView(i);
+        if (slots[i].GetCode() != view.GetCode() || slots[i].GetType() != view.GetType()) return false;
+    }
+    return true;
+}
+
+bool MessageBase::WriteBySlots(WireWriter& writer) {
+    if (!hasSlots_) return false;
+    StoreSlots();
+    if (SlotsAsDeclared()) return false;
+    WriteSlots(writer);
+    return true;
+}
 
 void MessageBase::WriteSlots(WireWriter& w) {
     Out out(w);
     // Locals: the bytes written could otherwise alias the members.
-    const FieldSlot* const slots = slots_;
+    const FieldSlot* const slots = Slots();
     const uint64_t count = fieldCount_;
     for (uint64_t i = 0; i < count; ++i) {
         const FieldSlot& s = slots[i];
@@ -105,7 +198,7 @@ void MessageBase::ReadSlots(WireReader& r) {
     const uint8_t* buf = r.Buffer();
     size_t pos = r.Position();
     const size_t limit = r.Limit();
-    FieldSlot* const slots = slots_;
+    FieldSlot* const slots = Slots();
     const uint64_t count = fieldCount_;
     while (pos < limit) {
         uint64_t tag = codec::GetVarint(buf, pos, limit);

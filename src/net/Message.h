@@ -1,6 +1,8 @@
-// The base of every protocol message: one FieldSlot per field number, which
-// the generic encoder and decoder understand, under the typed public members
-// that the generated classes declare and game code reads and sets.
+// The base of every protocol message. The typed public members that the
+// generated classes declare, and game code reads and sets, hold the values;
+// each class encodes and decodes them with coders of its own. The generic
+// view of a field, a FieldSlot, which the generic encoder and decoder and
+// the tools understand, is made only when it is asked for.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +18,9 @@ namespace net {
 class WireWriter;
 class WireReader;
 class MessageBase;
+namespace fieldcodec {
+struct Out;
+}
 
 // What a factory calls on an object handed back to it.
 class IClearable {
@@ -100,6 +105,22 @@ public:
         return static_cast<T*>(object_);
     }
 
+    // A slot of a number code holding bits (a 4-byte value in the low 4).
+    static FieldSlot Number(uint32_t code, uint64_t bits) {
+        FieldSlot s;
+        s.code_ = code;
+        s.bits_ = bits;
+        return s;
+    }
+    // A slot of an object code on the object (and its element class).
+    static FieldSlot Object(uint32_t code, const MessageType* type, const void* object) {
+        FieldSlot s;
+        s.code_ = code;
+        s.type_ = type;
+        s.object_ = const_cast<void*>(object);
+        return s;
+    }
+
     void Clear() {
         code_ = 0;
         type_ = nullptr;
@@ -130,62 +151,88 @@ private:
 
 class MessageBase : public IClearable {
 public:
-    ~MessageBase() override = default;
+    ~MessageBase() override {
+        if (hasSlots_) ForgetSlots();
+    }
     MessageBase(const MessageBase&) = delete;
     MessageBase& operator=(const MessageBase&) = delete;
 
-    // Copies the typed members into the slots, then WriteSlots.
+    // Encodes the typed members (through the slots instead while the
+    // slots are made and some code or class in them has been changed).
     virtual void Write(WireWriter& writer) = 0;
-    // Reset, ReadSlots, then copies the slots back into the typed members.
+    // Reset, then decodes the input into the typed members.
     virtual void Read(WireReader& reader) = 0;
     // Called on a sub-message that is about to be dropped; does nothing.
     virtual void OnRelease() {}
-    // Every member and every slot back to its default; lists and
+    // Every member back to its default and the slots dropped; lists and
     // sub-messages are kept (emptied, reset), missing sub-messages created.
     virtual void Reset() = 0;
 
     virtual const MessageType& Type() const = 0;
-    // The two halves of Write and Read around the slot coding, for tools
-    // that walk any message through its slots: StoreSlots brings the slots
-    // up to date with the typed members, LoadSlots copies the slots' scalar
-    // values back into the members.
-    virtual void StoreSlots() = 0;
-    virtual void LoadSlots() = 0;
+
+    // The generic view of field index (number index + 1), made on the
+    // spot: the code and element class the class gives the field, the
+    // member's value (a bool as 1 or 0) or, for strings, byte arrays,
+    // lists and sub-messages, the member itself as the object. An empty
+    // slot for an index out of range.
+    virtual FieldSlot FieldView(size_t index) const {
+        (void)index;
+        return {};
+    }
+
+    // The slots: one FieldSlot per field, made from FieldView the first
+    // time they are asked for and kept until Reset (or DropSlots). While
+    // they are kept, Write and ReadFresh go by them. StoreSlots brings them
+    // up to date with the typed members (values and objects; codes and
+    // classes stay as they are); LoadSlots copies their numbers back into
+    // the members.
+    FieldSlot* Slots();
+    FieldSlot& Slot(size_t index) { return Slots()[index]; }
+    void StoreSlots();
+    virtual void LoadSlots() {}
+    bool HasSlots() const { return hasSlots_; }
+    void DropSlots() {
+        if (hasSlots_) ForgetSlots();
+    }
+    // Whether every slot has the code and element class FieldView gives it
+    // (true when no slots are made).
+    bool SlotsAsDeclared() const;
 
     // Handing a message back to its factory leaves it unchanged.
     void Clear() override {}
 
+    // The generic coders, slot by slot in field-number order.
     void WriteSlots(WireWriter& writer);
     void ReadSlots(WireReader& reader);
     // Read for an instance that has just been constructed and so is in
-    // its reset state already: ReadSlots and LoadSlots without a second Reset.
-    // Generated classes override it (and Write and Read) with a coder of
-    // their own that gives the same bytes, values and slots.
+    // its reset state already: ReadSlots and LoadSlots without a second
+    // Reset. Generated classes override it (and Write and Read) with a
+    // coder of their own on the typed members that gives the same bytes
+    // and values.
     virtual void ReadFresh(WireReader& reader);
     bool IsValidField(uint64_t field) const { return field != 0 && field <= fieldCount_; }
 
     uint64_t FieldCount() const { return fieldCount_; }
-    FieldSlot* Slots() { return slots_; }
-    const FieldSlot* Slots() const { return slots_; }
-    FieldSlot& Slot(size_t index) { return slots_[index]; }
 
     bool GetFlag() const { return flag_; }
     void SetFlag(bool flag) { flag_ = flag; }
 
 protected:
     MessageBase() = default;
-    // Hands the base the class's own storage of count new (empty) slots.
-    void AllocSlots(FieldSlot* storage, uint64_t count) {
-        slots_ = count ? storage : nullptr;
-        fieldCount_ = static_cast<uint32_t>(count);
-    }
+    explicit MessageBase(uint32_t fieldCount) : fieldCount_(fieldCount) {}
+    // For the generated Write: true when the slots are made (they are
+    // stored first) and must do the writing, which has then been done.
+    bool WriteBySlots(WireWriter& writer);
 
 private:
-    // The count fits 32 bits (a class's slots are its own members); with
-    // the flag beside it the base takes three words.
-    FieldSlot* slots_ = nullptr;
+    // The slots of a message live in a table of their own, keyed by the
+    // message, so that a message without them (every message the client
+    // sends and receives) carries nothing for them: the base is two words.
+    void ForgetSlots();
+
     uint32_t fieldCount_ = 0;
     bool flag_ = false;
+    bool hasSlots_ = false;
 };
 
 namespace detail {

@@ -1,5 +1,6 @@
-// Hand-written message classes of the generated shape that use every kind
-// of field the runtime knows, including those no protocol class uses.
+// Hand-written message classes that use every kind of field the runtime
+// knows, including those no protocol class uses, coded only by the generic
+// slot coders.
 // Their MessageType objects are defined in message_test.cpp.
 #pragma once
 
@@ -23,17 +24,11 @@ extern const net::MessageType kChainType;
 // 1 int32, 2 string.
 class Leaf final : public net::MessageBase {
 public:
-    Leaf() {
-        AllocSlots(slots_, 2);
-        Leaf::Reset();
-    }
+    Leaf() : MessageBase(2) {}
     void Reset() override {
-        slots_[0].SetCode(net::kInt32);
-        slots_[0].SetInt32(0);
+        DropSlots();
         field1 = 0;
-        slots_[1].SetCode(net::kString);
         field2.clear();
-        slots_[1].SetObject(&field2);
     }
     void Write(net::WireWriter& w) override {
         StoreSlots();
@@ -45,17 +40,15 @@ public:
         LoadSlots();
     }
     const net::MessageType& Type() const override { return kLeafType; }
-    void StoreSlots() override {
-        slots_[0].SetInt32(field1);
-        slots_[1].SetObject(&field2);
+    net::FieldSlot FieldView(size_t i) const override {
+        if (i == 0) return net::FieldSlot::Number(net::kInt32, static_cast<uint32_t>(field1));
+        if (i == 1) return net::FieldSlot::Object(net::kString, nullptr, &field2);
+        return {};
     }
-    void LoadSlots() override { field1 = slots_[0].GetInt32(); }
+    void LoadSlots() override { field1 = Slot(0).GetInt32(); }
 
     int32_t field1 = 0;
     std::string field2;
-
-private:
-    net::FieldSlot slots_[2];
 };
 
 // Fields 1-10: int32 int64 uint32 uint64 float double string Leaf bytes bool;
@@ -63,43 +56,21 @@ private:
 class Kinds final : public net::MessageBase {
 public:
     using Bytes = std::optional<std::vector<uint8_t>>;
-    Kinds() {
-        AllocSlots(slots_, 20);
-        Kinds::Reset();
-    }
+    Kinds() : MessageBase(20) { leaf.reset(new Leaf()); }
     void Reset() override {
-        net::FieldSlot* s = slots_;
-        for (uint32_t i = 0; i < 10; ++i) {
-            s[i].SetCode(i + 1);
-            s[i + 10].SetCode(i + 1 + net::kRepeated);
-        }
-        s[0].SetInt32(0), i32 = 0;
-        s[1].SetInt64(0), i64 = 0;
-        s[2].SetUInt32(0), u32 = 0;
-        s[3].SetUInt64(0), u64 = 0;
-        s[4].SetFloat(0), f = 0;
-        s[5].SetDouble(0), d = 0;
-        str.clear(), s[6].SetObject(&str);
-        s[7].SetType(&kLeafType);
+        DropSlots();
+        i32 = 0, i64 = 0, u32 = 0, u64 = 0, f = 0, d = 0;
+        str.clear();
         if (leaf) {
             leaf->Reset();
         } else {
             leaf.reset(new Leaf());
         }
-        s[7].SetObject(leaf.get());
-        bytes.reset(), s[8].SetObject(&bytes);
-        s[9].SetInt32(0), flag = false;
-        ri32.clear(), s[10].SetObject(&ri32);
-        ri64.clear(), s[11].SetObject(&ri64);
-        ru32.clear(), s[12].SetObject(&ru32);
-        ru64.clear(), s[13].SetObject(&ru64);
-        rf.clear(), s[14].SetObject(&rf);
-        rd.clear(), s[15].SetObject(&rd);
-        rstr.clear(), s[16].SetObject(&rstr);
-        s[17].SetType(&kLeafType);
-        net::detail::ReleaseAll(rleaf), s[17].SetObject(&rleaf);
-        rbytes.clear(), s[18].SetObject(&rbytes);
-        rflag.clear(), s[19].SetObject(&rflag);
+        bytes.reset();
+        flag = false;
+        ri32.clear(), ri64.clear(), ru32.clear(), ru64.clear(), rf.clear(), rd.clear(), rstr.clear();
+        net::detail::ReleaseAll(rleaf);
+        rbytes.clear(), rflag.clear();
     }
     void Write(net::WireWriter& w) override {
         StoreSlots();
@@ -111,31 +82,62 @@ public:
         LoadSlots();
     }
     const net::MessageType& Type() const override { return kKindsType; }
-    void StoreSlots() override {
-        net::FieldSlot* s = slots_;
-        s[0].SetInt32(i32);
-        s[1].SetInt64(i64);
-        s[2].SetUInt32(u32);
-        s[3].SetUInt64(u64);
-        s[4].SetFloat(f);
-        s[5].SetDouble(d);
-        s[6].SetObject(&str);
-        s[7].SetObject(leaf.get());
-        s[8].SetObject(&bytes);
-        s[9].SetInt32(flag ? 1 : 0);
-        s[10].SetObject(&ri32);
-        s[11].SetObject(&ri64);
-        s[12].SetObject(&ru32);
-        s[13].SetObject(&ru64);
-        s[14].SetObject(&rf);
-        s[15].SetObject(&rd);
-        s[16].SetObject(&rstr);
-        s[17].SetObject(&rleaf);
-        s[18].SetObject(&rbytes);
-        s[19].SetObject(&rflag);
+    net::FieldSlot FieldView(size_t i) const override {
+        using net::FieldSlot;
+        uint32_t code = static_cast<uint32_t>(i % 10 + 1 + (i >= 10 ? net::kRepeated : 0));
+        switch (i) {
+            case 0:
+                return FieldSlot::Number(code, static_cast<uint32_t>(i32));
+            case 1:
+                return FieldSlot::Number(code, static_cast<uint64_t>(i64));
+            case 2:
+                return FieldSlot::Number(code, u32);
+            case 3:
+                return FieldSlot::Number(code, u64);
+            case 4: {
+                FieldSlot s = FieldSlot::Number(code, 0);
+                s.SetFloat(f);
+                return s;
+            }
+            case 5: {
+                FieldSlot s = FieldSlot::Number(code, 0);
+                s.SetDouble(d);
+                return s;
+            }
+            case 6:
+                return FieldSlot::Object(code, nullptr, &str);
+            case 7:
+                return FieldSlot::Object(code, &kLeafType, leaf.get());
+            case 8:
+                return FieldSlot::Object(code, nullptr, &bytes);
+            case 9:
+                return FieldSlot::Number(code, flag ? 1 : 0);
+            case 10:
+                return FieldSlot::Object(code, nullptr, &ri32);
+            case 11:
+                return FieldSlot::Object(code, nullptr, &ri64);
+            case 12:
+                return FieldSlot::Object(code, nullptr, &ru32);
+            case 13:
+                return FieldSlot::Object(code, nullptr, &ru64);
+            case 14:
+                return FieldSlot::Object(code, nullptr, &rf);
+            case 15:
+                return FieldSlot::Object(code, nullptr, &rd);
+            case 16:
+                return FieldSlot::Object(code, nullptr, &rstr);
+            case 17:
+                return FieldSlot::Object(code, &kLeafType, &rleaf);
+            case 18:
+                return FieldSlot::Object(code, nullptr, &rbytes);
+            case 19:
+                return FieldSlot::Object(code, nullptr, &rflag);
+            default:
+                return {};
+        }
     }
     void LoadSlots() override {
-        const net::FieldSlot* s = slots_;
+        const net::FieldSlot* s = Slots();
         i32 = s[0].GetInt32();
         i64 = s[1].GetInt64();
         u32 = s[2].GetUInt32();
@@ -165,26 +167,16 @@ public:
     net::MessageList<Leaf> rleaf;
     std::vector<Bytes> rbytes;
     std::vector<bool> rflag;
-
-private:
-    net::FieldSlot slots_[20];
 };
 
 // 1 int32, 2 repeated Chain: a class that contains itself through a list.
 class Chain final : public net::MessageBase {
 public:
-    Chain() {
-        AllocSlots(slots_, 2);
-        Chain::Reset();
-    }
+    Chain() : MessageBase(2) {}
     void Reset() override {
-        slots_[0].SetCode(net::kInt32);
-        slots_[0].SetInt32(0);
+        DropSlots();
         field1 = 0;
-        slots_[1].SetCode(net::kRepeated + net::kMessage);
-        slots_[1].SetType(&kChainType);
         net::detail::ReleaseAll(field2);
-        slots_[1].SetObject(&field2);
     }
     void Write(net::WireWriter& w) override {
         StoreSlots();
@@ -196,17 +188,15 @@ public:
         LoadSlots();
     }
     const net::MessageType& Type() const override { return kChainType; }
-    void StoreSlots() override {
-        slots_[0].SetInt32(field1);
-        slots_[1].SetObject(&field2);
+    net::FieldSlot FieldView(size_t i) const override {
+        if (i == 0) return net::FieldSlot::Number(net::kInt32, static_cast<uint32_t>(field1));
+        if (i == 1) return net::FieldSlot::Object(net::kRepeated + net::kMessage, &kChainType, &field2);
+        return {};
     }
-    void LoadSlots() override { field1 = slots_[0].GetInt32(); }
+    void LoadSlots() override { field1 = Slot(0).GetInt32(); }
 
     int32_t field1 = 0;
     net::MessageList<Chain> field2;
-
-private:
-    net::FieldSlot slots_[2];
 };
 
 }  // namespace net::test

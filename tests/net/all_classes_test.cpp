@@ -237,6 +237,7 @@ std::vector<uint8_t> SlotBytes(net::MessageBase& m) {
 std::string SlotState(net::MessageBase& m) {
     std::string s = msgjson::ToJson(m).dump();
     std::function<void(net::MessageBase&)> walk = [&](net::MessageBase& x) {
+        x.StoreSlots();  // the slots as the members stand (a bool read as 2 is 1)
         for (uint64_t i = 0; i < x.FieldCount(); ++i) {
             const net::FieldSlot& slot = x.Slot(i);
             s += " " + std::to_string(slot.GetCode()) + ":" + std::to_string(slot.GetUInt64());

@@ -346,13 +346,10 @@ TEST(MessageRead, DeepNestingIsBounded) {
 
 TEST(MessageRead, ZeroFieldClassWritesNothingAndSkipsEverything) {
     struct Empty final : net::MessageBase {
-        Empty() { AllocSlots(nullptr, 0); }
         void Reset() override {}
         void Write(net::WireWriter& w) override { WriteSlots(w); }
         void Read(net::WireReader& r) override { ReadSlots(r); }
         const net::MessageType& Type() const override { return net::test::kLeafType; }
-        void StoreSlots() override {}
-        void LoadSlots() override {}
     };
     Empty m;
     EXPECT_EQ(Encode(m), "");
@@ -458,20 +455,40 @@ TEST(MessageShape, SlotsAreCodedByTheirCurrentCodesUntilReset) {
     EXPECT_EQ(Encode(m), "18 ff ff ff ff ff ff ff ff ff 01 20 07");
 }
 
-TEST(MessageShape, SlotsHoldWhatWasReadAndWritten) {
-    // After Read a scalar slot holds the value as it came (a bool as 2);
-    // after Write, the member's value.
-    auto m = Decode<net::Msg0301>(Bytes("08 02"));
-    EXPECT_EQ(m->Slot(0).GetUInt32(), 2u);
+TEST(MessageShape, SlotsAreMadeWhenAskedForAndFollowTheMembers) {
+    // Decoding and encoding go by the members and make no slots.
+    auto m = Decode<net::Msg0003>(Bytes("08 7b 12 02 08 05 20 09"));
+    EXPECT_FALSE(m->HasSlots());
+    EXPECT_EQ(Encode(*m), "08 7b 12 02 08 05 20 09");
+    EXPECT_FALSE(m->HasSlots());
+    // The view of one field is made on the spot from its member.
+    EXPECT_EQ(m->FieldView(0).GetInt64(), 123);
+    EXPECT_EQ(m->FieldView(1).GetObject(), &m->servers);
+    EXPECT_FALSE(m->HasSlots());
+
+    // Slots asked for hold the members' values; StoreSlots brings them up
+    // to date, Write too, LoadSlots copies them back, Reset drops them.
+    EXPECT_EQ(m->Slot(3).GetInt32(), 9);
+    m->field4 = -2;
+    EXPECT_EQ(m->Slot(3).GetInt32(), 9) << "kept until stored";
     Encode(*m);
-    EXPECT_EQ(m->Slot(0).GetUInt32(), 1u);
-    net::Msg0003 n;
-    n.serverListState = -5;
-    n.field4 = 9;
-    Encode(n);
-    EXPECT_EQ(n.Slot(0).GetInt64(), -5);
-    EXPECT_EQ(n.Slot(3).GetInt32(), 9);
-    EXPECT_EQ(n.Slot(1).GetObject(), &n.servers);
+    EXPECT_EQ(m->Slot(3).GetInt32(), -2);
+    m->Slot(0).SetInt64(-5);
+    m->LoadSlots();
+    EXPECT_EQ(m->serverListState, -5);
+    EXPECT_EQ(Encode(*m), "08 fb ff ff ff ff ff ff ff ff 01 12 02 08 05 20 fe ff ff ff ff ff ff ff ff 01");
+    m->Reset();
+    EXPECT_FALSE(m->HasSlots());
+
+    // A bool read by the slot decoder holds the value as it came until stored.
+    auto b = Decode<net::Msg0301>(Bytes("08 02"));
+    net::Msg0301 bySlots;
+    auto bytes = Bytes("08 02");
+    net::WireReader r(bytes.data(), bytes.size());
+    bySlots.MessageBase::ReadFresh(r);
+    EXPECT_EQ(bySlots.Slot(0).GetUInt32(), 2u);
+    EXPECT_TRUE(bySlots.field1);
+    EXPECT_EQ(b->Slot(0).GetUInt32(), 1u) << "made from the member";
 }
 
 TEST(MessageShape, ReleaseHandsBackUnderTheClassName) {

@@ -51,8 +51,9 @@ xor xor_eq final override
 RESERVED_MEMBERS = {
     "kName", "kClassNumber", "kMessageId", "kFieldCount", "Reset", "Write", "Read", "Release",
     "Type", "StoreSlots", "LoadSlots", "OnRelease", "Clear", "WriteSlots", "ReadSlots",
-    "IsValidField", "FieldCount", "Slots", "Slot", "GetFlag", "SetFlag", "AllocSlots", "slots_",
-    "ReadFresh",
+    "IsValidField", "FieldCount", "Slots", "Slot", "GetFlag", "SetFlag", "slots_",
+    "ReadFresh", "FieldView", "HasSlots", "DropSlots", "SlotsAsDeclared", "WriteBySlots", "viewIndex",
+    "EncodeBody",
 }
 
 CLASS_RE = re.compile(r"^Msg(\d{4})$")
@@ -241,7 +242,7 @@ def member_decl(f):
 def render_header(c):
     refs = sorted({f.type for f in c.fields if f.is_message})
     needs_bytes = any(f.type == "bytes" for f in c.fields)
-    out = [HEADER_NOTE, "#pragma once\n\n#include <cstdint>\n#include <memory>\n"]
+    out = [HEADER_NOTE, "#pragma once\n\n#include <cstddef>\n#include <cstdint>\n#include <memory>\n"]
     if needs_bytes:
         out.append("#include <optional>\n")
     out.append("#include <string>\n#include <vector>\n\n#include \"net/Message.h\"\n\nnamespace net {\n\n")
@@ -264,12 +265,13 @@ def render_header(c):
     out.append("    void ReadFresh(WireReader& reader) override;\n")
     out.append("    static int32_t Release(%s* message);\n" % c.name)
     out.append("    const MessageType& Type() const override { return types::%s; }\n" % c.name)
-    out.append("    void StoreSlots() override;\n    void LoadSlots() override;\n")
+    out.append("    FieldSlot FieldView(size_t index) const override;\n    void LoadSlots() override;\n")
+    out.append("    // The members' bytes at the writer's cursor, for the runtime.\n")
+    out.append("    static void EncodeBody(fieldcodec::Out& out, const %s& m);\n" % c.name)
     if c.fields:
         out.append("\n")
         for f in c.fields:
             out.append("    %s\n" % member_decl(f))
-        out.append("\nprivate:\n    FieldSlot slots_[%d];\n" % n)
     out.append("};\n\n}  // namespace net\n")
     if refs:
         out.append("\n")
@@ -279,55 +281,55 @@ def render_header(c):
 
 
 def render_reset(c):
-    lines = []
-    for i, f in enumerate(c.fields):
-        s = "s[%d]" % i
+    lines = ["    DropSlots();"]
+    for f in c.fields:
         m = f.name
-        lines.append("    %s.SetCode(%d);" % (s, f.code))
         if f.is_message:
-            lines.append("    %s.SetType(&types::%s);" % (s, f.type))
             if f.repeated:
                 lines.append("    detail::ReleaseAll(%s);" % m)
-                lines.append("    %s.SetObject(&%s);" % (s, m))
             else:
                 lines.append("    if (%s) {\n        %s->Reset();\n    } else {\n        %s.reset(new %s());\n    }"
                              % (m, m, m, f.type))
-                lines.append("    %s.SetObject(%s.get());" % (s, m))
         elif f.repeated or f.type == "string":
             lines.append("    %s.clear();" % m)
-            lines.append("    %s.SetObject(&%s);" % (s, m))
         elif f.type == "bytes":
             lines.append("    %s.reset();" % m)
-            lines.append("    %s.SetObject(&%s);" % (s, m))
-        elif f.type == "bool":
-            lines.append("    %s.SetInt32(0);" % s)
-            lines.append("    %s = false;" % m)
         else:
-            _, _, default, setter, _, _ = SCALARS[f.type]
-            lines.append("    %s.%s(%s);" % (s, setter, default))
-            lines.append("    %s = %s;" % (m, default))
+            lines.append("    %s = %s;" % (m, SCALARS[f.type][2]))
     return lines
 
 
-def render_store(c):
+def number_bits(f):
+    """The slot bits of a single number member."""
+    m = f.name
+    if f.type == "bool":
+        return "%s ? 1u : 0u" % m
+    if f.type in ("int32", "uint32"):
+        return "static_cast<uint32_t>(%s)" % m
+    if f.type == "float":
+        return "fieldcodec::Bits32(%s)" % m
+    if f.type == "double":
+        return "fieldcodec::Bits64(%s)" % m
+    return "static_cast<uint64_t>(%s)" % m
+
+
+def render_view(c):
     lines = []
     for i, f in enumerate(c.fields):
-        s = "s[%d]" % i
-        if f.is_message and not f.repeated:
-            lines.append("    %s.SetObject(%s.get());" % (s, f.name))
-        elif f.is_message or f.repeated or f.type in ("string", "bytes"):
-            lines.append("    %s.SetObject(&%s);" % (s, f.name))
-        elif f.type == "bool":
-            lines.append("    %s.SetInt32(%s ? 1 : 0);" % (s, f.name))
+        lines.append("        case %d:" % i)
+        if is_single_number(f):
+            lines.append("            return FieldSlot::Number(%d, %s);" % (f.code, number_bits(f)))
         else:
-            lines.append("    %s.%s(%s);" % (s, SCALARS[f.type][3], f.name))
+            obj = "%s.get()" % f.name if f.is_message and not f.repeated else "&%s" % f.name
+            typ = "&types::%s" % f.type if f.is_message else "nullptr"
+            lines.append("            return FieldSlot::Object(%d, %s, %s);" % (f.code, typ, obj))
     return lines
 
 
 def render_load(c):
     lines = []
     for i, f in enumerate(c.fields):
-        if f.is_message or f.repeated or f.type in ("string", "bytes"):
+        if not is_single_number(f):
             continue  # read straight into the member
         s = "s[%d]" % i
         if f.type == "bool":
@@ -345,58 +347,48 @@ def sub_class(f):
     return f.type if f.is_message else "MessageBase"
 
 
-def render_made(c):
-    """The check that the slots still have the codes and element classes that
-    Reset gives them; only then do the class's own coders apply."""
-    terms = ["(s[%d].GetCode() ^ %du)" % (i, f.code) for i, f in enumerate(c.fields)]
-    out = ["// Whether the slots have the codes and element classes Reset gives them.\n",
-           "inline bool MadeSlots_%s([[maybe_unused]] const FieldSlot* s) {\n" % c.name]
-    if not terms:
-        out.append("    return true;\n}\n\n")
-        return "".join(out)
-    checks = ["(%s) == 0u" % "\n        | ".join(terms)]
-    for i, f in enumerate(c.fields):
-        if f.is_message:
-            checks.append("s[%d].GetType() == &types::%s" % (i, f.type))
-    out.append("    return %s;\n}\n\n" % "\n        && ".join(checks))
-    return "".join(out)
-
-
 def render_encode(c):
-    out = ["// WriteSlots for slots as Reset makes them, one field after the other.\n",
-           "inline void EncodeSlots_%s([[maybe_unused]] const FieldSlot* s, WireWriter& writer) {\n" % c.name]
-    if c.fields:
-        out.append("    fieldcodec::Out out(writer);\n")
-        # A run of single number fields makes room for all of them at once.
-        fields = c.fields
-        i = 0
-        while i < len(fields):
-            j = i
-            while j < len(fields) and is_single_number(fields[j]):
-                j += 1
+    out = ["// Writes the typed members, one field after the other.\n",
+           "void %s::EncodeBody([[maybe_unused]] fieldcodec::Out& out, [[maybe_unused]] const %s& m) {\n"
+           % (c.name, c.name)]
+    # A run of single number fields makes room for all of them at once.
+    fields = c.fields
+    i = 0
+    while i < len(fields):
+        j = i
+        while j < len(fields) and is_single_number(fields[j]):
+            j += 1
+        if j > i:
+            checked = "true" if j - i == 1 else "false"
             if j - i > 1:
                 out.append("    out.Room(%d * fieldcodec::kFieldRoom);\n" % (j - i))
-                for k in range(i, j):
-                    out.append("    fieldcodec::WriteValue<%d, MessageBase, false>(out, %d, s[%d]);\n"
-                               % (fields[k].code, fields[k].number, k))
-                i = j
-            else:
-                f = fields[i]
-                out.append("    fieldcodec::WriteValue<%d, %s>(out, %d, s[%d]);\n" % (f.code, sub_class(f), f.number, i))
-                i += 1
-        out.append("    out.Finish();\n")
-    else:
-        out.append("    (void)writer;\n")
+            for k in range(i, j):
+                out.append("    fieldcodec::PutNumber<%s>(out, %d, m.%s);\n"
+                           % (checked, fields[k].number, fields[k].name))
+            i = j
+        else:
+            f = fields[i]
+            out.append("    fieldcodec::PutValue(out, %d, m.%s);\n" % (f.number, f.name))
+            i += 1
     out.append("}\n\n")
     return "".join(out)
 
 
+def render_read(f):
+    """One field's value into its member, its wire type checked."""
+    if is_single_number(f):
+        return "fieldcodec::Take(m.%s, buf, pos, limit);" % f.name
+    obj = "m.%s.get()" % f.name if f.is_message and not f.repeated else "&m.%s" % f.name
+    typ = "&types::%s" % f.type if f.is_message else "nullptr"
+    return "fieldcodec::ReadObject<%d, %s>(%s, %s, r, buf, pos, limit);" % (f.code, sub_class(f), obj, typ)
+
+
 def render_decode(c):
-    out = ["// ReadSlots for slots as Reset makes them: one case per field and wire\n",
-           "// type; any other tag is skipped by its wire type. Fields mostly come in\n",
-           "// number order, so after each value the next field's tag (and for a list\n",
-           "// its own) is tried first, without going through the switch.\n",
-           "void DecodeSlots_%s([[maybe_unused]] FieldSlot* s, WireReader& r) {\n" % c.name,
+    out = ["// Reads into the typed members: one case per field and wire type; any\n",
+           "// other tag is skipped by its wire type. Fields mostly come in number\n",
+           "// order, so after each value the next field's tag (and for a list its\n",
+           "// own) is tried first, without going through the switch.\n",
+           "void Decode_%s([[maybe_unused]] %s& m, WireReader& r) {\n" % (c.name, c.name),
            "    const uint8_t* buf = r.Buffer();\n    size_t pos = r.Position();\n    const size_t limit = r.Limit();\n",
            "    while (pos < limit) {\n        uint64_t tag = codec::GetVarint(buf, pos, limit);\n"]
     tags = [(f.number << 3) | wire_type(f) for f in c.fields]
@@ -413,8 +405,7 @@ def render_decode(c):
             out.append("            case %d:\n" % tags[i])
             if i in targets:
                 out.append("            field%d:\n" % f.number)
-            out.append("                fieldcodec::ReadValue<%d, %s>(s[%d], r, buf, pos, limit);\n"
-                       % (f.code, sub_class(f), i))
+            out.append("                %s\n" % render_read(f))
             if f.repeated and peekable[i]:
                 out.append("                if (fieldcodec::NextTagIs<%d>(buf, pos, limit)) goto field%d;\n"
                            % (tags[i], f.number))
@@ -446,8 +437,6 @@ def render_class_code(c):
     out = []
     out.append("// ---- %s\n\n" % name)
     out.append("namespace {\n\n")
-    out.append(render_made(c))
-    out.append(render_encode(c))
     out.append(render_decode(c))
     out.append("}  // namespace\n\n")
     out.append("namespace types {\n")
@@ -460,38 +449,41 @@ def render_class_code(c):
     out.append("const MessageType %s{\"%s\", %d, %d, %d, &%s::Create,\n    %s};\n"
                % (name, name, c.number, c.message_id, n, ops, lists))
     out.append("}  // namespace types\n\n")
-    slots = "slots_" if n else "nullptr"
-    out.append("%s::%s() {\n    AllocSlots(%s, %d);\n    %s::Reset();\n}\n\n" % (name, name, slots, n, name))
-    out.append("%s::~%s() = default;\n\n" % (name, name))
-    body = render_reset(c)
-    # One copy of Reset, called by the constructor and by Read.
-    out.append("[[gnu::noinline]] void %s::Reset() {\n" % name)
-    if body:
-        out.append("    FieldSlot* s = slots_;\n" + "\n".join(body) + "\n")
+    # The members start at their defaults; only the single sub-messages
+    # are made here.
+    out.append("%s::%s() : MessageBase(%d) {\n" % (name, name, n))
+    for f in c.fields:
+        if f.is_message and not f.repeated:
+            out.append("    %s.reset(new %s());\n" % (f.name, f.type))
     out.append("}\n\n")
-    # Write, Read and ReadFresh keep the slots as the generic coders would:
-    # StoreSlots before writing, the values read into the slots, LoadSlots
-    # after reading. Slots whose codes have been changed since Reset go
+    out.append("%s::~%s() = default;\n\n" % (name, name))
+    out.append("[[gnu::noinline]] void %s::Reset() {\n%s\n}\n\n" % (name, "\n".join(render_reset(c))))
+    # While slots are made they are kept up to date as the generic coders
+    # would keep them; slots whose codes have been changed since Reset go
     # through the generic coders.
-    out.append("void %s::Write(WireWriter& writer) {\n    %s::StoreSlots();\n"
-               "    if (MadeSlots_%s(%s)) {\n        EncodeSlots_%s(%s, writer);\n"
-               "    } else {\n        WriteSlots(writer);\n    }\n}\n\n" % (name, name, name, slots, name, slots))
-    out.append("void %s::Read(WireReader& reader) {\n    %s::Reset();\n    DecodeSlots_%s(%s, reader);\n"
-               "    %s::LoadSlots();\n}\n\n" % (name, name, name, slots, name))
+    out.append("void %s::Write(WireWriter& writer) {\n"
+               "    if (HasSlots() && WriteBySlots(writer)) [[unlikely]] return;\n"
+               "    fieldcodec::Out out(writer);\n    EncodeBody(out, *this);\n    out.Finish();\n}\n\n"
+               % name)
+    out.append(render_encode(c))
+    out.append("void %s::Read(WireReader& reader) {\n    %s::Reset();\n    Decode_%s(*this, reader);\n}\n\n"
+               % (name, name, name))
     out.append("void %s::ReadFresh(WireReader& reader) {\n"
-               "    if (!MadeSlots_%s(%s)) {\n        MessageBase::ReadFresh(reader);\n        return;\n    }\n"
-               "    DecodeSlots_%s(%s, reader);\n    %s::LoadSlots();\n}\n\n" % (name, name, slots, name, slots, name))
+               "    if (HasSlots()) [[unlikely]] {\n        MessageBase::ReadFresh(reader);\n        return;\n    }\n"
+               "    Decode_%s(*this, reader);\n}\n\n" % (name, name))
     out.append("int32_t %s::Release(%s* message) {\n"
                "    return MessageRegistry::Instance().Release(kName, message);\n}\n\n" % (name, name))
-    body = render_store(c)
-    out.append("void %s::StoreSlots() {\n" % name)
+    body = render_view(c)
+    out.append("FieldSlot %s::FieldView([[maybe_unused]] size_t viewIndex) const {\n" % name)
     if body:
-        out.append("    FieldSlot* s = slots_;\n" + "\n".join(body) + "\n")
+        out.append("    switch (viewIndex) {\n" + "\n".join(body) + "\n        default:\n            return {};\n    }\n")
+    else:
+        out.append("    return {};\n")
     out.append("}\n\n")
     body = render_load(c)
     out.append("void %s::LoadSlots() {\n" % name)
     if body:
-        out.append("    const FieldSlot* s = slots_;\n" + "\n".join(body) + "\n")
+        out.append("    if (!HasSlots()) return;\n    const FieldSlot* s = Slots();\n" + "\n".join(body) + "\n")
     out.append("}\n\n")
     return "".join(out)
 
@@ -641,12 +633,18 @@ def main(argv):
     for c in classes:
         write_if_changed(os.path.join(out, "include", "net", "messages", c.name + ".h"), render_header(c))
     groups = max(1, args.groups)
-    # Nested classes cost the compiler more (they are list elements), so
-    # every group gets its share of the top-level and of the nested classes.
+    # The nested classes share the last group, so that a class's coders can
+    # be inlined into those of the classes that contain it; the top-level
+    # classes are shared out among the others.
     top = [c for c in classes if c.kind == "top"]
     nested = [c for c in classes if c.kind == "nested"]
     for g in range(groups):
-        part = slice_of(top, g, groups) + slice_of(nested, g, groups)
+        if groups == 1:
+            part = classes
+        elif g == groups - 1:
+            part = nested
+        else:
+            part = slice_of(top, g, groups - 1)
         path = os.path.join(out, "messages_%d.cpp" % g)
         if part:
             write_if_changed(path, render_group(part))

@@ -51,10 +51,9 @@ Json ArrayOf(const FieldSlot& s) {
 }  // namespace
 
 Json ToJson(MessageBase& message) {
-    message.StoreSlots();
     Json out = Json::object();
     for (uint64_t i = 0; i < message.FieldCount(); ++i) {
-        FieldSlot& s = message.Slot(i);
+        const FieldSlot s = message.FieldView(i);
         std::string key = std::to_string(i + 1);
         void* obj = s.GetObject();
         switch (s.GetCode()) {
@@ -295,6 +294,7 @@ void Fill(const Json& json, MessageBase& message, const std::string& prefix) {
         SetField(message.Slot(number - 1), it.value(), path);
     }
     message.LoadSlots();
+    message.DropSlots();  // the values are in the members now
 }
 
 }  // namespace
