@@ -13,6 +13,7 @@
 #include "AccountScene.h"
 #include "DemoScene.h"
 #include "DisplayOptions.h"
+#include "FeatureScenes.h"
 #include "InputOptions.h"
 #include "LoadingScene.h"
 #include "LoginScenes.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kMapScene, app::BuildMapScene);
     engine::SceneManager::RegisterScene(app::kMainSceneView, app::BuildMainSceneView);
     engine::SceneManager::RegisterScene(app::kPlayerScene, app::BuildPlayerScene);
+    app::RegisterFeatureScenes();
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

@@ -1,0 +1,103 @@
+#include "FeatureScenes.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "DevData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/io/Gzip.h"
+#include "engine/scene/Scene.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module01Data.h"
+#include "features/common/SharedNotes.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/SceneMath.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "ui/UIAssets.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/panel/UIScreenRoot.h"
+
+namespace app {
+namespace {
+
+namespace n = features::names;
+
+// Ticks the event channels once a frame, as the game's main loop does.
+class FeatureSceneTicker : public engine::MonoBehaviour {
+protected:
+    void Update() override { framework::EventChannels::TickFrame(); }
+};
+
+std::string DevConfigText(const std::string& file) {
+    std::ifstream in(DevSampleFolder() / "res" / "config" / file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) return {};
+    return engine::Gzip::DecompressText(bytes);
+}
+
+// The skin, the texts and the tables named; the UI root on the design height.
+void Prepare(const std::vector<std::string>& tables) {
+    if (!ui::SkinAtlas::LoadDevSkin(DevSampleFolder()))
+        engine::Debug::LogWarning("feature scene: no development skin under " + DevSampleFolder().string());
+    const std::string texts = DevConfigText("texts.gz");
+    if (!texts.empty()) framework::TextTable::Load(texts);
+    for (const std::string& table : tables) {
+        const std::string text = DevConfigText(table + ".json.gz");
+        if (!text.empty())
+            framework::ConfigTables::Instance().SetTableForTests(table, framework::Json::Deserialize(text));
+    }
+    framework::SceneMath::ScreenWidth = 1136;
+    framework::SceneMath::ScreenHeight = 640;
+    ui::UIRoots::Reset();
+    engine::GameObject* root = ui::UIRoots::UIRoot();
+    if (auto screen = root->GetComponent<uikit::UIScreenRoot>()) {
+        screen->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+        screen->manualHeight = 640;
+    }
+    ui::GameGlobals::CoverWidth = 1136 + 100;
+    ui::GameGlobals::CoverHeight = 640 + 100;
+    engine::GameObject::Create("FeatureScene")->AddComponent<FeatureSceneTicker>();
+}
+
+void Open(const char* windowName) {
+    if (ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(windowName, true))
+        view->Open(0);
+    else
+        engine::Debug::LogWarning(std::string("feature scene: no window registered as ") + windowName);
+}
+
+void BuildModule02Scene() {
+    Prepare({n::kModule02ConfigTable});
+    features::Module01Data& d = features::Module01Data::Instance();
+    d.Chapter = 3;
+    d.ActionAvailable = true;
+    d.ProgressCount = 3;
+    d.RecordAValue = 75;
+    d.RecordALevel = 2;
+    d.RecordAExtra = 4;
+    d.Entries = std::vector<features::Module02Entry>{
+        {101, "云天行", 1, 75, 3}, {102, "雪见", 2, 96, 3}, {103, "龙葵", 0, 130, 3}};
+    Open(features::kModule02WindowName);
+}
+
+}  // namespace
+
+void RegisterFeatureScenes() {
+    engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>();
+    engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
+}
+
+}  // namespace app
