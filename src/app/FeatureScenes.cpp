@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "engine/scene/Scene.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module01Data.h"
+#include "features/common/Module05Config.h"
 #include "features/common/SharedNotes.h"
+#include "features/module05/Module05.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
@@ -36,9 +39,20 @@ namespace {
 namespace n = features::names;
 
 // Ticks the event channels once a frame, as the game's main loop does.
+// Ticks the event channels once a frame, as the game's main loop does, and
+// runs the scene's reply (what the server's answer would do) on frame 3.
 class FeatureSceneTicker : public engine::MonoBehaviour {
+public:
+    static inline std::function<void()> reply;
+
 protected:
-    void Update() override { framework::EventChannels::TickFrame(); }
+    void Update() override {
+        framework::EventChannels::TickFrame();
+        if (++frames_ == 3 && reply) reply();
+    }
+
+private:
+    int frames_ = 0;
 };
 
 std::string DevConfigText(const std::string& file) {
@@ -93,11 +107,20 @@ void BuildModule02Scene() {
     Open(features::kModule02WindowName);
 }
 
+void BuildModule05Scene() {
+    Prepare({n::kModule05FeatureName});
+    features::Module05Config& config = features::Module05Config::Instance();
+    config.states = {{13, 2, 2, 1, 0}, {3, 2, 5, 0, 0}, {28, 9, 4, 0, 0}, {6, 3, 3, 0, 1}, {1, 1, 1, 0, 1}};
+    Open(n::kModule05WindowName);
+    FeatureSceneTicker::reply = [] { framework::Send(features::Module05Note::ListChanged); };
+}
+
 }  // namespace
 
 void RegisterFeatureScenes() {
     engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>();
     engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
+    engine::SceneManager::RegisterScene("Module05", BuildModule05Scene);
 }
 
 }  // namespace app

@@ -28,6 +28,13 @@ struct SceneInstanceWindow {
     static inline int32_t TargetLevel = 0;
 };
 
+// Module03's window and the tab it starts on (other modules set it before
+// they open the window; the window resets it).
+struct Module03Start {
+    static constexpr const char* kWindowName = "Module03Window";
+    static inline int32_t StartTab = 0;
+};
+
 // Registry names of the item jump windows that Module01's link opens.
 inline constexpr const char* kItemJumpHostWindowName = "ItemJumpHostWindow";
 inline constexpr const char* kItemJumpWindowName = "ItemJumpWindow";
