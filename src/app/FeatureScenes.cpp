@@ -17,6 +17,7 @@
 #include "features/common/Module01Data.h"
 #include "features/common/Module05Config.h"
 #include "features/common/SharedNotes.h"
+#include "features/externallink/ExternalLink.h"
 #include "features/module05/Module05.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/SceneMath.h"
@@ -115,12 +116,24 @@ void BuildModule05Scene() {
     FeatureSceneTicker::reply = [] { framework::Send(features::Module05Note::ListChanged); };
 }
 
+void BuildExternalLinkScene() {
+    Prepare({});
+    Open(n::kExternalLinkWindowName);
+    FeatureSceneTicker::reply = [] {
+        features::ExternalLinkData data;
+        data.rewards = {{200001, 2, 0}, {200002, 1, 0}, {200003, 5, 0}};
+        data.address = "https://game.example.org/event";
+        framework::Send(features::ExternalLinkNote::DataReady, data);
+    };
+}
+
 }  // namespace
 
 void RegisterFeatureScenes() {
     engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>();
     engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
     engine::SceneManager::RegisterScene("Module05", BuildModule05Scene);
+    engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "features/Modules.h"
 
 #include "features/chat/ChatProxy.h"
+#include "features/externallink/ExternalLink.h"
 #include "features/module01/Module01.h"
 #include "features/module02/Module02.h"
 #include "features/module05/Module05.h"
@@ -29,6 +30,7 @@ void RegisterModules() {
     RegisterModule05();
     RegisterModule01();
     RegisterModule02();
+    RegisterExternalLink();
 }
 
 }  // namespace features

@@ -4,6 +4,7 @@
 #include "features/chat/ChatProxy.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/WindowOpenHelper.h"
+#include "features/externallink/ExternalLink.h"
 #include "features/module103/Module103.h"
 #include "features/module65/Module65.h"
 #include "features/module97/Module97.h"
@@ -30,6 +31,7 @@ void InstallServices() {
     engine::Service<ui::IItemCatalog>::Install(&TheItemCatalogService());
     engine::Service<ui::IItemCellHooks>::Install(&TheItemCellHooks());
     InstallModule103Services();
+    InstallExternalLinkServices();
 }
 
 }  // namespace features

@@ -201,6 +201,9 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         // The item module's bag window and the bag grid's window.
         "Module88Window",
         "JumpListWindow",
+        // The external link module's reward window and text window.
+        "ExternalLinkWindow",
+        "ExternalLinkTextWindow",
     };
     return rows;
 }
