@@ -16,9 +16,11 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/Module01Data.h"
 #include "features/common/Module05Config.h"
+#include "features/common/Module06Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/module05/Module05.h"
+#include "features/module06/Module06.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
@@ -127,6 +129,19 @@ void BuildExternalLinkScene() {
     };
 }
 
+void BuildModule06Scene() {
+    Prepare({n::kModule06FeatureName});
+    Open(n::kModule06WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module06Data& d = features::Module06Data::Instance();
+        d.count = 3;
+        d.statuses = {2, 2, 1, 0, 0, 0, 0, 0};
+        d.active = true;
+        d.startTime = 1700000000;
+        framework::Send(features::Module06Note::Changed);
+    };
+}
+
 }  // namespace
 
 void RegisterFeatureScenes() {
@@ -134,6 +149,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
     engine::SceneManager::RegisterScene("Module05", BuildModule05Scene);
     engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene);
+    engine::SceneManager::RegisterScene("Module06", BuildModule06Scene);
 }
 
 }  // namespace app

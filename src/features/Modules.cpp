@@ -5,6 +5,7 @@
 #include "features/module01/Module01.h"
 #include "features/module02/Module02.h"
 #include "features/module05/Module05.h"
+#include "features/module06/Module06.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
@@ -27,6 +28,7 @@ void RegisterModules() {
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();
+    RegisterModule06();
     RegisterModule05();
     RegisterModule01();
     RegisterModule02();

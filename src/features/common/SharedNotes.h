@@ -35,6 +35,16 @@ struct Module03Start {
     static inline int32_t StartTab = 0;
 };
 
+// Module21's window, opened from Module06's info panel while the main
+// screen's proxy has marked it open; Opened closes the panels that lead to it.
+struct Module21Entry {
+    static constexpr const char* kWindowName = "Module21Window";
+    static inline bool Open = false;
+};
+struct Module21Note {
+    static constexpr framework::NotificationDef<> Opened{"Module21Note.Opened"};
+};
+
 // Registry names of the item jump windows that Module01's link opens.
 inline constexpr const char* kItemJumpHostWindowName = "ItemJumpHostWindow";
 inline constexpr const char* kItemJumpWindowName = "ItemJumpWindow";
