@@ -15,10 +15,12 @@
 #include "engine/scene/Scene.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module01Data.h"
+#include "features/common/Module03Data.h"
 #include "features/common/Module05Config.h"
 #include "features/common/Module06Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
+#include "features/module03/Module03.h"
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
@@ -165,11 +167,35 @@ void BuildModule04Scene() {
     };
 }
 
+constexpr const char* kModule03Table = R"({
+    "10": {"name": "雪原试炼", "kind": "0", "level": "2050", "line1": "雪原", "detail1": "每日", "detail4": "三人",
+           "link": "门票", "rewards": [{"id": "200001"}, {"id": "200002"}]},
+    "12": {"name": "火山挑战", "kind": "2", "level": "5", "count": "1"},
+    "13": {"name": "深海秘境", "kind": "1"}})";
+
+void BuildModule03Scene() {
+    Prepare({});
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule03EntryTable,
+                                                         framework::Json::Deserialize(kModule03Table));
+    Open(features::Module03Start::kWindowName);
+    FeatureSceneTicker::reply = [] {
+        std::vector<features::Module03Entry> list(3);
+        list[0].Id = 10, list[0].EndFlag = 1, list[0].Seconds = 3725, list[0].Note = "限时开放", list[0].Count = 2;
+        list[1].Id = 12, list[1].EndFlag = 1, list[1].Count = 1;
+        list[2].Id = 13, list[2].EndFlag = 1, list[2].Tab = 3, list[2].Seconds = 60;
+        features::Module03Data& d = features::Module03Data::Instance();
+        d.ClearEntryLists();
+        d.StoreEntryList(std::move(list));
+        framework::Send(features::Module03Note::EntriesChanged, 0);
+    };
+}
+
 }  // namespace
 
 void RegisterFeatureScenes() {
     engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>();
     engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
+    engine::SceneManager::RegisterScene("Module03", BuildModule03Scene);
     engine::SceneManager::RegisterScene("Module04", BuildModule04Scene);
     engine::SceneManager::RegisterScene("Module05", BuildModule05Scene);
     engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene);

@@ -4,6 +4,7 @@
 #include "features/externallink/ExternalLink.h"
 #include "features/module01/Module01.h"
 #include "features/module02/Module02.h"
+#include "features/module03/Module03.h"
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
@@ -34,6 +35,7 @@ void RegisterModules() {
     RegisterModule01();
     RegisterModule02();
     RegisterModule04();
+    RegisterModule03();
     RegisterExternalLink();
 }
 
