@@ -84,3 +84,22 @@ TEST_F(Module03Test, LevelTextsAbove999UseTheFormat) {
         {"2050", "2转50"}, {"1000", "1转0"}, {"999", "999"}, {"-5", "-5"}, {"", n::kModule03NoLevel}};
     for (auto [value, text] : cases) EXPECT_EQ(Module03PanelBase::LevelText(value, 110516), text) << value;
 }
+
+TEST(Module03Placement, ModelsStandByTheirIdsTable) {
+    struct Case {
+        int64_t id;
+        float scale;
+        engine::Vector3 rotation, position;
+    };
+    const Case cases[] = {
+        {503001001, 0.6f, {3, -140, 7}, {444, -312, -213}},  {506004001, 0.6f, {3, -140, 7}, {444, -312, -213}},
+        {503001004, 1.3f, {15, -180, 0}, {444, -330, -213}}, {506003008, 0.8f, {15, -137, 10}, {444, -300, -284}},
+        {506004005, 1.0f, {8, 130, -8}, {444, -347, -213}},  {999, 1.0f, {15, 180, 0}, {444, -364, -213}},
+    };
+    for (const Case& c : cases) {
+        const Module03Placement p = Module03PanelBase::PlacementOf(c.id);
+        EXPECT_FLOAT_EQ(p.scale, c.scale) << c.id;
+        EXPECT_EQ(p.rotation, c.rotation) << c.id;
+        EXPECT_EQ(p.position, c.position) << c.id;
+    }
+}

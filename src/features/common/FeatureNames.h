@@ -174,6 +174,10 @@ inline constexpr const char* kModule03LinkPath = ".link";
 inline constexpr const char* kModule03CountPath = ".count";
 inline constexpr const char* kModule03RewardPath = ".rewards";
 inline constexpr const char* kModule03RewardIdKey = "id";
+// The model table (a model's name by entry id) and the models' bundle folder.
+inline constexpr const char* kModule03ModelTable = "module03_model";
+inline constexpr const char* kModule03ModelNamePath = ".model";
+inline constexpr const char* kModule03ModelFolder = "model";
 // The player preference of the kind acted on last (also the argument key).
 inline constexpr const char* kModule03PrefSelectedKind = "Module03.SelectedKind";
 // The item whose holding decides kind 0's confirmation.

@@ -38,6 +38,8 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
+#include "framework/resources/AssetPaths.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -273,8 +275,8 @@ std::string Module03PanelBase::LevelText(const std::string& configured, int32_t 
 
 void Module03PanelBase::Activate() {
     if (!built) BuildPanel();
-    // The countdown and the refresh once the panel has shown an entry.
-    if (listData.empty()) return;
+    // The countdown and the refresh once a model has been placed.
+    if (!modelLoaded) return;
     if (const Module03Entry* e = Selected()) {
         StopCountdown();
         StartCountdown(e->Seconds + Module03Data::Instance().TimeBase - framework::SceneContext::ServerTime,
@@ -415,6 +417,7 @@ void Module03PanelBase::ShowKind(int32_t kind) {
     entryList->Reload(std::move(rows));
     entryList->ResetList();
     if (entries.size() < kDragFrom) entryList->EnableDragArea(false);
+    ShowModel(entries[0].Id);
     ShowRewards(entries[0]);
     StopCountdown();
     StartCountdown(entries[0].Seconds + Module03Data::Instance().TimeBase - framework::SceneContext::ServerTime,
@@ -431,6 +434,7 @@ void Module03PanelBase::SelectEntry(int32_t id) {
     if (selectedEntryId == id) return;
     selectedEntryId = id;
     selectedId = id;
+    ShowModel(id);
     if (entryList && entryList->GetList())
         for (const auto& cell : entryList->GetList()->GetComponentsInChildren<Module03EntryCell>())
             cell->SetSelected(cell->entryId == id);
@@ -575,6 +579,67 @@ void Module03PanelBase::RequestNextPage() {
                         pageCounter);
     else
         Notice(kNoticeLastPage);
+}
+
+Module03Placement Module03PanelBase::PlacementOf(int64_t id) {
+    struct Row {
+        std::vector<int64_t> ids;
+        Module03Placement placement;
+    };
+    static const std::vector<Row> kRows = {
+        {{503001001, 506003001, 506004001}, {0.6f, {3, -140, 7}, {444, -312, -213}}},
+        {{503001002, 506001001, 506003009}, {0.7f, {7, -130, 13}, {411, -288, -213}}},
+        {{503001004, 506001003}, {1.3f, {15, -180, 0}, {444, -330, -213}}},
+        {{503001005, 506001005, 506003008}, {0.8f, {15, -137, 10}, {444, -300, -284}}},
+        {{503001006, 506001006}, {1.0f, {10, -158, 0}, {461, -303, -60}}},
+        {{503001007, 506001004, 506003010}, {0.7f, {11, -138, 11}, {416, -319, -330}}},
+        {{506002001, 506003007}, {0.7f, {13, -157, 4}, {442, -311, -200}}},
+        {{506003005, 506004005}, {1.0f, {8, 130, -8}, {444, -347, -213}}},
+    };
+    for (const Row& row : kRows)
+        for (int64_t rowId : row.ids)
+            if (rowId == id) return row.placement;
+    return {};
+}
+
+void Module03PanelBase::ShowModel(int64_t id) {
+    if (models.find(id) == models.end()) {
+        LoadModel(id);
+        return;
+    }
+    for (auto& [key, model] : models)
+        if (model) model->gameObject()->SetActive(key == id);
+}
+
+void Module03PanelBase::LoadModel(int64_t id) {
+    auto table = framework::ConfigTables::Instance().Get(n::kModule03ModelTable);
+    const std::string key = std::to_string(id);
+    // Without a row of its own the model is named by its id.
+    const std::string model = ConfigPath::GetString(table.get(), key + n::kModule03ModelNamePath).value_or(key);
+    const Module03Placement p = PlacementOf(id);
+    auto view = UIFactory::CreateScaledChild(
+        gameObject(), framework::AssetPaths::BundlePath(model, n::kModule03ModelFolder), p.position.x, p.position.y,
+        p.position.z);
+    view->transform()->SetLocalScale(Vector3(p.scale, p.scale, p.scale));
+    view->transform()->SetLocalRotation(engine::Quaternion::Euler(p.rotation.x, p.rotation.y, p.rotation.z));
+    models[id] = view;
+    modelLoaded = true;
+    for (auto& [other, shown] : models)
+        if (shown) shown->gameObject()->SetActive(other == id);
+}
+
+void Module03PanelBase::ShowCurrentModel() {
+    auto it = models.find(selectedId);
+    if (it != models.end() && it->second)
+        it->second->gameObject()->SetActive(true);
+    else
+        engine::Debug::Log("Module03: no model loaded for the selected entry");
+}
+
+void Module03PanelBase::DestroyModels() {
+    for (auto& [id, model] : models)
+        if (model) engine::Object::Destroy(model->gameObject());
+    models.clear();
 }
 
 void Module03PanelBase::OnDestroy() {

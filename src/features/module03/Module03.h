@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
@@ -37,6 +39,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class ItemIconCell;
+class ScalableView;
 class ScrollGrid;
 class SpriteButton;
 }  // namespace ui
@@ -103,8 +106,18 @@ public:
     void OnClick(engine::GameObject*);
 };
 
+// Where an entry's model stands in a panel.
+struct Module03Placement {
+    float scale = 1;
+    engine::Vector3 rotation{15, 180, 0};
+    engine::Vector3 position{444, -364, -213};
+};
+
 class Module03PanelBase : public engine::MonoBehaviour {
 public:
+    // The placement of a model id (the default for ids without their own).
+    static Module03Placement PlacementOf(int64_t modelId);
+
     // Which of the seven detail labels each kind (0-4) shows.
     static const std::array<std::array<bool, 7>, 5> kKindVisibility;
 
@@ -127,6 +140,9 @@ public:
     bool retried = false;
     int32_t shownKind = 0;
     int32_t selectedEntryId = 0;
+    // The loaded models by entry id, one shown at a time.
+    std::map<int64_t, engine::Handle<ui::ScalableView>> models;
+    bool modelLoaded = false;
 
     Module03PanelBase();
     ~Module03PanelBase() override;
@@ -152,6 +168,10 @@ public:
     void ConfirmEnter();
     void ConfirmEnterWithCost();
     void RequestNextPage();
+    void ShowModel(int64_t id);
+    void LoadModel(int64_t id);
+    void ShowCurrentModel();
+    void DestroyModels();
     // The level text of a configured level value.
     static std::string LevelText(const std::string& configured, int32_t formatText);
 
