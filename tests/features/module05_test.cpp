@@ -2,8 +2,11 @@
 // and the first page, the task icons, and the list widgets that other
 // modules build their lists with (items, selection, drag forwarding, the
 // drag area's switch and the scroll bar's size).
+#include "features/module05/Module05.h"
+
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
@@ -11,11 +14,19 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/Module05Config.h"
 #include "features/common/Module05ListWidgets.h"
+#include "features/common/SharedNotes.h"
 #include "features/module05/Module05Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
+#include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/interact/UIScrollHelpers.h"
@@ -170,4 +181,43 @@ TEST_F(Module05Test, TheDragAreaSwitchesItsColliderAndTheBarTakesItsSize) {
     EXPECT_EQ(bar->background->height, 285);
     EXPECT_EQ(bar->foreground->width, 7);
     EXPECT_EQ(bar->foregroundCollider->size(), engine::Vector3(7, 285, 0));
+}
+
+TEST_F(Module05Test, JumpsCloseTheWindowAndOpenOnlyWhatTheLevelAllows) {
+    ui::UIRoots::Reset();
+    ui::ComponentRegistry::ResetInstance();
+    framework::AppFacade::ClearTableForTests();
+    framework::AppFacade::Reset();
+    RegisterModule05();
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    framework::DataManager::Instance().LocalPlayer = own;
+    ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(n::kModule05WindowName, true);
+    view->Open(0);
+    for (int i = 0; i < 3; ++i) engine::test::Step();
+    auto* window = dynamic_cast<Module05Window*>(view);
+    ASSERT_NE(window, nullptr);
+    // Only the requests are looked at: the windows they name belong to other modules.
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+    auto opens = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : opened.entries) names.push_back(e.body.As<framework::WindowOpenRequest>().windowName);
+        opened.entries.clear();
+        return names;
+    };
+    const std::tuple<int32_t, int32_t, std::vector<std::string>> cases[] = {
+        {13, 31, {}}, {13, 32, {n::kModule05Module91Window}}, {1, 50, {}},
+        {36, 50, {}}, {2, 1, {n::kModule05Module98View}},     {33, 1, {Module03Start::kWindowName}},
+    };
+    for (const auto& [id, level, windows] : cases) {
+        own->Level = level;
+        window->GoToTask(id);
+        EXPECT_EQ(opens(), windows) << id << " at level " << level;
+    }
+    EXPECT_EQ(Module03Start::StartTab, 2) << "task 33 opens Module03 at its tab 2";
+    Module03Start::StartTab = 0;
+    framework::DataManager::Instance().LocalPlayer.reset();
+    framework::AppFacade::Instance().RemoveMediator(Module05Mediator::NAME);
+    ui::ComponentRegistry::ResetInstance();
+    ui::UIRoots::Reset();
 }

@@ -22,6 +22,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
@@ -39,7 +40,6 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
-#include "framework/resources/AssetPaths.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -617,9 +617,9 @@ void Module03PanelBase::LoadModel(int64_t id) {
     // Without a row of its own the model is named by its id.
     const std::string model = ConfigPath::GetString(table.get(), key + n::kModule03ModelNamePath).value_or(key);
     const Module03Placement p = PlacementOf(id);
-    auto view = UIFactory::CreateScaledChild(
-        gameObject(), framework::AssetPaths::BundlePath(model, n::kModule03ModelFolder), p.position.x, p.position.y,
-        p.position.z);
+    auto view =
+        UIFactory::CreateScaledChild(gameObject(), framework::AssetPaths::BundlePath(model, n::kModule03ModelFolder),
+                                     p.position.x, p.position.y, p.position.z);
     view->transform()->SetLocalScale(Vector3(p.scale, p.scale, p.scale));
     view->transform()->SetLocalRotation(engine::Quaternion::Euler(p.rotation.x, p.rotation.y, p.rotation.z));
     models[id] = view;
