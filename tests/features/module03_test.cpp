@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module03Data.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "uikit/text/UILabel.h"
 
 using namespace features;
 namespace n = features::names;
@@ -102,4 +104,23 @@ TEST(Module03Placement, ModelsStandByTheirIdsTable) {
         EXPECT_EQ(p.rotation, c.rotation) << c.id;
         EXPECT_EQ(p.position, c.position) << c.id;
     }
+}
+
+TEST_F(Module03Test, APlaceShowsItsTimeLeftOrTheTimeOutText) {
+    framework::TextTable::Load(std::string(n::kModule03TextTimeOut) + "=已刷新\n" + n::kModule03TextPlaceValue +
+                               "=[{1}]\n" + n::kModule03TextPlaceName + "={1}\n");
+    EXPECT_EQ(Module03PlaceCell::TimeText(3725), "01:02:05");
+    EXPECT_EQ(Module03PlaceCell::TimeText(0), "已刷新");
+    EXPECT_EQ(Module03PlaceCell::TimeText(-3), "已刷新");
+    auto go = engine::GameObject::Create("place");
+    auto cell = go->AddComponent<Module03PlaceCell>();
+    cell->SetSeconds(9);  // before its labels exist: kept only
+    EXPECT_EQ(cell->seconds, 9);
+    cell->Build();
+    cell->SetData(engine::Value(Module03Place{"雪狼", 0, 120, 340, 10400, 35}));
+    EXPECT_EQ(cell->nameLabel->GetText(), "[35]雪狼");
+    EXPECT_EQ(cell->timeLabel->GetText(), "已刷新");
+    EXPECT_EQ(cell->targetMapId, 10400);
+    cell->SetSeconds(61);
+    EXPECT_EQ(cell->timeLabel->GetText(), "00:01:01");
 }

@@ -190,6 +190,10 @@ inline constexpr const char* kModule03TextEnded = "module03.ended";
 inline constexpr const char* kModule03TextConfirmA = "module03.confirm_a";
 inline constexpr const char* kModule03TextConfirmB = "module03.confirm_b";
 inline constexpr const char* kModule03NoLevel = "--";
+// The side list's rows: the value and the name formats, the time-out text.
+inline constexpr const char* kModule03TextPlaceValue = "module03.place_value";
+inline constexpr const char* kModule03TextPlaceName = "module03.place_name";
+inline constexpr const char* kModule03TextTimeOut = "module03.time_out";
 // Sprites and object names.
 inline constexpr const char* kModule03FrameA = "dev_panel";
 inline constexpr const char* kModule03FrameB = "dev_menu_bg";

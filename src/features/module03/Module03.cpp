@@ -251,6 +251,52 @@ void Module03EntryCell::OnClick(engine::GameObject*) {
     framework::Send(framework::AppFacade::Instance(), Module03Note::PickEntry, entryId);
 }
 
+// ---------------------------------------------------------------- place cell
+
+std::string Module03PlaceCell::TimeText(int32_t value) {
+    return value >= 1 ? framework::DateTimeText::Instance().FormatHourMinSec(value)
+                      : TextTable::GetText(n::kModule03TextTimeOut);
+}
+
+void Module03PlaceCell::Build() {
+    ListCell::Build();
+    nameLabel = UIFactory::CreateLabel(gameObject(), "", -134, 0, 100, 30, 20);
+    auto box = uikit::UITools::AddBoxCollider(nameLabel->gameObject());
+    box->SetSize(Vector3(172, 31, 0));
+    box->SetCenter(Vector3(84, 0, 0));
+    uikit::UIEventRelay::Get(nameLabel->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module03PlaceCell::OnClick);
+    timeLabel = UIFactory::CreateLabel(gameObject(), "", 46, 0, 100, 30, 20);
+}
+
+void Module03PlaceCell::SetData(const engine::Value& item) {
+    const Module03Place* p = item.TryAs<Module03Place>();
+    if (!p) return;
+    if (nameLabel)
+        nameLabel->SetText(
+            TextTable::Format({TextTable::GetText(n::kModule03TextPlaceValue), std::to_string(p->ConfigValue)}) +
+            TextTable::Format({TextTable::GetText(n::kModule03TextPlaceName), p->Name}));
+    if (timeLabel) timeLabel->SetText(TimeText(p->Seconds));
+    position = {p->X, p->Y};
+    targetMapId = p->TargetMapId;
+    seconds = p->Seconds;
+}
+
+void Module03PlaceCell::SetSeconds(int32_t value) {
+    seconds = value;
+    if (timeLabel) timeLabel->SetText(TimeText(value));
+}
+
+void Module03PlaceCell::OnClick(engine::GameObject*) {
+    framework::IndexPair target;
+    target.First = targetMapId;
+    target.X = position[0];
+    target.Y = position[1];
+    target.Third = ui::AutoTravel::kTravelMoveKind;
+    ui::AutoTravel::pendingRequest = target;
+    ui::AutoTravel::GoTo(target);
+}
+
 // ---------------------------------------------------------------- panel base
 
 // Rows: kinds 0-4; columns: detail line 1, item link, line 3, line 4, level,
