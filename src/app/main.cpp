@@ -15,6 +15,7 @@
 #include "DemoScene.h"
 #include "DisplayOptions.h"
 #include "GuideScene.h"
+#include "FeatureScenes.h"
 #include "InputOptions.h"
 #include "LoadingScene.h"
 #include "LoginScenes.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kPlayerScene, app::BuildPlayerScene);
     engine::SceneManager::RegisterScene(app::kChatScene, app::BuildChatScene);
     engine::SceneManager::RegisterScene(app::kGuideStoryScene, app::BuildGuideStoryScene);
+    app::RegisterFeatureScenes();
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

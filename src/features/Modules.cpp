@@ -3,7 +3,13 @@
 #include "features/chat/ChatProxy.h"
 #include "features/common/MainScreen.h"
 #include "features/guide/Guide.h"
+#include "features/externallink/ExternalLink.h"
 #include "features/module01/Module01.h"
+#include "features/module02/Module02.h"
+#include "features/module03/Module03.h"
+#include "features/module04/Module04.h"
+#include "features/module05/Module05.h"
+#include "features/module06/Module06.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
@@ -29,7 +35,13 @@ void RegisterModules() {
     RegisterModule65();
     RegisterModule97();
     RegisterModule82();
+    RegisterModule06();
+    RegisterModule05();
     RegisterModule01();
+    RegisterModule02();
+    RegisterModule04();
+    RegisterModule03();
+    RegisterExternalLink();
     RegisterMainScreen();
 }
 

@@ -8,6 +8,7 @@
 #include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/guide/Guide.h"
+#include "features/externallink/ExternalLink.h"
 #include "features/module103/Module103.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
@@ -99,6 +100,7 @@ void InstallServices() {
     InstallModule103Services();
     InstallGuideServices();
     InstallModule82Services();
+    InstallExternalLinkServices();
 }
 
 }  // namespace features

@@ -105,6 +105,335 @@ inline constexpr const char* kModule02CellNameName = "EntryName";
 inline constexpr const char* kModule02CellLevelName = "EntryLevel";
 inline constexpr const char* kModule02CellValueName = "EntryValue";
 
+// ---------------------------------------------------------------- Module02
+// The action reply (a frame of the action request's id, payload not read).
+inline constexpr int32_t kModule02ActionReplyId = 571;
+inline constexpr const char* kModule02MediatorName = "Module02Mediator";
+// The configuration table: a node per chapter number with its title name and
+// two tier lists (A while the action id is 0, else B); a tier has its range,
+// its text and its rewards (item id, count, state).
+inline constexpr const char* kModule02ConfigTable = "module02";
+inline constexpr const char* kModule02TitlePath = "title";
+inline constexpr const char* kModule02TiersPathA = "tiers";
+inline constexpr const char* kModule02TiersPathB = "tiersAfter";
+inline constexpr const char* kModule02TierLow = "low";
+inline constexpr const char* kModule02TierHigh = "high";
+inline constexpr const char* kModule02TierText = "text";
+inline constexpr const char* kModule02TierRewards = "rewards";
+inline constexpr const char* kModule02RewardId = "id";
+inline constexpr const char* kModule02RewardCount = "count";
+inline constexpr const char* kModule02RewardState = "state";
+// The help text's key in Module65's table.
+inline constexpr const char* kModule02HelpKey = "module02Help";
+// Text keys.
+inline constexpr const char* kModule02TextAction = "module02.action";
+inline constexpr const char* kModule02TextHelpLink = "module02.help_link";
+inline constexpr const char* kModule02TextTitlePrefix = "module02.title_prefix";
+inline constexpr const char* kModule02TextPageA = "module02.page_a";
+inline constexpr const char* kModule02TextPageB = "module02.page_b";
+inline constexpr const char* kModule02TextInfo = "module02.info";
+// Sprites and object names.
+inline constexpr const char* kModule02FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule02SpriteP = "dev_panel";
+inline constexpr const char* kModule02SpriteQ = "dev_menu_bg";
+inline constexpr const char* kModule02SpriteR = "dev_header_strip";
+inline constexpr const char* kModule02SpriteS = "dev_list_row";
+inline constexpr const char* kModule02RewardFrameSprite = "dev_option";
+inline constexpr const char* kModule02FramePrefix = "Frame";
+inline constexpr const char* kModule02HeadingName = "Heading";
+inline constexpr const char* kModule02HelpLinkName = "HelpLink";
+inline constexpr const char* kModule02TitleName = "Title";
+inline constexpr const char* kModule02InfoName = "Info";
+inline constexpr const char* kModule02RecordName = "RecordLine";
+inline constexpr const char* kModule02CountName = "CountLine";
+inline constexpr const char* kModule02ListName = "EntryList";
+inline constexpr const char* kModule02ActionName = "ActionButton";
+inline constexpr const char* kModule02OwnValueName = "OwnValue";
+inline constexpr const char* kModule02OwnNameName = "OwnName";
+inline constexpr const char* kModule02OwnLevelName = "OwnLevel";
+inline constexpr const char* kModule02OwnTimeName = "OwnTime";
+inline constexpr const char* kModule02TierPrefix = "Tier";
+inline constexpr const char* kModule02RewardPrefix = "Reward";
+inline constexpr const char* kModule02BottomRewardPrefix = "BottomReward";
+
+// ---------------------------------------------------------------- Module03
+inline constexpr int32_t kModule03EntriesCommand = 10401102;
+inline constexpr const char* kModule03MediatorName = "Module03Mediator";
+// The entry configuration table: per entry id its name, value, kind, level,
+// detail texts and rewards ("<id>.name", ..., "<id>.rewards": a list of
+// {"id": item id}).
+inline constexpr const char* kModule03EntryTable = "module03";
+inline constexpr const char* kModule03NamePath = ".name";
+inline constexpr const char* kModule03ValuePath = ".value";
+inline constexpr const char* kModule03KindPath = ".kind";
+inline constexpr const char* kModule03LevelPath = ".level";
+inline constexpr const char* kModule03Line1Path = ".line1";
+inline constexpr const char* kModule03Detail1Path = ".detail1";
+inline constexpr const char* kModule03Detail4Path = ".detail4";
+inline constexpr const char* kModule03LinkPath = ".link";
+inline constexpr const char* kModule03CountPath = ".count";
+inline constexpr const char* kModule03RewardPath = ".rewards";
+inline constexpr const char* kModule03RewardIdKey = "id";
+// The model table (a model's name by entry id) and the models' bundle folder.
+inline constexpr const char* kModule03ModelTable = "module03_model";
+inline constexpr const char* kModule03ModelNamePath = ".model";
+inline constexpr const char* kModule03ModelFolder = "model";
+// The player preference of the kind acted on last (also the argument key).
+inline constexpr const char* kModule03PrefSelectedKind = "Module03.SelectedKind";
+// The item whose holding decides kind 0's confirmation.
+inline constexpr const char* kModule03CostItem = "300001";
+inline constexpr const char* kModule65RequestPage = "Module65Note.RequestPage";
+// Texts.
+inline constexpr const char* kModule03TextHeader = "module03.header";
+inline constexpr const char* kModule03TextCountdown = "module03.countdown";
+inline constexpr const char* kModule03TextEnded = "module03.ended";
+inline constexpr const char* kModule03TextConfirmA = "module03.confirm_a";
+inline constexpr const char* kModule03TextConfirmB = "module03.confirm_b";
+inline constexpr const char* kModule03NoLevel = "--";
+// The side list's rows: the value and the name formats, the time-out text.
+inline constexpr const char* kModule03TextPlaceValue = "module03.place_value";
+inline constexpr const char* kModule03TextPlaceName = "module03.place_name";
+inline constexpr const char* kModule03TextTimeOut = "module03.time_out";
+// Sprites and object names.
+inline constexpr const char* kModule03FrameA = "dev_panel";
+inline constexpr const char* kModule03FrameB = "dev_menu_bg";
+inline constexpr const char* kModule03Divider1 = "dev_list_row";
+inline constexpr const char* kModule03DotSprite = "dev_badge";
+inline constexpr const char* kModule03KindSprite0 = "dev_kind_1";
+inline constexpr const char* kModule03KindSprite1 = "dev_kind_2";
+inline constexpr const char* kModule03KindSprite2 = "dev_kind_3";
+inline constexpr const char* kModule03KindSprite3 = "dev_tab";
+inline constexpr const char* kModule03KindSprite4 = "dev_tab_selected";
+inline constexpr const char* kModule03OpenSprite = "dev_check_on";
+inline constexpr const char* kModule03LockSprite = "dev_check_off";
+inline constexpr const char* kModule03FrameSprite = "dev_option";
+inline constexpr const char* kModule03HeaderName = "ListHeader";
+inline constexpr const char* kModule03ListName = "EntryList";
+inline constexpr const char* kModule03CountdownName = "Countdown";
+inline constexpr const char* kModule03LevelName = "LevelLine";
+inline constexpr const char* kModule03CountName = "CountLine";
+inline constexpr const char* kModule03Detail1Name = "DetailLine1";
+inline constexpr const char* kModule03LinkName = "ItemLink";
+inline constexpr const char* kModule03Detail3Name = "DetailLine3";
+inline constexpr const char* kModule03Detail4Name = "DetailLine4";
+inline constexpr const char* kModule03EmptyName = "EmptyTab";
+inline constexpr const char* kModule03NoteName = "Note";
+inline constexpr const char* kModule03Line1Name = "Line1";
+inline constexpr const char* kModule03Line2Name = "Line2";
+inline constexpr const char* kModule03CellNameName = "EntryName";
+inline constexpr const char* kModule03TabPrefix = "Tab";
+inline constexpr const char* kModule03PagePrefix = "Page";
+
+// ---------------------------------------------------------------- Module04
+inline constexpr const char* kModule04MediatorName = "Module04Mediator";
+// The window's node in Module62's table: the category list, the first
+// category of an opening index ("<index>.start"), a category's caption
+// ("<kind>.name") and its offers ("<kind>": each offer's cost under
+// "<offer>.cost" as [item id, number needed]; "name" is no offer).
+inline constexpr const char* kModule04ConfigPath = "module04";
+inline constexpr const char* kModule04KindsKey = "kinds";
+inline constexpr const char* kModule04StartSuffix = ".start";
+inline constexpr const char* kModule04CaptionSuffix = ".name";
+inline constexpr const char* kModule04NonOfferKey = "name";
+inline constexpr const char* kModule04CostSuffix = ".cost";
+// The three cost-text pieces: after the name, after the count, between the
+// second and the third cost.
+inline constexpr const char* kModule04TextCostA = "module04.cost_a";
+inline constexpr const char* kModule04TextCostB = "module04.cost_b";
+inline constexpr const char* kModule04TextCostC = "module04.cost_c";
+// The success effects (two, three and four cost icons, and the second one).
+inline constexpr const char* kModule04EffectTwo = "effect/exchange_two";
+inline constexpr const char* kModule04EffectThree = "effect/exchange_three";
+inline constexpr const char* kModule04EffectFour = "effect/exchange_four";
+inline constexpr const char* kModule04EffectSecond = "effect/exchange_glow";
+inline constexpr const char* kModule04EffectExtension = ".prefab";
+inline constexpr const char* kModule04TextureFolder = "module04";
+inline constexpr const char* kModule04UiFolder = "ui";
+inline constexpr const char* kModule04DetailPicture = "detail";
+// Sprites and object names.
+inline constexpr const char* kModule04BackSprite = "dev_panel";
+inline constexpr const char* kModule04PanelSprite = "dev_menu_bg";
+inline constexpr const char* kModule04TabSprite = "dev_tab";
+inline constexpr const char* kModule04TabSelectedSprite = "dev_tab_selected";
+inline constexpr const char* kModule04CellSprite = "dev_list_row";
+inline constexpr const char* kModule04CellSelectedSprite = "dev_option";
+inline constexpr const char* kModule04BadgeSprite = "dev_badge";
+inline constexpr const char* kModule04BackName = "BackPanel";
+inline constexpr const char* kModule04LeftName = "LeftPanel";
+inline constexpr const char* kModule04RightName = "RightPanel";
+inline constexpr const char* kModule04CostIconPrefix = "CostIcon";
+inline constexpr const char* kModule04MaxButtonName = "ExchangeMax";
+inline constexpr const char* kModule04GridName = "OfferGrid";
+inline constexpr const char* kModule04CellBackgroundName = "OfferBackground";
+inline constexpr const char* kModule04CellIconName = "OfferIcon";
+inline constexpr const char* kModule04CellNameName = "OfferName";
+inline constexpr const char* kModule04BadgeName = "OfferBadge";
+inline constexpr const char* kModule04BadgeLabelName = "OfferBadgeCount";
+
+// ---------------------------------------------------------------- Module05
+// The feature name: the configuration table, the main-screen entry and the
+// window's bundle. The table: a task list of rows (id, page, name,
+// description, rewards: an object keyed by the stage target whose values
+// end in the reward suffix: [item id, count, state]).
+inline constexpr const char* kModule05FeatureName = "module05";
+inline constexpr const char* kModule05TaskListPath = "tasks";
+inline constexpr const char* kModule05IdKey = "id";
+inline constexpr const char* kModule05PageKey = "page";
+inline constexpr const char* kModule05NameKey = "name";
+inline constexpr const char* kModule05DescriptionKey = "description";
+inline constexpr const char* kModule05RewardsKey = "rewards";
+inline constexpr const char* kModule05RewardSuffix = ".item";
+inline constexpr int32_t kModule05ListCommand = 11401460;
+inline constexpr const char* kModule05WindowName = "Module05Window";
+inline constexpr const char* kModule05MediatorName = "Module05Mediator";
+inline constexpr const char* kModule05GridName = "TaskGrid";
+// Texts: the claim button, the claimed button, the progress formats A
+// (the description) and B (description, colour code, count, target, unit);
+// the two colour codes.
+inline constexpr const char* kModule05TextClaim = "module05.claim";
+inline constexpr const char* kModule05TextClaimed = "module05.claimed";
+inline constexpr const char* kModule05TextProgressA = "module05.progress_a";
+inline constexpr const char* kModule05TextProgressB = "module05.progress_b";
+inline constexpr const char* kModule05ProgressColour = "[ff6060]";
+inline constexpr const char* kModule05DoneColour = "[60ff60]";
+// Sprites: the row, the icon frame, the scroll bar of the list widgets and
+// the task icons A-U (the development skin has fewer pictures than icons).
+inline constexpr const char* kModule05CellBackgroundSprite = "dev_list_row";
+inline constexpr const char* kModule05IconFrameSprite = "dev_option";
+inline constexpr const char* kModule05BarBackgroundSprite = "dev_bar_bg";
+inline constexpr const char* kModule05BarThumbSprite = "dev_bar_fill";
+inline constexpr const char* kModule05IconA = "dev_icon_gold";
+inline constexpr const char* kModule05IconB = "dev_icon_gem";
+inline constexpr const char* kModule05IconC = "dev_icon_potion";
+inline constexpr const char* kModule05IconD = "dev_action_a";
+inline constexpr const char* kModule05IconE = "dev_action_b";
+inline constexpr const char* kModule05IconF = "dev_action_c";
+inline constexpr const char* kModule05IconG = "dev_action_d";
+inline constexpr const char* kModule05IconH = "dev_action_e";
+inline constexpr const char* kModule05IconI = "dev_action_chat";
+inline constexpr const char* kModule05IconJ = "dev_kind_1";
+inline constexpr const char* kModule05IconK = "dev_kind_2";
+inline constexpr const char* kModule05IconL = "dev_kind_3";
+inline constexpr const char* kModule05IconM = "dev_job_1";
+inline constexpr const char* kModule05IconN = "dev_job_2";
+inline constexpr const char* kModule05IconO = "dev_job_3";
+inline constexpr const char* kModule05IconP = "dev_job_4";
+inline constexpr const char* kModule05IconQ = "dev_badge";
+inline constexpr const char* kModule05IconR = "dev_status_0";
+inline constexpr const char* kModule05IconS = "dev_status_1";
+inline constexpr const char* kModule05IconT = "dev_status_2";
+inline constexpr const char* kModule05IconU = "dev_prompt_mark";
+// The windows and feature gates the task jumps lead to.
+inline constexpr const char* kModule05Module98View = "Module98View";
+inline constexpr const char* kModule05Module62Window = "Module62Window";
+inline constexpr const char* kModule05Module59Window = "Module59Window";
+inline constexpr const char* kModule05Module64Window = "Module64Window";
+inline constexpr const char* kModule05Module53Window = "Module53Window";
+inline constexpr const char* kModule05Module53Gate6 = "Module53Page1";
+inline constexpr const char* kModule05Module53Gate7 = "Module53Page2";
+inline constexpr const char* kModule05Module53Gate8 = "Module53Page3";
+inline constexpr const char* kModule05Module85Window = "Module85Window";
+inline constexpr const char* kModule05Module36Window = "Module36Window";
+inline constexpr const char* kModule05Module20Window = "Module20Window";
+inline constexpr const char* kModule05Module46Window = "Module46Window";
+inline constexpr const char* kModule05Module91Window = "Module91Window";
+inline constexpr const char* kModule05Module94WindowA = "Module94WindowA";
+inline constexpr const char* kModule05Module94WindowB = "Module94WindowB";
+inline constexpr const char* kModule05SceneMapWindow = "SceneMapWindow";
+inline constexpr const char* kModule05MapGate17 = "SceneMap17";
+inline constexpr const char* kModule05MapGate18 = "SceneMap18";
+inline constexpr const char* kModule05MapGate20 = "SceneMap20";
+inline constexpr const char* kModule05MapGate22 = "SceneMap22";
+inline constexpr const char* kModule05MapGate23 = "SceneMap23";
+inline constexpr const char* kModule05RequestHubWindow = "RequestHubWindow";
+inline constexpr const char* kModule05Module42Window = "Module42Window";
+
+// ---------------------------------------------------------------- the external link
+inline constexpr int32_t kExternalLinkRequestCommand = 11401462;
+inline constexpr const char* kExternalLinkMediatorName = "ExternalLinkMediator";
+inline constexpr const char* kExternalLinkWindowName = "ExternalLinkWindow";
+inline constexpr const char* kExternalLinkTextWindowName = "ExternalLinkTextWindow";
+// The page the link button opens until the server sends one.
+inline constexpr const char* kExternalLinkDefaultAddress = "https://www.example.com/";
+inline constexpr const char* kExternalLinkTextHeader = "externallink.header";
+inline constexpr const char* kExternalLinkTextButton = "externallink.button";
+// The text window's configuration table (entries keyed by the session's
+// profile string) and the text key of an entry.
+inline constexpr const char* kExternalLinkTextTable = "externallink_text";
+inline constexpr const char* kExternalLinkTextKey = "text";
+// Sprites (the development skin holds them) and object names.
+inline constexpr const char* kExternalLinkFrameSprite = "dev_window_frame";
+inline constexpr const char* kExternalLinkBarSprite = "dev_header_strip";
+inline constexpr const char* kExternalLinkLargePanelSprite = "dev_panel";
+inline constexpr const char* kExternalLinkLeftPanelSprite = "dev_menu_bg";
+inline constexpr const char* kExternalLinkRightPanelSprite = "dev_menu_bg";
+inline constexpr const char* kExternalLinkPictureSprite = "dev_caption_1";
+inline constexpr const char* kExternalLinkTextDecoA = "dev_header_strip";
+inline constexpr const char* kExternalLinkTextDecoB = "dev_badge";
+inline constexpr const char* kExternalLinkTextDecoC = "dev_list_row";
+inline constexpr const char* kExternalLinkTextDecoD = "dev_page_dot";
+inline constexpr const char* kExternalLinkTextDecoE = "dev_cap_left";
+inline constexpr const char* kExternalLinkTextDecoF = "dev_cap_right";
+inline constexpr const char* kExternalLinkTextDecoG = "dev_menu_bg";
+inline constexpr const char* kExternalLinkTextDecoH = "dev_panel";
+inline constexpr const char* kExternalLinkTextPanelSprite = "dev_menu_bg";
+inline constexpr const char* kExternalLinkHintSprite = "dev_button_normal";
+inline constexpr const char* kExternalLinkCaptionName = "Caption";
+inline constexpr const char* kExternalLinkHeaderName = "Header";
+inline constexpr const char* kExternalLinkGridName = "RewardGrid";
+inline constexpr const char* kExternalLinkButtonName = "LinkButton";
+inline constexpr const char* kExternalLinkTextCloseName = "TextClose";
+// The banner's panel and its three pictures (bundle paths).
+inline constexpr const char* kExternalLinkBannerName = "ExternalLinkBanner";
+inline constexpr const char* kExternalLinkBannerBundle = "banner";
+inline constexpr const char* kExternalLinkBannerFolder = "ui";
+inline constexpr const char* kExternalLinkBanner0 = "banner_0";
+inline constexpr const char* kExternalLinkBanner1 = "banner_1";
+inline constexpr const char* kExternalLinkBanner2 = "banner_2";
+
+// ---------------------------------------------------------------- Module06
+// The feature name (the configuration table and the main-screen entry).
+// The table: a day list of rows (day value, items: [item id, count, state]).
+inline constexpr const char* kModule06FeatureName = "module06";
+inline constexpr const char* kModule06DayListPath = "days";
+inline constexpr const char* kModule06DayKey = "day";
+inline constexpr const char* kModule06ItemsKey = "items";
+inline constexpr int32_t kModule06StateCommand = 11401803;
+inline constexpr const char* kModule06WindowName = "Module06Window";
+inline constexpr const char* kModule06MediatorName = "Module06Mediator";
+// Bundled pictures (the asset folder's day icons, the bar picture and the
+// button images) and skin sprites.
+inline constexpr const char* kModule06AssetFolder = "module06";
+inline constexpr const char* kModule06SharedFolder = "commonui";
+inline constexpr const char* kModule06UiFolder = "ui";
+inline constexpr const char* kModule06DayIcon1 = "day_icon_1";
+inline constexpr const char* kModule06DayIcon2 = "day_icon_2";
+inline constexpr const char* kModule06DayIcon3 = "day_icon_3";
+inline constexpr const char* kModule06DayIcon4 = "day_icon_4";
+inline constexpr const char* kModule06BarPicture = "bar_picture";
+inline constexpr const char* kModule06ButtonImage = "button";
+inline constexpr const char* kModule06ButtonImage2 = "button_pressed";
+inline constexpr const char* kModule06TitleBarSprite = "dev_header_strip";
+inline constexpr const char* kModule06FrameSprite = "dev_panel";
+inline constexpr const char* kModule06SlotSprite = "dev_menu_bg";
+inline constexpr const char* kModule06SlotSelectedSprite = "dev_option";
+inline constexpr const char* kModule06BarSprite = "dev_menu_bg";
+inline constexpr const char* kModule06ProgressSprite = "dev_bar_fill";
+inline constexpr const char* kModule06DotSprite = "dev_page_dot";
+inline constexpr const char* kModule06DotOnSprite = "dev_page_dot_on";
+// Texts and object names.
+inline constexpr const char* kModule06TextClaim = "module06.claim";
+inline constexpr const char* kModule06ColourPrefix = "[ffd060]";
+inline constexpr const char* kModule06ColourEnd = "[-]";
+inline constexpr const char* kModule06ProgressSeparator = "/";
+inline constexpr const char* kModule06DayPrefix = "";
+inline constexpr const char* kModule06InfoName = "InfoPanel";
+inline constexpr const char* kModule06StripName = "DayStrip";
+inline constexpr const char* kModule06BarName = "RewardBar";
+inline constexpr const char* kModule06GridName = "DayGrid";
+inline constexpr const char* kModule06SlotPrefix = "Day";
+inline constexpr const char* kModule06ItemPrefix = "Reward";
+
 // ---------------------------------------------------------------- Module65 family
 inline constexpr const char* kModule65WindowName = "Module65Window";
 inline constexpr const char* kModule65EntryWindowName = "Module65EntryWindow";

@@ -28,6 +28,32 @@ struct SceneInstanceWindow {
     static inline int32_t TargetLevel = 0;
 };
 
+// Module03's window and the tab it starts on (other modules set it before
+// they open the window; the window resets it).
+struct Module03Start {
+    static constexpr const char* kWindowName = "Module03Window";
+    static inline int32_t StartTab = 0;
+};
+
+// Module04's window: the tab it opens on (an index into its categories,
+// set by the features that open it; the window resets it when it closes)
+// and the game-wide switch that shows category 117 (set by the main screen).
+struct Module04Start {
+    static constexpr const char* kWindowName = "Module04Window";
+    static inline int32_t InitialTabIndex = 0;
+    static inline bool Kind117Shown = true;
+};
+
+// Module21's window, opened from Module06's info panel while the main
+// screen's proxy has marked it open; Opened closes the panels that lead to it.
+struct Module21Entry {
+    static constexpr const char* kWindowName = "Module21Window";
+    static inline bool Open = false;
+};
+struct Module21Note {
+    static constexpr framework::NotificationDef<> Opened{"Module21Note.Opened"};
+};
+
 // Registry names of the item jump windows that Module01's link opens.
 inline constexpr const char* kItemJumpHostWindowName = "ItemJumpHostWindow";
 inline constexpr const char* kItemJumpWindowName = "ItemJumpWindow";

@@ -203,6 +203,9 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "JumpListWindow",
         "ItemTipWindow",
         "ItemGridWindow",
+        // The external link module's reward window and text window.
+        "ExternalLinkWindow",
+        "ExternalLinkTextWindow",
     };
     return rows;
 }

@@ -1,0 +1,82 @@
+// Module02, the list module opened from Module01: its notifications, its
+// proxy (the list and action requests and their replies, kept in
+// Module01Data), its command and its mediator. The window is in
+// Module02Window.h; the list's row is features/common/Module02EntryCell.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Value.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/SharedNotes.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Notifications.h"
+
+namespace net {
+class MessageBase;
+class Msg0569;
+}  // namespace net
+
+namespace framework {
+class IConnection;
+}
+
+namespace features {
+
+class Module02Window;
+
+// Module02Note::RequestList (sent by Module01) is in SharedNotes.h.
+struct Module02Notes {
+    // The action button's request: Module01Data::ActionId.
+    static constexpr framework::NotificationDef<int32_t> Action{"Module02Note.Action"};
+    // Module01Data::Entries holds a new list.
+    static constexpr framework::NotificationDef<> ListReady{"Module02Note.ListReady"};
+    // The action was answered; the button goes off.
+    static constexpr framework::NotificationDef<> ActionDone{"Module02Note.ActionDone"};
+};
+
+class Module02Proxy : public framework::Proxy {
+public:
+    static constexpr const char* NAME = "Module02Proxy";
+
+    Module02Proxy();
+
+    void RequestList(int32_t kind);
+    void RequestAction(int32_t id);
+    // Replaces Module01Data::Entries and ActionId, posts ListReady (code 0 only).
+    void OnListReply(const net::Msg0569& m);
+    // Code 0: the action is no longer available; posts ActionDone.
+    void OnActionReply(const engine::Value& packet);
+
+private:
+    void SendOn(net::MessageBase& message);
+    std::shared_ptr<framework::IConnection> connection_;
+};
+
+class Module02Command : public framework::Command {
+public:
+    void Execute(framework::INotification& notification) override;
+
+    std::shared_ptr<Module02Proxy> proxy;
+};
+
+class Module02Mediator : public framework::Mediator {
+public:
+    static constexpr const char* NAME = names::kModule02MediatorName;
+
+    explicit Module02Mediator(Module02Window* window);
+    Module02Window* Window() const;
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+
+private:
+    engine::Handle<engine::Object> window_;
+};
+
+void RegisterModule02();
+
+}  // namespace features

@@ -1,0 +1,867 @@
+#include "features/module03/Module03.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/scene/Transform.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemRecords.h"
+#include "features/common/MainConnection.h"
+#include "features/common/SharedNotes.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/Replies.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Retrieve.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0519.h"
+#include "net/messages/Msg0521.h"
+#include "net/messages/Msg0724.h"
+#include "net/messages/Msg1089.h"
+#include "ui/UIFactory.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/travel/AutoTravel.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIMathUtil.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::ConfigPath;
+using ui::UIFactory;
+
+constexpr int32_t kWidth = 1060, kHeight = 590;
+constexpr int32_t kFixedIdA = 502000002, kFixedIdB = 502000003, kFixedSeconds = 90;
+constexpr int32_t kTitles[6] = {110442, 110447, 110446, 110444, 110443, 110445};
+// Over the top right corner of each tab.
+constexpr int32_t kDotX[6] = {109, 240, 371, 502, 633, 764};
+constexpr int32_t kTabW = 130, kTabSelectedW = 145, kTabH = 50, kTabX = 80, kTabGap = 1;
+constexpr int32_t kEmptyText = 110515, kLevelFormatShow = 110516, kDetail3Text = 110517, kNoCountdownText = 110518;
+constexpr int32_t kLine1Text = 107803, kDetail1Text = 107804, kLinkText = 107805, kLevelText = 107806,
+                  kCountText = 107807;
+constexpr int32_t kLine2Texts[5] = {107808, 107809, 107810, 107811, 107812};
+constexpr int32_t kActionTexts[5] = {107813, 107814, 107815, 107814, 107813};
+constexpr int32_t kNoticeLocked = 110512, kNoticeNoCount = 110511, kNoticeBlocked = 110510, kNoticeLevel = 110513,
+                  kNoticeCost = 110514, kNoticeLastPage = 100715;
+constexpr int32_t kEnterLevel = 101, kEnterCost = 10;
+constexpr size_t kDragFrom = 8;
+constexpr float kRetrySeconds = 0.5f;
+
+std::shared_ptr<framework::EventChannel> MainChannel() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
+
+const framework::JsonValue* EntryTable() {
+    static std::shared_ptr<const framework::JsonValue> kept;
+    kept = framework::ConfigTables::Instance().Get(n::kModule03EntryTable);
+    return kept.get();
+}
+
+std::string Cfg(const Module03Entry& e, const char* suffix) {
+    return ConfigPath::GetString(EntryTable(), std::to_string(e.Id) + suffix).value_or("");
+}
+
+std::string FormatText(int32_t id, std::vector<std::optional<std::string>> args) {
+    args.insert(args.begin(), TextTable::GetTextById(id));
+    return TextTable::Format(args);
+}
+
+void Notice(int32_t text) { ui::NoticeManager::Instance().Show(TextTable::GetTextById(text)); }
+
+IModule03Overlay* Overlay() { return engine::Service<IModule03Overlay>::Find(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- proxy
+
+Module03Proxy::Module03Proxy() : framework::Proxy(std::string(NAME)) {
+    connection_ = MainConnectionAtStart("Module03Proxy");
+    framework::OnReply(this, &Module03Proxy::OnTrackList);
+    framework::OnReply(this, &Module03Proxy::OnEntryList);
+}
+
+void Module03Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }
+
+void Module03Proxy::RequestEntries() {
+    if (!connection_) connection_ = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    connection_->Send(framework::CommandRequest(n::kModule03EntriesCommand));
+}
+
+void Module03Proxy::SendAction(const Module03Enter& enter) {
+    net::Msg0519 m;
+    m.kind = enter.kind;
+    m.entryId = enter.entryId;
+    SendOn(m);
+}
+
+void Module03Proxy::ForwardSelection(int32_t id) {
+    framework::Send(framework::AppFacade::Instance(), Module03Note::Selection, id);
+}
+
+void Module03Proxy::SetOverlayMode(bool flag) {
+    if (IModule03Overlay* overlay = Overlay())
+        overlay->SetOverlayMode(flag);
+    else
+        engine::Debug::Log(std::string("Module03: overlay mode ") + (flag ? "on" : "off") + " (no main screen)");
+}
+
+void Module03Proxy::ShowTracker(bool flag) {
+    if (IModule03Overlay* overlay = Overlay()) overlay->ShowTracker(flag);
+}
+
+void Module03Proxy::LoadFixedEntries() {
+    std::vector<Module03Entry> list(2);
+    list[0].Id = kFixedIdA;
+    list[1].Id = kFixedIdB;
+    for (Module03Entry& e : list) {
+        e.Tab = 0;
+        e.Local = true;
+        e.Seconds = kFixedSeconds;
+    }
+    ApplyFixedEntries(std::move(list));
+}
+
+void Module03Proxy::ApplyFixedEntries(std::vector<Module03Entry> list) {
+    Module03Data::Instance().StoreEntryList(std::move(list));
+    framework::Send(framework::AppFacade::Instance(), Module03Note::EntriesChanged, 0);
+}
+
+void Module03Proxy::OnTrackList(const net::Msg0724& m) {
+    Module03Data& d = Module03Data::Instance();
+    d.ClearTrackLists();
+    std::vector<Module03Entry> list;
+    for (const auto& e : m.entries)
+        if (e) list.push_back(Module03Entry::From(*e));
+    if (!d.StoreTrackList(std::move(list))) return;
+    if (IModule03Overlay* overlay = Overlay()) overlay->RefreshSidePanel();
+    framework::Send(framework::AppFacade::Instance(), Module03Note::Tracker, true);
+}
+
+void Module03Proxy::OnEntryList(const net::Msg0521& m) {
+    Module03Data& d = Module03Data::Instance();
+    d.ClearEntryLists();
+    const int32_t tab = Module03Start::StartTab;
+    std::vector<Module03Entry> list;
+    for (const auto& e : m.entries)
+        if (e) list.push_back(Module03Entry::From(*e));
+    if (!d.StoreEntryList(std::move(list))) return;
+    framework::Send(framework::AppFacade::Instance(), Module03Note::EntriesChanged, tab);
+}
+
+// ---------------------------------------------------------------- command
+
+void Module03Command::Execute(framework::INotification& notification) {
+    if (!proxy) proxy = framework::RetrieveProxy<Module03Proxy>();
+    if (!proxy) return;
+    if (const int32_t* id = framework::BodyOf(Module03Note::PickEntry, notification))
+        proxy->ForwardSelection(*id);
+    else if (Module03Note::RequestEntries.Matches(notification))
+        proxy->RequestEntries();
+    else if (Module03Note::LoadFixedEntries.Matches(notification))
+        proxy->LoadFixedEntries();
+    else if (const Module03Enter* enter = framework::BodyOf(Module03Note::Enter, notification))
+        proxy->SendAction(*enter);
+    else if (const bool* on = framework::BodyOf(Module03Note::OverlayMode, notification))
+        proxy->SetOverlayMode(*on);
+    else if (const bool* show = framework::BodyOf(Module03Note::Tracker, notification))
+        proxy->ShowTracker(*show);
+}
+
+// ---------------------------------------------------------------- entry cell
+
+void Module03EntryCell::Build() {
+    clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module03EntryCell::OnClick);
+    ListCell::Build();
+    engine::Handle<engine::GameObject> content = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    auto sprite = [&](const char* name, int32_t w, int32_t h, float x, float y, int32_t depth) {
+        auto s = UIFactory::CreateButton(content.get(), name, x, y);
+        s->SetDimensions(w, h);
+        s->SetDepth(depth);
+        return s;
+    };
+    if (!nameLabel) {
+        nameLabel = UIFactory::CreateLabel(content.get(), "", 0, 0, 100, 30, 20);
+        nameLabel->gameObject()->SetName(n::kModule03CellNameName);
+        nameLabel->SetPivot(uikit::UIElementPivot::Center);
+        nameLabel->SetDepth(uikit::UITools::NextWidgetDepth(content.get()) + 5);
+        nameLabel->transform()->SetLocalPosition(Vector3(0, -2, 0));
+    }
+    if (!kindIcon) kindIcon = sprite(n::kModule03KindSprite0, 165, 60, 0, 0, 3);
+    if (!openMark) openMark = sprite(n::kModule03OpenSprite, 30, 30, -64, 11, 4);
+    if (!lockMark) lockMark = sprite(n::kModule03LockSprite, 22, 28, -67, 13, 4);
+    if (!selectionFrame) selectionFrame = sprite(n::kModule03FrameSprite, 171, 72, 0, 0, 4);
+    selectionFrame->gameObject()->SetActive(false);
+    openMark->gameObject()->SetActive(false);
+    lockMark->gameObject()->SetActive(false);
+}
+
+void Module03EntryCell::SetData(const engine::Value& item) {
+    const Module03Entry* e = item.TryAs<Module03Entry>();
+    if (!e || !nameLabel) return;
+    nameLabel->SetText(e->Name);
+    entryId = e->Id;
+    SetSelected(e->Id == e->SelectedId);
+    if (e->State == 2) {
+        lockMark->gameObject()->SetActive(true);
+        openMark->gameObject()->SetActive(false);
+    } else if (e->State == 1) {
+        openMark->gameObject()->SetActive(true);
+        lockMark->gameObject()->SetActive(false);
+    } else if (e->State == 0) {
+        openMark->gameObject()->SetActive(false);
+        lockMark->gameObject()->SetActive(false);
+    }
+    static constexpr const char* kKinds[5] = {n::kModule03KindSprite0, n::kModule03KindSprite1, n::kModule03KindSprite2,
+                                              n::kModule03KindSprite3, n::kModule03KindSprite4};
+    if (e->Kind >= 0 && e->Kind <= 4) kindIcon->SetSpriteName(kKinds[e->Kind]);
+}
+
+void Module03EntryCell::SetSelected(bool selected) {
+    if (selectionFrame) selectionFrame->gameObject()->SetActive(selected);
+}
+
+void Module03EntryCell::OnClick(engine::GameObject*) {
+    framework::Send(framework::AppFacade::Instance(), Module03Note::PickEntry, entryId);
+}
+
+// ---------------------------------------------------------------- place cell
+
+std::string Module03PlaceCell::TimeText(int32_t value) {
+    return value >= 1 ? framework::DateTimeText::Instance().FormatHourMinSec(value)
+                      : TextTable::GetText(n::kModule03TextTimeOut);
+}
+
+void Module03PlaceCell::Build() {
+    ListCell::Build();
+    nameLabel = UIFactory::CreateLabel(gameObject(), "", -134, 0, 100, 30, 20);
+    auto box = uikit::UITools::AddBoxCollider(nameLabel->gameObject());
+    box->SetSize(Vector3(172, 31, 0));
+    box->SetCenter(Vector3(84, 0, 0));
+    uikit::UIEventRelay::Get(nameLabel->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module03PlaceCell::OnClick);
+    timeLabel = UIFactory::CreateLabel(gameObject(), "", 46, 0, 100, 30, 20);
+}
+
+void Module03PlaceCell::SetData(const engine::Value& item) {
+    const Module03Place* p = item.TryAs<Module03Place>();
+    if (!p) return;
+    if (nameLabel)
+        nameLabel->SetText(
+            TextTable::Format({TextTable::GetText(n::kModule03TextPlaceValue), std::to_string(p->ConfigValue)}) +
+            TextTable::Format({TextTable::GetText(n::kModule03TextPlaceName), p->Name}));
+    if (timeLabel) timeLabel->SetText(TimeText(p->Seconds));
+    position = {p->X, p->Y};
+    targetMapId = p->TargetMapId;
+    seconds = p->Seconds;
+}
+
+void Module03PlaceCell::SetSeconds(int32_t value) {
+    seconds = value;
+    if (timeLabel) timeLabel->SetText(TimeText(value));
+}
+
+void Module03PlaceCell::OnClick(engine::GameObject*) {
+    framework::IndexPair target;
+    target.First = targetMapId;
+    target.X = position[0];
+    target.Y = position[1];
+    target.Third = ui::AutoTravel::kTravelMoveKind;
+    ui::AutoTravel::pendingRequest = target;
+    ui::AutoTravel::GoTo(target);
+}
+
+// ---------------------------------------------------------------- panel base
+
+// Rows: kinds 0-4; columns: detail line 1, item link, line 3, line 4, level,
+// count, countdown.
+const std::array<std::array<bool, 7>, 5> Module03PanelBase::kKindVisibility = {{
+    {true, true, false, true, false, false, true},
+    {true, false, true, true, true, false, true},
+    {true, false, false, true, true, true, true},
+    {true, false, true, true, false, false, true},
+    {true, true, false, true, true, false, false},
+}};
+
+Module03PanelBase::Module03PanelBase() = default;
+Module03PanelBase::~Module03PanelBase() = default;
+
+std::string Module03PanelBase::LevelText(const std::string& configured, int32_t formatText) {
+    if (configured.empty()) return n::kModule03NoLevel;
+    const int32_t v = int32_t(ConfigPath::ParseInteger(configured, INT32_MIN, INT32_MAX));
+    if (v >= -999 && v <= 999) return std::to_string(v);
+    return FormatText(formatText, {std::to_string(v / 1000), std::to_string(v % 1000)});
+}
+
+void Module03PanelBase::Activate() {
+    if (!built) BuildPanel();
+    // The countdown and the refresh once a model has been placed.
+    if (!modelLoaded) return;
+    if (const Module03Entry* e = Selected()) {
+        StopCountdown();
+        StartCountdown(e->Seconds + Module03Data::Instance().TimeBase - framework::SceneContext::ServerTime,
+                       e->EndFlag);
+    }
+    if (NeedsRefresh()) {
+        SetNeedsRefresh(false);
+        RefreshKind(GetKind());
+    }
+}
+
+void Module03PanelBase::BuildLayout() {
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    engine::GameObject* go = gameObject();
+    auto label = [&](int x, int y, int depth, const char* name) {
+        auto l = UIFactory::CreateLabel(go, "", x, y, 100, 30, 20);
+        l->SetEffectStyle(0);
+        l->SetDepth(depth);
+        l->gameObject()->SetName(name);
+        return l;
+    };
+    auto sprite = [&](const char* name, float x, float y, int32_t w, int32_t h, int32_t depth) {
+        auto s = UIFactory::CreateButton(go, name, x, y);
+        s->SetDimensions(w, h);
+        s->SetDepth(depth);
+        return s;
+    };
+    headerLabel = UIFactory::CreateLabel(go, TextTable::GetText(n::kModule03TextHeader), 318, -163, 100, 30, 20);
+    headerLabel->gameObject()->SetName(n::kModule03HeaderName);
+    entryList = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule03ListName, 0, -194, 183, 470);
+    entryList->SetupCells<Module03EntryCell>(65, 156, 1, 1, 0, 0);
+    entryList->SetLayout(90, -56, -1);
+    entryList->SetDepth(Module03Window::Depth);
+    entryList->SetScrollBarVisible(false);
+    countdownLabel = label(753, -67, 3, n::kModule03CountdownName);
+    countdownLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    countdownLabel->SetOverflowMethod(2);
+    frameA = sprite(n::kModule03FrameA, 443, -258, 508, 470, 1);
+    frameB = sprite(n::kModule03FrameB, 442, -204, 490, 348, 2);
+    frameC = sprite(n::kModule03FrameA, 862, -256, 300, 470, 2);
+    actionButton = UIFactory::CreateWidget(go, TextTable::GetTextById(kActionTexts[0]), 628, -423, 103, 60, 22);
+    actionButton->SetDepth(1);
+    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module03PanelBase::OnActionClicked);
+    levelLabel = label(753, -108, 3, n::kModule03LevelName);
+    countLabel = label(753, -139, 3, n::kModule03CountName);
+    detailLabel1 = label(753, -46, 3, n::kModule03Detail1Name);
+    itemLinkLabel = label(753, -135, 3, n::kModule03LinkName);
+    detailLabel3 = label(753, -77, 3, n::kModule03Detail3Name);
+    detailLabel3->SetDimensions(251, 40);
+    detailLabel3->SetOverflowMethod(3);
+    detailLabel4 = label(857, -67, 3, n::kModule03Detail4Name);
+    detailLabel4->SetDimensions(134, 40);
+    detailLabel4->SetPivot(uikit::UIElementPivot::TopLeft);
+    detailLabel4->SetOverflowMethod(3);
+    emptyLabel = label(447, -201, 3, n::kModule03EmptyName);
+    emptyLabel->SetPivot(uikit::UIElementPivot::Center);
+    emptyLabel->SetOverflowMethod(2);
+    emptyLabel->gameObject()->SetActive(false);
+    noteLabel = label(820, -227, 3, n::kModule03NoteName);
+    line1Label = label(348, -420, 3, n::kModule03Line1Name);
+    line2Label = label(193, -473, 3, n::kModule03Line2Name);
+    line2Label->SetFontSize(18);
+    sprite(n::kModule03Divider1, 875, -153, 239, 4, 3);
+    sprite(n::kModule03Divider1, 875, -249, 239, 4, 3);
+    detailLabels = {detailLabel1, itemLinkLabel, detailLabel3, detailLabel4, levelLabel, countLabel, countdownLabel};
+    built = true;
+}
+
+void Module03PanelBase::RefreshKind(int32_t tab) { ShowKind(tab); }
+
+const Module03Entry* Module03PanelBase::Selected() {
+    if (listData.empty()) return nullptr;
+    return &listData[size_t(IndexOfEntry(selectedId))];
+}
+
+void Module03PanelBase::FillDetails(const Module03Entry& e, int32_t levelFormat) {
+    const std::string level = LevelText(Cfg(e, n::kModule03LevelPath), levelFormat);
+    line1Label->SetText(FormatText(kLine1Text, {Cfg(e, n::kModule03Line1Path)}));
+    detailLabel1->SetText(FormatText(kDetail1Text, {Cfg(e, n::kModule03Detail1Path)}));
+    detailLabel4->SetText(Cfg(e, n::kModule03Detail4Path));
+    itemLinkLabel->SetText(FormatText(kLinkText, {Cfg(e, n::kModule03LinkPath)}));
+    levelLabel->SetText(FormatText(kLevelText, {level}));
+    levelLabel->SetColor(e.State == 2 ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
+    countLabel->SetText(FormatText(kCountText, {std::to_string(e.Count), Cfg(e, n::kModule03CountPath)}));
+    noteLabel->SetText(e.Note);
+}
+
+void Module03PanelBase::ShowRewards(const Module03Entry& e) {
+    const framework::JsonArray* list = e.Rewards ? e.Rewards->TryArray() : nullptr;
+    for (size_t i = 0; i < rewardCells.size(); ++i) {
+        if (!rewardCells[i]) {
+            const float x = 788 + 86 * float(i % 3), y = -345 - 86 * float(i / 3);
+            rewardCells[i] = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), x, y, 0);
+            rewardCells[i]->SetContextKind(12);
+            rewardCells[i]->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+            rewardCells[i]->SetDepth(3);
+        }
+        // A reward list shorter than six leaves the other icons empty.
+        std::shared_ptr<framework::ItemData> item;
+        if (list && i < list->size()) {
+            try {
+                item =
+                    ui::ItemUtil::GetItemData(ConfigPath::GetString(&(*list)[i], n::kModule03RewardIdKey).value_or(""));
+            } catch (const std::exception&) {}
+        }
+        rewardCells[i]->SetOrClearData(item);
+    }
+}
+
+void Module03PanelBase::ShowKind(int32_t kind) {
+    shownKind = kind;
+    if (kind < 0 || kind >= Module03Data::TabCount) return;
+    entries = Module03Data::Instance().EntriesByKind()[size_t(kind)];
+    if (entries.empty()) {
+        emptyLabel->gameObject()->SetActive(true);
+        emptyLabel->SetText(TextTable::GetTextById(kEmptyText));
+        if (Module03Window* window = Module03Window::Instance(); window && window->TabDots.size() > 3)
+            window->TabDots[3]->gameObject()->SetActive(false);
+        if (!retried) Invoke("RetryShowKind", kRetrySeconds);
+        return;
+    }
+    emptyLabel->gameObject()->SetActive(false);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const framework::JsonValue* node =
+            ConfigPath::GetNode(EntryTable(), std::to_string(entries[i].Id) + n::kModule03RewardPath);
+        entries[i].Rewards = node && node->IsArray() ? std::make_shared<framework::JsonValue>(*node) : nullptr;
+    }
+    FillDetails(entries[0], kLevelFormatShow);
+    selectedId = entries[0].Id;
+    SetKindLook(entries[0].Kind);
+    listData.clear();
+    for (Module03Entry e : entries) {
+        e.SelectedId = entries[0].Id;
+        listData.push_back(std::move(e));
+    }
+    std::vector<engine::Value> rows;
+    for (const Module03Entry& e : listData) rows.emplace_back(e);
+    entryList->Reload(std::move(rows));
+    entryList->ResetList();
+    if (entries.size() < kDragFrom) entryList->EnableDragArea(false);
+    ShowModel(entries[0].Id);
+    ShowRewards(entries[0]);
+    StopCountdown();
+    StartCountdown(entries[0].Seconds + Module03Data::Instance().TimeBase - framework::SceneContext::ServerTime,
+                   entries[0].EndFlag);
+}
+
+void Module03PanelBase::RetryShowKind() {
+    retried = true;
+    emptyLabel->gameObject()->SetActive(false);
+    ShowKind(shownKind);
+}
+
+void Module03PanelBase::SelectEntry(int32_t id) {
+    if (selectedEntryId == id) return;
+    selectedEntryId = id;
+    selectedId = id;
+    ShowModel(id);
+    if (entryList && entryList->GetList())
+        for (const auto& cell : entryList->GetList()->GetComponentsInChildren<Module03EntryCell>())
+            cell->SetSelected(cell->entryId == id);
+    const Module03Entry* e = Selected();
+    if (!e) return;
+    FillDetails(*e, kLevelFormatShow);
+    SetKindLook(e->Kind);
+    StopCountdown();
+    StartCountdown(e->Seconds + Module03Data::Instance().TimeBase - framework::SceneContext::ServerTime, e->EndFlag);
+    ShowRewards(*e);
+}
+
+void Module03PanelBase::SetKindLook(int32_t kind) {
+    if (kind < 0 || kind > 4) return;
+    ApplyVisibility(kind);
+    detailLabel3->SetText(TextTable::GetTextById(kDetail3Text));
+    line2Label->SetText(TextTable::GetTextById(kLine2Texts[kind]));
+    actionButton->SetText(TextTable::GetTextById(kActionTexts[kind]));
+}
+
+void Module03PanelBase::ApplyVisibility(int32_t kind) {
+    if (kind < 0 || kind > 4) return;
+    for (size_t i = 0; i < detailLabels.size(); ++i)
+        if (detailLabels[i]) detailLabels[i]->gameObject()->SetActive(kKindVisibility[size_t(kind)][i]);
+}
+
+int32_t Module03PanelBase::IndexOfEntry(int64_t id) {
+    for (size_t i = 0; i < listData.size(); ++i)
+        if (listData[i].Id == id) {
+            selectedIndex = int32_t(i);
+            return int32_t(i);
+        }
+    return 0;
+}
+
+void Module03PanelBase::StartCountdown(int32_t seconds, int64_t endFlag) {
+    remainingSeconds = seconds;
+    endFlag_ = endFlag;
+    if (!countdownLabel) return;
+    if (seconds < 1) {
+        countdownLabel->SetText(endFlag != 0 ? TextTable::GetText(n::kModule03TextEnded)
+                                             : TextTable::GetTextById(kNoCountdownText));
+        return;
+    }
+    countdownLabel->SetText(TextTable::Format({TextTable::GetText(n::kModule03TextCountdown),
+                                               framework::DateTimeText::Instance().FormatHourMinSec(seconds)}));
+    MainChannel()->AddListener(framework::EventChannel::TicksPerSecond, 0,
+                               framework::ChannelListener(this, &Module03PanelBase::OnCountdownTick), nullptr, -1);
+}
+
+void Module03PanelBase::StopCountdown() {
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module03PanelBase::OnCountdownTick));
+}
+
+void Module03PanelBase::OnCountdownTick() {
+    const int32_t before = remainingSeconds--;
+    if (!countdownLabel) return;
+    if (before < 1) {
+        countdownLabel->SetText(TextTable::GetText(n::kModule03TextEnded));
+        StopCountdown();
+        return;
+    }
+    countdownLabel->SetText(
+        TextTable::Format({TextTable::GetText(n::kModule03TextCountdown),
+                           framework::DateTimeText::Instance().FormatHourMinSec(remainingSeconds)}));
+}
+
+void Module03PanelBase::OnActionClicked(engine::GameObject*) {
+    const Module03Entry* e = Selected();
+    if (!e) return;
+    Module03Data::SelectedKind = e->Kind;
+    engine::PlayerPrefs::SetInt(n::kModule03PrefSelectedKind, e->Kind);
+    enterArgs = Module03Enter{e->Id, e->Kind + 1};
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    auto travel = [&] {
+        if (!e->Position) return;
+        framework::IndexPair target;
+        target.First = e->TargetMapId;
+        target.X = float((*e->Position)[0]);
+        target.Y = float((*e->Position)[1]);
+        target.Third = ui::AutoTravel::kTravelMoveKind;
+        ui::AutoTravel::pendingRequest = target;
+        ui::AutoTravel::GoTo(target);
+    };
+    switch (e->Kind) {
+        case 0: {
+            const auto row = ItemCatalog::Instance().GetRow(n::kModule03CostItem);
+            const bool owned = row && row->amount != 0;
+            ui::DialogCallback confirm;
+            confirm += engine::Callback<void()>(
+                this, owned ? &Module03PanelBase::ConfirmEnter : &Module03PanelBase::ConfirmEnterWithCost);
+            if (ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance())
+                dialog->Show(TextTable::GetText(owned ? n::kModule03TextConfirmA : n::kModule03TextConfirmB), confirm,
+                             "", ui::DialogCallback(), 0, false, 24, 400, 250);
+            break;
+        }
+        case 1:
+        case 3:
+            travel();
+            break;
+        case 2:
+            if (e->State == 2)
+                Notice(kNoticeLocked);
+            else if (e->Count < 1)
+                Notice(kNoticeNoCount);
+            else if (e->Blocked != 0)
+                Notice(kNoticeBlocked);
+            else
+                framework::Send(framework::AppFacade::Instance(), Module03Note::Enter, *enterArgs);
+            break;
+        case 4:
+            if (own && own->Field21 >= kEnterLevel) {
+                framework::Send(framework::AppFacade::Instance(), Module03Note::Enter, *enterArgs);
+                framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                                framework::WindowOpenRequest{Module03Start::kWindowName, -1, 2, {}});
+            } else {
+                Notice(kNoticeLevel);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Module03PanelBase::ConfirmEnter() {
+    if (enterArgs) framework::Send(framework::AppFacade::Instance(), Module03Note::Enter, *enterArgs);
+}
+
+void Module03PanelBase::ConfirmEnterWithCost() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const int32_t amount = own ? own->Modules.Get<OwnBalances>().value1 : 0;
+    if (amount >= kEnterCost && enterArgs)
+        framework::Send(framework::AppFacade::Instance(), Module03Note::Enter, *enterArgs);
+    else
+        Notice(kNoticeCost);
+}
+
+void Module03PanelBase::RequestNextPage() {
+    const int32_t before = pageCounter++;
+    if (before < pageLimit)
+        framework::Send(framework::AppFacade::Instance(), framework::NotificationDef<int32_t>{n::kModule65RequestPage},
+                        pageCounter);
+    else
+        Notice(kNoticeLastPage);
+}
+
+Module03Placement Module03PanelBase::PlacementOf(int64_t id) {
+    struct Row {
+        std::vector<int64_t> ids;
+        Module03Placement placement;
+    };
+    static const std::vector<Row> kRows = {
+        {{503001001, 506003001, 506004001}, {0.6f, {3, -140, 7}, {444, -312, -213}}},
+        {{503001002, 506001001, 506003009}, {0.7f, {7, -130, 13}, {411, -288, -213}}},
+        {{503001004, 506001003}, {1.3f, {15, -180, 0}, {444, -330, -213}}},
+        {{503001005, 506001005, 506003008}, {0.8f, {15, -137, 10}, {444, -300, -284}}},
+        {{503001006, 506001006}, {1.0f, {10, -158, 0}, {461, -303, -60}}},
+        {{503001007, 506001004, 506003010}, {0.7f, {11, -138, 11}, {416, -319, -330}}},
+        {{506002001, 506003007}, {0.7f, {13, -157, 4}, {442, -311, -200}}},
+        {{506003005, 506004005}, {1.0f, {8, 130, -8}, {444, -347, -213}}},
+    };
+    for (const Row& row : kRows)
+        for (int64_t rowId : row.ids)
+            if (rowId == id) return row.placement;
+    return {};
+}
+
+void Module03PanelBase::ShowModel(int64_t id) {
+    if (models.find(id) == models.end()) {
+        LoadModel(id);
+        return;
+    }
+    for (auto& [key, model] : models)
+        if (model) model->gameObject()->SetActive(key == id);
+}
+
+void Module03PanelBase::LoadModel(int64_t id) {
+    auto table = framework::ConfigTables::Instance().Get(n::kModule03ModelTable);
+    const std::string key = std::to_string(id);
+    // Without a row of its own the model is named by its id.
+    const std::string model = ConfigPath::GetString(table.get(), key + n::kModule03ModelNamePath).value_or(key);
+    const Module03Placement p = PlacementOf(id);
+    auto view =
+        UIFactory::CreateScaledChild(gameObject(), framework::AssetPaths::BundlePath(model, n::kModule03ModelFolder),
+                                     p.position.x, p.position.y, p.position.z);
+    view->transform()->SetLocalScale(Vector3(p.scale, p.scale, p.scale));
+    view->transform()->SetLocalRotation(engine::Quaternion::Euler(p.rotation.x, p.rotation.y, p.rotation.z));
+    models[id] = view;
+    modelLoaded = true;
+    for (auto& [other, shown] : models)
+        if (shown) shown->gameObject()->SetActive(other == id);
+}
+
+void Module03PanelBase::ShowCurrentModel() {
+    auto it = models.find(selectedId);
+    if (it != models.end() && it->second)
+        it->second->gameObject()->SetActive(true);
+    else
+        engine::Debug::Log("Module03: no model loaded for the selected entry");
+}
+
+void Module03PanelBase::DestroyModels() {
+    for (auto& [id, model] : models)
+        if (model) engine::Object::Destroy(model->gameObject());
+    models.clear();
+}
+
+void Module03PanelBase::OnDestroy() {
+    StopCountdown();
+    if (entryList) entryList->Destroy();
+    entryList.reset();
+}
+
+template <int32_t Tab>
+void Module03Panel<Tab>::BuildPanel() {
+    BuildLayout();
+    if (Tab == 0 || Module03Start::StartTab != 0)
+        framework::Send(framework::AppFacade::Instance(), Module03Note::RequestEntries);
+    else
+        framework::Send(framework::AppFacade::Instance(), Module03Note::ShowPanel, Tab);
+}
+
+// ---------------------------------------------------------------- mediator
+
+Module03Mediator::Module03Mediator(Module03Window* window)
+    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+
+Module03Window* Module03Mediator::Window() const { return dynamic_cast<Module03Window*>(window_.get()); }
+
+std::vector<std::string> Module03Mediator::ListNotificationInterests() {
+    return {Module03Note::Selection.Name(), Module03Note::EntriesChanged.Name(), Module03Note::ShowPanel.Name(),
+            Module03Note::ShowModel.Name()};
+}
+
+void Module03Mediator::HandleNotification(framework::INotification& notification) {
+    Module03Window* window = Window();
+    if (!window) return;
+    if (const int32_t* id = framework::BodyOf(Module03Note::Selection, notification))
+        window->OnSelection(*id);
+    else if (const int32_t* kind = framework::BodyOf(Module03Note::EntriesChanged, notification))
+        window->OnEntries(*kind);
+    else if (const int32_t* tab = framework::BodyOf(Module03Note::ShowPanel, notification))
+        window->OnEntries(*tab);
+    else if (Module03Note::ShowModel.Matches(notification))
+        window->OnShowModel();
+}
+
+// ---------------------------------------------------------------- window
+
+void Module03Window::Start() {
+    framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module03Mediator>(this));
+    WindowBase::Start();
+    instance_ = engine::Handle<engine::Object>(this);
+}
+
+void Module03Window::OnBuilt() {
+    Init(kWidth, kHeight);
+    Build();
+}
+
+void Module03Window::Build() {
+    Depth = GetPanelDepth() + 1;
+    engine::GameObject* content = contentRoot.get();
+    tabButtons.clear();
+    pages.clear();
+    panels.clear();
+    for (int32_t i = 0; i < Module03Data::TabCount; ++i) {
+        auto b = UIFactory::CreateWidget(content, TextTable::GetTextById(kTitles[i]), kTabX + (kTabW + kTabGap) * i,
+                                         -24, kTabW, kTabH, 22);
+        b->gameObject()->SetName(n::kModule03TabPrefix + std::to_string(i));
+        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module03Window::OnTabButton);
+        b->SetDepth(4);
+        tabButtons.push_back(b);
+        engine::Handle<engine::GameObject> page = UIFactory::AddChildAt(content, 24, -24 - kTabH, 0);
+        page->SetName(n::kModule03PagePrefix + std::to_string(i));
+        page->SetActive(false);
+        engine::Handle<Module03PanelBase> panel;
+        switch (i) {
+            case 0:
+                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<0>>().get());
+                break;
+            case 1:
+                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<1>>().get());
+                break;
+            case 2:
+                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<2>>().get());
+                break;
+            case 3:
+                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<3>>().get());
+                break;
+            case 4:
+                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<4>>().get());
+                break;
+            default:
+                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<5>>().get());
+                break;
+        }
+        pages.push_back(page);
+        panels.push_back(panel);
+    }
+    engine::Handle<engine::GameObject> dots = UIFactory::AddChildAt(content, 21, -54, 0);
+    TabDots.clear();
+    for (int32_t i = 0; i < Module03Data::TabCount; ++i) {
+        auto dot = UIFactory::CreateButton(dots.get(), n::kModule03DotSprite, float(kDotX[i]), 28);
+        dot->SetDimensions(15, 15);
+        dot->SetDepth(5);
+        dot->gameObject()->SetActive(false);
+        TabDots.push_back(dot);
+    }
+    SelectTab(Module03Start::StartTab);
+}
+
+void Module03Window::SelectTab(int32_t tab) {
+    if (tab < 0 || tab >= int32_t(pages.size())) tab = 0;
+    selectedTab = tab;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i]->SetActive(int32_t(i) == tab);
+        tabButtons[i]->SetSize(int32_t(i) == tab ? kTabSelectedW : kTabW, kTabH);
+    }
+    if (panels[size_t(tab)]) panels[size_t(tab)]->Activate();
+}
+
+void Module03Window::OnTabButton(engine::GameObject* button) {
+    for (size_t i = 0; i < tabButtons.size(); ++i)
+        if (button && tabButtons[i]->gameObject() == button) SelectTab(int32_t(i));
+}
+
+void Module03Window::OnEntries(int32_t kind) {
+    if (TabDots.empty() || !TabDots[0]) return;
+    for (int32_t i = 0; i < Module03Data::TabCount; ++i)
+        TabDots[size_t(i)]->gameObject()->SetActive(Module03Data::Badges[size_t(i)]);
+    // Only the six tabs are shown.
+    if (kind < 0 || kind >= Module03Data::TabCount) return;
+    TabDots[size_t(kind)]->gameObject()->SetActive(false);
+    Module03Start::StartTab = 0;
+    Module03Data::Badges[size_t(kind)] = false;
+    if (panels[size_t(kind)] && panels[size_t(kind)]->built) panels[size_t(kind)]->ShowKind(kind);
+}
+
+void Module03Window::OnSelection(int32_t id) {
+    Module03Start::StartTab = 0;
+    if (selectedTab < int32_t(panels.size()) && panels[size_t(selectedTab)])
+        panels[size_t(selectedTab)]->SelectEntry(id);
+}
+
+void Module03Window::OnShowModel() { engine::Debug::Log("Module03: the entry models are not shown in this build"); }
+
+void Module03Window::Open(int32_t argument) {
+    WindowBase::Open(argument);
+    framework::Send(framework::AppFacade::Instance(), Module03Note::LoadFixedEntries);
+}
+
+void Module03Window::Close() {
+    Module03Data::Instance().ClearEntryLists();
+    framework::AppFacade::Instance().RemoveMediator(Module03Mediator::NAME);
+    Module03Data::PanelBadges[3] = false;
+    for (auto& dot : TabDots)
+        if (dot) engine::Object::Destroy(dot->gameObject());
+    TabDots.clear();
+    WindowBase::Close();
+}
+
+// ---------------------------------------------------------------- registration
+
+void RegisterModule03() {
+    framework::AppFacade::SetCommandEntry<Module03Command>(
+        framework::CommandSlot::Module03Command,
+        {Module03Note::PickEntry.Name(), Module03Note::RequestEntries.Name(), Module03Note::LoadFixedEntries.Name(),
+         Module03Note::Enter.Name(), Module03Note::OverlayMode.Name(), Module03Note::Tracker.Name()});
+    framework::AppFacade::SetProxyEntry<Module03Proxy>(framework::ProxySlot::Module03Proxy);
+    framework::WindowNames::Provide(Module03Start::kWindowName, "Module03");
+    engine::Class<Module03Window>(Module03Start::kWindowName).Base<ui::WindowBase>();
+    engine::Class<Module03PanelBase>("Module03PanelBase")
+        .Base<engine::MonoBehaviour>()
+        .Method("RetryShowKind", &Module03PanelBase::RetryShowKind);
+    engine::Class<Module03Panel<0>>("Module03Panel0").Base<Module03PanelBase>();
+    engine::Class<Module03Panel<1>>("Module03Panel1").Base<Module03PanelBase>();
+    engine::Class<Module03Panel<2>>("Module03Panel2").Base<Module03PanelBase>();
+    engine::Class<Module03Panel<3>>("Module03Panel3").Base<Module03PanelBase>();
+    engine::Class<Module03Panel<4>>("Module03Panel4").Base<Module03PanelBase>();
+    engine::Class<Module03Panel<5>>("Module03Panel5").Base<Module03PanelBase>();
+}
+
+}  // namespace features

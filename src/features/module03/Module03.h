@@ -1,0 +1,271 @@
+// Module03, the six-tab entry window: its notifications, its proxy (the
+// entry and tracked lists, the enter request), its command, its mediator,
+// the window with its tab strip and badge dots, the tab panels on one panel
+// base (the entry list, the selected entry's details, countdown, reward
+// icons and action button) and the entry cell. The data are in
+// features/common/Module03Data.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Value.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module03Data.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Notifications.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/window/WindowBase.h"
+
+namespace framework {
+class IConnection;
+}
+namespace net {
+class MessageBase;
+class Msg0521;
+class Msg0724;
+}  // namespace net
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class ItemIconCell;
+class ScalableView;
+class ScrollGrid;
+class SpriteButton;
+}  // namespace ui
+
+namespace features {
+
+// The arguments of an enter request: the entry and its kind + 1.
+struct Module03Enter {
+    int32_t entryId = 0;
+    int32_t kind = 0;
+};
+
+struct Module03Note {
+    static constexpr framework::NotificationDef<int32_t> PickEntry{"Module03Note.PickEntry"};
+    static constexpr framework::NotificationDef<> RequestEntries{"Module03Note.RequestEntries"};
+    static constexpr framework::NotificationDef<> LoadFixedEntries{"Module03Note.LoadFixedEntries"};
+    static constexpr framework::NotificationDef<Module03Enter> Enter{"Module03Note.Enter"};
+    static constexpr framework::NotificationDef<bool> OverlayMode{"Module03Note.OverlayMode"};
+    static constexpr framework::NotificationDef<bool> Tracker{"Module03Note.Tracker"};
+    static constexpr framework::NotificationDef<int32_t> Selection{"Module03Note.Selection"};
+    // The tab to show (the entry lists changed, or a panel asks for its tab).
+    static constexpr framework::NotificationDef<int32_t> EntriesChanged{"Module03Note.EntriesChanged"};
+    static constexpr framework::NotificationDef<int32_t> ShowPanel{"Module03Note.ShowPanel"};
+    static constexpr framework::NotificationDef<> ShowModel{"Module03Note.ShowModel"};
+};
+
+class Module03Proxy : public framework::Proxy {
+public:
+    static constexpr const char* NAME = "Module03Proxy";
+
+    Module03Proxy();
+    void RequestEntries();
+    void SendAction(const Module03Enter& enter);
+    void ForwardSelection(int32_t id);
+    void SetOverlayMode(bool flag);
+    void ShowTracker(bool flag);
+    void LoadFixedEntries();
+    void ApplyFixedEntries(std::vector<Module03Entry> list);
+    void OnTrackList(const net::Msg0724& m);
+    void OnEntryList(const net::Msg0521& m);
+
+private:
+    void SendOn(net::MessageBase& message);
+    std::shared_ptr<framework::IConnection> connection_;
+};
+
+class Module03Command : public framework::Command {
+public:
+    void Execute(framework::INotification& notification) override;
+    std::shared_ptr<Module03Proxy> proxy;
+};
+
+class Module03EntryCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> nameLabel;
+    engine::Handle<uikit::UIAtlasSprite> kindIcon, openMark, lockMark, selectionFrame;
+    int32_t entryId = 0;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetData(item); }
+    void SetData(const engine::Value& item);
+    void SetSelected(bool selected);
+    void OnClick(engine::GameObject*);
+};
+
+// Where an entry's model stands in a panel.
+struct Module03Placement {
+    float scale = 1;
+    engine::Vector3 rotation{15, 180, 0};
+    engine::Vector3 position{444, -364, -213};
+};
+
+// One row of the side list: a tracked entry's place and time left.
+struct Module03Place {
+    std::string Name;
+    int32_t Seconds = 0;
+    float X = 0, Y = 0;
+    int32_t TargetMapId = 0;
+    int32_t ConfigValue = 0;
+};
+
+class Module03PlaceCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> nameLabel, timeLabel;
+    int32_t targetMapId = 0;
+    std::array<float, 2> position{0, 0};
+    int32_t seconds = 0;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetData(item); }
+    void SetData(const engine::Value& item);
+    void SetSeconds(int32_t value);
+    void OnClick(engine::GameObject*);
+    // The time text: hours, minutes and seconds, or the time-out text.
+    static std::string TimeText(int32_t value);
+};
+
+class Module03PanelBase : public engine::MonoBehaviour {
+public:
+    // The placement of a model id (the default for ids without their own).
+    static Module03Placement PlacementOf(int64_t modelId);
+
+    // Which of the seven detail labels each kind (0-4) shows.
+    static const std::array<std::array<bool, 7>, 5> kKindVisibility;
+
+    engine::Handle<uikit::UILabel> headerLabel;
+    std::unique_ptr<ui::ScrollGrid> entryList;
+    int32_t pageCounter = 1;
+    int32_t pageLimit = 0;
+    engine::Handle<uikit::UIAtlasSprite> frameA, frameB, frameC;
+    engine::Handle<ui::SpriteButton> actionButton;
+    engine::Handle<uikit::UILabel> line1Label, line2Label, detailLabel1, itemLinkLabel, detailLabel3, detailLabel4,
+        noteLabel, countdownLabel, levelLabel, countLabel, emptyLabel;
+    bool built = false;
+    std::vector<engine::Handle<uikit::UILabel>> detailLabels;
+    std::vector<Module03Entry> listData, entries;
+    std::array<engine::Handle<ui::ItemIconCell>, 6> rewardCells;
+    int32_t selectedIndex = 0;
+    int64_t selectedId = 0;
+    int32_t remainingSeconds = 0;
+    std::optional<Module03Enter> enterArgs;
+    bool retried = false;
+    int32_t shownKind = 0;
+    int32_t selectedEntryId = 0;
+    // The loaded models by entry id, one shown at a time.
+    std::map<int64_t, engine::Handle<ui::ScalableView>> models;
+    bool modelLoaded = false;
+
+    Module03PanelBase();
+    ~Module03PanelBase() override;
+
+    virtual void BuildPanel() {}
+    virtual int32_t GetKind() const { return -1; }
+    virtual bool NeedsRefresh() const { return false; }
+    virtual void SetNeedsRefresh(bool) {}
+
+    void Activate();
+    void BuildLayout();
+    void RefreshKind(int32_t tab);
+    void ShowKind(int32_t kind);
+    void RetryShowKind();
+    void SelectEntry(int32_t id);
+    void SetKindLook(int32_t kind);
+    void ApplyVisibility(int32_t kind);
+    int32_t IndexOfEntry(int64_t id);
+    void StartCountdown(int32_t seconds, int64_t endFlag);
+    void StopCountdown();
+    void OnCountdownTick();
+    void OnActionClicked(engine::GameObject*);
+    void ConfirmEnter();
+    void ConfirmEnterWithCost();
+    void RequestNextPage();
+    void ShowModel(int64_t id);
+    void LoadModel(int64_t id);
+    void ShowCurrentModel();
+    void DestroyModels();
+    // The level text of a configured level value.
+    static std::string LevelText(const std::string& configured, int32_t formatText);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void FillDetails(const Module03Entry& entry, int32_t levelFormat);
+    void ShowRewards(const Module03Entry& entry);
+    const Module03Entry* Selected();
+    int64_t endFlag_ = 0;
+};
+
+// The tab panels: their tab, and whether they ask the server or show the
+// stored entries when first built.
+template <int32_t Tab>
+class Module03Panel : public Module03PanelBase {
+public:
+    static inline bool RefreshFlag = false;
+    int32_t GetKind() const override { return Tab; }
+    bool NeedsRefresh() const override { return RefreshFlag; }
+    void SetNeedsRefresh(bool flag) override { RefreshFlag = flag; }
+    void BuildPanel() override;
+};
+
+class Module03Window;
+
+class Module03Mediator : public framework::Mediator {
+public:
+    static constexpr const char* NAME = names::kModule03MediatorName;
+
+    explicit Module03Mediator(Module03Window* window);
+    Module03Window* Window() const;
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+
+private:
+    engine::Handle<engine::Object> window_;
+};
+
+class Module03Window : public ui::WindowBase {
+public:
+    static inline int32_t Depth = 0;
+    static Module03Window* Instance() { return dynamic_cast<Module03Window*>(instance_.get()); }
+
+    std::vector<engine::Handle<ui::SpriteButton>> tabButtons;
+    std::vector<engine::Handle<engine::GameObject>> pages;
+    std::vector<engine::Handle<Module03PanelBase>> panels;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> TabDots;
+    int32_t selectedTab = 0;
+
+    void Build();
+    void SelectTab(int32_t tab);
+    void OnTabButton(engine::GameObject* button);
+    void OnEntries(int32_t kind);
+    void OnSelection(int32_t id);
+    void OnShowModel();
+    void Open(int32_t argument) override;
+    void Close() override;
+
+protected:
+    void Start() override;
+    void OnBuilt() override;
+
+private:
+    static inline engine::Handle<engine::Object> instance_;
+};
+
+void RegisterModule03();
+
+}  // namespace features

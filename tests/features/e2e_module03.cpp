@@ -1,0 +1,104 @@
+// Module03 end to end against the development game server: the first tab's
+// panel asks for the entries (a command request), the reply fills the tab
+// with its entries, details, countdown and badge dots (golden image on both
+// render backends); picking an entry shows it, and its action button sends
+// the enter request byte for byte.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module03Data.h"
+#include "features/common/SharedNotes.h"
+#include "features/module03/Module03.h"
+#include "net/messages/Msg0519.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kTable = R"({
+    "10": {"name": "雪原试炼", "kind": "0", "level": "2050", "line1": "雪原", "detail1": "每日", "detail4": "三人",
+           "link": "门票", "count": "3", "rewards": [{"id": "200001"}, {"id": "200002"}]},
+    "12": {"name": "火山挑战", "kind": "2", "level": "5", "line1": "火山", "detail1": "每周", "count": "1"},
+    "13": {"name": "深海秘境", "kind": "1"}})";
+
+// Two entries on tab 0 (an open one with an hour left), one open on tab 3.
+constexpr const char* kScript =
+    "on message 10401102\n"
+    "  reply Msg0521 0 entries=[{\"1\":10,\"2\":1,\"3\":3725,\"5\":\"限时开放\",\"7\":0,\"11\":2},"
+    "{\"1\":12,\"2\":1,\"3\":0,\"7\":0,\"11\":1},{\"1\":13,\"2\":1,\"3\":60,\"7\":3}]\n"
+    "on message 519\n"
+    "  expect Msg0519 kind=3 entryId=12\n";
+
+class Module03OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule03EntryTable,
+                                                             framework::Json::Deserialize(kTable));
+        Module03Data::ResetForTests();
+        Module03Data::PlayerLevel = 30;
+        Module03Start::StartTab = 0;
+        RegisterModule03();
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module03Proxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module03Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module03Mediator::NAME);
+        Module03Data::ResetForTests();
+    }
+};
+
+}  // namespace
+
+TEST_P(Module03OnTheServer, TheFirstTabShowsTheServersEntriesAndAnEntryCanBeEntered) {
+    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    Connect(server);
+    support::NotificationRecorder recorder({Module03Note::EntriesChanged.Name()});
+    Module03Window* window = OpenWindow<Module03Window>(Module03Start::kWindowName);
+    ASSERT_NE(window, nullptr);
+    auto frame = server.WaitForFrame(n::kModule03EntriesCommand, [&] { Pump(); });
+    ASSERT_TRUE(frame) << "no entry request";
+    EXPECT_EQ(frame->payloadHex, "");
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
+    Pump(4);
+
+    ASSERT_EQ(window->panels.size(), 6u);
+    Module03PanelBase* panel = window->panels[0].get();
+    ASSERT_EQ(panel->listData.size(), 2u);
+    EXPECT_EQ(panel->selectedId, 10);
+    EXPECT_EQ(panel->levelLabel->GetText(), "等级：2转50");
+    EXPECT_EQ(panel->countdownLabel->GetText(), "剩余 01:02:05");
+    EXPECT_TRUE(window->TabDots[3]->gameObject()->activeSelf()) << "tab 3 has an open entry";
+    EXPECT_FALSE(window->TabDots[0]->gameObject()->activeSelf());
+    support::CompareWithGolden(GoldenDir(), "module03_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // The second row: picked, shown, entered (kind 2, open, a count left).
+    Module03EntryCell* second = nullptr;
+    for (const auto& cell : panel->entryList->GetList()->GetComponentsInChildren<Module03EntryCell>())
+        if (cell->entryId == 12) second = cell.get();
+    ASSERT_NE(second, nullptr);
+    second->OnClick(nullptr);
+    EXPECT_EQ(panel->selectedId, 12);
+    EXPECT_TRUE(second->selectionFrame->gameObject()->activeSelf());
+    panel->OnActionClicked(nullptr);
+    net::Msg0519 enter;
+    enter.kind = 3;
+    enter.entryId = 12;
+    auto sent = server.WaitForFrame(519, [&] { Pump(); });
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->payloadHex, features::test::HexOf(enter));
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0519 ok"}));
+    EXPECT_EQ(Module03Data::SelectedKind, 2);
+
+    window->Close();
+    EXPECT_TRUE(Module03Data::Instance().EntriesByKind()[0].empty()) << "closing drops the entry lists";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module03OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
