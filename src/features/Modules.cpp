@@ -2,8 +2,8 @@
 
 #include "features/chat/ChatProxy.h"
 #include "features/common/MainScreen.h"
-#include "features/guide/Guide.h"
 #include "features/externallink/ExternalLink.h"
+#include "features/guide/Guide.h"
 #include "features/module01/Module01.h"
 #include "features/module02/Module02.h"
 #include "features/module03/Module03.h"

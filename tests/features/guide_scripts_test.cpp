@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/services/FeatureEntryList.h"
-
 #include "FeaturesTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -16,6 +14,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "scene/services/FeatureEntryList.h"
 #include "ui/globals/GameGlobals.h"
 
 using namespace features;

@@ -317,11 +317,25 @@ bool BoxesOverlap(const Collider::Shape& a, const Collider::Shape& b) {
 
 }  // namespace
 
-bool Collider::Overlap(const Collider& a, const Collider& b) {
-    Shape sa = a.WorldShape(), sb = b.WorldShape();
+bool Collider::Overlap(const Collider& a, const Collider& b) { return ShapesOverlap(a.WorldShape(), b.WorldShape()); }
+
+bool Collider::ShapesOverlap(Shape sa, Shape sb) {
     if (sa.box && sb.box) return BoxesOverlap(sa, sb);
     if (sa.box) std::swap(sa, sb);
     return SegmentCoreDistance(sa, sb) <= sa.radius + sb.radius + 1e-6f;
+}
+
+void Collider::ShapeExtent(const Shape& s, Vector3& center, Vector3& half) {
+    if (s.box) {
+        center = s.center;
+        half = Vector3(std::fabs(s.axes[0].x) + std::fabs(s.axes[1].x) + std::fabs(s.axes[2].x),
+                       std::fabs(s.axes[0].y) + std::fabs(s.axes[1].y) + std::fabs(s.axes[2].y),
+                       std::fabs(s.axes[0].z) + std::fabs(s.axes[1].z) + std::fabs(s.axes[2].z));
+        return;
+    }
+    center = (s.p0 + s.p1) * 0.5f;
+    half = Vector3(std::fabs(s.p1.x - s.p0.x) * 0.5f + s.radius, std::fabs(s.p1.y - s.p0.y) * 0.5f + s.radius,
+                   std::fabs(s.p1.z - s.p0.z) * 0.5f + s.radius);
 }
 
 // --- Rigidbody -----------------------------------------------------------------
@@ -383,12 +397,35 @@ std::vector<Contact>& Contacts() {
     return all;
 }
 
-// What the pair test needs of a collider, looked up once per step.
+// What the pair test needs of a collider, looked up once per step; its
+// world shape and the box around it are made when a pair first needs them.
 struct Candidate {
-    Collider* collider;
-    Rigidbody* body;
-    bool kinematic;
+    Collider* collider = nullptr;
+    Rigidbody* body = nullptr;
+    bool kinematic = false;
+    bool shaped = false;
+    Collider::Shape shape{};
+    Vector3 center, half;
+
+    void EnsureShape() {
+        if (shaped) return;
+        shape = collider->WorldShape();
+        Collider::ShapeExtent(shape, center, half);
+        shaped = true;
+    }
 };
+
+// Whether the two candidates' volumes touch: boxes apart on an axis do not.
+bool CandidatesOverlap(Candidate& a, Candidate& b) {
+    a.EnsureShape();
+    b.EnsureShape();
+    const float slack = 1e-4f;
+    if (std::fabs(a.center.x - b.center.x) > a.half.x + b.half.x + slack ||
+        std::fabs(a.center.y - b.center.y) > a.half.y + b.half.y + slack ||
+        std::fabs(a.center.z - b.center.z) > a.half.z + b.half.z + slack)
+        return false;
+    return Collider::ShapesOverlap(a.shape, b.shape);
+}
 
 // Whether the pair may raise trigger messages at all.
 bool TriggerPair(const Candidate& a, const Candidate& b) {
@@ -419,12 +456,16 @@ void Physics::UpdateTriggers() {
         Rigidbody* rb = c->attachedRigidbody().get();
         bool kinematic = rb != nullptr && rb->isKinematic();
         anyKinematic |= kinematic;
-        live.push_back(Candidate{c, rb, kinematic});
+        Candidate candidate;
+        candidate.collider = c;
+        candidate.body = rb;
+        candidate.kinematic = kinematic;
+        live.push_back(candidate);
     }
     std::vector<std::pair<Collider*, Collider*>> touching;
     for (size_t i = 0; anyKinematic && i < live.size(); ++i) {
         for (size_t j = i + 1; j < live.size(); ++j) {
-            if (TriggerPair(live[i], live[j]) && Collider::Overlap(*live[i].collider, *live[j].collider)) {
+            if (TriggerPair(live[i], live[j]) && CandidatesOverlap(live[i], live[j])) {
                 touching.emplace_back(live[i].collider, live[j].collider);
             }
         }

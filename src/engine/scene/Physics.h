@@ -72,6 +72,10 @@ public:
         float radius = 0.0f;
     };
     virtual Shape WorldShape() const;
+    // Whether two world shapes touch (surfaces included).
+    static bool ShapesOverlap(Shape a, Shape b);
+    // The world box around a shape: its centre and half extents.
+    static void ShapeExtent(const Shape& s, Vector3& center, Vector3& half);
 
 protected:
     Collider();

@@ -3,8 +3,8 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0005.h"
-#include "ui/globals/GameGlobals.h"
 #include "scene/player/PlayerLook.h"
+#include "ui/globals/GameGlobals.h"
 
 namespace features {
 
