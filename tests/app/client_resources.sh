@@ -24,9 +24,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Runs the client (its arguments follow) and sets $rc and $peak_mb, the
 # client's peak resident memory. The sanitizer's quarantine keeps freed
-# memory resident: a small one measures what the client holds.
+# memory resident: a small one measures what the client holds. The frames
+# are drawn by the software backend: the OpenGL driver of a machine without
+# a GPU (llvmpipe) alone keeps about 120 MB resident under the sanitizers,
+# which says nothing of what the loader holds.
 run_measured() {
-  ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=8" python3 - "$@" > "$work/out.log" 2> "$work/err.log" <<'PY'
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=8" python3 - "$@" --renderer software > "$work/out.log" 2> "$work/err.log" <<'PY'
 import resource, subprocess, sys
 rc = subprocess.call(sys.argv[1:])
 peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024
