@@ -9,7 +9,10 @@
 # guest, enters the default server and creates a role when the account has
 # none; the loading screen leads into the main scene on the development
 # map, which logs its map entry ("main scene: entered map 1001") and shows
-# the main screen ("main screen: shown"); the script's last tap opens the
+# the main screen ("main screen: shown"); the game server (its script
+# scripts/run/game.script) refuses the main scene's first request with an
+# error code, which shows as the error table's text ("connection Default:
+# message 10400703 answered with code -1003: 拒绝访问"); the script's last tap opens the
 # bag from the main screen's entry button ("main screen: opening
 # Module88Window from its entry button"), and the run ends 45 frames later
 # with exit status 0 (add --screenshot out.png to keep the last frame: the
@@ -65,7 +68,7 @@ resources_port=$port
 echo "run: development resource server on 127.0.0.1:$resources_port, serving $data_root (log: run/devserver-resources.log)"
 
 start run/devserver-game.log 's/^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' \
-  game --port 0 --lists-port 0 --lifetime 120
+  game --port 0 --lists-port 0 --lifetime 120 --script scripts/run/game.script
 game_port=$port
 lists=""
 for _ in $(seq 1 100); do

@@ -24,7 +24,8 @@ fail() { echo "$1"; echo "--- account server:"; cat "$work/account.log"; echo "-
 start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
       resources --port 0 --root "$data"
 res_port=$port
-start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 120
+start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 120 \
+  --script "$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/game.script"
 lists=""
 for _ in $(seq 1 100); do
   lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$work/game.log")
@@ -58,6 +59,7 @@ for step in 'client: native side started' \
             'start-up: entered the game' \
             'main screen: shown' \
             'main scene: entered map 1001' \
+            'connection [A-Za-z]+: message 10400703 answered with code -1003: 拒绝访问' \
             'main screen: opening Module88Window from its entry button'; do
   n=$(grep -cE -- "$step" "$work/err.log")
   [ "$n" = 1 ] || fail "expected one line '$step', found $n"
@@ -65,6 +67,8 @@ for step in 'client: native side started' \
   # The resources and tables load beside the sign-in: only their own order counts.
   case "$step" in
     'client: resources up to date'*|'client: configuration tables'*) continue ;;
+    # The refusal of the main scene's first request may come before its map entry line.
+    'connection '*) continue ;;
   esac
   [ "$at" -gt "$previous" ] || fail "'$step' (line $at) came before the step before it (line $previous)"
   previous=$at
