@@ -1,7 +1,7 @@
 // Helpers of the feature tests: a recorder of notifications sent through
 // the facade, a log of notices, the item configuration of the item tests
-// set as a config table, and the item module's state cleared around a test
-// against the game server.
+// set as a config table, a fresh start of the item window tests, and the
+// item module's state cleared around a test against the game server.
 #pragma once
 
 #include <memory>
@@ -10,9 +10,11 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Service.h"
+#include "engine/core/Testing.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/ItemCatalog.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/mvc/AppFacade.h"
@@ -20,6 +22,11 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "ui/RegisterTypes.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
 
 namespace features::test {
 
@@ -39,6 +46,20 @@ inline void SetItemConfig() {
         "23001": {"name": "礼包", "askAmount": 1},
         "24001": {"name": "卷轴", "kindNumber": 2002}
     })"));
+}
+
+// The engine, the kit's types, roots, windows, globals and channels back to
+// a fresh start, with the item configuration set: the start of a test of the
+// item windows.
+inline void ResetItemWindows() {
+    engine::test::Reset();
+    ui::RegisterTypes();
+    ui::UIRoots::Reset();
+    ui::WindowManager::ResetForTests();
+    ui::GameGlobals::StaticInit();
+    ui::ComponentRegistry::ResetInstance();
+    framework::EventChannels::ClearAll();
+    SetItemConfig();
 }
 
 // The messages' handlers, the main connection, the facade with its table,

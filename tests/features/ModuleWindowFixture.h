@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/BackendParam.h"
+#include "../support/DevServerProcess.h"
 #include "../support/ModuleServer.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -151,13 +152,7 @@ protected:
     }
     template <class P>
     bool RunUntil(P done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return support::RunUntil(done, [&] { Pump(); });
     }
     template <class T>
     T* OpenWindow(const char* name, int32_t argument = 0) {

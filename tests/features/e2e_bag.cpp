@@ -79,14 +79,7 @@ Frame FrameOf(int32_t container, int32_t slot) {
 class BagOnTheServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        ui::UIRoots::Reset();
-        ui::WindowManager::ResetForTests();
-        ui::GameGlobals::StaticInit();
-        ui::ComponentRegistry::ResetInstance();
-        framework::EventChannels::ClearAll();
-        test::SetItemConfig();
+        test::ResetItemWindows();
         test::ClearItemModuleConnection();
         GuideSession::ResetForTests();
         RegisterModule88();

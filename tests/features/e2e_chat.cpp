@@ -185,13 +185,7 @@ protected:
     }
     template <class P>
     bool RunUntil(P done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return support::RunUntil(done, [&] { Frame(); });
     }
     void HeartbeatTicks(int n) {
         for (int i = 0; i < n; ++i) EventChannels::GetTimer(ConnectionRegistry::DefaultName)->Fire();

@@ -21,6 +21,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "../support/ModuleServer.h"
+#include "ModuleWindowFixture.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Gzip.h"
@@ -61,21 +62,11 @@
 
 using namespace features;
 using framework::AppFacade;
-using framework::ConnectionRegistry;
-using framework::NetworkSession;
 namespace n = features::names;
 
 namespace {
 
-constexpr int W = 568, H = 320;
-
-std::string HexOf(net::MessageBase& m) { return support::ScriptHex(framework::MessageEncoder::Serialize(m)); }
-
-std::string Gunzipped(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return engine::Gzip::DecompressText(bytes);
-}
+using features::test::HexOf;
 
 // The first page's reply of the script: chapter 3, records in times.
 constexpr const char* kScript =
@@ -87,98 +78,25 @@ constexpr const char* kScript =
     "  expect Msg0572 level=1\n"
     "  send kModule01SecondReplyId 0\n";
 
-class Module01OnTheServer : public ::testing::TestWithParam<engine::RendererKind> {
+class Module01OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    void SetUp() override {
-        engine::Screen::SetResolution(W, H, false);
-        engine::test::Reset();
-        ui::RegisterTypes();
-        ui::UIRoots::Reset();
-        ui::UIAssets::Clear();
-        ui::WindowManager::ResetForTests();
-        ui::ComponentRegistry::ResetInstance();
-        framework::EventChannels::ClearAll();
-        framework::TextTable::ResetForTests();
-        const std::filesystem::path config = std::filesystem::path(DEVDATA_DIR) / "res" / "config";
-        framework::TextTable::Load(Gunzipped(config / "texts.gz"));
-        framework::ConfigTables::Instance().SetTableForTests(
-            n::kModule01ConfigTable, framework::Json::Deserialize(Gunzipped(config / "module01.json.gz")));
+    std::vector<std::string> Tables() const override { return {n::kModule01ConfigTable}; }
+    void Register() override {
         Module01IdList::ResetForTests();
         Module01Data::ResetForTests();
-        atlas_ = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
-        ASSERT_TRUE(atlas_);
-        ui::UIAssets::SetAtlasA(atlas_.get());
-        root_ = uikit::UITools::CreateUI(false);
-        root_->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
-        root_->GetScreenRoot()->manualHeight = 640;
-        ui::UIRoots::SetUIRoot(root_->gameObject());
-        ui::GameGlobals::CoverWidth = 1136 + 100;
-        ui::GameGlobals::CoverHeight = 640 + 100;
-        ui::WindowManager::depth = 15;
-        engine::Display::SetRasterEnabled(true);
-        backendtest::UseBackend(GetParam());
-
-        framework::MessageHub::Clear();
-        ConnectionRegistry::ResetForTests();
-        AppFacade::ClearTableForTests();
-        AppFacade::Reset();
         RegisterModule01();
     }
-    void TearDown() override {
-        if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
-        session_.reset();
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module01Proxy>()); }
+    void Unregister() override {
         AppFacade::Instance().RemoveProxy(Module01Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module01Mediator::NAME);
-        framework::MessageHub::Clear();
-        ConnectionRegistry::ResetForTests();
-        AppFacade::ClearTableForTests();
-        AppFacade::Reset();
+    }
+    void TearDown() override {
+        ModuleWindowTest::TearDown();
         Module01IdList::ResetForTests();
         Module01Data::ResetForTests();
-        framework::TextTable::ResetForTests();
-        framework::EventChannels::ClearAll();
-        ui::ComponentRegistry::ResetInstance();
-        ui::WindowManager::ResetForTests();
-        ui::UIRoots::Reset();
-        ui::UIAssets::Clear();
-        engine::test::Shutdown();
-        engine::Screen::SetResolution(1136, 640, true);
-        engine::Display::SetRenderer(engine::RendererKind::GL);
     }
-    void Connect(support::ModuleServer& server) {
-        ASSERT_GT(server.port(), 0) << server.firstLine();
-        session_ = NetworkSession::Create();
-        session_->Connect("127.0.0.1", server.port());
-        ASSERT_TRUE(session_->GetConnection()->IsConnected());
-        ASSERT_TRUE(RunUntil([&] { return session_->HasSessionData(); })) << "no session data";
-        ConnectionRegistry::SetFactory(session_);
-        AppFacade::Instance().RegisterProxy(std::make_shared<Module01Proxy>());
-    }
-    void Pump() {
-        engine::NetQueue::Pump();
-        if (session_->GetConnection()->IsConnected()) session_->GetConnection()->Update();
-        engine::test::Step();
-        framework::EventChannels::TickAll();
-    }
-    template <class P>
-    bool RunUntil(P done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    Module01Window* OpenWindow() {
-        ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(n::kModule01WindowName, true);
-        view->Open(0);
-        return dynamic_cast<Module01Window*>(view);
-    }
-
-    std::shared_ptr<NetworkSession> session_;
-    engine::Handle<uikit::UISpriteAtlas> atlas_;
-    engine::Handle<uikit::UIRenderPanel> root_;
+    Module01Window* OpenWindow() { return ModuleWindowTest::OpenWindow<Module01Window>(n::kModule01WindowName); }
 };
 
 }  // namespace

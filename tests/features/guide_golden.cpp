@@ -46,21 +46,11 @@ public:
 class GuidePanelOverTheScene : public ::testing::TestWithParam<engine::RendererKind> {
 protected:
     void SetUp() override {
-        scene::test::StartGoldenScene(W, H, DEVDATA_DIR);
-        ui::RegisterTypes();
-        ui::UIRoots::Reset();
-        ui::UIAssets::Clear();
-        framework::EventChannels::ClearAll();
-        framework::TextTable::ResetForTests();
-        framework::TextTable::Load("110468=跳过\n110440=前路漫漫，你的旅程才刚刚开始。\n");
+        scene::test::StartGoldenUi(W, H, DEVDATA_DIR, "110468=跳过\n110440=前路漫漫，你的旅程才刚刚开始。\n");
     }
     void TearDown() override {
         streamer.reset();
-        framework::TextTable::ResetForTests();
-        framework::EventChannels::ClearAll();
-        ui::UIRoots::Reset();
-        ui::UIAssets::Clear();
-        scene::test::EndGoldenScene();
+        scene::test::EndGoldenUi();
     }
     std::shared_ptr<scene::MapTileStreamer> streamer;
 };

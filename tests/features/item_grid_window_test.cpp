@@ -42,15 +42,8 @@ struct Host final : IItemGridHost {
 class ItemGrid : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        ui::UIRoots::Reset();
-        ui::WindowManager::ResetForTests();
-        ui::GameGlobals::StaticInit();
-        ui::ComponentRegistry::ResetInstance();
-        framework::EventChannels::ClearAll();
+        test::ResetItemWindows();
         framework::AppFacade::Reset();
-        test::SetItemConfig();
         ItemCatalog::ResetForTests();
         FeatureJumpDispatcher::ResetForTests();
         GuideSession::ResetForTests();

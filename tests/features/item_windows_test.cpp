@@ -71,18 +71,11 @@ ui::ItemRef Equipment(const std::string& id, int32_t count, int32_t grade) {
 class ItemWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
+        test::ResetItemWindows();
         ItemDetailWindow::RegisterType();
         LinkLabel::RegisterType();
         SceneTreeViewer::RegisterType();
-        ui::UIRoots::Reset();
-        ui::WindowManager::ResetForTests();
-        ui::GameGlobals::StaticInit();
-        ui::ComponentRegistry::ResetInstance();
-        framework::EventChannels::ClearAll();
         framework::AppFacade::Reset();
-        test::SetItemConfig();
         ItemCatalog::ResetForTests();
         FeatureJumpDispatcher::ResetForTests();
         GuideSession::ResetForTests();

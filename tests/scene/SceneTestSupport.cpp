@@ -12,11 +12,15 @@
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
 #include "scene/map/MapTileStreamer.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
 #include "ui/util/WalkGrid.h"
+#include "ui/window/UIRoots.h"
 
 namespace scene::test {
 
@@ -96,6 +100,24 @@ void StartGoldenScene(int w, int h, const std::string& devdataDir) {
 void EndGoldenScene() {
     engine::test::Shutdown();
     engine::Screen::SetResolution(1136, 640, true);
+}
+
+void StartGoldenUi(int w, int h, const std::string& devdataDir, std::string_view texts) {
+    StartGoldenScene(w, h, devdataDir);
+    ui::RegisterTypes();
+    ui::UIRoots::Reset();
+    ui::UIAssets::Clear();
+    framework::EventChannels::ClearAll();
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load(texts);
+}
+
+void EndGoldenUi() {
+    framework::TextTable::ResetForTests();
+    framework::EventChannels::ClearAll();
+    ui::UIRoots::Reset();
+    ui::UIAssets::Clear();
+    EndGoldenScene();
 }
 
 ::testing::AssertionResult StreamDevGround(float vx, float vy, std::shared_ptr<MapTileStreamer>& streamer) {

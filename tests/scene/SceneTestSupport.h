@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,11 @@ inline void StartWithConfigTable(const char* table, const char* json) {
 // raster. EndGoldenScene shuts the engine down and gives the screen back.
 void StartGoldenScene(int w, int h, const std::string& devdataDir);
 void EndGoldenScene();
+// A golden test of the kit over the scene: StartGoldenScene with the UI
+// types, no UI root, atlases or channels, and the text table holding only
+// `texts`. EndGoldenUi clears them again, then ends the scene.
+void StartGoldenUi(int w, int h, const std::string& devdataDir, std::string_view texts);
+void EndGoldenUi();
 }  // namespace scene::test
 
 namespace scene {

@@ -43,14 +43,8 @@ constexpr int W = 568, H = 320;
 class MessageBoxOverMap : public ::testing::TestWithParam<engine::RendererKind> {
 protected:
     void SetUp() override {
-        scene::test::StartGoldenScene(W, H, DEVDATA_DIR);
-        ui::RegisterTypes();
-        ui::UIRoots::Reset();
-        ui::UIAssets::Clear();
+        scene::test::StartGoldenUi(W, H, DEVDATA_DIR, "101210=确定\n101211=取消\n");
         ui::WindowManager::ResetForTests();
-        framework::EventChannels::ClearAll();
-        framework::TextTable::ResetForTests();
-        framework::TextTable::Load("101210=确定\n101211=取消\n");
         scene::ErrorCodeTable::ResetForTests();
         scene::ErrorCodeTable::Load("-1007=系统错误，请稍后再试\n");
         ui::GameGlobals::CoverWidth = 1136 + 100;
@@ -60,12 +54,8 @@ protected:
         ui::MessageBox::Close();
         streamer.reset();
         scene::ErrorCodeTable::ResetForTests();
-        framework::TextTable::ResetForTests();
-        framework::EventChannels::ClearAll();
         ui::WindowManager::ResetForTests();
-        ui::UIRoots::Reset();
-        ui::UIAssets::Clear();
-        scene::test::EndGoldenScene();
+        scene::test::EndGoldenUi();
     }
     std::shared_ptr<scene::MapTileStreamer> streamer;
 };

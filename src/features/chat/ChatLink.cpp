@@ -12,8 +12,7 @@ namespace features {
 
 namespace cn = chat_names;
 
-namespace {
-std::vector<std::string> Split(const std::string& text, char at) {
+std::vector<std::string> ChatLink::Split(const std::string& text, char at) {
     std::vector<std::string> out(1);
     for (char c : text) {
         if (c == at)
@@ -23,7 +22,6 @@ std::vector<std::string> Split(const std::string& text, char at) {
     }
     return out;
 }
-}  // namespace
 
 std::optional<int64_t> ChatLink::Number(const std::string& text, int64_t lo, int64_t hi) {
     int64_t v = 0;

@@ -33,6 +33,9 @@ public:
     static bool Run(const ChatLinkWord& word);
     // A decimal integer in range; none for anything else.
     static std::optional<int64_t> Number(const std::string& text, int64_t lo, int64_t hi);
+    // The pieces between the separators, empty ones kept: "a||b" is three,
+    // "" is one.
+    static std::vector<std::string> Split(const std::string& text, char at);
 };
 
 }  // namespace features

@@ -39,16 +39,6 @@ engine::Handle<T> ChildComponent(engine::Component* self, const char* name) {
     engine::Transform* t = self->transform()->Find(name);
     return t != nullptr ? t->gameObject()->GetComponent<T>() : engine::Handle<T>();
 }
-std::vector<std::string> Split(const std::string& text, char at) {
-    std::vector<std::string> out(1);
-    for (char c : text) {
-        if (c == at)
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
 }  // namespace
 
 // ---------------------------------------------------------------- badge
@@ -152,7 +142,7 @@ bool ChatLinkView::RunLink(const std::string& target) {
         const std::string kind = target.substr(0, colon);
         const std::string rest = target.substr(colon + 1);
         if (kind == "player" || kind == "private") {
-            const std::vector<std::string> parts = Split(rest, '|');
+            const std::vector<std::string> parts = ChatLink::Split(rest, '|');
             if (parts.size() < 2) return false;
             std::string name = parts[1];
             // The own private line's target runs on to its time.
@@ -161,7 +151,7 @@ bool ChatLinkView::RunLink(const std::string& target) {
         }
         if (kind == "item") return RunLink(std::string(cn::kLinkKinds[1]) + "," + rest);
         if (kind == "voice") {
-            const std::vector<std::string> parts = Split(rest, ',');
+            const std::vector<std::string> parts = ChatLink::Split(rest, ',');
             if (parts.size() < 2 || !ChatLink::ParseVoice(parts[0] + "/" + parts[1])) return false;
             PlayVoiceLink(parts[0] + "/" + parts[1]);
             return true;
@@ -215,7 +205,7 @@ engine::Vector3 ChatLinkView::PopupPlace(int32_t row) const {
 }
 
 void ChatLinkView::OpenPlayer(const std::string& text) {
-    const std::vector<std::string> parts = Split(text, '/');
+    const std::vector<std::string> parts = ChatLink::Split(text, '/');
     PlayerRef ref;
     ref.id = ChatLink::Number(parts[0], INT64_MIN, INT64_MAX).value_or(0);
     ref.name = parts.size() > 1 ? parts[1] : std::string();
@@ -248,7 +238,7 @@ void ChatLinkView::PlayVoiceLink(const std::string& link) {
     if (link == lastVoiceLink && framework::SoundFacade::IsPlaying(framework::SoundFacade::kVoiceKey)) {
         voiceStopped = !voiceStopped;
         if (voiceStopped) {
-            const std::string id = Split(link, '/')[0];
+            const std::string id = ChatLink::Split(link, '/')[0];
             if (std::find(ChatState::SkipVoiceIds.begin(), ChatState::SkipVoiceIds.end(), id) ==
                 ChatState::SkipVoiceIds.end())
                 ChatState::SkipVoiceIds.push_back(id);

@@ -170,11 +170,6 @@ void ExternalLinkCommand::Execute(framework::INotification& notification) {
 
 // ---------------------------------------------------------------- mediator
 
-ExternalLinkMediator::ExternalLinkMediator(ExternalLinkWindow* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
-
-ExternalLinkWindow* ExternalLinkMediator::Window() const { return dynamic_cast<ExternalLinkWindow*>(window_.get()); }
-
 std::vector<std::string> ExternalLinkMediator::ListNotificationInterests() {
     return {ExternalLinkNote::DataReady.Name()};
 }

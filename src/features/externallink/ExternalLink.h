@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
@@ -77,17 +78,13 @@ public:
     std::shared_ptr<ExternalLinkProxy> proxy;
 };
 
-class ExternalLinkMediator : public framework::Mediator {
+class ExternalLinkMediator : public WindowMediator<ExternalLinkWindow> {
 public:
     static constexpr const char* NAME = names::kExternalLinkMediatorName;
 
-    explicit ExternalLinkMediator(ExternalLinkWindow* window);
-    ExternalLinkWindow* Window() const;
+    explicit ExternalLinkMediator(ExternalLinkWindow* window) : WindowMediator(NAME, window) {}
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 class ExternalLinkRewardCell : public ui::ListCell {

@@ -189,32 +189,7 @@ void GuideController::OnLoadingPoll() {
 
 void GuideController::Next(engine::GameObject*) {
     const float delay = Current ? Current->Delay : 0;
-    Schedule(delay == 0 ? kZeroDelayTicks : int32_t(delay));
-}
-
-void GuideController::Schedule(int32_t ticks) {
-    if (firing_ == 1)
-        Main()->AddListener(ticks, 1, ChannelListener(this, &GuideController::RunNextLaterB));
-    else
-        Main()->AddListener(ticks, 1, ChannelListener(this, &GuideController::RunNextLaterA));
-}
-
-void GuideController::RunNextLaterA() {
-    firing_ = 1;
-    struct Reset {
-        int32_t& f;
-        ~Reset() { f = 0; }
-    } reset{firing_};
-    RunNext();
-}
-
-void GuideController::RunNextLaterB() {
-    firing_ = 2;
-    struct Reset {
-        int32_t& f;
-        ~Reset() { f = 0; }
-    } reset{firing_};
-    RunNext();
+    ScheduleNext(delay == 0 ? kZeroDelayTicks : int32_t(delay));
 }
 
 void GuideController::SetSkipVisible(bool visible) {

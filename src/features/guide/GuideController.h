@@ -14,13 +14,14 @@
 
 #include "engine/core/GameObject.h"
 #include "features/common/GuideRecords.h"
+#include "features/guide/NextRunSlots.h"
 
 namespace features {
 
 class SkipButtonStep;
 class WaitPlayerAtStep;
 
-class GuideController : public std::enable_shared_from_this<GuideController> {
+class GuideController : public std::enable_shared_from_this<GuideController>, public NextRunSlots<GuideController> {
 public:
     static constexpr int32_t kMapId = 60100;
     static constexpr int32_t kZeroDelayTicks = 10;
@@ -70,9 +71,6 @@ public:
     void GuardPlayers();
     void CollectDrops();
     bool Finished() const { return finished_; }
-    // The scheduled take of the next record in two slots (see StoryRunner).
-    void RunNextLaterA();
-    void RunNextLaterB();
 
 private:
     void Perform(const StepRecord& r);
@@ -80,8 +78,6 @@ private:
     void SetSkipVisible(bool visible);
     void DropWhile(bool (*keep)(const Module96Params&));
     std::function<void(engine::GameObject*)> NextHandler();
-    void Schedule(int32_t ticks);
-    int32_t firing_ = 0;
     std::shared_ptr<GuideController> self_;
     bool finished_ = false;
 };

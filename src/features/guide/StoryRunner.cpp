@@ -118,7 +118,7 @@ void StoryRunner::Next(engine::GameObject*) {
     const StepRecord record = Current;
     try {
         if (record && record->Delay != 0)
-            Schedule(DelayTicks(record->Delay));
+            ScheduleNext(DelayTicks(record->Delay));
         else
             RunNext();
     } catch (const std::exception& e) {
@@ -129,35 +129,9 @@ void StoryRunner::Next(engine::GameObject*) {
     }
 }
 
-void StoryRunner::Schedule(int32_t ticks) {
-    if (firing_ == 1)
-        Main()->AddListener(ticks, 1, ChannelListener(this, &StoryRunner::RunNextLaterB));
-    else
-        Main()->AddListener(ticks, 1, ChannelListener(this, &StoryRunner::RunNextLaterA));
-}
-
-void StoryRunner::RunNextLaterA() {
-    firing_ = 1;
-    struct Reset {
-        int32_t& f;
-        ~Reset() { f = 0; }
-    } reset{firing_};
-    RunNext();
-}
-
-void StoryRunner::RunNextLaterB() {
-    firing_ = 2;
-    struct Reset {
-        int32_t& f;
-        ~Reset() { f = 0; }
-    } reset{firing_};
-    RunNext();
-}
-
 void StoryRunner::RunNext() {
     if (Script.empty()) {
-        Main()->RemoveListener(ChannelListener(this, &StoryRunner::RunNextLaterA));
-        Main()->RemoveListener(ChannelListener(this, &StoryRunner::RunNextLaterB));
+        CancelNext();
         return;
     }
     auto keep = shared_from_this();

@@ -16,10 +16,11 @@
 #include "engine/core/GameObject.h"
 #include "features/common/GuideRecords.h"
 #include "features/common/GuideWindowRequest.h"
+#include "features/guide/NextRunSlots.h"
 
 namespace features {
 
-class StoryRunner : public std::enable_shared_from_this<StoryRunner> {
+class StoryRunner : public std::enable_shared_from_this<StoryRunner>, public NextRunSlots<StoryRunner> {
 public:
     // The story's map, the record whose restart check applies, and the
     // checkpoint it restarts at.
@@ -54,17 +55,8 @@ public:
     // A delay in seconds as ticks: d x 60 x 3 / 7 in single precision, truncated.
     static int32_t DelayTicks(float seconds);
 
-    // The scheduled take of the next record. A channel listener that
-    // schedules itself again while it fires loses the new schedule (its
-    // count runs out after the call), so a delay set while one of the two
-    // slots fires goes to the other.
-    void RunNextLaterA();
-    void RunNextLaterB();
-
 private:
     void Perform(const StepRecord& record);
-    void Schedule(int32_t ticks);
-    int32_t firing_ = 0;
     StepDoneHandler NextHandler();
 
     static inline std::shared_ptr<StoryRunner> instance_;

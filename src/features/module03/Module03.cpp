@@ -705,11 +705,6 @@ void Module03Panel<Tab>::BuildPanel() {
 
 // ---------------------------------------------------------------- mediator
 
-Module03Mediator::Module03Mediator(Module03Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
-
-Module03Window* Module03Mediator::Window() const { return dynamic_cast<Module03Window*>(window_.get()); }
-
 std::vector<std::string> Module03Mediator::ListNotificationInterests() {
     return {Module03Note::Selection.Name(), Module03Note::EntriesChanged.Name(), Module03Note::ShowPanel.Name(),
             Module03Note::ShowModel.Name()};

@@ -20,6 +20,7 @@
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module03Data.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
@@ -225,17 +226,13 @@ public:
 
 class Module03Window;
 
-class Module03Mediator : public framework::Mediator {
+class Module03Mediator : public WindowMediator<Module03Window> {
 public:
     static constexpr const char* NAME = names::kModule03MediatorName;
 
-    explicit Module03Mediator(Module03Window* window);
-    Module03Window* Window() const;
+    explicit Module03Mediator(Module03Window* window) : WindowMediator(NAME, window) {}
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 class Module03Window : public ui::WindowBase {

@@ -159,11 +159,6 @@ void Module04Command::Execute(framework::INotification& notification) {
 
 // ---------------------------------------------------------------- mediator
 
-Module04Mediator::Module04Mediator(Module04Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
-
-Module04Window* Module04Mediator::Window() const { return dynamic_cast<Module04Window*>(window_.get()); }
-
 std::vector<std::string> Module04Mediator::ListNotificationInterests() {
     return {Module04Note::ListReady.Name(), Module04Note::Exchanged.Name(), Module04Note::EntrySelected.Name()};
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
@@ -108,17 +109,13 @@ public:
 
 class Module04Window;
 
-class Module04Mediator : public framework::Mediator {
+class Module04Mediator : public WindowMediator<Module04Window> {
 public:
     static constexpr const char* NAME = names::kModule04MediatorName;
 
-    explicit Module04Mediator(Module04Window* window);
-    Module04Window* Window() const;
+    explicit Module04Mediator(Module04Window* window) : WindowMediator(NAME, window) {}
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 class Module04Cell : public ui::ListCell {
