@@ -1,7 +1,6 @@
 #include "features/Modules.h"
 
 #include "features/chat/ChatProxy.h"
-#include "features/common/MainScreen.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
 #include "features/module01/Module01.h"
@@ -42,7 +41,6 @@ void RegisterModules() {
     RegisterModule04();
     RegisterModule03();
     RegisterExternalLink();
-    RegisterMainScreen();
 }
 
 }  // namespace features

@@ -56,8 +56,8 @@ for step in 'client: native side started' \
             'login: role created' \
             'login: entering the game' \
             'client: loading screen' \
-            'start-up: entered the game' \
             'main screen: shown' \
+            'start-up: entered the game' \
             'main scene: entered map 1001' \
             'connection [A-Za-z]+: message 10400703 answered with code -1003: 拒绝访问' \
             'main screen: opening Module88Window from its entry button'; do

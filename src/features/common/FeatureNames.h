@@ -676,12 +676,6 @@ inline constexpr const char* kItemGridRequestD = "ItemGrid.RequestD";
 inline constexpr const char* kItemGridClosedA = "ItemGrid.ClosedSelection";
 inline constexpr const char* kItemGridClosedB = "ItemGrid.ClosedRefresh";
 
-// ---------------------------------------------------------------- main screen
-// The main screen's object, its bag entry button and that button's caption.
-inline constexpr const char* kMainScreenObjectName = "MainScreen";
-inline constexpr const char* kMainScreenBagEntry = "MainScreenEntryModule88";
-inline constexpr const char* kMainScreenTextBag = "mainscreen.entry.bag";
-
 // ---------------------------------------------------------------- guide and story sequences
 // The guide-progress message (its one int32 is the story's start id); the
 // payload is read with a one-int32 class.

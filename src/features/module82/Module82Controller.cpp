@@ -118,6 +118,7 @@ Module82Controller::Module82Controller() {
     panel->SetDepth(GameGlobals::NextPanelDepth());
     BuildParts();
     ui::NoticeManager::Clear();
+    engine::Debug::Log("main screen: shown");
 }
 
 Module82Controller::~Module82Controller() {

@@ -785,6 +785,7 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
         switch (row.kind) {
             case Tap::Window:
                 if (cell) cell->ShowBadge(false);
+                engine::Debug::Log("main screen: opening " + std::string(row.window) + " from its entry button");
                 OpenWindow(row.window, row.openOnly, clicked);
                 break;
             case Tap::QuickButton:
