@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/render/Display.h"
+#include "platform/Microphone.h"
 
 namespace app {
 
@@ -113,6 +114,16 @@ const std::vector<OptionSpec>& Table() {
          }},
         {"--input", "FILE", "replay the input script FILE from the first frame on (its lines: README)",
          Text(&ClientOptions::inputScript, "--input needs a script file")},
+        {"--microphone", "FILE",
+         "record the chat's voice messages from the WAV file FILE (mono, 8000 Hz, at most 20 s; default: no "
+         "microphone)",
+         [](std::string_view v, ClientOptions& out) -> std::string {
+             if (v.empty()) return "--microphone needs a WAV file";
+             std::string error;
+             if (!platform::Microphone::ReadWavFile(std::string(v), &error)) return "--microphone: " + error;
+             out.microphone = std::string(v);
+             return {};
+         }},
         {"--developer", nullptr, "let the developer commands and the transform tuner work (off by default)",
          [](std::string_view, ClientOptions& out) -> std::string {
              out.developer = true;

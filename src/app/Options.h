@@ -16,6 +16,7 @@ struct ClientOptions {
     std::string data;         // the persistent data folder; empty: the default
     std::string scene;        // the scene to start; empty: the start scene
     std::string inputScript;  // an input script to replay; empty: none
+    std::string microphone;   // the WAV file the microphone hears; empty: no microphone
     ResourcesOption resources;
     bool update = false;  // with resources: bring the downloaded files up to date first
     ServerOption server;

@@ -39,6 +39,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "platform/Microphone.h"
 #include "scene/dev/DeveloperTools.h"
 
 namespace {
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "client: --update needs --resources (client --help lists the options)\n");
         return 2;
     }
+    if (!opt.microphone.empty())
+        platform::TheMicrophone().SetSource(platform::Microphone::ReadWavFile(opt.microphone, nullptr));
     const app::DisplayOptions& display = opt.display;
     if (int status = app::StartInput(opt.inputScript); status != 0) return status;
 

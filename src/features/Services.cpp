@@ -1,6 +1,7 @@
 #include "features/Services.h"
 
 #include "engine/core/Service.h"
+#include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/ChatWindow.h"
 #include "features/common/GuideSession.h"
@@ -15,6 +16,7 @@
 #include "features/module97/Module97.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
+#include "platform/Microphone.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
 #include "scene/services/ScrollingNotice.h"
@@ -80,6 +82,16 @@ public:
     bool LayoutFlag() const override { return ui::GameGlobals::OpenNameListTwo.empty(); }
 };
 
+// The voice recorder's microphone: the device's.
+class DeviceMicrophone : public IChatMicrophone {
+public:
+    bool Authorised() const override { return platform::TheMicrophone().Authorised(); }
+    bool HasDevice() const override { return platform::TheMicrophone().HasDevice(); }
+    void Start(int32_t seconds, int32_t frequency) override { platform::TheMicrophone().Start(seconds, frequency); }
+    std::shared_ptr<engine::AudioClip> End() override { return platform::TheMicrophone().End(); }
+    float Now() const override { return platform::TheMicrophone().Now(); }
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -92,6 +104,8 @@ void InstallServices() {
     engine::Service<scene::IMainScreenLayout>::Install(&mainScreenLayout);
     static ChatPlayerFlags chatFlags;
     engine::Service<IChatPlayerFlags>::Install(&chatFlags);
+    static DeviceMicrophone microphone;
+    engine::Service<IChatMicrophone>::Install(&microphone);
     engine::Service<framework::IChatConnection>::Install(&ChatConnectionService());
     engine::Service<ui::IChatViewParts>::Install(&ChatViewPartsService());
     engine::Service<framework::IServerTimeListener>::Install(&Module65ServerTimeListener());
