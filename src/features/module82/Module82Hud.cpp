@@ -1793,6 +1793,7 @@ void PerformanceMonitor::Start() {
         label->SetEffectStyle(2);
         label->SetEffectColor(engine::Color(21 / 255.0f, 21 / 255.0f, 21 / 255.0f, 1));
         label->SetDimensions(320, 100);
+        label->SetText(Line(frameRate, frameTime));
     }
     toggle = Sprite(gameObject(), n::kModule82AutoOffSprite, 214, -93, 75, 40, 1,
                     uikit::UIObjectEventHandler::Callback(this, &PerformanceMonitor::OnToggle));
@@ -1806,8 +1807,9 @@ void PerformanceMonitor::Update() {
         frameTime = 1000.0f / std::max(frameRate, 0.00001f);
         frames = 0;
         lastTime = now;
+        // The text changes only with the figures.
+        if (label) label->SetText(Line(frameRate, frameTime));
     }
-    if (label) label->SetText(Line(frameRate, frameTime));
 }
 
 void PerformanceMonitor::OnToggle(engine::GameObject*) {
