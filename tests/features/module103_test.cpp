@@ -17,33 +17,49 @@
 #include "features/common/EffectToggleFlags.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0009.h"
+#include "net/messages/Msg0057.h"
 #include "net/messages/Msg0059.h"
 #include "net/messages/Msg0060.h"
 #include "net/messages/Msg0061.h"
 #include "net/messages/Msg0142.h"
 #include "net/messages/Msg0150.h"
+#include "net/messages/Msg0151.h"
 #include "net/messages/Msg0190.h"
 #include "net/messages/Msg0351.h"
 #include "net/messages/Msg0376.h"
 #include "net/messages/Msg0412.h"
 #include "net/messages/Msg0419.h"
 #include "net/messages/Msg0563.h"
+#include "net/messages/Msg0583.h"
+#include "net/messages/Msg0621.h"
+#include "net/messages/Msg0622.h"
+#include "net/messages/Msg0649.h"
 #include "net/messages/Msg0731.h"
+#include "net/messages/Msg0736.h"
+#include "net/messages/Msg0747.h"
 #include "net/messages/Msg0762.h"
 #include "net/messages/Msg0792.h"
+#include "net/messages/Msg0832.h"
+#include "net/messages/Msg0834.h"
 #include "net/messages/Msg1011.h"
+#include "net/messages/Msg1014.h"
+#include "net/messages/Msg1021.h"
 #include "net/messages/Msg1023.h"
+#include "net/messages/Msg1029.h"
 #include "net/messages/Msg1080.h"
 #include "net/messages/Msg1128.h"
 #include "scene/SceneChannel.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
+#include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
 
 using features::Module103Proxy;
@@ -58,6 +74,10 @@ struct RecordingActor : scene::ActorEntity {
     void Load() override {}
 };
 
+struct RecordingLinkedActor : RecordingActor {
+    bool IsLinkedActorEntity() const override { return true; }
+};
+
 struct RecordingPlayer : scene::PlayerEntity {
     void Load() override {}
 };
@@ -67,6 +87,8 @@ public:
     std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass kind) override {
         made.push_back(kind);
         if (kind == ui::EntityClass::Player) return std::make_shared<RecordingPlayer>();
+        if (kind == ui::EntityClass::LinkedActor || kind == ui::EntityClass::LinkedActorBase)
+            return std::make_shared<RecordingLinkedActor>();
         return std::make_shared<RecordingActor>();
     }
     bool IsHostile(const framework::EntityData&) override { return false; }
@@ -633,6 +655,261 @@ TEST_F(Module103Records, ARestingPoseWaitsForTheIdleModel) {
     EXPECT_EQ(entity->Values().currentAction, nullptr);
     EXPECT_EQ(entity->animState, 0);
     framework::EventChannels::ClearAll();
+}
+
+TEST_F(Module103Records, TheOtherAttributeKindsKeepTheirValues) {
+    Module103Proxy proxy;
+    net::Msg0006 appear;
+    appear.entityId = 41;
+    appear.field25 = 2;
+    appear.field43 = 6;
+    appear.field44 = std::make_unique<net::Msg1029>();
+    appear.field44->field1 = 1;
+    appear.field44->field2 = 10;
+    proxy.OnPlayerAppear(appear, packet);
+    auto* player = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
+    ASSERT_NE(player, nullptr);
+    framework::PlayerData* d = player->GetPlayerData();
+    features::Module103PlayerValues& v = features::ValuesOf(*d);
+    EXPECT_EQ(v.F25, 2);
+    EXPECT_EQ(v.HeadIcon, 6);
+    ASSERT_TRUE(v.F44);
+    const auto own =
+        std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    own->PlayerEntries.push_back(framework::Module75Data{});
+    own->PlayerEntries.back().Id = 41;
+    auto change = [&](int32_t kind, auto fill) {
+        net::Msg0190 m;
+        m.entityId = 41;
+        m.kind = kind;
+        fill(m);
+        proxy.OnPlayerAttributeChange(m, packet);
+    };
+    change(6, [](net::Msg0190& m) { m.field11 = 250; });
+    EXPECT_EQ(v.F25, 250);
+    change(9, [](net::Msg0190& m) { m.field16 = 1; });
+    EXPECT_TRUE(v.AttrF16);
+    change(9, [](net::Msg0190& m) { m.field16 = 2; });
+    EXPECT_FALSE(v.AttrF16) << "only 1 is set";
+    change(11, [](net::Msg0190& m) { m.field17 = 31; });
+    EXPECT_EQ(v.F35, 31);
+    EXPECT_EQ(own->PlayerEntries.back().Value, 31) << "the own list's entry of the player follows";
+    change(14, [](net::Msg0190& m) { m.field21 = 4; });
+    EXPECT_EQ(d->Field42, 4);
+    change(15, [](net::Msg0190& m) { m.field22 = 8; });
+    EXPECT_EQ(v.HeadIcon, 8);
+    change(17, [](net::Msg0190& m) { m.field24 = 12; });
+    EXPECT_EQ(v.F45, 12);
+    // Kind 16: the same second field keeps the record; another replaces it;
+    // without its record nothing changes.
+    const auto before = v.F44;
+    change(16, [](net::Msg0190& m) {
+        m.field23 = std::make_unique<net::Msg1029>();
+        m.field23->field1 = 5;
+        m.field23->field2 = 10;
+    });
+    EXPECT_EQ(v.F44, before);
+    change(16, [](net::Msg0190& m) {
+        m.field23 = std::make_unique<net::Msg1029>();
+        m.field23->field1 = 5;
+        m.field23->field2 = 11;
+    });
+    ASSERT_NE(v.F44, before);
+    EXPECT_EQ(v.F44->field1, 5);
+    change(16, [](net::Msg0190& m) { m.field23.reset(); });
+    EXPECT_EQ(v.F44->field2, 11);
+    // Kind 10 and kinds out of range change nothing.
+    for (int32_t kind : {10, 0, 18})
+        change(kind, [](net::Msg0190& m) {
+            m.field11 = 1;
+            m.field17 = 1;
+        });
+    EXPECT_EQ(v.F25, 250);
+    EXPECT_EQ(v.F35, 31);
+}
+
+TEST_F(Module103Records, AnAttackOnTheOwnSideChoosesTheTarget) {
+    namespace n = features::module103_names;
+    support::NotificationRecorder log({scene::entity_names::kTargetChanged});
+    Module103Proxy proxy;
+    features::TargetMemory::Reset();
+    net::Msg0142 actor;
+    actor.entityId = 60;
+    proxy.OnActorAppear(actor, packet);
+    net::Msg0006 owner;
+    owner.entityId = 61;
+    proxy.OnPlayerAppear(owner, packet);
+    net::Msg0151 linked;
+    linked.entityId = 62;
+    linked.ownerId = 61;
+    proxy.OnLinkedActorAppear(linked, packet);
+    auto attack = [&](int64_t caster, std::vector<int64_t> targets) {
+        net::Msg0057 m;
+        m.casterId = caster;
+        for (int64_t t : targets) {
+            m.targets.push_back(std::make_unique<net::Msg1021>());
+            m.targets.back()->entityId = t;
+        }
+        proxy.OnActionStart(m, packet);
+    };
+    // Two targets, even with the own character: nothing.
+    attack(60, {7, 8});
+    EXPECT_EQ(features::TargetMemory::LastAttackerId, 0);
+    EXPECT_TRUE(log.entries.empty());
+    // The own character alone, no current target: the attacker.
+    attack(60, {7});
+    EXPECT_EQ(features::TargetMemory::LastAttackerId, 60);
+    EXPECT_EQ(features::TargetMemory::CurrentTargetId, 60);
+    EXPECT_TRUE(dynamic_cast<scene::SceneEntity*>(EntityRegistry::Get(60).get())->IsSelected());
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].body.As<std::shared_ptr<framework::EntityData>>()->EntityId, 60);
+    // A linked actor on a member of the own side: its owner is the attacker
+    // and the one selected, the current target the linked actor's own id.
+    features::TargetMemory::CurrentTargetId = 0;
+    features::TargetMemory::OwnSideIdA = 9;
+    attack(62, {9});
+    EXPECT_EQ(features::TargetMemory::LastAttackerId, 61);
+    EXPECT_EQ(features::TargetMemory::CurrentTargetId, 62);
+    EXPECT_TRUE(dynamic_cast<scene::SceneEntity*>(EntityRegistry::Get(61).get())->IsSelected());
+    EXPECT_EQ(log.entries.back().body.As<std::shared_ptr<framework::EntityData>>()->EntityId, 61);
+    // Another target than the own side: nothing.
+    attack(60, {12});
+    EXPECT_EQ(features::TargetMemory::LastAttackerId, 61);
+    (void)n::kPairChanged;
+    features::TargetMemory::Reset();
+}
+
+// What the handlers hand to the windows of other modules.
+struct Views : features::IModule103Views {
+    std::vector<std::string> calls;
+    void ShowTimedText(const std::string& value, const std::string& text, int32_t mode) override {
+        calls.push_back("timed " + value + " " + text + " " + std::to_string(mode));
+    }
+    void ShowEntityOverlay(int64_t id) override { calls.push_back("overlay " + std::to_string(id)); }
+    void BeginTextBubble(const std::string& name, int32_t value, int32_t mode) override {
+        calls.push_back("bubble " + name + " " + std::to_string(value) + " " + std::to_string(mode));
+    }
+    void RefreshCharacterPreview() override { calls.push_back("preview"); }
+    void RefreshCharacterItems() override { calls.push_back("items"); }
+    void RefreshPlayerEntry(int64_t id) override { calls.push_back("entry " + std::to_string(id)); }
+    void StartSlowMotion(int64_t id) override { calls.push_back("slow " + std::to_string(id)); }
+};
+
+TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
+    namespace n = features::module103_names;
+    framework::TextTable::Load("110438=秒后开始\n107605={1}出现了\n107606={1}攻击了你\n");
+    support::NoticeLog notices;
+    Views views;
+    Module103Proxy proxy;
+    net::Msg0736 timed;
+    timed.field1 = 30;
+    framework::SceneMath::MapIdText = "40001";
+    proxy.OnMsg0736(timed);
+    EXPECT_TRUE(views.calls.empty()) << "no views: logged; on another map: nothing";
+    engine::ScopedService<features::IModule103Views> installed{&views};
+    proxy.OnMsg0736(timed);
+    EXPECT_TRUE(views.calls.empty()) << "another map";
+    framework::SceneMath::MapIdText = n::kTimedTextMapKey;
+    proxy.OnMsg0736(timed);
+    framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
+
+    net::Msg0622 overlay;
+    overlay.field1 = 44;
+    overlay.field2 = "首领";
+    proxy.OnMsg0622(overlay, packet);
+    net::Msg0649 warning;
+    warning.field1 = "刺客";
+    warning.field2 = 45;
+    proxy.OnMsg0649(warning, packet);
+    EXPECT_EQ(features::TargetMemory::LastAttackerId, 45);
+    net::Msg0832 bubble;
+    bubble.field1 = "hub";
+    bubble.field2 = 3;
+    proxy.OnHubSceneSignal(bubble);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"timed 30 秒后开始 0", "overlay 44", "bubble hub 3 4"}));
+    EXPECT_EQ(notices.shown, (std::vector<std::string>{"首领出现了", "刺客攻击了你"}));
+
+    // The revive popup's records wait while it is closed; an empty list is dropped.
+    ui::ConfigDetailPopup::killer.reset();
+    ui::ConfigDetailPopup::droppedItems.reset();
+    net::Msg0621 killer;
+    killer.field2 = "恶人";
+    proxy.OnMsg0621(killer, packet);
+    ASSERT_TRUE(ui::ConfigDetailPopup::killer);
+    EXPECT_EQ(ui::ConfigDetailPopup::killer->name, "恶人");
+    net::Msg0747 dropped;
+    proxy.OnMsg0747(dropped, packet);
+    EXPECT_FALSE(ui::ConfigDetailPopup::droppedItems);
+    dropped.field1.push_back(std::make_unique<net::Msg1014>());
+    dropped.field1.back()->itemId = 3001;
+    dropped.field1.back()->amount = 2;
+    proxy.OnMsg0747(dropped, packet);
+    ASSERT_TRUE(ui::ConfigDetailPopup::droppedItems);
+    EXPECT_EQ(ui::ConfigDetailPopup::droppedItems->entries, (std::vector<std::pair<int64_t, int32_t>>{{3001, 2}}));
+    ui::ConfigDetailPopup::killer.reset();
+    ui::ConfigDetailPopup::droppedItems.reset();
+    features::TargetMemory::Reset();
+}
+
+TEST_F(Module103Records, PairedValuesAndMarks) {
+    namespace n = features::module103_names;
+    support::NotificationRecorder log({n::kPairChanged, scene::entity_names::kTargetChanged});
+    Views views;
+    engine::ScopedService<features::IModule103Views> installed{&views};
+    Module103Proxy proxy;
+    for (int64_t id : {int64_t(7), int64_t(41), int64_t(42)}) {
+        net::Msg0006 appear;
+        appear.entityId = id;
+        appear.name = "甲";
+        if (id == 7) {
+            // The own character's entity comes from its own record.
+            auto own = framework::DataManager::Instance().LocalPlayer;
+            EntityRegistry::CreatePlayer(std::static_pointer_cast<framework::PlayerData>(own));
+            continue;
+        }
+        proxy.OnPlayerAppear(appear, packet);
+    }
+    net::Msg0583 pair;
+    pair.entityId = 41;
+    pair.field2 = 3;
+    pair.field3 = 4;
+    proxy.OnPlayerValuePair(pair);
+    auto* other = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
+    EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F30, 3);
+    EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F31, 4);
+    EXPECT_TRUE(log.entries.empty()) << "another player's pair tells nobody";
+    pair.entityId = 7;
+    pair.field2 = 5;
+    proxy.OnPlayerValuePair(pair);
+    auto& own = *framework::DataManager::Instance().LocalPlayer;
+    EXPECT_EQ(features::ValuesOf(own).F30, 5);
+    EXPECT_EQ(features::Module100State::FirstValue, 5);
+    EXPECT_EQ(log.Names(), std::vector<std::string>{n::kPairChanged});
+    EXPECT_EQ(views.calls, std::vector<std::string>{"preview"});
+    features::Module100State::FirstValue = 0;
+
+    // Mode 0 marks 41; mode 1 unmarks 41, renames 42 and selects it.
+    auto* second = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(42).get());
+    other->EnsureRoot();
+    second->EnsureRoot();
+    second->GetRootObject()->SetActive(false);
+    net::Msg0834 mark;
+    mark.field1 = 41;
+    proxy.OnEntityMark(mark);
+    EXPECT_TRUE(features::ValuesOf(*other->GetPlayerData()).Marked);
+    EXPECT_TRUE(other->IsSelected());
+    mark.field1 = 42;
+    mark.field2 = 41;
+    mark.field3 = "乙";
+    mark.field4 = 1;
+    proxy.OnEntityMark(mark);
+    EXPECT_FALSE(features::ValuesOf(*other->GetPlayerData()).Marked);
+    EXPECT_FALSE(other->GetRootObject()->activeSelf());
+    EXPECT_FALSE(second->GetRootObject()->activeSelf()) << "mode 1 does not show the new one";
+    EXPECT_EQ(second->GetData()->ExtraText, "[乙]");
+    EXPECT_TRUE(second->IsSelected());
+    ASSERT_EQ(log.entries.size(), 3u);
+    EXPECT_EQ(log.entries[2].body.As<std::shared_ptr<framework::EntityData>>()->EntityId, 42);
 }
 
 }  // namespace

@@ -53,11 +53,13 @@
 #include "net/messages/Msg0946.h"
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1023.h"
+#include "net/messages/Msg1029.h"
 #include "net/messages/Msg1080.h"
 #include "net/messages/Msg1128.h"
 #include "scene/SceneChannel.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/CompanionActors.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/EntityFactory.h"
 #include "scene/entity/EntityNames.h"
@@ -154,6 +156,7 @@ Module103Proxy::Module103Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module103Proxy::OnPlayerAttributeChange, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnEntityNameText, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnEntityPose, ReplyCodes::Any);
+    RegisterPopupReplies();
     using framework::OnPacketReply;
     OnPacketReply(this, kIgnoredId, &Module103Proxy::OnIgnored, ReplyCodes::Any);
     OnPacketReply(this, kGuideSignalEmptyId, &Module103Proxy::OnGuideSignalEmpty, ReplyCodes::Any);
@@ -227,6 +230,19 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     d->Field40 = m.lookValue3;
     d->Field41Step = m.lookStep / 10 + 1;
     d->Field42 = m.lookValue4;
+    d->Field22 = m.field22;
+    Module103PlayerValues& values = ValuesOf(*d);
+    values.F25 = m.field25;
+    values.F30 = m.field30;
+    values.F31 = m.field31;
+    values.F35 = m.field35;
+    values.HeadIcon = m.field43;
+    values.F45 = m.field45;
+    if (m.field44) {
+        values.F44 = std::make_shared<net::Msg1029>();
+        values.F44->field1 = m.field44->field1;
+        values.F44->field2 = m.field44->field2;
+    }
 
     // What the model assembly reads: the body class is the model number.
     scene::PlayerLook& look = scene::LookOf(*d);
@@ -308,7 +324,12 @@ void Module103Proxy::OnActorAppear(const net::Msg0142& m, const NetPacket&) {
 }
 
 void Module103Proxy::OnLinkedActorAppear(const net::Msg0151& m, const NetPacket&) {
-    auto d = std::make_shared<scene::ActorData>();
+    // The linked record keeps its owner (the target choice reads it).
+    auto d = std::make_shared<scene::LinkedActorData>();
+    d->ownerId = m.ownerId;
+    d->ownCompanion = m.ownerId == OwnId() && m.ownerId != 0;
+    d->grade = m.grade;
+    d->band = m.band;
     d->EntityId = m.entityId;
     d->ConfigKey = std::to_string(m.modelKey);
     d->ExtraText = m.name;
@@ -750,19 +771,30 @@ void UpdateSlot(std::map<int32_t, std::shared_ptr<framework::ItemData>>& table, 
 }  // namespace
 
 void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPacket&) {
+    if (m.kind < 1 || m.kind > 17 || m.kind == 10) return;
     framework::EntityPtr found = EntityRegistry::Get(m.entityId);
     if (m.kind == 7) {
         EntityRegistry::Table().Rekey(m.field13, m.entityId);
         return;
     }
-    if (m.kind == 8) {
-        if (auto* d = found ? dynamic_cast<framework::PlayerData*>(found->GetData()) : nullptr) d->Level = m.field14;
+    // Kinds 6, 8 and 9 take any entity with a player record.
+    if (m.kind == 6 || m.kind == 8 || m.kind == 9) {
+        auto* d = found ? dynamic_cast<framework::PlayerData*>(found->GetData()) : nullptr;
+        if (!d) return;
+        if (m.kind == 6) ValuesOf(*d).F25 = m.field11;
+        if (m.kind == 8) d->Level = m.field14;
+        if (m.kind == 9) ValuesOf(*d).AttrF16 = m.field16 == 1;
         return;
     }
     auto* player = dynamic_cast<scene::PlayerEntity*>(found.get());
     framework::PlayerData* d = player ? player->GetPlayerData() : nullptr;
     if (!d) return;
+    Module103PlayerValues& values = ValuesOf(*d);
     switch (m.kind) {
+        case 1:
+            // A model id below 1 gives the player its own appearance back.
+            EntityRegistry::SetPlayerAttachment(m.entityId, m.field3);
+            return;
         case 2:
             d->Field22 = m.field12;
             break;
@@ -793,9 +825,46 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
             d->GroupId = m.affiliationId;
             break;
         }
+        case 11: {
+            values.F35 = m.field17;
+            if (player->GetGameObject()) player->RefreshHeadLabels();
+            auto own =
+                std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+            if (own)
+                for (auto& entry : own->PlayerEntries)
+                    if (entry.Id == m.entityId) entry.Value = m.field17;
+            if (auto* views = engine::Service<IModule103Views>::Find()) views->RefreshPlayerEntry(m.entityId);
+            return;
+        }
+        case 12:
+            EntityRegistry::SetAttachmentState(m.entityId, m.field18);
+            return;
         case 13:
             d->Field40 = m.field19;
             d->Field41Step = m.field20 / 10 + 1;
+            break;
+        case 14:
+            d->Field42 = m.field21;
+            if (player->GetGameObject()) player->RebuildModel();
+            if (auto* views = engine::Service<IModule103Views>::Find()) views->RefreshCharacterItems();
+            return;
+        case 15:
+            // The overhead icon sits among the head labels.
+            values.HeadIcon = m.field22;
+            if (player->GetGameObject()) player->RefreshHeadLabels();
+            return;
+        case 16:
+            if (!m.field23) {
+                engine::Debug::LogError("Module103Proxy: attribute kind 16 without its record");
+                return;
+            }
+            if (values.F44 && values.F44->field2 == m.field23->field2) return;
+            values.F44 = std::make_shared<net::Msg1029>();
+            values.F44->field1 = m.field23->field1;
+            values.F44->field2 = m.field23->field2;
+            break;
+        case 17:
+            values.F45 = m.field24;
             break;
         default:
             return;

@@ -56,6 +56,20 @@ class Msg0376;
 class Msg0762;
 class Msg0351;
 class Msg0378;
+class Msg0057;
+class Msg0541;
+class Msg0583;
+class Msg0621;
+class Msg0622;
+class Msg0649;
+class Msg0736;
+class Msg0747;
+class Msg0832;
+class Msg0834;
+class Msg0855;
+class Msg0864;
+class Msg0928;
+class Msg1029;
 }  // namespace net
 
 namespace scene {
@@ -160,7 +174,69 @@ inline constexpr const char* kAltActorModel = "npc_alt";
 // The type ids of the special actors (kind 100).
 inline constexpr int32_t kSpecialActorFirst = 503040101;
 inline constexpr int32_t kSpecialActorLast = 503040106;
+// The popups: the map on which the timed text shows and its text, the
+// notices of the overlay and the attack warning, the prefab the warning
+// queues, the fixed named popup and the height of the named popups.
+inline constexpr const char* kTimedTextMapKey = "40006";
+inline constexpr int32_t kTimedTextId = 110438;
+inline constexpr int32_t kOverlayNoticeText = 107605;
+inline constexpr int32_t kAttackNoticeText = 107606;
+inline constexpr const char* kAttackWarningPrefab = "attack_warning";
+inline constexpr const char* kFixedPopupName = "reward";
+inline constexpr int32_t kNamedPopupHeight = 150;
+// The hub scene's text bubble mode.
+inline constexpr int32_t kTextBubbleMode = 4;
+// The notifications of the paired values and of a finished own action.
+inline constexpr const char* kPairChanged = "module103.pair_changed";
+inline constexpr const char* kOwnActionFinished = "module103.own_action_finished";
+// A marked entity's new name: this format with the name.
+inline constexpr const char* kMarkNameFormat = "[{1}]";
+// The action bar of Msg0864: its seconds, and the own character's pose meanwhile.
+inline constexpr int32_t kActionBarSeconds = 3;
+inline constexpr int32_t kActionPose = 7;
 }  // namespace module103_names
+
+// The windows and effects some handlers reach that belong to modules of
+// their own. Without one installed, a handler logs what it could not show
+// and goes on.
+class IModule103Views {
+public:
+    static constexpr const char* kServiceName = "features::IModule103Views";
+    virtual ~IModule103Views() = default;
+    // The timed text popup (made on first use): the value text, the text and the mode.
+    virtual void ShowTimedText(const std::string& value, const std::string& text, int32_t mode) = 0;
+    // Module 43's entity overlay, made under the fifth cached scene object, on an entity.
+    virtual void ShowEntityOverlay(int64_t entityId) = 0;
+    // A hub scene's text bubble (name, value, mode), begun.
+    virtual void BeginTextBubble(const std::string& name, int32_t value, int32_t mode) = 0;
+    // The character panel, when it is open: its preview, its items.
+    virtual void RefreshCharacterPreview() = 0;
+    virtual void RefreshCharacterItems() = 0;
+    // The player entry panel, when it is open: one entry.
+    virtual void RefreshPlayerEntry(int64_t id) = 0;
+    // The slow-motion effect at an actor: the time scale slowed, then the effect.
+    virtual void StartSlowMotion(int64_t actorId) = 0;
+};
+
+// A player record's values that only these handlers and the windows above
+// read (the record's own fields hold the rest), in its ModuleStates.
+struct Module103PlayerValues {
+    int32_t F25 = 0;  // attribute kind 6
+    int32_t F30 = 0;  // the paired values
+    int32_t F31 = 0;
+    int32_t F35 = 0;                    // kind 11, also in the own player list
+    bool AttrF16 = false;               // kind 9
+    int32_t HeadIcon = 0;               // kind 15, the overhead icon value
+    std::shared_ptr<net::Msg1029> F44;  // kind 16
+    int32_t F45 = 0;                    // kind 17
+    bool Marked = false;                // Msg0834
+};
+Module103PlayerValues& ValuesOf(framework::PlayerData& record);
+
+// The value module 100's views read (the first of the own paired values).
+struct Module100State {
+    static inline int32_t FirstValue = 0;
+};
 
 // The ids the local player's targeting remembers: the current target, the
 // last entity that attacked the own side, and the two ids that count as the
@@ -260,6 +336,28 @@ public:
     void OnMsg0419(const net::Msg0419& m, const framework::NetPacket& packet);
     void OnResultOnly(const framework::NetPacket& packet);
     void OnIgnored(const framework::NetPacket& packet);
+    // The popups: a timed text on one map, the overlay of an entity, an
+    // attack warning, the entity prompt, the revive popup's two records.
+    void OnMsg0736(const net::Msg0736& m);
+    void OnMsg0622(const net::Msg0622& m, const framework::NetPacket& packet);
+    void OnMsg0649(const net::Msg0649& m, const framework::NetPacket& packet);
+    void OnMsg0855(const net::Msg0855& m, const framework::NetPacket& packet);
+    void OnMsg0621(const net::Msg0621& m, const framework::NetPacket& packet);
+    void OnMsg0747(const net::Msg0747& m, const framework::NetPacket& packet);
+    // The named popups (fixed and by number) and the hub scene's signal.
+    void OnFixedPopup(const framework::NetPacket& packet);
+    void OnNumberedPopup(const net::Msg0928& m);
+    void OnHubSceneSignal(const net::Msg0832& m);
+    // The own side attacked: the attacker (or its owner) may become the
+    // current target; the own character's kill slows the scene.
+    void OnActionStart(const net::Msg0057& m, const framework::NetPacket& packet);
+    void OnKillSlowMotion(const net::Msg0541& m, const framework::NetPacket& packet);
+    // A player's paired values, an action bar over an entity, a mark.
+    void OnPlayerValuePair(const net::Msg0583& m);
+    void OnActionProgress(const net::Msg0864& m);
+    void OnEntityMark(const net::Msg0834& m);
+    void OnActionBarDone();
+    void RegisterPopupReplies();
 
     // The own character's stats, gains, notices, list of other players,
     // sound cue, guide signals and the entry board.
@@ -274,10 +372,9 @@ public:
     void OnBoardEntryAdd(const net::Msg0945& m);
     void OnBoardEntryRemove(const net::Msg0946& m);
 
-    // A player's attribute changes (kinds 2, 3, 4, 5, 7, 8 and 13; the others
-    // need parts of the client not built; kind 4 is the extra entry of slot
-    // 22, kind 5 the group record, the values the hostility rule reads), an
-    // entity's name text, and the
+    // A player's attribute changes (kinds 1-17 but 10; kind 4 is the extra
+    // entry of slot 22, kind 5 the group record, the values the hostility
+    // rule reads), an entity's name text, and the
     // resting pose (state 7) an entity takes once its model is idle.
     void OnPlayerAttributeChange(const net::Msg0190& m, const framework::NetPacket& packet);
     void OnEntityNameText(const net::Msg0376& m, const framework::NetPacket& packet);
@@ -290,6 +387,7 @@ public:
     static constexpr int32_t kGuideSignalEmptyId = 374;
     static constexpr int32_t kResultOnlyId = 418;
     static constexpr int32_t kIgnoredReplyId = 493;
+    static constexpr int32_t kFixedPopupId = 925;
 };
 
 // The proxy in its start-up slot, and the registry's entity classes when no

@@ -1,0 +1,273 @@
+// Module103's popups, the named popups and the hub scene's signal, the
+// target choice when the own side is attacked, the kill's slow motion, and
+// the paired values, action bar and mark of an entity. Windows of modules
+// of their own go through IModule103Views: without it the handler logs and
+// goes on.
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/render/Animator.h"
+#include "features/module102/Module102.h"
+#include "features/module103/Module103.h"
+#include "framework/connection/Replies.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0057.h"
+#include "net/messages/Msg0541.h"
+#include "net/messages/Msg0583.h"
+#include "net/messages/Msg0621.h"
+#include "net/messages/Msg0622.h"
+#include "net/messages/Msg0649.h"
+#include "net/messages/Msg0736.h"
+#include "net/messages/Msg0747.h"
+#include "net/messages/Msg0832.h"
+#include "net/messages/Msg0834.h"
+#include "net/messages/Msg0855.h"
+#include "net/messages/Msg0864.h"
+#include "net/messages/Msg0928.h"
+#include "net/messages/Msg1014.h"
+#include "net/messages/Msg1021.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/CompanionActors.h"
+#include "scene/entity/EntityNames.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/main/MainSceneHost.h"
+#include "scene/player/PlayerEntity.h"
+#include "scene/services/ActionProgressBar.h"
+#include "scene/services/QueuedPrefabLoader.h"
+#include "ui/notice/NamedPopup.h"
+#include "ui/popup/ConfigDetailPopup.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/EntityPromptView.h"
+#include "ui/widgets/ModelAnimator.h"
+
+namespace features {
+
+namespace n = module103_names;
+using framework::NetPacket;
+using ui::EntityRegistry;
+
+namespace {
+
+int64_t OwnId() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->EntityId : 0;
+}
+
+IModule103Views* Views(const char* what) {
+    IModule103Views* views = engine::Service<IModule103Views>::Find();
+    if (!views) engine::Debug::Log(std::string("module103: no views; ") + what + " not shown");
+    return views;
+}
+
+std::string TextById(int32_t id) { return framework::TextTable::GetTextById(id); }
+
+std::shared_ptr<scene::SceneEntity> SceneEntityOf(int64_t id) {
+    return std::dynamic_pointer_cast<scene::SceneEntity>(EntityRegistry::Get(id));
+}
+
+// Refreshes a player whose model is in the scene.
+void Refresh(scene::PlayerEntity& player) {
+    if (player.GetGameObject()) player.RebuildModel();
+}
+
+}  // namespace
+
+Module103PlayerValues& ValuesOf(framework::PlayerData& record) { return record.Modules.Get<Module103PlayerValues>(); }
+
+void Module103Proxy::RegisterPopupReplies() {
+    using framework::OnPacketReply;
+    using framework::OnReply;
+    using framework::ReplyCodes;
+    OnReply(this, &Module103Proxy::OnMsg0736);
+    OnReply(this, &Module103Proxy::OnMsg0622, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnMsg0649, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnMsg0855, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnMsg0621, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnMsg0747, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnNumberedPopup);
+    OnReply(this, &Module103Proxy::OnHubSceneSignal);
+    OnReply(this, &Module103Proxy::OnActionStart, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnKillSlowMotion, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnPlayerValuePair);
+    OnReply(this, &Module103Proxy::OnActionProgress);
+    OnReply(this, &Module103Proxy::OnEntityMark);
+    OnPacketReply(this, kFixedPopupId, &Module103Proxy::OnFixedPopup, ReplyCodes::Any);
+}
+
+// ---------------------------------------------------------------- popups
+
+void Module103Proxy::OnMsg0736(const net::Msg0736& m) {
+    if (framework::SceneMath::MapIdText != n::kTimedTextMapKey) return;
+    if (IModule103Views* views = Views("the timed text"))
+        views->ShowTimedText(std::to_string(m.field1), TextById(n::kTimedTextId), 0);
+}
+
+void Module103Proxy::OnMsg0622(const net::Msg0622& m, const NetPacket&) {
+    framework::services::ShowNotice(framework::TextTable::Format({TextById(n::kOverlayNoticeText), m.field2}));
+    if (IModule103Views* views = Views("the entity overlay")) views->ShowEntityOverlay(m.field1);
+}
+
+void Module103Proxy::OnMsg0649(const net::Msg0649& m, const NetPacket&) {
+    framework::services::ShowNotice(framework::TextTable::Format({TextById(n::kAttackNoticeText), m.field1}));
+    // The loader places the warning itself; it keeps no counter to reset here.
+    scene::QueuedPrefabLoader::Enqueue(n::kAttackWarningPrefab);
+    TargetMemory::LastAttackerId = m.field2;
+}
+
+void Module103Proxy::OnMsg0855(const net::Msg0855& m, const NetPacket&) {
+    ui::EntityPromptView::Present(ui::GameObjectUtil::FindCached1(), m);
+}
+
+void Module103Proxy::OnMsg0621(const net::Msg0621& m, const NetPacket&) {
+    auto record = std::make_shared<ui::ConfigDetailPopup::Killer>();
+    record->name = m.field2;
+    if (auto popup = ui::ConfigDetailPopup::instance)
+        popup->SetKiller(record);
+    else
+        ui::ConfigDetailPopup::killer = record;
+}
+
+void Module103Proxy::OnMsg0747(const net::Msg0747& m, const NetPacket&) {
+    auto record = std::make_shared<ui::ConfigDetailPopup::DroppedItems>();
+    for (const auto& entry : m.field1)
+        if (entry) record->entries.emplace_back(entry->itemId, entry->amount);
+    if (record->entries.empty()) return;
+    if (auto popup = ui::ConfigDetailPopup::instance)
+        popup->SetDroppedItem(record);
+    else
+        ui::ConfigDetailPopup::droppedItems = record;
+}
+
+void Module103Proxy::OnFixedPopup(const NetPacket&) {
+    ui::NamedPopupEntry::Show(n::kFixedPopupName, n::kNamedPopupHeight);
+}
+
+void Module103Proxy::OnNumberedPopup(const net::Msg0928& m) {
+    ui::NamedPopupEntry::Show(std::to_string(m.field1), n::kNamedPopupHeight);
+}
+
+void Module103Proxy::OnHubSceneSignal(const net::Msg0832& m) {
+    if (IModule103Views* views = Views("the hub scene's text bubble"))
+        views->BeginTextBubble(m.field1, m.field2, n::kTextBubbleMode);
+}
+
+// ---------------------------------------------------------------- target choice, slow motion
+
+void Module103Proxy::OnActionStart(const net::Msg0057& m, const NetPacket&) {
+    // The order itself goes to the cast presentation (its own handler).
+    if (m.targets.size() != 1 || !m.targets[0]) return;
+    const int64_t target = m.targets[0]->entityId;
+    const int64_t own = OwnId();
+    if (!((target == own && own != 0) || (target == TargetMemory::OwnSideIdA && target != 0) ||
+          (target == TargetMemory::OwnSideIdB && target != 0)))
+        return;
+    TargetMemory::LastAttackerId = m.casterId;
+    auto actor = SceneEntityOf(m.casterId);
+    std::shared_ptr<scene::SceneEntity> candidate = actor;
+    if (auto* linked = dynamic_cast<ui::IActorEntity*>(actor.get()); linked && linked->IsLinkedActorEntity()) {
+        auto* data = dynamic_cast<scene::LinkedActorData*>(actor->GetData());
+        if (!data) {
+            engine::Debug::LogError("Module103Proxy: a linked actor without its linked record attacked");
+            return;
+        }
+        TargetMemory::LastAttackerId = data->ownerId;
+        candidate = SceneEntityOf(data->ownerId);
+    }
+    if (!candidate) return;
+    if (auto current = std::dynamic_pointer_cast<scene::ActorEntity>(SceneEntityOf(TargetMemory::CurrentTargetId))) {
+        // The local player keeps a target it can still reach.
+        auto* host = engine::Service<scene::ITargetingHost>::Find();
+        if (host && host->Navigate(*current)) return;
+    }
+    candidate->SetSelected(true);
+    TargetMemory::CurrentTargetId = m.casterId;
+    SendNotification(scene::entity_names::kTargetChanged, candidate->data);
+}
+
+void Module103Proxy::OnKillSlowMotion(const net::Msg0541& m, const NetPacket&) {
+    if (m.entityId != OwnId() || m.entityId == 0) return;
+    if (!dynamic_cast<scene::ActorEntity*>(EntityRegistry::Get(m.entityId).get())) return;
+    if (!dynamic_cast<scene::ActorEntity*>(EntityRegistry::Get(m.targetId).get())) return;
+    if (IModule103Views* views = Views("the slow motion")) views->StartSlowMotion(m.targetId);
+}
+
+// ---------------------------------------------------------------- paired values, action bar, mark
+
+void Module103Proxy::OnPlayerValuePair(const net::Msg0583& m) {
+    auto player = std::dynamic_pointer_cast<scene::PlayerEntity>(EntityRegistry::Get(m.entityId));
+    framework::PlayerData* d = player ? player->GetPlayerData() : nullptr;
+    if (!d) return;
+    Module103PlayerValues& values = ValuesOf(*d);
+    values.F30 = m.field2;
+    values.F31 = m.field3;
+    if (d->EntityId == OwnId()) {
+        auto own = framework::DataManager::Instance().LocalPlayer;
+        if (own) ValuesOf(*own).F31 = m.field3;
+        Module100State::FirstValue = m.field2;
+        SendNotification(n::kPairChanged);
+        if (IModule103Views* views = Views("the character preview")) views->RefreshCharacterPreview();
+        if (own) ValuesOf(*own).F30 = m.field2;
+    }
+    Refresh(*player);
+}
+
+void Module103Proxy::OnActionProgress(const net::Msg0864& m) {
+    if (m.field1 == 0) return;
+    auto entity = SceneEntityOf(m.field2);
+    if (!entity || !entity->GetRootObject()) return;
+    scene::ActionBarTarget target;
+    target.root = entity->GetRootObject().get();
+    target.mapX = entity->GetPosition().x;
+    target.mapY = entity->GetPosition().y;
+    scene::ActionProgressBar::Instance().Start(target, n::kActionBarSeconds,
+                                               scene::ActionBarCallback(this, &Module103Proxy::OnActionBarDone),
+                                               std::string(), false);
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (!player || !player->GetModelHolder()) return;
+    player->SetAnimState(n::kActionPose, 1, true);
+    Module102Requests::SendRequest10400010();
+    if (player->GetModelHolder()->IsInState()) player->Dismount();
+}
+
+void Module103Proxy::OnActionBarDone() {
+    if (auto* planner = engine::Service<IRoutePlannerState>::Find())
+        planner->ResumeAfterActionBar();
+    else
+        engine::Debug::Log("module103: no route planner; the planned route does not resume");
+}
+
+void Module103Proxy::OnEntityMark(const net::Msg0834& m) {
+    auto mark = [this](scene::SceneEntity& entity) {
+        entity.SetSelected(true);
+        SendNotification(scene::entity_names::kTargetChanged, entity.data);
+    };
+    auto setMarked = [](scene::SceneEntity& entity, bool on) {
+        if (auto* d = dynamic_cast<framework::PlayerData*>(entity.GetData())) ValuesOf(*d).Marked = on;
+    };
+    if (m.field4 != 1) {
+        auto entity = SceneEntityOf(m.field1);
+        if (!entity) return;
+        if (auto root = entity->GetRootObject()) root->SetActive(true);
+        setMarked(*entity, true);
+        mark(*entity);
+        return;
+    }
+    if (auto previous = SceneEntityOf(m.field2)) {
+        if (auto root = previous->GetRootObject()) root->SetActive(false);
+        setMarked(*previous, false);
+    }
+    auto entity = SceneEntityOf(m.field1);
+    if (!entity) return;
+    if (entity->data) entity->data->ExtraText = framework::TextTable::Format({n::kMarkNameFormat, m.field3});
+    entity->SetNameText(m.field3);
+    mark(*entity);
+}
+
+}  // namespace features
