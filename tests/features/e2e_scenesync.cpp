@@ -37,8 +37,14 @@
 #include "net/messages/Msg0251.h"
 #include "net/messages/Msg0348.h"
 #include "net/messages/Msg0357.h"
+#include "net/messages/Msg0583.h"
+#include "net/messages/Msg0621.h"
 #include "net/messages/Msg0635.h"
+#include "net/messages/Msg0649.h"
 #include "net/messages/Msg0655.h"
+#include "net/messages/Msg0736.h"
+#include "net/messages/Msg0834.h"
+#include "net/messages/Msg0928.h"
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1023.h"
 #include "net/messages/Msg1045.h"
@@ -48,6 +54,8 @@
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/notice/NamedPopup.h"
+#include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
 
 #ifndef DEVSERVER_PATH
@@ -443,6 +451,66 @@ TEST_F(SceneSyncOnTheServer, EffectsAndRepositionsOfTheAnnouncedPlayers) {
     ASSERT_EQ(waiting.size(), 1u) << "without its model the effect waits on the entity";
     EXPECT_EQ(waiting[0].kind, 9001);
     EXPECT_EQ(waiting[0].stackCount, 2);
+}
+
+TEST_F(SceneSyncOnTheServer, PopupsAndPlayerValuesFromTheServer) {
+    framework::TextTable::Load("107606={1}攻击了你\n");
+    support::NoticeLog notices;
+    ui::NamedPopupEntry::ResetForTests();
+    ui::ConfigDetailPopup::killer.reset();
+    net::Msg0006 a;
+    a.entityId = 30002;
+    a.modelNumber = 1;
+    net::Msg0190 attr;
+    attr.entityId = 30002;
+    attr.kind = 6;
+    attr.field11 = 250;
+    net::Msg0583 refused;
+    refused.entityId = 30002;
+    refused.field2 = 1;
+    net::Msg0583 pair;
+    pair.entityId = 30002;
+    pair.field2 = 8;
+    pair.field3 = 9;
+    net::Msg0834 mark;
+    mark.field1 = 30002;
+    mark.field3 = "目标";
+    mark.field4 = 1;
+    net::Msg0928 numbered;
+    numbered.field1 = 12;
+    net::Msg0621 killer;
+    killer.field2 = "刺客";
+    net::Msg0649 warning;
+    warning.field1 = "刺客";
+    warning.field2 = 30002;
+    net::Msg0736 timed;
+    timed.field1 = 5;
+    GameServer server("on login\n  login 0\n  session\n  send 6 0 " + HexOf(a) + "\non message 504\n  send 190 0 " +
+                      HexOf(attr) + "\n  send 583 3 " + HexOf(refused) + "\n  send 583 0 " + HexOf(pair) +
+                      "\n  send 834 0 " + HexOf(mark) + "\n  send 928 0 " + HexOf(numbered) +
+                      "\n  send 925 0\n  send 621 0 " + HexOf(killer) + "\n  send 736 3 " + HexOf(timed) +
+                      "\n  send 649 0 " + HexOf(warning) + "\n");
+    Connect(server);
+    ASSERT_TRUE(RunUntil([] { return Player(30002) != nullptr; }));
+    features::Module102Requests::SendMsg0504(0);
+    ASSERT_TRUE(RunUntil([&] { return !notices.shown.empty(); })) << "the warning (the last record) did not arrive";
+    framework::PlayerData* d = Player(30002)->GetPlayerData();
+    const features::Module103PlayerValues& v = features::ValuesOf(*d);
+    EXPECT_EQ(v.F25, 250);
+    EXPECT_EQ(v.F30, 8) << "the refused pair changed nothing, the next one applied";
+    EXPECT_EQ(v.F31, 9);
+    EXPECT_EQ(d->ExtraText, "[目标]");
+    EXPECT_TRUE(Player(30002)->IsSelected());
+    EXPECT_EQ(notices.shown, std::vector<std::string>{"刺客攻击了你"});
+    EXPECT_EQ(features::TargetMemory::LastAttackerId, 30002);
+    ASSERT_TRUE(ui::ConfigDetailPopup::killer);
+    EXPECT_EQ(ui::ConfigDetailPopup::killer->name, "刺客");
+    const auto& popups = ui::NamedPopupEntry::Popups();
+    EXPECT_TRUE(popups.count("12")) << "the numbered popup";
+    EXPECT_TRUE(popups.count(features::module103_names::kFixedPopupName)) << "the body-less popup";
+    ui::ConfigDetailPopup::killer.reset();
+    ui::NamedPopupEntry::ResetForTests();
+    features::TargetMemory::Reset();
 }
 
 }  // namespace
