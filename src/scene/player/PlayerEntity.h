@@ -134,6 +134,12 @@ public:
     void OnPieceModelLoaded(framework::LoadParam& loaded);
     void LoadTrail();
     void OnTrailLoaded(framework::LoadParam& loaded);
+    // The copies' model: loaded once a trail id's main model is, its first
+    // object parked in the shared pool.
+    void LoadTrailSecond();
+    void OnTrailSecondLoaded(framework::LoadParam& loaded);
+    // The trail id's model name in the trail table ("" without one).
+    std::string TrailModel() const;
     void PlaceTrail();
     void SetTrailOn(bool on);
     void SpawnTrailCopy();
@@ -261,6 +267,7 @@ public:
     std::string previewModelName;
     engine::Handle<engine::GameObject> ornamentB;
     engine::Handle<engine::GameObject> trailObject;
+    engine::Handle<engine::GameObject> trailSecond;
     std::vector<engine::Handle<engine::GameObject>> trailCopies;
     int32_t lastTrailId = 0;
     int32_t trailCopyCount = 0;

@@ -18,6 +18,7 @@
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerNames.h"
+#include "scene/player/TrailPool.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/ModelAnimator.h"
@@ -723,25 +724,76 @@ void PlayerEntity::LoadTrail() {
     if (lastTrailId != look->trailId) ReturnTrailCopies();
     lastTrailId = look->trailId;
     if (look->trailId == 0) return;
-    const std::string model = TextAt(
-        Table(pn::kTrailTable), std::string(pn::kTrailPrefix) + std::to_string(look->trailId) + pn::kTrailKeySuffix);
+    // A trail id loaded before comes from the shared template (variants stay out of the pools).
+    TrailPool& pool = TrailPool::Instance();
+    if (!pool.IsMissing(look->trailId) && !look->variant) {
+        if (trailObject) engine::Object::Destroy(trailObject);
+        trailObject = pool.Take(look->trailId, false);
+        if (!trailObject) return;
+        trailObject->SetActive(true);
+        PlaceTrail();
+        return;
+    }
+    const std::string model = TrailModel();
     if (model.empty()) return;
-    const std::string name = (look->variant ? std::string(pn::kVariantPrefix) : std::string()) + model;
+    const std::string name =
+        (look->variant ? std::string(pn::kVariantPrefix) : std::string()) + model + pn::kTrailModelSuffix;
     const std::string path = AssetPaths::BundlePath(name, pn::kTrailFolder);
     loadedPartPaths.push_back(path);
     Loader().LoadBundle(path, framework::LoadCallback(this, &PlayerEntity::OnTrailLoaded), engine::Value(name), {}, {},
                         2);
 }
 
+std::string PlayerEntity::TrailModel() const {
+    const PlayerLook* look = Look();
+    if (!look) return {};
+    return TextAt(Table(pn::kTrailTable),
+                  std::string(pn::kTrailPrefix) + std::to_string(look->trailId) + pn::kTrailKeySuffix);
+}
+
 void PlayerEntity::OnTrailLoaded(framework::LoadParam& loaded) {
-    if (!modelObject) return;
+    ReleaseRecorded(loadedPartPaths, loaded.path);
+    const PlayerLook* look = Look();
+    if (!modelObject || !look) return;
     const std::string name = UserText(loaded.userData);
     if (trailObject) engine::Object::Destroy(trailObject);
     trailObject = InstantiateFrom(loaded.bundle, name);
     if (!trailObject) return;
     trailObject->SetName(name);
     PlaceTrail();
+    if (look->variant) return;
+    // The shared template of the id, parked deactivated; then the copies' model.
+    engine::Handle<engine::GameObject> shared = engine::Object::Instantiate(trailObject);
+    shared->transform()->SetParent(GetHolder(true), true);
+    shared->SetActive(false);
+    TrailPool::Instance().SetTemplate(look->trailId, shared);
+    LoadTrailSecond();
+}
+
+void PlayerEntity::LoadTrailSecond() {
+    const std::string model = TrailModel();
+    if (model.empty()) return;
+    const std::string path = AssetPaths::BundlePath(model, pn::kTrailFolder);
+    loadedPartPaths.push_back(path);
+    Loader().LoadBundle(path, framework::LoadCallback(this, &PlayerEntity::OnTrailSecondLoaded), engine::Value(model),
+                        {}, {}, 2);
+}
+
+void PlayerEntity::OnTrailSecondLoaded(framework::LoadParam& loaded) {
     ReleaseRecorded(loadedPartPaths, loaded.path);
+    const PlayerLook* look = Look();
+    if (!modelObject || !look) return;
+    const std::string name = UserText(loaded.userData);
+    if (trailSecond) engine::Object::Destroy(trailSecond);
+    trailSecond = InstantiateFrom(loaded.bundle, name);
+    if (!trailSecond) return;
+    trailSecond->transform()->SetParent(GetAttachPoint(), false);
+    trailSecond->SetName(name);
+    trailSecond->SetActive(false);
+    engine::Handle<engine::GameObject> master = engine::Object::Instantiate(trailSecond);
+    master->transform()->SetParent(GetHolder(true), true);
+    master->SetActive(false);
+    TrailPool::Instance().Return(look->trailId, master);
 }
 
 void PlayerEntity::PlaceTrail() {
@@ -791,9 +843,9 @@ void PlayerEntity::SpawnTrailCopy() {
     if (trailCopies.size() >= 4) {
         copy = trailCopies[std::size_t(trailCopyCount % 4)];
         if (copy) copy->SetActive(false);
-    } else if (trailObject) {
-        copy = engine::Object::Instantiate(trailObject);
-        trailCopies.push_back(copy);
+    } else {
+        copy = TrailPool::Instance().Take(look->trailId, true);
+        if (copy) trailCopies.push_back(copy);
     }
     if (!copy) return;
     float z = riding ? -15.0f : 0.0f;
@@ -807,8 +859,13 @@ void PlayerEntity::SpawnTrailCopy() {
 }
 
 void PlayerEntity::ReturnTrailCopies() {
-    for (const auto& copy : trailCopies)
-        if (copy) engine::Object::Destroy(copy);
+    // Parked in the pool of the id they were made for.
+    for (const auto& copy : trailCopies) {
+        if (!copy) continue;
+        copy->SetActive(false);
+        copy->transform()->SetParent(GetHolder(true), true);
+        TrailPool::Instance().Return(lastTrailId, copy);
+    }
     trailCopies.clear();
 }
 
