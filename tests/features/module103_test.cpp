@@ -35,6 +35,7 @@
 #include "net/messages/Msg0376.h"
 #include "net/messages/Msg0412.h"
 #include "net/messages/Msg0419.h"
+#include "net/messages/Msg0541.h"
 #include "net/messages/Msg0563.h"
 #include "net/messages/Msg0583.h"
 #include "net/messages/Msg0621.h"
@@ -793,6 +794,7 @@ struct Views : features::IModule103Views {
     void RefreshCharacterItems() override { calls.push_back("items"); }
     void RefreshPlayerEntry(int64_t id) override { calls.push_back("entry " + std::to_string(id)); }
     void StartSlowMotion(int64_t id) override { calls.push_back("slow " + std::to_string(id)); }
+    void ResumeRouteAfterActionBar() override { calls.push_back("resume"); }
 };
 
 TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
@@ -887,6 +889,15 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     EXPECT_EQ(log.Names(), std::vector<std::string>{n::kPairChanged});
     EXPECT_EQ(views.calls, std::vector<std::string>{"preview"});
     features::Module100State::FirstValue = 0;
+
+    // The own character's kill slows the scene at the target; another's does not.
+    net::Msg0541 kill;
+    kill.entityId = 41;
+    kill.targetId = 42;
+    proxy.OnKillSlowMotion(kill, packet);
+    kill.entityId = 7;
+    proxy.OnKillSlowMotion(kill, packet);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"preview", "slow 42"}));
 
     // Mode 0 marks 41; mode 1 unmarks 41, renames 42 and selects it.
     auto* second = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(42).get());

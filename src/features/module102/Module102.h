@@ -86,9 +86,6 @@ public:
     virtual int32_t Stage() const = 0;
     virtual void SetStage(int32_t stage) = 0;
     virtual void EndActionWait() = 0;
-    // An action bar's end: the planned route goes on unless the basic
-    // attacks know its pending id.
-    virtual void ResumeAfterActionBar() {}
 };
 
 // The proxy of the local player's scene requests. It sends each request on

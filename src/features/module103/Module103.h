@@ -196,9 +196,9 @@ inline constexpr int32_t kActionBarSeconds = 3;
 inline constexpr int32_t kActionPose = 7;
 }  // namespace module103_names
 
-// The windows and effects some handlers reach that belong to modules of
-// their own. Without one installed, a handler logs what it could not show
-// and goes on.
+// The windows, effects and the route planner's step that some handlers
+// reach and that belong to modules of their own. Without one installed, a
+// handler logs what it could not do and goes on.
 class IModule103Views {
 public:
     static constexpr const char* kServiceName = "features::IModule103Views";
@@ -216,6 +216,9 @@ public:
     virtual void RefreshPlayerEntry(int64_t id) = 0;
     // The slow-motion effect at an actor: the time scale slowed, then the effect.
     virtual void StartSlowMotion(int64_t actorId) = 0;
+    // An action bar's end: the local player's planned route goes on unless
+    // the basic attacks know its pending id.
+    virtual void ResumeRouteAfterActionBar() = 0;
 };
 
 // A player record's values that only these handlers and the windows above

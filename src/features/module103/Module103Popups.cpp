@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/render/Animator.h"
-#include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
@@ -32,6 +31,7 @@
 #include "net/messages/Msg0928.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1021.h"
+#include "scene/combat/SkillCaster.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/CompanionActors.h"
 #include "scene/entity/EntityNames.h"
@@ -232,15 +232,12 @@ void Module103Proxy::OnActionProgress(const net::Msg0864& m) {
     scene::LocalPlayer* player = scene::LocalPlayer::Instance();
     if (!player || !player->GetModelHolder()) return;
     player->SetAnimState(n::kActionPose, 1, true);
-    Module102Requests::SendRequest10400010();
+    scene::SkillSenderInUse().SendStartGather();
     if (player->GetModelHolder()->IsInState()) player->Dismount();
 }
 
 void Module103Proxy::OnActionBarDone() {
-    if (auto* planner = engine::Service<IRoutePlannerState>::Find())
-        planner->ResumeAfterActionBar();
-    else
-        engine::Debug::Log("module103: no route planner; the planned route does not resume");
+    if (IModule103Views* views = Views("the route's resumption")) views->ResumeRouteAfterActionBar();
 }
 
 void Module103Proxy::OnEntityMark(const net::Msg0834& m) {
