@@ -35,6 +35,7 @@
 #include "net/messages/Msg0376.h"
 #include "net/messages/Msg0412.h"
 #include "net/messages/Msg0419.h"
+#include "net/messages/Msg0492.h"
 #include "net/messages/Msg0541.h"
 #include "net/messages/Msg0563.h"
 #include "net/messages/Msg0583.h"
@@ -921,6 +922,53 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     EXPECT_TRUE(second->IsSelected());
     ASSERT_EQ(log.entries.size(), 3u);
     EXPECT_EQ(log.entries[2].body.As<std::shared_ptr<framework::EntityData>>()->EntityId, 42);
+}
+
+TEST_F(Module103Records, MountsModelChangesAndTheLinkedActorOfAPlayer) {
+    Module103Proxy proxy;
+    net::Msg0006 appear;
+    appear.entityId = 41;
+    appear.entryValue = 3;
+    appear.entryExtra = 2;
+    proxy.OnPlayerAppear(appear, packet);
+    auto* player = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
+    ASSERT_NE(player, nullptr);
+    scene::PlayerLook& look = scene::LookOf(*player->GetPlayerData());
+    ASSERT_TRUE(look.mount) << "the appear record's entry is the mount it rides";
+    EXPECT_EQ(look.mount->GetModelName(), "3");
+    EXPECT_EQ(look.mount->level, 2);
+    auto change = [&](int32_t kind, int32_t field3, int32_t field18) {
+        net::Msg0190 m;
+        m.entityId = 41;
+        m.kind = kind;
+        m.field3 = field3;
+        m.field18 = field18;
+        proxy.OnPlayerAttributeChange(m, packet);
+    };
+    change(1, 7, 0);
+    ASSERT_TRUE(look.mount);
+    EXPECT_EQ(look.mount->GetModelName(), "7");
+    EXPECT_EQ(*player->GetPlayerData()->LinkedEntry->ModelName, "7");
+    change(12, 0, 5);
+    EXPECT_EQ(look.mount->level, 5);
+    EXPECT_EQ(player->GetPlayerData()->LinkedEntry->Value, 5);
+    change(1, 0, 0);
+    EXPECT_FALSE(look.mount) << "below 1: off the mount";
+
+    // The linked actor of the player joins it, and Msg0492 drops it.
+    net::Msg0151 linked;
+    linked.entityId = 62;
+    linked.ownerId = 41;
+    proxy.OnLinkedActorAppear(linked, packet);
+    EXPECT_EQ(look.companionId, 62);
+    ASSERT_TRUE(player->GetAttachedObject());
+    net::Msg0492 unlink;
+    unlink.playerId = 41;
+    unlink.linkedId = 62;
+    proxy.OnMsg0492(unlink, packet);
+    EXPECT_EQ(look.companionId, 0);
+    EXPECT_FALSE(player->GetAttachedObject());
+    EXPECT_NE(EntityRegistry::Get(62), nullptr) << "the linked actor stays in the registry";
 }
 
 }  // namespace

@@ -221,6 +221,11 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
         entry->Kind = framework::EntityKind::Kind260;
         entry->Value = m.entryExtra;
         d->LinkedEntry = entry;
+        // The player rides it: its model number and level.
+        auto mount = std::make_shared<scene::MountData>();
+        mount->ModelName = entry->ModelName;
+        mount->level = m.entryExtra;
+        scene::LookOf(*d).mount = mount;
     }
     d->Field34 = m.groupId;
     // The group (guild) record and the extra entry, which the hostility

@@ -543,6 +543,16 @@ void PlayerEntity::LinkCompanion(const std::shared_ptr<ActorEntity>& companion) 
     attachedObject = companion;
 }
 
+void PlayerEntity::AttachLinkedActor(const framework::EntityPtr& actor) {
+    LinkCompanion(std::dynamic_pointer_cast<ActorEntity>(actor));
+}
+
+void PlayerEntity::SetLinkedActorId(int64_t id) {
+    if (PlayerLook* look = Look()) look->companionId = id;
+    companionId = id;
+    if (id == 0) attachedObject = nullptr;
+}
+
 void PlayerEntity::UnlinkCompanion() {
     if (!attachedObject) return;
     if (PlayerLook* look = Look()) look->companionId = 0;

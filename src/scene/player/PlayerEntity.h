@@ -48,7 +48,7 @@ class ModelAnimator;
 
 namespace scene {
 
-class PlayerEntity : public ActorEntity {
+class PlayerEntity : public ActorEntity, public ui::IPlayerEntity {
 public:
     static inline const engine::Color kGreen{0, 1, 0, 1};
     static inline const engine::Color kRed{1, 0, 0, 1};
@@ -59,6 +59,17 @@ public:
 
     bool IsPlayerKind() const override { return true; }
     framework::PlayerData* GetPlayerData() const { return dynamic_cast<framework::PlayerData*>(data.get()); }
+    framework::PlayerData* GetPlayerData() override { return dynamic_cast<framework::PlayerData*>(data.get()); }
+
+    // --- what the entity registry asks of a player --------------------------------
+    // Off the mount (its own appearance back).
+    void ApplyAppearance() override { Dismount(); }
+    // The record's model as the player's mount (its value the mount level).
+    void SetAttachment(const std::shared_ptr<framework::PlayerEntryData>& record) override;
+    void SetAttachmentState(int32_t state) override;
+    void AttachLinkedActor(const framework::EntityPtr& actor) override;
+    // 0 drops the linked actor (it stays in the registry).
+    void SetLinkedActorId(int64_t id) override;
     // The record's look (none without a PlayerData).
     PlayerLook* Look() const;
     int32_t BodyClass() const;

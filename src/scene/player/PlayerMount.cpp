@@ -280,6 +280,23 @@ void PlayerEntity::OnMountPartLoaded(framework::LoadParam& loaded) {
     ReleaseRecorded(loadedMountPaths, loaded.path);
 }
 
+void PlayerEntity::SetAttachment(const std::shared_ptr<framework::PlayerEntryData>& record) {
+    PlayerLook* look = Look();
+    if (!look || !record) return;
+    auto mount = std::make_shared<MountData>();
+    mount->ModelName = record->ModelName;
+    mount->level = record->Value;
+    look->mount = mount;
+    Mount(mount);
+}
+
+void PlayerEntity::SetAttachmentState(int32_t state) {
+    PlayerLook* look = Look();
+    if (!look || !look->mount) return;
+    look->mount->level = state;
+    ApplyMountLevel(state);
+}
+
 void PlayerEntity::Dismount() {
     RestoreHeadPoint();
     PlayerLook* look = Look();
