@@ -39,6 +39,7 @@
 #include "net/messages/Msg0541.h"
 #include "net/messages/Msg0563.h"
 #include "net/messages/Msg0583.h"
+#include "net/messages/Msg0594.h"
 #include "net/messages/Msg0621.h"
 #include "net/messages/Msg0622.h"
 #include "net/messages/Msg0649.h"
@@ -969,6 +970,30 @@ TEST_F(Module103Records, MountsModelChangesAndTheLinkedActorOfAPlayer) {
     EXPECT_EQ(look.companionId, 0);
     EXPECT_FALSE(player->GetAttachedObject());
     EXPECT_NE(EntityRegistry::Get(62), nullptr) << "the linked actor stays in the registry";
+}
+
+TEST_F(Module103Records, TheOwnFinishedActionNotifiesAndListedOnesShowANotice) {
+    namespace n = features::module103_names;
+    framework::TextTable::Load("106526=采集完成\n");
+    support::NoticeLog notices;
+    support::NotificationRecorder log({n::kOwnActionFinished});
+    Module103Proxy proxy;
+    auto finish = [&](int64_t actor, int32_t action, int32_t outcome) {
+        net::Msg0594 m;
+        m.entityId = actor;
+        m.skillId = action;
+        m.castEffectMode = outcome;
+        proxy.OnActionFinish(m, packet);
+    };
+    finish(7, 420000003, 1);
+    finish(8, 420000003, 0);
+    EXPECT_TRUE(log.entries.empty()) << "an outcome of 1, or another actor: nothing";
+    EXPECT_TRUE(notices.shown.empty());
+    finish(7, 420000003, 0);
+    finish(7, 420000007, 0);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(log.entries[0].body.As<int32_t>(), 420000003);
+    EXPECT_EQ(notices.shown, std::vector<std::string>{"采集完成"}) << "only the six listed actions";
 }
 
 }  // namespace

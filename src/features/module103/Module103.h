@@ -58,6 +58,7 @@ class Msg0351;
 class Msg0378;
 class Msg0057;
 class Msg0541;
+class Msg0594;
 class Msg0583;
 class Msg0621;
 class Msg0622;
@@ -189,6 +190,10 @@ inline constexpr int32_t kTextBubbleMode = 4;
 // The notifications of the paired values and of a finished own action.
 inline constexpr const char* kPairChanged = "module103.pair_changed";
 inline constexpr const char* kOwnActionFinished = "module103.own_action_finished";
+// The actions whose end shows a notice, and the text of the first.
+inline constexpr int32_t kNoticeActionFirst = 420000001;
+inline constexpr int32_t kNoticeActionLast = 420000006;
+inline constexpr int32_t kNoticeActionText = 106524;
 // A marked entity's new name: this format with the name.
 inline constexpr const char* kMarkNameFormat = "[{1}]";
 // The action bar of Msg0864: its seconds, and the own character's pose meanwhile.
@@ -355,6 +360,9 @@ public:
     // current target; the own character's kill slows the scene.
     void OnActionStart(const net::Msg0057& m, const framework::NetPacket& packet);
     void OnKillSlowMotion(const net::Msg0541& m, const framework::NetPacket& packet);
+    // The own character's finished action: its notification and, for the
+    // six listed actions, their notice (an outcome of 1 tells nothing).
+    void OnActionFinish(const net::Msg0594& m, const framework::NetPacket& packet);
     // A player's paired values, an action bar over an entity, a mark.
     void OnPlayerValuePair(const net::Msg0583& m);
     void OnActionProgress(const net::Msg0864& m);

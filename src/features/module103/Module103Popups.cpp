@@ -19,6 +19,7 @@
 #include "net/messages/Msg0057.h"
 #include "net/messages/Msg0541.h"
 #include "net/messages/Msg0583.h"
+#include "net/messages/Msg0594.h"
 #include "net/messages/Msg0621.h"
 #include "net/messages/Msg0622.h"
 #include "net/messages/Msg0649.h"
@@ -95,6 +96,7 @@ void Module103Proxy::RegisterPopupReplies() {
     OnReply(this, &Module103Proxy::OnHubSceneSignal);
     OnReply(this, &Module103Proxy::OnActionStart, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnKillSlowMotion, ReplyCodes::Any);
+    OnReply(this, &Module103Proxy::OnActionFinish, ReplyCodes::Any);
     OnReply(this, &Module103Proxy::OnPlayerValuePair);
     OnReply(this, &Module103Proxy::OnActionProgress);
     OnReply(this, &Module103Proxy::OnEntityMark);
@@ -196,6 +198,14 @@ void Module103Proxy::OnKillSlowMotion(const net::Msg0541& m, const NetPacket&) {
     if (!dynamic_cast<scene::ActorEntity*>(EntityRegistry::Get(m.entityId).get())) return;
     if (!dynamic_cast<scene::ActorEntity*>(EntityRegistry::Get(m.targetId).get())) return;
     if (IModule103Views* views = Views("the slow motion")) views->StartSlowMotion(m.targetId);
+}
+
+void Module103Proxy::OnActionFinish(const net::Msg0594& m, const NetPacket&) {
+    // The order itself goes to the cast presentation (its own handler).
+    if (m.castEffectMode == 1 || m.entityId != OwnId() || m.entityId == 0) return;
+    SendNotification(n::kOwnActionFinished, m.skillId);
+    if (m.skillId >= n::kNoticeActionFirst && m.skillId <= n::kNoticeActionLast)
+        framework::services::ShowNotice(TextById(n::kNoticeActionText + (m.skillId - n::kNoticeActionFirst)));
 }
 
 // ---------------------------------------------------------------- paired values, action bar, mark
