@@ -675,8 +675,10 @@ TEST_F(Module103Records, TheOtherAttributeKindsKeepTheirValues) {
     framework::PlayerData* d = player->GetPlayerData();
     features::Module103PlayerValues& v = features::ValuesOf(*d);
     EXPECT_EQ(v.F25, 2);
-    EXPECT_EQ(v.HeadIcon, 6);
+    scene::PlayerLook& look = scene::LookOf(*d);
+    EXPECT_EQ(look.badgeB, 6) << "the overhead icon is the second badge";
     ASSERT_TRUE(v.F44);
+    EXPECT_EQ(look.piece, 10);
     const auto own =
         std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
     own->PlayerEntries.push_back(framework::Module75Data{});
@@ -699,10 +701,20 @@ TEST_F(Module103Records, TheOtherAttributeKindsKeepTheirValues) {
     EXPECT_EQ(own->PlayerEntries.back().Value, 31) << "the own list's entry of the player follows";
     change(14, [](net::Msg0190& m) { m.field21 = 4; });
     EXPECT_EQ(d->Field42, 4);
+    EXPECT_EQ(look.backPartId, 4);
     change(15, [](net::Msg0190& m) { m.field22 = 8; });
-    EXPECT_EQ(v.HeadIcon, 8);
+    EXPECT_EQ(look.badgeB, 8);
     change(17, [](net::Msg0190& m) { m.field24 = 12; });
     EXPECT_EQ(v.F45, 12);
+    EXPECT_EQ(look.trailId, 12);
+    change(13, [](net::Msg0190& m) {
+        m.field19 = 3;
+        m.field20 = 25;
+    });
+    EXPECT_EQ(look.ornamentA, 3);
+    EXPECT_EQ(look.ornamentB, 3);
+    change(2, [](net::Msg0190& m) { m.field12 = 5; });
+    EXPECT_EQ(look.badgeA, 5);
     // Kind 16: the same second field keeps the record; another replaces it;
     // without its record nothing changes.
     const auto before = v.F44;
@@ -719,6 +731,7 @@ TEST_F(Module103Records, TheOtherAttributeKindsKeepTheirValues) {
     });
     ASSERT_NE(v.F44, before);
     EXPECT_EQ(v.F44->field1, 5);
+    EXPECT_EQ(look.piece, 11);
     change(16, [](net::Msg0190& m) { m.field23.reset(); });
     EXPECT_EQ(v.F44->field2, 11);
     // Kind 10 and kinds out of range change nothing.

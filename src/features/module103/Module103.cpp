@@ -241,7 +241,6 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     values.F30 = m.field30;
     values.F31 = m.field31;
     values.F35 = m.field35;
-    values.HeadIcon = m.field43;
     values.F45 = m.field45;
     if (m.field44) {
         values.F44 = std::make_shared<net::Msg1029>();
@@ -249,11 +248,21 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
         values.F44->field2 = m.field44->field2;
     }
 
-    // What the model assembly reads: the body class is the model number.
+    // What the model assembly reads: the body class is the model number,
+    // the two badges, the ornaments, the back part, the piece, the trail
+    // and the companion.
     scene::PlayerLook& look = scene::LookOf(*d);
     look.bodyClass = m.modelNumber;
     look.groupId = m.affiliationId;
     look.groupName = m.affiliationName;
+    look.badgeA = m.field22;
+    look.badgeB = m.field43;
+    look.ornamentA = m.lookValue3;
+    look.ornamentB = m.lookStep / 10 + 1;
+    look.backPartId = m.lookValue4;
+    if (m.field44) look.piece = m.field44->field2;
+    look.trailId = m.field45;
+    look.companionId = m.field29;
 
     if (d->EntityId == OwnId()) return nullptr;
     return d;
@@ -802,6 +811,7 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
             return;
         case 2:
             d->Field22 = m.field12;
+            scene::LookOf(*d).badgeA = m.field12;
             break;
         case 3:
             UpdateSlot(d->ItemsB, scene::PlayerLook::kHeldSlot, m.field6);
@@ -847,16 +857,19 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
         case 13:
             d->Field40 = m.field19;
             d->Field41Step = m.field20 / 10 + 1;
+            scene::LookOf(*d).ornamentA = d->Field40;
+            scene::LookOf(*d).ornamentB = d->Field41Step;
             break;
         case 14:
             d->Field42 = m.field21;
+            scene::LookOf(*d).backPartId = m.field21;
             if (player->GetGameObject()) player->RebuildModel();
             if (auto* views = engine::Service<IModule103Views>::Find()) views->RefreshCharacterItems();
             return;
         case 15:
-            // The overhead icon sits among the head labels.
-            values.HeadIcon = m.field22;
-            if (player->GetGameObject()) player->RefreshHeadLabels();
+            // The overhead icon: the second badge.
+            scene::LookOf(*d).badgeB = m.field22;
+            if (player->GetGameObject()) player->RefreshBadgeB();
             return;
         case 16:
             if (!m.field23) {
@@ -867,9 +880,11 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
             values.F44 = std::make_shared<net::Msg1029>();
             values.F44->field1 = m.field23->field1;
             values.F44->field2 = m.field23->field2;
+            scene::LookOf(*d).piece = m.field23->field2;
             break;
         case 17:
             values.F45 = m.field24;
+            scene::LookOf(*d).trailId = m.field24;
             break;
         default:
             return;

@@ -235,7 +235,7 @@ struct Module103PlayerValues {
     int32_t F35 = 0;                    // kind 11, also in the own player list
     bool AttrF16 = false;               // kind 9
     int32_t HeadIcon = 0;               // kind 15, the overhead icon value
-    std::shared_ptr<net::Msg1029> F44;  // kind 16
+    std::shared_ptr<net::Msg1029> F44;  // kind 16 (its second field the look's piece)
     int32_t F45 = 0;                    // kind 17
     bool Marked = false;                // Msg0834
 };
