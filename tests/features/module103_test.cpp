@@ -524,6 +524,14 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     proxy.OnOwnStatsUpdate(m, packet);
     EXPECT_EQ(own->Level, 12);
     EXPECT_EQ(log.Names(), (std::vector<std::string>{n::kOwnStatsChanged, n::kLevelUp, n::kOwnStatsChanged}));
+    // On the map of the timed text the level rises without its show.
+    framework::SceneMath::MapIdText = n::kTimedTextMapKey;
+    m.level = 13;
+    proxy.OnOwnStatsUpdate(m, packet);
+    framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
+    EXPECT_EQ(own->Level, 13);
+    EXPECT_EQ(log.Names(),
+              (std::vector<std::string>{n::kOwnStatsChanged, n::kLevelUp, n::kOwnStatsChanged, n::kOwnStatsChanged}));
     framework::NetPacket refused;
     refused.SetHeader({61, 0, 0, 0, 0xf9, 0xff, 0xff, 0xff});
     proxy.OnOwnStatsUpdate(m, refused);

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "boot/start/SDKInterface.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/EffectToggleFlags.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/StartupTable.h"
@@ -67,6 +69,7 @@
 #include "scene/entity/SceneEntity.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
+#include "scene/services/FeatureEntryList.h"
 #include "scene/services/QueuedPrefabLoader.h"
 #include "scene/state/SceneState.h"
 #include "ui/globals/GameGlobals.h"
@@ -640,8 +643,14 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
     own->Field13 = m.field5;
     if (m.level > own->Level) {
         own->Level = m.level;
-        framework::SoundFacade::Play(n::kLevelUpSound, false);
-        SendNotification(n::kLevelUp);
+        // No level-up show on the map of the timed text.
+        if (framework::SceneMath::MapIdText != n::kTimedTextMapKey) {
+            framework::SoundFacade::Play(n::kLevelUpSound, false);
+            scene::FeatureEntryList::Instance().OnLevelChanged(own->Level);
+            boot::SDKInterface::UpdateLevel(std::to_string(own->Level));
+            scene::QueuedPrefabLoader::Enqueue(n::kLevelUpPrefab);
+            SendNotification(n::kLevelUp);
+        }
         framework::services::SetFeatureOpen(
             n::kLevelFeature, own->Field22 != 0 && own->Level >= framework::services::GuideLevelThreshold());
     }

@@ -183,6 +183,7 @@ inline constexpr int32_t kTimedTextId = 110438;
 inline constexpr int32_t kOverlayNoticeText = 107605;
 inline constexpr int32_t kAttackNoticeText = 107606;
 inline constexpr const char* kAttackWarningPrefab = "attack_warning";
+inline constexpr const char* kLevelUpPrefab = "level_up";
 inline constexpr const char* kFixedPopupName = "reward";
 inline constexpr int32_t kNamedPopupHeight = 150;
 // The hub scene's text bubble mode.
