@@ -32,6 +32,7 @@
 #include "net/messages/Msg0151.h"
 #include "net/messages/Msg0190.h"
 #include "net/messages/Msg0351.h"
+#include "net/messages/Msg0373.h"
 #include "net/messages/Msg0376.h"
 #include "net/messages/Msg0412.h"
 #include "net/messages/Msg0419.h"
@@ -818,6 +819,10 @@ struct Views : features::IModule103Views {
     void RefreshPlayerEntry(int64_t id) override { calls.push_back("entry " + std::to_string(id)); }
     void StartSlowMotion(int64_t id) override { calls.push_back("slow " + std::to_string(id)); }
     void ResumeRouteAfterActionBar() override { calls.push_back("resume"); }
+    void StartGuideOverlay() override { calls.push_back("overlay"); }
+    void StartHubSignal(int32_t kind, int32_t duration) override {
+        calls.push_back("signal " + std::to_string(kind) + " " + std::to_string(duration));
+    }
 };
 
 TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
@@ -851,7 +856,11 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     bubble.field1 = "hub";
     bubble.field2 = 3;
     proxy.OnHubSceneSignal(bubble);
-    EXPECT_EQ(views.calls, (std::vector<std::string>{"timed 30 秒后开始 0", "overlay 44", "bubble hub 3 4"}));
+    net::Msg0373 guide;
+    guide.signal = 10;
+    proxy.OnGuideSignal(guide, packet);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"timed 30 秒后开始 0", "overlay 44", "bubble hub 3 4", "overlay",
+                                                     "signal 10 0"}));
     EXPECT_EQ(notices.shown, (std::vector<std::string>{"首领出现了", "刺客攻击了你"}));
 
     // The revive popup's records wait while it is closed; an empty list is dropped.

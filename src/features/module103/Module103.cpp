@@ -753,8 +753,16 @@ void Module103Proxy::OnSoundCue(const net::Msg0741& m, const NetPacket&) {
 }
 
 void Module103Proxy::OnGuideSignal(const net::Msg0373& m, const NetPacket&) {
-    // Signal 10 starts the guide overlay, which is not part of this client.
-    if (m.signal == 10) return;
+    // Signal 10 starts the guide overlay and the progress widget without a time.
+    if (m.signal == 10) {
+        if (auto* views = engine::Service<IModule103Views>::Find()) {
+            views->StartGuideOverlay();
+            views->StartHubSignal(10, 0);
+        } else {
+            engine::Debug::Log("module103: no views; the guide overlay not shown");
+        }
+        return;
+    }
     auto record = std::make_shared<net::Msg0373>();
     record->field1 = m.field1;
     record->signal = m.signal;

@@ -225,6 +225,10 @@ public:
     // An action bar's end: the local player's planned route goes on unless
     // the basic attacks know its pending id.
     virtual void ResumeRouteAfterActionBar() = 0;
+    // The guide's overlay, made and started; the on-screen progress widget
+    // started with a kind and a duration.
+    virtual void StartGuideOverlay() = 0;
+    virtual void StartHubSignal(int32_t kind, int32_t duration) = 0;
 };
 
 // A player record's values that only these handlers and the windows above
