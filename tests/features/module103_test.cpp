@@ -51,6 +51,7 @@
 #include "net/messages/Msg0792.h"
 #include "net/messages/Msg0832.h"
 #include "net/messages/Msg0834.h"
+#include "net/messages/Msg0864.h"
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1021.h"
@@ -63,6 +64,7 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
+#include "scene/services/ActionProgressBar.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
 
@@ -1024,6 +1026,34 @@ TEST_F(Module103Records, TheOwnFinishedActionNotifiesAndListedOnesShowANotice) {
     ASSERT_EQ(log.entries.size(), 2u);
     EXPECT_EQ(log.entries[0].body.As<int32_t>(), 420000003);
     EXPECT_EQ(notices.shown, std::vector<std::string>{"采集完成"}) << "only the six listed actions";
+}
+
+TEST_F(Module103Records, AnActionBarOverAnEntityResumesTheRouteWhenFull) {
+    Views views;
+    engine::ScopedService<features::IModule103Views> installed{&views};
+    Module103Proxy proxy;
+    net::Msg0142 actor;
+    actor.entityId = 42;
+    proxy.OnActorAppear(actor, packet);
+    auto* entity = dynamic_cast<RecordingActor*>(EntityRegistry::Get(42).get());
+    ASSERT_NE(entity, nullptr);
+    net::Msg0864 progress;
+    progress.field2 = 42;
+    proxy.OnActionProgress(progress);
+    EXPECT_FALSE(scene::ActionProgressBar::Instance().IsRunning()) << "mode 0";
+    progress.field1 = 1;
+    progress.field2 = 43;
+    proxy.OnActionProgress(progress);
+    EXPECT_FALSE(scene::ActionProgressBar::Instance().IsRunning()) << "no such entity";
+    progress.field2 = 42;
+    entity->EnsureRoot();
+    proxy.OnActionProgress(progress);
+    ASSERT_TRUE(scene::ActionProgressBar::Instance().IsRunning());
+    EXPECT_FLOAT_EQ(scene::ActionProgressBar::Instance().total, 3 * scene::ActionProgressBar::kStepsPerSecond);
+    EXPECT_TRUE(views.calls.empty());
+    scene::ActionProgressBar::Instance().End(true, false);
+    EXPECT_EQ(views.calls, std::vector<std::string>{"resume"}) << "when full, the route goes on";
+    framework::EventChannels::ClearAll();
 }
 
 }  // namespace
