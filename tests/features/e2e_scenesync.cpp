@@ -26,6 +26,7 @@
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0006.h"
@@ -453,8 +454,26 @@ TEST_F(SceneSyncOnTheServer, EffectsAndRepositionsOfTheAnnouncedPlayers) {
     EXPECT_EQ(waiting[0].stackCount, 2);
 }
 
+// Keeps the timed texts the proxy hands on.
+struct TimedTexts : features::IModule103Views {
+    std::vector<std::string> shown;
+    void ShowTimedText(const std::string& value, const std::string&, int32_t) override { shown.push_back(value); }
+    void ShowEntityOverlay(int64_t) override {}
+    void BeginTextBubble(const std::string&, int32_t, int32_t) override {}
+    void RefreshCharacterPreview() override {}
+    void RefreshCharacterItems() override {}
+    void RefreshPlayerEntry(int64_t) override {}
+    void StartSlowMotion(int64_t) override {}
+    void ResumeRouteAfterActionBar() override {}
+    void StartGuideOverlay() override {}
+    void StartHubSignal(int32_t, int32_t) override {}
+};
+
 TEST_F(SceneSyncOnTheServer, PopupsAndPlayerValuesFromTheServer) {
     framework::TextTable::Load("107606={1}攻击了你\n");
+    TimedTexts timedTexts;
+    engine::ScopedService<features::IModule103Views> views{&timedTexts};
+    framework::SceneMath::MapIdText = features::module103_names::kTimedTextMapKey;
     support::NoticeLog notices;
     ui::NamedPopupEntry::ResetForTests();
     ui::ConfigDetailPopup::killer.reset();
@@ -485,11 +504,13 @@ TEST_F(SceneSyncOnTheServer, PopupsAndPlayerValuesFromTheServer) {
     warning.field2 = 30002;
     net::Msg0736 timed;
     timed.field1 = 5;
+    net::Msg0736 timedRefused;
+    timedRefused.field1 = 6;
     GameServer server("on login\n  login 0\n  session\n  send 6 0 " + HexOf(a) + "\non message 504\n  send 190 0 " +
                       HexOf(attr) + "\n  send 583 3 " + HexOf(refused) + "\n  send 583 0 " + HexOf(pair) +
                       "\n  send 834 0 " + HexOf(mark) + "\n  send 928 0 " + HexOf(numbered) +
-                      "\n  send 925 0\n  send 621 0 " + HexOf(killer) + "\n  send 736 3 " + HexOf(timed) +
-                      "\n  send 649 0 " + HexOf(warning) + "\n");
+                      "\n  send 925 0\n  send 621 0 " + HexOf(killer) + "\n  send 736 3 " + HexOf(timedRefused) +
+                      "\n  send 736 0 " + HexOf(timed) + "\n  send 649 0 " + HexOf(warning) + "\n");
     Connect(server);
     ASSERT_TRUE(RunUntil([] { return Player(30002) != nullptr; }));
     features::Module102Requests::SendMsg0504(0);
@@ -508,6 +529,8 @@ TEST_F(SceneSyncOnTheServer, PopupsAndPlayerValuesFromTheServer) {
     const auto& popups = ui::NamedPopupEntry::Popups();
     EXPECT_TRUE(popups.count("12")) << "the numbered popup";
     EXPECT_TRUE(popups.count(features::module103_names::kFixedPopupName)) << "the body-less popup";
+    EXPECT_EQ(timedTexts.shown, std::vector<std::string>{"5"}) << "the refused timed text shows nothing";
+    framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
     ui::ConfigDetailPopup::killer.reset();
     ui::NamedPopupEntry::ResetForTests();
     features::TargetMemory::Reset();
