@@ -1,0 +1,175 @@
+// Module13's rules: the indexed format, the configuration (reward
+// descriptions, the cost of a range of steps, the table fetched once), the
+// stage path's marker states and end marker, the main window's chapter and
+// digits, and the info panel's stats, score and top-up cost.
+#include "features/module13/Module13.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Testing.h"
+#include "features/common/FeatureNames.h"
+#include "features/module13/Module13Window.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0922.h"
+
+using namespace features;
+namespace n = features::names;
+using Marker = Module13StagePath::Marker;
+
+namespace {
+
+constexpr const char* kRules = R"({
+  "420000021": {"keys": ["a", "b"], "template": "<{0}|{1}>",
+                "2": {"a": "攻击+20", "b": "生命+30"}, "3": {"a": "攻击+40", "b": "生命+60"}},
+  "420000022": {"keys": [], "template": "无"}
+})";
+
+// Steps 0-2 raise S2, S4 and S8; each step costs 2 items and 1500 currency.
+constexpr const char* kTable = R"({
+  "lastLevel": 70,
+  "step": {"0": {"item": 2, "key": 1500}, "1": {"item": 2, "key": 1500}, "2": {"item": 2, "key": 1500}},
+  "stat": {"0": {"key": "statB", "value": 100}, "1": {"key": "statD", "value": 20},
+           "2": {"key": "statH", "value": 4}, "3": {"key": "unknown", "value": 1}}
+})";
+
+class Module13Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(
+            "104902=S2:\n104903=S3:\n104904=S4:\n104905=S5:\n104906=S6:\n104907=S7:\n104908=S8:\n"
+            "module13.linebreak=\\n\nmodule13.closing=.\n");
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule13RuleTable,
+                                                             framework::Json::Deserialize(kRules));
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule13Table, framework::Json::Deserialize(kTable));
+        Module13Config::ResetForTests();
+    }
+    void TearDown() override {
+        Module13Config::ResetForTests();
+        framework::TextTable::ResetForTests();
+        engine::test::Shutdown();
+    }
+};
+
+std::unique_ptr<net::Msg0922> State(int32_t steps, int32_t last = 0) {
+    auto m = std::make_unique<net::Msg0922>();
+    m->steps = steps;
+    m->lastLevelReached = last;
+    return m;
+}
+
+}  // namespace
+
+TEST(Module13Format, FillsIndexedPlaceholdersAndRefusesMissingOnes) {
+    EXPECT_EQ(FormatIndexed("{0}.{1}.x", {"7", "3"}), "7.3.x");
+    EXPECT_EQ(FormatIndexed("{1}{0}{1}", {"a", "b"}), "bab");
+    EXPECT_EQ(FormatIndexed("{{0}}", {}), "{0}");
+    EXPECT_EQ(FormatIndexed("plain", {}), "plain");
+    EXPECT_THROW(FormatIndexed("{2}", {"a"}), std::runtime_error);
+    EXPECT_THROW(FormatIndexed("{x}", {"a"}), std::runtime_error);
+    EXPECT_THROW(FormatIndexed("{0", {"a"}), std::runtime_error);
+}
+
+TEST_F(Module13Test, DescribesARewardWithTheLineFormatOfItsKind) {
+    EXPECT_EQ(Module13Config::DescribeReward(420000021, 2, true), "<攻击+20|生命+30>");
+    EXPECT_EQ(Module13Config::DescribeReward(420000021, 3, false), "<[00ff00]攻击+40[-]|[00ff00]生命+60[-]>");
+    // An empty key list gives the template with no arguments.
+    EXPECT_EQ(Module13Config::DescribeReward(420000022, 0, true), "无");
+    // A level without lines formats empty texts; a reward without a key list is an error.
+    EXPECT_EQ(Module13Config::DescribeReward(420000021, 9, true), "<|>");
+    EXPECT_THROW(Module13Config::DescribeReward(420000023, 0, true), std::runtime_error);
+}
+
+TEST_F(Module13Test, TheMainTableIsFetchedOnceAndTheRuleTableEveryTime) {
+    EXPECT_EQ(Module13Config::LastLevel(), 70);
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule13Table,
+                                                         framework::Json::Deserialize(R"({"lastLevel": 5})"));
+    EXPECT_EQ(Module13Config::LastLevel(), 70) << "kept from the first fetch";
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule13RuleTable, framework::Json::Deserialize(R"({"420000021": {"keys": [], "template": "新"}})"));
+    EXPECT_EQ(Module13Config::DescribeReward(420000021, 0, true), "新");
+}
+
+TEST_F(Module13Test, CanAffordSumsEveryStepFromTheLevelToTheTarget) {
+    struct Case {
+        int32_t level, target;
+        int64_t currency, items;
+        bool expected;
+    } cases[] = {
+        {0, 2, 4500, 6, true}, {0, 2, 4499, 6, false}, {0, 2, 4500, 5, false},
+        {1, 2, 3000, 4, true}, {2, 2, 1500, 2, true},  {3, 1, 0, 0, true},  // a target below the level costs nothing
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Module13Config::CanAffordUpTo(*State(c.level), c.target, c.currency, c.items), c.expected)
+            << c.level << " to " << c.target;
+}
+
+TEST(Module13StagePathRules, MarkerStatesFollowTheCompletedSteps) {
+    // Chapter 3 with 24 steps: 0-3 done, 4 current, 5-9 ahead.
+    for (int32_t i = 0; i < 10; ++i) {
+        const Marker expected = i < 4 ? Marker::Done : i == 4 ? Marker::Current : Marker::Ahead;
+        EXPECT_EQ(Module13StagePath::StateOf(24, 3, i), expected) << i;
+    }
+    for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(Module13StagePath::StateOf(70, 7, i), Marker::Done) << i;
+    // Chapters 1 and 2 share the end marker's number; it is reached once step 9 is done.
+    EXPECT_EQ(Module13StagePath::EndMarkerName(0, 1), "num_1_end_off");
+    EXPECT_EQ(Module13StagePath::EndMarkerName(19, 2), "num_1_end_off");
+    EXPECT_EQ(Module13StagePath::EndMarkerName(20, 2), "num_1_end");
+    EXPECT_EQ(Module13StagePath::EndMarkerName(70, 7), "num_6_end");
+}
+
+TEST(Module13WindowRules, ChapterAndDigitsOfAState) {
+    struct Case {
+        int32_t steps, last, chapter;
+        const char *chapterDigit, *stepDigit;
+    } cases[] = {
+        {0, 0, 1, "1", "0"},  {9, 0, 1, "1", "9"},  {10, 0, 2, "2", "0"},
+        {24, 0, 3, "3", "4"}, {69, 0, 7, "7", "9"}, {70, 1, 7, "7", "10"},  // the last level stays on chapter 7
+    };
+    for (const Case& c : cases) {
+        const auto state = State(c.steps, c.last);
+        const net::Msg0922& m = *state;
+        EXPECT_EQ(Module13Window::ChapterOf(m), c.chapter) << c.steps;
+        EXPECT_EQ(Module13Window::LevelDigits(m), std::make_pair(std::string(c.chapterDigit), std::string(c.stepDigit)))
+            << c.steps;
+    }
+}
+
+TEST_F(Module13Test, StatsSumTheStepsBelowTheLevelAndAreAllListed) {
+    const Module13Stats three = Module13InfoPanel::SumStats(3);
+    EXPECT_EQ(three.at(n::kStatB), 100);
+    EXPECT_EQ(three.at(n::kStatD), 20);
+    EXPECT_EQ(three.at(n::kStatH), 4);
+    EXPECT_EQ(three.at(n::kStatC), 0);
+    EXPECT_EQ(Module13InfoPanel::FormatStats(Module13InfoPanel::SumStats(1)),
+              "S2:100\nS3:0\nS4:0\nS5:0\nS6:0\nS7:0\nS8:0.");
+    // Step 3 raises a stat outside the seven.
+    EXPECT_THROW(Module13InfoPanel::SumStats(4), std::out_of_range);
+}
+
+TEST(Module13Score, PowerScoreFromTheSevenStatsAndTheTwoCoefficients) {
+    const auto stats = [](int32_t s2, int32_t s3, int32_t s4, int32_t s5, int32_t s6, int32_t s7, int32_t s8) {
+        return Module13Stats{{n::kStatB, s2}, {n::kStatC, s3}, {n::kStatD, s4}, {n::kStatE, s5},
+                             {n::kStatF, s6}, {n::kStatG, s7}, {n::kStatH, s8}};
+    };
+    // F = 100/50 + (10+20) + 2*3 + 2*4 + 5 + 5 = 56; 2 * (2*20*2.0 + (10*1.5 + 56)) = 302.
+    EXPECT_EQ(Module13InfoPanel::Score(stats(100, 10, 20, 5, 5, 3, 4), 1.5, 2.0), 302);
+    EXPECT_EQ(Module13InfoPanel::Score(stats(0, 0, 0, 0, 0, 0, 0), 1.5, 2.0), 0);
+    // A fraction of S2 / 50 truncates toward zero at the end.
+    EXPECT_EQ(Module13InfoPanel::Score(stats(25, 0, 0, 0, 0, 0, 0), 0, 0), 1);
+}
+
+TEST(Module13TopUp, MissingCurrencyCountsPerThousandRoundedUpAndItemsAtTheirPrice) {
+    struct Case {
+        int32_t currency, price, items, expected;
+    } cases[] = {
+        {0, 5, 0, 0},    {1, 5, 0, 1},     {1000, 5, 0, 1},
+        {1001, 5, 0, 2}, {-300, 5, 2, 10}, {2500, 7, -1, 3},  // nothing missing counts nothing
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Module13InfoPanel::TopUpCost(c.currency, c.price, c.items), c.expected)
+            << c.currency << " " << c.items;
+}
