@@ -13,6 +13,7 @@
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
 #include "features/module13/Module13.h"
+#include "features/module14/Module14.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -41,6 +42,7 @@ void RegisterModules() {
     RegisterModule02();
     RegisterModule04();
     RegisterModule03();
+    RegisterModule14();
     RegisterExternalLink();
     RegisterModule13();
 }
