@@ -11,6 +11,7 @@
 #include "ModuleWindowFixture.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemNames.h"
 #include "features/common/Module14Data.h"
 #include "features/module14/Module14.h"
 #include "features/module14/Module14Window.h"
@@ -66,6 +67,7 @@ protected:
         AppFacade::Instance().RemoveProxy(Module14Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module14BoardMediator::NAME);
         AppFacade::Instance().RemoveMediator(Module14ItemMediatorA::NAME);
+        AppFacade::Instance().RemoveMediator(Module14ItemMediatorB::NAME);
         Module14BoardWindow::Instance = {};
         framework::DataManager::Instance().LocalPlayer.reset();
         Module14Data::ResetForTests();
@@ -83,7 +85,14 @@ protected:
 TEST_P(Module14OnTheServer, BoardPagesItemListAndHubData) {
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
-    support::NotificationRecorder recorder({Module14Note::PageData.Name(), Module14Note::ItemListData.Name()});
+    support::NotificationRecorder recorder(
+        {Module14Note::PageData.Name(), Module14Note::ItemListData.Name(), Module92Note::RequestEntries.Name()});
+    auto requestsOfB = [&] {
+        std::vector<int32_t> kinds;
+        for (const auto& e : recorder.entries)
+            if (e.name == Module92Note::RequestEntries.Name()) kinds.push_back(e.body.As<int32_t>());
+        return kinds;
+    };
 
     // ---- the board window: board 1's first page
     Module14BoardWindow* board = OpenWindow<Module14BoardWindow>(n::kModule14BoardWindowName);
@@ -151,6 +160,33 @@ TEST_P(Module14OnTheServer, BoardPagesItemListAndHubData) {
     EXPECT_EQ(Module14Data::ValueA, 7);
     EXPECT_EQ(Module14Data::ValueB, 8);
     EXPECT_EQ(Module14Data::Countdown, 60);
+
+    // ---- item window B asks Module92 for kind B twice; a wallet change
+    // rewrites both balances and asks once more.
+    Module14ItemWindowB* itemsB = OpenWindow<Module14ItemWindowB>(n::kModule14ItemWindowBName);
+    ASSERT_NE(itemsB, nullptr);
+    Pump(3);
+    EXPECT_EQ(requestsOfB(), (std::vector<int32_t>{2, 2}));
+    framework::DataManager::Instance().LocalPlayer->Wallet->First = 400;
+    framework::DataManager::Instance().LocalPlayer->Wallet->Second = 55;
+    framework::Send(AppFacade::Instance(), item_names::OwnBalancesChanged);
+    EXPECT_EQ(requestsOfB().size(), 3u);
+    EXPECT_EQ(items->balanceLabel->GetText(), "金币：400");
+    EXPECT_EQ(itemsB->balanceLabel->GetText(), "积分：55");
+    Module92Entry kindB;
+    kindB.ItemId = "200003";
+    kindB.Kind = 2;
+    kindB.Used = 10;
+    kindB.Limit = 10;
+    kindB.PriceB = 80;
+    framework::Send(AppFacade::Instance(), Module92Note::EntryList, std::vector<Module92Entry>{kindB});
+    Pump(3);
+    std::vector<Module14ItemCell*> cellsB;
+    for (auto& c : itemsB->gameObject()->GetComponentsInChildren<Module14ItemCell>())
+        if (c->entry) cellsB.push_back(c.get());
+    ASSERT_EQ(cellsB.size(), 1u);
+    EXPECT_EQ(cellsB[0]->priceLabel->GetText(), "积分：80");
+    EXPECT_EQ(cellsB[0]->stockLabel->GetText(), "剩余0/10");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module14OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

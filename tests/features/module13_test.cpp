@@ -6,8 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/ItemCatalog.h"
+#include "framework/mvc/AppFacade.h"
+#include "net/messages/Msg0923.h"
+#include "ui/RegisterTypes.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
 #include "features/module13/Module13Window.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -27,8 +39,9 @@ constexpr const char* kRules = R"({
 })";
 
 // Steps 0-2 raise S2, S4 and S8; each step costs 2 items and 1500 currency.
+// The reward list's ids and values (the second without values).
 constexpr const char* kTable = R"({
-  "lastLevel": 70,
+  "lastLevel": 70, "ids": [200001, 200002], "200001": {"count": 3, "state": 1},
   "step": {"0": {"item": 2, "key": 1500}, "1": {"item": 2, "key": 1500}, "2": {"item": 2, "key": 1500}},
   "stat": {"0": {"key": "statB", "value": 100}, "1": {"key": "statD", "value": 20},
            "2": {"key": "statH", "value": 4}, "3": {"key": "unknown", "value": 1}}
@@ -41,7 +54,7 @@ protected:
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(
             "104902=S2:\n104903=S3:\n104904=S4:\n104905=S5:\n104906=S6:\n104907=S7:\n104908=S8:\n"
-            "module13.linebreak=\\n\nmodule13.closing=.\n");
+            "module13.linebreak=\\n\nmodule13.closing=.\nmodule13.level_prefix=Lv.\n");
         framework::ConfigTables::Instance().SetTableForTests(n::kModule13RuleTable,
                                                              framework::Json::Deserialize(kRules));
         framework::ConfigTables::Instance().SetTableForTests(n::kModule13Table, framework::Json::Deserialize(kTable));
@@ -172,4 +185,87 @@ TEST(Module13TopUp, MissingCurrencyCountsPerThousandRoundedUpAndItemsAtTheirPric
     for (const Case& c : cases)
         EXPECT_EQ(Module13InfoPanel::TopUpCost(c.currency, c.price, c.items), c.expected)
             << c.currency << " " << c.items;
+}
+
+TEST_F(Module13Test, TheRewardListReadsItsIdsInOrderWithTheirValues) {
+    const std::vector<Module13RewardEntry> list = Module13RewardListWindow::ReadEntries();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Id, "200001");
+    EXPECT_EQ(list[0].RowValue1, 3);
+    EXPECT_EQ(list[0].RowValue4, 1);
+    EXPECT_EQ(list[1].Id, "200002");
+    EXPECT_EQ(list[1].RowValue1, 0);
+    EXPECT_EQ(list[1].RowValue4, 0);
+}
+
+namespace {
+
+// The node window on a UI root, with the item helpers and a facade that
+// records the requests.
+class Module13NodeWindowTest : public Module13Test {
+protected:
+    void SetUp() override {
+        Module13Test::SetUp();
+        ui::RegisterTypes();
+        RegisterModule13Windows();
+        framework::ConfigTables::Instance().SetTableForTests(
+            "item", framework::Json::Deserialize(R"({"200005": {"name": "石", "quality": 1}})"));
+        root_ = uikit::UITools::CreateUI(false);
+    }
+    void TearDown() override {
+        if (Module13NodeWindow::instance) engine::Object::Destroy(Module13NodeWindow::instance->gameObject());
+        Module13NodeWindow::instance = {};
+        Module13Test::TearDown();
+    }
+    Module13NodeWindow* Open(int32_t index, bool claimed) {
+        Module13NodeWindow* w = Module13NodeWindow::Instance();
+        w->Open(index, claimed);
+        engine::test::Step(2);
+        return w;
+    }
+    std::unique_ptr<net::Msg0923> Node(int32_t level, int32_t maxed) {
+        auto m = std::make_unique<net::Msg0923>();
+        m->nodeLevel = level;
+        m->costCount = 5;
+        m->nodeMaxed = maxed;
+        return m;
+    }
+    engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
+    engine::Handle<uikit::UIRenderPanel> root_;
+};
+
+}  // namespace
+
+TEST_F(Module13NodeWindowTest, AnUnclaimedNodeAsksForItselfAndKeepsOneLockedPicture) {
+    support::NotificationRecorder requests({Module13Note::RequestNode.Name()});
+    Module13NodeWindow* w = Open(0, false);
+    ASSERT_EQ(requests.entries.size(), 1u);
+    EXPECT_EQ(requests.entries[0].body.As<int32_t>(), 420000021);
+    engine::test::Step(10);  // the default node after 0.1 s
+    EXPECT_EQ(w->currentLevelLabel->GetText(), "Lv.1");
+    EXPECT_EQ(w->nextLevelLabel->GetText(), "Lv.2");
+    w->Show(*Node(2, 0));
+    w->Show(*Node(3, 0));
+    size_t locked = 0;
+    for (auto& s : w->sprites) locked += s && s->GetSpritePath().find(n::kModule13LockedPrefix) != std::string::npos;
+    EXPECT_EQ(locked, 1u) << "repeated shows replace the locked picture";
+    EXPECT_FALSE(w->costLabel->gameObject()->activeSelf());
+    EXPECT_FALSE(w->claimButton->gameObject()->activeSelf());
+}
+
+TEST_F(Module13NodeWindowTest, AClaimedNodeShowsBothLevelsAndAMaxedOneOnlyItsOwn) {
+    Module13NodeWindow* w = Open(0, true);
+    w->Show(*Node(3, 0));
+    EXPECT_EQ(w->currentLevelLabel->GetText(), "Lv.3");
+    EXPECT_EQ(w->nextLevelLabel->GetText(), "Lv.4");
+    EXPECT_EQ(w->currentTextLabel->GetText(), "<攻击+20|生命+30>");
+    EXPECT_EQ(w->nextTextLabel->GetText(), "<[00ff00]攻击+40[-]|[00ff00]生命+60[-]>");
+    EXPECT_TRUE(w->costLabel->gameObject()->activeSelf());
+    EXPECT_TRUE(w->claimButton->gameObject()->activeSelf());
+    w->Show(*Node(3, 1));
+    EXPECT_EQ(w->nextLevelLabel->GetText(), "Lv.3");
+    EXPECT_EQ(w->nextTextLabel->GetText(), "<攻击+20|生命+30>");
+    EXPECT_FALSE(w->claimButton->gameObject()->activeSelf());
+    EXPECT_EQ(w->costLabel->transform()->localPosition().x, 233);
+    EXPECT_FALSE(w->costCollider->enabled());
 }

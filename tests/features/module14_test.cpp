@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
+#include "net/messages/Msg0917.h"
+#include "net/messages/Msg0918.h"
 #include "features/common/Module14Data.h"
 #include "features/module14/Module14Window.h"
 #include "framework/text/Texts.h"
@@ -115,4 +118,27 @@ TEST_F(Module14Test, TheCellShowsPriceAndStockByCurrencyKind) {
     auto cell = Cell();
     cell->SetEntry(engine::Value(7));
     EXPECT_FALSE(cell->entry);
+}
+
+TEST_F(Module14Test, PullingPastTheLastPageAsksForNothingButStillCountsThePage) {
+    support::NotificationRecorder requests({Module14Note::RequestPage.Name()});
+    auto page = ui::UIFactory::AddChildComponent<Module14BoardPageA>(root_->gameObject(), 0, 0, 0);
+    page->pageCount = 3;
+    page->pageNumber = 1;
+    page->NextPage();
+    ASSERT_EQ(requests.entries.size(), 1u);
+    const auto* sent = requests.entries[0].body.TryAs<std::shared_ptr<const net::Msg0917>>();
+    ASSERT_TRUE(sent && *sent);
+    EXPECT_EQ((*sent)->boardKind, 1);
+    EXPECT_EQ((*sent)->pageNumber, 2);
+    page->pageNumber = 3;
+    page->NextPage();
+    EXPECT_EQ(requests.entries.size(), 1u) << "page 3 of 3 asks for no more";
+    EXPECT_EQ(page->pageNumber, 4);
+    // A reply before the page is built (no grid) is ignored.
+    auto reply = std::make_shared<net::Msg0918>();
+    reply->pageNumber = 2;
+    reply->pageCount = 5;
+    page->SetData(*reply, reply);
+    EXPECT_EQ(page->pageCount, 3);
 }

@@ -21,6 +21,7 @@ struct Module92Entry {
     int32_t PriceA = 0;
     int32_t PriceB = 0;
     int32_t Limit = 0;
+    bool operator==(const Module92Entry&) const = default;
 };
 
 struct Module92Ids {

@@ -574,11 +574,12 @@ void Module13NodeWindow::Show(const net::Msg0923& m) {
     costLabel->gameObject()->SetActive(claimed);
     claimButton->gameObject()->SetActive(claimed && !maxed);
     if (!claimed) {
-        // The locked picture is drawn once; a later show keeps it.
+        // A later show replaces the locked picture instead of adding another.
         const std::string lockedPath = Module13Sprite(n::kModule13LockedPrefix + Dec(i + 1));
-        bool present = false;
-        for (auto& s : sprites) present = present || (s && s->GetSpritePath() == lockedPath && s != leftIcon);
-        if (!present) AddSprite(sprites, contentRoot.get(), lockedPath, 307, -250, 1, 1, 2);
+        if (lockedPicture)
+            lockedPicture->SetSpriteNameAndLoad(lockedPath);
+        else
+            lockedPicture = AddSprite(sprites, contentRoot.get(), lockedPath, 307, -250, 1, 1, 2);
     }
 }
 

@@ -153,7 +153,7 @@ public:
     bool claimed = false;
     engine::Handle<uikit::UILabel> currentLevelLabel, nextLevelLabel, costLabel, currentTextLabel, nextTextLabel;
     engine::Handle<ui::SpriteButton> claimButton;
-    engine::Handle<ui::GameSprite> leftIcon, rightIcon;
+    engine::Handle<ui::GameSprite> leftIcon, rightIcon, lockedPicture;
     engine::Handle<engine::BoxCollider> costCollider;
     bool built = false;
 
