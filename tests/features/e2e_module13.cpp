@@ -14,6 +14,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0920.h"
+#include "net/messages/Msg0921.h"
 #include "net/messages/Msg0922.h"
 #include "net/messages/Msg0924.h"
 #include "ui/widgets/GameSprite.h"
@@ -38,7 +39,9 @@ constexpr const char* kScript =
     "  reply Msg0922 -1 steps=40 progress=1\n"
     "on message 924\n"
     "  expect Msg0924 rewardId=420000022\n"
-    "  reply Msg0923 0 nodeLevel=3 costCount=5 nodeMaxed=0\n";
+    "  reply Msg0923 0 nodeLevel=3 costCount=5 nodeMaxed=0\n"
+    "on message 921\n"
+    "  expect Msg0921 rewardId=420000022\n";
 
 size_t CountOf(const support::NotificationRecorder& r, const char* name) {
     size_t k = 0;
@@ -145,7 +148,26 @@ TEST_P(Module13OnTheServer, TheStateFillsTheWindowAndTheUpgradeAndNodeRequestsGo
     EXPECT_EQ(nodeWindow->currentTextLabel->GetText(), "防御+30");
     EXPECT_EQ(nodeWindow->nextTextLabel->GetText(), "[00ff00]防御+40[-]");
     EXPECT_TRUE(nodeWindow->claimButton->gameObject()->activeSelf());
-    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0920 ok", "expect Msg0924 ok"}));
+
+    // The claim goes out and asks for the state again; so does the close.
+    const auto stateRequests = [&] {
+        size_t k = 0;
+        for (const auto& f : server.Frames()) k += f.id == n::kModule13InfoCommand ? 1 : 0;
+        return k;
+    };
+    nodeWindow->OnClaim(nullptr);
+    net::Msg0921 claim;
+    claim.rewardId = 420000022;
+    auto claimed = server.WaitForFrame(921, [&] { Pump(); });
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(claimed->payloadHex, features::test::HexOf(claim));
+    ASSERT_TRUE(RunUntil([&] { return stateRequests() == 2; }));
+    nodeWindow->Close();
+    ASSERT_TRUE(RunUntil([&] { return stateRequests() == 3; }));
+    EXPECT_FALSE(Module13NodeWindow::instance) << "the next click makes a new node window";
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(),
+              (std::vector<std::string>{"expect Msg0920 ok", "expect Msg0924 ok", "expect Msg0921 ok"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module13OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

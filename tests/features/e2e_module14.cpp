@@ -17,6 +17,7 @@
 #include "features/module14/Module14Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "net/messages/Msg0911.h"
 #include "net/messages/Msg0917.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
@@ -42,7 +43,23 @@ constexpr const char* kScript =
     "  reply Msg0909 -1 entries=[{\"2\":\"错\",\"3\":1,\"4\":9}]\n"
     "  reply Msg0909 0 entries=[{\"2\":\"甲\",\"3\":4,\"4\":1,\"5\":{\"1\":10,\"2\":20}}]\n"
     "  reply Msg0913 0 items=[{\"2\":200001,\"3\":2},{\"2\":200002,\"3\":1},{\"2\":200001,\"3\":5}] valueA=7 valueB=8 "
-    "countdown=60\n";
+    "countdown=60\n"
+    "on message 911\n"
+    "  expect Msg0911 valueA=3 valueB=4\n"
+    "  send kModule14SendResultReplyId 0\n";
+
+// The request hub's list view, showing tab 2.
+struct FakeHubView : IModule14HubView {
+    int32_t refreshes = 0, successLabels = 0;
+    std::vector<int64_t> countdowns;
+    bool Exists() override { return true; }
+    int32_t CurrentTab() override { return 2; }
+    void Refresh() override { ++refreshes; }
+    void SetCountdown(int64_t seconds, bool restart) override {
+        if (restart) countdowns.push_back(seconds);
+    }
+    void ShowSuccessLabel() override { ++successLabels; }
+};
 
 std::string HexOfPage(int32_t kind, int32_t page) {
     net::Msg0917 m;
@@ -62,6 +79,8 @@ protected:
         RegisterModule14();
     }
     engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
+    FakeHubView hubView_;
+    engine::ScopedService<IModule14HubView> hubSlot_{&hubView_};
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module14Proxy>()); }
     void Unregister() override {
         AppFacade::Instance().RemoveProxy(Module14Proxy::NAME);
@@ -160,6 +179,23 @@ TEST_P(Module14OnTheServer, BoardPagesItemListAndHubData) {
     EXPECT_EQ(Module14Data::ValueA, 7);
     EXPECT_EQ(Module14Data::ValueB, 8);
     EXPECT_EQ(Module14Data::Countdown, 60);
+    // The view shows tab 2: only the summary refreshes it, and restarts its countdown.
+    EXPECT_EQ(hubView_.refreshes, 1);
+    EXPECT_EQ(hubView_.countdowns, (std::vector<int64_t>{60}));
+
+    // ---- a Msg0911 (sent by Module92's view) and its answer's success label
+    auto body = std::make_shared<net::Msg0911>();
+    body->valueA = 3;
+    body->valueB = 4;
+    framework::Send(AppFacade::Instance(), Module14Note::SendMsg0911, std::shared_ptr<const net::Msg0911>(body));
+    net::Msg0911 expected;
+    expected.valueA = 3;
+    expected.valueB = 4;
+    auto sent = server.WaitForFrame(911, [&] { Pump(); });
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->payloadHex, features::test::HexOf(expected));
+    ASSERT_TRUE(RunUntil([&] { return hubView_.successLabels == 1; }));
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0911 ok"}));
 
     // ---- item window B asks Module92 for kind B twice; a wallet change
     // rewrites both balances and asks once more.

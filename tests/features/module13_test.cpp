@@ -12,19 +12,24 @@
 #include "engine/core/Testing.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemCatalog.h"
-#include "framework/mvc/AppFacade.h"
-#include "net/messages/Msg0923.h"
-#include "ui/RegisterTypes.h"
-#include "ui/widgets/GameSprite.h"
-#include "ui/widgets/SpriteButton.h"
-#include "uikit/UITools.h"
-#include "uikit/panel/UIRenderPanel.h"
-#include "uikit/text/UILabel.h"
 #include "features/module13/Module13Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0922.h"
+#include "net/messages/Msg0923.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIFactory.h"
+#include "ui/popup/KeyedTipPopup.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
 
 using namespace features;
 namespace n = features::names;
@@ -268,4 +273,41 @@ TEST_F(Module13NodeWindowTest, AClaimedNodeShowsBothLevelsAndAMaxedOneOnlyItsOwn
     EXPECT_FALSE(w->claimButton->gameObject()->activeSelf());
     EXPECT_EQ(w->costLabel->transform()->localPosition().x, 233);
     EXPECT_FALSE(w->costCollider->enabled());
+}
+
+TEST_F(Module13NodeWindowTest, TheUpgradeWaitsForTheTipWhileATopUpIsNeeded) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    framework::DataManager::Instance().LocalPlayer = own;
+    ui::KeyedTipPopup::ResetForTests();
+    support::NotificationRecorder upgrades({Module13Note::Upgrade.Name()});
+    auto panel = ui::UIFactory::AddChildComponent<Module13InfoPanel>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(1);
+    ASSERT_TRUE(panel->built);
+    // The last level needs no top-up: the upgrade goes at once with the toggle's state.
+    auto last = std::make_shared<net::Msg0922>();
+    last->steps = 3;
+    last->lastLevelReached = 1;
+    panel->state = last;
+    panel->OnUpgrade(nullptr);
+    ASSERT_EQ(upgrades.entries.size(), 1u);
+    EXPECT_FALSE(upgrades.entries[0].body.As<bool>());
+    // Step 0 lacks 1500 currency (a top-up of 2): the tip opens and nothing goes.
+    auto first = std::make_shared<net::Msg0922>();
+    first->steps = 0;
+    panel->state = first;
+    EXPECT_EQ(panel->TopUpCost(), 2);
+    panel->OnUpgrade(nullptr);
+    EXPECT_EQ(upgrades.entries.size(), 1u);
+    EXPECT_TRUE(ui::KeyedTipPopup::instance);
+    // The confirmation switches auto-buy on and sends with it.
+    panel->OnTipConfirmed();
+    ASSERT_EQ(upgrades.entries.size(), 2u);
+    EXPECT_TRUE(upgrades.entries[1].body.As<bool>());
+    EXPECT_TRUE(panel->autoBuy->GetState());
+    // With auto-buy on, the next upgrade goes without the tip.
+    panel->OnUpgrade(nullptr);
+    EXPECT_EQ(upgrades.entries.size(), 3u);
+    if (ui::KeyedTipPopup::instance) engine::Object::Destroy(ui::KeyedTipPopup::instance->gameObject());
+    ui::KeyedTipPopup::ResetForTests();
+    framework::DataManager::Instance().LocalPlayer.reset();
 }

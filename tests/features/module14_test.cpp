@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
 #include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "net/messages/Msg0917.h"
-#include "net/messages/Msg0918.h"
 #include "features/common/Module14Data.h"
 #include "features/module14/Module14Window.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0912.h"
+#include "net/messages/Msg0917.h"
+#include "net/messages/Msg0918.h"
 #include "net/messages/Msg1141.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
