@@ -18,7 +18,9 @@
 #include "net/messages/Msg0922.h"
 #include "net/messages/Msg0924.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
@@ -119,6 +121,14 @@ TEST_P(Module13OnTheServer, TheStateFillsTheWindowAndTheUpgradeAndNodeRequestsGo
     EXPECT_TRUE(window->nodes[0]->locked->gameObject()->activeSelf());
     support::CompareWithGolden(GoldenDir(), "module13_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
+    // The arrows page the chapters between 1 and 7.
+    window->OnArrow(window->rightArrow->gameObject());
+    EXPECT_EQ(window->chapter, 4);
+    for (int i = 0; i < 5; ++i) window->OnArrow(window->leftArrow->gameObject());
+    EXPECT_EQ(window->chapter, 1);
+    EXPECT_FALSE(window->leftArrow->selected);
+    Pump(14);
+
     // The upgrade (auto-buy off); the answer's error state changes nothing.
     panel->SendUpgrade();
     net::Msg0920 upgrade;
@@ -130,7 +140,28 @@ TEST_P(Module13OnTheServer, TheStateFillsTheWindowAndTheUpgradeAndNodeRequestsGo
     Pump(4);
     EXPECT_EQ(CountOf(recorder, Module13Note::InfoReceived.Name()), 1u) << "the error state is dropped";
     EXPECT_EQ(Module13Window::currentState->steps, 23);
-    EXPECT_EQ(window->chapter, 3);
+    EXPECT_EQ(window->chapter, 1) << "still the chapter paged to";
+
+    // The last level (given here as the mediator would): chapter 7, digits 7
+    // and 10, every pip full, no upgrade, the level-up effect shown.
+    auto last = std::make_shared<net::Msg0922>();
+    last->steps = 70;
+    last->lastLevelReached = 1;
+    last->progress = 5;
+    window->OnInfo(last);
+    EXPECT_EQ(window->chapter, 7);
+    EXPECT_EQ(Module13Window::LevelDigits(*last), std::make_pair(std::string("7"), std::string("10")));
+    for (const auto& pip : panel->pips) EXPECT_EQ(pip->GetSpriteName(), n::kModule13FullPipSprite);
+    EXPECT_FALSE(panel->upgradeButton->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->autoBuy->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->nextStatMarker->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->hintLabel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->hintLabel->transform()->localPosition().x, -70);
+    EXPECT_EQ(panel->statsLabel->transform()->localPosition().x, 44);
+    EXPECT_EQ(panel->progressBar->properties.at(ui::ValueBar::kTextKey).As<std::string>(), "1000/1000");
+    EXPECT_TRUE(panel->effect->gameObject()->activeSelf()) << "a level-up";
+    Pump(30);
+    EXPECT_FALSE(panel->effect->gameObject()->activeSelf()) << "hidden after 0.5 s";
 
     // A click on node 1 opens the node window, which asks for its node.
     window->nodes[1]->OnClick(nullptr);

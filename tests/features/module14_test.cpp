@@ -3,13 +3,18 @@
 // price and stock texts for the two currency kinds and for neither.
 #include "features/module14/Module14.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/common/Module14Data.h"
 #include "features/module14/Module14Window.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0912.h"
 #include "net/messages/Msg0917.h"
@@ -141,4 +146,41 @@ TEST_F(Module14Test, PullingPastTheLastPageAsksForNothingButStillCountsThePage) 
     reply->pageCount = 5;
     page->SetData(*reply, reply);
     EXPECT_EQ(page->pageCount, 3);
+}
+
+TEST_F(Module14Test, TheEntryWindowsButtonsToggleTheirWindowsAndItsBundleIsOneName) {
+    // Views that open and close as the window command asks.
+    struct View : framework::IRegisteredView {
+        bool open = false;
+        bool IsOpen() const override { return open; }
+        engine::Vector3 OpenPosition() const override { return {}; }
+        void SetOpenPosition(float, float, float) override {}
+        void Open(int32_t) override { open = true; }
+        void Close() override { open = false; }
+        void SetObjectName(const std::string&) override {}
+    };
+    struct Views : framework::IViewRegistry {
+        std::map<std::string, View> views;
+        framework::IRegisteredView* Get(const std::string& name, bool create) override {
+            if (!create && !views.count(name)) return nullptr;
+            return &views[name];
+        }
+    } registry;
+    engine::ScopedService<framework::IViewRegistry> slot(&registry);
+    support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+    Module14Window::OpenBoard(nullptr);
+    Module14Window::OpenBoard(nullptr);
+    Module14Window::OpenRewardList(nullptr);
+    Module14Window::OpenItemWindowA(nullptr);
+    std::vector<framework::WindowOpenRequest> requests;
+    for (const auto& e : opened.entries) requests.push_back(e.body.As<framework::WindowOpenRequest>());
+    EXPECT_EQ(requests, (std::vector<framework::WindowOpenRequest>{{names::kModule14BoardWindowName, 0, 0, {}},
+                                                                   {names::kModule14BoardWindowName, 0, 0, {}},
+                                                                   {names::kModule13RewardListWindowName, 0, 0, {}},
+                                                                   {names::kModule14ItemWindowAName, 0, 0, {}}}));
+    const std::string path = Module14Window::BundleLoadPath();
+    EXPECT_NE(path.find(names::kModule14WindowName), std::string::npos) << path;
+    EXPECT_EQ(path.find(names::kModule14RemovedPathPart), std::string::npos) << path;
+    EXPECT_FALSE(registry.views[names::kModule14BoardWindowName].open) << "opened, then closed";
+    EXPECT_TRUE(registry.views[names::kModule14ItemWindowAName].open);
 }
