@@ -24,11 +24,19 @@
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
+#include "features/module13/Module13.h"
+#include "features/module13/Module13Window.h"
+#include "features/module14/Module14.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0918.h"
+#include "net/messages/Msg0922.h"
+#include "net/messages/Msg1143.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -192,6 +200,47 @@ void BuildModule03Scene() {
 
 }  // namespace
 
+// Module13 at step 23 with node 2 claimed.
+void BuildModule13Scene() {
+    Prepare({n::kModule13Table, n::kModule13RuleTable, "item"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Wallet->Third = 1000;
+    own->ScoreCoefficientA = 1.5;
+    own->ScoreCoefficientB = 2.0;
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule13WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0922>();
+        m->steps = 23;
+        m->progress = 400;
+        m->claimedRewards = {features::kModule13FirstRewardId + 1};
+        m->nodeValues = {5, 20, 5, 5};
+        framework::Send(features::Module13Note::InfoReceived, std::shared_ptr<const net::Msg0922>(m));
+    };
+}
+
+// Module14's board window with board 1's first page.
+void BuildModule14Scene() {
+    Prepare({"item"});
+    Open(n::kModule14BoardWindowName);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0918>();
+        m->boardKind = 1;
+        m->pageNumber = 1;
+        m->pageCount = 3;
+        const char* names[] = {"云天行", "雪见", "龙葵"};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto& row = m->rows.emplace_back(std::make_unique<net::Msg1143>());
+            row->first = i + 1;
+            row->name = names[i];
+            row->value = 123456 / (i + 1);
+            row->fourth = 60 - i;
+            row->fifth = 3 - i;
+        }
+        framework::Send(features::Module14Note::PageData, std::shared_ptr<const net::Msg0918>(m));
+    };
+}
+
 void RegisterFeatureScenes() {
     engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>();
     engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
@@ -200,6 +249,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module05", BuildModule05Scene);
     engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene);
     engine::SceneManager::RegisterScene("Module06", BuildModule06Scene);
+    engine::SceneManager::RegisterScene("Module13", BuildModule13Scene);
+    engine::SceneManager::RegisterScene("Module14", BuildModule14Scene);
 }
 
 }  // namespace app

@@ -12,6 +12,8 @@
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
+#include "features/module13/Module13.h"
+#include "features/module14/Module14.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -40,7 +42,9 @@ void RegisterModules() {
     RegisterModule02();
     RegisterModule04();
     RegisterModule03();
+    RegisterModule14();
     RegisterExternalLink();
+    RegisterModule13();
 }
 
 }  // namespace features

@@ -54,6 +54,12 @@ struct Module21Note {
     static constexpr framework::NotificationDef<> Opened{"Module21Note.Opened"};
 };
 
+// Module79's two replies, which Module13's reward list listens to.
+struct Module79Note {
+    static constexpr framework::NotificationDef<> Msg0274Received{"Module79Note.Msg0274Received"};
+    static constexpr framework::NotificationDef<> Msg0327Received{"Module79Note.Msg0327Received"};
+};
+
 // Registry names of the item jump windows that Module01's link opens.
 inline constexpr const char* kItemJumpHostWindowName = "ItemJumpHostWindow";
 inline constexpr const char* kItemJumpWindowName = "ItemJumpWindow";

@@ -368,6 +368,9 @@ public:
     // Two values the HUD stores for other views.
     int32_t PairFirst = 0;
     int32_t PairSecond = 0;
+    // The two coefficients of the upgrade features' power score.
+    double ScoreCoefficientA = 0;
+    double ScoreCoefficientB = 0;
 };
 
 }  // namespace framework
