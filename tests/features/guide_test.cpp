@@ -334,17 +334,7 @@ TEST_F(StoryRun, StoryStagesReportTheNextStageWhenTheirPassageCloses) {
     EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1, 3, 5}));
 }
 
-std::shared_ptr<scene::ActorEntity> AddActor(int64_t id, const char* extra, float x, float y) {
-    auto actor = std::make_shared<scene::ActorEntity>();
-    auto data = std::make_shared<scene::ActorData>();
-    data->EntityId = id;
-    if (extra) data->ExtraText = extra;
-    actor->SetEntityData(data);
-    actor->EnsureRoot();
-    actor->GetRootObject()->transform()->SetLocalPosition(engine::Vector3(x, 0, y));
-    ui::EntityRegistry::Add(actor);
-    return actor;
-}
+using features::test::AddActor;
 
 TEST_F(StoryRun, TheActorFilterKeepsTheSceneCastAndARestoreShowsEverybody) {
     auto a = AddActor(31, "guard", 0, 0), b = AddActor(32, "elder", 0, 0), c = AddActor(33, nullptr, 0, 0);

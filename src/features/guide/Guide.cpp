@@ -7,6 +7,7 @@
 #include "features/guide/GuideController.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/QuestGuide.h"
+#include "features/guide/QuestGuideSteps.h"
 #include "features/guide/StoryRunner.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
@@ -50,6 +51,11 @@ void OnGuideStoryStage(int32_t stage) {
     if (stage == 4) StoryStageHandler::Instance().ShowStageC();
 }
 
+void OnQuestGuideHubEvent(int32_t code) {
+    if (auto step = QuestGuideStep49::Current) step->OnHubEvent(code);
+    if (auto step = QuestGuideStep56::Current) step->OnHubEvent();
+}
+
 void StartGuideAnimation(int64_t entityId) {
     auto step = std::make_shared<GuideAnimationStep>();
     step->Source = std::make_shared<Module96Params>();
@@ -71,6 +77,8 @@ void ResetGuide() {
     GuideFlags::ClearInstance();
     StoryRunner::ClearInstance();
     GuideWindowArgs::Clear();
+    QuestGuideStep49::Current.reset();
+    QuestGuideStep56::Current.reset();
 }
 
 }  // namespace features

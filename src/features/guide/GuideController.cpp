@@ -248,7 +248,9 @@ void GuideController::Perform(const StepRecord& r) {
     } else if (r->IsKind(n::kGuideKindAutoRoute)) {
         SetSkipVisible(false);
         // The route's end comes back through OnRouteDone.
-        world.AdvanceRoute();
+        world.AdvanceRoute([weak = weak_from_this()] {
+            if (auto c = weak.lock()) c->OnRouteDone();
+        });
     } else if (r->IsKind(n::kGuideKindShowDetailPanel)) {
         GuideScene::GuidedMove = false;
         SetSkipVisible(false);

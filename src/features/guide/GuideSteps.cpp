@@ -33,6 +33,8 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/TextureCells.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
 #include "uikit/UIElement.h"
 
 namespace features {
@@ -82,6 +84,15 @@ void StepBase::Done() {
 }
 
 scene::LocalPlayer* GuidePlayer() { return scene::LocalPlayer::Instance(); }
+
+ui::RegisteredView* OpenGuideWindowView() {
+    auto& registry = ui::ComponentRegistry::Instance();
+    if (!registry.Contains(n::kGuideWindowName)) return nullptr;
+    auto* view = registry.Get(n::kGuideWindowName, false);
+    return view && view->IsOpen() ? view : nullptr;
+}
+
+IGuideWindowLines* OpenGuideWindowLines() { return dynamic_cast<IGuideWindowLines*>(OpenGuideWindowView()); }
 
 std::optional<engine::Vector2> RootPoint(scene::LocalPlayer* player) {
     if (!player) return std::nullopt;

@@ -13,6 +13,7 @@
 // Timing is in ticks of the main channel (one a frame). Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@ class LocalPlayer;
 
 namespace ui {
 class CellGroupView;
+class RegisteredView;
 class SpriteButton;
 }  // namespace ui
 
@@ -54,6 +56,17 @@ struct GuideScene {
     // Set before the guide asks for an automatic travel.
     static inline bool GuideTravel = false;
 };
+
+// The actors' facing directions (record 62 of the story and quest 10's
+// action take the third).
+struct ActorStatics {
+    static constexpr std::array<int32_t, 8> Directions = {0, 45, 90, 135, 180, 225, 270, 315};
+};
+
+// The open guide window (none when it is not open) and its lines (none
+// when the window does not show them).
+ui::RegisteredView* OpenGuideWindowView();
+IGuideWindowLines* OpenGuideWindowLines();
 
 // A step that a runner may cancel.
 class GuideStep {

@@ -42,8 +42,20 @@ public:
     // The entry detail panel; the callback runs when it is done.
     virtual void ShowDetailPanel(const std::string& text, const std::string& key, const std::string& second,
                                  Callback callback);
-    // The route of the shared route state is advanced (RouteState.Advance).
-    virtual void AdvanceRoute();
+    // The route of the shared route state is advanced (RouteState.Advance);
+    // `onEnd` runs once when the guided route stage ends (at once when the
+    // route is in its end mode).
+    virtual void AdvanceRoute(Callback onEnd);
+    // The guide session's step after the menu marker's tap
+    // (GuideSession.ContinueFromMenu; fallback: the main screen's normal
+    // mode).
+    virtual void ContinueFromMenu();
+    // Module82's tab panel: its rest position (none: no panel) and its
+    // placement.
+    virtual std::optional<engine::Vector2> Module82RestPosition();
+    virtual void PlaceModule82Panel(int32_t z, int32_t x, int32_t y);
+    // The periodic action service's enabled switch.
+    virtual void SetPeriodicEnabled(bool enabled);
     // The hint host's hint.
     virtual void ShowHint();
     virtual void HideHint();

@@ -9,6 +9,7 @@
 #include "features/guide/GuideNotes.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
+#include "features/guide/QuestGuideSteps.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -43,9 +44,9 @@ GuideFlags& ExistingFlags() {
     return GuideFlags::Instance();
 }
 
-// The steps of the quests whose classes come with the quest module.
-void StartOther(int32_t questId) {
-    IGuideWorld::Get().RunOtherStep("QuestGuideStep" + std::to_string(questId % 100), nullptr, nullptr);
+template <class Step>
+void StartNew() {
+    std::make_shared<Step>()->Start();
 }
 
 }  // namespace
@@ -55,18 +56,28 @@ void StartOther(int32_t questId) {
 void QuestGuideDispatcher::Dispatch(int32_t questId, int32_t eventType) {
     if (eventType == 3) {
         if (questId == QuestGuideStep16::kQuestId)
-            std::make_shared<QuestGuideStep16>()->Start();
-        else if (questId == 100100003 || questId == 100100049 || questId == 100100056)
-            StartOther(questId);
+            StartNew<QuestGuideStep16>();
+        else if (questId == QuestGuideStep03::kQuestId)
+            StartNew<QuestGuideStep03>();
+        else if (questId == QuestGuideStep49::kQuestId)
+            StartNew<QuestGuideStep49>();
+        else if (questId == QuestGuideStep56::kQuestId)
+            StartNew<QuestGuideStep56>();
         return;
     }
     if (eventType != 4) return;
     if (!IGuideWorld::Get().QuestState(questId))
         throw std::invalid_argument("quest guide: quest " + std::to_string(questId) + " is not listed");
     if (questId == QuestGuideStep16::kQuestId)
-        std::make_shared<QuestGuideStep16>()->Start();
-    else if (questId == 100100004 || questId == 100100010 || questId == 100100049 || questId == 100100056)
-        StartOther(questId);
+        StartNew<QuestGuideStep16>();
+    else if (questId == QuestGuideStep04::kQuestId)
+        StartNew<QuestGuideStep04>();
+    else if (questId == QuestGuideStep10::kQuestId)
+        StartNew<QuestGuideStep10>();
+    else if (questId == QuestGuideStep49::kQuestId)
+        StartNew<QuestGuideStep49>();
+    else if (questId == QuestGuideStep56::kQuestId)
+        StartNew<QuestGuideStep56>();
     else if (questId == 100100051)
         GuideActions::OpenGuideWindow(n::kGuideQuest51Passage);
 }
