@@ -78,6 +78,7 @@ void ResetGuide() {
     StoryRunner::ClearInstance();
     GuideWindowArgs::Clear();
     QuestGuideStep49::Current.reset();
+    GuideLive::Clear();
     QuestGuideStep56::Current.reset();
 }
 

@@ -74,6 +74,39 @@ std::string ExtraTextOf(const framework::EntityData& data) { return data.ExtraTe
 
 // ---------------------------------------------------------------- shared
 
+namespace {
+std::vector<std::shared_ptr<void>>& Held() {
+    static std::vector<std::shared_ptr<void>> held;
+    return held;
+}
+}  // namespace
+
+void GuideLive::Hold(std::shared_ptr<void> object) {
+    if (!Holds(object.get())) Held().push_back(std::move(object));
+}
+
+void GuideLive::Drop(const void* object) {
+    auto& held = Held();
+    for (auto it = held.begin(); it != held.end(); ++it)
+        if (it->get() == object) {
+            // The object may go with its last holder: out of the list first.
+            auto last = std::move(*it);
+            held.erase(it);
+            return;
+        }
+}
+
+bool GuideLive::Holds(const void* object) {
+    for (const auto& h : Held())
+        if (h.get() == object) return true;
+    return false;
+}
+
+void GuideLive::Clear() {
+    auto gone = std::move(Held());
+    Held().clear();
+}
+
 void StepBase::Done() {
     if (done_) return;
     if (!OnDone) throw std::invalid_argument("guide step: no continuation");

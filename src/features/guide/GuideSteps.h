@@ -68,6 +68,16 @@ struct ActorStatics {
 ui::RegisteredView* OpenGuideWindowView();
 IGuideWindowLines* OpenGuideWindowLines();
 
+// The guide objects that keep themselves alive while they wait (polls,
+// continuations of windows): held here until they are over, and all
+// dropped by the start-up reset (which clears the channels first).
+struct GuideLive {
+    static void Hold(std::shared_ptr<void> object);
+    static void Drop(const void* object);
+    static bool Holds(const void* object);
+    static void Clear();
+};
+
 // A step that a runner may cancel.
 class GuideStep {
 public:

@@ -85,7 +85,7 @@ void QuestGuideDispatcher::Dispatch(int32_t questId, int32_t eventType) {
 // ---------------------------------------------------------------- quest 16
 
 void QuestGuideStep16::Start() {
-    self_ = shared_from_this();
+    GuideLive::Hold(shared_from_this());
     Main()->AddListener(kPollTicks, 0, ChannelListener(this, &QuestGuideStep16::Poll));
 }
 
@@ -97,7 +97,7 @@ void QuestGuideStep16::Poll() {
         self->OnWindowClosed(o);
     };
     // The window's continuation keeps the step from here on.
-    self_.reset();
+    GuideLive::Drop(this);
 }
 
 void QuestGuideStep16::OnWindowClosed(engine::GameObject*) {

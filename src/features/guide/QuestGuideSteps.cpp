@@ -174,7 +174,7 @@ void QuestGuideStep03::Start() {
     Marker->transform()->SetPosition(engine::Vector3(2290, -45, 4985));
     auto record = std::make_shared<Module96Params>();
     record->Position = engine::Vector3(kTargetX, kTargetY, 0);
-    self_ = shared_from_this();
+    GuideLive::Hold(shared_from_this());
     auto wait = std::make_shared<WaitPlayerAtStep>();
     wait->Record = record;
     wait->OnDone = [self = shared_from_this()](engine::GameObject* o) { self->OnArrived(o); };
@@ -227,7 +227,7 @@ void QuestGuideStep03::Cleanup() {
     DestroyView(ArrivalEffect);
     DestroyView(PlayerEffect);
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep03::RenameSpeakers));
-    self_.reset();
+    GuideLive::Drop(this);
 }
 
 // ---------------------------------------------------------------- quest 04
@@ -241,7 +241,7 @@ void QuestGuideStep04::Start() {
     CharacterEffect = ui::UIFactory::CreateScaledChild(player->GetRootObject().get(),
                                                        EffectPath(n::kGuideQuest04CharacterEffect), 0, 0, 0);
     CharacterEffect->transform()->SetLocalRotation(engine::Quaternion::identity);
-    self_ = shared_from_this();
+    GuideLive::Hold(shared_from_this());
     Main()->AddListener(kEffectTicks, 1, ChannelListener(this, &QuestGuideStep04::OnEffectTimer));
 }
 
@@ -271,7 +271,7 @@ void QuestGuideStep04::OnWindowClosed(engine::GameObject*) {
     if (BlockerRoot) engine::Object::DestroyImmediate(BlockerRoot.get());
     BlockerRoot = {};
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep04::RenameSpeakers));
-    self_.reset();
+    GuideLive::Drop(this);
 }
 
 // ---------------------------------------------------------------- quest 10
@@ -301,12 +301,15 @@ void QuestGuideStep10::Start() {
     auto travel = Record(n::kGuideKindAutoTravel);
     travel->Position = engine::Vector3(6911, 7450, 0);
     Script.push_back(travel);
-    self_ = shared_from_this();
+    GuideLive::Hold(shared_from_this());
     if (float(own->MapX) <= kPollMaxX) {
         Main()->AddListener(kLoadingPollTicks, 0, ChannelListener(this, &QuestGuideStep10::OnLoadingPoll));
         Main()->AddListener(kWalkPollTicks, 0, ChannelListener(this, &QuestGuideStep10::OnWalkPoll));
     }
     OnLoadingPoll();
+    // Unstarted under the loading overlay with no poll: nothing is left to do.
+    if (!Current && !Main()->HasListener(ChannelListener(this, &QuestGuideStep10::OnLoadingPoll)))
+        GuideLive::Drop(this);
 }
 
 void QuestGuideStep10::OnLoadingPoll() {
@@ -394,13 +397,13 @@ void QuestGuideStep10::Finish() {
     Note(GuideNote::MainScreenMode, 1);
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep10::OnLoadingPoll));
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep10::OnWalkPoll));
-    self_.reset();
+    GuideLive::Drop(this);
 }
 
 // ---------------------------------------------------------------- quest 49
 
 void QuestGuideStep49::Start() {
-    self_ = shared_from_this();
+    GuideLive::Hold(shared_from_this());
     Main()->AddListener(kPollTicks, 0, ChannelListener(this, &QuestGuideStep49::Poll));
 }
 
@@ -409,10 +412,10 @@ void QuestGuideStep49::Poll() {
     if (!QuestListed(kQuestId)) {
         // The quest is gone: no more polls once this one is through.
         Main()->RemoveListener(ChannelListener(this, &QuestGuideStep49::Poll));
-        self_.reset();
+        GuideLive::Drop(this);
     }
     if (!QuestGuidePoll::OnMapAndReady(n::kGuideQuest49MapId) || Current) return;
-    self_ = shared_from_this();
+    GuideLive::Hold(shared_from_this());
     Current = shared_from_this();
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep49::Poll));
     Main()->AddListener(kPollTicks, 0, ChannelListener(this, &QuestGuideStep49::WatchMap));
@@ -528,7 +531,7 @@ void QuestGuideStep49::WatchMap() {
     // A drop watch still running keeps the object until it ends.
     if (!Main()->HasListener(ChannelListener(this, &QuestGuideStep49::WatchDrops)) &&
         !Main()->HasListener(ChannelListener(this, &QuestGuideStep49::CollectDrops)))
-        self_.reset();
+        GuideLive::Drop(this);
 }
 
 void QuestGuideStep49::WatchDrops() {
@@ -544,20 +547,20 @@ void QuestGuideStep49::WatchDrops() {
     }
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep49::WatchDrops));
     GuideScene::GuidedMove = false;
-    if (!Current || Current.get() != this) self_.reset();
+    if (!Current || Current.get() != this) GuideLive::Drop(this);
 }
 
 void QuestGuideStep49::CollectDrops() {
     auto keep = shared_from_this();
     if (framework::SceneMath::MapIdText == n::kGuideQuest49MapId) QuestGuidePoll::CollectAll();
     GuideScene::GuidedMove = false;
-    if (!Current || Current.get() != this) self_.reset();
+    if (!Current || Current.get() != this) GuideLive::Drop(this);
 }
 
 // ---------------------------------------------------------------- quest 56
 
 void QuestGuideStep56::Start() {
-    self_ = shared_from_this();
+    GuideLive::Hold(shared_from_this());
     Main()->AddListener(kPollTicks, 0, ChannelListener(this, &QuestGuideStep56::Poll));
 }
 
@@ -565,12 +568,12 @@ void QuestGuideStep56::Poll() {
     auto keep = shared_from_this();
     if (!QuestListed(kQuestId)) {
         Main()->RemoveListener(ChannelListener(this, &QuestGuideStep56::Poll));
-        self_.reset();
+        GuideLive::Drop(this);
     }
     if (!QuestGuidePoll::OnMapAndReady(n::kGuideQuest56MapId)) return;
     IGuideWorld::Get().SetModule25Enabled(false);
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep56::Poll));
-    self_ = shared_from_this();
+    GuideLive::Hold(shared_from_this());
     Current = shared_from_this();
     Script.clear();
     auto passage = Record(n::kGuideKindOpenGuideWindow);
@@ -681,7 +684,7 @@ void QuestGuideStep56::End() {
         RemoveMarker();
     }
     main->RemoveListener(ChannelListener(this, &QuestGuideStep56::HighlightTarget));
-    self_.reset();
+    GuideLive::Drop(this);
 }
 
 }  // namespace features

@@ -58,9 +58,6 @@ public:
     void RenameSpeakers();
     void OnWindowClosed(engine::GameObject*);
     void Cleanup();
-
-private:
-    std::shared_ptr<QuestGuideStep03> self_;
 };
 
 // Quest 100100004: an effect on the held character, then a passage over a
@@ -77,9 +74,6 @@ public:
     void OnEffectTimer();
     void RenameSpeakers();
     void OnWindowClosed(engine::GameObject*);
-
-private:
-    std::shared_ptr<QuestGuideStep04> self_;
 };
 
 // Quest 100100010: a passage, a walk, an action, a glide and the travel to
@@ -99,9 +93,6 @@ public:
     void OnWalkPoll();
     void RunNext();
     void Finish();
-
-private:
-    std::shared_ptr<QuestGuideStep10> self_;
 };
 
 // Quest 100100049: the Module82 panel gives way to a small guide panel
@@ -139,7 +130,6 @@ public:
 
 private:
     void BuildPanel();
-    std::shared_ptr<QuestGuideStep49> self_;
 };
 
 // Quest 100100056: a passage, then a wait until the named character has
@@ -175,7 +165,6 @@ private:
     void ShowMarker();
     // The collection is over: what is left goes and the object with it.
     void End();
-    std::shared_ptr<QuestGuideStep56> self_;
 };
 
 // The shared parts of the quest guides' polls and drop collection.
