@@ -7,6 +7,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/guide/GuideNotes.h"
+#include "features/guide/GuideScenes.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
 #include "features/guide/QuestGuideSteps.h"
@@ -165,9 +166,10 @@ void StoryStageHandler::OnMapLeft() {
 }
 
 void StoryStageHandler::OnStageBTimer() {
-    auto record = std::make_shared<Module96Params>();
-    record->Value = kFeaturePanelMode;
-    IGuideWorld::Get().RunOtherStep("FeaturePanelStep", record, nullptr);
+    auto step = std::make_shared<FeaturePanelStep>();
+    step->Record = std::make_shared<Module96Params>();
+    step->Record->Value = kFeaturePanelMode;
+    step->Start();
     auto* player = GuidePlayer();
     if (!player || !player->GetRootObject() || !player->GetRootObject()->transform()->parent())
         throw std::invalid_argument("story stage: the own character has no parent object");
