@@ -925,6 +925,46 @@ def build_player_bundles(out, bundletool):
     return count
 
 
+def guide_model(colour, animated):
+    """A guide model or effect: a block and, for the scenes, an animator with
+    the guide's integer parameter "Action"."""
+    nodes = [{"name": "block", "parent": None, "boxes": [((-20, 0, -20), (20, 60, 20), colour, 0)]},
+             {"name": "Sparks", "parent": None, "translation": (0, 30, 0),
+              "extras": {"particles": {"duration": 1.0, "loop": True, "rate": 10, "lifetime": [0.5, 0.8],
+                                       "speed": [10, 20], "size": [2, 4], "color": [1, 0.9, 0.4, 1],
+                                       "maxParticles": 20, "seed": 3, "additive": True}}}]
+    if not animated:
+        return rigid_glb(nodes)
+    clips = [{"name": "idle", "channels": [(0, "translation", [0, 1], [(0, 0, 0), (0, 4, 0)])]}]
+    controller = {"parameters": [{"name": "Action", "type": "int", "default": 0}], "defaultState": "idle",
+                  "states": [{"name": "idle", "clip": "idle"}], "transitions": []}
+    return rigid_glb(nodes, clips, controller)
+
+
+def build_guide_bundles(out, bundletool):
+    """The guide's models and effects, each bundle holding one asset of its
+    own name: the model scenes, the showcase models (one a character type)
+    and their effects, the quest guides' effects, the feature panel's
+    effects, the overlay and the drop reward."""
+    names = header_names(FEATURE_NAMES, ())
+    prefabs, effects = names["kGuidePrefabFolder"], names["kGuideEffectFolder"]
+    gold, blue = (1, 0.8, 0.3, 0.8), (0.3, 0.6, 1, 1)
+    assets = [(prefabs, names["kGuideCutsceneModel"], guide_model(blue, True))]
+    for key in ("kGuidePanelEffectC", "kGuidePanelEffectE", "kGuideOverlayPrefab", "kGuideDropRewardAsset"):
+        assets.append((prefabs, names[key], guide_model(gold, False)))
+    for key in ("kGuideQuest03SceneEffect", "kGuideQuest04CharacterEffect", "kGuideQuest04ScreenEffect",
+                "kGuideShowcaseEffect1", "kGuideShowcaseEffect2", "kGuideShowcaseEffect3"):
+        assets.append((effects, names[key], guide_model(gold, False)))
+    for t in (1, 2, 3):
+        model = names["kGuideShowcaseModel%d" % t]
+        bundle = names["kGuidePlayerModelPrefix"] + str(t)
+        assets.append((names["kGuidePlayerKindText"], bundle, (model, guide_model(CLASS_COLOURS[t - 1], True))))
+    for folder, bundle, data in assets:
+        asset, glb = data if isinstance(data, tuple) else (bundle, data)
+        pack_bundle({asset + ".glb": glb}, folder, bundle, out, bundletool)
+    return len(assets)
+
+
 # --- build steps --------------------------------------------------------------
 
 FEATURE_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "features", "common",
@@ -1053,6 +1093,7 @@ def main():
     tables = build_config(a.src, a.out)
     bundles = build_bundles(a.src, a.out, a.bundletool)
     bundles += build_player_bundles(a.out, a.bundletool)
+    bundles += build_guide_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.out, a.bundletool)
     build_maps(a.out)
     listed = build_update(a.out)

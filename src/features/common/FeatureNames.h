@@ -879,7 +879,7 @@ inline constexpr const char* kGuideQuest03SceneEffect = "guide_quest03_scene";
 inline constexpr const char* kGuideQuest04CharacterEffect = "guide_quest04_character";
 inline constexpr const char* kGuideQuest04ScreenEffect = "guide_quest04_screen";
 inline constexpr const char* kGuideQuest03ClosedWindow = "Module94Window";
-inline constexpr const char* kGuideModule82IconSprite = "dev_icon_frame";
+inline constexpr const char* kGuideModule82IconSprite = "dev_badge";
 inline constexpr const char* kGuideArrowSprite = "dev_arrow";
 inline constexpr const char* kGuideTargetHighlightNote = "Guide.TargetHighlight";
 // The model scenes of the introductory story: the model, the panel
@@ -925,13 +925,13 @@ inline constexpr const char* kGuideCardPart = "card_part";
 // The drop reward show: the seven rewards (icon sprite, count), its effect,
 // the overhead anchor, the count sign, the digits, the rise's completion
 // message.
-inline constexpr const char* kGuideRewardEntry1 = "dev_icon_coin,200";
+inline constexpr const char* kGuideRewardEntry1 = "dev_icon_gold,200";
 inline constexpr const char* kGuideRewardEntry2 = "dev_icon_gem,10";
 inline constexpr const char* kGuideRewardEntry3 = "dev_icon_potion,5";
-inline constexpr const char* kGuideRewardEntry4 = "dev_icon_scroll,3";
-inline constexpr const char* kGuideRewardEntry5 = "dev_icon_sword,1";
-inline constexpr const char* kGuideRewardEntry6 = "dev_icon_armour,1";
-inline constexpr const char* kGuideRewardEntry7 = "dev_icon_exp,500";
+inline constexpr const char* kGuideRewardEntry4 = "dev_icon_gold,3";
+inline constexpr const char* kGuideRewardEntry5 = "dev_icon_gem,1";
+inline constexpr const char* kGuideRewardEntry6 = "dev_icon_potion,1";
+inline constexpr const char* kGuideRewardEntry7 = "dev_icon_gold,500";
 inline constexpr const char* kGuideDropRewardAsset = "guide_drop_reward";
 inline constexpr const char* kGuideOverheadAnchor = "overhead";
 inline constexpr const char* kGuideCountSignSprite = "num_x";

@@ -417,7 +417,13 @@ void FeaturePanelStep::Start() {
     // A main screen without the panel (or the blocker's parent) shows no
     // highlight; the step still ends on time.
     if (engine::GameObject* panel = FeaturePanel()) {
-        panel->AddComponent<uikit::UIRenderPanel>()->SetDepth(20);
+        // One panel on the object, also for a second start.
+        auto raised = panel->GetComponent<uikit::UIRenderPanel>();
+        if (!raised) {
+            raised = panel->AddComponent<uikit::UIRenderPanel>();
+            RaisedPanel = engine::Handle<engine::Component>(raised.get());
+        }
+        raised->SetDepth(20);
         panel->SetActive(false);
         panel->SetActive(true);
     }
@@ -456,8 +462,8 @@ void FeaturePanelStep::Finish() {
 
 void FeaturePanelStep::Cleanup() {
     auto keep = shared_from_this();
-    if (engine::GameObject* panel = ui::GameObjectUtil::FindCached11())
-        if (auto component = panel->GetComponent<uikit::UIRenderPanel>()) engine::Object::Destroy(component.get());
+    if (RaisedPanel) engine::Object::Destroy(RaisedPanel.get());
+    RaisedPanel = {};
     Destroy(EffectA.get());
     Destroy(EffectB.get());
     GuideLive::Drop(this);

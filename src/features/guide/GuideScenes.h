@@ -134,6 +134,8 @@ public:
     StepDoneHandler OnDone;
     StepRecord Record;
     engine::Handle<engine::GameObject> EffectA, EffectB, Blocker;
+    // The panel the start added to the feature panel's object.
+    engine::Handle<engine::Component> RaisedPanel;
 
     void Start();
     void BuildBlocker();
