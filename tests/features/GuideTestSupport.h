@@ -26,6 +26,7 @@
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
 #include "features/guide/QuestGuide.h"
+#include "features/guide/QuestGuideSteps.h"
 #include "features/guide/StoryRunner.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -190,6 +191,8 @@ protected:
     void TearDown() override {
         engine::Debug::RemoveListener(logId_);
         GuideController::Instance.reset();
+        // A wait that never ended lets its owner go.
+        if (auto wait = GuideCurrentSteps::controller) wait->Cancel();
         ResetGuide();
         StoryStageHandler::ResetForTests();
         framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;

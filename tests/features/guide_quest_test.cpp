@@ -37,8 +37,6 @@ protected:
         framework::SceneContext::PeriodicActionRunning = false;
     }
     void TearDown() override {
-        // A wait that never ended lets its owner go.
-        if (auto wait = GuideCurrentSteps::controller) wait->Cancel();
         QuestGuideStep49::Current.reset();
         QuestGuideStep56::Current.reset();
         scene::SkillTargetState::selectedTargetId = 0;

@@ -2,9 +2,11 @@
 
 #include "engine/core/Service.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideEntries.h"
 #include "features/common/GuideSession.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/guide/GuideController.h"
+#include "features/guide/GuideScenes.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/QuestGuide.h"
 #include "features/guide/QuestGuideSteps.h"
@@ -26,6 +28,14 @@ void OnProgressMessage(const engine::Value& argument) {
     auto message = framework::MessageHub::Deserialize<net::Msg0730>(packet->Payload());
     if (message) OnGuideProgress(message->field1);
 }
+
+class GuideEntries : public IGuideEntries {
+public:
+    void StartGuideOverlay() override { std::make_shared<GuideOverlay>()->Start(); }
+    void CloseGuideOverlay() override {
+        if (auto overlay = GuideOverlay::Instance) overlay->Close();
+    }
+};
 
 class MapEntryGuide : public scene::IMapEntryGuide {
 public:
@@ -71,6 +81,8 @@ void RegisterGuide() {
 void InstallGuideServices() {
     static MapEntryGuide mapEntry;
     engine::Service<scene::IMapEntryGuide>::Install(&mapEntry);
+    static GuideEntries entries;
+    engine::Service<IGuideEntries>::Install(&entries);
 }
 
 void ResetGuide() {
@@ -78,6 +90,7 @@ void ResetGuide() {
     StoryRunner::ClearInstance();
     GuideWindowArgs::Clear();
     QuestGuideStep49::Current.reset();
+    GuideOverlay::Instance.reset();
     GuideLive::Clear();
     QuestGuideStep56::Current.reset();
 }

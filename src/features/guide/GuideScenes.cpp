@@ -598,14 +598,25 @@ void DropRewardEffect::ShowNext() {
     }
     const std::string entry = Pending.front();
     Pending.erase(Pending.begin());
+    // An entry that cannot be shown is logged and skipped; the next
+    // interval shows the next one.
     const size_t comma = entry.find(',');
-    if (comma == std::string::npos) throw std::out_of_range("drop reward: no count in " + entry);
+    int32_t count = 0;
+    try {
+        if (comma == std::string::npos) throw std::out_of_range("no count");
+        count = std::stoi(entry.substr(comma + 1));
+    } catch (const std::exception&) {
+        engine::Debug::LogWarning("drop reward: no count in " + entry);
+        return;
+    }
     const std::string icon = entry.substr(0, comma);
-    const int32_t count = std::stoi(entry.substr(comma + 1));
-    auto model = RequirePlayer("drop reward").GetGameObject();
-    if (!model) throw std::invalid_argument("drop reward: the local player has no model");
-    engine::Transform* anchor = model->transform()->Find(n::kGuideOverheadAnchor);
-    if (!anchor) throw std::invalid_argument("drop reward: no overhead anchor");
+    auto* player = GuidePlayer();
+    auto model = player ? player->GetGameObject() : engine::Handle<engine::GameObject>();
+    engine::Transform* anchor = model ? model->transform()->Find(n::kGuideOverheadAnchor) : nullptr;
+    if (!anchor) {
+        engine::Debug::LogWarning("drop reward: the own character has no overhead anchor");
+        return;
+    }
     auto row = ui::UIFactory::AddChildAt(anchor->gameObject(), 0, -30, 0);
     ui::UIFactory::CreateButton(row.get(), icon, -80, 0);
     ui::UIFactory::CreateButton(row.get(), n::kGuideCountSignSprite, -30, 0, nullptr, ui::UIAssets::GetSlot8());

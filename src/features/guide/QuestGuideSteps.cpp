@@ -153,7 +153,9 @@ void QuestGuidePoll::CollectAll() {
     std::vector<std::shared_ptr<scene::DropItemEntity>> drops;
     for (const auto& [key, entity] : ui::EntityRegistry::All())
         if (auto drop = std::dynamic_pointer_cast<scene::DropItemEntity>(entity)) drops.push_back(drop);
-    for (const auto& drop : drops) drop->OnInteract();
+    // Each drop's own pick-up: a request when it may be picked up, else its
+    // own refusal.
+    for (const auto& drop : drops) drop->RequestPickup();
     if (ui::ConfirmDialog::isShowing)
         if (auto* dialog = ui::ConfirmDialog::Instance()) dialog->Close();
     Note(GuideNote::DropsCollected);

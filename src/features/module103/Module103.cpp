@@ -9,6 +9,7 @@
 #include "engine/core/Service.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/EffectToggleFlags.h"
+#include "features/common/GuideEntries.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -709,8 +710,14 @@ void Module103Proxy::OnSoundCue(const net::Msg0741& m, const NetPacket&) {
 }
 
 void Module103Proxy::OnGuideSignal(const net::Msg0373& m, const NetPacket&) {
-    // Signal 10 starts the guide overlay, which is not part of this client.
-    if (m.signal == 10) return;
+    // Signal 10 starts the guide overlay.
+    if (m.signal == 10) {
+        if (auto* guide = engine::Service<IGuideEntries>::Find())
+            guide->StartGuideOverlay();
+        else
+            engine::Debug::Log("Module103: no guide for the overlay");
+        return;
+    }
     auto record = std::make_shared<net::Msg0373>();
     record->field1 = m.field1;
     record->signal = m.signal;
