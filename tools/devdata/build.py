@@ -223,6 +223,45 @@ def skin(recipe):
                     dx = abs(px - w / 2 + 0.5)
                     if py >= h // 4 and dx <= half:
                         c = edge if dx > half - 1.5 or py < h // 4 + 1 else a
+                elif kind == "face":
+                    # a round face: two eyes and a mouth (spec "mouth": smile,
+                    # flat or open)
+                    d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
+                    if d <= w / 2 - 1:
+                        c = edge if d > w / 2 - 1 - t else a
+                        u, v = (px + 0.5) / w, (py + 0.5) / h
+                        if ((u - 0.35) ** 2 + (v - 0.38) ** 2) ** 0.5 < 0.07 or \
+                           ((u - 0.65) ** 2 + (v - 0.38) ** 2) ** 0.5 < 0.07:
+                            c = b
+                        mouth = spec.get("mouth", "smile")
+                        if 0.3 < u < 0.7:
+                            if mouth == "smile" and abs(v - (0.62 + 0.6 * (u - 0.5) ** 2 * -1 + 0.08)) < 0.05:
+                                c = b
+                            elif mouth == "flat" and abs(v - 0.68) < 0.04:
+                                c = b
+                            elif mouth == "open" and ((u - 0.5) ** 2 + (v - 0.68) ** 2) ** 0.5 < 0.1:
+                                c = b
+                elif kind == "digit":
+                    # a seven-segment glyph (spec "glyph": a digit or "x")
+                    g = str(spec.get("glyph", "0"))
+                    u, v = (px + 0.5) / w, (py + 0.5) / h
+                    th_u, th_v = 0.2, 0.1
+                    if g == "x":
+                        on = 0.15 < u < 0.85 and 0.25 < v < 0.85 and \
+                            (abs((u - 0.5) - (v - 0.55)) < 0.1 or abs((u - 0.5) + (v - 0.55)) < 0.1)
+                    else:
+                        segs = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd",
+                                "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abcdfg"}[g]
+                        top, mid, bot = abs(v - 0.1) < th_v, abs(v - 0.5) < th_v / 1.2, abs(v - 0.9) < th_v
+                        left, right = abs(u - 0.15) < th_u / 1.5, abs(u - 0.85) < th_u / 1.5
+                        upper, lower = 0.1 <= v <= 0.5, 0.5 <= v <= 0.9
+                        inner = 0.1 < u < 0.9
+                        on = ("a" in segs and top and inner) or ("g" in segs and mid and inner) or \
+                             ("d" in segs and bot and inner) or ("f" in segs and left and upper) or \
+                             ("b" in segs and right and upper) or ("e" in segs and left and lower) or \
+                             ("c" in segs and right and lower)
+                    if on:
+                        c = a
                 else:
                     fail("skin: unknown kind " + kind)
                 line.append(tuple(c))

@@ -934,8 +934,8 @@ inline constexpr const char* kGuideRewardEntry6 = "dev_icon_potion,1";
 inline constexpr const char* kGuideRewardEntry7 = "dev_icon_gold,500";
 inline constexpr const char* kGuideDropRewardAsset = "guide_drop_reward";
 inline constexpr const char* kGuideOverheadAnchor = "head";
-inline constexpr const char* kGuideCountSignSprite = "num_x";
-inline constexpr const char* kGuideDigitPrefix = "num_";
+inline constexpr const char* kGuideCountSignSprite = "num_yellow_x";
+inline constexpr const char* kGuideDigitPrefix = "num_yellow_";
 inline constexpr const char* kGuideDigitZero = "0";
 inline constexpr const char* kGuideRewardRiseDone = "OnRewardRiseDone";
 // The character showcase: the models and effects by character type, the
