@@ -964,10 +964,11 @@ def build_player_bundles(out, bundletool):
     return count
 
 
-def guide_model(colour, animated):
-    """A guide model or effect: a block and, for the scenes, an animator with
-    the guide's integer parameter "Action"."""
-    nodes = [{"name": "block", "parent": None, "boxes": [((-20, 0, -20), (20, 60, 20), colour, 0)]},
+def guide_model(colour, animated, lift=0):
+    """A guide model or effect: a block (raised by `lift`, for a model placed
+    below its view) and, for the scenes, an animator with the guide's integer
+    parameter "Action"."""
+    nodes = [{"name": "block", "parent": None, "boxes": [((-20, lift, -20), (20, lift + 60, 20), colour, 0)]},
              {"name": "Sparks", "parent": None, "translation": (0, 30, 0),
               "extras": {"particles": {"duration": 1.0, "loop": True, "rate": 10, "lifetime": [0.5, 0.8],
                                        "speed": [10, 20], "size": [2, 4], "color": [1, 0.9, 0.4, 1],
@@ -988,7 +989,8 @@ def build_guide_bundles(out, bundletool):
     names = header_names(FEATURE_NAMES, ())
     prefabs, effects = names["kGuidePrefabFolder"], names["kGuideEffectFolder"]
     gold, blue = (1, 0.8, 0.3, 0.8), (0.3, 0.6, 1, 1)
-    assets = [(prefabs, names["kGuideCutsceneModel"], guide_model(blue, True))]
+    # The panel scene shows the cutscene model 833 units down at scale 3.3.
+    assets = [(prefabs, names["kGuideCutsceneModel"], guide_model(blue, True, 230))]
     for key in ("kGuidePanelEffectC", "kGuidePanelEffectE", "kGuideOverlayPrefab", "kGuideDropRewardAsset"):
         assets.append((prefabs, names[key], guide_model(gold, False)))
     for key in ("kGuideQuest03SceneEffect", "kGuideQuest04CharacterEffect", "kGuideQuest04ScreenEffect",

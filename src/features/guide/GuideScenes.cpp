@@ -68,10 +68,13 @@ engine::GameObject* RequireCached(engine::GameObject* object, const char* who, c
     return object;
 }
 
-// The blocker sprite of a model scene, faded from nearly clear.
+// The blocker sprite of a model scene (dark: the scene fades out behind
+// it), faded from nearly clear.
 engine::Handle<uikit::UIElement> FadingBlocker(engine::GameObject* parent) {
     auto blocker = MakeScreenBlocker(parent);
-    return engine::Handle<uikit::UIElement>(blocker->GetComponent<uikit::UIAtlasSprite>().get());
+    engine::Handle<uikit::UIElement> element(blocker->GetComponent<uikit::UIAtlasSprite>().get());
+    element->SetColor(engine::Color(0, 0, 0, 1));
+    return element;
 }
 
 void FadeThen(uikit::UIElement* element, float alpha, std::function<void()> then) {
