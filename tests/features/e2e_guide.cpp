@@ -242,14 +242,17 @@ TEST_F(QuestGuideOnline, Quest49TakesTheServersCodesAndCollectsTheDrops) {
     ASSERT_TRUE(Showing(n::kGuideQuest49PassageD));
     ASSERT_TRUE(QuestGuideStep49::Current);
     EXPECT_FALSE(QuestGuideStep49::Current->Panel);
+    // The 20 checks of a drop left, 30 ticks apart, and the collection 150
+    // ticks after the last.
+    Ticks(30 * 20 + 150 + 2);
+    EXPECT_FALSE(notes.entries.empty()) << "collected";
     auto frame = server.WaitForFrame(246, [&] { Pump(); });
-    ASSERT_TRUE(frame) << "the collection after the 20 checks of a drop left";
+    ASSERT_TRUE(frame);
     net::Msg0246 pick;
     pick.entityId = 556;
     EXPECT_EQ(frame->payloadHex, support::ScriptHex(framework::MessageEncoder::Serialize(pick)));
     ASSERT_TRUE(Until([&] { return !server.ExpectResults().empty(); }));
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0246 ok"}));
-    ASSERT_TRUE(Until([&] { return !notes.entries.empty(); }));
     EXPECT_EQ(notes.Names(), (std::vector<std::string>{n::kGuideDropsCollectedNote}));
     for (int i = 0; i < 50; ++i) Pump();
     EXPECT_EQ(server.ExpectResults().size(), 1u) << "one pick-up request";
