@@ -62,7 +62,7 @@ void BuildChatScene() {
     window->QueueChannelLine(Line(1, 20002, "阿飞", "大家好，今晚一起打副本吗？"));
     window->QueueChannelLine(Line(3, 20003, "小李", "队伍集合，目标黑风寨"));
     window->QueueChannelLine(Line(4, 0, "", "服务器将于23点维护"));
-    window->QueueChannelLine(Line(1, 10001, "逍遥子", "算我一个"));
+    window->QueueChannelLine(Line(1, 10001, "逍遥子", "算我一个#01"));
     engine::Debug::Log("chat scene: the chat window is open with four lines queued");
 }
 

@@ -47,6 +47,7 @@ std::filesystem::path DevDataDir() {
 
 // The story's first passages, as the guide dialogue table holds them.
 constexpr const char* kPassages = R"({
+    "story_model_scene": [{"speaker": "elder", "name": "村长", "text": "这片土地曾经被黑雾笼罩……"}],
     "intro01": [{"speaker": "elder", "name": "村长", "text": "醒醒，年轻人。沿着箭头走，去村口找我。"}],
     "intro02": [{"speaker": "elder", "name": "村长", "text": "看到屏幕下方的技能了吗？点一下试试。"}]
 })";
@@ -66,14 +67,17 @@ public:
         isOpen = true;
         auto args = features::GuideWindowArgs::Instance;
         auto entries = args ? args->BuildEntries() : std::nullopt;
-        box_ = ui::UIFactory::AddChildComponent<features::GuideDialogueBox>(ui::GameObjectUtil::FindCached1(), 0, 0, 0);
+        // Over the story's own panels, as the game's guide window is.
+        holder_ = uikit::UITools::AddChildComponent<uikit::UIRenderPanel>(ui::GameObjectUtil::FindCached1());
+        holder_->SetDepth(kDepth);
+        box_ = ui::UIFactory::AddChildComponent<features::GuideDialogueBox>(holder_->gameObject(), 0, 0, 0);
         if (entries && !entries->empty()) box_->SetEntry(entries->front(), false);
         box_->onFinished = uikit::UIObjectEventHandler::Callback([this](engine::GameObject*) { Close(); });
     }
     void Close() override {
         if (!isOpen) return;
         isOpen = false;
-        if (box_) engine::Object::Destroy(box_->gameObject());
+        if (holder_) engine::Object::Destroy(holder_->gameObject());
         auto args = features::GuideWindowArgs::Instance;
         features::GuideWindowArgs::Clear();
         features::GuideFlags::Instance().GuideReady = true;
@@ -81,6 +85,8 @@ public:
     }
 
 private:
+    static constexpr int32_t kDepth = 200;
+    engine::Handle<uikit::UIRenderPanel> holder_;
     engine::Handle<features::GuideDialogueBox> box_;
 };
 

@@ -26,6 +26,7 @@
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
 #include "features/guide/QuestGuide.h"
+#include "features/guide/QuestGuideSteps.h"
 #include "features/guide/StoryRunner.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -33,6 +34,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "ui/RegisterTypes.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -44,13 +46,17 @@
 namespace features::test {
 
 // The guide window as the tests need it.
-class TestGuideWindow : public ui::RegisteredView {
+class TestGuideWindow : public ui::RegisteredView, public IGuideWindowLines {
 public:
     static inline std::vector<std::string> opened;
     static inline TestGuideWindow* current = nullptr;
+    // Two lines a passage.
+    std::vector<Module96Data> lines;
+    std::vector<Module96Data>& Lines() override { return lines; }
     void Open(int32_t) override {
         isOpen = true;
         current = this;
+        lines.assign(2, Module96Data{});
         opened.push_back(GuideWindowArgs::Instance && GuideWindowArgs::Instance->Key ? *GuideWindowArgs::Instance->Key
                                                                                      : "");
     }
@@ -107,12 +113,42 @@ public:
     std::vector<float> menuMarks;
     std::optional<int32_t> questState;
     std::optional<int32_t> QuestState(int32_t) override { return questState; }
-    void MarkMenuButton(float value, Callback) override { menuMarks.push_back(value); }
+    std::vector<Callback> menuCallbacks;
+    void MarkMenuButton(float value, Callback callback) override {
+        menuMarks.push_back(value);
+        menuCallbacks.push_back(callback);
+    }
+    std::vector<Callback> routeEnds;
+    void AdvanceRoute(Callback onEnd) override { routeEnds.push_back(onEnd); }
+    void ContinueFromMenu() override { calls.push_back("continueFromMenu"); }
+    void StopPeriodicActions() override { calls.push_back("stopPeriodic"); }
+    void SetModule25Enabled(bool on) override { calls.push_back(on ? "module25On" : "module25Off"); }
+    std::optional<engine::Vector2> restPosition;
+    std::optional<engine::Vector2> Module82RestPosition() override { return restPosition; }
+    std::vector<engine::Vector3> panelPlaces;
+    void PlaceModule82Panel(int32_t z, int32_t x, int32_t y) override {
+        panelPlaces.emplace_back(float(x), float(y), float(z));
+    }
+    std::vector<bool> periodicEnabled;
+    void SetPeriodicEnabled(bool on) override { periodicEnabled.push_back(on); }
     void RunOtherStep(const std::string& kind, const StepRecord&, StepDoneHandler done) override {
         steps.push_back(kind);
         if (done) done(nullptr);
     }
 };
+
+// A character in the registry with its root at (x, 0, y).
+inline std::shared_ptr<scene::ActorEntity> AddActor(int64_t id, const char* extra, float x, float y) {
+    auto actor = std::make_shared<scene::ActorEntity>();
+    auto data = std::make_shared<scene::ActorData>();
+    data->EntityId = id;
+    if (extra) data->ExtraText = extra;
+    actor->SetEntityData(data);
+    actor->EnsureRoot();
+    actor->GetRootObject()->transform()->SetLocalPosition(engine::Vector3(x, 0, y));
+    ui::EntityRegistry::Add(actor);
+    return actor;
+}
 
 class GuideScene : public ::testing::Test {
 protected:
@@ -155,6 +191,8 @@ protected:
     void TearDown() override {
         engine::Debug::RemoveListener(logId_);
         GuideController::Instance.reset();
+        // A wait that never ended lets its owner go.
+        if (auto wait = GuideCurrentSteps::controller) wait->Cancel();
         ResetGuide();
         StoryStageHandler::ResetForTests();
         framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;

@@ -18,6 +18,7 @@
 #include "features/chat/ChatInput.h"
 #include "features/chat/ChatLines.h"
 #include "features/chat/ChatLink.h"
+#include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/VoiceClipConverter.h"
@@ -42,6 +43,10 @@
 #include "net/messages/Msg1119.h"
 #include "scene/dev/DeveloperTools.h"
 #include "scene/state/SceneState.h"
+#include "ui/UIAssets.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/ScalableView.h"
+#include "uikit/UISpriteAtlas.h"
 
 using namespace features;
 namespace cn = features::chat_names;
@@ -615,4 +620,20 @@ TEST(ChatStateFaces, ThePatternFindsEveryFaceCodeAndFacesComeFromTheTable) {
     EXPECT_EQ(ChatState::ConfiguredFaceCodes, std::vector<std::string>{"#smile"});
     framework::ConfigTables::Instance().SetTableForTests(ChatState::kFaceTable, framework::JsonValue());
     ChatState::ResetForTests();
+}
+
+// The development skin draws every face of the picker (its codes up to the
+// end code) and the digits of the number faces.
+TEST(ChatSkin, TheDevelopmentSkinHoldsTheFacesAndTheNumberFaceDigits) {
+    engine::test::Reset();
+    auto atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+    ASSERT_TRUE(atlas);
+    for (int32_t code = 0; code < 39; ++code) {
+        const std::string text = std::string(ChatState::kFacePrefix) + (code < 10 ? "0" : "") + std::to_string(code);
+        EXPECT_TRUE(atlas->GetSprite(features::chat_lines::FaceSprite(text))) << text;
+    }
+    for (int32_t digit = 0; digit < 10; ++digit)
+        EXPECT_TRUE(atlas->GetSprite(std::string(ui::RatingView::kDigitPrefix) + std::to_string(digit))) << digit;
+    ui::UIAssets::Clear();
+    engine::test::Shutdown();
 }

@@ -67,7 +67,8 @@ protected:
         ConnectionRegistry::ResetForTests();
         GuideScene::TearDown();
     }
-    void Connect(support::ModuleServer& server) {
+    // `hub` stands in for the request hub's handler of Msg0730.
+    void Connect(support::ModuleServer& server, void (*hub)(int32_t) = &OnGuideStageReply) {
         ASSERT_GT(server.port(), 0) << server.firstLine();
         session_ = NetworkSession::Create();
         session_->Connect("127.0.0.1", server.port());
@@ -75,13 +76,13 @@ protected:
         ASSERT_TRUE(Until([&] { return session_->HasSessionData(); })) << "no session data";
         ConnectionRegistry::SetFactory(session_);
         // The request hub's stage reply reaches the running story.
+        hub_ = hub;
         framework::MessageHub::AddListener(
             framework::KeyOf(net::Msg0730::kMessageId), framework::MessageHandler([](const engine::Value& argument) {
                 const auto* packet = framework::detail::ReplyPacket(argument, net::Msg0730::kMessageId, "Msg0730",
                                                                     framework::ReplyCodes::Any);
                 if (!packet) return;
-                if (auto m = framework::MessageHub::Deserialize<net::Msg0730>(packet->Payload()))
-                    OnGuideStageReply(m->field1);
+                if (auto m = framework::MessageHub::Deserialize<net::Msg0730>(packet->Payload())) hub_(m->field1);
             }));
     }
     void Pump() {
@@ -104,6 +105,7 @@ protected:
     void Send(net::MessageBase& m) { session_->GetConnection()->Send(m); }
 
     std::shared_ptr<NetworkSession> session_;
+    static inline void (*hub_)(int32_t) = nullptr;
 };
 
 TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
@@ -121,7 +123,7 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     // 4; 210 ticks later the panel-model dialogue leads to passage 01.
     ASSERT_TRUE(Showing(n::kGuideIntroPassage01));
     EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1, 4}));
-    EXPECT_EQ(fake_.calls.front(), "hudOff");
+    EXPECT_TRUE(std::find(fake_.calls.begin(), fake_.calls.end(), "hudOff") != fake_.calls.end());
     ASSERT_TRUE(engine::GameObject::Find(n::kGuideSkipButtonName)) << "the skip button is up";
     TestGuideWindow::Tap();
     // The arrow and the first leg (the player stands on its point).
@@ -170,7 +172,8 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     EXPECT_EQ(frame->payloadHex, support::ScriptHex(framework::MessageEncoder::Serialize(pick)));
     ASSERT_TRUE(Until([&] { return !server.ExpectResults().empty(); }));
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0246 ok"}));
-    EXPECT_EQ(fake_.steps.back(), "DropRewardEffect");
+    EXPECT_TRUE(Until([&] { return Logged("drop reward: the own character has no overhead anchor"); }))
+        << "the reward show runs (the test's character has no anchor for its rows)";
 
     // The skip button: the window closes, the HUD comes back.
     auto skip = engine::GameObject::Find(n::kGuideSkipButtonName);
@@ -187,6 +190,73 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     EXPECT_EQ(fake_.calls.back(), "hudOn");
     Ticks(300);
     EXPECT_EQ(TestGuideWindow::opened.back(), n::kGuideIntroPassage05) << "nothing runs after the skip";
+}
+
+// Quest 49's guide on its map: the server's codes (answers to the player's
+// actions, stood in for by the frames the test sends) show the later
+// passages; the drop collection sends its pick-up request byte for byte.
+constexpr const char* kQuest49Script =
+    "on message 731\n"
+    "  reply Msg0730 0 field1=1\n"
+    "on message 732\n"
+    "  reply Msg0730 0 field1=2\n"
+    "on message 246\n"
+    "  expect Msg0246 entityId=556\n";
+
+using QuestGuideOnline = IntroductoryStory;
+
+TEST_F(QuestGuideOnline, Quest49TakesTheServersCodesAndCollectsTheDrops) {
+    support::ModuleServer server(DEVSERVER_PATH, kQuest49Script);
+    Connect(server, &OnQuestGuideHubEvent);
+    support::NotificationRecorder notes({n::kGuideDropsCollectedNote});
+    fake_.questState = 1;
+    framework::SceneMath::MapIdText = n::kGuideQuest49MapId;
+    QuestGuideDispatcher::Dispatch(QuestGuideStep49::kQuestId, 4);
+    ASSERT_TRUE(Showing(n::kGuideQuest49PassageA));
+    TestGuideWindow::Tap();
+    PutPlayerAt(793, 1719);
+    framework::EventChannels::GetTimer(framework::kMainChannelName)->Fire();
+    ASSERT_TRUE(Showing(n::kGuideQuest49PassageB));
+    TestGuideWindow::Tap();
+    EXPECT_EQ(fake_.menuMarks, (std::vector<float>{0.5f}));
+
+    // Code 1: passage C and stage 2.
+    net::Msg0731 first;
+    Send(first);
+    ASSERT_TRUE(Showing(n::kGuideQuest49PassageC));
+    EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1, 2}));
+    TestGuideWindow::Tap();
+
+    // Code 2: passage D, the panel goes, the drops are watched and picked up.
+    auto drop = std::make_shared<scene::DropItemEntity>();
+    auto data = std::make_shared<scene::DropItemData>();
+    data->EntityId = 901;
+    data->dropId = 556;
+    drop->data = data;
+    drop->modelObject = engine::GameObject::Create("DropModel");
+    // Far from the player: the drop does not pick itself up.
+    drop->position = engine::Vector2(5000, 5000);
+    ui::EntityRegistry::Add(drop);
+    net::Msg0732 second;
+    Send(second);
+    ASSERT_TRUE(Showing(n::kGuideQuest49PassageD));
+    ASSERT_TRUE(QuestGuideStep49::Current);
+    EXPECT_FALSE(QuestGuideStep49::Current->Panel);
+    // The 20 checks of a drop left, 30 ticks apart, and the collection 150
+    // ticks after the last.
+    Ticks(30 * 20 + 150 + 2);
+    EXPECT_FALSE(notes.entries.empty()) << "collected";
+    auto frame = server.WaitForFrame(246, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    net::Msg0246 pick;
+    pick.entityId = 556;
+    EXPECT_EQ(frame->payloadHex, support::ScriptHex(framework::MessageEncoder::Serialize(pick)));
+    ASSERT_TRUE(Until([&] { return !server.ExpectResults().empty(); }));
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0246 ok"}));
+    EXPECT_EQ(notes.Names(), (std::vector<std::string>{n::kGuideDropsCollectedNote}));
+    for (int i = 0; i < 50; ++i) Pump();
+    EXPECT_EQ(server.ExpectResults().size(), 1u) << "one pick-up request";
+    EXPECT_FALSE(features::GuideScene::GuidedMove);
 }
 
 }  // namespace

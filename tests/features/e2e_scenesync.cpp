@@ -465,7 +465,6 @@ struct TimedTexts : features::IModule103Views {
     void RefreshPlayerEntry(int64_t) override {}
     void StartSlowMotion(int64_t) override {}
     void ResumeRouteAfterActionBar() override {}
-    void StartGuideOverlay() override {}
     void StartHubSignal(int32_t, int32_t) override {}
 };
 

@@ -11,6 +11,7 @@
 #include "GuideTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/render/Model.h"
+#include "features/guide/GuideScenes.h"
 #include "features/guide/StoryIntroView.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -154,7 +155,8 @@ TEST_F(StoryRun, FromCheckpointFiftyFiveTheWalkTheActionAndThePassagesFollow) {
     EXPECT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideStoryPassage05); }, 300));
     EXPECT_EQ(Ids(notes), (std::vector<int32_t>{55, 56, 0, 56, 57, 58, 58, 58, 58, 58, 58, 59}));
     EXPECT_TRUE(TestGuideWindow::IsShowing(n::kGuideStoryPassage05));
-    EXPECT_EQ(fake_.steps, (std::vector<std::string>{n::kGuideKindTileSwapEnd}));
+    EXPECT_TRUE(fake_.steps.empty());
+    EXPECT_FALSE(MapTileSwap::Current) << "no tile swap was begun before 55: its end goes on at once";
     EXPECT_FALSE(engine::GameObject::Find("UI Root")->GetComponentInChildren<StoryIntroView>()) << "the intro went";
     EXPECT_TRUE(Logged("show model: no bundle at")) << "a missing model does not hold the story";
     EXPECT_TRUE(Logged("entity effect: no bundle at")) << "a missing effect does not hold the story";
@@ -328,23 +330,13 @@ TEST_F(StoryRun, StoryStagesReportTheNextStageWhenTheirPassageCloses) {
     EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1}));
     Ticks(210);
     EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1, 3}));
-    EXPECT_EQ(fake_.steps, (std::vector<std::string>{"FeaturePanelStep"}));
+    EXPECT_TRUE(Logged("the main screen has no feature panel")) << "the panel highlight ran without its panel";
     OnGuideStoryStage(4);
     TestGuideWindow::Tap();
     EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1, 3, 5}));
 }
 
-std::shared_ptr<scene::ActorEntity> AddActor(int64_t id, const char* extra, float x, float y) {
-    auto actor = std::make_shared<scene::ActorEntity>();
-    auto data = std::make_shared<scene::ActorData>();
-    data->EntityId = id;
-    if (extra) data->ExtraText = extra;
-    actor->SetEntityData(data);
-    actor->EnsureRoot();
-    actor->GetRootObject()->transform()->SetLocalPosition(engine::Vector3(x, 0, y));
-    ui::EntityRegistry::Add(actor);
-    return actor;
-}
+using features::test::AddActor;
 
 TEST_F(StoryRun, TheActorFilterKeepsTheSceneCastAndARestoreShowsEverybody) {
     auto a = AddActor(31, "guard", 0, 0), b = AddActor(32, "elder", 0, 0), c = AddActor(33, nullptr, 0, 0);

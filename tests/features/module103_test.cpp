@@ -15,6 +15,7 @@
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
 #include "features/common/EffectToggleFlags.h"
+#include "features/common/GuideEntries.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -821,7 +822,6 @@ struct Views : features::IModule103Views {
     void RefreshPlayerEntry(int64_t id) override { calls.push_back("entry " + std::to_string(id)); }
     void StartSlowMotion(int64_t id) override { calls.push_back("slow " + std::to_string(id)); }
     void ResumeRouteAfterActionBar() override { calls.push_back("resume"); }
-    void StartGuideOverlay() override { calls.push_back("overlay"); }
     void StartHubSignal(int32_t kind, int32_t duration) override {
         calls.push_back("signal " + std::to_string(kind) + " " + std::to_string(duration));
     }
@@ -858,6 +858,13 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     bubble.field1 = "hub";
     bubble.field2 = 3;
     proxy.OnHubSceneSignal(bubble);
+    struct Guide : features::IGuideEntries {
+        std::vector<std::string>& calls;
+        explicit Guide(std::vector<std::string>& c) : calls(c) {}
+        void StartGuideOverlay() override { calls.push_back("overlay"); }
+        void CloseGuideOverlay() override {}
+    } guideEntries{views.calls};
+    engine::ScopedService<features::IGuideEntries> guideInstalled{&guideEntries};
     net::Msg0373 guide;
     guide.signal = 10;
     proxy.OnGuideSignal(guide, packet);

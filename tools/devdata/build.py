@@ -223,6 +223,45 @@ def skin(recipe):
                     dx = abs(px - w / 2 + 0.5)
                     if py >= h // 4 and dx <= half:
                         c = edge if dx > half - 1.5 or py < h // 4 + 1 else a
+                elif kind == "face":
+                    # a round face: two eyes and a mouth (spec "mouth": smile,
+                    # flat or open)
+                    d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
+                    if d <= w / 2 - 1:
+                        c = edge if d > w / 2 - 1 - t else a
+                        u, v = (px + 0.5) / w, (py + 0.5) / h
+                        if ((u - 0.35) ** 2 + (v - 0.38) ** 2) ** 0.5 < 0.07 or \
+                           ((u - 0.65) ** 2 + (v - 0.38) ** 2) ** 0.5 < 0.07:
+                            c = b
+                        mouth = spec.get("mouth", "smile")
+                        if 0.3 < u < 0.7:
+                            if mouth == "smile" and abs(v - (0.62 + 0.6 * (u - 0.5) ** 2 * -1 + 0.08)) < 0.05:
+                                c = b
+                            elif mouth == "flat" and abs(v - 0.68) < 0.04:
+                                c = b
+                            elif mouth == "open" and ((u - 0.5) ** 2 + (v - 0.68) ** 2) ** 0.5 < 0.1:
+                                c = b
+                elif kind == "digit":
+                    # a seven-segment glyph (spec "glyph": a digit or "x")
+                    g = str(spec.get("glyph", "0"))
+                    u, v = (px + 0.5) / w, (py + 0.5) / h
+                    th_u, th_v = 0.2, 0.1
+                    if g == "x":
+                        on = 0.15 < u < 0.85 and 0.25 < v < 0.85 and \
+                            (abs((u - 0.5) - (v - 0.55)) < 0.1 or abs((u - 0.5) + (v - 0.55)) < 0.1)
+                    else:
+                        segs = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd",
+                                "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abcdfg"}[g]
+                        top, mid, bot = abs(v - 0.1) < th_v, abs(v - 0.5) < th_v / 1.2, abs(v - 0.9) < th_v
+                        left, right = abs(u - 0.15) < th_u / 1.5, abs(u - 0.85) < th_u / 1.5
+                        upper, lower = 0.1 <= v <= 0.5, 0.5 <= v <= 0.9
+                        inner = 0.1 < u < 0.9
+                        on = ("a" in segs and top and inner) or ("g" in segs and mid and inner) or \
+                             ("d" in segs and bot and inner) or ("f" in segs and left and upper) or \
+                             ("b" in segs and right and upper) or ("e" in segs and left and lower) or \
+                             ("c" in segs and right and lower)
+                    if on:
+                        c = a
                 else:
                     fail("skin: unknown kind " + kind)
                 line.append(tuple(c))
@@ -925,6 +964,48 @@ def build_player_bundles(out, bundletool):
     return count
 
 
+def guide_model(colour, animated, lift=0):
+    """A guide model or effect: a block (raised by `lift`, for a model placed
+    below its view) and, for the scenes, an animator with the guide's integer
+    parameter "Action"."""
+    nodes = [{"name": "block", "parent": None, "boxes": [((-20, lift, -20), (20, lift + 60, 20), colour, 0)]},
+             {"name": "Sparks", "parent": None, "translation": (0, 30, 0),
+              "extras": {"particles": {"duration": 1.0, "loop": True, "rate": 10, "lifetime": [0.5, 0.8],
+                                       "speed": [10, 20], "size": [2, 4], "color": [1, 0.9, 0.4, 1],
+                                       "maxParticles": 20, "seed": 3, "additive": True}}}]
+    if not animated:
+        return rigid_glb(nodes)
+    clips = [{"name": "idle", "channels": [(0, "translation", [0, 1], [(0, 0, 0), (0, 4, 0)])]}]
+    controller = {"parameters": [{"name": "Action", "type": "int", "default": 0}], "defaultState": "idle",
+                  "states": [{"name": "idle", "clip": "idle"}], "transitions": []}
+    return rigid_glb(nodes, clips, controller)
+
+
+def build_guide_bundles(out, bundletool):
+    """The guide's models and effects, each bundle holding one asset of its
+    own name: the model scenes, the showcase models (one a character type)
+    and their effects, the quest guides' effects, the feature panel's
+    effects, the overlay and the drop reward."""
+    names = header_names(FEATURE_NAMES, ())
+    prefabs, effects = names["kGuidePrefabFolder"], names["kGuideEffectFolder"]
+    gold, blue = (1, 0.8, 0.3, 0.8), (0.3, 0.6, 1, 1)
+    # The panel scene shows the cutscene model 833 units down at scale 3.3.
+    assets = [(prefabs, names["kGuideCutsceneModel"], guide_model(blue, True, 230))]
+    for key in ("kGuidePanelEffectC", "kGuidePanelEffectE", "kGuideOverlayPrefab", "kGuideDropRewardAsset"):
+        assets.append((prefabs, names[key], guide_model(gold, False)))
+    for key in ("kGuideQuest03SceneEffect", "kGuideQuest04CharacterEffect", "kGuideQuest04ScreenEffect",
+                "kGuideShowcaseEffect1", "kGuideShowcaseEffect2", "kGuideShowcaseEffect3"):
+        assets.append((effects, names[key], guide_model(gold, False)))
+    for t in (1, 2, 3):
+        model = names["kGuideShowcaseModel%d" % t]
+        bundle = names["kGuidePlayerModelPrefix"] + str(t)
+        assets.append((names["kGuidePlayerKindText"], bundle, (model, guide_model(CLASS_COLOURS[t - 1], True))))
+    for folder, bundle, data in assets:
+        asset, glb = data if isinstance(data, tuple) else (bundle, data)
+        pack_bundle({asset + ".glb": glb}, folder, bundle, out, bundletool)
+    return len(assets)
+
+
 # --- build steps --------------------------------------------------------------
 
 FEATURE_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "features", "common",
@@ -1053,6 +1134,7 @@ def main():
     tables = build_config(a.src, a.out)
     bundles = build_bundles(a.src, a.out, a.bundletool)
     bundles += build_player_bundles(a.out, a.bundletool)
+    bundles += build_guide_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.out, a.bundletool)
     build_maps(a.out)
     listed = build_update(a.out)

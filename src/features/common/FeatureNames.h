@@ -860,6 +860,96 @@ inline constexpr const char* kGuideAnimClip = "run";
 inline constexpr const char* kGuideHubPointNote = "Guide.HubPoint";
 // The guide panel's dialogue style.
 inline constexpr const char* kGuidePanelStyle = "guide_panel";
+// The quest guides: their maps, passages, effects (in the guide's effect
+// folder), the marker of quest 03 (its texture and its object's name), the
+// window quest 03 closes, the sprites of quest 49's panel and quest 56's
+// arrow, the notification of quest 56's highlighted target.
+inline constexpr const char* kGuideQuest49MapId = "10200";
+inline constexpr const char* kGuideQuest56MapId = "10300";
+inline constexpr const char* kGuideQuest03Passage = "quest03";
+inline constexpr const char* kGuideQuest04Passage = "quest04";
+inline constexpr const char* kGuideQuest10Passage = "quest10";
+inline constexpr const char* kGuideQuest49PassageA = "quest49a";
+inline constexpr const char* kGuideQuest49PassageB = "quest49b";
+inline constexpr const char* kGuideQuest49PassageC = "quest49c";
+inline constexpr const char* kGuideEffectFolder = "guidefx";
+inline constexpr const char* kGuideQuest03Marker = "guide_quest03_marker";
+inline constexpr const char* kGuideQuest03MarkerName = "GuideQuest03Marker";
+inline constexpr const char* kGuideQuest03SceneEffect = "guide_quest03_scene";
+inline constexpr const char* kGuideQuest04CharacterEffect = "guide_quest04_character";
+inline constexpr const char* kGuideQuest04ScreenEffect = "guide_quest04_screen";
+inline constexpr const char* kGuideQuest03ClosedWindow = "Module94Window";
+inline constexpr const char* kGuideModule82IconSprite = "dev_badge";
+inline constexpr const char* kGuideArrowSprite = "dev_arrow";
+inline constexpr const char* kGuideTargetHighlightNote = "Guide.TargetHighlight";
+// The model scenes of the introductory story: the model, the panel
+// scene's passage, the notification of the scene's end.
+inline constexpr const char* kGuideCutsceneModel = "guide_cutscene";
+inline constexpr const char* kGuideModelSceneEndedNote = "Guide.ModelSceneEnded";
+// The story's map tiles: their download folder, file names (prefix,
+// separator, the two states' suffixes), the path marker before the name,
+// the marker of the first state's tiles, the tiles' shader.
+inline constexpr const char* kGuideTileFolder = "maptile";
+inline constexpr const char* kGuideTilePrefix = "tile";
+inline constexpr const char* kGuideTileSeparator = "_";
+inline constexpr const char* kGuideTileSuffixA = "a.jpg";
+inline constexpr const char* kGuideTileSuffixB = "b.jpg";
+inline constexpr const char* kGuideTileNameMarker = "/t";
+inline constexpr const char* kGuideShownTileMarker = "a.jpg";
+inline constexpr const char* kGuideTileShader = "Unlit/Texture";
+// The feature panel's highlight effects and the blocker's object; the
+// guide overlay's prefab, anchor and image host.
+inline constexpr const char* kGuidePanelEffectC = "guide_panel_fx_c";
+inline constexpr const char* kGuidePanelEffectE = "guide_panel_fx_e";
+inline constexpr const char* kGuideOpenFeaturePanel = "OpenFeaturePanel";
+inline constexpr const char* kGuideOverlayPrefab = "guide_overlay";
+inline constexpr const char* kGuideOverlayAnchor = "GuideOverlayAnchor";
+inline constexpr const char* kGuideOverlayHost = "GuideOverlayHost";
+// The actor card: the name-table keys of its texts by type, the player
+// kind text, the items' models and texts by type, the clips, the part held
+// at its offset.
+inline constexpr const char* kGuideCardTextKey1 = "guide.card.1";
+inline constexpr const char* kGuideCardTextKey2 = "guide.card.2";
+inline constexpr const char* kGuidePlayerKindText = "player";
+inline constexpr const char* kGuideCardItemModelA1 = "card_weapon_1";
+inline constexpr const char* kGuideCardItemTextA1 = "card_weapon_text_1";
+inline constexpr const char* kGuideCardItemModelB1 = "card_armour_1";
+inline constexpr const char* kGuideCardItemTextB1 = "card_armour_text_1";
+inline constexpr const char* kGuideCardItemModelA2 = "card_weapon_2";
+inline constexpr const char* kGuideCardItemTextA2 = "card_weapon_text_2";
+inline constexpr const char* kGuideCardItemModelB2 = "card_armour_2";
+inline constexpr const char* kGuideCardItemTextB2 = "card_armour_text_2";
+inline constexpr const char* kGuideCardClip1 = "card_show_1";
+inline constexpr const char* kGuideCardClip2 = "card_show_2";
+inline constexpr const char* kGuideCardPart = "card_part";
+// The drop reward show: the seven rewards (icon sprite, count), its effect,
+// the overhead anchor, the count sign, the digits, the rise's completion
+// message.
+inline constexpr const char* kGuideRewardEntry1 = "dev_icon_gold,200";
+inline constexpr const char* kGuideRewardEntry2 = "dev_icon_gem,10";
+inline constexpr const char* kGuideRewardEntry3 = "dev_icon_potion,5";
+inline constexpr const char* kGuideRewardEntry4 = "dev_icon_gold,3";
+inline constexpr const char* kGuideRewardEntry5 = "dev_icon_gem,1";
+inline constexpr const char* kGuideRewardEntry6 = "dev_icon_potion,1";
+inline constexpr const char* kGuideRewardEntry7 = "dev_icon_gold,500";
+inline constexpr const char* kGuideDropRewardAsset = "guide_drop_reward";
+inline constexpr const char* kGuideOverheadAnchor = "head";
+inline constexpr const char* kGuideCountSignSprite = "num_yellow_x";
+inline constexpr const char* kGuideDigitPrefix = "num_yellow_";
+inline constexpr const char* kGuideDigitZero = "0";
+inline constexpr const char* kGuideRewardRiseDone = "OnRewardRiseDone";
+// The character showcase: the models and effects by character type, the
+// players' model bundle prefix, the effects' folder, the passage and the
+// popup at its end.
+inline constexpr const char* kGuideShowcaseModel1 = "guide_showcase_1";
+inline constexpr const char* kGuideShowcaseModel2 = "guide_showcase_2";
+inline constexpr const char* kGuideShowcaseModel3 = "guide_showcase_3";
+inline constexpr const char* kGuideShowcaseEffect1 = "guide_showcase_fx_1";
+inline constexpr const char* kGuideShowcaseEffect2 = "guide_showcase_fx_2";
+inline constexpr const char* kGuideShowcaseEffect3 = "guide_showcase_fx_3";
+inline constexpr const char* kGuidePlayerModelPrefix = "guide_showcase_";
+inline constexpr const char* kGuideShowcasePassage = "intro_showcase";
+inline constexpr const char* kGuideShowcasePopup = "showcase";
 
 // ---------------------------------------------------------------- Module82
 // The main screen's HUD. The replies without a payload that its proxy

@@ -61,6 +61,14 @@ struct StoryWindowState {
     static inline int32_t Value = 0;
 };
 
+// The guide window's built lines, for the steps that change them while it
+// shows (the guide window implements it beside its view).
+class IGuideWindowLines {
+public:
+    virtual ~IGuideWindowLines() = default;
+    virtual std::vector<Module96Data>& Lines() = 0;
+};
+
 class GuideActions {
 public:
     // Clears GuideReady, stores the key and asks the window framework to

@@ -2,11 +2,14 @@
 
 #include "engine/core/Service.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideEntries.h"
 #include "features/common/GuideSession.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/guide/GuideController.h"
+#include "features/guide/GuideScenes.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/QuestGuide.h"
+#include "features/guide/QuestGuideSteps.h"
 #include "features/guide/StoryRunner.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
@@ -25,6 +28,14 @@ void OnProgressMessage(const engine::Value& argument) {
     auto message = framework::MessageHub::Deserialize<net::Msg0730>(packet->Payload());
     if (message) OnGuideProgress(message->field1);
 }
+
+class GuideEntries : public IGuideEntries {
+public:
+    void StartGuideOverlay() override { std::make_shared<GuideOverlay>()->Start(); }
+    void CloseGuideOverlay() override {
+        if (auto overlay = GuideOverlay::Instance) overlay->Close();
+    }
+};
 
 class MapEntryGuide : public scene::IMapEntryGuide {
 public:
@@ -50,6 +61,11 @@ void OnGuideStoryStage(int32_t stage) {
     if (stage == 4) StoryStageHandler::Instance().ShowStageC();
 }
 
+void OnQuestGuideHubEvent(int32_t code) {
+    if (auto step = QuestGuideStep49::Current) step->OnHubEvent(code);
+    if (auto step = QuestGuideStep56::Current) step->OnHubEvent();
+}
+
 void StartGuideAnimation(int64_t entityId) {
     auto step = std::make_shared<GuideAnimationStep>();
     step->Source = std::make_shared<Module96Params>();
@@ -65,12 +81,18 @@ void RegisterGuide() {
 void InstallGuideServices() {
     static MapEntryGuide mapEntry;
     engine::Service<scene::IMapEntryGuide>::Install(&mapEntry);
+    static GuideEntries entries;
+    engine::Service<IGuideEntries>::Install(&entries);
 }
 
 void ResetGuide() {
     GuideFlags::ClearInstance();
     StoryRunner::ClearInstance();
     GuideWindowArgs::Clear();
+    QuestGuideStep49::Current.reset();
+    GuideOverlay::Instance.reset();
+    GuideLive::Clear();
+    QuestGuideStep56::Current.reset();
 }
 
 }  // namespace features

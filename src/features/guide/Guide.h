@@ -18,6 +18,9 @@ void OnGuideFinalReply();
 // The story stage of the early game (Msg0544): 0, 2 and 4 show their
 // passages; other stages are ignored.
 void OnGuideStoryStage(int32_t stage);
+// The request hub's Msg0730 (its int field): the running guides of quests
+// 49 and 56 take it.
+void OnQuestGuideHubEvent(int32_t code);
 // The server's guided animation of an entity (Msg0378's entity id).
 void StartGuideAnimation(int64_t entityId);
 // The start-up reset: the flags and the runner go.

@@ -9,6 +9,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/guide/GuideNotes.h"
+#include "features/guide/GuideScenes.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
 #include "framework/channels/EventChannel.h"
@@ -248,7 +249,9 @@ void GuideController::Perform(const StepRecord& r) {
     } else if (r->IsKind(n::kGuideKindAutoRoute)) {
         SetSkipVisible(false);
         // The route's end comes back through OnRouteDone.
-        world.AdvanceRoute();
+        world.AdvanceRoute([weak = weak_from_this()] {
+            if (auto c = weak.lock()) c->OnRouteDone();
+        });
     } else if (r->IsKind(n::kGuideKindShowDetailPanel)) {
         GuideScene::GuidedMove = false;
         SetSkipVisible(false);
@@ -287,14 +290,18 @@ void GuideController::OpenGuideWindow(const StepRecord& r) {
     auto& world = IGuideWorld::Get();
     if (key == n::kGuideIntroPassage01) {
         // The panel-model dialogue runs first; the passage follows it.
-        world.RunOtherStep(n::kGuideIntroPassage01, r, [weak = weak_from_this()](engine::GameObject*) {
+        auto dialogue = std::make_shared<PanelModelDialogStep>();
+        dialogue->Run();
+        dialogue->OnDone.Add([weak = weak_from_this()] {
             if (auto c = weak.lock()) c->OpenPassage();
         });
         return;
     }
     if (key == n::kGuideIntroTapPrompt) {
         // The scene-model dialogue opens its passage itself.
-        world.RunOtherStep(n::kGuideIntroTapPrompt, r, NextHandler());
+        auto dialogue = std::make_shared<SceneModelDialogStep>();
+        dialogue->Run();
+        dialogue->OnDone = NextHandler();
         return;
     }
     if (key == n::kGuideIntroPassage06) world.ReportGuideStage(3);
@@ -331,7 +338,9 @@ void GuideController::OnRouteDone() {
 }
 
 void GuideController::OnDetailPanelClosed() {
-    IGuideWorld::Get().RunOtherStep("CharacterShowcase", Current, NextHandler());
+    auto showcase = std::make_shared<CharacterShowcaseStep>();
+    showcase->Start();
+    showcase->OnDone = NextHandler();
 }
 
 void GuideController::ShowPanel() {
@@ -482,7 +491,7 @@ void GuideController::CollectDrops() {
     }
     for (const auto& drop : drops) drop->beingPicked = false;
     if (!Script.empty() && Script.front()->Text && *Script.front()->Text == n::kGuideIntroPassage05) {
-        IGuideWorld::Get().RunOtherStep("DropRewardEffect", nullptr, nullptr);
+        std::make_shared<DropRewardEffect>()->Start();
         CloseGuideWindow();
         RunNext();
     }

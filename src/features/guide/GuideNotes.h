@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Math.h"
 #include "features/common/FeatureNames.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/state/TextItem.h"
 #include "ui/travel/AutoTravel.h"
@@ -31,6 +33,11 @@ struct GuideNote {
     static constexpr framework::NotificationDef<bool> MainUiFlag{names::kGuideMainUiFlagNote};
     static constexpr framework::NotificationDef<bool> MainUiMode{names::kGuideMainUiModeNote};
     static constexpr framework::NotificationDef<engine::Vector2> HubPoint{names::kGuideHubPointNote};
+    // The entity quest 56's guide highlights (its data record).
+    static constexpr framework::NotificationDef<std::shared_ptr<framework::EntityData>> TargetHighlight{
+        names::kGuideTargetHighlightNote};
+    // The model scene of the introductory story is over.
+    static constexpr framework::NotificationDef<> ModelSceneEnded{names::kGuideModelSceneEndedNote};
 };
 
 }  // namespace features

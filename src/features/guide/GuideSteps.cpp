@@ -33,6 +33,8 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/TextureCells.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
 #include "uikit/UIElement.h"
 
 namespace features {
@@ -72,6 +74,39 @@ std::string ExtraTextOf(const framework::EntityData& data) { return data.ExtraTe
 
 // ---------------------------------------------------------------- shared
 
+namespace {
+std::vector<std::shared_ptr<void>>& Held() {
+    static std::vector<std::shared_ptr<void>> held;
+    return held;
+}
+}  // namespace
+
+void GuideLive::Hold(std::shared_ptr<void> object) {
+    if (!Holds(object.get())) Held().push_back(std::move(object));
+}
+
+void GuideLive::Drop(const void* object) {
+    auto& held = Held();
+    for (auto it = held.begin(); it != held.end(); ++it)
+        if (it->get() == object) {
+            // The object may go with its last holder: out of the list first.
+            auto last = std::move(*it);
+            held.erase(it);
+            return;
+        }
+}
+
+bool GuideLive::Holds(const void* object) {
+    for (const auto& h : Held())
+        if (h.get() == object) return true;
+    return false;
+}
+
+void GuideLive::Clear() {
+    auto gone = std::move(Held());
+    Held().clear();
+}
+
 void StepBase::Done() {
     if (done_) return;
     if (!OnDone) throw std::invalid_argument("guide step: no continuation");
@@ -82,6 +117,15 @@ void StepBase::Done() {
 }
 
 scene::LocalPlayer* GuidePlayer() { return scene::LocalPlayer::Instance(); }
+
+ui::RegisteredView* OpenGuideWindowView() {
+    auto& registry = ui::ComponentRegistry::Instance();
+    if (!registry.Contains(n::kGuideWindowName)) return nullptr;
+    auto* view = registry.Get(n::kGuideWindowName, false);
+    return view && view->IsOpen() ? view : nullptr;
+}
+
+IGuideWindowLines* OpenGuideWindowLines() { return dynamic_cast<IGuideWindowLines*>(OpenGuideWindowView()); }
 
 std::optional<engine::Vector2> RootPoint(scene::LocalPlayer* player) {
     if (!player) return std::nullopt;

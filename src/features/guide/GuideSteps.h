@@ -13,6 +13,7 @@
 // Timing is in ticks of the main channel (one a frame). Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@ class LocalPlayer;
 
 namespace ui {
 class CellGroupView;
+class RegisteredView;
 class SpriteButton;
 }  // namespace ui
 
@@ -53,6 +55,27 @@ struct GuideScene {
     static inline bool StoryLock = false;
     // Set before the guide asks for an automatic travel.
     static inline bool GuideTravel = false;
+};
+
+// The actors' facing directions (record 62 of the story and quest 10's
+// action take the third).
+struct ActorStatics {
+    static constexpr std::array<int32_t, 8> Directions = {0, 45, 90, 135, 180, 225, 270, 315};
+};
+
+// The open guide window (none when it is not open) and its lines (none
+// when the window does not show them).
+ui::RegisteredView* OpenGuideWindowView();
+IGuideWindowLines* OpenGuideWindowLines();
+
+// The guide objects that keep themselves alive while they wait (polls,
+// continuations of windows): held here until they are over, and all
+// dropped by the start-up reset (which clears the channels first).
+struct GuideLive {
+    static void Hold(std::shared_ptr<void> object);
+    static void Drop(const void* object);
+    static bool Holds(const void* object);
+    static void Clear();
 };
 
 // A step that a runner may cancel.

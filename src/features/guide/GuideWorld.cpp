@@ -5,6 +5,7 @@
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/MainConnection.h"
+#include "features/guide/GuideNotes.h"
 #include "framework/mvc/AppFacade.h"
 #include "net/messages/Msg0246.h"
 #include "scene/services/ActionProgressBar.h"
@@ -30,7 +31,15 @@ void IGuideWorld::SetIndicatorState(int32_t, bool) {}
 void IGuideWorld::ShowDetailPanel(const std::string&, const std::string& key, const std::string&, Callback) {
     Note("detail panel " + key);
 }
-void IGuideWorld::AdvanceRoute() { Note("route"); }
+void IGuideWorld::AdvanceRoute(Callback) { Note("route"); }
+void IGuideWorld::ContinueFromMenu() {
+    framework::Send(framework::AppFacade::Instance(), GuideNote::MainScreenMode, 1);
+}
+std::optional<engine::Vector2> IGuideWorld::Module82RestPosition() { return std::nullopt; }
+void IGuideWorld::PlaceModule82Panel(int32_t, int32_t x, int32_t y) {
+    Note("Module82 panel at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+}
+void IGuideWorld::SetPeriodicEnabled(bool) {}
 void IGuideWorld::ShowHint() {}
 void IGuideWorld::HideHint() {}
 void IGuideWorld::PlaceCameraRig(const engine::Vector3&) {}

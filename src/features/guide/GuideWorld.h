@@ -42,8 +42,20 @@ public:
     // The entry detail panel; the callback runs when it is done.
     virtual void ShowDetailPanel(const std::string& text, const std::string& key, const std::string& second,
                                  Callback callback);
-    // The route of the shared route state is advanced (RouteState.Advance).
-    virtual void AdvanceRoute();
+    // The route of the shared route state is advanced (RouteState.Advance);
+    // `onEnd` runs once when the guided route stage ends (at once when the
+    // route is in its end mode).
+    virtual void AdvanceRoute(Callback onEnd);
+    // The guide session's step after the menu marker's tap
+    // (GuideSession.ContinueFromMenu; fallback: the main screen's normal
+    // mode).
+    virtual void ContinueFromMenu();
+    // Module82's tab panel: its rest position (none: no panel) and its
+    // placement.
+    virtual std::optional<engine::Vector2> Module82RestPosition();
+    virtual void PlaceModule82Panel(int32_t z, int32_t x, int32_t y);
+    // The periodic action service's enabled switch.
+    virtual void SetPeriodicEnabled(bool enabled);
     // The hint host's hint.
     virtual void ShowHint();
     virtual void HideHint();
@@ -73,11 +85,9 @@ public:
     virtual void CloseSharedOverlay();
     // Module25's switch.
     virtual void SetModule25Enabled(bool enabled);
-    // A step of a kind whose class this guide does not build (models,
-    // effects, actors, drops, tile swaps, intro views, cards, hints, the
-    // model dialogues, the showcase, the drop reward): runs it; `done`, when
-    // given, is the step's continuation. Fallback: a log line and `done` at
-    // once.
+    // A step of a kind whose class this guide does not build (the
+    // introductory story's arrow): runs it; `done`, when given, is the
+    // step's continuation. Fallback: a log line and `done` at once.
     virtual void RunOtherStep(const std::string& kind, const StepRecord& record, StepDoneHandler done);
 
     // The installed service, else the fallback.

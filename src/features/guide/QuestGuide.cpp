@@ -7,8 +7,10 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/guide/GuideNotes.h"
+#include "features/guide/GuideScenes.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
+#include "features/guide/QuestGuideSteps.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -43,9 +45,9 @@ GuideFlags& ExistingFlags() {
     return GuideFlags::Instance();
 }
 
-// The steps of the quests whose classes come with the quest module.
-void StartOther(int32_t questId) {
-    IGuideWorld::Get().RunOtherStep("QuestGuideStep" + std::to_string(questId % 100), nullptr, nullptr);
+template <class Step>
+void StartNew() {
+    std::make_shared<Step>()->Start();
 }
 
 }  // namespace
@@ -55,18 +57,28 @@ void StartOther(int32_t questId) {
 void QuestGuideDispatcher::Dispatch(int32_t questId, int32_t eventType) {
     if (eventType == 3) {
         if (questId == QuestGuideStep16::kQuestId)
-            std::make_shared<QuestGuideStep16>()->Start();
-        else if (questId == 100100003 || questId == 100100049 || questId == 100100056)
-            StartOther(questId);
+            StartNew<QuestGuideStep16>();
+        else if (questId == QuestGuideStep03::kQuestId)
+            StartNew<QuestGuideStep03>();
+        else if (questId == QuestGuideStep49::kQuestId)
+            StartNew<QuestGuideStep49>();
+        else if (questId == QuestGuideStep56::kQuestId)
+            StartNew<QuestGuideStep56>();
         return;
     }
     if (eventType != 4) return;
     if (!IGuideWorld::Get().QuestState(questId))
         throw std::invalid_argument("quest guide: quest " + std::to_string(questId) + " is not listed");
     if (questId == QuestGuideStep16::kQuestId)
-        std::make_shared<QuestGuideStep16>()->Start();
-    else if (questId == 100100004 || questId == 100100010 || questId == 100100049 || questId == 100100056)
-        StartOther(questId);
+        StartNew<QuestGuideStep16>();
+    else if (questId == QuestGuideStep04::kQuestId)
+        StartNew<QuestGuideStep04>();
+    else if (questId == QuestGuideStep10::kQuestId)
+        StartNew<QuestGuideStep10>();
+    else if (questId == QuestGuideStep49::kQuestId)
+        StartNew<QuestGuideStep49>();
+    else if (questId == QuestGuideStep56::kQuestId)
+        StartNew<QuestGuideStep56>();
     else if (questId == 100100051)
         GuideActions::OpenGuideWindow(n::kGuideQuest51Passage);
 }
@@ -74,7 +86,7 @@ void QuestGuideDispatcher::Dispatch(int32_t questId, int32_t eventType) {
 // ---------------------------------------------------------------- quest 16
 
 void QuestGuideStep16::Start() {
-    self_ = shared_from_this();
+    GuideLive::Hold(shared_from_this());
     Main()->AddListener(kPollTicks, 0, ChannelListener(this, &QuestGuideStep16::Poll));
 }
 
@@ -86,7 +98,7 @@ void QuestGuideStep16::Poll() {
         self->OnWindowClosed(o);
     };
     // The window's continuation keeps the step from here on.
-    self_.reset();
+    GuideLive::Drop(this);
 }
 
 void QuestGuideStep16::OnWindowClosed(engine::GameObject*) {
@@ -154,9 +166,10 @@ void StoryStageHandler::OnMapLeft() {
 }
 
 void StoryStageHandler::OnStageBTimer() {
-    auto record = std::make_shared<Module96Params>();
-    record->Value = kFeaturePanelMode;
-    IGuideWorld::Get().RunOtherStep("FeaturePanelStep", record, nullptr);
+    auto step = std::make_shared<FeaturePanelStep>();
+    step->Record = std::make_shared<Module96Params>();
+    step->Record->Value = kFeaturePanelMode;
+    step->Start();
     auto* player = GuidePlayer();
     if (!player || !player->GetRootObject() || !player->GetRootObject()->transform()->parent())
         throw std::invalid_argument("story stage: the own character has no parent object");

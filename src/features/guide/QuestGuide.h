@@ -30,9 +30,6 @@ public:
     void Start();
     void Poll();
     void OnWindowClosed(engine::GameObject* ignored);
-
-private:
-    std::shared_ptr<QuestGuideStep16> self_;
 };
 
 class StoryStageHandler : public std::enable_shared_from_this<StoryStageHandler> {

@@ -9,6 +9,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/guide/GuideNotes.h"
+#include "features/guide/GuideScenes.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
 #include "features/guide/StoryIntroView.h"
@@ -70,6 +71,7 @@ void StoryRunner::ClearInstance() {
         instance_->Script.clear();
         instance_.reset();
     }
+    MapTileSwap::Current.reset();
 }
 
 int32_t StoryRunner::Checkpoint(int32_t id) {
@@ -97,8 +99,7 @@ StepDoneHandler StoryRunner::NextHandler() {
 void StoryRunner::Start(int32_t startId) {
     BuildScript();
     StartId = startId;
-    if (startId >= kTileSwapFirst && startId <= kTileSwapLast)
-        IGuideWorld::Get().RunOtherStep(n::kGuideKindTileSwapBegin, nullptr, nullptr);
+    if (startId >= kTileSwapFirst && startId <= kTileSwapLast) std::make_shared<MapTileSwap>()->Begin();
     const int32_t checkpoint = Checkpoint(startId);
     if (checkpoint >= 1)
         while (!Script.empty() && Script.front()->Id != checkpoint) Script.pop_front();
@@ -145,9 +146,6 @@ void StoryRunner::RunNext() {
 void StoryRunner::Perform(const StepRecord& r) {
     auto& world = IGuideWorld::Get();
     auto& flags = GuideFlags::Instance();
-    auto other = [&](const char* kind, bool continuation) {
-        world.RunOtherStep(kind, r, continuation ? NextHandler() : StepDoneHandler());
-    };
     if (r->IsKind(n::kGuideKindCameraScene)) {
         MakeStep<GuideCameraStep>(r, NextHandler())->Run();
     } else if (r->IsKind(n::kGuideKindOpenGuideWindow)) {
@@ -189,12 +187,17 @@ void StoryRunner::Perform(const StepRecord& r) {
         if (auto target = engine::GameObject::Find(n::kGuideDefaultDestroyTarget)) engine::Object::Destroy(target);
         Next(nullptr);
     } else if (r->IsKind(n::kGuideKindTileSwapBegin)) {
-        other(n::kGuideKindTileSwapBegin, false);
+        std::make_shared<MapTileSwap>()->Begin();
         Next(nullptr);
     } else if (r->IsKind(n::kGuideKindTileSwapNextWait)) {
-        other(n::kGuideKindTileSwapNextWait, true);
+        if (auto swap = MapTileSwap::Current) {
+            swap->OnDone = NextHandler();
+            swap->Swap();
+        } else {
+            RunNext();
+        }
     } else if (r->IsKind(n::kGuideKindTileSwapEnd)) {
-        other(n::kGuideKindTileSwapEnd, false);
+        if (auto swap = MapTileSwap::Current) swap->End();
         RunNext();
     } else if (r->IsKind(n::kGuideKindStoryDialog)) {
         if (r->WindowValue != 0) StoryWindowState::Value = r->WindowValue;
@@ -233,7 +236,10 @@ void StoryRunner::Perform(const StepRecord& r) {
         MakeStep<SkipButtonStep>(r, nullptr)->Start();
         RunNext();
     } else if (r->IsKind(n::kGuideKindActorCard)) {
-        other(n::kGuideKindActorCard, true);
+        auto card = std::make_shared<ActorCardStep>();
+        card->Record = r;
+        card->OnDone = NextHandler();
+        card->Run();
     } else if (r->IsKind(n::kGuideKindGuideReadyOn)) {
         flags.GuideReady = true;
         RunNext();

@@ -13,10 +13,6 @@ namespace n = names;
 
 namespace {
 
-// The own character's facing direction of record 62: the third of the
-// actors' facing directions.
-constexpr int32_t kDirections[] = {0, 45, 90, 135, 180, 225, 270, 315};
-
 struct Row {
     ScriptList& script;
     StepRecord r;
@@ -177,7 +173,7 @@ void StoryRunner::BuildScript() {
     Row(s, 53, n::kGuideKindGuideReadyOnValue).Notice(100100007);
     Row(s, 54, n::kGuideKindWaitQuestState).Quest(100100008, 3);
     Row(s, 55, n::kGuideKindWalkTo).At(1154, 2505);
-    Row(s, 56, n::kGuideKindAction).Entity(self).Facing(kDirections[2]);
+    Row(s, 56, n::kGuideKindAction).Entity(self).Facing(ActorStatics::Directions[2]);
     Row(s, 0, n::kGuideKindShowSkipButton).Value(60);
     Row(s, 56, n::kGuideKindOpenGuideWindow).Text(n::kGuideStoryPassage04).Enabled(true);
     Row(s, 57, n::kGuideKindStoryIntro).Delay(1);

@@ -10,6 +10,7 @@
 #include "engine/core/Service.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/EffectToggleFlags.h"
+#include "features/common/GuideEntries.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -755,12 +756,14 @@ void Module103Proxy::OnSoundCue(const net::Msg0741& m, const NetPacket&) {
 void Module103Proxy::OnGuideSignal(const net::Msg0373& m, const NetPacket&) {
     // Signal 10 starts the guide overlay and the progress widget without a time.
     if (m.signal == 10) {
-        if (auto* views = engine::Service<IModule103Views>::Find()) {
-            views->StartGuideOverlay();
+        if (auto* guide = engine::Service<IGuideEntries>::Find())
+            guide->StartGuideOverlay();
+        else
+            engine::Debug::Log("module103: no guide; the guide overlay not shown");
+        if (auto* views = engine::Service<IModule103Views>::Find())
             views->StartHubSignal(10, 0);
-        } else {
-            engine::Debug::Log("module103: no views; the guide overlay not shown");
-        }
+        else
+            engine::Debug::Log("module103: no views; the hub signal not shown");
         return;
     }
     auto record = std::make_shared<net::Msg0373>();

@@ -225,9 +225,8 @@ public:
     // An action bar's end: the local player's planned route goes on unless
     // the basic attacks know its pending id.
     virtual void ResumeRouteAfterActionBar() = 0;
-    // The guide's overlay, made and started; the on-screen progress widget
-    // started with a kind and a duration.
-    virtual void StartGuideOverlay() = 0;
+    // The on-screen progress widget started with a kind and a duration (the
+    // guide's overlay comes from the guide's entries).
     virtual void StartHubSignal(int32_t kind, int32_t duration) = 0;
 };
 
