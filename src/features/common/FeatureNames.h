@@ -926,4 +926,48 @@ inline constexpr const char* kModule82TextTabThree = "module82.tab3";
 inline constexpr const char* kModule82TextTabFour = "module82.tab4";
 inline constexpr const char* kModule82TextAuto = "module82.auto";
 
+// ---------------------------------------------------------------- Module21
+// The state request (a command request), the ids of the two replies without
+// payload (the first re-requests the state, opens the main window and closes
+// the item-list window; the second re-requests the state), window and
+// mediator names.
+inline constexpr int32_t kModule21StateCommand = 11400414;
+inline constexpr int32_t kModule21ReopenReplyId = 11400858;
+inline constexpr int32_t kModule21RefreshReplyId = 11400860;
+inline constexpr const char* kModule21WindowName = "Module21Window";
+inline constexpr const char* kModule21SecondWindowName = "Module21SecondWindow";
+inline constexpr const char* kModule21ProxyName = "Module21Proxy";
+inline constexpr const char* kModule21MediatorName = "Module21Mediator";
+// The top-up window: its registry name (many features open it), mediator,
+// the two product tables (the first for the listed platforms) and their row
+// keys, the notifications it shares with Module25 and Module98, the
+// privileges window (Module98's) and its sprites and texts.
+inline constexpr const char* kModule21PayWindowName = "Module21PayWindow";
+inline constexpr const char* kModule21PayMediatorName = "Module21PayMediator";
+inline constexpr const char* kModule21ProductTableA = "module21_products_a";
+inline constexpr const char* kModule21ProductTableB = "module21_products_b";
+inline constexpr const char* kModule21ProductPayKey = "pay";
+inline constexpr const char* kModule21ProductShownKey = "shown";
+inline constexpr const char* kModule21ProductNumberKey = "number";
+inline constexpr const char* kModule25Request0101Note = "Module25Note.Request0101";
+inline constexpr const char* kModule25Got0722Note = "Module25Note.Got0722";
+inline constexpr const char* kModule98StartPaymentNote = "Module98Note.StartPayment";
+inline constexpr const char* kModule98Request0804Note = "Module98Note.Request0804";
+inline constexpr const char* kLevelRecordChangedNote = "LevelRecordChanged";
+inline constexpr const char* kPrivilegesWindowName = "Module98Window";
+inline constexpr const char* kModule21PayHeaderSprite = "dev_header_strip";
+inline constexpr const char* kModule21PayBackgroundSprite = "dev_panel";
+inline constexpr const char* kModule21PayIconSprite = "dev_icon_gem";
+inline constexpr const char* kModule21PayTagSprite = "dev_badge";
+inline constexpr const char* kModule21PayCellSprite = "dev_option";
+inline constexpr const char* kModule21PayLevelPanelSprite = "dev_list_row";
+inline constexpr const char* kModule21PayAtlasA = "pay_atlas_a";
+inline constexpr const char* kModule21PayAtlasB = "pay_atlas_b";
+inline constexpr const char* kModule21ProductDigits = "num_yellow_";
+inline constexpr const char* kModule21LevelDigitPrefix = "num_yellow_";
+inline constexpr const char* kModule21LevelDigitTop = "num_yellow_1";
+inline constexpr const char* kModule21LevelDigitZero = "num_yellow_0";
+inline constexpr const char* kModule21ProgressSeparator = "/";
+inline constexpr const char* kModule21ProductViewName = "ProductView";
+
 }  // namespace features::names
