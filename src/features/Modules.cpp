@@ -9,6 +9,7 @@
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
+#include "features/module15/Module15.h"
 #include "features/module21/Module21.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
@@ -43,6 +44,7 @@ void RegisterModules() {
     RegisterModule03();
     RegisterExternalLink();
     RegisterModule21();
+    RegisterModule15();
 }
 
 }  // namespace features

@@ -970,4 +970,18 @@ inline constexpr const char* kModule21LevelDigitZero = "num_yellow_0";
 inline constexpr const char* kModule21ProgressSeparator = "/";
 inline constexpr const char* kModule21ProductViewName = "ProductView";
 
+// ---------------------------------------------------------------- Module15
+// The list request (a command request), window, proxy, mediator and grid
+// names, the row sprite, the shared level texts (the two-number format and
+// the suffix of one number), the reward cells' name prefix.
+inline constexpr int32_t kModule15ListCommand = 11401451;
+inline constexpr const char* kModule15WindowName = "Module15Window";
+inline constexpr const char* kModule15ProxyName = "Module15Proxy";
+inline constexpr const char* kModule15MediatorName = "Module15Mediator";
+inline constexpr const char* kModule15GridName = "Module15Grid";
+inline constexpr const char* kModule15RowSprite = "dev_list_row";
+inline constexpr const char* kModule15RewardPrefix = "Reward";
+inline constexpr const char* kLevelFormatKey = "level.two_numbers";
+inline constexpr const char* kLevelSuffixKey = "level.suffix";
+
 }  // namespace features::names
