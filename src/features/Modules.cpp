@@ -10,6 +10,7 @@
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
 #include "features/module15/Module15.h"
+#include "features/module16/Module16.h"
 #include "features/module21/Module21.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
@@ -45,6 +46,7 @@ void RegisterModules() {
     RegisterExternalLink();
     RegisterModule21();
     RegisterModule15();
+    RegisterModule16();
 }
 
 }  // namespace features
