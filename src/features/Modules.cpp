@@ -11,6 +11,7 @@
 #include "features/module06/Module06.h"
 #include "features/module15/Module15.h"
 #include "features/module16/Module16.h"
+#include "features/module17/Module17.h"
 #include "features/module21/Module21.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
@@ -47,6 +48,7 @@ void RegisterModules() {
     RegisterModule21();
     RegisterModule15();
     RegisterModule16();
+    RegisterModule17();
 }
 
 }  // namespace features
