@@ -12,6 +12,7 @@
 #include "features/module15/Module15.h"
 #include "features/module16/Module16.h"
 #include "features/module17/Module17.h"
+#include "features/module18/Module18.h"
 #include "features/module21/Module21.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
@@ -49,6 +50,7 @@ void RegisterModules() {
     RegisterModule15();
     RegisterModule16();
     RegisterModule17();
+    RegisterModule18();
 }
 
 }  // namespace features
