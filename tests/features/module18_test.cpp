@@ -2,9 +2,22 @@
 // sectors and the cell under the pointer.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 #include "features/module18/Module18.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIFactory.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
 
 using namespace features;
+
+namespace {
+engine::Handle<Module18MainPanel> UIFactoryChild(engine::GameObject* parent) {
+    return ui::UIFactory::AddChildComponent<Module18MainPanel>(parent, 0, 0, 0);
+}
+}  // namespace
 
 TEST(Module18Rules, TheFlagsChooseTheWindowAndTheShortcutState) {
     struct Case {
@@ -28,4 +41,28 @@ TEST(Module18Rules, TheSpinTurnsToTheTargetWithExtraTurns) {
     const std::vector<std::pair<float, int32_t>> cases = {{90, 2},  {0, 0},     {-10, 0}, {22.4f, 0}, {22.5f, 1},
                                                           {337.4f, 7}, {337.5f, 0}, {359, 0}, {315, 7}};
     for (const auto& [z, cell] : cases) EXPECT_EQ(Module18MainPanel::PointedCell(z), cell) << z;
+}
+
+// The animated spin turns the rotor to the last winning cell, lighting the
+// cell under the pointer on the way, and lets the next action go at its end.
+TEST(Module18Rules, TheSpinEndsOnTheLastWinningCell) {
+    engine::test::Reset();
+    ui::RegisterTypes();
+    auto root = uikit::UITools::CreateUI(false);
+    auto panel = UIFactoryChild(root->gameObject());
+    panel->Build();
+    Module18Data::Ready = false;
+    panel->PlayResult({3, 5});
+    EXPECT_EQ(panel->current, 5);
+    const float turns = (panel->spinAngle / 45.0f - 3) / 8;
+    EXPECT_GE(turns, 5);
+    EXPECT_LE(turns, 9);
+    for (int i = 0; i < 2000 && !Module18Data::Ready; ++i) engine::test::Step();
+    EXPECT_TRUE(Module18Data::Ready);
+    EXPECT_EQ(Module18MainPanel::PointedCell(panel->rotor->transform()->localEulerAngles().z), 5);
+    std::string lit;
+    for (const auto& c : panel->cells) lit += c->IsHighlighted() ? "1" : "0";
+    EXPECT_EQ(lit, "00010100");
+    Module18Data::Reset();
+    engine::test::Shutdown();
 }
