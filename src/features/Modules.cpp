@@ -13,6 +13,7 @@
 #include "features/module16/Module16.h"
 #include "features/module17/Module17.h"
 #include "features/module18/Module18.h"
+#include "features/module19/Module19Command.h"
 #include "features/module21/Module21.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
@@ -51,6 +52,7 @@ void RegisterModules() {
     RegisterModule16();
     RegisterModule17();
     RegisterModule18();
+    RegisterModule19Command();
 }
 
 }  // namespace features

@@ -1058,4 +1058,33 @@ inline constexpr const char* kModule18HeaderSpriteA = "dev_caption_1";
 inline constexpr const char* kModule18HeaderSpriteB = "dev_caption_2";
 inline constexpr const char* kModule18HighlightSprite = "dev_button_selected";
 
+// ---------------------------------------------------------------- Module19
+// Its notification names (the window and stage panel send the first two and
+// the mediator hears the entry), proxy and mediator names, the map
+// configuration table and the paths of the series' stages, the level
+// formats, notices and countdown texts, the countdown view's name, the
+// entry window that the enter button opens and the map enter request of the
+// request hub.
+inline constexpr const char* kModule19SelectEntryNote = "Module19Note.SelectEntry";
+inline constexpr const char* kModule19OpenNote = "Module19Note.Open";
+inline constexpr const char* kModule19RequestNote = "Module19Note.Request";
+inline constexpr const char* kModule19EntryNote = "Module19Note.Entry";
+inline constexpr const char* kModule19ProxyName = "Module19Proxy";
+inline constexpr const char* kModule19MediatorName = "Module19Mediator";
+inline constexpr const char* kModule19MapConfigTable = "map";
+inline constexpr const char* kModule19StageListPath = "{1}.stages";
+inline constexpr const char* kModule19StageValuePath = "{1}.stage{2}.value";
+inline constexpr const char* kModule19StageLevelPath = "{1}.stage{2}.level";
+inline constexpr const char* kModule19StageRewardPath = "{1}.stage{2}.rewards";
+inline constexpr const char* kModule19LevelFormat1 = "module19.level1";
+inline constexpr const char* kModule19LevelFormat2 = "module19.level2";
+inline constexpr const char* kModule19LevelNotice = "module19.level_notice";
+inline constexpr const char* kModule19CountdownResultKey = "module19.countdown_result";
+inline constexpr const char* kModule19CountdownStartKey = "module19.countdown_start";
+inline constexpr const char* kModule19CountdownTickKey = "module19.countdown_tick";
+inline constexpr const char* kModule19CountdownViewName = "Module19CountdownView";
+inline constexpr const char* kModule19FrameSprite = "dev_dialog_frame";
+inline constexpr const char* kSharedEntryWindowName = "MapEntryWindowA";
+inline constexpr const char* kMapEnterRequestNote = "RequestHub.MapEnter";
+
 }  // namespace features::names
