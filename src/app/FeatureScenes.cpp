@@ -24,6 +24,14 @@
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
+#include "features/module15/Module15.h"
+#include "features/module16/Module16.h"
+#include "features/module17/Module17.h"
+#include "features/module18/Module18.h"
+#include "features/module19/Module19Command.h"
+#include "features/module21/Module21PayWindow.h"
+#include "net/messages/Msg0900.h"
+#include "net/messages/Msg1014.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
@@ -190,6 +198,79 @@ void BuildModule03Scene() {
     };
 }
 
+void BuildModule15Scene() {
+    Prepare({"item"});
+    Open(n::kModule15WindowName);
+    FeatureSceneTicker::reply = [] {
+        std::vector<features::Module15Row> rows = {{30, 2, {{200001, 2, 0}}},
+                                                   {40, 1, {{200001, 1, 0}, {200002, 5, 0}, {200003, 1, 0}}},
+                                                   {1001, 0, {{200002, 3, 0}}}};
+        framework::Send(features::Module15Notes::ListUpdated, rows);
+    };
+}
+
+void BuildModule16Scene() {
+    Prepare({"item"});
+    features::Module16Data::Reset();
+    for (int32_t day = 1; day <= 4; ++day)
+        for (int32_t i = 0; i < 5; ++i)
+            features::Module16Data::rewards.push_back({i == 0 ? 2 : 200001 + i, day * 10 + i, 0, i == 4 ? 103 : 0,
+                                                      i == 1 ? 1 : 0});
+    features::Module16Data::day = 3;
+    features::Module16Data::claimedDays = {1, 2};
+    features::Module16Data::bonusDays = {1};
+    Open(n::kModule16WindowName);
+}
+
+void BuildModule17Scene() {
+    Prepare({"item"});
+    Open(n::kModule17WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module17State state{100, 99, {{200001, 1, 0, 0, 1}, {200002, 2, 0, 0, 0}, {200003, 3, 0, 0, 0}}};
+        framework::Send(features::Module17Notes::StateUpdated, state);
+    };
+}
+
+void BuildModule18Scene() {
+    Prepare({"item"});
+    Open(n::kModule18WindowAName);
+    FeatureSceneTicker::reply = [] {
+        net::Msg0900 m;
+        m.field1 = 12;
+        for (int32_t i = 0; i < 8; ++i) {
+            auto& e = m.field2.emplace_back(std::make_unique<net::Msg1014>());
+            e->itemId = 200001 + i % 3;
+            e->amount = i + 1;
+        }
+        m.field3 = 1700000000;
+        m.field4 = 1700604800;
+        m.field5 = 3725;
+        m.field7 = {0, 5, 0};
+        m.field8 = 66;
+        if (features::Module18WindowA::Instance) features::Module18WindowA::Instance->ApplyInfo(m);
+    };
+}
+
+void BuildModule19CountdownScene() {
+    Prepare({});
+    features::Module19CountdownView* view = features::Module19CountdownView::Instance();
+    view->SetValues(95, 3, 3);
+    view->Show();
+}
+
+constexpr const char* kModule21Products = R"({"1": {"pay": "6", "shown": "60", "number": "1"},
+    "2": {"pay": "30", "shown": "300", "number": "2"}, "3": {"pay": "648", "shown": "6480", "number": "3"},
+    "4": {"pay": "98", "shown": "980", "number": "4"}})";
+
+void BuildModule21PayScene() {
+    Prepare({});
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule21ProductTableB,
+                                                         framework::Json::Deserialize(kModule21Products));
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule21ProductTableA,
+                                                         framework::Json::Deserialize(kModule21Products));
+    Open(n::kModule21PayWindowName);
+}
+
 }  // namespace
 
 void RegisterFeatureScenes() {
@@ -200,6 +281,12 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module05", BuildModule05Scene);
     engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene);
     engine::SceneManager::RegisterScene("Module06", BuildModule06Scene);
+    engine::SceneManager::RegisterScene("Module15", BuildModule15Scene);
+    engine::SceneManager::RegisterScene("Module16", BuildModule16Scene);
+    engine::SceneManager::RegisterScene("Module17", BuildModule17Scene);
+    engine::SceneManager::RegisterScene("Module18", BuildModule18Scene);
+    engine::SceneManager::RegisterScene("Module19Countdown", BuildModule19CountdownScene);
+    engine::SceneManager::RegisterScene("Module21Pay", BuildModule21PayScene);
 }
 
 }  // namespace app
