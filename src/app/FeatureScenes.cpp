@@ -29,7 +29,9 @@
 #include "features/module17/Module17.h"
 #include "features/module18/Module18.h"
 #include "features/module19/Module19Command.h"
+#include "features/module21/Module21.h"
 #include "features/module21/Module21PayWindow.h"
+#include "net/messages/Msg0862.h"
 #include "net/messages/Msg0900.h"
 #include "net/messages/Msg1014.h"
 #include "framework/channels/EventChannel.h"
@@ -271,6 +273,17 @@ void BuildModule21PayScene() {
     Open(n::kModule21PayWindowName);
 }
 
+void BuildModule21Scene() {
+    Prepare({});
+    Open(n::kModule21WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto state = std::make_shared<net::Msg0862>();
+        state->field1 = 600000001;
+        state->field2 = {1200, 340, 210, 95, 80, 60, 45};
+        framework::Send(features::Module21Notes::Got0862, state);
+    };
+}
+
 }  // namespace
 
 void RegisterFeatureScenes() {
@@ -287,6 +300,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module18", BuildModule18Scene);
     engine::SceneManager::RegisterScene("Module19Countdown", BuildModule19CountdownScene);
     engine::SceneManager::RegisterScene("Module21Pay", BuildModule21PayScene);
+    engine::SceneManager::RegisterScene("Module21", BuildModule21Scene);
 }
 
 }  // namespace app

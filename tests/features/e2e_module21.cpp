@@ -13,6 +13,11 @@
 #include "features/common/Module21PayNotes.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21PayWindow.h"
+#include "features/module21/Module21Window.h"
+#include "net/messages/Msg1014.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
@@ -174,6 +179,46 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
     EXPECT_EQ(window->progressValue, 120);
     EXPECT_EQ(window->currencyLabel->GetText(), framework::TextTable::GetTextById(102514) + "2500");
     support::CompareWithGolden(GoldenDir(), "module21_pay_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        "item", framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2}})"));
+    support::ModuleServer server(DEVSERVER_PATH, "on message 11400414\n"
+                                                 "  reply Msg0862 0 field1=600000001 field2=[11,12,13,14,15,16,17]\n");
+    Connect(server);
+    net::MessageList<net::Msg1014> items;
+    auto& e = items.emplace_back(std::make_unique<net::Msg1014>());
+    e->index = 2;
+    e->itemId = 1000013;
+    e->amount = 1;
+    Module21Data::LoadAll(items);
+    AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder recorder({Module21Notes::Got0862.Name(), framework::kWindowOpen.Name()});
+    auto* window = OpenWindow<Module21Window>(n::kModule21WindowName);
+    ASSERT_NE(window, nullptr);
+    auto frame = server.WaitForFrame(n::kModule21StateCommand, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(RunUntil([&] { return !window->statsLabel->GetText().empty(); }));
+    Pump(4);
+    EXPECT_EQ(window->statsLabel->GetText().substr(0, window->statsLabel->GetText().find('\n')),
+              framework::TextTable::GetTextById(104902) + "11");
+    std::string shown;
+    for (const auto& p : window->placeholders) shown += p->gameObject()->activeSelf() ? "_" : "X";
+    EXPECT_EQ(shown, "__X_____");
+    support::CompareWithGolden(GoldenDir(), "module21_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // Without a loaded model the item-list button does nothing; an empty
+    // slot's picture leads to where the items come from.
+    window->OnButton(window->secondButton->gameObject());
+    EXPECT_EQ(recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name()), nullptr);
+    window->OpenItemSource(window->placeholders[0]->gameObject());
+    const auto* open = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->windowName, n::kModule21ItemSourceWindow);
+    // A store change shows at once.
+    Module21Data::RemoveKeys({2});
+    EXPECT_TRUE(window->placeholders[2]->gameObject()->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module21OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -18,6 +18,7 @@
 #include "features/common/Module21PayNotes.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21PayWindow.h"
+#include "features/module21/Module21Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -209,4 +210,13 @@ TEST_F(Module21Test, OrderDigitsDifferFromCallToCall) {
     EXPECT_EQ(a.size(), 16u);
     EXPECT_EQ(a.find_first_not_of("0123456789"), std::string::npos);
     EXPECT_NE(a, b);
+}
+
+TEST_F(Module21Test, TheModelStageFollowsTheLevel) {
+    // Model 600000001: stage 1 for levels 4 to 6, stage 2 from 7.
+    const std::vector<std::pair<int32_t, int32_t>> cases = {{3, 0}, {4, 1}, {6, 1}, {7, 2}, {50, 2}};
+    for (const auto& [level, stage] : cases) EXPECT_EQ(Module21Window::StageOf(600000001, level), stage) << level;
+    EXPECT_EQ(Module21Window::StageOf(600000002, 13), 1);
+    EXPECT_EQ(Module21Window::StageOf(600000002, 16), 2);
+    EXPECT_THROW(Module21Window::StatsText({1, 2, 3}), std::invalid_argument);
 }

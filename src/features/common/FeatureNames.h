@@ -942,6 +942,44 @@ inline constexpr const char* kModule21MediatorName = "Module21Mediator";
 // the two product tables (the first for the listed platforms) and their row
 // keys, the notifications it shares with Module25 and Module98, the
 // privileges window (Module98's) and its sprites and texts.
+// The main window: its object names, the slot pictures' prefix and
+// sprites, the model's bundle folder, configuration key suffixes, mount
+// points, the animator parameter, the special model ids and the texts of
+// the help popup; the item-list window's extra view notification.
+inline constexpr const char* kModule21ShortcutName = "Module21Shortcut";
+inline constexpr const char* kModule21OpenSecondButton = "Module21OpenSecond";
+inline constexpr const char* kModule21OpenViewButton = "Module21OpenView";
+inline constexpr const char* kModule21HelpLabel = "Module21Help";
+inline constexpr const char* kModule21SlotPrefix = "Module21Slot";
+inline constexpr const char* kModule21SlotPlaceholderSprite = "dev_option";
+inline constexpr const char* kModule21SlotFrameSprite = "dev_check_off";
+inline constexpr const char* kModule21PanelSprite = "dev_panel";
+inline constexpr const char* kModule21InnerSprite = "dev_list_row";
+inline constexpr const char* kModule21TitleSprite = "dev_title_bar";
+inline constexpr const char* kModule21LineSprite = "dev_bar_bg";
+inline constexpr const char* kModule21ModelName = "Module21Model";
+inline constexpr const char* kModule21ModelFolder = "model";
+inline constexpr const char* kModule21AnimParam = "stage";
+inline constexpr const char* kModule21ModelPosX = ".posX";
+inline constexpr const char* kModule21ModelPosY = ".posY";
+inline constexpr const char* kModule21ModelPosZ = ".posZ";
+inline constexpr const char* kModule21ModelRotX = ".rotX";
+inline constexpr const char* kModule21ModelRotY = ".rotY";
+inline constexpr const char* kModule21ModelRotZ = ".rotZ";
+inline constexpr const char* kModule21ModelAttach = ".attach";
+inline constexpr const char* kModule21ModelAttachFull = ".attachFull";
+inline constexpr const char* kModule21ModelShow = ".show";
+inline constexpr const char* kModule21ModelAnim = ".anim";
+inline constexpr const char* kModule21AttachPrefix = "attach_";
+inline constexpr const char* kModule21AttachFolder = "effect";
+inline constexpr const char* kModule21MountRootPath = "root/";
+inline constexpr const char* kModule21MountRootName = "root";
+inline constexpr const char* kModule21HelpPrefix = "";
+inline constexpr const char* kModule21HelpMiddle = "\n";
+inline constexpr const char* kModule21ItemSourceWindow = "Module42Window";
+inline constexpr const char* kModule21ExtraViewNote = "Module21Note.ExtraView";
+inline constexpr int32_t kModule21LargeModelFrom = 600000011;
+inline constexpr int32_t kModule21ModelBase = 600000000;
 inline constexpr const char* kModule21PayWindowName = "Module21PayWindow";
 inline constexpr const char* kModule21PayMediatorName = "Module21PayMediator";
 inline constexpr const char* kModule21ProductTableA = "module21_products_a";

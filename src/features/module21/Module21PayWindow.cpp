@@ -1,5 +1,7 @@
 #include "features/module21/Module21PayWindow.h"
 
+#include "features/module21/Module21Window.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
@@ -346,6 +348,8 @@ void Module21PayMediator::HandleNotification(framework::INotification& notificat
 // ---------------------------------------------------------------- registration
 
 void RegisterModule21Windows() {
+    framework::WindowNames::Provide(n::kModule21WindowName, "Module21");
+    engine::Class<Module21Window>(n::kModule21WindowName).Base<ui::WindowBase>();
     framework::WindowNames::Provide(n::kModule21PayWindowName, "Module21");
     engine::Class<Module21PayWindow>(n::kModule21PayWindowName).Base<ui::WindowBase>();
 }
