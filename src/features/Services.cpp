@@ -6,6 +6,11 @@
 #include "features/chat/ChatWindow.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/Module21Data.h"
+#include "features/common/PageDots.h"
+#include "features/chat/WordFilter.h"
+#include "features/module88/Module88.h"
+#include "net/messages/Msg0035.h"
 #include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/externallink/ExternalLink.h"
@@ -92,6 +97,28 @@ public:
     float Now() const override { return platform::TheMicrophone().Now(); }
 };
 
+// The text entry's check: the chat's word filter, spaces refused.
+class TextEntryFilter : public ITextEntryFilter {
+public:
+    bool Refuses(const std::string& text) const override { return WordFilter::Instance().Filter(text, true, 0); }
+};
+// Module21's store (container 7) from the item module's lists.
+class Module21StoreHooks : public IItemModuleHooks {
+public:
+    void StoreLoadAll(const net::Msg0035& m) override { Module21Data::LoadAll(m.entries); }
+    void StoreUpdate(const ItemGroupList& list) override {
+        for (const auto& e : list)
+            if (e) Module21Data::Store(e->index, std::stoi(e->id), e->amount, e->state, nullptr);
+        Module21Data::NotifyChanged();
+    }
+    void StoreRemove(const ItemGroupList& list) override {
+        std::vector<int32_t> keys;
+        for (const auto& e : list)
+            if (e) keys.push_back(e->index);
+        Module21Data::RemoveKeys(keys);
+    }
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -115,6 +142,10 @@ void InstallServices() {
     InstallGuideServices();
     InstallModule82Services();
     InstallExternalLinkServices();
+    static TextEntryFilter textEntryFilter;
+    engine::Service<ITextEntryFilter>::Install(&textEntryFilter);
+    static Module21StoreHooks module21Store;
+    engine::Service<IItemModuleHooks>::Install(&module21Store);
 }
 
 }  // namespace features

@@ -1125,4 +1125,21 @@ inline constexpr const char* kModule19FrameSprite = "dev_dialog_frame";
 inline constexpr const char* kSharedEntryWindowName = "MapEntryWindowA";
 inline constexpr const char* kMapEnterRequestNote = "RequestHub.MapEnter";
 
+// ---------------------------------------------------------------- page dots and text entry
+// The page dots' sprites and name prefix; the text entry's sprites, text
+// keys, the texts it removes or refuses, the built-in refusal text and the
+// notification it sends (Module22's).
+inline constexpr const char* kDotSprite = "dev_page_dot";
+inline constexpr const char* kDotSpriteCurrent = "dev_page_dot_on";
+inline constexpr const char* kDotNamePrefix = "Dot";
+inline constexpr const char* kInnerPanelSprite = "dev_list_row";
+inline constexpr const char* kInputPromptPrefix = "";
+inline constexpr const char* kEntryPromptKey = "entry.prompt";
+inline constexpr const char* kEntrySubmitKey = "entry.submit";
+inline constexpr const char* kGapText = " ";
+inline constexpr const char* kForbiddenMark = "*";
+inline constexpr const char* kNameRefusedText = "entry.name_refused";
+inline constexpr const char* kEntryFixedText = "";
+inline constexpr const char* kModule22Send0827Note = "Module22Note.Send0827";
+
 }  // namespace features::names
