@@ -17,6 +17,7 @@
 #include "features/common/Module21Data.h"
 #include "features/common/Module21PayNotes.h"
 #include "features/module21/Module21.h"
+#include "features/module21/Module21ItemCell.h"
 #include "features/module21/Module21PayWindow.h"
 #include "features/module21/Module21Window.h"
 #include "framework/data/DataManager.h"
@@ -219,4 +220,26 @@ TEST_F(Module21Test, TheModelStageFollowsTheLevel) {
     EXPECT_EQ(Module21Window::StageOf(600000002, 13), 1);
     EXPECT_EQ(Module21Window::StageOf(600000002, 16), 2);
     EXPECT_THROW(Module21Window::StatsText({1, 2, 3}), std::invalid_argument);
+}
+
+TEST_F(Module21Test, TheItemCellShowsTheItemAndSendsItsKey) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto cell = engine::GameObject::Create("cell")->AddComponent<Module21ItemCell>();
+    cell->transform()->SetParent(root->transform(), false);
+    net::MessageList<net::Msg1014> list;
+    list.push_back(Entry(4, 1000020));
+    Module21Data::LoadAll(list);
+    const auto item = Module21Data::items.at(4);
+    // Before the build only the item is kept.
+    cell->SetData(engine::Value(item));
+    EXPECT_EQ(cell->item, item);
+    cell->Build();
+    EXPECT_EQ(cell->nameLabel->GetText(), "");
+    cell->SetData(engine::Value(item));
+    EXPECT_EQ(cell->nameLabel->GetText(), "[0066ff]青玉佩[-]");
+    support::NotificationRecorder recorder({Module21Notes::CellClicked.Name()});
+    cell->OnClick(nullptr);
+    cell->OnClick(nullptr);
+    ASSERT_EQ(recorder.entries.size(), 2u);
+    EXPECT_EQ(*recorder.Last<int32_t>(Module21Notes::CellClicked.Name()), 4);
 }
