@@ -31,14 +31,14 @@
 #include "features/module19/Module19Command.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21PayWindow.h"
-#include "net/messages/Msg0862.h"
-#include "net/messages/Msg0900.h"
-#include "net/messages/Msg1014.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0862.h"
+#include "net/messages/Msg0900.h"
+#include "net/messages/Msg1014.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -216,8 +216,8 @@ void BuildModule16Scene() {
     features::Module16Data::Reset();
     for (int32_t day = 1; day <= 4; ++day)
         for (int32_t i = 0; i < 5; ++i)
-            features::Module16Data::rewards.push_back({i == 0 ? 2 : 200001 + i, day * 10 + i, 0, i == 4 ? 103 : 0,
-                                                      i == 1 ? 1 : 0});
+            features::Module16Data::rewards.push_back(
+                {i == 0 ? 2 : 200001 + i, day * 10 + i, 0, i == 4 ? 103 : 0, i == 1 ? 1 : 0});
     features::Module16Data::day = 3;
     features::Module16Data::claimedDays = {1, 2};
     features::Module16Data::bonusDays = {1};

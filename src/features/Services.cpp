@@ -4,13 +4,11 @@
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/ChatWindow.h"
+#include "features/chat/WordFilter.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/Module21Data.h"
 #include "features/common/PageDots.h"
-#include "features/chat/WordFilter.h"
-#include "features/module88/Module88.h"
-#include "net/messages/Msg0035.h"
 #include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/externallink/ExternalLink.h"
@@ -18,9 +16,11 @@
 #include "features/module103/Module103.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
+#include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
+#include "net/messages/Msg0035.h"
 #include "platform/Microphone.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
@@ -119,6 +119,20 @@ public:
     }
 };
 
+// The features' steps of the session reset: so far the item containers the
+// features keep (Module21's store), so that a second login starts clean.
+class FeatureSessionReset : public framework::ISessionReset {
+public:
+    void CloseTouchMask() override {}
+    void ClearEntityRegistry() override {}
+    void ResetSceneState() override {}
+    void ResetGuide() override {}
+    void ResetGuideSession() override {}
+    void ClearItemsAndFeatureLists() override { Module21Data::Reset(); }
+    void DestroyLocalPlayer() override {}
+    void ClearSceneObjects() override {}
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -144,6 +158,8 @@ void InstallServices() {
     InstallExternalLinkServices();
     static TextEntryFilter textEntryFilter;
     engine::Service<ITextEntryFilter>::Install(&textEntryFilter);
+    static FeatureSessionReset sessionReset;
+    engine::Service<framework::ISessionReset>::Install(&sessionReset);
     static Module21StoreHooks module21Store;
     engine::Service<IItemModuleHooks>::Install(&module21Store);
 }

@@ -75,8 +75,9 @@ TEST_P(Module15OnTheServer, TheRowsComeFromTheServerAndAClaimMarksThem) {
     EXPECT_EQ(frame->payloadHex, "");
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
     Pump(6);
-    EXPECT_EQ(Rows(window), (std::vector<std::string>{"30级奖励:" + Claimed() + ":off:-70,", "40级奖励:领取:on:-70,12,94,",
-                                                      "1转1级奖励:领取:off:-70,", "40级奖励:领取:on:"}));
+    EXPECT_EQ(Rows(window),
+              (std::vector<std::string>{"30级奖励:" + Claimed() + ":off:-70,", "40级奖励:领取:on:-70,12,94,",
+                                        "1转1级奖励:领取:off:-70,", "40级奖励:领取:on:"}));
     support::CompareWithGolden(GoldenDir(), "module15_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     ui::GameGlobals::SetFeatureOpen(n::kModule15WindowName, true);
@@ -88,7 +89,8 @@ TEST_P(Module15OnTheServer, TheRowsComeFromTheServerAndAClaimMarksThem) {
     EXPECT_EQ(sent->payloadHex, features::test::HexOf(claim));
     ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() >= 2; }));
     Pump(2);
-    EXPECT_EQ(Rows(window), (std::vector<std::string>{"30级奖励:" + Claimed() + ":off:-70,", "40级奖励:" + Claimed() + ":off:-70,12,94,",
+    EXPECT_EQ(Rows(window), (std::vector<std::string>{"30级奖励:" + Claimed() + ":off:-70,",
+                                                      "40级奖励:" + Claimed() + ":off:-70,12,94,",
                                                       "1转1级奖励:领取:off:-70,", "40级奖励:" + Claimed() + ":off:"}));
     EXPECT_FALSE(ui::GameGlobals::IsFeatureOpen(n::kModule15WindowName, false));
     const int32_t* status = recorder.Last<int32_t>(Module15Notes::Status.Name());
@@ -104,8 +106,8 @@ TEST_P(Module15OnTheServer, FailedRepliesChangeNothing) {
                                                      "  reply Msg0538 -1 featureOpen=0\n"
                                                      "  reply Msg0537 -2\n");
     Connect(server);
-    support::NotificationRecorder recorder({Module15Notes::ListUpdated.Name(), Module15Notes::Claimed.Name(),
-                                            Module15Notes::Status.Name()});
+    support::NotificationRecorder recorder(
+        {Module15Notes::ListUpdated.Name(), Module15Notes::Claimed.Name(), Module15Notes::Status.Name()});
     auto* window = OpenWindow<Module15Window>(n::kModule15WindowName);
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
     Pump(6);

@@ -28,8 +28,9 @@ std::string Rewards() {
     for (int day = 1; day <= 4; ++day)
         for (int i = 0; i < 5; ++i) {
             const int id = i == 0 ? 2 : 200001 + i;
-            list += std::string(list.size() > 1 ? "," : "") + "{\"2\":" + std::to_string(id) + ",\"3\":" +
-                    std::to_string(day * 10 + i) + (i == 4 ? ",\"5\":103" : "") + (i == 1 ? ",\"6\":1" : "") + "}";
+            list += std::string(list.size() > 1 ? "," : "") + "{\"2\":" + std::to_string(id) +
+                    ",\"3\":" + std::to_string(day * 10 + i) + (i == 4 ? ",\"5\":103" : "") +
+                    (i == 1 ? ",\"6\":1" : "") + "}";
         }
     return list + "]";
 }
@@ -63,15 +64,16 @@ protected:
 }  // namespace
 
 TEST_P(Module16OnTheServer, TheFirstStatusOpensTheWindowWithTheRewards) {
-    support::ModuleServer server(DEVSERVER_PATH, "on message 11400119\n"
-                                                 "  reply Msg0437 0 field1=1 field2=1\n"
-                                                 "on message 11400117\n"
-                                                 "  reply Msg0434 0 openCount=3 confirmedEntries=[1,2] field3=" +
-                                                     Rewards() +
-                                                     " finishedEntries=[1]\n"
-                                                     "on message 435\n"
-                                                     "  expect Msg0435 entryNumber=3\n"
-                                                     "  reply Msg0436 0 entryNumber=3\n");
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 11400119\n"
+                                 "  reply Msg0437 0 field1=1 field2=1\n"
+                                 "on message 11400117\n"
+                                 "  reply Msg0434 0 openCount=3 confirmedEntries=[1,2] field3=" +
+                                     Rewards() +
+                                     " finishedEntries=[1]\n"
+                                     "on message 435\n"
+                                     "  expect Msg0435 entryNumber=3\n"
+                                     "  reply Msg0436 0 entryNumber=3\n");
     Connect(server);
     support::NotificationRecorder recorder({Module16Notes::State.Name()});
     framework::Send(AppFacade::Instance(), Module16Notes::RequestState);
@@ -109,15 +111,17 @@ TEST_P(Module16OnTheServer, TheFirstStatusOpensTheWindowWithTheRewards) {
     EXPECT_FALSE(third->IsClaimable());
     EXPECT_EQ(Module16Data::claimedDays, (std::vector<int32_t>{1, 2, 3}));
     window->Close();
-    ASSERT_TRUE(server.WaitForFrame(n::kModule16StateCommand, [&] { Pump(); }, 2));
+    ASSERT_TRUE(server.WaitForFrame(
+        n::kModule16StateCommand, [&] { Pump(); }, 2));
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0435 ok"}));
 }
 
 TEST_P(Module16OnTheServer, FailedRepliesChangeNothing) {
-    support::ModuleServer server(DEVSERVER_PATH, "on message 11400119\n"
-                                                 "  reply Msg0437 -1 field1=1 field2=1\n"
-                                                 "  reply Msg0434 -1 openCount=3\n"
-                                                 "  reply Msg0436 -1 entryNumber=3\n");
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 11400119\n"
+                                 "  reply Msg0437 -1 field1=1 field2=1\n"
+                                 "  reply Msg0434 -1 openCount=3\n"
+                                 "  reply Msg0436 -1 entryNumber=3\n");
     Connect(server);
     support::NotificationRecorder recorder({Module16Notes::State.Name(), Module16Notes::Claimed.Name()});
     Module16Data::day = 1;

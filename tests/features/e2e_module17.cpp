@@ -82,7 +82,8 @@ TEST_P(Module17OnTheServer, TheButtonPaysBeforeTheTargetAndClaimsAfterIt) {
     EXPECT_EQ(claim->payloadHex, "");
 
     framework::Send(AppFacade::Instance(), PayNotes::LevelRecordChanged);
-    ASSERT_TRUE(server.WaitForFrame(n::kModule17StateCommand, [&] { Pump(); }, 2));
+    ASSERT_TRUE(server.WaitForFrame(
+        n::kModule17StateCommand, [&] { Pump(); }, 2));
 
     window->SetState(Module17State{0, 0, {}});
     EXPECT_TRUE(window->reached);
@@ -90,8 +91,9 @@ TEST_P(Module17OnTheServer, TheButtonPaysBeforeTheTargetAndClaimsAfterIt) {
 }
 
 TEST_P(Module17OnTheServer, AFailedStateChangesNothing) {
-    support::ModuleServer server(DEVSERVER_PATH, "on message 11401806\n  reply Msg0915 -1 field1=100 field2=100\n"
-                                                 "  reply Msg0914 -1 field1=1\n");
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 11401806\n  reply Msg0915 -1 field1=100 field2=100\n"
+                                 "  reply Msg0914 -1 field1=1\n");
     Connect(server);
     support::NotificationRecorder recorder({Module17Notes::StateUpdated.Name(), Module17Notes::Flag.Name()});
     auto* window = OpenWindow<Module17Window>(n::kModule17WindowName);

@@ -22,8 +22,8 @@ namespace {
 std::string Ring(int kind, int count) {
     std::string list = "[";
     for (int i = 0; i < 8; ++i)
-        list += std::string(i ? "," : "") + "{\"2\":" + std::to_string(200001 + i % 3) + ",\"3\":" +
-                std::to_string(i + 1) + "}";
+        list += std::string(i ? "," : "") + "{\"2\":" + std::to_string(200001 + i % 3) +
+                ",\"3\":" + std::to_string(i + 1) + "}";
     return "Msg0900 0 field1=" + std::to_string(count) + " field2=" + list +
            "] field3=1700000000 field4=1700604800 field5=3725 field6=" + std::to_string(kind) +
            " field7=[0,5,0] field8=66";
@@ -51,14 +51,19 @@ protected:
 }  // namespace
 
 TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
-    support::ModuleServer server(DEVSERVER_PATH, "on message 902\n"
-                                                 "  reply " + Ring(1, 99) + "\n"
-                                                 "  reply " + Ring(0, 12) + "\n"
-                                                 "  reply Msg0898 0 field1=[{\"1\":\"云天行\",\"2\":200001,\"3\":1},"
-                                                 "{\"1\":\"雪见\",\"2\":200002,\"3\":2}] field2=0\n"
-                                                 "on message 899\n"
-                                                 "  expect Msg0899 field1=0 field2=1\n"
-                                                 "  reply Msg0901 0 field1=0 field3=[3,5] field4=13\n");
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 902\n"
+                                 "  reply " +
+                                     Ring(1, 99) +
+                                     "\n"
+                                     "  reply " +
+                                     Ring(0, 12) +
+                                     "\n"
+                                     "  reply Msg0898 0 field1=[{\"1\":\"云天行\",\"2\":200001,\"3\":1},"
+                                     "{\"1\":\"雪见\",\"2\":200002,\"3\":2}] field2=0\n"
+                                     "on message 899\n"
+                                     "  expect Msg0899 field1=0 field2=1\n"
+                                     "  reply Msg0901 0 field1=0 field3=[3,5] field4=13\n");
     Connect(server);
     auto* window = OpenWindow<Module18WindowA>(n::kModule18WindowAName);
     ASSERT_NE(window, nullptr);
@@ -98,8 +103,9 @@ TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
 }
 
 TEST_P(Module18OnTheServer, AFailedResultLetsTheNextActionGo) {
-    support::ModuleServer server(DEVSERVER_PATH, "on message 899\n  reply Msg0901 -1 field1=0 field3=[3]\n"
-                                                 "  reply Msg0903 0 field1=[1,0]\n");
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 899\n  reply Msg0901 -1 field1=0 field3=[3]\n"
+                                 "  reply Msg0903 0 field1=[1,0]\n");
     Connect(server);
     support::NotificationRecorder recorder({Module18Notes::FlagsUpdated.Name()});
     auto* window = OpenWindow<Module18WindowA>(n::kModule18WindowAName);

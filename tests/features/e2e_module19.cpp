@@ -30,7 +30,8 @@ struct FakeScene : IModule19Scene {
     std::vector<std::string> calls;
     void SetSceneTouch(bool on) override { calls.push_back(on ? "touch on" : "touch off"); }
     void SetEntryWindow(int32_t stage, const framework::JsonValue* node, int32_t value) override {
-        calls.push_back("entry " + std::to_string(stage) + " " + (node ? "node" : "none") + " " + std::to_string(value));
+        calls.push_back("entry " + std::to_string(stage) + " " + (node ? "node" : "none") + " " +
+                        std::to_string(value));
     }
 };
 

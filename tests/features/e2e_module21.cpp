@@ -14,10 +14,6 @@
 #include "features/module21/Module21.h"
 #include "features/module21/Module21PayWindow.h"
 #include "features/module21/Module21Window.h"
-#include "net/messages/Msg1014.h"
-#include "ui/widgets/ItemIconCell.h"
-#include "ui/widgets/SpriteButton.h"
-#include "uikit/UIAtlasSprite.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
@@ -25,8 +21,12 @@
 #include "net/messages/Msg0860.h"
 #include "net/messages/Msg0861.h"
 #include "net/messages/Msg0862.h"
+#include "net/messages/Msg1014.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -105,7 +105,8 @@ TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
     m858.field1 = {1, 2, 3};
     auto f860 = server.WaitForFrame(860, [&] { Pump(); });
     auto f861 = server.WaitForFrame(861, [&] { Pump(); });
-    auto f858 = server.WaitForFrame(858, [&] { Pump(); }, 2);
+    auto f858 = server.WaitForFrame(
+        858, [&] { Pump(); }, 2);
     ASSERT_TRUE(f860 && f861 && f858);
     EXPECT_EQ(f860->payloadHex, features::test::HexOf(m860));
     EXPECT_EQ(f861->payloadHex, features::test::HexOf(m861));
@@ -113,7 +114,8 @@ TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
     EXPECT_EQ(f858->payloadHex, features::test::HexOf(empty858));
     // The body-less refresh reply asks for the state again; the item-list
     // request's reply comes back with its value.
-    ASSERT_TRUE(server.WaitForFrame(n::kModule21StateCommand, [&] { Pump(); }, 2));
+    ASSERT_TRUE(server.WaitForFrame(
+        n::kModule21StateCommand, [&] { Pump(); }, 2));
     ASSERT_TRUE(RunUntil([&] {
         for (const auto& e : recorder.entries)
             if (e.name == Module21Notes::Got0859.Name()) return true;
@@ -184,8 +186,9 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
 TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     framework::ConfigTables::Instance().SetTableForTests(
         "item", framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2}})"));
-    support::ModuleServer server(DEVSERVER_PATH, "on message 11400414\n"
-                                                 "  reply Msg0862 0 field1=600000001 field2=[11,12,13,14,15,16,17]\n");
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 11400414\n"
+                                 "  reply Msg0862 0 field1=600000001 field2=[11,12,13,14,15,16,17]\n");
     Connect(server);
     net::MessageList<net::Msg1014> items;
     auto& e = items.emplace_back(std::make_unique<net::Msg1014>());

@@ -1,9 +1,10 @@
 // Module15's rules: the level text of a row, the row the list scrolls to
 // for the own level and where its panel springs.
+#include "features/module15/Module15.h"
+
 #include <gtest/gtest.h>
 
 #include "features/common/FeatureNames.h"
-#include "features/module15/Module15.h"
 #include "framework/text/Texts.h"
 
 using namespace features;

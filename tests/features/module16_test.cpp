@@ -1,8 +1,8 @@
 // Module16's rules: rows of five entries a day, the day's rewards after the
 // reachable ones, where the list springs for the first claimable row.
-#include <gtest/gtest.h>
-
 #include "features/module16/Module16.h"
+
+#include <gtest/gtest.h>
 
 using namespace features;
 

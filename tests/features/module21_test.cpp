@@ -3,6 +3,8 @@
 // window's payment rule: only a product chosen in the open window is paid,
 // with the text of the reply to its request; order digits differ from call
 // to call.
+#include "features/module21/Module21.h"
+
 #include <map>
 
 #include <gtest/gtest.h>
@@ -16,7 +18,6 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/Module21Data.h"
 #include "features/common/Module21PayNotes.h"
-#include "features/module21/Module21.h"
 #include "features/module21/Module21ItemCell.h"
 #include "features/module21/Module21PayWindow.h"
 #include "features/module21/Module21Window.h"
@@ -131,16 +132,17 @@ TEST_F(Module21Test, TheProductTableAndTheProductLayout) {
     ASSERT_EQ(products.size(), 2u);
     EXPECT_EQ(products[0].payAmount, 6);
     EXPECT_EQ(products[1].productNumber, 7);
-    EXPECT_THROW(Module21ProductsOf(framework::Json::Deserialize(R"({"1": {"pay": "6x", "shown": "1", "number": "1"}})")),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        Module21ProductsOf(framework::Json::Deserialize(R"({"1": {"pay": "6x", "shown": "1", "number": "1"}})")),
+        std::invalid_argument);
 
     auto root = uikit::UITools::CreateUI(false);
     struct Case {
         int32_t pay;
         engine::Vector3 big, icon, small;
     };
-    for (const Case& c : {Case{6, {-34, -10, 0}, {29, -7, 0}, {-107, 49, 0}},
-                          Case{648, {-6, -10, 0}, {53, -7, 0}, {-57, 49, 0}}}) {
+    for (const Case& c :
+         {Case{6, {-34, -10, 0}, {29, -7, 0}, {-107, 49, 0}}, Case{648, {-6, -10, 0}, {53, -7, 0}, {-57, 49, 0}}}) {
         auto view = engine::GameObject::Create("view")->AddComponent<Module21ProductView>();
         view->transform()->SetParent(root->transform(), false);
         view->Build();

@@ -67,10 +67,9 @@ TEST_F(PageDotsTest, DotsArePlacedAroundTheMiddleAndOneIsMarked) {
 }
 
 TEST_F(PageDotsTest, TheTextEntryTakesLettersDigitsAndIdeographsOnly) {
-    const std::vector<std::pair<char32_t, bool>> cases = {{U'a', true},  {U'Z', true},      {U'7', true},
-                                                          {U'!', false}, {U'é', false},     {U' ', false},
-                                                          {U'一', true}, {0x9FA5, true},    {0x9FA6, false},
-                                                          {0x4DFF, false}};
+    const std::vector<std::pair<char32_t, bool>> cases = {
+        {U'a', true},  {U'Z', true},  {U'7', true},   {U'!', false},   {U'é', false},
+        {U' ', false}, {U'一', true}, {0x9FA5, true}, {0x9FA6, false}, {0x4DFF, false}};
     for (const auto& [c, ok] : cases) EXPECT_EQ(Module22TextEntry::Accepts(c), ok) << uint32_t(c);
 }
 

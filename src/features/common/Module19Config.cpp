@@ -45,7 +45,8 @@ Module19Entry Module19Config::BuildEntry(int32_t stage) {
     e.stage = stage;
     e.value = ui::ConfigPath::GetInt(table.get(), Path(n::kModule19StageValuePath, stage));
     e.levelText = FormatLevel(RequiredLevel(stage));
-    const framework::JsonValue* rewards = ui::ConfigPath::GetNode(table.get(), Path(n::kModule19StageRewardPath, stage));
+    const framework::JsonValue* rewards =
+        ui::ConfigPath::GetNode(table.get(), Path(n::kModule19StageRewardPath, stage));
     if (rewards && rewards->IsArray()) e.rewards = *rewards;
     return e;
 }
@@ -59,8 +60,8 @@ bool Module19Config::CanEnter() {
     }
     const framework::JsonValue* node = table ? table->Find(std::to_string(baseMapId)) : nullptr;
     if (node && !node->IsObject()) node = nullptr;
-    const std::optional<std::string> text = ui::ConfigPath::GetString(
-        table.get(), Path(n::kModule19StageListPath, 0) + "." + std::to_string(currentStage));
+    const std::optional<std::string> text =
+        ui::ConfigPath::GetString(table.get(), Path(n::kModule19StageListPath, 0) + "." + std::to_string(currentStage));
     const int32_t value = text ? std::stoi(*text) : 0;
     if (auto* scene = engine::Service<IModule19Scene>::Find())
         scene->SetEntryWindow(currentStage, node, value);

@@ -45,7 +45,9 @@ void Module21Data::RemoveKeys(const std::vector<int32_t>& keys) {
     NotifyChanged();
 }
 
-void Module21Data::NotifyChanged() { framework::Send(framework::AppFacade::Instance(), Module21DataNote::ItemsChanged); }
+void Module21Data::NotifyChanged() {
+    framework::Send(framework::AppFacade::Instance(), Module21DataNote::ItemsChanged);
+}
 
 int32_t Module21Data::SlotOfId(const std::optional<std::string>& idText) {
     if (!idText) return -1;

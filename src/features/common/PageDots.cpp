@@ -102,7 +102,8 @@ void Module22TextEntry::Start() {
     background->SetDepth(-1);
     input = UIFactory::CreateInputField(gameObject(), 217, -114, 205, 30);
     input->SetInitialText(n::kInputPromptPrefix + TextTable::GetText(n::kEntryPromptKey));
-    submitButton = UIFactory::CreateWidget(gameObject(), TextTable::GetText(n::kEntrySubmitKey), 315, -212, 123, 57, 24);
+    submitButton =
+        UIFactory::CreateWidget(gameObject(), TextTable::GetText(n::kEntrySubmitKey), 315, -212, 123, 57, 24);
     submitButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TextEntry::Submit);
 }
 

@@ -329,7 +329,7 @@ void Module16Window::MarkClaimed(int32_t day) {
     claimedWhileOpen = true;
     const auto& cells = grid ? grid->GetList()->Cells() : std::vector<engine::Handle<ui::ListItemView>>{};
     auto* cell = day >= 1 && size_t(day - 1) < cells.size() ? dynamic_cast<Module16Cell*>(cells[size_t(day - 1)].get())
-                                                           : nullptr;
+                                                            : nullptr;
     if (cell) {
         Module16Data::claimedDays.push_back(day);
         cell->MarkDone();

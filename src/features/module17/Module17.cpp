@@ -170,7 +170,9 @@ void Module17Window::SetState(const Module17State& m) {
     }
 }
 
-void Module17Window::RequestRefresh() { framework::Send(framework::AppFacade::Instance(), Module17Notes::RequestState); }
+void Module17Window::RequestRefresh() {
+    framework::Send(framework::AppFacade::Instance(), Module17Notes::RequestState);
+}
 
 void Module17Window::OnClaimClick(engine::GameObject*) {
     if (reached) {

@@ -240,8 +240,8 @@ void Module18MainPanel::OnActionClick(engine::GameObject* sender) {
     framework::Send(framework::AppFacade::Instance(), Module18Notes::Action, Module18Action{kind, index});
 }
 
-void Module18MainPanel::SetItems(const std::vector<std::array<int32_t, 3>>& entries,
-                                 const std::vector<int32_t>& values, int32_t number) {
+void Module18MainPanel::SetItems(const std::vector<std::array<int32_t, 3>>& entries, const std::vector<int32_t>& values,
+                                 int32_t number) {
     for (size_t i = 0; i < cells.size() && i < entries.size(); ++i)
         cells[i]->SetData(entries[i][0], entries[i][1], entries[i][2]);
     infoLabel->SetText(TextTable::Format(
@@ -278,14 +278,14 @@ void Module18MainPanel::PlayResult(const std::vector<int32_t>& indices) {
     spinAngle = float(steps) * kSector;
     engine::Handle<Module18MainPanel> self(this);
     tween::TweenEngine::StartRotateAdd(
-        rotor, tween::TweenEngine::BuildArgs(
-                   {"speed", kSpinSpeed, "easing", int32_t(4), "z", spinAngle, "onstep",
-                    tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
-                        if (self) self->OnSpinStep();
-                    }),
-                    "onend", tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
-                        if (self) self->OnSpinDone();
-                    })}));
+        rotor,
+        tween::TweenEngine::BuildArgs({"speed", kSpinSpeed, "easing", int32_t(4), "z", spinAngle, "onstep",
+                                       tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
+                                           if (self) self->OnSpinStep();
+                                       }),
+                                       "onend", tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
+                                           if (self) self->OnSpinDone();
+                                       })}));
 }
 
 void Module18MainPanel::OnSpinStep() {
@@ -339,8 +339,9 @@ void Module18TimePanel::OnTick() {
     if (remaining <= 0)
         framework::EventChannels::GetTimer(n::kDefaultChannelName)
             ->Remove(framework::ChannelListener(this, &Module18TimePanel::OnTick));
-    countdownLabel->SetText(TextTable::Format(
-        {Key(n::kModule18CountdownFormat), framework::DateTimeText::Instance().FormatDayHourMinSec(std::max(remaining, 0))}));
+    countdownLabel->SetText(
+        TextTable::Format({Key(n::kModule18CountdownFormat),
+                           framework::DateTimeText::Instance().FormatDayHourMinSec(std::max(remaining, 0))}));
 }
 
 void Module18TimePanel::OnDestroy() {
@@ -354,8 +355,8 @@ void Module18RecordPanel::Build() {
     engine::GameObject* go = gameObject();
     auto background = UIFactory::CreateButton(go, n::kModule18PanelSprite, 827, -327);
     background->SetDimensions(284, 374);
-    countLabel = UIFactory::CreateLabel(go, TextTable::Format({Key(n::kModule18CountFormat), "0"}), 666, -550 + 60,
-                                        100, 30, 20);
+    countLabel =
+        UIFactory::CreateLabel(go, TextTable::Format({Key(n::kModule18CountFormat), "0"}), 666, -550 + 60, 100, 30, 20);
     openButton = UIFactory::CreateWidget(go, Key(n::kModule18OpenText), 902, -548, 112, 60, 24);
     openButton->onPress = uikit::UIObjectEventHandler::Callback(&Module18RecordPanel::OnOpenClick);
     logLabel = UIFactory::CreateLabel(go, "", 710, -213 + 40, 100, 30, 20);
@@ -430,7 +431,8 @@ void Module18Window::ApplyResult(const net::Msg0901& m) {
 void Module18Window::ApplyLog(const net::Msg0898& m) {
     std::vector<std::array<std::string, 3>> entries;
     for (size_t i = 0; i < m.field1.size(); ++i)
-        if (const auto& e = m.field1[i]) entries.push_back({e->field1, std::to_string(e->field2), std::to_string(e->field3)});
+        if (const auto& e = m.field1[i])
+            entries.push_back({e->field1, std::to_string(e->field2), std::to_string(e->field3)});
     recordPanel->SetLog(std::move(entries));
 }
 

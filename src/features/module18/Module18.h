@@ -20,7 +20,7 @@
 namespace framework {
 class IConnection;
 class NetPacket;
-}
+}  // namespace framework
 namespace net {
 class Msg0898;
 class Msg0900;

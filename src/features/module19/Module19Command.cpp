@@ -39,7 +39,8 @@ Module19Proxy::Module19Proxy() : framework::Proxy(std::string(NAME)) {
 }
 
 void Module19Proxy::SelectEntry(int32_t stage) {
-    framework::Send(framework::AppFacade::Instance(), Module19Notes::Entry, Module19Config::Instance().BuildEntry(stage));
+    framework::Send(framework::AppFacade::Instance(), Module19Notes::Entry,
+                    Module19Config::Instance().BuildEntry(stage));
 }
 
 void Module19Proxy::OpenEntryWindow() {

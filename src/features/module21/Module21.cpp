@@ -125,9 +125,8 @@ void Module21Command::Execute(framework::INotification& notification) {
 
 void RegisterModule21() {
     framework::AppFacade::SetCommandEntry<Module21Command>(
-        framework::CommandSlot::Module21Command,
-        {Module21Notes::Request0414.Name(), Module21Notes::Send0860.Name(), Module21Notes::Send0861.Name(),
-         Module21Notes::Send0858.Name()});
+        framework::CommandSlot::Module21Command, {Module21Notes::Request0414.Name(), Module21Notes::Send0860.Name(),
+                                                  Module21Notes::Send0861.Name(), Module21Notes::Send0858.Name()});
     framework::AppFacade::SetProxyEntry<Module21Proxy>(framework::ProxySlot::Module21Proxy);
     RegisterModule21Windows();
 }

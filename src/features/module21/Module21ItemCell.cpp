@@ -20,8 +20,8 @@ constexpr const char* kOverlaySprite = "dev_check_off";
 
 std::string Module21ItemCell::NameText(const framework::GeneralItemData& data) {
     const auto& codes = ui::ItemUtil::QualityColorCodes();
-    const std::string code = data.quality >= 0 && size_t(data.quality) < codes.size() ? codes[size_t(data.quality)]
-                                                                                        : codes[1];
+    const std::string code =
+        data.quality >= 0 && size_t(data.quality) < codes.size() ? codes[size_t(data.quality)] : codes[1];
     return "[" + code + "]" + data.itemName + "[-]";
 }
 

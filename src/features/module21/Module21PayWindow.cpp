@@ -1,7 +1,5 @@
 #include "features/module21/Module21PayWindow.h"
 
-#include "features/module21/Module21Window.h"
-
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
@@ -12,6 +10,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "features/module21/Module21Window.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
@@ -22,8 +21,8 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
-#include "ui/window/WindowManager.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -51,7 +50,7 @@ std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 IPayWindowSource* Source() { return engine::Service<IPayWindowSource>::Find(); }
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                             int h, int depth) {
+                                            int h, int depth) {
     auto s = UIFactory::CreateButton(parent, sprite, x, y);
     if (w > 0) s->SetDimensions(w, h);
     s->SetDepth(depth);
@@ -290,7 +289,8 @@ void Module21PayWindow::ShowProgress(const PayLevelRecord& r) {
         SetProgress(r.reached, r.reached, std::to_string(r.reached) + sep + std::to_string(r.reached));
     } else {
         const int32_t next = r.code != 0 ? r.code % 100 + 2 : 1;
-        nextLevelText = TextTable::Format({Text(kNextLevelText), std::to_string(r.needed - r.reached), std::to_string(next)});
+        nextLevelText =
+            TextTable::Format({Text(kNextLevelText), std::to_string(r.needed - r.reached), std::to_string(next)});
         SetProgress(r.needed, r.reached, std::to_string(r.reached) + sep + std::to_string(r.needed));
     }
     if (nextLevelLabel) {

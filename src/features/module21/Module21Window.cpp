@@ -43,14 +43,16 @@ constexpr int32_t kHelpA = 110905, kHelpB = 110930, kHelpTitle = 110554;
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                             int h, int depth) {
+                                            int h, int depth) {
     auto s = UIFactory::CreateButton(parent, sprite, x, y);
     s->SetDimensions(w, h);
     s->SetDepth(depth);
     return s;
 }
 
-std::string ModelBundle(const std::string& id) { return framework::AssetPaths::BundlePath(id, n::kModule21ModelFolder); }
+std::string ModelBundle(const std::string& id) {
+    return framework::AssetPaths::BundlePath(id, n::kModule21ModelFolder);
+}
 
 const framework::JsonValue* ModelNode(const std::string& id, const char* key) {
     return ui::ConfigPath::GetNode(ConfigCache::Table1(), id + key);
@@ -187,7 +189,8 @@ void Module21Window::ForEachChildPath(const char* key, bool on, bool animators) 
     const framework::JsonValue* list = ModelNode(modelIdText, key);
     if (!list || !list->IsArray()) return;
     for (const auto& entry : list->AsArray()) {
-        const framework::JsonValue* path = entry.IsArray() && entry.AsArray().size() > 1 ? &entry.AsArray()[1] : nullptr;
+        const framework::JsonValue* path =
+            entry.IsArray() && entry.AsArray().size() > 1 ? &entry.AsArray()[1] : nullptr;
         if (!path || !path->IsString()) continue;
         engine::Transform* child = model->transform()->Find(path->AsString());
         if (!child) continue;
@@ -228,8 +231,8 @@ void Module21Window::OnAttachmentLoaded(framework::LoadParam& asset) {
     if (!data || data->size() < 2 || !model) return;
     const std::string& name = (*data)[0];
     const std::string& mount = (*data)[1];
-    const std::string path = mount == n::kModule21MountRootName ? std::string(n::kModule21MountRootPath)
-                                                                : n::kModule21MountRootPath + mount;
+    const std::string path =
+        mount == n::kModule21MountRootName ? std::string(n::kModule21MountRootPath) : n::kModule21MountRootPath + mount;
     engine::Transform* parent = model->transform()->Find(path);
     if (!parent) {
         engine::Debug::Log("Module21: no mount point " + mount);
