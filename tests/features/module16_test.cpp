@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/AppFacade.h"
+#include "net/messages/Msg0437.h"
+
 using namespace features;
 
 TEST(Module16Rules, RowsTakeFiveEntriesADay) {
@@ -31,4 +36,33 @@ TEST(Module16Rules, TheListSpringsToTheFirstClaimableRow) {
     EXPECT_FALSE(Module16Window::SpringFor(0));
     EXPECT_EQ(*Module16Window::SpringFor(3), engine::Vector3(1, 270, 0));
     EXPECT_EQ(*Module16Window::SpringFor(6), engine::Vector3(1, 359, 0));
+}
+
+// Only the first status of a run that reports something to claim arms the
+// automatic opening; later ones update the open flag and the main screen.
+TEST(Module16Rules, OnlyTheFirstStatusArmsTheAutomaticOpening) {
+    framework::AppFacade::Reset();
+    support::NotificationRecorder recorder({Module16Notes::State.Name()});
+    Module16Data::Reset();
+    Module16Proxy proxy;
+    net::Msg0437 m;
+    m.field1 = 1;
+    m.field2 = 1;
+    proxy.OnStatus(m);
+    EXPECT_TRUE(Module16Data::openOnRewards);
+    EXPECT_TRUE(Module16Data::open);
+    Module16Data::openOnRewards = false;
+    proxy.OnStatus(m);
+    EXPECT_FALSE(Module16Data::openOnRewards);
+    m.field1 = 0;
+    proxy.OnStatus(m);
+    EXPECT_FALSE(Module16Data::open);
+    ASSERT_EQ(recorder.entries.size(), 3u);
+    const auto* last = recorder.Last<Module16State>(Module16Notes::State.Name());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->closed, 1);
+    EXPECT_TRUE(last->badge);
+    framework::EventChannels::ClearAll();
+    Module16Data::Reset();
+    framework::AppFacade::Reset();
 }
