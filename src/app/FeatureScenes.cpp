@@ -27,6 +27,13 @@
 #include "features/module13/Module13.h"
 #include "features/module13/Module13Window.h"
 #include "features/module14/Module14.h"
+#include "features/module15/Module15.h"
+#include "features/module16/Module16.h"
+#include "features/module17/Module17.h"
+#include "features/module18/Module18.h"
+#include "features/module19/Module19Command.h"
+#include "features/module21/Module21.h"
+#include "features/module21/Module21PayWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -37,6 +44,9 @@
 #include "net/messages/Msg0918.h"
 #include "net/messages/Msg0922.h"
 #include "net/messages/Msg1143.h"
+#include "net/messages/Msg0862.h"
+#include "net/messages/Msg0900.h"
+#include "net/messages/Msg1014.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -198,6 +208,90 @@ void BuildModule03Scene() {
     };
 }
 
+void BuildModule15Scene() {
+    Prepare({"item"});
+    Open(n::kModule15WindowName);
+    FeatureSceneTicker::reply = [] {
+        std::vector<features::Module15Row> rows = {{30, 2, {{200001, 2, 0}}},
+                                                   {40, 1, {{200001, 1, 0}, {200002, 5, 0}, {200003, 1, 0}}},
+                                                   {1001, 0, {{200002, 3, 0}}}};
+        framework::Send(features::Module15Notes::ListUpdated, rows);
+    };
+}
+
+void BuildModule16Scene() {
+    Prepare({"item"});
+    features::Module16Data::Reset();
+    for (int32_t day = 1; day <= 4; ++day)
+        for (int32_t i = 0; i < 5; ++i)
+            features::Module16Data::rewards.push_back(
+                {i == 0 ? 2 : 200001 + i, day * 10 + i, 0, i == 4 ? 103 : 0, i == 1 ? 1 : 0});
+    features::Module16Data::day = 3;
+    features::Module16Data::claimedDays = {1, 2};
+    features::Module16Data::bonusDays = {1};
+    Open(n::kModule16WindowName);
+}
+
+void BuildModule17Scene() {
+    Prepare({"item"});
+    Open(n::kModule17WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module17State state{100, 99, {{200001, 1, 0, 0, 1}, {200002, 2, 0, 0, 0}, {200003, 3, 0, 0, 0}}};
+        framework::Send(features::Module17Notes::StateUpdated, state);
+    };
+}
+
+void BuildModule18Scene() {
+    Prepare({"item"});
+    Open(n::kModule18WindowAName);
+    FeatureSceneTicker::reply = [] {
+        net::Msg0900 m;
+        m.field1 = 12;
+        for (int32_t i = 0; i < 8; ++i) {
+            auto& e = m.field2.emplace_back(std::make_unique<net::Msg1014>());
+            e->itemId = 200001 + i % 3;
+            e->amount = i + 1;
+        }
+        m.field3 = 1700000000;
+        m.field4 = 1700604800;
+        m.field5 = 3725;
+        m.field7 = {0, 5, 0};
+        m.field8 = 66;
+        if (features::Module18WindowA::Instance) features::Module18WindowA::Instance->ApplyInfo(m);
+    };
+}
+
+void BuildModule19CountdownScene() {
+    Prepare({});
+    features::Module19CountdownView* view = features::Module19CountdownView::Instance();
+    view->SetValues(95, 3, 3);
+    view->Show();
+}
+
+constexpr const char* kModule21Products = R"({"1": {"pay": "6", "shown": "60", "number": "1"},
+    "2": {"pay": "30", "shown": "300", "number": "2"}, "3": {"pay": "648", "shown": "6480", "number": "3"},
+    "4": {"pay": "98", "shown": "980", "number": "4"}})";
+
+void BuildModule21PayScene() {
+    Prepare({});
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule21ProductTableB,
+                                                         framework::Json::Deserialize(kModule21Products));
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule21ProductTableA,
+                                                         framework::Json::Deserialize(kModule21Products));
+    Open(n::kModule21PayWindowName);
+}
+
+void BuildModule21Scene() {
+    Prepare({});
+    Open(n::kModule21WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto state = std::make_shared<net::Msg0862>();
+        state->field1 = 600000001;
+        state->field2 = {1200, 340, 210, 95, 80, 60, 45};
+        framework::Send(features::Module21Notes::Got0862, state);
+    };
+}
+
 }  // namespace
 
 // Module13 at step 23 with node 2 claimed.
@@ -251,6 +345,13 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module06", BuildModule06Scene);
     engine::SceneManager::RegisterScene("Module13", BuildModule13Scene);
     engine::SceneManager::RegisterScene("Module14", BuildModule14Scene);
+    engine::SceneManager::RegisterScene("Module15", BuildModule15Scene);
+    engine::SceneManager::RegisterScene("Module16", BuildModule16Scene);
+    engine::SceneManager::RegisterScene("Module17", BuildModule17Scene);
+    engine::SceneManager::RegisterScene("Module18", BuildModule18Scene);
+    engine::SceneManager::RegisterScene("Module19Countdown", BuildModule19CountdownScene);
+    engine::SceneManager::RegisterScene("Module21Pay", BuildModule21PayScene);
+    engine::SceneManager::RegisterScene("Module21", BuildModule21Scene);
 }
 
 }  // namespace app

@@ -14,6 +14,12 @@
 #include "features/module103/Module103.h"
 #include "features/module13/Module13.h"
 #include "features/module14/Module14.h"
+#include "features/module15/Module15.h"
+#include "features/module16/Module16.h"
+#include "features/module17/Module17.h"
+#include "features/module18/Module18.h"
+#include "features/module19/Module19Command.h"
+#include "features/module21/Module21.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -45,6 +51,12 @@ void RegisterModules() {
     RegisterModule14();
     RegisterExternalLink();
     RegisterModule13();
+    RegisterModule21();
+    RegisterModule15();
+    RegisterModule16();
+    RegisterModule17();
+    RegisterModule18();
+    RegisterModule19Command();
 }
 
 }  // namespace features

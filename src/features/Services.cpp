@@ -4,8 +4,11 @@
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/ChatWindow.h"
+#include "features/chat/WordFilter.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/Module21Data.h"
+#include "features/common/PageDots.h"
 #include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/externallink/ExternalLink.h"
@@ -13,9 +16,11 @@
 #include "features/module103/Module103.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
+#include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
+#include "net/messages/Msg0035.h"
 #include "platform/Microphone.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
@@ -92,6 +97,42 @@ public:
     float Now() const override { return platform::TheMicrophone().Now(); }
 };
 
+// The text entry's check: the chat's word filter, spaces refused.
+class TextEntryFilter : public ITextEntryFilter {
+public:
+    bool Refuses(const std::string& text) const override { return WordFilter::Instance().Filter(text, true, 0); }
+};
+// Module21's store (container 7) from the item module's lists.
+class Module21StoreHooks : public IItemModuleHooks {
+public:
+    void StoreLoadAll(const net::Msg0035& m) override { Module21Data::LoadAll(m.entries); }
+    void StoreUpdate(const ItemGroupList& list) override {
+        for (const auto& e : list)
+            if (e) Module21Data::Store(e->index, std::stoi(e->id), e->amount, e->state, nullptr);
+        Module21Data::NotifyChanged();
+    }
+    void StoreRemove(const ItemGroupList& list) override {
+        std::vector<int32_t> keys;
+        for (const auto& e : list)
+            if (e) keys.push_back(e->index);
+        Module21Data::RemoveKeys(keys);
+    }
+};
+
+// The features' steps of the session reset: so far the item containers the
+// features keep (Module21's store), so that a second login starts clean.
+class FeatureSessionReset : public framework::ISessionReset {
+public:
+    void CloseTouchMask() override {}
+    void ClearEntityRegistry() override {}
+    void ResetSceneState() override {}
+    void ResetGuide() override {}
+    void ResetGuideSession() override {}
+    void ClearItemsAndFeatureLists() override { Module21Data::Reset(); }
+    void DestroyLocalPlayer() override {}
+    void ClearSceneObjects() override {}
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -115,6 +156,12 @@ void InstallServices() {
     InstallGuideServices();
     InstallModule82Services();
     InstallExternalLinkServices();
+    static TextEntryFilter textEntryFilter;
+    engine::Service<ITextEntryFilter>::Install(&textEntryFilter);
+    static FeatureSessionReset sessionReset;
+    engine::Service<framework::ISessionReset>::Install(&sessionReset);
+    static Module21StoreHooks module21Store;
+    engine::Service<IItemModuleHooks>::Install(&module21Store);
 }
 
 }  // namespace features

@@ -794,8 +794,12 @@ std::string SDKInterface::PlatformTag() {
 }
 
 std::string OrderNumbers::RandomDigits(int32_t n) {
-    const int64_t t = LocalTicks();
-    std::minstd_rand generator(static_cast<uint32_t>((t >> 1) | t));
+    // The call counter moves the seed on each call, so two orders of the
+    // same clock tick get different digits (it is never reset).
+    const int32_t c = callCount++;
+    const int64_t t = LocalTicks() + c;
+    const int64_t shifted = t >> ((c + 1) % 64);
+    std::minstd_rand generator(static_cast<uint32_t>(shifted | t));
     std::string out;
     for (int32_t i = 0; i < n; ++i) out += char('0' + (generator() % 10));
     return out;

@@ -174,8 +174,11 @@ protected:
 };
 
 // n random decimal digits, seeded from the local time in ticks.
+// The random digit texts of order numbers: n decimal digits, seeded from
+// the clock and a call counter.
 struct OrderNumbers {
     static std::string RandomDigits(int32_t n);
+    static inline int32_t callCount = 0;
 };
 
 // Installs the SDK interface's services (ISdkInterface).

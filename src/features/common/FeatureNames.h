@@ -1203,5 +1203,220 @@ inline constexpr const char* kModule14CellNameName = "Module14CellName";
 inline constexpr const char* kModule14CellIconName = "Module14CellIcon";
 inline constexpr const char* kModule14CellPriceName = "Module14CellPrice";
 inline constexpr const char* kModule14CellStockName = "Module14CellStock";
+// ---------------------------------------------------------------- Module21
+// The state request (a command request), the ids of the two replies without
+// payload (the first re-requests the state, opens the main window and closes
+// the item-list window; the second re-requests the state), window and
+// mediator names.
+inline constexpr int32_t kModule21StateCommand = 11400414;
+inline constexpr int32_t kModule21ReopenReplyId = 11400858;
+inline constexpr int32_t kModule21RefreshReplyId = 11400860;
+inline constexpr const char* kModule21WindowName = "Module21Window";
+inline constexpr const char* kModule21SecondWindowName = "Module21SecondWindow";
+inline constexpr const char* kModule21ProxyName = "Module21Proxy";
+inline constexpr const char* kModule21MediatorName = "Module21Mediator";
+// The top-up window: its registry name (many features open it), mediator,
+// the two product tables (the first for the listed platforms) and their row
+// keys, the notifications it shares with Module25 and Module98, the
+// privileges window (Module98's) and its sprites and texts.
+// The main window: its object names, the slot pictures' prefix and
+// sprites, the model's bundle folder, configuration key suffixes, mount
+// points, the animator parameter, the special model ids and the texts of
+// the help popup; the item-list window's extra view notification.
+inline constexpr const char* kModule21ShortcutName = "Module21Shortcut";
+inline constexpr const char* kModule21OpenSecondButton = "Module21OpenSecond";
+inline constexpr const char* kModule21OpenViewButton = "Module21OpenView";
+inline constexpr const char* kModule21HelpLabel = "Module21Help";
+inline constexpr const char* kModule21SlotPrefix = "Module21Slot";
+inline constexpr const char* kModule21SlotPlaceholderSprite = "dev_option";
+inline constexpr const char* kModule21SlotFrameSprite = "dev_check_off";
+inline constexpr const char* kModule21PanelSprite = "dev_panel";
+inline constexpr const char* kModule21InnerSprite = "dev_list_row";
+inline constexpr const char* kModule21TitleSprite = "dev_title_bar";
+inline constexpr const char* kModule21LineSprite = "dev_bar_bg";
+inline constexpr const char* kModule21ModelName = "Module21Model";
+inline constexpr const char* kModule21ModelFolder = "model";
+inline constexpr const char* kModule21AnimParam = "stage";
+inline constexpr const char* kModule21ModelPosX = ".posX";
+inline constexpr const char* kModule21ModelPosY = ".posY";
+inline constexpr const char* kModule21ModelPosZ = ".posZ";
+inline constexpr const char* kModule21ModelRotX = ".rotX";
+inline constexpr const char* kModule21ModelRotY = ".rotY";
+inline constexpr const char* kModule21ModelRotZ = ".rotZ";
+inline constexpr const char* kModule21ModelAttach = ".attach";
+inline constexpr const char* kModule21ModelAttachFull = ".attachFull";
+inline constexpr const char* kModule21ModelShow = ".show";
+inline constexpr const char* kModule21ModelAnim = ".anim";
+inline constexpr const char* kModule21AttachPrefix = "attach_";
+inline constexpr const char* kModule21AttachFolder = "effect";
+inline constexpr const char* kModule21MountRootPath = "root/";
+inline constexpr const char* kModule21MountRootName = "root";
+inline constexpr const char* kModule21HelpPrefix = "";
+inline constexpr const char* kModule21HelpMiddle = "\n";
+inline constexpr const char* kModule21ItemSourceWindow = "Module42Window";
+inline constexpr const char* kModule21ExtraViewNote = "Module21Note.ExtraView";
+inline constexpr int32_t kModule21LargeModelFrom = 600000011;
+inline constexpr int32_t kModule21ModelBase = 600000000;
+inline constexpr const char* kModule21PayWindowName = "Module21PayWindow";
+inline constexpr const char* kModule21PayMediatorName = "Module21PayMediator";
+inline constexpr const char* kModule21ProductTableA = "module21_products_a";
+inline constexpr const char* kModule21ProductTableB = "module21_products_b";
+inline constexpr const char* kModule21ProductPayKey = "pay";
+inline constexpr const char* kModule21ProductShownKey = "shown";
+inline constexpr const char* kModule21ProductNumberKey = "number";
+inline constexpr const char* kModule25Request0101Note = "Module25Note.Request0101";
+inline constexpr const char* kModule25Got0722Note = "Module25Note.Got0722";
+inline constexpr const char* kModule98StartPaymentNote = "Module98Note.StartPayment";
+inline constexpr const char* kModule98Request0804Note = "Module98Note.Request0804";
+inline constexpr const char* kLevelRecordChangedNote = "LevelRecordChanged";
+inline constexpr const char* kPrivilegesWindowName = "Module98Window";
+inline constexpr const char* kModule21PayHeaderSprite = "dev_header_strip";
+inline constexpr const char* kModule21PayBackgroundSprite = "dev_panel";
+inline constexpr const char* kModule21PayIconSprite = "dev_icon_gem";
+inline constexpr const char* kModule21PayTagSprite = "dev_badge";
+inline constexpr const char* kModule21PayCellSprite = "dev_option";
+inline constexpr const char* kModule21PayLevelPanelSprite = "dev_list_row";
+inline constexpr const char* kModule21PayAtlasA = "pay_atlas_a";
+inline constexpr const char* kModule21PayAtlasB = "pay_atlas_b";
+inline constexpr const char* kModule21ProductDigits = "num_yellow_";
+inline constexpr const char* kModule21LevelDigitPrefix = "num_yellow_";
+inline constexpr const char* kModule21LevelDigitTop = "num_yellow_1";
+inline constexpr const char* kModule21LevelDigitZero = "num_yellow_0";
+inline constexpr const char* kModule21ProgressSeparator = "/";
+inline constexpr const char* kModule21ProductViewName = "ProductView";
+
+// ---------------------------------------------------------------- Module15
+// The list request (a command request), window, proxy, mediator and grid
+// names, the row sprite, the shared level texts (the two-number format and
+// the suffix of one number), the reward cells' name prefix.
+inline constexpr int32_t kModule15ListCommand = 11401451;
+inline constexpr const char* kModule15WindowName = "Module15Window";
+inline constexpr const char* kModule15ProxyName = "Module15Proxy";
+inline constexpr const char* kModule15MediatorName = "Module15Mediator";
+inline constexpr const char* kModule15GridName = "Module15Grid";
+inline constexpr const char* kModule15RowSprite = "dev_list_row";
+inline constexpr const char* kModule15RewardPrefix = "Reward";
+inline constexpr const char* kLevelFormatKey = "level.two_numbers";
+inline constexpr const char* kLevelSuffixKey = "level.suffix";
+
+// ---------------------------------------------------------------- Module16
+// The state and reward requests (command requests), window, proxy,
+// mediator and grid names, the keys of the state table the main screen
+// reads, sprites and text keys; the event channel scheduled calls run on
+// (shared with other modules).
+inline constexpr int32_t kModule16StateCommand = 11400119;
+inline constexpr int32_t kModule16RewardsCommand = 11400117;
+inline constexpr const char* kModule16WindowName = "Module16Window";
+inline constexpr const char* kModule16ProxyName = "Module16Proxy";
+inline constexpr const char* kModule16MediatorName = "Module16Mediator";
+inline constexpr const char* kModule16GridName = "Module16Grid";
+inline constexpr const char* kModule16StateClosed = "closed";
+inline constexpr const char* kModule16StateBadge = "badge";
+inline constexpr const char* kModule16PanelSprite = "dev_panel";
+inline constexpr const char* kModule16BarSprite = "dev_header_strip";
+inline constexpr const char* kModule16MarkerSprite = "dev_badge";
+inline constexpr const char* kModule16TextInfo = "module16.info";
+inline constexpr const char* kModule16TextClaim = "module16.claim";
+inline constexpr const char* kModule16TextFirstButton = "module16.first_button";
+inline constexpr const char* kModule16TextSecondButton = "module16.second_button";
+inline constexpr const char* kModule16TextDone = "module16.done";
+inline constexpr const char* kModule16TextVipFormat = "module16.vip_format";
+inline constexpr const char* kModule16UnmetColour = "[ff6060]";
+inline constexpr const char* kModule16MetColour = "[60ff60]";
+inline constexpr const char* kDefaultChannelName = "main";
+
+// ---------------------------------------------------------------- Module17
+// The state and claim requests (command requests), window, proxy and
+// mediator names, texts and colours of the progress line, sprites.
+inline constexpr int32_t kModule17StateCommand = 11401806;
+inline constexpr int32_t kModule17ClaimCommand = 11401807;
+inline constexpr const char* kModule17WindowName = "Module17Window";
+inline constexpr const char* kModule17ProxyName = "Module17Proxy";
+inline constexpr const char* kModule17MediatorName = "Module17Mediator";
+inline constexpr const char* kModule17ProgressPrefix = "module17.progress";
+inline constexpr const char* kModule17FinishedCaption = "module17.finished";
+inline constexpr const char* kModule17HelpKey = "module17.help";
+inline constexpr const char* kModule17ColorReached = "[60ff60]";
+inline constexpr const char* kModule17ColorNotReached = "[ff6060]";
+inline constexpr const char* kModule17PictureSprite = "dev_panel";
+inline constexpr const char* kModule17DecorationSprite = "dev_option";
+inline constexpr const char* kModule17MarkerSprite = "dev_badge";
+inline constexpr const char* kModule17ItemPrefix = "Item";
+
+// ---------------------------------------------------------------- Module18
+// The plain request (a command request), the two windows' registry names
+// (kinds 0 and 1), proxy name, the action buttons' object names, format
+// texts, sprites and the highlight effect.
+inline constexpr int32_t kModule18PlainCommand = 10101803;
+inline constexpr const char* kModule18WindowAName = "Module18Window";
+inline constexpr const char* kModule18WindowBName = "Module18SecondWindow";
+inline constexpr const char* kModule18ProxyName = "Module18Proxy";
+inline constexpr const char* kModule18ActionKey0 = "Module18Action0";
+inline constexpr const char* kModule18ActionKey1 = "Module18Action1";
+inline constexpr const char* kModule18ActionKey2 = "Module18Action2";
+inline constexpr const char* kModule18InfoFormatA = "module18.info_a";
+inline constexpr const char* kModule18InfoFormatB = "module18.info_b";
+inline constexpr const char* kModule18DateFormat = "module18.date";
+inline constexpr const char* kModule18CountdownFormat = "module18.countdown";
+inline constexpr const char* kModule18CountFormat = "module18.count";
+inline constexpr const char* kModule18ActionText0 = "module18.action0";
+inline constexpr const char* kModule18ActionText1 = "module18.action1";
+inline constexpr const char* kModule18ActionText2 = "module18.action2";
+inline constexpr const char* kModule18OpenText = "module18.open";
+inline constexpr const char* kModule18LogFormat = "module18.log";
+inline constexpr const char* kModule18GapText = " ";
+inline constexpr const char* kModule18RingSprite = "dev_menu_bg";
+inline constexpr const char* kModule18PointerSprite = "dev_arrow";
+inline constexpr const char* kModule18BadgeSprite = "dev_badge";
+inline constexpr const char* kModule18PanelSprite = "dev_panel";
+inline constexpr const char* kModule18HeaderSpriteA = "dev_caption_1";
+inline constexpr const char* kModule18HeaderSpriteB = "dev_caption_2";
+inline constexpr const char* kModule18HighlightSprite = "dev_button_selected";
+
+// ---------------------------------------------------------------- Module19
+// Its notification names (the window and stage panel send the first two and
+// the mediator hears the entry), proxy and mediator names, the map
+// configuration table and the paths of the series' stages, the level
+// formats, notices and countdown texts, the countdown view's name, the
+// entry window that the enter button opens and the map enter request of the
+// request hub.
+inline constexpr const char* kModule19SelectEntryNote = "Module19Note.SelectEntry";
+inline constexpr const char* kModule19OpenNote = "Module19Note.Open";
+inline constexpr const char* kModule19RequestNote = "Module19Note.Request";
+inline constexpr const char* kModule19EntryNote = "Module19Note.Entry";
+inline constexpr const char* kModule19ProxyName = "Module19Proxy";
+inline constexpr const char* kModule19MediatorName = "Module19Mediator";
+inline constexpr const char* kModule19MapConfigTable = "map";
+inline constexpr const char* kModule19StageListPath = "{1}.stages";
+inline constexpr const char* kModule19StageValuePath = "{1}.stage{2}.value";
+inline constexpr const char* kModule19StageLevelPath = "{1}.stage{2}.level";
+inline constexpr const char* kModule19StageRewardPath = "{1}.stage{2}.rewards";
+inline constexpr const char* kModule19LevelFormat1 = "module19.level1";
+inline constexpr const char* kModule19LevelFormat2 = "module19.level2";
+inline constexpr const char* kModule19LevelNotice = "module19.level_notice";
+inline constexpr const char* kModule19CountdownResultKey = "module19.countdown_result";
+inline constexpr const char* kModule19CountdownStartKey = "module19.countdown_start";
+inline constexpr const char* kModule19CountdownTickKey = "module19.countdown_tick";
+inline constexpr const char* kModule19CountdownViewName = "Module19CountdownView";
+inline constexpr const char* kModule19FrameSprite = "dev_dialog_frame";
+inline constexpr const char* kSharedEntryWindowName = "MapEntryWindowA";
+inline constexpr const char* kMapEnterRequestNote = "RequestHub.MapEnter";
+
+// ---------------------------------------------------------------- page dots and text entry
+// The page dots' sprites and name prefix; the text entry's sprites, text
+// keys, the texts it removes or refuses, the built-in refusal text and the
+// notification it sends (Module22's).
+inline constexpr const char* kDotSprite = "dev_page_dot";
+inline constexpr const char* kDotSpriteCurrent = "dev_page_dot_on";
+inline constexpr const char* kDotNamePrefix = "Dot";
+inline constexpr const char* kInnerPanelSprite = "dev_list_row";
+inline constexpr const char* kInputPromptPrefix = "";
+inline constexpr const char* kEntryPromptKey = "entry.prompt";
+inline constexpr const char* kEntrySubmitKey = "entry.submit";
+inline constexpr const char* kGapText = " ";
+inline constexpr const char* kForbiddenMark = "*";
+inline constexpr const char* kNameRefusedText = "entry.name_refused";
+inline constexpr const char* kEntryFixedText = "";
+inline constexpr const char* kModule22Send0827Note = "Module22Note.Send0827";
 
 }  // namespace features::names

@@ -206,6 +206,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         // The external link module's reward window and text window.
         "ExternalLinkWindow",
         "ExternalLinkTextWindow",
+        // Module21's top-up window.
+        "Module21PayWindow",
     };
     return rows;
 }

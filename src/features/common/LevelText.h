@@ -1,0 +1,24 @@
+// The level display shared by several windows: below the boundary one
+// number (the level's rest after thousands), from it on two numbers (the
+// thousands and the rest) in the shared two-number format. The boundary
+// differs by window: 1001 where 1000 shows "0" with the suffix, 1000 where
+// it shows (1, 0).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/text/Texts.h"
+
+namespace features {
+
+// oneFormat gets the rest as {1}; twoFormat the thousands as {1} and the rest as {2}.
+inline std::string LevelText(int32_t level, int32_t boundary, const std::string& oneFormat,
+                             const std::string& twoFormat) {
+    const int32_t q = level / 1000, r = level - 1000 * q;
+    if (level >= boundary || level <= -boundary)
+        return framework::TextTable::Format({twoFormat, std::to_string(q), std::to_string(r)});
+    return framework::TextTable::Format({oneFormat, std::to_string(r)});
+}
+
+}  // namespace features

@@ -1,0 +1,58 @@
+// Module21's item store: the player's items of container 7 by their key
+// within the container, and the Module21 level (set by the start-up item
+// handlers). The item handlers fill it; Module21's windows read it. Main
+// thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/data/EntityData.h"
+#include "framework/mvc/Notifications.h"
+#include "net/MessageList.h"
+
+namespace net {
+class Msg1014;
+class Msg1015;
+class Msg1017;
+}  // namespace net
+
+namespace features {
+
+struct Module21DataNote {
+    // The store changed (Update, Remove).
+    static constexpr framework::NotificationDef<> ItemsChanged{"Module21Note.ItemsChanged"};
+};
+
+class Module21Data {
+public:
+    static constexpr int32_t kContainer = 7;
+
+    static inline std::map<int32_t, std::shared_ptr<framework::GeneralItemData>> items;
+    static inline int32_t level = 0;
+
+    // Stores every entry (replacing the same key); no notification. An
+    // entry whose id gives no general item ends the list there (throws;
+    // the entries before it stay).
+    static void LoadAll(const net::MessageList<net::Msg1014>& entries);
+    // As LoadAll, then ItemsChanged.
+    static void Update(const net::MessageList<net::Msg1014>& entries);
+    // Removes the keys, then ItemsChanged.
+    static void Remove(const net::MessageList<net::Msg1017>& entries);
+    static void RemoveKeys(const std::vector<int32_t>& keys);
+    // One entry: key, item config id, the amount and state values and the
+    // extended record (may be null).
+    static void Store(int32_t key, int32_t itemId, int32_t amount, int32_t state, const net::Msg1015* extras);
+    static void NotifyChanged();
+    // The slot of an item id text: its last decimal digit minus 1 (the sign
+    // follows the number); a missing text counts as 0. Not a number: throws.
+    static int32_t SlotOfId(const std::optional<std::string>& idText);
+    // A new session starts with an empty store and level 0.
+    static void Reset();
+};
+
+}  // namespace features

@@ -1,0 +1,469 @@
+#include "features/module18/Module18.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Transform.h"
+#include "features/common/MainConnection.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/Replies.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Retrieve.h"
+#include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0898.h"
+#include "net/messages/Msg0899.h"
+#include "net/messages/Msg0900.h"
+#include "net/messages/Msg0901.h"
+#include "net/messages/Msg0902.h"
+#include "net/messages/Msg0903.h"
+#include "net/messages/Msg1014.h"
+#include "net/messages/Msg1047.h"
+#include "tween/TweenEngine.h"
+#include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+constexpr int32_t kWidth = 974, kHeight = 583;
+constexpr float kRingRadius = 150, kSector = 45, kSpinSpeed = 500;
+constexpr int32_t kCellCount = 8, kMaxCell = 7;
+constexpr std::array<const char*, 3> kActionKeys{n::kModule18ActionKey0, n::kModule18ActionKey1,
+                                                 n::kModule18ActionKey2};
+constexpr std::array<const char*, 3> kActionTexts{n::kModule18ActionText0, n::kModule18ActionText1,
+                                                  n::kModule18ActionText2};
+constexpr std::array<int32_t, 3> kActionX{136, 356, 575};
+
+std::string Key(const char* key) { return TextTable::GetText(key); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- data
+
+std::string Module18Data::GetOpenWindowName() { return Flag(0) == 1 ? WindowNameA : WindowNameB; }
+
+int32_t Module18Data::GetShortcutState() {
+    if (Flag(0) != 1) return 2;
+    return Flag(1) == 1 ? 0 : 1;
+}
+
+void Module18Data::Reset() {
+    Flags.clear();
+    Ready = true;
+}
+
+// ---------------------------------------------------------------- proxy
+
+Module18Proxy::Module18Proxy() : framework::Proxy(std::string(NAME)) {
+    connection_ = MainConnectionAtStart("Module18Proxy");
+    framework::OnReply(this, &Module18Proxy::OnInfo);
+    framework::OnReply(this, &Module18Proxy::OnResult, framework::ReplyCodes::Any);
+    framework::OnReply(this, &Module18Proxy::OnLog);
+    framework::OnReply(this, &Module18Proxy::OnFlags);
+}
+
+void Module18Proxy::RequestPlain() {
+    if (!connection_) connection_ = MainConnectionIfAny();
+    if (connection_) connection_->Send(framework::CommandRequest(n::kModule18PlainCommand));
+}
+
+void Module18Proxy::SendQuery(int32_t kind) {
+    net::Msg0902 m;
+    m.field1 = kind;
+    SendOnMainConnection(connection_, m);
+}
+
+void Module18Proxy::SendAction(const Module18Action& action) {
+    net::Msg0899 m;
+    m.field1 = action.kind;
+    m.field2 = action.index;
+    SendOnMainConnection(connection_, m);
+}
+
+Module18Window* Module18Proxy::GetWindow(int32_t kind) {
+    if (kind == 1) return Module18WindowB::InstanceAlive() ? Module18WindowB::Instance.get() : nullptr;
+    if (kind == 0) return Module18WindowA::InstanceAlive() ? Module18WindowA::Instance.get() : nullptr;
+    return nullptr;
+}
+
+void Module18Proxy::OnInfo(const net::Msg0900& m) {
+    if (Module18Window* w = GetWindow(m.field6)) w->ApplyInfo(m);
+}
+
+void Module18Proxy::OnResult(const net::Msg0901& m, const framework::NetPacket& packet) {
+    if (packet.ResultCode() != 0) {
+        Module18Data::Ready = true;
+        return;
+    }
+    if (Module18Window* w = GetWindow(m.field1)) w->ApplyResult(m);
+}
+
+void Module18Proxy::OnLog(const net::Msg0898& m) {
+    if (Module18Window* w = GetWindow(m.field2)) w->ApplyLog(m);
+}
+
+void Module18Proxy::OnFlags(const net::Msg0903& m) {
+    Module18Data::Flags = m.field1;
+    framework::Send(*this, Module18Notes::FlagsUpdated, m.field1);
+}
+
+// ---------------------------------------------------------------- command
+
+void Module18Command::Execute(framework::INotification& notification) {
+    if (!proxy) proxy = framework::RetrieveProxy<Module18Proxy>();
+    if (!proxy) return;
+    if (Module18Notes::Query.Matches(notification)) {
+        if (const int32_t* kind = framework::BodyOf(Module18Notes::Query, notification)) proxy->SendQuery(*kind);
+    } else if (Module18Notes::Action.Matches(notification)) {
+        if (const auto* a = framework::BodyOf(Module18Notes::Action, notification)) proxy->SendAction(*a);
+    } else if (Module18Notes::PlainRequest.Matches(notification)) {
+        proxy->RequestPlain();
+    }
+}
+
+// ---------------------------------------------------------------- reward cell
+
+void Module18RewardCell::Build() {
+    highlight = UIFactory::CreateButton(gameObject(), n::kModule18HighlightSprite, 0, 0);
+    highlight->SetDimensions(92, 92);
+    highlight->SetDepth(1);
+    highlight->gameObject()->SetActive(false);
+    itemCell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
+    itemCell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+    itemCell->ShowBadgeB(true);
+    itemCell->SetContextKind(12);
+}
+
+void Module18RewardCell::SetData(int32_t itemId, int32_t first, int32_t second) {
+    idText = std::to_string(itemId);
+    ui::ItemRef data = ui::ItemUtil::GetItemData(idText);
+    if (data) {
+        data->count = first;
+        data->State = second;
+    }
+    if (itemCell) itemCell->SetOrClearData(data);
+}
+
+void Module18RewardCell::SetHighlight(bool on) {
+    if (highlight) highlight->gameObject()->SetActive(on);
+}
+
+bool Module18RewardCell::IsHighlighted() const { return highlight && highlight->gameObject()->activeSelf(); }
+
+// ---------------------------------------------------------------- main panel
+
+int32_t Module18MainPanel::SpinSteps(int32_t from, int32_t target, int32_t turns) {
+    const int32_t steps = target >= from ? target - from : target + kCellCount - from;
+    return steps + kCellCount * turns;
+}
+
+int32_t Module18MainPanel::PointedCell(float z) {
+    if (z <= 0) z += 360;
+    for (int32_t i = 0; i < kCellCount; ++i)
+        if (z >= kSector * float(i) - 22.5f && z < kSector * float(i) + 22.5f) return i;
+    return 0;
+}
+
+void Module18MainPanel::Build() {
+    engine::GameObject* go = gameObject();
+    skipToggle = UIFactory::CreateChildD(go, "", 549, -488);
+    skipToggle->gameObject()->SetName("Module18Skip");
+    skipToggle->stateHandler = engine::Callback<void(bool)>(this, &Module18MainPanel::OnSkipToggled);
+    infoLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+    infoLabel->SetDepth(6);
+    infoLabel->SetEffectStyle(0);
+    infoLabel->transform()->SetLocalPosition(Vector3(65, -497, 0));
+    for (size_t i = 0; i < kActionKeys.size(); ++i) {
+        auto b = UIFactory::CreateWidget(go, Key(kActionTexts[i]), kActionX[i], -548, 154, 60, 24);
+        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module18MainPanel::OnActionClick);
+        b->gameObject()->SetName(kActionKeys[i]);
+        buttons.push_back(b);
+    }
+    auto ring = UIFactory::CreateButton(go, n::kModule18RingSprite, 390, -327);
+    ring->SetDimensions(420, 420);
+    ring->SetDepth(-1);
+    ringRoot = UIFactory::AddChildAt(go, 390, -327, 0);
+    ringRoot->SetName("RingRoot");
+    rotor = UIFactory::AddChildAt(ringRoot.get(), 0, 0, 0);
+    rotor->SetName("Rotor");
+    auto pointer = UIFactory::CreateButton(rotor.get(), n::kModule18PointerSprite, 14, 0);
+    pointer->SetDimensions(60, 30);
+    pointer->SetDepth(4);
+    rotor->transform()->SetLocalEulerAngles(Vector3(0, 0, 90));
+    cellRoot = UIFactory::AddChildAt(ringRoot.get(), 0, 0, 0);
+    cellRoot->SetName("CellRoot");
+    const std::array<Vector3, 4> inward{Vector3(-15, 0, 0), Vector3(0, -15, 0), Vector3(15, 0, 0), Vector3(0, 15, 0)};
+    for (int32_t i = 0; i < kCellCount; ++i) {
+        const float a = kSector * float(i) * 3.14159265f / 180.0f;
+        Vector3 p(kRingRadius * std::cos(a), kRingRadius * std::sin(a), 0);
+        if (i % 2 == 0) p = p + inward[size_t(i / 2)];
+        auto child = UIFactory::AddChildAt(cellRoot.get(), p.x, p.y, 0);
+        child->SetName("Cell" + std::to_string(i));
+        auto cell = child->AddComponent<Module18RewardCell>();
+        cell->Build();
+        cells.push_back(cell);
+    }
+}
+
+void Module18MainPanel::SetWindowName(const std::string& name) { kind = name == Module18Data::WindowNameA ? 0 : 1; }
+
+void Module18MainPanel::OnSkipToggled(bool checked) { animate = !checked; }
+
+void Module18MainPanel::OnActionClick(engine::GameObject* sender) {
+    if (!Module18Data::Ready) return;
+    Module18Data::Ready = false;
+    int32_t index = 0;
+    for (size_t i = 0; i < kActionKeys.size(); ++i)
+        if (sender && sender->name() == kActionKeys[i]) index = int32_t(i);
+    framework::Send(framework::AppFacade::Instance(), Module18Notes::Action, Module18Action{kind, index});
+}
+
+void Module18MainPanel::SetItems(const std::vector<std::array<int32_t, 3>>& entries, const std::vector<int32_t>& values,
+                                 int32_t number) {
+    for (size_t i = 0; i < cells.size() && i < entries.size(); ++i)
+        cells[i]->SetData(entries[i][0], entries[i][1], entries[i][2]);
+    infoLabel->SetText(TextTable::Format(
+        {Key(kind == 0 ? n::kModule18InfoFormatA : n::kModule18InfoFormatB), std::to_string(number)}));
+    ApplyButtonValues(values);
+    for (auto& c : cells) c->SetHighlight(false);
+}
+
+void Module18MainPanel::ApplyButtonValues(const std::vector<int32_t>& values) {
+    for (size_t i = 0; i < values.size() && i < buttons.size(); ++i) {
+        if (values[i] == 0) continue;
+        buttons[i]->SetText(Key(kActionTexts[i]) + n::kModule18GapText + std::to_string(values[i]));
+        auto badge = UIFactory::CreateButton(buttons[i]->gameObject(), n::kModule18BadgeSprite, 60, 22);
+        badge->SetDimensions(30, 23);
+        badge->SetDepth(25);
+        badge->gameObject()->SetName(n::kModule18BadgeSprite);
+    }
+}
+
+void Module18MainPanel::PlayResult(const std::vector<int32_t>& indices) {
+    if (indices.empty()) {
+        Module18Data::Ready = true;
+        return;
+    }
+    pendingResult = indices;
+    if (!animate) {
+        HighlightResults(indices);
+        Module18Data::Ready = true;
+        return;
+    }
+    const int32_t target = std::min(indices.back(), kMaxCell);
+    const int32_t steps = SpinSteps(current, target, engine::Random::Range(5, 10));
+    current = target;
+    spinAngle = float(steps) * kSector;
+    engine::Handle<Module18MainPanel> self(this);
+    tween::TweenEngine::StartRotateAdd(
+        rotor,
+        tween::TweenEngine::BuildArgs({"speed", kSpinSpeed, "easing", int32_t(4), "z", spinAngle, "onstep",
+                                       tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
+                                           if (self) self->OnSpinStep();
+                                       }),
+                                       "onend", tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
+                                           if (self) self->OnSpinDone();
+                                       })}));
+}
+
+void Module18MainPanel::OnSpinStep() {
+    const int32_t k = PointedCell(rotor->transform()->localEulerAngles().z);
+    for (size_t i = 0; i < cells.size(); ++i) cells[i]->SetHighlight(int32_t(i) == k);
+}
+
+void Module18MainPanel::OnSpinDone() {
+    HighlightResults(pendingResult);
+    Module18Data::Ready = true;
+}
+
+void Module18MainPanel::HighlightResults(const std::vector<int32_t>& indices) {
+    for (auto& c : cells) c->SetHighlight(false);
+    for (int32_t i : indices)
+        if (i >= 0 && size_t(i) < cells.size()) cells[size_t(i)]->SetHighlight(true);
+}
+
+// ---------------------------------------------------------------- time panel
+
+void Module18TimePanel::Build() {
+    engine::GameObject* go = gameObject();
+    auto background = UIFactory::CreateButton(go, n::kModule18PanelSprite, 500, -87);
+    background->SetDimensions(942, 106);
+    background->SetDepth(1);
+    dateLabel = UIFactory::CreateLabel(go, "", 36, -51, 100, 30, 20);
+    dateLabel->SetDepth(6);
+    countdownLabel = UIFactory::CreateLabel(go, "", 36, -73, 100, 30, 20);
+    countdownLabel->SetDepth(6);
+}
+
+void Module18TimePanel::SetHeader(const std::string& windowName) {
+    auto header = UIFactory::CreateButton(
+        gameObject(), windowName == Module18Data::WindowNameA ? n::kModule18HeaderSpriteA : n::kModule18HeaderSpriteB,
+        289, -78);
+    header->SetDepth(4);
+}
+
+void Module18TimePanel::SetTimes(int64_t start, int64_t end, int64_t remainingSeconds) {
+    remaining = int32_t(remainingSeconds);
+    const auto& dt = framework::DateTimeText::Instance();
+    dateLabel->SetText(TextTable::Format({Key(n::kModule18DateFormat), dt.FromEpoch(start), dt.FromEpoch(end)}));
+    countdownLabel->SetText(
+        TextTable::Format({Key(n::kModule18CountdownFormat), dt.FormatDayHourMinSec(std::max(remaining, 0))}));
+    framework::EventChannels::GetTimer(n::kDefaultChannelName)
+        ->Add(1, 0, framework::ChannelListener(this, &Module18TimePanel::OnTick));
+}
+
+void Module18TimePanel::OnTick() {
+    remaining -= 1;
+    if (remaining <= 0)
+        framework::EventChannels::GetTimer(n::kDefaultChannelName)
+            ->Remove(framework::ChannelListener(this, &Module18TimePanel::OnTick));
+    countdownLabel->SetText(
+        TextTable::Format({Key(n::kModule18CountdownFormat),
+                           framework::DateTimeText::Instance().FormatDayHourMinSec(std::max(remaining, 0))}));
+}
+
+void Module18TimePanel::OnDestroy() {
+    framework::EventChannels::GetTimer(n::kDefaultChannelName)
+        ->Remove(framework::ChannelListener(this, &Module18TimePanel::OnTick));
+}
+
+// ---------------------------------------------------------------- record panel
+
+void Module18RecordPanel::Build() {
+    engine::GameObject* go = gameObject();
+    auto background = UIFactory::CreateButton(go, n::kModule18PanelSprite, 827, -327);
+    background->SetDimensions(284, 374);
+    countLabel =
+        UIFactory::CreateLabel(go, TextTable::Format({Key(n::kModule18CountFormat), "0"}), 666, -550 + 60, 100, 30, 20);
+    openButton = UIFactory::CreateWidget(go, Key(n::kModule18OpenText), 902, -548, 112, 60, 24);
+    openButton->onPress = uikit::UIObjectEventHandler::Callback(&Module18RecordPanel::OnOpenClick);
+    logLabel = UIFactory::CreateLabel(go, "", 710, -213 + 40, 100, 30, 20);
+    logLabel->SetPivot(0);
+    logLabel->SetOverflowMethod(1);
+    logLabel->SetDimensions(231, 306);
+    logLabel->SetDepth(5);
+    logLabel->SetFontSize(18);
+}
+
+void Module18RecordPanel::SetCount(int32_t count) {
+    countLabel->SetText(TextTable::Format({Key(n::kModule18CountFormat), std::to_string(count)}));
+}
+
+void Module18RecordPanel::SetLog(std::vector<std::array<std::string, 3>> entries) {
+    logLabel->SetText("");
+    std::reverse(entries.begin(), entries.end());
+    std::string text;
+    for (const auto& e : entries) {
+        ui::ItemRef item = ui::ItemUtil::GetItemData(e[1]);
+        const std::string what = (item ? item->itemName : e[1]) + "x" + e[2];
+        text += TextTable::Format({Key(n::kModule18LogFormat), e[0], what}) + "\n";
+    }
+    logLabel->SetText(text);
+}
+
+void Module18RecordPanel::OnOpenClick(engine::GameObject*) {
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kModule21PayWindowName, 0, 0, {}});
+}
+
+// ---------------------------------------------------------------- windows
+
+void Module18Window::OnBuilt() {
+    Init(kWidth, kHeight);
+    Module18Data::Ready = true;
+    const std::string name = RegistryName();
+    auto main = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
+    main->SetName("MainPanel");
+    mainPanel = main->AddComponent<Module18MainPanel>();
+    mainPanel->Build();
+    mainPanel->SetWindowName(name);
+    recordPanel = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0)->AddComponent<Module18RecordPanel>();
+    recordPanel->gameObject()->SetName("RecordPanel");
+    recordPanel->Build();
+    timePanel = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0)->AddComponent<Module18TimePanel>();
+    timePanel->gameObject()->SetName("TimePanel");
+    timePanel->Build();
+    timePanel->SetHeader(name);
+    framework::Send(framework::AppFacade::Instance(), Module18Notes::Query, name == Module18Data::WindowNameA ? 0 : 1);
+}
+
+void Module18Window::ApplyInfo(const net::Msg0900& m) {
+    recordPanel->SetCount(m.field1);
+    timePanel->SetTimes(m.field3, m.field4, m.field5);
+    std::vector<std::array<int32_t, 3>> entries;
+    for (size_t i = 0; i < m.field2.size(); ++i)
+        if (const auto& e = m.field2[i]) entries.push_back({e->itemId, e->amount, e->state});
+    // The ring needs its eight entries.
+    if (entries.size() < size_t(kCellCount)) {
+        engine::Debug::LogWarning("Module18: " + std::to_string(entries.size()) + " ring entries, not 8");
+        return;
+    }
+    mainPanel->SetItems(entries, m.field7, m.field8);
+}
+
+void Module18Window::ApplyResult(const net::Msg0901& m) {
+    recordPanel->SetCount(m.field4);
+    mainPanel->PlayResult(m.field3);
+}
+
+void Module18Window::ApplyLog(const net::Msg0898& m) {
+    std::vector<std::array<std::string, 3>> entries;
+    for (size_t i = 0; i < m.field1.size(); ++i)
+        if (const auto& e = m.field1[i])
+            entries.push_back({e->field1, std::to_string(e->field2), std::to_string(e->field3)});
+    recordPanel->SetLog(std::move(entries));
+}
+
+void Module18WindowA::Awake() {
+    Module18Window::Awake();
+    Instance = engine::Handle<Module18WindowA>(this);
+}
+void Module18WindowA::Close() {
+    WindowBase::Close();
+    Instance = {};
+}
+void Module18WindowB::Awake() {
+    Module18Window::Awake();
+    Instance = engine::Handle<Module18WindowB>(this);
+}
+void Module18WindowB::Close() {
+    WindowBase::Close();
+    Instance = {};
+}
+
+// ---------------------------------------------------------------- registration
+
+void RegisterModule18() {
+    framework::AppFacade::SetCommandEntry<Module18Command>(
+        framework::CommandSlot::Module18Command,
+        {Module18Notes::Query.Name(), Module18Notes::Action.Name(), Module18Notes::PlainRequest.Name()});
+    framework::AppFacade::SetProxyEntry<Module18Proxy>(framework::ProxySlot::Module18Proxy);
+    framework::WindowNames::Provide(n::kModule18WindowAName, "Module18");
+    framework::WindowNames::Provide(n::kModule18WindowBName, "Module18");
+    engine::Class<Module18WindowA>(n::kModule18WindowAName).Base<ui::WindowBase>();
+    engine::Class<Module18WindowB>(n::kModule18WindowBName).Base<ui::WindowBase>();
+}
+
+}  // namespace features

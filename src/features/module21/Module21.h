@@ -1,0 +1,71 @@
+// Module21: its notifications, its command (four notifications to four
+// requests) and its proxy (the requests on the main connection and four
+// reply handlers). The item store is features/common/Module21Data.h; the
+// windows are Module21Window.h and Module21PayWindow.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module21Data.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Notifications.h"
+
+namespace framework {
+class IConnection;
+}
+namespace net {
+class MessageBase;
+class Msg0859;
+class Msg0862;
+}  // namespace net
+
+namespace features {
+
+struct Module21Notes {
+    static constexpr framework::NotificationDef<> Request0414{"Module21Note.Request0414"};
+    static constexpr framework::NotificationDef<int32_t> Send0860{"Module21Note.Send0860"};
+    static constexpr framework::NotificationDef<int32_t> Send0861{"Module21Note.Send0861"};
+    // A list of int32 (any other body sends an empty list).
+    static constexpr framework::NotificationDef<std::vector<int32_t>> Send0858{"Module21Note.Send0858"};
+    static constexpr framework::NotificationDef<int32_t> Got0859{"Module21Note.Got0859"};
+    // The whole state reply (model id, stat values).
+    static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0862>> Got0862{"Module21Note.Got0862"};
+    static constexpr const framework::NotificationDef<>& ItemsChanged = Module21DataNote::ItemsChanged;
+    // The item-list window's cell tapped (the item's key).
+    static constexpr framework::NotificationDef<int32_t> CellClicked{"Module21Note.CellClicked"};
+};
+
+class Module21Proxy : public framework::Proxy {
+public:
+    static constexpr const char* NAME = names::kModule21ProxyName;
+
+    Module21Proxy();
+    void RequestState();
+    void Send0860(int32_t value);
+    void Send0861(int32_t value);
+    void Send0858(const std::vector<int32_t>& values);
+
+    void On0859(const net::Msg0859& m);
+    void OnReopen(const engine::Value& packet);
+    void OnRefresh(const engine::Value& packet);
+    void On0862(const net::Msg0862& m);
+
+private:
+    void SendOn(net::MessageBase& message);
+    std::shared_ptr<framework::IConnection> connection_;
+};
+
+class Module21Command : public framework::Command {
+public:
+    void Execute(framework::INotification& notification) override;
+    std::shared_ptr<Module21Proxy> proxy;
+};
+
+void RegisterModule21();
+
+}  // namespace features

@@ -1,0 +1,357 @@
+#include "features/module21/Module21PayWindow.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "boot/start/SDKInterface.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
+#include "features/module21/Module21Window.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/text/Texts.h"
+#include "ui/UIFactory.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+// ---- the window's layout (design units)
+constexpr int32_t kWidth = 974, kHeight = 535, kPanelDepth = 3410, kZOffset = -500;
+constexpr float kClipX = 307, kClipY = -90, kClipW = 926, kClipH = 344;
+constexpr int32_t kGridX = 189, kGridY = -292, kGridZ = -1, kCellW = 167, kCellH = 310, kColumns = 3, kRows = 3;
+constexpr int32_t kCurrencyText = 102514, kPrivilegesText = 110361, kTopLevelText = 110363, kNextLevelText = 110362;
+constexpr int32_t kTopLevelCode = 109;
+constexpr int32_t kProgressX = 245, kProgressY = -120, kProgressW = 495, kProgressH = 26;
+// The session text that carries the order text to the payment.
+constexpr int kOrderTextField = 23;
+
+std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+
+IPayWindowSource* Source() { return engine::Service<IPayWindowSource>::Find(); }
+
+engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
+                                            int h, int depth) {
+    auto s = UIFactory::CreateButton(parent, sprite, x, y);
+    if (w > 0) s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+int32_t IntOf(const framework::JsonValue* v) {
+    if (!v) throw std::invalid_argument("product value missing");
+    const std::string text = v->IsString() ? v->AsString() : v->ToText();
+    size_t used = 0;
+    const int32_t value = std::stoi(text, &used);
+    if (used != text.size()) throw std::invalid_argument("product value '" + text + "' is no number");
+    return value;
+}
+
+}  // namespace
+
+std::vector<Module21ProductEntry> Module21ProductsOf(const framework::JsonValue& table) {
+    std::vector<Module21ProductEntry> out;
+    const framework::JsonObject* rows = table.TryObject();
+    if (!rows) return out;
+    for (size_t i = 1; i <= rows->size(); ++i) {
+        const framework::JsonValue* row = rows->Find(std::to_string(i));
+        if (!row) continue;
+        Module21ProductEntry e;
+        e.payAmount = IntOf(row->Find(n::kModule21ProductPayKey));
+        e.shownValue = IntOf(row->Find(n::kModule21ProductShownKey));
+        e.productNumber = IntOf(row->Find(n::kModule21ProductNumberKey));
+        out.push_back(e);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- product view and cell
+
+void Module21ProductView::Build() {
+    engine::GameObject* go = gameObject();
+    background = Sprite(go, n::kModule21PayCellSprite, 0, -20, kCellW - 10, 220, 1);
+    icon = Sprite(go, n::kModule21PayIconSprite, 78, -7, 0, 0, 2);
+    tag = Sprite(go, n::kModule21PayTagSprite, -110, 50, 0, 0, 2);
+    bigNumber = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+    bigNumber->SetFontSize(40);
+    bigNumber->SetDepth(31);
+    smallNumber = UIFactory::CreateLabel(go, "", -76, 56, 100, 30, 20);
+    smallNumber->SetFontSize(28);
+    smallNumber->SetDepth(25);
+    label = UIFactory::CreateLabel(go, "", -4, -64, 100, 30, 20);
+    label->SetDepth(2);
+    label->SetPivot(4);
+    label->transform()->SetLocalPosition(Vector3(-4, -64, 0));
+}
+
+void Module21ProductView::Show(const Module21ProductEntry& e) {
+    entry = e;
+    if (!bigNumber) return;
+    bigNumber->SetText(std::to_string(e.payAmount));
+    layoutPending = true;  // once the number is drawn: the next frame
+}
+
+void Module21ProductView::ApplyLayout() {
+    layoutPending = false;
+    const float n = float(std::to_string(entry.payAmount).size());
+    if (bigNumber) bigNumber->transform()->SetLocalPosition(Vector3(14 * n - 48, -10, 0));
+    if (icon) icon->transform()->SetLocalPosition(Vector3(12 * n + 17, -7, 0));
+    if (smallNumber) {
+        smallNumber->transform()->SetLocalPosition(Vector3(25 * n - 132, 49, 0));
+        smallNumber->SetText(std::to_string(entry.shownValue));
+    }
+    if (label) label->gameObject()->SetActive(LabelShown);
+}
+
+void Module21ProductView::Update() {
+    if (layoutPending) ApplyLayout();
+}
+
+void Module21ProductView::OnDestroy() {
+    background = icon = tag = {};
+    bigNumber = smallNumber = label = {};
+}
+
+void Module21ProductCell::Build() {
+    clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module21ProductCell::OnClick);
+    ListCell::Build();
+}
+
+void Module21ProductCell::HookB(const engine::Value& item) {
+    if (!view) {
+        auto child = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+        child->SetName(n::kModule21ProductViewName);
+        view = child->AddComponent<Module21ProductView>();
+        view->Build();
+    }
+    if (const auto* e = item.TryAs<Module21ProductEntry>()) view->Show(*e);
+}
+
+void Module21ProductCell::OnClick(engine::GameObject*) {
+    framework::SoundFacade::PlayClick();
+    if (view) Module21PayWindow::Choose(view->entry);
+}
+
+// ---------------------------------------------------------------- window
+
+Module21PayWindow::Module21PayWindow() = default;
+Module21PayWindow::~Module21PayWindow() = default;
+
+std::shared_ptr<const framework::JsonValue> Module21PayWindow::LoadProducts() {
+    const char* name = framework::services::IsListedPlatform() ? n::kModule21ProductTableA : n::kModule21ProductTableB;
+    auto table = framework::ConfigTables::Instance().Get(name);
+    return table && table->IsObject() ? table : nullptr;
+}
+
+void Module21PayWindow::Choose(const Module21ProductEntry& entry) {
+    selectedPayAmount = entry.payAmount;
+    selectedProductNumber = entry.productNumber;
+    choiceMade = true;
+    framework::Send(framework::AppFacade::Instance(), PayNotes::Module25Request0101);
+}
+
+void Module21PayWindow::Start() {
+    framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module21PayMediator>(this));
+    choiceMade = false;
+    WindowBase::Start();
+}
+
+void Module21PayWindow::OnBuilt() {
+    Init(kWidth, kHeight);
+    ApplyPanelDepth(kPanelDepth);
+    zOffset = kZOffset;
+    if (!products) products = LoadProducts();
+    if (!products) {
+        engine::Debug::LogWarning("Module21PayWindow: no product table");
+        return;
+    }
+    Build();
+    framework::Send(framework::AppFacade::Instance(), PayNotes::Module98Request0804);
+}
+
+void Module21PayWindow::Build() {
+    engine::GameObject* root = contentRoot.get();
+    Sprite(root, n::kModule21PayHeaderSprite, 251, -11, 495, 45, 1);
+    auto second = Sprite(root, n::kModule21PayHeaderSprite, 745, -11, 495, 45, 1);
+    second->transform()->SetLocalEulerAngles(Vector3(0, 180, 0));
+    Sprite(root, n::kModule21PayHeaderSprite, 499, -9, 80, 40, 2);
+    Sprite(root, n::kModule21PayBackgroundSprite, 499, -330, 946, 352, 0);
+    grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::HORIZONTAL, "Module21PayGrid", kClipX, kClipY,
+                                            kClipW, kClipH);
+    grid->SetupCells<Module21ProductCell>(kCellH, kCellW, 1, kColumns * kRows, 0, 0);
+    grid->SetLayout(kGridX, kGridY, kGridZ);
+    // Above the window panel, which the window raises.
+    grid->SetDepth(std::max(ui::WindowManager::NextDepth(), GetPanelDepth() + 1));
+    grid->SetScrollBarVisible(false);
+    currencyLabel = UIFactory::CreateLabel(root, Text(kCurrencyText) + "0", 584, -520, 100, 30, 20);
+    currencyLabel->SetEffectStyle(0);
+    currencyLabel->SetColor(125 / 255.0f, 0, 0, 1);
+    currencyLabel->SetPivot(5);
+    currencyLabel->transform()->SetLocalPosition(Vector3(584, -520, 0));
+    Sprite(root, n::kModule21PayIconSprite, 605, -518, 0, 0, 1);
+    Sprite(root, n::kModule21PayLevelPanelSprite, 500, -145, 936, 108, 0);
+    Sprite(root, n::kModule21PayTagSprite, 155, -105, 84, 24, 1);
+    Sprite(root, "dev_bar_bg", kProgressX, kProgressY, kProgressW, kProgressH, 1);
+    progressFill = Sprite(root, "dev_bar_fill", kProgressX - kProgressW / 2.0f, kProgressY, 1, kProgressH - 6, 2);
+    progressFill->SetPivot(3);
+    progressLabel = UIFactory::CreateLabel(root, "", kProgressX, kProgressY, 100, 30, 18);
+    progressLabel->SetPivot(4);
+    progressLabel->SetDepth(3);
+    progressLabel->transform()->SetLocalPosition(Vector3(kProgressX, kProgressY, 0));
+    nextLevelLabel = UIFactory::CreateLabel(root, nextLevelText, 345, -133, 308, 20, 20);
+    nextLevelLabel->SetOverflowMethod(0);
+    nextLevelLabel->SetAlignment(2);
+    nextLevelLabel->SetDepth(2);
+    firstDigit = UIFactory::CreateLabel(root, "", 166, -155, 16, 20, 24);
+    firstDigit->SetDepth(2);
+    secondDigit = UIFactory::CreateLabel(root, "", 180, -155, 16, 20, 24);
+    secondDigit->SetDepth(2);
+    privilegesButton = UIFactory::CreateWidget(root, Text(kPrivilegesText), 858, -155, 155, 58, 24);
+    privilegesButton->onPress = uikit::UIObjectEventHandler::Callback(&Module21PayWindow::OpenPrivileges);
+    privilegesButton->SetDepth(2);
+    SetProgress(100, 0, "");
+    std::vector<engine::Value> list;
+    for (const Module21ProductEntry& e : Module21ProductsOf(*products)) list.emplace_back(e);
+    grid->Reload(std::move(list));
+    ShowCurrency();
+    ShowLevel();
+}
+
+void Module21PayWindow::SetProgress(int32_t max, int32_t value, const std::string& text) {
+    progressMax = max;
+    progressValue = value;
+    if (progressLabel) progressLabel->SetText(text);
+    if (progressFill) {
+        const float part = max > 0 ? std::clamp(float(value) / float(max), 0.0f, 1.0f) : 0.0f;
+        progressFill->SetDimensions(std::max(1, int(part * (kProgressW - 6))), kProgressH - 6);
+    }
+}
+
+void Module21PayWindow::Pay(const std::string* text) {
+    // Only the answer to this window's own product request starts a payment.
+    if (!choiceMade) {
+        engine::Debug::Log("Module21PayWindow: a payment start without a chosen product is ignored");
+        return;
+    }
+    choiceMade = false;
+    framework::services::SetSessionText(kOrderTextField, text ? std::optional<std::string>(*text) : std::nullopt);
+    boot::SDKInterface* sdk = boot::SDKInterface::Instance();
+    if (!sdk) {
+        engine::Debug::Log("Module21PayWindow: no SDK interface; amount " + std::to_string(selectedPayAmount));
+        return;
+    }
+    sdk->RequestPayment(selectedPayAmount, selectedProductNumber);
+}
+
+void Module21PayWindow::ShowCurrency() {
+    const IPayWindowSource* source = Source();
+    if (currencyLabel) currencyLabel->SetText(Text(kCurrencyText) + std::to_string(source ? source->Currency() : 0));
+}
+
+void Module21PayWindow::ShowLevel() {
+    const IPayWindowSource* source = Source();
+    const std::optional<PayLevelRecord> record = source ? source->LevelRecord() : std::nullopt;
+    if (!record || !firstDigit) return;
+    if (record->code == kTopLevelCode) {
+        firstDigit->SetText("1");
+        secondDigit->SetText("0");
+        secondDigit->gameObject()->SetActive(true);
+    } else {
+        firstDigit->SetText(std::to_string(record->code != 0 ? record->code % 100 + 1 : 0));
+        secondDigit->gameObject()->SetActive(false);
+    }
+    ShowProgress(*record);
+}
+
+void Module21PayWindow::ShowProgress(const PayLevelRecord& r) {
+    const std::string sep = n::kModule21ProgressSeparator;
+    if (r.needed < 1) {
+        nextLevelText = Text(kTopLevelText) + std::to_string(r.reached);
+        SetProgress(r.reached, r.reached, std::to_string(r.reached) + sep + std::to_string(r.reached));
+    } else {
+        const int32_t next = r.code != 0 ? r.code % 100 + 2 : 1;
+        nextLevelText =
+            TextTable::Format({Text(kNextLevelText), std::to_string(r.needed - r.reached), std::to_string(next)});
+        SetProgress(r.needed, r.reached, std::to_string(r.reached) + sep + std::to_string(r.needed));
+    }
+    if (nextLevelLabel) {
+        nextLevelLabel->SetText(nextLevelText);
+        nextLevelLabel->gameObject()->SetActive(true);
+    }
+}
+
+void Module21PayWindow::OpenPrivileges(engine::GameObject*) {
+    auto& facade = framework::AppFacade::Instance();
+    framework::Send(facade, framework::kWindowOpen, framework::WindowOpenRequest{n::kPrivilegesWindowName, 0, 2, {}});
+    framework::Send(facade, framework::kWindowOpen, framework::WindowOpenRequest{n::kPrivilegesWindowName, 0, 1, {}});
+}
+
+void Module21PayWindow::Close() {
+    if (grid) grid->Destroy();
+    grid.reset();
+    currencyLabel = nextLevelLabel = progressLabel = firstDigit = secondDigit = {};
+    progressFill = {};
+    privilegesButton = {};
+    framework::AppFacade::Instance().RemoveMediator(Module21PayMediator::NAME);
+    // The choice belongs to this opening.
+    choiceMade = false;
+    selectedPayAmount = selectedProductNumber = 0;
+    WindowBase::Close();
+}
+
+void Module21PayWindow::ResetForTests() {
+    products.reset();
+    selectedPayAmount = selectedProductNumber = 0;
+    choiceMade = false;
+}
+
+// ---------------------------------------------------------------- mediator
+
+Module21PayMediator::Module21PayMediator(Module21PayWindow* window)
+    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+
+std::vector<std::string> Module21PayMediator::ListNotificationInterests() {
+    return {PayNotes::Module98StartPayment.Name(), PayNotes::Module25Got0722.Name(),
+            PayNotes::LevelRecordChanged.Name()};
+}
+
+void Module21PayMediator::HandleNotification(framework::INotification& notification) {
+    auto* window = dynamic_cast<Module21PayWindow*>(window_.get());
+    if (!window) return;
+    if (PayNotes::Module98StartPayment.Matches(notification))
+        window->Pay(notification.Body().TryAs<std::string>());
+    else if (PayNotes::Module25Got0722.Matches(notification))
+        window->ShowCurrency();
+    else if (PayNotes::LevelRecordChanged.Matches(notification))
+        window->ShowLevel();
+}
+
+// ---------------------------------------------------------------- registration
+
+void RegisterModule21Windows() {
+    framework::WindowNames::Provide(n::kModule21WindowName, "Module21");
+    engine::Class<Module21Window>(n::kModule21WindowName).Base<ui::WindowBase>();
+    framework::WindowNames::Provide(n::kModule21PayWindowName, "Module21");
+    engine::Class<Module21PayWindow>(n::kModule21PayWindowName).Base<ui::WindowBase>();
+}
+
+}  // namespace features

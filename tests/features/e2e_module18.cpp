@@ -1,0 +1,122 @@
+// Module18 end to end against the development game server: the window asks
+// for its kind's data and shows the ring, the counts and the countdown; a
+// reply for the other kind is dropped; an action goes out byte for byte and
+// its result lights the winning cells (at once with the skip toggle); the
+// log shows the newest entry first; a failed result lets the next action go.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/module18/Module18.h"
+#include "net/messages/Msg0899.h"
+#include "net/messages/Msg0902.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+std::string Ring(int kind, int count) {
+    std::string list = "[";
+    for (int i = 0; i < 8; ++i)
+        list += std::string(i ? "," : "") + "{\"2\":" + std::to_string(200001 + i % 3) +
+                ",\"3\":" + std::to_string(i + 1) + "}";
+    return "Msg0900 0 field1=" + std::to_string(count) + " field2=" + list +
+           "] field3=1700000000 field4=1700604800 field5=3725 field6=" + std::to_string(kind) +
+           " field7=[0,5,0] field8=66";
+}
+
+class Module18OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {"item"}; }
+    void Register() override {
+        Module18Data::Reset();
+        RegisterModule18();
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module18Proxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module18Proxy::NAME);
+        Module18Data::Reset();
+    }
+    static std::string Lit(Module18MainPanel* p) {
+        std::string out;
+        for (const auto& c : p->cells) out += c->IsHighlighted() ? "1" : "0";
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 902\n"
+                                 "  reply " +
+                                     Ring(1, 99) +
+                                     "\n"
+                                     "  reply " +
+                                     Ring(0, 12) +
+                                     "\n"
+                                     "  reply Msg0898 0 field1=[{\"1\":\"云天行\",\"2\":200001,\"3\":1},"
+                                     "{\"1\":\"雪见\",\"2\":200002,\"3\":2}] field2=0\n"
+                                     "on message 899\n"
+                                     "  expect Msg0899 field1=0 field2=1\n"
+                                     "  reply Msg0901 0 field1=0 field3=[3,5] field4=13\n");
+    Connect(server);
+    auto* window = OpenWindow<Module18WindowA>(n::kModule18WindowAName);
+    ASSERT_NE(window, nullptr);
+    auto query = server.WaitForFrame(902, [&] { Pump(); });
+    ASSERT_TRUE(query);
+    net::Msg0902 q;
+    q.field1 = 0;
+    EXPECT_EQ(query->payloadHex, features::test::HexOf(q));
+    ASSERT_TRUE(RunUntil([&] { return window->recordPanel && window->recordPanel->logLabel->GetText() != ""; }));
+    Pump(4);
+    // The kind-1 reply was dropped; kind 0's filled the window.
+    EXPECT_EQ(window->recordPanel->countLabel->GetText(), "已转动12次");
+    EXPECT_EQ(window->mainPanel->infoLabel->GetText(), "今日幸运值：66");
+    EXPECT_EQ(window->mainPanel->buttons[0]->GetText(), "转一次");
+    EXPECT_EQ(window->mainPanel->buttons[1]->GetText(), "转十次 5");
+    EXPECT_EQ(window->recordPanel->logLabel->GetText().rfind("雪见", 0), 0u);
+    EXPECT_EQ(window->timePanel->remaining, 3725);
+    EXPECT_EQ(Lit(window->mainPanel.get()), "00000000");
+    support::CompareWithGolden(GoldenDir(), "module18_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    window->mainPanel->OnSkipToggled(true);
+    window->mainPanel->OnActionClick(window->mainPanel->buttons[1]->gameObject());
+    // A second press while the first is in flight is ignored.
+    window->mainPanel->OnActionClick(window->mainPanel->buttons[2]->gameObject());
+    auto action = server.WaitForFrame(899, [&] { Pump(); });
+    ASSERT_TRUE(action);
+    net::Msg0899 a;
+    a.field1 = 0;
+    a.field2 = 1;
+    EXPECT_EQ(action->payloadHex, features::test::HexOf(a));
+    ASSERT_TRUE(RunUntil([&] { return Module18Data::Ready; }));
+    EXPECT_EQ(Lit(window->mainPanel.get()), "00010100");
+    EXPECT_EQ(window->recordPanel->countLabel->GetText(), "已转动13次");
+    Pump(10);
+    EXPECT_EQ(server.FramesOf(899).size(), 1u);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0899 ok"}));
+}
+
+TEST_P(Module18OnTheServer, AFailedResultLetsTheNextActionGo) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 899\n  reply Msg0901 -1 field1=0 field3=[3]\n"
+                                 "  reply Msg0903 0 field1=[1,0]\n");
+    Connect(server);
+    support::NotificationRecorder recorder({Module18Notes::FlagsUpdated.Name()});
+    auto* window = OpenWindow<Module18WindowA>(n::kModule18WindowAName);
+    Pump(3);
+    window->mainPanel->OnActionClick(nullptr);
+    EXPECT_FALSE(Module18Data::Ready);
+    ASSERT_TRUE(server.WaitForFrame(899, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
+    EXPECT_TRUE(Module18Data::Ready);
+    EXPECT_EQ(Lit(window->mainPanel.get()), "00000000");
+    EXPECT_EQ(Module18Data::Flags, (std::vector<int32_t>{1, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module18OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -1,0 +1,130 @@
+// Module19's command against the development game server: a stage selection
+// builds the stage's entry from the series' configuration, the enter request
+// opens the entry window only at the stage's level, the scene entity request
+// goes out byte for byte; the countdown view counts down and moves on to the
+// next map of the series.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "engine/core/GameObject.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module19Config.h"
+#include "features/module19/Module19Command.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0836.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kSeries = R"({"28100": {"stages": ["28100", "28200", "28300", "28400"],
+    "stage0": {"value": 3, "level": 60, "rewards": [{"id": 200001}]},
+    "stage1": {"value": 5, "level": 2050}}})";
+
+struct FakeScene : IModule19Scene {
+    std::vector<std::string> calls;
+    void SetSceneTouch(bool on) override { calls.push_back(on ? "touch on" : "touch off"); }
+    void SetEntryWindow(int32_t stage, const framework::JsonValue* node, int32_t value) override {
+        calls.push_back("entry " + std::to_string(stage) + " " + (node ? "node" : "none") + " " +
+                        std::to_string(value));
+    }
+};
+
+class Module19OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule19MapConfigTable,
+                                                             framework::Json::Deserialize(kSeries));
+        Module19Config::Reset();
+        RegisterModule19Command();
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module19Proxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module19Proxy::NAME);
+        Module19Config::Reset();
+        framework::DataManager::Instance().LocalPlayer.reset();
+    }
+    framework::LocalPlayerData& Own() { return *framework::DataManager::Instance().LocalPlayer; }
+    FakeScene scene_;
+    engine::ScopedService<IModule19Scene> sceneSlot_{&scene_};
+};
+
+}  // namespace
+
+TEST_P(Module19OnTheServer, StagesEntriesAndTheEntityRequest) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 836\n  expect Msg0836 field1=8800000000123\n");
+    Connect(server);
+    AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder recorder({Module19Notes::Entry.Name(), framework::kWindowOpen.Name()});
+    auto& facade = AppFacade::Instance();
+    framework::Send(facade, Module19Notes::SelectEntry, 1);
+    const auto* entry = recorder.Last<Module19Entry>(Module19Notes::Entry.Name());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->stage, 1);
+    EXPECT_EQ(entry->value, 5);
+    EXPECT_EQ(entry->levelText, "2转50级");
+    EXPECT_FALSE(entry->rewards);
+    framework::Send(facade, Module19Notes::SelectEntry, 0);
+    entry = recorder.Last<Module19Entry>(Module19Notes::Entry.Name());
+    ASSERT_TRUE(entry && entry->rewards);
+    EXPECT_EQ(entry->levelText, "60级");
+
+    // Below the stage's level: the notice, no window, no statics.
+    Own().Level = 59;
+    framework::Send(facade, Module19Notes::Open);
+    EXPECT_EQ(recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name()), nullptr);
+    EXPECT_TRUE(scene_.calls.empty());
+    Own().Level = 60;
+    framework::Send(facade, Module19Notes::Open);
+    const auto* open = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->windowName, n::kSharedEntryWindowName);
+    EXPECT_EQ(open->mode, 0);
+    EXPECT_EQ(scene_.calls, (std::vector<std::string>{"entry 0 node 28100"}));
+
+    facade.SendNotification(Module19Notes::Request, engine::Value(int64_t(8800000000123)));
+    auto frame = server.WaitForFrame(836, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    net::Msg0836 m;
+    m.field1 = 8800000000123;
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(m));
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0836 ok"}));
+}
+
+TEST_P(Module19OnTheServer, TheCountdownMovesOnToTheNextMap) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    support::NotificationRecorder recorder({Module19Notes::MapEnter.Name()});
+    Own().MapId = 28300;
+    Module19CountdownView* view = Module19CountdownView::Instance();
+    EXPECT_EQ(Module19CountdownView::Instance(), view);
+    view->SetValues(95, 3, 3);
+    view->Show();
+    Pump(2);
+    EXPECT_EQ(view->firstLabel->GetText(), "通关用时95秒，评分3");
+    EXPECT_EQ(view->secondLabel->GetText(), "3秒后进入下一关");
+    support::CompareWithGolden(GoldenDir(), "module19_countdown", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    std::vector<int32_t> shown;
+    for (int i = 0; i < 3; ++i) {
+        view->Tick();
+        shown.push_back(view->countdown);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{2, 1, 0}));
+    EXPECT_TRUE(recorder.entries.empty());
+    view->Tick();
+    const auto* request = recorder.Last<std::vector<int32_t>>(Module19Notes::MapEnter.Name());
+    ASSERT_TRUE(request);
+    EXPECT_EQ(*request, (std::vector<int32_t>{28400, 0, 0}));
+    EXPECT_EQ(scene_.calls, (std::vector<std::string>{"touch off"}));
+    ASSERT_TRUE(RunUntil([&] { return !Module19CountdownView::instance; }));
+    EXPECT_EQ(scene_.calls, (std::vector<std::string>{"touch off", "touch on"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module19OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -1,0 +1,227 @@
+// Module21 end to end against the development game server: its four
+// requests leave byte for byte, its replies come back as its notifications
+// (a body-less reply re-requests the state), failed replies change nothing;
+// the top-up window shows the product table and the level record and starts
+// a payment only for the product chosen in it.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "boot/start/SDKInterface.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module21PayNotes.h"
+#include "features/module21/Module21.h"
+#include "features/module21/Module21PayWindow.h"
+#include "features/module21/Module21Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0858.h"
+#include "net/messages/Msg0860.h"
+#include "net/messages/Msg0861.h"
+#include "net/messages/Msg0862.h"
+#include "net/messages/Msg1014.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kProducts = R"({"1": {"pay": "6", "shown": "60", "number": "1"},
+    "2": {"pay": "30", "shown": "300", "number": "2"}, "3": {"pay": "648", "shown": "6480", "number": "3"},
+    "4": {"pay": "98", "shown": "980", "number": "4"}})";
+
+struct FakeSource : IPayWindowSource {
+    std::optional<PayLevelRecord> record;
+    int64_t currency = 0;
+    std::optional<PayLevelRecord> LevelRecord() const override { return record; }
+    int64_t Currency() const override { return currency; }
+};
+
+class Module21OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        Module21Data::Reset();
+        Module21PayWindow::ResetForTests();
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule21ProductTableB,
+                                                             framework::Json::Deserialize(kProducts));
+        RegisterModule21();
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module21Proxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module21Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module21PayMediator::NAME);
+        Module21PayWindow::ResetForTests();
+        Module21Data::Reset();
+    }
+    FakeSource source_;
+    engine::ScopedService<IPayWindowSource> sourceSlot_{&source_};
+};
+
+}  // namespace
+
+TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 11400414\n"
+                                 "  reply Msg0862 0 field1=600000001 field2=[11,12,13,14,15,16,17]\n"
+                                 "on message 860\n"
+                                 "  send kModule21RefreshReplyId 0\n"
+                                 "on message 858\n"
+                                 "  reply Msg0859 0 field1=9\n");
+    Connect(server);
+    support::NotificationRecorder recorder(
+        {Module21Notes::Got0862.Name(), Module21Notes::Got0859.Name(), Module21Notes::Request0414.Name()});
+    auto& facade = AppFacade::Instance();
+    framework::Send(facade, Module21Notes::Request0414);
+    auto state = server.WaitForFrame(n::kModule21StateCommand, [&] { Pump(); });
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->payloadHex, "");
+    ASSERT_TRUE(RunUntil([&] { return recorder.Names().size() >= 2; }));
+    const auto* got = recorder.entries[1].body.TryAs<std::shared_ptr<net::Msg0862>>();
+    ASSERT_TRUE(got && *got);
+    EXPECT_EQ((*got)->field1, 600000001);
+    EXPECT_EQ((*got)->field2, (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17}));
+
+    framework::Send(facade, Module21Notes::Send0860, 5);
+    framework::Send(facade, Module21Notes::Send0861, 7);
+    framework::Send(facade, Module21Notes::Send0858, std::vector<int32_t>{1, 2, 3});
+    // A body that is no list of int32 sends the list empty.
+    facade.SendNotification(Module21Notes::Send0858.Name(), engine::Value(int32_t(4)));
+    // Names outside the command's four send nothing.
+    facade.SendNotification("Module21Note.Unknown");
+    net::Msg0860 m860;
+    m860.field1 = 5;
+    net::Msg0861 m861;
+    m861.field1 = 7;
+    net::Msg0858 m858, empty858;
+    m858.field1 = {1, 2, 3};
+    auto f860 = server.WaitForFrame(860, [&] { Pump(); });
+    auto f861 = server.WaitForFrame(861, [&] { Pump(); });
+    auto f858 = server.WaitForFrame(
+        858, [&] { Pump(); }, 2);
+    ASSERT_TRUE(f860 && f861 && f858);
+    EXPECT_EQ(f860->payloadHex, features::test::HexOf(m860));
+    EXPECT_EQ(f861->payloadHex, features::test::HexOf(m861));
+    EXPECT_EQ(server.FramesOf(858)[0].payloadHex, features::test::HexOf(m858));
+    EXPECT_EQ(f858->payloadHex, features::test::HexOf(empty858));
+    // The body-less refresh reply asks for the state again; the item-list
+    // request's reply comes back with its value.
+    ASSERT_TRUE(server.WaitForFrame(
+        n::kModule21StateCommand, [&] { Pump(); }, 2));
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& e : recorder.entries)
+            if (e.name == Module21Notes::Got0859.Name()) return true;
+        return false;
+    }));
+    const int32_t* value = recorder.Last<int32_t>(Module21Notes::Got0859.Name());
+    ASSERT_TRUE(value);
+    EXPECT_EQ(*value, 9);
+}
+
+TEST_P(Module21OnTheServer, FailedRepliesChangeNothing) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 11400414\n"
+                                 "  reply Msg0862 -1\n"
+                                 "  send kModule21ReopenReplyId -1\n"
+                                 "  reply Msg0859 -3\n");
+    Connect(server);
+    support::NotificationRecorder recorder({Module21Notes::Got0862.Name(), Module21Notes::Got0859.Name(),
+                                            Module21Notes::Request0414.Name(), framework::kWindowOpen.Name()});
+    framework::Send(AppFacade::Instance(), Module21Notes::Request0414);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule21StateCommand, [&] { Pump(); }));
+    Pump(30);
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{Module21Notes::Request0414.Name()}));
+    EXPECT_EQ(server.FramesOf(n::kModule21StateCommand).size(), 1u);
+}
+
+TEST_P(Module21OnTheServer, TheReopenReplyOpensTheMainWindowAndClosesTheItemList) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 858\n  send kModule21ReopenReplyId 0\n");
+    Connect(server);
+    // The requests themselves, not the windows they would open.
+    AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    framework::Send(AppFacade::Instance(), Module21Notes::Send0858, std::vector<int32_t>{4});
+    ASSERT_TRUE(server.WaitForFrame(n::kModule21StateCommand, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() >= 2; }));
+    std::vector<std::string> requests;
+    for (const auto& e : recorder.entries)
+        if (const auto* r = e.body.TryAs<framework::WindowOpenRequest>())
+            requests.push_back(r->windowName + ":" + std::to_string(r->openArgument) + ":" + std::to_string(r->mode));
+    EXPECT_EQ(requests, (std::vector<std::string>{std::string(n::kModule21WindowName) + ":1:1",
+                                                  std::string(n::kModule21SecondWindowName) + ":1:2"}));
+}
+
+TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    source_.record = PayLevelRecord{103, 500, 120};
+    source_.currency = 2500;
+    support::NotificationRecorder recorder({PayNotes::Module98Request0804.Name()});
+    auto* window = OpenWindow<Module21PayWindow>(n::kModule21PayWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(6);
+    ASSERT_TRUE(window->grid);
+    std::vector<std::string> cells;
+    for (const auto& cell : window->grid->GetList()->GetComponentsInChildren<Module21ProductCell>())
+        if (cell->view) cells.push_back(cell->view->bigNumber->GetText() + "/" + cell->view->smallNumber->GetText());
+    EXPECT_EQ(cells, (std::vector<std::string>{"6/60", "30/300", "648/6480", "98/980"}));
+    EXPECT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(window->firstDigit->GetText(), "4");
+    EXPECT_FALSE(window->secondDigit->gameObject()->activeSelf());
+    EXPECT_EQ(window->progressLabel->GetText(), "120/500");
+    EXPECT_EQ(window->progressMax, 500);
+    EXPECT_EQ(window->progressValue, 120);
+    EXPECT_EQ(window->currencyLabel->GetText(), framework::TextTable::GetTextById(102514) + "2500");
+    support::CompareWithGolden(GoldenDir(), "module21_pay_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        "item", framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2}})"));
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 11400414\n"
+                                 "  reply Msg0862 0 field1=600000001 field2=[11,12,13,14,15,16,17]\n");
+    Connect(server);
+    net::MessageList<net::Msg1014> items;
+    auto& e = items.emplace_back(std::make_unique<net::Msg1014>());
+    e->index = 2;
+    e->itemId = 1000013;
+    e->amount = 1;
+    Module21Data::LoadAll(items);
+    AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder recorder({Module21Notes::Got0862.Name(), framework::kWindowOpen.Name()});
+    auto* window = OpenWindow<Module21Window>(n::kModule21WindowName);
+    ASSERT_NE(window, nullptr);
+    auto frame = server.WaitForFrame(n::kModule21StateCommand, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(RunUntil([&] { return !window->statsLabel->GetText().empty(); }));
+    Pump(4);
+    EXPECT_EQ(window->statsLabel->GetText().substr(0, window->statsLabel->GetText().find('\n')),
+              framework::TextTable::GetTextById(104902) + "11");
+    std::string shown;
+    for (const auto& p : window->placeholders) shown += p->gameObject()->activeSelf() ? "_" : "X";
+    EXPECT_EQ(shown, "__X_____");
+    support::CompareWithGolden(GoldenDir(), "module21_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // Without a loaded model the item-list button does nothing; an empty
+    // slot's picture leads to where the items come from.
+    window->OnButton(window->secondButton->gameObject());
+    EXPECT_EQ(recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name()), nullptr);
+    window->OpenItemSource(window->placeholders[0]->gameObject());
+    const auto* open = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->windowName, n::kModule21ItemSourceWindow);
+    // A store change shows at once.
+    Module21Data::RemoveKeys({2});
+    EXPECT_TRUE(window->placeholders[2]->gameObject()->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module21OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -1,0 +1,29 @@
+// Module19's rules: the stage level's text and the next map of the series.
+#include <gtest/gtest.h>
+
+#include "features/common/FeatureNames.h"
+#include "features/common/Module19Config.h"
+#include "features/module19/Module19Command.h"
+#include "framework/text/Texts.h"
+
+using namespace features;
+
+TEST(Module19Rules, TheLevelTextHasTwoNumbersFrom1000) {
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load(std::string(names::kModule19LevelFormat1) + "={1}级\n" + names::kModule19LevelFormat2 +
+                               "={1}转{2}级\n");
+    const std::vector<std::pair<int32_t, std::string>> cases = {
+        {999, "999级"}, {1000, "1转0级"}, {2050, "2转50级"}, {-999, "-999级"}, {0, "0级"}};
+    for (const auto& [level, text] : cases) EXPECT_EQ(Module19Config::FormatLevel(level), text) << level;
+    framework::TextTable::ResetForTests();
+}
+
+TEST(Module19Rules, TheNextMapIsInTheSeriesBeforeItsLastMaps) {
+    EXPECT_EQ(Module19CountdownView::NextMap(28300), 28400);
+    EXPECT_EQ(Module19CountdownView::NextMap(28100), 28200);
+    EXPECT_EQ(Module19CountdownView::NextMap(28699), 28799);
+    EXPECT_FALSE(Module19CountdownView::NextMap(28700));
+    EXPECT_FALSE(Module19CountdownView::NextMap(28740));
+    EXPECT_FALSE(Module19CountdownView::NextMap(30000));
+    EXPECT_FALSE(Module19CountdownView::NextMap(28099));
+}
