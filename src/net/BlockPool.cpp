@@ -19,9 +19,11 @@ namespace net::pool {
 
 namespace {
 
-// Blocks are kept in classes of 16 bytes up to 512.
-constexpr size_t kGrain = 16;
-constexpr size_t kClasses = 32;
+// Blocks are kept in classes of 8 bytes up to 512. The allocator's own
+// blocks carry an 8-byte header and come in steps of 16, so the sizes of
+// most messages (8 more than a multiple of 16) waste nothing.
+constexpr size_t kGrain = 8;
+constexpr size_t kClasses = 64;
 
 struct FreeBlock {
     FreeBlock* next;

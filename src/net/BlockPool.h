@@ -11,7 +11,8 @@
 
 namespace net::pool {
 
-// A block of at least `size` bytes, aligned as operator new aligns.
+// A block of at least `size` bytes, aligned as operator new aligns for
+// its size (at least 8).
 void* Allocate(size_t size);
 // Gives back a block from Allocate; `size` is the size it was asked with.
 void Free(void* block, size_t size) noexcept;

@@ -168,40 +168,40 @@ private:
 
 // What a list keeps of elements not made yet: one block on the heap with
 // the bytes they are read from, the nesting depth they are read at and one
-// 4-byte mark an element after it.
+// 4-byte mark an element after it; for a short list (withItems) also the
+// room for the elements themselves once made, after the marks.
 struct KeptElements {
     SharedBytes buffer;
     uint32_t count = 0;
     uint32_t capacity = 0;
     int32_t depth = 0;
     bool shared = false;
+    bool withItems = false;
 
-    static size_t Bytes(size_t capacity) { return sizeof(KeptElements) + capacity * sizeof(uint32_t); }
+    static size_t ItemsAt(size_t capacity) {
+        return (sizeof(KeptElements) + capacity * sizeof(uint32_t) + alignof(void*) - 1) & ~(alignof(void*) - 1);
+    }
+    static size_t Bytes(size_t capacity, bool withItems) {
+        return withItems ? ItemsAt(capacity) + capacity * sizeof(void*)
+                         : sizeof(KeptElements) + capacity * sizeof(uint32_t);
+    }
     uint32_t* Marks() { return reinterpret_cast<uint32_t*>(this + 1); }
     const uint32_t* Marks() const { return reinterpret_cast<const uint32_t*>(this + 1); }
+    void* ItemRoom() { return reinterpret_cast<char*>(this) + ItemsAt(capacity); }
 
-    static KeptElements* Make(size_t capacity) {
+    static KeptElements* Make(size_t capacity, bool withItems) {
         if (capacity > UINT32_MAX / 2) throw std::length_error("MessageList");
-        void* room = pool::Allocate(Bytes(capacity));
+        void* room = pool::Allocate(Bytes(capacity, withItems));
         auto* kept = new (room) KeptElements();
         kept->capacity = static_cast<uint32_t>(capacity);
+        kept->withItems = withItems;
         return kept;
     }
+    // Frees the block; the list has destroyed the elements in it.
     static void Free(KeptElements* kept) {
-        const size_t bytes = Bytes(kept->capacity);
+        const size_t bytes = Bytes(kept->capacity, kept->withItems);
         kept->~KeptElements();
         pool::Free(kept, bytes);
-    }
-    // A block with room for `capacity` marks holding this one's; this one is freed.
-    static KeptElements* Grow(KeptElements* old, size_t capacity) {
-        KeptElements* kept = Make(capacity);
-        kept->buffer = std::move(old->buffer);
-        kept->count = old->count;
-        kept->depth = old->depth;
-        kept->shared = old->shared;
-        std::memcpy(kept->Marks(), old->Marks(), old->count * sizeof(uint32_t));
-        Free(old);
-        return kept;
     }
 };
 static_assert(sizeof(KeptElements) % alignof(uint32_t) == 0);
@@ -355,7 +355,7 @@ public:
             return;
         }
         if (!Pending()) {
-            kept_ = KeptElements::Make(std::max(expect, kFirstCapacity));
+            kept_ = MakeKept(std::max(expect, kFirstCapacity));
             kept_->depth = depth;
             kept_->shared = shared;
             if (shared) {
@@ -373,7 +373,7 @@ public:
             // the room it needs.
             size_t more = kept_->count;
             if (shared) more = std::min(more, (source->size - size_t(header - source->base)) / 2 + 1);
-            kept_ = KeptElements::Grow(kept_, size_t(kept_->count) + std::max<size_t>(more, 1));
+            GrowKept(size_t(kept_->count) + std::max<size_t>(more, 1));
         }
         uint32_t mark;
         if (shared) {
@@ -391,7 +391,7 @@ public:
     // for the encoder, which writes an element not yet made from a temporary.
     const std::unique_ptr<T>* Made(size_t i) const {
         if (!Pending()) return &items_[i];
-        if (kept_->Marks()[i] & kMade) return &items_[i];
+        if (kept_->Marks()[i] & kMade) return &Slot(i);
         return nullptr;
     }
     // A new element decoded from the bytes kept for element i.
@@ -429,28 +429,84 @@ private:
         if (i >= size()) throw std::out_of_range("MessageList::at");
     }
 
+    // The elements of a short kept list live in its block.
+    static constexpr size_t kItemsInBlock = 32;
+    static_assert(sizeof(std::unique_ptr<T>) == sizeof(void*));
+
+    std::unique_ptr<T>* KeptItems() const {
+        return kept_->withItems ? static_cast<std::unique_ptr<T>*>(kept_->ItemRoom()) : nullptr;
+    }
+    // Where kept element i goes once made.
+    std::unique_ptr<T>& Slot(size_t i) const {
+        if (std::unique_ptr<T>* items = KeptItems()) return items[i];
+        if (items_.empty()) items_.resize(PendingCount());
+        return items_[i];
+    }
+
     std::unique_ptr<T>& Element(size_t i) const {
         if (!Pending()) return items_[i];
-        if (items_.empty()) items_.resize(PendingCount());
         uint32_t& mark = kept_->Marks()[i];
+        std::unique_ptr<T>& slot = Slot(i);
         if (!(mark & kMade)) {
-            items_[i] = Decode(i);
+            slot = Decode(i);
             mark |= kMade;
         }
-        return items_[i];
+        return slot;
+    }
+
+    static KeptElements* MakeKept(size_t capacity) {
+        const bool withItems = capacity <= kItemsInBlock;
+        KeptElements* kept = KeptElements::Make(capacity, withItems);
+        if (withItems) {
+            auto* items = static_cast<std::unique_ptr<T>*>(kept->ItemRoom());
+            for (size_t i = 0; i < capacity; ++i) new (items + i) std::unique_ptr<T>();
+        }
+        return kept;
+    }
+    static void FreeKept(KeptElements* kept) {
+        if (kept->withItems) {
+            auto* items = static_cast<std::unique_ptr<T>*>(kept->ItemRoom());
+            for (size_t i = 0; i < kept->capacity; ++i) items[i].~unique_ptr();
+        }
+        KeptElements::Free(kept);
+    }
+    // Room for `capacity` kept elements, those made so far moved along.
+    void GrowKept(size_t capacity) {
+        KeptElements* fresh = MakeKept(capacity);
+        fresh->buffer = std::move(kept_->buffer);
+        fresh->count = kept_->count;
+        fresh->depth = kept_->depth;
+        fresh->shared = kept_->shared;
+        std::memcpy(fresh->Marks(), kept_->Marks(), kept_->count * sizeof(uint32_t));
+        if (std::unique_ptr<T>* items = KeptItems()) {
+            if (fresh->withItems) {
+                auto* to = static_cast<std::unique_ptr<T>*>(fresh->ItemRoom());
+                for (size_t i = 0; i < kept_->count; ++i) to[i] = std::move(items[i]);
+            } else {
+                items_.resize(kept_->count);
+                for (size_t i = 0; i < kept_->count; ++i) items_[i] = std::move(items[i]);
+            }
+        }
+        FreeKept(kept_);
+        kept_ = fresh;
     }
 
     // Makes every element and drops the kept bytes.
     void Flatten() {
         if (!Pending()) return;
         for (size_t i = 0, n = PendingCount(); i < n; ++i) Element(i);
+        if (std::unique_ptr<T>* items = KeptItems()) {
+            items_.reserve(PendingCount());
+            for (size_t i = 0, n = PendingCount(); i < n; ++i) items_.emplace_back(std::move(items[i]));
+        }
         DropKept();
     }
     void DropKept() {
-        if (kept_) KeptElements::Free(std::exchange(kept_, nullptr));
+        if (kept_) FreeKept(std::exchange(kept_, nullptr));
     }
 
-    // While elements are kept encoded (kept_ set), items_ is either empty
+    // While elements are kept encoded (kept_ set), the made ones are in
+    // kept_'s block (withItems; items_ is empty), or items_ is either empty
     // or has one entry per element; otherwise items_ holds the elements.
     // With kept_->shared, its buffer is the shared copy of the bytes they
     // were read from and its marks the offset of each element's length

@@ -16,28 +16,32 @@ void OnFreshThread(F f) {
     std::thread(f).join();  // what it kept goes back when it ends (the leak checker would see it otherwise)
 }
 
-TEST(BlockPool, FreedBlocksAreHandedOutAgainInTheOrderFreedForASizeOfTheirClass) {
+TEST(BlockPool, FreedBlocksAreHandedOutAgainInTheOrderFreedForSizesOfTheirClass) {
     OnFreshThread([] {
         EXPECT_EQ(net::pool::KeptBytes(), 0u);
         void* a = net::pool::Allocate(40);
-        void* b = net::pool::Allocate(48);
+        void* b = net::pool::Allocate(40);
+        void* c = net::pool::Allocate(48);
         net::pool::Free(a, 40);
-        net::pool::Free(b, 48);
-        EXPECT_EQ(net::pool::KeptBytes(), 96u);
-        EXPECT_EQ(net::pool::Allocate(33), a);  // 33 to 48 bytes share a class
-        EXPECT_EQ(net::pool::Allocate(48), b);
+        net::pool::Free(c, 48);
+        net::pool::Free(b, 40);
+        EXPECT_EQ(net::pool::KeptBytes(), 40u + 48u + 40u);
+        EXPECT_EQ(net::pool::Allocate(41), c);  // 41 to 48 bytes share a class
+        EXPECT_EQ(net::pool::Allocate(33), a);  // and 33 to 40
+        EXPECT_EQ(net::pool::Allocate(40), b);
         EXPECT_EQ(net::pool::KeptBytes(), 0u);
         net::pool::Free(a, 40);
         net::pool::Free(b, 40);
+        net::pool::Free(c, 48);
 
         // Blocks of other classes, and large ones, are not mixed up.
         void* small = net::pool::Allocate(16);
         void* large = net::pool::Allocate(4096);
         EXPECT_NE(small, a);
-        EXPECT_NE(small, b);
+        EXPECT_NE(small, c);
         net::pool::Free(small, 16);
         net::pool::Free(large, 4096);
-        EXPECT_EQ(net::pool::KeptBytes(), 96u + 16u);
+        EXPECT_EQ(net::pool::KeptBytes(), 40u + 40u + 48u + 16u);
         net::pool::Free(nullptr, 8);
     });
 }
@@ -50,9 +54,9 @@ TEST(BlockPool, AThreadKeepsNoMoreThanItsBudget) {
         EXPECT_LE(net::pool::KeptBytes(), net::pool::kBudget);
         EXPECT_GE(net::pool::KeptBytes(), net::pool::kBudget - 512);
         // The next ones come from what it kept.
-        void* again = net::pool::Allocate(500);
+        void* again = net::pool::Allocate(510);
         EXPECT_LE(net::pool::KeptBytes(), net::pool::kBudget - 512);
-        net::pool::Free(again, 500);
+        net::pool::Free(again, 510);
     });
 }
 
