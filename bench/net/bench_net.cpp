@@ -163,7 +163,7 @@ void ReceiveOurs(benchmark::State& state) {
             as.ExtractEach([](const uint8_t* data, size_t size) {
                 auto parsed = ParsePacketBytes(data, size);
                 if (!parsed) return;
-                const engine::Value arg{PacketPtr(std::make_shared<const NetPacket>(std::move(*parsed)))};
+                const engine::Value arg{SharePacket(std::move(*parsed))};
                 MessageHub::Broadcast(PacketOf(arg)->MessageId(), arg);
             });
         }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/mvc/Services.h"
+#include "net/BlockPool.h"
 
 namespace framework {
 
@@ -21,7 +22,35 @@ using ListPtr = std::shared_ptr<HandlerList>;
 // without making and hashing its id's text.
 struct Table {
     std::unordered_map<std::string, ListPtr> byKey;
+    // Message ids are class numbers, below kDirectIds: those index a plain
+    // array; any other id (a command's) is looked up.
+    static constexpr int32_t kDirectIds = 2048;
+    std::vector<ListPtr> direct = std::vector<ListPtr>(kDirectIds);
     std::unordered_map<int32_t, ListPtr> byId;
+
+    ListPtr* FindId(int32_t id) {
+        if (id >= 0 && id < kDirectIds)
+            return direct[static_cast<size_t>(id)] ? &direct[static_cast<size_t>(id)] : nullptr;
+        auto it = byId.find(id);
+        return it == byId.end() ? nullptr : &it->second;
+    }
+    void SetId(int32_t id, ListPtr list) {
+        if (id >= 0 && id < kDirectIds)
+            direct[static_cast<size_t>(id)] = std::move(list);
+        else
+            byId[id] = std::move(list);
+    }
+    void EraseId(int32_t id) {
+        if (id >= 0 && id < kDirectIds)
+            direct[static_cast<size_t>(id)].reset();
+        else
+            byId.erase(id);
+    }
+    void ClearAll() {
+        byKey.clear();
+        for (ListPtr& list : direct) list.reset();
+        byId.clear();
+    }
 };
 
 Table& Listeners() {
@@ -39,7 +68,7 @@ std::optional<int32_t> IdOfKey(const std::string& key) {
 }
 
 void SetList(Table& table, const std::string& key, ListPtr list) {
-    if (std::optional<int32_t> id = IdOfKey(key)) table.byId[*id] = list;
+    if (std::optional<int32_t> id = IdOfKey(key)) table.SetId(*id, list);
     table.byKey[key] = std::move(list);
 }
 
@@ -86,7 +115,7 @@ void MessageHub::AddListener(const std::string& key, MessageHandler handler) {
 void MessageHub::RemoveListener(const std::string& key) {
     auto& table = Listeners();
     if (table.byKey.erase(key) == 0) return;
-    if (std::optional<int32_t> id = IdOfKey(key)) table.byId.erase(*id);
+    if (std::optional<int32_t> id = IdOfKey(key)) table.EraseId(*id);
 }
 
 void MessageHub::Broadcast(const std::string& key, const engine::Value& argument) {
@@ -97,16 +126,12 @@ void MessageHub::Broadcast(const std::string& key, const engine::Value& argument
 }
 
 void MessageHub::Broadcast(int32_t messageId, const engine::Value& argument) {
-    auto& table = Listeners();
-    auto it = table.byId.find(messageId);
-    if (it == table.byId.end()) return;
-    CallAll(it->second, argument, [messageId] { return KeyOf(messageId); });
+    const ListPtr* list = Listeners().FindId(messageId);
+    if (!list) return;
+    CallAll(*list, argument, [messageId] { return KeyOf(messageId); });
 }
 
-void MessageHub::Clear() {
-    Listeners().byKey.clear();
-    Listeners().byId.clear();
-}
+void MessageHub::Clear() { Listeners().ClearAll(); }
 
 std::size_t MessageHub::ListenerCount(const std::string& key) {
     auto& table = Listeners().byKey;
@@ -131,6 +156,29 @@ void MessageHub::LogHandlerFailure(const std::string& key, const engine::Value& 
         context += ")";
     }
     engine::Debug::LogException(what, context);
+}
+
+namespace {
+
+// The allocator of shared packets: blocks of the message pool.
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(net::pool::Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { net::pool::Free(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const PoolAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+}  // namespace
+
+PacketPtr SharePacket(NetPacket&& packet) {
+    return std::allocate_shared<const NetPacket>(PoolAllocator<NetPacket>(), std::move(packet));
 }
 
 std::string KeyOf(int32_t messageId) { return std::to_string(messageId); }

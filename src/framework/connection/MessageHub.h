@@ -66,6 +66,10 @@ public:
     static void LogHandlerFailure(const std::string& key, const engine::Value& argument, std::string_view what);
 };
 
+// A received packet as the hub's argument holds it; its storage comes from
+// the message block pool (one packet is made for every one received).
+PacketPtr SharePacket(NetPacket&& packet);
+
 // The key of a message id: its decimal text.
 std::string KeyOf(int32_t messageId);
 

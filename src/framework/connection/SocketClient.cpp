@@ -368,7 +368,7 @@ void SocketClient::DispatchReceived(Received&& received) {
                            ", not one this connection delivers");
         return;
     }
-    const engine::Value argument{PacketPtr(std::make_shared<const NetPacket>(std::move(received.packet)))};
+    const engine::Value argument{SharePacket(std::move(received.packet))};
     const NetPacket& packet = *PacketOf(argument);
     if (PacketLog::Enabled && PacketLog::Handler) {
         // The packet's bytes as they came: header, then payload.
