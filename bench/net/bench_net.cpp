@@ -158,14 +158,14 @@ void ReceiveOurs(benchmark::State& state) {
         size_t before = counter->count;
         for (size_t at = 0; at < st.bytes.size(); at += kRead) {
             as.Append(st.bytes.data() + at, std::min(kRead, st.bytes.size() - at));
-            // As SocketClient dispatches: the packet's bytes become the payload.
-            for (Bytes& raw : as.Extract()) {
-                auto parsed = ParsePacketBytes(std::move(raw));
-                if (!parsed) continue;
-                auto packet = std::make_shared<const NetPacket>(std::move(*parsed));
-                engine::Value arg{PacketPtr(packet)};
-                MessageHub::Broadcast(KeyOf(packet->MessageId()), arg);
-            }
+            // As SocketClient receives and dispatches: each packet cut
+            // straight from the assembler's bytes, broadcast under its id.
+            as.ExtractEach([](const uint8_t* data, size_t size) {
+                auto parsed = ParsePacketBytes(data, size);
+                if (!parsed) return;
+                const engine::Value arg{SharePacket(std::move(*parsed))};
+                MessageHub::Broadcast(PacketOf(arg)->MessageId(), arg);
+            });
         }
         if (counter->count - before != st.packets) state.SkipWithError("packets lost");
     }

@@ -365,13 +365,35 @@ inline void Take(double& v, const uint8_t* buf, size_t& pos, size_t limit) {
     std::memcpy(&v, &b, 8);
 }
 
+// How many elements of a list of sub-messages follow in a run from pos
+// (the length of the first, its tag read), each tagged Tag in its shortest
+// form, and how many bytes they hold, each cut to the input.
+struct Run {
+    size_t count = 0;
+    size_t bytes = 0;
+};
+template <uint64_t Tag>
+inline Run RunAhead(const uint8_t* buf, size_t pos, size_t limit) {
+    Run run;
+    do {
+        const int32_t declared = GetLength(buf, pos, limit);
+        if (declared < 0) break;
+        const size_t length = std::min(static_cast<size_t>(declared), limit - pos);
+        pos += length;
+        ++run.count;
+        run.bytes += length;
+    } while (NextTagIs<Tag>(buf, pos, limit));
+    return run;
+}
+
 // Reads one value of an object code (strings, bytes, sub-messages and
 // every list) whose wire type has been checked into the object, the typed
 // member itself; `type` is the element class of a message field. With no
 // object (or no class) the value is consumed and dropped. r is the reader
 // of the enclosing message (its depth and source); the position is the
-// local pos. Sub as for WriteValue.
-template <uint32_t Code, class Sub = MessageBase>
+// local pos. Sub as for WriteValue. Tag, when not 0, is the tag of a list
+// of sub-messages: the list takes room for the run of elements it starts.
+template <uint32_t Code, class Sub = MessageBase, uint64_t Tag = 0>
 inline void ReadObject(void* obj, [[maybe_unused]] const MessageType* type, [[maybe_unused]] const WireReader& r,
                        const uint8_t* buf, size_t& pos, size_t limit) {
     using codec::GetVarint;
@@ -439,9 +461,13 @@ inline void ReadObject(void* obj, [[maybe_unused]] const MessageType* type, [[ma
                 element->ReadFresh(sub);
             } else {
                 // Kept encoded until it is asked for; an empty element reads as the defaults.
-                static_cast<MessageList<Sub>*>(obj)->AppendEncoded(buf + offset, length, r.Depth() + 1, r.Source(),
-                                                                   buf + header,
-                                                                   declared < 1 || length == size_t(declared));
+                auto& list = *static_cast<MessageList<Sub>*>(obj);
+                Run run;
+                if constexpr (Tag != 0) {
+                    if (list.empty()) run = RunAhead<Tag>(buf, header, limit);
+                }
+                list.AppendEncoded(buf + offset, length, r.Depth() + 1, r.Source(), buf + header,
+                                   declared < 1 || length == size_t(declared), run.count, run.bytes);
             }
         }
     } else if constexpr (Code > kRepeated && Code <= kRepeated + kBool) {

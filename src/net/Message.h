@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "net/BlockPool.h"
 #include "net/MessageList.h"
 
 namespace net {
@@ -156,6 +157,12 @@ public:
     }
     MessageBase(const MessageBase&) = delete;
     MessageBase& operator=(const MessageBase&) = delete;
+
+    // Messages are made and dropped in great numbers with every one
+    // received, so their storage comes from the block pool.
+    static void* operator new(size_t size) { return pool::Allocate(size); }
+    static void* operator new(size_t, void* where) noexcept { return where; }
+    static void operator delete(void* block, size_t size) noexcept { pool::Free(block, size); }
 
     // Encodes the typed members (through the slots instead while the
     // slots are made and some code or class in them has been changed).

@@ -23,9 +23,12 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "net/BlockPool.h"
 
 namespace net {
 
@@ -53,82 +56,162 @@ void ReadEncoded(MessageBase& message, const uint8_t* data, size_t size, int dep
 int32_t ReadLength(const uint8_t* buf, size_t& pos, size_t limit);
 }  // namespace detail
 
-// The element marks of a list kept encoded: the first four in place, so
-// that a short list costs no allocation of its own, more in one array on the
-// heap. The operations of std::vector<uint32_t> that MessageList uses.
-class MarkList {
+// The elements of a list as a compact array: one pointer to a block on the
+// heap that holds the count, the capacity and the elements, none for an
+// empty list. The operations of std::vector<std::unique_ptr<T>> that
+// MessageList uses; iterators are pointers.
+template <class T>
+class ElementArray {
 public:
-    MarkList() = default;
-    MarkList(const MarkList&) = delete;
-    MarkList& operator=(const MarkList&) = delete;
-    MarkList(MarkList&& other) noexcept { Take(other); }
-    MarkList& operator=(MarkList&& other) noexcept {
+    using Element = std::unique_ptr<T>;
+
+    ElementArray() = default;
+    ElementArray(const ElementArray&) = delete;
+    ElementArray& operator=(const ElementArray&) = delete;
+    ElementArray(ElementArray&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+    ElementArray& operator=(ElementArray&& other) noexcept {
         if (this != &other) {
-            Free();
-            Take(other);
+            Release();
+            block_ = std::exchange(other.block_, nullptr);
         }
         return *this;
     }
-    ~MarkList() { Free(); }
+    ~ElementArray() { Release(); }
 
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    size_t capacity() const { return capacity_; }
-    uint32_t& operator[](size_t i) { return Data()[i]; }
-    uint32_t operator[](size_t i) const { return Data()[i]; }
+    size_t size() const { return block_ ? block_->size : 0; }
+    bool empty() const { return size() == 0; }
+    size_t capacity() const { return block_ ? block_->capacity : 0; }
+    Element* data() const { return block_ ? Items(block_) : nullptr; }
+    Element* begin() const { return data(); }
+    Element* end() const { return data() + size(); }
+    Element& operator[](size_t i) const { return Items(block_)[i]; }
+
     void reserve(size_t n) {
-        if (n <= capacity_) return;
-        auto* fresh = new uint32_t[n];
-        if (size_) std::memcpy(fresh, Data(), size_ * sizeof(uint32_t));
-        Free();
-        heap_ = fresh;
-        capacity_ = static_cast<uint32_t>(n);
+        if (n <= capacity()) return;
+        Block* fresh = Allocate(n);
+        if (block_) {
+            Element* from = Items(block_);
+            Element* to = Items(fresh);
+            for (uint32_t i = 0; i < block_->size; ++i) {
+                new (to + i) Element(std::move(from[i]));
+                from[i].~Element();
+            }
+            fresh->size = block_->size;
+            Free(block_);
+        }
+        block_ = fresh;
     }
-    void push_back(uint32_t mark) {
-        if (size_ == capacity_) reserve(size_t(size_) * 2);
-        Data()[size_++] = mark;
+    template <class... Args>
+    Element& emplace_back(Args&&... args) {
+        const size_t n = size();
+        if (n == capacity()) reserve(n < 4 ? 4 : n * 2);
+        Element* at = new (Items(block_) + n) Element(std::forward<Args>(args)...);
+        ++block_->size;
+        return *at;
     }
+    void pop_back() { Items(block_)[--block_->size].~Element(); }
+    // Grows with empty elements or drops the last ones.
+    void resize(size_t n) {
+        const size_t had = size();
+        if (n < had) {
+            DestroyFrom(n);
+        } else if (n > had) {
+            reserve(n);
+            Element* items = Items(block_);
+            for (size_t i = had; i < n; ++i) new (items + i) Element();
+            block_->size = static_cast<uint32_t>(n);
+        }
+    }
+    Element* erase(Element* first, Element* last) {
+        if (first == last) return first;
+        Element* tail = std::move(last, end(), first);
+        DestroyFrom(static_cast<size_t>(tail - data()));
+        return first;
+    }
+    // Drops every element and keeps the room.
     void clear() {
-        Free();
-        size_ = 0;
-        capacity_ = kInPlace;
+        if (block_) DestroyFrom(0);
     }
 
 private:
-    static constexpr uint32_t kInPlace = 4;
-
-    bool OnHeap() const { return capacity_ > kInPlace; }
-    uint32_t* Data() { return OnHeap() ? heap_ : inPlace_; }
-    const uint32_t* Data() const { return OnHeap() ? heap_ : inPlace_; }
-    void Free() {
-        if (OnHeap()) delete[] heap_;
-    }
-    // Takes other's marks and leaves it empty.
-    void Take(MarkList& other) {
-        size_ = other.size_;
-        capacity_ = other.capacity_;
-        if (OnHeap())
-            heap_ = other.heap_;
-        else
-            std::memcpy(inPlace_, other.inPlace_, sizeof(inPlace_));
-        other.size_ = 0;
-        other.capacity_ = kInPlace;
-    }
-
-    union {
-        uint32_t inPlace_[kInPlace] = {};
-        uint32_t* heap_;
+    struct Block {
+        uint32_t size;
+        uint32_t capacity;
     };
-    uint32_t size_ = 0;
-    uint32_t capacity_ = kInPlace;
+    static_assert(sizeof(Block) % alignof(Element) == 0);
+
+    static Element* Items(Block* block) { return reinterpret_cast<Element*>(block + 1); }
+    static size_t Bytes(size_t capacity) { return sizeof(Block) + capacity * sizeof(Element); }
+    static void Free(Block* block) { pool::Free(block, Bytes(block->capacity)); }
+    static Block* Allocate(size_t n) {
+        if (n > UINT32_MAX) throw std::length_error("MessageList");
+        auto* block = static_cast<Block*>(pool::Allocate(Bytes(n)));
+        block->size = 0;
+        block->capacity = static_cast<uint32_t>(n);
+        return block;
+    }
+    // Destroys the elements from index `from` on, in order.
+    void DestroyFrom(size_t from) {
+        Element* items = Items(block_);
+        for (size_t i = from, n = block_->size; i < n; ++i) items[i].~Element();
+        block_->size = static_cast<uint32_t>(from);
+    }
+    void Release() {
+        if (!block_) return;
+        DestroyFrom(0);
+        Free(block_);
+        block_ = nullptr;
+    }
+
+    Block* block_ = nullptr;
 };
+
+// What a list keeps of elements not made yet: one block on the heap with
+// the bytes they are read from, the nesting depth they are read at and one
+// 4-byte mark an element after it; for a short list (withItems) also the
+// room for the elements themselves once made, after the marks.
+struct KeptElements {
+    SharedBytes buffer;
+    uint32_t count = 0;
+    uint32_t capacity = 0;
+    int32_t depth = 0;
+    bool shared = false;
+    bool withItems = false;
+
+    static size_t ItemsAt(size_t capacity) {
+        return (sizeof(KeptElements) + capacity * sizeof(uint32_t) + alignof(void*) - 1) & ~(alignof(void*) - 1);
+    }
+    static size_t Bytes(size_t capacity, bool withItems) {
+        return withItems ? ItemsAt(capacity) + capacity * sizeof(void*)
+                         : sizeof(KeptElements) + capacity * sizeof(uint32_t);
+    }
+    uint32_t* Marks() { return reinterpret_cast<uint32_t*>(this + 1); }
+    const uint32_t* Marks() const { return reinterpret_cast<const uint32_t*>(this + 1); }
+    void* ItemRoom() { return reinterpret_cast<char*>(this) + ItemsAt(capacity); }
+
+    static KeptElements* Make(size_t capacity, bool withItems) {
+        if (capacity > UINT32_MAX / 2) throw std::length_error("MessageList");
+        void* room = pool::Allocate(Bytes(capacity, withItems));
+        auto* kept = new (room) KeptElements();
+        kept->capacity = static_cast<uint32_t>(capacity);
+        kept->withItems = withItems;
+        return kept;
+    }
+    // Frees the block; the list has destroyed the elements in it.
+    static void Free(KeptElements* kept) {
+        const size_t bytes = Bytes(kept->capacity, kept->withItems);
+        kept->~KeptElements();
+        pool::Free(kept, bytes);
+    }
+};
+static_assert(sizeof(KeptElements) % alignof(uint32_t) == 0);
 
 template <class T>
 class MessageList {
 public:
     using value_type = std::unique_ptr<T>;
     using size_type = size_t;
-    using iterator = typename std::vector<std::unique_ptr<T>>::iterator;
+    using iterator = std::unique_ptr<T>*;
 
     // Reads every element through a const list: made elements by reference,
     // the others decoded into a temporary held by the iterator.
@@ -172,16 +255,23 @@ public:
     MessageList() = default;
     MessageList(const MessageList&) = delete;
     MessageList& operator=(const MessageList&) = delete;
-    MessageList(MessageList&&) noexcept = default;
-    MessageList& operator=(MessageList&&) noexcept = default;
+    MessageList(MessageList&& other) noexcept
+        : items_(std::move(other.items_)), kept_(std::exchange(other.kept_, nullptr)) {}
+    MessageList& operator=(MessageList&& other) noexcept {
+        if (this != &other) {
+            DropKept();
+            items_ = std::move(other.items_);
+            kept_ = std::exchange(other.kept_, nullptr);
+        }
+        return *this;
+    }
+    ~MessageList() { DropKept(); }
 
     size_t size() const { return Pending() ? PendingCount() : items_.size(); }
     bool empty() const { return size() == 0; }
     void clear() {
         items_.clear();
-        marks_.clear();
-        buffer_.reset();
-        shared_ = false;
+        DropKept();
     }
     void reserve(size_t n) {
         Flatten();
@@ -205,7 +295,7 @@ public:
 
     void push_back(std::unique_ptr<T> element) {
         Flatten();
-        items_.push_back(std::move(element));
+        items_.emplace_back(std::move(element));
     }
     template <class... Args>
     std::unique_ptr<T>& emplace_back(Args&&... args) {
@@ -222,7 +312,7 @@ public:
     }
     iterator erase(iterator at) {
         Flatten();
-        return items_.erase(at);
+        return items_.erase(at, at + 1);
     }
     iterator erase(iterator first, iterator last) {
         Flatten();
@@ -248,10 +338,14 @@ public:
     // `header` is where the value's length starts in the source (the
     // bytes follow it); `whole` is false when the declared length ran past
     // the input and was cut, and such an element is read at once.
+    // `expect` and `expectBytes` are how many elements, of how many bytes
+    // in all, the decoder sees coming for this list (this one included):
+    // the room the list takes for them at once.
     void AppendEncoded(const uint8_t* data, size_t size, int depth, SharedSource* source = nullptr,
-                       const uint8_t* header = nullptr, bool whole = true) {
+                       const uint8_t* header = nullptr, bool whole = true, size_t expect = 0, size_t expectBytes = 0) {
         const bool shared = source != nullptr && header != nullptr && whole;
-        if (Pending() && (shared != shared_ || (shared && source->Bytes().get() != buffer_.get()))) Flatten();
+        if (Pending() && (shared != kept_->shared || (shared && source->Bytes().get() != kept_->buffer.get())))
+            Flatten();
         if ((!Pending() && !items_.empty()) || (source != nullptr && !shared)) {
             // Elements already made (by hand or by the slot decoder), or a
             // cut element: read this one now.
@@ -261,29 +355,35 @@ public:
             return;
         }
         if (!Pending()) {
-            depth_ = depth;
-            shared_ = shared;
-            if (shared)
-                buffer_ = source->Bytes();
-            else
-                buffer_ = std::make_shared<std::vector<uint8_t>>();
-            marks_.reserve(kFirstCapacity);
-        }
-        if (shared_) {
-            if (marks_.size() == marks_.capacity()) {
-                // Grow by doubling, but never past what the rest of the input
-                // can still hold (an element takes at least two bytes), so a
-                // frame of a million empty entries does not allocate twice
-                // the room it needs.
-                const size_t left = (source->size - size_t(header - source->base)) / 2 + 1;
-                marks_.reserve(marks_.size() + std::min(marks_.size(), left));
+            kept_ = MakeKept(std::max(expect, kFirstCapacity));
+            kept_->depth = depth;
+            kept_->shared = shared;
+            if (shared) {
+                kept_->buffer = source->Bytes();
+            } else {
+                auto own = std::make_shared<std::vector<uint8_t>>();
+                own->reserve(std::max(expectBytes, size));
+                kept_->buffer = std::move(own);
             }
-            marks_.push_back(static_cast<uint32_t>(header - source->base));
+        }
+        if (kept_->count == kept_->capacity) {
+            // Grow by doubling, but never past what the rest of the input
+            // can still hold (an element takes at least two bytes), so a
+            // frame of a million empty entries does not allocate twice
+            // the room it needs.
+            size_t more = kept_->count;
+            if (shared) more = std::min(more, (source->size - size_t(header - source->base)) / 2 + 1);
+            GrowKept(size_t(kept_->count) + std::max<size_t>(more, 1));
+        }
+        uint32_t mark;
+        if (shared) {
+            mark = static_cast<uint32_t>(header - source->base);
         } else {
             std::vector<uint8_t>& own = Own();
             own.insert(own.end(), data, data + size);
-            marks_.push_back(static_cast<uint32_t>(own.size()));
+            mark = static_cast<uint32_t>(own.size());
         }
+        kept_->Marks()[kept_->count++] = mark;
         if (!items_.empty()) items_.emplace_back();
     }
 
@@ -291,21 +391,24 @@ public:
     // for the encoder, which writes an element not yet made from a temporary.
     const std::unique_ptr<T>* Made(size_t i) const {
         if (!Pending()) return &items_[i];
-        if (MadeMark(i) & kMade) return &items_[i];
+        if (kept_->Marks()[i] & kMade) return &Slot(i);
         return nullptr;
     }
     // A new element decoded from the bytes kept for element i.
     std::unique_ptr<T> Decode(size_t i) const {
         auto element = std::make_unique<T>();
         // The lists inside the element point into this list's bytes.
-        SharedSource source{&buffer_, buffer_->data(), buffer_->size()};
-        if (shared_) {
-            size_t pos = marks_[i] & ~kMade;
+        const std::vector<uint8_t>& bytes = *kept_->buffer;
+        SharedSource source{&kept_->buffer, bytes.data(), bytes.size()};
+        const uint32_t* marks = kept_->Marks();
+        if (kept_->shared) {
+            size_t pos = marks[i] & ~kMade;
             const int32_t declared = detail::ReadLength(source.base, pos, source.size);
-            detail::ReadEncoded(*element, source.base + pos, declared > 0 ? size_t(declared) : 0, depth_, &source);
+            detail::ReadEncoded(*element, source.base + pos, declared > 0 ? size_t(declared) : 0, kept_->depth,
+                                &source);
         } else {
-            const size_t from = i ? marks_[i - 1] & ~kMade : 0;
-            detail::ReadEncoded(*element, source.base + from, (marks_[i] & ~kMade) - from, depth_, &source);
+            const size_t from = i ? marks[i - 1] & ~kMade : 0;
+            detail::ReadEncoded(*element, source.base + from, (marks[i] & ~kMade) - from, kept_->depth, &source);
         }
         return element;
     }
@@ -316,48 +419,101 @@ private:
     static constexpr uint32_t kMade = 0x80000000u;
     static constexpr size_t kFirstCapacity = 4;
 
-    bool Pending() const { return !marks_.empty(); }
-    size_t PendingCount() const { return marks_.size(); }
-    uint32_t& MadeMark(size_t i) const { return marks_[i]; }
+    bool Pending() const { return kept_ != nullptr; }
+    size_t PendingCount() const { return kept_->count; }
     // The bytes of a list that keeps a copy of its own: made here, so
     // writable, and shared read-only only by the elements' lists.
-    std::vector<uint8_t>& Own() { return const_cast<std::vector<uint8_t>&>(*buffer_); }
+    std::vector<uint8_t>& Own() { return const_cast<std::vector<uint8_t>&>(*kept_->buffer); }
 
     void CheckIndex(size_t i) const {
         if (i >= size()) throw std::out_of_range("MessageList::at");
     }
 
+    // The elements of a short kept list live in its block.
+    static constexpr size_t kItemsInBlock = 32;
+    static_assert(sizeof(std::unique_ptr<T>) == sizeof(void*));
+
+    std::unique_ptr<T>* KeptItems() const {
+        return kept_->withItems ? static_cast<std::unique_ptr<T>*>(kept_->ItemRoom()) : nullptr;
+    }
+    // Where kept element i goes once made.
+    std::unique_ptr<T>& Slot(size_t i) const {
+        if (std::unique_ptr<T>* items = KeptItems()) return items[i];
+        if (items_.empty()) items_.resize(PendingCount());
+        return items_[i];
+    }
+
     std::unique_ptr<T>& Element(size_t i) const {
         if (!Pending()) return items_[i];
-        if (items_.empty()) items_.resize(PendingCount());
-        uint32_t& mark = MadeMark(i);
+        uint32_t& mark = kept_->Marks()[i];
+        std::unique_ptr<T>& slot = Slot(i);
         if (!(mark & kMade)) {
-            items_[i] = Decode(i);
+            slot = Decode(i);
             mark |= kMade;
         }
-        return items_[i];
+        return slot;
+    }
+
+    static KeptElements* MakeKept(size_t capacity) {
+        const bool withItems = capacity <= kItemsInBlock;
+        KeptElements* kept = KeptElements::Make(capacity, withItems);
+        if (withItems) {
+            auto* items = static_cast<std::unique_ptr<T>*>(kept->ItemRoom());
+            for (size_t i = 0; i < capacity; ++i) new (items + i) std::unique_ptr<T>();
+        }
+        return kept;
+    }
+    static void FreeKept(KeptElements* kept) {
+        if (kept->withItems) {
+            auto* items = static_cast<std::unique_ptr<T>*>(kept->ItemRoom());
+            for (size_t i = 0; i < kept->capacity; ++i) items[i].~unique_ptr();
+        }
+        KeptElements::Free(kept);
+    }
+    // Room for `capacity` kept elements, those made so far moved along.
+    void GrowKept(size_t capacity) {
+        KeptElements* fresh = MakeKept(capacity);
+        fresh->buffer = std::move(kept_->buffer);
+        fresh->count = kept_->count;
+        fresh->depth = kept_->depth;
+        fresh->shared = kept_->shared;
+        std::memcpy(fresh->Marks(), kept_->Marks(), kept_->count * sizeof(uint32_t));
+        if (std::unique_ptr<T>* items = KeptItems()) {
+            if (fresh->withItems) {
+                auto* to = static_cast<std::unique_ptr<T>*>(fresh->ItemRoom());
+                for (size_t i = 0; i < kept_->count; ++i) to[i] = std::move(items[i]);
+            } else {
+                items_.resize(kept_->count);
+                for (size_t i = 0; i < kept_->count; ++i) items_[i] = std::move(items[i]);
+            }
+        }
+        FreeKept(kept_);
+        kept_ = fresh;
     }
 
     // Makes every element and drops the kept bytes.
     void Flatten() {
         if (!Pending()) return;
         for (size_t i = 0, n = PendingCount(); i < n; ++i) Element(i);
-        marks_.clear();
-        buffer_.reset();
-        shared_ = false;
+        if (std::unique_ptr<T>* items = KeptItems()) {
+            items_.reserve(PendingCount());
+            for (size_t i = 0, n = PendingCount(); i < n; ++i) items_.emplace_back(std::move(items[i]));
+        }
+        DropKept();
+    }
+    void DropKept() {
+        if (kept_) FreeKept(std::exchange(kept_, nullptr));
     }
 
-    // While elements are kept encoded (marks_ not empty), items_ is either
-    // empty or has one entry per element; otherwise items_ holds the
-    // elements. With shared_, buffer_ is the shared copy of the bytes they
-    // were read from and marks_ the offset of each element's length there;
-    // else buffer_ is this list's own copy of the elements' bytes, one after
-    // the other, and marks_ their end offsets.
-    mutable std::vector<std::unique_ptr<T>> items_;
-    mutable MarkList marks_;
-    SharedBytes buffer_;
-    bool shared_ = false;
-    int depth_ = 0;
+    // While elements are kept encoded (kept_ set), the made ones are in
+    // kept_'s block (withItems; items_ is empty), or items_ is either empty
+    // or has one entry per element; otherwise items_ holds the elements.
+    // With kept_->shared, its buffer is the shared copy of the bytes they
+    // were read from and its marks the offset of each element's length
+    // there; else the buffer is this list's own copy of the elements'
+    // bytes, one after the other, and the marks their end offsets.
+    mutable ElementArray<T> items_;
+    KeptElements* kept_ = nullptr;
 };
 
 }  // namespace net

@@ -133,3 +133,41 @@ TEST_F(HubTest, KeysAndPacketArguments) {
     EXPECT_EQ(PacketOf(engine::Value(int32_t(1))), nullptr);
     EXPECT_EQ(PacketOf(engine::Value()), nullptr);
 }
+
+TEST_F(HubTest, ABroadcastByMessageIdIsOneUnderItsKeyText) {
+    auto exact = Make("440"), padded = Make("0440"), plus = Make("+440"), negative = Make("-12"), added = Make("added");
+    MessageHub::AddListener("440", MessageHandler(exact.get(), &Listener::On));
+    MessageHub::AddListener("0440", MessageHandler(padded.get(), &Listener::On));
+    MessageHub::AddListener("+440", MessageHandler(plus.get(), &Listener::On));
+    MessageHub::AddListener(KeyOf(-12), MessageHandler(negative.get(), &Listener::On));
+    MessageHub::Broadcast(440, engine::Value(int32_t(1)));
+    MessageHub::Broadcast(-12, engine::Value(int32_t(2)));
+    MessageHub::Broadcast(12, engine::Value(int32_t(3)));
+    EXPECT_EQ(log, (std::vector<std::string>{"440:1", "-12:2"}));
+
+    // The same snapshot rules: added meanwhile waits, removed goes on.
+    log.clear();
+    exact->then = [&] {
+        MessageHub::AddListener("440", MessageHandler(added.get(), &Listener::On));
+        MessageHub::RemoveListener("-12");
+    };
+    MessageHub::Broadcast(440, engine::Value(int32_t(4)));
+    MessageHub::Broadcast(440, engine::Value(int32_t(5)));
+    MessageHub::Broadcast(-12, engine::Value(int32_t(6)));
+    EXPECT_EQ(log, (std::vector<std::string>{"440:4", "440:5", "added:5"}));
+    EXPECT_EQ(MessageHub::ListenerCount("440"), 2u);
+
+    log.clear();
+    exact->then = [] { MessageHub::RemoveListener("440"); };
+    framework::test::LogCapture logged;
+    added->then = [] { throw std::runtime_error("late failure"); };
+    MessageHub::Broadcast(440, engine::Value(int32_t(7)));
+    EXPECT_EQ(log, (std::vector<std::string>{"440:7", "added:7"}));
+    EXPECT_EQ(logged.Count("late failure | message hub handler of 440"), 1u);
+    log.clear();
+    MessageHub::Broadcast(440, engine::Value(int32_t(8)));
+    MessageHub::AddListener("7", MessageHandler(exact.get(), &Listener::On));
+    MessageHub::Clear();
+    MessageHub::Broadcast(7, engine::Value(int32_t(9)));
+    EXPECT_TRUE(log.empty());
+}

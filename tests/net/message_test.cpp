@@ -589,3 +589,52 @@ TEST(MessageLists, AnInnerElementCutByTheEndOfTheInputReadsAsTheTolerantReaderRe
     EXPECT_EQ(leaves[1]->field1, 0);
     EXPECT_EQ(leaves[1]->field2, 1);
 }
+
+TEST(MessageLists, AKeptListChangesAsAVectorOfItsElementsWould) {
+    const std::vector<uint8_t> bytes = net::MessageRegistry::Instance().Serialize(*ListsOfLists(1, 6));
+    auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);
+    auto& list = m->field3[0]->field1;
+    // The values the list should hold, -1 for an empty element.
+    std::vector<int> model = {0, 1, 2, 3, 4, 5};
+    auto expect = [&](const char* step) {
+        ASSERT_EQ(list.size(), model.size()) << step;
+        for (size_t i = 0; i < model.size(); ++i) {
+            if (model[i] < 0) {
+                EXPECT_EQ(list[i], nullptr) << step << " at " << i;
+            } else {
+                ASSERT_NE(list[i], nullptr) << step << " at " << i;
+                EXPECT_EQ(list[i]->field5, model[i]) << step << " at " << i;
+            }
+        }
+    };
+    (void)list[4];  // one element made, the others still kept
+    list.erase(list.begin() + 1);
+    model.erase(model.begin() + 1);
+    expect("erase one");
+    auto added = std::make_unique<net::Msg1113>();
+    added->field5 = 77;
+    list.push_back(std::move(added));
+    model.push_back(77);
+    expect("push_back");
+    list.resize(8);
+    model.resize(8, -1);
+    expect("resize up");
+    list.pop_back();
+    model.pop_back();
+    expect("pop_back");
+    list.erase(list.begin(), list.begin() + 2);
+    model.erase(model.begin(), model.begin() + 2);
+    expect("erase a range");
+    list.reserve(100);
+    expect("reserve");
+    size_t visited = 0;
+    for (auto& element : list) visited += element ? 1 : 0;
+    EXPECT_EQ(visited, 4u);
+    list.resize(2);
+    model.resize(2);
+    expect("resize down");
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    list.emplace_back(new net::Msg1113());
+    EXPECT_EQ(list.size(), 1u);
+}

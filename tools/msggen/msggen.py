@@ -380,6 +380,12 @@ def render_read(f):
         return "fieldcodec::Take(m.%s, buf, pos, limit);" % f.name
     obj = "m.%s.get()" % f.name if f.is_message and not f.repeated else "&m.%s" % f.name
     typ = "&types::%s" % f.type if f.is_message else "nullptr"
+    tag = (f.number << 3) | wire_type(f)
+    if f.is_message and f.repeated and tag < (1 << 14):
+        # A list of sub-messages is given its own tag, so that it can see
+        # how many elements follow this one.
+        return "fieldcodec::ReadObject<%d, %s, %d>(%s, %s, r, buf, pos, limit);" % (
+            f.code, sub_class(f), tag, obj, typ)
     return "fieldcodec::ReadObject<%d, %s>(%s, %s, r, buf, pos, limit);" % (f.code, sub_class(f), obj, typ)
 
 

@@ -98,6 +98,20 @@ public:
         std::shared_ptr<const void> keep = life_.lock();
         return keep && !(destroyedTest_ && destroyedTest_(trackedTarget_));
     }
+    // Calls the callback if IsAlive() holds, looking at the target's life
+    // once for both; returns whether it was called. What the call throws
+    // passes through.
+    bool CallIfAlive(Args... args) const requires std::is_void_v<R> {
+        if (kind_ == Kind::Empty || !thunk_) return false;
+        if (!tracked_) {
+            thunk_(*this, std::forward<Args>(args)...);
+            return true;
+        }
+        std::shared_ptr<const void> keep = life_.lock();
+        if (!keep || (destroyedTest_ && destroyedTest_(trackedTarget_))) return false;
+        thunk_(*this, std::forward<Args>(args)...);
+        return true;
+    }
     // The bound target (null for free functions and lambdas).
     const void* Target() const noexcept { return target_; }
 

@@ -1,7 +1,8 @@
 // The switchboard between the connections and the code that reacts to the
 // server. Listeners register a handler under a text key; a connection
 // broadcasts every received packet under its message id in decimal (the
-// argument is the packet), and its own name when a connect has completed.
+// argument is the packet; the hub finds the handlers of such a key by the
+// number), and its own name when a connect has completed.
 // Other parts broadcast fixed names of their own. Main thread only.
 //
 // A failing handler ends only itself: its exception is written to the log
@@ -39,6 +40,8 @@ public:
     // it. A handler whose target object no longer exists is skipped; one
     // that throws is logged and the next one runs.
     static void Broadcast(const std::string& key, const engine::Value& argument = {});
+    // The same for the key of a message id (KeyOf), without making its text.
+    static void Broadcast(int32_t messageId, const engine::Value& argument);
     static void Clear();
 
     static std::size_t ListenerCount(const std::string& key);
@@ -62,6 +65,10 @@ public:
     // message id and class.
     static void LogHandlerFailure(const std::string& key, const engine::Value& argument, std::string_view what);
 };
+
+// A received packet as the hub's argument holds it; its storage comes from
+// the message block pool (one packet is made for every one received).
+PacketPtr SharePacket(NetPacket&& packet);
 
 // The key of a message id: its decimal text.
 std::string KeyOf(int32_t messageId);

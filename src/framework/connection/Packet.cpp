@@ -134,9 +134,23 @@ std::size_t PacketAssembler::CompleteCount() const {
     return count;
 }
 
+void PacketAssembler::CutPending() {
+    readOffset_ += static_cast<std::size_t>(pendingLength_);
+    pendingLength_ = 0;
+    ReadLength();
+}
+
+void PacketAssembler::DropConsumed() {
+    if (readOffset_ == buffer_.size() && !buffer_.empty()) {
+        buffer_.clear();
+        if (buffer_.capacity() > (1u << 20)) buffer_.shrink_to_fit();
+        readOffset_ = 0;
+    }
+}
+
 std::vector<Bytes> PacketAssembler::Extract() {
     std::vector<Bytes> packets;
-    while (!broken_ && pendingLength_ > 0 && buffer_.size() - readOffset_ >= static_cast<std::size_t>(pendingLength_)) {
+    while (Complete()) {
         auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(readOffset_);
         if (pendingLength_ >= 65536 && readOffset_ + static_cast<std::size_t>(pendingLength_) == buffer_.size()) {
             // A large packet that ends the buffer: hand over the buffer itself.
@@ -150,15 +164,9 @@ std::vector<Bytes> PacketAssembler::Extract() {
         }
         if (packets.empty()) packets.reserve(CompleteCount());
         packets.emplace_back(begin, begin + pendingLength_);
-        readOffset_ += static_cast<std::size_t>(pendingLength_);
-        pendingLength_ = 0;
-        ReadLength();
+        CutPending();
     }
-    if (readOffset_ == buffer_.size() && !buffer_.empty()) {
-        buffer_.clear();
-        if (buffer_.capacity() > (1u << 20)) buffer_.shrink_to_fit();
-        readOffset_ = 0;
-    }
+    DropConsumed();
     return packets;
 }
 

@@ -109,6 +109,17 @@ public:
     void Append(const Bytes& chunk) { Append(chunk.data(), chunk.size()); }
     // Every packet completed so far (empty when none is).
     std::vector<Bytes> Extract();
+    // Hands every packet completed so far to take(data, size), in stream
+    // order, without making a list or a copy of its own; the bytes are the
+    // assembler's and valid only during the call.
+    template <class Take>
+    void ExtractEach(Take&& take) {
+        while (Complete()) {
+            take(static_cast<const uint8_t*>(buffer_.data() + readOffset_), static_cast<std::size_t>(pendingLength_));
+            CutPending();
+        }
+        DropConsumed();
+    }
     void Reset();
 
     bool Broken() const { return broken_; }
@@ -124,6 +135,15 @@ public:
 private:
     // Reads length fields at the read offset while none is pending.
     void ReadLength();
+    // Whether the pending packet is all there.
+    bool Complete() const {
+        return !broken_ && pendingLength_ > 0 &&
+               buffer_.size() - readOffset_ >= static_cast<std::size_t>(pendingLength_);
+    }
+    // Steps over the pending (complete) packet to the next length field.
+    void CutPending();
+    // Empties a buffer whose bytes have all been cut.
+    void DropConsumed();
     // The number of complete packets buffered.
     std::size_t CompleteCount() const;
 

@@ -288,12 +288,12 @@ void SocketClient::Update() {
     Receive();
     for (int32_t i = 0; i < dispatchLimit_; ++i) {
         if (receivedPackets_.empty()) break;
-        Bytes packet = std::move(receivedPackets_.front());
+        Received packet = std::move(receivedPackets_.front());
         receivedPackets_.pop_front();
         // The hub keeps a failing handler to itself; this keeps a failure of
         // the packet log or of the result-code display to its packet.
         try {
-            DispatchOwned(std::move(packet));
+            DispatchReceived(std::move(packet));
         } catch (const std::exception& e) {
             engine::Debug::LogException(e, "dispatch on " + name_);
         }
@@ -323,7 +323,8 @@ void SocketClient::Receive() {
             return;
         }
         assembler_.Append(buffer, static_cast<std::size_t>(n));
-        for (auto& packet : assembler_.Extract()) receivedPackets_.push_back(std::move(packet));
+        assembler_.ExtractEach(
+            [this](const uint8_t* data, std::size_t size) { receivedPackets_.push_back(Cut(data, size)); });
         if (assembler_.Broken()) {
             engine::Debug::Log("connection " + name_ + ": received a packet length of " +
                                std::to_string(assembler_.BrokenLength()) + "; the stream is unusable");
@@ -339,29 +340,44 @@ std::optional<NetPacket> SocketClient::ParsePacket(const Bytes& packet) {
     return ParsePacketBytes(packet.data(), packet.size());
 }
 
-void SocketClient::Dispatch(const Bytes& bytes) { DispatchOwned(Bytes(bytes)); }
+SocketClient::Received SocketClient::Cut(const uint8_t* data, std::size_t size) {
+    Received received;
+    received.size = size;
+    if (size < 8) {
+        received.header = false;
+        return received;
+    }
+    NetPacket::HeaderBytes header;
+    std::memcpy(header.data(), data, 8);
+    received.packet.SetHeader(header);
+    if (size > 8) received.packet.SetPayload(Bytes(data + 8, data + size));
+    return received;
+}
 
-void SocketClient::DispatchOwned(Bytes&& bytes) {
-    std::string hex;
-    const bool log = PacketLog::Enabled && PacketLog::Handler;
-    if (log) hex = HexDump(bytes);
-    const std::size_t size = bytes.size();
-    auto parsed = ParsePacketBytes(std::move(bytes));
-    if (!parsed) {
-        engine::Debug::Log("connection " + name_ + ": dropped a packet of " + std::to_string(size) +
+void SocketClient::Dispatch(const Bytes& bytes) { DispatchReceived(Cut(bytes.data(), bytes.size())); }
+
+void SocketClient::DispatchReceived(Received&& received) {
+    if (!received.header) {
+        engine::Debug::Log("connection " + name_ + ": dropped a packet of " + std::to_string(received.size) +
                            " bytes, shorter than its header");
         return;
     }
-    if (accepted_ && !accepted_->contains(parsed->MessageId())) {
-        engine::Debug::Log("connection " + name_ + ": dropped a packet of message " +
-                           std::to_string(parsed->MessageId()) + ", not one this connection delivers");
+    const int32_t id = received.packet.MessageId();
+    if (accepted_ && !accepted_->contains(id)) {
+        engine::Debug::Log("connection " + name_ + ": dropped a packet of message " + std::to_string(id) +
+                           ", not one this connection delivers");
         return;
     }
-    auto packet = std::make_shared<const NetPacket>(std::move(*parsed));
-    engine::Value argument{PacketPtr(packet)};
-    if (log) PacketLog::Handler(argument, PacketLog::kReceiveLabel, hex);
-    MessageHub::Broadcast(KeyOf(packet->MessageId()), argument);
-    HandleResultCode(*packet);
+    const engine::Value argument{SharePacket(std::move(received.packet))};
+    const NetPacket& packet = *PacketOf(argument);
+    if (PacketLog::Enabled && PacketLog::Handler) {
+        // The packet's bytes as they came: header, then payload.
+        std::string hex = HexDump(packet.Header().data(), packet.Header().size());
+        if (!packet.Payload().empty()) hex += '-' + HexDump(packet.Payload());
+        PacketLog::Handler(argument, PacketLog::kReceiveLabel, hex);
+    }
+    MessageHub::Broadcast(id, argument);
+    HandleResultCode(packet);
 }
 
 void SocketClient::HandleResultCode(const NetPacket& packet) {

@@ -168,8 +168,17 @@ public:
     static void OnCodeDialogConfirmed();
 
 private:
+    // A packet as cut from the stream: its header and payload, or, for one
+    // shorter than its header, only its size (header false).
+    struct Received {
+        NetPacket packet;
+        std::size_t size = 0;
+        bool header = true;
+    };
+    static Received Cut(const uint8_t* data, std::size_t size);
+
     void SendFrame(const Bytes& frame, const engine::Value& logObject);
-    void DispatchOwned(Bytes&& packet);
+    void DispatchReceived(Received&& received);
     void OnConnectCompleted(uint64_t attempt, int error);
     // The connect itself, once the address is known.
     void ConnectTo(const engine::IPEndPoint& endpoint, const std::string& target);
@@ -181,7 +190,7 @@ private:
     int32_t port_ = 0;
     PacketAssembler assembler_;
     std::unique_ptr<ISocket> socket_;
-    std::deque<Bytes> receivedPackets_;
+    std::deque<Received> receivedPackets_;
     int32_t sequence_ = 0;
     bool hostIsAddress_ = true;
     bool useIPv4_ = true;
