@@ -24,6 +24,7 @@
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
+#include "features/module19/Module19Window.h"
 #include "features/module20/Module20.h"
 #include "features/module20/Module20Windows.h"
 #include "framework/channels/EventChannel.h"
@@ -235,6 +236,17 @@ void BuildModule20CombineScene() {
         window->AutoFill();
     };
 }
+
+// Module19's window on its third page.
+void BuildModule19Scene() {
+    Prepare({"item"});
+    Open(n::kModule19WindowName);
+    FeatureSceneTicker::reply = [] {
+        if (features::Module19Window::instance)
+            features::Module19Window::instance->ShowPage(
+                features::Module19PageRecord{2, 4500, "60级", {"200001", "200002", "200003"}});
+    };
+}
 }  // namespace
 
 void RegisterFeatureScenes() {
@@ -246,6 +258,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene);
     engine::SceneManager::RegisterScene("Module06", BuildModule06Scene);
     engine::SceneManager::RegisterScene("Module20", BuildModule20Scene);
+    engine::SceneManager::RegisterScene("Module19", BuildModule19Scene);
     engine::SceneManager::RegisterScene("Module20Combine", BuildModule20CombineScene);
 }
 

@@ -12,6 +12,7 @@
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
+#include "features/module19/Module19Window.h"
 #include "features/module20/Module20.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
@@ -43,6 +44,7 @@ void RegisterModules() {
     RegisterModule03();
     RegisterExternalLink();
     RegisterModule20();
+    RegisterModule19Windows();
 }
 
 }  // namespace features

@@ -1014,4 +1014,42 @@ inline constexpr const char* kModule20TextGiftCostFormat = "module20.gift_cost_f
 inline constexpr const char* kModule20TextCountOf8 = "module20.count_of_8";
 inline constexpr const char* kModule20TextCountOther = "module20.count_other";
 
+// ---------------------------------------------------------------- Module19's window
+// The window, its panel and entry cell. The page and target notifications
+// are the texts Module19's command takes (its stage selection and its
+// entry-window request).
+inline constexpr const char* kModule19WindowName = "Module19Window";
+inline constexpr const char* kModule19WindowShowPageNote = "Module19Note.SelectEntry";
+inline constexpr const char* kModule19WindowOpenTargetNote = "Module19Note.Open";
+inline constexpr const char* kModule19PanelName = "Module19Panel";
+inline constexpr const char* kModule19ContainerName = "Module19Container";
+inline constexpr const char* kModule19GridName = "Module19Grid";
+inline constexpr const char* kModule19RelatedName = "Module19Related";
+inline constexpr const char* kModule19Module92Window = "Module92Window";
+inline constexpr const char* kModule19ModelName = "role_1";
+inline constexpr const char* kModule19ModelFolder = "model";
+inline constexpr const char* kModule19BackgroundSprite = "dev_panel";
+inline constexpr const char* kModule19PictureSprite1 = "dev_caption_1";
+inline constexpr const char* kModule19PictureSprite2 = "dev_caption_2";
+inline constexpr const char* kModule19PictureSprite3 = "dev_caption_3";
+inline constexpr const char* kModule19PictureSprite4 = "dev_caption_4";
+inline constexpr const char* kModule19HelpSprite = "dev_prompt_mark";
+inline constexpr const char* kModule19DecorationSprite1 = "dev_badge";
+inline constexpr const char* kModule19DecorationSprite2 = "dev_header_strip";
+inline constexpr const char* kModule19ArrowSprite = "dev_arrow";
+inline constexpr const char* kModule19ButtonSprite = "dev_button_normal";
+// Texts.
+inline constexpr const char* kModule19TextPage1 = "module19.page1";
+inline constexpr const char* kModule19TextPage2 = "module19.page2";
+inline constexpr const char* kModule19TextPage3 = "module19.page3";
+inline constexpr const char* kModule19TextPage4 = "module19.page4";
+inline constexpr const char* kModule19TextTitle = "module19.title";
+inline constexpr const char* kModule19TextValue = "module19.value";
+inline constexpr const char* kModule19TextText = "module19.text";
+inline constexpr const char* kModule19TextInfo = "module19.info";
+inline constexpr const char* kModule19TextRelated = "module19.related";
+inline constexpr const char* kModule19TextTarget = "module19.target";
+inline constexpr const char* kModule19TextFixedA = "module19.fixed_a";
+inline constexpr const char* kModule19TextFixedB = "module19.fixed_b";
+
 }  // namespace features::names
