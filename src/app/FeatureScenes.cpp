@@ -24,6 +24,8 @@
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
+#include "features/module12/Module12.h"
+#include "features/module12/Module12Window.h"
 #include "features/module19/Module19Window.h"
 #include "features/module20/Module20.h"
 #include "features/module20/Module20Windows.h"
@@ -34,6 +36,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0985.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -247,6 +250,40 @@ void BuildModule19Scene() {
                 features::Module19PageRecord{2, 4500, "60级", {"200001", "200002", "200003"}});
     };
 }
+
+constexpr const char* kModule12SceneTable = R"({
+    "groups": [[101, 102], [201, 202, 205]], "unlocked": {"0": [101]}, "maxLevel": 100, "costItem": 200003,
+    "1": {"name": "青龙", "rule": 1, "levels": {"3": {"stats": {"hp": 100, "attack": 10, "defense": 20, "hit": 5,
+          "dodge": 5, "crit": 3, "tough": 4}}, "4": {"stats": {"hp": 120, "attack": 12, "defense": 20, "hit": 6,
+          "dodge": 5, "crit": 3, "tough": 5}}}},
+    "2": {"name": "白虎", "rule": 1, "levels": {}},
+    "costs": {"x1": {"3": {"item": 3, "currency": 500}}}})";
+constexpr const char* kModule12SceneRules = R"({"1": {"attrs": ["attack", "crit"], "format": "攻击{1} 暴击{2}",
+    "values": {"attack": {"0": "+10", "1": "+20"}, "crit": {"0": "1", "1": "2"}}}})";
+
+// Module12's window on its entry 101 (star 1, level 3).
+void BuildModule12Scene() {
+    Prepare({"item"});
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule12Table,
+                                                         framework::Json::Deserialize(kModule12SceneTable));
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule12RuleTable,
+                                                         framework::Json::Deserialize(kModule12SceneRules));
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->ScoreFactorA = 1.5;
+    own->ScoreFactorB = 2.0;
+    framework::DataManager::Instance().LocalPlayer = own;
+    features::Module12Window::preselectedId = 101;
+    Open(n::kModule12WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0985>();
+        m->ids = {205, 101};
+        m->levels = {100, 3};
+        m->progress = {0, 400};
+        m->options = {0, 0};
+        m->extras = {0, 0};
+        if (features::Module12Window::instance) features::Module12Window::instance->OnListReceived(m);
+    };
+}
 }  // namespace
 
 void RegisterFeatureScenes() {
@@ -259,6 +296,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module06", BuildModule06Scene);
     engine::SceneManager::RegisterScene("Module20", BuildModule20Scene);
     engine::SceneManager::RegisterScene("Module19", BuildModule19Scene);
+    engine::SceneManager::RegisterScene("Module12", BuildModule12Scene);
     engine::SceneManager::RegisterScene("Module20Combine", BuildModule20CombineScene);
 }
 

@@ -12,6 +12,7 @@
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
+#include "features/module12/Module12.h"
 #include "features/module19/Module19Window.h"
 #include "features/module20/Module20.h"
 #include "features/module65/Module65.h"
@@ -45,6 +46,7 @@ void RegisterModules() {
     RegisterExternalLink();
     RegisterModule20();
     RegisterModule19Windows();
+    RegisterModule12();
 }
 
 }  // namespace features

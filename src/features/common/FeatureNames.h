@@ -1052,4 +1052,74 @@ inline constexpr const char* kModule19TextTarget = "module19.target";
 inline constexpr const char* kModule19TextFixedA = "module19.fixed_a";
 inline constexpr const char* kModule19TextFixedB = "module19.fixed_b";
 
+// ---------------------------------------------------------------- Module12
+// The upgrade module. The reply that opens its window carries no payload.
+inline constexpr int32_t kModule12ListCommand = 11403301;
+inline constexpr int32_t kModule12OpenReplyId = 11403302;
+inline constexpr const char* kModule12WindowName = "Module12Window";
+inline constexpr const char* kModule12MediatorName = "Module12Mediator";
+inline constexpr const char* kModule12PanelName = "Module12Panel";
+inline constexpr const char* kModule12PopupName = "Module12ValuePopup";
+inline constexpr const char* kModule12GridName = "Module12Grid";
+inline constexpr const char* kModule12OptionPrefix = "Module12Option";
+inline constexpr const char* kModule12Module04Window = "Module04Window";
+// The configuration: the main table and the bonus rule table, and their paths.
+inline constexpr const char* kModule12Table = "module12";
+inline constexpr const char* kModule12RuleTable = "module12rules";
+inline constexpr const char* kModule12GroupsPath = "groups";
+inline constexpr const char* kModule12UnlockedPrefix = "unlocked.";
+inline constexpr const char* kModule12RuleSuffix = ".rule";
+inline constexpr const char* kModule12ModelSuffix = ".model";
+inline constexpr const char* kModule12NameKey = "name";
+inline constexpr const char* kModule12MaxLevelKey = "maxLevel";
+inline constexpr const char* kModule12CostItemKey = "costItem";
+inline constexpr const char* kModule12StatsPart = ".levels.";
+inline constexpr const char* kModule12StatsPartB = ".stats.";
+inline constexpr const char* kModule12CostPrefix = "costs.";
+inline constexpr const char* kModule12CostItemPart = "item";
+inline constexpr const char* kModule12CostCurrencyPart = "currency";
+inline constexpr const char* kModule12RuleAttrsFormat = "{1}.attrs";
+inline constexpr const char* kModule12RuleValuesFormat = "{1}.values.";
+inline constexpr const char* kModule12RuleTextFormat = "{1}.format";
+inline constexpr const char* kModule12UnitKeyA = "crit";
+inline constexpr const char* kModule12UnitKeyB = "dodge";
+inline constexpr const char* kModule12UnitSuffix = "%";
+inline constexpr const char* kModule12CurrentLine = "[00ff00]{1}[-]";
+inline constexpr const char* kModule12NextLine = "[a0a0a0]{1}[-]";
+// The seven stats S2-S8 (texts 104902-104908).
+inline constexpr const char* kModule12Stat2 = "hp";
+inline constexpr const char* kModule12Stat3 = "attack";
+inline constexpr const char* kModule12Stat4 = "defense";
+inline constexpr const char* kModule12Stat5 = "hit";
+inline constexpr const char* kModule12Stat6 = "dodge";
+inline constexpr const char* kModule12Stat7 = "crit";
+inline constexpr const char* kModule12Stat8 = "tough";
+inline constexpr const char* kModule12OptionKey1 = "x1";
+inline constexpr const char* kModule12OptionKey2 = "x10";
+inline constexpr const char* kModule12OptionKey3 = "x50";
+// Sprites (the development skin's).
+inline constexpr const char* kModule12FrameSprite = "dev_list_row";
+inline constexpr const char* kModule12BarSprite = "dev_bar_bg";
+inline constexpr const char* kModule12PanelSprite = "dev_menu_bg";
+inline constexpr const char* kModule12SelectSprite = "dev_button_selected";
+inline constexpr const char* kModule12MarkerSprite = "dev_badge";
+inline constexpr const char* kModule12DigitPrefix = "dev_status_";
+inline constexpr const char* kModule12ButtonSprite = "dev_button_normal";
+inline constexpr const char* kModule12BackdropSprite = "dev_window_frame";
+inline constexpr const char* kModule12FillSprite = "dev_bar_fill";
+// Texts.
+inline constexpr const char* kModule12TextOfferAction = "module12.offer_action";
+inline constexpr const char* kModule12TextCaption = "module12.caption";
+inline constexpr const char* kModule12TextBarCaption = "module12.bar_caption";
+inline constexpr const char* kModule12TextDetail = "module12.detail";
+inline constexpr const char* kModule12TextUpgrade = "module12.upgrade";
+inline constexpr const char* kModule12TextAutoBuy = "module12.auto_buy";
+inline constexpr const char* kModule12TextLevelPrefix = "module12.level_prefix";
+inline constexpr const char* kModule12TextStatPrefix = "module12.stat_prefix";
+inline constexpr const char* kModule12TextStatSign = "module12.stat_sign";
+inline constexpr const char* kModule12TextStatSuffix = "module12.stat_suffix";
+inline constexpr const char* kModule12TextOption1 = "module12.option1";
+inline constexpr const char* kModule12TextOption2 = "module12.option2";
+inline constexpr const char* kModule12TextOption3 = "module12.option3";
+
 }  // namespace features::names
