@@ -44,6 +44,7 @@ protected:
     void Register() override {
         RegisterModule20();
         Module20Window::currentKind = n::kModule20Kind1;
+        Module20Window::data.reset();
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->Wallet->Second = 120;
         own->Wallet->Third = 3456;
@@ -103,8 +104,11 @@ TEST_P(Module20OnTheServer, TheShopAsksForItsFirstKindAndShowsTheEntriesSorted) 
     EXPECT_TRUE(Module20Kinds::flag);
     EXPECT_EQ(window->amountLabel3->GetText(), "3456");
     support::CompareWithGolden(GoldenDir(), "module20_shop", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
-    // The same window again: the lists it has need no new request.
+    // The window again: the lists it has need no new request.
     window->SelectKind(n::kModule20Kind1);
+    window->Close();
+    Pump(4);
+    ASSERT_NE(OpenWindow<Module20Window>(n::kModule20WindowName), nullptr);
     Pump(10);
     EXPECT_EQ(server.FramesOf(187).size(), 1u);
 }

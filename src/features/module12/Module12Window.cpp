@@ -538,7 +538,7 @@ void Module12Window::ShowDetail(bool show) {
             engine::Handle<engine::GameObject>(detailPanel->gameObject()),
             tween::TweenEngine::BuildArgs({"position",
                                            Vector3(show ? kDetailShownX : kDetailHiddenX, kPanelY, kDetailZ),
-                                           "duration", 0.3f, "local", true}));
+                                           "duration", ui::GameGlobals::ViewMoveTime, "local", true}));
     infoVisible = !show;
     if (infoPanel) infoPanel->gameObject()->SetActive(infoVisible);
 }

@@ -86,8 +86,11 @@ class Module20Window : public ui::WindowBase, public ui::IPagedWindow {
 public:
     static inline std::string currentKind = names::kModule20Kind1;
 
+    // The last list data; it outlives the window, so that a reopened window
+    // shows the kinds already loaded without asking again.
+    static inline std::shared_ptr<Module20ListData> data;
+
     std::unique_ptr<ui::ScrollGrid> grid;
-    std::shared_ptr<Module20ListData> data;
     engine::Handle<uikit::UIAtlasSprite> amountIcon3, amountIcon2;
     engine::Handle<uikit::UILabel> amountLabel3, amountLabel2;
     engine::Handle<ui::SpriteButton> module21Button;
