@@ -34,6 +34,11 @@
 #include "features/module19/Module19Command.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21PayWindow.h"
+#include "features/module12/Module12.h"
+#include "features/module12/Module12Window.h"
+#include "features/module19/Module19Window.h"
+#include "features/module20/Module20.h"
+#include "features/module20/Module20Windows.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -47,9 +52,11 @@
 #include "net/messages/Msg0862.h"
 #include "net/messages/Msg0900.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg0985.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
@@ -292,6 +299,91 @@ void BuildModule21Scene() {
     };
 }
 
+// The shop with two entries of its first kind (one limited, one unlimited).
+void BuildModule20Scene() {
+    Prepare({"item"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Wallet->Second = 120;
+    own->Wallet->Third = 3456;
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule20WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto data = std::make_shared<features::Module20ListData>();
+        auto a = std::make_shared<features::Module20Record>();
+        a->kind = 1, a->index = 1, a->itemId = 200001, a->currency = 3, a->price = 20;
+        auto b = std::make_shared<features::Module20Record>();
+        b->kind = 1, b->index = 3, b->itemId = 200002, b->currency = 3, b->value5 = 80, b->price = 50;
+        b->limitKind = 1, b->remaining = 10, b->limitTotal = 10, b->values = {1002, 1009, 1007};
+        data->lists[1] = {a, b};
+        framework::Send(features::Module20Note::ListReceived, data);
+    };
+}
+
+// The combine window with five candidates of one quality placed.
+void BuildModule20CombineScene() {
+    Prepare({"item"});
+    Open(n::kModule20CombineWindowName);
+    FeatureSceneTicker::reply = [] {
+        auto* window = dynamic_cast<features::Module20CombineWindow*>(
+            ui::ComponentRegistry::Instance().Get(n::kModule20CombineWindowName, false));
+        if (!window) return;
+        window->candidates.clear();
+        const int32_t ids[7] = {200002, 200005, 200008, 200011, 200014, 200001, 200004};
+        for (int32_t i = 0; i < 7; ++i) {
+            auto item = ui::ItemUtil::BuildItemData(std::to_string(ids[i]));
+            if (!item) continue;
+            item->Index = 10 + i;
+            item->quality = i < 5 ? 2 : 1;
+            window->candidates[item->Index] = item;
+        }
+        window->AutoFill();
+    };
+}
+
+// Module19's window on its third page.
+void BuildModule19Scene() {
+    Prepare({"item"});
+    Open(n::kModule19WindowName);
+    FeatureSceneTicker::reply = [] {
+        if (features::Module19Window::instance)
+            features::Module19Window::instance->ShowPage(
+                features::Module19PageRecord{2, 4500, "60级", {"200001", "200002", "200003"}});
+    };
+}
+
+constexpr const char* kModule12SceneTable = R"({
+    "groups": [[101, 102], [201, 202, 205]], "unlocked": {"0": [101]}, "maxLevel": 100, "costItem": 200003,
+    "1": {"name": "青龙", "rule": 1, "levels": {"3": {"stats": {"hp": 100, "attack": 10, "defense": 20, "hit": 5,
+          "dodge": 5, "crit": 3, "tough": 4}}, "4": {"stats": {"hp": 120, "attack": 12, "defense": 20, "hit": 6,
+          "dodge": 5, "crit": 3, "tough": 5}}}},
+    "2": {"name": "白虎", "rule": 1, "levels": {}},
+    "costs": {"x1": {"3": {"item": 3, "currency": 500}}}})";
+constexpr const char* kModule12SceneRules = R"({"1": {"attrs": ["attack", "crit"], "format": "攻击{1} 暴击{2}",
+    "values": {"attack": {"0": "+10", "1": "+20"}, "crit": {"0": "1", "1": "2"}}}})";
+
+// Module12's window on its entry 101 (star 1, level 3).
+void BuildModule12Scene() {
+    Prepare({"item"});
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule12Table,
+                                                         framework::Json::Deserialize(kModule12SceneTable));
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule12RuleTable,
+                                                         framework::Json::Deserialize(kModule12SceneRules));
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->ScoreFactorA = 1.5;
+    own->ScoreFactorB = 2.0;
+    framework::DataManager::Instance().LocalPlayer = own;
+    features::Module12Window::preselectedId = 101;
+    Open(n::kModule12WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0985>();
+        m->ids = {205, 101};
+        m->levels = {100, 3};
+        m->progress = {0, 400};
+        m->options = {0, 0};
+        m->extras = {0, 0};
+        if (features::Module12Window::instance) features::Module12Window::instance->OnListReceived(m);
+    };
+}
 }  // namespace
 
 // Module13 at step 23 with node 2 claimed.
@@ -352,6 +444,10 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module19Countdown", BuildModule19CountdownScene);
     engine::SceneManager::RegisterScene("Module21Pay", BuildModule21PayScene);
     engine::SceneManager::RegisterScene("Module21", BuildModule21Scene);
+    engine::SceneManager::RegisterScene("Module20", BuildModule20Scene);
+    engine::SceneManager::RegisterScene("Module19", BuildModule19Scene);
+    engine::SceneManager::RegisterScene("Module12", BuildModule12Scene);
+    engine::SceneManager::RegisterScene("Module20Combine", BuildModule20CombineScene);
 }
 
 }  // namespace app

@@ -20,6 +20,9 @@
 #include "features/module18/Module18.h"
 #include "features/module19/Module19Command.h"
 #include "features/module21/Module21.h"
+#include "features/module12/Module12.h"
+#include "features/module19/Module19Window.h"
+#include "features/module20/Module20.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -57,6 +60,9 @@ void RegisterModules() {
     RegisterModule17();
     RegisterModule18();
     RegisterModule19Command();
+    RegisterModule20();
+    RegisterModule19Windows();
+    RegisterModule12();
 }
 
 }  // namespace features

@@ -1418,5 +1418,200 @@ inline constexpr const char* kForbiddenMark = "*";
 inline constexpr const char* kNameRefusedText = "entry.name_refused";
 inline constexpr const char* kEntryFixedText = "";
 inline constexpr const char* kModule22Send0827Note = "Module22Note.Send0827";
+// ---------------------------------------------------------------- Module20
+// The shop (its window, count window, gift window, combine window and info
+// overlay). The two replies that carry only a result code: A answers the
+// gift request, B the purchase.
+inline constexpr int32_t kModule20ReplyAId = 11402001;
+inline constexpr int32_t kModule20ReplyBId = 11402002;
+inline constexpr const char* kModule20WindowName = "Module20Window";
+inline constexpr const char* kModule20CombineWindowName = "Module21SecondWindow";
+inline constexpr const char* kModule20MediatorName = "Module20Mediator";
+inline constexpr const char* kModule20GiftMediatorName = "Module20GiftMediator";
+inline constexpr const char* kModule20CombineMediatorName = "Module20CombineMediator";
+inline constexpr const char* kModule20ViewObject = "Module20View";
+inline constexpr const char* kModule20GiftObject = "Module20GiftWindow";
+inline constexpr const char* kModule20OverlayObject = "Module20InfoOverlay";
+inline constexpr const char* kModule20GridName = "Module20Grid";
+inline constexpr const char* kModule20CombineGridName = "Module20CombineGrid";
+inline constexpr const char* kModule20Module21Window = "Module21Window";
+// The eight kind names (the first seven have the kind numbers 1-6 and 7).
+inline constexpr const char* kModule20Kind1 = "Module20Page1";
+inline constexpr const char* kModule20Kind2 = "Module20Page2";
+inline constexpr const char* kModule20Kind3 = "Module20Page3";
+inline constexpr const char* kModule20Kind4 = "Module20Page4";
+inline constexpr const char* kModule20Kind5 = "Module20Page5";
+inline constexpr const char* kModule20Kind6 = "Module20Page6";
+inline constexpr const char* kModule20Kind7 = "Module20Page7";
+inline constexpr const char* kModule20Kind8 = "Module20Page8";
+// Notifications of other modules that the shop sends or hears.
+inline constexpr const char* kModule88WalletChangedNote = "Module88Note.WalletChanged";
+inline constexpr const char* kModule73SendMsg0143Note = "Module73Note.SendMsg0143";
+inline constexpr const char* kModule73SendMsg0145Note = "Module73Note.SendMsg0145";
+inline constexpr const char* kModule25CountChosenNote = "Module25Note.CountChosen";
+inline constexpr const char* kModule23CountChosenNote = "Module23Note.CountChosen";
+inline constexpr const char* kModule75EntryChosenNote = "Module75Note.EntryChosen";
+inline constexpr const char* kModule75EntryChosenBNote = "Module75Note.EntryChosenB";
+inline constexpr const char* kModule21CombineRequestNote = "Module21Note.CombineRequest";
+inline constexpr const char* kModule21ItemsChangedNote = "Module21Note.ItemsChanged";
+inline constexpr const char* kModule21SelectItemNote = "Module21Note.SelectItem";
+inline constexpr const char* kModule21CombineResultNote = "Module21Note.CombineResult";
+// Sprites (the development skin's).
+inline constexpr const char* kModule20FrameSprite = "dev_list_row";
+inline constexpr const char* kModule20DividerSprite = "dev_bar_bg";
+inline constexpr const char* kModule20StrikeSprite = "dev_bar_fill";
+inline constexpr const char* kModule20ButtonSprite = "dev_button_normal";
+inline constexpr const char* kModule20TabBackSprite = "dev_tab";
+inline constexpr const char* kModule20PanelSprite = "dev_panel";
+inline constexpr const char* kModule20TitleSprite = "dev_title_bar";
+inline constexpr const char* kModule20SlotSprite = "dev_check_off";
+inline constexpr const char* kModule20DecorationSprite = "dev_backdrop";
+inline constexpr const char* kModule20Tag1Sprite = "dev_kind_1";
+inline constexpr const char* kModule20Tag2Sprite = "dev_kind_2";
+inline constexpr const char* kModule20Tag3Sprite = "dev_kind_3";
+inline constexpr const char* kModule20CurrencySpritePrefix = "currency_";
+inline constexpr const char* kModule20TagFolder = "module20";
+inline constexpr const char* kModule20EffectAsset = "module20_effect";
+inline constexpr const char* kModule20EffectFolder = "effect";
+// The info overlay's configuration list (one row of seven values a quality).
+inline constexpr const char* kModule20OverlayKey = "module20.quality_rows";
+// Texts.
+inline constexpr const char* kModule20TextModule21 = "module20.module21";
+inline constexpr const char* kModule20TextModule21Closed = "module20.module21_closed";
+inline constexpr const char* kModule20TextHint = "module20.hint";
+inline constexpr const char* kModule20TextBuy = "module20.buy";
+inline constexpr const char* kModule20TextOldPrice = "module20.old_price";
+inline constexpr const char* kModule20TextPrice = "module20.price";
+inline constexpr const char* kModule20TextPriceSeparator = "module20.price_separator";
+inline constexpr const char* kModule20TextRankMet = "module20.rank_met";
+inline constexpr const char* kModule20TextRankUnmet = "module20.rank_unmet";
+inline constexpr const char* kModule20TextCountTitle = "module20.count_title";
+inline constexpr const char* kModule20TextCountCaption = "module20.count_caption";
+inline constexpr const char* kModule20TextTotalCaption = "module20.total_caption";
+inline constexpr const char* kModule20TextConfirm = "module20.confirm";
+inline constexpr const char* kModule20TextZeroCount = "module20.zero_count";
+inline constexpr const char* kModule20TextConfirmFormat = "module20.confirm_format";
+inline constexpr const char* kModule20TextConfirmTitle = "module20.confirm_title";
+inline constexpr const char* kModule20TextShortOfAmount = "module20.short_of_amount";
+inline constexpr const char* kModule20TextRecipient = "module20.recipient";
+inline constexpr const char* kModule20TextGiftCount = "module20.gift_count";
+inline constexpr const char* kModule20TextGiftCost = "module20.gift_cost";
+inline constexpr const char* kModule20TextNotFriend = "module20.not_friend";
+inline constexpr const char* kModule20TextPicker = "module20.picker";
+inline constexpr const char* kModule20TextSend = "module20.send";
+inline constexpr const char* kModule20TextNoRecipient = "module20.no_recipient";
+inline constexpr const char* kModule20TextShortage = "module20.shortage";
+inline constexpr const char* kModule20TextGiftFormat = "module20.gift_format";
+inline constexpr const char* kModule20TextGiftCostFormat = "module20.gift_cost_format";
+inline constexpr const char* kModule20TextCountOf8 = "module20.count_of_8";
+inline constexpr const char* kModule20TextCountOther = "module20.count_other";
+
+// ---------------------------------------------------------------- Module19's window
+// The window, its panel and entry cell. The page and target notifications
+// are the texts Module19's command takes (its stage selection and its
+// entry-window request).
+inline constexpr const char* kModule19WindowName = "Module19Window";
+inline constexpr const char* kModule19WindowShowPageNote = "Module19Note.SelectEntry";
+inline constexpr const char* kModule19WindowOpenTargetNote = "Module19Note.Open";
+inline constexpr const char* kModule19PanelName = "Module19Panel";
+inline constexpr const char* kModule19ContainerName = "Module19Container";
+inline constexpr const char* kModule19GridName = "Module19Grid";
+inline constexpr const char* kModule19RelatedName = "Module19Related";
+inline constexpr const char* kModule19Module92Window = "Module92Window";
+inline constexpr const char* kModule19ModelName = "role_1";
+inline constexpr const char* kModule19ModelFolder = "model";
+inline constexpr const char* kModule19BackgroundSprite = "dev_panel";
+inline constexpr const char* kModule19PictureSprite1 = "dev_caption_1";
+inline constexpr const char* kModule19PictureSprite2 = "dev_caption_2";
+inline constexpr const char* kModule19PictureSprite3 = "dev_caption_3";
+inline constexpr const char* kModule19PictureSprite4 = "dev_caption_4";
+inline constexpr const char* kModule19HelpSprite = "dev_prompt_mark";
+inline constexpr const char* kModule19DecorationSprite1 = "dev_badge";
+inline constexpr const char* kModule19DecorationSprite2 = "dev_header_strip";
+inline constexpr const char* kModule19ArrowSprite = "dev_arrow";
+inline constexpr const char* kModule19ButtonSprite = "dev_button_normal";
+// Texts.
+inline constexpr const char* kModule19TextPage1 = "module19.page1";
+inline constexpr const char* kModule19TextPage2 = "module19.page2";
+inline constexpr const char* kModule19TextPage3 = "module19.page3";
+inline constexpr const char* kModule19TextPage4 = "module19.page4";
+inline constexpr const char* kModule19TextTitle = "module19.title";
+inline constexpr const char* kModule19TextValue = "module19.value";
+inline constexpr const char* kModule19TextText = "module19.text";
+inline constexpr const char* kModule19TextInfo = "module19.info";
+inline constexpr const char* kModule19TextRelated = "module19.related";
+inline constexpr const char* kModule19TextTarget = "module19.target";
+inline constexpr const char* kModule19TextFixedA = "module19.fixed_a";
+inline constexpr const char* kModule19TextFixedB = "module19.fixed_b";
+
+// ---------------------------------------------------------------- Module12
+// The upgrade module. The reply that opens its window carries no payload.
+inline constexpr int32_t kModule12ListCommand = 11403301;
+inline constexpr int32_t kModule12OpenReplyId = 11403302;
+inline constexpr const char* kModule12WindowName = "Module12Window";
+inline constexpr const char* kModule12MediatorName = "Module12Mediator";
+inline constexpr const char* kModule12PanelName = "Module12Panel";
+inline constexpr const char* kModule12PopupName = "Module12ValuePopup";
+inline constexpr const char* kModule12GridName = "Module12Grid";
+inline constexpr const char* kModule12OptionPrefix = "Module12Option";
+inline constexpr const char* kModule12Module04Window = "Module04Window";
+// The configuration: the main table and the bonus rule table, and their paths.
+inline constexpr const char* kModule12Table = "module12";
+inline constexpr const char* kModule12RuleTable = "module12rules";
+inline constexpr const char* kModule12GroupsPath = "groups";
+inline constexpr const char* kModule12UnlockedPrefix = "unlocked.";
+inline constexpr const char* kModule12RuleSuffix = ".rule";
+inline constexpr const char* kModule12ModelSuffix = ".model";
+inline constexpr const char* kModule12NameKey = "name";
+inline constexpr const char* kModule12MaxLevelKey = "maxLevel";
+inline constexpr const char* kModule12CostItemKey = "costItem";
+inline constexpr const char* kModule12StatsPart = ".levels.";
+inline constexpr const char* kModule12StatsPartB = ".stats.";
+inline constexpr const char* kModule12CostPrefix = "costs.";
+inline constexpr const char* kModule12CostItemPart = "item";
+inline constexpr const char* kModule12CostCurrencyPart = "currency";
+inline constexpr const char* kModule12RuleAttrsFormat = "{1}.attrs";
+inline constexpr const char* kModule12RuleValuesFormat = "{1}.values.";
+inline constexpr const char* kModule12RuleTextFormat = "{1}.format";
+inline constexpr const char* kModule12UnitKeyA = "crit";
+inline constexpr const char* kModule12UnitKeyB = "dodge";
+inline constexpr const char* kModule12UnitSuffix = "%";
+inline constexpr const char* kModule12CurrentLine = "[00ff00]{1}[-]";
+inline constexpr const char* kModule12NextLine = "[a0a0a0]{1}[-]";
+// The seven stats S2-S8 (texts 104902-104908).
+inline constexpr const char* kModule12Stat2 = "hp";
+inline constexpr const char* kModule12Stat3 = "attack";
+inline constexpr const char* kModule12Stat4 = "defense";
+inline constexpr const char* kModule12Stat5 = "hit";
+inline constexpr const char* kModule12Stat6 = "dodge";
+inline constexpr const char* kModule12Stat7 = "crit";
+inline constexpr const char* kModule12Stat8 = "tough";
+inline constexpr const char* kModule12OptionKey1 = "x1";
+inline constexpr const char* kModule12OptionKey2 = "x10";
+inline constexpr const char* kModule12OptionKey3 = "x50";
+// Sprites (the development skin's).
+inline constexpr const char* kModule12FrameSprite = "dev_list_row";
+inline constexpr const char* kModule12BarSprite = "dev_bar_bg";
+inline constexpr const char* kModule12PanelSprite = "dev_menu_bg";
+inline constexpr const char* kModule12SelectSprite = "dev_button_selected";
+inline constexpr const char* kModule12MarkerSprite = "dev_badge";
+inline constexpr const char* kModule12DigitPrefix = "dev_status_";
+inline constexpr const char* kModule12ButtonSprite = "dev_button_normal";
+inline constexpr const char* kModule12BackdropSprite = "dev_window_frame";
+inline constexpr const char* kModule12FillSprite = "dev_bar_fill";
+// Texts.
+inline constexpr const char* kModule12TextOfferAction = "module12.offer_action";
+inline constexpr const char* kModule12TextCaption = "module12.caption";
+inline constexpr const char* kModule12TextBarCaption = "module12.bar_caption";
+inline constexpr const char* kModule12TextDetail = "module12.detail";
+inline constexpr const char* kModule12TextUpgrade = "module12.upgrade";
+inline constexpr const char* kModule12TextAutoBuy = "module12.auto_buy";
+inline constexpr const char* kModule12TextLevelPrefix = "module12.level_prefix";
+inline constexpr const char* kModule12TextStatPrefix = "module12.stat_prefix";
+inline constexpr const char* kModule12TextStatSign = "module12.stat_sign";
+inline constexpr const char* kModule12TextStatSuffix = "module12.stat_suffix";
+inline constexpr const char* kModule12TextOption1 = "module12.option1";
+inline constexpr const char* kModule12TextOption2 = "module12.option2";
+inline constexpr const char* kModule12TextOption3 = "module12.option3";
 
 }  // namespace features::names

@@ -157,6 +157,9 @@ public:
     std::string description;
     int32_t number1 = 0, number2 = 0, number3 = 0, number4 = 0;
     std::shared_ptr<void> ref1, ref2, ref3;
+    // The shop entry the item is sold under, when a shop hands the item on
+    // (a features::Module20Record).
+    std::shared_ptr<void> shopRecord;
 };
 
 // The four values of a general item's sub-record.
@@ -365,6 +368,12 @@ public:
     bool TeamActive = false;
     std::vector<int64_t> TeamMembers;
     std::shared_ptr<OwnWallet> Wallet = std::make_shared<OwnWallet>();
+    // The own rank value (its last two digits the step the shop's rank
+    // requirements compare with) and the two coefficients of the upgrade
+    // features' power score.
+    int32_t RankValue = 0;
+    double ScoreFactorA = 0;
+    double ScoreFactorB = 0;
     // Two values the HUD stores for other views.
     int32_t PairFirst = 0;
     int32_t PairSecond = 0;

@@ -1,0 +1,139 @@
+// Module19's window: one of four pages of configured information (a 3D
+// model, the page's picture, title, number and text lines and a sideways
+// list of item icons) in its panel (Module19Panel). The panel keeps the
+// page; paging asks Module19's command for the page's record, which comes
+// back through Module19's mediator to ShowPage. Module19's command and
+// mediator are the module's own: the window reaches them through the
+// notification names and IModule19WindowHooks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "features/common/FeatureNames.h"
+#include "framework/mvc/Notifications.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/window/WindowBase.h"
+
+namespace framework {
+class LoadParam;
+}
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class IconCell;
+class ItemIconCell;
+class ScrollGrid;
+class SpriteButton;
+}  // namespace ui
+
+namespace features {
+
+class Module19Window;
+
+// One page as the panel shows it (Module19's entry record).
+struct Module19PageRecord {
+    int32_t page = 0;
+    int32_t value = 0;
+    std::string text;
+    std::vector<std::string> entries;  // item ids
+};
+
+struct Module19EntryRecord {
+    std::string id;
+};
+
+struct Module19WindowNote {
+    static constexpr framework::NotificationDef<int32_t> ShowPage{names::kModule19WindowShowPageNote};
+    static constexpr framework::NotificationDef<> OpenTarget{names::kModule19WindowOpenTargetNote};
+};
+
+// Module19's mediator for the window (registered on open, removed on
+// close), the module's store reset, and the related window's open mode.
+// The default (none installed) logs.
+class IModule19WindowHooks {
+public:
+    static constexpr const char* kServiceName = "features::IModule19WindowHooks";
+    virtual ~IModule19WindowHooks() = default;
+    virtual void RegisterMediator(Module19Window* window);
+    virtual void RemoveMediator();
+    virtual void ResetStore();
+    virtual void SetModule92OpenMode();
+};
+IModule19WindowHooks& Module19WindowHooks();
+
+class Module19EntryCell : public ui::ListCell {
+public:
+    engine::Handle<ui::ItemIconCell> icon;
+    std::shared_ptr<Module19EntryRecord> record;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& element) override;
+    void OnTap(engine::GameObject*);
+};
+
+class Module19Panel : public engine::MonoBehaviour {
+public:
+    static inline int32_t page = 0;
+    static constexpr int32_t kLastPage = 3;
+
+    engine::Handle<engine::GameObject> container;
+    engine::Handle<engine::GameObject> model;
+    engine::Handle<Module19Window> owner;
+    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<uikit::UILabel> infoLabel, titleLabel, valueLabel, textLabel, fixedLabelA, fixedLabelB;
+    engine::Handle<uikit::UIAtlasSprite> picture, helpButton, decorationA, decorationB;
+    engine::Handle<ui::IconCell> previousButton, nextButton, relatedButton;
+    engine::Handle<ui::SpriteButton> targetButton;
+    std::unique_ptr<ui::ScrollGrid> grid;
+    std::vector<std::shared_ptr<Module19EntryRecord>> entries;
+    std::string pictures[4];
+    std::string titles[4];
+
+    Module19Panel();
+    ~Module19Panel() override;
+
+    void Build();
+    void SetData(const Module19PageRecord& record);
+    void OnModelLoaded(framework::LoadParam& loaded);
+    void SetModelVisible(bool visible);
+    void SetOwner(Module19Window* window);
+    void ShowHelp(engine::GameObject*);
+    void PreviousPage(engine::GameObject*);
+    void NextPage(engine::GameObject*);
+    void OpenRelated(engine::GameObject*);
+    void OpenTarget(engine::GameObject*);
+
+protected:
+    void OnDestroy() override;
+};
+
+class Module19Window : public ui::WindowBase {
+public:
+    static inline engine::Handle<Module19Window> instance;
+
+    engine::Handle<Module19Panel> panel;
+    engine::Handle<uikit::UIAtlasSprite> marker;
+
+    Module19Window();
+    ~Module19Window() override;
+
+    void Init();
+    void ShowPage(const Module19PageRecord& record);
+    void SetMarkerVisible(bool visible);
+    void Close() override;
+
+protected:
+    void Start() override;
+    void OnBuilt() override;
+};
+
+void RegisterModule19Windows();
+
+}  // namespace features

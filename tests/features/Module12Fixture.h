@@ -1,0 +1,36 @@
+// Module12's configuration for its tests: three groups (101, 102 | 201,
+// 202, 205 | 301), group 1's stats at levels 3 and 4, its costs at level 3
+// and its bonus rule.
+#pragma once
+
+#include "features/common/FeatureNames.h"
+#include "features/common/Module12Data.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+
+namespace features::test {
+
+inline constexpr const char* kModule12TestTable = R"({
+    "groups": [[101, "102"], [201, 202, 205], [301]],
+    "unlocked": {"0": [101, "201"]},
+    "maxLevel": 100,
+    "costItem": 200003,
+    "1": {"name": "青龙", "rule": 1, "model": "role_1",
+          "levels": {"3": {"stats": {"hp": 100, "attack": 10, "defense": 20, "hit": 5, "dodge": 5, "crit": 3, "tough": 4}},
+                     "4": {"stats": {"hp": 120, "attack": 12, "defense": 20, "hit": 6, "dodge": 5, "crit": 3, "tough": 5}}}},
+    "2": {"name": "白虎", "rule": 1, "levels": {}},
+    "costs": {"x1": {"3": {"item": 3, "currency": 500}}, "x10": {"3": {"item": 3, "currency": 500}},
+              "x50": {"3": {"item": 3, "currency": 500}}}})";
+
+inline constexpr const char* kModule12TestRules = R"({
+    "1": {"attrs": ["attack", "crit"], "format": "攻击{1} 暴击{2}",
+          "values": {"attack": {"0": "+10", "1": "+20"}, "crit": {"0": "1", "1": "2"}}}})";
+
+inline void SetModule12Tables() {
+    auto& tables = framework::ConfigTables::Instance();
+    tables.SetTableForTests(names::kModule12Table, framework::Json::Deserialize(kModule12TestTable));
+    tables.SetTableForTests(names::kModule12RuleTable, framework::Json::Deserialize(kModule12TestRules));
+    Module12Config::ResetForTests();
+}
+
+}  // namespace features::test

@@ -1,0 +1,98 @@
+// Module19's window: opening asks for page 0 once, the page record fills the
+// panel (picture, lines, item list), paging stays within pages 0-3 and asks
+// for each new page, the window's close resets the page and gives its
+// mediator back; the window's picture.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemCatalog.h"
+#include "features/module19/Module19Window.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+struct HookLog : IModule19WindowHooks {
+    std::vector<std::string> calls;
+    void RegisterMediator(Module19Window*) override { calls.push_back("register"); }
+    void RemoveMediator() override { calls.push_back("remove"); }
+    void ResetStore() override { calls.push_back("reset"); }
+    void SetModule92OpenMode() override { calls.push_back("module92"); }
+};
+
+class Module19WindowTest : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {"item"}; }
+    void Register() override {
+        RegisterModule19Windows();
+        Module19Panel::page = 0;
+    }
+    void RegisterProxies() override {}
+    std::vector<int32_t> Pages(const support::NotificationRecorder& r) const {
+        std::vector<int32_t> pages;
+        for (const auto& e : r.entries)
+            if (const int32_t* p = e.body.TryAs<int32_t>()) pages.push_back(*p);
+        return pages;
+    }
+    HookLog hooks_;
+    engine::ScopedService<IModule19WindowHooks> hookSlot_{&hooks_};
+    engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
+};
+
+}  // namespace
+
+TEST_P(Module19WindowTest, OpeningAsksForPageZeroOnceAndTheRecordFillsThePanel) {
+    support::NotificationRecorder pages({Module19WindowNote::ShowPage.Name()});
+    auto* window = OpenWindow<Module19Window>(n::kModule19WindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    EXPECT_EQ(Pages(pages), (std::vector<int32_t>{0}));
+    EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"register"}));
+    EXPECT_EQ(Module19Window::instance.get(), window);
+    window->ShowPage(Module19PageRecord{2, 4500, "60级", {"200001", "200002", "200003"}});
+    Pump(6);
+    Module19Panel* panel = window->panel.get();
+    EXPECT_EQ(panel->titleLabel->GetText(), "关卡：第三关");
+    EXPECT_EQ(panel->valueLabel->GetText(), "推荐战力：4500");
+    EXPECT_EQ(panel->textLabel->GetText(), "等级要求：60级");
+    EXPECT_EQ(panel->picture->GetSpriteName(), n::kModule19PictureSprite3);
+    ASSERT_EQ(panel->entries.size(), 3u);
+    EXPECT_EQ(panel->entries[1]->id, "200002");
+    support::CompareWithGolden(GoldenDir(), "module19_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    window->ShowPage(Module19PageRecord{0, 1, "", {}});
+    Pump(2);
+    EXPECT_TRUE(panel->entries.empty()) << "a page without entries empties the list";
+}
+
+TEST_P(Module19WindowTest, PagingStaysWithinTheFourPagesAndAReopenedWindowStartsAtZero) {
+    support::NotificationRecorder pages({Module19WindowNote::ShowPage.Name(), Module19WindowNote::OpenTarget.Name()});
+    auto* window = OpenWindow<Module19Window>(n::kModule19WindowName);
+    Pump(3);
+    Module19Panel* panel = window->panel.get();
+    panel->PreviousPage(nullptr);                          // on page 0: nothing
+    for (int i = 0; i < 4; ++i) panel->NextPage(nullptr);  // the fourth does nothing
+    panel->PreviousPage(nullptr);
+    EXPECT_EQ(Pages(pages), (std::vector<int32_t>{0, 1, 2, 3, 2}));
+    panel->OpenTarget(nullptr);
+    EXPECT_EQ(pages.Names().back(), Module19WindowNote::OpenTarget.Name());
+    window->SetMarkerVisible(false);
+    EXPECT_FALSE(window->marker->gameObject()->activeSelf());
+    window->Close();
+    Pump(3);
+    EXPECT_EQ(Module19Panel::page, 0);
+    EXPECT_EQ(Module19Window::instance.get(), nullptr);
+    EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"register", "reset", "remove"}));
+    pages.entries.clear();
+    OpenWindow<Module19Window>(n::kModule19WindowName);
+    Pump(3);
+    EXPECT_EQ(Pages(pages), (std::vector<int32_t>{0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module19WindowTest, backendtest::BothBackends(), backendtest::BackendName);
