@@ -18,13 +18,16 @@
 #include "features/common/Module03Data.h"
 #include "features/common/Module05Config.h"
 #include "features/common/Module06Data.h"
+#include "features/common/Module08Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/module03/Module03.h"
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
+#include "features/module08/Module08.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -190,6 +193,20 @@ void BuildModule03Scene() {
     };
 }
 
+// Module08's ranking list with three rows, the own one green.
+void BuildModule08Scene() {
+    Prepare({n::kModule08ConfigTable});
+    auto player = std::make_shared<framework::LocalPlayerData>();
+    player->ExtraText = "云天行";
+    framework::DataManager::Instance().LocalPlayer = player;
+    Open(n::kModule08ListWindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module08ListTable table;
+        table[n::kModule08ListKey] = {{1, "云天行", 900, 12}, {2, "雪见", 850, 9}, {3, "龙葵", 720, 4}};
+        framework::Send(features::Module08Note::ListData, table);
+    };
+}
+
 }  // namespace
 
 void RegisterFeatureScenes() {
@@ -200,6 +217,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module05", BuildModule05Scene);
     engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene);
     engine::SceneManager::RegisterScene("Module06", BuildModule06Scene);
+    engine::SceneManager::RegisterScene("Module08", BuildModule08Scene);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
+#include "features/module08/Module08.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
@@ -33,6 +34,7 @@ void RegisterModules() {
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();
+    RegisterModule08();
     RegisterModule82();
     RegisterModule06();
     RegisterModule05();

@@ -14,6 +14,9 @@ struct SharedNote {
     // Before a stage entry while the own character's state asks for it; the
     // request hub's command answers with its command request.
     static constexpr framework::NotificationDef<> StageEntryNotice{"SharedNote.StageEntryNotice"};
+    // Shows (true) or hides (false) the event views of the scene instance;
+    // Module08 sends it when its event starts and ends.
+    static constexpr framework::NotificationDef<bool> VisibilityFlag{"SharedNote.VisibilityFlag"};
 };
 
 // Module02's list request, sent by Module01 (0 first page, 1 second page).
