@@ -10,6 +10,7 @@
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
 #include "features/module08/Module08.h"
+#include "features/module09/Module09.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
@@ -42,6 +43,7 @@ void RegisterModules() {
     RegisterModule02();
     RegisterModule04();
     RegisterModule03();
+    RegisterModule09();
     RegisterExternalLink();
 }
 

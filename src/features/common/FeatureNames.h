@@ -953,6 +953,42 @@ inline constexpr const char* kModule08LeftBarName = "LeftBar";
 inline constexpr const char* kModule08RightBarName = "RightBar";
 inline constexpr const char* kModule08ListGridName = "Module08RankList";
 
+// ---------------------------------------------------------------- Module09
+// The requests without body: the state, the action, the records, the window
+// opened and closed.
+inline constexpr int32_t kModule09StateCommand = 10100801;
+inline constexpr int32_t kModule09ActionCommand = 10100803;
+inline constexpr int32_t kModule09RecordsCommand = 10100807;
+inline constexpr int32_t kModule09OpenedCommand = 10100808;
+inline constexpr int32_t kModule09ClosedCommand = 10100809;
+inline constexpr const char* kModule09ProxyName = "Module09Proxy";
+inline constexpr const char* kModule09MediatorName = "Module09Mediator";
+// The records window (Module08's two-page window that Module09 fills).
+inline constexpr const char* kModule09RecordsWindowName = "Module08TabbedWindow";
+inline constexpr const char* kModule09RecordPageName = "RecordPage";
+inline constexpr const char* kModule09LogPageName = "LogPage";
+inline constexpr const char* kModule09RecordGridName = "RecordList";
+inline constexpr const char* kModule09LogLabelName = "LogText";
+// The two sortable titles' object names (their sort keys).
+inline constexpr const char* kModule09SortKeyA = "SortByA";
+inline constexpr const char* kModule09SortKeyB = "SortByB";
+// Sprites of the development skin.
+inline constexpr const char* kModule09HeaderSprite = "dev_header_strip";
+inline constexpr const char* kModule09RowSprite = "dev_list_row";
+inline constexpr const char* kModule09SelectSprite = "dev_button_normal";
+inline constexpr const char* kModule09LogBackSprite = "dev_menu_bg";
+// Colour codes of the records: around a sortable title, around an age, the
+// name parts (open, separator, close) and the line break.
+inline constexpr const char* kModule09TitleOpen = "[ffd060]";
+inline constexpr const char* kModule09TitleClose = "[-]";
+inline constexpr const char* kModule09AgeOpen = "[a0a0a0]";
+inline constexpr const char* kModule09AgeClose = "[-] ";
+inline constexpr const char* kModule09NameOpen = "[";
+inline constexpr const char* kModule09NameSeparator = "]";
+inline constexpr const char* kModule09NameClose = "[-]";
+inline constexpr const char* kModule09LineBreak = "\n";
+inline constexpr const char* kModule09CountSeparator = " x";
+
 // ---------------------------------------------------------------- Module82
 // The main screen's HUD. The replies without a payload that its proxy
 // listens to (a bare result, the start state cleared, an empty reply, the

@@ -57,6 +57,15 @@ struct Module21Note {
     static constexpr framework::NotificationDef<> Opened{"Module21Note.Opened"};
 };
 
+// The keys of the item request tables sent as notification bodies (a
+// BodyTable): the item's id (a decimal text or a number), its position (or
+// a count, by module) and the count asked for.
+struct ItemTableKeys {
+    static constexpr const char* Id = "ItemTable.Id";
+    static constexpr const char* Number = "ItemTable.Number";
+    static constexpr const char* Count = "ItemTable.Count";
+};
+
 // Registry names of the item jump windows that Module01's link opens.
 inline constexpr const char* kItemJumpHostWindowName = "ItemJumpHostWindow";
 inline constexpr const char* kItemJumpWindowName = "ItemJumpWindow";
