@@ -12,7 +12,9 @@
 #include "features/common/Module09Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/module09/Module08Records.h"
+#include "features/module09/Module09QuantityDialog.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
@@ -20,6 +22,7 @@
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
@@ -144,4 +147,62 @@ TEST_F(Module09Test, TheSelectButtonShowsOnlyWhileTheFeatureIsOn) {
         cell->Build();
         EXPECT_EQ(cell->selectButton->gameObject()->activeSelf(), enabled != 0) << enabled;
     }
+}
+
+namespace {
+
+std::shared_ptr<framework::ItemData> Held(int32_t count) {
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->IdText = "1000123";
+    item->Index = 3;
+    item->count = count;
+    return item;
+}
+
+}  // namespace
+
+TEST_F(Module09Test, AnItemHeldOnceSkipsTheDialog) {
+    support::NotificationRecorder recorder({Module09Note::ItemRequestA.Name()});
+    EXPECT_FALSE(Module09QuantityDialog::SendIfSingle(Held(4), Module09Note::ItemRequestA.Name()));
+    EXPECT_TRUE(recorder.entries.empty());
+    EXPECT_TRUE(Module09QuantityDialog::SendIfSingle(Held(1), Module09Note::ItemRequestA.Name()));
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    const auto* table = recorder.entries[0].body.TryAs<BodyTable>();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(BodyInt(*table, ItemTableKeys::Number), 3);
+    EXPECT_EQ(BodyInt(*table, ItemTableKeys::Count), 1);
+    EXPECT_EQ(ItemTableId(*table), 1000123);
+}
+
+TEST_F(Module09Test, TheStepsKeepTheCountWithinOneAndTheHeldCount) {
+    support::NotificationRecorder recorder({Module09Note::ItemRequestB.Name()});
+    Module09QuantityDialog* dialog = Module09QuantityDialog::Instance();
+    dialog->Open(Held(100), Module09Note::ItemRequestB.Name(), 2, false);
+    engine::test::Step(2);
+    ASSERT_TRUE(dialog->plusButton);
+    dialog->Refresh();
+    auto click = [&](const engine::Handle<ui::IconCell>& b) { dialog->OnStepClick(b->gameObject()); };
+    click(dialog->minusButton);
+    EXPECT_EQ(dialog->Count(), 1) << "minus at 1 keeps 1";
+    dialog->SetCount(95);
+    click(dialog->bigStepButton);
+    EXPECT_EQ(dialog->Count(), 100) << "95 + 10 stops at the held 100";
+    click(dialog->plusButton);
+    EXPECT_EQ(dialog->Count(), 100);
+    dialog->SetCount(0);
+    dialog->Clamp();
+    EXPECT_EQ(dialog->Count(), 1) << "a typed 0 becomes 1";
+    const std::string title = dialog->titleLabel->GetText();
+    dialog->OnConfirm(nullptr);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(BodyInt(*recorder.entries[0].body.TryAs<BodyTable>(), ItemTableKeys::Count), 1);
+
+    dialog->Open(Held(7), Module09Note::ItemRequestB.Name(), 0, true);
+    engine::test::Step(2);
+    EXPECT_EQ(dialog->titleLabel->GetText(), title) << "the first build's title stays";
+    ASSERT_TRUE(dialog->bigStepButton) << "the step buttons stay for the next opening";
+    dialog->Refresh();
+    click(dialog->bigStepButton);
+    EXPECT_EQ(dialog->Count(), 7) << "the kept layout steps by 10, up to the held 7";
+    dialog->Close();
 }

@@ -8,6 +8,7 @@
 #include "features/common/MainConnection.h"
 #include "features/common/SharedNotes.h"
 #include "features/module09/Module08Records.h"
+#include "features/module09/Module09QuantityDialog.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -173,6 +174,7 @@ void RegisterModule09() {
          Module09Note::RequestRecords.Name(), Module09Note::WindowOpened.Name(), Module09Note::WindowClosed.Name()});
     framework::AppFacade::SetProxyEntry<Module09Proxy>(framework::ProxySlot::Module09Proxy);
     RegisterModule08Records();
+    Module09QuantityDialog::RegisterType();
 }
 
 }  // namespace features
