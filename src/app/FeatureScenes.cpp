@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DevData.h"
@@ -19,6 +20,7 @@
 #include "features/common/Module05Config.h"
 #include "features/common/Module06Data.h"
 #include "features/common/Module08Data.h"
+#include "features/common/Module09Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/module03/Module03.h"
@@ -26,12 +28,16 @@
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
 #include "features/module08/Module08.h"
+#include "features/module09/Module09.h"
+#include "features/module09/Module09Window.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0755.h"
+#include "net/messages/Msg1014.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -207,6 +213,25 @@ void BuildModule08Scene() {
     };
 }
 
+// Module09's window with three positions, two of them holding items.
+void BuildModule09Scene() {
+    Prepare({"item"});
+    Open(n::kModule09WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto list = std::make_shared<net::Msg0755>();
+        list->slotCount = 3;
+        list->used = 2;
+        list->total = 9;
+        for (auto [index, id, amount] : {std::tuple{0, 200001, 2}, std::tuple{2, 200002, 5}}) {
+            auto& e = list->entries.emplace_back(std::make_unique<net::Msg1014>());
+            e->index = index;
+            e->itemId = id;
+            e->amount = amount;
+        }
+        framework::Send(features::Module09Note::ListReceived, std::shared_ptr<const net::Msg0755>(list));
+    };
+}
+
 }  // namespace
 
 void RegisterFeatureScenes() {
@@ -218,6 +243,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene);
     engine::SceneManager::RegisterScene("Module06", BuildModule06Scene);
     engine::SceneManager::RegisterScene("Module08", BuildModule08Scene);
+    engine::SceneManager::RegisterScene("Module09", BuildModule09Scene);
 }
 
 }  // namespace app

@@ -7,17 +7,20 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "features/common/BagGrid.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module09Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/module09/Module08Records.h"
 #include "features/module09/Module09.h"
+#include "features/module09/Module09Window.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0751.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0760.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TabBar.h"
 #include "uikit/text/UILabel.h"
@@ -33,6 +36,7 @@ protected:
     std::vector<std::string> Tables() const override { return {"item"}; }
     void Register() override {
         Module09Data::ResetForTests();
+        BagGridPanel::RegisterType();
         RegisterModule09();
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module09Proxy>()); }
@@ -135,6 +139,33 @@ TEST_P(Module09OnTheServer, AFailedListReplyChangesNothing) {
     Pump(20);
     EXPECT_TRUE(recorder.entries.empty());
     EXPECT_EQ(Module09Data::Used, 0);
+}
+
+TEST_P(Module09OnTheServer, TheWindowAsksForTheStateAndShowsThePositions) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 10100801\n"
+                                 "  reply Msg0755 0 entries=[{\"1\":0,\"2\":200001,\"3\":2},{\"1\":2,\"2\":200002,"
+                                 "\"3\":5},{\"1\":7,\"2\":200003,\"3\":1}] enabled=0 used=2 total=9 slotCount=3\n");
+    Connect(server);
+    Module09Window* window = OpenWindow<Module09Window>(n::kModule09WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule09StateCommand, [&] { Pump(); })) << "no state request";
+    ASSERT_TRUE(server.WaitForFrame(n::kModule09OpenedCommand, [&] { Pump(); })) << "no opened request";
+    ASSERT_TRUE(RunUntil([&] { return window->panelsBuilt == 1 && Module09Data::Entries.has_value(); }));
+    Pump(40);
+    const auto& entries = *Module09Data::Entries;
+    ASSERT_EQ(entries.size(), 3u) << "the position beyond the slot count is left out";
+    EXPECT_TRUE(entries.at(0));
+    EXPECT_FALSE(entries.at(1)) << "a position without an entry is empty";
+    ASSERT_TRUE(entries.at(2));
+    EXPECT_EQ(entries.at(2)->count, 5);
+    EXPECT_EQ(Module09Data::Total, 9);
+    ASSERT_TRUE(window->itemPanel->counterLabel) << "the feature is off: the counter shows";
+    EXPECT_EQ(window->itemPanel->SlotState(1), 1);
+    EXPECT_EQ(window->itemPanel->SlotState(3), 2) << "a free slot below 300";
+    support::CompareWithGolden(GoldenDir(), "module09_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    window->Close();
+    ASSERT_TRUE(server.WaitForFrame(n::kModule09ClosedCommand, [&] { Pump(); })) << "no closed request";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module09OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -13,6 +13,7 @@
 #include "features/common/SharedNotes.h"
 #include "features/module09/Module08Records.h"
 #include "features/module09/Module09QuantityDialog.h"
+#include "features/module09/Module09Window.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -205,4 +206,43 @@ TEST_F(Module09Test, TheStepsKeepTheCountWithinOneAndTheHeldCount) {
     click(dialog->bigStepButton);
     EXPECT_EQ(dialog->Count(), 7) << "the kept layout steps by 10, up to the held 7";
     dialog->Close();
+}
+
+TEST_F(Module09Test, TheSlotCountMakesPagesOfTwenty) {
+    const std::pair<int32_t, int32_t> cases[] = {{0, 1}, {1, 1}, {20, 1}, {21, 2}, {40, 2}, {41, 3}};
+    for (auto [slots, pages] : cases) EXPECT_EQ(Module09ItemPanel::PagesFor(slots), pages) << slots;
+}
+
+TEST_F(Module09Test, TheActionWhileTheFeatureIsOffOnlyShowsANotice) {
+    support::NotificationRecorder recorder({Module09Note::RequestAction.Name()});
+    auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
+    Module09Data::Enabled = 0;
+    panel->OnActionClick(nullptr);
+    EXPECT_TRUE(recorder.entries.empty());
+    Module09Data::Enabled = 1;
+    panel->markedPositions[3] = 3;
+    panel->OnActionClick(nullptr);
+    EXPECT_TRUE(recorder.entries.empty()) << "nothing while positions are marked";
+    panel->markedPositions.clear();
+    panel->OnActionClick(nullptr);
+    EXPECT_EQ(recorder.entries.size(), 1u);
+}
+
+TEST_F(Module09Test, ASecondPageFillsItsEntriesAndFreesTheRest) {
+    Module09Data::SlotCount = 40;
+    std::map<int32_t, std::shared_ptr<framework::ItemData>> entries;
+    for (int32_t p = 0; p < 25; ++p) entries[p] = Held(1);
+    Module09Data::Entries = entries;
+    auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(6);
+    ASSERT_EQ(panel->pageCount, 2);
+    ASSERT_EQ(panel->slotCells.size(), 40u) << "every page registered its cells";
+    panel->currentPage = 2;
+    panel->Fill(27, 2, 0);
+    EXPECT_EQ(panel->SlotState(24), 1);
+    EXPECT_EQ(panel->SlotState(25), 2);
+    EXPECT_EQ(panel->SlotState(39), 2);
+    panel->Fill(27, 2, 1);
+    EXPECT_EQ(panel->SlotState(30), 1) << "a fill mode marks the free slots open";
+    panel->Reset();
 }

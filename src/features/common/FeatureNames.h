@@ -989,6 +989,20 @@ inline constexpr const char* kModule09NameClose = "[-]";
 inline constexpr const char* kModule09LineBreak = "\n";
 inline constexpr const char* kModule09CountSeparator = " x";
 
+// Module09's window (its registry row: Module08's second window) and its
+// two grids, the item panel's pages and cells.
+inline constexpr const char* kModule09WindowName = "Module08SecondWindow";
+inline constexpr const char* kModule09ItemPanelName = "Module09ItemPanel";
+inline constexpr const char* kModule09JumpListName = "Module09JumpList";
+inline constexpr const char* kModule09PanelGridName = "Module09Grid";
+inline constexpr const char* kModule09InnerPanelName = "Module09InnerPanel";
+inline constexpr const char* kModule09IconPrefix = "Module09Item";
+inline constexpr const char* kModule09SlotPrefix = "Module09Slot";
+inline constexpr const char* kModule09SlotSprite = "dev_check_off";
+inline constexpr const char* kModule09SlotOpenSprite = "dev_list_row";
+inline constexpr const char* kModule09BackgroundSprite = "dev_window_frame";
+inline constexpr const char* kModule09BusyText = "module09.busy";
+
 // ---------------------------------------------------------------- Module82
 // The main screen's HUD. The replies without a payload that its proxy
 // listens to (a bare result, the start state cleared, an empty reply, the

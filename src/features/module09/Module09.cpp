@@ -9,6 +9,7 @@
 #include "features/common/SharedNotes.h"
 #include "features/module09/Module08Records.h"
 #include "features/module09/Module09QuantityDialog.h"
+#include "features/module09/Module09Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -16,6 +17,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0751.h"
 #include "net/messages/Msg0752.h"
@@ -175,6 +177,8 @@ void RegisterModule09() {
     framework::AppFacade::SetProxyEntry<Module09Proxy>(framework::ProxySlot::Module09Proxy);
     RegisterModule08Records();
     Module09QuantityDialog::RegisterType();
+    framework::WindowNames::Provide(names::kModule09WindowName, "Module09");
+    RegisterModule09Window();
 }
 
 }  // namespace features

@@ -64,6 +64,8 @@ void Module09QuantityDialog::RegisterType() {
 }
 
 Module09QuantityDialog::Module09QuantityDialog() {
+    // Hidden on close, never destroyed: the next Open shows the same dialog.
+    destroyOnClose = false;
     titles = {TextTable::GetTextById(110034), TextTable::GetTextById(110107), TextTable::GetTextById(110033)};
     actionWords = {TextTable::GetTextById(110078), TextTable::GetTextById(108033), TextTable::GetTextById(108034)};
 }
