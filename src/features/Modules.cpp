@@ -3,6 +3,7 @@
 #include "features/chat/ChatProxy.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
+#include "features/modelviewer/ModelViewer.h"
 #include "features/module01/Module01.h"
 #include "features/module02/Module02.h"
 #include "features/module03/Module03.h"
@@ -37,6 +38,7 @@ void RegisterModules() {
     RegisterModule97();
     RegisterModule08();
     RegisterModule82();
+    RegisterModelViewer();
     RegisterModule06();
     RegisterModule05();
     RegisterModule01();

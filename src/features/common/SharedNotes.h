@@ -66,6 +66,12 @@ struct ItemTableKeys {
     static constexpr const char* Count = "ItemTable.Count";
 };
 
+// Sent (no body) after a resource-change record of the own character;
+// the model viewer asks for its state again.
+struct Module103Note {
+    static constexpr framework::NotificationDef<> ResourceChanged{"Module103Note.ResourceChanged"};
+};
+
 // Registry names of the item jump windows that Module01's link opens.
 inline constexpr const char* kItemJumpHostWindowName = "ItemJumpHostWindow";
 inline constexpr const char* kItemJumpWindowName = "ItemJumpWindow";

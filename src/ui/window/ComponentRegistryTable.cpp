@@ -206,6 +206,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         // The external link module's reward window and text window.
         "ExternalLinkWindow",
         "ExternalLinkTextWindow",
+        // The model viewer's window.
+        "ModelViewerWindow",
     };
     return rows;
 }
