@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DevData.h"
@@ -18,6 +19,8 @@
 #include "features/common/Module03Data.h"
 #include "features/common/Module05Config.h"
 #include "features/common/Module06Data.h"
+#include "features/common/Module08Data.h"
+#include "features/common/Module09Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/module03/Module03.h"
@@ -42,6 +45,11 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "features/module08/Module08.h"
+#include "features/module09/Module09.h"
+#include "features/module09/Module09Window.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -53,6 +61,8 @@
 #include "net/messages/Msg0900.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg0985.h"
+#include "net/messages/Msg0755.h"
+#include "net/messages/Msg1014.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -384,6 +394,39 @@ void BuildModule12Scene() {
         if (features::Module12Window::instance) features::Module12Window::instance->OnListReceived(m);
     };
 }
+// Module08's ranking list with three rows, the own one green.
+void BuildModule08Scene() {
+    Prepare({n::kModule08ConfigTable});
+    auto player = std::make_shared<framework::LocalPlayerData>();
+    player->ExtraText = "云天行";
+    framework::DataManager::Instance().LocalPlayer = player;
+    Open(n::kModule08ListWindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module08ListTable table;
+        table[n::kModule08ListKey] = {{1, "云天行", 900, 12}, {2, "雪见", 850, 9}, {3, "龙葵", 720, 4}};
+        framework::Send(features::Module08Note::ListData, table);
+    };
+}
+
+// Module09's window with three positions, two of them holding items.
+void BuildModule09Scene() {
+    Prepare({"item"});
+    Open(n::kModule09WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto list = std::make_shared<net::Msg0755>();
+        list->slotCount = 3;
+        list->used = 2;
+        list->total = 9;
+        for (auto [index, id, amount] : {std::tuple{0, 200001, 2}, std::tuple{2, 200002, 5}}) {
+            auto& e = list->entries.emplace_back(std::make_unique<net::Msg1014>());
+            e->index = index;
+            e->itemId = id;
+            e->amount = amount;
+        }
+        framework::Send(features::Module09Note::ListReceived, std::shared_ptr<const net::Msg0755>(list));
+    };
+}
+
 }  // namespace
 
 // Module13 at step 23 with node 2 claimed.
@@ -448,6 +491,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module19", BuildModule19Scene);
     engine::SceneManager::RegisterScene("Module12", BuildModule12Scene);
     engine::SceneManager::RegisterScene("Module20Combine", BuildModule20CombineScene);
+    engine::SceneManager::RegisterScene("Module08", BuildModule08Scene);
+    engine::SceneManager::RegisterScene("Module09", BuildModule09Scene);
 }
 
 }  // namespace app

@@ -3,12 +3,15 @@
 #include "features/chat/ChatProxy.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
+#include "features/modelviewer/ModelViewer.h"
 #include "features/module01/Module01.h"
 #include "features/module02/Module02.h"
 #include "features/module03/Module03.h"
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
+#include "features/module08/Module08.h"
+#include "features/module09/Module09.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
@@ -44,7 +47,9 @@ void RegisterModules() {
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();
+    RegisterModule08();
     RegisterModule82();
+    RegisterModelViewer();
     RegisterModule06();
     RegisterModule05();
     RegisterModule01();
@@ -52,6 +57,7 @@ void RegisterModules() {
     RegisterModule04();
     RegisterModule03();
     RegisterModule14();
+    RegisterModule09();
     RegisterExternalLink();
     RegisterModule13();
     RegisterModule21();

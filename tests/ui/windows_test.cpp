@@ -76,7 +76,7 @@ protected:
 
 TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     ComponentRegistry& r = ComponentRegistry::Instance();
-    EXPECT_EQ(r.size(), 193u + 10u);
+    EXPECT_EQ(r.size(), 193u + 11u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);

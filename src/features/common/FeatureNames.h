@@ -951,6 +951,198 @@ inline constexpr const char* kGuidePlayerModelPrefix = "guide_showcase_";
 inline constexpr const char* kGuideShowcasePassage = "intro_showcase";
 inline constexpr const char* kGuideShowcasePopup = "showcase";
 
+// ---------------------------------------------------------------- Module08
+// The replies without payload: the status poll stopped, the list window
+// toggled, the event ended.
+inline constexpr int32_t kModule08PollStoppedReplyId = 10400806;
+inline constexpr int32_t kModule08ListToggleReplyId = 10400807;
+inline constexpr int32_t kModule08EndedReplyId = 10400808;
+// The requests without body: join, leave, status, action.
+inline constexpr int32_t kModule08JoinCommand = 10400801;
+inline constexpr int32_t kModule08LeaveCommand = 10400802;
+inline constexpr int32_t kModule08StatusCommand = 10400804;
+inline constexpr int32_t kModule08ActionCommand = 10400805;
+// The map the event runs on (its result toggles the list window there).
+inline constexpr int32_t kModule08EventMapId = 40003;
+// The configuration table (named as Module42's window) and its paths: the
+// opening notice text and the score that fills a bar.
+inline constexpr const char* kModule08ConfigTable = "Module42Window";
+inline constexpr const char* kModule08ConfigRow = "module08";
+inline constexpr const char* kModule08NoticePath = "notice";
+inline constexpr const char* kModule08MaxScorePath = "max_score";
+inline constexpr const char* kModule08ProxyName = "Module08Proxy";
+inline constexpr const char* kModule08MediatorName = "Module08Mediator";
+// The registry name of the list window, and of Module42's window it closes.
+inline constexpr const char* kModule08ListWindowName = "Module08Window";
+inline constexpr const char* kModule08Module42Window = "Module42Window";
+// The key of the entry list in a list body (as other modules' list windows use it).
+inline constexpr const char* kModule08ListKey = "list";
+// The info panel's layout key.
+inline constexpr const char* kModule08LayoutKey = "module08";
+// Texts: the join notices (kinds 1-4), the state notices (kinds 2 and 1),
+// the text notice, the time-left line, the three column titles of the info
+// panel and its own-row title, the two group names, the four column titles
+// of the list window.
+inline constexpr const char* kModule08TextJoinWait = "module08.join_wait";
+inline constexpr const char* kModule08TextJoinFull = "module08.join_full";
+inline constexpr const char* kModule08TextJoinClosed = "module08.join_closed";
+inline constexpr const char* kModule08TextJoinLevel = "module08.join_level";
+inline constexpr const char* kModule08TextStateA = "module08.state_a";
+inline constexpr const char* kModule08TextStateB = "module08.state_b";
+inline constexpr const char* kModule08TextNotice = "module08.notice";
+inline constexpr const char* kModule08TextTimeLeft = "module08.time_left";
+inline constexpr const char* kModule08TextTitleRank = "module08.title_rank";
+inline constexpr const char* kModule08TextTitleName = "module08.title_name";
+inline constexpr const char* kModule08TextTitleScore = "module08.title_score";
+inline constexpr const char* kModule08TextOwnRow = "module08.own_row";
+inline constexpr const char* kModule08TextGroupA = "module08.group_a";
+inline constexpr const char* kModule08TextGroupB = "module08.group_b";
+inline constexpr const char* kModule08TextListRank = "module08.list_rank";
+inline constexpr const char* kModule08TextListName = "module08.list_name";
+inline constexpr const char* kModule08TextListScore = "module08.list_score";
+inline constexpr const char* kModule08TextListThird = "module08.list_third";
+// Colour codes of the score bar's two labels and their end.
+inline constexpr const char* kModule08LeftColour = "[60c0ff]";
+inline constexpr const char* kModule08RightColour = "[ff6060]";
+inline constexpr const char* kModule08ColourEnd = "[-]";
+// Sprites of the development skin and the module's picture bundle.
+inline constexpr const char* kModule08HeaderSprite = "dev_header_strip";
+inline constexpr const char* kModule08PanelSprite = "dev_panel";
+inline constexpr const char* kModule08RowAreaSprite = "dev_menu_bg";
+inline constexpr const char* kModule08LineSprite = "dev_bar_bg";
+inline constexpr const char* kModule08BackgroundSprite = "dev_backdrop";
+inline constexpr const char* kModule08CornerSprite = "dev_close";
+inline constexpr const char* kModule08ToggleSprite = "dev_button_normal";
+inline constexpr const char* kModule08FrameSprite = "dev_notice_frame";
+inline constexpr const char* kModule08GroupIconA = "dev_kind_1";
+inline constexpr const char* kModule08GroupIconB = "dev_kind_2";
+inline constexpr const char* kModule08BarFrameSprite = "dev_bar_bg";
+inline constexpr const char* kModule08LeftBarSprite = "dev_bar_fill";
+inline constexpr const char* kModule08RightBarSprite = "dev_bar_fill";
+inline constexpr const char* kModule08BundleFolder = "module08";
+inline constexpr const char* kModule08BundleName = "module08";
+inline constexpr const char* kModule08UiFolder = "ui";
+inline constexpr const char* kModule08BarPicture = "bar";
+// The announcement pictures (also the names of their sounds), by announcement number.
+inline constexpr const char* kModule08Announcement1 = "announce_1";
+inline constexpr const char* kModule08Announcement2 = "announce_2";
+inline constexpr const char* kModule08Announcement3 = "announce_3";
+inline constexpr const char* kModule08Announcement4 = "announce_4";
+inline constexpr const char* kModule08Announcement5 = "announce_5";
+inline constexpr const char* kModule08Announcement6 = "announce_6";
+// The HUD's announcement timer channel.
+inline constexpr const char* kModule08AnnouncementTimer = "Module08Announcement";
+// Object names.
+inline constexpr const char* kModule08InfoPanelName = "Module08InfoPanel";
+inline constexpr const char* kModule08InfoGridName = "Module08ScoreList";
+inline constexpr const char* kModule08OwnTitleName = "OwnRowTitle";
+inline constexpr const char* kModule08OwnFourthName = "OwnRowFourth";
+inline constexpr const char* kModule08CellFourthName = "Fourth";
+inline constexpr const char* kModule08HudName = "Module08ScoreHud";
+inline constexpr const char* kModule08LeftBarName = "LeftBar";
+inline constexpr const char* kModule08RightBarName = "RightBar";
+inline constexpr const char* kModule08ListGridName = "Module08RankList";
+
+// ---------------------------------------------------------------- Module09
+// The requests without body: the state, the action, the records, the window
+// opened and closed.
+inline constexpr int32_t kModule09StateCommand = 10100801;
+inline constexpr int32_t kModule09ActionCommand = 10100803;
+inline constexpr int32_t kModule09RecordsCommand = 10100807;
+inline constexpr int32_t kModule09OpenedCommand = 10100808;
+inline constexpr int32_t kModule09ClosedCommand = 10100809;
+inline constexpr const char* kModule09ProxyName = "Module09Proxy";
+inline constexpr const char* kModule09MediatorName = "Module09Mediator";
+// The records window (Module08's two-page window that Module09 fills).
+inline constexpr const char* kModule09RecordsWindowName = "Module08TabbedWindow";
+inline constexpr const char* kModule09RecordPageName = "RecordPage";
+inline constexpr const char* kModule09LogPageName = "LogPage";
+inline constexpr const char* kModule09RecordGridName = "RecordList";
+inline constexpr const char* kModule09LogLabelName = "LogText";
+// The two sortable titles' object names (their sort keys).
+inline constexpr const char* kModule09SortKeyA = "SortByA";
+inline constexpr const char* kModule09SortKeyB = "SortByB";
+// Sprites of the development skin.
+inline constexpr const char* kModule09HeaderSprite = "dev_header_strip";
+inline constexpr const char* kModule09RowSprite = "dev_list_row";
+inline constexpr const char* kModule09SelectSprite = "dev_button_normal";
+inline constexpr const char* kModule09LogBackSprite = "dev_menu_bg";
+// Colour codes of the records: around a sortable title, around an age, the
+// name parts (open, separator, close) and the line break.
+inline constexpr const char* kModule09TitleOpen = "[ffd060]";
+inline constexpr const char* kModule09TitleClose = "[-]";
+inline constexpr const char* kModule09AgeOpen = "[a0a0a0]";
+inline constexpr const char* kModule09AgeClose = "[-] ";
+inline constexpr const char* kModule09NameOpen = "[";
+inline constexpr const char* kModule09NameSeparator = "]";
+inline constexpr const char* kModule09NameClose = "[-]";
+inline constexpr const char* kModule09LineBreak = "\n";
+inline constexpr const char* kModule09CountSeparator = " x";
+
+// Module09's window (its registry row: Module08's second window) and its
+// two grids, the item panel's pages and cells.
+inline constexpr const char* kModule09WindowName = "Module08SecondWindow";
+inline constexpr const char* kModule09ItemPanelName = "Module09ItemPanel";
+inline constexpr const char* kModule09JumpListName = "Module09JumpList";
+inline constexpr const char* kModule09PanelGridName = "Module09Grid";
+inline constexpr const char* kModule09InnerPanelName = "Module09InnerPanel";
+inline constexpr const char* kModule09IconPrefix = "Module09Item";
+inline constexpr const char* kModule09SlotPrefix = "Module09Slot";
+inline constexpr const char* kModule09SlotSprite = "dev_check_off";
+inline constexpr const char* kModule09SlotOpenSprite = "dev_list_row";
+inline constexpr const char* kModule09BackgroundSprite = "dev_window_frame";
+inline constexpr const char* kModule09BusyText = "module09.busy";
+
+// ---------------------------------------------------------------- the model viewer
+// The state request and the action; the replies without payload: the
+// action done and the acknowledgement.
+inline constexpr int32_t kModelViewerStateCommand = 11401801;
+inline constexpr int32_t kModelViewerActionCommand = 11401802;
+inline constexpr int32_t kModelViewerActionReplyId = 11401802;
+inline constexpr int32_t kModelViewerAcknowledgeReplyId = 11401803;
+inline constexpr const char* kModelViewerProxyName = "ModelViewerProxy";
+inline constexpr const char* kModelViewerMediatorName = "ModelViewerMediator";
+inline constexpr const char* kModelViewerWindowName = "ModelViewerWindow";
+// The state table's keys.
+inline constexpr const char* kModelViewerRecordKey = "record";
+inline constexpr const char* kModelViewerFlagKey = "flag";
+inline constexpr const char* kModelViewerEntriesKey = "entries";
+// Assets: the class model bundle pattern ({1}: the class), the model names
+// by class, the attachments by class, the backdrop and its hidden parts,
+// the window's effect, the cells' highlight effect and the picture.
+inline constexpr const char* kModelViewerModelPattern = "role{1}_body";
+inline constexpr const char* kModelViewerModel1 = "role1_body";
+inline constexpr const char* kModelViewerModel2 = "role2_body";
+inline constexpr const char* kModelViewerModel3 = "role3_body";
+inline constexpr const char* kModelViewerAttachment1 = "role1_sword";
+inline constexpr const char* kModelViewerAttachment2 = "role2_sword";
+inline constexpr const char* kModelViewerAttachment3 = "role3_sword";
+// The attachment bundles' asset.
+inline constexpr const char* kModelViewerAttachmentAsset = "weapon_sword";
+inline constexpr const char* kModelViewerBackdrop = "ground";
+inline constexpr const char* kModelViewerHidden1 = "Light";
+inline constexpr const char* kModelViewerHidden2 = "Camera";
+inline constexpr const char* kModelViewerHidden3 = "Shadow";
+inline constexpr const char* kModelViewerModelFolder = "model";
+inline constexpr const char* kModelViewerEffect = "9001";
+inline constexpr const char* kModelViewerHighlight = "item_glow";
+inline constexpr const char* kModelViewerEffectFolder = "effect";
+inline constexpr const char* kModelViewerPicture = "modelviewer_bg";
+inline constexpr const char* kModelViewerPictureFolder = "modelviewer";
+inline constexpr const char* kModelViewerUiFolder = "ui";
+// Object names and the sprites of the development skin.
+inline constexpr const char* kModelViewerPickName = "ModelViewerPick";
+inline constexpr const char* kModelViewerBackdropName = "ModelViewerBackdrop";
+inline constexpr const char* kModelViewerGridName = "ModelViewerGrid";
+inline constexpr const char* kModelViewerCellPrefix = "ModelViewerCell";
+inline constexpr const char* kModelViewerCloseName = "ModelViewerClose";
+inline constexpr const char* kModelViewerActionName = "ModelViewerAction";
+inline constexpr const char* kModelViewerJumpName = "ModelViewerJump";
+inline constexpr const char* kModelViewerButtonSprite = "dev_button_normal";
+inline constexpr const char* kModelViewerButtonPressed = "dev_button_pressed";
+inline constexpr const char* kModelViewerCloseSprite = "dev_close";
+inline constexpr const char* kModelViewerGroundSprite = "dev_panel";
+
 // ---------------------------------------------------------------- Module82
 // The main screen's HUD. The replies without a payload that its proxy
 // listens to (a bare result, the start state cleared, an empty reply, the

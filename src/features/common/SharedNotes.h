@@ -14,6 +14,9 @@ struct SharedNote {
     // Before a stage entry while the own character's state asks for it; the
     // request hub's command answers with its command request.
     static constexpr framework::NotificationDef<> StageEntryNotice{"SharedNote.StageEntryNotice"};
+    // Shows (true) or hides (false) the event views of the scene instance;
+    // Module08 sends it when its event starts and ends.
+    static constexpr framework::NotificationDef<bool> VisibilityFlag{"SharedNote.VisibilityFlag"};
 };
 
 // Module02's list request, sent by Module01 (0 first page, 1 second page).
@@ -58,6 +61,19 @@ struct Module21Note {
 struct Module79Note {
     static constexpr framework::NotificationDef<> Msg0274Received{"Module79Note.Msg0274Received"};
     static constexpr framework::NotificationDef<> Msg0327Received{"Module79Note.Msg0327Received"};
+// The keys of the item request tables sent as notification bodies (a
+// BodyTable): the item's id (a decimal text or a number), its position (or
+// a count, by module) and the count asked for.
+struct ItemTableKeys {
+    static constexpr const char* Id = "ItemTable.Id";
+    static constexpr const char* Number = "ItemTable.Number";
+    static constexpr const char* Count = "ItemTable.Count";
+};
+
+// Sent (no body) after a resource-change record of the own character;
+// the model viewer asks for its state again.
+struct Module103Note {
+    static constexpr framework::NotificationDef<> ResourceChanged{"Module103Note.ResourceChanged"};
 };
 
 // Registry names of the item jump windows that Module01's link opens.

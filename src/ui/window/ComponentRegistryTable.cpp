@@ -208,6 +208,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "ExternalLinkTextWindow",
         // Module21's top-up window.
         "Module21PayWindow",
+        // The model viewer's window.
+        "ModelViewerWindow",
     };
     return rows;
 }

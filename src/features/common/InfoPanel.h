@@ -1,0 +1,98 @@
+// The score board beside the map of the timed events: a title row of three
+// column titles, a list of rows (InfoRowCell: first number, name, score,
+// each in its entry's colour), the own row's three labels below the list,
+// one coloured line above it (a time left), a background and a corner
+// control. Modules derive their board from it (Module08InfoPanel) and fill
+// it by reply: SetLayout, SetSubLayout (the rows), SetTexts (the titles),
+// SetSecondTexts (the own row), SetColoredText. The board builds itself on
+// its first frame (Build, then CreateGrid when Build made no list).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/grid/ScrollGrid.h"
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+
+namespace features {
+
+struct InfoEntry {
+    int64_t id = 0;
+    int64_t firstNumber = 0;
+    std::string name;
+    std::string scoreText;
+    int32_t groupValue = 0;
+    int32_t thirdNumber = 0;
+    std::array<engine::Color, 4> colours{engine::Color::white, engine::Color::white, engine::Color::white,
+                                         engine::Color::white};
+    bool operator==(const InfoEntry&) const = default;
+};
+
+// One row: the first number, the name (centred) and the score text, each in
+// the entry's first three colours.
+class InfoRowCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> firstLabel, nameLabel, scoreLabel;
+    std::optional<InfoEntry> entry;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetEntry(item); }
+    // Shows an InfoEntry; anything else changes nothing.
+    virtual void SetEntry(const engine::Value& item);
+};
+
+class InfoPanel : public engine::MonoBehaviour {
+public:
+    // A value the scene-instance views share with the board's owner.
+    static inline int32_t SharedValue = 0;
+
+    engine::Handle<engine::GameObject> content;
+    std::unique_ptr<ui::ScrollGrid> list;
+    engine::Handle<uikit::UIAtlasSprite> background, corner;
+    std::array<engine::Handle<uikit::UILabel>, 3> titles, ownLabels;
+    engine::Handle<uikit::UILabel> colouredLabel;
+    std::string layoutKey;
+    bool flag = false;
+    std::vector<InfoEntry> rows;
+    std::array<std::string, 3> titleTexts, ownTexts;
+
+    // The content, background, titles, own-row labels, coloured line and
+    // corner control.
+    virtual void Build();
+    // A new list of InfoRowCells (replacing one there is).
+    virtual void CreateGrid();
+    // Takes the list down, clears the shared value and destroys the board.
+    virtual void Close();
+
+    void SetLayout(const std::string& key) { layoutKey = key; }
+    // Keeps the rows and shows them (making the list when there is none).
+    void SetSubLayout(std::vector<InfoEntry> list);
+    void SetTexts(const std::string& a, const std::string& b, const std::string& c);
+    void SetSecondTexts(const std::string& a, const std::string& b, const std::string& c);
+    void SetColoredText(const std::string& text, const engine::Color& colour);
+    void SetFlag(bool value) { flag = value; }
+    bool IsBuilt() const { return built_; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override { list.reset(); }
+    void ReloadRows();
+
+private:
+    bool built_ = false;
+};
+
+}  // namespace features
