@@ -308,8 +308,8 @@ TEST_F(SceneSyncOnTheServer, GroupTitleAndPartyReachTheHostilityRule) {
     party.characterId = 7;
     for (int64_t id : {int64_t(7), int64_t(30002)}) {
         auto& member = party.entries.emplace_back(std::make_unique<net::Msg1045>());
-        member->field2 = id;
-        member->field1 = "队员";
+        member->entryId = id;
+        member->name = "队员";
     }
     net::Msg0251 removed;
     removed.field1 = 1;

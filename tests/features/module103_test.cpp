@@ -678,8 +678,8 @@ TEST_F(Module103Records, TheOtherAttributeKindsKeepTheirValues) {
     appear.playerValue25 = 2;
     appear.badgeB = 6;
     appear.piece = std::make_unique<net::Msg1029>();
-    appear.piece->field1 = 1;
-    appear.piece->field2 = 10;
+    appear.piece->first = 1;
+    appear.piece->second = 10;
     proxy.OnPlayerAppear(appear, packet);
     auto* player = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
     ASSERT_NE(player, nullptr);
@@ -731,20 +731,20 @@ TEST_F(Module103Records, TheOtherAttributeKindsKeepTheirValues) {
     const auto before = v.F44;
     change(16, [](net::Msg0190& m) {
         m.piece = std::make_unique<net::Msg1029>();
-        m.piece->field1 = 5;
-        m.piece->field2 = 10;
+        m.piece->first = 5;
+        m.piece->second = 10;
     });
     EXPECT_EQ(v.F44, before);
     change(16, [](net::Msg0190& m) {
         m.piece = std::make_unique<net::Msg1029>();
-        m.piece->field1 = 5;
-        m.piece->field2 = 11;
+        m.piece->first = 5;
+        m.piece->second = 11;
     });
     ASSERT_NE(v.F44, before);
-    EXPECT_EQ(v.F44->field1, 5);
+    EXPECT_EQ(v.F44->first, 5);
     EXPECT_EQ(look.piece, 11);
     change(16, [](net::Msg0190& m) { m.piece.reset(); });
-    EXPECT_EQ(v.F44->field2, 11);
+    EXPECT_EQ(v.F44->second, 11);
     // Kind 10 and kinds out of range change nothing.
     for (int32_t kind : {10, 0, 18})
         change(kind, [](net::Msg0190& m) {

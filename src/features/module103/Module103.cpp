@@ -247,8 +247,8 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     values.F45 = m.trailId;
     if (m.piece) {
         values.F44 = std::make_shared<net::Msg1029>();
-        values.F44->field1 = m.piece->field1;
-        values.F44->field2 = m.piece->field2;
+        values.F44->first = m.piece->first;
+        values.F44->second = m.piece->second;
     }
 
     // What the model assembly reads: the body class is the model number,
@@ -263,7 +263,7 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     look.ornamentA = m.lookValue3;
     look.ornamentB = m.lookStep / 10 + 1;
     look.backPartId = m.lookValue4;
-    if (m.piece) look.piece = m.piece->field2;
+    if (m.piece) look.piece = m.piece->second;
     look.trailId = m.trailId;
     look.companionId = m.companionId;
 
@@ -893,11 +893,11 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
                 engine::Debug::LogError("Module103Proxy: attribute kind 16 without its record");
                 return;
             }
-            if (values.F44 && values.F44->field2 == m.piece->field2) return;
+            if (values.F44 && values.F44->second == m.piece->second) return;
             values.F44 = std::make_shared<net::Msg1029>();
-            values.F44->field1 = m.piece->field1;
-            values.F44->field2 = m.piece->field2;
-            scene::LookOf(*d).piece = m.piece->field2;
+            values.F44->first = m.piece->first;
+            values.F44->second = m.piece->second;
+            scene::LookOf(*d).piece = m.piece->second;
             break;
         case 17:
             values.F45 = m.trailId;
