@@ -310,16 +310,16 @@ TEST(ChatConnection, DeliversOnlyTheMessagesItAccepts) {
 namespace {
 std::unique_ptr<net::Msg1069> Param(int32_t kind) {
     auto p = std::make_unique<net::Msg1069>();
-    p->field1 = kind;
+    p->kind = kind;
     return p;
 }
 std::unique_ptr<net::Msg1069> ItemParam(int32_t quality, int32_t amount) {
     auto p = Param(6);
-    p->field6 = std::make_unique<net::Msg1119>();
-    p->field6->field1 = 100301;
-    p->field6->field2 = "药水";
-    p->field6->field5 = quality;
-    p->field6->field6 = amount;
+    p->item = std::make_unique<net::Msg1119>();
+    p->item->itemId = 100301;
+    p->item->name = "药水";
+    p->item->colourIndex = quality;
+    p->item->count = amount;
     return p;
 }
 }  // namespace
@@ -334,11 +334,11 @@ TEST_F(ChatProxyTest, TemplateMessagesBecomeSystemTextsWithLinks) {
 
     net::Msg0354 m;
     m.templateId = 1;
-    m.field2 = 2;
+    m.channel = 2;
     auto player = Param(4);
-    player->field5 = std::make_unique<net::Msg1049>();
-    player->field5->field1 = 77;
-    player->field5->field2 = "阿飞";
+    player->player = std::make_unique<net::Msg1049>();
+    player->player->playerId = 77;
+    player->player->playerName = "阿飞";
     m.args.push_back(std::move(player));
     m.args.push_back(ItemParam(6, 1));
     m.args.push_back(ItemParam(9, 2));  // no colour of its own
@@ -474,10 +474,10 @@ TEST(ChatLineQueue, OnSpecialMapsAnotherServersSenderIsNamedWithHisServer) {
     scene::SceneState::SeventyBandFlag = true;
     ChatLines lines;
     auto other = Line(1, "hi", "阿飞");
-    other->field16 = "二区";
-    other->field17 = 8;
+    other->serverName = "二区";
+    other->serverValue = 8;
     auto same = Line(5, "yo", "小李");
-    same->field17 = 7;
+    same->serverValue = 7;
     lines.Queue(other);
     lines.Queue(same);
     while (lines.DispatchOne()) {}

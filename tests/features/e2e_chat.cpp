@@ -298,10 +298,10 @@ TEST_F(ChatOnTheServer, TemplatePrivateTextAndVoiceBroadcastAndSystemNotice) {
     notice.displayMode = 1;
     net::Msg0354 maintenance;
     maintenance.templateId = 2;
-    maintenance.field2 = 4;
+    maintenance.channel = 4;
     auto hour = std::make_unique<net::Msg1069>();
-    hour->field1 = 1;
-    hour->field2 = 23;
+    hour->kind = 1;
+    hour->intValue = 23;
     maintenance.args.push_back(std::move(hour));
     framework::ConfigTables::Instance().SetTableForTests(cn::kTemplateTable,
                                                          framework::Json::Deserialize(R"({"2": "服务器{0}点维护"})"));

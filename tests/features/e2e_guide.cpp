@@ -46,9 +46,9 @@ using framework::NetworkSession;
 // is picked up.
 constexpr const char* kScript =
     "on message 731\n"
-    "  reply Msg0730 0 field1=1\n"
+    "  reply Msg0730 0 stage=1\n"
     "on message 732\n"
-    "  reply Msg0730 0 field1=2\n"
+    "  reply Msg0730 0 stage=2\n"
     "on message 246\n"
     "  expect Msg0246 entityId=555\n";
 
@@ -82,7 +82,7 @@ protected:
                 const auto* packet = framework::detail::ReplyPacket(argument, net::Msg0730::kMessageId, "Msg0730",
                                                                     framework::ReplyCodes::Any);
                 if (!packet) return;
-                if (auto m = framework::MessageHub::Deserialize<net::Msg0730>(packet->Payload())) hub_(m->field1);
+                if (auto m = framework::MessageHub::Deserialize<net::Msg0730>(packet->Payload())) hub_(m->stage);
             }));
     }
     void Pump() {

@@ -140,8 +140,8 @@ TEST_F(Module82OnTheServer, FeatureIdsGoOutExceptTheThreeNeverSentAndTheBodyLess
     auto sent = server.FramesOf(394);
     ASSERT_EQ(sent.size(), 2u);
     net::Msg0394 a, b;
-    a.field2 = 1040;
-    b.field2 = 0;
+    a.featureId = 1040;
+    b.featureId = 0;
     EXPECT_EQ(sent[0].payloadHex, HexOf(a));
     EXPECT_EQ(sent[1].payloadHex, HexOf(b));
     // A body-less request is the bare 16-byte frame.
@@ -158,11 +158,11 @@ TEST_F(Module82OnTheServer, PushedSwitchesFlagsAndStatusesReachTheGlobalsAndClos
     support::ModuleServer server(
         DEVSERVER_PATH,
         "on message 11401702\n"
-        "  reply Msg0549 0 featureOpen=0 field2=0 field3=1 field19=1 field27=0\n"
+        "  reply Msg0549 0 featureOpen=0 switch2=0 switch3=1 switch19=1 switch27=0\n"
         "  reply Msg0393 0 markedIds=[7,9]\n"
         "  reply Msg0400 0 clearedId=7\n"
         "  reply Msg0510 0 entries=[{\"1\":5020,\"4\":99},{\"1\":5020},{\"1\":12,\"6\":[3,4]}]\n"
-        "  reply Msg1003 0 field1=1\n");
+        "  reply Msg1003 0 flag=1\n");
     Connect(server);
     support::NotificationRecorder recorder({framework::kWindowOpen.Name(), Module82Note::FlagChanged.Name(),
                                             Module82Note::SwitchesChanged.Name(), Module82Note::Flag1003.Name()});

@@ -308,8 +308,8 @@ TEST_F(SceneSyncOnTheServer, GroupTitleAndPartyReachTheHostilityRule) {
     party.characterId = 7;
     for (int64_t id : {int64_t(7), int64_t(30002)}) {
         auto& member = party.entries.emplace_back(std::make_unique<net::Msg1045>());
-        member->field2 = id;
-        member->field1 = "队员";
+        member->entryId = id;
+        member->name = "队员";
     }
     net::Msg0251 removed;
     removed.field1 = 1;
@@ -482,29 +482,29 @@ TEST_F(SceneSyncOnTheServer, PopupsAndPlayerValuesFromTheServer) {
     net::Msg0190 attr;
     attr.entityId = 30002;
     attr.kind = 6;
-    attr.field11 = 250;
+    attr.playerValue25 = 250;
     net::Msg0583 refused;
     refused.entityId = 30002;
-    refused.field2 = 1;
+    refused.firstValue = 1;
     net::Msg0583 pair;
     pair.entityId = 30002;
-    pair.field2 = 8;
-    pair.field3 = 9;
+    pair.firstValue = 8;
+    pair.secondValue = 9;
     net::Msg0834 mark;
-    mark.field1 = 30002;
-    mark.field3 = "目标";
-    mark.field4 = 1;
+    mark.entityId = 30002;
+    mark.name = "目标";
+    mark.mode = 1;
     net::Msg0928 numbered;
-    numbered.field1 = 12;
+    numbered.popupNumber = 12;
     net::Msg0621 killer;
-    killer.field2 = "刺客";
+    killer.name = "刺客";
     net::Msg0649 warning;
-    warning.field1 = "刺客";
-    warning.field2 = 30002;
+    warning.name = "刺客";
+    warning.attackerId = 30002;
     net::Msg0736 timed;
-    timed.field1 = 5;
+    timed.value = 5;
     net::Msg0736 timedRefused;
-    timedRefused.field1 = 6;
+    timedRefused.value = 6;
     GameServer server("on login\n  login 0\n  session\n  send 6 0 " + HexOf(a) + "\non message 504\n  send 190 0 " +
                       HexOf(attr) + "\n  send 583 3 " + HexOf(refused) + "\n  send 583 0 " + HexOf(pair) +
                       "\n  send 834 0 " + HexOf(mark) + "\n  send 928 0 " + HexOf(numbered) +

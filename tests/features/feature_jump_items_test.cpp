@@ -39,24 +39,24 @@ namespace {
 
 std::unique_ptr<net::Msg1113> Attribute(int32_t f1, int32_t f2, int32_t f3, int32_t f4, int32_t f5) {
     auto m = std::make_unique<net::Msg1113>();
-    m->field1 = f1;
-    m->field2 = f2;
-    m->field3 = f3;
-    m->field4 = f4;
-    m->field5 = f5;
+    m->entryValue3 = f1;
+    m->statIndex = f2;
+    m->value = f3;
+    m->colourIndex = f4;
+    m->highBound = f5;
     return m;
 }
 
 std::unique_ptr<net::Msg1114> List(std::vector<std::tuple<int, int, int, int, int>> rows) {
     auto l = std::make_unique<net::Msg1114>();
-    for (auto [a, b, c, d, e] : rows) l->field1.push_back(Attribute(a, b, c, d, e));
+    for (auto [a, b, c, d, e] : rows) l->entries.push_back(Attribute(a, b, c, d, e));
     return l;
 }
 
 std::unique_ptr<net::Msg1029> Pair(int32_t a, int32_t b) {
     auto p = std::make_unique<net::Msg1029>();
-    p->field1 = a;
-    p->field2 = b;
+    p->first = a;
+    p->second = b;
     return p;
 }
 
@@ -64,16 +64,16 @@ TEST(ItemExtras, ListsTakeTheirFifthFieldTheAttributeListTakesItsRangeFromTheTab
     Module62Data::Table = std::make_shared<framework::JsonValue>(
         framework::Json::Deserialize(R"({"7": {"range": [5, 9]}, "8": {"range": "wide"}})"));
     net::Msg1015 record;
-    record.field1 = 3;
-    record.field4 = 11;
-    record.field6 = std::make_unique<net::Msg1115>();
-    record.field6->field1 = List({{1, 2, 3, 4, 5}});
-    record.field6->field2 = List({{6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}});
-    record.field6->field4 = 42;
-    record.field7 = List({{21, 7, 23, 24, 25}, {31, 8, 33, 34, 35}, {41, 99, 43, 44, 45}});
-    record.field8.push_back(Pair(1, 2));
-    record.field10.push_back(Pair(3, 4));
-    record.field10.push_back(Pair(5, 6));
+    record.starLevel = 3;
+    record.slot11Value = 11;
+    record.statLists = std::make_unique<net::Msg1115>();
+    record.statLists->firstList = List({{1, 2, 3, 4, 5}});
+    record.statLists->secondList = List({{6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}});
+    record.statLists->listValue = 42;
+    record.attributes = List({{21, 7, 23, 24, 25}, {31, 8, 33, 34, 35}, {41, 99, 43, 44, 45}});
+    record.extraListA.push_back(Pair(1, 2));
+    record.extraListB.push_back(Pair(3, 4));
+    record.extraListB.push_back(Pair(5, 6));
 
     framework::GeneralItemData item;
     FeatureJumpDispatcher::FillItemExtras(item, record);

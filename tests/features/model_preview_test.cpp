@@ -227,7 +227,7 @@ TEST_F(ModelPreviewTest, LookSwapsWriteOnlyTheirFieldsAndReachTheBuiltModel) {
     EXPECT_EQ(preview.data->Field40, 11) << "fields the variant does not name stay";
 
     net::Msg1029 pair;
-    pair.field2 = 6;
+    pair.second = 6;
     preview.ShowOwnWithPairValue(pair);
     EXPECT_EQ(scene::LookOf(*preview.data).piece, 6);
 

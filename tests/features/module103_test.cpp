@@ -242,8 +242,8 @@ TEST_F(Module103Records, AnActorTakesItsConfigurationRowAndItsOwner) {
     m.entityId = 50;
     m.typeId = 4001;
     m.ownerName = "主角";
-    m.field7 = 3;
-    m.field15 = int64_t(1) << 40;
+    m.actorValue7 = 3;
+    m.actorValue15 = int64_t(1) << 40;
     proxy.OnActorAppear(m, packet);
     auto* d = dynamic_cast<scene::ActorData*>(EntityRegistry::Get(50)->GetData());
     ASSERT_NE(d, nullptr);
@@ -518,8 +518,8 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     EXPECT_TRUE(log.entries.empty()) << "another character's record";
     m.entityId = 7;
     m.level = 10;
-    m.field6 = 66;
-    m.field21 = 2.5;
+    m.statsValue6 = 66;
+    m.statsValue21 = 2.5;
     proxy.OnOwnStatsUpdate(m, packet);
     EXPECT_EQ(log.Names(), std::vector<std::string>{n::kOwnStatsChanged});
     EXPECT_EQ(own->StatsFields[6], 66);
@@ -591,17 +591,17 @@ TEST_F(Module103Records, APlayersAttributeChangesAndNameText) {
         proxy.OnPlayerAttributeChange(m, packet);
     };
     // Kind 13: the step is value / 10 + 1, truncated toward zero.
-    change(13, [](net::Msg0190& m) { m.field20 = 25; });
+    change(13, [](net::Msg0190& m) { m.ornamentStep = 25; });
     EXPECT_EQ(d->Field41Step, 3);
-    change(13, [](net::Msg0190& m) { m.field20 = -5; });
+    change(13, [](net::Msg0190& m) { m.ornamentStep = -5; });
     EXPECT_EQ(d->Field41Step, 1);
     // Kind 3: an unchanged id keeps its item; a new id a new one; 0 removes.
     const auto heldBefore = d->ItemsA.at(scene::PlayerLook::kHeldSlot);
     change(3, [](net::Msg0190& m) {
-        m.field4 = 5001;
-        m.field15 = 9;
-        m.field5 = 6002;
-        m.field6 = 7001;
+        m.appearanceA11 = 5001;
+        m.appearanceA11Extra = 9;
+        m.appearanceA2 = 6002;
+        m.appearanceB11 = 7001;
     });
     EXPECT_EQ(d->ItemsA.at(scene::PlayerLook::kHeldSlot), heldBefore);
     EXPECT_EQ(scene::SlotItem(d->ItemsA, scene::PlayerLook::kHeldSlot)->general4, 3) << "its extra value unchanged";
@@ -610,7 +610,7 @@ TEST_F(Module103Records, APlayersAttributeChangesAndNameText) {
     change(3, [](net::Msg0190&) {});
     EXPECT_TRUE(d->ItemsA.empty() && d->ItemsB.empty()) << "all four 0 remove the four slots";
     // Kind 8: the level; kind 5: the group.
-    change(8, [](net::Msg0190& m) { m.field14 = 44; });
+    change(8, [](net::Msg0190& m) { m.level = 44; });
     EXPECT_EQ(d->Level, 44);
     change(5, [](net::Msg0190& m) {
         m.affiliationId = 12;
@@ -676,11 +676,11 @@ TEST_F(Module103Records, TheOtherAttributeKindsKeepTheirValues) {
     Module103Proxy proxy;
     net::Msg0006 appear;
     appear.entityId = 41;
-    appear.field25 = 2;
-    appear.field43 = 6;
-    appear.field44 = std::make_unique<net::Msg1029>();
-    appear.field44->field1 = 1;
-    appear.field44->field2 = 10;
+    appear.playerValue25 = 2;
+    appear.badgeB = 6;
+    appear.piece = std::make_unique<net::Msg1029>();
+    appear.piece->first = 1;
+    appear.piece->second = 10;
     proxy.OnPlayerAppear(appear, packet);
     auto* player = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
     ASSERT_NE(player, nullptr);
@@ -702,55 +702,55 @@ TEST_F(Module103Records, TheOtherAttributeKindsKeepTheirValues) {
         fill(m);
         proxy.OnPlayerAttributeChange(m, packet);
     };
-    change(6, [](net::Msg0190& m) { m.field11 = 250; });
+    change(6, [](net::Msg0190& m) { m.playerValue25 = 250; });
     EXPECT_EQ(v.F25, 250);
-    change(9, [](net::Msg0190& m) { m.field16 = 1; });
+    change(9, [](net::Msg0190& m) { m.flagValue = 1; });
     EXPECT_TRUE(v.AttrF16);
-    change(9, [](net::Msg0190& m) { m.field16 = 2; });
+    change(9, [](net::Msg0190& m) { m.flagValue = 2; });
     EXPECT_FALSE(v.AttrF16) << "only 1 is set";
-    change(11, [](net::Msg0190& m) { m.field17 = 31; });
+    change(11, [](net::Msg0190& m) { m.headLabelValue = 31; });
     EXPECT_EQ(v.F35, 31);
     EXPECT_EQ(own->PlayerEntries.back().Value, 31) << "the own list's entry of the player follows";
-    change(14, [](net::Msg0190& m) { m.field21 = 4; });
+    change(14, [](net::Msg0190& m) { m.backPartId = 4; });
     EXPECT_EQ(d->Field42, 4);
     EXPECT_EQ(look.backPartId, 4);
-    change(15, [](net::Msg0190& m) { m.field22 = 8; });
+    change(15, [](net::Msg0190& m) { m.badgeB = 8; });
     EXPECT_EQ(look.badgeB, 8);
-    change(17, [](net::Msg0190& m) { m.field24 = 12; });
+    change(17, [](net::Msg0190& m) { m.trailId = 12; });
     EXPECT_EQ(v.F45, 12);
     EXPECT_EQ(look.trailId, 12);
     change(13, [](net::Msg0190& m) {
-        m.field19 = 3;
-        m.field20 = 25;
+        m.ornamentA = 3;
+        m.ornamentStep = 25;
     });
     EXPECT_EQ(look.ornamentA, 3);
     EXPECT_EQ(look.ornamentB, 3);
-    change(2, [](net::Msg0190& m) { m.field12 = 5; });
+    change(2, [](net::Msg0190& m) { m.badgeA = 5; });
     EXPECT_EQ(look.badgeA, 5);
     // Kind 16: the same second field keeps the record; another replaces it;
     // without its record nothing changes.
     const auto before = v.F44;
     change(16, [](net::Msg0190& m) {
-        m.field23 = std::make_unique<net::Msg1029>();
-        m.field23->field1 = 5;
-        m.field23->field2 = 10;
+        m.piece = std::make_unique<net::Msg1029>();
+        m.piece->first = 5;
+        m.piece->second = 10;
     });
     EXPECT_EQ(v.F44, before);
     change(16, [](net::Msg0190& m) {
-        m.field23 = std::make_unique<net::Msg1029>();
-        m.field23->field1 = 5;
-        m.field23->field2 = 11;
+        m.piece = std::make_unique<net::Msg1029>();
+        m.piece->first = 5;
+        m.piece->second = 11;
     });
     ASSERT_NE(v.F44, before);
-    EXPECT_EQ(v.F44->field1, 5);
+    EXPECT_EQ(v.F44->first, 5);
     EXPECT_EQ(look.piece, 11);
-    change(16, [](net::Msg0190& m) { m.field23.reset(); });
-    EXPECT_EQ(v.F44->field2, 11);
+    change(16, [](net::Msg0190& m) { m.piece.reset(); });
+    EXPECT_EQ(v.F44->second, 11);
     // Kind 10 and kinds out of range change nothing.
     for (int32_t kind : {10, 0, 18})
         change(kind, [](net::Msg0190& m) {
-            m.field11 = 1;
-            m.field17 = 1;
+            m.playerValue25 = 1;
+            m.headLabelValue = 1;
         });
     EXPECT_EQ(v.F25, 250);
     EXPECT_EQ(v.F35, 31);
@@ -834,7 +834,7 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     Views views;
     Module103Proxy proxy;
     net::Msg0736 timed;
-    timed.field1 = 30;
+    timed.value = 30;
     framework::SceneMath::MapIdText = "40001";
     proxy.OnMsg0736(timed);
     EXPECT_TRUE(views.calls.empty()) << "no views: logged; on another map: nothing";
@@ -846,17 +846,17 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
 
     net::Msg0622 overlay;
-    overlay.field1 = 44;
-    overlay.field2 = "首领";
+    overlay.entityId = 44;
+    overlay.name = "首领";
     proxy.OnMsg0622(overlay, packet);
     net::Msg0649 warning;
-    warning.field1 = "刺客";
-    warning.field2 = 45;
+    warning.name = "刺客";
+    warning.attackerId = 45;
     proxy.OnMsg0649(warning, packet);
     EXPECT_EQ(features::TargetMemory::LastAttackerId, 45);
     net::Msg0832 bubble;
-    bubble.field1 = "hub";
-    bubble.field2 = 3;
+    bubble.name = "hub";
+    bubble.value = 3;
     proxy.OnHubSceneSignal(bubble);
     struct Guide : features::IGuideEntries {
         std::vector<std::string>& calls;
@@ -876,16 +876,16 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     ui::ConfigDetailPopup::killer.reset();
     ui::ConfigDetailPopup::droppedItems.reset();
     net::Msg0621 killer;
-    killer.field2 = "恶人";
+    killer.name = "恶人";
     proxy.OnMsg0621(killer, packet);
     ASSERT_TRUE(ui::ConfigDetailPopup::killer);
     EXPECT_EQ(ui::ConfigDetailPopup::killer->name, "恶人");
     net::Msg0747 dropped;
     proxy.OnMsg0747(dropped, packet);
     EXPECT_FALSE(ui::ConfigDetailPopup::droppedItems);
-    dropped.field1.push_back(std::make_unique<net::Msg1014>());
-    dropped.field1.back()->itemId = 3001;
-    dropped.field1.back()->amount = 2;
+    dropped.items.push_back(std::make_unique<net::Msg1014>());
+    dropped.items.back()->itemId = 3001;
+    dropped.items.back()->amount = 2;
     proxy.OnMsg0747(dropped, packet);
     ASSERT_TRUE(ui::ConfigDetailPopup::droppedItems);
     EXPECT_EQ(ui::ConfigDetailPopup::droppedItems->entries, (std::vector<std::pair<int64_t, int32_t>>{{3001, 2}}));
@@ -914,15 +914,15 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     }
     net::Msg0583 pair;
     pair.entityId = 41;
-    pair.field2 = 3;
-    pair.field3 = 4;
+    pair.firstValue = 3;
+    pair.secondValue = 4;
     proxy.OnPlayerValuePair(pair);
     auto* other = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F30, 3);
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F31, 4);
     EXPECT_TRUE(log.entries.empty()) << "another player's pair tells nobody";
     pair.entityId = 7;
-    pair.field2 = 5;
+    pair.firstValue = 5;
     proxy.OnPlayerValuePair(pair);
     auto& own = *framework::DataManager::Instance().LocalPlayer;
     EXPECT_EQ(features::ValuesOf(own).F30, 5);
@@ -946,14 +946,14 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     second->EnsureRoot();
     second->GetRootObject()->SetActive(false);
     net::Msg0834 mark;
-    mark.field1 = 41;
+    mark.entityId = 41;
     proxy.OnEntityMark(mark);
     EXPECT_TRUE(features::ValuesOf(*other->GetPlayerData()).Marked);
     EXPECT_TRUE(other->IsSelected());
-    mark.field1 = 42;
-    mark.field2 = 41;
-    mark.field3 = "乙";
-    mark.field4 = 1;
+    mark.entityId = 42;
+    mark.previousEntityId = 41;
+    mark.name = "乙";
+    mark.mode = 1;
     proxy.OnEntityMark(mark);
     EXPECT_FALSE(features::ValuesOf(*other->GetPlayerData()).Marked);
     EXPECT_FALSE(other->GetRootObject()->activeSelf());
@@ -981,8 +981,8 @@ TEST_F(Module103Records, MountsModelChangesAndTheLinkedActorOfAPlayer) {
         net::Msg0190 m;
         m.entityId = 41;
         m.kind = kind;
-        m.field3 = field3;
-        m.field18 = field18;
+        m.modelId = field3;
+        m.modelValue = field18;
         proxy.OnPlayerAttributeChange(m, packet);
     };
     change(1, 7, 0);
@@ -1045,14 +1045,14 @@ TEST_F(Module103Records, AnActionBarOverAnEntityResumesTheRouteWhenFull) {
     auto* entity = dynamic_cast<RecordingActor*>(EntityRegistry::Get(42).get());
     ASSERT_NE(entity, nullptr);
     net::Msg0864 progress;
-    progress.field2 = 42;
+    progress.entityId = 42;
     proxy.OnActionProgress(progress);
     EXPECT_FALSE(scene::ActionProgressBar::Instance().IsRunning()) << "mode 0";
-    progress.field1 = 1;
-    progress.field2 = 43;
+    progress.mode = 1;
+    progress.entityId = 43;
     proxy.OnActionProgress(progress);
     EXPECT_FALSE(scene::ActionProgressBar::Instance().IsRunning()) << "no such entity";
-    progress.field2 = 42;
+    progress.entityId = 42;
     entity->EnsureRoot();
     proxy.OnActionProgress(progress);
     ASSERT_TRUE(scene::ActionProgressBar::Instance().IsRunning());

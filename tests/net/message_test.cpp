@@ -374,24 +374,24 @@ TEST(MessageShape, NewMessageHasDefaultsAndTypedSlots) {
     EXPECT_FALSE(m.GetFlag());
 
     net::Msg1014 n;
-    ASSERT_NE(n.field5, nullptr) << "single sub-messages are created with their owner";
-    ASSERT_NE(n.field5->field2, nullptr) << "to any depth";
-    EXPECT_EQ(n.Slot(4).GetObject(), n.field5.get());
+    ASSERT_NE(n.details, nullptr) << "single sub-messages are created with their owner";
+    ASSERT_NE(n.details->field2, nullptr) << "to any depth";
+    EXPECT_EQ(n.Slot(4).GetObject(), n.details.get());
     EXPECT_EQ(n.Slot(4).GetCode(), 8u);
     EXPECT_STREQ(n.Slot(4).GetTypeName(), "Msg1015");
 }
 
 TEST(MessageShape, ResetKeepsListsAndSubMessages) {
     net::Msg1014 m;
-    net::Msg1015* sub = m.field5.get();
+    net::Msg1015* sub = m.details.get();
     m.index = 5;
-    sub->field1 = 6;
-    sub->field8.push_back(std::make_unique<net::Msg1029>());
+    sub->starLevel = 6;
+    sub->extraListA.push_back(std::make_unique<net::Msg1029>());
     m.Reset();
     EXPECT_EQ(m.index, 0);
-    EXPECT_EQ(m.field5.get(), sub) << "reset in place";
-    EXPECT_EQ(sub->field1, 0);
-    EXPECT_TRUE(sub->field8.empty());
+    EXPECT_EQ(m.details.get(), sub) << "reset in place";
+    EXPECT_EQ(sub->starLevel, 0);
+    EXPECT_TRUE(sub->extraListA.empty());
 }
 
 TEST(MessageShape, ReadStartsFromReset) {
@@ -527,14 +527,14 @@ namespace {
 // A list of lists of leaves, each value distinct.
 std::unique_ptr<net::Msg1115> ListsOfLists(int outer, int inner) {
     auto m = std::make_unique<net::Msg1115>();
-    m->field4 = 99;
+    m->listValue = 99;
     for (int i = 0; i < outer; ++i) {
-        auto& mid = m->field3.emplace_back(new net::Msg1114());
+        auto& mid = m->nestedLists.emplace_back(new net::Msg1114());
         for (int k = 0; k < inner; ++k) {
-            auto& leaf = mid->field1.emplace_back(new net::Msg1113());
-            leaf->field1 = i;
-            leaf->field2 = k;
-            leaf->field5 = 1000 * i + k;
+            auto& leaf = mid->entries.emplace_back(new net::Msg1113());
+            leaf->entryValue3 = i;
+            leaf->statIndex = k;
+            leaf->highBound = 1000 * i + k;
         }
     }
     return m;
@@ -546,16 +546,16 @@ TEST(MessageLists, ListsInsideKeptElementsReadTheSameInAnyOrder) {
     auto source = ListsOfLists(4, 3);
     const std::vector<uint8_t> bytes = net::MessageRegistry::Instance().Serialize(*source);
     auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);
-    ASSERT_EQ(m->field3.size(), 4u);
-    EXPECT_EQ(m->field4, 99);
+    ASSERT_EQ(m->nestedLists.size(), 4u);
+    EXPECT_EQ(m->listValue, 99);
     // Inner lists first from the back, then the rest.
     for (int i = 3; i >= 0; --i) {
-        const auto& mid = m->field3[size_t(i)];
-        ASSERT_EQ(mid->field1.size(), 3u);
-        EXPECT_EQ(mid->field1[2]->field5, 1000 * i + 2);
+        const auto& mid = m->nestedLists[size_t(i)];
+        ASSERT_EQ(mid->entries.size(), 3u);
+        EXPECT_EQ(mid->entries[2]->highBound, 1000 * i + 2);
     }
     for (size_t i = 0; i < 4; ++i)
-        for (size_t k = 0; k < 3; ++k) EXPECT_EQ(m->field3[i]->field1[k]->field5, int(1000 * i + k));
+        for (size_t k = 0; k < 3; ++k) EXPECT_EQ(m->nestedLists[i]->entries[k]->highBound, int(1000 * i + k));
     EXPECT_EQ(net::MessageRegistry::Instance().Serialize(*m), bytes) << "made and kept elements write the same bytes";
 }
 
@@ -564,15 +564,15 @@ TEST(MessageLists, AnElementTakenOutOutlivesTheMessageItWasReadFrom) {
     std::unique_ptr<net::Msg1114> kept;
     {
         auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);
-        kept = std::move(m->field3[1]);
+        kept = std::move(m->nestedLists[1]);
     }
-    ASSERT_EQ(kept->field1.size(), 5u);
-    EXPECT_EQ(kept->field1[4]->field5, 1004);
+    ASSERT_EQ(kept->entries.size(), 5u);
+    EXPECT_EQ(kept->entries[4]->highBound, 1004);
     // And the other way round: the message outlives a re-read of its list.
     auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);
-    const auto& first = m->field3[0];
+    const auto& first = m->nestedLists[0];
     net::ReadInto(*m, bytes.data(), bytes.size());
-    EXPECT_EQ(m->field3[0]->field1[3]->field5, 3);
+    EXPECT_EQ(m->nestedLists[0]->entries[3]->highBound, 3);
     (void)first;
 }
 
@@ -582,12 +582,12 @@ TEST(MessageLists, AnInnerElementCutByTheEndOfTheInputReadsAsTheTolerantReaderRe
     // and so do the lengths around it.
     bytes.pop_back();
     auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);
-    ASSERT_EQ(m->field3.size(), 1u);
-    const auto& leaves = m->field3[0]->field1;
+    ASSERT_EQ(m->nestedLists.size(), 1u);
+    const auto& leaves = m->nestedLists[0]->entries;
     ASSERT_EQ(leaves.size(), 2u);
-    EXPECT_EQ(leaves[0]->field5, 0);
-    EXPECT_EQ(leaves[1]->field1, 0);
-    EXPECT_EQ(leaves[1]->field2, 1);
+    EXPECT_EQ(leaves[0]->highBound, 0);
+    EXPECT_EQ(leaves[1]->entryValue3, 0);
+    EXPECT_EQ(leaves[1]->statIndex, 1);
 }
 
 TEST(MessageLists, AKeptListChangesAsAVectorOfItsElementsWould) {

@@ -15,8 +15,8 @@ void ChatLines::Queue(const ChatLine& line) {
     if (!line) return;
     if (scene::SceneState::SeventyBandFlag && !line->senderName.empty()) {
         auto own = framework::DataManager::Instance().LocalPlayer;
-        if (!own || line->field17 != own->Field44)
-            line->senderName = line->field16 + kServerNameSeparator + line->senderName;
+        if (!own || line->serverValue != own->Field44)
+            line->senderName = line->serverName + kServerNameSeparator + line->senderName;
     }
     queue_.push_back(line);
 }

@@ -474,41 +474,41 @@ std::optional<std::string> ChatProxy::FormatTemplate(const std::string& format, 
 
 std::string ChatProxy::FormatPlayerLink(const net::Msg1049* p) {
     if (!p) return {};
-    const std::string name = ui::ChatViewUtil::EscapeText(p->field2);
-    return std::string(cn::kLinkPlayerOpen) + std::to_string(p->field1) + cn::kLinkPlayerIdEnd +
-           ui::ChatViewUtil::LinkTargetText(p->field2) + cn::kLinkPlayerNameSep + name + cn::kLinkPlayerClose;
+    const std::string name = ui::ChatViewUtil::EscapeText(p->playerName);
+    return std::string(cn::kLinkPlayerOpen) + std::to_string(p->playerId) + cn::kLinkPlayerIdEnd +
+           ui::ChatViewUtil::LinkTargetText(p->playerName) + cn::kLinkPlayerNameSep + name + cn::kLinkPlayerClose;
 }
 
 std::string ChatProxy::FormatItemLink(const net::Msg1119& m) {
-    ChatItemData entry{m.field1, m.field3, m.field4.value_or(std::vector<uint8_t>{})};
-    const std::string amount = m.field6 >= 2 ? std::string(cn::kLinkAmountPrefix) + std::to_string(m.field6) : "";
+    ChatItemData entry{m.itemId, m.value, m.data.value_or(std::vector<uint8_t>{})};
+    const std::string amount = m.count >= 2 ? std::string(cn::kLinkAmountPrefix) + std::to_string(m.count) : "";
     const auto& colours = ui::ItemUtil::QualityColorCodes();
     // A quality the colour table does not know shows the plain colour.
-    const std::string colour = m.field5 >= 0 && static_cast<std::size_t>(m.field5) < colours.size()
-                                   ? colours[static_cast<std::size_t>(m.field5)]
+    const std::string colour = m.colourIndex >= 0 && static_cast<std::size_t>(m.colourIndex) < colours.size()
+                                   ? colours[static_cast<std::size_t>(m.colourIndex)]
                                    : std::string(cn::kLinkPlainColour);
     std::string text = std::string(cn::kLinkItemOpen) + std::to_string(ChatState::ItemLinks.size()) +
-                       cn::kLinkItemIndexEnd + colour + cn::kLinkItemColourEnd +
-                       ui::ChatViewUtil::EscapeText(m.field2) + cn::kLinkItemNameEnd + amount;
+                       cn::kLinkItemIndexEnd + colour + cn::kLinkItemColourEnd + ui::ChatViewUtil::EscapeText(m.name) +
+                       cn::kLinkItemNameEnd + amount;
     ChatState::ItemLinks.push_back(std::move(entry));
     return text;
 }
 
 std::string ChatProxy::FormatParameter(const net::Msg1069* p) {
     if (!p) return {};
-    switch (p->field1) {
+    switch (p->kind) {
         case 1:
-            return std::to_string(p->field2);
+            return std::to_string(p->intValue);
         case 2:
-            return std::to_string(p->field3);
+            return std::to_string(p->longValue);
         case 3:
-            return ui::ChatViewUtil::EscapeText(p->field4);
+            return ui::ChatViewUtil::EscapeText(p->text);
         case 4:
-            return FormatPlayerLink(p->field5.get());
+            return FormatPlayerLink(p->player.get());
         case 5:
-            return ui::ItemUtil::ColoredNameById(std::to_string(p->field3));
+            return ui::ItemUtil::ColoredNameById(std::to_string(p->longValue));
         case 6:
-            return p->field6 ? FormatItemLink(*p->field6) : std::string();
+            return p->item ? FormatItemLink(*p->item) : std::string();
         default:
             return {};
     }
@@ -520,7 +520,7 @@ void ChatProxy::OnTemplateText(const net::Msg0354& m) {
     if (audience != 0 && (!own || audience != own->MapId)) return;
     BodyTable text;
     text[cn::kKeyKind] = engine::Value(m.templateId);
-    text[cn::kKeyChannel] = engine::Value(m.field2);
+    text[cn::kKeyChannel] = engine::Value(m.channel);
     templateParameters.clear();
     for (const auto& p : m.args) templateParameters.push_back(FormatParameter(p.get()));
 

@@ -434,14 +434,14 @@ ItemPtr FeatureJumpDispatcher::BuildItem(const net::Msg1014& record, int32_t con
     item->count = record.amount;
     item->State = record.state;
     auto stat = std::make_shared<net::Msg1090>();
-    stat->field2 = item->quality;
-    stat->field3 = 1;
-    stat->field5 = 0;
-    stat->field1 = item->level;
-    stat->field4 = 0;
+    stat->setGrade = item->quality;
+    stat->pieceCount = 1;
+    stat->value5 = 0;
+    stat->setLevel = item->level;
+    stat->statKeyIndex = 0;
     item->StatRecord = stat;
-    if (auto* general = dynamic_cast<framework::GeneralItemData*>(item.get()); general && record.field5)
-        FillItemExtras(*general, *record.field5);
+    if (auto* general = dynamic_cast<framework::GeneralItemData*>(item.get()); general && record.details)
+        FillItemExtras(*general, *record.details);
     return item;
 }
 

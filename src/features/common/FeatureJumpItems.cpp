@@ -40,17 +40,17 @@ using framework::Module64Entry;
 // Values 1, 3, 4, 5 and 6 of a listed attribute.
 Module64Entry ListedEntry(const net::Msg1113& m) {
     Module64Entry e;
-    e.StatIndex = m.field2;
-    e.Value3 = m.field1;
-    e.Value4 = m.field4;
-    e.Value5 = m.field3;
-    e.Value6 = m.field5;
+    e.StatIndex = m.statIndex;
+    e.Value3 = m.entryValue3;
+    e.Value4 = m.colourIndex;
+    e.Value5 = m.value;
+    e.Value6 = m.highBound;
     return e;
 }
 
 void AppendAll(std::vector<Module64Entry>& to, const net::Msg1114* list) {
     if (!list) return;
-    for (const auto& m : list->field1)
+    for (const auto& m : list->entries)
         if (m) to.push_back(ListedEntry(*m));
 }
 
@@ -58,7 +58,7 @@ std::vector<std::pair<int32_t, int32_t>> Pairs(const net::MessageList<net::Msg10
     std::vector<std::pair<int32_t, int32_t>> pairs;
     pairs.reserve(list.size());
     for (const auto& m : list)
-        if (m) pairs.emplace_back(m->field1, m->field2);
+        if (m) pairs.emplace_back(m->first, m->second);
     return pairs;
 }
 
@@ -93,26 +93,26 @@ framework::GeneralItemData& FeatureJumpDispatcher::FillItemExtras(framework::Gen
     // A record decoded from the wire always has its sub-records; one built
     // by hand may not, and then the lists stay empty.
     item.attributeLists = framework::Module64Lists{};
-    if (const net::Msg1115* lists = record.field6.get()) {
-        item.attributeLists.value = lists->field4;
-        AppendAll(item.attributeLists.first, lists->field1.get());
-        AppendAll(item.attributeLists.second, lists->field2.get());
-        for (const auto& nested : lists->field3) {
+    if (const net::Msg1115* lists = record.statLists.get()) {
+        item.attributeLists.value = lists->listValue;
+        AppendAll(item.attributeLists.first, lists->firstList.get());
+        AppendAll(item.attributeLists.second, lists->secondList.get());
+        for (const auto& nested : lists->nestedLists) {
             std::vector<Module64Entry> row;
             AppendAll(row, nested.get());
             item.attributeLists.nested.push_back(std::move(row));
         }
     }
     item.attributeList.clear();
-    if (const net::Msg1114* attributes = record.field7.get()) {
+    if (const net::Msg1114* attributes = record.attributes.get()) {
         const framework::JsonValue* table = Module62Data::GetTable();
-        for (const auto& m : attributes->field1) {
+        for (const auto& m : attributes->entries) {
             if (!m) continue;
             Module64Entry e;
-            e.StatIndex = m->field2;
-            e.Value3 = m->field1;
-            e.Value4 = m->field4;
-            e.Value5 = m->field3;
+            e.StatIndex = m->statIndex;
+            e.Value3 = m->entryValue3;
+            e.Value4 = m->colourIndex;
+            e.Value5 = m->value;
             const std::string path = std::to_string(e.StatIndex) + names::kItemAttributeRangeSuffix;
             const framework::JsonValue* range = table ? ui::ConfigPath::GetNode(table, path) : nullptr;
             if (const framework::JsonArray* pair = range ? range->TryArray() : nullptr; pair && pair->size() >= 2) {
@@ -122,10 +122,10 @@ framework::GeneralItemData& FeatureJumpDispatcher::FillItemExtras(framework::Gen
             item.attributeList.push_back(e);
         }
     }
-    item.extraListA = Pairs(record.field8);
-    item.extraListB = Pairs(record.field10);
-    item.general3 = record.field1;
-    item.general4 = record.field4;
+    item.extraListA = Pairs(record.extraListA);
+    item.extraListB = Pairs(record.extraListB);
+    item.general3 = record.starLevel;
+    item.general4 = record.slot11Value;
     return item;
 }
 

@@ -133,7 +133,7 @@ void ModelPreview::ShowOwnWithPairValue(const net::Msg1029& value) {
     WriteOwnBase();
     data->ItemsB = Own().ItemsB;
     scene::PlayerLook& look = scene::LookOf(*data);
-    look.piece = value.field2;
+    look.piece = value.second;
     look.variant = true;
     data->Field31 = 0;
     data->Level = 0;

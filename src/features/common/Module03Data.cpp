@@ -44,7 +44,7 @@ Module03Entry Module03Entry::From(const net::Msg1089& m) {
     e.Id = m.id;
     e.EndFlag = m.endFlag;
     e.Seconds = m.seconds;
-    if (m.trackInfo) e.TrackInfo = m.trackInfo->field1;
+    if (m.trackInfo) e.TrackInfo = m.trackInfo->entityId;
     e.Note = m.note;
     e.DetailId = m.detailId;
     e.Tab = m.tab;

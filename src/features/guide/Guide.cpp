@@ -26,7 +26,7 @@ void OnProgressMessage(const engine::Value& argument) {
     if (!packet) return;
     // The message is one int32, as the one-field class reads it.
     auto message = framework::MessageHub::Deserialize<net::Msg0730>(packet->Payload());
-    if (message) OnGuideProgress(message->field1);
+    if (message) OnGuideProgress(message->stage);
 }
 
 class GuideEntries : public IGuideEntries {

@@ -130,7 +130,7 @@ void Module04Proxy::OnListReply(const net::Msg0366& m) {
         e.value4 = offer->value4;
         e.kind = m.kind;
         for (const auto& cost : offer->costs)
-            if (cost) e.costs.push_back(Module04Cost{cost->field1, cost->field2});
+            if (cost) e.costs.push_back(Module04Cost{cost->first, cost->second});
         list.entries.push_back(std::move(e));
     }
     framework::Send(framework::AppFacade::Instance(), Module04Note::ListReady, list);

@@ -239,17 +239,17 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     d->Field40 = m.lookValue3;
     d->Field41Step = m.lookStep / 10 + 1;
     d->Field42 = m.lookValue4;
-    d->Field22 = m.field22;
+    d->Field22 = m.badgeA;
     Module103PlayerValues& values = ValuesOf(*d);
-    values.F25 = m.field25;
-    values.F30 = m.field30;
-    values.F31 = m.field31;
-    values.F35 = m.field35;
-    values.F45 = m.field45;
-    if (m.field44) {
+    values.F25 = m.playerValue25;
+    values.F30 = m.attachmentValue;
+    values.F31 = m.attachmentLevel;
+    values.F35 = m.headLabelValue;
+    values.F45 = m.trailId;
+    if (m.piece) {
         values.F44 = std::make_shared<net::Msg1029>();
-        values.F44->field1 = m.field44->field1;
-        values.F44->field2 = m.field44->field2;
+        values.F44->first = m.piece->first;
+        values.F44->second = m.piece->second;
     }
 
     // What the model assembly reads: the body class is the model number,
@@ -259,14 +259,14 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     look.bodyClass = m.modelNumber;
     look.groupId = m.affiliationId;
     look.groupName = m.affiliationName;
-    look.badgeA = m.field22;
-    look.badgeB = m.field43;
+    look.badgeA = m.badgeA;
+    look.badgeB = m.badgeB;
     look.ornamentA = m.lookValue3;
     look.ornamentB = m.lookStep / 10 + 1;
     look.backPartId = m.lookValue4;
-    if (m.field44) look.piece = m.field44->field2;
-    look.trailId = m.field45;
-    look.companionId = m.field29;
+    if (m.piece) look.piece = m.piece->second;
+    look.trailId = m.trailId;
+    look.companionId = m.companionId;
 
     if (d->EntityId == OwnId()) return nullptr;
     return d;
@@ -285,21 +285,21 @@ void Module103Proxy::OnActorAppear(const net::Msg0142& m, const NetPacket&) {
     d->EntityId = m.entityId;
     d->ConfigKey = std::to_string(m.typeId);
     d->speed = m.speed / 100.0;
-    d->Field12 = m.field4;
-    d->PlayerF10 = m.field5;
-    d->PlayerF16 = m.field6;
+    d->Field12 = m.stateValue;
+    d->PlayerF10 = m.displayMode;
+    d->PlayerF16 = m.playerValue16;
     d->MapX = m.mapX;
     d->MapY = m.mapY;
-    d->PlayerF11 = m.field10;
-    d->ActorF11 = m.field11;
-    d->ActorF12 = m.field12;
+    d->PlayerF11 = m.playerValue11;
+    d->ActorF11 = m.actorValue11;
+    d->ActorF12 = m.actorValue12;
     d->OwnerName = m.ownerName;
     d->Field34 = m.groupId;
-    d->ActorF15 = m.field15;
+    d->ActorF15 = m.actorValue15;
     const bool special = static_cast<uint32_t>(m.typeId - n::kSpecialActorFirst) <=
                          static_cast<uint32_t>(n::kSpecialActorLast - n::kSpecialActorFirst);
     d->Kind = special ? framework::EntityKind::Kind100 : framework::EntityKind::Kind261;
-    d->ActorF07 = m.field7;
+    d->ActorF07 = m.actorValue7;
 
     // The actor's row; a missing row leaves the texts empty and the values 0.
     using ui::ConfigPath;
@@ -620,28 +620,28 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
     const double values[23] = {0,
                                0,
                                0,
-                               double(m.field3),
-                               double(m.field4),
-                               double(m.field5),
-                               double(m.field6),
-                               double(m.field7),
-                               double(m.field8),
-                               double(m.field9),
-                               double(m.field10),
-                               double(m.field11),
+                               double(m.statsValue3),
+                               double(m.playerValue11),
+                               double(m.playerValue13),
+                               double(m.statsValue6),
+                               double(m.statsValue7),
+                               double(m.statsValue8),
+                               double(m.statsValue9),
+                               double(m.statsValue10),
+                               double(m.statsValue11),
                                0,
-                               double(m.field13),
+                               double(m.statsValue13),
                                0,
-                               double(m.field15),
-                               double(m.field16),
-                               double(m.field17),
-                               double(m.field18),
-                               double(m.field19),
-                               double(m.field20),
-                               m.field21,
-                               m.field22};
+                               double(m.statsValue15),
+                               double(m.statsValue16),
+                               double(m.statsValue17),
+                               double(m.statsValue18),
+                               double(m.statsValue19),
+                               double(m.statsValue20),
+                               m.statsValue21,
+                               m.statsValue22};
     for (std::size_t field = 3; field <= 22; ++field) own->StatsFields[field] = values[field];
-    own->Field13 = m.field5;
+    own->Field13 = m.playerValue13;
     if (m.level > own->Level) {
         own->Level = m.level;
         // No level-up show on the map of the timed text.
@@ -767,10 +767,10 @@ void Module103Proxy::OnGuideSignal(const net::Msg0373& m, const NetPacket&) {
         return;
     }
     auto record = std::make_shared<net::Msg0373>();
-    record->field1 = m.field1;
+    record->value1 = m.value1;
     record->signal = m.signal;
-    record->field3 = m.field3;
-    record->field4 = m.field4;
+    record->value3 = m.value3;
+    record->value4 = m.value4;
     SendNotification(n::kGuideSignal, record);
 }
 
@@ -808,16 +808,16 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
     if (m.kind < 1 || m.kind > 17 || m.kind == 10) return;
     framework::EntityPtr found = EntityRegistry::Get(m.entityId);
     if (m.kind == 7) {
-        EntityRegistry::Table().Rekey(m.field13, m.entityId);
+        EntityRegistry::Table().Rekey(m.oldEntityId, m.entityId);
         return;
     }
     // Kinds 6, 8 and 9 take any entity with a player record.
     if (m.kind == 6 || m.kind == 8 || m.kind == 9) {
         auto* d = found ? dynamic_cast<framework::PlayerData*>(found->GetData()) : nullptr;
         if (!d) return;
-        if (m.kind == 6) ValuesOf(*d).F25 = m.field11;
-        if (m.kind == 8) d->Level = m.field14;
-        if (m.kind == 9) ValuesOf(*d).AttrF16 = m.field16 == 1;
+        if (m.kind == 6) ValuesOf(*d).F25 = m.playerValue25;
+        if (m.kind == 8) d->Level = m.level;
+        if (m.kind == 9) ValuesOf(*d).AttrF16 = m.flagValue == 1;
         return;
     }
     auto* player = dynamic_cast<scene::PlayerEntity*>(found.get());
@@ -827,17 +827,17 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
     switch (m.kind) {
         case 1:
             // A model id below 1 gives the player its own appearance back.
-            EntityRegistry::SetPlayerAttachment(m.entityId, m.field3);
+            EntityRegistry::SetPlayerAttachment(m.entityId, m.modelId);
             return;
         case 2:
-            d->Field22 = m.field12;
-            scene::LookOf(*d).badgeA = m.field12;
+            d->Field22 = m.badgeA;
+            scene::LookOf(*d).badgeA = m.badgeA;
             break;
         case 3:
-            UpdateSlot(d->ItemsB, scene::PlayerLook::kHeldSlot, m.field6);
-            UpdateSlot(d->ItemsA, scene::PlayerLook::kHeldSlot, m.field4, m.field15);
-            UpdateSlot(d->ItemsB, scene::PlayerLook::kOutfitSlot, m.field7);
-            UpdateSlot(d->ItemsA, scene::PlayerLook::kOutfitSlot, m.field5);
+            UpdateSlot(d->ItemsB, scene::PlayerLook::kHeldSlot, m.appearanceB11);
+            UpdateSlot(d->ItemsA, scene::PlayerLook::kHeldSlot, m.appearanceA11, m.appearanceA11Extra);
+            UpdateSlot(d->ItemsB, scene::PlayerLook::kOutfitSlot, m.appearanceB2);
+            UpdateSlot(d->ItemsA, scene::PlayerLook::kOutfitSlot, m.appearanceA2);
             break;
         case 4:
             // The extra entry of slot 22 (the title the hostility rule
@@ -861,50 +861,50 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
             break;
         }
         case 11: {
-            values.F35 = m.field17;
+            values.F35 = m.headLabelValue;
             if (player->GetGameObject()) player->RefreshHeadLabels();
             auto own =
                 std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
             if (own)
                 for (auto& entry : own->PlayerEntries)
-                    if (entry.Id == m.entityId) entry.Value = m.field17;
+                    if (entry.Id == m.entityId) entry.Value = m.headLabelValue;
             if (auto* views = engine::Service<IModule103Views>::Find()) views->RefreshPlayerEntry(m.entityId);
             return;
         }
         case 12:
-            EntityRegistry::SetAttachmentState(m.entityId, m.field18);
+            EntityRegistry::SetAttachmentState(m.entityId, m.modelValue);
             return;
         case 13:
-            d->Field40 = m.field19;
-            d->Field41Step = m.field20 / 10 + 1;
+            d->Field40 = m.ornamentA;
+            d->Field41Step = m.ornamentStep / 10 + 1;
             scene::LookOf(*d).ornamentA = d->Field40;
             scene::LookOf(*d).ornamentB = d->Field41Step;
             break;
         case 14:
-            d->Field42 = m.field21;
-            scene::LookOf(*d).backPartId = m.field21;
+            d->Field42 = m.backPartId;
+            scene::LookOf(*d).backPartId = m.backPartId;
             if (player->GetGameObject()) player->RebuildModel();
             if (auto* views = engine::Service<IModule103Views>::Find()) views->RefreshCharacterItems();
             return;
         case 15:
             // The overhead icon: the second badge.
-            scene::LookOf(*d).badgeB = m.field22;
+            scene::LookOf(*d).badgeB = m.badgeB;
             if (player->GetGameObject()) player->RefreshBadgeB();
             return;
         case 16:
-            if (!m.field23) {
+            if (!m.piece) {
                 engine::Debug::LogError("Module103Proxy: attribute kind 16 without its record");
                 return;
             }
-            if (values.F44 && values.F44->field2 == m.field23->field2) return;
+            if (values.F44 && values.F44->second == m.piece->second) return;
             values.F44 = std::make_shared<net::Msg1029>();
-            values.F44->field1 = m.field23->field1;
-            values.F44->field2 = m.field23->field2;
-            scene::LookOf(*d).piece = m.field23->field2;
+            values.F44->first = m.piece->first;
+            values.F44->second = m.piece->second;
+            scene::LookOf(*d).piece = m.piece->second;
             break;
         case 17:
-            values.F45 = m.field24;
-            scene::LookOf(*d).trailId = m.field24;
+            values.F45 = m.trailId;
+            scene::LookOf(*d).trailId = m.trailId;
             break;
         default:
             return;

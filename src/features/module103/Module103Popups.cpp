@@ -108,19 +108,19 @@ void Module103Proxy::RegisterPopupReplies() {
 void Module103Proxy::OnMsg0736(const net::Msg0736& m) {
     if (framework::SceneMath::MapIdText != n::kTimedTextMapKey) return;
     if (IModule103Views* views = Views("the timed text"))
-        views->ShowTimedText(std::to_string(m.field1), TextById(n::kTimedTextId), 0);
+        views->ShowTimedText(std::to_string(m.value), TextById(n::kTimedTextId), 0);
 }
 
 void Module103Proxy::OnMsg0622(const net::Msg0622& m, const NetPacket&) {
-    framework::services::ShowNotice(framework::TextTable::Format({TextById(n::kOverlayNoticeText), m.field2}));
-    if (IModule103Views* views = Views("the entity overlay")) views->ShowEntityOverlay(m.field1);
+    framework::services::ShowNotice(framework::TextTable::Format({TextById(n::kOverlayNoticeText), m.name}));
+    if (IModule103Views* views = Views("the entity overlay")) views->ShowEntityOverlay(m.entityId);
 }
 
 void Module103Proxy::OnMsg0649(const net::Msg0649& m, const NetPacket&) {
-    framework::services::ShowNotice(framework::TextTable::Format({TextById(n::kAttackNoticeText), m.field1}));
+    framework::services::ShowNotice(framework::TextTable::Format({TextById(n::kAttackNoticeText), m.name}));
     // The loader places the warning itself; it keeps no counter to reset here.
     scene::QueuedPrefabLoader::Enqueue(n::kAttackWarningPrefab);
-    TargetMemory::LastAttackerId = m.field2;
+    TargetMemory::LastAttackerId = m.attackerId;
 }
 
 void Module103Proxy::OnMsg0855(const net::Msg0855& m, const NetPacket&) {
@@ -129,7 +129,7 @@ void Module103Proxy::OnMsg0855(const net::Msg0855& m, const NetPacket&) {
 
 void Module103Proxy::OnMsg0621(const net::Msg0621& m, const NetPacket&) {
     auto record = std::make_shared<ui::ConfigDetailPopup::Killer>();
-    record->name = m.field2;
+    record->name = m.name;
     if (auto popup = ui::ConfigDetailPopup::instance)
         popup->SetKiller(record);
     else
@@ -138,7 +138,7 @@ void Module103Proxy::OnMsg0621(const net::Msg0621& m, const NetPacket&) {
 
 void Module103Proxy::OnMsg0747(const net::Msg0747& m, const NetPacket&) {
     auto record = std::make_shared<ui::ConfigDetailPopup::DroppedItems>();
-    for (const auto& entry : m.field1)
+    for (const auto& entry : m.items)
         if (entry) record->entries.emplace_back(entry->itemId, entry->amount);
     if (record->entries.empty()) return;
     if (auto popup = ui::ConfigDetailPopup::instance)
@@ -152,12 +152,12 @@ void Module103Proxy::OnFixedPopup(const NetPacket&) {
 }
 
 void Module103Proxy::OnNumberedPopup(const net::Msg0928& m) {
-    ui::NamedPopupEntry::Show(std::to_string(m.field1), n::kNamedPopupHeight);
+    ui::NamedPopupEntry::Show(std::to_string(m.popupNumber), n::kNamedPopupHeight);
 }
 
 void Module103Proxy::OnHubSceneSignal(const net::Msg0832& m) {
     if (IModule103Views* views = Views("the hub scene's text bubble"))
-        views->BeginTextBubble(m.field1, m.field2, n::kTextBubbleMode);
+        views->BeginTextBubble(m.name, m.value, n::kTextBubbleMode);
 }
 
 // ---------------------------------------------------------------- target choice, slow motion
@@ -215,22 +215,22 @@ void Module103Proxy::OnPlayerValuePair(const net::Msg0583& m) {
     framework::PlayerData* d = player ? player->GetPlayerData() : nullptr;
     if (!d) return;
     Module103PlayerValues& values = ValuesOf(*d);
-    values.F30 = m.field2;
-    values.F31 = m.field3;
+    values.F30 = m.firstValue;
+    values.F31 = m.secondValue;
     if (d->EntityId == OwnId()) {
         auto own = framework::DataManager::Instance().LocalPlayer;
-        if (own) ValuesOf(*own).F31 = m.field3;
-        Module100State::FirstValue = m.field2;
+        if (own) ValuesOf(*own).F31 = m.secondValue;
+        Module100State::FirstValue = m.firstValue;
         SendNotification(n::kPairChanged);
         if (IModule103Views* views = Views("the character preview")) views->RefreshCharacterPreview();
-        if (own) ValuesOf(*own).F30 = m.field2;
+        if (own) ValuesOf(*own).F30 = m.firstValue;
     }
     Refresh(*player);
 }
 
 void Module103Proxy::OnActionProgress(const net::Msg0864& m) {
-    if (m.field1 == 0) return;
-    auto entity = SceneEntityOf(m.field2);
+    if (m.mode == 0) return;
+    auto entity = SceneEntityOf(m.entityId);
     if (!entity || !entity->GetRootObject()) return;
     scene::ActionBarTarget target;
     target.root = entity->GetRootObject().get();
@@ -258,22 +258,22 @@ void Module103Proxy::OnEntityMark(const net::Msg0834& m) {
     auto setMarked = [](scene::SceneEntity& entity, bool on) {
         if (auto* d = dynamic_cast<framework::PlayerData*>(entity.GetData())) ValuesOf(*d).Marked = on;
     };
-    if (m.field4 != 1) {
-        auto entity = SceneEntityOf(m.field1);
+    if (m.mode != 1) {
+        auto entity = SceneEntityOf(m.entityId);
         if (!entity) return;
         if (auto root = entity->GetRootObject()) root->SetActive(true);
         setMarked(*entity, true);
         mark(*entity);
         return;
     }
-    if (auto previous = SceneEntityOf(m.field2)) {
+    if (auto previous = SceneEntityOf(m.previousEntityId)) {
         if (auto root = previous->GetRootObject()) root->SetActive(false);
         setMarked(*previous, false);
     }
-    auto entity = SceneEntityOf(m.field1);
+    auto entity = SceneEntityOf(m.entityId);
     if (!entity) return;
-    if (entity->data) entity->data->ExtraText = framework::TextTable::Format({n::kMarkNameFormat, m.field3});
-    entity->SetNameText(m.field3);
+    if (entity->data) entity->data->ExtraText = framework::TextTable::Format({n::kMarkNameFormat, m.name});
+    entity->SetNameText(m.name);
     mark(*entity);
 }
 

@@ -49,17 +49,17 @@ void CloseWindow(const std::string& name) {
 // Module48 feature).
 int32_t SwitchField(const net::Msg0549& m, int field) {
     static const std::unordered_map<int, int32_t net::Msg0549::*> fields = {
-        {2, &net::Msg0549::field2},   {3, &net::Msg0549::field3},   {4, &net::Msg0549::field4},
-        {5, &net::Msg0549::field5},   {6, &net::Msg0549::field6},   {7, &net::Msg0549::field7},
-        {8, &net::Msg0549::field8},   {9, &net::Msg0549::field9},   {10, &net::Msg0549::field10},
-        {11, &net::Msg0549::field11}, {12, &net::Msg0549::field12}, {13, &net::Msg0549::field13},
-        {14, &net::Msg0549::field14}, {15, &net::Msg0549::field15}, {17, &net::Msg0549::field17},
-        {18, &net::Msg0549::field18}, {19, &net::Msg0549::field19}, {20, &net::Msg0549::field20},
-        {21, &net::Msg0549::field21}, {22, &net::Msg0549::field22}, {23, &net::Msg0549::field23},
-        {24, &net::Msg0549::field24}, {25, &net::Msg0549::field25}, {26, &net::Msg0549::field26},
-        {27, &net::Msg0549::field27}, {28, &net::Msg0549::field28}, {29, &net::Msg0549::field29},
-        {30, &net::Msg0549::field30}, {31, &net::Msg0549::field31}, {32, &net::Msg0549::field32},
-        {33, &net::Msg0549::field33}, {34, &net::Msg0549::field34}, {35, &net::Msg0549::field35},
+        {2, &net::Msg0549::switch2},   {3, &net::Msg0549::switch3},   {4, &net::Msg0549::switch4},
+        {5, &net::Msg0549::switch5},   {6, &net::Msg0549::switch6},   {7, &net::Msg0549::switch7},
+        {8, &net::Msg0549::switch8},   {9, &net::Msg0549::switch9},   {10, &net::Msg0549::switch10},
+        {11, &net::Msg0549::switch11}, {12, &net::Msg0549::switch12}, {13, &net::Msg0549::switch13},
+        {14, &net::Msg0549::switch14}, {15, &net::Msg0549::switch15}, {17, &net::Msg0549::switch17},
+        {18, &net::Msg0549::switch18}, {19, &net::Msg0549::switch19}, {20, &net::Msg0549::switch20},
+        {21, &net::Msg0549::switch21}, {22, &net::Msg0549::switch22}, {23, &net::Msg0549::switch23},
+        {24, &net::Msg0549::switch24}, {25, &net::Msg0549::switch25}, {26, &net::Msg0549::switch26},
+        {27, &net::Msg0549::switch27}, {28, &net::Msg0549::switch28}, {29, &net::Msg0549::switch29},
+        {30, &net::Msg0549::switch30}, {31, &net::Msg0549::switch31}, {32, &net::Msg0549::switch32},
+        {33, &net::Msg0549::switch33}, {34, &net::Msg0549::switch34}, {35, &net::Msg0549::switch35},
     };
     auto it = fields.find(field);
     return it == fields.end() ? 0 : m.*(it->second);
@@ -122,7 +122,7 @@ void Module82Proxy::RequestSceneStartB() { SendCommand(names::kModule82SceneStar
 void Module82Proxy::SendFeatureId(int32_t id) {
     if (IsUnsentFeatureId(id)) return;
     net::Msg0394 m;
-    m.field2 = id;
+    m.featureId = id;
     SendOn(m);
 }
 
@@ -146,9 +146,9 @@ void Module82Proxy::OnFlagCleared(const net::Msg0400& m) {
 }
 
 void Module82Proxy::OnStartState(const net::Msg0471& m) {
-    framework::Send(AppFacade::Instance(), Module82Note::LoadingState, m.field1);
-    Module82State::StartFlag = m.field1 == 1;
-    if (m.field1 == 0) framework::Send(AppFacade::Instance(), Module82Note::StartState);
+    framework::Send(AppFacade::Instance(), Module82Note::LoadingState, m.startState);
+    Module82State::StartFlag = m.startState == 1;
+    if (m.startState == 0) framework::Send(AppFacade::Instance(), Module82Note::StartState);
 }
 
 void Module82Proxy::OnStartCleared(const engine::Value&) {
@@ -164,9 +164,9 @@ void Module82Proxy::OnStatusList(const net::Msg0510& m) {
     for (const auto& e : m.entries) {
         StatusEntry s;
         if (!e) continue;
-        s.Id = e->field1;
-        s.Value = e->field4;
-        s.Params = e->field6;
+        s.Id = e->statusId;
+        s.Value = e->value;
+        s.Params = e->params;
         if (s.Id == 5020) locked = true;
         statuses.push_back(std::move(s));
     }
@@ -189,7 +189,7 @@ void Module82Proxy::OnSwitchReply(const net::Msg0549& m) {
     for (int field = 2; field <= 35; ++field) {
         if (bool* target = GameGlobals::SwitchOfField(field)) *target = SwitchField(m, field) != 0;
     }
-    if (m.field2 == 0) {
+    if (m.switch2 == 0) {
         for (const std::string& name : GameGlobals::WritingWindows) CloseWindow(name);
     }
     if (Module82Controller* controller = Module82Controller::Current())
@@ -206,7 +206,7 @@ void Module82Proxy::OnEntrySwitch(const net::Msg0593& m) {
 }
 
 void Module82Proxy::OnFlagReply(const net::Msg1003& m) {
-    if (m.field1 == 1) {
+    if (m.flag == 1) {
         Module82State::Flag1003 = true;
         GameGlobals::ShowSwitchEntryD = true;
         framework::Send(AppFacade::Instance(), Module82Note::Flag1003, true);

@@ -81,7 +81,7 @@ std::vector<ItemPair> PairsOf(const List& list) {
     std::vector<ItemPair> out;
     out.reserve(list.size());
     for (const auto& p : list)
-        if (p) out.push_back(ItemPair{p->field1, p->field2});
+        if (p) out.push_back(ItemPair{p->first, p->second});
     return out;
 }
 
@@ -178,8 +178,8 @@ void Module88Proxy::SendSelection() {
     for (const auto& [index, item] : FeatureJumpDispatcher::Instance().selection) {
         if (!item) continue;
         auto e = std::make_unique<net::Msg1029>();
-        e->field1 = item->Index;
-        e->field2 = item->count;
+        e->first = item->Index;
+        e->second = item->count;
         m.entries.push_back(std::move(e));
     }
     SendOn(m);
@@ -212,18 +212,18 @@ void Module88Proxy::SendMsg0744(int32_t v) {
 
 std::shared_ptr<ItemListPair> Module88Proxy::PairOf(const net::Msg1015& d, bool withFourth) {
     auto pair = std::make_shared<ItemListPair>();
-    pair->first = d.field1;
-    pair->listA = PairsOf(d.field8);
-    pair->listB = PairsOf(d.field10);
-    if (withFourth) pair->fourth = d.field4;
+    pair->first = d.starLevel;
+    pair->listA = PairsOf(d.extraListA);
+    pair->listB = PairsOf(d.extraListB);
+    if (withFourth) pair->fourth = d.slot11Value;
     return pair;
 }
 
 std::shared_ptr<ItemGroupEntry> Module88Proxy::EntryOf(const net::Msg1014& e, int32_t c, bool withStatRecord) {
     auto entry = std::make_shared<ItemGroupEntry>(c, e.index, std::to_string(e.itemId), e.amount, e.state);
     entry->ninth = e.newFlag;
-    if (e.field5) {
-        entry->details = PairOf(*e.field5, true);
+    if (e.details) {
+        entry->details = PairOf(*e.details, true);
         if (withStatRecord) {
             auto stat = std::make_shared<net::Msg1090>();
             ItemPtr data;
@@ -231,12 +231,12 @@ std::shared_ptr<ItemGroupEntry> Module88Proxy::EntryOf(const net::Msg1014& e, in
                 data = ui::ItemUtil::GetItemData(entry->id);
             } catch (const std::exception&) {}
             if (data) {
-                stat->field1 = data->level;
-                stat->field2 = data->quality;
-                stat->field4 = Hooks().IsListedStatId(data->IdText) ? 1 : 0;
+                stat->setLevel = data->level;
+                stat->setGrade = data->quality;
+                stat->statKeyIndex = Hooks().IsListedStatId(data->IdText) ? 1 : 0;
             }
-            stat->field3 = 1;
-            stat->field5 = 0;
+            stat->pieceCount = 1;
+            stat->value5 = 0;
             entry->statRecord = stat;
         }
     }
@@ -311,8 +311,9 @@ void Module88Proxy::BuildItemList(const net::Msg0035& m, int32_t c) {
         for (const auto& r : m.setRecords) {
             if (!r) continue;
             auto copy = std::make_shared<net::Msg1090>();
-            copy->field1 = r->field1, copy->field2 = r->field2, copy->field3 = r->field3, copy->field4 = r->field4;
-            copy->field5 = r->field5, copy->field6 = r->field6, copy->field7 = r->field7;
+            copy->setLevel = r->setLevel, copy->setGrade = r->setGrade, copy->pieceCount = r->pieceCount,
+            copy->statKeyIndex = r->statKeyIndex;
+            copy->value5 = r->value5, copy->completeFlag = r->completeFlag, copy->atLeastFlag = r->atLeastFlag;
             extra.push_back(copy);
         }
         body[keys::Extra] = engine::Value(extra);
@@ -463,7 +464,7 @@ void Module88Proxy::OnMsg0429(const net::Msg0429& m) {
         entry->id = std::to_string(e->itemId);
         entry->amount = e->amount;
         entry->state = e->state;
-        if (e->field5) entry->details = PairOf(*e->field5, false);
+        if (e->details) entry->details = PairOf(*e->details, false);
         list.push_back(entry);
     }
     framework::Send(
@@ -474,7 +475,7 @@ void Module88Proxy::OnMsg0429(const net::Msg0429& m) {
 
 void Module88Proxy::OnMsg0430(const net::Msg0430& m) {
     framework::Send(*this, n::Msg0430Reply,
-                    BodyTable{{keys::A, m.field1}, {keys::Index2, m.field2}, {keys::C, m.targetSlot - 1}});
+                    BodyTable{{keys::A, m.valueA}, {keys::Index2, m.index2}, {keys::C, m.targetSlot - 1}});
 }
 
 void Module88Proxy::OnDelayedRefresh(const engine::Value& argument) {
@@ -490,7 +491,7 @@ void Module88Proxy::PostDelayedRefresh() { framework::Send(*this, n::DelayedRefr
 void Module88Proxy::OnOffer(const net::Msg0506& m) {
     auto offer = std::make_shared<net::Msg0506>();
     offer->flag = m.flag;
-    offer->field2 = m.field2;
+    offer->value2 = m.value2;
     offer->offerValue = m.offerValue;
     offer->amount = m.amount;
     FeatureJumpDispatcher::lastOffer = offer;

@@ -50,7 +50,7 @@ void Module97Proxy::OnPartyList(const net::Msg0197& m) {
     framework::LocalPlayerData* own = Own();
     if (!own) return;
     Module97State& party = Module97StateOf(*own);
-    if (m.field4 != 0) {
+    if (m.resetFlag != 0) {
         ResetParty(*own);
         framework::Send(kModule97ShowCreate, true);
         return;
@@ -61,18 +61,18 @@ void Module97Proxy::OnPartyList(const net::Msg0197& m) {
         if (!entry) continue;
         const net::Msg1045& e = *entry;
         Module97Member member;
-        member.Id = e.field2;
-        member.Name = e.field1;
-        member.Level = e.field3;
-        member.Extra1 = e.field4;
-        member.PortraitKey = e.field5;
-        member.Extra2 = e.field6;
-        member.State = e.field8;
-        member.IsLeader = e.field2 == m.characterId;
+        member.Id = e.entryId;
+        member.Name = e.name;
+        member.Level = e.level;
+        member.Extra1 = e.shownValue;
+        member.PortraitKey = e.portraitKey;
+        member.Extra2 = e.extraValue;
+        member.State = e.state;
+        member.IsLeader = e.entryId == m.characterId;
         members.push_back(std::move(member));
     }
     party.InParty = true;
-    party.PartyMode = m.field3;
+    party.PartyMode = m.partyMode;
     party.Members = members;
     SyncTeamRecord(*own);
     framework::Send(kModule97MembersChanged, members);
