@@ -401,8 +401,8 @@ const std::vector<Route>& Routes() {
         {h::kScaledButton, WithBool(&C::SetScaledButtonShown, h::kScaledButton)},
         {h::kTopRightWidget, WithBool(&C::SetTopRightWidgetActive, h::kTopRightWidget)},
         {h::kMarkedCell, Nothing()},
-        {h::kMatchCountdown, Nothing()},
-        {h::kClearMatchLabels, Nothing()},
+        {h::kMatchCountdown, Plain(&C::ShowMatchCountdown)},
+        {h::kClearMatchLabels, Plain(&C::ClearMatchLabels)},
         {h::kShortNotice, Plain(&C::ShowShortNotice)},
         {h::kSidePanelValue,
          [](C& c, const engine::Value& b) {
@@ -505,7 +505,8 @@ void RegisterModule82() {
     engine::Class<MiniMapWidget>(MiniMapWidget::kClassName)
         .Method(MiniMapWidget::kRefreshMethod, &MiniMapWidget::Refresh);
     engine::Class<EntryButtonBar>(EntryButtonBar::kObjectName)
-        .Method(EntryButtonBar::kHideMethod, &EntryButtonBar::Hide);
+        .Method(EntryButtonBar::kHideMethod, &EntryButtonBar::Hide)
+        .Method(EntryButtonBar::kResetHighlightsMethod, &EntryButtonBar::ResetEntryHighlights);
 }
 
 }  // namespace features
