@@ -395,6 +395,7 @@ inline constexpr const char* kExternalLinkBanner2 = "banner_2";
 // The feature name (the configuration table and the main-screen entry).
 // The table: a day list of rows (day value, items: [item id, count, state]).
 inline constexpr const char* kModule06FeatureName = "module06";
+inline constexpr const char* kModule06ChangedNote = "Module06Note.Changed";
 inline constexpr const char* kModule06DayListPath = "days";
 inline constexpr const char* kModule06DayKey = "day";
 inline constexpr const char* kModule06ItemsKey = "items";
