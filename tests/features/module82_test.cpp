@@ -22,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
+#include "features/common/LinkPreparation.h"
 #include "features/common/Module33State.h"
 #include "features/common/Module93Data.h"
 #include "features/module82/Module82Controller.h"
@@ -778,4 +779,67 @@ TEST_F(Module82Hud, TheMatchCountdownShowsEachSecondAndGoesOnTheTickAfterOne) {
     EXPECT_FALSE(hud_->secondLabel);
     Module33State::ResetForTests();
     framework::TextTable::ResetForTests();
+}
+
+TEST(Module82Rules, FeatureLinksSplitAtTheirFirstSeparatorAfterTheFirstCharacter) {
+    struct Case {
+        const char* link;
+        const char* key;
+        const char* parameter;
+    } cases[] = {{"Module04Window", "Module04Window", ""},
+                 {"Module04Window_3", "Module04Window", "3"},
+                 {"_3", "", ""},
+                 {"Module91Window_a_b", "Module91Window", "a"}};
+    for (const Case& c : cases) {
+        const LinkParts parts = SplitLink(c.link);
+        EXPECT_EQ(parts.key, c.key) << c.link;
+        EXPECT_EQ(parts.parameter, c.parameter) << c.link;
+    }
+}
+
+TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWindow) {
+    engine::test::Reset();
+    framework::ConfigTables::Instance().SetTableForTests(ui::globals_names::kTipTableName,
+                                                         framework::Json::Deserialize("{}"));
+    PendingLinks::ResetForTests();
+    GameGlobals::OpenFeatures.clear();
+    GameGlobals::AllOpen = false;
+    GameGlobals::Switch28 = false;
+    GameGlobals::Switch34 = false;
+    // Module20's text only with a parameter.
+    PendingLinks::Module20Text = "kept";
+    EXPECT_TRUE(PrepareLink(names::kLinkKeyModule20));
+    EXPECT_EQ(PendingLinks::Module20Text, "kept");
+    EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule20) + "_hello"));
+    EXPECT_EQ(PendingLinks::Module20Text, "hello");
+    // Module19's tab: refused while its switch is off, then the tens digit less one.
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule19) + "_1234"));
+    GameGlobals::Switch28 = true;
+    for (auto [parameter, tab] : std::vector<std::pair<const char*, int32_t>>{{"1234", 2}, {"7", -1}, {"215", 0}}) {
+        EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule19) + "_" + parameter));
+        EXPECT_EQ(PendingLinks::Module19Tab, tab) << parameter;
+    }
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule19) + "_x")) << "not a number";
+    EXPECT_EQ(PendingLinks::Module19Tab, 0);
+    // The jump stores its parameter even when the feature is closed.
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyJump) + "_page2"));
+    EXPECT_TRUE(PendingLinks::JumpPending);
+    EXPECT_EQ(PendingLinks::JumpParameter, "page2");
+    // Module04: parameter 3 needs its switch even when the feature is open.
+    GameGlobals::SetFeatureOpen(names::kLinkKeyModule04, true);
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule04) + "_3"));
+    EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule04) + "_4"));
+    EXPECT_EQ(PendingLinks::Module04Number, 4);
+    // A key outside the table is a feature check of the key.
+    EXPECT_FALSE(PrepareLink("Module99Window_1"));
+    GameGlobals::SetFeatureOpen("Module99Window", true);
+    EXPECT_TRUE(PrepareLink("Module99Window"));
+    // Module40's view and Module42's entries are not there without their host.
+    EXPECT_FALSE(PrepareLink(names::kLinkKeyModule40));
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_2"));
+    EXPECT_EQ(PendingLinks::Module42Index, 2);
+    GameGlobals::OpenFeatures.clear();
+    PendingLinks::ResetForTests();
+    framework::ConfigTables::Instance().Reset();
+    engine::test::Shutdown();
 }

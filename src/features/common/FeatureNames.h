@@ -927,4 +927,28 @@ inline constexpr const char* kModule82TextTabThree = "module82.tab3";
 inline constexpr const char* kModule82TextTabFour = "module82.tab4";
 inline constexpr const char* kModule82TextAuto = "module82.auto";
 
+// ---- the feature links of shown texts (key or key_parameter), one key a case
+inline constexpr const char* kLinkKeyJump = "FeatureLinkJump";
+inline constexpr const char* kLinkKeyModule20 = "Module20Window";
+inline constexpr const char* kLinkKeyLevel = "FeatureLinkLevel";
+inline constexpr const char* kLinkKeyInstance = "FeatureLinkInstance";
+inline constexpr const char* kLinkKeyModule19 = "Module19Window";
+inline constexpr const char* kLinkKeyModule42 = "Module42Window";
+inline constexpr const char* kLinkKeyModule40 = "Module40SecondWindow";
+inline constexpr const char* kLinkKeyModule91 = "Module91Window";
+inline constexpr const char* kLinkKeyModule75 = "Module75Window";
+inline constexpr const char* kLinkKeyModule36 = "Module36Window";
+inline constexpr const char* kLinkKeyModule53 = "FeatureLinkModule53";
+inline constexpr const char* kLinkKeyFixedWindow = "FeatureLinkFixedWindow";
+inline constexpr const char* kLinkKeyModule04 = "Module04Window";
+inline constexpr const char* kLinkSeparator = "_";
+inline constexpr const char* kLinkJumpBlockedParameter = "Module92Special";
+inline constexpr const char* kLinkInstanceParameterA = "Module30Window";
+inline constexpr const char* kLinkInstanceParameterB = "Module21Window";
+inline constexpr const char* kLinkInstanceParameterC = "Module35Window";
+inline constexpr const char* kLinkModule53Feature = "Module53Window";
+inline constexpr const char* kLinkModule53View = "Module53View";
+inline constexpr const char* kLinkFixedWindowName = "Module57Window";
+inline constexpr const char* kLinkRefusedText = "feature_link.refused";
+
 }  // namespace features::names
