@@ -153,6 +153,10 @@ void Module82Controller::BuildParts() {
     targetFrame = Part<Module82Item>(r, n::kModule82TargetFrameRoot, 0, 0, 0);
     targetFrame->Build();
     targetFrame->SetCoordinates(int32_t(tl.x) + 340, int32_t(tl.y), 0);
+    altTargetFrame = Part<Module82AltTargetFrame>(r, Module82AltTargetFrame::kRootName, 0, 0, 0);
+    altTargetFrame->Build();
+    altTargetFrame->SetCoordinates(int32_t(tl.x) + 510, int32_t(tl.y) - 60, 0);
+    altTargetFrame->SetVisible(false);
     targetFrame->Refresh(false);
 
     // The readout keeps the anchor's untruncated position.
@@ -529,6 +533,16 @@ void Module82Controller::HideTargetFrame() {
     if (targetFrame) targetFrame->Refresh(false);
 }
 
-void Module82Controller::ClearTarget() { target.reset(); }
+void Module82Controller::ClearTarget() {
+    target.reset();
+    if (altTargetFrame) altTargetFrame->SetVisible(false);
+}
+
+void Module82Controller::ShowAltTarget(const std::shared_ptr<framework::EntityData>& entity) {
+    if (targetFrame) targetFrame->Refresh(false);
+    if (!altTargetFrame) return;
+    altTargetFrame->SetVisible(true);
+    altTargetFrame->SetTarget(entity);
+}
 
 }  // namespace features

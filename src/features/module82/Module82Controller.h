@@ -98,6 +98,9 @@ public:
     void UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity);
     void HideTargetFrame();
     void ClearTarget();
+    // The alternative frame instead of the target frame (entities flagged
+    // for it).
+    void ShowAltTarget(const std::shared_ptr<framework::EntityData>& entity);
     // The badge of one feature id where its record in the feature-badge
     // table puts it (name and kind keys):
     // kind 1 a menu entry (or an icon group's), the player frame's mark.
@@ -111,6 +114,7 @@ public:
     engine::Handle<Module82FeatureMenu> featureMenu;
     engine::Handle<Module82PlayerFrame> playerFrame;
     engine::Handle<Module82Item> targetFrame;
+    engine::Handle<Module82AltTargetFrame> altTargetFrame;
     engine::Handle<Module82Panel> sidePanel;
     engine::Handle<Module82Ui> ui;
     engine::Handle<Module82EntryRow> entryRow;

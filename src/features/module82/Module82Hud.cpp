@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/common/EntityStatusRegistry.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
 #include "features/common/Module65Data.h"
@@ -27,10 +28,12 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/MapObjectSpawner.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
@@ -49,6 +52,7 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -1199,6 +1203,122 @@ void Module82Panel::ShowValueIcon(int32_t value) {
     if (valueIcon) return;
     valueIcon = Sprite(gameObject(), n::kModule82MarkSprite, -250, -15, 60, 60, 2);
     if (valueIcon) valueIcon->gameObject()->SetName("Module82Value" + std::to_string(value));
+}
+
+}  // namespace features
+
+namespace features {
+
+// ---------------------------------------------------------------- alternative target frame
+
+void Module82AltTargetFrame::Build() {
+    current = this;
+    gameObject()->SetName(kRootName);
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    portrait = UIFactory::AddChildComponent<ui::CellGroupView>(gameObject(), -150, 2, 0);
+    if (portrait) {
+        portrait->SetSize(68, 68);
+        portrait->SetFlag(true);
+        portrait->SetDepth(10);
+    }
+    EntityStatusRegistry::frameRefresh = [] {
+        if (current) current->RefreshStatuses();
+    };
+}
+
+void Module82AltTargetFrame::OnDestroy() {
+    if (current != this) return;
+    current = nullptr;
+    EntityStatusRegistry::frameRefresh = nullptr;
+}
+
+const framework::JsonValue* Module82AltTargetFrame::StatusTable() const {
+    auto table = framework::ConfigTables::Instance().Get(kStatusTable);
+    return table && table->IsObject() ? table.get() : nullptr;
+}
+
+void Module82AltTargetFrame::SetTarget(const std::shared_ptr<framework::EntityData>& data) {
+    if (!data || dynamic_cast<const framework::PlayerData*>(data.get()) ||
+        dynamic_cast<const scene::PlacedObjectData*>(data.get()))
+        return;
+    target = data;
+    if (portrait)
+        portrait->SetTextureName(
+            framework::AssetPaths::SimplePath(std::string(kPortraitPathPrefix) + data->ModelName.value_or("")));
+    RefreshStatuses();
+    if (scene::SceneState::IsMap70301()) SetVisible(false);
+}
+
+void Module82AltTargetFrame::SetHp(int32_t value) {
+    if (!gameObject()->activeSelf()) SetVisible(true);
+    hp = value;
+    if (hp <= 0) SetVisible(false);
+}
+
+void Module82AltTargetFrame::SetVisible(bool visible) { gameObject()->SetActive(visible); }
+
+void Module82AltTargetFrame::SetCoordinates(int32_t x, int32_t y, int32_t z) {
+    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+}
+
+void Module82AltTargetFrame::RefreshStatuses() {
+    if (!container) {
+        container = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+        if (container) container->SetName(kContainerName);
+    }
+    for (auto& [id, cell] : cells)
+        if (cell) cell->gameObject()->SetActive(false);
+    if (!target) return;
+    const std::vector<EntityStatus>* list = EntityStatusRegistry::Instance().Find(target->EntityId);
+    if (!list) return;
+    for (int32_t i = 0; i < int32_t(list->size()); ++i) {
+        const int32_t id = (*list)[std::size_t(i)].id;
+        auto it = cells.find(id);
+        if (it != cells.end() && it->second) {
+            it->second->gameObject()->SetActive(true);
+            const Vector3 at = SlotPosition(i);
+            it->second->SetPosition(at.x, at.y, at.z);
+            it->second->gameObject()->SetName(kCellPrefix + std::to_string(i));
+            continue;
+        }
+        cells[id] = engine::Handle<ui::CellGroupView>(CreateStatusCell(id, i));
+    }
+}
+
+ui::CellGroupView* Module82AltTargetFrame::CreateStatusCell(int32_t statusId, int32_t slot) {
+    if (!container) return nullptr;
+    const std::string icon =
+        ui::ConfigPath::GetString(StatusTable(), std::to_string(statusId) + kIconKeySuffix).value_or("");
+    const Vector3 at = SlotPosition(slot);
+    auto cell = UIFactory::AddChildComponent<ui::CellGroupView>(container.get(), at.x, at.y, at.z);
+    if (!cell) return nullptr;
+    cell->SetSize(40, 40);
+    cell->SetTextureName(framework::AssetPaths::SimplePath(kIconPathPrefix + icon));
+    cell->SetObjectName(kCellPrefix + std::to_string(slot));
+    cell->gameObject()->SetName(kCellPrefix + std::to_string(slot));
+    cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82AltTargetFrame::OnStatusClick);
+    cell->SetFlag(true);
+    return cell.get();
+}
+
+void Module82AltTargetFrame::OnStatusClick(engine::GameObject* clicked) {
+    const std::vector<EntityStatus>* list = target ? EntityStatusRegistry::Instance().Find(target->EntityId) : nullptr;
+    if (!list || !clicked) {
+        engine::Debug::LogWarning("Module82AltTargetFrame: a status tap without the target's statuses");
+        return;
+    }
+    const std::string& name = clicked->name();
+    const std::size_t at = name.rfind('_');
+    int32_t index = -1;
+    if (at != std::string::npos) std::from_chars(name.data() + at + 1, name.data() + name.size(), index);
+    if (index < 0 || index >= int32_t(list->size())) {
+        engine::Debug::LogWarning("Module82AltTargetFrame: no status at " + name);
+        return;
+    }
+    const EntityStatus& status = (*list)[std::size_t(index)];
+    const std::string text =
+        ui::ConfigPath::GetString(StatusTable(), std::to_string(status.id) + kTextKeySuffix).value_or("");
+    TextPopup::Show(text, status.extra);
 }
 
 }  // namespace features

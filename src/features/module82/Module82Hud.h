@@ -30,7 +30,8 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class IconCell;
-}
+class CellGroupView;
+}  // namespace ui
 
 namespace features {
 
@@ -355,6 +356,47 @@ protected:
 }  // namespace features
 
 namespace features {
+
+// The target frame shown instead of the target frame for entities flagged
+// for it: a portrait and a row of the target's status icons (40 x 40, slot
+// i at (50 i - 97, -61)) that tell their status's text when tapped. Every
+// change of the status registry refreshes the icons.
+class Module82AltTargetFrame : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kRootName = "Module82AltFrame";
+    static constexpr const char* kContainerName = "Module82AltFrameStatuses";
+    static constexpr const char* kCellPrefix = "Module82AltStatus_";
+    static constexpr const char* kStatusTable = "entitystatus";
+    static constexpr const char* kIconKeySuffix = ".icon";
+    static constexpr const char* kTextKeySuffix = ".text";
+    static constexpr const char* kIconPathPrefix = "icon/status/";
+    static constexpr const char* kPortraitPathPrefix = "icon/portrait/";
+    static inline Module82AltTargetFrame* current = nullptr;
+
+    static engine::Vector3 SlotPosition(int32_t slot) { return engine::Vector3(float(50 * slot - 97), -61, 0); }
+
+    void Build();
+    void SetTarget(const std::shared_ptr<framework::EntityData>& data);
+    // The target's hit points: the frame shows itself; 0 or less hides it.
+    void SetHp(int32_t hp);
+    void SetVisible(bool visible);
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void RefreshStatuses();
+    void OnStatusClick(engine::GameObject* clicked);
+
+    std::shared_ptr<framework::EntityData> target;
+    engine::Handle<ui::CellGroupView> portrait;
+    engine::Handle<engine::GameObject> container;
+    std::map<int32_t, engine::Handle<ui::CellGroupView>> cells;
+    int32_t hp = 0;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    ui::CellGroupView* CreateStatusCell(int32_t statusId, int32_t slot);
+    const framework::JsonValue* StatusTable() const;
+};
 
 // The drawer of feature entry buttons that slides up from below the bottom
 // anchor: nine entries in slot order, those of closed features hidden and
