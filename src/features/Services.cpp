@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatProxy.h"
+#include "features/chat/ChatTextFilter.h"
 #include "features/chat/ChatWindow.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
@@ -114,6 +115,7 @@ void InstallServices() {
     InstallModule103Services();
     InstallGuideServices();
     InstallModule82Services();
+    InstallChatTextFilter();
     InstallExternalLinkServices();
 }
 

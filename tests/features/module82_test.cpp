@@ -15,6 +15,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -26,8 +27,10 @@
 #include "features/common/LinkPreparation.h"
 #include "features/common/Module33State.h"
 #include "features/common/Module93Data.h"
+#include "features/common/TextFilter.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Notes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -55,6 +58,7 @@
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/input/UIInputServices.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -883,4 +887,60 @@ TEST_F(Module82Hud, TheAlternativeFrameShowsTheTargetsStatusesInTheOrderTheyCame
     frame->SetHp(0);
     EXPECT_FALSE(frame->gameObject()->activeSelf());
     registry.statuses.clear();
+}
+
+namespace {
+// Refuses texts with a space (when asked) or the word "bad".
+struct FakeTextFilter : ITextFilter {
+    bool Refuses(const std::string& text, bool rejectSpaces, int) override {
+        return (rejectSpaces && text.find(' ') != std::string::npos) || text.find("bad") != std::string::npos;
+    }
+};
+}  // namespace
+
+TEST(Module82Rules, TheNameFieldTakesLettersDigitsAndTheCommonIdeographsOnly) {
+    struct Case {
+        char16_t c;
+        bool taken;
+    } cases[] = {{u'a', true},
+                 {u'B', true},
+                 {u'1', true},
+                 {u'-', false},
+                 {u'_', false},
+                 {u' ', false},
+                 {char16_t(0x4E00), true},
+                 {char16_t(0x9FA5), true},
+                 {char16_t(0x9FA6), false},
+                 {char16_t(0x4DFF), false}};
+    for (const Case& c : cases) EXPECT_EQ(NameInputWindow::FilterChar(u"", 0, c.c) != 0, c.taken) << int(c.c);
+}
+
+TEST_F(Module82Hud, TheNameWindowAsksAgainForARefusedSuggestionAFewTimesAndRefusesBadNames) {
+    FakeTextFilter filter;
+    engine::ScopedService<ITextFilter> slot{&filter};
+    support::NotificationRecorder told({NameInputWindow::kRandomNameRequest, NameInputWindow::kNameSubmit});
+    NameInputWindow* window = NameInputWindow::Instance();
+    window->Build();
+    EXPECT_EQ(told.entries.size(), 1u) << "the first suggestion is asked for at once";
+    window->SetRandomName("good");
+    EXPECT_EQ(window->LabelText(), "good");
+    for (int i = 0; i < 10; ++i) window->SetRandomName("bad name");
+    EXPECT_EQ(window->LabelText(), "good");
+    EXPECT_EQ(told.entries.size(), 1u + NameInputWindow::kMaxRefusedSuggestions);
+    // A name with a space or the forbidden text is refused; a good one goes.
+    auto confirm = engine::GameObject::Find(NameInputWindow::kConfirmButton);
+    ASSERT_TRUE(confirm);
+    window->input->label->SetText("a b");
+    window->OnButton(confirm.get());
+    window->input->label->SetText("GMx");
+    window->OnButton(confirm.get());
+    window->input->label->SetText("Lin");
+    window->OnButton(confirm.get());
+    ASSERT_EQ(told.entries.back().name, NameInputWindow::kNameSubmit);
+    const std::string* sent = told.entries.back().body.TryAs<std::string>();
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(*sent, "Lin");
+    EXPECT_EQ(std::count_if(told.entries.begin(), told.entries.end(),
+                            [](const auto& e) { return e.name == NameInputWindow::kNameSubmit; }),
+              1);
 }
