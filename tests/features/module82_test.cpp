@@ -25,6 +25,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
 #include "features/common/LinkPreparation.h"
+#include "features/common/Module03Data.h"
 #include "features/common/Module33State.h"
 #include "features/common/Module93Data.h"
 #include "features/common/TextFilter.h"
@@ -32,6 +33,7 @@
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Notes.h"
+#include "features/module82/Module82Tracker.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -42,6 +44,7 @@
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/main/MainScene.h"
 #include "scene/main/MainSceneNames.h"
 #include "tween/TweenEngine.h"
 #include "ui/RegisterTypes.h"
@@ -943,4 +946,31 @@ TEST_F(Module82Hud, TheNameWindowAsksAgainForARefusedSuggestionAFewTimesAndRefus
     EXPECT_EQ(std::count_if(told.entries.begin(), told.entries.end(),
                             [](const auto& e) { return e.name == NameInputWindow::kNameSubmit; }),
               1);
+}
+
+TEST(Module82Rules, TheModule03TrackersButtonsFollowTheMap) {
+    for (auto [map, mode] :
+         std::vector<std::pair<int32_t, int32_t>>{{40101, 1}, {21101, 0}, {21107, 0}, {21108, 2}, {1001, 2}})
+        EXPECT_EQ(Module03Tracker::ModeForMap(map), mode) << map;
+}
+
+TEST_F(Module82Hud, Module03sTrackerComesHiddenHidesForAnUntrackedIdAndGoesWithItsLists) {
+    InstallModule03Overlay();
+    IModule03Overlay* overlay = engine::Service<IModule03Overlay>::Find();
+    ASSERT_NE(overlay, nullptr);
+    scene::TargetSelection::selectedId = 0;
+    overlay->ShowTracker(true);
+    Module03Tracker* tracker = Module03Tracker::Instance;
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_TRUE(tracker->buttonA && tracker->buttonB && tracker->buttonC);
+    EXPECT_FALSE(tracker->buttonA->gameObject()->activeSelf() || tracker->buttonB->gameObject()->activeSelf() ||
+                 tracker->buttonC->gameObject()->activeSelf());
+    tracker->SetMode(2);
+    EXPECT_TRUE(tracker->buttonB->gameObject()->activeSelf() && tracker->buttonC->gameObject()->activeSelf());
+    tracker->Show(4242);  // no tracked entry carries it
+    EXPECT_EQ(Module03Tracker::TrackedEntityId, 0);
+    EXPECT_FALSE(tracker->buttonC->gameObject()->activeSelf());
+    overlay->ShowTracker(false);
+    engine::test::Step();
+    EXPECT_EQ(Module03Tracker::Instance, nullptr);
 }

@@ -7,6 +7,7 @@
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Tracker.h"
 #include "framework/mvc/Services.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/main/MainSceneHost.h"
@@ -114,6 +115,7 @@ void InstallModule82Services() {
     engine::Service<scene::IModule82Hooks>::Install(&mapHooks);
     engine::Service<scene::IMainScreenLayout>::Install(&layout);
     if (!engine::Service<IModule93Hooks>::Installed()) engine::Service<IModule93Hooks>::Install(&skillHooks);
+    InstallModule03Overlay();
     if (!engine::Service<scene::IFeatureEntryHost>::Installed())
         engine::Service<scene::IFeatureEntryHost>::Install(&entryHost);
 }
