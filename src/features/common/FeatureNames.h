@@ -159,6 +159,7 @@ inline constexpr const char* kModule02BottomRewardPrefix = "BottomReward";
 // ---------------------------------------------------------------- Module03
 inline constexpr int32_t kModule03EntriesCommand = 10401102;
 inline constexpr const char* kModule03MediatorName = "Module03Mediator";
+inline constexpr const char* kModule03DetailWindowName = "DetailWindow";
 // The entry configuration table: per entry id its name, value, kind, level,
 // detail texts and rewards ("<id>.name", ..., "<id>.rewards": a list of
 // {"id": item id}).
