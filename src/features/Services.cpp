@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatProxy.h"
+#include "features/chat/ChatTextFilter.h"
 #include "features/chat/ChatWindow.h"
 #include "features/chat/WordFilter.h"
 #include "features/common/GuideSession.h"
@@ -155,6 +156,7 @@ void InstallServices() {
     InstallModule103Services();
     InstallGuideServices();
     InstallModule82Services();
+    InstallChatTextFilter();
     InstallExternalLinkServices();
     static TextEntryFilter textEntryFilter;
     engine::Service<ITextEntryFilter>::Install(&textEntryFilter);

@@ -10,9 +10,11 @@
 #include "features/common/Module03Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/module03/Module03.h"
+#include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0519.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -59,13 +61,17 @@ protected:
 TEST_P(Module03OnTheServer, TheFirstTabShowsTheServersEntriesAndAnEntryCanBeEntered) {
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
-    support::NotificationRecorder recorder({Module03Note::EntriesChanged.Name()});
+    support::NotificationRecorder recorder({Module03Note::EntriesChanged.Name(), framework::kWindowOpen.Name()});
     Module03Window* window = OpenWindow<Module03Window>(Module03Start::kWindowName);
     ASSERT_NE(window, nullptr);
     auto frame = server.WaitForFrame(n::kModule03EntriesCommand, [&] { Pump(); });
     ASSERT_TRUE(frame) << "no entry request";
     EXPECT_EQ(frame->payloadHex, "");
-    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& e : recorder.entries)
+            if (e.name == Module03Note::EntriesChanged.Name()) return true;
+        return false;
+    }));
     Pump(4);
 
     ASSERT_EQ(window->panels.size(), 6u);
@@ -96,6 +102,27 @@ TEST_P(Module03OnTheServer, TheFirstTabShowsTheServersEntriesAndAnEntryCanBeEnte
     Pump(4);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0519 ok"}));
     EXPECT_EQ(Module03Data::SelectedKind, 2);
+    // The note of an entry without a detail id opens nothing; with one, the
+    // detail window with that id (once a detail window is registered).
+    auto opens = [&] {
+        std::vector<const framework::WindowOpenRequest*> list;
+        for (const auto& e : recorder.entries)
+            if (e.name == framework::kWindowOpen.Name()) list.push_back(e.body.TryAs<framework::WindowOpenRequest>());
+        return list;
+    };
+    const std::size_t before = opens().size();
+    panel->OnDetailClicked(nullptr);
+    EXPECT_EQ(opens().size(), before);
+    ui::ComponentRegistry::Instance().AddEntry(n::kModule03DetailWindowName, "Module03Window");
+    for (Module03Entry& e : panel->listData)
+        if (e.Id == panel->selectedId) e.DetailId = 77;
+    AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());  // record the request only
+    panel->OnDetailClicked(nullptr);
+    ASSERT_EQ(opens().size(), before + 1);
+    ASSERT_NE(opens().back(), nullptr);
+    EXPECT_EQ(opens().back()->windowName, n::kModule03DetailWindowName);
+    EXPECT_EQ(DetailWindowArgs::Id, 77);
+    EXPECT_EQ(DetailWindowArgs::Mode, 2);
 
     window->Close();
     EXPECT_TRUE(Module03Data::Instance().EntriesByKind()[0].empty()) << "closing drops the entry lists";

@@ -16,7 +16,10 @@
 #include "../support/ModuleServer.h"
 #include "engine/core/Testing.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/Module05Config.h"
+#include "features/common/Module06Data.h"
 #include "features/module82/Module82.h"
+#include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Notes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -25,9 +28,17 @@
 #include "framework/connection/SocketClient.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "net/messages/Msg0394.h"
 #include "ui/RegisterTypes.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
 
 #ifndef DEVSERVER_PATH
 #error "DEVSERVER_PATH names the devserver program"
@@ -200,4 +211,68 @@ TEST_F(Module82OnTheServer, PushedSwitchesFlagsAndStatusesReachTheGlobalsAndClos
     ASSERT_EQ(Module82State::Statuses.size(), 3u);
     EXPECT_EQ(Module82State::Statuses[0].Value, 99);
     EXPECT_EQ(Module82State::Statuses[2].Params, (std::vector<int32_t>{3, 4}));
+}
+
+TEST_F(Module82OnTheServer, PushedDailyRewardAndTaskStatesFillModule06sAndModule05sData) {
+    Module05Config::ResetForTests();
+    Module06Data::ResetForTests();
+    support::ModuleServer server(
+        DEVSERVER_PATH,
+        "on message 11401702\n"
+        "  reply Msg0525 0 currentValue=3 slotStates=[2,2,1,0] activeFlag=1 "
+        "startTime=1700000000 endTime=1700600000\n"
+        "  reply Msg0539 0 entries=[{\"1\":3,\"2\":5,\"3\":0,\"4\":0,\"5\":2},"
+        "{\"1\":6,\"2\":3,\"3\":0,\"4\":1,\"5\":3},{\"1\":13,\"2\":2,\"3\":1,\"4\":0,\"5\":2}]\n"
+        "  reply Msg0539 -2\n"
+        "  reply Msg1003 0 field1=1\n");
+    Connect(server);
+    support::NotificationRecorder recorder(
+        {Module82Note::Module06State.Name(), Module82Note::Module06Extra.Name(), Module82Note::Module05List.Name()});
+    framework::Send(AppFacade::Instance(), Module82Note::FollowUpRequest);
+    ASSERT_TRUE(RunUntil([&] { return Module82State::Flag1003; })) << "no flag reply";
+
+    const Module06Data& days = Module06Data::Instance();
+    EXPECT_EQ(days.count, 3);
+    EXPECT_EQ(days.statuses, (std::vector<int32_t>{2, 2, 1, 0}));
+    EXPECT_TRUE(days.active);
+    EXPECT_EQ(days.startTime, 1700000000);
+    EXPECT_EQ(days.endTime, 1700600000);
+    // Claimable, in progress, done; the refused second list changes nothing.
+    std::vector<int32_t> ids;
+    for (const auto& t : Module05Config::Instance().states) ids.push_back(t.id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{13, 3, 6}));
+    std::vector<std::string> told;
+    for (const auto& e : recorder.entries) told.push_back(e.name);
+    EXPECT_EQ(told, (std::vector<std::string>{Module82Note::Module06State.Name(), Module82Note::Module06Extra.Name(),
+                                              Module82Note::Module05List.Name()}));
+    Module05Config::ResetForTests();
+    Module06Data::ResetForTests();
+}
+
+TEST_F(Module82OnTheServer, TappingTheEntryBarsModule65EntrySendsItsFeatureId) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 394\n  expect Msg0394 field2=1046\n");
+    Connect(server);
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"1046": {"window": "Module65Window"}}})"));
+    ui::FeatureBadgeState::ResetForTests();
+    auto root = uikit::UITools::CreateUI(false);
+    ui::UIRoots::SetUIRoot(root->gameObject());
+    GameGlobals::SetFeatureOpen("Module65Window", true);
+    EntryButtonBar* bar = EntryButtonBar::Instance();
+    bar->Init();
+    ui::IconCell* entry = bar->FindCell("BarEntryModule65");
+    ASSERT_TRUE(entry && entry->gameObject()->activeSelf());
+    ASSERT_TRUE(entry->clickHandler);
+    entry->clickHandler(entry->gameObject());
+    ASSERT_TRUE(server.WaitForFrame(394, [&] { Pump(); })) << "no feature id";
+    auto sent = server.FramesOf(394);
+    ASSERT_EQ(sent.size(), 1u);
+    net::Msg0394 expected;
+    expected.field2 = 1046;
+    EXPECT_EQ(sent[0].payloadHex, HexOf(expected));
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0394 ok"}));
+    ui::FeatureBadgeState::ResetForTests();
+    framework::ConfigTables::Instance().Reset();
+    ui::UIRoots::Reset();
 }

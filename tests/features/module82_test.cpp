@@ -15,15 +15,25 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/common/EntityStatusRegistry.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
+#include "features/common/LinkPreparation.h"
+#include "features/common/Module03Data.h"
+#include "features/common/Module33State.h"
+#include "features/common/Module93Data.h"
+#include "features/common/TextFilter.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Notes.h"
+#include "features/module82/Module82Tracker.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -34,16 +44,25 @@
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/main/MainScene.h"
+#include "scene/main/MainSceneNames.h"
 #include "tween/TweenEngine.h"
 #include "ui/RegisterTypes.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/input/UIInputServices.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
+#include "uikit/text/UILabel.h"
 
 using namespace features;
 using ui::GameGlobals;
@@ -149,6 +168,7 @@ protected:
         own->Level = 10;
         own->MapId = 1001;
         framework::DataManager::Instance().LocalPlayer = own;
+        uikit::InstallInputServices();  // the UI root gets its event camera
         root_ = uikit::UITools::CreateUI(false);
         ui::UIRoots::SetUIRoot(root_->gameObject());
         framework::SceneMath::ScreenWidth = 1136;
@@ -575,4 +595,382 @@ TEST(Module82Rules, ExpiryDatesTakeTheTimeZonesOffsetAtTheDateShown) {
     else
         unsetenv("TZ");
     tzset();
+}
+
+namespace {
+// An object under the UI root with a flat collider and a click recorder.
+struct TapTarget {
+    engine::Handle<engine::GameObject> object;
+    int clicks = 0;
+    void OnClick(engine::GameObject*) { ++clicks; }
+};
+}  // namespace
+
+TEST_F(Module82Hud, ATouchOnTheEntryBarsBackgroundHidesItAndHandsTheTouchToWhatLiesUnder) {
+    EntryButtonBar* bar = EntryButtonBar::Instance();
+    bar->Init();
+    bar->Show(20);
+    bar->transform()->SetLocalPosition(engine::Vector3(0, bar->AnchorY() - 6, 0));
+    TapTarget under;
+    under.object = engine::GameObject::Create("UnderTheBar");
+    under.object->SetLayer(root_->gameObject()->layer());
+    under.object->transform()->SetParent(root_->transform(), false);
+    under.object->transform()->SetLocalPosition(engine::Vector3(0, 200, 50));
+    under.object->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(100, 100, 0));
+    uikit::UIEventRelay::Get(under.object.get())->onClick =
+        uikit::UIObjectEventHandler::Callback(&under, &TapTarget::OnClick);
+    engine::test::Step();
+    engine::Camera* camera = uikit::UICamera::GetMainCamera();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 at = camera->WorldToScreenPoint(under.object->transform()->position());
+
+    bar->HandleTouch(false, at);  // nothing held: nothing
+    EXPECT_TRUE(EntryButtonBar::IsShown);
+    bar->HandleTouch(true, at);
+    EXPECT_FALSE(EntryButtonBar::IsShown);
+    EXPECT_EQ(under.clicks, 1);
+    EXPECT_FALSE(bar->touchBusy);
+    // The bar is down: the touch lands on the object itself, which the bar
+    // leaves to the kit.
+    bar->HandleTouch(true, at);
+    EXPECT_EQ(under.clicks, 1);
+    EXPECT_FALSE(bar->touchBusy);
+    // A touch that hits nothing keeps the bar busy until it hides.
+    bar->HandleTouch(true, engine::Vector3(-5000, -5000, 0));
+    EXPECT_TRUE(bar->touchBusy);
+    bar->HandleTouch(true, at);
+    EXPECT_EQ(under.clicks, 1);
+
+    // After FindEntry the background neither hides the bar nor passes the
+    // touch; an entry's click allows hiding again.
+    bar->Show(20);
+    bar->FindEntry("Module88");
+    bar->OnBackgroundClick(nullptr);
+    EXPECT_TRUE(EntryButtonBar::IsShown);
+    auto other = engine::GameObject::Create("NotAnEntry");
+    bar->OnEntryClick(other.get());  // matches no entry: nothing opens
+    EXPECT_TRUE(bar->hidingAllowed);
+    bar->OnBackgroundClick(nullptr);
+    EXPECT_FALSE(EntryButtonBar::IsShown);
+}
+
+TEST_F(Module82Hud, AnEntryBarBadgeNeedsStateOneAndAnOpenFeatureAndMarksThePlayerFrame) {
+    ui::FeatureBadgeState::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"90": {"window": "Module62Window", "kind": 2,)"
+                                     R"( "entry": "BarEntryModule62"}, "91": {"window": "", "kind": 2}},)"
+                                     R"( "entrybar": {"BarEntryModule62": [91, 90], "BarEntryModule88": 90}})"));
+    EntryButtonBar* bar = EntryButtonBar::Instance();
+    bar->Init();
+    ui::IconCell* cell = bar->FindCell("BarEntryModule62");
+    ASSERT_NE(cell, nullptr);
+    ui::FeatureBadgeState::SetState(90, 1);  // the feature is closed: no badge
+    EXPECT_FALSE(cell->badgeShown);
+    ui::GameGlobals::SetFeatureOpen("Module62Window", true);
+    bar->RefreshOpenStates();
+    ui::FeatureBadgeState::SetState(90, 1);
+    EXPECT_TRUE(cell->badgeShown);
+    EXPECT_TRUE(bar->HasActiveBadge());
+    EXPECT_TRUE(hud_->playerFrame->rootMark);
+    bar->RefreshEntryBadge("BarEntryModule88");  // not a list: no badge
+    EXPECT_FALSE(bar->FindCell("BarEntryModule88")->badgeShown);
+    bar->RefreshEntryBadge("NoSuchEntry");
+    ui::FeatureBadgeState::SetState(90, 2);  // only state 1 marks
+    EXPECT_FALSE(cell->badgeShown);
+    EXPECT_FALSE(hud_->playerFrame->rootMark);
+    ui::GameGlobals::OpenFeatures.clear();
+    ui::FeatureBadgeState::ResetForTests();
+}
+
+TEST_F(Module82Hud, TheEntryBarsHideGivesTheIdleHintBackOnlyWhenItHidIt) {
+    support::NotificationRecorder hints({scene::mainnames::kIdleHint});
+    EntryButtonBar* bar = EntryButtonBar::Instance();
+    bar->Init();
+    bar->Show(20);
+    bar->Hide();
+    ASSERT_EQ(hints.entries.size(), 1u);
+    auto told = [&](std::size_t i) {
+        const bool* b = hints.entries[i].body.TryAs<bool>();
+        return b ? std::string(*b ? "true" : "false") : std::string("none");
+    };
+    EXPECT_EQ(told(0), "false");
+    auto hint = engine::GameObject::Create("Hint");
+    ui::GameObjectUtil::SetSlot19(hint.get());
+    bar->Show(20);
+    bar->Hide();
+    ASSERT_EQ(hints.entries.size(), 3u);
+    EXPECT_EQ(told(1), "false");
+    EXPECT_EQ(told(2), "true");
+    ui::GameObjectUtil::SetSlot19(nullptr);
+}
+
+TEST_F(Module82Hud, ASkillsCooldownCountsDownOnItsButtonAndTheOthersShareIt) {
+    Module93Table::ResetForTests();
+    Module93Data::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(names::kModule93Table,
+                                                         framework::Json::Deserialize(R"({"501": {"cooldown": 2.5}})"));
+    Module82Panel* panel = hud_->sidePanel.get();
+    ASSERT_EQ(Module82Panel::current, panel);
+    panel->FillSlots({0, 501, 502, 0, 0});
+    auto text = [&](int i) {
+        return panel->slots[i]->textLabel ? panel->slots[i]->textLabel->GetText() : std::string();
+    };
+
+    panel->OnSkillUsed(501);
+    EXPECT_FALSE(panel->ready[1]);
+    EXPECT_EQ(text(1), "3");
+    EXPECT_EQ(panel->sharedCooldown, (std::vector<bool>{false, false, true, false, false}));
+    engine::test::StepFor(1.0);
+    EXPECT_EQ(text(1), "2");
+    engine::test::StepFor(1.6);
+    EXPECT_TRUE(panel->ready[1]);
+    EXPECT_FALSE(panel->cooling[1]);
+    EXPECT_EQ(text(1), "");
+    // The attack skill's id starts no cooldown of its own; the skill
+    // buttons still share it.
+    panel->SetSharedCooldown(0, false);
+    panel->OnSkillUsed(0);
+    EXPECT_FALSE(panel->cooling[1] || panel->cooling[2]);
+    EXPECT_EQ(panel->sharedCooldown, (std::vector<bool>{false, true, true, false, false}));
+
+    // What the skills cost greys them; a skill without a record stays.
+    Module93Skill dear;
+    dear.Cost = 50;
+    Module93Data::PutSkill(501, dear);
+    panel->RefreshUsable(false, 20);
+    EXPECT_EQ(panel->disabled, (std::vector<bool>{false, true, false, false, false}));
+    panel->RefreshUsable(false, 50);
+    EXPECT_FALSE(panel->disabled[1]);
+    panel->RefreshUsable(false, 0);
+    panel->RefreshUsable(true, 0);
+    EXPECT_FALSE(panel->disabled[1]);
+    // A tap without the own character does nothing.
+    panel->OnSkillClick(panel->slots[1]->gameObject());
+    Module93Data::ResetForTests();
+    Module93Table::ResetForTests();
+}
+
+TEST_F(Module82Hud, TheMatchCountdownShowsEachSecondAndGoesOnTheTickAfterOne) {
+    framework::TextTable::Load("106900=start {0}\n106901=end {0}\n");
+    auto tickSecond = [] {
+        for (int i = 0; i < framework::EventChannel::TicksPerSecond; ++i) framework::EventChannels::TickAll();
+    };
+    Module33State::Current = Module33Record{1, 3};
+    Notify(hudnote::kMatchCountdown);
+    ASSERT_TRUE(hud_->matchLabel);
+    EXPECT_EQ(hud_->matchLabel->GetText(), "start 3");
+    EXPECT_EQ(hud_->matchLabel->transform()->localPosition(), engine::Vector3(0, 325, -350));
+    // Every second one text, until the label goes.
+    std::vector<std::string> shown{hud_->matchLabel->GetText()};
+    for (int i = 0; i < 10 && hud_->matchLabel; ++i) {
+        tickSecond();
+        const std::string now = hud_->matchLabel ? hud_->matchLabel->GetText() : std::string("-");
+        if (now != shown.back()) shown.push_back(now);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"start 3", "start 2", "start 1", "-"}));
+    // A second state while one runs restarts it with one tick.
+    Module33State::Current = Module33Record{2, 5};
+    Notify(hudnote::kMatchCountdown);
+    Notify(hudnote::kMatchCountdown);
+    EXPECT_EQ(hud_->matchLabel->transform()->localPosition(), engine::Vector3(0, 130, -350));
+    for (int i = 0; i < 3; ++i) tickSecond();
+    EXPECT_EQ(hud_->matchSeconds, 3) << "one count a second";
+    // No seconds: the label stays, empty.
+    Module33State::Current = Module33Record{1, 0};
+    Notify(hudnote::kMatchCountdown);
+    ASSERT_TRUE(hud_->matchLabel);
+    EXPECT_EQ(hud_->matchLabel->GetText(), "");
+    // The second phase away from its map only sets the flag.
+    Module33State::Current = Module33Record{3, 9};
+    Notify(hudnote::kMatchCountdown);
+    EXPECT_TRUE(Module33State::SecondCountdownActive);
+    EXPECT_FALSE(hud_->secondLabel);
+    Module33State::ResetForTests();
+    framework::TextTable::ResetForTests();
+}
+
+TEST(Module82Rules, FeatureLinksSplitAtTheirFirstSeparatorAfterTheFirstCharacter) {
+    struct Case {
+        const char* link;
+        const char* key;
+        const char* parameter;
+    } cases[] = {{"Module04Window", "Module04Window", ""},
+                 {"Module04Window_3", "Module04Window", "3"},
+                 {"_3", "", ""},
+                 {"Module91Window_a_b", "Module91Window", "a"}};
+    for (const Case& c : cases) {
+        const LinkParts parts = SplitLink(c.link);
+        EXPECT_EQ(parts.key, c.key) << c.link;
+        EXPECT_EQ(parts.parameter, c.parameter) << c.link;
+    }
+}
+
+TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWindow) {
+    engine::test::Reset();
+    framework::ConfigTables::Instance().SetTableForTests(ui::globals_names::kTipTableName,
+                                                         framework::Json::Deserialize("{}"));
+    PendingLinks::ResetForTests();
+    GameGlobals::OpenFeatures.clear();
+    GameGlobals::AllOpen = false;
+    GameGlobals::Switch28 = false;
+    GameGlobals::Switch34 = false;
+    // Module20's text only with a parameter.
+    PendingLinks::Module20Text = "kept";
+    EXPECT_TRUE(PrepareLink(names::kLinkKeyModule20));
+    EXPECT_EQ(PendingLinks::Module20Text, "kept");
+    EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule20) + "_hello"));
+    EXPECT_EQ(PendingLinks::Module20Text, "hello");
+    // Module19's tab: refused while its switch is off, then the tens digit less one.
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule19) + "_1234"));
+    GameGlobals::Switch28 = true;
+    for (auto [parameter, tab] : std::vector<std::pair<const char*, int32_t>>{{"1234", 2}, {"7", -1}, {"215", 0}}) {
+        EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule19) + "_" + parameter));
+        EXPECT_EQ(PendingLinks::Module19Tab, tab) << parameter;
+    }
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule19) + "_x")) << "not a number";
+    EXPECT_EQ(PendingLinks::Module19Tab, 0);
+    // The jump stores its parameter even when the feature is closed.
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyJump) + "_page2"));
+    EXPECT_TRUE(PendingLinks::JumpPending);
+    EXPECT_EQ(PendingLinks::JumpParameter, "page2");
+    // Module04: parameter 3 needs its switch even when the feature is open.
+    GameGlobals::SetFeatureOpen(names::kLinkKeyModule04, true);
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule04) + "_3"));
+    EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule04) + "_4"));
+    EXPECT_EQ(PendingLinks::Module04Number, 4);
+    // A key outside the table is a feature check of the key.
+    EXPECT_FALSE(PrepareLink("Module99Window_1"));
+    GameGlobals::SetFeatureOpen("Module99Window", true);
+    EXPECT_TRUE(PrepareLink("Module99Window"));
+    // Module40's view and Module42's entries are not there without their host.
+    EXPECT_FALSE(PrepareLink(names::kLinkKeyModule40));
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_2"));
+    EXPECT_EQ(PendingLinks::Module42Index, 2);
+    GameGlobals::OpenFeatures.clear();
+    PendingLinks::ResetForTests();
+    framework::ConfigTables::Instance().Reset();
+    engine::test::Shutdown();
+}
+
+TEST_F(Module82Hud, TheAlternativeFrameShowsTheTargetsStatusesInTheOrderTheyCame) {
+    EntityStatusRegistry::Instance().statuses.clear();
+    Module82AltTargetFrame* frame = hud_->altTargetFrame.get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+    auto target = std::make_shared<scene::ActorData>();
+    target->EntityId = 77;
+    hud_->ShowAltTarget(target);
+    EXPECT_TRUE(frame->gameObject()->activeSelf());
+    auto& registry = EntityStatusRegistry::Instance();
+    registry.Add(77, 11, 1, 100);
+    registry.Add(77, 12, 2, 200);
+    registry.Add(77, 11, 9, 900);  // known: kept as it was
+    registry.Add(78, 13, 3, 300);  // another entity: the icons stay
+    ASSERT_EQ(registry.Find(77)->size(), 2u);
+    EXPECT_EQ((*registry.Find(77))[0].extra, 100);
+    auto xOf = [&](int32_t id) {
+        auto it = frame->cells.find(id);
+        return it != frame->cells.end() && it->second && it->second->gameObject()->activeSelf()
+                   ? int32_t(it->second->transform()->localPosition().x)
+                   : 9999;
+    };
+    EXPECT_EQ(xOf(11), -97);
+    EXPECT_EQ(xOf(12), -47);
+    EXPECT_EQ(xOf(13), 9999);
+    registry.Remove(77, 11);
+    EXPECT_EQ(xOf(11), 9999);
+    EXPECT_EQ(xOf(12), -97);
+    EXPECT_EQ(frame->cells[12]->gameObject()->name(), "Module82AltStatus_0");
+    // A tap past the list tells nothing; hit points of 0 hide the frame.
+    engine::test::LogCapture log;
+    auto stray = engine::GameObject::Create("Module82AltStatus_5");
+    frame->OnStatusClick(stray.get());
+    EXPECT_TRUE(log.Contains("no status at"));
+    frame->SetHp(0);
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+    registry.statuses.clear();
+}
+
+namespace {
+// Refuses texts with a space (when asked) or the word "bad".
+struct FakeTextFilter : ITextFilter {
+    bool Refuses(const std::string& text, bool rejectSpaces, int) override {
+        return (rejectSpaces && text.find(' ') != std::string::npos) || text.find("bad") != std::string::npos;
+    }
+};
+}  // namespace
+
+TEST(Module82Rules, TheNameFieldTakesLettersDigitsAndTheCommonIdeographsOnly) {
+    struct Case {
+        char16_t c;
+        bool taken;
+    } cases[] = {{u'a', true},
+                 {u'B', true},
+                 {u'1', true},
+                 {u'-', false},
+                 {u'_', false},
+                 {u' ', false},
+                 {char16_t(0x4E00), true},
+                 {char16_t(0x9FA5), true},
+                 {char16_t(0x9FA6), false},
+                 {char16_t(0x4DFF), false}};
+    for (const Case& c : cases) EXPECT_EQ(NameInputWindow::FilterChar(u"", 0, c.c) != 0, c.taken) << int(c.c);
+}
+
+TEST_F(Module82Hud, TheNameWindowAsksAgainForARefusedSuggestionAFewTimesAndRefusesBadNames) {
+    FakeTextFilter filter;
+    engine::ScopedService<ITextFilter> slot{&filter};
+    support::NotificationRecorder told({NameInputWindow::kRandomNameRequest, NameInputWindow::kNameSubmit});
+    NameInputWindow* window = NameInputWindow::Instance();
+    window->Build();
+    EXPECT_EQ(told.entries.size(), 1u) << "the first suggestion is asked for at once";
+    window->SetRandomName("good");
+    EXPECT_EQ(window->LabelText(), "good");
+    for (int i = 0; i < 10; ++i) window->SetRandomName("bad name");
+    EXPECT_EQ(window->LabelText(), "good");
+    EXPECT_EQ(told.entries.size(), 1u + NameInputWindow::kMaxRefusedSuggestions);
+    // A name with a space or the forbidden text is refused; a good one goes.
+    auto confirm = engine::GameObject::Find(NameInputWindow::kConfirmButton);
+    ASSERT_TRUE(confirm);
+    window->input->label->SetText("a b");
+    window->OnButton(confirm.get());
+    window->input->label->SetText("GMx");
+    window->OnButton(confirm.get());
+    window->input->label->SetText("Lin");
+    window->OnButton(confirm.get());
+    ASSERT_EQ(told.entries.back().name, NameInputWindow::kNameSubmit);
+    const std::string* sent = told.entries.back().body.TryAs<std::string>();
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(*sent, "Lin");
+    EXPECT_EQ(std::count_if(told.entries.begin(), told.entries.end(),
+                            [](const auto& e) { return e.name == NameInputWindow::kNameSubmit; }),
+              1);
+}
+
+TEST(Module82Rules, TheModule03TrackersButtonsFollowTheMap) {
+    for (auto [map, mode] :
+         std::vector<std::pair<int32_t, int32_t>>{{40101, 1}, {21101, 0}, {21107, 0}, {21108, 2}, {1001, 2}})
+        EXPECT_EQ(Module03Tracker::ModeForMap(map), mode) << map;
+}
+
+TEST_F(Module82Hud, Module03sTrackerComesHiddenHidesForAnUntrackedIdAndGoesWithItsLists) {
+    InstallModule03Overlay();
+    IModule03Overlay* overlay = engine::Service<IModule03Overlay>::Find();
+    ASSERT_NE(overlay, nullptr);
+    scene::TargetSelection::selectedId = 0;
+    overlay->ShowTracker(true);
+    Module03Tracker* tracker = Module03Tracker::Instance;
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_TRUE(tracker->buttonA && tracker->buttonB && tracker->buttonC);
+    EXPECT_FALSE(tracker->buttonA->gameObject()->activeSelf() || tracker->buttonB->gameObject()->activeSelf() ||
+                 tracker->buttonC->gameObject()->activeSelf());
+    tracker->SetMode(2);
+    EXPECT_TRUE(tracker->buttonB->gameObject()->activeSelf() && tracker->buttonC->gameObject()->activeSelf());
+    tracker->Show(4242);  // no tracked entry carries it
+    EXPECT_EQ(Module03Tracker::TrackedEntityId, 0);
+    EXPECT_FALSE(tracker->buttonC->gameObject()->activeSelf());
+    overlay->ShowTracker(false);
+    engine::test::Step();
+    EXPECT_EQ(Module03Tracker::Instance, nullptr);
 }

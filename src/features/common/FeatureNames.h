@@ -159,6 +159,7 @@ inline constexpr const char* kModule02BottomRewardPrefix = "BottomReward";
 // ---------------------------------------------------------------- Module03
 inline constexpr int32_t kModule03EntriesCommand = 10401102;
 inline constexpr const char* kModule03MediatorName = "Module03Mediator";
+inline constexpr const char* kModule03DetailWindowName = "DetailWindow";
 // The entry configuration table: per entry id its name, value, kind, level,
 // detail texts and rewards ("<id>.name", ..., "<id>.rewards": a list of
 // {"id": item id}).
@@ -395,6 +396,7 @@ inline constexpr const char* kExternalLinkBanner2 = "banner_2";
 // The feature name (the configuration table and the main-screen entry).
 // The table: a day list of rows (day value, items: [item id, count, state]).
 inline constexpr const char* kModule06FeatureName = "module06";
+inline constexpr const char* kModule06ChangedNote = "Module06Note.Changed";
 inline constexpr const char* kModule06DayListPath = "days";
 inline constexpr const char* kModule06DayKey = "day";
 inline constexpr const char* kModule06ItemsKey = "items";
@@ -1805,5 +1807,28 @@ inline constexpr const char* kModule12TextStatSuffix = "module12.stat_suffix";
 inline constexpr const char* kModule12TextOption1 = "module12.option1";
 inline constexpr const char* kModule12TextOption2 = "module12.option2";
 inline constexpr const char* kModule12TextOption3 = "module12.option3";
+// ---- the feature links of shown texts (key or key_parameter), one key a case
+inline constexpr const char* kLinkKeyJump = "FeatureLinkJump";
+inline constexpr const char* kLinkKeyModule20 = "Module20Window";
+inline constexpr const char* kLinkKeyLevel = "FeatureLinkLevel";
+inline constexpr const char* kLinkKeyInstance = "FeatureLinkInstance";
+inline constexpr const char* kLinkKeyModule19 = "Module19Window";
+inline constexpr const char* kLinkKeyModule42 = "Module42Window";
+inline constexpr const char* kLinkKeyModule40 = "Module40SecondWindow";
+inline constexpr const char* kLinkKeyModule91 = "Module91Window";
+inline constexpr const char* kLinkKeyModule75 = "Module75Window";
+inline constexpr const char* kLinkKeyModule36 = "Module36Window";
+inline constexpr const char* kLinkKeyModule53 = "FeatureLinkModule53";
+inline constexpr const char* kLinkKeyFixedWindow = "FeatureLinkFixedWindow";
+inline constexpr const char* kLinkKeyModule04 = "Module04Window";
+inline constexpr const char* kLinkSeparator = "_";
+inline constexpr const char* kLinkJumpBlockedParameter = "Module92Special";
+inline constexpr const char* kLinkInstanceParameterA = "Module30Window";
+inline constexpr const char* kLinkInstanceParameterB = "Module21Window";
+inline constexpr const char* kLinkInstanceParameterC = "Module35Window";
+inline constexpr const char* kLinkModule53Feature = "Module53Window";
+inline constexpr const char* kLinkModule53View = "Module53View";
+inline constexpr const char* kLinkFixedWindowName = "Module57Window";
+inline constexpr const char* kLinkRefusedText = "feature_link.refused";
 
 }  // namespace features::names

@@ -5,6 +5,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemRecords.h"
@@ -41,6 +42,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
@@ -50,6 +52,15 @@
 namespace features {
 
 namespace {
+
+// A tap area on a label: a box collider and the click handler on its relay.
+void TapArea(engine::GameObject* go, engine::Vector3 size, engine::Vector3 centre,
+             uikit::UIObjectEventHandler::Callback onClick) {
+    auto collider = go->AddComponent<engine::BoxCollider>();
+    collider->SetSize(size);
+    collider->SetCenter(centre);
+    uikit::UIEventRelay::Get(go)->onClick = onClick;
+}
 
 namespace n = names;
 using engine::Vector3;
@@ -370,6 +381,8 @@ void Module03PanelBase::BuildLayout() {
     countLabel = label(753, -139, 3, n::kModule03CountName);
     detailLabel1 = label(753, -46, 3, n::kModule03Detail1Name);
     itemLinkLabel = label(753, -135, 3, n::kModule03LinkName);
+    TapArea(itemLinkLabel->gameObject(), engine::Vector3(138, 40, 0), engine::Vector3(70, 0, 0),
+            uikit::UIObjectEventHandler::Callback(this, &Module03PanelBase::OnItemLinkClicked));
     detailLabel3 = label(753, -77, 3, n::kModule03Detail3Name);
     detailLabel3->SetDimensions(251, 40);
     detailLabel3->SetOverflowMethod(3);
@@ -382,6 +395,8 @@ void Module03PanelBase::BuildLayout() {
     emptyLabel->SetOverflowMethod(2);
     emptyLabel->gameObject()->SetActive(false);
     noteLabel = label(820, -227, 3, n::kModule03NoteName);
+    TapArea(noteLabel->gameObject(), engine::Vector3(200, 30, 0), engine::Vector3(0, 0, 0),
+            uikit::UIObjectEventHandler::Callback(this, &Module03PanelBase::OnDetailClicked));
     line1Label = label(348, -420, 3, n::kModule03Line1Name);
     line2Label = label(193, -473, 3, n::kModule03Line2Name);
     line2Label->SetFontSize(18);
@@ -392,6 +407,28 @@ void Module03PanelBase::BuildLayout() {
 }
 
 void Module03PanelBase::RefreshKind(int32_t tab) { ShowKind(tab); }
+
+void Module03PanelBase::OnItemLinkClicked(engine::GameObject*) {
+    if (auto* catalog = engine::Service<ui::IItemCatalog>::Find())
+        catalog->OpenForItem(ui::ItemUtil::kDetailWindowMode, n::kModule03CostItem);
+    else
+        engine::Debug::Log("Module03: no item window for the item link");
+}
+
+void Module03PanelBase::OnDetailClicked(engine::GameObject*) {
+    const Module03Entry* e = Selected();
+    if (!e || e->DetailId == 0) return;
+    if (!ui::ComponentRegistry::Instance().Contains(n::kModule03DetailWindowName)) {
+        engine::Debug::Log("Module03: no detail window to show detail " + std::to_string(e->DetailId));
+        return;
+    }
+    DetailWindowArgs::Id = e->DetailId;
+    DetailWindowArgs::Mode = 2;
+    if (auto it = models.find(selectedId); it != models.end() && it->second) it->second->gameObject()->SetActive(false);
+    framework::WindowOpenRequest request;
+    request.windowName = n::kModule03DetailWindowName;
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
 
 const Module03Entry* Module03PanelBase::Selected() {
     if (listData.empty()) return nullptr;

@@ -48,6 +48,12 @@ class SpriteButton;
 namespace features {
 
 // The arguments of an enter request: the entry and its kind + 1.
+// What the detail window shows when it opens: the detail id and its mode.
+struct DetailWindowArgs {
+    static inline int64_t Id = 0;
+    static inline int32_t Mode = 0;
+};
+
 struct Module03Enter {
     int32_t entryId = 0;
     int32_t kind = 0;
@@ -192,6 +198,10 @@ public:
     void StopCountdown();
     void OnCountdownTick();
     void OnActionClicked(engine::GameObject*);
+    // The item link shows the fixed item's window; the note opens the
+    // selected entry's detail window (none without a detail id).
+    void OnItemLinkClicked(engine::GameObject*);
+    void OnDetailClicked(engine::GameObject*);
     void ConfirmEnter();
     void ConfirmEnterWithCost();
     void RequestNextPage();

@@ -47,7 +47,7 @@ struct Module06Note {
     static constexpr framework::NotificationDef<int32_t> ClaimDay{"Module06Note.ClaimDay"};
     static constexpr framework::NotificationDef<int32_t> ClaimById{"Module06Note.ClaimById"};
     // Module06Data holds a new state (sent by the main screen's proxy).
-    static constexpr framework::NotificationDef<> Changed{"Module06Note.Changed"};
+    static constexpr framework::NotificationDef<> Changed{names::kModule06ChangedNote};
     static constexpr framework::NotificationDef<int32_t> SelectDay{"Module06Note.SelectDay"};
 };
 

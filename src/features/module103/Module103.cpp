@@ -10,6 +10,7 @@
 #include "engine/core/Service.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/EffectToggleFlags.h"
+#include "features/common/EntityStatusRegistry.h"
 #include "features/common/GuideEntries.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
@@ -506,6 +507,7 @@ void Module103Proxy::OnEntityEffectAdd(const net::Msg0150& m, const NetPacket&) 
         return;
     }
     if (!m.detail) return;
+    EntityStatusRegistry::Instance().Add(m.entityId, m.detail->statusId, m.detail->value, m.detail->extra);
     const scene::StatusRecord request = StatusOf(m.entityId, m.effectId, m.detail->value);
     if (m.effectId == n::kSlotLockEffect && m.entityId == OwnId()) {
         EffectToggleFlags::Effect5006Active = true;
@@ -529,6 +531,7 @@ void Module103Proxy::OnEntityEffectRemove(const net::Msg0060& m, const NetPacket
         UpdateMarkerEffects(m.entityId, {}, m.effectId, n::kMarkerKindRemove);
         return;
     }
+    EntityStatusRegistry::Instance().Remove(m.entityId, m.effectId);
     auto entity = SceneEntityOf(m.entityId);
     if (!entity) return;
     if (entity->GetGameObject()) {

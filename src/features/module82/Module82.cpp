@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "features/common/MainConnection.h"
+#include "features/common/Module05Config.h"
+#include "features/common/Module06Data.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Notes.h"
 #include "framework/connection/MessageHub.h"
@@ -24,9 +26,12 @@
 #include "net/messages/Msg0400.h"
 #include "net/messages/Msg0471.h"
 #include "net/messages/Msg0510.h"
+#include "net/messages/Msg0525.h"
+#include "net/messages/Msg0539.h"
 #include "net/messages/Msg0549.h"
 #include "net/messages/Msg0593.h"
 #include "net/messages/Msg1003.h"
+#include "net/messages/Msg1093.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 
@@ -98,6 +103,38 @@ Module82Proxy::Module82Proxy() : framework::Proxy(std::string(NAME)) {
     MessageHub::AddListener(KeyOf(names::kModule82ReadyReplyId), MessageHandler(this, &Module82Proxy::OnReadyReply));
     framework::OnReply(this, &Module82Proxy::OnEntrySwitch);
     framework::OnReply(this, &Module82Proxy::OnFlagReply);
+    framework::OnReply(this, &Module82Proxy::OnModule06State);
+    MessageHub::AddListener(KeyOf(framework::MessageIdOf(net::Msg0539())),
+                            MessageHandler(this, &Module82Proxy::OnModule05List));
+}
+
+void Module82Proxy::OnModule06State(const net::Msg0525& m) {
+    Module06Data& data = Module06Data::Instance();
+    data.count = m.currentValue;
+    data.statuses = m.slotStates;
+    data.active = m.activeFlag != 0;
+    data.startTime = m.startTime;
+    data.endTime = m.endTime;
+    framework::Send(AppFacade::Instance(), Module82Note::Module06State);
+    framework::Send(AppFacade::Instance(), Module82Note::Module06Extra);
+}
+
+void Module82Proxy::OnModule05List(const engine::Value& packet) {
+    const framework::NetPacket* p = framework::PacketOf(packet);
+    if (!p || p->ResultCode() != 0) return;
+    Module05Config& config = Module05Config::Instance();
+    config.states.clear();
+    auto m = framework::MessageHub::Deserialize<net::Msg0539>(p->Payload());
+    if (!m) {
+        engine::Debug::LogWarning("Module82Proxy: the task list does not read; the tasks stay empty");
+        return;
+    }
+    std::vector<Module05TaskState> list;
+    for (const auto& e : m->entries)
+        if (e) list.push_back(Module05Config::MakeState(*e));
+    Module05Config::SortStates(list);
+    config.states.insert(config.states.end(), list.begin(), list.end());
+    framework::Send(AppFacade::Instance(), Module82Note::Module05List);
 }
 
 void Module82Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }
@@ -401,8 +438,8 @@ const std::vector<Route>& Routes() {
         {h::kScaledButton, WithBool(&C::SetScaledButtonShown, h::kScaledButton)},
         {h::kTopRightWidget, WithBool(&C::SetTopRightWidgetActive, h::kTopRightWidget)},
         {h::kMarkedCell, Nothing()},
-        {h::kMatchCountdown, Nothing()},
-        {h::kClearMatchLabels, Nothing()},
+        {h::kMatchCountdown, Plain(&C::ShowMatchCountdown)},
+        {h::kClearMatchLabels, Plain(&C::ClearMatchLabels)},
         {h::kShortNotice, Plain(&C::ShowShortNotice)},
         {h::kSidePanelValue,
          [](C& c, const engine::Value& b) {
@@ -505,7 +542,8 @@ void RegisterModule82() {
     engine::Class<MiniMapWidget>(MiniMapWidget::kClassName)
         .Method(MiniMapWidget::kRefreshMethod, &MiniMapWidget::Refresh);
     engine::Class<EntryButtonBar>(EntryButtonBar::kObjectName)
-        .Method(EntryButtonBar::kHideMethod, &EntryButtonBar::Hide);
+        .Method(EntryButtonBar::kHideMethod, &EntryButtonBar::Hide)
+        .Method(EntryButtonBar::kResetHighlightsMethod, &EntryButtonBar::ResetEntryHighlights);
 }
 
 }  // namespace features

@@ -24,6 +24,7 @@ class Msg0393;
 class Msg0400;
 class Msg0471;
 class Msg0510;
+class Msg0525;
 class Msg0549;
 class Msg0593;
 class Msg1003;
@@ -78,6 +79,11 @@ public:
     void OnStartState(const net::Msg0471& m);
     void OnStartCleared(const engine::Value& packet);
     void OnStatusList(const net::Msg0510& m);
+    // Module06's state into its data, then its two notifications.
+    void OnModule06State(const net::Msg0525& m);
+    // Module05's task states: the old ones go first (also when the list
+    // does not read), the new ones follow in display order.
+    void OnModule05List(const engine::Value& packet);
     void OnSwitchReply(const net::Msg0549& m);
     void OnReadyReply(const engine::Value& packet);
     void OnEntrySwitch(const net::Msg0593& m);

@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/Module33State.h"
 #include "features/module82/Module82.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -78,6 +79,15 @@ void RemoveLabel(engine::Handle<uikit::UILabel>& label) {
 }
 
 constexpr int32_t kShortNoticeTextId = 106904, kLockedTextId = 110337;
+constexpr int32_t kMatchStartTextId = 106900, kMatchEndTextId = 106901, kSecondPhaseTextId = 106902;
+
+// A text of the text table with the seconds in its one placeholder.
+std::string WithSeconds(int32_t textId, int32_t seconds) {
+    std::string text = framework::TextTable::GetTextById(textId);
+    const std::size_t at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(seconds));
+    return text;
+}
 constexpr Vector3 kBottomLeftShown{100, 100, 0};
 constexpr float kBottomLeftAway = 200;
 constexpr int32_t kEntryRowAboveBottom = 160;
@@ -96,6 +106,8 @@ void Module82Controller::Destroy() {
     if (Slot()) {
         framework::AppFacade::Instance().RemoveMediator(Module82Mediator::NAME);
         MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnShortNoticeTick));
+        MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnMatchTick));
+        MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnSecondTick));
     }
     Slot().reset();
 }
@@ -141,6 +153,10 @@ void Module82Controller::BuildParts() {
     targetFrame = Part<Module82Item>(r, n::kModule82TargetFrameRoot, 0, 0, 0);
     targetFrame->Build();
     targetFrame->SetCoordinates(int32_t(tl.x) + 340, int32_t(tl.y), 0);
+    altTargetFrame = Part<Module82AltTargetFrame>(r, Module82AltTargetFrame::kRootName, 0, 0, 0);
+    altTargetFrame->Build();
+    altTargetFrame->SetCoordinates(int32_t(tl.x) + 510, int32_t(tl.y) - 60, 0);
+    altTargetFrame->SetVisible(false);
     targetFrame->Refresh(false);
 
     // The readout keeps the anchor's untruncated position.
@@ -275,6 +291,61 @@ void Module82Controller::ShowFixedWidget(bool shown) {
 }
 
 // ---------------------------------------------------------------- announcements
+
+void Module82Controller::ShowMatchCountdown() {
+    const std::optional<Module33Record>& state = Module33State::Current;
+    if (!state) return;
+    const auto everySecond = [this](void (Module82Controller::*tick)()) {
+        const framework::ChannelListener listener(shared_from_this(), tick);
+        MainChannel()->RemoveListener(listener);  // registered once
+        MainChannel()->AddListener(framework::EventChannel::TicksPerSecond, 0, listener);
+    };
+    if (state->kind == 1 || state->kind == 2) {
+        ClearMatchLabels();
+        if (!matchLabel) matchLabel = AnnouncementLabel("Module82MatchLabel", 35, "", {0, 0, 0});
+        if (state->seconds < 1 || !matchLabel) return;
+        const bool start = state->kind == 1;
+        matchLabel->SetEffectColor(start ? engine::Color(1, 0.5f, 0, 1) : engine::Color(1, 0, 0, 1));
+        matchLabel->SetText(WithSeconds(start ? kMatchStartTextId : kMatchEndTextId, state->seconds));
+        matchLabel->transform()->SetLocalPosition(start ? Vector3(0, 325, -350) : Vector3(0, 130, -350));
+        matchSeconds = state->seconds;
+        everySecond(&Module82Controller::OnMatchTick);
+        return;
+    }
+    if (state->kind != 3) return;
+    RemoveLabel(secondLabel);
+    Module33State::SecondCountdownActive = true;
+    if (!scene::SceneState::IsMap40005()) return;
+    if (!secondLabel && state->seconds >= 1) {
+        secondLabel = AnnouncementLabel("Module82SecondLabel", 30, WithSeconds(kSecondPhaseTextId, state->seconds),
+                                        {0, 150, -350});
+        secondSeconds = state->seconds;
+    }
+    everySecond(&Module82Controller::OnSecondTick);
+}
+
+void Module82Controller::ClearMatchLabels() {
+    RemoveLabel(matchLabel);
+    if (secondLabel && Module33State::Current && Module33State::Current->kind == 3) RemoveLabel(secondLabel);
+}
+
+void Module82Controller::OnMatchTick() {
+    const std::optional<Module33Record>& state = Module33State::Current;
+    if (!state) return;
+    if ((state->kind == 1 || state->kind == 2) && matchLabel && matchSeconds >= 1)
+        matchLabel->SetText(WithSeconds(state->kind == 1 ? kMatchStartTextId : kMatchEndTextId, matchSeconds));
+    if (matchSeconds-- >= 1) return;
+    ClearMatchLabels();
+    MainChannel()->RemoveListener(framework::ChannelListener(shared_from_this(), &Module82Controller::OnMatchTick));
+}
+
+void Module82Controller::OnSecondTick() {
+    if (secondLabel) secondLabel->SetText(WithSeconds(kSecondPhaseTextId, secondSeconds));
+    if (secondSeconds-- >= 1) return;
+    RemoveLabel(secondLabel);
+    Module33State::SecondCountdownActive = false;
+    MainChannel()->RemoveListener(framework::ChannelListener(shared_from_this(), &Module82Controller::OnSecondTick));
+}
 
 void Module82Controller::ShowShortNotice() {
     if (!shortNoticeLabel)
@@ -446,17 +517,32 @@ void Module82Controller::RefreshNotice(int32_t featureId) {
     const std::string name = nameNode && nameNode->IsString() ? nameNode->AsString() : std::string();
     const int64_t kind = kindNode && kindNode->IsInt() ? kindNode->AsInt() : 0;
     const bool on = ui::FeatureBadgeState::StateOf(featureId) != 0;
-    if (kind == 1) {
+    if (kind == 2) {
+        const framework::JsonValue* entryNode = record->AsObject().Find(kBadgeEntryKey);
+        const std::string entry = entryNode && entryNode->IsString() ? entryNode->AsString() : std::string();
+        if (!entry.empty()) EntryButtonBar::Instance()->RefreshEntryBadge(entry);
+    } else if (kind == 1) {
         if (featureMenu) featureMenu->SetBadge(name, on);
-    } else if (kind != 2 && name == kPlayerFrameBadgeFeature && playerFrame) {
+    } else if (name == kPlayerFrameBadgeFeature && playerFrame) {
         playerFrame->ShowRatingMark(on);
     }
+    if (playerFrame) playerFrame->ShowRootMark(EntryButtonBar::Instance()->HasActiveBadge());
 }
 
 void Module82Controller::HideTargetFrame() {
     if (targetFrame) targetFrame->Refresh(false);
 }
 
-void Module82Controller::ClearTarget() { target.reset(); }
+void Module82Controller::ClearTarget() {
+    target.reset();
+    if (altTargetFrame) altTargetFrame->SetVisible(false);
+}
+
+void Module82Controller::ShowAltTarget(const std::shared_ptr<framework::EntityData>& entity) {
+    if (targetFrame) targetFrame->Refresh(false);
+    if (!altTargetFrame) return;
+    altTargetFrame->SetVisible(true);
+    altTargetFrame->SetTarget(entity);
+}
 
 }  // namespace features

@@ -54,6 +54,13 @@ public:
     void SlideBottomLeftControl(bool shown);
 
     // ---- announcements
+    // The announcement of the current match state: a start (kind 1) or end
+    // (kind 2) countdown above the bottom centre, or the second phase's
+    // countdown on map 40005 (kind 3); once a second it counts down.
+    void ShowMatchCountdown();
+    void ClearMatchLabels();
+    void OnMatchTick();
+    void OnSecondTick();
     // The short notice above the bottom centre for five seconds.
     void ShowShortNotice();
     void OnShortNoticeTick();
@@ -91,18 +98,23 @@ public:
     void UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity);
     void HideTargetFrame();
     void ClearTarget();
+    // The alternative frame instead of the target frame (entities flagged
+    // for it).
+    void ShowAltTarget(const std::shared_ptr<framework::EntityData>& entity);
     // The badge of one feature id where its record in the feature-badge
     // table puts it (name and kind keys):
     // kind 1 a menu entry (or an icon group's), the player frame's mark.
     void RefreshNotice(int32_t featureId);
     static constexpr const char* kBadgeNameKey = "name";
     static constexpr const char* kBadgeKindKey = "kind";
+    static constexpr const char* kBadgeEntryKey = "entry";
     static constexpr const char* kPlayerFrameBadgeFeature = "PlayerFrameBadgeFeature";
 
     engine::Handle<engine::GameObject> root;
     engine::Handle<Module82FeatureMenu> featureMenu;
     engine::Handle<Module82PlayerFrame> playerFrame;
     engine::Handle<Module82Item> targetFrame;
+    engine::Handle<Module82AltTargetFrame> altTargetFrame;
     engine::Handle<Module82Panel> sidePanel;
     engine::Handle<Module82Ui> ui;
     engine::Handle<Module82EntryRow> entryRow;
@@ -115,6 +127,8 @@ public:
     bool bottomExpanded = true;
     bool hidden = false;
     int32_t matchSeconds = -1;
+    int32_t secondSeconds = 0;
+    engine::Handle<uikit::UILabel> matchLabel, secondLabel;
     int32_t shortNoticeTicks = 5;
     engine::Handle<uikit::UILabel> shortNoticeLabel, lockedLabel;
     std::shared_ptr<framework::EntityData> target;

@@ -1,6 +1,7 @@
 #include "features/module82/Module82Hud.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -8,10 +9,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/common/EntityStatusRegistry.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
+#include "features/common/Module65Data.h"
+#include "features/common/Module93Data.h"
 #include "features/common/TextPopup.h"
 #include "features/module82/Module82Notes.h"
 #include "framework/channels/EventChannel.h"
@@ -22,25 +28,36 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/MapObjectSpawner.h"
 #include "scene/main/LocalPlayerSlot.h"
+#include "scene/main/MainSceneHost.h"
+#include "scene/main/MainSceneNames.h"
 #include "scene/state/SceneState.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/autoplay/AutoPlayScene.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/notice/NoticeManager.h"
 #include "ui/popup/PositionedPopup.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -298,6 +315,16 @@ void Module82PlayerFrame::OnWindowButton(engine::GameObject*) {
     framework::WindowOpenRequest request;
     request.windowName = "Module98Window";
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+void Module82PlayerFrame::ShowRootMark(bool shown) {
+    if (shown && !rootMark) {
+        rootMark = Sprite(gameObject(), n::kModule82MarkSprite, 28, -20, 15, 15, 3);
+        if (rootMark) rootMark->gameObject()->SetName("Module82RootMark");
+    } else if (!shown && rootMark) {
+        engine::Object::Destroy(rootMark->gameObject());
+        rootMark = {};
+    }
 }
 
 void Module82PlayerFrame::ShowRatingMark(bool shown) {
@@ -1041,10 +1068,12 @@ void Module82Panel::Build() {
                                             n::kModule82SlotSprite, "", size, size, int32_t(at.x), int32_t(at.y), true);
         if (cell) {
             cell->SetPosition(at.x, at.y, at.z);
-            cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnSlotClick);
+            cell->clickHandler = i == 0 ? uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnAttackClick)
+                                        : uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnSkillClick);
         }
         slots.push_back(cell);
     }
+    skillIds[0] = Module93Data::GetSlot(0);
 }
 
 void Module82Panel::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
@@ -1081,10 +1110,88 @@ int32_t Module82Panel::FindSlot(int32_t skillId) const {
 void Module82Panel::OnSkillUsed(int32_t skillId) {
     for (int32_t i = 1; i < kSlots; ++i)
         if (skillIds[i] == skillId) {
+            float seconds = 0;
+            if (const framework::JsonValue* table = Module93Table::Get())
+                seconds = ui::ConfigPath::GetFloat(table, std::to_string(skillId) + kCooldownSuffix);
             cooling[i] = true;
+            ready[i] = false;
+            cooldownEnd[i] = engine::Time::realtimeSinceStartup() + seconds;
+            shownSeconds[i] = int32_t(std::ceil(seconds));
+            if (slots[i] && shownSeconds[i] > 0) slots[i]->SetText(std::to_string(shownSeconds[i]), false);
             break;
         }
     SetSharedCooldown(skillId, true);
+}
+
+void Module82Panel::Update() { TickCooldowns(engine::Time::realtimeSinceStartup()); }
+
+void Module82Panel::TickCooldowns(float now) {
+    for (int32_t i = 1; i < kSlots; ++i) {
+        if (!cooling[i]) continue;
+        const float remaining = cooldownEnd[i] - now;
+        if (remaining > 0) {
+            const int32_t seconds = int32_t(std::ceil(remaining));
+            if (seconds != shownSeconds[i] && slots[i]) slots[i]->SetText(std::to_string(seconds), false);
+            shownSeconds[i] = seconds;
+            continue;
+        }
+        cooling[i] = false;
+        ready[i] = true;
+        shownSeconds[i] = 0;
+        if (slots[i]) slots[i]->SetText("", false);
+        Module93Data::SetCoolingDown(skillIds[i], false);
+    }
+}
+
+void Module82Panel::RefreshUsable(bool allUsable, int32_t value) {
+    for (int32_t i = 0; i < kSlots; ++i) {
+        if (skillIds[i] < 1) continue;
+        if (allUsable) {
+            disabled[i] = false;
+        } else {
+            auto skill = Module93Data::Skills.find(skillIds[i]);
+            if (skill == Module93Data::Skills.end()) continue;
+            disabled[i] = skill->second.Cost > value;
+        }
+        if (slots[i]) slots[i]->SetIconDim(disabled[i] || !ready[i]);
+    }
+}
+
+int32_t Module82Panel::SlotOf(engine::GameObject* clicked) const {
+    for (int32_t i = 0; i < kSlots; ++i)
+        if (clicked && slots[i] && slots[i]->gameObject() == clicked) return i;
+    return -1;
+}
+
+namespace {
+ui::IAutoPlayScene* Navigator() {
+    ui::IAutoPlayScene* scene = engine::Service<ui::IAutoPlayScene>::Find();
+    if (!scene) engine::Debug::Log("main screen: no path navigator for the skill button");
+    return scene;
+}
+}  // namespace
+
+void Module82Panel::OnSkillClick(engine::GameObject* clicked) {
+    auto* host = engine::Service<scene::IMainSceneHost>::Find();
+    if (!scene::ExistingOwnEntity() || (host && host->ActionBlocked())) return;
+    const int32_t i = SlotOf(clicked);
+    if (i < 1 || !ready[i] || cooling[i]) return;
+    if (disabled[i]) {
+        ui::NoticeManager::Instance().Show(framework::TextTable::GetTextById(kCannotUseTextId));
+        return;
+    }
+    if (sharedCooldown[i]) return;
+    ui::IAutoPlayScene* navigator = Navigator();
+    if (!navigator) return;
+    if (engine::Time::realtimeSinceStartup() - navigator->LastActionRequestTime() < navigator->MinActionInterval())
+        return;
+    navigator->NavigateToEntity(skillIds[i]);
+}
+
+void Module82Panel::OnAttackClick(engine::GameObject* clicked) {
+    const int32_t i = SlotOf(clicked);
+    if (i != 0 || !ready[0]) return;
+    if (ui::IAutoPlayScene* navigator = Navigator()) navigator->NavigateToEntity(skillIds[0]);
 }
 
 void Module82Panel::SetSharedCooldown(int32_t skipId, bool on) {
@@ -1098,7 +1205,121 @@ void Module82Panel::ShowValueIcon(int32_t value) {
     if (valueIcon) valueIcon->gameObject()->SetName("Module82Value" + std::to_string(value));
 }
 
-void Module82Panel::OnSlotClick(engine::GameObject*) {}
+}  // namespace features
+
+namespace features {
+
+// ---------------------------------------------------------------- alternative target frame
+
+void Module82AltTargetFrame::Build() {
+    current = this;
+    gameObject()->SetName(kRootName);
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    portrait = UIFactory::AddChildComponent<ui::CellGroupView>(gameObject(), -150, 2, 0);
+    if (portrait) {
+        portrait->SetSize(68, 68);
+        portrait->SetFlag(true);
+        portrait->SetDepth(10);
+    }
+    EntityStatusRegistry::frameRefresh = [] {
+        if (current) current->RefreshStatuses();
+    };
+}
+
+void Module82AltTargetFrame::OnDestroy() {
+    if (current != this) return;
+    current = nullptr;
+    EntityStatusRegistry::frameRefresh = nullptr;
+}
+
+const framework::JsonValue* Module82AltTargetFrame::StatusTable() const {
+    auto table = framework::ConfigTables::Instance().Get(kStatusTable);
+    return table && table->IsObject() ? table.get() : nullptr;
+}
+
+void Module82AltTargetFrame::SetTarget(const std::shared_ptr<framework::EntityData>& data) {
+    if (!data || dynamic_cast<const framework::PlayerData*>(data.get()) ||
+        dynamic_cast<const scene::PlacedObjectData*>(data.get()))
+        return;
+    target = data;
+    if (portrait)
+        portrait->SetTextureName(
+            framework::AssetPaths::SimplePath(std::string(kPortraitPathPrefix) + data->ModelName.value_or("")));
+    RefreshStatuses();
+    if (scene::SceneState::IsMap70301()) SetVisible(false);
+}
+
+void Module82AltTargetFrame::SetHp(int32_t value) {
+    if (!gameObject()->activeSelf()) SetVisible(true);
+    hp = value;
+    if (hp <= 0) SetVisible(false);
+}
+
+void Module82AltTargetFrame::SetVisible(bool visible) { gameObject()->SetActive(visible); }
+
+void Module82AltTargetFrame::SetCoordinates(int32_t x, int32_t y, int32_t z) {
+    transform()->SetLocalPosition(Vector3(float(x), float(y), float(z)));
+}
+
+void Module82AltTargetFrame::RefreshStatuses() {
+    if (!container) {
+        container = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+        if (container) container->SetName(kContainerName);
+    }
+    for (auto& [id, cell] : cells)
+        if (cell) cell->gameObject()->SetActive(false);
+    if (!target) return;
+    const std::vector<EntityStatus>* list = EntityStatusRegistry::Instance().Find(target->EntityId);
+    if (!list) return;
+    for (int32_t i = 0; i < int32_t(list->size()); ++i) {
+        const int32_t id = (*list)[std::size_t(i)].id;
+        auto it = cells.find(id);
+        if (it != cells.end() && it->second) {
+            it->second->gameObject()->SetActive(true);
+            const Vector3 at = SlotPosition(i);
+            it->second->SetPosition(at.x, at.y, at.z);
+            it->second->gameObject()->SetName(kCellPrefix + std::to_string(i));
+            continue;
+        }
+        cells[id] = engine::Handle<ui::CellGroupView>(CreateStatusCell(id, i));
+    }
+}
+
+ui::CellGroupView* Module82AltTargetFrame::CreateStatusCell(int32_t statusId, int32_t slot) {
+    if (!container) return nullptr;
+    const std::string icon =
+        ui::ConfigPath::GetString(StatusTable(), std::to_string(statusId) + kIconKeySuffix).value_or("");
+    const Vector3 at = SlotPosition(slot);
+    auto cell = UIFactory::AddChildComponent<ui::CellGroupView>(container.get(), at.x, at.y, at.z);
+    if (!cell) return nullptr;
+    cell->SetSize(40, 40);
+    cell->SetTextureName(framework::AssetPaths::SimplePath(kIconPathPrefix + icon));
+    cell->SetObjectName(kCellPrefix + std::to_string(slot));
+    cell->gameObject()->SetName(kCellPrefix + std::to_string(slot));
+    cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82AltTargetFrame::OnStatusClick);
+    cell->SetFlag(true);
+    return cell.get();
+}
+
+void Module82AltTargetFrame::OnStatusClick(engine::GameObject* clicked) {
+    const std::vector<EntityStatus>* list = target ? EntityStatusRegistry::Instance().Find(target->EntityId) : nullptr;
+    if (!list || !clicked) {
+        engine::Debug::LogWarning("Module82AltTargetFrame: a status tap without the target's statuses");
+        return;
+    }
+    const std::string& name = clicked->name();
+    const std::size_t at = name.rfind('_');
+    int32_t index = -1;
+    if (at != std::string::npos) std::from_chars(name.data() + at + 1, name.data() + name.size(), index);
+    if (index < 0 || index >= int32_t(list->size())) {
+        engine::Debug::LogWarning("Module82AltTargetFrame: no status at " + name);
+        return;
+    }
+    const EntityStatus& status = (*list)[std::size_t(index)];
+    const std::string text =
+        ui::ConfigPath::GetString(StatusTable(), std::to_string(status.id) + kTextKeySuffix).value_or("");
+    TextPopup::Show(text, status.extra);
+}
 
 }  // namespace features
 
@@ -1194,6 +1415,9 @@ void EntryButtonBar::LayoutEntries() {
 std::string EntryButtonBar::WindowOf(const std::string& entryName) {
     for (const EntryRow& row : kEntries) {
         if (entryName != std::string(kEntryPrefix) + row.id) continue;
+        if (std::string(row.id) == "Module78" && GuideSession::IsActive() && GuideSession::targetItem &&
+            !GuideSession::targetItem->empty())
+            return *GuideSession::targetItem;
         if (std::string(row.id) == "Module89" && !GameGlobals::IsFeatureOpen(row.window, false))
             return "Module41Window";
         if (std::string(row.id) == "Module65") return "";
@@ -1206,9 +1430,16 @@ void EntryButtonBar::OnEntryClick(engine::GameObject* clicked) {
     Hide();
     hidingAllowed = true;
     if (!clicked) return;
+    const ui::PositionHolder at = GameGlobals::PositionUnderRoot(clicked);
+    if (clicked->name() == std::string(kEntryPrefix) + "Module65") {
+        Module65Data::OpenPosition = Vector3(at.x, at.y, at.z);
+        Module65Data::RequestOutsideMap();
+        framework::Send(framework::AppFacade::Instance(), Module82Note::SendFeatureId,
+                        ui::FeatureBadgeState::IdForWindow("Module65Window"));
+        return;
+    }
     const std::string window = WindowOf(clicked->name());
     if (window.empty()) return;
-    const ui::PositionHolder at = GameGlobals::PositionUnderRoot(clicked);
     framework::WindowOpenRequest request;
     request.windowName = window;
     request.mode = 1;
@@ -1216,7 +1447,104 @@ void EntryButtonBar::OnEntryClick(engine::GameObject* clicked) {
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
 }
 
-void EntryButtonBar::OnBackgroundClick(engine::GameObject*) { Hide(); }
+void EntryButtonBar::OnBackgroundClick(engine::GameObject*) {
+    Hide();
+    PassTouchThrough(engine::Input::mousePosition());
+}
+
+void EntryButtonBar::Update() { HandleTouch(engine::Input::GetMouseButton(0), engine::Input::mousePosition()); }
+
+void EntryButtonBar::HandleTouch(bool held, Vector3 position) {
+    if (!held || touchBusy) return;
+    touchBusy = true;
+    engine::Camera* camera = uikit::UICamera::GetMainCamera();
+    if (!camera) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(position), hit, kTapRayLength)) return;
+    if (!hit.collider) {
+        touchBusy = false;
+        return;
+    }
+    engine::Transform* hitTransform = hit.transform;
+    const std::string name = hitTransform && hitTransform->parent() ? hitTransform->gameObject()->name()
+                                                                    : hit.collider->gameObject()->name();
+    if (name == kObjectName) {
+        Hide();
+        PassTouchThrough(position);
+    } else {
+        touchBusy = false;
+    }
+}
+
+void EntryButtonBar::PassTouchThrough(Vector3 position) {
+    engine::Camera* camera = uikit::UICamera::GetMainCamera();
+    if (!camera) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(position), hit, kPassRayLength) || !hit.collider) return;
+    engine::GameObject* target = hit.collider->gameObject();
+    // While hiding is not allowed the background keeps its collider: the
+    // touch would come back to the bar itself, again and again.
+    if (target == gameObject()) return;
+    auto* relay = target->GetComponent<uikit::UIEventRelay>().get();
+    if (!relay) return;
+    if (relay->onClick) {
+        relay->onClick(target);
+        return;
+    }
+    target->SendMessage("OnClick", engine::Value(target), engine::SendMessageOptions::DontRequireReceiver);
+    target->SendMessage("OnPress", engine::Value(true), engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void EntryButtonBar::SetEntryGuide(bool done) {
+    if (!done) {
+        if (pendingEntry) GuideSession::Start(pendingEntry->gameObject(), {}, 0, 0.01f);
+        return;
+    }
+    hidingAllowed = true;
+    GuideSession::End();
+}
+
+void EntryButtonBar::RefreshEntryBadge(const std::string& entryName) {
+    ui::IconCell* cell = FindCell(entryName);
+    if (!cell) return;
+    const framework::JsonValue* table = ui::FeatureBadgeConfig::Table();
+    const framework::JsonValue* list = ui::ConfigPath::GetNode(table, kBadgeListPrefix + entryName);
+    const framework::JsonValue* badges = ui::ConfigPath::GetNode(table, ui::globals_names::kFeatureBadgeListPath);
+    bool badge = false;
+    if (list && list->IsArray())
+        for (const framework::JsonValue& e : list->AsArray()) {
+            const std::string id = e.IsInt() ? std::to_string(e.AsInt()) : e.IsString() ? e.AsString() : "";
+            if (id.empty()) continue;
+            const std::string window =
+                ui::ConfigPath::GetString(badges, id + ui::globals_names::kBadgeWindowKeySuffix).value_or("");
+            if (window.empty()) continue;
+            int32_t value = 0;
+            const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+            if (error != std::errc() || end != id.data() + id.size()) continue;
+            if (ui::FeatureBadgeState::States && ui::FeatureBadgeState::States->count(value) &&
+                ui::FeatureBadgeState::StateOf(value) == 1 && GameGlobals::IsFeatureOpen(window, false)) {
+                badge = true;
+                break;
+            }
+        }
+    cell->ShowBadge(badge);
+}
+
+bool EntryButtonBar::HasActiveBadge() const {
+    for (const auto& cell : cells)
+        if (cell && cell->gameObject()->activeSelf() && cell->badgeShown) return true;
+    return false;
+}
+
+void EntryButtonBar::ScheduleHighlightReset() { Invoke(kResetHighlightsMethod, 1.0f); }
+
+void EntryButtonBar::ResetEntryHighlights() {
+    for (const char* id : {"Module53", "Module65", "Module75", "Module78", "Module88"})
+        if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + id)) {
+            cell->ShowStateB();
+            cell->SetIconScale(1, 1, 1);
+        }
+}
 
 void EntryButtonBar::Show(int32_t depth) {
     transform()->SetLocalScale(Vector3(1, 1, 1));
@@ -1228,14 +1556,20 @@ void EntryButtonBar::Show(int32_t depth) {
     panel->SetDepth(depth + 1);
     Slide(true);
     if (hidingAllowed) Invoke(kHideMethod, kAutoHideSeconds);
+    engine::GameObject* hint = ui::GameObjectUtil::GetSlot19();
+    hintHidden = hint && hint->activeInHierarchy();
+    if (hintHidden)
+        framework::AppFacade::Instance().SendNotification(scene::mainnames::kIdleHint, engine::Value(false));
 }
 
 void EntryButtonBar::Hide() {
     if (!hidingAllowed) return;
     CancelInvoke(kHideMethod);
     IsShown = false;
+    touchBusy = false;
     framework::AppFacade::Instance().SendNotification(hudnote::kMainHudToggle, engine::Value(true));
     Slide(false);
+    framework::AppFacade::Instance().SendNotification(scene::mainnames::kIdleHint, engine::Value(hintHidden));
 }
 
 void EntryButtonBar::Slide(bool show) {
@@ -1248,6 +1582,8 @@ void EntryButtonBar::Slide(bool show) {
 ui::IconCell* EntryButtonBar::FindEntry(const std::string& id) {
     const std::string name = std::string(kEntryPrefix) + id;
     ui::IconCell* cell = FindCell(name);
+    pendingEntryName = name;
+    pendingEntry = engine::Handle<ui::IconCell>(cell);
     hidingAllowed = false;
     if (!cell) {
         engine::Debug::Log("EntryButtonBar: no entry " + name);

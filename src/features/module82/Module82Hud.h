@@ -30,7 +30,8 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class IconCell;
-}
+class CellGroupView;
+}  // namespace ui
 
 namespace features {
 
@@ -84,6 +85,9 @@ public:
     void ShowRatingVisible(bool visible);
     // A 15 x 15 mark on the rating view.
     void ShowRatingMark(bool shown);
+    // A 15 x 15 mark on the frame itself (an entry of the entry bar shows
+    // its badge).
+    void ShowRootMark(bool shown);
     // The tip with the expiry moment (Unix seconds; below 1 none).
     void ShowExpiryTip();
     // The moment as local date and time, taken with the time zone's offset
@@ -98,7 +102,7 @@ public:
     engine::Handle<uikit::UIAtlasSprite> frame, portrait, portraitFrame;
     engine::Handle<uikit::UILabel> levelLabel, nameLabel, barOneLabel, barTwoLabel, powerCaption, powerNumber;
     Module82Bar barOne, barTwo;
-    engine::Handle<uikit::UIAtlasSprite> ratingMark;
+    engine::Handle<uikit::UIAtlasSprite> ratingMark, rootMark;
     int32_t x = 0, y = 0, z = 0;
     int64_t lastPower = 0;
     int64_t powerChange = 0;
@@ -310,25 +314,89 @@ public:
     // Slots 1-4 from entries 1-4 of the list; a shorter list leaves the
     // missing slots empty (0).
     void FillSlots(const std::vector<int32_t>& skillIds);
-    // The slot's own cooldown and the shared cooldown of the others.
+    // The slot's own cooldown (the seconds the skill table gives at the
+    // skill's id + kCooldownSuffix) and the shared cooldown of the others.
     void OnSkillUsed(int32_t skillId);
     void SetSharedCooldown(int32_t skipId, bool on);
+    // Greys the slots whose skill costs more than the value (all usable:
+    // none); a skill without a record keeps its slot as it is.
+    void RefreshUsable(bool allUsable, int32_t value);
     int32_t FindSlot(int32_t skillId) const;
     void ShowValueIcon(int32_t value);
-    void OnSlotClick(engine::GameObject* clicked);
+    // Taps: a skill button uses its skill unless the player cannot act, it
+    // is cooling, disabled (a notice), in the shared cooldown or tapped
+    // faster than the navigator allows; the attack button only needs ready.
+    void OnSkillClick(engine::GameObject* clicked);
+    void OnAttackClick(engine::GameObject* clicked);
+    // Counts the running cooldowns down (whole seconds on the slot).
+    void TickCooldowns(float now);
+    int32_t SlotOf(engine::GameObject* clicked) const;
+
+    static constexpr const char* kCooldownSuffix = ".cooldown";
+    static constexpr int32_t kCannotUseTextId = 110339;
 
     std::vector<engine::Handle<ui::IconCell>> slots;
     std::vector<int32_t> skillIds = std::vector<int32_t>(kSlots, 0);
     std::vector<bool> ready = std::vector<bool>(kSlots, true);
+    std::vector<bool> disabled = std::vector<bool>(kSlots, false);
     std::vector<bool> sharedCooldown = std::vector<bool>(kSlots, false);
     std::vector<bool> cooling = std::vector<bool>(kSlots, false);
+    std::vector<float> cooldownEnd = std::vector<float>(kSlots, 0.0f);
+    std::vector<int32_t> shownSeconds = std::vector<int32_t>(kSlots, 0);
     engine::Handle<uikit::UIAtlasSprite> valueIcon;
     int32_t x = 0, y = 0, z = 0;
+
+protected:
+    void Update() override;
+    void OnDestroy() override {
+        if (current == this) current = nullptr;
+    }
 };
 
 }  // namespace features
 
 namespace features {
+
+// The target frame shown instead of the target frame for entities flagged
+// for it: a portrait and a row of the target's status icons (40 x 40, slot
+// i at (50 i - 97, -61)) that tell their status's text when tapped. Every
+// change of the status registry refreshes the icons.
+class Module82AltTargetFrame : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kRootName = "Module82AltFrame";
+    static constexpr const char* kContainerName = "Module82AltFrameStatuses";
+    static constexpr const char* kCellPrefix = "Module82AltStatus_";
+    static constexpr const char* kStatusTable = "entitystatus";
+    static constexpr const char* kIconKeySuffix = ".icon";
+    static constexpr const char* kTextKeySuffix = ".text";
+    static constexpr const char* kIconPathPrefix = "icon/status/";
+    static constexpr const char* kPortraitPathPrefix = "icon/portrait/";
+    static inline Module82AltTargetFrame* current = nullptr;
+
+    static engine::Vector3 SlotPosition(int32_t slot) { return engine::Vector3(float(50 * slot - 97), -61, 0); }
+
+    void Build();
+    void SetTarget(const std::shared_ptr<framework::EntityData>& data);
+    // The target's hit points: the frame shows itself; 0 or less hides it.
+    void SetHp(int32_t hp);
+    void SetVisible(bool visible);
+    void SetCoordinates(int32_t x, int32_t y, int32_t z);
+    void RefreshStatuses();
+    void OnStatusClick(engine::GameObject* clicked);
+
+    std::shared_ptr<framework::EntityData> target;
+    engine::Handle<ui::CellGroupView> portrait;
+    engine::Handle<engine::GameObject> container;
+    std::map<int32_t, engine::Handle<ui::CellGroupView>> cells;
+    int32_t hp = 0;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    ui::CellGroupView* CreateStatusCell(int32_t statusId, int32_t slot);
+    const framework::JsonValue* StatusTable() const;
+};
 
 // The drawer of feature entry buttons that slides up from below the bottom
 // anchor: nine entries in slot order, those of closed features hidden and
@@ -340,7 +408,13 @@ public:
     static constexpr const char* kEntryPrefix = "BarEntry";
     static constexpr const char* kIconName = "BarIcon";
     static constexpr const char* kHideMethod = "Hide";
+    static constexpr const char* kResetHighlightsMethod = "ResetEntryHighlights";
+    // The feature-badge table's list of feature ids whose badge marks an
+    // entry, at this prefix + the entry's name.
+    static constexpr const char* kBadgeListPrefix = "entrybar.";
     static constexpr float kAutoHideSeconds = 5.0f;
+    // The reach of a tap's ray into the bar and through it.
+    static constexpr float kTapRayLength = 100, kPassRayLength = 500;
     static constexpr int32_t kCellSize = 78, kIconSize = 74, kCellY = 60;
     // Entry ids in slot order, the icon each shows and the window it opens.
     struct EntryRow {
@@ -371,16 +445,35 @@ public:
     void OnEntryClick(engine::GameObject* clicked);
     void OnBackgroundClick(engine::GameObject* clicked);
     // The window an entry opens (the Module89 entry opens Module41's until
-    // its own feature is open); empty for none.
+    // its own feature is open, the Module78 entry the guide's target window
+    // while a guide runs); empty for none.
     static std::string WindowOf(const std::string& entryName);
+    // False lays the guide's touch mask over the entry FindEntry found; true
+    // ends that step and allows hiding again.
+    void SetEntryGuide(bool done);
+    // The entry's badge: on when one of its listed features has state 1 and
+    // its window's feature is open.
+    void RefreshEntryBadge(const std::string& entryName);
+    bool HasActiveBadge() const;
+    void ScheduleHighlightReset();
+    void ResetEntryHighlights();
+    // A held touch that lands on the bar's own background hides the bar and
+    // hands the touch to what lies under it.
+    void HandleTouch(bool held, engine::Vector3 position);
+    void PassTouchThrough(engine::Vector3 position);
 
     std::vector<engine::Handle<ui::IconCell>> cells;
     bool ready = false;
     bool hidingAllowed = true;
+    bool hintHidden = false;
+    bool touchBusy = false;
+    std::string pendingEntryName;
+    engine::Handle<ui::IconCell> pendingEntry;
     float AnchorY() const;
 
 protected:
     void Start() override { Init(); }
+    void Update() override;
 };
 
 }  // namespace features

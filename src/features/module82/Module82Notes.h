@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "features/common/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 
 namespace features {
@@ -32,7 +33,8 @@ struct Module82Note {
     static constexpr framework::NotificationDef<bool> Flag1003{"Module82Flag1003"};
     static constexpr framework::NotificationDef<> StatusList{"Module82StatusList"};
     static constexpr framework::NotificationDef<> Module05List{"Module05ListChanged"};
-    static constexpr framework::NotificationDef<> Module06State{"Module06StateChanged"};
+    // Module06's data holds the new state (Module06's own notification).
+    static constexpr framework::NotificationDef<> Module06State{names::kModule06ChangedNote};
     static constexpr framework::NotificationDef<> Module06Extra{"Module06ExtraChanged"};
 };
 

@@ -3,8 +3,11 @@
 // entry's calls on the tab panel, the main-screen layout flag, the parent
 // of the next-feature hint and the shown flag of the game events.
 #include "engine/core/Service.h"
+#include "features/common/Module93Data.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
+#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Tracker.h"
 #include "framework/mvc/Services.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/main/MainSceneHost.h"
@@ -88,6 +91,17 @@ public:
     }
 };
 
+// The skill data's calls on the main screen's skill buttons.
+class HudSkillHooks final : public IModule93Hooks {
+public:
+    void RefreshAffordable(bool allUsable, int32_t value) override {
+        if (Module82Panel::current) Module82Panel::current->RefreshUsable(allUsable, value);
+    }
+    void StartBarCooldown(int32_t skillId) override {
+        if (Module82Panel::current) Module82Panel::current->OnSkillUsed(skillId);
+    }
+};
+
 }  // namespace
 
 void InstallModule82Services() {
@@ -95,10 +109,13 @@ void InstallModule82Services() {
     static HudMapHooks mapHooks;
     static HudLayout layout;
     static HudEntryHost entryHost;
+    static HudSkillHooks skillHooks;
     if (auto* installed = engine::Service<scene::IMainSceneHost>::Find(); installed != &host) host.inner = installed;
     engine::Service<scene::IMainSceneHost>::Install(&host);
     engine::Service<scene::IModule82Hooks>::Install(&mapHooks);
     engine::Service<scene::IMainScreenLayout>::Install(&layout);
+    if (!engine::Service<IModule93Hooks>::Installed()) engine::Service<IModule93Hooks>::Install(&skillHooks);
+    InstallModule03Overlay();
     if (!engine::Service<scene::IFeatureEntryHost>::Installed())
         engine::Service<scene::IFeatureEntryHost>::Install(&entryHost);
 }

@@ -1,0 +1,35 @@
+#include "features/chat/ChatTextFilter.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "features/chat/WordFilter.h"
+#include "features/common/TextFilter.h"
+
+namespace features {
+
+namespace {
+
+class ChatTextFilter final : public ITextFilter {
+public:
+    bool Refuses(const std::string& text, bool rejectSpaces, int list) override {
+        try {
+            return WordFilter::Instance().Filter(text, rejectSpaces, list);
+        } catch (const std::exception& e) {
+            // Without its word lists nothing can be checked: refuse rather
+            // than let a name through unchecked.
+            engine::Debug::LogWarning(std::string("chat word filter: ") + e.what());
+            return true;
+        }
+    }
+};
+
+}  // namespace
+
+void InstallChatTextFilter() {
+    static ChatTextFilter filter;
+    engine::Service<ITextFilter>::Install(&filter);
+}
+
+}  // namespace features

@@ -1,0 +1,48 @@
+// Before a text's feature link (key or key_parameter) is followed: whether
+// it may proceed (switches, open features), the refusal or closed-feature
+// notice when not, and the parameter left where the target window reads it
+// when it opens. The main screen's link panel opens the key's window only
+// on true.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace features {
+
+// The parameters a link leaves for the window it opens.
+struct PendingLinks {
+    static inline bool JumpPending = false;
+    static inline std::string JumpParameter;
+    static inline int32_t JumpTab = 0;
+    static inline std::string Module20Text;
+    static inline int32_t InstanceIndex = 0;
+    static inline int32_t Module19Tab = 0;
+    static inline int32_t Module42Index = 0;
+    static inline std::string Module91Text;
+    static inline int32_t Module75Number = 0;
+    static inline int32_t Module04Number = 0;
+    static void ResetForTests();
+};
+
+// What the link asks of features that are not built yet; without it
+// Module42's entries are unavailable and Module40's view is absent.
+class ILinkTargets {
+public:
+    static constexpr const char* kServiceName = "features::ILinkTargets";
+    virtual ~ILinkTargets() = default;
+    virtual bool Module42Available(int32_t index) = 0;
+    virtual bool Module40ViewExists() = 0;
+};
+
+// Key and parameter: the parameter is what follows the first '_' when that
+// '_' is not the link's first character.
+struct LinkParts {
+    std::string key;
+    std::string parameter;
+};
+LinkParts SplitLink(const std::string& link);
+
+bool PrepareLink(const std::string& link);
+
+}  // namespace features

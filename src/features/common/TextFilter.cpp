@@ -1,0 +1,17 @@
+#include "features/common/TextFilter.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+
+namespace features {
+
+bool TextRefused(const std::string& text, bool rejectSpaces, int list) {
+    ITextFilter* filter = engine::Service<ITextFilter>::Find();
+    if (!filter) {
+        engine::Debug::Log("text filter: none installed; the text passes");
+        return false;
+    }
+    return filter->Refuses(text, rejectSpaces, list);
+}
+
+}  // namespace features
