@@ -269,7 +269,7 @@ TEST_F(Module82OnTheServer, TappingTheEntryBarsModule65EntrySendsItsFeatureId) {
     auto sent = server.FramesOf(394);
     ASSERT_EQ(sent.size(), 1u);
     net::Msg0394 expected;
-    expected.field2 = 1046;
+    expected.featureId = 1046;
     EXPECT_EQ(sent[0].payloadHex, HexOf(expected));
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0394 ok"}));
     ui::FeatureBadgeState::ResetForTests();

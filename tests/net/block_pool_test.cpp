@@ -65,13 +65,13 @@ TEST(BlockPool, MessagesMadeOnOneThreadAreDroppedOnAnother) {
     std::thread([&made] {
         for (int i = 0; i < 100; ++i) {
             made.push_back(std::make_unique<net::Msg1113>());
-            made.back()->field5 = i;
+            made.back()->highBound = i;
         }
     }).join();
-    EXPECT_EQ(made[99]->field5, 99);
+    EXPECT_EQ(made[99]->highBound, 99);
     made.clear();
     auto again = std::make_unique<net::Msg1113>();
-    EXPECT_EQ(again->field5, 0) << "a block handed out again holds a new message";
+    EXPECT_EQ(again->highBound, 0) << "a block handed out again holds a new message";
 }
 
 }  // namespace

@@ -593,7 +593,7 @@ TEST(MessageLists, AnInnerElementCutByTheEndOfTheInputReadsAsTheTolerantReaderRe
 TEST(MessageLists, AKeptListChangesAsAVectorOfItsElementsWould) {
     const std::vector<uint8_t> bytes = net::MessageRegistry::Instance().Serialize(*ListsOfLists(1, 6));
     auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);
-    auto& list = m->field3[0]->field1;
+    auto& list = m->nestedLists[0]->entries;
     // The values the list should hold, -1 for an empty element.
     std::vector<int> model = {0, 1, 2, 3, 4, 5};
     auto expect = [&](const char* step) {
@@ -603,7 +603,7 @@ TEST(MessageLists, AKeptListChangesAsAVectorOfItsElementsWould) {
                 EXPECT_EQ(list[i], nullptr) << step << " at " << i;
             } else {
                 ASSERT_NE(list[i], nullptr) << step << " at " << i;
-                EXPECT_EQ(list[i]->field5, model[i]) << step << " at " << i;
+                EXPECT_EQ(list[i]->highBound, model[i]) << step << " at " << i;
             }
         }
     };
@@ -612,7 +612,7 @@ TEST(MessageLists, AKeptListChangesAsAVectorOfItsElementsWould) {
     model.erase(model.begin() + 1);
     expect("erase one");
     auto added = std::make_unique<net::Msg1113>();
-    added->field5 = 77;
+    added->highBound = 77;
     list.push_back(std::move(added));
     model.push_back(77);
     expect("push_back");

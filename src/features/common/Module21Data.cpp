@@ -26,7 +26,7 @@ void Module21Data::Store(int32_t key, int32_t itemId, int32_t amount, int32_t st
 
 void Module21Data::LoadAll(const net::MessageList<net::Msg1014>& entries) {
     for (size_t i = 0; i < entries.size(); ++i)
-        if (const auto& e = entries[i]) Store(e->index, e->itemId, e->amount, e->state, e->field5.get());
+        if (const auto& e = entries[i]) Store(e->index, e->itemId, e->amount, e->state, e->details.get());
 }
 
 void Module21Data::Update(const net::MessageList<net::Msg1014>& entries) {

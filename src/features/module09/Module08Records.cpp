@@ -202,7 +202,7 @@ void Module08RecordPage::SetData(const net::Msg0756& m) {
         row.rewardItemId = r->rewardItemId;
         row.rewardCount = r->rewardCount;
         row.recordId = r->recordId;
-        if (r->itemDetails && r->itemDetails->field5) row.details = CopyOf(*r->itemDetails->field5);
+        if (r->itemDetails && r->itemDetails->details) row.details = CopyOf(*r->itemDetails->details);
         rows.emplace_back(std::move(row));
     }
     if (page == 1)

@@ -381,7 +381,7 @@ void Module09Window::OnList(const net::Msg0755& m) {
             auto general = ui::ItemUtil::BuildItemData(id);
             if (!general) throw std::runtime_error("Module09: item " + id + " is no general item");
             general->Fill(id);
-            if (entry.field5) FeatureJumpDispatcher::FillItemExtras(*general, *entry.field5);
+            if (entry.details) FeatureJumpDispatcher::FillItemExtras(*general, *entry.details);
             item = general;
         } else if (itemKind == 2) {
             item = ui::ItemUtil::BuildEquipmentData(id);
