@@ -197,9 +197,9 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
 // passages; the drop collection sends its pick-up request byte for byte.
 constexpr const char* kQuest49Script =
     "on message 731\n"
-    "  reply Msg0730 0 field1=1\n"
+    "  reply Msg0730 0 stage=1\n"
     "on message 732\n"
-    "  reply Msg0730 0 field1=2\n"
+    "  reply Msg0730 0 stage=2\n"
     "on message 246\n"
     "  expect Msg0246 entityId=556\n";
 

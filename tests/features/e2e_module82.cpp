@@ -224,7 +224,7 @@ TEST_F(Module82OnTheServer, PushedDailyRewardAndTaskStatesFillModule06sAndModule
         "  reply Msg0539 0 entries=[{\"1\":3,\"2\":5,\"3\":0,\"4\":0,\"5\":2},"
         "{\"1\":6,\"2\":3,\"3\":0,\"4\":1,\"5\":3},{\"1\":13,\"2\":2,\"3\":1,\"4\":0,\"5\":2}]\n"
         "  reply Msg0539 -2\n"
-        "  reply Msg1003 0 field1=1\n");
+        "  reply Msg1003 0 flag=1\n");
     Connect(server);
     support::NotificationRecorder recorder(
         {Module82Note::Module06State.Name(), Module82Note::Module06Extra.Name(), Module82Note::Module05List.Name()});
@@ -250,7 +250,7 @@ TEST_F(Module82OnTheServer, PushedDailyRewardAndTaskStatesFillModule06sAndModule
 }
 
 TEST_F(Module82OnTheServer, TappingTheEntryBarsModule65EntrySendsItsFeatureId) {
-    support::ModuleServer server(DEVSERVER_PATH, "on message 394\n  expect Msg0394 field2=1046\n");
+    support::ModuleServer server(DEVSERVER_PATH, "on message 394\n  expect Msg0394 featureId=1046\n");
     Connect(server);
     framework::ConfigTables::Instance().SetTableForTests(
         ui::globals_names::kFeatureBadgeTableName,
