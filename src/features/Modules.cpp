@@ -12,6 +12,7 @@
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
+#include "features/module22/Module22.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -34,6 +35,7 @@ void RegisterModules() {
     RegisterModule65();
     RegisterModule97();
     RegisterModule82();
+    RegisterModule22();
     RegisterModule06();
     RegisterModule05();
     RegisterModule01();

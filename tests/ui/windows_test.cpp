@@ -76,7 +76,8 @@ protected:
 
 TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     ComponentRegistry& r = ComponentRegistry::Instance();
-    EXPECT_EQ(r.size(), 193u + 9u);
+    // The kit's table plus its nine extra rows and Module22's three further windows.
+    EXPECT_EQ(r.size(), 193u + 9u + 3u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);
