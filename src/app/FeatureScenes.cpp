@@ -24,11 +24,14 @@
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
+#include "features/module22/Module22.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0794.h"
+#include "net/messages/Msg1059.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -190,6 +193,32 @@ void BuildModule03Scene() {
     };
 }
 
+// Module22's main window on its first tab with the own group's record.
+void BuildModule22Scene() {
+    Prepare({});
+    Open(n::kModule22MainWindowName);
+    FeatureSceneTicker::reply = [] {
+        auto r = std::make_shared<net::Msg0794>();
+        r->recordId = 5;
+        r->periodStart = 1700000000;
+        r->periodEnd = 1700600000;
+        r->remainingSeconds = 3600;
+        r->portrait = 1;
+        r->name = "雷霆";
+        r->number = 7;
+        r->slotCount = 2;
+        const char* names[] = {"云天行", "雪见"};
+        for (int i = 0; i < 2; ++i) {
+            auto m = std::make_unique<net::Msg1059>();
+            m->field1 = 11 + i;  // player id
+            m->field2 = names[i];
+            m->field4 = 30 + i;  // level
+            r->members.push_back(std::move(m));
+        }
+        framework::Send(features::Module22Note::Got0794, r);
+    };
+}
+
 }  // namespace
 
 void RegisterFeatureScenes() {
@@ -200,6 +229,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module05", BuildModule05Scene);
     engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene);
     engine::SceneManager::RegisterScene("Module06", BuildModule06Scene);
+    engine::SceneManager::RegisterScene("Module22", BuildModule22Scene);
 }
 
 }  // namespace app

@@ -1122,6 +1122,6 @@ inline constexpr const char* kModule22ThirdButtonText = "module22.third_button";
 // Module79's player query (the body is the player id) and the main
 // window's background picture.
 inline constexpr const char* kModule22QueryPlayer = "Module80Note.QueryPlayer";
-inline constexpr const char* kModule22MainBackgroundSprite = "dev_backdrop";
+inline constexpr const char* kModule22MainBackgroundSprite = "dev_window_frame";
 
 }  // namespace features::names

@@ -166,7 +166,7 @@ IModule22Scene& IModule22Scene::Get() {
 
 void Module22SlotView::Build() {
     GameObject* go = gameObject();
-    MakeSprite(go, n::kModule22SlotBaseSprite, 0, 85, 200, 300);
+    MakeSprite(go, n::kModule22SlotBaseSprite, 0, 85, 190, 260);
     marker = MakeSprite(go, n::kModule22MarkerSprite, -58, 364, 0, 0, 2);
     countBadge = MakeSprite(go, n::kModule22SlotCountSprite, 56, 325, 0, 0, 2);
     addSprite = MakeSprite(go, n::kModule22SlotAddSprite, 0, 230, 0, 0, 2);
@@ -284,9 +284,14 @@ void Module22TabPanelA::Build() {
     thirdButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnThirdButton);
     periodLabel = MakeLabel(go, "", -511, 226, 300, 100, 20, 3);
     periodLabel->SetSpacingY(10);
+    if (pending) Show(pending);
 }
 
-void Module22TabPanelA::Show(const net::Msg0794& r) {
+void Module22TabPanelA::Show(std::shared_ptr<net::Msg0794> record) {
+    if (!record) throw std::invalid_argument("Module22: no state record");
+    pending = record;
+    if (!periodLabel) return;  // the build shows it
+    const net::Msg0794& r = *record;
     periodLabel->SetText(Fmt(n::kModule22PeriodFormat, {FormatDate(r.periodStart), FormatDate(r.periodEnd)}));
     if (r.recordId == 0) {
         recordPanel->SetActive(false);
@@ -557,6 +562,7 @@ void Module22TabPanelC::Build() {
     buttonF->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowF);
     buttonG = UIFactory::CreateWidget(go, T(n::kModule22BracketButtonG), 138, -202, 125, 58, 24);
     buttonG->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowG);
+    if (record) Show(record);
 }
 
 uikit::UIAtlasSprite* Module22TabPanelC::GetFreeMatchButton() {
@@ -577,6 +583,9 @@ const net::Msg1135* At(const std::vector<const net::Msg1135*>& list, size_t i) {
 void Module22TabPanelC::Show(std::shared_ptr<net::Msg0870> r) {
     if (!r) throw std::invalid_argument("Module22: no bracket record");
     record = r;
+    // The panel starts when its tab is first shown; the build shows a
+    // record that came before.
+    if (slots.empty()) return;
     // Places the lists do not fill count as empty ones.
     auto pad = [](net::MessageList<net::Msg1135>& list, size_t size) {
         while (list.size() < size) list.push_back(std::make_unique<net::Msg1135>());
@@ -884,7 +893,7 @@ void Module22MainWindow::RefreshTick() { Module22Send(Module22Request::Request15
 
 void Module22MainWindow::ShowState(const std::shared_ptr<net::Msg0794>& r) {
     if (!panelA || !r) throw std::logic_error("Module22: the state arrived before the panels");
-    panelA->Show(*r);
+    panelA->Show(r);
 }
 void Module22MainWindow::ShowList(const std::shared_ptr<net::Msg0805>& r) {
     if (!r) throw std::invalid_argument("Module22: no group page");

@@ -87,9 +87,11 @@ public:
     std::vector<engine::Handle<Module22SlotView>> slots;
     engine::Handle<ui::SpriteButton> mainButton, secondButton, thirdButton;
     int32_t remaining = 0;
+    std::shared_ptr<net::Msg0794> pending;
 
     void Build();
-    void Show(const net::Msg0794& r);
+    // A record that comes before the build is shown by the build.
+    void Show(std::shared_ptr<net::Msg0794> record);
     void ShowRecord(std::shared_ptr<net::Msg0327> record);
     void SetModelsVisible(bool visible);
     void Tick();
