@@ -13,6 +13,7 @@
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
 #include "features/module22/Module22.h"
+#include "features/module23/Module23.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -36,6 +37,7 @@ void RegisterModules() {
     RegisterModule97();
     RegisterModule82();
     RegisterModule22();
+    RegisterModule23();
     RegisterModule06();
     RegisterModule05();
     RegisterModule01();
