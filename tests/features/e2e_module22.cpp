@@ -19,6 +19,7 @@
 #include "net/messages/Msg0795.h"
 #include "net/messages/Msg0804.h"
 #include "net/messages/Msg0806.h"
+#include "net/messages/Msg0807.h"
 #include "net/messages/Msg0829.h"
 #include "net/messages/Msg0867.h"
 #include "net/messages/Msg0870.h"
@@ -27,6 +28,7 @@
 #include "net/messages/Msg0876.h"
 #include "net/messages/Msg0883.h"
 #include "net/messages/Msg1059.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -249,7 +251,6 @@ TEST_P(Module22OnTheServer, StatusRepliesActOnlyOnSuccessPushesOnAnyCode) {
                                  "  send kModule22Reply16 0\n");
     Connect(server);
     support::NoticeLog notices;
-    engine::test::LogCapture log;
     Module22Send(Module22Request::Request1520);
     ASSERT_TRUE(RunUntil([&] { return Module22Data::State == 1; }));
     Pump(10);
@@ -260,14 +261,71 @@ TEST_P(Module22OnTheServer, StatusRepliesActOnlyOnSuccessPushesOnAnyCode) {
         EXPECT_NE(text, "战队已创建");
     }
     notices.shown.clear();
-    EXPECT_EQ(log.Count(engine::LogType::Warning, n::kModule22DetailWindowName), 0);
+    EXPECT_EQ(Find<Module22DetailWindow>(n::kModule22DetailWindowName), nullptr);
     EXPECT_TRUE(server.FramesOf(n::kModule22Command1516).empty());
     EXPECT_TRUE(server.FramesOf(n::kModule22Command1501).empty());
     // Code 0: the detail window, the notice, then the bracket request.
     Module22Send(Module22Request::Request1518);
     ASSERT_TRUE(server.WaitForFrame(n::kModule22Command1516, [&] { Pump(); }));
-    EXPECT_EQ(log.Count(engine::LogType::Warning, n::kModule22DetailWindowName), 1);
+    auto* detail = Find<Module22DetailWindow>(n::kModule22DetailWindowName);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->IsOpen());
     EXPECT_EQ(notices.shown, (std::vector<std::string>{"请选择支持的战队"}));
+}
+
+TEST_P(Module22OnTheServer, TheDetailWindowSendsTheChosenSideAndAmount) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 806\n"
+                                 "  reply Msg0807 0 groupId=1 name=甲队 members=[{\"1\":\"甲\",\"3\":1001}]\n"
+                                 "  reply Msg0807 0 groupId=2 name=乙队 members=[{\"1\":\"乙\"}]\n"
+                                 "on message 883\n"
+                                 "  reply Msg0884 0 amounts=[10,20,50]\n");
+    Connect(server);
+    support::NoticeLog notices;
+    auto* window = OpenWindow<Module22DetailWindow>(n::kModule22DetailWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(2);
+    Module22Send(Module22Request::Send0806, engine::Value("1"));
+    Module22Send(Module22Request::Send0883, engine::Value(int32_t(16)));
+    ASSERT_TRUE(RunUntil([&] { return window->rightSide && window->amount != 0; }));
+    AppFacade::Instance().SendNotification(Module22Note::SetValue, engine::Value("7"));
+    Pump(2);
+    EXPECT_EQ(window->Value, 7);
+    EXPECT_EQ(window->leftSide->name, "甲队");
+    EXPECT_EQ(window->leftCard->secondLabel->GetText(), "等级：1转1级");
+    std::vector<std::string> named;
+    for (auto& b : window->amountButtons) named.push_back(b->gameObject()->name());
+    EXPECT_EQ(named, (std::vector<std::string>{"10", "20", "50"}));
+    EXPECT_EQ(window->amount, 10);
+    EXPECT_EQ(window->selectedId, 1);
+    window->OnAmountClick(window->amountButtons[2]->gameObject());
+    EXPECT_EQ(window->amount, 50);
+    // The right card: x 697.
+    engine::Handle<engine::GameObject> rightCard;
+    for (auto& sprite : window->contentRoot->GetComponentsInChildren<uikit::UIAtlasSprite>())
+        if (sprite->transform()->localPosition().x == 697 && sprite->GetWidth() == 335)
+            rightCard = sprite->gameObject();
+    ASSERT_TRUE(rightCard);
+    window->OnSideClick(rightCard.get());
+    EXPECT_EQ(window->selectedId, 2);
+    // A balance below the amount: the notice, no dialog.
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->Wallet->Fourth = 30;
+    own->Wallet->Third = 19;
+    window->OnConfirmClick(nullptr);
+    EXPECT_EQ(notices.shown, std::vector<std::string>{"元宝不足"});
+    own->Wallet->Third = 20;  // exactly the amount
+    window->OnConfirmClick(nullptr);
+    EXPECT_TRUE(ui::ConfirmDialog::isShowing);
+    EXPECT_EQ(ui::ConfirmDialog::message, "确定花费50元宝支持乙队吗？");
+    window->SendChoice();
+    auto frame = server.WaitForFrame(871, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    net::Msg0871 choice;
+    choice.value = 7;
+    choice.sideId = 2;
+    choice.amount = 50;
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(choice));
 }
 
 TEST_P(Module22OnTheServer, TheVersusRecordIsReplacedAndCountedDown) {

@@ -1123,6 +1123,12 @@ inline constexpr const char* kModule22ThirdButtonText = "module22.third_button";
 // window's background picture.
 inline constexpr const char* kModule22QueryPlayer = "Module80Note.QueryPlayer";
 inline constexpr const char* kModule22MainBackgroundSprite = "dev_window_frame";
+// The detail window.
+inline constexpr const char* kModule22SelectSprite = "dev_option";
+inline constexpr const char* kModule22DetailTitleSprite = "dev_caption_4";
+inline constexpr const char* kModule22DetailAmountText = "module22.detail_amount";
+inline constexpr const char* kModule22NotEnoughText = "module22.not_enough";
+inline constexpr const char* kModule22ConfirmFormat = "module22.confirm_format";
 
 // ---------------------------------------------------------------- Module23
 inline constexpr const char* kModule23ProxyName = "Module23Proxy";

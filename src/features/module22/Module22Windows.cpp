@@ -13,6 +13,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/MemberDialog.h"
 #include "features/common/Module22Data.h"
 #include "features/common/TextPopup.h"
 #include "features/module22/Module22.h"
@@ -33,6 +34,7 @@
 #include "net/messages/Msg0869.h"
 #include "net/messages/Msg0870.h"
 #include "net/messages/Msg0876.h"
+#include "net/messages/Msg0884.h"
 #include "net/messages/Msg1045.h"
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1129.h"
@@ -41,6 +43,7 @@
 #include "ui/UIFactory.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/overlays/LoadingOverlay.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
@@ -980,6 +983,135 @@ void Module22ResultBadge::Build() {
                             -25, 200, 30, 20, 3);
 }
 
+// ---------------------------------------------------------------- detail window
+
+void Module22DetailWindow::OnBuilt() {
+    Create();
+    mediator = std::make_shared<Module22DetailMediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+}
+
+void Module22DetailWindow::Create() {
+    Init(890, 555);
+    CloseFrame(this);
+    GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    MakeSprite(content, n::kModule22SharedPanelSprite, 445, -202, 858, 375);
+    const auto side = uikit::UIObjectEventHandler::Callback(this, &Module22DetailWindow::OnSideClick);
+    MakeButton(content, n::kModule22SharedBoxSprite, 193, -202, 335, 357, side);
+    MakeButton(content, n::kModule22SharedBoxSprite, 697, -202, 335, 357, side);
+    MakeSprite(content, n::kModule22TitleSprite, 428, 14);
+    MakeSprite(content, n::kModule22DetailTitleSprite, 443, 16, 0, 0, 2);
+    MakeSprite(content, n::kModule22VersusEmblem, 444, -200, 0, 0, 1);
+    MakeSprite(content, n::kModule22SharedLineSprite, 196, -115, 316, 2, 3);
+    MakeSprite(content, n::kModule22SharedLineSprite, 707, -115, 316, 2, 3);
+    MakeLabel(content, T(n::kModule22DetailAmountText), 160, -406, 150, 30, 24, 3);
+    sidesRoot = SubPanel(this, content, 0, 0);
+    leftBadge = UIFactory::AddChildComponent<Module22PlayerBadge>(sidesRoot.get(), 86, -71, 0);
+    rightBadge = UIFactory::AddChildComponent<Module22PlayerBadge>(sidesRoot.get(), 590, -71, 0);
+    leftCard = UIFactory::AddChildComponent<Module22SideCard>(sidesRoot.get(), 86, -162, 0);
+    leftCard->showMarker = true;
+    rightCard = UIFactory::AddChildComponent<Module22SideCard>(sidesRoot.get(), 590, -162, 0);
+    sideMarker = MakeSprite(content, n::kModule22SelectSprite, 193, -202, 340, 365, 1);
+    amountMarker = MakeSprite(content, n::kModule22SelectSprite, 322, -413, 106, 64, 1);
+    amountMarker->transform()->SetLocalScale(Vector3(1, 0.58f, 1));
+    const float xs[3] = {322, 443, 562};
+    for (float x : xs) {
+        Sprite b = MakeButton(content, n::kModule22SharedSmallButton, x, -413, 100, 34,
+                              uikit::UIObjectEventHandler::Callback(this, &Module22DetailWindow::OnAmountClick), 2);
+        MakeLabel(b->gameObject(), "", -31, 9, 100, 30, 21, 3);
+        amountButtons.push_back(b);
+    }
+    confirmButton = UIFactory::CreateWidget(content, T(n::kModule22ConfirmText), 443, -464, 100, 57, 24);
+    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22DetailWindow::OnConfirmClick);
+}
+
+void Module22DetailWindow::ShowDetail(std::shared_ptr<net::Msg0807> d) {
+    if (!d) throw std::invalid_argument("Module22: no side record");
+    if (d->members.size() == 0) throw std::out_of_range("Module22: a side without members");
+    if (!leftSide) {
+        leftSide = d;
+        selectedId = d->groupId;
+        leftBadge->Show(*d);
+        leftCard->Show(*d->members[0]);
+    } else {
+        rightSide = d;
+        rightBadge->Show(*d);
+        rightCard->Show(*d->members[0]);
+    }
+}
+
+void Module22DetailWindow::ShowFlags(const std::vector<int32_t>& v) {
+    if (v.size() < 3) throw std::out_of_range("Module22: fewer than three amounts");
+    for (size_t k = 0; k < 3; ++k) {
+        GameObject* go = amountButtons[k]->gameObject();
+        go->SetName(D(v[k]));
+        if (auto label = go->GetComponentInChildren<uikit::UILabel>()) label->SetText(go->name());
+    }
+    OnAmountClick(amountButtons[0]->gameObject());
+}
+
+void Module22DetailWindow::OnAmountClick(GameObject* o) {
+    if (!o) return;
+    const int32_t value = Module22Body::T32(engine::Value(o->name()));
+    amountMarker->transform()->SetLocalPosition(o->transform()->localPosition());
+    amount = value;
+}
+
+void Module22DetailWindow::OnSideClick(GameObject* o) {
+    if (!o) return;
+    const bool left = o->transform()->localPosition().x <= 193;
+    const auto& side = left ? leftSide : rightSide;
+    if (!side) throw std::logic_error("Module22: that side has not arrived");
+    sideMarker->transform()->SetLocalPosition(o->transform()->localPosition());
+    selectedId = side->groupId;
+}
+
+void Module22DetailWindow::OnConfirmClick(GameObject*) {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own || !own->Wallet) throw std::logic_error("Module22: no own character");
+    // The wallet's fourth and third amounts together.
+    const int64_t balance = int64_t(own->Wallet->Fourth) + own->Wallet->Third;
+    if (balance < amount) {
+        Module22Notice(T(n::kModule22NotEnoughText));
+        return;
+    }
+    const auto& chosen = leftSide && selectedId == leftSide->groupId ? leftSide : rightSide;
+    if (!chosen) throw std::logic_error("Module22: no side to support");
+    ui::ConfirmDialog::Instance()->Show(Fmt(n::kModule22ConfirmFormat, {chosen->name, D(amount)}),
+                                        Dialog(this, &Module22DetailWindow::SendChoice), "", {}, 0, true, 24, 400, 250);
+}
+
+void Module22DetailWindow::SendChoice() {
+    Module22Send(Module22Request::Send0871,
+                 engine::Value(std::vector<engine::Value>{engine::Value(Value), engine::Value(selectedId),
+                                                          engine::Value(amount)}));
+}
+
+void Module22DetailWindow::Close() {
+    WindowBase::Close();
+    framework::AppFacade::Instance().RemoveMediator(names::kModule22DetailMediatorName);
+}
+
+Module22DetailMediator::Module22DetailMediator(Module22DetailWindow* window)
+    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+
+std::vector<std::string> Module22DetailMediator::ListNotificationInterests() {
+    return {Module22Note::Got0807.Name(), Module22Note::SetValue, Module22Note::Got0884.Name()};
+}
+
+void Module22DetailMediator::HandleNotification(framework::INotification& notification) {
+    auto* window = dynamic_cast<Module22DetailWindow*>(window_.get());
+    if (!window) throw std::logic_error("Module22: the detail mediator has no window");
+    const std::string& name = notification.Name();
+    if (name == Module22Note::Got0884.Name()) {
+        if (auto* m = framework::BodyOf(Module22Note::Got0884, notification); m && *m) window->ShowFlags((*m)->amounts);
+    } else if (name == Module22Note::Got0807.Name()) {
+        if (auto* m = framework::BodyOf(Module22Note::Got0807, notification)) window->ShowDetail(*m);
+    } else if (name == Module22Note::SetValue) {
+        window->SetValue(Module22Body::T32(notification.Body()));
+    }
+}
+
 // ---------------------------------------------------------------- versus window
 
 void Module22VersusWindow::OnBuilt() { Build(); }
@@ -1425,6 +1557,7 @@ void RegisterModule22Windows() {
         .Base<ui::WindowBase>()
         .Method(n::kModule22RefreshMethod, &Module22MainWindow::RefreshTick)
         .Method(n::kModule22SelectFirstTabMethod, &Module22MainWindow::SelectFirstTab);
+    engine::Class<Module22DetailWindow>(n::kModule22DetailWindowName).Base<ui::WindowBase>();
     engine::Class<Module22VersusWindow>(n::kModule22VersusWindowName)
         .Base<ui::WindowBase>()
         .Method(n::kModule22TickMethod, &Module22VersusWindow::Tick);
