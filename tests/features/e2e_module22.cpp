@@ -175,6 +175,45 @@ TEST_P(Module22OnTheServer, TheThirdTabDrawsTheBracket) {
     window->Close();
 }
 
+TEST_P(Module22OnTheServer, TheSecondTabPagesTheGroupTable) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 804\n"
+                                 "  reply Msg0805 0 groups=[{\"1\":31,\"2\":\"甲队\",\"4\":\"必胜\",\"5\":3,"
+                                 "\"6\":120,\"7\":\"甲\"},{\"1\":32,\"2\":\"乙队\"}]\n");
+    Connect(server);
+    Module22MainWindow* window = OpenMain();
+    ASSERT_NE(window, nullptr);
+    StepSeconds(0.6);
+    window->OnTabClick(window->tab2->gameObject());
+    auto rows = [&] { return window->panelB->grid ? window->panelB->grid->GetList()->GetData().size() : 0u; };
+    ASSERT_TRUE(RunUntil([&] { return rows() == 2; }));
+    EXPECT_TRUE(window->panelB->gameObject()->activeSelf());
+    net::Msg0804 first;
+    EXPECT_EQ(server.FramesOf(804).at(0).payloadHex, features::test::HexOf(first));
+    Pump(3);
+    auto cells = window->panelB->grid->GetList()->GetComponentsInChildren<Module22RowCell>();
+    ASSERT_GE(cells.size(), 2u);
+    std::vector<std::string> shown;
+    for (auto& cell : cells)
+        if (cell->entry && cell->entry->groupId == 31)
+            shown = {cell->nameLabel->GetText(), cell->secondLabel->GetText(), cell->thirdLabel->GetText(),
+                     cell->fourthLabel->GetText(), cell->fifthLabel->GetText()};
+    EXPECT_EQ(shown, (std::vector<std::string>{"甲队", "必胜", "120", "甲", "3"}));
+    // Pulling past the end asks for the next page, which is appended.
+    window->panelB->LoadMore();
+    ASSERT_TRUE(RunUntil([&] { return rows() == 4; }));
+    net::Msg0804 next;
+    next.page = 1;
+    EXPECT_EQ(server.FramesOf(804).at(1).payloadHex, features::test::HexOf(next));
+    EXPECT_FALSE(window->panelB->appending);
+    // The tab again: a fresh first page.
+    window->OnTabClick(window->tab2->gameObject());
+    ASSERT_TRUE(server.WaitForFrame(
+        804, [&] { Pump(); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return rows() == 2; }));
+    window->Close();
+}
+
 TEST_P(Module22OnTheServer, RequestsLeaveByteForByte) {
     support::ModuleServer server(DEVSERVER_PATH, "");
     Connect(server);

@@ -1123,6 +1123,15 @@ inline constexpr const char* kModule22ThirdButtonText = "module22.third_button";
 // window's background picture.
 inline constexpr const char* kModule22QueryPlayer = "Module80Note.QueryPlayer";
 inline constexpr const char* kModule22MainBackgroundSprite = "dev_window_frame";
+// The second tab's list and its texts.
+inline constexpr const char* kModule22ListName = "Module22List";
+inline constexpr const char* kModule22ColumnText1 = "module22.column1";
+inline constexpr const char* kModule22ColumnText2 = "module22.column2";
+inline constexpr const char* kModule22ColumnText3 = "module22.column3";
+inline constexpr const char* kModule22ColumnText4 = "module22.column4";
+inline constexpr const char* kModule22ColumnText5 = "module22.column5";
+inline constexpr const char* kModule22ColumnText6 = "module22.column6";
+inline constexpr const char* kModule22RowButtonText = "module22.row_button";
 // The detail window.
 inline constexpr const char* kModule22SelectSprite = "dev_option";
 inline constexpr const char* kModule22DetailTitleSprite = "dev_caption_4";

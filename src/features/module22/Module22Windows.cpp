@@ -383,6 +383,101 @@ std::string Module22TabPanelA::FormatDate(int32_t seconds) {
     return D(local.tm_mon + 1) + Fmt(n::kModule22DateFormat, {std::string(day)});
 }
 
+// ---------------------------------------------------------------- tab B
+
+namespace {
+const Color kColumnColour{0.203922f, 0.164706f, 0.12549f, 1};
+}  // namespace
+
+Module22TabPanelB::~Module22TabPanelB() = default;
+
+void Module22TabPanelB::Build() {
+    GameObject* go = gameObject();
+    const char* titles[6] = {n::kModule22ColumnText1, n::kModule22ColumnText2, n::kModule22ColumnText3,
+                             n::kModule22ColumnText4, n::kModule22ColumnText5, n::kModule22ColumnText6};
+    const int xs[6] = {-460, -288, -97, 78, 225, 413};
+    for (int i = 0; i < 6; ++i) MakeLabel(go, T(titles[i]), xs[i], 228, 130, 30, 25, 3)->SetColor(kColumnColour);
+    grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule22ListName, 0, -196, 1040, 430);
+    grid->SetupCells<Module22RowCell>(43, 1023, 1, 1, 0, 0);
+    grid->SetLayout(0, 181, 0);
+    grid->loadNextEnabled = true;
+    grid->onLoadNext = framework::GameDelegate(this, &Module22TabPanelB::LoadMore);
+    grid->SetDepth(ui::WindowManager::depth - 1);
+    if (pending) Show(pending);
+}
+
+void Module22TabPanelB::LoadMore() {
+    appending = true;
+    Module22Send(Module22Request::Send0804, engine::Value(int32_t(1)));
+}
+
+void Module22TabPanelB::Show(std::shared_ptr<net::Msg0805> r) {
+    if (!r) throw std::invalid_argument("Module22: no group page");
+    pending = r;
+    if (!grid) return;
+    std::vector<engine::Value> items;
+    for (size_t i = 0; i < r->groups.size(); ++i) {
+        // Each row keeps its own copy of the entry.
+        const net::Msg1129& g = *r->groups[i];
+        auto e = std::make_shared<net::Msg1129>();
+        e->groupId = g.groupId;
+        e->name = g.name;
+        e->motto = g.motto;
+        e->valueA = g.valueA;
+        e->memberCount = g.memberCount;
+        e->lineText = g.lineText;
+        e->portrait = g.portrait;
+        items.emplace_back(e);
+    }
+    if (grid->GetList()->GetData().empty() || !appending) {
+        grid->SetClipRect(0, -196, 1040, 430);
+        grid->Reload(std::move(items));
+    } else {
+        grid->AppendPage(items);
+    }
+    appending = false;
+}
+
+void Module22TabPanelB::Refresh() { Module22Send(Module22Request::Request1515); }
+
+void Module22RowCell::Build() {
+    ListCell::Build();
+    GameObject* go = gameObject();
+    MakeSprite(go, n::kModule22RowSprite, 0, 0, 1023, 38);
+    auto label = [&](int x, int w) {
+        Label l = MakeLabel(go, "", x, 0, w, 30, 20, 2);
+        l->SetPivot(4);
+        Place(l.get(), float(x), 0, -1);
+        return l;
+    };
+    nameLabel = label(-423, 200);
+    secondLabel = label(-238, 200);
+    thirdLabel = label(-46, 150);
+    fourthLabel = label(115, 150);
+    fifthLabel = label(276, 150);
+    Sprite open = MakeButton(go, n::kModule22SharedSmallButton, 440, 0, 84, 34,
+                             uikit::UIObjectEventHandler::Callback(this, &Module22RowCell::OnOpenClick), 1);
+    MakeLabel(open->gameObject(), T(n::kModule22RowButtonText), -21, 8, 100, 30, 20, 2);
+}
+
+void Module22RowCell::SetData(const engine::Value& item) {
+    const auto* e = item.TryAs<std::shared_ptr<net::Msg1129>>();
+    if (!e || !*e) throw std::invalid_argument("Module22: a row that is no group entry");
+    entry = *e;
+    if (!nameLabel) return;
+    nameLabel->SetText(entry->name);
+    secondLabel->SetText(entry->motto);
+    thirdLabel->SetText(D(entry->valueA));
+    fourthLabel->SetText(entry->lineText);
+    fifthLabel->SetText(D(entry->memberCount));
+}
+
+void Module22RowCell::OnOpenClick(GameObject*) {
+    if (!entry) return;
+    Module22Open(n::kModule22WindowJName);
+    Module22Send(Module22Request::Send0806, engine::Value(entry->groupId));
+}
+
 // ---------------------------------------------------------------- bracket rules
 
 void Module22Bracket::MarkFirstStage(net::Msg0870& r) {
@@ -847,7 +942,9 @@ void Module22MainWindow::OnBackgroundLoaded() {
         *tabs[i] = tab;
     }
     panelA = UIFactory::AddChildComponent<Module22TabPanelA>(content, 550, -301, 0);
+    panelB = UIFactory::AddChildComponent<Module22TabPanelB>(content, 550, -301, 0);
     panelC = UIFactory::AddChildComponent<Module22TabPanelC>(content, 550, -301, 0);
+    panelB->gameObject()->SetActive(false);
     panelC->gameObject()->SetActive(false);
     Invoke(n::kModule22SelectFirstTabMethod, 0.5f);
 }
@@ -873,12 +970,14 @@ void Module22MainWindow::OnTabClick(GameObject* clicked) {
         SetTabSelected(tab2->gameObject(), false);
         SetTabSelected(tab3->gameObject(), false);
         SetActive(panelA.get(), true);
+        SetActive(panelB.get(), false);
         SetActive(panelC.get(), false);
         Module22Send(Module22Request::Request1501);
     }
     if (tab2 && clicked == tab2->gameObject()) {
         SetTabSelected(tab1->gameObject(), false);
         SetTabSelected(tab3->gameObject(), false);
+        SetActive(panelB.get(), true);
         SetActive(panelA.get(), false);
         SetActive(panelC.get(), false);
         Module22Send(Module22Request::Send0804, engine::Value(int32_t(0)));
@@ -888,6 +987,7 @@ void Module22MainWindow::OnTabClick(GameObject* clicked) {
         SetTabSelected(tab1->gameObject(), false);
         SetActive(panelC.get(), true);
         SetActive(panelA.get(), false);
+        SetActive(panelB.get(), false);
         Module22Send(Module22Request::Request1516);
     }
 }
@@ -899,8 +999,8 @@ void Module22MainWindow::ShowState(const std::shared_ptr<net::Msg0794>& r) {
     panelA->Show(r);
 }
 void Module22MainWindow::ShowList(const std::shared_ptr<net::Msg0805>& r) {
-    if (!r) throw std::invalid_argument("Module22: no group page");
-    engine::Debug::Log("Module22: a group page of " + D(int64_t(r->groups.size())));
+    if (!panelB) throw std::logic_error("Module22: the group page arrived before the panels");
+    panelB->Show(r);
 }
 void Module22MainWindow::ShowTables(const std::shared_ptr<net::Msg0870>& r) {
     if (!panelC) throw std::logic_error("Module22: the bracket arrived before the panels");

@@ -21,6 +21,8 @@
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
 #include "framework/mvc/Facade.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/window/WindowBase.h"
 
 namespace net {
@@ -116,6 +118,37 @@ private:
     void SetMainButton(bool enabled, const char* look);
 };
 
+// ---------------------------------------------------------------- tab B
+
+class Module22RowCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> nameLabel, secondLabel, fourthLabel, thirdLabel, fifthLabel;
+    std::shared_ptr<net::Msg1129> entry;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetData(item); }
+    void SetData(const engine::Value& item);
+    void OnOpenClick(engine::GameObject*);
+};
+
+class Module22TabPanelB : public engine::MonoBehaviour {
+public:
+    std::unique_ptr<ui::ScrollGrid> grid;
+    bool appending = false;
+    std::shared_ptr<net::Msg0805> pending;
+
+    ~Module22TabPanelB() override;
+    void Build();
+    void LoadMore();
+    // A page that comes before the build is shown by the build.
+    void Show(std::shared_ptr<net::Msg0805> r);
+    void Refresh();
+
+protected:
+    void Start() override { Build(); }
+};
+
 // ---------------------------------------------------------------- tab C
 
 class Module22BracketSlot : public engine::MonoBehaviour {
@@ -191,6 +224,7 @@ class Module22MainWindow : public ui::WindowBase {
 public:
     engine::Handle<uikit::UIAtlasSprite> tab1, tab2, tab3;
     engine::Handle<Module22TabPanelA> panelA;
+    engine::Handle<Module22TabPanelB> panelB;
     engine::Handle<Module22TabPanelC> panelC;
     std::shared_ptr<Module22MainMediator> mediator;
 
