@@ -332,20 +332,22 @@ TEST_P(Module22OnTheServer, RequestsLeaveByteForByte) {
     EXPECT_EQ(server.FramesOf(873).at(0).payloadHex, features::test::HexOf(stage));
 }
 
-TEST_P(Module22OnTheServer, StatusRepliesActOnlyOnSuccessPushesOnAnyCode) {
+TEST_P(Module22OnTheServer, RepliesActOnlyOnSuccess) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 10101520\n"
                                  "  send kModule22Reply16 -5\n"
-                                 "  send kModule22Reply25 -5\n"
                                  "  send kModule22Reply26 0\n"
+                                 "  send kModule22Reply25 -5\n"
                                  "  send kModule22Reply01 -3\n"
                                  "on message 10101518\n"
                                  "  send kModule22Reply16 0\n");
     Connect(server);
     support::NoticeLog notices;
     Module22Send(Module22Request::Request1520);
+    // The good push sets the state; the failed one after it leaves it.
     ASSERT_TRUE(RunUntil([&] { return Module22Data::State == 1; }));
     Pump(10);
+    EXPECT_EQ(Module22Data::State, 1);
     // The connection shows the error texts of the negative codes; the
     // handlers add nothing.
     for (const std::string& text : notices.shown) {
@@ -424,6 +426,7 @@ TEST_P(Module22OnTheServer, TheVersusRecordIsReplacedAndCountedDown) {
     support::ModuleServer server(
         DEVSERVER_PATH,
         "on message 10101505\n"
+        "  reply Msg0876 -4 firstGroup={\"2\":\"错误\"} seconds=9\n"
         "  reply Msg0876 0 firstGroup={\"2\":\"甲队\"} firstMembers=[{\"1\":\"甲\"}] secondGroup={\"2\":\"乙队\"} "
         "seconds=9\n"
         "  wait 300\n"

@@ -153,62 +153,62 @@ Module22Proxy::Module22Proxy() : framework::Proxy(std::string(NAME)) {
     Module22Data::Reset();
     connection_ = MainConnectionAtStart("Module22Proxy");
     AddStatus(n::kModule22Reply01, &Module22Proxy::OnReply01);
-    AddRecord<net::Msg0794>(&Module22Proxy::On0794, false);
+    AddRecord<net::Msg0794>(&Module22Proxy::On0794);
     AddStatus(n::kModule22Reply03, &Module22Proxy::OnReply03);
     AddStatus(n::kModule22Reply04, &Module22Proxy::OnRefresh);
     AddStatus(n::kModule22Reply05, &Module22Proxy::OnRefresh);
-    AddRecord<net::Msg0797>(&Module22Proxy::On0797, false);
-    AddRecord<net::Msg0805>(&Module22Proxy::On0805, false);
-    AddRecord<net::Msg0800>(&Module22Proxy::On0800, false);
+    AddRecord<net::Msg0797>(&Module22Proxy::On0797);
+    AddRecord<net::Msg0805>(&Module22Proxy::On0805);
+    AddRecord<net::Msg0800>(&Module22Proxy::On0800);
     AddStatus(n::kModule22Reply09, &Module22Proxy::OnReply09);
     AddStatus(n::kModule22Reply10, &Module22Proxy::OnReply10);
-    AddRecord<net::Msg0807>(&Module22Proxy::On0807, false);
+    AddRecord<net::Msg0807>(&Module22Proxy::On0807);
     AddStatus(n::kModule22Reply12, &Module22Proxy::OnRefresh);
     AddStatus(n::kModule22Reply13, &Module22Proxy::OnRefresh);
     AddStatus(n::kModule22Reply14, &Module22Proxy::OnReply14);
-    AddRecord<net::Msg0870>(&Module22Proxy::On0870, false);
+    AddRecord<net::Msg0870>(&Module22Proxy::On0870);
     AddStatus(n::kModule22Reply16, &Module22Proxy::OnReply16);
-    AddRecord<net::Msg0872>(&Module22Proxy::On0872, false);
-    AddRecord<net::Msg0874>(&Module22Proxy::On0874, false);
-    AddRecord<net::Msg0875>(&Module22Proxy::On0875, false);
-    AddRecord<net::Msg0878>(&Module22Proxy::On0878, false);
-    AddRecord<net::Msg0884>(&Module22Proxy::On0884, false);
-    AddRecord<net::Msg0828>(&Module22Proxy::On0828, true);
-    AddRecord<net::Msg0866>(&Module22Proxy::On0866, true);
-    AddRecord<net::Msg0867>(&Module22Proxy::On0867, true);
+    AddRecord<net::Msg0872>(&Module22Proxy::On0872);
+    AddRecord<net::Msg0874>(&Module22Proxy::On0874);
+    AddRecord<net::Msg0875>(&Module22Proxy::On0875);
+    AddRecord<net::Msg0878>(&Module22Proxy::On0878);
+    AddRecord<net::Msg0884>(&Module22Proxy::On0884);
+    AddRecord<net::Msg0828>(&Module22Proxy::On0828);
+    AddRecord<net::Msg0866>(&Module22Proxy::On0866);
+    AddRecord<net::Msg0867>(&Module22Proxy::On0867);
     AddStatus(n::kModule22Reply25, &Module22Proxy::OnReply25);
     AddStatus(n::kModule22Reply26, &Module22Proxy::OnReply26);
-    AddRecord<net::Msg0868>(&Module22Proxy::On0868, true);
-    AddRecord<net::Msg0869>(&Module22Proxy::On0869, true);
-    AddRecord<net::Msg0876>(&Module22Proxy::On0876, true);
+    AddRecord<net::Msg0868>(&Module22Proxy::On0868);
+    AddRecord<net::Msg0869>(&Module22Proxy::On0869);
+    AddRecord<net::Msg0876>(&Module22Proxy::On0876);
     AddStatus(n::kModule22Reply30, &Module22Proxy::OnReply30);
 }
 
 void Module22Proxy::AddStatus(int32_t id, void (Module22Proxy::*effect)()) {
-    // The three pushed states act on every packet; the others on code 0.
-    const bool push = id == n::kModule22Reply25 || id == n::kModule22Reply26 || id == n::kModule22Reply30;
+    // The pushed states too act only on code 0: an error reply changes nothing.
     engine::Callback<void()> call(this, effect);
     framework::MessageHub::AddListener(framework::KeyOf(id),
-                                       framework::MessageHandler([call, push](const engine::Value& argument) {
+                                       framework::MessageHandler([call](const engine::Value& argument) {
                                            if (!call.IsAlive()) return;
                                            const framework::NetPacket* packet = framework::PacketOf(argument);
                                            if (!packet)
                                                throw std::invalid_argument("Module22: a reply that is no packet");
-                                           if (!push && packet->ResultCode() != 0) return;
+                                           if (packet->ResultCode() != 0) return;
                                            call();
                                        }));
 }
 
 template <class M>
-void Module22Proxy::AddRecord(void (Module22Proxy::*handler)(std::shared_ptr<M>), bool push) {
+void Module22Proxy::AddRecord(void (Module22Proxy::*handler)(std::shared_ptr<M>)) {
     engine::Callback<void(std::shared_ptr<M>)> call(this, handler);
     framework::MessageHub::AddListener(
-        framework::KeyOf(M::kMessageId), framework::MessageHandler([call, push](const engine::Value& argument) {
+        framework::KeyOf(M::kMessageId), framework::MessageHandler([call](const engine::Value& argument) {
             if (!call.IsAlive()) return;
             const framework::NetPacket* packet = framework::PacketOf(argument);
             if (!packet) throw std::invalid_argument("Module22: a reply that is no packet");
-            if (!push && packet->ResultCode() != 0) return;
-            // A payload that does not decode goes on as none.
+            if (packet->ResultCode() != 0) return;
+            // Pushed records too: an error reply closes no window and opens
+            // none. A payload that does not decode goes on as none.
             call(std::shared_ptr<M>(framework::MessageHub::Deserialize<M>(packet->Payload())));
         }));
 }

@@ -122,7 +122,8 @@ public:
     static constexpr const char* NAME = names::kModule22ProxyName;
 
     // Empties Module22Data (made at start-up, so each login starts clean),
-    // then registers the 30 reply handlers.
+    // then registers the 30 reply handlers. Every handler, pushed records
+    // included, acts only on result code 0.
     Module22Proxy();
 
     void Request1515();
@@ -154,7 +155,7 @@ private:
     void SendCommand(int32_t id);
     void AddStatus(int32_t id, void (Module22Proxy::*effect)());
     template <class M>
-    void AddRecord(void (Module22Proxy::*handler)(std::shared_ptr<M>), bool push);
+    void AddRecord(void (Module22Proxy::*handler)(std::shared_ptr<M>));
 
     // Status effects.
     void OnReply01();
