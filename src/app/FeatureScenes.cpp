@@ -45,6 +45,7 @@
 #include "features/module20/Module20Windows.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21PayWindow.h"
+#include "features/module22/Module22.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -60,6 +61,8 @@
 #include "net/messages/Msg0985.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1143.h"
+#include "net/messages/Msg0794.h"
+#include "net/messages/Msg1059.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -421,6 +424,29 @@ void BuildModule09Scene() {
             e->amount = amount;
         }
         framework::Send(features::Module09Note::ListReceived, std::shared_ptr<const net::Msg0755>(list));
+// Module22's main window on its first tab with the own group's record.
+void BuildModule22Scene() {
+    Prepare({});
+    Open(n::kModule22MainWindowName);
+    FeatureSceneTicker::reply = [] {
+        auto r = std::make_shared<net::Msg0794>();
+        r->recordId = 5;
+        r->periodStart = 1700000000;
+        r->periodEnd = 1700600000;
+        r->remainingSeconds = 3600;
+        r->portrait = 1;
+        r->name = "雷霆";
+        r->number = 7;
+        r->slotCount = 2;
+        const char* names[] = {"云天行", "雪见"};
+        for (int i = 0; i < 2; ++i) {
+            auto m = std::make_unique<net::Msg1059>();
+            m->field1 = 11 + i;  // player id
+            m->field2 = names[i];
+            m->field4 = 30 + i;  // level
+            r->members.push_back(std::move(m));
+        }
+        framework::Send(features::Module22Note::Got0794, r);
     };
 }
 
@@ -490,6 +516,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module20Combine", BuildModule20CombineScene);
     engine::SceneManager::RegisterScene("Module08", BuildModule08Scene);
     engine::SceneManager::RegisterScene("Module09", BuildModule09Scene);
+    engine::SceneManager::RegisterScene("Module22", BuildModule22Scene);
 }
 
 }  // namespace app

@@ -26,6 +26,8 @@
 #include "features/module19/Module19Window.h"
 #include "features/module20/Module20.h"
 #include "features/module21/Module21.h"
+#include "features/module22/Module22.h"
+#include "features/module23/Module23.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -50,6 +52,8 @@ void RegisterModules() {
     RegisterModule08();
     RegisterModule82();
     RegisterModelViewer();
+    RegisterModule22();
+    RegisterModule23();
     RegisterModule06();
     RegisterModule05();
     RegisterModule01();

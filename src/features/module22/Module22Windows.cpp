@@ -1,0 +1,1986 @@
+#include "features/module22/Module22Windows.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/MemberDialog.h"
+#include "features/common/Module22Data.h"
+#include "features/common/TextPopup.h"
+#include "features/module22/Module22.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0327.h"
+#include "net/messages/Msg0794.h"
+#include "net/messages/Msg0805.h"
+#include "net/messages/Msg0807.h"
+#include "net/messages/Msg0866.h"
+#include "net/messages/Msg0867.h"
+#include "net/messages/Msg0868.h"
+#include "net/messages/Msg0869.h"
+#include "net/messages/Msg0870.h"
+#include "net/messages/Msg0872.h"
+#include "net/messages/Msg0875.h"
+#include "net/messages/Msg0876.h"
+#include "net/messages/Msg0878.h"
+#include "net/messages/Msg0884.h"
+#include "net/messages/Msg1045.h"
+#include "net/messages/Msg1059.h"
+#include "net/messages/Msg1129.h"
+#include "net/messages/Msg1134.h"
+#include "net/messages/Msg1135.h"
+#include "net/messages/Msg1136.h"
+#include "net/messages/Msg1137.h"
+#include "net/messages/Msg1138.h"
+#include "ui/UIFactory.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/overlays/LoadingOverlay.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+using Sprite = engine::Handle<uikit::UIAtlasSprite>;
+using Label = engine::Handle<uikit::UILabel>;
+
+const Color kGreen{0, 1, 0, 1};
+const Color kRed{1, 0, 0, 1};
+const Color kYellow{1, 0.922f, 0.016f, 1};
+const Color kWhite{1, 1, 1, 1};
+const Color kCyan{0, 1, 1, 1};
+
+std::string T(const char* key) { return TextTable::GetText(key); }
+std::string Fmt(const char* key, std::vector<std::optional<std::string>> args) {
+    args.insert(args.begin(), T(key));
+    return TextTable::Format(args);
+}
+std::string D(int64_t v) { return std::to_string(v); }
+
+// An atlas sprite of the module, in its own size unless one is given.
+Sprite MakeSprite(GameObject* parent, const std::string& name, float x, float y, int32_t w = 0, int32_t h = 0,
+                  int32_t depth = 0) {
+    Sprite s = UIFactory::CreateButton(parent, name, x, y);
+    if (w > 0 && h > 0) s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    return s;
+}
+Sprite MakeButton(GameObject* parent, const std::string& name, float x, float y, int32_t w, int32_t h,
+                  uikit::UIObjectEventHandler::Callback onClick, int32_t depth = 0) {
+    Sprite s = UIFactory::CreateButton(parent, name, x, y, onClick);
+    s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    if (auto box = s->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(float(w), float(h), 0));
+    return s;
+}
+Label MakeLabel(GameObject* parent, const std::string& text, int x, int y, int w, int h, int font, int depth = 1) {
+    Label l = UIFactory::CreateLabelB(parent, text, x, y, w, h, font);
+    l->SetDepth(depth);
+    return l;
+}
+void Place(engine::Component* c, float x, float y, float z = 0) { c->transform()->SetLocalPosition(Vector3(x, y, z)); }
+void SetActive(engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+int64_t OwnId() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->EntityId : 0;
+}
+int32_t OwnLevel() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->Level : 0;
+}
+
+std::string MapName(int32_t mapId) {
+    auto table = framework::ConfigTables::Instance().Get(n::kModule22MapTable);
+    if (!table) return "";
+    const framework::JsonValue* row = table->Find(std::to_string(mapId));
+    if (!row) return "";
+    const framework::JsonValue* name = row->Find(n::kModule22MapNamePath);
+    return name && name->IsString() ? name->AsString() : "";
+}
+
+// A sub-panel with its own depth above the window's panel.
+GameObject* SubPanel(ui::RegisteredView* window, GameObject* parent, float x, float y) {
+    engine::Handle<GameObject> root = UIFactory::AddChildAt(parent, x, y, 0);
+    auto panel = root->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(window->GetPanelDepth() + 3);
+    return root.get();
+}
+
+void CloseFrame(ui::WindowBase* w) {
+    if (w->background) {
+        w->background->SetDepth(-1);
+        w->background->SetSpriteName(n::kModule22SharedFrameSprite);
+    }
+}
+
+std::vector<const net::Msg1135*> View(const net::MessageList<net::Msg1135>& list) {
+    std::vector<const net::Msg1135*> out;
+    for (size_t i = 0; i < list.size(); ++i) out.push_back(list[i].get());
+    return out;
+}
+int64_t IdOf(const net::Msg1135* e) { return e ? e->entryId : 0; }
+
+}  // namespace
+
+std::string Module22FormatLevel(int32_t v) {
+    if (v < 1001) return D(v % 1000) + T(n::kModule22LevelSuffixKey);
+    return Fmt(n::kModule22LevelFormatKey, {D(v / 1000), D(v % 1000)});
+}
+
+// ---------------------------------------------------------------- scene service
+
+int32_t IModule22Scene::CurrentMapId() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->MapId : 0;
+}
+void IModule22Scene::SetChatMode(int32_t mode) { engine::Debug::Log("Module22: chat mode " + D(mode)); }
+
+IModule22Scene& IModule22Scene::Get() {
+    static IModule22Scene fallback;
+    IModule22Scene* installed = engine::Service<IModule22Scene>::Find();
+    return installed ? *installed : fallback;
+}
+
+// ---------------------------------------------------------------- slot view
+
+void Module22SlotView::Build() {
+    GameObject* go = gameObject();
+    MakeSprite(go, n::kModule22SlotBaseSprite, 0, 85, 190, 260);
+    marker = MakeSprite(go, n::kModule22MarkerSprite, -58, 364, 0, 0, 2);
+    countBadge = MakeSprite(go, n::kModule22SlotCountSprite, 56, 325, 0, 0, 2);
+    addSprite = MakeSprite(go, n::kModule22SlotAddSprite, 0, 230, 0, 0, 2);
+    countLabel = MakeLabel(countBadge->gameObject(), D(count), -7, 10, 100, 30, 25, 3);
+    addSprite->gameObject()->SetActive(false);
+    nameLabel = MakeLabel(go, "", -37, 384, 150, 30, 20, 3);
+    levelLabel = MakeLabel(go, "", -37, 360, 150, 30, 20, 3);
+    uikit::UIEventRelay::Get(addSprite->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module22SlotView::OnAddClick);
+    auto addBox = addSprite->gameObject()->AddComponent<engine::BoxCollider>();
+    addBox->SetSize(Vector3(99, 80, 0));
+    uikit::UIEventRelay::Get(levelLabel->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module22SlotView::OnModelClick);
+    auto modelBox = levelLabel->gameObject()->AddComponent<engine::BoxCollider>();
+    modelBox->SetCenter(Vector3(21, -121, 0));
+    modelBox->SetSize(Vector3(143, 283, 0));
+    SetShown(shown);
+    if (entry) SetEntry(entry);
+}
+
+void Module22SlotView::SetShown(bool b) {
+    shown = b;
+    if (!nameLabel) return;
+    if (!b) entry.reset();
+    SetActive(nameLabel.get(), b);
+    SetActive(levelLabel.get(), b);
+    SetActive(marker.get(), b);
+    SetActive(countBadge.get(), !b && Module22Data::Flag1 && count != 0);
+    SetActive(addSprite.get(), !b && Module22Data::Flag1);
+    countLabel->SetText(D(count));
+    if (!b && modelRoot) {
+        engine::Object::Destroy(modelRoot.get());
+        modelRoot = {};
+        record.reset();
+    }
+}
+
+void Module22SlotView::SetEntry(std::shared_ptr<net::Msg1059> e) {
+    if (!e) throw std::invalid_argument("Module22: a slot without an entry");
+    if (!entry || entry->field1 != e->field1) {
+        // Module79 asks for the player's record, which comes back as its
+        // player-record notification.
+        framework::AppFacade::Instance().SendNotification(names::kModule22QueryPlayer, engine::Value(e->field1));
+        if (modelRoot) {
+            engine::Object::Destroy(modelRoot.get());
+            modelRoot = {};
+            record.reset();
+        }
+    }
+    entry = e;
+    if (!marker) return;
+    SetActive(marker.get(), isFirst);
+    countLabel->SetText(D(count));
+    nameLabel->SetText(e->field2);
+    levelLabel->SetText(T(n::kModule22LevelPrefix) + D(e->field4));
+}
+
+void Module22SlotView::ShowPlayer(std::shared_ptr<net::Msg0327> p) {
+    // The model preview takes the record once the scene builds player
+    // models in windows; the slot keeps the record it shows.
+    if (!modelRoot) modelRoot = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    record = std::move(p);
+}
+
+void Module22SlotView::SetModelVisible(bool visible) {
+    if (modelRoot) modelRoot->SetActive(visible);
+}
+
+void Module22SlotView::OnModelClick(GameObject*) {
+    if (!entry || entry->field1 == OwnId()) return;
+    engine::Debug::Log("Module22: player actions for " + entry->field2);
+}
+
+void Module22SlotView::OnAddClick(GameObject*) {
+    if (Module22Data::Flag1) Module22Open(n::kModule22WindowIName);
+}
+
+// ---------------------------------------------------------------- tab A
+
+void Module22TabPanelA::Build() {
+    GameObject* go = gameObject();
+    emptyPanel = UIFactory::AddChildAt(go, 0, 0, 0);
+    recordPanel = UIFactory::AddChildAt(go, 0, 0, 0);
+    emptyPanel->SetActive(false);
+    recordPanel->SetActive(false);
+    MakeSprite(emptyPanel.get(), n::kModule22PanelBackSprite, 0, 85, 500, 200);
+    auto openA = UIFactory::CreateWidget(emptyPanel.get(), T(n::kModule22OpenAText), -92, 0, 125, 60, 24);
+    openA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OpenWindowA);
+    auto openB = UIFactory::CreateWidget(emptyPanel.get(), T(n::kModule22OpenBText), 92, 0, 125, 60, 24);
+    openB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OpenWindowB);
+    MakeButton(go, n::kModule22HelpSprite, -465, -195, 84, 91,
+               uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::ShowHelp));
+    GameObject* rp = recordPanel.get();
+    MakeSprite(rp, n::kModule22PlateSprite, 61, 202, 247, 60);
+    MakeSprite(rp, n::kModule22PlateIconSprite, -9, 202, 0, 0, 1);
+    Sprite bar = MakeSprite(rp, n::kModule22BarSprite, 0, 204, 1055, 82, -1);
+    bar->SetAlpha(0.5f);
+    MakeSprite(rp, n::kModule22PortraitFrameSprite, -99, 204, 76, 76);
+    portrait = MakeSprite(rp, n::kModule22EmptyPortraitSprite, -99, 204, 0, 0, 1);
+    nameLabel = MakeLabel(rp, T(n::kModule22HeaderText1), 39, 223, 150, 30, 20, 2);
+    numberLabel = MakeLabel(rp, T(n::kModule22HeaderText2), 39, 197, 150, 30, 20, 2);
+    countdownLabel = MakeLabel(rp, "", -302, -203, 300, 30, 20, 2);
+    const float slotX[3] = {-332, 0, 326};
+    for (int i = 0; i < 3; ++i) {
+        auto slot = UIFactory::AddChildComponent<Module22SlotView>(rp, slotX[i], -225, 0);
+        slot->isFirst = i == 0;
+        slots.push_back(slot);
+    }
+    mainButton = UIFactory::CreateWidget(rp, T(n::kModule22MainButtonText), 0, -211, 125, 58, 24);
+    mainButton->spriteName = n::kModule22MainButtonSprite;
+    mainButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnMainButton);
+    secondButton = UIFactory::CreateWidget(rp, T(n::kModule22SecondButtonText), 281, -211, 125, 58, 24);
+    secondButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnSecondButton);
+    thirdButton = UIFactory::CreateWidget(rp, T(n::kModule22ThirdButtonText), 431, -211, 125, 58, 24);
+    thirdButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnThirdButton);
+    periodLabel = MakeLabel(go, "", -511, 226, 300, 100, 20, 3);
+    periodLabel->SetSpacingY(10);
+    if (pending) Show(pending);
+}
+
+void Module22TabPanelA::Show(std::shared_ptr<net::Msg0794> record) {
+    if (!record) throw std::invalid_argument("Module22: no state record");
+    pending = record;
+    if (!periodLabel) return;  // the build shows it
+    const net::Msg0794& r = *record;
+    periodLabel->SetText(Fmt(n::kModule22PeriodFormat, {FormatDate(r.periodStart), FormatDate(r.periodEnd)}));
+    if (r.recordId == 0) {
+        recordPanel->SetActive(false);
+        emptyPanel->SetActive(true);
+        return;
+    }
+    emptyPanel->SetActive(false);
+    recordPanel->SetActive(true);
+    remaining = r.remainingSeconds;
+    CancelInvoke();
+    if (r.remainingSeconds != -1) InvokeRepeating(n::kModule22TickMethod, 1, 1);
+    portrait->SetSpriteName(std::string(n::kModule22PortraitPrefix) + D(r.portrait + 1));
+    nameLabel->SetText(r.name);
+    numberLabel->SetText(D(r.number));
+    Module22Data::Flag1 = r.ownerId == OwnId();
+    SetActive(countdownLabel.get(), r.remainingSeconds != 0);
+    Module22Data::Name = r.name;
+    Module22Data::Flag2 = r.stateFlag == 1;
+    if (r.stateFlag != 0)
+        SetMainButton(false, n::kModule22MainButtonSpriteB);
+    else
+        SetMainButton(remaining > 0, n::kModule22MainButtonSprite);
+    if (r.remainingSeconds == 0) SetMainButton(true, n::kModule22MainButtonSpriteC);
+    SetActive(secondButton.get(), Module22Data::Flag1);
+    for (auto& slot : slots) slot->count = r.slotCount;
+    const size_t count = r.members.size();
+    for (size_t i = 0; i < 3; ++i) slots[i]->SetShown(count > i);
+    for (size_t i = 0; i < 3 && i < count; ++i) {
+        auto copy = std::make_shared<net::Msg1059>();
+        const net::Msg1059& m = *r.members[i];
+        copy->field1 = m.field1;
+        copy->field2 = m.field2;
+        copy->field4 = m.field4;
+        copy->field7 = m.field7;
+        slots[i]->SetEntry(copy);
+    }
+}
+
+void Module22TabPanelA::SetMainButton(bool enabled, const char* look) {
+    mainButton->SetEnabled(enabled);
+    mainButton->spriteName = look;
+    mainButton->ApplyStateSprites();
+}
+
+const std::string& Module22TabPanelA::MainButtonSprite() const { return mainButton->spriteName; }
+
+void Module22TabPanelA::ShowRecord(std::shared_ptr<net::Msg0327> record) {
+    if (!record) throw std::invalid_argument("Module22: no player record");
+    for (auto& slot : slots)
+        if (slot->entry && slot->entry->field1 == record->playerId) slot->ShowPlayer(record);
+}
+
+void Module22TabPanelA::SetModelsVisible(bool visible) {
+    for (auto& slot : slots) slot->SetModelVisible(visible);
+}
+
+void Module22TabPanelA::Tick() {
+    countdownLabel->SetText(
+        Fmt(n::kModule22CountdownFormat, {framework::DateTimeText::Instance().FormatHourMinSec(remaining)}));
+    if (remaining < 1) {
+        SetMainButton(mainButton->IsEnabled(), n::kModule22MainButtonSpriteC);
+        CancelInvoke();
+    }
+    --remaining;
+}
+
+void Module22TabPanelA::OpenWindowA(GameObject*) { Module22Open(n::kModule22WindowAName); }
+void Module22TabPanelA::OpenWindowB(GameObject*) { Module22Open(n::kModule22WindowBName); }
+void Module22TabPanelA::OnMainButton(GameObject*) {
+    Module22Send(MainButtonSprite() == n::kModule22MainButtonSpriteC ? Module22Request::Request1701
+                                                                     : Module22Request::Request1515);
+}
+void Module22TabPanelA::OnSecondButton(GameObject*) { Module22Send(Module22Request::Request1513); }
+void Module22TabPanelA::OnThirdButton(GameObject*) { Module22Send(Module22Request::Request1514); }
+void Module22TabPanelA::ShowHelp(GameObject*) {
+    if (TextPopup* popup = TextPopup::Show(T(n::kModule22HelpText), -1)) popup->Open(0);
+}
+
+std::string Module22TabPanelA::FormatDate(int32_t seconds) {
+    const int64_t ticks = std::stoll(D(seconds) + n::kModule22TicksSuffix);
+    const std::time_t t = std::time_t(ticks / 10000000);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char day[16];
+    std::snprintf(day, sizeof day, "%02d", local.tm_mday);
+    return D(local.tm_mon + 1) + Fmt(n::kModule22DateFormat, {std::string(day)});
+}
+
+// ---------------------------------------------------------------- tab B
+
+namespace {
+const Color kColumnColour{0.203922f, 0.164706f, 0.12549f, 1};
+}  // namespace
+
+Module22TabPanelB::~Module22TabPanelB() = default;
+
+void Module22TabPanelB::Build() {
+    GameObject* go = gameObject();
+    const char* titles[6] = {n::kModule22ColumnText1, n::kModule22ColumnText2, n::kModule22ColumnText3,
+                             n::kModule22ColumnText4, n::kModule22ColumnText5, n::kModule22ColumnText6};
+    const int xs[6] = {-460, -288, -97, 78, 225, 413};
+    for (int i = 0; i < 6; ++i) MakeLabel(go, T(titles[i]), xs[i], 228, 130, 30, 25, 3)->SetColor(kColumnColour);
+    grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule22ListName, 0, -196, 1040, 430);
+    grid->SetupCells<Module22RowCell>(43, 1023, 1, 1, 0, 0);
+    grid->SetLayout(0, 181, 0);
+    grid->loadNextEnabled = true;
+    grid->onLoadNext = framework::GameDelegate(this, &Module22TabPanelB::LoadMore);
+    grid->SetDepth(ui::WindowManager::depth - 1);
+    if (pending) Show(pending);
+}
+
+void Module22TabPanelB::LoadMore() {
+    appending = true;
+    Module22Send(Module22Request::Send0804, engine::Value(int32_t(1)));
+}
+
+void Module22TabPanelB::Show(std::shared_ptr<net::Msg0805> r) {
+    if (!r) throw std::invalid_argument("Module22: no group page");
+    pending = r;
+    if (!grid) return;
+    std::vector<engine::Value> items;
+    for (size_t i = 0; i < r->groups.size(); ++i) {
+        // Each row keeps its own copy of the entry.
+        const net::Msg1129& g = *r->groups[i];
+        auto e = std::make_shared<net::Msg1129>();
+        e->groupId = g.groupId;
+        e->name = g.name;
+        e->motto = g.motto;
+        e->valueA = g.valueA;
+        e->memberCount = g.memberCount;
+        e->lineText = g.lineText;
+        e->portrait = g.portrait;
+        items.emplace_back(e);
+    }
+    if (grid->GetList()->GetData().empty() || !appending) {
+        grid->SetClipRect(0, -196, 1040, 430);
+        grid->Reload(std::move(items));
+    } else {
+        grid->AppendPage(items);
+    }
+    appending = false;
+}
+
+void Module22TabPanelB::Refresh() { Module22Send(Module22Request::Request1515); }
+
+void Module22RowCell::Build() {
+    ListCell::Build();
+    GameObject* go = gameObject();
+    MakeSprite(go, n::kModule22RowSprite, 0, 0, 1023, 38);
+    auto label = [&](int x, int w) {
+        Label l = MakeLabel(go, "", x, 0, w, 30, 20, 2);
+        l->SetPivot(4);
+        Place(l.get(), float(x), 0, -1);
+        return l;
+    };
+    nameLabel = label(-423, 200);
+    secondLabel = label(-238, 200);
+    thirdLabel = label(-46, 150);
+    fourthLabel = label(115, 150);
+    fifthLabel = label(276, 150);
+    Sprite open = MakeButton(go, n::kModule22SharedSmallButton, 440, 0, 84, 34,
+                             uikit::UIObjectEventHandler::Callback(this, &Module22RowCell::OnOpenClick), 1);
+    MakeLabel(open->gameObject(), T(n::kModule22RowButtonText), -21, 8, 100, 30, 20, 2);
+}
+
+void Module22RowCell::SetData(const engine::Value& item) {
+    const auto* e = item.TryAs<std::shared_ptr<net::Msg1129>>();
+    if (!e || !*e) throw std::invalid_argument("Module22: a row that is no group entry");
+    entry = *e;
+    if (!nameLabel) return;
+    nameLabel->SetText(entry->name);
+    secondLabel->SetText(entry->motto);
+    thirdLabel->SetText(D(entry->valueA));
+    fourthLabel->SetText(entry->lineText);
+    fifthLabel->SetText(D(entry->memberCount));
+}
+
+void Module22RowCell::OnOpenClick(GameObject*) {
+    if (!entry) return;
+    Module22Open(n::kModule22WindowJName);
+    Module22Send(Module22Request::Send0806, engine::Value(entry->groupId));
+}
+
+// ---------------------------------------------------------------- bracket rules
+
+void Module22Bracket::MarkFirstStage(net::Msg0870& r) {
+    const size_t count = r.firstStage.size();
+    const bool noQuarter = r.quarterFinal.size() == 0 || !r.quarterFinal[0] || r.quarterFinal[0]->entryId == 0;
+    for (size_t i = 0; i < count; ++i) {
+        net::Msg1135& e = *r.firstStage[i];
+        if (noQuarter) e.mark = -1;
+        if (e.entryId == 0) e.mark = 2;
+        if (i + 2 < count && e.entryId == 0 && r.firstStage[i + 1]->entryId == 0) e.mark = 4;
+    }
+}
+
+int32_t Module22Bracket::IndexOfEntry(const net::Msg1135* e, const std::vector<const net::Msg1135*>& list) {
+    if (!e || e->entryId == 0) return -1;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && list[i]->entryId == e->entryId) return int32_t(i);
+    return -1;
+}
+
+int32_t Module22Bracket::StageOfConnector(float x) {
+    const int32_t v = int32_t(std::lround(x));
+    if (v == -260 || v == 262) return 16;
+    if (std::abs(v) == 205) return 8;
+    if (std::abs(v) == 141) return 4;
+    if (v == 0) return 2;
+    return 0;
+}
+
+Module22Bracket::Line Module22Bracket::LineFor(int32_t m, Vector3 a) {
+    Line line{n::kModule22SlotLineB, 0, a};
+    const bool below = a.y < 0;
+    if (m == 3) {
+        line = {n::kModule22SlotLineA, 1, below ? Vector3(a.x, a.y + 1, 0) : a};
+    } else if (m == 1) {
+        line = {n::kModule22SlotLineB, 1, a};
+    } else if (m == 4) {
+        line = {n::kModule22SlotLineA, 0, Vector3(a.x, below ? -13.0f : 14.0f, 0)};
+    } else if (m > 0) {
+        line = {n::kModule22SlotLineA, 0, Vector3(a.x, below ? -15.0f : 14.0f, 0)};
+    } else {
+        line = {n::kModule22SlotLineB, 0, Vector3(a.x, below ? -15.0f : 14.0f, 0)};
+    }
+    if (m == -1) line.position = Vector3(a.x, a.y > 0 ? 15.0f : -15.0f, 0);
+    if (std::string(line.sprite) == n::kModule22SlotLineB)
+        line.position.x = line.position.x > 0 ? 149.0f : -149.0f;
+    else
+        line.position.x = a.x;
+    line.position.z = 0;
+    return line;
+}
+
+// ---------------------------------------------------------------- bracket slot
+
+void Module22BracketSlot::Start() {
+    GameObject* go = gameObject();
+    MakeSprite(go, n::kModule22RowSprite, 0, 0, 200, 36);
+    nameLabel = MakeLabel(go, "", -75, 8, 150, 30, 22, 2);
+    nameLabel->gameObject()->SetName(n::kModule22SlotLabelName);
+    auto box = nameLabel->gameObject()->AddComponent<engine::BoxCollider>();
+    box->SetCenter(Vector3(75, -15, 0));
+    box->SetSize(Vector3(150, 30, 0));
+    uikit::UIEventRelay::Get(nameLabel->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module22BracketSlot::OnClick);
+    const float x = index < 8 ? 150.0f : -150.0f;
+    const bool odd = index % 2 == 1;
+    line = MakeSprite(go, n::kModule22SlotLineSprite, x, odd ? 17.0f : -17.0f, 0, 0, 1);
+    line->transform()->SetLocalScale(Vector3(index < 8 ? 1.0f : -1.0f, odd ? -1.0f : 1.0f, 1));
+    lineAnchor = Vector3(x, odd ? 15.0f : -15.0f, 0);
+    if (entry) SetData(entry);
+}
+
+void Module22BracketSlot::SetData(net::Msg1135* e) {
+    entry = e;
+    if (!nameLabel || !e) return;
+    std::string text = e->prefix.empty() ? e->name : e->prefix + n::kModule22SlotNameSeparator + e->name;
+    auto box = nameLabel->gameObject()->GetComponent<engine::BoxCollider>();
+    if (Module22Data::Name && e->name == *Module22Data::Name) {
+        nameLabel->SetColor(kGreen);
+        if (box) box->SetEnabled(false);
+    } else {
+        text = std::string(n::kModule22NameColorStart) + text + n::kModule22ColorEnd;
+        nameLabel->SetColor(kWhite);
+        if (box) box->SetEnabled(true);
+    }
+    nameLabel->SetText(text);
+    const Module22Bracket::Line l = Module22Bracket::LineFor(e->mark, lineAnchor);
+    line->SetSpriteName(l.sprite);
+    line->MakePixelPerfect();
+    line->SetDepth(l.depth);
+    line->transform()->SetLocalPosition(l.position);
+}
+
+void Module22BracketSlot::OnClick(GameObject*) {
+    if (!entry) return;
+    Module22Open(n::kModule22WindowJName);
+    Module22Send(Module22Request::Send0806, engine::Value(entry->entryId));
+}
+
+// ---------------------------------------------------------------- tab C
+
+Module22TabPanelC::Module22TabPanelC() {
+    cornerPositions = {Vector3(-231, 115, 0), Vector3(-231, -117, 0), Vector3(233, 115, 0), Vector3(233, -117, 0)};
+    upperPositions = {Vector3(-205, 115, 0), Vector3(-205, -117, 0), Vector3(205, 115, 0),
+                      Vector3(205, -117, 0), Vector3(-141, 0, 0),    Vector3(141, 0, 0)};
+    markerPositions = {Vector3(-231, 84, 0), Vector3(-231, -147, 0), Vector3(233, 84, 0), Vector3(233, -148, 0)};
+}
+
+void Module22TabPanelC::Build() {
+    GameObject* go = gameObject();
+    MakeSprite(go, n::kModule22BracketTitleSprite, 0, 201);
+    background = MakeSprite(go, n::kModule22SidesBackground, 0, 2, 120, 60, 2);
+    winnerLine = MakeSprite(go, n::kModule22BracketWinnerLine, 0, 0, 197, 1);
+    winnerLine->SetPivot(0);
+    winnerLine->gameObject()->SetActive(false);
+    winnerFrame = MakeSprite(go, n::kModule22BracketWinnerFrame, 2, 0, 90, 90, 2);
+    winnerFrame->gameObject()->SetActive(false);
+    winnerPortrait = MakeSprite(winnerFrame->gameObject(), n::kModule22EmptyPortraitSprite, 0, 0, 0, 0, 3);
+    winnerName = MakeLabel(winnerFrame->gameObject(), "", 0, -63, 150, 30, 20, 3);
+    winnerName->SetPivot(4);
+    winnerName->SetColor(kWhite);
+    winnerName->SetEffectStyle(0);
+    Place(winnerName.get(), 0, -63);
+    auto winnerBox = winnerName->gameObject()->AddComponent<engine::BoxCollider>();
+    winnerBox->SetSize(Vector3(150, 30, 0));
+    uikit::UIEventRelay::Get(winnerName->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OnWinnerClick);
+    statusLabel = MakeLabel(go, "", 0, -143, 300, 30, 20, 3);
+    statusLabel->SetPivot(4);
+    Place(statusLabel.get(), 0, -143);
+    for (int i = 0; i < 8; ++i) {
+        Sprite b = MakeButton(go, n::kModule22SharedSmallButton, 0, 0, 84, 34,
+                              uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OnMatchClick), 3);
+        b->gameObject()->SetName(std::string(n::kModule22MatchButtonPrefix) + D(i));
+        b->gameObject()->SetActive(false);
+        Label caption = MakeLabel(b->gameObject(), T(n::kModule22ConfirmText), 0, -1, 100, 30, 20, 4);
+        caption->SetPivot(4);
+        Place(caption.get(), 0, -1);
+        matchButtons.push_back(b);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const int c = i / 8, r = i % 8;
+        auto slot = UIFactory::AddChildComponent<Module22BracketSlot>(go, float(822 * c - 410), float(202 - 58 * r), 0);
+        slot->gameObject()->SetName(std::string(n::kModule22SlotNamePrefix) + D(i));
+        slot->index = i;
+        slots.push_back(slot);
+        if (i % 2 == 0) firstStagePositions.push_back(Vector3(float(522 * c - 260), float(173 - 58 * r), 0));
+        if (i % 4 == 0) {
+            const Vector3 p = cornerPositions[size_t(i / 4)];
+            Sprite corner =
+                MakeSprite(go, n::kModule22BracketCornerSprite, std::trunc(p.x), std::trunc(p.y), 54, 122, 2);
+            if (i >= 8) corner->transform()->SetLocalScale(Vector3(-1, 1, 1));
+            corners.push_back(corner);
+        }
+    }
+    const struct {
+        float x, y;
+        int depth;
+        Vector3 scale;
+    } semi[4] = {
+        {-174, 56, 1, {1, -1, 1}}, {-174, -58, 0, {1, 1, 1}}, {174, 56, 1, {-1, -1, 1}}, {174, -58, 0, {-1, 1, 1}}};
+    for (const auto& s : semi) {
+        Sprite l = MakeSprite(go, n::kModule22BracketLine, s.x, s.y, 65, 123, s.depth);
+        l->transform()->SetLocalScale(s.scale);
+        semiLines.push_back(l);
+    }
+    finalLines.push_back(MakeSprite(go, n::kModule22BracketLine, -67, 5, 150, 24));
+    finalLines.push_back(MakeSprite(go, n::kModule22BracketLine, 71, 5, 150, 24));
+    finalLines[1]->transform()->SetLocalScale(Vector3(-1, 1, 1));
+    for (size_t k = 0; k < 4; ++k) {
+        const Vector3 p = markerPositions[k];
+        Sprite m = MakeSprite(go, n::kModule22BracketLineOut, std::trunc(p.x), std::trunc(p.y), 0, 0, 4);
+        m->gameObject()->SetActive(false);
+        if (k >= 2) m->transform()->SetLocalScale(Vector3(-1, 1, 1));
+        markers.push_back(m);
+    }
+    buttonE = UIFactory::CreateWidget(go, T(n::kModule22CountButtonText), -138, -202, 125, 58, 24);
+    buttonE->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowE);
+    buttonF = UIFactory::CreateWidget(go, T(n::kModule22BracketButtonF), 0, -202, 125, 58, 24);
+    buttonF->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowF);
+    buttonG = UIFactory::CreateWidget(go, T(n::kModule22BracketButtonG), 138, -202, 125, 58, 24);
+    buttonG->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowG);
+    if (record) Show(record);
+}
+
+uikit::UIAtlasSprite* Module22TabPanelC::GetFreeMatchButton() {
+    for (auto& b : matchButtons)
+        if (!b->gameObject()->activeSelf()) return b.get();
+    return nullptr;
+}
+
+namespace {
+bool AnyFlagged(const std::vector<const net::Msg1135*>& list) {
+    return std::any_of(list.begin(), list.end(), [](const net::Msg1135* e) { return e && e->flagged == 1; });
+}
+const net::Msg1135* At(const std::vector<const net::Msg1135*>& list, size_t i) {
+    return i < list.size() ? list[i] : nullptr;
+}
+}  // namespace
+
+void Module22TabPanelC::Show(std::shared_ptr<net::Msg0870> r) {
+    if (!r) throw std::invalid_argument("Module22: no bracket record");
+    record = r;
+    // The panel starts when its tab is first shown; the build shows a
+    // record that came before.
+    if (slots.empty()) return;
+    // Places the lists do not fill count as empty ones.
+    auto pad = [](net::MessageList<net::Msg1135>& list, size_t size) {
+        while (list.size() < size) list.push_back(std::make_unique<net::Msg1135>());
+    };
+    pad(r->firstStage, 16);
+    pad(r->quarterFinal, 8);
+    pad(r->semiFinal, 4);
+    pad(r->finalists, 2);
+    if (!r->winner) r->winner = std::make_unique<net::Msg1135>();
+    const net::Msg1135& w = *r->winner;
+    const auto first = View(r->firstStage), quarter = View(r->quarterFinal), semi = View(r->semiFinal),
+               finals = View(r->finalists);
+    winnerPortrait->SetSpriteName(std::string(n::kModule22PortraitPrefix) + D(w.portrait + 1));
+    winnerName->SetText(std::string(n::kModule22NameColorStart) + w.name + n::kModule22ColorEnd);
+    if (w.entryId != 0) {
+        winnerLine->SetHeight(195);
+        Place(winnerLine.get(), -96, 73);
+        winnerLine->gameObject()->SetActive(true);
+        winnerFrame->gameObject()->SetActive(true);
+        Place(background.get(), 0, 100);
+        statusLabel->gameObject()->SetActive(false);
+    }
+    if (r->state == 2) statusLabel->SetText(T(n::kModule22StateText2));
+    if (r->state == 1) statusLabel->SetText(T(n::kModule22StateText1));
+    if (r->state == 3) {
+        statusLabel->SetText(T(n::kModule22StateText3));
+    } else {
+        CancelInvoke(n::kModule22TickMethod);
+        seconds = r->seconds;
+        InvokeRepeating(n::kModule22TickMethod, 1, 1);
+    }
+    Module22Bracket::MarkFirstStage(*r);
+    for (size_t i = 0; i < r->firstStage.size() && i < slots.size(); ++i) {
+        slots[i]->owner = r;
+        slots[i]->SetData(r->firstStage[i].get());
+    }
+    // Corners.
+    if (IdOf(semi[0]) == 0 && IdOf(quarter[0]) != 0)
+        for (auto& c : corners) c->SetSpriteName(n::kModule22CornerOn);
+    if (IdOf(semi[0]) != 0 || IdOf(semi[1]) != 0)
+        for (size_t i = 0; i < corners.size(); ++i)
+            corners[i]->SetSpriteName(IdOf(At(semi, i)) == 0 ? n::kModule22CornerOff : n::kModule22CornerOn);
+    // Quarterfinal markers and the semifinal lines.
+    for (size_t i = 0; i < semi.size() && i < semiLines.size(); ++i) {
+        const int32_t k = Module22Bracket::IndexOfEntry(semi[i], quarter);
+        Vector3 s(1, 1, 1);
+        if (k != -1 && k % 2 == 1) {
+            s = Vector3(1, -1, 1);
+            Place(markers[size_t(k / 2)].get(), markerPositions[size_t(k / 2)].x,
+                  markerPositions[size_t(k / 2)].y + 61);
+        }
+        if (k >= 4) s.x = -1;
+        if (k == -1) {
+            markers[i]->gameObject()->SetActive(false);
+        } else {
+            Sprite& m = markers[size_t(k / 2)];
+            m->gameObject()->SetActive(true);
+            m->transform()->SetLocalScale(s);
+            m->SetDimensions(55, 60);
+        }
+        const char* lineSprite = n::kModule22BracketLine;
+        if (IdOf(semi[0]) == 0 && IdOf(semi[1]) == 0)
+            lineSprite = n::kModule22BracketLine;
+        else if (IdOf(finals[0]) == 0)
+            lineSprite = n::kModule22BracketLineOn;
+        else
+            lineSprite = Module22Bracket::IndexOfEntry(semi[i], finals) == -1 ? n::kModule22BracketLineOut
+                                                                              : n::kModule22BracketLineOn;
+        semiLines[i]->SetSpriteName(lineSprite);
+    }
+    // Final lines.
+    if (w.entryId != 0) {
+        for (auto& l : finalLines) l->SetSpriteName(n::kModule22BracketLineOut);
+        const int32_t k = Module22Bracket::IndexOfEntry(&w, finals);
+        if (k >= 0 && size_t(k) < finalLines.size()) finalLines[size_t(k)]->SetSpriteName(n::kModule22BracketLineOn);
+    } else if (IdOf(finals[0]) != 0) {
+        for (auto& l : finalLines) l->SetSpriteName(n::kModule22BracketLineOn);
+    }
+    // Match places, stage by stage.
+    for (auto& b : matchButtons) b->gameObject()->SetActive(false);
+    const int32_t size = r->stageSize;
+    auto stage = [&](const std::vector<const net::Msg1135*>& list, int32_t pairs, bool notCurrent,
+                     const std::vector<Vector3>& places, size_t offset) {
+        for (int32_t p = 0; p < pairs; ++p) {
+            uikit::UIAtlasSprite* b = GetFreeMatchButton();
+            if (!b) return;
+            b->gameObject()->SetActive(true);
+            const Vector3 at = places[offset + size_t(p)];
+            Place(b, at.x, at.y);
+            PlaceMatch(list, false, p, b, notCurrent, !AnyFlagged(list));
+        }
+    };
+    if (size > 16) return;
+    stage(first, 8, size != 16, firstStagePositions, 0);
+    if (size > 8) return;
+    stage(quarter, 4, size != 8, upperPositions, 0);
+    if (size > 4) return;
+    stage(semi, 2, size != 4, upperPositions, 4);
+    if (size != 2) return;
+    if (uikit::UIAtlasSprite* b = GetFreeMatchButton()) {
+        b->gameObject()->SetActive(true);
+        Place(b, 0, -85);
+        if (w.entryId != 0) {
+            b->gameObject()->SetActive(false);
+            Place(b, 0, -135);
+        }
+        PlaceMatch(finals, true, 0, b, false, !AnyFlagged(finals));
+    }
+}
+
+void Module22TabPanelC::PlaceMatch(const std::vector<const net::Msg1135*>& list, bool isFinal, int32_t pair,
+                                   uikit::UIAtlasSprite* b, bool notCurrentStage, bool noneFlagged) {
+    const net::Msg1135* e0 = At(list, size_t(2 * pair));
+    const net::Msg1135* e1 = At(list, size_t(2 * pair + 1));
+    if (!e0 || !e1) return;
+    const std::string name = D(e0->entryId) + n::kModule22IdSeparator + D(e1->entryId);
+    const Vector3 at = b->transform()->localPosition();
+    GameObject* go = b->gameObject();
+    auto box = go->GetComponent<engine::BoxCollider>();
+    auto* caption = go->GetComponentInChildren<uikit::UILabel>().get();
+    if (e0->flagged == 1 || e1->flagged == 1) {
+        if (e0->decided == 1 || e0->mark >= 1) {
+            go->SetActive(false);
+            GetOrCreateConnector(name, at);
+        } else {
+            if (caption) caption->SetText(T(n::kModule22MatchTextWait));
+            b->SetColor(kCyan);
+            if (box) box->SetEnabled(false);
+        }
+    } else if (e0->entryId == 0 || e1->entryId == 0 || notCurrentStage) {
+        go->SetActive(false);
+    } else if (e0->decided == 1) {
+        go->SetActive(false);
+        GetOrCreateConnector(name, at);
+    } else {
+        if (b->GetColor() != kWhite) {
+            b->SetColor(kWhite);
+            if (box) box->SetEnabled(true);
+        }
+        go->SetActive(noneFlagged);
+        if (caption) caption->SetText(T(n::kModule22MatchTextOpen));
+        go->SetName(name);
+    }
+    if (e0->entryId != 0 && e1->entryId != 0 && e0->mark >= 1 && record &&
+        size_t(std::max(record->stageSize, 0)) < list.size()) {
+        go->SetActive(false);
+        GetOrCreateConnector(name, at);
+    }
+    if (isFinal && record && record->winner && record->winner->entryId != 0) {
+        go->SetActive(false);
+        Place(GetOrCreateConnector(name, at), 0, -100);
+    }
+}
+
+uikit::UIAtlasSprite* Module22TabPanelC::GetOrCreateConnector(const std::string& name, Vector3 position) {
+    char key[96];
+    std::snprintf(key, sizeof key, "(%.1f, %.1f, %.1f)", position.x, position.y, position.z);
+    auto it = connectors.find(key);
+    if (it == connectors.end() || !it->second) {
+        Sprite c = MakeButton(gameObject(), n::kModule22ConnectorSprite, position.x, position.y, 40, 40,
+                              uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OnConnectorClick), 2);
+        c->gameObject()->SetName(name);
+        if (auto box = c->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(57, 57, 0));
+        it = connectors.insert_or_assign(key, c).first;
+    }
+    return it->second.get();
+}
+
+namespace {
+std::vector<std::string> SplitIds(const std::string& name) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t cut = name.find(n::kModule22IdSeparator, start);
+        parts.push_back(name.substr(start, cut == std::string::npos ? std::string::npos : cut - start));
+        if (cut == std::string::npos) break;
+        start = cut + 1;
+    }
+    if (parts.size() < 2) throw std::out_of_range("Module22: '" + name + "' names no pair");
+    return parts;
+}
+}  // namespace
+
+void Module22TabPanelC::OnMatchClick(GameObject* button) {
+    if (OwnLevel() <= 1049) {
+        Module22Notice(T(n::kModule22LevelNotice));
+        return;
+    }
+    if (!button || !record) return;
+    const std::vector<std::string> ids = SplitIds(button->name());
+    Module22Open(n::kModule22DetailWindowName);
+    Module22Send(Module22Request::Send0806, engine::Value(ids[0]));
+    Module22Send(Module22Request::Send0806, engine::Value(ids[1]));
+    Module22Send(Module22Request::Send0883, engine::Value(record->stageSize));
+    Invoke(n::kModule22SendStageMethod, 1);
+}
+
+void Module22TabPanelC::SendStageValue() {
+    if (record)
+        framework::AppFacade::Instance().SendNotification(Module22Note::SetValue, engine::Value(record->stageSize));
+}
+
+void Module22TabPanelC::OnWinnerClick(GameObject*) {
+    if (!record || !record->winner) return;
+    Module22Open(n::kModule22WindowJName);
+    Module22Send(Module22Request::Send0806, engine::Value(record->winner->entryId));
+}
+
+void Module22TabPanelC::OnConnectorClick(GameObject* connector) {
+    if (!connector) return;
+    const std::vector<std::string> ids = SplitIds(connector->name());
+    Module22Open(n::kModule22WindowDName);
+    const int32_t stage = Module22Bracket::StageOfConnector(connector->transform()->localPosition().x);
+    Module22Send(Module22Request::Send0873, engine::Value(std::vector<engine::Value>{
+                                                engine::Value(stage), engine::Value(ids[0]), engine::Value(ids[1])}));
+}
+
+void Module22TabPanelC::OpenWindowE(GameObject*) { Module22Open(n::kModule22WindowEName); }
+void Module22TabPanelC::OpenWindowF(GameObject*) { Module22Open(n::kModule22WindowFName); }
+void Module22TabPanelC::OpenWindowG(GameObject*) { Module22Open(n::kModule22WindowGName); }
+
+void Module22TabPanelC::Tick() {
+    statusLabel->SetText(
+        Fmt(n::kModule22CountdownFormat, {framework::DateTimeText::Instance().FormatHourMinSec(seconds)}));
+    if (seconds < 1) CancelInvoke();
+    --seconds;
+}
+
+// ---------------------------------------------------------------- main window
+
+void Module22MainWindow::OnBuilt() {
+    Init(1100, 621);
+    if (background) background->gameObject()->SetActive(false);
+    mediator = std::make_shared<Module22MainMediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    InvokeRepeating(n::kModule22RefreshMethod, 10, 15);
+    // The background picture is drawn from the skin; the rest follows at once.
+    Sprite back = MakeSprite(gameObject(), n::kModule22MainBackgroundSprite, 550, -310, 1100, 621, -1);
+    (void)back;
+    OnBackgroundLoaded();
+}
+
+void Module22MainWindow::OnBackgroundLoaded() {
+    if (closeButton) {
+        closeButton->gameObject()->SetActive(true);
+        closeButton->transform()->SetLocalPosition(Vector3(1080, -33, 0));
+    }
+    GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    const char* texts[3] = {n::kModule22TabText1, n::kModule22TabText2, n::kModule22TabText3};
+    const int xs[3] = {104, 257, 409};
+    engine::Handle<uikit::UIAtlasSprite>* tabs[3] = {&tab1, &tab2, &tab3};
+    for (int i = 0; i < 3; ++i) {
+        Sprite tab = MakeButton(content, n::kModule22TabSprite, float(xs[i]), -30, 147, 48,
+                                uikit::UIObjectEventHandler::Callback(this, &Module22MainWindow::OnTabClick), 2);
+        MakeLabel(tab->gameObject(), T(texts[i]), -45, 2, 150, 30, 23, 3);
+        *tabs[i] = tab;
+    }
+    panelA = UIFactory::AddChildComponent<Module22TabPanelA>(content, 550, -301, 0);
+    panelB = UIFactory::AddChildComponent<Module22TabPanelB>(content, 550, -301, 0);
+    panelC = UIFactory::AddChildComponent<Module22TabPanelC>(content, 550, -301, 0);
+    panelB->gameObject()->SetActive(false);
+    panelC->gameObject()->SetActive(false);
+    Invoke(n::kModule22SelectFirstTabMethod, 0.5f);
+}
+
+void Module22MainWindow::SelectFirstTab() {
+    if (tab1) OnTabClick(tab1->gameObject());
+}
+
+void Module22MainWindow::SetTabSelected(GameObject* tab, bool selected) {
+    if (!tab) throw std::invalid_argument("Module22: no tab");
+    auto sprite = tab->GetComponent<uikit::UIAtlasSprite>();
+    auto label = tab->GetComponentInChildren<uikit::UILabel>();
+    if (!sprite || !label) throw std::logic_error("Module22: a tab without its label or sprite");
+    label->SetFontSize(selected ? 25 : 23);
+    label->transform()->SetLocalPosition(selected ? Vector3(-49, 7, 0) : Vector3(-45, 2, 0));
+    sprite->SetSpriteName(selected ? n::kModule22TabSpriteSelected : n::kModule22TabSprite);
+    sprite->SetDimensions(147, 48);
+}
+
+void Module22MainWindow::OnTabClick(GameObject* clicked) {
+    SetTabSelected(clicked, true);
+    if (tab1 && clicked == tab1->gameObject()) {
+        SetTabSelected(tab2->gameObject(), false);
+        SetTabSelected(tab3->gameObject(), false);
+        SetActive(panelA.get(), true);
+        SetActive(panelB.get(), false);
+        SetActive(panelC.get(), false);
+        Module22Send(Module22Request::Request1501);
+    }
+    if (tab2 && clicked == tab2->gameObject()) {
+        SetTabSelected(tab1->gameObject(), false);
+        SetTabSelected(tab3->gameObject(), false);
+        SetActive(panelB.get(), true);
+        SetActive(panelA.get(), false);
+        SetActive(panelC.get(), false);
+        Module22Send(Module22Request::Send0804, engine::Value(int32_t(0)));
+    }
+    if (tab3 && clicked == tab3->gameObject()) {
+        SetTabSelected(tab2->gameObject(), false);
+        SetTabSelected(tab1->gameObject(), false);
+        SetActive(panelC.get(), true);
+        SetActive(panelA.get(), false);
+        SetActive(panelB.get(), false);
+        Module22Send(Module22Request::Request1516);
+    }
+}
+
+void Module22MainWindow::RefreshTick() { Module22Send(Module22Request::Request1501); }
+
+void Module22MainWindow::ShowState(const std::shared_ptr<net::Msg0794>& r) {
+    if (!panelA || !r) throw std::logic_error("Module22: the state arrived before the panels");
+    panelA->Show(r);
+}
+void Module22MainWindow::ShowList(const std::shared_ptr<net::Msg0805>& r) {
+    if (!panelB) throw std::logic_error("Module22: the group page arrived before the panels");
+    panelB->Show(r);
+}
+void Module22MainWindow::ShowTables(const std::shared_ptr<net::Msg0870>& r) {
+    if (!panelC) throw std::logic_error("Module22: the bracket arrived before the panels");
+    panelC->Show(r);
+}
+void Module22MainWindow::ShowRecord(const std::shared_ptr<net::Msg0327>& r) {
+    if (!panelA) throw std::logic_error("Module22: the player record arrived before the panels");
+    panelA->ShowRecord(r);
+}
+
+void Module22MainWindow::Close() {
+    CancelInvoke();
+    WindowBase::Close();
+    framework::AppFacade::Instance().RemoveMediator(names::kModule22MainMediatorName);
+}
+
+// ---------------------------------------------------------------- badges and cards
+
+void Module22PlayerBadge::Build() {
+    GameObject* go = gameObject();
+    if (!frame) frame = MakeSprite(go, n::kModule22PortraitFrameSprite, 0, 0, 76, 76);
+    if (!nameLabel) nameLabel = MakeLabel(go, "", 46, 30, 200, 30, 20, 3);
+    if (!secondLabel) secondLabel = MakeLabel(go, "", 46, 8, 200, 30, 20, 3);
+    if (!thirdLabel) thirdLabel = MakeLabel(go, "", 46, -12, 200, 30, 20, 3);
+}
+
+void Module22PlayerBadge::Fill(int32_t number, const std::string& first, const std::string& second,
+                               const std::string& third) {
+    Build();
+    if (!portrait)
+        portrait =
+            MakeSprite(frame->gameObject(), std::string(n::kModule22PortraitPrefix) + D(number + 1), 0, 0, 0, 0, 2);
+    nameLabel->SetText(first);
+    secondLabel->SetText(second);
+    thirdLabel->SetText(third);
+}
+
+void Module22PlayerBadge::Show(const net::Msg0807& r) {
+    Fill(r.portrait, T(n::kModule22BadgeNamePrefix) + r.name, T(n::kModule22BadgePrefix2) + D(r.number),
+         T(n::kModule22BadgeLine3Prefix) + r.lineText);
+}
+
+void Module22PlayerBadge::ShowSide(const net::Msg1129& e) {
+    Fill(e.portrait, T(n::kModule22BadgeNamePrefix) + e.name, T(n::kModule22BadgePrefix2) + D(e.valueA),
+         T(n::kModule22BadgeLine3PrefixB) + e.lineText);
+}
+
+void Module22SideCard::Build() {
+    GameObject* go = gameObject();
+    if (nameLabel) return;
+    MakeSprite(go, n::kModule22PlateSprite, 160, 0, 247, 74);
+    if (showMarker) MakeSprite(go, n::kModule22MarkerSprite, -37, 24, 0, 0, 2);
+    nameLabel = MakeLabel(go, "", 46, 29, 200, 30, 20, 3);
+    secondLabel = MakeLabel(go, "", 46, 7, 200, 30, 20, 3);
+    thirdLabel = MakeLabel(go, "", 46, -12, 200, 30, 20, 3);
+}
+
+void Module22SideCard::Show(const net::Msg1045& e) {
+    Build();
+    if (!icon) icon = MakeSprite(gameObject(), std::string(n::kModule22IconPrefix) + D(e.field5), 0, 0, 0, 0, 2);
+    nameLabel->SetText(T(n::kModule22CardPrefix1) + e.field1);
+    secondLabel->SetText(T(n::kModule22CardPrefix2) + Module22FormatLevel(e.field3));
+    thirdLabel->SetText(T(n::kModule22CardPrefix3) + D(e.field4));
+}
+
+void Module22ResultBadge::Build() {
+    const auto& r = Module22Data::LastResult;
+    if (!r) throw std::logic_error("Module22: a result badge without a result");
+    GameObject* go = gameObject();
+    Sprite frame = MakeSprite(go, n::kModule22PortraitFrameSprite, 0, 0, 76, 76);
+    const int32_t number = firstSide ? r->firstPortrait : r->secondPortrait;
+    portrait = MakeSprite(frame->gameObject(), std::string(n::kModule22PortraitPrefix) + D(number + 1), 0, 0, 0, 0, 2);
+    const std::string& name = firstSide ? r->firstName : r->secondName;
+    nameLabel = MakeLabel(go, T(n::kModule22BadgePrefix1) + name, 55, 44, 200, 30, 20, 3);
+    secondLabel = MakeLabel(go, T(n::kModule22BadgePrefix2) + D(firstSide ? r->firstValueA : r->secondValueA), 55, 20,
+                            200, 30, 20, 3);
+    thirdLabel = MakeLabel(go, T(n::kModule22BadgePrefix3) + D(firstSide ? r->firstValueB : r->secondValueB), 55, -2,
+                           200, 30, 20, 3);
+    fourthLabel = MakeLabel(go, Fmt(n::kModule22BadgeFormat, {D(firstSide ? r->firstValueC : r->secondValueC)}), 55,
+                            -25, 200, 30, 20, 3);
+}
+
+// ---------------------------------------------------------------- detail window
+
+void Module22DetailWindow::OnBuilt() {
+    Create();
+    mediator = std::make_shared<Module22DetailMediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+}
+
+void Module22DetailWindow::Create() {
+    Init(890, 555);
+    CloseFrame(this);
+    GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    MakeSprite(content, n::kModule22SharedPanelSprite, 445, -202, 858, 375);
+    const auto side = uikit::UIObjectEventHandler::Callback(this, &Module22DetailWindow::OnSideClick);
+    MakeButton(content, n::kModule22SharedBoxSprite, 193, -202, 335, 357, side);
+    MakeButton(content, n::kModule22SharedBoxSprite, 697, -202, 335, 357, side);
+    MakeSprite(content, n::kModule22TitleSprite, 428, 14);
+    MakeSprite(content, n::kModule22DetailTitleSprite, 443, 16, 0, 0, 2);
+    MakeSprite(content, n::kModule22VersusEmblem, 444, -200, 0, 0, 1);
+    MakeSprite(content, n::kModule22SharedLineSprite, 196, -115, 316, 2, 3);
+    MakeSprite(content, n::kModule22SharedLineSprite, 707, -115, 316, 2, 3);
+    MakeLabel(content, T(n::kModule22DetailAmountText), 160, -406, 150, 30, 24, 3);
+    sidesRoot = SubPanel(this, content, 0, 0);
+    leftBadge = UIFactory::AddChildComponent<Module22PlayerBadge>(sidesRoot.get(), 86, -71, 0);
+    rightBadge = UIFactory::AddChildComponent<Module22PlayerBadge>(sidesRoot.get(), 590, -71, 0);
+    leftCard = UIFactory::AddChildComponent<Module22SideCard>(sidesRoot.get(), 86, -162, 0);
+    leftCard->showMarker = true;
+    rightCard = UIFactory::AddChildComponent<Module22SideCard>(sidesRoot.get(), 590, -162, 0);
+    sideMarker = MakeSprite(content, n::kModule22SelectSprite, 193, -202, 340, 365, 1);
+    amountMarker = MakeSprite(content, n::kModule22SelectSprite, 322, -413, 106, 64, 1);
+    amountMarker->transform()->SetLocalScale(Vector3(1, 0.58f, 1));
+    const float xs[3] = {322, 443, 562};
+    for (float x : xs) {
+        Sprite b = MakeButton(content, n::kModule22SharedSmallButton, x, -413, 100, 34,
+                              uikit::UIObjectEventHandler::Callback(this, &Module22DetailWindow::OnAmountClick), 2);
+        MakeLabel(b->gameObject(), "", -31, 9, 100, 30, 21, 3);
+        amountButtons.push_back(b);
+    }
+    confirmButton = UIFactory::CreateWidget(content, T(n::kModule22ConfirmText), 443, -464, 100, 57, 24);
+    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22DetailWindow::OnConfirmClick);
+}
+
+void Module22DetailWindow::ShowDetail(std::shared_ptr<net::Msg0807> d) {
+    if (!d) throw std::invalid_argument("Module22: no side record");
+    if (d->members.size() == 0) throw std::out_of_range("Module22: a side without members");
+    if (!leftSide) {
+        leftSide = d;
+        selectedId = d->groupId;
+        leftBadge->Show(*d);
+        leftCard->Show(*d->members[0]);
+    } else {
+        rightSide = d;
+        rightBadge->Show(*d);
+        rightCard->Show(*d->members[0]);
+    }
+}
+
+void Module22DetailWindow::ShowFlags(const std::vector<int32_t>& v) {
+    if (v.size() < 3) throw std::out_of_range("Module22: fewer than three amounts");
+    for (size_t k = 0; k < 3; ++k) {
+        GameObject* go = amountButtons[k]->gameObject();
+        go->SetName(D(v[k]));
+        if (auto label = go->GetComponentInChildren<uikit::UILabel>()) label->SetText(go->name());
+    }
+    OnAmountClick(amountButtons[0]->gameObject());
+}
+
+void Module22DetailWindow::OnAmountClick(GameObject* o) {
+    if (!o) return;
+    const int32_t value = Module22Body::T32(engine::Value(o->name()));
+    amountMarker->transform()->SetLocalPosition(o->transform()->localPosition());
+    amount = value;
+}
+
+void Module22DetailWindow::OnSideClick(GameObject* o) {
+    if (!o) return;
+    const bool left = o->transform()->localPosition().x <= 193;
+    const auto& side = left ? leftSide : rightSide;
+    if (!side) throw std::logic_error("Module22: that side has not arrived");
+    sideMarker->transform()->SetLocalPosition(o->transform()->localPosition());
+    selectedId = side->groupId;
+}
+
+void Module22DetailWindow::OnConfirmClick(GameObject*) {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own || !own->Wallet) throw std::logic_error("Module22: no own character");
+    // The wallet's fourth and third amounts together.
+    const int64_t balance = int64_t(own->Wallet->Fourth) + own->Wallet->Third;
+    if (balance < amount) {
+        Module22Notice(T(n::kModule22NotEnoughText));
+        return;
+    }
+    const auto& chosen = leftSide && selectedId == leftSide->groupId ? leftSide : rightSide;
+    if (!chosen) throw std::logic_error("Module22: no side to support");
+    ui::ConfirmDialog::Instance()->Show(Fmt(n::kModule22ConfirmFormat, {chosen->name, D(amount)}),
+                                        Dialog(this, &Module22DetailWindow::SendChoice), "", {}, 0, true, 24, 400, 250);
+}
+
+void Module22DetailWindow::SendChoice() {
+    Module22Send(Module22Request::Send0871,
+                 engine::Value(std::vector<engine::Value>{engine::Value(Value), engine::Value(selectedId),
+                                                          engine::Value(amount)}));
+}
+
+void Module22DetailWindow::Close() {
+    WindowBase::Close();
+    framework::AppFacade::Instance().RemoveMediator(names::kModule22DetailMediatorName);
+}
+
+Module22DetailMediator::Module22DetailMediator(Module22DetailWindow* window)
+    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+
+std::vector<std::string> Module22DetailMediator::ListNotificationInterests() {
+    return {Module22Note::Got0807.Name(), Module22Note::SetValue, Module22Note::Got0884.Name()};
+}
+
+void Module22DetailMediator::HandleNotification(framework::INotification& notification) {
+    auto* window = dynamic_cast<Module22DetailWindow*>(window_.get());
+    if (!window) throw std::logic_error("Module22: the detail mediator has no window");
+    const std::string& name = notification.Name();
+    if (name == Module22Note::Got0884.Name()) {
+        if (auto* m = framework::BodyOf(Module22Note::Got0884, notification); m && *m) window->ShowFlags((*m)->amounts);
+    } else if (name == Module22Note::Got0807.Name()) {
+        if (auto* m = framework::BodyOf(Module22Note::Got0807, notification)) window->ShowDetail(*m);
+    } else if (name == Module22Note::SetValue) {
+        window->SetValue(Module22Body::T32(notification.Body()));
+    }
+}
+
+// ---------------------------------------------------------------- list windows
+
+namespace {
+
+// A row's own copy of a list element.
+template <class M>
+std::shared_ptr<M> RowCopy(M& m) {
+    auto bytes = framework::MessageEncoder::Serialize(m);
+    return std::shared_ptr<M>(framework::MessageHub::Deserialize<M>(bytes));
+}
+template <class M>
+std::vector<engine::Value> Rows(net::MessageList<M>& list) {
+    std::vector<engine::Value> items;
+    for (size_t i = 0; i < list.size(); ++i) items.emplace_back(RowCopy(*list[i]));
+    return items;
+}
+template <class M>
+const M& RowOf(const engine::Value& item) {
+    const auto* p = item.TryAs<std::shared_ptr<M>>();
+    if (!p || !*p) throw std::invalid_argument(std::string("Module22: a row that is no ") + M::kName);
+    return **p;
+}
+
+Label CellLabel(GameObject* go, const std::string& text, int x, int y, int w, bool centre) {
+    Label l = MakeLabel(go, text, x, y, w, 30, 20, 2);
+    if (centre) {
+        l->SetPivot(4);
+        Place(l.get(), float(x), float(y));
+    }
+    return l;
+}
+
+void CellLine(GameObject* go, int32_t width) {
+    MakeSprite(go, n::kModule22SharedLineSprite, 0, -23, width, 2, 1)->SetAlpha(0.5f);
+}
+
+// One mediator shape for the list windows: one interest, one operation.
+template <class W, class M>
+class Module22WindowMediator : public framework::Mediator {
+public:
+    using Def = framework::NotificationDef<std::shared_ptr<M>>;
+    Module22WindowMediator(const char* name, W* window, const Def& interest, void (W::*show)(std::shared_ptr<M>))
+        : framework::Mediator(name),
+          window_(engine::Handle<engine::Object>(window)),
+          interest_(interest),
+          show_(show) {}
+    std::vector<std::string> ListNotificationInterests() override { return {interest_.Name()}; }
+    void HandleNotification(framework::INotification& notification) override {
+        if (!interest_.Matches(notification)) return;
+        W* window = dynamic_cast<W*>(window_.get());
+        if (!window) throw std::logic_error("Module22: a list mediator without its window");
+        const auto* body = framework::BodyOf(interest_, notification);
+        if (!body || !*body) throw std::invalid_argument("Module22: a list notification without its record");
+        (window->*show_)(*body);
+    }
+
+private:
+    engine::Handle<engine::Object> window_;
+    Def interest_;
+    void (W::*show_)(std::shared_ptr<M>);
+};
+
+struct ListLayout {
+    int32_t width, height;
+    float p1x, p1y;
+    int32_t d1w, d1h;
+    float p2x, p2y;
+    int32_t d2w, d2h;
+    float p3y;
+    const char* title;
+    float titleX;
+    std::vector<std::pair<const char*, int>> heads;
+    int headY;
+    float clipY, clipW, clipH;
+    int32_t rowH;
+    int32_t layoutY;
+};
+
+const ListLayout& LayoutOf(Module22ListWindow::Kind k) {
+    static const ListLayout f{615, 298,
+                              307, -126,
+                              585, 215,
+                              307, -144,
+                              563, 161,
+                              -41, n::kModule22WindowFTitle,
+                              325, {{n::kModule22HeadText1, 85}, {n::kModule22WindowFHead2, 345}},
+                              -33, -78,
+                              562, 160,
+                              32,  -119};
+    static const ListLayout g{615,
+                              455,
+                              307,
+                              -206,
+                              581,
+                              373,
+                              307,
+                              -224,
+                              563,
+                              322,
+                              -41,
+                              n::kModule22WindowGTitle,
+                              325,
+                              {{n::kModule22WindowGHead1, 65},
+                               {n::kModule22WindowGHead2, 220},
+                               {n::kModule22WindowGHead3, 332},
+                               {n::kModule22WindowGHead4, 496}},
+                              -33,
+                              -141,
+                              565,
+                              321,
+                              32,
+                              -134};
+    static const ListLayout e{615,
+                              395,
+                              307,
+                              -176,
+                              581,
+                              311,
+                              307,
+                              -180,
+                              563,
+                              231,
+                              -43,
+                              n::kModule22WindowETitle,
+                              307,
+                              {{n::kModule22HeadText1, 83},
+                               {n::kModule22WindowEHead2, 222},
+                               {n::kModule22WindowEHead3, 352},
+                               {n::kModule22WindowEHead4, 490}},
+                              -35,
+                              -100,
+                              562,
+                              210,
+                              33,
+                              -134};
+    return k == Module22ListWindow::Kind::F ? f : k == Module22ListWindow::Kind::G ? g : e;
+}
+
+}  // namespace
+
+void Module22LogCell::Build() {
+    ListCell::Build();
+    GameObject* go = gameObject();
+    CellLine(go, 615);
+    firstLabel = CellLabel(go, "", -204, -8, 150, true);
+    secondLabel = CellLabel(go, "", 72, -8, 425, true);
+}
+
+void Module22LogCell::SetData(const engine::Value& item) {
+    const net::Msg1136& d = RowOf<net::Msg1136>(item);
+    if (!firstLabel) return;
+    firstLabel->SetText(Fmt(n::kModule22LogFormat1, {D(d.round)}));
+    if (d.kind == 1)
+        secondLabel->SetText(Fmt(n::kModule22LogFormat2, {d.text, D(d.value)}));
+    else
+        secondLabel->SetText(
+            Fmt(n::kModule22LogFormat3,
+                {d.text, D(d.value), T(d.kind == 2 ? n::kModule22LogWord2 : n::kModule22LogWordOther)}));
+}
+
+void Module22EntryCell::Build() {
+    ListCell::Build();
+    GameObject* go = gameObject();
+    CellLine(go, 540);
+    labels = {CellLabel(go, T(n::kModule22EntryColumn1), -204, -8, 150, true),
+              CellLabel(go, T(n::kModule22ColumnText1), -68, -8, 425, true),
+              CellLabel(go, T(n::kModule22EntryColumn3), 74, -8, 425, true),
+              CellLabel(go, T(n::kModule22EntryColumn4), 209, -8, 425, true)};
+}
+
+void Module22EntryCell::SetData(const engine::Value& item) {
+    const net::Msg1138& d = RowOf<net::Msg1138>(item);
+    if (labels.empty()) return;
+    labels[0]->SetText(D(d.rank));
+    labels[1]->SetText(d.name);
+    labels[2]->SetText(D(d.valueA));
+    labels[3]->SetText(D(d.valueB));
+}
+
+void Module22RecordCell::Build() {
+    ListCell::Build();
+    GameObject* go = gameObject();
+    CellLine(go, 540);
+    labels = {CellLabel(go, "", -205, -3, 150, true), CellLabel(go, "", -65, -3, 150, true),
+              CellLabel(go, "", 51, 8, 100, false), CellLabel(go, "", 193, 8, 100, false)};
+}
+
+void Module22RecordCell::SetData(const engine::Value& item) {
+    const net::Msg1137& r = RowOf<net::Msg1137>(item);
+    if (labels.empty()) return;
+    if (r.round >= 10001)
+        labels[0]->SetText(Fmt(n::kModule22RecordFormatHigh, {D(r.round % 10000)}));
+    else if (r.round == 2)
+        labels[0]->SetText(T(n::kModule22RecordText2));
+    else
+        labels[0]->SetText(Fmt(n::kModule22LogFormat1, {D(r.round)}));
+    labels[1]->SetText(r.name);
+    labels[2]->SetText(D(r.scoreA) + n::kModule22ScoreSeparator + D(r.scoreB));
+    labels[3]->SetText(T(r.result == 1   ? n::kModule22RecordResult1
+                         : r.result == 0 ? n::kModule22RecordResult0
+                                         : n::kModule22RecordResultOther));
+    const Color c = r.result == 1 ? kGreen : kRed;
+    labels[2]->SetColor(c);
+    labels[3]->SetColor(c);
+}
+
+Module22ListWindow::~Module22ListWindow() = default;
+
+void Module22ListWindow::OnBuilt() {
+    BuildList();
+    switch (kind()) {
+        case Kind::F:
+            mediator = std::make_shared<Module22WindowMediator<Module22WindowF, net::Msg0872>>(
+                n::kModule22WindowFMediatorName, static_cast<Module22WindowF*>(this), Module22Note::Got0872,
+                &Module22WindowF::ShowList);
+            break;
+        case Kind::G:
+            mediator = std::make_shared<Module22WindowMediator<Module22WindowG, net::Msg0878>>(
+                n::kModule22WindowGMediatorName, static_cast<Module22WindowG*>(this), Module22Note::Got0878,
+                &Module22WindowG::ShowList);
+            break;
+        case Kind::E:
+            mediator = std::make_shared<Module22WindowMediator<Module22WindowE, net::Msg0875>>(
+                n::kModule22WindowEMediatorName, static_cast<Module22WindowE*>(this), Module22Note::Got0875,
+                static_cast<void (Module22WindowE::*)(std::shared_ptr<net::Msg0875>)>(&Module22WindowE::Show));
+            break;
+    }
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    if (kind() == Kind::F) Module22Send(Module22Request::Request1518);
+    if (kind() == Kind::G) Module22Send(Module22Request::Send0877, engine::Value(int32_t(0)));
+    if (kind() == Kind::E) Module22Send(Module22Request::Request1520);
+}
+
+void Module22ListWindow::BuildList() {
+    const ListLayout& l = LayoutOf(kind());
+    Init(l.width, l.height);
+    CloseFrame(this);
+    GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    MakeSprite(content, n::kModule22SharedPanelSprite, l.p1x, l.p1y, l.d1w, l.d1h);
+    MakeSprite(content, n::kModule22InnerPanelSprite, l.p2x, l.p2y, l.d2w, l.d2h, 1);
+    MakeSprite(content, n::kModule22HeaderBarSprite, 307, l.p3y, 578, 33, 1);
+    MakeSprite(content, n::kModule22TitleSprite, 307, 14);
+    MakeSprite(content, l.title, l.titleX, 16, 0, 0, 2);
+    for (const auto& [text, x] : l.heads) MakeLabel(content, T(text), x, l.headY, 100, 30, 20, 3);
+    if (kind() == Kind::E) {
+        noticeLabel = MakeLabel(content, T(n::kModule22CountNotice), 207, -302, 230, 30, 24, 3);
+        noticeLabel->SetColor(kRed);
+        noticeLabel->gameObject()->SetActive(false);
+    }
+    grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule22ListName, 0, l.clipY,
+                                            l.clipW, l.clipH);
+    if (kind() == Kind::F) grid->SetupCells<Module22LogCell>(l.rowH, 562, 1, 1, 0, 0);
+    if (kind() == Kind::G) grid->SetupCells<Module22EntryCell>(l.rowH, 562, 1, 1, 0, 0);
+    if (kind() == Kind::E) grid->SetupCells<Module22RecordCell>(l.rowH, 562, 1, 1, 0, 0);
+    grid->SetLayout(308, l.layoutY, 0);
+    if (kind() == Kind::G) {
+        grid->loadNextEnabled = true;
+        grid->onLoadNext = framework::GameDelegate(this, &Module22ListWindow::LoadMore);
+    }
+    grid->SetDepth(ui::WindowManager::depth + 1);
+}
+
+void Module22ListWindow::LoadMore() { Module22Send(Module22Request::Send0877, engine::Value(int32_t(1))); }
+
+void Module22ListWindow::ShowItems(std::vector<engine::Value> items, bool appendPages, size_t dragFrom) {
+    if (!grid) throw std::logic_error("Module22: a list before its build");
+    const size_t count = items.size();
+    if (appendPages && !grid->GetList()->GetData().empty())
+        grid->AppendPage(items);
+    else
+        grid->Reload(std::move(items));
+    if (dragFrom) grid->EnableDragArea(count > dragFrom);
+}
+
+void Module22WindowF::ShowList(std::shared_ptr<net::Msg0872> r) { ShowItems(Rows(r->lines), false, 0); }
+void Module22WindowG::ShowList(std::shared_ptr<net::Msg0878> r) { ShowItems(Rows(r->entries), true, 9); }
+void Module22WindowE::Show(std::shared_ptr<net::Msg0875> r) {
+    ShowItems(Rows(r->records), false, 6);
+    noticeLabel->gameObject()->SetActive(r->noticeFlag == 1);
+}
+
+void Module22ListWindow::Close() {
+    WindowBase::Close();
+    if (mediator) framework::AppFacade::Instance().RemoveMediator(mediator->MediatorName());
+}
+
+// ---------------------------------------------------------------- versus window
+
+void Module22VersusWindow::OnBuilt() { Build(); }
+
+void Module22VersusWindow::Build() {
+    Init(890, 514);
+    CloseFrame(this);
+    GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    MakeSprite(content, n::kModule22SharedPanelSprite, 445, -233, 858, 435);
+    MakeSprite(content, n::kModule22SharedBoxSprite, 193, -260, 335, 357);
+    MakeSprite(content, n::kModule22SharedBoxSprite, 697, -260, 335, 357);
+    MakeSprite(content, n::kModule22TitleSprite, 428, 14);
+    MakeSprite(content, n::kModule22VersusTitle, 443, 16, 0, 0, 2);
+    MakeSprite(content, n::kModule22VersusEmblem, 444, -261, 0, 0, 1);
+    MakeSprite(content, n::kModule22SharedLineSprite, 196, -174, 316, 2, 3);
+    MakeSprite(content, n::kModule22SharedLineSprite, 696, -174, 316, 2, 3);
+    MakeLabel(content, T(n::kModule22VersusSideA), 128, -54, 150, 30, 24, 3)->SetColor(kGreen);
+    MakeLabel(content, T(n::kModule22VersusSideB), 645, -54, 150, 30, 24, 3)->SetColor(kRed);
+    countdownLabel = MakeLabel(content, "", 33, -21, 500, 30, 24, 3);
+    const auto& r = Module22Data::LastVersus;
+    if (!r) throw std::logic_error("Module22: the versus window without a record");
+    GameObject* cells = SubPanel(this, content, 0, -58);
+    if (r->firstGroup) UIFactory::AddChildComponent<Module22PlayerBadge>(cells, 86, -71, 0)->ShowSide(*r->firstGroup);
+    if (r->secondGroup)
+        UIFactory::AddChildComponent<Module22PlayerBadge>(cells, 590, -71, 0)->ShowSide(*r->secondGroup);
+    const float ys[3] = {-162, -246, -330};
+    for (size_t i = 0; i < 3 && i < r->firstMembers.size(); ++i) {
+        auto card = UIFactory::AddChildComponent<Module22SideCard>(cells, 86, ys[i], 0);
+        card->showMarker = i == 0;
+        card->Show(*r->firstMembers[i]);
+    }
+    for (size_t i = 0; i < 3 && i < r->secondMembers.size(); ++i) {
+        auto card = UIFactory::AddChildComponent<Module22SideCard>(cells, 590, ys[i], 0);
+        card->showMarker = i == 0;
+        card->Show(*r->secondMembers[i]);
+    }
+    InvokeRepeating(n::kModule22TickMethod, 1, 1);
+    Tick();
+}
+
+void Module22VersusWindow::Tick() {
+    const auto& r = Module22Data::LastVersus;
+    if (!r) throw std::logic_error("Module22: the versus window without a record");
+    countdownLabel->SetText(Fmt(n::kModule22VersusCountdownFormat, {D(r->seconds)}));
+    const int32_t before = r->seconds;
+    --r->seconds;
+    if (before < 1) Close();
+}
+
+void Module22VersusWindow::Close() {
+    CancelInvoke();
+    WindowBase::Close();
+    Module22Data::LastVersus.reset();
+}
+
+// ---------------------------------------------------------------- result window
+
+void Module22WindowH::OnBuilt() { Build(); }
+
+void Module22WindowH::Build() {
+    Init(890, 433);
+    CloseFrame(this);
+    const auto& r = Module22Data::LastResult;
+    GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    MakeSprite(content, n::kModule22SharedPanelSprite, 445, -193, 858, 354);
+    MakeSprite(content, n::kModule22SharedBoxSprite, 193, -144, 335, 235);
+    MakeSprite(content, n::kModule22SharedBoxSprite, 697, -144, 335, 235);
+    MakeSprite(content, n::kModule22TitleSprite, 428, 14);
+    MakeSprite(content, n::kModule22WindowHTitle, 443, 16, 0, 0, 2);
+    MakeSprite(content, n::kModule22VersusEmblem, 444, -147, 0, 0, 1);
+    MakeSprite(content, n::kModule22SharedLineSprite, 199, -140, 316, 2, 2);
+    MakeSprite(content, n::kModule22SharedLineSprite, 696, -140, 316, 2, 2);
+    if (!r) throw std::logic_error("Module22: the result window without a result");
+    const bool firstLeft = r->firstSideLeft == 1;
+    MakeSprite(content, firstLeft ? n::kModule22WindowHMarkA : n::kModule22WindowHMarkB, 195, -84, 0, 0, 2);
+    MakeSprite(content, firstLeft ? n::kModule22WindowHMarkB : n::kModule22WindowHMarkA, 705, -84, 0, 0, 2);
+    stateLabel = MakeLabel(content, "", 440, -291, 500, 30, 24, 3);
+    stateLabel->SetPivot(4);
+    Place(stateLabel.get(), 440, -291);
+    GameObject* badges = SubPanel(this, content, 0, 0);
+    firstBadge = UIFactory::AddChildComponent<Module22ResultBadge>(badges, 93, -196, 0);
+    firstBadge->firstSide = firstLeft;
+    secondBadge = UIFactory::AddChildComponent<Module22ResultBadge>(badges, 598, -196, 0);
+    secondBadge->firstSide = !firstLeft;
+    button =
+        UIFactory::CreateWidget(content, Fmt(n::kModule22WindowHButtonFormat, {D(countdown)}), 443, -337, 120, 50, 24);
+    button->SetDepth(1);
+    button->onPress =
+        uikit::UIObjectEventHandler::Callback(static_cast<ui::WindowBase*>(this), &ui::WindowBase::OnCloseClicked);
+    InvokeRepeating(n::kModule22StateTickMethod, 0.5f, 0.5f);
+    InvokeRepeating(n::kModule22CountTickMethod, 1, 1);
+}
+
+void Module22WindowH::StateTick() {
+    if (Module22Data::State == 1) {
+        stateLabel->SetText(T(n::kModule22WindowHStateText1));
+        stateLabel->SetColor(kGreen);
+        CancelInvoke(n::kModule22StateTickMethod);
+    } else if (Module22Data::State == 2) {
+        stateLabel->SetText(T(n::kModule22WindowHStateText2));
+        stateLabel->SetColor(kRed);
+        CancelInvoke(n::kModule22StateTickMethod);
+    }
+}
+
+void Module22WindowH::CountTick() {
+    if (ui::LoadingOverlay::showing) return;
+    button->SetText(Fmt(n::kModule22WindowHCountFormat, {D(countdown)}));
+    if (countdown < 1) {
+        Close();
+        return;
+    }
+    --countdown;
+}
+
+void Module22WindowH::Close() {
+    CancelInvoke();
+    WindowBase::Close();
+    Module22Data::LastResult.reset();
+    Module22Data::State = 0;
+}
+
+// ---------------------------------------------------------------- count panels
+
+namespace {
+Sprite IconButton(engine::Component* panel, const char* name, const char* sprite, const char* text,
+                  uikit::UIObjectEventHandler::Callback onClick) {
+    GameObject* root = IModule22Scene::Get().IconRoot();
+    if (!root) root = panel->transform()->parent() ? panel->transform()->parent()->gameObject() : panel->gameObject();
+    const Vector3 at = panel->transform()->localPosition();
+    Sprite icon = MakeButton(root, sprite, at.x - 228, at.y - 50, 75, 75, onClick, 2);
+    icon->gameObject()->SetName(name);
+    MakeLabel(icon->gameObject(), T(text), -30, -20, 100, 30, 18, 3);
+    return icon;
+}
+
+void PanelFrame(GameObject* go) {
+    MakeSprite(go, n::kModule22SharedCountBackground, -6, 48, 200, 276, -1);
+    MakeSprite(go, n::kModule22SharedTitleBar, -1, 158, 216, 31);
+}
+
+Label MapLabel(GameObject* go) {
+    Label l = UIFactory::CreateLabel(go, MapName(IModule22Scene::Get().CurrentMapId()), 0, 158, 100, 30, 20);
+    l->SetPivot(4);
+    Place(l.get(), 0, 158);
+    return l;
+}
+}  // namespace
+
+Module22CountPanel::Module22CountPanel() = default;
+
+void Module22CountPanel::Start() {
+    Instance = engine::Handle<Module22CountPanel>(this);
+    GameObject* go = gameObject();
+    iconButton = IconButton(this, n::kModule22IconName, n::kModule22IconSprite, n::kModule22IconText,
+                            uikit::UIObjectEventHandler::Callback(this, &Module22CountPanel::OpenMainWindow));
+    PanelFrame(go);
+    mapLabel = MapLabel(go);
+    line1 = MakeLabel(go, "", -80, 100, 200, 30, 20, 2);
+    line1->SetColor(kYellow);
+    line2 = MakeLabel(go, "", -80, 73, 200, 30, 20, 2);
+    line2->SetColor(kGreen);
+    noticeLine = MakeLabel(go, T(n::kModule22CountNotice), -80, 44, 200, 30, 20, 2);
+    noticeLine->SetColor(kRed);
+    noticeLine->gameObject()->SetActive(false);
+    timeLine = MakeLabel(go, "", -80, 44, 200, 30, 20, 2);
+    timeLine->SetColor(kRed);
+    line3 = MakeLabel(go, "", -80, 19, 200, 30, 20, 2);
+    line3->SetColor(kRed);
+    line3->gameObject()->SetActive(Module22Data::Flag2);
+    Sprite button = MakeButton(go, n::kModule22SharedSmallButton, -12, -56, 100, 35,
+                               uikit::UIObjectEventHandler::Callback(this, &Module22CountPanel::OpenWindowE), 1);
+    MakeLabel(button->gameObject(), T(n::kModule22CountButtonText), -40, 9, 100, 30, 20, 2);
+    if (stored) Show(stored);
+    if (Module22Data::Flag2)
+        InvokeRepeating(n::kModule22TickMethod, 1, 1);
+    else
+        noticeLine->SetText(T(n::kModule22CountNoticeAlt));
+}
+
+void Module22CountPanel::Show(std::shared_ptr<net::Msg0868> r) {
+    stored = std::move(r);
+    if (!line1 || !stored) return;
+    const net::Msg0868& m = *stored;
+    line1->SetText(Fmt(n::kModule22CountFormat1, {D(m.countB)}));
+    line2->SetText(Fmt(n::kModule22CountFormat2, {D(m.countA), D(m.countB)}));
+    line3->SetText(T(n::kModule22CountPrefix3) + D(m.lineValue));
+    const bool notice = m.countA == m.countB || !Module22Data::Flag2;
+    noticeLine->gameObject()->SetActive(notice);
+    timeLine->gameObject()->SetActive(!notice && m.seconds != 0);
+}
+
+void Module22CountPanel::Tick() {
+    IModule22Scene& scene = IModule22Scene::Get();
+    if (stored && stored->seconds >= 0) {
+        timeLine->SetText(T(n::kModule22CountPrefixTime) +
+                          framework::DateTimeText::Instance().FormatMinSec(stored->seconds));
+        timeLine->gameObject()->SetActive(stored->seconds >= 1 && !noticeLine->gameObject()->activeSelf());
+        --stored->seconds;
+    }
+    const int32_t map = scene.CurrentMapId();
+    if (!iconButton) return;
+    iconButton->gameObject()->SetActive(map == 70101);
+    if (map >= 70100 && map <= 70199) return;
+    iconButton->gameObject()->SetActive(false);
+    engine::Object::Destroy(gameObject());
+    scene.SetChatMode(0);
+}
+
+void Module22CountPanel::OpenMainWindow(GameObject*) { Module22Open(n::kModule22MainWindowName); }
+void Module22CountPanel::OpenWindowE(GameObject*) { Module22Open(n::kModule22WindowEName); }
+
+void Module22CountPanel::OnDestroy() {
+    if (iconButton) {
+        iconButton->gameObject()->SetActive(false);
+        engine::Object::Destroy(iconButton->gameObject());
+    }
+    if (Instance.get() == this) Instance = {};
+}
+
+Module22CountPanelB::Module22CountPanelB() = default;
+
+void Module22CountPanelB::Start() {
+    Instance = engine::Handle<Module22CountPanelB>(this);
+    GameObject* go = gameObject();
+    iconButton = IconButton(this, n::kModule22CountBIconName, n::kModule22CountBIconSprite, n::kModule22CountBIconText,
+                            uikit::UIObjectEventHandler::Callback(this, &Module22CountPanelB::OpenMainWindow));
+    PanelFrame(go);
+    mapLabel = MapLabel(go);
+    line1 = MakeLabel(go, "", -80, 88, 200, 30, 20, 2);
+    line1->SetColor(kGreen);
+    line2 = MakeLabel(go, "", -80, 57, 200, 30, 20, 2);
+    line2->SetColor(Color(1, 0.92f, 0.016f, 1));
+    timeLine = MakeLabel(go, "", -80, 26, 200, 30, 20, 2);
+    timeLine->SetColor(kRed);
+    Sprite button = MakeButton(go, n::kModule22SharedSmallButton, -12, -56, 100, 35,
+                               uikit::UIObjectEventHandler::Callback(this, &Module22CountPanelB::OpenWindowE), 1);
+    MakeLabel(button->gameObject(), T(n::kModule22CountButtonText), -40, 9, 100, 30, 20, 2);
+    if (stored) Show(stored);
+    InvokeRepeating(n::kModule22TickMethod, 1, 1);
+}
+
+void Module22CountPanelB::Show(std::shared_ptr<net::Msg0869> r) {
+    stored = std::move(r);
+    if (!line1 || !stored) return;
+    const net::Msg0869& m = *stored;
+    line1->SetText(Fmt(n::kModule22CountBFormat1, {D(m.lineA)}));
+    line2->SetText(Fmt(n::kModule22CountBFormat2, {D(m.lineB)}));
+    if (m.lineA == 0) line1->SetText("");
+    if (m.lineB == 0) line2->SetText("");
+    if (m.lineA == 2) line1->SetText(T(n::kModule22CountBText1));
+    if (m.lineB == 2) line2->SetText(T(n::kModule22CountBText2));
+}
+
+void Module22CountPanelB::Tick() {
+    IModule22Scene& scene = IModule22Scene::Get();
+    if (stored) {
+        --stored->seconds;
+        timeLine->SetText(T(stored->timeKind == 1 ? n::kModule22CountBTimePrefix1 : n::kModule22CountBTimePrefix2) +
+                          framework::DateTimeText::Instance().FormatMinSec(std::max(stored->seconds, 0)));
+    }
+    if (!iconButton) return;
+    const int32_t map = scene.CurrentMapId();
+    iconButton->gameObject()->SetActive(map == 70201);
+    if (map >= 70200 && map <= 70299) return;
+    iconButton->gameObject()->SetActive(false);
+    engine::Object::Destroy(gameObject());
+    scene.SetChatMode(0);
+}
+
+void Module22CountPanelB::OpenMainWindow(GameObject*) { Module22Open(n::kModule22MainWindowName); }
+void Module22CountPanelB::OpenWindowE(GameObject*) { Module22Open(n::kModule22WindowEName); }
+
+void Module22CountPanelB::OnDestroy() {
+    if (iconButton) {
+        iconButton->gameObject()->SetActive(false);
+        engine::Object::Destroy(iconButton->gameObject());
+    }
+    if (Instance.get() == this) Instance = {};
+}
+
+// ---------------------------------------------------------------- sides view
+
+float Module22SidesSlot::BarScale(int32_t value, int32_t max, bool clamp) {
+    // A maximum of 0 shows an empty bar.
+    if (max == 0) return 0;
+    const float s = float(value) / float(max);
+    return clamp ? std::min(s, 1.0f) : s;
+}
+
+std::string Module22SidesSlot::Percent(int32_t value, int32_t max) {
+    return D(max == 0 ? 0 : int64_t(value) * 100 / max) + n::kModule22PercentSuffix;
+}
+
+void Module22SidesSlot::Show(net::Msg1134* e, std::shared_ptr<net::Msg0866> from) {
+    gameObject()->SetActive(true);
+    entry = e;
+    owner = std::move(from);
+    if (!built) Build();
+}
+
+void Module22SidesSlot::Build() {
+    built = true;
+    GameObject* go = gameObject();
+    MakeSprite(go, n::kModule22SlotFrame, 0, 0, 160, 60);
+    portrait = MakeButton(go, std::string(n::kModule22PortraitPrefix) + D(entry ? entry->portrait : 0), -33, 0, 50, 50,
+                          uikit::UIObjectEventHandler::Callback(this, &Module22SidesSlot::OnClick), 5);
+    if (auto box = portrait->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(75, 75, 1));
+    barA = MakeSprite(go, n::kModule22SlotBarA, 38, -1, 70, 8, 1);
+    barA->SetPivot(3);
+    barB = MakeSprite(go, n::kModule22SlotBarB, 35, -12, 70, 8, 1);
+    barB->SetPivot(3);
+    const int32_t v[4] = {entry ? entry->valueA : 0, entry ? entry->maxA : 0, entry ? entry->valueB : 0,
+                          entry ? entry->maxB : 0};
+    barA->transform()->SetLocalScale(Vector3(BarScale(v[0], v[1], true), 1, 1));
+    barB->transform()->SetLocalScale(Vector3(BarScale(v[2], v[3], false), 1, 1));
+    nameLabel = MakeLabel(go, entry ? entry->name : "", 2, 24, 150, 20, 18, 2);
+    nameLabel->SetColor(color);
+    percentLabelA = MakeLabel(go, Percent(v[0], v[1]), 23, 7, 100, 20, 17, 2);
+    percentLabelB = MakeLabel(go, Percent(v[2], v[3]), 24, -6, 100, 20, 17, 2);
+    InvokeRepeating(n::kModule22TickMethod, 1, 1);
+}
+
+void Module22SidesSlot::Tick() {
+    if (!entry) return;
+    int32_t v[4] = {0, 0, 0, 0};
+    if (!IModule22Scene::Get().EntityBars(entry->entityId, v)) return;
+    barA->transform()->SetLocalScale(Vector3(BarScale(v[0], v[1], true), 1, 1));
+    barB->transform()->SetLocalScale(Vector3(BarScale(v[2], v[3], false), 1, 1));
+    percentLabelA->SetText(Percent(v[0], v[1]));
+    percentLabelB->SetText(Percent(v[2], v[3]));
+}
+
+void Module22SidesSlot::OnClick(GameObject*) {
+    if (!entry) return;
+    IModule22Scene& scene = IModule22Scene::Get();
+    if (scene.IsLocalPlayer(entry->entityId)) return;
+    const float d =
+        (color.r - 1) * (color.r - 1) + color.g * color.g + color.b * color.b + (color.a - 1) * (color.a - 1);
+    if (d < 1e-10f) scene.GoFor(entry->entityId);
+}
+
+Module22SidesView::Module22SidesView() = default;
+
+void Module22SidesView::ShowPushed(std::shared_ptr<net::Msg0866> r) {
+    if (!Instance) {
+        IModule22Scene& scene = IModule22Scene::Get();
+        GameObject* root = scene.StripRoot();
+        if (!root) {
+            engine::Debug::Log("Module22: no main screen for the sides view");
+            return;
+        }
+        Instance = UIFactory::AddChildComponent<Module22SidesView>(root, 0, -45, 0);
+    }
+    Instance->Show(std::move(r));
+}
+
+void Module22SidesView::Start() {
+    Instance = engine::Handle<Module22SidesView>(this);
+    GameObject* go = gameObject();
+    MakeSprite(go, n::kModule22SidesBackground, 0, -3, 140, 60);
+    tensDigit = MakeSprite(go, std::string(n::kModule22DigitPrefix) + "0", -21, -3, 0, 0, 1);
+    onesDigit = MakeSprite(go, std::string(n::kModule22DigitPrefix) + "0", 21, -3, 0, 0, 1);
+    const float xs[6] = {-480, -311, -141, 141, 311, 480};
+    for (int i = 0; i < 6; ++i) {
+        auto slot = UIFactory::AddChildComponent<Module22SidesSlot>(go, xs[i], 0, 0);
+        slot->color = i < 3 ? kGreen : kRed;
+        slots.push_back(slot);
+    }
+    InvokeRepeating(n::kModule22TickMethod, 1, 1);
+    IModule22Scene::Get().SetHudShown(false);
+    hudMoved = true;
+    if (record) Show(record);
+}
+
+void Module22SidesView::Show(std::shared_ptr<net::Msg0866> r) {
+    record = std::move(r);
+    if (slots.empty() || !record) return;
+    net::Msg0866& m = *record;
+    if (m.firstSide.size() == 0) throw std::out_of_range("Module22: a sides record without a first side");
+    for (size_t k = 0; k < 3; ++k) {
+        if (k < m.firstSide.size())
+            slots[k]->Show(m.firstSide[k].get(), record);
+        else
+            slots[k]->gameObject()->SetActive(false);
+        if (k < m.secondSide.size())
+            slots[3 + k]->Show(m.secondSide[k].get(), record);
+        else
+            slots[3 + k]->gameObject()->SetActive(false);
+    }
+}
+
+void Module22SidesView::Tick() {
+    IModule22Scene& scene = IModule22Scene::Get();
+    const int32_t map = scene.CurrentMapId();
+    if (map == 70102 || map == 70202) {
+        if (!record) return;
+        net::Msg0866& m = *record;
+        if (m.seconds >= 0) {
+            tensDigit->gameObject()->SetActive(m.seconds != 0);
+            onesDigit->gameObject()->SetActive(m.seconds != 0);
+            tensDigit->SetSpriteName(std::string(n::kModule22DigitPrefix) + D(m.seconds / 10));
+            onesDigit->SetSpriteName(std::string(n::kModule22DigitPrefix) + D(m.seconds % 10));
+            if (m.seconds == 1 && m.effectFlag == 1) {
+                framework::SoundFacade::Play(n::kModule22SidesSound, false);
+                scene.PlayEffect();
+            }
+            --m.seconds;
+        }
+        if (!scene.LocalPlayerOut())
+            scene.FollowLocalPlayer();
+        else
+            FollowTeammate();
+        return;
+    }
+    Instance = {};
+    engine::Object::Destroy(gameObject());
+    if (hudMoved) scene.SetHudShown(true);
+    hudMoved = false;
+    scene.FollowLocalPlayer();
+}
+
+void Module22SidesView::FollowTeammate() {
+    if (!record) return;
+    IModule22Scene& scene = IModule22Scene::Get();
+    for (size_t i = 0; i < record->firstSide.size(); ++i)
+        if (scene.FollowEntity(record->firstSide[i]->entityId)) return;
+}
+
+// ---------------------------------------------------------------- registration
+
+void RegisterModule22Windows() {
+    // The main button's three looks.
+    const char* parts[] = {ui::LiteralTable::kNormal, ui::LiteralTable::kPressed, ui::LiteralTable::kHover,
+                           ui::LiteralTable::kDisabled, ui::LiteralTable::kSingle};
+    for (const char* part : parts) {
+        ui::LiteralTable::Add(n::kModule22MainButtonSprite, part, ui::LiteralTable::Get("button", part));
+        ui::LiteralTable::Add(n::kModule22MainButtonSpriteB, part, ui::LiteralTable::Get("tab", part));
+        ui::LiteralTable::Add(n::kModule22MainButtonSpriteC, part,
+                              ui::LiteralTable::Get("button", ui::LiteralTable::kSingle));
+    }
+    engine::Class<Module22MainWindow>(n::kModule22MainWindowName)
+        .Base<ui::WindowBase>()
+        .Method(n::kModule22RefreshMethod, &Module22MainWindow::RefreshTick)
+        .Method(n::kModule22SelectFirstTabMethod, &Module22MainWindow::SelectFirstTab);
+    engine::Class<Module22DetailWindow>(n::kModule22DetailWindowName).Base<ui::WindowBase>();
+    engine::Class<Module22WindowE>(n::kModule22WindowEName).Base<ui::WindowBase>();
+    engine::Class<Module22WindowF>(n::kModule22WindowFName).Base<ui::WindowBase>();
+    engine::Class<Module22WindowG>(n::kModule22WindowGName).Base<ui::WindowBase>();
+    engine::Class<Module22VersusWindow>(n::kModule22VersusWindowName)
+        .Base<ui::WindowBase>()
+        .Method(n::kModule22TickMethod, &Module22VersusWindow::Tick);
+    engine::Class<Module22WindowH>(n::kModule22WindowHName)
+        .Base<ui::WindowBase>()
+        .Method(n::kModule22StateTickMethod, &Module22WindowH::StateTick)
+        .Method(n::kModule22CountTickMethod, &Module22WindowH::CountTick);
+    engine::Class<Module22TabPanelA>("Module22TabPanelA")
+        .Base<engine::MonoBehaviour>()
+        .Method(n::kModule22TickMethod, &Module22TabPanelA::Tick);
+    engine::Class<Module22TabPanelC>("Module22TabPanelC")
+        .Base<engine::MonoBehaviour>()
+        .Method(n::kModule22TickMethod, &Module22TabPanelC::Tick)
+        .Method(n::kModule22SendStageMethod, &Module22TabPanelC::SendStageValue);
+    engine::Class<Module22CountPanel>("Module22CountPanel")
+        .Base<engine::MonoBehaviour>()
+        .Method(n::kModule22TickMethod, &Module22CountPanel::Tick);
+    engine::Class<Module22CountPanelB>("Module22CountPanelB")
+        .Base<engine::MonoBehaviour>()
+        .Method(n::kModule22TickMethod, &Module22CountPanelB::Tick);
+    engine::Class<Module22SidesView>("Module22SidesView")
+        .Base<engine::MonoBehaviour>()
+        .Method(n::kModule22TickMethod, &Module22SidesView::Tick);
+    engine::Class<Module22SidesSlot>("Module22SidesSlot")
+        .Base<engine::MonoBehaviour>()
+        .Method(n::kModule22TickMethod, &Module22SidesSlot::Tick);
+}
+
+}  // namespace features

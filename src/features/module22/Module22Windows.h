@@ -1,0 +1,538 @@
+// Module22's windows and panels: the main window with its tab panels (the
+// group record with its three player slots, the knockout bracket of 16
+// entries), the versus and result windows with their badges and cards, the
+// two count panels of the contest maps and the two-sided strip of maps
+// 70102 and 70202.
+//
+// The module's atlas sprites come from the shared atlases of the skin (the
+// development skin holds them); positions and sizes are the design's, in the
+// 1136 x 640 design units.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "features/common/FeatureNames.h"
+#include "framework/mvc/Facade.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/window/WindowBase.h"
+
+namespace net {
+class Msg0327;
+class Msg0794;
+class Msg0805;
+class Msg0807;
+class Msg0866;
+class Msg0868;
+class Msg0869;
+class Msg0870;
+class Msg0872;
+class Msg0875;
+class Msg0878;
+class Msg1045;
+class Msg1059;
+class Msg1129;
+class Msg1134;
+class Msg1135;
+}  // namespace net
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class IconCell;
+class SpriteButton;
+class TextSlot;
+}  // namespace ui
+
+namespace features {
+
+class Module22MainMediator;
+
+// "{v mod 1000}<suffix>" up to 1000, "<format with v/1000, v mod 1000>" above.
+std::string Module22FormatLevel(int32_t v);
+
+// ---------------------------------------------------------------- tab A
+
+class Module22SlotView : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UILabel> nameLabel, levelLabel, countLabel;
+    engine::Handle<uikit::UIAtlasSprite> marker, countBadge, addSprite;
+    engine::Handle<engine::GameObject> modelRoot;
+    int32_t count = 0;
+    bool shown = true;
+    std::shared_ptr<net::Msg1059> entry;
+    bool isFirst = false;
+    // The player record last shown (the model's data).
+    std::shared_ptr<net::Msg0327> record;
+
+    void Build();
+    void SetShown(bool b);
+    void SetEntry(std::shared_ptr<net::Msg1059> e);
+    void ShowPlayer(std::shared_ptr<net::Msg0327> p);
+    void SetModelVisible(bool visible);
+    void OnModelClick(engine::GameObject*);
+    void OnAddClick(engine::GameObject*);
+
+protected:
+    void Start() override { Build(); }
+};
+
+class Module22TabPanelA : public engine::MonoBehaviour {
+public:
+    engine::Handle<engine::GameObject> emptyPanel, recordPanel;
+    engine::Handle<uikit::UILabel> nameLabel, numberLabel, countdownLabel, periodLabel;
+    engine::Handle<uikit::UIAtlasSprite> portrait;
+    std::vector<engine::Handle<Module22SlotView>> slots;
+    engine::Handle<ui::SpriteButton> mainButton, secondButton, thirdButton;
+    int32_t remaining = 0;
+    std::shared_ptr<net::Msg0794> pending;
+
+    void Build();
+    // A record that comes before the build is shown by the build.
+    void Show(std::shared_ptr<net::Msg0794> record);
+    void ShowRecord(std::shared_ptr<net::Msg0327> record);
+    void SetModelsVisible(bool visible);
+    void Tick();
+    void OpenWindowA(engine::GameObject*);
+    void OpenWindowB(engine::GameObject*);
+    void OnMainButton(engine::GameObject*);
+    void OnSecondButton(engine::GameObject*);
+    void OnThirdButton(engine::GameObject*);
+    void ShowHelp(engine::GameObject*);
+    // The month number followed by the local date of the Unix seconds in the
+    // date format.
+    static std::string FormatDate(int32_t seconds);
+    // The main button's look (a skin of the button table).
+    const std::string& MainButtonSprite() const;
+
+protected:
+    void Start() override { Build(); }
+
+private:
+    void SetMainButton(bool enabled, const char* look);
+};
+
+// ---------------------------------------------------------------- tab B
+
+class Module22RowCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> nameLabel, secondLabel, fourthLabel, thirdLabel, fifthLabel;
+    std::shared_ptr<net::Msg1129> entry;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetData(item); }
+    void SetData(const engine::Value& item);
+    void OnOpenClick(engine::GameObject*);
+};
+
+class Module22TabPanelB : public engine::MonoBehaviour {
+public:
+    std::unique_ptr<ui::ScrollGrid> grid;
+    bool appending = false;
+    std::shared_ptr<net::Msg0805> pending;
+
+    ~Module22TabPanelB() override;
+    void Build();
+    void LoadMore();
+    // A page that comes before the build is shown by the build.
+    void Show(std::shared_ptr<net::Msg0805> r);
+    void Refresh();
+
+protected:
+    void Start() override { Build(); }
+};
+
+// ---------------------------------------------------------------- tab C
+
+class Module22BracketSlot : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UILabel> nameLabel;
+    engine::Handle<uikit::UIAtlasSprite> line;
+    engine::Vector3 lineAnchor{};
+    int32_t index = 0;
+    net::Msg1135* entry = nullptr;
+    // The record the entry belongs to (keeps it alive).
+    std::shared_ptr<net::Msg0870> owner;
+
+    void SetData(net::Msg1135* e);
+    void OnClick(engine::GameObject*);
+
+protected:
+    void Start() override;
+};
+
+// The bracket's rules, apart from the views: marks of the first stage, the
+// stage a connector's place asks for, the pair names.
+struct Module22Bracket {
+    // Writes the first-stage marks into the entries (field 2).
+    static void MarkFirstStage(net::Msg0870& r);
+    // -1 when the id is 0 or not in the list; else the first index with it.
+    static int32_t IndexOfEntry(const net::Msg1135* e, const std::vector<const net::Msg1135*>& list);
+    static int32_t StageOfConnector(float x);
+    // The line's sprite, depth and position for a mark and an anchor.
+    struct Line {
+        const char* sprite;
+        int32_t depth;
+        engine::Vector3 position;
+    };
+    static Line LineFor(int32_t mark, engine::Vector3 anchor);
+};
+
+class Module22TabPanelC : public engine::MonoBehaviour {
+public:
+    engine::Handle<ui::SpriteButton> buttonE, buttonF, buttonG;
+    engine::Handle<uikit::UIAtlasSprite> background, winnerLine, winnerFrame, winnerPortrait;
+    engine::Handle<uikit::UILabel> winnerName, statusLabel;
+    std::vector<engine::Handle<Module22BracketSlot>> slots;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> matchButtons;
+    std::map<std::string, engine::Handle<uikit::UIAtlasSprite>> connectors;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> corners, markers, semiLines, finalLines;
+    std::vector<engine::Vector3> cornerPositions, upperPositions, firstStagePositions, markerPositions;
+    std::shared_ptr<net::Msg0870> record;
+    int32_t seconds = 0;
+
+    Module22TabPanelC();
+    void Build();
+    void Show(std::shared_ptr<net::Msg0870> r);
+    void Tick();
+    uikit::UIAtlasSprite* GetFreeMatchButton();
+    void PlaceMatch(const std::vector<const net::Msg1135*>& list, bool isFinal, int32_t pair, uikit::UIAtlasSprite* b,
+                    bool notCurrentStage, bool noneFlagged);
+    uikit::UIAtlasSprite* GetOrCreateConnector(const std::string& name, engine::Vector3 position);
+    void OnMatchClick(engine::GameObject* button);
+    void OnWinnerClick(engine::GameObject*);
+    void OnConnectorClick(engine::GameObject* connector);
+    void OpenWindowE(engine::GameObject*);
+    void OpenWindowF(engine::GameObject*);
+    void OpenWindowG(engine::GameObject*);
+    void SendStageValue();
+
+protected:
+    void Start() override { Build(); }
+};
+
+// ---------------------------------------------------------------- main window
+
+class Module22MainWindow : public ui::WindowBase {
+public:
+    engine::Handle<uikit::UIAtlasSprite> tab1, tab2, tab3;
+    engine::Handle<Module22TabPanelA> panelA;
+    engine::Handle<Module22TabPanelB> panelB;
+    engine::Handle<Module22TabPanelC> panelC;
+    std::shared_ptr<Module22MainMediator> mediator;
+
+    void OnBackgroundLoaded();
+    void SelectFirstTab();
+    void OnTabClick(engine::GameObject* clicked);
+    void RefreshTick();
+    void ShowState(const std::shared_ptr<net::Msg0794>& r);
+    void ShowList(const std::shared_ptr<net::Msg0805>& r);
+    void ShowTables(const std::shared_ptr<net::Msg0870>& r);
+    void ShowRecord(const std::shared_ptr<net::Msg0327>& r);
+    void Close() override;
+    static void SetTabSelected(engine::GameObject* tab, bool selected);
+
+protected:
+    void OnBuilt() override;
+};
+
+// ---------------------------------------------------------------- badges and cards
+
+class Module22PlayerBadge : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UILabel> nameLabel, thirdLabel, secondLabel;
+    engine::Handle<uikit::UIAtlasSprite> frame, portrait;
+
+    void Build();
+    void Show(const net::Msg0807& r);
+    void ShowSide(const net::Msg1129& e);
+
+private:
+    void Fill(int32_t portraitNumber, const std::string& first, const std::string& second, const std::string& third);
+};
+
+class Module22SideCard : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UILabel> nameLabel, secondLabel, thirdLabel;
+    engine::Handle<uikit::UIAtlasSprite> icon;
+    bool showMarker = false;
+
+    void Build();
+    void Show(const net::Msg1045& e);
+};
+
+class Module22ResultBadge : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UILabel> nameLabel, secondLabel, thirdLabel, fourthLabel;
+    engine::Handle<uikit::UIAtlasSprite> portrait;
+    bool firstSide = true;
+
+    void Build();
+
+protected:
+    void Start() override { Build(); }
+};
+
+// ---------------------------------------------------------------- detail window
+
+class Module22DetailMediator;
+
+class Module22DetailWindow : public ui::WindowBase {
+public:
+    engine::Handle<ui::SpriteButton> confirmButton;
+    engine::Handle<Module22PlayerBadge> leftBadge, rightBadge;
+    engine::Handle<Module22SideCard> leftCard, rightCard;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> amountButtons;
+    engine::Handle<uikit::UIAtlasSprite> sideMarker, amountMarker;
+    engine::Handle<engine::GameObject> sidesRoot;
+    std::shared_ptr<Module22DetailMediator> mediator;
+    std::shared_ptr<net::Msg0807> leftSide, rightSide;
+    int64_t selectedId = 0;
+    int32_t amount = 0;
+    int32_t Value = 0;
+
+    void Create();
+    void ShowDetail(std::shared_ptr<net::Msg0807> d);
+    void ShowFlags(const std::vector<int32_t>& v);
+    void SetValue(int32_t v) { Value = v; }
+    void OnSideClick(engine::GameObject* o);
+    void OnAmountClick(engine::GameObject* o);
+    void OnConfirmClick(engine::GameObject*);
+    void SendChoice();
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
+};
+
+class Module22DetailMediator : public framework::Mediator {
+public:
+    static constexpr const char* NAME = names::kModule22DetailMediatorName;
+    explicit Module22DetailMediator(Module22DetailWindow* window);
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+
+private:
+    engine::Handle<engine::Object> window_;
+};
+
+// ---------------------------------------------------------------- list windows
+
+class Module22LogCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> firstLabel, secondLabel;
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetData(item); }
+    void SetData(const engine::Value& item);
+};
+
+class Module22EntryCell : public ui::ListCell {
+public:
+    std::vector<engine::Handle<uikit::UILabel>> labels;
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetData(item); }
+    void SetData(const engine::Value& item);
+};
+
+class Module22RecordCell : public ui::ListCell {
+public:
+    std::vector<engine::Handle<uikit::UILabel>> labels;
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetData(item); }
+    void SetData(const engine::Value& item);
+};
+
+// The three list windows: F (log lines), G (a paged list), E (records with a
+// notice line). Each builds itself, registers its mediator and asks for its
+// data; the mediator hands the reply to it.
+class Module22ListWindow : public ui::WindowBase {
+public:
+    enum class Kind { E, F, G };
+    std::unique_ptr<ui::ScrollGrid> grid;
+    engine::Handle<uikit::UILabel> noticeLabel;
+    std::shared_ptr<framework::Mediator> mediator;
+
+    ~Module22ListWindow() override;
+    void BuildList();
+    void ShowItems(std::vector<engine::Value> items, bool appendPages, size_t dragFrom);
+    void LoadMore();
+    void Close() override;
+    virtual Kind kind() const = 0;
+
+protected:
+    void OnBuilt() override;
+};
+
+class Module22WindowE : public Module22ListWindow {
+public:
+    using WindowBase::Show;
+    Kind kind() const override { return Kind::E; }
+    void Show(std::shared_ptr<net::Msg0875> r);
+};
+class Module22WindowF : public Module22ListWindow {
+public:
+    Kind kind() const override { return Kind::F; }
+    void ShowList(std::shared_ptr<net::Msg0872> r);
+};
+class Module22WindowG : public Module22ListWindow {
+public:
+    Kind kind() const override { return Kind::G; }
+    void ShowList(std::shared_ptr<net::Msg0878> r);
+};
+
+// ---------------------------------------------------------------- versus and result
+
+class Module22VersusWindow : public ui::WindowBase {
+public:
+    engine::Handle<uikit::UILabel> countdownLabel;
+
+    void Build();
+    void Tick();
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
+};
+
+class Module22WindowH : public ui::WindowBase {
+public:
+    engine::Handle<Module22ResultBadge> firstBadge, secondBadge;
+    engine::Handle<ui::SpriteButton> button;
+    engine::Handle<uikit::UILabel> stateLabel;
+    int32_t countdown = 5;
+
+    void Build();
+    void StateTick();
+    void CountTick();
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
+};
+
+// ---------------------------------------------------------------- count panels
+
+// What the count panels and the strip ask of the scene and the main screen.
+// The default: the own character's map, nothing to hide or follow.
+class IModule22Scene {
+public:
+    static constexpr const char* kServiceName = "features::IModule22Scene";
+    virtual ~IModule22Scene() = default;
+    virtual int32_t CurrentMapId();
+    // The chat's mode (CHAT_SET_MODE).
+    virtual void SetChatMode(int32_t mode);
+    // Where the icon buttons go (Module82's first root) and the strip
+    // (its second); none: the panel's own parent.
+    virtual engine::GameObject* IconRoot() { return nullptr; }
+    virtual engine::GameObject* StripRoot() { return nullptr; }
+    // The HUD item the strip moves away, and its panel it hides.
+    virtual void SetHudShown(bool) {}
+    // The camera follows the local player, or the first-side member with
+    // that entity id.
+    virtual void FollowLocalPlayer() {}
+    virtual bool LocalPlayerOut() { return false; }
+    virtual bool FollowEntity(int64_t) { return false; }
+    // A live entity's bar values (value A, max A, value B, max B).
+    virtual bool EntityBars(int64_t, int32_t (&)[4]) { return false; }
+    // The local player goes for the entity (a second-side slot's tap).
+    virtual void GoFor(int64_t) {}
+    virtual bool IsLocalPlayer(int64_t) { return false; }
+    virtual void PlayEffect() {}
+
+    static IModule22Scene& Get();
+};
+
+class Module22CountPanel : public engine::MonoBehaviour {
+public:
+    static inline engine::Handle<Module22CountPanel> Instance;
+
+    engine::Handle<uikit::UILabel> mapLabel, line1, line2, noticeLine, timeLine, line3;
+    engine::Handle<uikit::UIAtlasSprite> iconButton;
+    std::shared_ptr<net::Msg0868> stored;
+
+    Module22CountPanel();
+    void Show(std::shared_ptr<net::Msg0868> r);
+    void Tick();
+    void OpenMainWindow(engine::GameObject*);
+    void OpenWindowE(engine::GameObject*);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+class Module22CountPanelB : public engine::MonoBehaviour {
+public:
+    static inline engine::Handle<Module22CountPanelB> Instance;
+
+    engine::Handle<uikit::UILabel> mapLabel, line1, line2, timeLine;
+    engine::Handle<uikit::UIAtlasSprite> iconButton;
+    std::shared_ptr<net::Msg0869> stored;
+
+    Module22CountPanelB();
+    void Show(std::shared_ptr<net::Msg0869> r);
+    void Tick();
+    void OpenMainWindow(engine::GameObject*);
+    void OpenWindowE(engine::GameObject*);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+// ---------------------------------------------------------------- sides view
+
+class Module22SidesSlot : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UILabel> nameLabel, percentLabelA, percentLabelB;
+    engine::Handle<uikit::UIAtlasSprite> portrait, barA, barB;
+    net::Msg1134* entry = nullptr;
+    std::shared_ptr<net::Msg0866> owner;
+    engine::Color color{1, 1, 1, 1};
+    bool built = false;
+
+    void Show(net::Msg1134* e, std::shared_ptr<net::Msg0866> from);
+    void Build();
+    void Tick();
+    void OnClick(engine::GameObject*);
+    // The bar's x scale and the percentage text of a value and its maximum.
+    static float BarScale(int32_t value, int32_t max, bool clamp);
+    static std::string Percent(int32_t value, int32_t max);
+};
+
+class Module22SidesView : public engine::MonoBehaviour {
+public:
+    static inline engine::Handle<Module22SidesView> Instance;
+
+    engine::Handle<uikit::UIAtlasSprite> tensDigit, onesDigit;
+    std::vector<engine::Handle<Module22SidesSlot>> slots;
+    std::shared_ptr<net::Msg0866> record;
+    bool hudMoved = false;
+
+    Module22SidesView();
+    // The pushed record: the view is made first when there is none.
+    static void ShowPushed(std::shared_ptr<net::Msg0866> r);
+    void Show(std::shared_ptr<net::Msg0866> r);
+    void Tick();
+    void FollowTeammate();
+
+protected:
+    void Start() override;
+};
+
+void RegisterModule22Windows();
+
+}  // namespace features

@@ -1,0 +1,482 @@
+// Module22 end to end against the development game server: the main window
+// selects its first tab half a second after it opens and asks for the state
+// (and again 10 s after its start, then every 15 s); the state record fills
+// the first tab; the third tab asks for the bracket and draws it; the
+// command's requests leave byte for byte; status replies act only on code
+// 0, pushed records on any code; the versus and result windows count down
+// from the pushed records and close themselves.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "engine/core/Testing.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module22Data.h"
+#include "features/module22/Module22.h"
+#include "features/module22/Module22Windows.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0795.h"
+#include "net/messages/Msg0804.h"
+#include "net/messages/Msg0806.h"
+#include "net/messages/Msg0807.h"
+#include "net/messages/Msg0829.h"
+#include "net/messages/Msg0867.h"
+#include "net/messages/Msg0870.h"
+#include "net/messages/Msg0871.h"
+#include "net/messages/Msg0873.h"
+#include "net/messages/Msg0876.h"
+#include "net/messages/Msg0877.h"
+#include "net/messages/Msg0883.h"
+#include "net/messages/Msg1059.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr int64_t kOwnId = 9001;
+
+// The own group's record: two members, three seconds left, signed up.
+constexpr const char* kStateReply =
+    "  reply Msg0794 0 recordId=5 periodStart=1700000000 periodEnd=1700600000 remainingSeconds=3 portrait=1 "
+    "name=雷霆 number=7 ownerId=9001 members=[{\"1\":11,\"2\":\"甲\",\"4\":30},{\"1\":12,\"2\":\"乙\",\"4\":1002}] "
+    "stateFlag=1 slotCount=2\n";
+
+std::string Bracket() {
+    std::string first;
+    for (int i = 0; i < 16; ++i)
+        first +=
+            std::string(i ? "," : "") + "{\"1\":" + std::to_string(100 + i) + ",\"2\":\"队" + std::to_string(i) + "\"}";
+    std::string empty8, empty4 = "{},{},{},{}", empty2 = "{},{}";
+    for (int i = 0; i < 8; ++i) empty8 += std::string(i ? "," : "") + "{}";
+    return "  reply Msg0870 0 stageSize=16 firstStage=[" + first + "] quarterFinal=[" + empty8 + "] semiFinal=[" +
+           empty4 + "] finalists=[" + empty2 + "] winner={} state=1 seconds=90\n";
+}
+
+class Module22OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        Module22Data::Reset();
+        RegisterModule22();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->EntityId = kOwnId;
+        own->Level = 1100;
+        framework::DataManager::Instance().LocalPlayer = own;
+    }
+    void RegisterProxies() override {
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module22Proxy>());
+        AppFacade::Instance().RegisterCommands<Module22Command>(Module22Request::All());
+    }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module22Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module22MainMediator::NAME);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module22Data::Reset();
+    }
+    Module22MainWindow* OpenMain() { return OpenWindow<Module22MainWindow>(n::kModule22MainWindowName); }
+    // Game time on the fixed clock, without drawing the frames.
+    void StepSeconds(double s) {
+        engine::Display::SetRasterEnabled(false);
+        Pump(int(s * 30 + 0.5));
+        engine::Display::SetRasterEnabled(true);
+    }
+    template <class W>
+    W* Find(const char* name) {
+        return dynamic_cast<W*>(ui::ComponentRegistry::Instance().Get(name, false));
+    }
+};
+
+}  // namespace
+
+TEST_P(Module22OnTheServer, TheFirstTabAsksForTheStateAndShowsIt) {
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message 10101501\n") + kStateReply);
+    Connect(server);
+    Module22MainWindow* window = OpenMain();
+    ASSERT_NE(window, nullptr);
+    Pump(2);
+    EXPECT_TRUE(server.FramesOf(n::kModule22Command1501).empty()) << "the first tab is selected after 0.5 s";
+    auto frame = server.WaitForFrame(n::kModule22Command1501, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, "");
+    Module22TabPanelA* a = window->panelA.get();
+    ASSERT_TRUE(RunUntil([&] { return a->nameLabel->GetText() == "雷霆"; }));
+    EXPECT_EQ(a->numberLabel->GetText(), "7");
+    EXPECT_TRUE(a->recordPanel->activeSelf());
+    EXPECT_FALSE(a->emptyPanel->activeSelf());
+    EXPECT_TRUE(Module22Data::Flag1);
+    EXPECT_TRUE(Module22Data::Flag2);
+    EXPECT_EQ(Module22Data::Name, std::optional<std::string>("雷霆"));
+    EXPECT_EQ(a->portrait->spriteName, "dev_job_2");
+    // Signed up (field 10): the main button is off with its second look.
+    EXPECT_EQ(a->MainButtonSprite(), n::kModule22MainButtonSpriteB);
+    EXPECT_FALSE(a->mainButton->IsEnabled());
+    EXPECT_TRUE(a->secondButton->gameObject()->activeSelf());
+    ASSERT_EQ(a->slots.size(), 3u);
+    EXPECT_EQ(a->slots[0]->nameLabel->GetText(), "甲");
+    EXPECT_EQ(a->slots[1]->levelLabel->GetText(), "等级1002");
+    EXPECT_TRUE(a->slots[0]->marker->gameObject()->activeSelf());
+    EXPECT_FALSE(a->slots[1]->marker->gameObject()->activeSelf());
+    // The empty third slot of the own record offers the add sprite and the count.
+    EXPECT_FALSE(a->slots[2]->nameLabel->gameObject()->activeSelf());
+    EXPECT_TRUE(a->slots[2]->addSprite->gameObject()->activeSelf());
+    EXPECT_TRUE(a->slots[2]->countBadge->gameObject()->activeSelf());
+    EXPECT_EQ(a->slots[2]->countLabel->GetText(), "2");
+    support::CompareWithGolden(GoldenDir(), "module22_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // The countdown: 3, 2, 1, 0 a second apart, then the third look.
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        StepSeconds(1);
+        shown.push_back(a->countdownLabel->GetText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"剩余时间：00:00:03", "剩余时间：00:00:02", "剩余时间：00:00:01",
+                                               "剩余时间：00:00:00"}));
+    EXPECT_EQ(a->MainButtonSprite(), n::kModule22MainButtonSpriteC);
+    // The repeating refresh: 10 s after the start, then every 15 s.
+    StepSeconds(6);
+    EXPECT_EQ(server.FramesOf(n::kModule22Command1501).size(), 2u);
+    StepSeconds(15);
+    EXPECT_EQ(server.FramesOf(n::kModule22Command1501).size(), 3u);
+    window->Close();
+}
+
+TEST_P(Module22OnTheServer, TheThirdTabDrawsTheBracket) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 10101516\n" + Bracket());
+    Connect(server);
+    Module22MainWindow* window = OpenMain();
+    ASSERT_NE(window, nullptr);
+    StepSeconds(0.6);
+    window->OnTabClick(window->tab3->gameObject());
+    ASSERT_TRUE(server.WaitForFrame(n::kModule22Command1516, [&] { Pump(); }));
+    Module22TabPanelC* c = window->panelC.get();
+    ASSERT_TRUE(RunUntil([&] { return c->record != nullptr; }));
+    Pump(2);
+    EXPECT_TRUE(c->gameObject()->activeSelf());
+    EXPECT_FALSE(window->panelA->gameObject()->activeSelf());
+    EXPECT_EQ(window->tab3->GetComponentInChildren<uikit::UILabel>()->fontSize, 25);
+    EXPECT_EQ(window->tab1->GetComponentInChildren<uikit::UILabel>()->fontSize, 23);
+    // No quarterfinal yet: every first-stage mark is -1; eight open pairs.
+    for (size_t i = 0; i < 16; ++i) EXPECT_EQ(c->record->firstStage[i]->mark, -1) << i;
+    int open = 0;
+    for (auto& b : c->matchButtons)
+        if (b->gameObject()->activeSelf()) ++open;
+    EXPECT_EQ(open, 8);
+    EXPECT_EQ(c->matchButtons[0]->gameObject()->name(), "100,101");
+    EXPECT_EQ(c->statusLabel->GetText(), "报名中");
+    EXPECT_EQ(c->slots[3]->nameLabel->GetText(), "[ffe070]队3[-]");
+    support::CompareWithGolden(GoldenDir(), "module22_bracket", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    StepSeconds(1);
+    EXPECT_EQ(c->statusLabel->GetText(), "剩余时间：00:01:30");
+    window->Close();
+}
+
+TEST_P(Module22OnTheServer, TheSecondTabPagesTheGroupTable) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 804\n"
+                                 "  reply Msg0805 0 groups=[{\"1\":31,\"2\":\"甲队\",\"4\":\"必胜\",\"5\":3,"
+                                 "\"6\":120,\"7\":\"甲\"},{\"1\":32,\"2\":\"乙队\"}]\n");
+    Connect(server);
+    Module22MainWindow* window = OpenMain();
+    ASSERT_NE(window, nullptr);
+    StepSeconds(0.6);
+    window->OnTabClick(window->tab2->gameObject());
+    auto rows = [&] { return window->panelB->grid ? window->panelB->grid->GetList()->GetData().size() : 0u; };
+    ASSERT_TRUE(RunUntil([&] { return rows() == 2; }));
+    EXPECT_TRUE(window->panelB->gameObject()->activeSelf());
+    net::Msg0804 first;
+    EXPECT_EQ(server.FramesOf(804).at(0).payloadHex, features::test::HexOf(first));
+    Pump(3);
+    auto cells = window->panelB->grid->GetList()->GetComponentsInChildren<Module22RowCell>();
+    ASSERT_GE(cells.size(), 2u);
+    std::vector<std::string> shown;
+    for (auto& cell : cells)
+        if (cell->entry && cell->entry->groupId == 31)
+            shown = {cell->nameLabel->GetText(), cell->secondLabel->GetText(), cell->thirdLabel->GetText(),
+                     cell->fourthLabel->GetText(), cell->fifthLabel->GetText()};
+    EXPECT_EQ(shown, (std::vector<std::string>{"甲队", "必胜", "120", "甲", "3"}));
+    // Pulling past the end asks for the next page, which is appended.
+    window->panelB->LoadMore();
+    ASSERT_TRUE(RunUntil([&] { return rows() == 4; }));
+    net::Msg0804 next;
+    next.page = 1;
+    EXPECT_EQ(server.FramesOf(804).at(1).payloadHex, features::test::HexOf(next));
+    EXPECT_FALSE(window->panelB->appending);
+    // The tab again: a fresh first page.
+    window->OnTabClick(window->tab2->gameObject());
+    ASSERT_TRUE(server.WaitForFrame(
+        804, [&] { Pump(); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return rows() == 2; }));
+    window->Close();
+}
+
+TEST_P(Module22OnTheServer, TheListWindowsAskForTheirRowsAndShowThem) {
+    std::string entries;
+    for (int i = 0; i < 10; ++i) entries += std::string(i ? "," : "") + "{\"1\":" + std::to_string(i + 1) + "}";
+    std::string records;
+    for (int i = 0; i < 6; ++i)
+        records += std::string(i ? "," : "") + "{\"1\":" +
+                   std::to_string(i == 0   ? 10003
+                                  : i == 1 ? 2
+                                           : 10000) +
+                   ",\"3\":\"乙队\",\"5\":3,\"6\":1,\"7\":" +
+                   std::to_string(i == 0   ? 0
+                                  : i == 1 ? 1
+                                           : 5) +
+                   "}";
+    support::ModuleServer server(
+        DEVSERVER_PATH,
+        "on message 877\n  reply Msg0878 0 entries=[" + entries +
+            "]\n"
+            "on message 10101520\n  reply Msg0875 0 noticeFlag=1 records=[" +
+            records +
+            "]\n"
+            "on message 10101518\n  reply Msg0872 0 lines=[{\"1\":4,\"3\":\"甲队\",\"5\":9,\"6\":3}]\n");
+    Connect(server);
+    auto rows = [](Module22ListWindow* w) { return w->grid->GetList()->GetData().size(); };
+    auto* g = OpenWindow<Module22WindowG>(n::kModule22WindowGName);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return g->grid && rows(g) == 10; }));
+    net::Msg0877 first;
+    EXPECT_EQ(server.FramesOf(877).at(0).payloadHex, features::test::HexOf(first));
+    g->LoadMore();
+    ASSERT_TRUE(RunUntil([&] { return rows(g) == 20; }));  // appended
+    auto* e = OpenWindow<Module22WindowE>(n::kModule22WindowEName);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return e->grid && rows(e) == 6; }));
+    EXPECT_TRUE(e->noticeLabel->gameObject()->activeSelf());
+    Pump(3);
+    std::map<std::string, std::string> shown;
+    for (auto& cell : e->grid->GetList()->GetComponentsInChildren<Module22RecordCell>())
+        if (!cell->labels.empty()) shown[cell->labels[0]->GetText()] = cell->labels[3]->GetText();
+    EXPECT_EQ(shown["决赛第3场"], "负");
+    EXPECT_EQ(shown["决赛"], "胜");
+    EXPECT_EQ(shown["第10000轮"], "平");
+    auto* f = OpenWindow<Module22WindowF>(n::kModule22WindowFName);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return f->grid && rows(f) == 1; }));
+    Pump(3);
+    auto logs = f->grid->GetList()->GetComponentsInChildren<Module22LogCell>();
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs[0]->firstLabel->GetText(), "第4轮");
+    EXPECT_EQ(logs[0]->secondLabel->GetText(), "甲队对战得9分，淘汰");
+}
+
+TEST_P(Module22OnTheServer, RequestsLeaveByteForByte) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    using V = engine::Value;
+    using L = std::vector<engine::Value>;
+    // The value's high part: over 100 the value is taken modulo 100 with the flag.
+    const std::pair<int32_t, std::pair<int32_t, int32_t>> cases883[] = {
+        {100, {100, 0}}, {101, {1, 1}}, {150, {50, 1}}, {200, {0, 1}}};
+    for (const auto& c : cases883) Module22Send(Module22Request::Send0883, V(c.first));
+    Module22Send(Module22Request::Send0795, V(std::vector<std::string>{"1", "x"}));
+    Module22Send(Module22Request::Send0829, V(L{V(), V()}));
+    Module22Send(Module22Request::Send0829, V(L{V("12"), V(int32_t(3))}));
+    Module22Send(Module22Request::Send0804, V(int32_t(0)));
+    Module22Send(Module22Request::Send0806, V("4000000000"));
+    Module22Send(Module22Request::Send0871, V(L{V(int32_t(8)), V(int64_t(77)), V(int32_t(500))}));
+    Module22Send(Module22Request::Send0873, V(L{V(int32_t(16)), V("100"), V("101")}));
+    // Not sent: a name outside the dictionary, a body that is no number, a
+    // list shorter than the case reads.
+    AppFacade::Instance().SendNotification("Module22.Send9999", V(int32_t(1)));
+    EXPECT_ANY_THROW(Module22Send(Module22Request::Send0804, V("abc")));
+    EXPECT_ANY_THROW(Module22Send(Module22Request::Send0871, V(L{V(int32_t(8))})));
+    EXPECT_ANY_THROW(Module22Send(Module22Request::Send0798, V()));
+    Module22Send(Module22Request::Request1513);
+
+    ASSERT_TRUE(server.WaitForFrame(n::kModule22Command1513, [&] { Pump(); }));
+    std::vector<std::string> want883;
+    for (const auto& c : cases883) {
+        net::Msg0883 m;
+        m.value = c.second.first;
+        m.high = c.second.second;
+        want883.push_back(features::test::HexOf(m));
+    }
+    std::vector<std::string> got883;
+    for (const auto& f : server.FramesOf(883)) got883.push_back(f.payloadHex);
+    EXPECT_EQ(got883, want883);
+    net::Msg0795 named;
+    named.portrait = 0;
+    named.name = "x";
+    ASSERT_EQ(server.FramesOf(795).size(), 1u);
+    EXPECT_EQ(server.FramesOf(795)[0].payloadHex, features::test::HexOf(named));
+    net::Msg0829 zero, twelve;
+    twelve.targetId = 12;
+    twelve.value = 3;
+    ASSERT_EQ(server.FramesOf(829).size(), 2u);
+    EXPECT_EQ(server.FramesOf(829)[0].payloadHex, features::test::HexOf(zero));
+    EXPECT_EQ(server.FramesOf(829)[1].payloadHex, features::test::HexOf(twelve));
+    net::Msg0804 page;
+    ASSERT_EQ(server.FramesOf(804).size(), 1u);
+    EXPECT_EQ(server.FramesOf(804)[0].payloadHex, features::test::HexOf(page));
+    net::Msg0806 detail;
+    detail.targetId = 4000000000;
+    EXPECT_EQ(server.FramesOf(806).at(0).payloadHex, features::test::HexOf(detail));
+    net::Msg0871 choice;
+    choice.value = 8;
+    choice.sideId = 77;
+    choice.amount = 500;
+    ASSERT_EQ(server.FramesOf(871).size(), 1u);
+    EXPECT_EQ(server.FramesOf(871)[0].payloadHex, features::test::HexOf(choice));
+    net::Msg0873 stage;
+    stage.stage = 16;
+    stage.firstId = 100;
+    stage.secondId = 101;
+    EXPECT_EQ(server.FramesOf(873).at(0).payloadHex, features::test::HexOf(stage));
+}
+
+TEST_P(Module22OnTheServer, RepliesActOnlyOnSuccess) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 10101520\n"
+                                 "  send kModule22Reply16 -5\n"
+                                 "  send kModule22Reply26 0\n"
+                                 "  send kModule22Reply25 -5\n"
+                                 "  send kModule22Reply01 -3\n"
+                                 "on message 10101518\n"
+                                 "  send kModule22Reply16 0\n");
+    Connect(server);
+    support::NoticeLog notices;
+    Module22Send(Module22Request::Request1520);
+    // The good push sets the state; the failed one after it leaves it.
+    ASSERT_TRUE(RunUntil([&] { return Module22Data::State == 1; }));
+    Pump(10);
+    EXPECT_EQ(Module22Data::State, 1);
+    // The connection shows the error texts of the negative codes; the
+    // handlers add nothing.
+    for (const std::string& text : notices.shown) {
+        EXPECT_NE(text, "请选择支持的战队");
+        EXPECT_NE(text, "战队已创建");
+    }
+    notices.shown.clear();
+    EXPECT_EQ(Find<Module22DetailWindow>(n::kModule22DetailWindowName), nullptr);
+    EXPECT_TRUE(server.FramesOf(n::kModule22Command1516).empty());
+    EXPECT_TRUE(server.FramesOf(n::kModule22Command1501).empty());
+    // Code 0: the detail window, the notice, then the bracket request.
+    Module22Send(Module22Request::Request1518);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule22Command1516, [&] { Pump(); }));
+    auto* detail = Find<Module22DetailWindow>(n::kModule22DetailWindowName);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->IsOpen());
+    EXPECT_EQ(notices.shown, (std::vector<std::string>{"请选择支持的战队"}));
+}
+
+TEST_P(Module22OnTheServer, TheDetailWindowSendsTheChosenSideAndAmount) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 806\n"
+                                 "  reply Msg0807 0 groupId=1 name=甲队 members=[{\"1\":\"甲\",\"3\":1001}]\n"
+                                 "  reply Msg0807 0 groupId=2 name=乙队 members=[{\"1\":\"乙\"}]\n"
+                                 "on message 883\n"
+                                 "  reply Msg0884 0 amounts=[10,20,50]\n");
+    Connect(server);
+    support::NoticeLog notices;
+    auto* window = OpenWindow<Module22DetailWindow>(n::kModule22DetailWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(2);
+    Module22Send(Module22Request::Send0806, engine::Value("1"));
+    Module22Send(Module22Request::Send0883, engine::Value(int32_t(16)));
+    ASSERT_TRUE(RunUntil([&] { return window->rightSide && window->amount != 0; }));
+    AppFacade::Instance().SendNotification(Module22Note::SetValue, engine::Value("7"));
+    Pump(2);
+    EXPECT_EQ(window->Value, 7);
+    EXPECT_EQ(window->leftSide->name, "甲队");
+    EXPECT_EQ(window->leftCard->secondLabel->GetText(), "等级：1转1级");
+    std::vector<std::string> named;
+    for (auto& b : window->amountButtons) named.push_back(b->gameObject()->name());
+    EXPECT_EQ(named, (std::vector<std::string>{"10", "20", "50"}));
+    EXPECT_EQ(window->amount, 10);
+    EXPECT_EQ(window->selectedId, 1);
+    window->OnAmountClick(window->amountButtons[2]->gameObject());
+    EXPECT_EQ(window->amount, 50);
+    // The right card: x 697.
+    engine::Handle<engine::GameObject> rightCard;
+    for (auto& sprite : window->contentRoot->GetComponentsInChildren<uikit::UIAtlasSprite>())
+        if (sprite->transform()->localPosition().x == 697 && sprite->GetWidth() == 335)
+            rightCard = sprite->gameObject();
+    ASSERT_TRUE(rightCard);
+    window->OnSideClick(rightCard.get());
+    EXPECT_EQ(window->selectedId, 2);
+    // A balance below the amount: the notice, no dialog.
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->Wallet->Fourth = 30;
+    own->Wallet->Third = 19;
+    window->OnConfirmClick(nullptr);
+    EXPECT_EQ(notices.shown, std::vector<std::string>{"元宝不足"});
+    own->Wallet->Third = 20;  // exactly the amount
+    window->OnConfirmClick(nullptr);
+    EXPECT_TRUE(ui::ConfirmDialog::isShowing);
+    EXPECT_EQ(ui::ConfirmDialog::message, "确定花费50元宝支持乙队吗？");
+    window->SendChoice();
+    auto frame = server.WaitForFrame(871, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    net::Msg0871 choice;
+    choice.value = 7;
+    choice.sideId = 2;
+    choice.amount = 50;
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(choice));
+}
+
+TEST_P(Module22OnTheServer, TheVersusRecordIsReplacedAndCountedDown) {
+    support::ModuleServer server(
+        DEVSERVER_PATH,
+        "on message 10101505\n"
+        "  reply Msg0876 -4 firstGroup={\"2\":\"错误\"} seconds=9\n"
+        "  reply Msg0876 0 firstGroup={\"2\":\"甲队\"} firstMembers=[{\"1\":\"甲\"}] secondGroup={\"2\":\"乙队\"} "
+        "seconds=9\n"
+        "  wait 300\n"
+        "  reply Msg0876 0 firstGroup={\"2\":\"丙队\"} firstMembers=[{\"1\":\"丙\"},{\"1\":\"丁\"}] "
+        "secondGroup={\"2\":\"戊队\"} "
+        "secondMembers=[{\"1\":\"a\"},{\"1\":\"b\"},{\"1\":\"c\"},{\"1\":\"d\"},{\"1\":\"e\"}] seconds=2\n");
+    Connect(server);
+    Module22Send(Module22Request::Request1505);
+    ASSERT_TRUE(RunUntil([&] { return Module22Data::LastVersus && Module22Data::LastVersus->seconds <= 2; }));
+    Pump(2);
+    engine::Handle<Module22VersusWindow> versus(Find<Module22VersusWindow>(n::kModule22VersusWindowName));
+    ASSERT_TRUE(versus);
+    EXPECT_EQ(Module22Data::LastVersus->firstGroup->name, "丙队");
+    // Members beyond the third are not shown.
+    EXPECT_EQ(versus->GetComponentsInChildren<Module22SideCard>().size(), 5u);
+    std::vector<std::string> shown{versus->countdownLabel->GetText()};
+    StepSeconds(1);
+    shown.push_back(versus->countdownLabel->GetText());
+    EXPECT_EQ(shown, (std::vector<std::string>{"2秒后开始战斗", "1秒后开始战斗"}));
+    // The tick that shows 0 closes the window.
+    StepSeconds(1);
+    EXPECT_TRUE(!versus || !versus->IsOpen());
+    EXPECT_EQ(Module22Data::LastVersus, nullptr);
+}
+
+TEST_P(Module22OnTheServer, TheResultWindowShowsTheOutcomeAndClosesItself) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 10101514\n"
+                                 "  reply Msg0867 0 firstPortrait=1 firstName=甲队 secondPortrait=2 secondName=乙队 "
+                                 "secondValueA=12 firstSideLeft=0\n"
+                                 "  send kModule22Reply25 0\n");
+    Connect(server);
+    Module22Send(Module22Request::Request1514);
+    ASSERT_TRUE(RunUntil([&] { return Find<Module22WindowH>(n::kModule22WindowHName) != nullptr; }));
+    engine::Handle<Module22WindowH> h(Find<Module22WindowH>(n::kModule22WindowHName));
+    Pump(2);
+    // Field 13 is not 1: the first side is on the right.
+    ASSERT_TRUE(h->firstBadge && h->secondBadge);
+    EXPECT_FALSE(h->firstBadge->firstSide);
+    EXPECT_EQ(h->firstBadge->nameLabel->GetText(), "战队：乙队");
+    EXPECT_EQ(h->firstBadge->secondLabel->GetText(), "积分：12");
+    EXPECT_EQ(h->secondBadge->nameLabel->GetText(), "战队：甲队");
+    StepSeconds(0.6);
+    EXPECT_EQ(h->stateLabel->GetText(), "失败");
+    StepSeconds(5);
+    EXPECT_TRUE(h->IsOpen());
+    StepSeconds(1);
+    EXPECT_TRUE(!h || !h->IsOpen());
+    EXPECT_EQ(Module22Data::LastResult, nullptr);
+    EXPECT_EQ(Module22Data::State, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module22OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

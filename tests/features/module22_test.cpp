@@ -1,0 +1,355 @@
+// Module22's rules: the command's body conversions, the bracket's marks,
+// lines and connector stages, the level text, the strip's bars, the first
+// tab's countdown states, the two count panels and the two-sided strip on
+// the contest maps, and the shared values starting clean with each proxy.
+#include "features/module22/Module22.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module22Data.h"
+#include "features/module22/Module22Windows.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0794.h"
+#include "net/messages/Msg0866.h"
+#include "net/messages/Msg0867.h"
+#include "net/messages/Msg0868.h"
+#include "net/messages/Msg0869.h"
+#include "net/messages/Msg0870.h"
+#include "net/messages/Msg1134.h"
+#include "net/messages/Msg1135.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIFactory.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+namespace n = features::names;
+using engine::Value;
+
+namespace {
+
+// The scene as the panels see it: a map id, the chat mode sent, the HUD and
+// the strip's root.
+class FakeScene : public IModule22Scene {
+public:
+    int32_t map = 70101;
+    std::vector<int32_t> chatModes;
+    bool hudShown = true;
+    engine::GameObject* root = nullptr;
+    int32_t CurrentMapId() override { return map; }
+    void SetChatMode(int32_t mode) override { chatModes.push_back(mode); }
+    engine::GameObject* IconRoot() override { return root; }
+    engine::GameObject* StripRoot() override { return root; }
+    void SetHudShown(bool shown) override { hudShown = shown; }
+};
+
+class Module22Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ui::UIRoots::Reset();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(
+            "module22.level_suffix=级\nmodule22.level_format={1}转{2}级\nmodule22.count1=剩余{1}\n"
+            "module22.count2=存活{1}/{2}\nmodule22.count_time=剩余：\nmodule22.countb1=甲{1}\n"
+            "module22.countb2=乙{1}\nmodule22.countb_text2=已占领\nmodule22.countb_time1=开始：\n"
+            "module22.countb_time2=结束：\nmodule22.countdown=剩余时间：{1}\n");
+        RegisterModule22Windows();
+        Module22Data::Reset();
+        root_ = uikit::UITools::CreateUI(false);
+        scene_.root = root_->gameObject();
+    }
+    void TearDown() override {
+        Module22Data::Reset();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        framework::TextTable::ResetForTests();
+        engine::test::Shutdown();
+    }
+    template <class T>
+    engine::Handle<T> Add() {
+        auto c = ui::UIFactory::AddChildComponent<T>(root_->gameObject(), 0, 0, 0);
+        engine::test::Step();
+        return c;
+    }
+    void Seconds(double s) { engine::test::StepFor(s); }
+
+    engine::Handle<uikit::UIRenderPanel> root_;
+    FakeScene scene_;
+    engine::ScopedService<IModule22Scene> sceneSlot_{&scene_};
+};
+
+std::unique_ptr<net::Msg1135> Entry(int64_t id) {
+    auto e = std::make_unique<net::Msg1135>();
+    e->entryId = id;
+    return e;
+}
+
+// A bracket record: 16 entries with ids 100.., the later stages as given
+// (0 for an empty place).
+std::shared_ptr<net::Msg0870> Bracket(std::vector<int64_t> quarter) {
+    auto r = std::make_shared<net::Msg0870>();
+    r->stageSize = 16;
+    for (int i = 0; i < 16; ++i) r->firstStage.push_back(Entry(100 + i));
+    for (int64_t id : quarter) r->quarterFinal.push_back(Entry(id));
+    return r;
+}
+
+}  // namespace
+
+TEST(Module22Rules, BodiesConvertByTextOrByNumber) {
+    EXPECT_EQ(Module22Body::T32(Value("150")), 150);
+    EXPECT_EQ(Module22Body::T32(Value(int32_t(-4))), -4);
+    EXPECT_EQ(Module22Body::T64(Value(int64_t(4000000000))), 4000000000);
+    EXPECT_EQ(Module22Body::N32(Value()), 0);
+    EXPECT_EQ(Module22Body::N64(Value("12")), 12);
+    EXPECT_EQ(Module22Body::N32(Value(int64_t(3))), 3);
+    EXPECT_THROW(Module22Body::T32(Value()), std::invalid_argument);  // "null" is no number
+    EXPECT_THROW(Module22Body::T32(Value("1x")), std::invalid_argument);
+    EXPECT_THROW(Module22Body::T32(Value("")), std::invalid_argument);
+    EXPECT_THROW(Module22Body::T32(Value("3000000000")), std::out_of_range);
+    EXPECT_THROW(Module22Body::N32(Value(int64_t(1) << 40)), std::out_of_range);
+}
+
+TEST_F(Module22Test, LevelsUpToAThousandKeepTheRemainder) {
+    const std::pair<int32_t, std::string> cases[] = {
+        {55, "55级"}, {999, "999级"}, {1000, "0级"}, {1001, "1转1级"}, {25003, "25转3级"}};
+    for (const auto& [v, text] : cases) EXPECT_EQ(Module22FormatLevel(v), text) << v;
+}
+
+TEST(Module22Rules, TheBracketMarksItsFirstStage) {
+    // No quarterfinal yet: every mark -1 (empty places 2).
+    auto r = Bracket({0, 0, 0, 0, 0, 0, 0, 0});
+    r->firstStage[6]->entryId = 0;
+    Module22Bracket::MarkFirstStage(*r);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(r->firstStage[size_t(i)]->mark, i == 6 ? 2 : -1) << i;
+    // With a quarterfinal: entries 4 and 5 both empty give 4 and 2.
+    r = Bracket({100, 0, 0, 0, 0, 0, 0, 0});
+    r->firstStage[4]->entryId = 0;
+    r->firstStage[5]->entryId = 0;
+    r->firstStage[2]->mark = 1;
+    Module22Bracket::MarkFirstStage(*r);
+    EXPECT_EQ(r->firstStage[4]->mark, 4);
+    EXPECT_EQ(r->firstStage[5]->mark, 2);
+    EXPECT_EQ(r->firstStage[2]->mark, 1);
+    // The last two are never marked 4.
+    r->firstStage[14]->entryId = r->firstStage[15]->entryId = 0;
+    Module22Bracket::MarkFirstStage(*r);
+    EXPECT_EQ(r->firstStage[14]->mark, 2);
+}
+
+TEST(Module22Rules, ConnectorsAskForTheirStageAndEntriesMatchByNonZeroId) {
+    const std::pair<float, int32_t> stages[] = {{-260, 16}, {262, 16}, {205, 8}, {-205, 8},
+                                                {141, 4},   {-141, 4}, {0, 2},   {50, 0}};
+    for (const auto& [x, stage] : stages) EXPECT_EQ(Module22Bracket::StageOfConnector(x), stage) << x;
+    auto a = Entry(7), b = Entry(8), none = Entry(0);
+    std::vector<const net::Msg1135*> list{none.get(), b.get(), a.get()};
+    EXPECT_EQ(Module22Bracket::IndexOfEntry(a.get(), list), 2);
+    EXPECT_EQ(Module22Bracket::IndexOfEntry(none.get(), list), -1);
+    EXPECT_EQ(Module22Bracket::IndexOfEntry(nullptr, list), -1);
+}
+
+TEST(Module22Rules, TheSlotLineFollowsTheMark) {
+    struct Case {
+        int32_t mark;
+        engine::Vector3 anchor;
+        const char* sprite;
+        int32_t depth;
+        engine::Vector3 at;
+    };
+    const engine::Vector3 below(150, -15, 0), above(-150, 15, 0);
+    const Case cases[] = {
+        {3, below, n::kModule22SlotLineA, 1, {150, -14, 0}},  {3, above, n::kModule22SlotLineA, 1, {-150, 15, 0}},
+        {1, below, n::kModule22SlotLineB, 1, {149, -15, 0}},  {4, below, n::kModule22SlotLineA, 0, {150, -13, 0}},
+        {4, above, n::kModule22SlotLineA, 0, {-150, 14, 0}},  {2, below, n::kModule22SlotLineA, 0, {150, -15, 0}},
+        {0, above, n::kModule22SlotLineB, 0, {-149, 14, 0}},  {-1, above, n::kModule22SlotLineB, 0, {-149, 15, 0}},
+        {-1, below, n::kModule22SlotLineB, 0, {149, -15, 0}},
+    };
+    for (const Case& c : cases) {
+        const auto line = Module22Bracket::LineFor(c.mark, c.anchor);
+        EXPECT_STREQ(line.sprite, c.sprite) << c.mark;
+        EXPECT_EQ(line.depth, c.depth) << c.mark;
+        EXPECT_EQ(line.position, c.at) << c.mark << " at " << c.anchor.y;
+    }
+}
+
+TEST(Module22Rules, BarsAndPercentagesOfTheStrip) {
+    EXPECT_FLOAT_EQ(Module22SidesSlot::BarScale(30, 120, true), 0.25f);
+    EXPECT_FLOAT_EQ(Module22SidesSlot::BarScale(300, 120, true), 1.0f);
+    EXPECT_FLOAT_EQ(Module22SidesSlot::BarScale(300, 120, false), 2.5f);
+    EXPECT_FLOAT_EQ(Module22SidesSlot::BarScale(30, 0, true), 0.0f);
+    EXPECT_EQ(Module22SidesSlot::Percent(30, 120), "25%");
+    EXPECT_EQ(Module22SidesSlot::Percent(30, 0), "0%");
+}
+
+TEST_F(Module22Test, TheFirstTabsCountdownStates) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 9;
+    framework::DataManager::Instance().LocalPlayer = own;
+    auto a = Add<Module22TabPanelA>();
+    engine::test::Step(2);
+    auto record = std::make_shared<net::Msg0794>();
+    net::Msg0794& r = *record;
+    // No record: the empty panel only, the shared values untouched.
+    a->Show(record);
+    EXPECT_TRUE(a->emptyPanel->activeSelf());
+    EXPECT_FALSE(a->recordPanel->activeSelf());
+    EXPECT_FALSE(Module22Data::Name);
+    // -1: no countdown, the label shown.
+    r.recordId = 3;
+    r.ownerId = 4;
+    r.remainingSeconds = -1;
+    a->Show(record);
+    EXPECT_TRUE(a->countdownLabel->gameObject()->activeSelf());
+    EXPECT_FALSE(a->IsInvoking());
+    EXPECT_FALSE(Module22Data::Flag1);
+    EXPECT_FALSE(a->secondButton->gameObject()->activeSelf());
+    EXPECT_EQ(a->MainButtonSprite(), n::kModule22MainButtonSprite);
+    EXPECT_FALSE(a->mainButton->IsEnabled());  // nothing remains
+    // 0: the label hidden, the third look, enabled.
+    r.remainingSeconds = 0;
+    r.ownerId = 9;
+    a->Show(record);
+    EXPECT_FALSE(a->countdownLabel->gameObject()->activeSelf());
+    EXPECT_EQ(a->MainButtonSprite(), n::kModule22MainButtonSpriteC);
+    EXPECT_TRUE(a->mainButton->IsEnabled());
+    EXPECT_TRUE(Module22Data::Flag1);
+    // Another player's record: the empty slot offers nothing to add.
+    r.ownerId = 4;
+    a->Show(record);
+    engine::test::Step(2);
+    EXPECT_FALSE(a->slots[0]->addSprite->gameObject()->activeSelf());
+}
+
+TEST_F(Module22Test, TheCountPanelShowsItsLinesAndLeavesWithTheMap) {
+    // Without a panel a record is dropped.
+    EXPECT_FALSE(Module22CountPanel::Instance);
+    Module22Data::Flag2 = true;
+    auto panel = Add<Module22CountPanel>();
+    ASSERT_TRUE(Module22CountPanel::Instance);
+    auto r = std::make_shared<net::Msg0868>();
+    r->countA = 3;
+    r->countB = 3;
+    r->seconds = 65;
+    panel->Show(r);
+    EXPECT_TRUE(panel->noticeLine->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->timeLine->gameObject()->activeSelf());
+    EXPECT_EQ(panel->line2->GetText(), "存活3/3");
+    r->countA = 1;
+    panel->Show(r);
+    EXPECT_FALSE(panel->noticeLine->gameObject()->activeSelf());
+    Seconds(1.05);
+    EXPECT_EQ(panel->timeLine->GetText(), "剩余：01:05");
+    EXPECT_TRUE(panel->iconButton->gameObject()->activeSelf());
+    Seconds(1);
+    EXPECT_EQ(panel->timeLine->GetText(), "剩余：01:04");
+    scene_.map = 70102;
+    Seconds(1);
+    EXPECT_FALSE(panel->iconButton->gameObject()->activeSelf());
+    EXPECT_TRUE(scene_.chatModes.empty());
+    scene_.map = 1001;
+    Seconds(1);
+    engine::test::Step();
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(Module22CountPanel::Instance);
+    EXPECT_EQ(scene_.chatModes, std::vector<int32_t>{0});
+}
+
+TEST_F(Module22Test, WithoutTheFlagTheCountPanelRunsNoTick) {
+    auto panel = Add<Module22CountPanel>();
+    EXPECT_FALSE(panel->IsInvoking());
+    EXPECT_FALSE(panel->line3->gameObject()->activeSelf());
+}
+
+TEST_F(Module22Test, TheSecondCountPanelCountsInTheStoredRecord) {
+    scene_.map = 70202;
+    auto r = std::make_shared<net::Msg0869>();
+    r->lineA = 0;
+    r->lineB = 2;
+    r->seconds = 61;
+    r->timeKind = 1;
+    auto panel = ui::UIFactory::AddChildComponent<Module22CountPanelB>(root_->gameObject(), 0, 0, 0);
+    panel->Show(r);  // before the build: only stored
+    engine::test::Step();
+    EXPECT_EQ(panel->line1->GetText(), "");
+    EXPECT_EQ(panel->line2->GetText(), "已占领");
+    Seconds(1.05);
+    EXPECT_EQ(panel->timeLine->GetText(), "开始：01:00");
+    EXPECT_FALSE(panel->iconButton->gameObject()->activeSelf());
+    r->seconds = 1;
+    r->timeKind = 2;
+    Seconds(1);
+    Seconds(1);
+    EXPECT_EQ(panel->timeLine->GetText(), "结束：00:00");
+    EXPECT_EQ(r->seconds, -1);
+}
+
+TEST_F(Module22Test, TheStripCountsDownAndLeavesWithTheMap) {
+    scene_.map = 70202;
+    auto r = std::make_shared<net::Msg0866>();
+    for (int i = 0; i < 2; ++i) {
+        auto e = std::make_unique<net::Msg1134>();
+        e->entityId = 50 + i;
+        e->name = "甲";
+        e->valueA = 30;
+        e->maxA = 120;
+        r->firstSide.push_back(std::move(e));
+    }
+    r->seconds = 12;
+    Module22SidesView::ShowPushed(r);
+    auto view = Module22SidesView::Instance;
+    ASSERT_TRUE(view);
+    engine::test::Step(2);
+    EXPECT_FALSE(scene_.hudShown);
+    ASSERT_EQ(view->slots.size(), 6u);
+    EXPECT_TRUE(view->slots[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(view->slots[2]->gameObject()->activeSelf());
+    for (size_t k = 3; k < 6; ++k) EXPECT_FALSE(view->slots[k]->gameObject()->activeSelf()) << k;
+    EXPECT_EQ(view->slots[0]->percentLabelA->GetText(), "25%");
+    Seconds(1.05);
+    const std::string prefix = n::kModule22DigitPrefix;
+    EXPECT_EQ(view->tensDigit->spriteName, prefix + "1");
+    EXPECT_EQ(view->onesDigit->spriteName, prefix + "2");
+    EXPECT_EQ(r->seconds, 11);
+    // A second record reuses the view.
+    auto next = std::make_shared<net::Msg0866>();
+    next->firstSide.push_back(std::make_unique<net::Msg1134>());
+    next->seconds = 0;
+    Module22SidesView::ShowPushed(next);
+    EXPECT_EQ(Module22SidesView::Instance.get(), view.get());
+    EXPECT_FALSE(view->slots[1]->gameObject()->activeSelf());
+    Seconds(1);
+    EXPECT_FALSE(view->tensDigit->gameObject()->activeSelf());
+    scene_.map = 1001;
+    Seconds(1);
+    engine::test::Step();
+    EXPECT_FALSE(view);
+    EXPECT_FALSE(Module22SidesView::Instance);
+    EXPECT_TRUE(scene_.hudShown);
+}
+
+TEST_F(Module22Test, EachProxyStartsWithCleanSharedValues) {
+    Module22Data::Flag1 = Module22Data::Flag2 = true;
+    Module22Data::Name = "x";
+    Module22Data::State = 2;
+    Module22Data::LastResult = std::make_shared<net::Msg0867>();
+    framework::AppFacade::Reset();
+    Module22Proxy proxy;
+    EXPECT_FALSE(Module22Data::Flag1 || Module22Data::Flag2 || Module22Data::Name || Module22Data::LastResult);
+    EXPECT_EQ(Module22Data::State, 0);
+    framework::MessageHub::Clear();
+}
