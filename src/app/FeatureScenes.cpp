@@ -424,6 +424,9 @@ void BuildModule09Scene() {
             e->amount = amount;
         }
         framework::Send(features::Module09Note::ListReceived, std::shared_ptr<const net::Msg0755>(list));
+    };
+}
+
 // Module22's main window on its first tab with the own group's record.
 void BuildModule22Scene() {
     Prepare({});
@@ -441,7 +444,7 @@ void BuildModule22Scene() {
         const char* names[] = {"云天行", "雪见"};
         for (int i = 0; i < 2; ++i) {
             auto m = std::make_unique<net::Msg1059>();
-            m->field1 = 11 + i;  // player id
+            m->entityId = 11 + i;  // player id
             m->field2 = names[i];
             m->field4 = 30 + i;  // level
             r->members.push_back(std::move(m));

@@ -217,10 +217,10 @@ void Module22SlotView::SetShown(bool b) {
 
 void Module22SlotView::SetEntry(std::shared_ptr<net::Msg1059> e) {
     if (!e) throw std::invalid_argument("Module22: a slot without an entry");
-    if (!entry || entry->field1 != e->field1) {
+    if (!entry || entry->entityId != e->entityId) {
         // Module79 asks for the player's record, which comes back as its
         // player-record notification.
-        framework::AppFacade::Instance().SendNotification(names::kModule22QueryPlayer, engine::Value(e->field1));
+        framework::AppFacade::Instance().SendNotification(names::kModule22QueryPlayer, engine::Value(e->entityId));
         if (modelRoot) {
             engine::Object::Destroy(modelRoot.get());
             modelRoot = {};
@@ -247,7 +247,7 @@ void Module22SlotView::SetModelVisible(bool visible) {
 }
 
 void Module22SlotView::OnModelClick(GameObject*) {
-    if (!entry || entry->field1 == OwnId()) return;
+    if (!entry || entry->entityId == OwnId()) return;
     engine::Debug::Log("Module22: player actions for " + entry->field2);
 }
 
@@ -333,7 +333,7 @@ void Module22TabPanelA::Show(std::shared_ptr<net::Msg0794> record) {
     for (size_t i = 0; i < 3 && i < count; ++i) {
         auto copy = std::make_shared<net::Msg1059>();
         const net::Msg1059& m = *r.members[i];
-        copy->field1 = m.field1;
+        copy->entityId = m.entityId;
         copy->field2 = m.field2;
         copy->field4 = m.field4;
         copy->field7 = m.field7;
@@ -352,7 +352,7 @@ const std::string& Module22TabPanelA::MainButtonSprite() const { return mainButt
 void Module22TabPanelA::ShowRecord(std::shared_ptr<net::Msg0327> record) {
     if (!record) throw std::invalid_argument("Module22: no player record");
     for (auto& slot : slots)
-        if (slot->entry && slot->entry->field1 == record->playerId) slot->ShowPlayer(record);
+        if (slot->entry && slot->entry->entityId == record->playerId) slot->ShowPlayer(record);
 }
 
 void Module22TabPanelA::SetModelsVisible(bool visible) {
@@ -1068,10 +1068,10 @@ void Module22SideCard::Build() {
 
 void Module22SideCard::Show(const net::Msg1045& e) {
     Build();
-    if (!icon) icon = MakeSprite(gameObject(), std::string(n::kModule22IconPrefix) + D(e.field5), 0, 0, 0, 0, 2);
-    nameLabel->SetText(T(n::kModule22CardPrefix1) + e.field1);
-    secondLabel->SetText(T(n::kModule22CardPrefix2) + Module22FormatLevel(e.field3));
-    thirdLabel->SetText(T(n::kModule22CardPrefix3) + D(e.field4));
+    if (!icon) icon = MakeSprite(gameObject(), std::string(n::kModule22IconPrefix) + D(e.portraitKey), 0, 0, 0, 0, 2);
+    nameLabel->SetText(T(n::kModule22CardPrefix1) + e.name);
+    secondLabel->SetText(T(n::kModule22CardPrefix2) + Module22FormatLevel(e.level));
+    thirdLabel->SetText(T(n::kModule22CardPrefix3) + D(e.shownValue));
 }
 
 void Module22ResultBadge::Build() {
