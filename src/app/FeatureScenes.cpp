@@ -21,12 +21,18 @@
 #include "features/common/Module06Data.h"
 #include "features/common/Module08Data.h"
 #include "features/common/Module09Data.h"
+#include "features/common/Module10Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/module03/Module03.h"
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
+#include "features/module08/Module08.h"
+#include "features/module09/Module09.h"
+#include "features/module09/Module09Window.h"
+#include "features/module12/Module12.h"
+#include "features/module12/Module12Window.h"
 #include "features/module13/Module13.h"
 #include "features/module13/Module13Window.h"
 #include "features/module14/Module14.h"
@@ -35,34 +41,27 @@
 #include "features/module17/Module17.h"
 #include "features/module18/Module18.h"
 #include "features/module19/Module19Command.h"
-#include "features/module21/Module21.h"
-#include "features/module21/Module21PayWindow.h"
-#include "features/module12/Module12.h"
-#include "features/module12/Module12Window.h"
 #include "features/module19/Module19Window.h"
 #include "features/module20/Module20.h"
 #include "features/module20/Module20Windows.h"
+#include "features/module21/Module21.h"
+#include "features/module21/Module21PayWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
-#include "features/module08/Module08.h"
-#include "features/module09/Module09.h"
-#include "features/module09/Module09Window.h"
-#include "framework/channels/EventChannel.h"
-#include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0755.h"
+#include "net/messages/Msg0862.h"
+#include "net/messages/Msg0895.h"
+#include "net/messages/Msg0900.h"
 #include "net/messages/Msg0918.h"
 #include "net/messages/Msg0922.h"
-#include "net/messages/Msg1143.h"
-#include "net/messages/Msg0862.h"
-#include "net/messages/Msg0900.h"
-#include "net/messages/Msg1014.h"
 #include "net/messages/Msg0985.h"
-#include "net/messages/Msg0755.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1143.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -427,6 +426,22 @@ void BuildModule09Scene() {
     };
 }
 
+// Module10's window with two candidates, the first flagged.
+void BuildModule10Scene() {
+    Prepare({"item"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Field6 = 1;
+    framework::DataManager::Instance().LocalPlayer = own;
+    features::Module10Data::Instance().SlotKey = 2;
+    Open(n::kModule10WindowName);
+    FeatureSceneTicker::reply = [] {
+        net::Msg0895 list;
+        list.itemIds = {200001, 200002};
+        list.flags = {1, 0};
+        features::Module10Data::Instance().OnList(list);
+    };
+}
+
 }  // namespace
 
 // Module13 at step 23 with node 2 claimed.
@@ -493,6 +508,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module20Combine", BuildModule20CombineScene);
     engine::SceneManager::RegisterScene("Module08", BuildModule08Scene);
     engine::SceneManager::RegisterScene("Module09", BuildModule09Scene);
+    engine::SceneManager::RegisterScene("Module10", BuildModule10Scene);
 }
 
 }  // namespace app

@@ -12,9 +12,11 @@
 #include "features/module06/Module06.h"
 #include "features/module08/Module08.h"
 #include "features/module09/Module09.h"
+#include "features/module10/Module10.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
+#include "features/module12/Module12.h"
 #include "features/module13/Module13.h"
 #include "features/module14/Module14.h"
 #include "features/module15/Module15.h"
@@ -22,10 +24,9 @@
 #include "features/module17/Module17.h"
 #include "features/module18/Module18.h"
 #include "features/module19/Module19Command.h"
-#include "features/module21/Module21.h"
-#include "features/module12/Module12.h"
 #include "features/module19/Module19Window.h"
 #include "features/module20/Module20.h"
+#include "features/module21/Module21.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -58,6 +59,7 @@ void RegisterModules() {
     RegisterModule03();
     RegisterModule14();
     RegisterModule09();
+    RegisterModule10();
     RegisterExternalLink();
     RegisterModule13();
     RegisterModule21();
