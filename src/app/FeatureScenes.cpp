@@ -21,6 +21,7 @@
 #include "features/common/Module06Data.h"
 #include "features/common/Module08Data.h"
 #include "features/common/Module09Data.h"
+#include "features/common/Module10Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/module03/Module03.h"
@@ -55,6 +56,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0862.h"
+#include "net/messages/Msg0895.h"
 #include "net/messages/Msg0900.h"
 #include "net/messages/Msg0918.h"
 #include "net/messages/Msg0922.h"
@@ -453,6 +455,22 @@ void BuildModule22Scene() {
     };
 }
 
+// Module10's window with two candidates, the first flagged.
+void BuildModule10Scene() {
+    Prepare({"item"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Field6 = 1;
+    framework::DataManager::Instance().LocalPlayer = own;
+    features::Module10Data::Instance().SlotKey = 2;
+    Open(n::kModule10WindowName);
+    FeatureSceneTicker::reply = [] {
+        net::Msg0895 list;
+        list.itemIds = {200001, 200002};
+        list.flags = {1, 0};
+        features::Module10Data::Instance().OnList(list);
+    };
+}
+
 }  // namespace
 
 // Module13 at step 23 with node 2 claimed.
@@ -520,6 +538,10 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module08", BuildModule08Scene);
     engine::SceneManager::RegisterScene("Module09", BuildModule09Scene);
     engine::SceneManager::RegisterScene("Module22", BuildModule22Scene);
+    };
+}
+
+    engine::SceneManager::RegisterScene("Module10", BuildModule10Scene);
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "features/module06/Module06.h"
 #include "features/module08/Module08.h"
 #include "features/module09/Module09.h"
+#include "features/module10/Module10.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
@@ -62,6 +63,7 @@ void RegisterModules() {
     RegisterModule03();
     RegisterModule14();
     RegisterModule09();
+    RegisterModule10();
     RegisterExternalLink();
     RegisterModule13();
     RegisterModule21();

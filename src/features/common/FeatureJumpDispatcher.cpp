@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/common/ItemNames.h"
+#include "features/common/Module10Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
@@ -294,8 +295,10 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
             return true;
         case 1401:
             targets.SetJumpHolder1401(item->Index, ui::ItemUtil::TypeForText(item->IdText));
+            Module10Data::Instance().Selected = item->Index;
+            Module10Data::Instance().SlotKey = ui::ItemUtil::TypeForText(item->IdText);
             CloseBag();
-            Open(names::JumpWindow1401, 0);
+            Open(Module10Data::WindowName(), 0);
             return true;
         case 1600:
             if (TipTest(names::Module100Window)) Open(names::Module100Window, 0);
