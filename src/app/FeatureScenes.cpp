@@ -538,9 +538,6 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module08", BuildModule08Scene);
     engine::SceneManager::RegisterScene("Module09", BuildModule09Scene);
     engine::SceneManager::RegisterScene("Module22", BuildModule22Scene);
-    };
-}
-
     engine::SceneManager::RegisterScene("Module10", BuildModule10Scene);
 }
 
