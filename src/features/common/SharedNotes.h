@@ -61,6 +61,8 @@ struct Module21Note {
 struct Module79Note {
     static constexpr framework::NotificationDef<> Msg0274Received{"Module79Note.Msg0274Received"};
     static constexpr framework::NotificationDef<> Msg0327Received{"Module79Note.Msg0327Received"};
+};
+
 // The keys of the item request tables sent as notification bodies (a
 // BodyTable): the item's id (a decimal text or a number), its position (or
 // a count, by module) and the count asked for.
