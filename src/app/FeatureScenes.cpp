@@ -27,6 +27,11 @@
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
 #include "features/module06/Module06.h"
+#include "features/module08/Module08.h"
+#include "features/module09/Module09.h"
+#include "features/module09/Module09Window.h"
+#include "features/module12/Module12.h"
+#include "features/module12/Module12Window.h"
 #include "features/module13/Module13.h"
 #include "features/module13/Module13Window.h"
 #include "features/module14/Module14.h"
@@ -35,34 +40,26 @@
 #include "features/module17/Module17.h"
 #include "features/module18/Module18.h"
 #include "features/module19/Module19Command.h"
-#include "features/module21/Module21.h"
-#include "features/module21/Module21PayWindow.h"
-#include "features/module12/Module12.h"
-#include "features/module12/Module12Window.h"
 #include "features/module19/Module19Window.h"
 #include "features/module20/Module20.h"
 #include "features/module20/Module20Windows.h"
+#include "features/module21/Module21.h"
+#include "features/module21/Module21PayWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
-#include "features/module08/Module08.h"
-#include "features/module09/Module09.h"
-#include "features/module09/Module09Window.h"
-#include "framework/channels/EventChannel.h"
-#include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
-#include "net/messages/Msg0918.h"
-#include "net/messages/Msg0922.h"
-#include "net/messages/Msg1143.h"
+#include "net/messages/Msg0755.h"
 #include "net/messages/Msg0862.h"
 #include "net/messages/Msg0900.h"
-#include "net/messages/Msg1014.h"
+#include "net/messages/Msg0918.h"
+#include "net/messages/Msg0922.h"
 #include "net/messages/Msg0985.h"
-#include "net/messages/Msg0755.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1143.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -379,8 +376,8 @@ void BuildModule12Scene() {
     framework::ConfigTables::Instance().SetTableForTests(n::kModule12RuleTable,
                                                          framework::Json::Deserialize(kModule12SceneRules));
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->ScoreFactorA = 1.5;
-    own->ScoreFactorB = 2.0;
+    own->ScoreCoefficientA = 1.5;
+    own->ScoreCoefficientB = 2.0;
     framework::DataManager::Instance().LocalPlayer = own;
     features::Module12Window::preselectedId = 101;
     Open(n::kModule12WindowName);

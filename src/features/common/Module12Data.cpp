@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/common/PowerScore.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
@@ -151,25 +152,22 @@ std::string Module12Config::FormatStats(const Module12Stats& stats, bool named) 
     return text + TextTable::GetText(n::kModule12TextStatSuffix);
 }
 
+namespace {
+PowerStats PowerStatsOf(const Module12Stats& stats) {
+    PowerStats values{};
+    for (size_t i = 0; i < values.size(); ++i) {
+        auto it = stats.find(Module12Config::kStatKeys[i]);
+        values[i] = it == stats.end() ? 0 : it->second;
+    }
+    return values;
+}
+}  // namespace
+
 int32_t Module12Config::Score(const Module12Stats& stats, double factorA, double factorB) {
-    auto s = [&](int32_t i) {
-        auto it = stats.find(kStatKeys[i - 2]);
-        return float(it == stats.end() ? 0 : it->second);
-    };
-    float f = s(2) / 50.0f;
-    f += s(3) + s(4);
-    f += 2 * s(7);
-    f += 2 * s(8);
-    f += s(5);
-    f += s(6);
-    const double total = 2 * (2 * double(s(4)) * factorB + (double(s(3)) * factorA + double(f)));
-    return int32_t(std::trunc(total));
+    return PowerScore(PowerStatsOf(stats), factorA, factorB);
 }
 
-int32_t Module12Config::Score(const Module12Stats& stats) {
-    const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return Score(stats, own ? own->ScoreFactorA : 0, own ? own->ScoreFactorB : 0);
-}
+int32_t Module12Config::Score(const Module12Stats& stats) { return PowerScore(PowerStatsOf(stats)); }
 
 const char* Module12Config::OptionKey(int32_t option) {
     static constexpr const char* kKeys[3] = {n::kModule12OptionKey1, n::kModule12OptionKey2, n::kModule12OptionKey3};
