@@ -1404,7 +1404,6 @@ inline constexpr int32_t kModule21StateCommand = 11400414;
 inline constexpr int32_t kModule21ReopenReplyId = 11400858;
 inline constexpr int32_t kModule21RefreshReplyId = 11400860;
 inline constexpr const char* kModule21WindowName = "Module21Window";
-inline constexpr const char* kModule21SecondWindowName = "Module21SecondWindow";
 inline constexpr const char* kModule21ProxyName = "Module21Proxy";
 inline constexpr const char* kModule21MediatorName = "Module21Mediator";
 // The top-up window: its registry name (many features open it), mediator,
@@ -1644,10 +1643,6 @@ inline constexpr const char* kModule25CountChosenNote = "Module25Note.CountChose
 inline constexpr const char* kModule23CountChosenNote = "Module23Note.CountChosen";
 inline constexpr const char* kModule75EntryChosenNote = "Module75Note.EntryChosen";
 inline constexpr const char* kModule75EntryChosenBNote = "Module75Note.EntryChosenB";
-inline constexpr const char* kModule21CombineRequestNote = "Module21Note.CombineRequest";
-inline constexpr const char* kModule21ItemsChangedNote = "Module21Note.ItemsChanged";
-inline constexpr const char* kModule21SelectItemNote = "Module21Note.SelectItem";
-inline constexpr const char* kModule21CombineResultNote = "Module21Note.CombineResult";
 // Sprites (the development skin's).
 inline constexpr const char* kModule20FrameSprite = "dev_list_row";
 inline constexpr const char* kModule20DividerSprite = "dev_bar_bg";
