@@ -1224,7 +1224,6 @@ inline constexpr const char* kModule13NodeWindowName = "Module13NodeWindow";
 // rule table it shares with Module12, the second art folder (Module12's
 // panels use it too) and the common sprite suffix.
 inline constexpr const char* kModule13Table = "module13";
-inline constexpr const char* kModule13RuleTable = "module12rule";
 inline constexpr const char* kModule13FrameFolder = "module12";
 inline constexpr const char* kModule13SpriteSuffix = "ui";
 // Paths of the main table: "step.<n>.item", "step.<n>.key" (the currency),
@@ -1237,11 +1236,8 @@ inline constexpr const char* kModule13ValueSuffix = ".value";
 inline constexpr const char* kModule13LastLevelKey = "lastLevel";
 inline constexpr const char* kModule13ChapterPathSuffix = ".path";
 inline constexpr const char* kModule13PointInfix = ".point.";
-// Paths of the rule table ({0} the reward id, {1} the level) and the two
-// line formats of a reward description.
-inline constexpr const char* kModule13RuleKeysFormat = "{0}.keys";
-inline constexpr const char* kModule13RuleLinePrefix = "{0}.{1}.";
-inline constexpr const char* kModule13RuleTemplateFormat = "{0}.template";
+// The two line formats of a reward description (the rule table's paths are
+// Module12's, below).
 inline constexpr const char* kModule13CurrentLineFormat = "{0}";
 inline constexpr const char* kModule13NextLineFormat = "[00ff00]{0}[-]";
 // The step cost item and the node cost item.
@@ -1744,7 +1740,13 @@ inline constexpr const char* kModule12OptionPrefix = "Module12Option";
 inline constexpr const char* kModule12Module04Window = "Module04Window";
 // The configuration: the main table and the bonus rule table, and their paths.
 inline constexpr const char* kModule12Table = "module12";
-inline constexpr const char* kModule12RuleTable = "module12rules";
+// The bonus-rule table Module12 and Module13 share, and its paths ({0} the
+// rule or reward id, {1} the step or level; the template's placeholders
+// count from {0}).
+inline constexpr const char* kModule12RuleTable = "module12rule";
+inline constexpr const char* kModule12RuleKeysFormat = "{0}.keys";
+inline constexpr const char* kModule12RuleLinePrefix = "{0}.{1}.";
+inline constexpr const char* kModule12RuleTemplateFormat = "{0}.template";
 inline constexpr const char* kModule12GroupsPath = "groups";
 inline constexpr const char* kModule12UnlockedPrefix = "unlocked.";
 inline constexpr const char* kModule12RuleSuffix = ".rule";
@@ -1757,9 +1759,6 @@ inline constexpr const char* kModule12StatsPartB = ".stats.";
 inline constexpr const char* kModule12CostPrefix = "costs.";
 inline constexpr const char* kModule12CostItemPart = "item";
 inline constexpr const char* kModule12CostCurrencyPart = "currency";
-inline constexpr const char* kModule12RuleAttrsFormat = "{1}.attrs";
-inline constexpr const char* kModule12RuleValuesFormat = "{1}.values.";
-inline constexpr const char* kModule12RuleTextFormat = "{1}.format";
 inline constexpr const char* kModule12UnitKeyA = "crit";
 inline constexpr const char* kModule12UnitKeyB = "dodge";
 inline constexpr const char* kModule12UnitSuffix = "%";

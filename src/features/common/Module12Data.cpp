@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/common/IndexedFormat.h"
 #include "features/common/PowerScore.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -95,26 +96,27 @@ std::string Module12Config::BuildBonusText(const Module12Entry& entry, bool curr
     const int32_t k = IntAt(std::to_string(g) + n::kModule12RuleSuffix);
     const std::string line = current ? n::kModule12CurrentLine : n::kModule12NextLine;
     const JsonValue* rules = RuleTable();
-    const JsonValue* attrs = ui::ConfigPath::GetNode(rules, Fill(n::kModule12RuleAttrsFormat, {std::to_string(k)}));
+    const std::string rule = std::to_string(k);
+    const JsonValue* attrs = ui::ConfigPath::GetNode(rules, FormatIndexed(n::kModule12RuleKeysFormat, {rule}));
     if (!attrs || !attrs->IsArray()) throw std::runtime_error("Module12: the rule's attributes are not a list");
     const int32_t star = entry.Id % 10;
     const int32_t step = current ? star - 1 : star;
-    std::vector<std::optional<std::string>> args;
-    args.emplace_back(
-        ui::ConfigPath::GetString(rules, Fill(n::kModule12RuleTextFormat, {std::to_string(k)})).value_or(""));
+    std::vector<std::string> lines;
     for (const JsonValue& a : attrs->AsArray()) {
         const std::string key = a.IsString() ? a.AsString() : "";
         const std::string path =
-            Fill(std::string(n::kModule12RuleValuesFormat) + key + ".{2}", {std::to_string(k), std::to_string(step)});
+            FormatIndexed(std::string(n::kModule12RuleLinePrefix) + key, {rule, std::to_string(step)});
         std::string s = ui::ConfigPath::GetString(rules, path).value_or("");
         if (s.empty()) {
             if (const JsonValue* node = ui::ConfigPath::GetNode(rules, path); node && NumberOf(*node))
                 s = std::to_string(*NumberOf(*node));
         }
         if (key == n::kModule12UnitKeyA || key == n::kModule12UnitKeyB) s += n::kModule12UnitSuffix;
-        args.emplace_back(Fill(line, {s}));
+        lines.push_back(Fill(line, {s}));
     }
-    return TextTable::Format(args);
+    const std::string templ =
+        ui::ConfigPath::GetString(rules, FormatIndexed(n::kModule12RuleTemplateFormat, {rule})).value_or("");
+    return FormatIndexed(templ, lines);
 }
 
 Module12Stats Module12Config::GetStats(const Module12Entry& entry, int32_t level) {
