@@ -353,8 +353,8 @@ void BuildModule19Scene() {
     Open(n::kModule19WindowName);
     FeatureSceneTicker::reply = [] {
         if (features::Module19Window::instance)
-            features::Module19Window::instance->ShowPage(
-                features::Module19PageRecord{2, 4500, "60级", {"200001", "200002", "200003"}});
+            features::Module19Window::instance->ShowPage(features::Module19Entry{
+                2, 4500, "60级", framework::Json::Deserialize(R"(["200001", "200002", "200003"])")});
     };
 }
 

@@ -1694,8 +1694,6 @@ inline constexpr const char* kModule20TextCountOther = "module20.count_other";
 // are the texts Module19's command takes (its stage selection and its
 // entry-window request).
 inline constexpr const char* kModule19WindowName = "Module19Window";
-inline constexpr const char* kModule19WindowShowPageNote = "Module19Note.SelectEntry";
-inline constexpr const char* kModule19WindowOpenTargetNote = "Module19Note.Open";
 inline constexpr const char* kModule19PanelName = "Module19Panel";
 inline constexpr const char* kModule19ContainerName = "Module19Container";
 inline constexpr const char* kModule19GridName = "Module19Grid";
