@@ -358,8 +358,8 @@ void BuildModule19Scene() {
     Open(n::kModule19WindowName);
     FeatureSceneTicker::reply = [] {
         if (features::Module19Window::instance)
-            features::Module19Window::instance->ShowPage(
-                features::Module19PageRecord{2, 4500, "60级", {"200001", "200002", "200003"}});
+            features::Module19Window::instance->ShowPage(features::Module19Entry{
+                2, 4500, "60级", framework::Json::Deserialize(R"(["200001", "200002", "200003"])")});
     };
 }
 
@@ -370,8 +370,8 @@ constexpr const char* kModule12SceneTable = R"({
           "dodge": 5, "crit": 3, "tough": 5}}}},
     "2": {"name": "白虎", "rule": 1, "levels": {}},
     "costs": {"x1": {"3": {"item": 3, "currency": 500}}}})";
-constexpr const char* kModule12SceneRules = R"({"1": {"attrs": ["attack", "crit"], "format": "攻击{1} 暴击{2}",
-    "values": {"attack": {"0": "+10", "1": "+20"}, "crit": {"0": "1", "1": "2"}}}})";
+constexpr const char* kModule12SceneRules = R"({"1": {"keys": ["attack", "crit"], "template": "攻击{0} 暴击{1}",
+    "0": {"attack": "+10", "crit": "1"}, "1": {"attack": "+20", "crit": "2"}}})";
 
 // Module12's window on its entry 101 (star 1, level 3).
 void BuildModule12Scene() {
@@ -381,8 +381,8 @@ void BuildModule12Scene() {
     framework::ConfigTables::Instance().SetTableForTests(n::kModule12RuleTable,
                                                          framework::Json::Deserialize(kModule12SceneRules));
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->ScoreFactorA = 1.5;
-    own->ScoreFactorB = 2.0;
+    own->ScoreCoefficientA = 1.5;
+    own->ScoreCoefficientB = 2.0;
     framework::DataManager::Instance().LocalPlayer = own;
     features::Module12Window::preselectedId = 101;
     Open(n::kModule12WindowName);
@@ -475,7 +475,7 @@ void BuildModule10Scene() {
 
 // Module13 at step 23 with node 2 claimed.
 void BuildModule13Scene() {
-    Prepare({n::kModule13Table, n::kModule13RuleTable, "item"});
+    Prepare({n::kModule13Table, n::kModule12RuleTable, "item"});
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->Wallet->Third = 1000;
     own->ScoreCoefficientA = 1.5;

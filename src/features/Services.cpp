@@ -15,6 +15,7 @@
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
 #include "features/module103/Module103.h"
+#include "features/module19/Module19Command.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -154,6 +155,7 @@ void InstallServices() {
     engine::Service<ui::IItemCatalog>::Install(&TheItemCatalogService());
     engine::Service<ui::IItemCellHooks>::Install(&TheItemCellHooks());
     InstallModule103Services();
+    InstallModule19Services();
     InstallGuideServices();
     InstallModule82Services();
     InstallChatTextFilter();

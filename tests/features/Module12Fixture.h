@@ -22,9 +22,8 @@ inline constexpr const char* kModule12TestTable = R"({
     "costs": {"x1": {"3": {"item": 3, "currency": 500}}, "x10": {"3": {"item": 3, "currency": 500}},
               "x50": {"3": {"item": 3, "currency": 500}}}})";
 
-inline constexpr const char* kModule12TestRules = R"({
-    "1": {"attrs": ["attack", "crit"], "format": "攻击{1} 暴击{2}",
-          "values": {"attack": {"0": "+10", "1": "+20"}, "crit": {"0": "1", "1": "2"}}}})";
+inline constexpr const char* kModule12TestRules = R"({"1": {"keys": ["attack", "crit"], "template": "攻击{0} 暴击{1}",
+    "0": {"attack": "+10", "crit": "1"}, "1": {"attack": "+20", "crit": "2"}}})";
 
 inline void SetModule12Tables() {
     auto& tables = framework::ConfigTables::Instance();

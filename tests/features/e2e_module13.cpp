@@ -53,7 +53,7 @@ size_t CountOf(const support::NotificationRecorder& r, const char* name) {
 
 class Module13OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kModule13Table, n::kModule13RuleTable, "item"}; }
+    std::vector<std::string> Tables() const override { return {n::kModule13Table, n::kModule12RuleTable, "item"}; }
     void Register() override {
         Module13Config::ResetForTests();
         Module13Window::currentState.reset();

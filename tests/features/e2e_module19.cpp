@@ -8,11 +8,14 @@
 #include "ModuleWindowFixture.h"
 #include "engine/core/GameObject.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/ItemCatalog.h"
 #include "features/common/Module19Config.h"
 #include "features/module19/Module19Command.h"
+#include "features/module19/Module19Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0836.h"
 #include "uikit/text/UILabel.h"
 
@@ -125,6 +128,35 @@ TEST_P(Module19OnTheServer, TheCountdownMovesOnToTheNextMap) {
     EXPECT_EQ(scene_.calls, (std::vector<std::string>{"touch off"}));
     ASSERT_TRUE(RunUntil([&] { return !Module19CountdownView::instance; }));
     EXPECT_EQ(scene_.calls, (std::vector<std::string>{"touch off", "touch on"}));
+}
+
+TEST_P(Module19OnTheServer, AStageEntryReachesTheOpenWindow) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    engine::ScopedService<IModule19WindowHooks> hooks{&Module19CommandHooks()};
+    engine::ScopedService<ui::IItemCatalog> catalog{&TheItemCatalogService()};
+    RegisterModule19Windows();
+    Module19Panel::page = 0;
+    auto* window = OpenWindow<Module19Window>(n::kModule19WindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    EXPECT_TRUE(AppFacade::Instance().HasMediator(Module19Mediator::NAME));
+    Module19Panel* panel = window->panel.get();
+    using framework::TextTable;
+    // Opening asked for stage 0: its value, level and the one reward.
+    EXPECT_EQ(panel->valueLabel->GetText(), TextTable::GetText(n::kModule19TextValue) + "3");
+    EXPECT_EQ(panel->textLabel->GetText(), TextTable::GetText(n::kModule19TextText) + "60级");
+    ASSERT_EQ(panel->entries.size(), 1u);
+    EXPECT_EQ(panel->entries[0]->id, "200001");
+    panel->NextPage(nullptr);
+    Pump(2);
+    EXPECT_EQ(panel->valueLabel->GetText(), TextTable::GetText(n::kModule19TextValue) + "5");
+    EXPECT_EQ(panel->textLabel->GetText(), TextTable::GetText(n::kModule19TextText) + "2转50级");
+    EXPECT_TRUE(panel->entries.empty()) << "a stage without rewards empties the list";
+    window->Close();
+    Pump(3);
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(Module19Mediator::NAME));
+    EXPECT_FALSE(Module19Config::Exists());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module19OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

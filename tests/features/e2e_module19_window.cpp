@@ -8,6 +8,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemCatalog.h"
 #include "features/module19/Module19Window.h"
+#include "framework/resources/Json.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "uikit/UIAtlasSprite.h"
@@ -56,7 +57,7 @@ TEST_P(Module19WindowTest, OpeningAsksForPageZeroOnceAndTheRecordFillsThePanel) 
     EXPECT_EQ(Pages(pages), (std::vector<int32_t>{0}));
     EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"register"}));
     EXPECT_EQ(Module19Window::instance.get(), window);
-    window->ShowPage(Module19PageRecord{2, 4500, "60级", {"200001", "200002", "200003"}});
+    window->ShowPage(Module19Entry{2, 4500, "60级", framework::Json::Deserialize(R"(["200001", "200002", "200003"])")});
     Pump(6);
     Module19Panel* panel = window->panel.get();
     EXPECT_EQ(panel->titleLabel->GetText(), "关卡：第三关");
@@ -66,7 +67,7 @@ TEST_P(Module19WindowTest, OpeningAsksForPageZeroOnceAndTheRecordFillsThePanel) 
     ASSERT_EQ(panel->entries.size(), 3u);
     EXPECT_EQ(panel->entries[1]->id, "200002");
     support::CompareWithGolden(GoldenDir(), "module19_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
-    window->ShowPage(Module19PageRecord{0, 1, "", {}});
+    window->ShowPage(Module19Entry{0, 1, "", std::nullopt});
     Pump(2);
     EXPECT_TRUE(panel->entries.empty()) << "a page without entries empties the list";
 }

@@ -156,7 +156,7 @@ TEST_P(Module21OnTheServer, TheReopenReplyOpensTheMainWindowAndClosesTheItemList
         if (const auto* r = e.body.TryAs<framework::WindowOpenRequest>())
             requests.push_back(r->windowName + ":" + std::to_string(r->openArgument) + ":" + std::to_string(r->mode));
     EXPECT_EQ(requests, (std::vector<std::string>{std::string(n::kModule21WindowName) + ":1:1",
-                                                  std::string(n::kModule21SecondWindowName) + ":1:2"}));
+                                                  std::string(n::kModule20CombineWindowName) + ":1:2"}));
 }
 
 TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {

@@ -60,7 +60,7 @@ protected:
         framework::TextTable::Load(
             "104902=S2:\n104903=S3:\n104904=S4:\n104905=S5:\n104906=S6:\n104907=S7:\n104908=S8:\n"
             "module13.linebreak=\\n\nmodule13.closing=.\nmodule13.level_prefix=Lv.\n");
-        framework::ConfigTables::Instance().SetTableForTests(n::kModule13RuleTable,
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule12RuleTable,
                                                              framework::Json::Deserialize(kRules));
         framework::ConfigTables::Instance().SetTableForTests(n::kModule13Table, framework::Json::Deserialize(kTable));
         Module13Config::ResetForTests();
@@ -107,7 +107,7 @@ TEST_F(Module13Test, TheMainTableIsFetchedOnceAndTheRuleTableEveryTime) {
                                                          framework::Json::Deserialize(R"({"lastLevel": 5})"));
     EXPECT_EQ(Module13Config::LastLevel(), 70) << "kept from the first fetch";
     framework::ConfigTables::Instance().SetTableForTests(
-        n::kModule13RuleTable, framework::Json::Deserialize(R"({"420000021": {"keys": [], "template": "新"}})"));
+        n::kModule12RuleTable, framework::Json::Deserialize(R"({"420000021": {"keys": [], "template": "新"}})"));
     EXPECT_EQ(Module13Config::DescribeReward(420000021, 0, true), "新");
 }
 

@@ -1226,7 +1226,6 @@ inline constexpr const char* kModule13NodeWindowName = "Module13NodeWindow";
 // rule table it shares with Module12, the second art folder (Module12's
 // panels use it too) and the common sprite suffix.
 inline constexpr const char* kModule13Table = "module13";
-inline constexpr const char* kModule13RuleTable = "module12rule";
 inline constexpr const char* kModule13FrameFolder = "module12";
 inline constexpr const char* kModule13SpriteSuffix = "ui";
 // Paths of the main table: "step.<n>.item", "step.<n>.key" (the currency),
@@ -1239,11 +1238,8 @@ inline constexpr const char* kModule13ValueSuffix = ".value";
 inline constexpr const char* kModule13LastLevelKey = "lastLevel";
 inline constexpr const char* kModule13ChapterPathSuffix = ".path";
 inline constexpr const char* kModule13PointInfix = ".point.";
-// Paths of the rule table ({0} the reward id, {1} the level) and the two
-// line formats of a reward description.
-inline constexpr const char* kModule13RuleKeysFormat = "{0}.keys";
-inline constexpr const char* kModule13RuleLinePrefix = "{0}.{1}.";
-inline constexpr const char* kModule13RuleTemplateFormat = "{0}.template";
+// The two line formats of a reward description (the rule table's paths are
+// Module12's, below).
 inline constexpr const char* kModule13CurrentLineFormat = "{0}";
 inline constexpr const char* kModule13NextLineFormat = "[00ff00]{0}[-]";
 // The step cost item and the node cost item.
@@ -1406,7 +1402,6 @@ inline constexpr int32_t kModule21StateCommand = 11400414;
 inline constexpr int32_t kModule21ReopenReplyId = 11400858;
 inline constexpr int32_t kModule21RefreshReplyId = 11400860;
 inline constexpr const char* kModule21WindowName = "Module21Window";
-inline constexpr const char* kModule21SecondWindowName = "Module21SecondWindow";
 inline constexpr const char* kModule21ProxyName = "Module21Proxy";
 inline constexpr const char* kModule21MediatorName = "Module21Mediator";
 // The top-up window: its registry name (many features open it), mediator,
@@ -1646,10 +1641,6 @@ inline constexpr const char* kModule25CountChosenNote = "Module25Note.CountChose
 inline constexpr const char* kModule23CountChosenNote = "Module23Note.CountChosen";
 inline constexpr const char* kModule75EntryChosenNote = "Module75Note.EntryChosen";
 inline constexpr const char* kModule75EntryChosenBNote = "Module75Note.EntryChosenB";
-inline constexpr const char* kModule21CombineRequestNote = "Module21Note.CombineRequest";
-inline constexpr const char* kModule21ItemsChangedNote = "Module21Note.ItemsChanged";
-inline constexpr const char* kModule21SelectItemNote = "Module21Note.SelectItem";
-inline constexpr const char* kModule21CombineResultNote = "Module21Note.CombineResult";
 // Sprites (the development skin's).
 inline constexpr const char* kModule20FrameSprite = "dev_list_row";
 inline constexpr const char* kModule20DividerSprite = "dev_bar_bg";
@@ -1705,8 +1696,6 @@ inline constexpr const char* kModule20TextCountOther = "module20.count_other";
 // are the texts Module19's command takes (its stage selection and its
 // entry-window request).
 inline constexpr const char* kModule19WindowName = "Module19Window";
-inline constexpr const char* kModule19WindowShowPageNote = "Module19Note.SelectEntry";
-inline constexpr const char* kModule19WindowOpenTargetNote = "Module19Note.Open";
 inline constexpr const char* kModule19PanelName = "Module19Panel";
 inline constexpr const char* kModule19ContainerName = "Module19Container";
 inline constexpr const char* kModule19GridName = "Module19Grid";
@@ -1751,7 +1740,13 @@ inline constexpr const char* kModule12OptionPrefix = "Module12Option";
 inline constexpr const char* kModule12Module04Window = "Module04Window";
 // The configuration: the main table and the bonus rule table, and their paths.
 inline constexpr const char* kModule12Table = "module12";
-inline constexpr const char* kModule12RuleTable = "module12rules";
+// The bonus-rule table Module12 and Module13 share, and its paths ({0} the
+// rule or reward id, {1} the step or level; the template's placeholders
+// count from {0}).
+inline constexpr const char* kModule12RuleTable = "module12rule";
+inline constexpr const char* kModule12RuleKeysFormat = "{0}.keys";
+inline constexpr const char* kModule12RuleLinePrefix = "{0}.{1}.";
+inline constexpr const char* kModule12RuleTemplateFormat = "{0}.template";
 inline constexpr const char* kModule12GroupsPath = "groups";
 inline constexpr const char* kModule12UnlockedPrefix = "unlocked.";
 inline constexpr const char* kModule12RuleSuffix = ".rule";
@@ -1764,9 +1759,6 @@ inline constexpr const char* kModule12StatsPartB = ".stats.";
 inline constexpr const char* kModule12CostPrefix = "costs.";
 inline constexpr const char* kModule12CostItemPart = "item";
 inline constexpr const char* kModule12CostCurrencyPart = "currency";
-inline constexpr const char* kModule12RuleAttrsFormat = "{1}.attrs";
-inline constexpr const char* kModule12RuleValuesFormat = "{1}.values.";
-inline constexpr const char* kModule12RuleTextFormat = "{1}.format";
 inline constexpr const char* kModule12UnitKeyA = "crit";
 inline constexpr const char* kModule12UnitKeyB = "dodge";
 inline constexpr const char* kModule12UnitSuffix = "%";

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/common/IndexedFormat.h"
+#include "features/common/PowerScore.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
@@ -94,26 +96,27 @@ std::string Module12Config::BuildBonusText(const Module12Entry& entry, bool curr
     const int32_t k = IntAt(std::to_string(g) + n::kModule12RuleSuffix);
     const std::string line = current ? n::kModule12CurrentLine : n::kModule12NextLine;
     const JsonValue* rules = RuleTable();
-    const JsonValue* attrs = ui::ConfigPath::GetNode(rules, Fill(n::kModule12RuleAttrsFormat, {std::to_string(k)}));
+    const std::string rule = std::to_string(k);
+    const JsonValue* attrs = ui::ConfigPath::GetNode(rules, FormatIndexed(n::kModule12RuleKeysFormat, {rule}));
     if (!attrs || !attrs->IsArray()) throw std::runtime_error("Module12: the rule's attributes are not a list");
     const int32_t star = entry.Id % 10;
     const int32_t step = current ? star - 1 : star;
-    std::vector<std::optional<std::string>> args;
-    args.emplace_back(
-        ui::ConfigPath::GetString(rules, Fill(n::kModule12RuleTextFormat, {std::to_string(k)})).value_or(""));
+    std::vector<std::string> lines;
     for (const JsonValue& a : attrs->AsArray()) {
         const std::string key = a.IsString() ? a.AsString() : "";
         const std::string path =
-            Fill(std::string(n::kModule12RuleValuesFormat) + key + ".{2}", {std::to_string(k), std::to_string(step)});
+            FormatIndexed(std::string(n::kModule12RuleLinePrefix) + key, {rule, std::to_string(step)});
         std::string s = ui::ConfigPath::GetString(rules, path).value_or("");
         if (s.empty()) {
             if (const JsonValue* node = ui::ConfigPath::GetNode(rules, path); node && NumberOf(*node))
                 s = std::to_string(*NumberOf(*node));
         }
         if (key == n::kModule12UnitKeyA || key == n::kModule12UnitKeyB) s += n::kModule12UnitSuffix;
-        args.emplace_back(Fill(line, {s}));
+        lines.push_back(Fill(line, {s}));
     }
-    return TextTable::Format(args);
+    const std::string templ =
+        ui::ConfigPath::GetString(rules, FormatIndexed(n::kModule12RuleTemplateFormat, {rule})).value_or("");
+    return FormatIndexed(templ, lines);
 }
 
 Module12Stats Module12Config::GetStats(const Module12Entry& entry, int32_t level) {
@@ -151,25 +154,22 @@ std::string Module12Config::FormatStats(const Module12Stats& stats, bool named) 
     return text + TextTable::GetText(n::kModule12TextStatSuffix);
 }
 
+namespace {
+PowerStats PowerStatsOf(const Module12Stats& stats) {
+    PowerStats values{};
+    for (size_t i = 0; i < values.size(); ++i) {
+        auto it = stats.find(Module12Config::kStatKeys[i]);
+        values[i] = it == stats.end() ? 0 : it->second;
+    }
+    return values;
+}
+}  // namespace
+
 int32_t Module12Config::Score(const Module12Stats& stats, double factorA, double factorB) {
-    auto s = [&](int32_t i) {
-        auto it = stats.find(kStatKeys[i - 2]);
-        return float(it == stats.end() ? 0 : it->second);
-    };
-    float f = s(2) / 50.0f;
-    f += s(3) + s(4);
-    f += 2 * s(7);
-    f += 2 * s(8);
-    f += s(5);
-    f += s(6);
-    const double total = 2 * (2 * double(s(4)) * factorB + (double(s(3)) * factorA + double(f)));
-    return int32_t(std::trunc(total));
+    return PowerScore(PowerStatsOf(stats), factorA, factorB);
 }
 
-int32_t Module12Config::Score(const Module12Stats& stats) {
-    const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return Score(stats, own ? own->ScoreFactorA : 0, own ? own->ScoreFactorB : 0);
-}
+int32_t Module12Config::Score(const Module12Stats& stats) { return PowerScore(PowerStatsOf(stats)); }
 
 const char* Module12Config::OptionKey(int32_t option) {
     static constexpr const char* kKeys[3] = {n::kModule12OptionKey1, n::kModule12OptionKey2, n::kModule12OptionKey3};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "features/common/FeatureNames.h"
+#include "features/common/Module21Data.h"
 #include "framework/mvc/Notifications.h"
 
 namespace framework {
@@ -100,11 +101,13 @@ struct Module20OtherNotes {
         names::kModule25CountChosenNote};
     static constexpr framework::NotificationDef<std::shared_ptr<Module20HandOverTarget>> Module23CountChosen{
         names::kModule23CountChosenNote};
-    static constexpr framework::NotificationDef<std::vector<int32_t>> CombineRequest{
-        names::kModule21CombineRequestNote};
-    static constexpr framework::NotificationDef<> ItemsChanged{names::kModule21ItemsChangedNote};
-    static constexpr framework::NotificationDef<int32_t> SelectItem{names::kModule21SelectItemNote};
-    static constexpr framework::NotificationDef<int32_t> CombineResult{names::kModule21CombineResultNote};
+    // Module21's: the combine request its command sends on, its store's
+    // change, a tap on a candidate cell and the combine result.
+    static constexpr const framework::NotificationDef<std::vector<int32_t>>& CombineRequest =
+        Module21DataNote::Send0858;
+    static constexpr const framework::NotificationDef<>& ItemsChanged = Module21DataNote::ItemsChanged;
+    static constexpr const framework::NotificationDef<int32_t>& SelectItem = Module21DataNote::CellClicked;
+    static constexpr const framework::NotificationDef<int32_t>& CombineResult = Module21DataNote::Got0859;
 };
 
 // What the shop asks of modules that are built elsewhere; the default (none
@@ -116,8 +119,6 @@ public:
     // Module73's pending object: sent on with its notification after a
     // purchase, when there is one.
     virtual bool SendModule73Pending() { return false; }
-    // Module21's item dictionary (key to item) the info overlay reads.
-    virtual std::map<int32_t, std::shared_ptr<framework::ItemData>> Module21Items() { return {}; }
     // Module21's window's part that the combine window hides while open.
     virtual void SetModule21PartVisible(bool) {}
     // The Module75 picker: opened from the gift window, closed when an

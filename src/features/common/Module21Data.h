@@ -26,6 +26,12 @@ namespace features {
 struct Module21DataNote {
     // The store changed (Update, Remove).
     static constexpr framework::NotificationDef<> ItemsChanged{"Module21Note.ItemsChanged"};
+    // The item-list (combine) window's request: a list of int32 item keys,
+    // which Module21's command sends on; the server's answer (the resulting
+    // item's id); a tap on one of its cells (the item's key).
+    static constexpr framework::NotificationDef<std::vector<int32_t>> Send0858{"Module21Note.Send0858"};
+    static constexpr framework::NotificationDef<int32_t> Got0859{"Module21Note.Got0859"};
+    static constexpr framework::NotificationDef<int32_t> CellClicked{"Module21Note.CellClicked"};
 };
 
 class Module21Data {

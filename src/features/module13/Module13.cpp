@@ -37,40 +37,6 @@ std::string Decimal(int64_t v) { return std::to_string(v); }
 
 }  // namespace
 
-// ---------------------------------------------------------------- format
-
-std::string FormatIndexed(const std::string& format, const std::vector<std::string>& args) {
-    std::string out;
-    out.reserve(format.size());
-    for (size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c == '{' && i + 1 < format.size() && format[i + 1] == '{') {
-            out += '{';
-            ++i;
-            continue;
-        }
-        if (c == '}' && i + 1 < format.size() && format[i + 1] == '}') {
-            out += '}';
-            ++i;
-            continue;
-        }
-        if (c != '{') {
-            out += c;
-            continue;
-        }
-        const size_t close = format.find('}', i);
-        if (close == std::string::npos) throw std::runtime_error("format text without its closing brace: " + format);
-        const std::string index = format.substr(i + 1, close - i - 1);
-        if (index.empty() || index.find_first_not_of("0123456789") != std::string::npos)
-            throw std::runtime_error("format placeholder is no number: " + format);
-        const size_t k = std::stoul(index);
-        if (k >= args.size()) throw std::runtime_error("format placeholder {" + index + "} has no argument: " + format);
-        out += args[k];
-        i = close;
-    }
-    return out;
-}
-
 // ---------------------------------------------------------------- proxy
 
 Module13Proxy::Module13Proxy() : framework::Proxy(std::string(NAME)) {
@@ -161,7 +127,7 @@ const framework::JsonValue* Module13Config::Table() {
 }
 
 const framework::JsonValue* Module13Config::RuleTable() {
-    auto t = framework::ConfigTables::Instance().Get(n::kModule13RuleTable);
+    auto t = framework::ConfigTables::Instance().Get(n::kModule12RuleTable);
     ruleTable_ = t && t->IsObject() ? t : nullptr;
     return ruleTable_.get();
 }
@@ -201,17 +167,17 @@ std::string Module13Config::DescribeReward(int32_t rewardId, int32_t level, bool
     const std::string lineFormat = current ? n::kModule13CurrentLineFormat : n::kModule13NextLineFormat;
     const framework::JsonValue* rules = RuleTable();
     const std::string id = Decimal(rewardId);
-    const framework::JsonValue* keys = ConfigPath::GetNode(rules, FormatIndexed(n::kModule13RuleKeysFormat, {id}));
+    const framework::JsonValue* keys = ConfigPath::GetNode(rules, FormatIndexed(n::kModule12RuleKeysFormat, {id}));
     if (!keys || !keys->IsArray())
         throw std::runtime_error("Module13: the rule table has no key list for reward " + id);
     std::vector<std::string> lines;
     for (const framework::JsonValue& key : keys->AsArray()) {
         const std::string path =
-            FormatIndexed(std::string(n::kModule13RuleLinePrefix) + ConfigPath::TextOf(key), {id, Decimal(level)});
+            FormatIndexed(std::string(n::kModule12RuleLinePrefix) + ConfigPath::TextOf(key), {id, Decimal(level)});
         lines.push_back(FormatIndexed(lineFormat, {ConfigPath::GetString(rules, path).value_or("")}));
     }
     const std::string templ =
-        ConfigPath::GetString(rules, FormatIndexed(n::kModule13RuleTemplateFormat, {id})).value_or("");
+        ConfigPath::GetString(rules, FormatIndexed(n::kModule12RuleTemplateFormat, {id})).value_or("");
     return FormatIndexed(templ, lines);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "features/common/FeatureNames.h"
+#include "features/common/IndexedFormat.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
@@ -74,11 +75,6 @@ public:
     void Execute(framework::INotification& notification) override;
     std::shared_ptr<Module13Proxy> proxy;
 };
-
-// "{0}", "{1}", ... replaced by the arguments, as the runtime's string
-// formatting does; a placeholder without an argument is a format error
-// (std::runtime_error). "{{" and "}}" stand for braces.
-std::string FormatIndexed(const std::string& format, const std::vector<std::string>& args);
 
 class Module13Config {
 public:

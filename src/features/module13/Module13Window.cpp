@@ -8,6 +8,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/PowerScore.h"
 #include "features/common/SharedNotes.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/module13/Module13.h"
@@ -243,27 +244,22 @@ std::string Module13InfoPanel::FormatStats(const Module13Stats& table) {
     return TextTable::Concat(parts);
 }
 
+namespace {
+PowerStats PowerStatsOf(const Module13Stats& table) {
+    PowerStats values{};
+    for (size_t i = 0; i < values.size(); ++i) {
+        auto it = table.find(Module13InfoPanel::StatKeys()[i]);
+        values[i] = it == table.end() ? 0 : it->second;
+    }
+    return values;
+}
+}  // namespace
+
 int32_t Module13InfoPanel::Score(const Module13Stats& t, double p1, double p2) {
-    auto v = [&](size_t i) {
-        auto it = t.find(StatKeys()[i]);
-        return it == t.end() ? 0 : it->second;
-    };
-    const int32_t s2 = v(0), s3 = v(1), s4 = v(2), s5 = v(3), s6 = v(4), s7 = v(5), s8 = v(6);
-    // Single precision, summed in this order.
-    float f = float(s2) / 50.0f;
-    f = f + float(s3 + s4);
-    f = f + float(2 * s7);
-    f = f + float(2 * s8);
-    f = f + float(s5);
-    f = f + float(s6);
-    const double score = 2.0 * (2.0 * s4 * p2 + (s3 * p1 + double(f)));
-    return int32_t(std::trunc(score));
+    return PowerScore(PowerStatsOf(t), p1, p2);
 }
 
-int32_t Module13InfoPanel::Score(const Module13Stats& table) {
-    const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return Score(table, own ? own->ScoreCoefficientA : 0.0, own ? own->ScoreCoefficientB : 0.0);
-}
+int32_t Module13InfoPanel::Score(const Module13Stats& table) { return PowerScore(PowerStatsOf(table)); }
 
 int32_t Module13InfoPanel::TopUpCost(int32_t missingCurrency, int32_t unitPrice, int32_t missingItems) {
     const int32_t currency = missingCurrency > 0 ? missingCurrency : 0;

@@ -164,6 +164,29 @@ void Module19CountdownView::OnDestroy() {
     if (instance.get() == this) instance = {};
 }
 
+// ---------------------------------------------------------------- window hooks
+
+namespace {
+class CommandWindowHooks : public IModule19WindowHooks {
+public:
+    void RegisterMediator(Module19Window* window) override {
+        framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module19Mediator>(window));
+    }
+    void RemoveMediator() override { framework::AppFacade::Instance().RemoveMediator(Module19Mediator::NAME); }
+    void ResetStore() override { Module19Config::Reset(); }
+    void SetModule92OpenMode() override {
+        engine::Debug::Log("Module19Window: Module92's window is not built; no open mode to set");
+    }
+};
+}  // namespace
+
+IModule19WindowHooks& Module19CommandHooks() {
+    static CommandWindowHooks hooks;
+    return hooks;
+}
+
+void InstallModule19Services() { engine::Service<IModule19WindowHooks>::Install(&Module19CommandHooks()); }
+
 // ---------------------------------------------------------------- registration
 
 void RegisterModule19Command() {

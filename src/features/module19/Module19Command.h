@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "features/common/Module19Config.h"
+#include "features/module19/Module19Window.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {
@@ -79,5 +80,12 @@ protected:
 };
 
 void RegisterModule19Command();
+
+// What the window asks of the command side: the mediator fed with the
+// stage entries, the configuration reset on close; Module92's open mode is
+// only logged while that module is missing.
+IModule19WindowHooks& Module19CommandHooks();
+// Installs Module19CommandHooks() as the window's hooks.
+void InstallModule19Services();
 
 }  // namespace features

@@ -178,15 +178,26 @@ void Module19Panel::OnModelLoaded(framework::LoadParam& loaded) {
     framework::ResourceLoader::Instance().Release(ModelPath());
 }
 
-void Module19Panel::SetData(const Module19PageRecord& record) {
-    const int32_t p = record.page >= 0 && record.page <= kLastPage ? record.page : 0;
+namespace {
+// A reward is an item id (text or number) or a record with one under "id".
+std::optional<std::string> RewardItemId(const framework::JsonValue& reward) {
+    const framework::JsonValue* id = reward.IsObject() ? reward.Find("id") : &reward;
+    if (!id || !(id->IsString() || id->IsInt() || id->IsDouble())) return std::nullopt;
+    return id->ToText();
+}
+}  // namespace
+
+void Module19Panel::SetData(const Module19Entry& record) {
+    const int32_t p = record.stage >= 0 && record.stage <= kLastPage ? record.stage : 0;
     if (picture) picture->SetSpriteName(pictures[p]);
     if (titleLabel) titleLabel->SetText(TextTable::GetText(n::kModule19TextTitle) + titles[p]);
     if (valueLabel) valueLabel->SetText(TextTable::GetText(n::kModule19TextValue) + std::to_string(record.value));
-    if (textLabel) textLabel->SetText(TextTable::GetText(n::kModule19TextText) + record.text);
+    if (textLabel) textLabel->SetText(TextTable::GetText(n::kModule19TextText) + record.levelText);
     entries.clear();
-    for (const std::string& id : record.entries)
-        entries.push_back(std::make_shared<Module19EntryRecord>(Module19EntryRecord{id}));
+    if (record.rewards && record.rewards->IsArray())
+        for (const framework::JsonValue& reward : record.rewards->AsArray())
+            if (auto id = RewardItemId(reward))
+                entries.push_back(std::make_shared<Module19EntryRecord>(Module19EntryRecord{*id}));
     if (!grid) return;
     std::vector<engine::Value> rows;
     for (const auto& e : entries) rows.emplace_back(e);
@@ -267,8 +278,12 @@ void Module19Window::Init() {
     panel->Build();
 }
 
-void Module19Window::ShowPage(const Module19PageRecord& record) {
-    if (panel) panel->SetData(record);
+void Module19Window::ShowPage(const Module19Entry& entry) {
+    if (panel) panel->SetData(entry);
+}
+
+void Module19Window::ShowEntry(const Module19Entry* entry) {
+    if (entry) ShowPage(*entry);
 }
 
 void Module19Window::SetMarkerVisible(bool visible) {

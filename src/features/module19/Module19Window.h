@@ -1,10 +1,10 @@
 // Module19's window: one of four pages of configured information (a 3D
 // model, the page's picture, title, number and text lines and a sideways
 // list of item icons) in its panel (Module19Panel). The panel keeps the
-// page; paging asks Module19's command for the page's record, which comes
-// back through Module19's mediator to ShowPage. Module19's command and
-// mediator are the module's own: the window reaches them through the
-// notification names and IModule19WindowHooks.
+// page; paging asks Module19's command for the stage's entry, which comes
+// back through Module19's mediator to ShowEntry. The window reaches the
+// command side through the notification names and IModule19WindowHooks
+// (installed with the features' services).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/Module19Config.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
@@ -36,21 +37,15 @@ namespace features {
 
 class Module19Window;
 
-// One page as the panel shows it (Module19's entry record).
-struct Module19PageRecord {
-    int32_t page = 0;
-    int32_t value = 0;
-    std::string text;
-    std::vector<std::string> entries;  // item ids
-};
-
 struct Module19EntryRecord {
     std::string id;
 };
 
+// The panel's paging asks Module19's command for a stage's entry; its
+// target button is the command's enter request.
 struct Module19WindowNote {
-    static constexpr framework::NotificationDef<int32_t> ShowPage{names::kModule19WindowShowPageNote};
-    static constexpr framework::NotificationDef<> OpenTarget{names::kModule19WindowOpenTargetNote};
+    static constexpr const framework::NotificationDef<int32_t>& ShowPage = Module19Notes::SelectEntry;
+    static constexpr const framework::NotificationDef<>& OpenTarget = Module19Notes::Open;
 };
 
 // Module19's mediator for the window (registered on open, removed on
@@ -100,7 +95,9 @@ public:
     ~Module19Panel() override;
 
     void Build();
-    void SetData(const Module19PageRecord& record);
+    // The page of the entry's stage, its value and level text, and the item
+    // ids of its reward list.
+    void SetData(const Module19Entry& entry);
     void OnModelLoaded(framework::LoadParam& loaded);
     void SetModelVisible(bool visible);
     void SetOwner(Module19Window* window);
@@ -114,7 +111,7 @@ protected:
     void OnDestroy() override;
 };
 
-class Module19Window : public ui::WindowBase {
+class Module19Window : public ui::WindowBase, public IModule19EntryView {
 public:
     static inline engine::Handle<Module19Window> instance;
 
@@ -125,7 +122,9 @@ public:
     ~Module19Window() override;
 
     void Init();
-    void ShowPage(const Module19PageRecord& record);
+    void ShowPage(const Module19Entry& entry);
+    // Module19's mediator: a missing entry changes nothing.
+    void ShowEntry(const Module19Entry* entry) override;
     void SetMarkerVisible(bool visible);
     void Close() override;
 

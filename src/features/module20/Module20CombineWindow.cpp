@@ -1,5 +1,5 @@
-// The combine window (Module20CombineWindow), its candidate cell and
-// mediator, and the info overlay (Module20InfoOverlay).
+// The combine window (Module20CombineWindow) with Module21's item cells,
+// its mediator, and the info overlay (Module20InfoOverlay).
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +10,8 @@
 #include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/Module21Data.h"
+#include "features/common/Module21ItemCell.h"
 #include "features/module20/Module20Windows.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -88,31 +90,6 @@ Module20CandidateTable BuildCombineTable() {
     return result;
 }
 
-// ---------------------------------------------------------------- candidate cell
-
-void Module20CandidateCell::Build() {
-    ListCell::Build();
-    clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module20CandidateCell::OnTapped);
-    icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), -90, 0, 0);
-    icon->tapEnabled = false;
-    nameLabel = UIFactory::CreateLabel(gameObject(), "", -40, 0, 100, 30, 20);
-    nameLabel->SetPivot(Pivot::Left);
-    if (candidate) HookB(data);
-}
-
-void Module20CandidateCell::HookB(const engine::Value& element) {
-    const auto* item = element.TryAs<std::shared_ptr<GeneralItemData>>();
-    candidate = item ? *item : nullptr;
-    if (!icon) return;
-    icon->SetOrClearData(candidate);
-    nameLabel->SetText(candidate ? ui::ItemUtil::ColoredNameById(candidate->IdText) : "");
-}
-
-void Module20CandidateCell::OnTapped(engine::GameObject*) {
-    if (!candidate) return;
-    framework::Send(framework::AppFacade::Instance(), Module20OtherNotes::SelectItem, KeyOf(*candidate));
-}
-
 // ---------------------------------------------------------------- window
 
 Module20CombineWindow::Module20CombineWindow() = default;
@@ -187,7 +164,7 @@ void Module20CombineWindow::OnBuilt() {
     }
     grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule20CombineGridName, 80, -130, 286,
                                             358);
-    grid->SetupCells<Module20CandidateCell>(105, 280, 1, 1, 0, 83);
+    grid->SetupCells<Module21ItemCell>(105, 280, 1, 1, 0, 83);
     grid->SetLayout(731, -139, 0);
     grid->SetScrollBarVisible(false);
     grid->SetDepth(GetPanelDepth() + 1);
@@ -542,7 +519,9 @@ std::string Module20InfoOverlay::BuildText(const std::map<int32_t, std::shared_p
 void Module20InfoOverlay::Fill() {
     const framework::JsonValue* rows = ui::ConfigPath::GetNode(ConfigCache::Table1(), names::kModule20OverlayKey);
     if (rows && !rows->IsArray()) rows = nullptr;
-    const std::string text = BuildText(Module20Neighbours().Module21Items(), rows, &lowestQuality, &higherCount);
+    const std::map<int32_t, std::shared_ptr<framework::ItemData>> items(Module21Data::items.begin(),
+                                                                        Module21Data::items.end());
+    const std::string text = BuildText(items, rows, &lowestQuality, &higherCount);
     textLabel->SetText(text);
     if (lowestQuality == 6) return;
     background->SetDimensions(250, 450);
@@ -563,7 +542,7 @@ void RegisterModule20Windows() {
     engine::Class<Module20ShopCell>("Module20ShopCell")
         .Base<ui::ListCell>()
         .Method(Module20ShopCell::kRefreshMethod, &Module20ShopCell::Refresh);
-    engine::Class<Module20CandidateCell>("Module20CandidateCell").Base<ui::ListCell>();
+    engine::Class<Module21ItemCell>("Module21ItemCell").Base<ui::ListCell>();
     engine::Class<Module20View>("Module20View")
         .Base<ui::WindowBase>()
         .Method(Module20View::kShowItemMethod, &Module20View::ShowItem);

@@ -247,18 +247,6 @@ using Module20CandidateTable = std::map<int32_t, std::shared_ptr<framework::Gene
 // type text carries the marker, by key.
 Module20CandidateTable BuildCombineTable();
 
-class Module20CandidateCell : public ui::ListCell {
-public:
-    std::shared_ptr<framework::GeneralItemData> candidate;
-    engine::Handle<ui::ItemIconCell> icon;
-    engine::Handle<uikit::UILabel> nameLabel;
-
-    void OnBuild() override { Build(); }
-    void Build() override;
-    void HookB(const engine::Value& element) override;
-    void OnTapped(engine::GameObject*);
-};
-
 class Module20CombineWindow : public ui::WindowBase {
 public:
     static constexpr int32_t kSlots = 5;

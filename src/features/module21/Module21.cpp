@@ -77,7 +77,7 @@ void Module21Proxy::OnReopen(const engine::Value& packet) {
     if (!ZeroCode(packet)) return;
     framework::Send(framework::AppFacade::Instance(), Module21Notes::Request0414);
     OpenRequest(names::kModule21WindowName, 1, 1);
-    OpenRequest(names::kModule21SecondWindowName, 1, 2);
+    OpenRequest(names::kModule20CombineWindowName, 1, 2);
 }
 
 void Module21Proxy::OnRefresh(const engine::Value& packet) {

@@ -253,7 +253,7 @@ void Module21Window::OnButton(engine::GameObject* sender) {
     if (sender->name() == n::kModule21OpenSecondButton) {
         if (model)
             framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                            framework::WindowOpenRequest{n::kModule21SecondWindowName, 0, 0, {}});
+                            framework::WindowOpenRequest{n::kModule20CombineWindowName, 0, 0, {}});
     } else if (sender->name() == n::kModule21OpenViewButton) {
         framework::AppFacade::Instance().SendNotification(n::kModule21ExtraViewNote);
     }

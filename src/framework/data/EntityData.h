@@ -369,11 +369,8 @@ public:
     std::vector<int64_t> TeamMembers;
     std::shared_ptr<OwnWallet> Wallet = std::make_shared<OwnWallet>();
     // The own rank value (its last two digits the step the shop's rank
-    // requirements compare with) and the two coefficients of the upgrade
-    // features' power score.
+    // requirements compare with).
     int32_t RankValue = 0;
-    double ScoreFactorA = 0;
-    double ScoreFactorB = 0;
     // Two values the HUD stores for other views.
     int32_t PairFirst = 0;
     int32_t PairSecond = 0;

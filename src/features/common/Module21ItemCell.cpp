@@ -1,7 +1,7 @@
-#include "features/module21/Module21ItemCell.h"
+#include "features/common/Module21ItemCell.h"
 
 #include "engine/core/GameObject.h"
-#include "features/module21/Module21.h"
+#include "features/common/Module21Data.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
@@ -62,7 +62,7 @@ void Module21ItemCell::SetData(const engine::Value& data) {
 }
 
 void Module21ItemCell::OnClick(engine::GameObject*) {
-    if (item) framework::Send(framework::AppFacade::Instance(), Module21Notes::CellClicked, item->Index);
+    if (item) framework::Send(framework::AppFacade::Instance(), Module21DataNote::CellClicked, item->Index);
 }
 
 }  // namespace features

@@ -1,6 +1,6 @@
-// The cell of Module21's item list: a background, the item's icon, its name
-// in its quality colour and a fixed second line. A tap sends the item's key
-// in the store.
+// The cell of Module21's item list (the combine window's candidate list): a
+// background, the item's icon, its name in its quality colour and a fixed
+// second line. A tap sends the item's key in the store.
 #pragma once
 
 #include <memory>
