@@ -271,6 +271,8 @@ TEST_F(Module82OnTheServer, TappingTheEntryBarsModule65EntrySendsItsFeatureId) {
     net::Msg0394 expected;
     expected.featureId = 1046;
     EXPECT_EQ(sent[0].payloadHex, HexOf(expected));
+    // The server records the frame before it checks it.
+    ASSERT_TRUE(RunUntil([&] { return !server.ExpectResults().empty(); }));
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0394 ok"}));
     ui::FeatureBadgeState::ResetForTests();
     framework::ConfigTables::Instance().Reset();

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -45,6 +46,7 @@ public:
         : base_(::testing::TempDir() + "module_" + std::to_string(::getpid()) + "_" + std::to_string(Next())),
           scriptPath_(base_ + ".script"),
           recordPath_(base_ + ".record"),
+          scripted_(ScriptedIds(script)),
           written_((std::ofstream(scriptPath_) << script, true)),
           process_({devserverPath, "game", "--port", "0", "--ipv4-only", "--script", scriptPath_, "--record",
                     recordPath_}) {}
@@ -101,7 +103,9 @@ public:
         const auto end = std::chrono::steady_clock::now() + timeout;
         for (;;) {
             auto frames = FramesOf(id);
-            if (frames.size() >= count) return frames[count - 1];
+            // A scripted frame counts once the server has run its actions
+            // (its expect lines are written then).
+            if (frames.size() >= count && (!scripted_.count(id) || HandledCount(id) >= count)) return frames[count - 1];
             if (std::chrono::steady_clock::now() > end) return std::nullopt;
             pump();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -109,11 +113,30 @@ public:
     }
 
 private:
+    size_t HandledCount(int32_t id) const {
+        const std::string handled = "handled " + std::to_string(id);
+        size_t n = 0;
+        for (const std::string& line : Lines()) n += line == handled;
+        return n;
+    }
+    // The ids of the script's "on message ID" sections.
+    static std::set<int32_t> ScriptedIds(const std::string& script) {
+        std::set<int32_t> ids;
+        std::istringstream in(script);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string on, message;
+            int32_t id = 0;
+            if (words >> on >> message >> id && on == "on" && message == "message") ids.insert(id);
+        }
+        return ids;
+    }
     static int Next() {
         static int n = 0;
         return ++n;
     }
     std::string base_, scriptPath_, recordPath_;
+    std::set<int32_t> scripted_;
     bool written_;
     DevServerProcess process_;
 };

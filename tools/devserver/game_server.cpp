@@ -780,6 +780,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 if (auto* actions = section("message " + std::to_string(id))) run(*actions);
             } else if (auto* scripted = section("message " + std::to_string(id))) {
                 run(*scripted);
+                // A test that saw the frame waits for this line before it reads what the actions checked.
+                Record("handled " + std::to_string(id));
             } else if (id == features::chat_names::kHeartbeatCommand && s->chatLink) {
                 Log(who + ": chat heartbeat");
             } else if (s->chatLink && (id == features::chat_names::kChannelMessageId ||
