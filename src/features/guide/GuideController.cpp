@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideWindowRequest.h"
+#include "features/guide/GuideHelpers.h"
 #include "features/guide/GuideNotes.h"
 #include "features/guide/GuideScenes.h"
 #include "features/guide/GuideSteps.h"
@@ -34,19 +35,10 @@ using framework::ChannelListener;
 
 namespace {
 
-std::shared_ptr<framework::EventChannel> Main() { return framework::EventChannels::Get(framework::kMainChannelName); }
+using guide_helpers::Main;
+using guide_helpers::Note;
 
-template <class Body>
-void Note(const framework::NotificationDef<Body>& note, Body body) {
-    framework::Send(framework::AppFacade::Instance(), note, std::move(body));
-}
-void Note(const framework::NotificationDef<>& note) { framework::Send(framework::AppFacade::Instance(), note); }
-
-scene::LocalPlayer& RequirePlayer() {
-    auto* player = GuidePlayer();
-    if (!player) throw std::invalid_argument("introductory story: no local player");
-    return *player;
-}
+scene::LocalPlayer& RequirePlayer() { return guide_helpers::RequirePlayer("introductory story"); }
 
 std::string ExtraText(const framework::ISceneEntity& entity) {
     return entity.GetData() ? entity.GetData()->ExtraText.value_or("") : std::string();

@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/guide/GuideHelpers.h"
 #include "features/guide/GuideNotes.h"
 #include "features/guide/GuideWorld.h"
 #include "features/guide/QuestGuideSteps.h"
@@ -49,19 +50,9 @@ using framework::ChannelListener;
 
 namespace {
 
-std::shared_ptr<framework::EventChannel> Main() { return framework::EventChannels::Get(framework::kMainChannelName); }
-
-template <class Body>
-void Note(const framework::NotificationDef<Body>& note, Body body) {
-    framework::Send(framework::AppFacade::Instance(), note, std::move(body));
-}
-void Note(const framework::NotificationDef<>& note) { framework::Send(framework::AppFacade::Instance(), note); }
-
-scene::LocalPlayer& RequirePlayer(const char* who) {
-    auto* player = GuidePlayer();
-    if (!player) throw std::invalid_argument(std::string(who) + ": no local player");
-    return *player;
-}
+using guide_helpers::Main;
+using guide_helpers::Note;
+using guide_helpers::RequirePlayer;
 
 engine::GameObject* RequireCached(engine::GameObject* object, const char* who, const char* what) {
     if (!object) throw std::invalid_argument(std::string(who) + ": no " + what);

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideWindowRequest.h"
+#include "features/guide/GuideHelpers.h"
 #include "features/guide/GuideNotes.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
@@ -44,19 +45,9 @@ using framework::ChannelListener;
 
 namespace {
 
-std::shared_ptr<framework::EventChannel> Main() { return framework::EventChannels::Get(framework::kMainChannelName); }
-
-template <class Body>
-void Note(const framework::NotificationDef<Body>& note, Body body) {
-    framework::Send(framework::AppFacade::Instance(), note, std::move(body));
-}
-void Note(const framework::NotificationDef<>& note) { framework::Send(framework::AppFacade::Instance(), note); }
-
-scene::LocalPlayer& RequirePlayer(const char* who) {
-    auto* player = GuidePlayer();
-    if (!player) throw std::invalid_argument(std::string(who) + ": no local player");
-    return *player;
-}
+using guide_helpers::Main;
+using guide_helpers::Note;
+using guide_helpers::RequirePlayer;
 
 engine::GameObject* RequireRoot(const char* who) {
     auto root = RequirePlayer(who).GetRootObject();
