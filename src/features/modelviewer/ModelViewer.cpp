@@ -146,10 +146,9 @@ void ModelViewerCommand::Execute(framework::INotification& notification) {
 
 // ---------------------------------------------------------------- mediator
 
-ModelViewerMediator::ModelViewerMediator(ModelViewerWindow* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+ModelViewerMediator::ModelViewerMediator(ModelViewerWindow* window) : WindowMediator(NAME, window) {}
 
-ModelViewerWindow* ModelViewerMediator::GetWindow() const { return dynamic_cast<ModelViewerWindow*>(window_.get()); }
+ModelViewerWindow* ModelViewerMediator::GetWindow() const { return Window(); }
 
 std::vector<std::string> ModelViewerMediator::ListNotificationInterests() {
     return {ModelViewerNote::StateReceived.Name(), ModelViewerNote::ActionDone.Name(),

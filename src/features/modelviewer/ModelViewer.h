@@ -17,6 +17,7 @@
 #include "engine/scene/Physics.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemRecords.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"
@@ -86,7 +87,7 @@ public:
 
 class ModelViewerWindow;
 
-class ModelViewerMediator : public framework::Mediator {
+class ModelViewerMediator : public WindowMediator<ModelViewerWindow> {
 public:
     static constexpr const char* NAME = names::kModelViewerMediatorName;
 
@@ -94,9 +95,6 @@ public:
     ModelViewerWindow* GetWindow() const;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 class ModelViewerWindow : public ui::WindowBase {

@@ -80,10 +80,8 @@ void Module01Command::Execute(framework::INotification& notification) {
 
 // ---------------------------------------------------------------- mediator
 
-Module01Mediator::Module01Mediator(Module01Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module01Mediator::Module01Mediator(Module01Window* window) : WindowMediator(NAME, window) {}
 
-Module01Window* Module01Mediator::Window() const { return dynamic_cast<Module01Window*>(window_.get()); }
 
 std::vector<std::string> Module01Mediator::ListNotificationInterests() {
     return {Module01Note::InfoReady.Name(), SharedNote::CloseWindows.Name()};

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 
@@ -64,17 +65,13 @@ public:
     std::shared_ptr<Module01Proxy> proxy;
 };
 
-class Module01Mediator : public framework::Mediator {
+class Module01Mediator : public WindowMediator<Module01Window> {
 public:
     static constexpr const char* NAME = names::kModule01MediatorName;
 
     explicit Module01Mediator(Module01Window* window);
-    Module01Window* Window() const;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 // The command under its two names, the proxy in its start-up slot, the

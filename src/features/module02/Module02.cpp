@@ -75,10 +75,8 @@ void Module02Command::Execute(framework::INotification& notification) {
 
 // ---------------------------------------------------------------- mediator
 
-Module02Mediator::Module02Mediator(Module02Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module02Mediator::Module02Mediator(Module02Window* window) : WindowMediator(NAME, window) {}
 
-Module02Window* Module02Mediator::Window() const { return dynamic_cast<Module02Window*>(window_.get()); }
 
 std::vector<std::string> Module02Mediator::ListNotificationInterests() {
     return {Module02Notes::ListReady.Name(), Module02Notes::ActionDone.Name()};

@@ -13,6 +13,7 @@
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/SharedNotes.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 
@@ -64,17 +65,13 @@ public:
     std::shared_ptr<Module02Proxy> proxy;
 };
 
-class Module02Mediator : public framework::Mediator {
+class Module02Mediator : public WindowMediator<Module02Window> {
 public:
     static constexpr const char* NAME = names::kModule02MediatorName;
 
     explicit Module02Mediator(Module02Window* window);
-    Module02Window* Window() const;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 void RegisterModule02();

@@ -56,10 +56,8 @@ void Module05Command::Execute(framework::INotification& notification) {
 
 // ---------------------------------------------------------------- mediator
 
-Module05Mediator::Module05Mediator(Module05Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module05Mediator::Module05Mediator(Module05Window* window) : WindowMediator(NAME, window) {}
 
-Module05Window* Module05Mediator::Window() const { return dynamic_cast<Module05Window*>(window_.get()); }
 
 std::vector<std::string> Module05Mediator::ListNotificationInterests() {
     return {Module05Note::ListChanged.Name(), Module05Note::GoTo.Name()};

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 
@@ -59,17 +60,13 @@ public:
     std::shared_ptr<Module05Proxy> proxy;
 };
 
-class Module05Mediator : public framework::Mediator {
+class Module05Mediator : public WindowMediator<Module05Window> {
 public:
     static constexpr const char* NAME = names::kModule05MediatorName;
 
     explicit Module05Mediator(Module05Window* window);
-    Module05Window* Window() const;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 void RegisterModule05();

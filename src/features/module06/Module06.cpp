@@ -123,10 +123,8 @@ void Module06Command::Execute(framework::INotification& notification) {
 
 // ---------------------------------------------------------------- mediator
 
-Module06Mediator::Module06Mediator(Module06Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module06Mediator::Module06Mediator(Module06Window* window) : WindowMediator(NAME, window) {}
 
-Module06Window* Module06Mediator::Window() const { return dynamic_cast<Module06Window*>(window_.get()); }
 
 std::vector<std::string> Module06Mediator::ListNotificationInterests() {
     return {Module06Note::SelectDay.Name(), Module06Note::Changed.Name(), Module21Note::Opened.Name()};

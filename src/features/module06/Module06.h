@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"
@@ -73,17 +74,13 @@ public:
 
 class Module06Window;
 
-class Module06Mediator : public framework::Mediator {
+class Module06Mediator : public WindowMediator<Module06Window> {
 public:
     static constexpr const char* NAME = names::kModule06MediatorName;
 
     explicit Module06Mediator(Module06Window* window);
-    Module06Window* Window() const;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 class Module06InfoPanel : public engine::MonoBehaviour {

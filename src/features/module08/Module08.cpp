@@ -327,10 +327,8 @@ void Module08Command::Execute(framework::INotification& notification) {
 
 // ---------------------------------------------------------------- mediator
 
-Module08Mediator::Module08Mediator(Module08ListWindow* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module08Mediator::Module08Mediator(Module08ListWindow* window) : WindowMediator(NAME, window) {}
 
-Module08ListWindow* Module08Mediator::Window() const { return dynamic_cast<Module08ListWindow*>(window_.get()); }
 
 std::vector<std::string> Module08Mediator::ListNotificationInterests() { return {Module08Note::ListData.Name()}; }
 

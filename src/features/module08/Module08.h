@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module08Data.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
@@ -89,17 +90,13 @@ public:
 
 class Module08ListWindow;
 
-class Module08Mediator : public framework::Mediator {
+class Module08Mediator : public WindowMediator<Module08ListWindow> {
 public:
     static constexpr const char* NAME = names::kModule08MediatorName;
 
     explicit Module08Mediator(Module08ListWindow* window);
-    Module08ListWindow* Window() const;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 // One ranking row: rank, name, score, third number; green for the own row.

@@ -320,10 +320,8 @@ void Module09ItemPanel::Reset() {
 
 // ---------------------------------------------------------------- mediator
 
-Module09Mediator::Module09Mediator(Module09Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module09Mediator::Module09Mediator(Module09Window* window) : WindowMediator(NAME, window) {}
 
-Module09Window* Module09Mediator::Window() const { return dynamic_cast<Module09Window*>(window_.get()); }
 
 std::vector<std::string> Module09Mediator::ListNotificationInterests() {
     return {Module09Note::ListReceived.Name(), item_names::OpenPanelNote.Name(), item_names::RefreshAllNote.Name(),

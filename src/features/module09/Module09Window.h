@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
@@ -121,17 +122,13 @@ private:
 
 class Module09Window;
 
-class Module09Mediator : public framework::Mediator {
+class Module09Mediator : public WindowMediator<Module09Window> {
 public:
     static constexpr const char* NAME = names::kModule09MediatorName;
 
     explicit Module09Mediator(Module09Window* window);
-    Module09Window* Window() const;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 class Module09Window : public ui::WindowBase {

@@ -378,10 +378,9 @@ void Module10Window::OnDestroy() {
 
 // ---------------------------------------------------------------- mediator
 
-Module10Mediator::Module10Mediator(Module10Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module10Mediator::Module10Mediator(Module10Window* window) : WindowMediator(NAME, window) {}
 
-Module10Window* Module10Mediator::GetWindow() const { return dynamic_cast<Module10Window*>(window_.get()); }
+Module10Window* Module10Mediator::GetWindow() const { return Window(); }
 
 std::vector<std::string> Module10Mediator::ListNotificationInterests() {
     return {Module10Notes::ListReceived.Name(), Module10Notes::ItemsChanged.Name()};

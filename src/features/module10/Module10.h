@@ -14,6 +14,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "features/common/Module10Data.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -164,7 +165,7 @@ private:
     engine::IEnumerator StartRoutine();
 };
 
-class Module10Mediator : public framework::Mediator {
+class Module10Mediator : public WindowMediator<Module10Window> {
 public:
     static constexpr const char* NAME = "Module10Mediator";
 
@@ -172,9 +173,6 @@ public:
     Module10Window* GetWindow() const;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 // The command under its three notifications, the window's class and name

@@ -610,15 +610,14 @@ void Module12Window::Close() {
 
 // ---------------------------------------------------------------- mediator
 
-Module12Mediator::Module12Mediator(Module12Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module12Mediator::Module12Mediator(Module12Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module12Mediator::ListNotificationInterests() {
     return {Module12Notes::ListReceived.Name(), Module12Notes::EntryChanged.Name(), Module12Notes::ValuePopup.Name()};
 }
 
 void Module12Mediator::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module12Window*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (Module12Notes::ListReceived.Matches(notification)) {
         const auto* m = notification.Body().TryAs<std::shared_ptr<net::Msg0985>>();

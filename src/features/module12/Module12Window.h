@@ -13,6 +13,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "features/common/Module12Data.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
@@ -176,16 +177,13 @@ private:
     std::string modelName_;
 };
 
-class Module12Mediator : public framework::Mediator {
+class Module12Mediator : public WindowMediator<Module12Window> {
 public:
     static constexpr const char* NAME = names::kModule12MediatorName;
 
     explicit Module12Mediator(Module12Window* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 void RegisterModule12Windows();

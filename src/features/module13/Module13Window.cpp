@@ -669,10 +669,8 @@ void Module13Node::SetBadge(bool hidden) {
 
 void Module13Node::Release() { ReleaseAll(sprites); }
 
-Module13Mediator::Module13Mediator(Module13Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module13Mediator::Module13Mediator(Module13Window* window) : WindowMediator(NAME, window) {}
 
-Module13Window* Module13Mediator::Window() const { return dynamic_cast<Module13Window*>(window_.get()); }
 
 std::vector<std::string> Module13Mediator::ListNotificationInterests() {
     return {Module13Note::InfoReceived.Name(), Module13Note::NodeReceived.Name(), Module13Note::ActionDone.Name(),
@@ -831,7 +829,7 @@ void Module13Window::Close() {
 // ================================================================ reward list
 
 Module13RewardListMediator::Module13RewardListMediator(Module13RewardListWindow* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+    : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module13RewardListMediator::ListNotificationInterests() {
     // Module79's two replies; the window does nothing with them.

@@ -18,6 +18,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
@@ -195,17 +196,13 @@ public:
     void Release();
 };
 
-class Module13Mediator : public framework::Mediator {
+class Module13Mediator : public WindowMediator<Module13Window> {
 public:
     static constexpr const char* NAME = names::kModule13MediatorName;
 
     explicit Module13Mediator(Module13Window* window);
-    Module13Window* Window() const;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 class Module13Window : public ui::WindowBase {
@@ -254,16 +251,13 @@ struct Module13RewardEntry {
 
 class Module13RewardListWindow;
 
-class Module13RewardListMediator : public framework::Mediator {
+class Module13RewardListMediator : public WindowMediator<Module13RewardListWindow> {
 public:
     static constexpr const char* NAME = names::kModule13RewardListMediatorName;
 
     explicit Module13RewardListMediator(Module13RewardListWindow* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification&) override {}
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 class Module13RewardListCell : public ui::ListCell {

@@ -286,13 +286,12 @@ void Module14BoardPage::ResetScroll(engine::GameObject*) {
     uikit::UIPanelSpring::Begin(grid->PanelObject(), Vector3(0, 0, 0), kPageSpring);
 }
 
-Module14BoardMediator::Module14BoardMediator(Module14BoardWindow* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module14BoardMediator::Module14BoardMediator(Module14BoardWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module14BoardMediator::ListNotificationInterests() { return {Module14Note::PageData.Name()}; }
 
 void Module14BoardMediator::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module14BoardWindow*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (const auto* reply = framework::BodyOf(Module14Note::PageData, notification)) window->OnPageData(*reply);
 }

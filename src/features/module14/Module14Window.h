@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module92Shared.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/TabBar.h"
@@ -131,16 +132,13 @@ public:
 
 class Module14BoardWindow;
 
-class Module14BoardMediator : public framework::Mediator {
+class Module14BoardMediator : public WindowMediator<Module14BoardWindow> {
 public:
     static constexpr const char* NAME = names::kModule14BoardMediatorName;
 
     explicit Module14BoardMediator(Module14BoardWindow* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 class Module14BoardWindow : public ui::WindowBase {

@@ -284,15 +284,14 @@ void Module15Window::Close() {
 
 // ---------------------------------------------------------------- mediator
 
-Module15Mediator::Module15Mediator(Module15Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module15Mediator::Module15Mediator(Module15Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module15Mediator::ListNotificationInterests() {
     return {Module15Notes::ListUpdated.Name(), Module15Notes::Claimed.Name()};
 }
 
 void Module15Mediator::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module15Window*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (Module15Notes::ListUpdated.Matches(notification)) {
         if (const auto* list = framework::BodyOf(Module15Notes::ListUpdated, notification)) window->SetRows(*list);

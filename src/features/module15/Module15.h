@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
@@ -124,15 +125,12 @@ protected:
     void OnUpdate() override;
 };
 
-class Module15Mediator : public framework::Mediator {
+class Module15Mediator : public WindowMediator<Module15Window> {
 public:
     static constexpr const char* NAME = names::kModule15MediatorName;
     explicit Module15Mediator(Module15Window* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 void RegisterModule15();

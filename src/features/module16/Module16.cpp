@@ -380,13 +380,12 @@ void Module16Window::Close() {
 
 // ---------------------------------------------------------------- mediator
 
-Module16Mediator::Module16Mediator(Module16Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module16Mediator::Module16Mediator(Module16Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module16Mediator::ListNotificationInterests() { return {Module16Notes::Claimed.Name()}; }
 
 void Module16Mediator::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module16Window*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (const int32_t* day = framework::BodyOf(Module16Notes::Claimed, notification)) window->MarkClaimed(*day);
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
@@ -152,15 +153,12 @@ protected:
     void OnUpdate() override;
 };
 
-class Module16Mediator : public framework::Mediator {
+class Module16Mediator : public WindowMediator<Module16Window> {
 public:
     static constexpr const char* NAME = names::kModule16MediatorName;
     explicit Module16Mediator(Module16Window* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 void RegisterModule16();

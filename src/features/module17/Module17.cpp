@@ -195,15 +195,14 @@ void Module17Window::Close() {
 
 // ---------------------------------------------------------------- mediator
 
-Module17Mediator::Module17Mediator(Module17Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module17Mediator::Module17Mediator(Module17Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module17Mediator::ListNotificationInterests() {
     return {Module17Notes::StateUpdated.Name(), PayNotes::LevelRecordChanged.Name()};
 }
 
 void Module17Mediator::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module17Window*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (Module17Notes::StateUpdated.Matches(notification)) {
         if (const auto* s = framework::BodyOf(Module17Notes::StateUpdated, notification)) window->SetState(*s);

@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"
@@ -90,15 +91,12 @@ protected:
     void OnBuilt() override;
 };
 
-class Module17Mediator : public framework::Mediator {
+class Module17Mediator : public WindowMediator<Module17Window> {
 public:
     static constexpr const char* NAME = names::kModule17MediatorName;
     explicit Module17Mediator(Module17Window* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 void RegisterModule17();

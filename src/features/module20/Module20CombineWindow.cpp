@@ -397,8 +397,7 @@ void Module20CombineWindow::Close() {
 
 // ---------------------------------------------------------------- mediator
 
-Module20CombineMediator::Module20CombineMediator(Module20CombineWindow* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module20CombineMediator::Module20CombineMediator(Module20CombineWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module20CombineMediator::ListNotificationInterests() {
     return {Module20OtherNotes::ItemsChanged.Name(), Module20OtherNotes::SelectItem.Name(),
@@ -406,7 +405,7 @@ std::vector<std::string> Module20CombineMediator::ListNotificationInterests() {
 }
 
 void Module20CombineMediator::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module20CombineWindow*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (Module20OtherNotes::SelectItem.Matches(notification)) {
         if (const int32_t* key = notification.Body().TryAs<int32_t>()) window->SelectItem(*key);

@@ -439,15 +439,14 @@ void Module20GiftWindow::Close() {
     framework::AppFacade::Instance().RemoveMediator(Module20GiftMediator::NAME);
 }
 
-Module20GiftMediator::Module20GiftMediator(Module20GiftWindow* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module20GiftMediator::Module20GiftMediator(Module20GiftWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module20GiftMediator::ListNotificationInterests() {
     return {Module20OtherNotes::WalletChanged.Name(), EntryChosen.Name(), EntryChosenB.Name()};
 }
 
 void Module20GiftMediator::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module20GiftWindow*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (Module20OtherNotes::WalletChanged.Matches(notification)) {
         window->Refresh();

@@ -320,8 +320,7 @@ void Module20Window::Close() {
 
 // ---------------------------------------------------------------- mediator
 
-Module20Mediator::Module20Mediator(Module20Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module20Mediator::Module20Mediator(Module20Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module20Mediator::ListNotificationInterests() {
     return {Module20OtherNotes::WalletChanged.Name(), Module20Note::ListReceived.Name(), PendingCell.Name(),
@@ -329,7 +328,7 @@ std::vector<std::string> Module20Mediator::ListNotificationInterests() {
 }
 
 void Module20Mediator::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module20Window*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (Module20OtherNotes::WalletChanged.Matches(notification)) {
         window->ShowWallet();

@@ -14,6 +14,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "features/common/Module20Data.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
@@ -117,7 +118,7 @@ protected:
     void OnBuilt() override;
 };
 
-class Module20Mediator : public framework::Mediator {
+class Module20Mediator : public WindowMediator<Module20Window> {
 public:
     static constexpr const char* NAME = names::kModule20MediatorName;
     // Body of the pending-cell notification: the cell being bought from.
@@ -127,9 +128,6 @@ public:
     explicit Module20Mediator(Module20Window* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 // ---------------------------------------------------------------- count window
@@ -225,7 +223,7 @@ protected:
     void OnBuilt() override;
 };
 
-class Module20GiftMediator : public framework::Mediator {
+class Module20GiftMediator : public WindowMediator<Module20GiftWindow> {
 public:
     static constexpr const char* NAME = names::kModule20GiftMediatorName;
     static constexpr framework::NotificationDef<framework::Module75Data> EntryChosen{names::kModule75EntryChosenNote};
@@ -234,9 +232,6 @@ public:
     explicit Module20GiftMediator(Module20GiftWindow* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 // ---------------------------------------------------------------- combine window
@@ -301,16 +296,13 @@ private:
     void PutInSlot(size_t slot, int32_t key);
 };
 
-class Module20CombineMediator : public framework::Mediator {
+class Module20CombineMediator : public WindowMediator<Module20CombineWindow> {
 public:
     static constexpr const char* NAME = names::kModule20CombineMediatorName;
 
     explicit Module20CombineMediator(Module20CombineWindow* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 // ---------------------------------------------------------------- info overlay

@@ -326,8 +326,7 @@ void Module21PayWindow::ResetForTests() {
 
 // ---------------------------------------------------------------- mediator
 
-Module21PayMediator::Module21PayMediator(Module21PayWindow* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module21PayMediator::Module21PayMediator(Module21PayWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module21PayMediator::ListNotificationInterests() {
     return {PayNotes::Module98StartPayment.Name(), PayNotes::Module25Got0722.Name(),
@@ -335,7 +334,7 @@ std::vector<std::string> Module21PayMediator::ListNotificationInterests() {
 }
 
 void Module21PayMediator::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module21PayWindow*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (PayNotes::Module98StartPayment.Matches(notification))
         window->Pay(notification.Body().TryAs<std::string>());

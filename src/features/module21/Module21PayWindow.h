@@ -14,6 +14,7 @@
 
 #include "engine/core/Object.h"
 #include "features/common/Module21PayNotes.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/resources/Json.h"
 #include "ui/grid/ListItemView.h"
@@ -113,15 +114,12 @@ private:
     void Build();
 };
 
-class Module21PayMediator : public framework::Mediator {
+class Module21PayMediator : public WindowMediator<Module21PayWindow> {
 public:
     static constexpr const char* NAME = names::kModule21PayMediatorName;
     explicit Module21PayMediator(Module21PayWindow* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 // The window classes and names of Module21.

@@ -281,15 +281,14 @@ void Module21Window::Close() {
 
 // ---------------------------------------------------------------- mediator
 
-Module21Mediator::Module21Mediator(Module21Window* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module21Mediator::Module21Mediator(Module21Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module21Mediator::ListNotificationInterests() {
     return {Module21Notes::Got0862.Name(), Module21Notes::ItemsChanged.Name()};
 }
 
 void Module21Mediator::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module21Window*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (Module21Notes::Got0862.Matches(notification)) {
         const auto* state = notification.Body().TryAs<std::shared_ptr<net::Msg0862>>();

@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/window/WindowBase.h"
 
@@ -70,15 +71,12 @@ private:
     void ForEachChildPath(const char* key, bool on, bool animators);
 };
 
-class Module21Mediator : public framework::Mediator {
+class Module21Mediator : public WindowMediator<Module21Window> {
 public:
     static constexpr const char* NAME = names::kModule21MediatorName;
     explicit Module21Mediator(Module21Window* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 }  // namespace features

@@ -527,10 +527,9 @@ void Module22Command::Execute(framework::INotification& notification) {
 
 // ---------------------------------------------------------------- main mediator
 
-Module22MainMediator::Module22MainMediator(Module22MainWindow* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module22MainMediator::Module22MainMediator(Module22MainWindow* window) : WindowMediator(NAME, window) {}
 
-Module22MainWindow* Module22MainMediator::View() const { return dynamic_cast<Module22MainWindow*>(window_.get()); }
+Module22MainWindow* Module22MainMediator::View() const { return Window(); }
 
 std::vector<std::string> Module22MainMediator::ListNotificationInterests() {
     return {Module22Note::Got0794.Name(), Module22Note::Got0805.Name(), Module22Note::Got0870.Name(),

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 
@@ -198,7 +199,7 @@ public:
 
 class Module22MainWindow;
 
-class Module22MainMediator : public framework::Mediator {
+class Module22MainMediator : public WindowMediator<Module22MainWindow> {
 public:
     static constexpr const char* NAME = names::kModule22MainMediatorName;
 
@@ -206,9 +207,6 @@ public:
     Module22MainWindow* View() const;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 // Opens a window of the module by its registry name (parameter, mode, zero

@@ -1200,15 +1200,14 @@ void Module22DetailWindow::Close() {
     framework::AppFacade::Instance().RemoveMediator(names::kModule22DetailMediatorName);
 }
 
-Module22DetailMediator::Module22DetailMediator(Module22DetailWindow* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module22DetailMediator::Module22DetailMediator(Module22DetailWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module22DetailMediator::ListNotificationInterests() {
     return {Module22Note::Got0807.Name(), Module22Note::SetValue, Module22Note::Got0884.Name()};
 }
 
 void Module22DetailMediator::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module22DetailWindow*>(window_.get());
+    auto* window = Window();
     if (!window) throw std::logic_error("Module22: the detail mediator has no window");
     const std::string& name = notification.Name();
     if (name == Module22Note::Got0884.Name()) {

@@ -20,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
@@ -315,15 +316,12 @@ protected:
     void OnBuilt() override;
 };
 
-class Module22DetailMediator : public framework::Mediator {
+class Module22DetailMediator : public WindowMediator<Module22DetailWindow> {
 public:
     static constexpr const char* NAME = names::kModule22DetailMediatorName;
     explicit Module22DetailMediator(Module22DetailWindow* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 // ---------------------------------------------------------------- list windows

@@ -209,8 +209,7 @@ void Module23ChoiceRow::Clear() {
 
 // ---------------------------------------------------------------- mediator
 
-Module23Mediator::Module23Mediator(Module23ChoiceWindow* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module23Mediator::Module23Mediator(Module23ChoiceWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module23Mediator::ListNotificationInterests() { return {Module23Note::CountUpdated.Name()}; }
 
@@ -218,7 +217,7 @@ void Module23Mediator::HandleNotification(framework::INotification& notification
     if (!Module23Note::CountUpdated.Matches(notification)) return;
     const int32_t* count = framework::BodyOf(Module23Note::CountUpdated, notification);
     if (!count) throw std::invalid_argument("Module23: the count is no int32");
-    if (auto* window = dynamic_cast<Module23ChoiceWindow*>(window_.get())) window->SetCount(*count);
+    if (auto* window = Window()) window->SetCount(*count);
 }
 
 // ---------------------------------------------------------------- choice window

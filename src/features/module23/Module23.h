@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"
@@ -117,15 +118,12 @@ public:
 
 class Module23ChoiceWindow;
 
-class Module23Mediator : public framework::Mediator {
+class Module23Mediator : public WindowMediator<Module23ChoiceWindow> {
 public:
     static constexpr const char* NAME = names::kModule23MediatorName;
     explicit Module23Mediator(Module23ChoiceWindow* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 class Module23ChoiceWindow : public ui::WindowBase {
