@@ -82,7 +82,6 @@ void Module01Command::Execute(framework::INotification& notification) {
 
 Module01Mediator::Module01Mediator(Module01Window* window) : WindowMediator(NAME, window) {}
 
-
 std::vector<std::string> Module01Mediator::ListNotificationInterests() {
     return {Module01Note::InfoReady.Name(), SharedNote::CloseWindows.Name()};
 }

@@ -77,7 +77,6 @@ void Module02Command::Execute(framework::INotification& notification) {
 
 Module02Mediator::Module02Mediator(Module02Window* window) : WindowMediator(NAME, window) {}
 
-
 std::vector<std::string> Module02Mediator::ListNotificationInterests() {
     return {Module02Notes::ListReady.Name(), Module02Notes::ActionDone.Name()};
 }

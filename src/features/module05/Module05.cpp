@@ -58,7 +58,6 @@ void Module05Command::Execute(framework::INotification& notification) {
 
 Module05Mediator::Module05Mediator(Module05Window* window) : WindowMediator(NAME, window) {}
 
-
 std::vector<std::string> Module05Mediator::ListNotificationInterests() {
     return {Module05Note::ListChanged.Name(), Module05Note::GoTo.Name()};
 }

@@ -125,7 +125,6 @@ void Module06Command::Execute(framework::INotification& notification) {
 
 Module06Mediator::Module06Mediator(Module06Window* window) : WindowMediator(NAME, window) {}
 
-
 std::vector<std::string> Module06Mediator::ListNotificationInterests() {
     return {Module06Note::SelectDay.Name(), Module06Note::Changed.Name(), Module21Note::Opened.Name()};
 }

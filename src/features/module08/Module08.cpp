@@ -329,7 +329,6 @@ void Module08Command::Execute(framework::INotification& notification) {
 
 Module08Mediator::Module08Mediator(Module08ListWindow* window) : WindowMediator(NAME, window) {}
 
-
 std::vector<std::string> Module08Mediator::ListNotificationInterests() { return {Module08Note::ListData.Name()}; }
 
 void Module08Mediator::HandleNotification(framework::INotification& notification) {

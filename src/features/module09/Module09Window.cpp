@@ -322,7 +322,6 @@ void Module09ItemPanel::Reset() {
 
 Module09Mediator::Module09Mediator(Module09Window* window) : WindowMediator(NAME, window) {}
 
-
 std::vector<std::string> Module09Mediator::ListNotificationInterests() {
     return {Module09Note::ListReceived.Name(), item_names::OpenPanelNote.Name(), item_names::RefreshAllNote.Name(),
             item_names::CatalogChangeNote.Name(), Module09Note::CounterChanged.Name()};

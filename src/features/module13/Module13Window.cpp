@@ -671,7 +671,6 @@ void Module13Node::Release() { ReleaseAll(sprites); }
 
 Module13Mediator::Module13Mediator(Module13Window* window) : WindowMediator(NAME, window) {}
 
-
 std::vector<std::string> Module13Mediator::ListNotificationInterests() {
     return {Module13Note::InfoReceived.Name(), Module13Note::NodeReceived.Name(), Module13Note::ActionDone.Name(),
             Module13Note::BadgesChanged.Name()};
