@@ -961,7 +961,19 @@ def build_player_bundles(out, bundletool):
     for mount in (names["kMountName1"], names["kMountDefault"]):
         pack_bundle({mount + ".glb": player_mount_model(names)}, names["kMountFolder"], mount, out, bundletool)
         count += 1
-    return count
+    scene = scene_names()
+    pack_bundle({scene["kSpecialCellChild"] + ".glb": cell_mark_model()}, scene["kSpecialCellFolder"],
+                scene["kSpecialCellChild"], out, bundletool)
+    return count + 1
+
+
+def cell_mark_model():
+    """The look an actor standing on a special cell wears: a flat square
+    frame at its feet."""
+    colour = (0.9, 0.3, 0.9, 0.8)
+    boxes = [((-22, 0, -22), (22, 1, -18), colour, 0), ((-22, 0, 18), (22, 1, 22), colour, 0),
+             ((-22, 0, -18), (-18, 1, 18), colour, 0), ((18, 0, -18), (22, 1, 18), colour, 0)]
+    return rigid_glb([{"name": "mark", "parent": None, "boxes": boxes}])
 
 
 def guide_model(colour, animated, lift=0):

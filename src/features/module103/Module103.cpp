@@ -77,6 +77,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/window/WindowShortcutBar.h"
 
 namespace features {
 
@@ -652,6 +653,7 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
             framework::SoundFacade::Play(n::kLevelUpSound, false);
             scene::FeatureEntryList::Instance().OnLevelChanged(own->Level);
             boot::SDKInterface::UpdateLevel(std::to_string(own->Level));
+            if (ui::WindowShortcutBar::current) ui::WindowShortcutBar::current->RefreshTints();
             scene::QueuedPrefabLoader::Enqueue(n::kLevelUpPrefab);
             SendNotification(n::kLevelUp);
         }
