@@ -15,6 +15,7 @@
 #include "engine/io/Gzip.h"
 #include "engine/scene/Scene.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/ItemTipWindow.h"
 #include "features/common/Module01Data.h"
 #include "features/common/Module03Data.h"
 #include "features/common/Module05Config.h"
@@ -311,6 +312,33 @@ void BuildModule21Scene() {
     };
 }
 
+// A Module21 item in the item tip window: base stats, attributes, bonuses,
+// a linked item and a price.
+void BuildModule21ItemTipScene() {
+    Prepare({});
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::ItemUtil::kItemTable,
+        framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 4, "statA": 120, "statC": 35,
+                                                     "statE": 18},
+                                         "1000020": {"name": "青玉佩", "quality": 3, "statB": 40}})"));
+    features::ItemTipWindow::RegisterType();
+    auto* tip = dynamic_cast<features::ItemTipWindow*>(
+        ui::ComponentRegistry::Instance().Get(features::ItemTipWindow::kRegistryName, true));
+    if (!tip) return;
+    tip->Open(0);
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->Fill("1000013");
+    item->itemName = "玄铁戒";
+    item->quality = 4;
+    item->Container = 7;
+    item->level = 45;
+    item->price = 300;
+    item->attributeList = {{0, 0, 0, 0, 28, 40, 10}, {2, 0, 0, 0, 12, 20, 5}};
+    item->attributeLists.first = {{1, 0, 0, 2, 15, 0, 0}, {3, 0, 0, 3, 8, 0, 0}, {4, 0, 0, 4, 6, 0, 0}};
+    item->extraListA = {{1000020, 0}};
+    tip->Show(item, std::make_shared<features::PendingItemOpen>());
+}
+
 // The shop with two entries of its first kind (one limited, one unlimited).
 void BuildModule20Scene() {
     Prepare({"item"});
@@ -531,6 +559,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module19Countdown", BuildModule19CountdownScene);
     engine::SceneManager::RegisterScene("Module21Pay", BuildModule21PayScene);
     engine::SceneManager::RegisterScene("Module21", BuildModule21Scene);
+    engine::SceneManager::RegisterScene("Module21ItemTip", BuildModule21ItemTipScene);
     engine::SceneManager::RegisterScene("Module20", BuildModule20Scene);
     engine::SceneManager::RegisterScene("Module19", BuildModule19Scene);
     engine::SceneManager::RegisterScene("Module12", BuildModule12Scene);

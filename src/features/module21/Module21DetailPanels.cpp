@@ -1,5 +1,6 @@
 #include "features/module21/Module21DetailPanels.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -148,10 +149,15 @@ void Module21DetailPanelBase::Build() {
     line3 = MakeLabel(root, n::kModule21DetailLine3, 115, -114, 2);
     if (auto* self = dynamic_cast<Module21ItemDetailPanel*>(this))
         self->badge = MakeSprite(root, n::kModule21DetailBadge, n::kModule21DetailBadgeSprite, 275, -90, 108, 79, 5);
+    // The column's panel draws above the owner's panel (a window given a
+    // fixed depth may stand above the running depth).
+    int32_t depth = ui::WindowManager::NextDepth();
+    if (auto ownerPanel = uikit::UITools::FindInParents<uikit::UIRenderPanel>(root); ownerPanel)
+        depth = std::max(depth, ownerPanel->GetDepth() + 1);
     auto content = ui::UIFactory::AddChildAt(root, 0, 0, 0);
     content->SetName(n::kModule21DetailContent);
     contentPanel = content->AddComponent<uikit::UIRenderPanel>();
-    contentPanel->SetDepth(ui::WindowManager::NextDepth());
+    contentPanel->SetDepth(depth);
     auto section = [&](const char* name) {
         auto label = ui::UIFactory::CreateLabel(content.get(), "", 0, 0, 300, 0, 20);
         label->gameObject()->SetName(name);
