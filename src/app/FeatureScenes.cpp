@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DevData.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -25,6 +26,7 @@
 #include "features/common/Module10Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
+#include "features/modelviewer/ModelViewer.h"
 #include "features/module03/Module03.h"
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
@@ -54,6 +56,7 @@
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0794.h"
@@ -88,10 +91,13 @@ namespace n = features::names;
 class FeatureSceneTicker : public engine::MonoBehaviour {
 public:
     static inline std::function<void()> reply;
+    // Scenes that load assets run the resource loader each frame.
+    static inline bool tickLoader = false;
 
 protected:
     void Update() override {
         framework::EventChannels::TickFrame();
+        if (tickLoader) framework::ResourceLoader::Instance().Tick();
         if (++frames_ == 3 && reply) reply();
     }
 
@@ -339,6 +345,28 @@ void BuildModule21ItemTipScene() {
     tip->Show(item, std::make_shared<features::PendingItemOpen>());
 }
 
+// The model viewer with seven entries (six cells), a featured item and the
+// action on; the class model and its backdrop load from the development data.
+void BuildModelViewerScene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    auto player = std::make_shared<framework::LocalPlayerData>();
+    player->Field6 = 1;
+    framework::DataManager::Instance().LocalPlayer = player;
+    Prepare({"item"});
+    FeatureSceneTicker::tickLoader = true;
+    Open(n::kModelViewerWindowName);
+    FeatureSceneTicker::reply = [] {
+        features::ModelViewerEntries list;
+        for (int32_t i = 0; i < 7; ++i) list.push_back({i, 200001 + i, i + 1, 0});
+        features::BodyTable table;
+        table[n::kModelViewerRecordKey] = features::ModelViewerEntry{9, 200001, 0, 0};
+        table[n::kModelViewerFlagKey] = int32_t(1);
+        table[n::kModelViewerEntriesKey] = std::move(list);
+        framework::Send(features::ModelViewerNote::StateReceived, std::move(table));
+    };
+}
+
 // The shop with two entries of its first kind (one limited, one unlimited).
 void BuildModule20Scene() {
     Prepare({"item"});
@@ -568,6 +596,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module09", BuildModule09Scene);
     engine::SceneManager::RegisterScene("Module22", BuildModule22Scene);
     engine::SceneManager::RegisterScene("Module10", BuildModule10Scene);
+    engine::SceneManager::RegisterScene("ModelViewer", BuildModelViewerScene);
 }
 
 }  // namespace app
