@@ -130,4 +130,38 @@ TEST_P(Module25OnTheServer, AFailedEntryListChangesNothing) {
     for (const auto& f : server.Frames()) EXPECT_NE(f.id, 630);
 }
 
+TEST_P(Module25OnTheServer, TheKindSixWindowShowsItsEntryFromTheServerAndCountsDown) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 748\n"
+                                 "  expect Msg0748 kind=6\n"
+                                 "  reply Msg0749 0 entries=[{\"1\":21,\"9\":6}]\n"
+                                 "on message 630\n"
+                                 "  expect Msg0630 entryId=21\n"
+                                 "  reply Msg0631 0 detail={\"1\":[{\"2\":[{\"2\":200001,\"3\":5}],\"5\":[30]}],"
+                                 "\"2\":1200,\"5\":21,\"10\":\"再充{0}元{1}\",\"12\":5000,\"14\":6,\"15\":5000}\n");
+    Connect(server);
+    auto* window = OpenWindow<Module24Kind6Window>(n::kModule24Kind6WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return window->record != nullptr; })) << "no detail";
+    // The format's second placeholder has no argument: it stays as it is.
+    EXPECT_EQ(window->descriptionLabel->GetText(), "再充30元{1}");
+    EXPECT_EQ(window->valueLabel->GetText(), "1200");
+    EXPECT_EQ(window->countdownLabel->GetText(), "00:00:00");
+    window->Tick();
+    EXPECT_EQ(window->countdownLabel->GetText(), framework::TextTable::GetText(n::kModule24CountdownEnded));
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0748 ok", "expect Msg0630 ok"}));
+
+    // Not allowed to act: the top-up window opens, nothing goes to the server.
+    Module24Detail::SetValueAllowed = false;
+    AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    const size_t frames = server.Frames().size();
+    window->OnAction(nullptr);
+    Pump(10);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name())->windowName,
+              n::kModule24TopUpWindow);
+    EXPECT_EQ(server.Frames().size(), frames);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Module25OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -13,6 +13,7 @@
 #include "engine/core/Testing.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/IndexedFormat.h"
+#include "features/common/LinkPreparation.h"
 #include "features/common/Module24Data.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module25/Module25.h"
@@ -23,14 +24,22 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0728.h"
+#include "net/messages/Msg0749.h"
 #include "net/messages/Msg0973.h"
 #include "net/messages/Msg0976.h"
+#include "net/messages/Msg1014.h"
 #include "net/messages/Msg1108.h"
+#include "net/messages/Msg1109.h"
+#include "net/messages/Msg1120.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/popup/MessageBox.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -230,4 +239,158 @@ TEST_F(Module24Test, BodiesThatCannotBeReadSendNothing) {
     EXPECT_FALSE(proxy.RequestUseItem(item));
     EXPECT_EQ(Module24KindWindows::Find(0), nullptr);
     EXPECT_EQ(Module24KindWindows::Find(6), nullptr);
+}
+
+namespace {
+
+std::unique_ptr<net::Msg1014> Reward(int32_t itemId) {
+    auto r = std::make_unique<net::Msg1014>();
+    r->itemId = itemId;
+    return r;
+}
+
+template <class T>
+engine::Handle<T> Built(engine::GameObject* parent) {
+    auto cell = ui::UIFactory::AddChildComponent<T>(parent, 0, 0, 0);
+    cell->Build();
+    return cell;
+}
+
+}  // namespace
+
+TEST_F(Module24Test, ATaskButtonFollowsTheStateAndTheJumpTypes) {
+    framework::TextTable::Load("110060=领取\n110061=未达成\n110062=已领取\n");
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule24ConfigTable,
+        framework::Json::Deserialize(R"({"jumptypes":[1050],"1050":{"caption":"前往"},"1027":{"caption":"去"}})"));
+    Module24Config::ResetForTests();
+    auto cell = Built<Module24TaskCell>(ui::UIRoots::UIRoot());
+    struct Case {
+        int32_t type, state;
+        const char* caption;
+        bool enabled, shown;
+    };
+    const Case cases[] = {
+        {1060, 0, "领取", true, true}, {1060, 1, "未达成", false, true}, {1050, 1, "前往", true, true},
+        {1050, 2, "前往", true, true}, {1027, 2, "去", true, false},
+    };
+    for (const Case& c : cases) {
+        Module24Detail::CurrentRecord = Record(c.type);
+        auto task = std::make_shared<net::Msg1109>();
+        task->state = c.state;
+        cell->SetData(engine::Value(task));
+        EXPECT_EQ(cell->actionButton->GetText(), c.caption) << c.type << "/" << c.state;
+        EXPECT_EQ(cell->actionButton->isEnabled, c.enabled) << c.type << "/" << c.state;
+        EXPECT_EQ(cell->actionButton->gameObject()->activeSelf(), c.shown) << c.type << "/" << c.state;
+    }
+    // State 1 of a type that is no jump type: the click does nothing.
+    Module24Detail::CurrentRecord = Record(1060);
+    auto task = std::make_shared<net::Msg1109>();
+    task->state = 1;
+    cell->SetData(engine::Value(task));
+    support::NotificationRecorder recorder({Module25Note::Claim.Name(), framework::kWindowOpen.Name()});
+    cell->OnAction(nullptr);
+    EXPECT_TRUE(recorder.entries.empty());
+}
+
+TEST_F(Module24Test, TheLimitColumnsTakeThreeRewardsLeftAndSkipTextsOutsideTheList) {
+    auto cell = Built<Module24TaskCell>(ui::UIRoots::UIRoot());
+    Module24Detail::CurrentRecord = Record(1028);
+    auto task = std::make_shared<net::Msg1109>();
+    for (int32_t text : {1, 2, 1, 9, 0}) task->rewards.push_back(Reward(text));  // 9 and 0: no such text
+    cell->SetData(engine::Value(task));
+    const std::string sep = n::kModule24PeriodSeparator;
+    EXPECT_EQ(cell->limitLeft->GetText(), "1/甲" + sep + "2/乙" + sep + "3/甲" + sep);
+    EXPECT_EQ(cell->limitRight->GetText(), "4/" + sep + "5/");
+}
+
+TEST_F(Module24Test, TheCooldownOfTheCarrierTypeShowsTheWholeSecondsLeft) {
+    auto cell = Built<Module24TaskCell>(ui::UIRoots::UIRoot());
+    Module24Detail::CurrentRecord = Record(10004);
+    auto task = std::make_shared<net::Msg1109>();
+    task->state = 0;
+    cell->SetData(engine::Value(task));
+    const std::string caption = cell->actionButton->GetText();
+    Module24TaskCell::Cooldown = 0;
+    cell->Refresh();
+    cell->CooldownTick();
+    EXPECT_EQ(cell->actionButton->GetText(), caption + "(30)");
+    EXPECT_FALSE(cell->actionButton->isEnabled);
+    Module24TaskCell::Cooldown = 0;
+    cell->remaining = 0.01f;
+    cell->CooldownTick();
+    EXPECT_EQ(cell->actionButton->GetText(), caption);
+    EXPECT_TRUE(cell->actionButton->isEnabled);
+    Module24TaskCell::Cooldown = 0;
+}
+
+TEST_F(Module24Test, TheRandomPickGoesByTheMillisecondsParity) {
+    ui::GameGlobals::SetFeatureOpen(n::kModule24RandomFirst, true);
+    ui::GameGlobals::SetFeatureOpen(n::kModule24RandomSecond, true);
+    EXPECT_EQ(Module24PickTarget(n::kModule24RandomPick, 2.002f), n::kModule24RandomFirst);
+    EXPECT_EQ(Module24PickTarget(n::kModule24RandomPick, 2.0031f), n::kModule24RandomSecond);
+    ui::GameGlobals::SetFeatureOpen(n::kModule24RandomFirst, false);
+    EXPECT_EQ(Module24PickTarget(n::kModule24RandomPick, 2.002f), n::kModule24RandomSecond);
+    EXPECT_EQ(Module24PickTarget("", 1), "");
+    EXPECT_EQ(Module24PickTarget(n::kModule24TopUpWindow, 1), n::kModule24TopUpWindow);  // exempt from its switch
+}
+
+TEST_F(Module24Test, TheRequirementPageLaysItsRowsOutByTheirCounts) {
+    framework::TextTable::Load("110060=领取\n");
+    auto page = ui::UIFactory::AddChildComponent<Module24RequirementPage>(ui::UIRoots::UIRoot(), 0, 0, 0);
+    page->OnInit();
+    auto r = Record(1032);
+    auto task = std::make_unique<net::Msg1109>();
+    task->values = {200001, 1, 3, 200002, 1, 0};
+    for (int32_t id : {200001, 200002, 200003}) task->rewards.push_back(Reward(id));
+    task->rewards[0]->field7 = 5;
+    r->tasks.push_back(std::move(task));
+    page->SetData(engine::Value(r));
+    std::vector<std::pair<float, float>> places;
+    for (const auto& icon : page->icons)
+        places.emplace_back(icon->transform()->localPosition().x, icon->transform()->localPosition().y);
+    EXPECT_EQ(places,
+              (std::vector<std::pair<float, float>>{{518, -244}, {618, -244}, {476, -384}, {576, -384}, {676, -384}}));
+    EXPECT_EQ(page->backdrop->GetWidth(), 226);
+    ASSERT_FALSE(page->labels.empty());
+    EXPECT_EQ(page->labels.back()->GetText(), "5");
+    EXPECT_EQ(page->labels.back()->transform()->parent(), page->icons.back()->transform());
+    // The required amounts 3 and 0 against none owned: short, then enough.
+    EXPECT_NE(page->labels[0]->GetText().find(n::kModule24ShortColour), std::string::npos);
+    EXPECT_NE(page->labels[1]->GetText().find(n::kModule24EnoughColour), std::string::npos);
+}
+
+TEST_F(Module24Test, APromptAsksOnlyForAPositiveFlag) {
+    framework::AppFacade::Reset();
+    Module24Proxy proxy;
+    net::Msg0728 m;
+    m.promptFlag = 0;
+    proxy.OnPrompt(m);
+    EXPECT_FALSE(ui::MessageBox::IsShowing());
+    m.promptFlag = 1;
+    proxy.OnPrompt(m);
+    EXPECT_TRUE(ui::MessageBox::IsShowing());
+    ui::MessageBox::Close();
+}
+
+TEST_F(Module24Test, TheJumpListPositionComesFromTheServerAndIsChecked) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule24ConfigTable, framework::Json::Deserialize(R"({"1050":{"action":"Module42Window"}})"));
+    Module24Config::ResetForTests();
+    ui::GameGlobals::SetFeatureOpen(n::kModule24Module42Window, true);
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    auto cell = Built<Module24TaskCell>(ui::UIRoots::UIRoot());
+    Module24Detail::CurrentRecord = Record(1050);
+    for (auto [value, expected] :
+         {std::pair<int64_t, int32_t>{2, 100000034}, {9, 100000034}, {0, 100000034}, {5, 100000030}}) {
+        auto task = std::make_shared<net::Msg1109>();
+        task->state = 2;
+        task->values = {value};
+        cell->SetData(engine::Value(task));
+        support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+        cell->OnAction(nullptr);
+        EXPECT_EQ(PendingLinks::Module42Index, expected) << value;  // outside 1-5: left as it was
+        EXPECT_EQ(recorder.entries.size(), 1u) << value;
+    }
+    PendingLinks::ResetForTests();
 }
