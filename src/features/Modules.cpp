@@ -29,6 +29,8 @@
 #include "features/module21/Module21.h"
 #include "features/module22/Module22.h"
 #include "features/module23/Module23.h"
+#include "features/module24/Module24.h"
+#include "features/module25/Module25.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -55,6 +57,8 @@ void RegisterModules() {
     RegisterModelViewer();
     RegisterModule22();
     RegisterModule23();
+    RegisterModule24();
+    RegisterModule25();
     RegisterModule06();
     RegisterModule05();
     RegisterModule01();
