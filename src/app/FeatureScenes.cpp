@@ -52,6 +52,9 @@
 #include "features/module21/Module21PayWindow.h"
 #include "features/module22/Module22.h"
 #include "features/module24/Module24Windows.h"
+#include "features/module26/Module26.h"
+#include "features/module26/Module26Panel.h"
+#include "features/module27/Module27.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -68,13 +71,20 @@
 #include "net/messages/Msg0900.h"
 #include "net/messages/Msg0918.h"
 #include "net/messages/Msg0922.h"
+#include "net/messages/Msg0936.h"
+#include "net/messages/Msg0950.h"
 #include "net/messages/Msg0985.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1029.h"
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1109.h"
 #include "net/messages/Msg1120.h"
+#include "net/messages/Msg1078.h"
 #include "net/messages/Msg1143.h"
+#include "net/messages/Msg1145.h"
+#include "net/messages/Msg1146.h"
+#include "net/messages/Msg1148.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -622,6 +632,47 @@ void BuildModule24Scene() {
         detail->serverTime = 1700000000;
         detail->windowKind = 1;
         window->ShowDetail(detail);
+// Module26's panel on its settings page with the server's settings shown.
+void BuildModule26Scene() {
+    Prepare({});
+    Open(n::kModule26PanelName);
+    FeatureSceneTicker::reply = [] {
+        auto d = std::make_shared<features::GameSettingsData>();
+        d->Channel1On = d->Channel2On = d->AutoLowPreset = true;
+        d->Channel1Level = 0.4f;
+        d->Channel2Level = 0.8f;
+        d->Option0 = d->Option9 = d->Option16 = true;
+        features::GameSettings::Instance().SetData(d);
+        framework::Send(features::GameSettingsNote::Loaded, d);
+    };
+}
+
+// Module27's rank window with a page of three entries and the info.
+void BuildModule27Scene() {
+    Prepare({});
+    Open(n::kModule27WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto info = std::make_shared<net::Msg0950>();
+        info->serverTime = 1700000000;
+        info->info = std::make_unique<net::Msg1146>();
+        info->info->startTime = 1699900000;
+        info->info->endTime = 1700300000;
+        info->info->description = "rules";
+        framework::Send(features::Module27Note::Info, info);
+        auto page = std::make_shared<net::Msg0936>();
+        page->pageCount = 3;
+        page->page = 0;
+        page->own = std::make_unique<net::Msg1148>();
+        page->own->rank = 12;
+        page->own->value = 340;
+        const char* names[3] = {"云天行", "雪见", "龙葵"};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto& e = page->entries.emplace_back(std::make_unique<net::Msg1148>());
+            e->rank = i + 1;
+            e->name = names[i];
+            e->value = 900 - 100 * i;
+        }
+        framework::Send(features::Module27Note::Page, page);
     };
 }
 
@@ -653,6 +704,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module10", BuildModule10Scene);
     engine::SceneManager::RegisterScene("ModelViewer", BuildModelViewerScene);
     engine::SceneManager::RegisterScene("Module24", BuildModule24Scene);
+    engine::SceneManager::RegisterScene("Module26", BuildModule26Scene);
+    engine::SceneManager::RegisterScene("Module27", BuildModule27Scene);
 }
 
 }  // namespace app

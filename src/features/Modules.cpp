@@ -31,6 +31,8 @@
 #include "features/module23/Module23.h"
 #include "features/module24/Module24.h"
 #include "features/module25/Module25.h"
+#include "features/module26/Module26.h"
+#include "features/module27/Module27.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -79,6 +81,8 @@ void RegisterModules() {
     RegisterModule20();
     RegisterModule19Windows();
     RegisterModule12();
+    RegisterModule26();
+    RegisterModule27();
 }
 
 }  // namespace features

@@ -6,6 +6,7 @@
 #include "features/chat/ChatTextFilter.h"
 #include "features/chat/ChatWindow.h"
 #include "features/chat/WordFilter.h"
+#include "features/common/GameSettingsServices.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/Module21Data.h"
@@ -158,6 +159,7 @@ void InstallServices() {
     InstallModule19Services();
     InstallGuideServices();
     InstallModule82Services();
+    InstallGameSettingsServices();
     InstallChatTextFilter();
     InstallExternalLinkServices();
     static TextEntryFilter textEntryFilter;

@@ -126,6 +126,14 @@ public:
 
     // --- package and platform tables
     static int32_t GetPlatformNumber();
+    // The request numbers of the sessions whose platform has an account
+    // centre entry (none on the plain build).
+    static inline std::vector<int32_t> CenterEntryIds;
+    static bool IsCenterEntryId(int32_t requestInt) {
+        for (int32_t id : CenterEntryIds)
+            if (id == requestInt) return true;
+        return false;
+    }
     static bool IsPackageInListA();
     static bool IsPackageInListB();
     static bool IsPackageInListF();

@@ -2312,4 +2312,73 @@ inline constexpr const char* kModule25SetValueNote = "Module25Note.SetValue";
 inline constexpr const char* kModule25SpecialDetailNote = "Module25Note.SpecialDetail";
 inline constexpr const char* kModule25ListNote = "Module25Note.List";
 inline constexpr const char* kPlayerValuesChangedNote = "PlayerValuesChanged";
+
+// ---------------------------------------------------------------- game settings
+// The settings configuration table (categories of Module26's category page).
+inline constexpr const char* kGameSettingsTable = "settingcategory";
+
+// ---------------------------------------------------------------- Module26
+inline constexpr const char* kModule26ProxyName = "Module26Proxy";
+inline constexpr const char* kModule26MediatorName = "Module26Mediator";
+// The panel's registry name (the main screen's entry opens it by this name).
+inline constexpr const char* kModule26PanelName = "Module26Window";
+// The two windows the status reply may open; the second name is also the
+// feature name tested before it opens.
+inline constexpr const char* kModule26FirstStatusWindow = "Module24Kind6Window";
+inline constexpr const char* kModule26SecondStatusWindow = "Module24Window";
+// Body-less requests.
+inline constexpr int32_t kModule26SettingsRequest = 11401751;
+inline constexpr int32_t kModule26AnnouncementRequest = 10100032;
+inline constexpr int32_t kModule26ClaimRequest = 10100033;
+inline constexpr int32_t kModule26SceneStartRequest = 11401001;
+inline constexpr int32_t kModule26ServiceStartedRequest = 11401002;
+inline constexpr int32_t kModule26ServiceStoppedRequest = 11401003;
+// The replies without a record: the two acknowledgements (the answers to
+// the service reports) and the claim acknowledgement (the answer to the claim).
+inline constexpr int32_t kModule26AckAReplyId = 11401002;
+inline constexpr int32_t kModule26AckBReplyId = 11401003;
+inline constexpr int32_t kModule26ClaimReplyId = 10100033;
+// Object names of the panel's tabs, pages and the settings page's widgets.
+inline constexpr const char* kModule26TabSprite = "dev_tab";
+inline constexpr const char* kModule26HighlightSprite = "dev_tab_selected";
+inline constexpr const char* kModule26BackdropSprite = "dev_window_frame";
+inline constexpr const char* kModule26SectionSprite = "dev_panel";
+inline constexpr const char* kModule26HeadingSprite = "dev_header_strip";
+inline constexpr const char* kModule26LevelStepOnSprite = "dev_check_on";
+inline constexpr const char* kModule26LevelStepOffSprite = "dev_check_off";
+inline constexpr const char* kModule26ContentRootName = "SettingsContent";
+inline constexpr const char* kModule26MarkerName = "SettingsMarker";
+inline constexpr const char* kModule26OptionsAreaName = "SettingsOptions";
+inline constexpr const char* kModule26Channel1SwitchName = "SwitchChannel1";
+inline constexpr const char* kModule26Channel2SwitchName = "SwitchChannel2";
+inline constexpr const char* kModule26LowPresetSwitchName = "SwitchLowPreset";
+inline constexpr const char* kModule26SimpleModeSwitchName = "SwitchSimpleMode";
+inline constexpr const char* kModule26OptionSwitchPrefix = "SwitchOption";
+inline constexpr const char* kModule26ModeSwitchPrefix = "SwitchMode";
+inline constexpr const char* kModule26Channel1BarName = "BarChannel1";
+inline constexpr const char* kModule26Channel2BarName = "BarChannel2";
+inline constexpr const char* kModule26HighlightName = "TabHighlight";
+
+// ---------------------------------------------------------------- Module27
+inline constexpr const char* kModule27ProxyName = "Module27Proxy";
+inline constexpr const char* kModule27MediatorName = "Module27Mediator";
+inline constexpr const char* kModule27WindowName = "Module27Window";
+// The Module21 window the extra button opens.
+inline constexpr const char* kModule27ExtraWindowName = "Module21Window";
+inline constexpr const char* kModule27FirstButtonName = "PageFirst";
+inline constexpr const char* kModule27PreviousButtonName = "PagePrevious";
+inline constexpr const char* kModule27NextButtonName = "PageNext";
+inline constexpr const char* kModule27LastButtonName = "PageLast";
+inline constexpr const char* kModule27ExtraButtonName = "ExtraButton";
+inline constexpr const char* kModule27RowPrefix = "RankRow";
+inline constexpr const char* kModule27ButtonSprite = "dev_button_normal";
+inline constexpr const char* kModule27BackSprite = "dev_window_frame";
+inline constexpr const char* kModule27LineSprite = "dev_bar_bg";
+inline constexpr const char* kModule27CloseSprite = "dev_close";
+// Texts.
+inline constexpr const char* kModule27TextPage = "module27.page";
+inline constexpr const char* kModule27TextEnded = "module27.ended";
+inline constexpr const char* kModule27TextResetEnded = "module27.reset_ended";
+inline constexpr const char* kModule27TextResetLater = "module27.reset_later";
+inline constexpr const char* kModule27TextSeparator = "module27.separator";
 }  // namespace features::names

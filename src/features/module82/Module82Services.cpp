@@ -3,11 +3,15 @@
 // entry's calls on the tab panel, the main-screen layout flag, the parent
 // of the next-feature hint and the shown flag of the game events.
 #include "engine/core/Service.h"
+#include "features/common/EntityDisplayFilter.h"
+#include "features/common/FrameRateMonitor.h"
+#include "features/common/GameSettings.h"
 #include "features/common/Module93Data.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Tracker.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/main/MainSceneHost.h"
@@ -43,7 +47,14 @@ public:
 
     void FillLiterals() override { In().FillLiterals(); }
     void TickLoadRequests() override { In().TickLoadRequests(); }
-    void RefreshDisplayFilter() override { In().RefreshDisplayFilter(); }
+    // The display filter runs every 75 ticks; the scene's start goes to the
+    // settings' server side and starts the frame-rate monitor.
+    void RefreshDisplayFilter() override { EntityDisplayFilter::Instance().Apply(); }
+    void SceneStarted() override {
+        FrameRateMonitor::Ensure();
+        framework::Send(framework::AppFacade::Instance(), GameSettingsNote::SceneStart);
+        In().SceneStarted();
+    }
     void StartSceneSound() override { In().StartSceneSound(); }
     void CreateStartupLists() override { In().CreateStartupLists(); }
     void RegisterScenePool() override { In().RegisterScenePool(); }

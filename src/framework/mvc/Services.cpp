@@ -22,6 +22,7 @@ float SceneContext::ContentScale = 1;
 float SceneContext::DesignScale = 1;
 float SceneContext::UiScale = 1;
 bool SceneContext::PeriodicActionRunning = false;
+int32_t SceneContext::FrameRate = 0;
 
 namespace {
 

@@ -99,6 +99,8 @@ struct SceneContext {
     static float UiScale;
     // Set while the periodic action service is on.
     static bool PeriodicActionRunning;
+    // The frames per second last measured by the frame-rate monitor (0 before).
+    static int32_t FrameRate;
 };
 
 class IRegisteredView;

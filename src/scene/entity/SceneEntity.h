@@ -91,6 +91,8 @@ public:
     engine::Handle<uikit::UIAtlasSprite> healthBarFill;
     bool selected = false;
     bool dimmed = false;
+    // The display filter's state: 0 hidden, 1-3 shown (3 in full).
+    int32_t displayState = 0;
     // The model name of the running load (the fallback's after a failed one).
     std::string modelName;
     // The fallback model of a failed load, cleared at each load.

@@ -165,6 +165,7 @@ void MainScene::Start() {
     main->AddListener(3, -1, framework::ChannelListener(&TickRegistry), nullptr, -1);
     main->AddListener(20, -1, framework::ChannelListener(&TickLoadRequests), nullptr, -1);
     main->AddListener(75, -1, framework::ChannelListener(&RefreshDisplayFilter), nullptr, -1);
+    Host().SceneStarted();
 
     PlaceScreenAnchors();
     Host().CreateModule82Controller();

@@ -26,7 +26,9 @@ public:
     // ---- the start
     virtual void FillLiterals() {}          // LiteralTable.Fill
     virtual void TickLoadRequests() {}      // SceneLoadRequests.Tick, every 20 ticks
-    virtual void RefreshDisplayFilter() {}  // EntityDisplayFilter.Refresh, every 75 ticks
+    virtual void RefreshDisplayFilter() {}  // EntityDisplayFilter.Apply, every 75 ticks
+    // The scene's start is announced (to the settings' server side).
+    virtual void SceneStarted() {}
     virtual void CreateModule82Controller() {}
     virtual void StartSceneSound() {}     // SoundFacade.StartScene
     virtual void CreateStartupLists() {}  // SceneStartupListA, SceneStartupListB

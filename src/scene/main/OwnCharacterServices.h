@@ -15,6 +15,7 @@
 #include "scene/combat/CombatWorld.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/player/PlayerHost.h"
 
 namespace scene {
 
@@ -53,6 +54,8 @@ public:
     bool CanAttack(const ActorEntity& actor) override;
     // The shared PK mode panel takes the mode (and stores it in the own record).
     void RefreshPkMode(int32_t mode) override;
+    // The display filter hides an actor in the players' hidden mode.
+    int32_t HiddenDisplayMode() const override { return IPlayerHost::kHiddenDisplayMode; }
 };
 
 class SceneCombatWorld final : public ICombatWorld {

@@ -40,7 +40,8 @@ class SettingCycleButton : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kDefaultLevel = 3;
     static constexpr const char* kSpriteObjectName = "SettingIcon";
-    static constexpr const char* kChangedNotification = "SettingModeChanged";
+    // The settings save (its body the settings data).
+    static constexpr const char* kChangedNotification = "GameSettingsSave";
     static constexpr const char* kStateSprites[3] = {"dev_check_off", "dev_check_on", "dev_button_disabled"};
 
     engine::Handle<uikit::UIAtlasSprite> sprite;

@@ -1,0 +1,136 @@
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/module26/Module26.h"
+#include "features/module26/Module26Panel.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/text/Texts.h"
+#include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+namespace {
+constexpr int32_t kHeadingText = 107142, kClaimText = 101181, kClaimedText = 101182;
+constexpr int32_t kRewardKind = 12, kRewardShowMode = 2;
+constexpr float kRewardX = 250, kRewardStep = 82, kRewardY = -485;
+constexpr const char* kLineSeparator = "\n";
+constexpr const char* kRewardNamePrefix = "Reward";
+constexpr const char* kRewardNameMiddle = "_";
+}  // namespace
+
+void Module26AnnouncementPage::OnInit() {
+    rewardCells.clear();
+    reply = std::make_shared<Module26Announcement>();
+    transform()->SetLocalPosition(Vector3(0, 15, 0));
+    Build();
+    framework::Send(framework::AppFacade::Instance(), Module26Note::FetchAnnouncement);
+}
+
+void Module26AnnouncementPage::Build() {
+    panel = gameObject()->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(depth);
+    contentRoot = UIFactory::AddChildAt(gameObject(), 0, 0, -0.2f);
+    contentRoot->SetName(n::kModule26ContentRootName);
+    engine::GameObject* root = contentRoot.get();
+    backdrop = UIFactory::CreateButton(root, n::kModule26BackdropSprite, 577, -295);
+    backdrop->SetDimensions(782, 470);
+    backdrop->SetDepth(0);
+    heading = UIFactory::CreateLabel(root, TextTable::GetTextById(kHeadingText), 565, -80, 100, 30, 22);
+    heading->SetPivot(uikit::UIElementPivot::Center);
+    heading->SetDepth(1);
+    textFrame = UIFactory::CreateButton(root, n::kModule26SectionSprite, 578, -270);
+    textFrame->SetDimensions(756, 345);
+    textFrame->SetDepth(1);
+    titleLabel = UIFactory::CreateLabel(root, "", 565, -116, 100, 30, 20);
+    titleLabel->SetPivot(uikit::UIElementPivot::Center);
+    titleLabel->SetDepth(2);
+    textLabel = UIFactory::CreateLabel(root, "", 210, -146, 715, 100, 20);
+    textLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    textLabel->SetOverflowMethod(3);
+    textLabel->SetEffectStyle(0);
+    textLabel->SetSpacingY(5);
+    textLabel->SetDepth(2);
+    claimButton = UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(kClaimText), 880, -485, 125, 60, 24);
+    claimButton->SetText(TextTable::GetTextById(kClaimText));
+    uikit::UIEventRelay::Get(claimButton->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module26AnnouncementPage::OnClaimClick);
+}
+
+void Module26AnnouncementPage::SetData(const engine::Value& data) {
+    const auto* t = data.TryAs<std::shared_ptr<Module26Announcement>>();
+    if (!t || !*t) return;
+    reply = *t;
+    if (titleLabel) titleLabel->SetText(reply->title);
+    // A second announcement replaces the first one's text and rewards.
+    std::string text;
+    for (const std::string& line : reply->lines) text += line + kLineSeparator;
+    if (textLabel) textLabel->SetText(text);
+    for (auto& cell : rewardCells)
+        if (cell) engine::Object::Destroy(cell.get());
+    rewardCells.clear();
+    for (size_t k = 0; k < reply->rewards.size(); ++k) {
+        const Module26Reward& r = reply->rewards[k];
+        std::shared_ptr<framework::ItemData> item;
+        try {
+            item = ui::ItemUtil::GetItemData(std::to_string(r.itemId));
+        } catch (const std::exception&) {
+            item = nullptr;
+        }
+        if (item) {
+            item->Index = r.index;
+            item->count = r.amount;
+            item->State = r.state;
+        }
+        const std::string name = kRewardNamePrefix + std::to_string(k) + kRewardNameMiddle + std::to_string(k);
+        auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), kRewardX + kRewardStep * float(k),
+                                                                   kRewardY, 0);
+        cell->gameObject()->SetName(name);
+        cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+        cell->SetContextKind(kRewardKind);
+        cell->SetShowMode(kRewardShowMode);
+        cell->SetOrClearData(item);
+        // The rewards take no taps.
+        if (auto box = cell->gameObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+        rewardCells.push_back(engine::Handle<engine::GameObject>(cell->gameObject()));
+    }
+    if (!claimButton) return;
+    if (reply->claimState == kClaimedState) {
+        claimButton->SetText(TextTable::GetTextById(kClaimedText));
+        claimButton->SetEnabled(false);
+    } else {
+        claimButton->SetText(TextTable::GetTextById(kClaimText));
+        claimButton->SetEnabled(reply->claimState == kClaimableState);
+    }
+}
+
+void Module26AnnouncementPage::OnClaimClick(engine::GameObject*) {
+    framework::Send(framework::AppFacade::Instance(), Module26Note::Claim);
+}
+
+void Module26AnnouncementPage::MarkClaimed() {
+    if (!claimButton) return;
+    claimButton->SetText(TextTable::GetTextById(kClaimText));
+    claimButton->SetEnabled(false);
+}
+
+void Module26AnnouncementPage::OnClose() {
+    for (auto& cell : rewardCells)
+        if (cell) engine::Object::Destroy(cell.get());
+    rewardCells.clear();
+    textFrame = nullptr;
+    backdrop = nullptr;
+    SubView::OnClose();
+}
+
+}  // namespace features
