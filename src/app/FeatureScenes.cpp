@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DevData.h"
+#include "Module28Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -539,6 +540,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module09", BuildModule09Scene);
     engine::SceneManager::RegisterScene("Module22", BuildModule22Scene);
     engine::SceneManager::RegisterScene("Module10", BuildModule10Scene);
+    RegisterModule28Scenes();
 }
 
 }  // namespace app
