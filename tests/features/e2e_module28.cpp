@@ -106,6 +106,7 @@ TEST_P(Module28OnTheServer, TheFirstCollectionIsAskedForAndShown) {
     EXPECT_EQ(Module28State::ActiveEntry, 2002);
     EXPECT_EQ(Module28State::ShownEntry, 2002);
     EXPECT_EQ(window->shownInstance->name(), "2002");
+    EXPECT_TRUE(window->IsInvoking(n::kModule28ReplayMethod)) << "the prefab is replayed every 1.5 s";
     EXPECT_EQ(window->levelLabel->GetText(), "Lv.3");
     EXPECT_EQ(window->pageCount, 2) << "seven entries: six and one";
     EXPECT_FALSE(window->prevButton->IsEnabled());
@@ -122,6 +123,18 @@ TEST_P(Module28OnTheServer, TheFirstCollectionIsAskedForAndShown) {
     EXPECT_EQ(states[3], "2004:[ffd040]" + Module28TimeLeft(90061) + "[-]");
     EXPECT_EQ(Module28TimeLeft(90061), "1天1时1分");
     support::CompareWithGolden(GoldenDir(), "module28_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // Pages out of range are clamped; a drag leaves the page the buttons chose.
+    window->GoToPage(-1);
+    EXPECT_EQ(window->currentPage, 0);
+    window->OnButtonClick(window->nextButton->gameObject());
+    EXPECT_EQ(window->currentPage, 1);
+    EXPECT_FALSE(window->nextButton->IsEnabled()) << "the last page";
+    EXPECT_TRUE(window->prevButton->IsEnabled());
+    window->GoToPage(5);
+    EXPECT_EQ(window->currentPage, 1);
+    window->OnGridMoved(0);
+    EXPECT_EQ(window->currentPage, 1);
 
     // Selecting the entry already shown loads nothing; the use button takes it out of use.
     const size_t loaded = window->loadedPaths.size();

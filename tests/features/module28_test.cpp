@@ -12,8 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ModelPreview.h"
 #include "features/common/Module28State.h"
 #include "features/module28/Module28Second.h"
 #include "features/module28/Module28Windows.h"
@@ -29,7 +32,9 @@
 #include "scene/player/ModelObjectPools.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -246,6 +251,71 @@ TEST_F(Module28Test, TheSecondWindowChoosesAtANewTenthLevelOnly) {
         }
     }
     window->Close();
+}
+
+TEST_F(Module28Test, ThePreviewDrawsWithItsOwnDepthOnlyCamera) {
+    Module28PreviewView::instance = {};
+    Module28PreviewView* preview = Module28PreviewView::Instance();
+    preview->entryId = 2003;
+    preview->Show();
+    engine::test::Step();
+    ASSERT_TRUE(preview->camera);
+    // Over the interface (depth 1), clearing depth only, layer 0 only.
+    EXPECT_EQ(preview->camera->clearFlags(), engine::CameraClearFlags::Depth);
+    EXPECT_EQ(preview->camera->cullingMask(), 1);
+    EXPECT_TRUE(preview->camera->orthographic());
+    EXPECT_FLOAT_EQ(preview->camera->orthographicSize(), 1.0f);
+    EXPECT_FLOAT_EQ(preview->camera->depth(), 1.0f);
+    EXPECT_FLOAT_EQ(preview->camera->transform()->localPosition().z, -1000);
+    EXPECT_FLOAT_EQ(preview->transform()->localPosition().x, -1912);
+    EXPECT_EQ(preview->zOffset, -500);
+    // The close button's area covers the screen.
+    ASSERT_TRUE(preview->closeButton);
+    preview->Close();
+    EXPECT_FALSE(preview->isOpen);
+}
+
+TEST_F(Module28Test, AReplayRestartsTheShownPrefabUnlessItIsHidden) {
+    auto panel = ui::UIFactory::AddChildComponent<Module28ModelPanel>(root_->gameObject(), 0, 0, 0);
+    panel->model = engine::GameObject::Create("model");
+    int32_t enables = 0;
+    struct Counter : engine::MonoBehaviour {
+        int32_t* count = nullptr;
+        void OnEnable() override {
+            if (count) ++*count;
+        }
+    };
+    panel->model->AddComponent<Counter>()->count = &enables;
+    enables = 0;
+    panel->Replay();
+    EXPECT_EQ(enables, 1) << "off and on again";
+    panel->HideModel();
+    panel->Replay();
+    panel->Replay();
+    EXPECT_FALSE(panel->model->activeSelf()) << "hidden behind another view";
+    EXPECT_EQ(enables, 1);
+    panel->ShowModel();
+    EXPECT_TRUE(panel->model->activeSelf());
+}
+
+TEST_F(Module28Test, TheViewerSitsLowerForKindThreeAndClosesOnceFromOutside) {
+    framework::DataManager::Instance().LocalPlayer->Field6 = 3;
+    support::NotificationRecorder closed({Module28Note::ViewClosed.Name()});
+    auto holder = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    auto viewer = ui::UIFactory::AddChildComponent<Module28ModelViewer>(holder.get(), 0, 0, 0);
+    viewer->entryId = 1002;
+    engine::test::Step();
+    ASSERT_TRUE(viewer->preview);
+    EXPECT_FLOAT_EQ(viewer->previewY, -455);
+    EXPECT_EQ(viewer->zOffset, -300);
+    ASSERT_TRUE(viewer->closerTarget);
+    engine::GameObject* parent = viewer->closerTarget.get();
+    uikit::UIEventRelay::Get(parent)->onClick(parent);
+    EXPECT_EQ(closed.entries.size(), 1u);
+    EXPECT_FALSE(viewer->preview) << "the preview goes before the notice";
+    EXPECT_FALSE(viewer->closerTarget) << "the closer leaves the parent's relay";
+    uikit::UIEventRelay::Get(parent)->onClick(parent);
+    EXPECT_EQ(closed.entries.size(), 1u) << "a second touch closes nothing";
 }
 
 }  // namespace
