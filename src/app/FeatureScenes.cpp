@@ -10,6 +10,7 @@
 
 #include "DevData.h"
 #include "engine/core/Application.h"
+#include "Module28Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -706,6 +707,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module24", BuildModule24Scene);
     engine::SceneManager::RegisterScene("Module26", BuildModule26Scene);
     engine::SceneManager::RegisterScene("Module27", BuildModule27Scene);
+    RegisterModule28Scenes();
 }
 
 }  // namespace app

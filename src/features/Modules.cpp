@@ -33,6 +33,8 @@
 #include "features/module25/Module25.h"
 #include "features/module26/Module26.h"
 #include "features/module27/Module27.h"
+#include "features/module28/Module28.h"
+#include "features/module32/Module32.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -83,6 +85,8 @@ void RegisterModules() {
     RegisterModule12();
     RegisterModule26();
     RegisterModule27();
+    RegisterModule28();
+    RegisterModule32();
 }
 
 }  // namespace features

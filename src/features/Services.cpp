@@ -10,6 +10,7 @@
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/Module21Data.h"
+#include "features/common/Module28State.h"
 #include "features/common/PageDots.h"
 #include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
@@ -123,7 +124,8 @@ public:
 };
 
 // The features' steps of the session reset: so far the item containers the
-// features keep (Module21's store), so that a second login starts clean.
+// features keep (Module21's store) and Module28's pools of scene objects, so
+// that a second login starts clean.
 class FeatureSessionReset : public framework::ISessionReset {
 public:
     void CloseTouchMask() override {}
@@ -133,7 +135,7 @@ public:
     void ResetGuideSession() override {}
     void ClearItemsAndFeatureLists() override { Module21Data::Reset(); }
     void DestroyLocalPlayer() override {}
-    void ClearSceneObjects() override {}
+    void ClearSceneObjects() override { Module28State::ClearPools(); }
 };
 
 }  // namespace
@@ -166,6 +168,7 @@ void InstallServices() {
     engine::Service<ITextEntryFilter>::Install(&textEntryFilter);
     static FeatureSessionReset sessionReset;
     engine::Service<framework::ISessionReset>::Install(&sessionReset);
+    engine::Service<scene::IModelObjectPools>::Install(&Module28Pools());
     static Module21StoreHooks module21Store;
     engine::Service<IItemModuleHooks>::Install(&module21Store);
 }

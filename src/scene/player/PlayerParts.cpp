@@ -725,7 +725,7 @@ void PlayerEntity::LoadTrail() {
     lastTrailId = look->trailId;
     if (look->trailId == 0) return;
     // A trail id loaded before comes from the shared template (variants stay out of the pools).
-    TrailPool& pool = TrailPool::Instance();
+    IModelObjectPools& pool = ModelObjectPools();
     if (!pool.IsMissing(look->trailId) && !look->variant) {
         if (trailObject) engine::Object::Destroy(trailObject);
         trailObject = pool.Take(look->trailId, false);
@@ -766,7 +766,7 @@ void PlayerEntity::OnTrailLoaded(framework::LoadParam& loaded) {
     engine::Handle<engine::GameObject> shared = engine::Object::Instantiate(trailObject);
     shared->transform()->SetParent(GetHolder(true), true);
     shared->SetActive(false);
-    TrailPool::Instance().SetTemplate(look->trailId, shared);
+    ModelObjectPools().AddTemplate(look->trailId, shared);
     LoadTrailSecond();
 }
 
@@ -793,7 +793,7 @@ void PlayerEntity::OnTrailSecondLoaded(framework::LoadParam& loaded) {
     engine::Handle<engine::GameObject> master = engine::Object::Instantiate(trailSecond);
     master->transform()->SetParent(GetHolder(true), true);
     master->SetActive(false);
-    TrailPool::Instance().Return(look->trailId, master);
+    ModelObjectPools().Put(look->trailId, master);
 }
 
 void PlayerEntity::PlaceTrail() {
@@ -844,7 +844,7 @@ void PlayerEntity::SpawnTrailCopy() {
         copy = trailCopies[std::size_t(trailCopyCount % 4)];
         if (copy) copy->SetActive(false);
     } else {
-        copy = TrailPool::Instance().Take(look->trailId, true);
+        copy = ModelObjectPools().Take(look->trailId, true);
         if (copy) trailCopies.push_back(copy);
     }
     if (!copy) return;
@@ -864,7 +864,7 @@ void PlayerEntity::ReturnTrailCopies() {
         if (!copy) continue;
         copy->SetActive(false);
         copy->transform()->SetParent(GetHolder(true), true);
-        TrailPool::Instance().Return(lastTrailId, copy);
+        ModelObjectPools().Put(lastTrailId, copy);
     }
     trailCopies.clear();
 }

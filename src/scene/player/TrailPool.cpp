@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/Service.h"
+
 namespace scene {
 
 TrailPool& TrailPool::Instance() {
     static TrailPool pool;
     return pool;
+}
+
+IModelObjectPools& ModelObjectPools() {
+    IModelObjectPools* installed = engine::Service<IModelObjectPools>::Find();
+    return installed ? *installed : TrailPool::Instance();
 }
 
 bool TrailPool::IsMissing(int32_t id) {
