@@ -2142,4 +2142,131 @@ inline constexpr const char* kModule10ActionSprite = "dev_button_normal";
 inline constexpr const char* kModule10TextCaption = "module10.caption";
 inline constexpr const char* kModule10TextFirstQuestion = "module10.first_question";
 inline constexpr const char* kModule10TextSecondQuestion = "module10.second_question";
+// ---------------------------------------------------------------- Module29
+// Body-less requests and the ids of the three replies without a payload.
+inline constexpr int32_t kModule29RequestOp02 = 10101702;
+inline constexpr int32_t kModule29RequestOp05 = 10101705;
+inline constexpr int32_t kModule29RequestOp06 = 10101706;
+inline constexpr int32_t kModule29RequestOp07 = 10101707;
+inline constexpr int32_t kModule29AckReplyId = 10101701;
+inline constexpr int32_t kModule29IdClearedReplyId = 10101703;
+inline constexpr int32_t kModule29PromptReplyId = 10101704;
+// Registry names.
+inline constexpr const char* kModule29WindowName = "Module29Window";
+inline constexpr const char* kModule29MediatorName = "Module29Mediator";
+inline constexpr const char* kModule29ProxyName = "Module29Proxy";
+inline constexpr const char* kModule29LevelWindowName = "Module29LevelWindow";
+inline constexpr const char* kModule29PromptName = "Module29Prompt";
+inline constexpr const char* kModule29BoxPopupName = "Module29BoxPopup";
+inline constexpr const char* kModule29InfoPageName = "Module29InfoPage";
+inline constexpr const char* kModule29ListPageName = "Module29ListPage";
+inline constexpr const char* kModule29GuideWindowName = "GuideWindow";
+inline constexpr const char* kModule29PlayerViewWindowName = "PlayerViewWindow";
+// The key texts of key tables (Module29's pair, the family's upgrade and
+// show requests, the upgrade results).
+inline constexpr const char* kModule29KeyId = "id";
+inline constexpr const char* kModule29KeyValue = "value";
+inline constexpr const char* kModule29KeyAutoBuy = "autoBuy";
+inline constexpr const char* kModule29KeyShow = "show";
+inline constexpr const char* kModule29KeyLevel = "level";
+inline constexpr const char* kModule29KeyStage = "stage";
+inline constexpr const char* kModule29KeyStep = "step";
+inline constexpr const char* kModule29KeyValueThree = "third";
+inline constexpr const char* kModule29KeySkillId = "skillId";
+inline constexpr const char* kModule29KeySkillLevel = "skillLevel";
+// Module29's configuration tables A (levels) and B (list entries and boxes).
+inline constexpr const char* kModule29TableA = "module29a";
+inline constexpr const char* kModule29TableB = "module29b";
+inline constexpr const char* kModule29ThresholdKey = "thresholds";
+inline constexpr const char* kModule29BoxPrefix = "box";
+inline constexpr const char* kModule29CountKey = ".count";
+inline constexpr const char* kModule29NameKey = ".name";
+inline constexpr const char* kModule29PlaceKey = ".place";
+inline constexpr const char* kModule29MemberSeparator = "、";
+inline constexpr const char* kModule29CostItem = "200004";
+inline constexpr int32_t kModule29TipId = 1045;
+// The upgrade family's tables and their path keys.
+inline constexpr const char* kModule29UpgradeTable = "module29upgrade";
+inline constexpr const char* kModule29GroupTable = "module29group";
+inline constexpr const char* kModule29PathSeparator = ".";
+inline constexpr const char* kModule29IconInfix = ".icon.";
+inline constexpr const char* kModule29GroupSuffix = ".group";
+inline constexpr const char* kModule29TrackASuffix = ".trackA";
+inline constexpr const char* kModule29TrackBSuffix = ".trackB";
+inline constexpr const char* kModule29StatsKey = "stats";
+inline constexpr const char* kModule29MaxProgressKey = "maxProgress";
+inline constexpr const char* kModule29MaterialPrefix = "material.";
+inline constexpr const char* kModule29MaterialItemSuffix = ".item";
+inline constexpr const char* kModule29MaterialCountSuffix = ".count";
+inline constexpr const char* kModule29MoneyPrefix = "money.";
+inline constexpr const char* kModule29ModelInfix = ".model.";
+inline constexpr const char* kModule29PositionInfix = ".pos.";
+inline constexpr const char* kModule29SourceSuffix = ".source";
+inline constexpr const char* kModule29AttachInfix = ".attach.";
+inline constexpr const char* kModule29AttachNameSuffix = ".name";
+inline constexpr const char* kModule29AttachChildSuffix = ".child";
+inline constexpr const char* kModule29ShowcaseInfix = ".showcase.";
+inline constexpr const char* kModule29GroupFormatSuffix = ".format";
+inline constexpr const char* kModule29GroupValueA = ".a";
+inline constexpr const char* kModule29GroupValueB = ".b";
+// The family's sprites: the feature's sprite folder (the development skin's
+// bundle) and the shared atlases' sprites.
+inline constexpr const char* kModule29SpriteBundle = "devskin";
+inline constexpr const char* kModule29SpriteFolder = "ui";
+inline constexpr const char* kModule29LockSprite = "dev_check_off";
+inline constexpr const char* kModule29SideTagSprite = "dev_header_strip";
+inline constexpr const char* kModule29NamePlatePrefix = "dev_kind_";
+inline constexpr const char* kModule29GreyedBackground = "dev_button_disabled";
+inline constexpr const char* kModule29SelectedBackground = "dev_button_selected";
+inline constexpr const char* kModule29NormalBackground = "dev_list_row";
+inline constexpr const char* kModule29PanelBackground = "dev_panel";
+inline constexpr const char* kModule29TitleBarSprite = "dev_title_bar";
+inline constexpr const char* kModule29ArrowSprite = "dev_arrow";
+inline constexpr const char* kModule29EmptyPipSprite = "dev_page_dot";
+inline constexpr const char* kModule29FullPipSprite = "dev_page_dot_on";
+inline constexpr const char* kModule29EffectAsset = "sparkle";
+inline constexpr const char* kModule29EffectFolder = "model";
+// The family's object names.
+inline constexpr const char* kModule29SideLabelName = "SideLabel";
+inline constexpr const char* kModule29PanelName = "Module29UpgradePanel";
+inline constexpr const char* kModule29PanelContainerName = "PanelContainer";
+inline constexpr const char* kModule29TitleBarName = "TitleBar";
+inline constexpr const char* kModule29ProgressBarName = "ProgressBar";
+inline constexpr const char* kModule29ArrowPrefix = "Arrow";
+inline constexpr const char* kModule29PipPrefix = "Pip";
+inline constexpr const char* kModule29AutoBuyName = "AutoBuy";
+inline constexpr const char* kModule29TipKey = "module29.autobuy";
+// The family's text pieces.
+inline constexpr const char* kModule29NameSeparator = "：";
+inline constexpr const char* kModule29StatColour = "[ffe08a]";
+inline constexpr const char* kModule29GroupValuePrefix = "[00ff00]";
+inline constexpr const char* kModule29GroupSuffixA = "[-]";
+inline constexpr const char* kModule29GroupSuffixB = "%[-]";
+// Text keys (features.txt).
+inline constexpr const char* kModule29TextLevelA = "module29.level_a";
+inline constexpr const char* kModule29TextTierA = "module29.tier_a";
+inline constexpr const char* kModule29TextLevelB = "module29.level_b";
+inline constexpr const char* kModule29TextStatsTitle = "module29.stats_title";
+inline constexpr const char* kModule29TextGroupTitle = "module29.group_title";
+inline constexpr const char* kModule29TextHint = "module29.hint";
+inline constexpr const char* kModule29TextMaterial = "module29.material";
+inline constexpr const char* kModule29TextUpgrade = "module29.upgrade";
+inline constexpr const char* kModule29TextUpgradeB = "module29.upgrade_b";
+inline constexpr const char* kModule29TextMax = "module29.max";
+inline constexpr const char* kModule29TextAutoBuy = "module29.autobuy";
+inline constexpr const char* kModule29TextValueSeparator = "module29.value_separator";
+inline constexpr const char* kModule29TextLineSeparator = "module29.line_separator";
+inline constexpr const char* kModule29TextProgressSeparator = "module29.progress_separator";
+inline constexpr const char* kModule29TextNextLevel = "module29.next_level";
+inline constexpr const char* kModule29TextTip = "module29.tip";
+inline constexpr const char* kModule29TextTipButton = "module29.tip_button";
+inline constexpr const char* kModule29ModelFolder = "model";
+inline constexpr const char* kModule29AttachFolder = "model";
+inline constexpr const char* kModule29AttachPathPrefix = "";
+inline constexpr const char* kModule29AttachPathSuffix = "";
+inline constexpr const char* kModule29ReachedColour = "[ffd700]";
+inline constexpr const char* kModule29UnreachedColour = "[a0a0a0]";
+inline constexpr const char* kModule29ClosingCode = "[-]";
+inline constexpr const char* kModule29TextGrade = "module29.grade";
+inline constexpr const char* kModule29TextStage = "module29.stage";
 }  // namespace features::names

@@ -64,6 +64,7 @@ struct DevData : ::testing::Test {
 TEST_F(DevData, StartupFilesDecode) {
     EXPECT_EQ(Config("list.gz"),
               "sound,map,item,scenery,idmap,npc,entity,monster,module02,module05,module06,module13,module12rule,"
+              "module29a,module29b,module29upgrade,module29group,"
               "Module42Window,module01,module82menu");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
