@@ -29,6 +29,9 @@
 #include "features/module21/Module21.h"
 #include "features/module22/Module22.h"
 #include "features/module23/Module23.h"
+#include "features/module29/Module29.h"
+#include "features/module30/Module30.h"
+#include "features/module31/Module31.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -75,6 +78,9 @@ void RegisterModules() {
     RegisterModule20();
     RegisterModule19Windows();
     RegisterModule12();
+    RegisterModule29();
+    RegisterModule31();
+    RegisterModule30();
 }
 
 }  // namespace features
