@@ -85,7 +85,7 @@ std::optional<int32_t> Module29EntryWindow::StepPreview(int32_t level, int32_t s
 void Module29EntryWindow::Build() {
     Init(974, 535);
     engine::GameObject* root = contentRoot.get();
-    Sprite(root, "dev_backdrop", 500, -277, 940, 500, 0)->gameObject()->SetName(BackgroundText());
+    Sprite(root, "dev_menu_bg", 500, -277, 940, 500, 0)->gameObject()->SetName(BackgroundText());
     entryList =
         std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule29EntryListName, 32, -181, 330, 456);
     entryList->SetupCells<Module29UpgradeCell>(90, 250, 1, 1, 0, 0);

@@ -60,8 +60,18 @@ const framework::JsonValue* LoadTable(std::shared_ptr<const framework::JsonValue
     return slot.get();
 }
 
-std::string FolderSprite(const std::string& sprite) {
-    return framework::AssetPaths::BundlePathMapped(n::kModule29SpriteBundle, sprite, n::kModule29SpriteFolder);
+// The family's sprites are those of the shared atlases (the development
+// skin holds them).
+void SetSprite(ui::GameSprite* sprite, const std::string& name) {
+    if (sprite) sprite->SetAtlasAndSprite(nullptr, name);
+}
+
+engine::Handle<ui::GameSprite> NewSprite(engine::GameObject* parent, const std::string& name, float x, float y,
+                                         int32_t w, int32_t h) {
+    auto s = UIFactory::CreateSprite(parent, "", x, y, 0, w, h);
+    if (!name.empty()) SetSprite(s.get(), name);
+    s->SetDimensions(w, h);
+    return s;
 }
 
 void SetActive(engine::Component* c, bool on) {
@@ -206,16 +216,16 @@ void Module29UpgradeCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module29UpgradeCell::OnClick);
     ListCell::Build();
     engine::GameObject* go = gameObject();
-    background = UIFactory::CreateSprite(go, "", 0, 0, 0, 250, 85);
+    background = NewSprite(go, "", 0, 0, 250, 85);
     background->SetDepth(0);
-    icon = UIFactory::CreateSprite(go, "", -65, 7, 0, 120, 100);
+    icon = NewSprite(go, "", -65, 7, 120, 100);
     icon->SetDepth(1);
-    namePlate = UIFactory::CreateSprite(go, "", 70, 0, 0, 160, 35);
+    namePlate = NewSprite(go, "", 70, 0, 160, 35);
     namePlate->SetDepth(2);
-    lockOverlay = UIFactory::CreateSprite(go, FolderSprite(n::kModule29LockSprite), 65, 0, 0, 108, 80);
+    lockOverlay = NewSprite(go, n::kModule29LockSprite, 65, 0, 108, 80);
     lockOverlay->SetDepth(5);
     lockOverlay->gameObject()->SetActive(false);
-    sideTag = UIFactory::CreateSprite(go, FolderSprite(n::kModule29SideTagSprite), 177, 0, 0, 35, 80);
+    sideTag = NewSprite(go, n::kModule29SideTagSprite, 177, 0, 35, 80);
     sideTag->SetDepth(2);
     sideTag->gameObject()->SetActive(false);
     sideLabel = UIFactory::CreateLabel(go, "", 177, 0, 100, 30, 20);
@@ -244,19 +254,18 @@ void Module29UpgradeCell::SetData(const engine::Value& item) {
                                          : Module29UpgradeConfig::LevelText(entry->LevelB, false));
     entry->IconName = Module29UpgradeConfig::TextAt(table, id + n::kModule29IconInfix + Dec(entry->TierA));
     entry->GroupId = Module29UpgradeConfig::IntAt(table, id + n::kModule29GroupSuffix);
-    namePlate->SetSpriteNameAndLoad(FolderSprite(n::kModule29NamePlatePrefix + id));
-    if (!entry->IconName.empty()) icon->SetSpriteNameAndLoad(FolderSprite(entry->IconName));
+    SetSprite(namePlate.get(), (n::kModule29NamePlatePrefix + id));
+    if (!entry->IconName.empty()) SetSprite(icon.get(), (entry->IconName));
     const bool selected = Module29UpgradeConfig::Selected() == this;
     switch (entry->State) {
         case 2:
         case 0:
-            background->SetSpriteNameAndLoad(FolderSprite(n::kModule29GreyedBackground));
+            SetSprite(background.get(), (n::kModule29GreyedBackground));
             namePlate->SetGrey(true);
             icon->SetGrey(true);
             break;
         case 1:
-            background->SetSpriteNameAndLoad(
-                FolderSprite(selected ? n::kModule29SelectedBackground : n::kModule29NormalBackground));
+            SetSprite(background.get(), (selected ? n::kModule29SelectedBackground : n::kModule29NormalBackground));
             namePlate->SetGrey(false);
             icon->SetGrey(false);
             break;
@@ -278,12 +287,11 @@ void Module29UpgradeCell::SetData(const engine::Value& item) {
 void Module29UpgradeCell::SetSelected(bool selected) {
     if (!background) return;
     if (selected) {
-        background->SetSpriteNameAndLoad(FolderSprite(n::kModule29SelectedBackground));
+        SetSprite(background.get(), (n::kModule29SelectedBackground));
         sideTag->gameObject()->SetActive(true);
         sideLabel->gameObject()->SetActive(true);
     } else if (entry) {
-        background->SetSpriteNameAndLoad(
-            FolderSprite(entry->State == 1 ? n::kModule29NormalBackground : n::kModule29GreyedBackground));
+        SetSprite(background.get(), (entry->State == 1 ? n::kModule29NormalBackground : n::kModule29GreyedBackground));
         sideTag->gameObject()->SetActive(false);
         sideLabel->gameObject()->SetActive(false);
     }
@@ -332,7 +340,7 @@ void Module29UpgradePanel::OnInit() {
         uikit::UIObjectEventHandler::Callback(this, &Module29UpgradePanel::SlideOut);
     engine::GameObject* c = container.get();
 
-    background = UIFactory::CreateSprite(c, FolderSprite(n::kModule29PanelBackground), -2, -278, 0, 278, 467);
+    background = NewSprite(c, n::kModule29PanelBackground, -2, -278, 278, 467);
     background->SetDepth(0);
     auto titleBar1 = Bar(c, n::kModule29TitleBarSprite, 0, -70, 190, 35, 1);
     titleBar1->gameObject()->SetName(n::kModule29TitleBarName);

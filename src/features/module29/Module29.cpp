@@ -506,16 +506,12 @@ void Module29InfoPage::Refresh() {
 
 void Module29InfoPage::SetBadge(const std::string& sprite) {
     if (!badge) {
-        badge = UIFactory::CreateSprite(
-            gameObject(),
-            framework::AssetPaths::BundlePathMapped(n::kModule29SpriteBundle, sprite, n::kModule29SpriteFolder), 196,
-            -131, 0, 1, 1);
+        badge = UIFactory::CreateSprite(gameObject(), "", 196, -131, 0, 1, 1);
         badge->SetDepth(2);
         objects.push_back(badge);
-        return;
     }
-    badge->SetSpriteNameAndLoad(
-        framework::AssetPaths::BundlePathMapped(n::kModule29SpriteBundle, sprite, n::kModule29SpriteFolder));
+    badge->SetAtlasAndSprite(nullptr, sprite);
+    badge->MakePixelPerfect();
 }
 
 void Module29InfoPage::SendMember(size_t k) {
