@@ -26,6 +26,7 @@
 #include "features/common/Module09Data.h"
 #include "features/common/Module10Data.h"
 #include "features/common/Module24Data.h"
+#include "features/common/Module29State.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/modelviewer/ModelViewer.h"
@@ -56,6 +57,9 @@
 #include "features/module26/Module26.h"
 #include "features/module26/Module26Panel.h"
 #include "features/module27/Module27.h"
+#include "features/module29/Module29.h"
+#include "features/module30/Module30.h"
+#include "features/module31/Module31.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -67,6 +71,7 @@
 #include "net/messages/Msg0749.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0794.h"
+#include "net/messages/Msg0808.h"
 #include "net/messages/Msg0862.h"
 #include "net/messages/Msg0895.h"
 #include "net/messages/Msg0900.h"
@@ -82,6 +87,7 @@
 #include "net/messages/Msg1109.h"
 #include "net/messages/Msg1120.h"
 #include "net/messages/Msg1078.h"
+#include "net/messages/Msg1130.h"
 #include "net/messages/Msg1143.h"
 #include "net/messages/Msg1145.h"
 #include "net/messages/Msg1146.h"
@@ -565,6 +571,67 @@ void BuildModule13Scene() {
     };
 }
 
+// Module29's window on its information page: level 5, one other member.
+void BuildModule29Scene() {
+    Prepare({n::kModule29TableA, n::kModule29TableB, "item"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 900;
+    own->Level = 12;
+    own->ExtraText = "云天行";
+    framework::DataManager::Instance().LocalPlayer = own;
+    features::Module29State::IdSet = true;
+    Open(n::kModule29WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0808>();
+        m->level = 5;
+        m->progress = 40;
+        m->storedText = "口号";
+        auto member = std::make_unique<net::Msg1130>();
+        member->memberId = 901;
+        member->name = "雪见";
+        member->portraitKind = 2;
+        member->level = 1001;
+        member->badgeNumber = 7;
+        m->members.push_back(std::move(member));
+        framework::Send(features::Module29Note::Info, m);
+    };
+}
+
+// The entries of Module30's and Module31's scenes: entry 1 at level 15 and
+// training level 3 (owned), entry 2 not owned, entry 3 locked.
+std::vector<features::Module29EntryPtr> Module29Entries(bool trackA) {
+    std::vector<features::Module29EntryPtr> list;
+    const int32_t rows[3][4] = {{1, 15, 3, 1}, {2, 3, 0, 0}, {3, 0, 0, 2}};
+    for (const auto& r : rows) {
+        auto e = std::make_shared<features::Module29UpgradeEntry>();
+        e->Id = r[0];
+        e->LevelA = r[1];
+        e->TierA = features::Module29UpgradeEntry::TierOf(r[1]);
+        e->StageA = r[1] % 10;
+        e->LevelB = r[2];
+        e->StageB = r[2] % 10;
+        e->State = r[3];
+        e->GroupRank = 1;
+        e->UsesTrackA = trackA;
+        list.push_back(e);
+    }
+    return list;
+}
+
+void BuildModule30Scene() {
+    Prepare({n::kModule29UpgradeTable, n::kModule29GroupTable, "item"});
+    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    Open(n::kModule30WindowName);
+    FeatureSceneTicker::reply = [] { framework::Send(features::Module30Note::EntryList, Module29Entries(false)); };
+}
+
+void BuildModule31Scene() {
+    Prepare({n::kModule29UpgradeTable, n::kModule29GroupTable, "item"});
+    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    Open(n::kModule31WindowName);
+    FeatureSceneTicker::reply = [] { framework::Send(features::Module31Note::EntryList, Module29Entries(true)); };
+}
+
 // Module14's board window with board 1's first page.
 void BuildModule14Scene() {
     Prepare({"item"});
@@ -708,6 +775,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module26", BuildModule26Scene);
     engine::SceneManager::RegisterScene("Module27", BuildModule27Scene);
     RegisterModule28Scenes();
+    engine::SceneManager::RegisterScene("Module29", BuildModule29Scene);
+    engine::SceneManager::RegisterScene("Module30", BuildModule30Scene);
+    engine::SceneManager::RegisterScene("Module31", BuildModule31Scene);
 }
 
 }  // namespace app

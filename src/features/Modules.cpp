@@ -35,6 +35,9 @@
 #include "features/module27/Module27.h"
 #include "features/module28/Module28.h"
 #include "features/module32/Module32.h"
+#include "features/module29/Module29.h"
+#include "features/module30/Module30.h"
+#include "features/module31/Module31.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -87,6 +90,9 @@ void RegisterModules() {
     RegisterModule27();
     RegisterModule28();
     RegisterModule32();
+    RegisterModule29();
+    RegisterModule31();
+    RegisterModule30();
 }
 
 }  // namespace features

@@ -18,6 +18,7 @@
 #include "features/guide/Guide.h"
 #include "features/module103/Module103.h"
 #include "features/module19/Module19Command.h"
+#include "features/module29/Module29.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -171,6 +172,7 @@ void InstallServices() {
     engine::Service<scene::IModelObjectPools>::Install(&Module28Pools());
     static Module21StoreHooks module21Store;
     engine::Service<IItemModuleHooks>::Install(&module21Store);
+    InstallModule29Services();
 }
 
 }  // namespace features

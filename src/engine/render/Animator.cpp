@@ -183,6 +183,13 @@ void Animator::SetRuntimeAnimatorController(const Handle<AnimatorController>& co
     Enter(controller_->defaultState(), 0);
 }
 
+void Animator::Rebind() {
+    if (!controller_) return;
+    values_.clear();
+    for (const auto& p : controller_->parameters()) values_.push_back(p.defaultValue);
+    Enter(controller_->defaultState(), 0);
+}
+
 void Animator::AddClip(const Handle<AnimationClip>& clip) {
     if (clip) clips_.push_back(clip);
 }

@@ -138,6 +138,11 @@ public:
     // One step of the frame's evaluation (see above); the engine calls it.
     void Evaluate(float dt);
 
+    // Starts the controller over: the default state at time 0, every
+    // parameter at its default (what a replayed model does when it is
+    // activated again).
+    void Rebind();
+
     std::shared_ptr<Component> Clone(CloneContext& ctx) const override;
 
     // Advances every enabled animator and legacy animation on an active

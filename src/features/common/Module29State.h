@@ -1,0 +1,56 @@
+// The values Module29's parts share between the server's replies and the
+// windows: whether the own character has the module's id (set from the
+// own-character record at sign-in and by two replies), the page the main
+// window shows first, the number of members of the last information reply,
+// the module's two configuration tables and the confirm switch of the
+// member buttons; and the names of the other members of the own character's
+// member list. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/resources/Json.h"
+
+namespace framework {
+class LocalPlayerData;
+}
+
+namespace features {
+
+// The own character's member record (filled by the module that keeps the
+// member list): a flag the answer prompt reads and the members, each an id
+// and a name.
+struct Module29Member {
+    int64_t id = 0;
+    std::string name;
+};
+struct Module29MemberRecord {
+    bool flag = false;
+    std::vector<Module29Member> members;
+};
+
+class Module29State {
+public:
+    static inline bool IdSet = false;
+    static inline int32_t PageIndex = 0;
+    static inline int32_t EntryCount = 0;
+    static inline bool SkipCostConfirm = false;
+    static inline Module29MemberRecord Members;
+
+    static const framework::JsonValue* GetTableA();
+    static const framework::JsonValue* GetTableB();
+    // The names of the members other than the own character, in list order.
+    static std::vector<std::string> OtherMemberNames();
+    // None: empty; one: it; more: the first two joined by the separator.
+    static std::string MemberNamesText();
+
+    static void ResetForTests();
+
+private:
+    static inline std::shared_ptr<const framework::JsonValue> tableA_, tableB_;
+};
+
+}  // namespace features

@@ -1,0 +1,800 @@
+#include "features/module29/Module29.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/GuideWindowRequest.h"
+#include "features/common/MainConnection.h"
+#include "features/common/Module29State.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/Replies.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Retrieve.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0808.h"
+#include "net/messages/Msg0809.h"
+#include "net/messages/Msg0810.h"
+#include "net/messages/Msg0811.h"
+#include "net/messages/Msg0812.h"
+#include "net/messages/Msg0814.h"
+#include "net/messages/Msg0815.h"
+#include "net/messages/Msg0821.h"
+#include "net/messages/Msg0826.h"
+#include "net/messages/Msg0831.h"
+#include "net/messages/Msg1130.h"
+#include "net/messages/Msg1131.h"
+#include "ui/UIFactory.h"
+#include "ui/autoplay/PeriodicActionService.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/InputField.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/ValueBar.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+std::string Dec(int64_t v) { return std::to_string(v); }
+std::string T(int32_t id) { return TextTable::GetTextById(id); }
+std::string Fmt(int32_t id, std::vector<std::string> args) { return Module29UpgradeConfig::SafeFormat(T(id), args); }
+
+void Notice(const std::string& text) {
+    if (auto* notices = engine::Service<framework::INoticeService>::Find())
+        notices->Show(text);
+    else
+        ui::NoticeManager::Instance().Show(text);
+}
+
+void OpenWindow(const std::string& name, int32_t param, int32_t mode) {
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{name, param, mode, {}});
+}
+
+int64_t NumberOf(const Module29KeyTable& table, const char* key) {
+    auto it = table.find(key);
+    if (it == table.end()) return 0;
+    const engine::Value& v = it->second;
+    if (const auto* i = v.TryAs<int32_t>()) return *i;
+    if (const auto* l = v.TryAs<int64_t>()) return *l;
+    if (const auto* f = v.TryAs<float>()) return int64_t(*f);
+    if (const auto* d = v.TryAs<double>()) return int64_t(*d);
+    if (const auto* b = v.TryAs<bool>()) return *b ? 1 : 0;
+    if (const auto* s = v.TryAs<std::string>()) {
+        try {
+            return std::stoll(*s);
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
+                                     int32_t depth) {
+    auto l = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, 20);
+    l->SetEffectStyle(0);
+    l->SetDepth(depth);
+    return l;
+}
+
+engine::Handle<uikit::UIAtlasSprite> Button(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
+                                            int32_t h, int32_t depth) {
+    auto s = UIFactory::CreateButton(parent, sprite, x, y);
+    if (w > 0) s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+void Clickable(engine::Component* c, uikit::UIObjectEventHandler::Callback cb, int32_t w, int32_t h) {
+    auto box = c->gameObject()->AddComponent<engine::BoxCollider>();
+    box->SetSize(Vector3(float(w), float(h), 0));
+    uikit::UIEventRelay::Get(c->gameObject())->onClick = cb;
+}
+
+}  // namespace
+
+// ================================================================ proxy
+
+Module29Proxy::Module29Proxy() : framework::Proxy(std::string(NAME)) {
+    connection_ = MainConnectionAtStart("Module29Proxy");
+    framework::MessageHub::AddListener(framework::KeyOf(framework::MessageIdOf(net::Msg0808())),
+                                       framework::MessageHandler(this, &Module29Proxy::OnInfoReply));
+    framework::MessageHub::AddListener(framework::KeyOf(n::kModule29AckReplyId),
+                                       framework::MessageHandler(this, &Module29Proxy::OnAck));
+    framework::MessageHub::AddListener(framework::KeyOf(n::kModule29IdClearedReplyId),
+                                       framework::MessageHandler(this, &Module29Proxy::OnIdClearedReply));
+    framework::MessageHub::AddListener(framework::KeyOf(framework::MessageIdOf(net::Msg0815())),
+                                       framework::MessageHandler(this, &Module29Proxy::OnListReply));
+    framework::OnReply(this, &Module29Proxy::OnIdReply);
+    framework::OnReply(this, &Module29Proxy::OnNoticeReply);
+    framework::MessageHub::AddListener(framework::KeyOf(n::kModule29PromptReplyId),
+                                       framework::MessageHandler(this, &Module29Proxy::OnPromptReply));
+    framework::OnReply(this, &Module29Proxy::OnOpenReply);
+    framework::OnReply(this, &Module29Proxy::OnCloseReply);
+}
+
+void Module29Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }
+
+void Module29Proxy::SendCommand(int32_t id) {
+    if (!connection_) connection_ = framework::ConnectionRegistry::Get(framework::ConnectionRegistry::DefaultName);
+    if (connection_) connection_->Send(framework::CommandRequest(id));
+}
+
+void Module29Proxy::SendAnswer(bool yes) {
+    net::Msg0811 m;
+    m.answer = yes ? 0 : 1;
+    SendOn(m);
+}
+void Module29Proxy::RequestOp02() { SendCommand(n::kModule29RequestOp02); }
+void Module29Proxy::SendText(const std::string& text) {
+    net::Msg0809 m;
+    m.text = text;
+    SendOn(m);
+}
+void Module29Proxy::SendPair(const Module29KeyTable& table) {
+    net::Msg0826 m;
+    m.memberId = NumberOf(table, n::kModule29KeyId);
+    m.value = int32_t(NumberOf(table, n::kModule29KeyValue));
+    SendOn(m);
+}
+void Module29Proxy::RequestOp05() { SendCommand(n::kModule29RequestOp05); }
+void Module29Proxy::RequestOp06() { SendCommand(n::kModule29RequestOp06); }
+void Module29Proxy::RequestOp07() { SendCommand(n::kModule29RequestOp07); }
+void Module29Proxy::SendIndex(int32_t index) {
+    net::Msg0814 m;
+    m.boxIndex = index;
+    SendOn(m);
+}
+
+void Module29Proxy::OnInfoReply(const engine::Value& packet) {
+    const framework::NetPacket* p = framework::PacketOf(packet);
+    if (!p || p->ResultCode() != 0) return;
+    std::shared_ptr<net::Msg0808> m = framework::MessageHub::Deserialize<net::Msg0808>(p->Payload());
+    if (m) framework::Send(framework::AppFacade::Instance(), Module29Note::Info, m);
+}
+
+void Module29Proxy::OnAck(const engine::Value&) {}
+
+void Module29Proxy::OnIdClearedReply(const engine::Value& packet) {
+    const framework::NetPacket* p = framework::PacketOf(packet);
+    if (!p || p->ResultCode() != 0) return;
+    Module29State::IdSet = false;
+}
+
+void Module29Proxy::OnListReply(const engine::Value& packet) {
+    const framework::NetPacket* p = framework::PacketOf(packet);
+    if (!p || p->ResultCode() != 0) return;
+    std::shared_ptr<net::Msg0815> m = framework::MessageHub::Deserialize<net::Msg0815>(p->Payload());
+    if (m) framework::Send(framework::AppFacade::Instance(), Module29Note::List, m);
+}
+
+void Module29Proxy::OnIdReply(const net::Msg0810& m) { Module29State::IdSet = m.moduleId != 0; }
+
+void Module29Proxy::OnNoticeReply(const net::Msg0812& m) { Notice(Fmt(110703, {m.noticeText})); }
+
+void Module29Proxy::OnPromptReply(const engine::Value& packet) {
+    const framework::NetPacket* p = framework::PacketOf(packet);
+    if (!p || p->ResultCode() != 0) return;
+    ui::WindowManager::Close();
+    GuideActions::OpenGuideWindow(n::kModule29GuideArgument);
+    engine::Debug::Log("Module29: the answer prompt is not built here");
+}
+
+void Module29Proxy::OnOpenReply(const net::Msg0821&) {
+    ui::PeriodicActionService::Instance().Stop();
+    Module29State::PageIndex = 1;
+    OpenWindow(n::kModule29WindowName, 0, 1);
+}
+
+void Module29Proxy::OnCloseReply(const net::Msg0831& m) {
+    Notice(Fmt(110740, {m.noticeText}));
+    if (Module29State::IdSet && Module29State::EntryCount >= 3) {
+        framework::Send(framework::AppFacade::Instance(), Module29Note::Request02);
+        return;
+    }
+    OpenWindow(n::kModule29WindowName, 0, 2);
+}
+
+// ================================================================ command
+
+void Module29Command::Execute(framework::INotification& notification) {
+    if (!proxy) proxy = framework::RetrieveProxy<Module29Proxy>();
+    if (!proxy) return;
+    using N = Module29Note;
+    if (N::SendAnswer.Matches(notification)) {
+        if (const bool* b = framework::BodyOf(N::SendAnswer, notification)) proxy->SendAnswer(*b);
+    } else if (N::Request02.Matches(notification)) {
+        proxy->RequestOp02();
+    } else if (N::SendText.Matches(notification)) {
+        if (const std::string* s = framework::BodyOf(N::SendText, notification)) proxy->SendText(*s);
+    } else if (N::SendPair.Matches(notification)) {
+        if (const auto* t = framework::BodyOf(N::SendPair, notification)) proxy->SendPair(*t);
+    } else if (N::Request05.Matches(notification)) {
+        proxy->RequestOp05();
+    } else if (N::Request06.Matches(notification)) {
+        proxy->RequestOp06();
+    } else if (N::Request07.Matches(notification)) {
+        proxy->RequestOp07();
+    } else if (N::SendIndex.Matches(notification)) {
+        if (const int32_t* i = framework::BodyOf(N::SendIndex, notification)) proxy->SendIndex(*i);
+    }
+}
+
+// ================================================================ mediator
+
+Module29Mediator::Module29Mediator(Module29Window* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Module29Mediator::ListNotificationInterests() {
+    return {Module29Note::Info.Name(), Module29Note::FirstPage.Name(), Module29Note::List.Name(),
+            Module29Note::Mark.Name()};
+}
+
+void Module29Mediator::HandleNotification(framework::INotification& notification) {
+    Module29Window* w = Window();
+    if (!w) return;
+    if (Module29Note::Info.Matches(notification)) {
+        const auto* m = notification.Body().TryAs<std::shared_ptr<net::Msg0808>>();
+        w->OnInfo(m ? *m : nullptr);
+    } else if (Module29Note::FirstPage.Matches(notification)) {
+        w->ShowFirstPage();
+    } else if (Module29Note::List.Matches(notification)) {
+        const auto* m = notification.Body().TryAs<std::shared_ptr<net::Msg0815>>();
+        w->OnList(m ? *m : nullptr);
+    } else if (Module29Note::Mark.Matches(notification)) {
+        w->RefreshMark();
+    }
+}
+
+// ================================================================ window
+
+void Module29Window::OnBuilt() {
+    Init(974, 535);
+    pages = UIFactory::CreateTabBar(contentRoot.get());
+    pages->SetPosition(40, -47);
+    pages->SetUnderlineSize(937, 429);
+    pages->AddPage<Module29InfoPage>();
+    pages->AddPage<Module29ListPage>();
+    pages->SetUnderlineEnabled(true);
+    pages->SetSelectedIndex(Module29State::PageIndex);
+    RefreshMark();
+    framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module29Mediator>(this));
+}
+
+Module29InfoPage* Module29Window::InfoPage() const {
+    engine::GameObject* page = pages ? pages->GetPage(0) : nullptr;
+    return page ? page->GetComponent<Module29InfoPage>().get() : nullptr;
+}
+
+Module29ListPage* Module29Window::ListPage() const {
+    engine::GameObject* page = pages ? pages->GetPage(1) : nullptr;
+    return page ? page->GetComponent<Module29ListPage>().get() : nullptr;
+}
+
+void Module29Window::OnInfo(const std::shared_ptr<net::Msg0808>& m) {
+    if (Module29InfoPage* page = InfoPage()) page->OnInfo(m);
+}
+
+void Module29Window::ShowFirstPage() {
+    if (pages) pages->SetSelectedIndex(0);
+    Notice(T(110704));
+}
+
+void Module29Window::OnList(const std::shared_ptr<net::Msg0815>& m) {
+    if (Module29ListPage* page = ListPage()) page->SetList(m);
+}
+
+void Module29Window::RefreshMark() {
+    IModule29Tips* tips = engine::Service<IModule29Tips>::Find();
+    const bool holds = tips && tips->Holds(n::kModule29TipId);
+    if (!holds) {
+        markerShown = false;
+        if (marker) engine::Object::Destroy(marker->gameObject());
+        marker = {};
+        return;
+    }
+    if (marker) return;
+    markerShown = true;
+    marker = Button(contentRoot.get(), n::kModule29MarkerSprite, 282, -50, 15, 15, 3);
+    marker->gameObject()->SetName(n::kModule29MarkerName);
+}
+
+void Module29Window::Close() {
+    if (Module29BoxPopup::instance) Module29BoxPopup::instance->OnClose();
+    Module29State::PageIndex = 0;
+    if (Module29InfoPage* page = InfoPage()) {
+        for (auto& s : page->objects)
+            if (s) s->DestroySprite();
+        page->objects.clear();
+    }
+    framework::AppFacade::Instance().RemoveMediator(Module29Mediator::NAME);
+    WindowBase::Close();
+}
+
+// ================================================================ info page
+
+Module29InfoPage::Module29InfoPage() {
+    const char* sprites[] = {"dev_kind_1",   "dev_kind_2", "dev_kind_3",      "dev_status_0",   "dev_status_1",
+                             "dev_status_2", "dev_badge",  "dev_prompt_mark", "dev_prompt_mark"};
+    const int32_t levels[] = {1, 3, 6, 9, 12, 15, 18, 19, 20};
+    for (size_t i = 0; i < 9; ++i) badges.emplace_back(levels[i], sprites[i]);
+}
+
+std::string Module29InfoPage::GetTitle() const { return T(110700); }
+
+void Module29InfoPage::OnShow() {
+    if (Module29State::IdSet) framework::Send(framework::AppFacade::Instance(), Module29Note::Request02);
+    if (built) return;
+    if (Module29State::IdSet)
+        BuildWithId();
+    else
+        BuildWithoutId();
+    built = true;
+    Refresh();
+}
+
+void Module29InfoPage::OnHide() {
+    if (Module29BoxPopup::instance) Module29BoxPopup::instance->OnClose();
+}
+
+void Module29InfoPage::OnInfo(const std::shared_ptr<net::Msg0808>& m) {
+    message = m;
+    Module29State::EntryCount = m ? int32_t(m->members.size()) : 0;
+    Refresh();
+}
+
+std::string Module29InfoPage::LevelText(int32_t level) {
+    if (level > 1000) return Module29UpgradeConfig::SafeFormat(T(110215), {Dec(level / 1000), Dec(level % 1000)});
+    return Dec(level) + T(105469);
+}
+
+std::string Module29InfoPage::MemberText(const std::string& name, int32_t level) {
+    return T(101411) + n::kModule29NameSeparator + name + TextTable::GetText(n::kModule29TextLineSeparator) +
+           T(100546) + LevelText(level);
+}
+
+void Module29InfoPage::BuildWithId() {
+    engine::GameObject* go = gameObject();
+    auto textButton = [&](int32_t text, const char* name, engine::GameObject* parent, float x, float y) {
+        auto b = UIFactory::CreateWidget(parent, T(text), int(x), int(y), 125, 60, 24);
+        b->SetSize(105, 50);
+        b->SetDepth(5);
+        b->SetFontSize(20);
+        b->gameObject()->SetName(name);
+        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick);
+        return b;
+    };
+    Button(go, "dev_panel", 196, -102, 0, 0, 1);
+    auto deco2 = Button(go, "dev_header_strip", 191, -282, 0, 0, 2);
+    auto help = Button(go, "dev_prompt_mark", 879, -412, 0, 0, 1);
+    help->gameObject()->SetName(n::kModule29HelpName);
+    Clickable(help.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick), 40, 40);
+    auto holder0 = Button(go, "dev_badge", 738, -194, 0, 0, 4);
+    n0 = Label(holder0->gameObject(), "", 2, -28, 5);
+    n0->SetPivot(uikit::UIElementPivot::Center);
+    Button(deco2->gameObject(), "dev_bar_bg", 0, 0, 350, 33, 1);
+    auto captions = Label(go, T(110706), 207, -181, 1);
+    captions->SetPivot(uikit::UIElementPivot::TopRight);
+    captions->transform()->SetLocalPosition(Vector3(207, -181, 0));
+    captions->SetSpacingY(7);
+    valuesLabel = Label(go, "", 207, -181, 1);
+    valuesLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    valuesLabel->transform()->SetLocalPosition(Vector3(207, -181, 0));
+    valuesLabel->SetSpacingY(7);
+    valuesLabel->SetColor(engine::Color(37 / 255.0f, 41 / 255.0f, 34 / 255.0f, 1));
+    textButton(110707, n::kModule29LevelButtonName, go, 337, -231);
+    textButton(110708, n::kModule29TextButtonName, go, 192, -404);
+    textButton(110709, n::kModule29LeaveButtonName, go, 850, -74);
+    b0 = textButton(110710, n::kModule29MemberButton0, go, 850, -198);
+    textButton(110711, n::kModule29RequestButtonName, go, 658, -403);
+    Button(go, "dev_menu_bg", 657, -193, 530, 364, 1);
+    Button(go, "dev_list_row", 657, -72, 506, 92, 2);
+    Button(go, "dev_list_row", 657, -194, 506, 92, 2);
+    r3 = Button(go, "dev_list_row", 657, -316, 506, 92, 2);
+    auto holder1 = Button(r3->gameObject(), "dev_badge", 81, 0, 0, 0, 4);
+    b1 = textButton(110710, n::kModule29MemberButton1, r3->gameObject(), 193, -1);
+    i1 = Label(r3->gameObject(), "", -144, -7, 4);
+    i1->SetSpacingY(10);
+    p1 = Button(r3->gameObject(), "face_00", -205, 0, 78, 78, 4);
+    p1->gameObject()->SetName(n::kModule29Portrait1);
+    Clickable(p1.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnMemberClick), 78, 78);
+    n1 = Label(holder1->gameObject(), "", 2, -28, 5);
+    n1->SetPivot(uikit::UIElementPivot::Center);
+    r3->gameObject()->SetActive(false);
+    Button(go, "dev_bar_bg", 657, -133, 506, 3, 2);
+    Button(go, "dev_bar_bg", 657, -256, 506, 3, 2);
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const std::string ownSprite =
+        std::string(n::kModule29PortraitPrefix) + Dec((own ? own->Field6 : 1) - 1) + n::kModule29PortraitSuffix;
+    ownPortrait = Button(go, ownSprite.c_str(), 452, -72, 78, 78, 4);
+    ownPortrait->gameObject()->SetName(n::kModule29OwnPortrait);
+    Clickable(ownPortrait.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnMemberClick), 78, 78);
+    p0 = Button(go, ownSprite.c_str(), 452, -194, 78, 78, 4);
+    p0->gameObject()->SetName(n::kModule29Portrait0);
+    p0->gameObject()->SetActive(false);
+    Clickable(p0.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnMemberClick), 78, 78);
+    ownInfo = Label(go, MemberText(own && own->ExtraText ? *own->ExtraText : "", own ? own->Level : 0), 513, -78, 4);
+    ownInfo->SetSpacingY(10);
+    i0 = Label(go, "", 513, -199, 4);
+    i0->SetSpacingY(10);
+    textInput = UIFactory::CreateInputFieldB(go, 15, -300, 100, 30);
+    textInput->SetSize(350, 75);
+}
+
+void Module29InfoPage::BuildWithoutId() {
+    Button(gameObject(), "dev_panel", 461, -221, 902, 406, 1);
+    closeLabel = Label(gameObject(), Fmt(110702, {T(110724)}), 73, -149, 1);
+    closeLabel->SetFontSize(24);
+    closeLabel->SetSpacingY(10);
+    closeLabel->gameObject()->SetName(n::kModule29CloseLabelName);
+    Clickable(closeLabel.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::CloseWindow), 300, 40);
+}
+
+std::string Module29InfoPage::BadgeOf(int32_t level) const {
+    if (level > 19) return badges.back().second;
+    for (size_t i = 0; i < badges.size(); ++i) {
+        const int32_t next = i + 1 < badges.size() ? badges[i + 1].first : INT32_MAX;
+        if (badges[i].first <= level && level < next) return badges[i].second;
+    }
+    return "";
+}
+
+void Module29InfoPage::Refresh() {
+    if (!built || !message || !valuesLabel) return;
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    auto& list = message->members;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const auto& e) { return !e || (own && e->memberId == own->EntityId); }),
+               list.end());
+    const int32_t level = message->level;
+    int32_t next = 0;
+    if (level != 20) {
+        // The threshold list is indexed by level - 1: a level outside it
+        // (0, or beyond the list) shows no next threshold and ends here.
+        const framework::JsonValue* thresholds =
+            Module29UpgradeConfig::NodeAt(Module29State::GetTableA(), n::kModule29ThresholdKey);
+        const size_t count = thresholds && thresholds->IsArray() ? thresholds->AsArray().size() : 0;
+        if (level < 1 || size_t(level - 1) >= count) return;
+        next = Module29UpgradeConfig::IntAt(thresholds, Dec(level - 1));
+    }
+    const std::string line = TextTable::GetText(n::kModule29TextLineSeparator);
+    valuesLabel->SetText(Dec(level) + line + Dec(message->progress) + line + Dec(next));
+    if (textInput && textInput->label) textInput->label->SetText(message->storedText);
+    const std::string b = BadgeOf(level);
+    if (!b.empty()) SetBadge(b);
+    auto fill = [&](size_t k, uikit::UILabel* number, uikit::UILabel* info, uikit::UIAtlasSprite* portrait) {
+        const auto& e = list[k];
+        number->SetText(Dec(e->badgeNumber));
+        info->SetText(MemberText(e->name, e->level));
+        portrait->SetSpriteName(std::string(n::kModule29PortraitPrefix) + Dec(e->portraitKind - 1) +
+                                n::kModule29PortraitSuffix);
+        portrait->gameObject()->SetActive(true);
+        if (e->tinted != 0) portrait->SetColor(0, 1, 1, 1);
+    };
+    if (list.empty()) return;  // no other member: the rows stay as they are
+    fill(0, n0.get(), i0.get(), p0.get());
+    if (list.size() < 2) return;
+    fill(1, n1.get(), i1.get(), p1.get());
+    r3->gameObject()->SetActive(true);
+}
+
+void Module29InfoPage::SetBadge(const std::string& sprite) {
+    if (!badge) {
+        badge = UIFactory::CreateSprite(gameObject(), "", 196, -131, 0, 1, 1);
+        badge->SetDepth(2);
+        objects.push_back(badge);
+    }
+    badge->SetAtlasAndSprite(nullptr, sprite);
+    badge->MakePixelPerfect();
+}
+
+void Module29InfoPage::SendMember(size_t k) {
+    if (!message || k >= message->members.size() || !message->members[k]) return;
+    Module29KeyTable table;
+    table[n::kModule29KeyId] = engine::Value(message->members[k]->memberId);
+    table[n::kModule29KeyValue] = engine::Value(int32_t(1));
+    framework::Send(framework::AppFacade::Instance(), Module29Note::SendPair, table);
+}
+
+void Module29InfoPage::OnClick(engine::GameObject* clicked) {
+    if (!clicked) return;
+    const std::string& name = clicked->name();
+    if (name == n::kModule29TextButtonName) {
+        framework::Send(framework::AppFacade::Instance(), Module29Note::SendText,
+                        textInput && textInput->label ? textInput->label->GetText() : std::string());
+    } else if (name == n::kModule29LeaveButtonName) {
+        // Leaving asks twice (the confirm dialogs); with no dialog service
+        // the request goes as confirmed.
+        framework::Send(framework::AppFacade::Instance(), Module29Note::Request05);
+        OpenWindow(n::kModule29WindowName, 0, 2);
+    } else if (name == n::kModule29MemberButton0 || name == n::kModule29MemberButton1) {
+        SendMember(name == n::kModule29MemberButton0 ? 0 : 1);
+    } else if (name == n::kModule29RequestButtonName) {
+        framework::Send(framework::AppFacade::Instance(), Module29Note::Request06);
+    }
+}
+
+void Module29InfoPage::OnMemberClick(engine::GameObject*) { OpenWindow(n::kModule29PlayerViewWindowName, 0, 0); }
+
+void Module29InfoPage::CloseWindow(engine::GameObject*) { OpenWindow(n::kModule29WindowName, 0, 2); }
+
+// ================================================================ list page
+
+std::string Module29ListPage::GetTitle() const { return T(110705); }
+
+void Module29ListPage::OnShow() {
+    if (Module29State::IdSet)
+        framework::Send(framework::AppFacade::Instance(), Module29Note::Request07);
+    else
+        framework::Send(framework::AppFacade::Instance(), Module29Note::FirstPage);
+    if (built) return;
+    Build();
+    built = true;
+    Refresh();
+}
+
+void Module29ListPage::SetList(const std::shared_ptr<net::Msg0815>& m) {
+    message = m;
+    Refresh();
+}
+
+Module29EntryView::Module29EntryView(engine::GameObject* parent) {
+    title = Label(parent, "", -248, -1, 3);
+    title->SetPivot(uikit::UIElementPivot::Center);
+    title->transform()->SetLocalPosition(Vector3(-248, -1, 0));
+    travel = UIFactory::CreateWidget(parent, T(110722), 25, 0, 125, 60, 24);
+    travel->SetDepth(3);
+    travel->SetSize(102, 48);
+    doneMark = Button(parent, "dev_check_on", 187, 0, 0, 0, 3);
+    doneMark->gameObject()->SetActive(false);
+    for (int32_t j = 0; j < 3; ++j) {
+        const float y = 26 - 27 * float(j);
+        auto check = Button(parent, "dev_check_on", 290, y + 2, 0, 0, 3);
+        check->gameObject()->SetActive(false);
+        checks.push_back(check);
+        conditions.push_back(Label(parent, "", 306, y, 3));
+    }
+}
+
+void Module29EntryView::SetRecord(const net::Msg1131& entry, const std::vector<std::string>& texts) {
+    const framework::JsonValue* node = Module29UpgradeConfig::NodeAt(Module29State::GetTableB(), Dec(entry.entryId));
+    row = node && node->IsObject() ? node : nullptr;
+    for (int32_t k : entry.metConditions) {
+        // A met condition beyond the three rows is skipped.
+        if (k < 0 || size_t(k) >= checks.size()) continue;
+        checks[size_t(k)]->gameObject()->SetActive(true);
+        conditions[size_t(k)]->SetColor(engine::Color(0, 0, 0, 1));
+    }
+    for (size_t j = 0; j < texts.size() && j < conditions.size(); ++j)
+        conditions[j]->SetText(std::string(n::kModule29ConditionPrefix) + texts[j] + n::kModule29ConditionSuffix);
+    if (entry.metConditions.size() == texts.size()) doneMark->gameObject()->SetActive(true);
+    const std::string colour = entry.progressCount != 0 ? n::kModule29TitleColourA : n::kModule29TitleColourB;
+    const int32_t count = Module29UpgradeConfig::IntAt(row, n::kModule29CountKey + 1);
+    const std::string name = Module29UpgradeConfig::TextAt(row, n::kModule29NameKey + 1);
+    title->SetText(Fmt(110723, {colour, Dec(count - entry.progressCount), Dec(count), name}));
+}
+
+void Module29ListPage::Build() {
+    engine::GameObject* go = gameObject();
+    Button(go, "dev_panel", 461, -176, 924, 330, 0);
+    bar = UIFactory::AddChildComponent<ui::ValueBar>(go, 243, -396, 0);
+    bar->gameObject()->SetName(n::kModule29ListBarName);
+    bar->SetSize(478, 25);
+    bar->SetDepth(2);
+    marker = Button(bar->gameObject(), "dev_arrow", 0, -1000, 0, 0, 3);
+    const float rowY[3] = {-68, -174, -280}, boxX[3] = {165, 316, 467}, labelX[3] = {162, 314, 466};
+    for (int32_t i = 0; i < 3; ++i) {
+        auto rowBack = Button(go, "dev_list_row", 462, rowY[i], 0, 0, 1);
+        rowBack->gameObject()->SetName(n::kModule29RowPrefix + Dec(i + 1));
+        Button(rowBack->gameObject(), "dev_header_strip", -246, 0, 350, 33, 2);
+        rows.push_back(std::make_unique<Module29EntryView>(rowBack->gameObject()));
+        auto box = Button(bar->gameObject(), "dev_icon_gold", boxX[i], 3, 0, 0, 5);
+        auto effect = Button(box->gameObject(), "dev_reveal", 0, 0, 0, 0, 6);
+        effect->gameObject()->SetActive(false);
+        effects.push_back(effect);
+        Clickable(box.get(), uikit::UIObjectEventHandler::Callback(this, &Module29ListPage::OnBoxClick), 40, 40);
+        boxes.push_back(box);
+        auto label = Label(bar->gameObject(), "", labelX[i], 37, 4);
+        label->SetEffectStyle(2);
+        thresholds.push_back(label);
+    }
+}
+
+int32_t Module29ListPage::MarkerX(int32_t progress, int32_t n) {
+    if (progress == 0) return 1;
+    return 3 * n == 0 ? 12 : progress * 463 / (3 * n) + 12;
+}
+
+void Module29ListPage::Refresh() {
+    if (!built || !message) return;
+    const int32_t N = int32_t(message->conditions.size());
+    for (size_t i = 0; i < 3 && i < message->entries.size(); ++i)
+        if (message->entries[i]) rows[i]->SetRecord(*message->entries[i], message->conditions);
+    for (int32_t i = 0; i < 3; ++i) thresholds[size_t(i)]->SetText(Dec(N * (i + 1)));
+    bar->SetMax(3 * N);
+    bar->SetValue(message->progress);
+    bar->SetText(Dec(message->progress) + n::kModule29ListSeparator + Dec(3 * N));
+    marker->transform()->SetLocalPosition(Vector3(float(MarkerX(message->progress, N)), -21, 0));
+    const auto& opened = message->openedBoxes;
+    for (int32_t i = 0; i < 3; ++i) {
+        if (std::find(opened.begin(), opened.end(), i) != opened.end()) {
+            boxes[size_t(i)]->SetSpriteName("dev_icon_gem");
+            effects[size_t(i)]->gameObject()->SetActive(false);
+        } else {
+            effects[size_t(i)]->gameObject()->SetActive(N != 0 && i < message->progress / N);
+        }
+    }
+}
+
+void Module29ListPage::OnBoxClick(engine::GameObject* clicked) {
+    if (!message) return;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (!clicked || boxes[i]->gameObject() != clicked) continue;
+        const int32_t N = int32_t(message->conditions.size());
+        const auto& opened = message->openedBoxes;
+        const bool done = std::find(opened.begin(), opened.end(), int32_t(i)) != opened.end() ||
+                          int32_t(i) >= (N == 0 ? 0 : message->progress / N);
+        Module29BoxPopup::Instance()->Show(N * int32_t(i + 1), int32_t(i), done);
+        return;
+    }
+}
+
+// ================================================================ box popup
+
+Module29BoxPopup* Module29BoxPopup::Instance() {
+    if (!instance) {
+        engine::GameObject* parent = ui::GameObjectUtil::FindCached5();
+        instance = UIFactory::AddChildComponent<Module29BoxPopup>(parent, 0, 0, 0);
+        instance->gameObject()->SetName(n::kModule29BoxPopupName);
+        instance->transform()->SetLocalPosition(Vector3(46, -2, 0));
+        instance->gameObject()->AddComponent<uikit::UIRenderPanel>()->SetDepth(ui::WindowManager::NextDepth());
+    }
+    return instance.get();
+}
+
+void Module29BoxPopup::OnInit() {
+    engine::GameObject* go = gameObject();
+    auto frame = Button(go, "dev_dialog_frame", 0, 0, 431, 258, -1);
+    frame->transform()->SetLocalPosition(Vector3(0, 100, 0));
+    label = Label(go, "", -54, 60, 2);
+    Button(go, "dev_title_bar", 0, 60, 300, 33, 1);
+    Button(go, "dev_panel", 0, 0, 406, 169, 0);
+    claimButton = UIFactory::CreateWidget(go, T(102501), -7, -116, 125, 60, 24);
+    claimButton->SetSize(105, 50);
+    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29BoxPopup::OnClaimClick);
+    if (done) claimButton->SetTintFlag(true);
+    auto close = UIFactory::CreateWidget(go, "", 204, 95, 125, 60, 24);
+    close->SetSize(73, 72);
+    close->SetDepth(2);
+    close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29BoxPopup::OnCloseClick);
+    UpdateText();
+}
+
+void Module29BoxPopup::Show(int32_t thresholdValue, int32_t index, bool isDone) {
+    threshold = thresholdValue;
+    boxIndex = index;
+    done = isDone;
+    if (claimButton) claimButton->SetTintFlag(done);
+    text = Fmt(108029, {Dec(threshold)});
+    for (auto& c : cells)
+        if (c) engine::Object::Destroy(c->gameObject());
+    cells.clear();
+    const framework::JsonValue* list =
+        Module29UpgradeConfig::NodeAt(Module29State::GetTableB(), n::kModule29BoxPrefix + Dec(index));
+    if (list && list->IsArray()) {
+        size_t i = 0;
+        for (const auto& r : list->AsArray()) {
+            if (!r.IsArray() || r.AsArray().empty()) continue;
+            auto item = ui::ItemUtil::GetItemDataFor(ui::ConfigPath::TextOf(r.AsArray()[0]));
+            auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
+            cell->gameObject()->SetName(n::kModule29CellPrefix + Dec(int64_t(i)));
+            cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+            cell->transform()->SetLocalPosition(Vector3(-150 + 100 * float(i), -20, 0));
+            cell->SetContextKind(12);
+            if (item) cell->SetOrClearData(item);
+            cells.push_back(cell);
+            ++i;
+        }
+    }
+    UpdateText();
+}
+
+void Module29BoxPopup::OnClaimClick(engine::GameObject*) {
+    if (done) return;
+    framework::Send(framework::AppFacade::Instance(), Module29Note::SendIndex, boxIndex);
+    framework::Send(framework::AppFacade::Instance(), Module29Note::Request07);
+    OnClose();
+}
+
+void Module29BoxPopup::OnClose() {
+    for (auto& c : cells)
+        if (c) engine::Object::Destroy(c->gameObject());
+    cells.clear();
+    if (gameObject()) engine::Object::Destroy(gameObject());
+    instance = {};
+    SubView::OnClose();
+}
+
+void Module29BoxPopup::UpdateText() {
+    if (label) label->SetText(text);
+}
+
+// ================================================================ registration
+
+namespace {
+// The own character's record: field 39 names the module's id.
+class Module29Switches final : public framework::IFeatureSwitches {
+public:
+    explicit Module29Switches(framework::IFeatureSwitches* next) : next_(next) {}
+    bool DialogWindowEnabled() const override { return next_ && next_->DialogWindowEnabled(); }
+    void ClearRequestPending() override {
+        if (next_) next_->ClearRequestPending();
+    }
+    bool TouchMaskShown() const override { return next_ && next_->TouchMaskShown(); }
+    bool DimOverlayShown() const override { return next_ && next_->DimOverlayShown(); }
+    int32_t GuideLevelThreshold() const override { return next_ ? next_->GuideLevelThreshold() : 0; }
+    void SetFeatureOpen(const std::string& name, bool open) override {
+        if (next_) next_->SetFeatureOpen(name, open);
+    }
+    void SetFeatureFlag(bool flag) override {
+        Module29State::IdSet = flag;
+        if (next_) next_->SetFeatureFlag(flag);
+    }
+    void SetFeatureIndex(int32_t index) override {
+        if (next_) next_->SetFeatureIndex(index);
+    }
+
+private:
+    framework::IFeatureSwitches* next_;
+};
+}  // namespace
+
+void InstallModule29Services() {
+    static std::unique_ptr<Module29Switches> switches;
+    framework::IFeatureSwitches* current = engine::Service<framework::IFeatureSwitches>::Find();
+    if (switches && current == switches.get()) return;
+    switches = std::make_unique<Module29Switches>(current);
+    engine::Service<framework::IFeatureSwitches>::Install(switches.get());
+}
+
+void RegisterModule29() {
+    framework::AppFacade::SetCommandEntry<Module29Command>(
+        framework::CommandSlot::Module29Command,
+        {Module29Note::SendAnswer.Name(), Module29Note::Request02.Name(), Module29Note::SendText.Name(),
+         Module29Note::SendPair.Name(), Module29Note::Request05.Name(), Module29Note::Request06.Name(),
+         Module29Note::Request07.Name(), Module29Note::SendIndex.Name()});
+    framework::AppFacade::SetProxyEntry<Module29Proxy>(framework::ProxySlot::Module29Proxy);
+    framework::WindowNames::Provide(n::kModule29WindowName, "Module29");
+    engine::Class<Module29Window>(n::kModule29WindowName).Base<ui::WindowBase>();
+    engine::Class<Module29InfoPage>(n::kModule29InfoPageName).Base<engine::MonoBehaviour>();
+    engine::Class<Module29ListPage>(n::kModule29ListPageName).Base<engine::MonoBehaviour>();
+    engine::Class<Module29BoxPopup>(n::kModule29BoxPopupName).Base<engine::MonoBehaviour>();
+}
+
+}  // namespace features

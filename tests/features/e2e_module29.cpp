@@ -1,0 +1,173 @@
+// Module29 and the two modules of its upgrade family end to end against the
+// development game server: Module29's requests leave byte for byte and its
+// replies land in Module29State and the window; Module30's and Module31's
+// windows ask for the entry list, show the first entry, and the upgrade
+// panel's request goes to the panel's module; failed replies change nothing.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module29State.h"
+#include "features/common/Module29Upgrade.h"
+#include "features/module29/Module29.h"
+#include "features/module30/Module30.h"
+#include "features/module31/Module31.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/Retrieve.h"
+#include "net/messages/Msg0808.h"
+#include "net/messages/Msg0811.h"
+#include "net/messages/Msg0814.h"
+#include "net/messages/Msg0819.h"
+#include "net/messages/Msg0822.h"
+#include "net/messages/Msg0826.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kEntries =
+    "[{\"1\":1,\"2\":15,\"3\":4,\"4\":501,\"5\":1,\"6\":3,\"7\":2,\"8\":1},"
+    "{\"1\":2,\"2\":3,\"3\":0,\"4\":502,\"5\":0,\"6\":0,\"7\":0,\"8\":0},"
+    "{\"1\":3,\"2\":0,\"3\":0,\"4\":503,\"5\":0,\"6\":0,\"7\":0,\"8\":2}]";
+
+class Module29OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override {
+        return {n::kModule29TableA, n::kModule29TableB, n::kModule29UpgradeTable, n::kModule29GroupTable, "item"};
+    }
+    void Register() override {
+        Module29State::ResetForTests();
+        Module29UpgradeConfig::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+        framework::DataManager::Instance().LocalPlayer->EntityId = 900;
+        RegisterModule29();
+        RegisterModule31();
+        RegisterModule30();
+    }
+    void RegisterProxies() override {
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module29Proxy>());
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module31Proxy>());
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module30Proxy>());
+    }
+    void Unregister() override {
+        for (const char* p : {Module29Proxy::NAME, Module30Proxy::NAME, Module31Proxy::NAME})
+            AppFacade::Instance().RemoveProxy(p);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module29State::ResetForTests();
+        Module29UpgradeConfig::ResetForTests();
+    }
+    template <class W>
+    W* OpenAndList(const char* window, support::ModuleServer& server) {
+        W* w = OpenWindow<W>(window);
+        EXPECT_NE(w, nullptr);
+        auto frame = server.WaitForFrame(n::kModule30ListCommand, [&] { Pump(); });
+        EXPECT_TRUE(frame) << "no list request";
+        EXPECT_TRUE(RunUntil([&] { return w && w->current; })) << "no entry shown";
+        Pump(6);
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_P(Module29OnTheServer, RequestsLeaveByteForByteAndRepliesReachTheState) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 811\n  reply Msg0810 0 moduleId=77\n"
+                                 "on message 826\n  expect Msg0826 memberId=42 value=1\n"
+                                 "on message 814\n  reply Msg0810 -3 moduleId=0\n");
+    Connect(server);
+    auto& facade = AppFacade::Instance();
+    framework::Send(facade, Module29Note::SendAnswer, false);
+    net::Msg0811 no;
+    no.answer = 1;
+    auto answer = server.WaitForFrame(811, [&] { Pump(); });
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->payloadHex, features::test::HexOf(no));
+    ASSERT_TRUE(RunUntil([] { return Module29State::IdSet; })) << "the id reply did not set the id";
+    // A pair table converts its entries; a failed reply changes nothing.
+    auto proxy = framework::RetrieveProxy<Module29Proxy>();
+    Module29KeyTable pair{{n::kModule29KeyId, engine::Value(int64_t(42))}, {n::kModule29KeyValue, engine::Value(1)}};
+    proxy->SendPair(pair);
+    net::Msg0826 sent;
+    sent.memberId = 42;
+    sent.value = 1;
+    auto frame = server.WaitForFrame(826, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(sent));
+    proxy->SendIndex(2);
+    ASSERT_TRUE(server.WaitForFrame(814, [&] { Pump(); }));
+    Pump(10);
+    EXPECT_TRUE(Module29State::IdSet);
+}
+
+TEST_P(Module29OnTheServer, TheWindowShowsTheInfoPage) {
+    Module29State::IdSet = true;
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 10101702\n"
+                                 "  reply Msg0808 0 progress=40 level=5 storedText=\"口号\" "
+                                 "members=[{\"1\":900,\"2\":\"我\",\"3\":1,\"4\":12,\"5\":3,\"6\":0},"
+                                 "{\"1\":901,\"2\":\"云天\",\"3\":2,\"4\":1001,\"5\":7,\"6\":1}]\n");
+    Connect(server);
+    Module29Window* w = OpenWindow<Module29Window>(n::kModule29WindowName);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule29RequestOp02, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntil([] { return Module29State::EntryCount == 2; }));
+    Pump(6);
+    Module29InfoPage* page = w->InfoPage();
+    ASSERT_NE(page, nullptr);
+    // The own entry leaves the list; the next threshold is level 5's.
+    ASSERT_EQ(page->message->members.size(), 1u);
+    EXPECT_EQ(page->valuesLabel->GetText(), "5\n40\n500");
+    EXPECT_NE(page->i0->GetText().find("云天"), std::string::npos);
+    support::CompareWithGolden(GoldenDir(), "module29_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+TEST_P(Module29OnTheServer, Module31ShowsItsEntriesAndUpgradesOnTrackA) {
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message 11402501\n  reply Msg0816 0 entries=") +
+                                                     kEntries +
+                                                     "\non message 819\n  expect Msg0819 entryId=1 autoBuy=false\n");
+    Connect(server);
+    Module31Window* w = OpenAndList<Module31Window>(n::kModule31WindowName, server);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->current);
+    EXPECT_EQ(w->current->Id, 1);
+    EXPECT_TRUE(w->current->UsesTrackA);
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(n::kModule30WindowName, false));  // entry 1 is at level 15
+    support::CompareWithGolden(GoldenDir(), "module31_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    w->OnUpgradeClick(nullptr);
+    w->upgradePanel->SendUpgrade();
+    net::Msg0819 up;
+    up.entryId = 1;
+    up.autoBuy = false;
+    auto frame = server.WaitForFrame(819, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(up));
+}
+
+TEST_P(Module29OnTheServer, Module30ShowsItsEntriesAndUpgradesOnTrackB) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 std::string("on message 11402501\n  reply Msg0816 0 entries=") + kEntries + "\n");
+    Connect(server);
+    Module30Window* w = OpenAndList<Module30Window>(n::kModule30WindowName, server);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->current);
+    EXPECT_FALSE(w->current->UsesTrackA);
+    EXPECT_EQ(w->current->LevelB, 3);
+    EXPECT_TRUE(w->mainButton->gameObject()->activeSelf());  // level 15: past the gate
+    support::CompareWithGolden(GoldenDir(), "module30_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    w->upgradePanel->SendUpgrade();
+    net::Msg0822 up;
+    up.entryId = 1;
+    up.autoBuy = false;
+    auto frame = server.WaitForFrame(822, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(up));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module29OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

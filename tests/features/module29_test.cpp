@@ -1,0 +1,168 @@
+// Module29 and the two modules of its family: the server records as
+// entries (stages and the training stage's test on the level), Module31's
+// opening of Module30's feature, the model view's stage, scale and grade,
+// the preview's level steps, the list page's marker, the info page's
+// badges and level texts, the member names, and the close reply's two ways.
+#include "features/module29/Module29.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/Testing.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module29EntryWindow.h"
+#include "features/common/Module29State.h"
+#include "features/common/Module31ModelView.h"
+#include "features/module30/Module30.h"
+#include "features/module31/Module31.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0831.h"
+#include "net/messages/Msg1132.h"
+#include "ui/globals/GameGlobals.h"
+
+using namespace features;
+namespace n = features::names;
+
+namespace {
+
+class Module29Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(
+            "105469=级\n110215={1}万{2}\n110740=走了{1}\n108443=G0\n108444=G1\n108430=S0\n"
+            "108431=S1\nmodule29.grade=<{1}>\nmodule29.stage=({1})\n");
+        Module29State::ResetForTests();
+        framework::AppFacade::Reset();
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->EntityId = 900;
+        framework::DataManager::Instance().LocalPlayer = own_;
+    }
+    void TearDown() override {
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module29State::ResetForTests();
+        framework::AppFacade::Reset();
+        framework::TextTable::ResetForTests();
+        engine::test::Shutdown();
+    }
+    static net::Msg1132& Record(int32_t id, int32_t level, int32_t training) {
+        static net::Msg1132 m;
+        m.entryId = id;
+        m.level = level;
+        m.trainingLevel = training;
+        m.owned = 1;
+        return m;
+    }
+    std::shared_ptr<framework::LocalPlayerData> own_;
+};
+
+}  // namespace
+
+TEST_F(Module29Test, ServerRecordsBecomeEntriesWithTheirStages) {
+    const struct {
+        int32_t level, training, tierA, stageA, tierB;
+    } cases[] = {{0, 5, 0, 0, 0}, {1, 0, 1, 1, 1}, {10, 12, 2, 0, 2}, {19, 0, 2, 9, 1}};
+    for (const auto& c : cases) {
+        Module29EntryPtr e = Module30Proxy::ToEntry(Record(4, c.level, c.training));
+        EXPECT_EQ(e->TierA, c.tierA) << c.level;
+        EXPECT_EQ(e->StageA, c.stageA) << c.level;
+        EXPECT_EQ(e->TierB, c.tierB) << c.level;
+        EXPECT_EQ(e->StageB, c.training % 10);
+        EXPECT_FALSE(e->UsesTrackA);
+    }
+    EXPECT_EQ(Module30Proxy::ToEntry(Record(4, 1, 0))->State, 1);
+}
+
+TEST_F(Module29Test, Module31OpensModule30sFeatureFromLevelTen) {
+    ui::GameGlobals::SetFeatureOpen(n::kModule30WindowName, false);
+    EXPECT_TRUE(Module31Proxy::ToEntry(Record(1, 9, 0))->UsesTrackA);
+    EXPECT_FALSE(ui::GameGlobals::IsFeatureOpen(n::kModule30WindowName, false));
+    Module31Proxy::ToEntry(Record(1, 10, 0));
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(n::kModule30WindowName, false));
+    // Once open, a low entry does not close it again.
+    Module31Proxy::ToEntry(Record(2, 3, 0));
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(n::kModule30WindowName, false));
+    ui::GameGlobals::SetFeatureOpen(n::kModule30WindowName, false);
+}
+
+TEST_F(Module29Test, TheModelViewsStageScaleAndGrade) {
+    EXPECT_EQ(Module31ModelView::StageOf(0), 1);
+    EXPECT_EQ(Module31ModelView::StageOf(69), 7);
+    EXPECT_EQ(Module31ModelView::StageOf(70), 7);
+    EXPECT_EQ(Module31ModelView::StageOf(95), 7);
+    EXPECT_EQ(Module31ModelView::ScaleOf(1), 5);
+    EXPECT_EQ(Module31ModelView::ScaleOf(2), 3);
+    EXPECT_EQ(Module31ModelView::ScaleOf(3), 4);
+    Module31ModelView view;
+    Module29UpgradeEntry e;
+    e.LevelA = 0;  // stage 1, grade 0
+    e.State = 1;
+    EXPECT_EQ(view.GradeText(e), std::string(n::kModule29ReachedColour) + "<G0>" + n::kModule29ClosingCode);
+    e.State = 0;  // a preview above the entry's level also names the stage
+    EXPECT_EQ(view.GradeText(e), std::string(n::kModule29UnreachedColour) + "<G0>(S1)" + n::kModule29ClosingCode);
+}
+
+TEST_F(Module29Test, ThePreviewStepsByTiersOfTwenty) {
+    EXPECT_EQ(Module29EntryWindow::StepPreview(45, 0), 40);
+    EXPECT_EQ(Module29EntryWindow::StepPreview(45, -1), 20);
+    EXPECT_EQ(Module29EntryWindow::StepPreview(20, -1), 0);
+    EXPECT_EQ(Module29EntryWindow::StepPreview(0, -1), std::nullopt);
+    EXPECT_EQ(Module29EntryWindow::StepPreview(7, -1), 0);
+    EXPECT_EQ(Module29EntryWindow::StepPreview(60, 1), std::nullopt);
+    EXPECT_EQ(Module29EntryWindow::StepPreview(60, -1), 40);
+    EXPECT_EQ(Module29EntryWindow::StepPreview(37, 1), 40);
+}
+
+TEST_F(Module29Test, ListMarkerBadgesAndLevelTexts) {
+    EXPECT_EQ(Module29ListPage::MarkerX(3, 2), 243);
+    EXPECT_EQ(Module29ListPage::MarkerX(0, 2), 1);
+    EXPECT_EQ(Module29ListPage::MarkerX(5, 0), 12);
+    Module29InfoPage page;
+    const auto badge = [&](size_t i) { return page.badges[i].second; };
+    EXPECT_EQ(page.BadgeOf(1), badge(0));
+    EXPECT_EQ(page.BadgeOf(2), badge(0));
+    EXPECT_EQ(page.BadgeOf(3), badge(1));
+    EXPECT_EQ(page.BadgeOf(18), badge(6));
+    EXPECT_EQ(page.BadgeOf(19), badge(7));
+    EXPECT_EQ(page.BadgeOf(20), badge(8));
+    EXPECT_EQ(page.BadgeOf(25), badge(8));
+    EXPECT_EQ(page.BadgeOf(0), "");
+    EXPECT_EQ(Module29InfoPage::LevelText(1000), "1000级");
+    EXPECT_EQ(Module29InfoPage::LevelText(1001), "1万1");
+}
+
+TEST_F(Module29Test, OtherMembersAreNamedWithoutTheOwnCharacter) {
+    Module29State::Members.members = {{901, "甲"}, {900, "我"}, {902, "乙"}, {903, "丙"}};
+    EXPECT_EQ(Module29State::OtherMemberNames(), (std::vector<std::string>{"甲", "乙", "丙"}));
+    EXPECT_EQ(Module29State::MemberNamesText(), std::string("甲") + n::kModule29MemberSeparator + "乙");
+    Module29State::Members.members = {{900, "我"}};
+    EXPECT_EQ(Module29State::MemberNamesText(), "");
+}
+
+TEST_F(Module29Test, TheCloseReplyAsksAgainWithThreeMembersElseClosesTheWindow) {
+    RegisterModule29();
+    support::NoticeLog notices;
+    support::NotificationRecorder sent({Module29Note::Request02.Name(), framework::kWindowOpen.Name()});
+    Module29Proxy proxy;
+    net::Msg0831 m;
+    m.noticeText = "云";
+    const struct {
+        bool idSet;
+        int32_t count;
+        bool asksAgain;
+    } cases[] = {{true, 3, true}, {true, 2, false}, {false, 5, false}};
+    for (const auto& c : cases) {
+        sent.entries.clear();
+        Module29State::IdSet = c.idSet;
+        Module29State::EntryCount = c.count;
+        proxy.OnCloseReply(m);
+        ASSERT_EQ(sent.entries.size(), 1u);
+        EXPECT_EQ(sent.entries[0].name, c.asksAgain ? Module29Note::Request02.Name() : framework::kWindowOpen.Name());
+        if (!c.asksAgain) EXPECT_EQ(sent.entries[0].body.TryAs<framework::WindowOpenRequest>()->mode, 2);
+    }
+    EXPECT_EQ(notices.shown, (std::vector<std::string>(3, "走了云")));
+}
