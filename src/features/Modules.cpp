@@ -29,6 +29,9 @@
 #include "features/module21/Module21.h"
 #include "features/module22/Module22.h"
 #include "features/module23/Module23.h"
+#include "features/module33/Module33.h"
+#include "features/module34/Module34.h"
+#include "features/module35/Module35.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -75,6 +78,9 @@ void RegisterModules() {
     RegisterModule20();
     RegisterModule19Windows();
     RegisterModule12();
+    RegisterModule33();
+    RegisterModule35();
+    RegisterModule34();
 }
 
 }  // namespace features

@@ -16,6 +16,7 @@
 #include "features/guide/Guide.h"
 #include "features/module103/Module103.h"
 #include "features/module19/Module19Command.h"
+#include "features/module34/Module34.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -160,6 +161,7 @@ void InstallServices() {
     InstallModule82Services();
     InstallChatTextFilter();
     InstallExternalLinkServices();
+    InstallModule34Services();
     static TextEntryFilter textEntryFilter;
     engine::Service<ITextEntryFilter>::Install(&textEntryFilter);
     static FeatureSessionReset sessionReset;
