@@ -2175,8 +2175,8 @@ inline constexpr const char* kModule33CountdownPath = "countdown_seconds";
 // Fixed texts of the titles and the totals.
 inline constexpr const char* kModule33TitleOpen = "（";
 inline constexpr const char* kModule33TitleClose = "）";
-inline constexpr const char* kModule33SideOneSeparator = "：";
-inline constexpr const char* kModule33SideTwoSeparator = "：";
+inline constexpr const char* kModule33SideOneSeparator = "：      ";
+inline constexpr const char* kModule33SideTwoSeparator = "：      ";
 inline constexpr const char* kModule33NumberStart = "0";
 // Object names and prefixes.
 inline constexpr const char* kModule33PrevArrowName = "Module33Prev";
@@ -2201,6 +2201,7 @@ inline constexpr const char* kModule33LineSprite = "dev_list_row";
 inline constexpr const char* kModule33ArrowSprite = "dev_arrow";
 inline constexpr const char* kModule33ArrowPressedSprite = "dev_button_selected";
 inline constexpr const char* kModule33DotSprite = "dev_page_dot";
+inline constexpr const char* kModule33DotOnSprite = "dev_page_dot_on";
 inline constexpr const char* kModule33CloseSprite = "dev_close";
 inline constexpr const char* kModule33RankingSprite = "dev_button_normal";
 inline constexpr const char* kModule33MedalSprite1 = "dev_badge";
@@ -2247,6 +2248,7 @@ inline constexpr const char* kModule34DeclineName = "Decline";
 inline constexpr const char* kModule34BackgroundSprite = "dev_menu_bg";
 inline constexpr const char* kModule34TitleBarSprite = "dev_title_bar";
 inline constexpr const char* kModule34OverlaySprite = "dev_bar_bg";
+inline constexpr const char* kModule34SlotSprite = "dev_panel";
 
 // ---------------------------------------------------------------- Module35
 inline constexpr int32_t kModule35CollectCommand = 11402203;

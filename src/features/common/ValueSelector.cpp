@@ -28,9 +28,10 @@ void ValueSelector::Build() {
     auto handler = uikit::UIObjectEventHandler::Callback(this, &ValueSelector::OnArrow);
     previous = ui::UIFactory::CreateButton(go, kArrowSprite, 0, 0, handler);
     previous->gameObject()->SetName(kPreviousName);
-    previous->transform()->SetLocalScale(engine::Vector3(-1, 1, 1));
+    previous->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, -90));
     next = ui::UIFactory::CreateButton(go, kArrowSprite, 0, 0, handler);
     next->gameObject()->SetName(kNextName);
+    next->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, 90));
     SetSize(width_, height_);
     ShowValue();
 }

@@ -621,16 +621,17 @@ void Module33Window::OnBuilt() {
 
 void Module33Window::Build() {
     engine::GameObject* root = contentRoot.get();
-    auto arrow = [&](const char* name, int x) {
-        auto a = UIFactory::CreateIconCell(
-            root, name, n::kModule33ArrowSprite, n::kModule33ArrowSprite, n::kModule33ArrowSprite, x, -230,
-            uikit::UIObjectEventHandler::Callback(this, &Module33Window::OnArrowClicked), "", true);
+    auto arrow = [&](const char* name, int x, float angle) {
+        auto a = UIFactory::CreateButton(root, n::kModule33ArrowSprite, float(x), -230,
+                                         uikit::UIObjectEventHandler::Callback(this, &Module33Window::OnArrowClicked));
+        a->gameObject()->SetName(name);
+        a->SetDimensions(40, 40);
         a->SetDepth(2);
+        a->transform()->SetLocalEulerAngles(Vector3(0, 0, angle));
         return a;
     };
-    prevArrow = arrow(n::kModule33PrevArrowName, 65);
-    prevArrow->transform()->SetLocalScale(Vector3(-1, 1, 1));
-    nextArrow = arrow(n::kModule33NextArrowName, 935);
+    prevArrow = arrow(n::kModule33PrevArrowName, 65, -90);
+    nextArrow = arrow(n::kModule33NextArrowName, 935, 90);
     grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::HORIZONTAL, n::kModule33GridName, 96, -196, 818, 478);
     grid->SetupCells<Module33SummaryCell>(400, 825, 1, 1, -160, 0);
     grid->SetLayout(400, -58, -1);
@@ -695,7 +696,8 @@ void Module33Window::BuildDots() {
         auto dot = UIFactory::AddChildAt(dotContainer.get(), left + 35.0f * float(i), 0, 0);
         dot->SetName(n::kModule33DotPrefix + Dec(i));
         auto toggle = dot->AddComponent<ui::TwoStateToggle>();
-        toggle->SetSprites(n::kModule33DotSprite, "dev_page_dot_on");
+        toggle->SetState(0);
+        toggle->SetSprites(n::kModule33DotSprite, n::kModule33DotOnSprite);
         dots.push_back(dot);
     }
 }
@@ -724,9 +726,9 @@ void Module33Window::ShowSummary() {
 void Module33Window::Close() {
     WindowBase::Close();
     userPaged = false;
-    if (prevArrow) prevArrow->DestroyCell();
+    if (prevArrow) engine::Object::Destroy(prevArrow->gameObject());
     prevArrow = {};
-    if (nextArrow) nextArrow->DestroyCell();
+    if (nextArrow) engine::Object::Destroy(nextArrow->gameObject());
     nextArrow = {};
     if (grid) grid->Destroy();
     grid.reset();

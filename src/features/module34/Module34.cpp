@@ -394,9 +394,14 @@ void Module34Window::Build() {
         auto holder = UIFactory::AddChildAt(root, 85, y, 0);
         holder->SetName(name);
         for (int32_t i = 0; i < kSlots; ++i) {
+            auto slot = UIFactory::CreateButton(holder.get(), n::kModule34SlotSprite, float((i % 5) * kCellStep),
+                                                float((i / 5) * -kCellStep));
+            slot->SetDimensions(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
+            slot->SetDepth(1);
             auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(holder.get(), float((i % 5) * kCellStep),
                                                                        float((i / 5) * -kCellStep), 0);
             cell->gameObject()->SetName(std::string(n::kModule34CellPrefix) + std::to_string(i));
+            cell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
             cell->SetShowMode(1);
             cell->SetContextKind(tipMode);
             cells.push_back(cell);

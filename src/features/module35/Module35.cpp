@@ -215,14 +215,18 @@ std::vector<std::string> Module35Mediator::ListNotificationInterests() {
 void Module35Mediator::HandleNotification(framework::INotification& notification) {
     Module35Window* window = Window();
     if (!window) return;
-    if (const auto* m = framework::BodyOf(Module35Note::TilesUpdated, notification)) {
-        if (*m) window->ShowTiles(**m);
-    } else if (const auto* c = framework::BodyOf(Module35Note::CollectUpdated, notification)) {
-        if (*c) window->ShowCollect(**c);
-    } else if (const auto* k = framework::BodyOf(Module35Note::CountersUpdated, notification)) {
-        if (*k) window->ShowCounters(**k);
-    } else if (const auto* s = framework::BodyOf(Module35Note::StateUpdated, notification)) {
-        if (*s) window->ShowState(**s);
+    if (Module35Note::TilesUpdated.Matches(notification)) {
+        const auto* m = framework::BodyOf(Module35Note::TilesUpdated, notification);
+        if (m && *m) window->ShowTiles(**m);
+    } else if (Module35Note::CollectUpdated.Matches(notification)) {
+        const auto* m = framework::BodyOf(Module35Note::CollectUpdated, notification);
+        if (m && *m) window->ShowCollect(**m);
+    } else if (Module35Note::CountersUpdated.Matches(notification)) {
+        const auto* m = framework::BodyOf(Module35Note::CountersUpdated, notification);
+        if (m && *m) window->ShowCounters(**m);
+    } else if (Module35Note::StateUpdated.Matches(notification)) {
+        const auto* m = framework::BodyOf(Module35Note::StateUpdated, notification);
+        if (m && *m) window->ShowState(**m);
     }
 }
 
@@ -251,6 +255,7 @@ void Module35TileView::Build() {
     valueLabel->SetEffectStyle(2);
     valueLabel->SetEffectColor(engine::Color(0, 0, 0, 1));
     valueLabel->gameObject()->SetName(n::kModule35ValueLabelName);
+    valueLabel->SetDepth(3);
     valueLabel->gameObject()->SetActive(false);
     labelRest = valueLabel->transform()->localPosition();
 }
