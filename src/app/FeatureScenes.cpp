@@ -27,6 +27,8 @@
 #include "features/common/Module10Data.h"
 #include "features/common/Module24Data.h"
 #include "features/common/Module29State.h"
+#include "features/common/Module33State.h"
+#include "features/common/Module34Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/modelviewer/ModelViewer.h"
@@ -60,6 +62,9 @@
 #include "features/module29/Module29.h"
 #include "features/module30/Module30.h"
 #include "features/module31/Module31.h"
+#include "features/module33/Module33.h"
+#include "features/module34/Module34.h"
+#include "features/module35/Module35.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -69,6 +74,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0749.h"
+#include "net/messages/Msg0695.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0794.h"
 #include "net/messages/Msg0808.h"
@@ -741,6 +747,73 @@ void BuildModule27Scene() {
             e->value = 900 - 100 * i;
         }
         framework::Send(features::Module27Note::Page, page);
+// Module33's main window on the second of three pages.
+void BuildModule33Scene() {
+    Prepare({n::kModule33ConfigTable});
+    Open(n::kModule33WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto s = std::make_shared<features::Module33Summary>();
+        s->Id = 301;
+        s->Player = std::make_shared<framework::PlayerData>();
+        s->Player->EntityId = 9001;
+        s->Player->ExtraText = "云天行";
+        features::Module33StateOf(*s->Player).DisplayNumber = 12;
+        const char* names[] = {"雪见", "龙葵", "紫萱"};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto p = std::make_shared<framework::PlayerData>();
+            p->EntityId = 9002 + i;
+            p->ExtraText = names[i];
+            features::Module33StateOf(*p).DisplayNumber = 20 + i;
+            s->Players.push_back(p);
+        }
+        s->TotalA = 1200;
+        s->TotalB = 800;
+        s->SupportOpen = true;
+        s->JoinOpen = true;
+        s->Countdown = 90;
+        s->PageIds = {301, 302, 303};
+        features::Module33Data::Summary = s;
+        features::Module33Data::SummaryTitleId = 3;
+        framework::Send(features::Module33Note::SummaryChanged);
+    };
+}
+
+// Module34's exchange window with two items on each side.
+void BuildModule34Scene() {
+    Prepare({"item"});
+    features::Module34Data::PartnerName = "玩家乙";
+    Open(n::kModule34WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto item = [](const char* id, int32_t index, int32_t count) {
+            features::ItemPtr i = ui::ItemUtil::GetItemData(id);
+            if (i) {
+                i->Index = index;
+                i->count = count;
+            }
+            return i;
+        };
+        framework::Send(features::Module34Note::PartnerOfferA,
+                        features::Module34Offer{item("200001", 0, 1), item("200003", 1, 5)});
+        framework::Send(features::Module34Note::OwnOfferA, features::Module34Offer{item("200002", 4, 1)});
+    };
+}
+
+// Module35 with an open draw.
+void BuildModule35Scene() {
+    Prepare({});
+    Open(n::kModule35WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0695>();
+        m->tileValues = {3, 7, 12, 21, 0, 5, 16, 9, 1, 20};
+        m->tileCounters = {0, 1, 0, 1, 0, 0, 1, 0, 1, 0};
+        m->counterA = 125;
+        m->counterB = 40;
+        m->firstCost = 50;
+        m->drawsUsed = 3;
+        m->secondCost = 20;
+        m->thirdCost = 30;
+        m->fourthCost = 10;
+        framework::Send(features::Module35Note::StateUpdated, std::shared_ptr<const net::Msg0695>(m));
     };
 }
 
@@ -778,6 +851,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module29", BuildModule29Scene);
     engine::SceneManager::RegisterScene("Module30", BuildModule30Scene);
     engine::SceneManager::RegisterScene("Module31", BuildModule31Scene);
+    engine::SceneManager::RegisterScene("Module33", BuildModule33Scene);
+    engine::SceneManager::RegisterScene("Module34", BuildModule34Scene);
+    engine::SceneManager::RegisterScene("Module35", BuildModule35Scene);
 }
 
 }  // namespace app

@@ -38,6 +38,9 @@
 #include "features/module29/Module29.h"
 #include "features/module30/Module30.h"
 #include "features/module31/Module31.h"
+#include "features/module33/Module33.h"
+#include "features/module34/Module34.h"
+#include "features/module35/Module35.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -93,6 +96,9 @@ void RegisterModules() {
     RegisterModule29();
     RegisterModule31();
     RegisterModule30();
+    RegisterModule33();
+    RegisterModule35();
+    RegisterModule34();
 }
 
 }  // namespace features

@@ -19,6 +19,7 @@
 #include "features/module103/Module103.h"
 #include "features/module19/Module19Command.h"
 #include "features/module29/Module29.h"
+#include "features/module34/Module34.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -165,6 +166,7 @@ void InstallServices() {
     InstallGameSettingsServices();
     InstallChatTextFilter();
     InstallExternalLinkServices();
+    InstallModule34Services();
     static TextEntryFilter textEntryFilter;
     engine::Service<ITextEntryFilter>::Install(&textEntryFilter);
     static FeatureSessionReset sessionReset;

@@ -535,9 +535,36 @@ void BagGridPanel::Fill(int32_t fillMode, int32_t page, int32_t filter) {
     AutoMark();
 }
 
-void BagGridPanel::SetCellItem(const std::string& name, const ui::ItemRef& item, int32_t cellMode) {
+namespace {
+
+// A copy of the item of its own class, so that a derived count never
+// reaches the catalog's object.
+ui::ItemRef CopyOfItem(const framework::ItemData& item) {
+    if (const auto* general = dynamic_cast<const framework::GeneralItemData*>(&item))
+        return std::make_shared<framework::GeneralItemData>(*general);
+    if (const auto* equipment = dynamic_cast<const framework::EquipmentData*>(&item))
+        return std::make_shared<framework::EquipmentData>(*equipment);
+    return std::make_shared<framework::ItemData>(item);
+}
+
+}  // namespace
+
+void BagGridPanel::SetCellItem(const std::string& name, const ui::ItemRef& source, int32_t cellMode) {
     BagSlotCell* cell = FindSlotCell(name);
     if (cell == nullptr) return;
+    ui::ItemRef item = source;
+    if (item) {
+        auto held = heldBack.find(item->Index);
+        if (held != heldBack.end() && held->second > 0) {
+            const int32_t left = item->count - held->second;
+            if (left < 1) {
+                item = nullptr;
+            } else {
+                item = CopyOfItem(*source);
+                item->count = left;
+            }
+        }
+    }
     cell->SetOrClearData(item);
     cell->contextKind = cellMode;
     if (item) DecorateCell(*cell);

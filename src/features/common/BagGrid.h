@@ -205,6 +205,11 @@ public:
     bool actionArmed = false;
     int32_t pageNotices = 0;
     std::optional<SceneRecordA> lastRecord;
+    // Pieces held back from the shown counts, by bag key (the exchange
+    // window's own offer): a cell shows a copy of its item with the count
+    // less them, or stays empty when none is left. The catalog's items are
+    // not touched.
+    std::map<int32_t, int32_t> heldBack;
 
     // ---- operations of the embedding windows
     void SetDepth(int32_t d);

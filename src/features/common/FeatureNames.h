@@ -2700,4 +2700,152 @@ inline constexpr const char* kModule31BackgroundName = "Module31Background";
 inline constexpr const char* kModule31ShowcaseName = "Module31Showcase";
 inline constexpr const char* kModule31TextHint = "module31.hint";
 inline constexpr const char* kModule31TextUpgrade = "module31.upgrade";
+// ---------------------------------------------------------------- Module33
+// Replies without a payload: the close of Module42's window and the
+// acknowledgement of the support and join requests.
+inline constexpr int32_t kModule33Module42CloseReplyId = 10401210;
+inline constexpr int32_t kModule33AckReplyId = 10401211;
+inline constexpr int32_t kModule33OpenCommand = 10401202;
+inline constexpr int32_t kModule33RankingCommand = 10401205;
+inline constexpr const char* kModule33ProxyName = "Module33Proxy";
+// The two windows' mediators: the ranking window's has a name of its own,
+// so that registering it does not replace the main window's.
+inline constexpr const char* kModule33MediatorName = "Module33Mediator";
+inline constexpr const char* kModule33SecondMediatorName = "Module33SecondMediator";
+inline constexpr const char* kModule33WindowName = "Module33Window";
+inline constexpr const char* kModule33SecondWindowName = "Module33SecondWindow";
+inline constexpr const char* kModule33BannerName = "Module33BannerWindow";
+inline constexpr const char* kModule33HudName = "Module33Hud";
+// The window of Module42 that the first reply closes.
+inline constexpr const char* kModule33Module42WindowName = "Module42Window";
+// Body keys of the page, support and join requests.
+inline constexpr const char* kModule33KeyId = "Module33.id";
+inline constexpr const char* kModule33KeyMode = "Module33.mode";
+inline constexpr const char* kModule33KeySide = "Module33.side";
+inline constexpr const char* kModule33KeyAmount = "Module33.amount";
+inline constexpr const char* kModule33KeyJoin = "Module33.join";
+// The kind text of the summary's players and the module's table and keys.
+inline constexpr const char* kModule33KindText = "role";
+inline constexpr const char* kModule33ConfigTable = "module33";
+inline constexpr const char* kModule33AmountsPath = "amounts";
+inline constexpr const char* kModule33TitleSuffixPath = "title_suffix";
+inline constexpr const char* kModule33CountdownPath = "countdown_seconds";
+// Fixed texts of the titles and the totals.
+inline constexpr const char* kModule33TitleOpen = "（";
+inline constexpr const char* kModule33TitleClose = "）";
+inline constexpr const char* kModule33SideOneSeparator = "：      ";
+inline constexpr const char* kModule33SideTwoSeparator = "：      ";
+inline constexpr const char* kModule33NumberStart = "0";
+// Object names and prefixes.
+inline constexpr const char* kModule33PrevArrowName = "Module33Prev";
+inline constexpr const char* kModule33NextArrowName = "Module33Next";
+inline constexpr const char* kModule33GridName = "Module33Grid";
+inline constexpr const char* kModule33DotsName = "Module33Dots";
+inline constexpr const char* kModule33DotPrefix = "Module33Dot";
+inline constexpr const char* kModule33SideOneButtonName = "Module33SupportA";
+inline constexpr const char* kModule33SideTwoButtonName = "Module33SupportB";
+inline constexpr const char* kModule33NamePrefix = "Module33Name";
+inline constexpr const char* kModule33LevelPrefix = "Module33Level";
+inline constexpr const char* kModule33RankGridName = "Module33RankGrid";
+inline constexpr const char* kModule33OwnRowName = "Module33OwnRow";
+inline constexpr const char* kModule33TickMethod = "Tick";
+// Sprites of the development skin.
+inline constexpr const char* kModule33FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule33PanelSprite = "dev_menu_bg";
+inline constexpr const char* kModule33BarSprite = "dev_bar_bg";
+inline constexpr const char* kModule33MarkerSprite = "dev_badge";
+inline constexpr const char* kModule33CoverSprite = "dev_menu_bg";
+inline constexpr const char* kModule33LineSprite = "dev_list_row";
+inline constexpr const char* kModule33ArrowSprite = "dev_arrow";
+inline constexpr const char* kModule33ArrowPressedSprite = "dev_button_selected";
+inline constexpr const char* kModule33DotSprite = "dev_page_dot";
+inline constexpr const char* kModule33DotOnSprite = "dev_page_dot_on";
+inline constexpr const char* kModule33CloseSprite = "dev_close";
+inline constexpr const char* kModule33RankingSprite = "dev_button_normal";
+inline constexpr const char* kModule33MedalSprite1 = "dev_badge";
+inline constexpr const char* kModule33MedalSprite2 = "dev_badge";
+inline constexpr const char* kModule33MedalSprite3 = "dev_badge";
+inline constexpr const char* kModule33BannerSprite = "dev_menu_bg";
+
+// ---------------------------------------------------------------- Module34
+// Replies without a payload: the own offer locked, an answer with nothing to
+// do, the invitation withdrawn, the exchange closed, both sides ready to
+// confirm, the exchange done and the partner's offer locked.
+inline constexpr int32_t kModule34OwnLockedReplyId = 11402420;
+inline constexpr int32_t kModule34IgnoredReplyId = 11402421;
+inline constexpr int32_t kModule34WithdrawnReplyId = 11402422;
+inline constexpr int32_t kModule34CloseReplyId = 11402423;
+inline constexpr int32_t kModule34ConfirmReadyReplyId = 11402424;
+inline constexpr int32_t kModule34CompletedReplyId = 11402425;
+inline constexpr int32_t kModule34PartnerLockedReplyId = 11402426;
+inline constexpr int32_t kModule34LockCommand = 11402405;
+inline constexpr int32_t kModule34ConfirmCommand = 11402406;
+inline constexpr int32_t kModule34CancelCommand = 11402407;
+inline constexpr const char* kModule34ProxyName = "Module34Proxy";
+inline constexpr const char* kModule34MediatorName = "Module34Mediator";
+inline constexpr const char* kModule34WindowName = "Module34Window";
+inline constexpr const char* kModule34DialogName = "Module34InviteDialog";
+// The entry bar's kind of the invitation (the fourth of its entry kinds).
+inline constexpr const char* kModule82EntryKind4 = "Module82EntryD";
+// The item tip's add and remove notifications (their bodies the item table).
+inline constexpr const char* kModule34AddNote = "ItemDetail.Q1";
+inline constexpr const char* kModule34RemoveNote = "ItemDetail.Q3";
+// Object names.
+inline constexpr const char* kModule34PartnerGridName = "PartnerOffer";
+inline constexpr const char* kModule34OwnGridName = "OwnOffer";
+inline constexpr const char* kModule34CellPrefix = "OfferCell";
+inline constexpr const char* kModule34BagViewName = "Module34BagView";
+inline constexpr const char* kModule34PartnerTitleName = "PartnerTitle";
+inline constexpr const char* kModule34OwnTitleName = "OwnTitle";
+inline constexpr const char* kModule34HintName = "Hint";
+inline constexpr const char* kModule34DialogTitleName = "DialogTitle";
+inline constexpr const char* kModule34DialogTextName = "DialogText";
+inline constexpr const char* kModule34AcceptName = "Accept";
+inline constexpr const char* kModule34DeclineName = "Decline";
+// Sprites of the development skin.
+inline constexpr const char* kModule34BackgroundSprite = "dev_menu_bg";
+inline constexpr const char* kModule34TitleBarSprite = "dev_title_bar";
+inline constexpr const char* kModule34OverlaySprite = "dev_bar_bg";
+inline constexpr const char* kModule34SlotSprite = "dev_panel";
+
+// ---------------------------------------------------------------- Module35
+inline constexpr int32_t kModule35CollectCommand = 11402203;
+inline constexpr int32_t kModule35StateCommand = 11402205;
+inline constexpr const char* kModule35ProxyName = "Module35Proxy";
+inline constexpr const char* kModule35MediatorName = "Module35Mediator";
+inline constexpr const char* kModule35WindowName = "Module35Window";
+inline constexpr const char* kModule35DialogName = "Module35ExchangeDialog";
+// Module74's window, which the switch link opens.
+inline constexpr const char* kModule35Module74WindowName = "Module74Window";
+inline constexpr const char* kModule35ExchangeLog = "Module35 exchange units ";
+// Tiles: the five-character name prefix, symbol prefixes, the zero text,
+// the holder's prefix and the symbols' folder.
+inline constexpr const char* kModule35TilePrefix = "tile_";
+inline constexpr const char* kModule35SymbolPrefixA = "module35_a";
+inline constexpr const char* kModule35SymbolPrefixB = "module35_b";
+inline constexpr const char* kModule35SymbolZero = "0";
+inline constexpr const char* kModule35HolderPrefix = "TileHolder";
+inline constexpr const char* kModule35SymbolName = "TileSymbol";
+inline constexpr const char* kModule35ValueLabelName = "TileValue";
+inline constexpr const char* kModule35SymbolFolder = "module35";
+inline constexpr const char* kModule35EffectBundle = "module35_fly";
+inline constexpr const char* kModule35ExtraBundleA = "module35_ui";
+inline constexpr const char* kModule35ExtraBundleB = "module35_icons";
+inline constexpr const char* kModule35CountUpSuffix = " +{2}";
+// Object names of the buttons.
+inline constexpr const char* kModule35RollName0 = "Roll0";
+inline constexpr const char* kModule35RollName1 = "Roll1";
+inline constexpr const char* kModule35CollectName = "Collect";
+inline constexpr const char* kModule35RerollName0 = "Reroll0";
+inline constexpr const char* kModule35RerollName1 = "Reroll1";
+inline constexpr const char* kModule35ExchangeName = "Exchange";
+inline constexpr const char* kModule35StepperName = "Module35Stepper";
+// Sprites of the development skin.
+inline constexpr const char* kModule35PanelSprite = "dev_menu_bg";
+inline constexpr const char* kModule35BlockerSprite = "dev_bar_bg";
+inline constexpr const char* kModule35CounterIconA = "dev_icon_gold";
+inline constexpr const char* kModule35CounterIconB = "dev_icon_gem";
+inline constexpr const char* kModule35DecorSprite = "dev_list_row";
+inline constexpr const char* kModule35TileSprite = "dev_button_normal";
+
 }  // namespace features::names

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -1046,6 +1047,12 @@ void Module82EntryRow::OnCellTap(engine::GameObject* clicked) {
         if (c.cell && c.cell->gameObject() == clicked) {
             const Module82Entry entry = c.entry;
             if (entry.removeOnTap) RemoveEntry(entry.name);
+            if (entry.name == n::kModule82EntryKind4) {
+                if (auto* invitations = engine::Service<IEntryBarInvitations>::Find())
+                    invitations->OpenInvitation(entry);
+                else
+                    engine::Debug::Log("entry bar: no invitation dialog for " + entry.text);
+            }
             return;
         }
 }

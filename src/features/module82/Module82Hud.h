@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
+#include "features/common/EntryBar.h"
 #include "framework/resources/Json.h"
 #include "scene/main/LocalPlayerEntry.h"
 
@@ -259,14 +260,6 @@ public:
     engine::Vector3 home{};
     int32_t x = 0, y = 0, z = 0;
     bool hidden = false;
-};
-
-// A pending entry of the entry row: its name, whether a tap removes it and
-// what it carries.
-struct Module82Entry {
-    std::string name;
-    bool removeOnTap = true;
-    engine::Value payload;
 };
 
 class Module82EntryRow : public engine::MonoBehaviour {

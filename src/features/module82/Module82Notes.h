@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "features/common/EntryBar.h"
 #include "features/common/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 
@@ -53,8 +54,8 @@ inline constexpr const char* kTargetHealth = "HudTargetHealth";
 inline constexpr const char* kShowEntryBar = "HudShowEntryBar";
 inline constexpr const char* kActivityStates = "HudActivityStates";
 inline constexpr const char* kModule86Entry = "HudModule86Entry";
-inline constexpr const char* kAddPendingEntry = "HudAddPendingEntry";
-inline constexpr const char* kRemovePendingEntry = "HudRemovePendingEntry";
+inline constexpr const char* kAddPendingEntry = EntryBarNote::kAddName;
+inline constexpr const char* kRemovePendingEntry = EntryBarNote::kRemoveName;
 inline constexpr const char* kModule99Entry = "HudModule99Entry";
 inline constexpr const char* kModule99Badge = "HudModule99Badge";
 inline constexpr const char* kHide = "HudHide";

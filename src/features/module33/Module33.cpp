@@ -1,0 +1,1031 @@
+#include "features/module33/Module33.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/MainConnection.h"
+#include "features/common/ModelPreview.h"
+#include "features/common/ValueSelector.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/Replies.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityTable.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Retrieve.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0575.h"
+#include "net/messages/Msg0577.h"
+#include "net/messages/Msg0578.h"
+#include "net/messages/Msg0584.h"
+#include "net/messages/Msg0585.h"
+#include "net/messages/Msg0588.h"
+#include "net/messages/Msg0589.h"
+#include "net/messages/Msg0590.h"
+#include "net/messages/Msg0591.h"
+#include "net/messages/Msg1059.h"
+#include "net/messages/Msg1095.h"
+#include "net/messages/Msg1098.h"
+#include "net/messages/Msg1100.h"
+#include "ui/UIFactory.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TwoStateToggle.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::AppFacade;
+using framework::TextTable;
+using ui::UIFactory;
+
+std::string Dec(int64_t v) { return std::to_string(v); }
+std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+
+void OpenRequest(const char* name, int32_t argument, int32_t mode) {
+    framework::Send(AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{name, argument, mode, {}});
+}
+
+void Notice(int32_t textId) {
+    if (auto* notices = engine::Service<framework::INoticeService>::Find())
+        notices->Show(Text(textId));
+    else
+        ui::NoticeManager::Instance().Show(Text(textId));
+}
+
+// An exact boxed entry of a body table; none when missing or of another type.
+template <class T>
+std::optional<T> Exact(const BodyTable& body, const char* key) {
+    auto it = body.find(key);
+    if (it == body.end()) return std::nullopt;
+    if (const T* v = it->second.TryAs<T>()) return *v;
+    return std::nullopt;
+}
+
+// Any number or numeric text of a body table as a whole number; 0 when
+// missing or not a number.
+int64_t Number(const BodyTable& body, const char* key) {
+    auto it = body.find(key);
+    if (it == body.end()) return 0;
+    const engine::Value& v = it->second;
+    if (const auto* a = v.TryAs<int32_t>()) return *a;
+    if (const auto* b = v.TryAs<int64_t>()) return *b;
+    if (const auto* c = v.TryAs<double>()) return int64_t(*c);
+    if (const auto* d = v.TryAs<float>()) return int64_t(*d);
+    if (const auto* s = v.TryAs<std::string>()) {
+        int64_t out = 0;
+        std::from_chars(s->data(), s->data() + s->size(), out);
+        return out;
+    }
+    return 0;
+}
+
+// The two part keys of the item helpers (the look's slots 2 and 11).
+int32_t PartKeyA() { return ui::ItemUtil::TypeConstants()[1]; }
+int32_t PartKeyB() { return ui::ItemUtil::TypeConstants()[10]; }
+
+const framework::JsonValue* Root(const std::shared_ptr<const framework::JsonValue>& t) { return t.get(); }
+
+// The players of the scene whose ids are listed get the mark.
+void MarkScenePlayers(const std::vector<int64_t>& ids, int64_t mark) {
+    for (const auto& [key, entity] : ui::EntityRegistry::Second()) {
+        if (!entity) continue;
+        auto* player = dynamic_cast<framework::PlayerData*>(entity->GetData());
+        if (player && std::find(ids.begin(), ids.end(), player->EntityId) != ids.end())
+            Module33StateOf(*player).SideMark = mark;
+    }
+}
+
+std::shared_ptr<framework::PlayerData> PlayerOf(const net::Msg1059& m, bool withKind) {
+    auto p = std::make_shared<framework::PlayerData>();
+    p->EntityId = m.entityId;
+    if (withKind) p->Kind = framework::EntityKind::Kind259;
+    p->ExtraText = m.field2;
+    p->Field5 = m.field10;
+    p->KindText = n::kModule33KindText;
+    p->ModelName = Dec(m.field10);
+    p->InScene = false;
+    Module33PlayerState& s = Module33StateOf(*p);
+    s.DisplayNumber = m.field4;
+    if (withKind) s.NumberB = m.field5;
+    s.PopupNumber = m.field7;
+    return p;
+}
+
+// ---- texts and layout
+constexpr int32_t kTextStatus = 107585, kTextHeader = 107586, kTextBack = 107587, kTextFooter = 107588,
+                  kTextFirstPage = 107589, kTextLastPage = 107590, kTextNoPlayer = 107591, kTextTitle = 107592,
+                  kTextSupport = 107593, kTextTotal = 107594, kTextNoAmount = 107595, kTextEnded = 107596,
+                  kTextJoin = 107597, kTextRanking = 107598, kTextRankTitle = 107599, kTextNumber = 105452,
+                  kTextState = 110306;
+constexpr int32_t kEventOwnWon = 106907, kEventOwnLost = 106906, kEventOtherWon = 106909, kEventOtherLost = 106908,
+                  kEventAmount = 106910;
+
+}  // namespace
+
+BodyTable Module33PageRequest(int64_t pageId, int32_t mode) {
+    return BodyTable{{n::kModule33KeyId, pageId}, {n::kModule33KeyMode, mode}};
+}
+
+// ================================================================ proxy
+
+Module33Proxy::Module33Proxy() : framework::Proxy(std::string(NAME)) {
+    connection_ = MainConnectionAtStart(NAME);
+    using framework::OnPacketReply;
+    using framework::OnReply;
+    OnPacketReply(this, n::kModule33Module42CloseReplyId, &Module33Proxy::HandleModule42Close,
+                  framework::ReplyCodes::Any);
+    OnReply(this, &Module33Proxy::HandleSummary, framework::ReplyCodes::Any);
+    OnReply(this, &Module33Proxy::HandleRanking);
+    OnReply(this, &Module33Proxy::HandleMembers);
+    OnReply(this, &Module33Proxy::HandleState);
+    OnPacketReply(this, n::kModule33AckReplyId, &Module33Proxy::HandleAck, framework::ReplyCodes::Any);
+    OnReply(this, &Module33Proxy::HandlePair);
+    OnReply(this, &Module33Proxy::HandleEvent);
+}
+
+void Module33Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }
+
+void Module33Proxy::SendCommand(int32_t commandId) {
+    if (!connection_) connection_ = MainConnectionIfAny();
+    if (!connection_) {
+        engine::Debug::Log("Module33: no game connection; command " + Dec(commandId) + " dropped");
+        return;
+    }
+    connection_->Send(framework::CommandRequest(commandId));
+}
+
+void Module33Proxy::SendOpenRequest() { SendCommand(n::kModule33OpenCommand); }
+
+bool Module33Proxy::RequestPage(const BodyTable& body) {
+    const auto id = Exact<int64_t>(body, n::kModule33KeyId);
+    const auto mode = Exact<int32_t>(body, n::kModule33KeyMode);
+    if (!id || !mode) {
+        engine::Debug::LogError("Module33: a page request needs the page id (int64) and the mode (int32)");
+        return false;
+    }
+    net::Msg0577 m;
+    m.characterId = *id;
+    m.mode = *mode;
+    SendOn(m);
+    return true;
+}
+
+void Module33Proxy::SendSupport(const BodyTable& body) {
+    net::Msg0590 m;
+    m.characterId = Number(body, n::kModule33KeyId);
+    m.side = int32_t(Number(body, n::kModule33KeySide));
+    m.amount = int32_t(Number(body, n::kModule33KeyAmount));
+    SendOn(m);
+}
+
+void Module33Proxy::RequestRanking() { SendCommand(n::kModule33RankingCommand); }
+
+bool Module33Proxy::SendJoin(const BodyTable& body) {
+    const auto id = Exact<int64_t>(body, n::kModule33KeyId);
+    const auto join = Exact<int32_t>(body, n::kModule33KeyJoin);
+    if (!id || !join) {
+        engine::Debug::LogError("Module33: a join request needs the summary id (int64) and the join value (int32)");
+        return false;
+    }
+    net::Msg0588 m;
+    m.characterId = *id;
+    m.join = *join;
+    SendOn(m);
+    return true;
+}
+
+void Module33Proxy::HandleModule42Close(const framework::NetPacket&) {
+    OpenRequest(n::kModule33Module42WindowName, -1, 2);
+}
+
+void Module33Proxy::HandleSummary(const net::Msg0578& m, const framework::NetPacket& packet) {
+    if (packet.ResultCode() != 0) {
+        OpenRequest(n::kModule33WindowName, 0, 2);
+        return;
+    }
+    auto summary = std::make_shared<Module33Summary>();
+    summary->Id = m.summaryId;
+    summary->TotalA = m.totalA;
+    summary->TotalB = m.totalB;
+    summary->OwnSupport = m.ownSupport;
+    net::Msg1059 none;
+    summary->Player = PlayerOf(m.character ? *m.character : none, true);
+    if (m.parts) {
+        auto put = [](std::map<int32_t, std::shared_ptr<framework::ItemData>>& table, int32_t key, int32_t value) {
+            if (value == 0) return;
+            auto item = std::make_shared<framework::GeneralItemData>();
+            item->Fill(Dec(value));
+            table[key] = item;
+        };
+        framework::PlayerData& p = *summary->Player;
+        put(p.ItemsA, PartKeyA(), m.parts->partA1);
+        put(p.ItemsA, PartKeyB(), m.parts->partA2);
+        put(p.ItemsB, PartKeyA(), m.parts->partB1);
+        put(p.ItemsB, PartKeyB(), m.parts->partB2);
+    }
+    ListedIds.clear();
+    for (const auto& entry : m.players) {
+        if (!entry) continue;
+        ListedIds.push_back(entry->entityId);
+        summary->Players.push_back(PlayerOf(*entry, false));
+    }
+    MarkScenePlayers(ListedIds, 1);
+    summary->SupportOpen = m.supportOpen != 0;
+    summary->JoinOpen = m.joinOpen != 0;
+    summary->Phase = m.phase;
+    summary->PageIds = m.pageIds;
+    summary->Countdown = m.countdown;
+    Module33Data::Summary = summary;
+    Module33Data::SummaryTitleId = m.titleId;
+    framework::Send(AppFacade::Instance(), Module33Note::SummaryChanged);
+}
+
+void Module33Proxy::HandleRanking(const net::Msg0584& m) {
+    auto ranking = std::make_shared<std::vector<Module33RankEntry>>();
+    for (const auto& e : m.entries) {
+        if (!e) continue;
+        Module33RankEntry r{e->rank, e->memberId, e->name, e->score, e->seconds};
+        if (r.Rank == m.ownRank) Module33Data::OwnRank = r;
+        ranking->push_back(std::move(r));
+    }
+    Module33Data::Ranking = ranking;
+    framework::Send(AppFacade::Instance(), Module33Note::RankingChanged);
+}
+
+void Module33Proxy::HandleMembers(const net::Msg0575& m) {
+    auto members = std::make_shared<std::vector<Module33Member>>();
+    MemberIds.clear();
+    for (const auto& e : m.entries) {
+        if (!e) continue;
+        members->push_back(Module33Member{e->number, e->memberId, e->name, e->status});
+        MemberIds.push_back(e->memberId);
+    }
+    // The own character is on the members' side when any of them is it (not
+    // only when it is the last one listed).
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (own) Module33StateOf(*own).SideMark = Module33Data::OwnSideMark(*members, own->EntityId);
+    Module33Data::Members = members;
+    Module33Data::HudTitleId = m.hudTitleId;
+    if (Module33Hud::Instance) Module33Hud::Instance->Refresh();
+    Module33Data::HasStatusTwo =
+        std::any_of(members->begin(), members->end(), [](const Module33Member& e) { return e.Status == 2; });
+    MarkScenePlayers(MemberIds, 0);
+    framework::Send(AppFacade::Instance(), Module33Note::RequestPage, Module33PageRequest(0, 1));
+}
+
+void Module33Proxy::HandleState(const net::Msg0585& m) {
+    Module33Data::State = m.state;
+    scene::TextItem item;
+    item.text = Text(kTextState);
+    if (m.state == 2) {
+        item.id = 1;
+        item.kind = 6;
+        OpenRequest(n::kModule33WindowName, 0, 2);
+        OpenRequest(n::kModule33SecondWindowName, 0, 2);
+    } else {
+        item.kind = 5;
+    }
+    framework::Send(AppFacade::Instance(), Module33Note::StateChanged, item);
+}
+
+void Module33Proxy::HandlePair(const net::Msg0589& m) {
+    Module33Data::Pair = std::make_pair(m.first, m.second);
+    framework::Send(AppFacade::Instance(), Module33Note::PairChanged);
+}
+
+void Module33Proxy::HandleEvent(const net::Msg0591& m) {
+    switch (m.kind) {
+        case 1:
+            framework::Send(AppFacade::Instance(), Module33Note::Event);
+            break;
+        case 2:
+            if (auto* banner = Module33BannerWindow::Instance()) banner->Show();
+            break;
+        case 3: {
+            const auto& own = framework::DataManager::Instance().LocalPlayer;
+            const bool isOwn = own && m.characterId == own->EntityId;
+            const int32_t text = isOwn ? (m.value != 0 ? kEventOwnWon : kEventOwnLost)
+                                       : (m.value != 0 ? kEventOtherWon : kEventOtherLost);
+            if (auto* dialog = ui::ConfirmDialog::Instance())
+                dialog->Show(Text(text), ui::DialogCallback{}, "", ui::DialogCallback{}, 0, true, 30, 340, 200);
+            break;
+        }
+        case 4:
+            if (auto* dialog = ui::ConfirmDialog::Instance())
+                dialog->Show(TextTable::Format({Text(kEventAmount), Dec(m.value)}), ui::DialogCallback{}, "",
+                             ui::DialogCallback{}, 0, false, 30, 400, 250);
+            break;
+        default:
+            break;
+    }
+}
+
+// ================================================================ command
+
+std::vector<std::string> Module33Command::Names() {
+    return {Module33Note::Open.Name(), Module33Note::RequestPage.Name(), Module33Note::Support.Name(),
+            Module33Note::RequestRanking.Name(), Module33Note::Join.Name()};
+}
+
+void Module33Command::Execute(framework::INotification& notification) {
+    if (!proxy) proxy = framework::RetrieveProxy<Module33Proxy>();
+    if (!proxy) return;
+    static const BodyTable kNone;
+    auto body = [&](const framework::NotificationDef<BodyTable>& def) -> const BodyTable& {
+        const BodyTable* t = framework::BodyOf(def, notification);
+        return t ? *t : kNone;
+    };
+    if (Module33Note::Open.Matches(notification)) {
+        proxy->SendOpenRequest();
+    } else if (Module33Note::RequestPage.Matches(notification)) {
+        proxy->RequestPage(body(Module33Note::RequestPage));
+    } else if (Module33Note::Support.Matches(notification)) {
+        proxy->SendSupport(body(Module33Note::Support));
+    } else if (Module33Note::RequestRanking.Matches(notification)) {
+        proxy->RequestRanking();
+    } else if (Module33Note::Join.Matches(notification)) {
+        proxy->SendJoin(body(Module33Note::Join));
+    }
+}
+
+// ================================================================ mediators
+
+Module33Mediator::Module33Mediator(Module33Window* window) : WindowMediator(NAME, window) {}
+std::vector<std::string> Module33Mediator::ListNotificationInterests() { return {Module33Note::SummaryChanged.Name()}; }
+void Module33Mediator::HandleNotification(framework::INotification& notification) {
+    if (Module33Note::SummaryChanged.Matches(notification))
+        if (Module33Window* w = Window()) w->ShowSummary();
+}
+
+Module33SecondMediator::Module33SecondMediator(Module33SecondWindow* window) : WindowMediator(NAME, window) {}
+std::vector<std::string> Module33SecondMediator::ListNotificationInterests() {
+    return {Module33Note::RankingChanged.Name()};
+}
+void Module33SecondMediator::HandleNotification(framework::INotification& notification) {
+    if (Module33Note::RankingChanged.Matches(notification))
+        if (Module33SecondWindow* w = Window()) w->Refresh();
+}
+
+// ================================================================ summary cell
+
+Module33SummaryCell::Module33SummaryCell() = default;
+Module33SummaryCell::~Module33SummaryCell() = default;
+
+void Module33SummaryCell::RegisterType() {
+    engine::Class<Module33SummaryCell>("Module33SummaryCell")
+        .Base<ui::ListCell>()
+        .Method(n::kModule33TickMethod, &Module33SummaryCell::Tick);
+}
+
+void Module33SummaryCell::Build() {
+    table = framework::ConfigTables::Instance().Get(n::kModule33ConfigTable);
+    if (table && !table->IsObject()) table.reset();
+    amounts.clear();
+    if (const auto* node = ui::ConfigPath::GetNode(Root(table), n::kModule33AmountsPath))
+        if (const auto* list = node->TryArray())
+            for (const auto& v : *list) amounts.push_back(v.ToText());
+    titleFormat = Text(kTextTitle);
+    BuildParts();
+}
+
+void Module33SummaryCell::BuildParts() {
+    engine::GameObject* go = gameObject();
+    auto label = [&](const std::string& text, float x, float y, int32_t depth, bool dark) {
+        auto l = dark ? UIFactory::CreateLabelC(go, text, 0, 0, 100, 30, 20)
+                      : UIFactory::CreateLabel(go, text, 0, 0, 100, 30, 20);
+        l->transform()->SetLocalPosition(Vector3(x, y, 0));
+        l->SetDepth(depth);
+        return l;
+    };
+    auto sliced = [&](const char* sprite, float x, float y, int w, int h, int32_t depth) {
+        auto s = UIFactory::CreateButton(go, sprite, x, y);
+        s->SetDimensions(w, h);
+        s->SetDepth(depth);
+        return s;
+    };
+    auto widget = [&](int32_t textId, int x, int y) {
+        auto b = UIFactory::CreateWidget(go, Text(textId), x, y, 104, 50, 28);
+        b->SetDepth(3);
+        return b;
+    };
+    title = label("", 95, 33, 2, true);
+    title->SetFontSize(22);
+    title->SetPivot(uikit::UIElementPivot::Center);
+    leftPanel = sliced(n::kModule33PanelSprite, -148, -177, 304, 366, 1);
+    nameBar = sliced(n::kModule33BarSprite, -150, -20, 240, 35, 2);
+    nameLabel = label("", -155, -20, 3, false);
+    nameLabel->SetPivot(uikit::UIElementPivot::Center);
+    numberLabel = label(n::kModule33NumberStart, -180, -45, 3, false);
+    numberLabel->SetFontSize(28);
+    numberLabel->SetEffectStyle(0);
+    joinButton = widget(kTextJoin, 100, -265);
+    joinButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnJoinClicked);
+    rankingButton = widget(kTextRanking, 100, -335);
+    rankingButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnRankingClicked);
+    rightPanel = sliced(n::kModule33PanelSprite, 345, -177, 300, 366, 1);
+    selectorA = ValueSelector::Create(go, amounts, -215, -385, -400);
+    selectorA->SetSize(175, 30);
+    selectorA->SetDepth(4);
+    supportButtonA = widget(kTextSupport, -45, -395);
+    supportButtonA->gameObject()->SetName(n::kModule33SideOneButtonName);
+    supportButtonA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnSupportClicked);
+    totalLabelA = label(Text(kTextTotal), -300, -420, 2, true);
+    marker = UIFactory::CreateButton(totalLabelA->gameObject(), n::kModule33MarkerSprite, 60, 0);
+    marker->SetDimensions(25, 25);
+    marker->SetDepth(2);
+    selectorB = ValueSelector::Create(go, amounts, 275, -385, -200);
+    selectorB->SetSize(175, 30);
+    selectorB->SetDepth(4);
+    supportButtonB = widget(kTextSupport, 445, -395);
+    supportButtonB->gameObject()->SetName(n::kModule33SideTwoButtonName);
+    supportButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnSupportClicked);
+    totalLabelB = label(Text(kTextTotal), 190, -420, 2, true);
+    marker = UIFactory::CreateButton(totalLabelB->gameObject(), n::kModule33MarkerSprite, 60, 0);
+    marker->SetDimensions(25, 25);
+    marker->SetDepth(2);
+    cover = sliced(n::kModule33CoverSprite, 100, -210, 805, 445, 70);
+    cover->transform()->SetLocalPosition(Vector3(100, -210, -500));
+    cover->SetAlpha(0.5f);
+    auto box = cover->gameObject()->AddComponent<engine::BoxCollider>();
+    box->SetSize(Vector3(805, 445, 0));
+    cover->gameObject()->SetActive(false);
+    nameGrid = UIFactory::AddChildAt(go, 210, -15, 0);
+    nameGrid->SetName("Module33NameGrid");
+}
+
+void Module33SummaryCell::SetData(const engine::Value& data) {
+    CancelInvoke();
+    const auto* s = data.TryAs<std::shared_ptr<const Module33Summary>>();
+    summary = s ? *s : nullptr;
+    if (!summary) return;
+    if (preview) preview->Destroy();
+    preview.reset();
+    if (summary->Player) {
+        preview = std::make_unique<ModelPreview>(gameObject(), "", summary->Player, nullptr, nullptr);
+        preview->Place(-170, -335, -250);
+        preview->Refresh();
+    }
+    if (summary->OwnSupport >= 1 && selectorB)
+        selectorB->SetValue(Dec(summary->OwnSupport));
+    else if (summary->OwnSupport < 0 && selectorA)
+        selectorA->SetValue(Dec(-int64_t(summary->OwnSupport)));
+    if (summary->Player) {
+        if (nameLabel) nameLabel->SetText(summary->Player->ExtraText.value_or(""));
+        if (numberLabel) numberLabel->SetText(Dec(Module33StateOf(*summary->Player).DisplayNumber));
+    }
+    if (cover) cover->gameObject()->SetActive(summary->Phase == 1);
+    if (joinButton) {
+        joinButton->SetTintFlag(!summary->JoinOpen);
+        joinButton->SetEnabled(summary->JoinOpen);
+    }
+    if (supportButtonA) supportButtonA->SetEnabled(summary->SupportOpen);
+    if (supportButtonB) supportButtonB->SetEnabled(summary->SupportOpen);
+    if (totalLabelA) totalLabelA->SetText(Text(kTextTotal) + n::kModule33SideOneSeparator + Dec(summary->TotalA));
+    if (totalLabelB) totalLabelB->SetText(Text(kTextTotal) + n::kModule33SideTwoSeparator + Dec(summary->TotalB));
+    const std::string idText = Dec(Module33Data::SummaryTitleId);
+    titleName = ui::ConfigPath::GetString(Root(table), idText).value_or("");
+    remaining = summary->Countdown;
+    namePart = titleName + n::kModule33TitleOpen + idText + n::kModule33TitleClose;
+    suffix = ui::ConfigPath::GetString(Root(table), n::kModule33TitleSuffixPath).value_or("");
+    if (title)
+        title->SetText(remaining >= 1 ? TextTable::Format({titleFormat, namePart, Dec(remaining), suffix})
+                                      : TextTable::Format({Text(kTextEnded), namePart, "0", suffix}));
+    BuildNameList();
+    if (remaining >= 1 && !IsInvoking(n::kModule33TickMethod)) InvokeRepeating(n::kModule33TickMethod, 1, 1);
+}
+
+void Module33SummaryCell::Tick() {
+    if (title) title->SetText(TextTable::Format({titleFormat, namePart, Dec(remaining), suffix}));
+    const int32_t before = remaining;
+    --remaining;
+    if (before <= 0) {
+        if (title) title->SetText(TextTable::Format({Text(kTextEnded), namePart, "0", suffix}));
+        CancelInvoke();
+    }
+}
+
+void Module33SummaryCell::BuildNameList() {
+    ClearNameList();
+    if (!summary || !nameGrid) return;
+    for (size_t i = 0; i < summary->Players.size(); ++i) {
+        const auto& p = summary->Players[i];
+        auto name = UIFactory::CreateLabel(nameGrid.get(), p->ExtraText.value_or(""), 0, 0, 100, 30, 20);
+        name->transform()->SetLocalPosition(Vector3(0, -30.0f * float(i), 0));
+        name->SetDepth(3);
+        name->gameObject()->SetName(n::kModule33NamePrefix + Dec(int64_t(i)));
+        nameLabels.push_back(name);
+        auto level = UIFactory::CreateLabel(
+            name->gameObject(), Text(kTextNumber) + Dec(Module33StateOf(*p).DisplayNumber), 0, 0, 100, 30, 20);
+        level->transform()->SetLocalPosition(Vector3(135, 0, 0));
+        level->SetDepth(3);
+        level->gameObject()->SetName(n::kModule33LevelPrefix + Dec(int64_t(i)));
+        levelLabels.push_back(level);
+    }
+}
+
+void Module33SummaryCell::ClearNameList() {
+    for (auto& l : nameLabels)
+        if (l) engine::Object::Destroy(l->gameObject());
+    nameLabels.clear();
+    for (auto& l : levelLabels)
+        if (l) engine::Object::Destroy(l->gameObject());
+    levelLabels.clear();
+}
+
+void Module33SummaryCell::OnSupportClicked(engine::GameObject* clicked) {
+    if (!clicked || !summary) return;
+    const bool sideOne = clicked->name() == n::kModule33SideOneButtonName;
+    ValueSelector* selector = sideOne ? selectorA.get() : selectorB.get();
+    int32_t amount = 0;
+    if (selector) {
+        const std::string v = selector->GetValue();
+        std::from_chars(v.data(), v.data() + v.size(), amount);
+    }
+    if (amount < 1) {
+        Notice(kTextNoAmount);
+        return;
+    }
+    request = BodyTable{{n::kModule33KeyId, summary->Id},
+                        {n::kModule33KeySide, int32_t(sideOne ? 1 : 2)},
+                        {n::kModule33KeyAmount, amount}};
+    framework::Send(AppFacade::Instance(), Module33Note::Support, request);
+}
+
+void Module33SummaryCell::OnJoinClicked(engine::GameObject*) {
+    if (!summary) return;
+    framework::Send(AppFacade::Instance(), Module33Note::Join,
+                    BodyTable{{n::kModule33KeyId, summary->Id}, {n::kModule33KeyJoin, int32_t(1)}});
+    OpenRequest(n::kModule33WindowName, 0, 0);
+}
+
+void Module33SummaryCell::OnRankingClicked(engine::GameObject*) {
+    if (Module33Window::Instance) Module33Window::Instance->Close();
+    OpenRequest(n::kModule33SecondWindowName, 0, 1);
+}
+
+void Module33SummaryCell::Cleanup() {
+    CancelInvoke();
+    if (joinButton) joinButton->ReleaseEffect();
+    if (preview) preview->Destroy();
+    preview.reset();
+    ClearNameList();
+}
+
+// ================================================================ main window
+
+std::optional<int32_t> Module33Window::NextAutoPage(int32_t page, int32_t count) {
+    // Up to page 2, and never past the last page.
+    if (page >= 2 || page + 1 >= count) return std::nullopt;
+    return page + 1;
+}
+
+Module33Window::Module33Window() = default;
+Module33Window::~Module33Window() = default;
+
+void Module33Window::OnBuilt() {
+    Instance = engine::Handle<Module33Window>(this);
+    AppFacade::Instance().RegisterMediator(std::make_shared<Module33Mediator>(this));
+    Init(974, 535);
+    zOffset = 485;
+    SetBackgroundSprite(n::kModule33FrameSprite);
+    Build();
+    framework::Send(AppFacade::Instance(), Module33Note::RequestPage, Module33PageRequest(0, 0));
+    ++pageRequests;
+}
+
+void Module33Window::Build() {
+    engine::GameObject* root = contentRoot.get();
+    auto arrow = [&](const char* name, int x, float angle) {
+        auto a = UIFactory::CreateButton(root, n::kModule33ArrowSprite, float(x), -230,
+                                         uikit::UIObjectEventHandler::Callback(this, &Module33Window::OnArrowClicked));
+        a->gameObject()->SetName(name);
+        a->SetDimensions(40, 40);
+        a->SetDepth(2);
+        a->transform()->SetLocalEulerAngles(Vector3(0, 0, angle));
+        return a;
+    };
+    prevArrow = arrow(n::kModule33PrevArrowName, 65, -90);
+    nextArrow = arrow(n::kModule33NextArrowName, 935, 90);
+    grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::HORIZONTAL, n::kModule33GridName, 96, -196, 818, 478);
+    grid->SetupCells<Module33SummaryCell>(400, 825, 1, 1, -160, 0);
+    grid->SetLayout(400, -58, -1);
+    grid->SetDepth(ui::WindowManager::NextDepth());
+    grid->SetScrollBarVisible(false);
+    footer = UIFactory::CreateLabelC(root, Text(kTextFooter), 625, -517, 100, 30, 20);
+    footer->SetFontSize(22);
+    footer->SetDepth(2);
+}
+
+void Module33Window::OnArrowClicked(engine::GameObject* clicked) {
+    userPaged = true;
+    if (!clicked) return;
+    const std::string name = clicked->name();
+    if (name == n::kModule33NextArrowName) {
+        const int32_t before = page;
+        page += 1;
+        if (before >= pageCount - 1) {
+            Notice(kTextLastPage);
+            page = std::max(0, pageCount - 1);
+        }
+    } else if (name == n::kModule33PrevArrowName) {
+        const int32_t before = page;
+        page -= 1;
+        if (before < 1) {
+            Notice(kTextFirstPage);
+            page = 0;
+        }
+    } else {
+        return;
+    }
+    ShowPage(page);
+}
+
+void Module33Window::ShowPage(int32_t value) {
+    if (value < 0 || value >= pageCount) value = 0;
+    const auto& s = Module33Data::Summary;
+    // Without page ids there is no page to ask for.
+    if (s && value < int32_t(s->PageIds.size())) {
+        framework::Send(AppFacade::Instance(), Module33Note::RequestPage, Module33PageRequest(s->PageIds[value], 0));
+        ++pageRequests;
+    }
+    page = value;
+    UpdateDots();
+}
+
+void Module33Window::UpdateDots() {
+    for (int32_t i = 0; i < pageCount && i < int32_t(dots.size()); ++i)
+        if (dots[i])
+            if (auto toggle = dots[i]->GetComponent<ui::TwoStateToggle>()) toggle->SetState(i == page ? 1 : 0);
+}
+
+void Module33Window::BuildDots() {
+    // One row of dots for the page count (built again when it changes).
+    if (dotContainer && int32_t(dots.size()) == pageCount) return;
+    if (dotContainer) engine::Object::Destroy(dotContainer.get());
+    dots.clear();
+    dotContainer = UIFactory::AddChildAt(contentRoot.get(), 487, -515, 0);
+    dotContainer->SetName(n::kModule33DotsName);
+    const float left = -17.5f * float(pageCount - 1);
+    for (int32_t i = 0; i < pageCount; ++i) {
+        auto dot = UIFactory::AddChildAt(dotContainer.get(), left + 35.0f * float(i), 0, 0);
+        dot->SetName(n::kModule33DotPrefix + Dec(i));
+        auto toggle = dot->AddComponent<ui::TwoStateToggle>();
+        toggle->SetState(0);
+        toggle->SetSprites(n::kModule33DotSprite, n::kModule33DotOnSprite);
+        dots.push_back(dot);
+    }
+}
+
+void Module33Window::ShowSummary() {
+    const auto s = Module33Data::Summary;
+    if (s && s->Player && s->Player->EntityId == 0) {
+        Close();
+        Notice(kTextNoPlayer);
+        return;
+    }
+    pageCount = s ? int32_t(s->PageIds.size()) : 0;
+    if (prevArrow) prevArrow->gameObject()->SetActive(pageCount >= 1);
+    if (nextArrow) nextArrow->gameObject()->SetActive(pageCount >= 1);
+    BuildDots();
+    if (s && s->Phase == 1 && !userPaged) {
+        if (auto next = NextAutoPage(page, pageCount)) {
+            ShowPage(*next);
+            return;
+        }
+    }
+    UpdateDots();
+    if (grid) grid->Reload({engine::Value(s)});
+}
+
+void Module33Window::Close() {
+    WindowBase::Close();
+    userPaged = false;
+    if (prevArrow) engine::Object::Destroy(prevArrow->gameObject());
+    prevArrow = {};
+    if (nextArrow) engine::Object::Destroy(nextArrow->gameObject());
+    nextArrow = {};
+    if (grid) grid->Destroy();
+    grid.reset();
+    if (dotContainer) engine::Object::Destroy(dotContainer.get());
+    dotContainer = {};
+    dots.clear();
+    framework::Send(AppFacade::Instance(), Module33Note::RequestPage, Module33PageRequest(0, 1));
+    AppFacade::Instance().RemoveMediator(Module33Mediator::NAME);
+}
+
+// ================================================================ ranking
+
+void Module33RankCell::RegisterType() { engine::Class<Module33RankCell>("Module33RankCell").Base<ui::ListCell>(); }
+
+void Module33RankCell::Build() {
+    ListCell::Build();
+    engine::GameObject* go = gameObject();
+    medal = UIFactory::CreateButton(go, n::kModule33MedalSprite1, -180, -60);
+    medal->SetDimensions(30, 30);
+    medal->SetDepth(5);
+    // Empty until a rank of the top three sets its medal.
+    medal->SetSpriteName("");
+    auto label = [&](float x) {
+        auto l = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+        l->transform()->SetLocalPosition(Vector3(x, -60, 0));
+        l->SetDepth(5);
+        l->SetPivot(uikit::UIElementPivot::Center);
+        return l;
+    };
+    rankLabel = label(-145);
+    nameLabel = label(-10);
+    scoreLabel = label(145);
+    timeLabel = label(270);
+    separator = UIFactory::CreateButton(go, n::kModule33LineSprite, 75, -80);
+    separator->SetDimensions(560, 2);
+    separator->SetDepth(5);
+}
+
+void Module33RankCell::ShowMedal(int32_t rank) {
+    static const char* const kMedals[] = {n::kModule33MedalSprite1, n::kModule33MedalSprite2, n::kModule33MedalSprite3};
+    if (medal && rank >= 1 && rank <= 3) medal->SetSpriteName(kMedals[rank - 1]);
+}
+
+void Module33RankCell::ShowTexts(const Module33RankEntry& e) {
+    if (rankLabel) rankLabel->SetText(Dec(e.Rank));
+    if (nameLabel) nameLabel->SetText(e.Name);
+    if (scoreLabel && e.Score != 0) scoreLabel->SetText(Dec(e.Score));
+    if (timeLabel && e.Seconds != 0) timeLabel->SetText(framework::DateTimeText::Instance().FormatMinSec(e.Seconds));
+}
+
+void Module33RankCell::SetData(const engine::Value& data) {
+    const auto* e = data.TryAs<Module33RankEntry>();
+    if (!e) {
+        entry.reset();
+        return;
+    }
+    entry = *e;
+    ShowMedal(e->Rank);
+    if (Module33Data::OwnRank) {
+        const engine::Color c =
+            e->Rank == Module33Data::OwnRank->Rank ? engine::Color(0, 1, 0, 1) : engine::Color(1, 1, 1, 1);
+        for (auto* l : {rankLabel.get(), nameLabel.get(), scoreLabel.get(), timeLabel.get()})
+            if (l) l->SetColor(c);
+    }
+    ShowTexts(*e);
+}
+
+void Module33RankCell::SetOwnEntry(const std::optional<Module33RankEntry>& own) {
+    if (!own) return;
+    ShowMedal(own->Rank);
+    for (auto* l : {rankLabel.get(), nameLabel.get(), scoreLabel.get(), timeLabel.get()})
+        if (l) l->SetColor(engine::Color(0, 1, 0, 1));
+    if (separator) separator->gameObject()->SetActive(false);
+    ShowTexts(*own);
+}
+
+void Module33RankCell::Cleanup() {
+    if (medal) engine::Object::Destroy(medal->gameObject());
+    medal = {};
+}
+
+Module33SecondWindow::Module33SecondWindow() = default;
+Module33SecondWindow::~Module33SecondWindow() = default;
+
+void Module33SecondWindow::OnBuilt() {
+    AppFacade::Instance().RegisterMediator(std::make_shared<Module33SecondMediator>(this));
+    Init(630, 500);
+    SetBackgroundSprite(n::kModule33FrameSprite);
+    Build();
+    framework::Send(AppFacade::Instance(), Module33Note::RequestRanking);
+}
+
+void Module33SecondWindow::Build() {
+    engine::GameObject* root = contentRoot.get();
+    auto sliced = [&](const char* sprite, float x, float y, int w, int h, int32_t depth) {
+        auto s = UIFactory::CreateButton(root, sprite, x, y);
+        s->SetDimensions(w, h);
+        s->SetDepth(depth);
+        return s;
+    };
+    titleBar = sliced(n::kModule33BarSprite, 315, 23, 440, 35, 0);
+    titleLabel = UIFactory::CreateLabel(root, Text(kTextRankTitle), 315, 22, 100, 30, 20);
+    titleLabel->SetFontSize(24);
+    titleLabel->SetDepth(3);
+    titleLabel->SetPivot(uikit::UIElementPivot::Center);
+    listBack = sliced(n::kModule33PanelSprite, 317, -186, 594, 376, 0);
+    headerBar = sliced(n::kModule33BarSprite, 314, -23, 565, 40, 2);
+    headerLabel = UIFactory::CreateLabel(root, Text(kTextHeader), 75, -23, 100, 30, 20);
+    headerLabel->SetDepth(3);
+    TextTable::BuildLabelBlock(headerLabel.get(), root);
+    backButton = UIFactory::CreateWidget(root, Text(kTextBack), 315, -410, 125, 60, 24);
+    backButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SecondWindow::OnBackClicked);
+    grid =
+        std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule33RankGridName, 75, -184, 570, 280);
+    grid->SetupCells<Module33RankCell>(40, 550, 1, 1, -60, 80);
+    grid->SetLayout(240, -5, -1);
+    grid->SetDepth(ui::WindowManager::NextDepth());
+    grid->SetScrollBarVisible(false);
+    footerBar = sliced(n::kModule33BarSprite, 317, -350, 575, 35, 2);
+    ownRow = UIFactory::AddChildComponent<Module33RankCell>(root, 240, -290, 0);
+    ownRow->gameObject()->SetName(n::kModule33OwnRowName);
+}
+
+void Module33SecondWindow::Refresh() {
+    std::vector<engine::Value> rows;
+    if (Module33Data::Ranking)
+        for (const Module33RankEntry& e : *Module33Data::Ranking) rows.emplace_back(e);
+    if (grid) grid->Reload(std::move(rows));
+    if (ownRow) ownRow->SetOwnEntry(Module33Data::OwnRank);
+}
+
+void Module33SecondWindow::OnBackClicked(engine::GameObject*) {
+    Close();
+    OpenRequest(n::kModule33WindowName, 0, 1);
+}
+
+void Module33SecondWindow::Close() {
+    WindowBase::Close();
+    if (grid) grid->Destroy();
+    grid.reset();
+    if (ownRow) ownRow->Cleanup();
+    ownRow = {};
+    AppFacade::Instance().RemoveMediator(Module33SecondMediator::NAME);
+}
+
+// ================================================================ member panel
+
+void Module33Hud::RegisterType() { engine::Class<Module33Hud>(n::kModule33HudName).Base<engine::MonoBehaviour>(); }
+
+Module33Hud::Module33Hud() {
+    const std::string all = Text(kTextStatus);
+    size_t start = 0;
+    for (size_t at = all.find(',');; at = all.find(',', start)) {
+        statusTexts.push_back(all.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+}
+
+void Module33Hud::Start() {
+    Instance = engine::Handle<Module33Hud>(this);
+    nameLabels.clear();
+    statusLabels.clear();
+    Build();
+}
+
+void Module33Hud::Build() {
+    engine::GameObject* go = gameObject();
+    back = UIFactory::CreateButton(go, n::kModule33PanelSprite, 600, 155);
+    back->SetDimensions(428, 100);
+    back->SetAlpha(0.5f);
+    titleBack = UIFactory::CreateButton(go, n::kModule33BarSprite, 475, 180);
+    titleBack->SetDimensions(155, 50);
+    titleBack->SetDepth(1);
+    auto label = [&](float x, float y, const engine::Color& colour) {
+        auto l = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+        l->transform()->SetLocalPosition(Vector3(x, y, 0));
+        l->SetDepth(2);
+        l->SetPivot(uikit::UIElementPivot::Center);
+        l->SetColor(colour);
+        return l;
+    };
+    const float columns[kColumns] = {457, 605, 745};
+    for (float x : columns) {
+        nameLabels.push_back(label(x, 145, engine::Color(0, 1, 0, 1)));
+        statusLabels.push_back(label(x, 120, engine::Color(1, 1, 1, 1)));
+    }
+    title = label(680, 175, engine::Color(1, 0, 0, 1));
+    title->SetFontSize(22);
+    if (!Module33Data::Members)
+        SetVisible(false);
+    else
+        Refresh();
+}
+
+void Module33Hud::Refresh() {
+    SetVisible(true);
+    if (Module33Data::Members) {
+        const auto& members = *Module33Data::Members;
+        for (size_t i = 0; i < members.size() && i < nameLabels.size(); ++i) {
+            if (nameLabels[i]) nameLabels[i]->SetText(members[i].Name);
+            const int32_t status = members[i].Status;
+            if (status >= 1 && status <= 4 && size_t(status - 1) < statusTexts.size() && statusLabels[i])
+                statusLabels[i]->SetText(statusTexts[status - 1]);
+        }
+    }
+    const std::string id = Dec(Module33Data::HudTitleId);
+    if (title)
+        title->SetText(ui::ConfigPath::GetString(Module33Config::GetTable().get(), id).value_or("") +
+                       n::kModule33TitleOpen + id + n::kModule33TitleClose);
+}
+
+void Module33Hud::SetVisible(bool visible) { gameObject()->SetActive(visible); }
+
+// ================================================================ banner
+
+namespace {
+engine::Handle<Module33BannerWindow>& BannerSlot() {
+    static engine::Handle<Module33BannerWindow> slot;
+    return slot;
+}
+}  // namespace
+
+Module33BannerWindow* Module33BannerWindow::Instance() {
+    if (!BannerSlot()) {
+        auto go = engine::GameObject::Create(n::kModule33BannerName);
+        BannerSlot() = go->AddComponent<Module33BannerWindow>();
+        BannerSlot()->destroyOnClose = false;
+    }
+    return BannerSlot().get();
+}
+
+void Module33BannerWindow::RegisterType() {
+    engine::Class<Module33BannerWindow>(n::kModule33BannerName)
+        .Base<ui::WindowBase>()
+        .Method(n::kModule33TickMethod, &Module33BannerWindow::Tick);
+}
+
+void Module33BannerWindow::OnBuilt() {
+    zOffset = -200;
+    Init(633, 240);
+    Build();
+}
+
+void Module33BannerWindow::Build() {
+    engine::GameObject* root = contentRoot.get();
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    closeWidget = UIFactory::CreateWidget(root, "", 200, 100, 58, 58, 24);
+    closeWidget->SetDepth(10);
+    closeWidget->spriteName = n::kModule33CloseSprite;
+    closeWidget->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33BannerWindow::OnCloseClicked);
+    banner = UIFactory::CreateButton(root, n::kModule33BannerSprite, 0, 65);
+    banner->SetDimensions(633, 177);
+    banner->SetDepth(5);
+    if (background) background->gameObject()->SetActive(false);
+    rankingButton =
+        UIFactory::CreateButton(root, n::kModule33RankingSprite, 0, -5,
+                                uikit::UIObjectEventHandler::Callback(this, &Module33BannerWindow::OnRankingClicked));
+    rankingButton->SetDepth(8);
+    if (countdown > 0 && !IsInvoking(n::kModule33TickMethod)) InvokeRepeating(n::kModule33TickMethod, 1, 1);
+}
+
+void Module33BannerWindow::Tick() {
+    const int32_t before = countdown;
+    --countdown;
+    if (before <= 0) {
+        CancelInvoke();
+        Close();
+    }
+}
+
+void Module33BannerWindow::OnRankingClicked(engine::GameObject*) {
+    OpenRequest(n::kModule33SecondWindowName, 0, 1);
+    Close();
+}
+
+void Module33BannerWindow::Close() {
+    CancelInvoke();
+    countdown = kCountdownStart;
+    WindowBase::Close();
+}
+
+// ================================================================ registration
+
+void RegisterModule33() {
+    framework::AppFacade::SetCommandEntry<Module33Command>(framework::CommandSlot::Module33Command,
+                                                           Module33Command::Names());
+    framework::AppFacade::SetProxyEntry<Module33Proxy>(framework::ProxySlot::Module33Proxy);
+    framework::WindowNames::Provide(n::kModule33WindowName, "Module33");
+    framework::WindowNames::Provide(n::kModule33SecondWindowName, "Module33");
+    engine::Class<Module33Window>(n::kModule33WindowName).Base<ui::WindowBase>();
+    engine::Class<Module33SecondWindow>(n::kModule33SecondWindowName).Base<ui::WindowBase>();
+    Module33SummaryCell::RegisterType();
+    Module33RankCell::RegisterType();
+    Module33Hud::RegisterType();
+    Module33BannerWindow::RegisterType();
+    ValueSelector::RegisterType();
+}
+
+}  // namespace features

@@ -1,0 +1,196 @@
+// Module33's rules: the own side mark of a member list (1 when any member is
+// the own character), automatic paging up to page 2 and never past the last
+// page, the ranking's own entry, the state reply closing both windows, the
+// page request's boxed types, the summary's countdown title, the rank
+// cells' medals and colours, and the member panel's columns.
+#include "features/module33/Module33.h"
+
+#include <gtest/gtest.h>
+
+#include "FeaturesTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0575.h"
+#include "net/messages/Msg0584.h"
+#include "net/messages/Msg0585.h"
+#include "net/messages/Msg1098.h"
+#include "net/messages/Msg1100.h"
+#include "ui/UIFactory.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+
+namespace {
+
+class Module33Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ResetItemWindows();
+        test::ClearItemModuleConnection();
+        Module33Data::ResetForTests();
+        Module33Config::ResetForTests();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load("107585=待命,准备,出战,退出\n107592={1} 剩余{2}秒\n107596={1} 已结束\n");
+        RegisterModule33();
+        root_ = uikit::UITools::CreateUI(false);
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->EntityId = 7;
+        framework::DataManager::Instance().LocalPlayer = own_;
+        proxy_ = std::make_shared<Module33Proxy>();
+    }
+    void TearDown() override {
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module33Data::ResetForTests();
+        Module33Hud::Instance = {};
+        test::ClearItemModuleConnection();
+        framework::TextTable::ResetForTests();
+        engine::test::Shutdown();
+    }
+    static std::unique_ptr<net::Msg0575> Members(std::vector<std::pair<int64_t, int32_t>> idsAndStatus) {
+        auto p = std::make_unique<net::Msg0575>();
+        net::Msg0575& m = *p;
+        for (auto [id, status] : idsAndStatus) {
+            auto& e = m.entries.emplace_back(std::make_unique<net::Msg1098>());
+            e->memberId = id;
+            e->name = "成员" + std::to_string(id);
+            e->status = status;
+        }
+        return p;
+    }
+    engine::Handle<uikit::UIRenderPanel> root_;
+    std::shared_ptr<framework::LocalPlayerData> own_;
+    std::shared_ptr<Module33Proxy> proxy_;
+};
+
+}  // namespace
+
+TEST_F(Module33Test, TheOwnSideMarkIsOneWhenAnyMemberIsTheOwnCharacter) {
+    struct Case {
+        std::vector<std::pair<int64_t, int32_t>> members;
+        int64_t mark;
+    } cases[] = {{{{3, 1}, {7, 1}}, 1}, {{{7, 1}, {3, 1}}, 1}, {{{3, 1}, {4, 1}}, 2}, {{}, 2}};
+    for (const Case& c : cases) {
+        proxy_->HandleMembers(*Members(c.members));
+        EXPECT_EQ(Module33StateOf(*own_).SideMark, c.mark) << c.members.size();
+    }
+    EXPECT_FALSE(Module33Data::HasStatusTwo);
+    proxy_->HandleMembers(*Members({{3, 1}, {4, 2}}));
+    EXPECT_TRUE(Module33Data::HasStatusTwo);
+}
+
+TEST(Module33Paging, AutomaticPagingStopsAtPageTwoAndAtTheLastPage) {
+    struct Case {
+        int32_t page, count;
+        std::optional<int32_t> next;
+    } cases[] = {{0, 3, 1}, {1, 3, 2},           {2, 5, std::nullopt}, {0, 1, std::nullopt}, {1, 2, std::nullopt},
+                 {0, 2, 1}, {0, 0, std::nullopt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Module33Window::NextAutoPage(c.page, c.count), c.next) << c.page << " of " << c.count;
+}
+
+TEST_F(Module33Test, TheRankingKeepsTheOwnEntryWhenNoRowCarriesTheOwnRank) {
+    auto ranking = [](int32_t own) {
+        auto p = std::make_unique<net::Msg0584>();
+        net::Msg0584& m = *p;
+        for (int32_t r = 1; r <= 3; ++r) {
+            auto& e = m.entries.emplace_back(std::make_unique<net::Msg1100>());
+            e->rank = r;
+            e->name = "第" + std::to_string(r);
+        }
+        m.ownRank = own;
+        return p;
+    };
+    proxy_->HandleRanking(*ranking(2));
+    ASSERT_TRUE(Module33Data::OwnRank);
+    EXPECT_EQ(Module33Data::OwnRank->Name, "第2");
+    proxy_->HandleRanking(*ranking(9));
+    ASSERT_TRUE(Module33Data::OwnRank);
+    EXPECT_EQ(Module33Data::OwnRank->Rank, 2);
+    EXPECT_EQ(Module33Data::Ranking->size(), 3u);
+}
+
+TEST_F(Module33Test, StateTwoClosesBothWindowsBeforeTheStateNote) {
+    test::NotificationRecorder recorder({framework::kWindowOpen.Name(), Module33Note::StateChanged.Name()});
+    net::Msg0585 m;
+    m.state = 2;
+    proxy_->HandleState(m);
+    ASSERT_EQ(recorder.entries.size(), 3u);
+    const auto* first = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
+    const auto* second = recorder.entries[1].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->windowName, names::kModule33WindowName);
+    EXPECT_EQ(second->windowName, names::kModule33SecondWindowName);
+    EXPECT_EQ(first->mode, 2);
+    EXPECT_EQ(recorder.entries[2].body.TryAs<scene::TextItem>()->kind, 6);
+    recorder.entries.clear();
+    m.state = 1;
+    proxy_->HandleState(m);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(recorder.entries[0].body.TryAs<scene::TextItem>()->kind, 5);
+    EXPECT_EQ(Module33Data::State, 1);
+}
+
+TEST_F(Module33Test, APageRequestNeedsItsExactBoxedTypes) {
+    EXPECT_TRUE(proxy_->RequestPage(Module33PageRequest(0, 1)));
+    EXPECT_FALSE(
+        proxy_->RequestPage(BodyTable{{names::kModule33KeyId, int32_t(0)}, {names::kModule33KeyMode, int32_t(1)}}));
+    EXPECT_FALSE(proxy_->RequestPage(BodyTable{{names::kModule33KeyId, int64_t(3)}}));
+    EXPECT_FALSE(
+        proxy_->SendJoin(BodyTable{{names::kModule33KeyId, int64_t(3)}, {names::kModule33KeyJoin, int64_t(1)}}));
+}
+
+TEST_F(Module33Test, TheSummaryCountsDownToTheEndTitle) {
+    auto cell = ui::UIFactory::AddChildComponent<Module33SummaryCell>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(1);
+    auto summary = std::make_shared<Module33Summary>();
+    summary->Countdown = 3;
+    cell->SetData(engine::Value(std::shared_ptr<const Module33Summary>(summary)));
+    EXPECT_EQ(cell->title->GetText(), "（0） 剩余3秒");
+    cell->Tick();
+    cell->Tick();
+    cell->Tick();
+    EXPECT_EQ(cell->title->GetText(), "（0） 剩余1秒");
+    cell->Tick();
+    EXPECT_EQ(cell->title->GetText(), "（0） 已结束");
+    EXPECT_FALSE(cell->IsInvoking(names::kModule33TickMethod));
+
+    summary->Countdown = 0;
+    summary->Phase = 1;
+    cell->SetData(engine::Value(std::shared_ptr<const Module33Summary>(summary)));
+    EXPECT_EQ(cell->title->GetText(), "（0） 已结束");
+    EXPECT_FALSE(cell->IsInvoking(names::kModule33TickMethod));
+    EXPECT_TRUE(cell->cover->gameObject()->activeSelf());
+}
+
+TEST_F(Module33Test, RankRowsShowMedalsForTheTopThreeAndTheOwnRowIsGreen) {
+    auto row = ui::UIFactory::AddChildComponent<Module33RankCell>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(1);
+    row->SetData(engine::Value(Module33RankEntry{4, 1, "丁", 0, 0}));
+    EXPECT_EQ(row->medal->GetSpriteName(), "") << "rank 4 has no medal";
+    EXPECT_EQ(row->scoreLabel->GetText(), "") << "a score of 0 leaves the label";
+    row->SetData(engine::Value(Module33RankEntry{2, 1, "乙", 30, 75}));
+    EXPECT_EQ(row->medal->GetSpriteName(), names::kModule33MedalSprite2);
+    EXPECT_EQ(row->timeLabel->GetText(), framework::DateTimeText::Instance().FormatMinSec(75));
+    row->SetOwnEntry(Module33RankEntry{5, 7, "我", 1, 1});
+    EXPECT_EQ(row->nameLabel->GetColor(), engine::Color(0, 1, 0, 1));
+    EXPECT_FALSE(row->separator->gameObject()->activeSelf());
+}
+
+TEST_F(Module33Test, TheMemberPanelFillsOneColumnAMemberAndKeepsUnknownStatuses) {
+    auto hud = ui::UIFactory::AddChildComponent<Module33Hud>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(1);
+    EXPECT_FALSE(hud->gameObject()->activeSelf()) << "hidden without members";
+    proxy_->HandleMembers(*Members({{3, 2}}));
+    EXPECT_TRUE(hud->gameObject()->activeSelf());
+    EXPECT_EQ(hud->nameLabels[0]->GetText(), "成员3");
+    EXPECT_EQ(hud->statusLabels[0]->GetText(), "准备");
+    EXPECT_EQ(hud->nameLabels[1]->GetText(), "");
+    proxy_->HandleMembers(*Members({{3, 5}}));
+    EXPECT_EQ(hud->statusLabels[0]->GetText(), "准备") << "status 5 keeps the text";
+}
