@@ -29,6 +29,11 @@
 #include "features/module21/Module21.h"
 #include "features/module22/Module22.h"
 #include "features/module23/Module23.h"
+#include "features/module38/Module38.h"
+#include "features/module39/Module39.h"
+#include "features/module40/Module40.h"
+#include "features/module41/Module41.h"
+#include "features/module42/Module42.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -75,6 +80,11 @@ void RegisterModules() {
     RegisterModule20();
     RegisterModule19Windows();
     RegisterModule12();
+    RegisterModule38();
+    RegisterModule39();
+    RegisterModule40();
+    RegisterModule41();
+    RegisterModule42();
 }
 
 }  // namespace features
