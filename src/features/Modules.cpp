@@ -41,6 +41,11 @@
 #include "features/module33/Module33.h"
 #include "features/module34/Module34.h"
 #include "features/module35/Module35.h"
+#include "features/module38/Module38.h"
+#include "features/module39/Module39.h"
+#include "features/module40/Module40.h"
+#include "features/module41/Module41.h"
+#include "features/module42/Module42.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -99,6 +104,11 @@ void RegisterModules() {
     RegisterModule33();
     RegisterModule35();
     RegisterModule34();
+    RegisterModule38();
+    RegisterModule39();
+    RegisterModule40();
+    RegisterModule41();
+    RegisterModule42();
 }
 
 }  // namespace features

@@ -59,6 +59,7 @@ case "$case" in
                 'start-up file list\.gz loaded \([0-9]+ bytes\): 17 tables listed \(sound, map, item, scenery, idmap, npc, entity, monster, module02, module05, module06, module13, module12rule, module28, Module42Window, module01, module82menu\)' \
                 'start-up file list\.gz loaded \([0-9]+ bytes\): 20 tables listed \(sound, map, item, scenery, idmap, npc, entity, monster, module02, module05, module06, module13, module12rule, module29a, module29b, module29upgrade, module29group, Module42Window, module01, module82menu\)' \
                 'start-up file list\.gz loaded \([0-9]+ bytes\): 17 tables listed \(sound, map, item, scenery, idmap, npc, entity, monster, module02, module05, module06, module13, module12rule, module33, Module42Window, module01, module82menu\)' \
+                'start-up file list\.gz loaded \([0-9]+ bytes\): 17 tables listed \(sound, map, item, scenery, idmap, npc, entity, monster, module02, module05, module06, module13, module12rule, Module41Window, Module42Window, module01, module82menu\)' \
                 'start-up file bundles\.gz loaded \([0-9]+ bytes\)' \
                 'start-up file errors\.gz loaded \([0-9]+ bytes\): [1-9][0-9]* error texts' \
                 'table sound loaded \([0-9]+ bytes\): [1-9][0-9]* entries' \

@@ -1,12 +1,14 @@
 // What other modules ask of the external link module's views: Module08
 // shows its banner, Module42 fills its text window (the number before the
 // window opens, the text once it asked for one). The external link module
-// installs it; without it the calls only log.
+// installs it; without it the calls only log. Module42's text request
+// (Module42Note::RequestLinkText) is answered through SetTextWindowText.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "features/common/Module42Data.h"
 #include "framework/mvc/Notifications.h"
 
 namespace features {
@@ -21,12 +23,6 @@ public:
     virtual void SetTextWindowValue(int64_t value) = 0;
     // The text of the open text window; false when there is none.
     virtual bool SetTextWindowText(const std::string& text) = 0;
-};
-
-// Module42's text request, sent by the external link text window when it
-// is built; Module42 answers through IExternalLinkViews::SetTextWindowText.
-struct Module42Note {
-    static constexpr framework::NotificationDef<> RequestLinkText{"Module42Note.RequestLinkText"};
 };
 
 }  // namespace features

@@ -2848,4 +2848,231 @@ inline constexpr const char* kModule35CounterIconB = "dev_icon_gem";
 inline constexpr const char* kModule35DecorSprite = "dev_list_row";
 inline constexpr const char* kModule35TileSprite = "dev_button_normal";
 
+
+// ---------------------------------------------------------------- Module42
+// The window's registry name, which also names the configuration table
+// (the table Module08 reads its own row from); proxy and mediator names.
+inline constexpr const char* kModule42WindowName = "Module42Window";
+inline constexpr const char* kModule42ConfigTable = "Module42Window";
+inline constexpr const char* kModule42ProxyName = "Module42Proxy";
+inline constexpr const char* kModule42MediatorName = "Module42Mediator";
+// The body-less requests: the list, the shared state, the link text.
+inline constexpr int32_t kModule42ListCommand = 10100201;
+inline constexpr int32_t kModule42SharedCommand = 10401201;
+inline constexpr int32_t kModule42LinkTextCommand = 10100204;
+// The twelve reply codes of the code reply, in the order of their actions:
+// Module68's window, Module69's prompt, Feature44's window, Module65,
+// Module44, Module08, Module87 (two ids), the travel to map 10400,
+// Module02's window with 4 and with 1, the code notice.
+inline constexpr const char* kModule42Code0 = "1001";
+inline constexpr const char* kModule42Code1 = "1002";
+inline constexpr const char* kModule42Code2 = "1003";
+inline constexpr const char* kModule42Code3 = "1004";
+inline constexpr const char* kModule42Code4 = "1005";
+inline constexpr const char* kModule42Code5 = "1006";
+inline constexpr const char* kModule42Code6 = "1007";
+inline constexpr const char* kModule42Code7 = "1008";
+inline constexpr const char* kModule42Code8 = "1009";
+inline constexpr const char* kModule42Code9 = "1010";
+inline constexpr const char* kModule42Code10 = "1011";
+inline constexpr const char* kModule42Code11 = "1012";
+// The registry names of the windows Module42 opens or closes.
+inline constexpr const char* kModule42Module65Window = "Module65Window";
+inline constexpr const char* kModule42Module87Window = "Module87Window";
+inline constexpr const char* kModule42Module33Window = "Module33Window";
+inline constexpr const char* kModule42Module02Window = "Module02Window";
+inline constexpr const char* kModule42Feature44WindowA = "Feature44WindowA";
+inline constexpr const char* kModule42Feature44WindowB = "Feature44WindowB";
+inline constexpr const char* kModule42Module71Window = "Module71Window";
+inline constexpr const char* kModule42Module22WindowA = "Module22WindowA";
+inline constexpr const char* kModule42Module14WindowA = "Module14WindowA";
+inline constexpr const char* kModule42Module14WindowB = "Module14WindowB";
+inline constexpr const char* kModule42Module70Window = "Module70Window";
+inline constexpr const char* kModule42Module08WindowA = "Module08WindowA";
+// The map of the travel target (code 8, activity 100000040) and the map on
+// which code 0 shows Module68's window.
+inline constexpr int32_t kModule42TravelMap = 10400;
+inline constexpr int32_t kModule42TravelX = 2100;
+inline constexpr int32_t kModule42TravelY = 5050;
+inline constexpr int32_t kModule42Module68Map = 30101;
+// The configuration row's keys.
+inline constexpr const char* kModule42KeyKind = "kind";
+inline constexpr const char* kModule42KeyLevelMin = "level_min";
+inline constexpr const char* kModule42KeyLevelMax = "level_max";
+inline constexpr const char* kModule42KeyRequirement = ".need_level";
+inline constexpr const char* kModule42KeyDetailMode = "detail_mode";
+inline constexpr const char* kModule42KeyPicture = "picture";
+inline constexpr const char* kModule42KeyDescription = "description";
+inline constexpr const char* kModule42KeyRewards = "rewards";
+inline constexpr const char* kModule42KeyRewardTitles = "reward_titles";
+inline constexpr const char* kModule42KeyRewardTitle = "reward_title";
+inline constexpr const char* kModule42KeyRewardTitlePrefix = "reward_title_";
+inline constexpr const char* kModule42KeyNotes = "notes";
+inline constexpr const char* kModule42KeyStartTimes = "start_times";
+inline constexpr const char* kModule42KeyEndTimes = "end_times";
+inline constexpr const char* kModule42KeyScheduleMode = "schedule_mode";
+inline constexpr const char* kModule42KeyScheduleText = "schedule_text";
+inline constexpr const char* kModule42KeyLimit = "limit";
+inline constexpr const char* kModule42KeyBand = "band";
+inline constexpr const char* kModule42KeyBandKind = "kind";
+inline constexpr const char* kModule42KeyBandMin = "min";
+inline constexpr const char* kModule42KeyBandMax = "max";
+inline constexpr const char* kModule42KeyReplacement = "replacement";
+// The two level-band kinds (by own level; the second never matches).
+inline constexpr const char* kModule42BandLevel = "level";
+inline constexpr const char* kModule42BandOther = "rank";
+// The notice of an activity whose game-wide switch is off.
+inline constexpr const char* kModule42SwitchOffNotice = "该活动暂未开放";
+// Picture path of a picture detail (prefix + number + suffix) and the
+// window's decoration picture (its bundle is the registry name).
+inline constexpr const char* kModule42PicturePrefix = "ui/module42/picture_";
+inline constexpr const char* kModule42PictureSuffix = "";
+inline constexpr const char* kModule42DecorationName = "decoration";
+inline constexpr const char* kModule42DecorationKind = "png";
+// Sprites and object names.
+inline constexpr const char* kModule42BackgroundSprite = "dev_panel";
+inline constexpr const char* kModule42BarSprite = "dev_header_strip";
+inline constexpr const char* kModule42CellSprite = "dev_list_row";
+inline constexpr const char* kModule42CellSelectedSprite = "dev_button_selected";
+inline constexpr const char* kModule42IconPattern = "dev_kind_{0}";
+inline constexpr const char* kModule42IconFixed = "dev_icon_gem";
+inline constexpr const char* kModule42ListName = "ActivityList";
+inline constexpr const char* kModule42RewardGridName = "RewardGrid";
+inline constexpr const char* kModule42RewardCellName = "RewardCell";
+// Texts: the notice of code 8, the notes title, the second button, the
+// schedule captions, the level title, the progress caption, the level line's
+// markup, the separators and the two-part thousands format.
+inline constexpr const char* kModule42TextOnMap = "module42.on_map";
+inline constexpr const char* kModule42TextNotesTitle = "module42.notes_title";
+inline constexpr const char* kModule42TextSecondButton = "module42.second_button";
+inline constexpr const char* kModule42TextDaily = "module42.daily";
+inline constexpr const char* kModule42TextWeekly = "module42.weekly";
+inline constexpr const char* kModule42TextLevelTitle = "module42.level_title";
+inline constexpr const char* kModule42TextProgress = "module42.progress";
+inline constexpr const char* kModule42TextKindLevel = "module42.kind_level";
+inline constexpr const char* kModule42TextKindRank = "module42.kind_rank";
+inline constexpr const char* kModule42Separator = "：";
+inline constexpr const char* kModule42TimeSeparatorA = ":";
+inline constexpr const char* kModule42TimeSeparatorB = "-";
+inline constexpr const char* kModule42TimeSeparatorC = " ";
+inline constexpr const char* kModule42DaySeparator = "、";
+inline constexpr const char* kModule42TwoDigitPrefix = "0";
+inline constexpr const char* kModule42ProgressSeparator = "/";
+inline constexpr const char* kModule42InRangeColour = "[60ff60]";
+inline constexpr const char* kModule42OutOfRangeColour = "[ff6060]";
+inline constexpr const char* kModule42LevelPrefix = "";
+inline constexpr const char* kModule42LevelInfix = "";
+inline constexpr const char* kModule42LevelSuffix = "[-]";
+inline constexpr const char* kModule42ThousandsFormat = "{0}转{1}";
+// A schedule element's three values (pattern formatted with the index).
+inline constexpr const char* kModule42TimeValue1 = "{0}.0";
+inline constexpr const char* kModule42TimeValue2 = "{0}.1";
+inline constexpr const char* kModule42TimeValue3 = "{0}.2";
+
+// ---------------------------------------------------------------- reward cell, Module43's entry cell
+inline constexpr const char* kRewardCellObjectName = "RewardIcon";
+inline constexpr int32_t kRewardCellContext = 12;
+inline constexpr const char* kModule43EntryFrameSprite = "dev_list_row";
+// The table of Module43's scene objects and the name path of one (formatted
+// with the configuration key), the picture path and the separator.
+inline constexpr const char* kModule43EntryTable = "module43";
+inline constexpr const char* kModule43EntryNamePath = "{0}.name";
+inline constexpr const char* kModule43EntryPicturePrefix = "ui/module43/";
+inline constexpr const char* kModule43EntryPictureSuffix = "";
+inline constexpr const char* kModule43EntrySeparator = " ";
+// The timer channel the countdown listens on (the main connection's name).
+inline constexpr const char* kModule43EntryTimer = "Default";
+
+// ---------------------------------------------------------------- Module41
+// The window's registry name, which also names the configuration table and
+// the module's picture folder; proxy and mediator names.
+inline constexpr const char* kModule41WindowName = "Module41Window";
+inline constexpr const char* kModule41ProxyName = "Module41Proxy";
+inline constexpr const char* kModule41MediatorName = "Module41Mediator";
+inline constexpr int32_t kModule41ListCommand = 11401101;
+// The acknowledgement reply (no payload): the list is asked for again.
+inline constexpr int32_t kModule41RefreshReplyId = 11401102;
+// The configuration keys: root maximum, stat key, group list; a group's
+// name (the shared name key) and entries; an entry's id, condition (format
+// and values), rewards (kind, the shared id key, count under the values
+// key) and link; the notice list suffix and the name suffix.
+inline constexpr const char* kModule41KeyMax = "max";
+inline constexpr const char* kModule41KeyStat = "stat";
+inline constexpr const char* kModule41KeyGroups = "groups";
+inline constexpr const char* kModule41KeyName = "name";
+inline constexpr const char* kModule41KeyEntries = "entries";
+inline constexpr const char* kModule41KeyEntryId = "id";
+inline constexpr const char* kModule41KeyCondition = "condition";
+inline constexpr const char* kModule41KeyFormat = "format";
+inline constexpr const char* kModule41KeyValues = "values";
+inline constexpr const char* kModule41KeyRewards = "rewards";
+inline constexpr const char* kModule41KeyRewardKind = "kind";
+inline constexpr const char* kModule41KeyId = "id";
+inline constexpr const char* kModule41KeyLink = "link";
+inline constexpr const char* kModule41NoticeListSuffix = "_notices";
+inline constexpr const char* kModule41NameSuffix = ".name";
+// Reward kinds.
+inline constexpr const char* kModule41RewardCurrency = "currency";
+inline constexpr const char* kModule41RewardItem = "item";
+inline constexpr const char* kModule41RewardStat = "stat";
+// The two kind prefixes of an entry id (first three digits).
+inline constexpr const char* kModule41KindPrefixA = "101";
+inline constexpr const char* kModule41KindPrefixB = "102";
+// Texts: the three labels, the claim captions by state, the condition, the
+// reward and link captions, the two level texts.
+inline constexpr const char* kModule41TextMax = "module41.max";
+inline constexpr const char* kModule41TextValue = "module41.value";
+inline constexpr const char* kModule41TextStat = "module41.stat";
+inline constexpr const char* kModule41TextState0 = "module41.state0";
+inline constexpr const char* kModule41TextState1 = "module41.state1";
+inline constexpr const char* kModule41TextState2 = "module41.state2";
+inline constexpr const char* kModule41TextCondition = "module41.condition";
+inline constexpr const char* kModule41TextReward = "module41.reward";
+inline constexpr const char* kModule41TextLink = "module41.link";
+inline constexpr const char* kModule41TextLevelA = "module41.level_a";
+inline constexpr const char* kModule41TextLevelB = "module41.level_b";
+inline constexpr const char* kModule41Separator = "：";
+inline constexpr const char* kModule41CountSeparator = "/";
+inline constexpr const char* kModule41RewardSeparator = "，";
+inline constexpr const char* kModule41StatSeparator = "+";
+inline constexpr const char* kModule41MarkOpen = "[ffd060]";
+inline constexpr const char* kModule41MarkClose = "[-]";
+// Sprites.
+inline constexpr const char* kModule41BackgroundSprite = "dev_panel";
+inline constexpr const char* kModule41SideSprite = "dev_menu_bg";
+inline constexpr const char* kModule41CellSprite = "dev_list_row";
+inline constexpr const char* kModule41PlateSprite = "dev_header_strip";
+inline constexpr const char* kModule41GaugeSprite = "dev_bar_fill";
+inline constexpr const char* kModule41NextSprite = "dev_arrow";
+inline constexpr const char* kModule41FrameSprite = "dev_option";
+inline constexpr const char* kModule41HighlightSprite = "dev_button_selected";
+inline constexpr const char* kModule41BadgeSprite = "dev_badge";
+inline constexpr const char* kModule41DoneSprite = "dev_check_on";
+inline constexpr const char* kModule41NoticeSprite = "dev_notice_frame";
+inline constexpr const char* kModule41ListName = "EntryList";
+inline constexpr const char* kModule41StripName = "GroupStrip";
+inline constexpr const char* kModule41NoticeName = "Module41Notice";
+
+// ---------------------------------------------------------------- Module38
+inline constexpr const char* kModule38WindowName = "Module38Window";
+inline constexpr const char* kModule38ProxyName = "Module38Proxy";
+inline constexpr const char* kModule38MediatorName = "Module38Mediator";
+inline constexpr int32_t kModule38Request01Command = 11402901;
+inline constexpr int32_t kModule38Request03Command = 11402903;
+// The three replies without payload (the second, third and fifth keys).
+inline constexpr int32_t kModule38ReplyBId = 11402902;
+inline constexpr int32_t kModule38ReplyCId = 11402904;
+inline constexpr int32_t kModule38ReplyEId = 11402905;
+
+// ---------------------------------------------------------------- Module39
+inline constexpr const char* kModule39ProxyName = "Module39Proxy";
+inline constexpr int32_t kModule39OpenCommandA = 10101101;
+inline constexpr int32_t kModule39OpenCommandB = 10101102;
+inline constexpr int32_t kModule39CloseCommand = 10101103;
+// The two replies without payload: the status reply and the ignored reply.
+inline constexpr int32_t kModule39StatusReplyId = 10101104;
+inline constexpr int32_t kModule39IgnoredReplyId = 10101105;
+
+// ---------------------------------------------------------------- Module40
+inline constexpr const char* kModule40ProxyName = "Module40Proxy";
 }  // namespace features::names

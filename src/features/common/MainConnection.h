@@ -7,6 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/SocketClient.h"
 #include "net/Message.h"
 
 namespace features {
@@ -33,6 +35,17 @@ inline void SendOnMainConnection(std::shared_ptr<framework::IConnection>& kept, 
         return;
     }
     kept->Send(message);
+}
+
+// The same for a body-less command request.
+inline void SendOnMainConnection(std::shared_ptr<framework::IConnection>& kept,
+                                 const framework::ICommandRequest& request) {
+    if (!kept) kept = MainConnectionIfAny();
+    if (!kept) {
+        engine::Debug::Log("no game connection; command request " + std::to_string(request.CommandId()) + " dropped");
+        return;
+    }
+    kept->Send(request);
 }
 
 }  // namespace features

@@ -1,0 +1,77 @@
+// Two small list cells: Module42RewardCell (one reward item in Module42's
+// reward grids) and Module43EntryCell (one owned scene object of Module43's
+// tracker list: its picture, its name and a one-second countdown; a tap
+// walks the own character to the object once the countdown is over).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/channels/EventChannel.h"
+#include "ui/grid/ListItemView.h"
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+
+namespace ui {
+class CellGroupView;
+class ItemIconCell;
+}  // namespace ui
+
+namespace features {
+
+class Module42RewardCell : public ui::ListCell {
+public:
+    engine::Handle<ui::ItemIconCell> icon;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& data) override { SetData(data); }
+    void SetData(const engine::Value& data);
+};
+
+// One owned scene object as Module43's replies give it; the countdown
+// changes the shared record.
+struct Module43Entry {
+    int64_t entityId = 0;
+    int32_t secondsLeft = 0;
+    int32_t configKey = 0;
+};
+
+// The walk to a scene entity, which the scene installs; false when no such
+// entity is in the scene.
+class IModule43EntryWalk {
+public:
+    static constexpr const char* kServiceName = "features::IModule43EntryWalk";
+    virtual ~IModule43EntryWalk() = default;
+    virtual bool WalkTo(int64_t entityId) = 0;
+};
+
+class Module43EntryCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<uikit::UILabel> label;
+    engine::Handle<ui::CellGroupView> picture;
+    std::string name;
+    std::shared_ptr<Module43Entry> entry;
+    bool listening = false;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& data) override { SetData(data); }
+    void HookC() override { Release(); }
+    void SetData(const engine::Value& data);
+    void Tick();
+    void OnClick(engine::GameObject*);
+    void Release();
+
+private:
+    void ShowCountdown(int32_t seconds);
+    void StopListening();
+    framework::ChannelListener Listener();
+};
+
+}  // namespace features

@@ -1,0 +1,114 @@
+// Module41's window: the gauge of the module's value against its
+// configured maximum, a strip of groups paged six at a time
+// (Module41GroupView) and the selected group's entries (Module41EntryCell)
+// with their claim buttons.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/module41/Module41.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/widgets/UIBehaviourBase.h"
+#include "ui/window/WindowBase.h"
+
+namespace ui {
+class ScrollGrid;
+class SpriteButton;
+}  // namespace ui
+
+namespace features {
+
+struct Module41GroupSummary {
+    int32_t groupId = 0;
+    int32_t doneCount = 0;
+};
+
+class Module41GroupView : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UILabel> NameLabel, CountLabel;
+    engine::Handle<uikit::UIAtlasSprite> CompleteBadge, Frame, Back, Highlight, Icon;
+    const framework::JsonValue* Table = nullptr;
+    Module41GroupSummary Summary;
+    const framework::JsonValue* GroupNode = nullptr;
+    bool Selected = false;
+    // The icon's image (1-4 by quarter) and fill of the last refresh.
+    int32_t iconImage = 0;
+    float iconFill = 0;
+
+    void Refresh();
+    void OnClick(engine::GameObject*);
+    void SetSelected(bool flag);
+    void SetComplete(bool flag);
+    void Dispose();
+
+protected:
+    void Start() override;
+};
+
+class Module41EntryCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UIAtlasSprite> Background, DoneMark, Plate;
+    engine::Handle<uikit::UILabel> NameLabel, ConditionLabel, RewardLabel, LinkLabel;
+    engine::Handle<ui::SpriteButton> ClaimButton;
+    const framework::JsonValue* Table = nullptr;
+    std::optional<Module41EntryState> Entry;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& data) override { Refresh(data); }
+    void Refresh(const engine::Value& data);
+    void OnClaim(engine::GameObject*);
+
+    static std::string FormatLevel(int32_t value);
+    // The condition line's two values (t1, t2) for an entry id and progress.
+    static std::pair<std::string, std::string> ConditionValues(int32_t entryId, int32_t progress,
+                                                               const framework::JsonValue* values);
+};
+
+class Module41Window : public ui::WindowBase {
+public:
+    static inline int32_t Page = 1;
+    static Module41Window* Instance();
+
+    std::shared_ptr<Module41Mediator> Mediator;
+    std::unique_ptr<ui::ScrollGrid> EntryList;
+    const framework::JsonValue* Table = nullptr;
+    std::vector<Module41EntryState> Entries;
+    engine::Handle<uikit::UILabel> MaxLabel, ValueLabel, StatLabel;
+    engine::Handle<uikit::UIAtlasSprite> BackgroundA, BackgroundB, GaugeBack, Gauge;
+    engine::Handle<ui::SpriteButton> NextButton, PrevButton;
+    std::vector<engine::Handle<Module41GroupView>> GroupViews;
+    engine::Handle<engine::GameObject> StripRoot;
+    engine::Handle<uikit::UIRenderPanel> StripPanel;
+    int32_t PageCount = 0;
+    // The gauge's fill of the last list (0 when the maximum is 0).
+    float gaugeFill = 0;
+    // The entries of the selected group in their shown order.
+    std::vector<Module41EntryState> shownEntries;
+
+    Module41Window();
+    ~Module41Window() override;
+
+    void ShowData(const Module41ListBody& body);
+    bool SelectGroup(int32_t groupId, bool apply);
+    void ShowPage(int32_t page);
+    void OnPrev(engine::GameObject*);
+    void OnNext(engine::GameObject*);
+    void Close() override;
+
+    // value / max, 0 when the maximum is not above 0.
+    static float FillOf(float value, float max);
+
+protected:
+    void OnBuilt() override;
+
+private:
+    void Build();
+    void BuildStrip(const std::vector<Module41GroupSummary>& summaries);
+    std::vector<int32_t> Groups() const;
+};
+
+}  // namespace features

@@ -1,0 +1,129 @@
+// Modules 41 and 42 end to end against the development game server: the
+// windows ask for their lists (command requests), the replies land in the
+// windows (Module42's list grouped by state within the level ranges,
+// Module41's groups and the first claimable group's entries), a claim goes
+// out byte for byte, and failed replies change nothing.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module42Data.h"
+#include "features/module41/Module41.h"
+#include "features/module41/Module41Window.h"
+#include "features/module42/Module42.h"
+#include "features/module42/Module42Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "net/messages/Msg0217.h"
+#include "ui/grid/ScrollGrid.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kModule42Script =
+    "on message kModule42ListCommand\n"
+    "  reply Msg0364 0 entries=[{\"1\":100000004,\"2\":0,\"3\":1},{\"1\":100000001,\"2\":2,\"3\":1},"
+    "{\"1\":100000006,\"2\":2},{\"1\":100000002,\"2\":3}]\n";
+
+constexpr const char* kModule41Script =
+    "on message kModule41ListCommand\n"
+    "  reply Msg0219 0 value=40 entries=[{\"1\":101,\"2\":101001,\"3\":3,\"4\":1,\"5\":2},"
+    "{\"1\":101,\"2\":101002,\"3\":10,\"4\":1,\"5\":1},{\"1\":102,\"2\":102001,\"3\":25,\"4\":0,\"5\":0}]\n"
+    "on message 217\n"
+    "  expect Msg0217 groupId=101 entryId=101002\n";
+
+class Module42OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {n::kModule42ConfigTable, n::kModule41WindowName}; }
+    void Register() override {
+        Module42Data::ResetForTests();
+        Module41Data::ResetForTests();
+        Module41State::ResetForTests();
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->Level = 30;
+        framework::DataManager::Instance().LocalPlayer = own_;
+        RegisterModule41();
+        RegisterModule42();
+    }
+    void RegisterProxies() override {
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module42Proxy>());
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module41Proxy>());
+    }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module42Proxy::NAME);
+        AppFacade::Instance().RemoveProxy(Module41Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module42Mediator::NAME);
+        AppFacade::Instance().RemoveMediator(Module41Mediator::NAME);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module42Data::ResetForTests();
+        Module41Data::ResetForTests();
+        Module41State::ResetForTests();
+    }
+    std::shared_ptr<framework::LocalPlayerData> own_;
+};
+
+}  // namespace
+
+TEST_P(Module42OnTheServer, TheActivityListIsAskedForAndShownByState) {
+    support::ModuleServer server(DEVSERVER_PATH, kModule42Script);
+    Connect(server);
+    support::NotificationRecorder recorder({Module42Note::ListReceived.Name()});
+    Module42Window* window = OpenWindow<Module42Window>(n::kModule42WindowName);
+    ASSERT_NE(window, nullptr);
+    auto frame = server.WaitForFrame(n::kModule42ListCommand, [&] { Pump(); });
+    ASSERT_TRUE(frame) << "no list request";
+    EXPECT_EQ(frame->payloadHex, "");
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no list";
+    Pump(40);
+    // State 2 first (100000006 is above the own level), then 0, then 3.
+    EXPECT_EQ(window->listedIds, (std::vector<int32_t>{100000001, 100000004, 100000002}));
+    EXPECT_EQ(Module42Data::Entries.size(), 4u);
+    // The first cell refreshed after the window was shown is the default
+    // selection, selected half a second after the list.
+    EXPECT_EQ(Module42Window::SelectedId, 100000001);
+    support::CompareWithGolden(GoldenDir(), "module42_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+TEST_P(Module42OnTheServer, AFailedListChangesNothing) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message kModule42ListCommand\n  reply Msg0364 -2\n");
+    Connect(server);
+    Module42Data::Entries[100000004] = Module42Entry{100000004, 1};
+    support::NotificationRecorder recorder({Module42Note::ListReceived.Name()});
+    framework::Send(AppFacade::Instance(), Module42Note::RequestList);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule42ListCommand, [&] { Pump(); }));
+    Pump(20);
+    EXPECT_TRUE(recorder.entries.empty());
+    EXPECT_EQ(Module42Data::Entries.size(), 1u);
+}
+
+TEST_P(Module42OnTheServer, Module41ShowsTheClaimableGroupAndSendsTheClaim) {
+    support::ModuleServer server(DEVSERVER_PATH, kModule41Script);
+    Connect(server);
+    support::NotificationRecorder recorder({Module41Note::ListReceived.Name()});
+    Module41Window* window = OpenWindow<Module41Window>(n::kModule41WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule41ListCommand, [&] { Pump(); })) << "no list request";
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no list";
+    Pump(20);
+    ASSERT_EQ(window->shownEntries.size(), 2u);
+    EXPECT_EQ(window->shownEntries[0].EntryId, 101002) << "claimable first";
+    EXPECT_EQ(window->shownEntries[1].EntryId, 101001);
+    EXPECT_FLOAT_EQ(window->gaugeFill, 0.4f);
+    EXPECT_EQ(window->PageCount, 1);
+    support::CompareWithGolden(GoldenDir(), "module41_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    framework::Send(AppFacade::Instance(), Module41Note::Claim, Module41ClaimBody{101, 101002});
+    net::Msg0217 claim;
+    claim.groupId = 101;
+    claim.entryId = 101002;
+    auto frame = server.WaitForFrame(217, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(claim));
+    Pump(6);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0217 ok"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module42OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

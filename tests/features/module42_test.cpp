@@ -1,0 +1,317 @@
+// Modules 38-42 without a server: Module42's reply handling (the state
+// list's marker, the activation rules, the reply codes), its list order and
+// scroll, its cell texts and the entry gate; Module41's notice numbers, its
+// condition values, levels and gauge; Module38's slot notice; Module40's
+// kind titles and its requests that are never sent.
+#include "features/module42/Module42.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module42Data.h"
+#include "features/module38/Module38.h"
+#include "features/module40/Module40.h"
+#include "features/module41/Module41.h"
+#include "features/module41/Module41Window.h"
+#include "features/module42/Module42Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0235.h"
+#include "net/messages/Msg0362.h"
+#include "net/messages/Msg1051.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/util/ConfigPath.h"
+
+using namespace features;
+namespace n = features::names;
+
+namespace {
+
+const char* kTable = R"({
+  "100000001": {"kind": 100000001, "level_min": 1, "level_max": 50, "need_level": 10, "limit": 5},
+  "100000002": {"kind": 100000002, "level_min": 1, "level_max": 50, "limit": 0},
+  "100000003": {"kind": 100000003, "level_min": 40, "level_max": 50},
+  "100000004": {"kind": 100000004, "level_min": 1, "level_max": 50},
+  "100000045": {"kind": 100000045, "need_level": 30}
+})";
+
+struct Links : IModule42Links {
+    int32_t module33Id = 0;
+    int32_t module87Id = 0;
+    int32_t module02Value = 0;
+    int32_t Module33ActivityId() override { return module33Id; }
+    void SetModule87Id(int32_t id) override { module87Id = id; }
+    void SetModule02Value(int32_t v) override { module02Value = v; }
+};
+
+class Module42Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::AppFacade::Reset();
+        Module42Data::ResetForTests();
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule42ConfigTable,
+                                                             framework::Json::Deserialize(kTable));
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load("101105=周日\n101106=周一\n101108=周三\n101119=时间\nmodule42.progress=次数：\n");
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->Level = 30;
+        framework::DataManager::Instance().LocalPlayer = own_;
+    }
+    void TearDown() override {
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module42Data::ResetForTests();
+        framework::TextTable::ResetForTests();
+        framework::AppFacade::Reset();
+        engine::test::Shutdown();
+    }
+    static std::unique_ptr<net::Msg1051> Record(int32_t id, int32_t state, int32_t flag) {
+        auto r = std::make_unique<net::Msg1051>();
+        r->id = id;
+        r->state = state;
+        r->flag = flag;
+        return r;
+    }
+    std::shared_ptr<framework::LocalPlayerData> own_;
+    Links links_;
+    engine::ScopedService<IModule42Links> linkSlot_{&links_};
+};
+
+std::vector<int32_t> Ids(const std::vector<Module42Entry>& list) {
+    std::vector<int32_t> out;
+    for (const auto& e : list) out.push_back(e.id);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Module42Test, TheStateListStoresAllButOneIdAndSendsTheMarkerOnlyWhenARecordCounts) {
+    support::NotificationRecorder recorder(
+        {Module42Note::StatesUpdated.Name(), Module42Note::MarkerChanged.Name(), framework::kWindowOpen.Name()});
+    Module42Proxy proxy;
+    struct Case {
+        std::vector<std::array<int32_t, 3>> records;  // id, state, field 4
+        std::optional<int32_t> marker;
+    };
+    const std::vector<Case> cases = {
+        {{{100000021, 2, 1}, {100000022, 1, 1}, {100000032, 2, 1}, {100000038, 2, 1}}, std::nullopt},
+        {{{100000021, 2, 1}, {100000004, 2, 0}}, 0},
+        {{{100000004, 2, 0}, {100000001, 1, 1}, {100000002, 1, 0}}, 1},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        recorder.entries.clear();
+        net::Msg0235 m;
+        for (const auto& r : c.records) m.entries.push_back(Record(r[0], r[1], r[2]));
+        proxy.OnStateList(m);
+        ASSERT_FALSE(recorder.entries.empty());
+        EXPECT_EQ(recorder.entries.front().name, Module42Note::StatesUpdated.Name());
+        const auto* marker = recorder.Last<Module42MarkerBody>(Module42Note::MarkerChanged.Name());
+        if (c.marker) {
+            ASSERT_NE(marker, nullptr);
+            EXPECT_EQ(marker->flag, *c.marker);
+            EXPECT_EQ(marker->name, n::kModule42WindowName);
+        } else {
+            EXPECT_EQ(marker, nullptr);
+        }
+    }
+    EXPECT_EQ(Module42Data::Entries.count(100000038), 0u) << "never stored";
+    // Activity 100000022: state 2 marks Module87's window open, state 3 closes it.
+    net::Msg0235 open;
+    open.entries.push_back(Record(100000022, 2, 0));
+    proxy.OnStateList(open);
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(n::kModule42Module87Window, false));
+    recorder.entries.clear();
+    net::Msg0235 close;
+    close.entries.push_back(Record(100000022, 3, 0));
+    proxy.OnStateList(close);
+    const auto* request = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, n::kModule42Module87Window);
+    EXPECT_EQ(request->mode, 2);
+    ui::GameGlobals::SetFeatureOpen(n::kModule42Module87Window, false);
+}
+
+TEST_F(Module42Test, ReplyCodesRunTheirActionAndOthersNothing) {
+    support::NotificationRecorder recorder({Module42Note::Module44Request.Name(), Module42Note::Module68Request.Name(),
+                                            Module42Note::CodeReceived.Name(), framework::kWindowOpen.Name()});
+    EXPECT_FALSE(Module42Data::DispatchCode("999"));
+    EXPECT_TRUE(recorder.entries.empty());
+    EXPECT_TRUE(Module42Data::DispatchCode(n::kModule42Code4));
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{Module42Note::Module44Request.Name()}));
+    recorder.entries.clear();
+    // Code 0 away from Module68's map: Module68's request, then Module65's window closes.
+    EXPECT_TRUE(Module42Data::DispatchCode(n::kModule42Code0));
+    EXPECT_EQ(recorder.Names(),
+              (std::vector<std::string>{Module42Note::Module68Request.Name(), framework::kWindowOpen.Name()}));
+    recorder.entries.clear();
+    // Module87's and Module02's windows are not registered here: their
+    // opening fails in the window command, after the value is handed over.
+    try {
+        Module42Data::DispatchCode(n::kModule42Code7);
+    } catch (const std::exception&) {}
+    EXPECT_EQ(links_.module87Id, 100000032);
+    try {
+        Module42Data::DispatchCode(n::kModule42Code9);
+    } catch (const std::exception&) {}
+    EXPECT_EQ(links_.module02Value, 4);
+    // The code reply announces its code text first, also for an unknown code.
+    recorder.entries.clear();
+    Module42Proxy proxy;
+    net::Msg0362 m;
+    m.code = 77;
+    proxy.OnCode(m);
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{Module42Note::CodeReceived.Name()}));
+}
+
+TEST_F(Module42Test, ActivationGoesToModule33And24And32BeforeTheServer) {
+    support::NotificationRecorder recorder({Module42Note::RequestShared.Name(), Module42Note::Module24Request.Name(),
+                                            Module42Note::Module32Request.Name()});
+    Module42Proxy proxy;
+    links_.module33Id = 100000019;
+    proxy.Activate(100000019);
+    proxy.Activate(100000031);
+    proxy.Activate(100000030);
+    EXPECT_EQ(recorder.Names(),
+              (std::vector<std::string>{Module42Note::RequestShared.Name(), Module42Note::Module24Request.Name(),
+                                        Module42Note::Module32Request.Name()}));
+    // Without Module33's id known (0), id 0 is not taken for it.
+    links_.module33Id = 0;
+    recorder.entries.clear();
+    proxy.Activate(0);
+    EXPECT_TRUE(recorder.entries.empty());
+}
+
+TEST_F(Module42Test, TheListShowsStateTwoFirstAndOnlyEntriesInTheirLevelRange) {
+    const framework::JsonValue* config = Module42Config::Get();
+    ASSERT_NE(config, nullptr);
+    const std::vector<Module42Entry> entries = {{100000004, 0}, {100000001, 2}, {100000003, 2}, {100000002, 3},
+                                                {100000004, 1}, {100000002, 2}, {100000001, 4}};
+    // 100000003 needs level 40; state 4 is never listed.
+    EXPECT_EQ(Ids(Module42Window::ListOrder(entries, config, 30)),
+              (std::vector<int32_t>{100000001, 100000002, 100000004, 100000004, 100000002}));
+    EXPECT_TRUE(Module42Window::ListOrder(entries, config, 60).empty());
+}
+
+TEST_F(Module42Test, SelectingScrollsTheListByPagesOfFour) {
+    struct Case {
+        int32_t index, count;
+        float y;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0, 9, 0}, {3, 9, 0}, {5, 9, 440}, {8, 9, 550}, {4, 12, 440}, {9, 12, 880}, {9, 11, 770}})
+        EXPECT_EQ(Module42Window::ScrollY(c.index, c.count), c.y) << c.index << " of " << c.count;
+}
+
+TEST_F(Module42Test, CellTexts) {
+    EXPECT_EQ(Module42EntryCell::FormatThousands(999), "999");
+    EXPECT_EQ(Module42EntryCell::FormatThousands(1000), "1转0");
+    EXPECT_EQ(Module42EntryCell::FormatThousands(12345), "12转345");
+    const framework::JsonValue* config = Module42Config::Get();
+    const framework::JsonValue* limited = ui::ConfigPath::GetNode(config, "100000001");
+    const framework::JsonValue* unlimited = ui::ConfigPath::GetNode(config, "100000002");
+    Module42Entry e{100000001, 2, 2};
+    e.value8 = 1;
+    EXPECT_EQ(Module42EntryCell::ProgressText(e, limited), "次数：2/6");
+    e.value3 = -1;
+    EXPECT_EQ(Module42EntryCell::ProgressText(e, limited), "次数：5/6");
+    EXPECT_EQ(Module42EntryCell::ProgressText(e, unlimited), "次数：时间");
+    EXPECT_EQ(Module42Data::DayName(7), Module42Data::DayName(0));
+    EXPECT_EQ(Module42Data::DayName(1), "周一");
+    const std::string level = n::kModule42BandLevel, rank = n::kModule42BandOther, other = "x";
+    EXPECT_TRUE(Module42Data::IsLevelInRange(&level, 30, 30));
+    EXPECT_FALSE(Module42Data::IsLevelInRange(&rank, 0, 100));
+    EXPECT_FALSE(Module42Data::IsLevelInRange(&other, 0, 100));
+    EXPECT_FALSE(Module42Data::IsLevelInRange(nullptr, 0, 100));
+}
+
+TEST_F(Module42Test, EnteringNeedsTheSwitchAndTheLevel) {
+    support::NoticeLog notices;
+    bool* sw = ui::GameGlobals::SwitchOfField(27);
+    ASSERT_NE(sw, nullptr);
+    const bool saved = *sw;
+    *sw = false;
+    EXPECT_FALSE(Module42Data::CanEnter(100000047));
+    EXPECT_EQ(notices.shown, (std::vector<std::string>{n::kModule42SwitchOffNotice}));
+    *sw = saved;
+    EXPECT_TRUE(Module42Data::CanEnter(100000045)) << "level 30 = requirement";
+    own_->Level = 29;
+    EXPECT_FALSE(Module42Data::CanEnter(100000045));
+}
+
+// ---------------------------------------------------------------- Module41
+
+TEST(Module41Rules, NoticeNumbersAndTheGroupATapOpens) {
+    struct Case {
+        int32_t g, e;
+        std::optional<int32_t> index;
+        int32_t group;
+    };
+    for (const Case& c : std::vector<Case>{
+             {300, 305, 4, 300}, {0, 1207, 6, 1200}, {0, 57, 56, 0}, {0, 0, std::nullopt, 0}, {0, -105, -6, -100}}) {
+        EXPECT_EQ(Module41Notice::EntryIndexOf(c.g, c.e), c.index) << c.g << "/" << c.e;
+        EXPECT_EQ(Module41Notice::GroupOf(c.g, c.e), c.group) << c.g << "/" << c.e;
+    }
+}
+
+TEST(Module41Rules, ConditionValuesLevelsAndGauge) {
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load("module41.level_a={0}转{1}级\nmodule41.level_b=级\n");
+    const auto values = framework::Json::Deserialize("[7, 8]");
+    auto mark = [](const std::string& x) { return std::string(n::kModule41MarkOpen) + x + n::kModule41MarkClose; };
+    struct Case {
+        int32_t p;
+        std::string t1, t2;
+    };
+    for (const Case& c : std::vector<Case>{{0, mark("1"), mark("0")},
+                                           {8, mark("1"), mark("8")},
+                                           {9, mark("1"), mark("9")},
+                                           {10, mark("2"), mark("1")},
+                                           {18, mark("2"), mark("9")},
+                                           {-1, "7", "8"}}) {
+        const auto [t1, t2] = Module41EntryCell::ConditionValues(101001, c.p, &values);
+        EXPECT_EQ(t1, c.t1) << c.p;
+        EXPECT_EQ(t2, c.t2) << c.p;
+    }
+    EXPECT_EQ(Module41EntryCell::FormatLevel(1500), "1转500级");
+    EXPECT_EQ(Module41EntryCell::FormatLevel(2000), "2转0级");
+    EXPECT_EQ(Module41EntryCell::FormatLevel(999), "999级");
+    // An id of fewer than three digits is of the other kind, not an error.
+    EXPECT_EQ(Module41EntryCell::ConditionValues(7, 3, &values).first, mark("3"));
+    // A maximum of 0 gives an empty gauge, not a non-finite fill.
+    EXPECT_EQ(Module41Window::FillOf(50, 0), 0.0f);
+    EXPECT_EQ(Module41Window::FillOf(25, 100), 0.25f);
+    framework::TextTable::ResetForTests();
+}
+
+// ---------------------------------------------------------------- Module38, Module40
+
+TEST(Module38Rules, TheSlotNoticeNamesTheSlotKind) {
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load("110470=解锁第{0}格：{1}\n110471=背包格\n110472=仓库格\n");
+    EXPECT_EQ(Module38Proxy::NoticeText(102), "解锁第3格：背包格");
+    EXPECT_EQ(Module38Proxy::NoticeText(105), "解锁第6格：仓库格");
+    framework::TextTable::ResetForTests();
+}
+
+TEST(Module40Rules, KindTitlesAndRequestsThatAreNotSent) {
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load("107205=累计\n107206=单笔\n");
+    EXPECT_EQ(Module40State::KindTitle(1004), "累计");
+    EXPECT_EQ(Module40State::KindTitle(1005), "单笔");
+    EXPECT_EQ(Module40State::KindTitle(1001), "");
+    EXPECT_EQ(Module40State::EntryId, -1);
+    Module40Proxy proxy;
+    proxy.RequestEntry(0);
+    proxy.RequestRowAction({0, 1});
+    EXPECT_EQ(proxy.builtRequests, 2);
+    framework::TextTable::ResetForTests();
+}
