@@ -21,6 +21,9 @@ set -uo pipefail
 devserver=$1 client=$2 data=$3 case=$4
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# The configuration tables the development data lists, as the client logs them.
+ntables=$(gzip -dc "$data/res/config/list.gz" | tr ',' '\n' | grep -c .)
+listed=$(gzip -dc "$data/res/config/list.gz" | sed 's/,/, /g')
 
 # Runs the client (its arguments follow) and sets $rc and $peak_mb, the
 # client's peak resident memory. The sanitizer's quarantine keeps freed
@@ -56,10 +59,7 @@ case "$case" in
     [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
     # Each start-up file and each listed table once, with its size.
     for what in 'start-up file texts\.gz loaded \([0-9]+ bytes\): text table with [0-9]+ texts, text 100002 is "确定"' \
-                'start-up file list\.gz loaded \([0-9]+ bytes\): 17 tables listed \(sound, map, item, scenery, idmap, npc, entity, monster, module02, module05, module06, module13, module12rule, module28, Module42Window, module01, module82menu\)' \
-                'start-up file list\.gz loaded \([0-9]+ bytes\): 20 tables listed \(sound, map, item, scenery, idmap, npc, entity, monster, module02, module05, module06, module13, module12rule, module29a, module29b, module29upgrade, module29group, Module42Window, module01, module82menu\)' \
-                'start-up file list\.gz loaded \([0-9]+ bytes\): 17 tables listed \(sound, map, item, scenery, idmap, npc, entity, monster, module02, module05, module06, module13, module12rule, module33, Module42Window, module01, module82menu\)' \
-                'start-up file list\.gz loaded \([0-9]+ bytes\): 17 tables listed \(sound, map, item, scenery, idmap, npc, entity, monster, module02, module05, module06, module13, module12rule, Module41Window, Module42Window, module01, module82menu\)' \
+                "start-up file list\\.gz loaded \\([0-9]+ bytes\\): $ntables tables listed \\($listed\\)" \
                 'start-up file bundles\.gz loaded \([0-9]+ bytes\)' \
                 'start-up file errors\.gz loaded \([0-9]+ bytes\): [1-9][0-9]* error texts' \
                 'table sound loaded \([0-9]+ bytes\): [1-9][0-9]* entries' \
@@ -71,8 +71,7 @@ case "$case" in
     done
     start_line=$(line_of 'client: loading the start-up files and tables from http://127\.0\.0\.1:[0-9]+/res/config/')
     last_file=$(grep -nE 'client: (start-up file|table) ' "$work/err.log" | tail -n 1 | cut -d: -f1)
-    loaded=$(line_of 'client: configuration tables loaded: 17 of 17 after [0-9]+ frames?$')
-    loaded=$(line_of 'client: configuration tables loaded: 20 of 20 after [0-9]+ frames?$')
+    loaded=$(line_of "client: configuration tables loaded: $ntables of $ntables after [0-9]+ frames?$")
     for v in start_line loaded; do
       [ "${!v}" != 0 ] || fail "no '$v' line"
     done
@@ -112,8 +111,7 @@ case "$case" in
     [ "$(line_of "update: file $files of $files .*\(100%\)")" != 0 ] || fail "no 100% line"
     done_line=$(line_of 'client: resources up to date \(version 1\)')
     tables=$(line_of 'client: loading the start-up files and tables from')
-    loaded=$(line_of 'client: configuration tables loaded: 17 of 17')
-    loaded=$(line_of 'client: configuration tables loaded: 20 of 20')
+    loaded=$(line_of "client: configuration tables loaded: $ntables of $ntables")
     [ "$done_line" != 0 ] && [ "$done_line" -lt "$tables" ] && [ "$tables" -lt "$loaded" ] ||
       fail "update $done_line, tables $tables, tables loaded $loaded: out of order"
     zcat "$data/res/update/reslist.gz" | tail -n +2 | cut -d, -f1 | grep . | while read -r path; do

@@ -18,6 +18,8 @@ set -uo pipefail
 devserver=$1 client=$2 data=$3 input=$4 settings=$5
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# The number of configuration tables the development data lists.
+ntables=$(gzip -dc "$data/res/config/list.gz" | tr ',' '\n' | grep -c .)
 
 fail() { echo "$1"; echo "--- account server:"; cat "$work/account.log"; echo "--- client log:"; cat "$work/err.log"; exit 1; }
 
@@ -47,8 +49,7 @@ previous=0
 for step in 'client: native side started' \
             'client: login scene; opening the sign-in screen' \
             'client: resources up to date \(version 1\)' \
-            'client: configuration tables loaded: 17 of 17' \
-            'client: configuration tables loaded: 20 of 20' \
+            "client: configuration tables loaded: $ntables of $ntables" \
             'sdk: signed in; on to the server selection' \
             'server list: 3 zone\(s\), default server ' \
             'server list: entering ' \
