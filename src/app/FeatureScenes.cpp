@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "DevData.h"
-#include "engine/core/Application.h"
 #include "Module28Scenes.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -73,8 +73,8 @@
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
-#include "net/messages/Msg0749.h"
 #include "net/messages/Msg0695.h"
+#include "net/messages/Msg0749.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0794.h"
 #include "net/messages/Msg0808.h"
@@ -89,10 +89,10 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1059.h"
+#include "net/messages/Msg1078.h"
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1109.h"
 #include "net/messages/Msg1120.h"
-#include "net/messages/Msg1078.h"
 #include "net/messages/Msg1130.h"
 #include "net/messages/Msg1143.h"
 #include "net/messages/Msg1145.h"
@@ -706,6 +706,9 @@ void BuildModule24Scene() {
         detail->serverTime = 1700000000;
         detail->windowKind = 1;
         window->ShowDetail(detail);
+    };
+}
+
 // Module26's panel on its settings page with the server's settings shown.
 void BuildModule26Scene() {
     Prepare({});
@@ -747,6 +750,9 @@ void BuildModule27Scene() {
             e->value = 900 - 100 * i;
         }
         framework::Send(features::Module27Note::Page, page);
+    };
+}
+
 // Module33's main window on the second of three pages.
 void BuildModule33Scene() {
     Prepare({n::kModule33ConfigTable});
@@ -855,5 +861,4 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module34", BuildModule34Scene);
     engine::SceneManager::RegisterScene("Module35", BuildModule35Scene);
 }
-
 }  // namespace app

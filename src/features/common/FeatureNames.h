@@ -2848,7 +2848,6 @@ inline constexpr const char* kModule35CounterIconB = "dev_icon_gem";
 inline constexpr const char* kModule35DecorSprite = "dev_list_row";
 inline constexpr const char* kModule35TileSprite = "dev_button_normal";
 
-
 // ---------------------------------------------------------------- Module42
 // The window's registry name, which also names the configuration table
 // (the table Module08 reads its own row from); proxy and mediator names.

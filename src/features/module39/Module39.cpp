@@ -46,7 +46,7 @@ void Module39Proxy::OnListReply(const net::Msg0559& m) {
         Module39Data::Featured = Module39Featured{m.featured->textA, m.featured->textB};
         Module39Look look;
         if (const auto& l = m.featured->look)
-            look = Module39Look{l->firstPartB, l->firstPartA, l->secondPartB, l->secondPartA, l->modelKind, l->numberA};
+            look = Module39Look{l->partA2, l->partA1, l->partB2, l->partB1, l->modelKind, l->numberA};
         Module39Data::FeaturedLook = look;
     }
     framework::Send(framework::AppFacade::Instance(), Module39Note::ListChanged);
