@@ -940,8 +940,9 @@ void Module24EntryWindow::Close() {
     closeIcon = nullptr;
     if (title) engine::Object::Destroy(title->gameObject());
     title = nullptr;
-    for (auto& page : pages)
-        if (page) page->OnClose();
+    // The list page lets its list go; the detail pages' close hook is their
+    // action's (the text page's closes every window), not the window's.
+    if (auto* list = dynamic_cast<Module24ListPage*>(pages[3].get())) list->OnClose();
     if (entryList) {
         entryList->Destroy();
         entryList.reset();
