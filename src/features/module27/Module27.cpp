@@ -50,6 +50,8 @@ constexpr const char* kColourStart = "[ffd200]";
 constexpr const char* kColourEnd = "[-]";
 constexpr const char* kSpace = " ";
 constexpr const char* kNewLine = "\n";
+constexpr const char* kDate = "yyyy-MM-dd";
+constexpr const char* kTimeOfDay = "HH:mm";
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
@@ -160,7 +162,6 @@ void Module27RankRow::Build() {
     nameLabel = UIFactory::CreateLabel(gameObject(), "", 40, 0, 150, 30, 20);
     nameLabel->SetEffectStyle(0);
     nameLabel->SetAlignment(2);
-    nameLabel->SetOverflowMethod(0);
     valueLabel = UIFactory::CreateLabel(gameObject(), "", 207, 0, 100, 30, 20);
     valueLabel->SetEffectStyle(0);
     auto grid = [&](float x, float y, float w, float h, int32_t lx) {
@@ -278,7 +279,6 @@ void Module27RankWindow::Build() {
     ownRankLabel->SetColor(kBrown);
     pageLabel = label(534, -545, 51, 24, 24, "");
     pageLabel->SetDepth(1);
-    pageLabel->SetOverflowMethod(0);
     pageLabel->SetAlignment(2);
     rulesLabel = label(885, -545, 100, 30, 24, Text(kRulesText));
     rulesLabel->SetColor(kBrown);
@@ -401,14 +401,16 @@ void Module27RankWindow::Tick() {
     const auto& dates = framework::DateTimeText::Instance();
     const std::string endText = endCountdown > 0 ? kColourStart + dates.FormatDayHourMinSec(endCountdown) + kColourEnd
                                                  : Text(n::kModule27TextEnded);
-    const std::string resetText = endCountdown > 0 ? kColourStart + dates.FromEpochB(resetCountdown + kResetTime)
+    const std::string resetText = endCountdown > 0 ? kColourStart + dates.FromEpochPattern(resetCountdown + kResetTime,
+                                                                                           std::string_view(kTimeOfDay))
                                                    : Text(n::kModule27TextResetEnded);
     const std::string shownReset = resetCountdown <= endCountdown ? resetText : Text(n::kModule27TextResetLater);
     const net::Msg1146* i = info ? info->info.get() : nullptr;
     if (infoLabel)
-        infoLabel->SetText(Text(kInfoText1) + kColourStart + dates.FromEpoch(i ? i->startTime : 0) +
-                           Text(n::kModule27TextSeparator) + dates.FromEpoch(i ? i->endTime : 0) + kColourEnd +
-                           kNewLine + Text(kInfoText2) + shownReset + kColourEnd + kSpace + Text(kInfoText3) + endText);
+        infoLabel->SetText(
+            Text(kInfoText1) + kColourStart + dates.FromEpochPattern(i ? i->startTime : 0, std::string_view(kDate)) +
+            Text(n::kModule27TextSeparator) + dates.FromEpochPattern(i ? i->endTime : 0, std::string_view(kDate)) +
+            kColourEnd + kNewLine + Text(kInfoText2) + shownReset + kColourEnd + kSpace + Text(kInfoText3) + endText);
     resetCountdown -= 1;
     endCountdown -= 1;
     auto main = framework::EventChannels::Get(framework::kMainChannelName);
