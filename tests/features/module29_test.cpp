@@ -9,6 +9,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module29EntryWindow.h"
 #include "features/common/Module29State.h"
@@ -21,7 +22,10 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0831.h"
 #include "net/messages/Msg1132.h"
+#include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
 
 using namespace features;
 namespace n = features::names;
@@ -165,4 +169,27 @@ TEST_F(Module29Test, TheCloseReplyAsksAgainWithThreeMembersElseClosesTheWindow) 
         if (!c.asksAgain) EXPECT_EQ(sent.entries[0].body.TryAs<framework::WindowOpenRequest>()->mode, 2);
     }
     EXPECT_EQ(notices.shown, (std::vector<std::string>(3, "走了云")));
+}
+
+TEST_F(Module29Test, TheShowcasePlacesItsAnchorsAndScaleByTheEntryId) {
+    auto root = uikit::UITools::CreateUI(false);
+    const struct {
+        int32_t id;
+        float x0, y;
+        int32_t scale;
+    } cases[] = {{1, -430, -1040, 5}, {2, -300, -525, 3}, {3, 0, 0, 0}};
+    for (const auto& c : cases) {
+        auto view = ui::UIFactory::AddChildComponent<Module31ShowcaseView>(root->gameObject(), 0, 0, 0);
+        view->SetId(c.id, nullptr);
+        engine::test::Step(1);
+        ASSERT_EQ(view->anchors.size(), 3u) << c.id;
+        for (int32_t i = 0; i < 3; ++i) {
+            const engine::Vector3 p = view->anchors[size_t(i)]->transform()->localPosition();
+            EXPECT_EQ(p.x, c.id > 2 ? 0 : c.x0 + 230 * float(i)) << c.id;
+            EXPECT_EQ(p.y, c.y) << c.id;
+        }
+        EXPECT_EQ(view->scale, c.scale) << c.id;
+        view->OnClose();
+        engine::test::Step(1);
+    }
 }

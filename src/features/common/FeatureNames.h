@@ -2698,6 +2698,7 @@ inline constexpr const char* kModule31WindowName = "Module31Window";
 inline constexpr const char* kModule31MediatorName = "Module31Mediator";
 inline constexpr const char* kModule31BackgroundName = "Module31Background";
 inline constexpr const char* kModule31ShowcaseName = "Module31Showcase";
+inline constexpr const char* kModule31AnchorPrefix = "Anchor";
 inline constexpr const char* kModule31TextHint = "module31.hint";
 inline constexpr const char* kModule31TextUpgrade = "module31.upgrade";
 // ---------------------------------------------------------------- Module33

@@ -1,7 +1,13 @@
 #include "features/module31/Module31.h"
 
+#include <algorithm>
+
 #include "engine/core/Reflection.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
 #include "features/common/MainConnection.h"
+#include "features/common/Module31ModelView.h"
+#include "features/common/PrefabReplay.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
@@ -10,6 +16,9 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0816.h"
 #include "net/messages/Msg0817.h"
 #include "net/messages/Msg0818.h"
@@ -19,11 +28,17 @@
 #include "net/messages/Msg0830.h"
 #include "net/messages/Msg0833.h"
 #include "net/messages/Msg1132.h"
+#include "scene/entity/SceneEntity.h"
+#include "scene/util/GameObjectUtil.h"
+#include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowManager.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -235,6 +250,157 @@ void RegisterModule31() {
     framework::AppFacade::SetProxyEntry<Module31Proxy>(framework::ProxySlot::Module31Proxy);
     framework::WindowNames::Provide(n::kModule31WindowName, "Module31");
     engine::Class<Module31Window>(n::kModule31WindowName).Base<ui::WindowBase>();
+}
+
+}  // namespace features
+
+// ================================================================ showcase
+namespace features {
+
+namespace {
+constexpr const char* kShowcaseModelKeys[3] = {"model0", "model1", "model2"};
+constexpr const char* kShowcaseAttachKeys[3] = {"attach0", "attach1", "attach2"};
+constexpr const char* kShowcaseChildKeys[3] = {"child0", "child1", "child2"};
+
+std::string ShowcasePath(int32_t id, const char* key) {
+    return std::to_string(id) + names::kModule29ShowcaseInfix + key;
+}
+}  // namespace
+
+Module31ShowcaseView* Module31ShowcaseView::Instance() {
+    if (!instance) {
+        engine::GameObject* parent = ui::GameObjectUtil::FindCached5();
+        instance = ui::UIFactory::AddChildComponent<Module31ShowcaseView>(parent, 0, 0, 0);
+        instance->gameObject()->SetName(names::kModule31ShowcaseName);
+        instance->gameObject()->AddComponent<uikit::UIRenderPanel>()->SetDepth(ui::WindowManager::NextDepth());
+        auto box = instance->gameObject()->AddComponent<engine::BoxCollider>();
+        box->SetSize(engine::Vector3(ui::GameGlobals::CoverWidth, ui::GameGlobals::CoverHeight, 0));
+    }
+    return instance.get();
+}
+
+void Module31ShowcaseView::SetId(int32_t id, engine::GameObject* restore) {
+    entryId = id;
+    restoreObject = engine::Handle<engine::GameObject>(restore);
+    for (size_t i = 0; i < 3; ++i)
+        modelNames[i] =
+            Module29UpgradeConfig::TextAt(Module29UpgradeConfig::GetTable(), ShowcasePath(id, kShowcaseModelKeys[i]));
+    if (id == 2) scale = 3;
+    if (id == 1) scale = 5;
+}
+
+void Module31ShowcaseView::OnInit() {
+    SubView::OnInit();
+    gameObject()->SetName(names::kModule31ShowcaseName);
+    SetPosition(0, 0, -250);
+    anchors.clear();
+    Build();
+}
+
+void Module31ShowcaseView::Build() {
+    using ui::UIFactory;
+    engine::GameObject* go = gameObject();
+    auto sprite = [&](const char* name, float x, float y, int32_t w, int32_t h, int32_t depth) {
+        auto s = UIFactory::CreateButton(go, name, x, y);
+        s->SetDimensions(w, h);
+        s->SetDepth(depth);
+    };
+    sprite("dev_dialog_frame", 36, -11, 732, 440, 0);
+    sprite("dev_title_bar", 40, 180, 420, 40, 1);
+    auto title =
+        UIFactory::CreateLabel(go, framework::TextTable::GetText(names::kModule31TextHint), -25, 177, 100, 30, 20);
+    title->SetFontSize(30);
+    title->SetDepth(2);
+    auto close = UIFactory::CreateWidget(go, "", 395, 205, 75, 75, 24);
+    close->SetDepth(5);
+    close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module31ShowcaseView::OnCloseClick);
+    sprite("dev_panel", 35, -31, 702, 374, 1);
+    sprite("dev_header_strip", 35, 130, 630, 35, 2);
+    sprite("dev_menu_bg", 35, -50, 685, 315, 2);
+    for (int32_t i = 0; i < 3; ++i) {
+        float x = 0, y = 0;
+        if (entryId == 2) x = -300 + 230 * float(i), y = -525;
+        if (entryId == 1) x = -430 + 230 * float(i), y = -1040;
+        auto anchor = UIFactory::AddChildAt(go, x, y, 0);
+        anchor->SetName(names::kModule31AnchorPrefix + std::to_string(i));
+        anchors.push_back(anchor);
+    }
+    nextSlot = 0;  // the models load one a frame from the next update on
+}
+
+void Module31ShowcaseView::Update() {
+    SubView::Update();
+    if (nextSlot < 0 || nextSlot > 2 || anchors.size() != 3) return;
+    const int32_t slot = nextSlot++;
+    if (nextSlot > 2) nextSlot = -1;
+    const std::string& name = modelNames[size_t(slot)];
+    if (name.empty()) return;
+    const std::string path = framework::AssetPaths::BundlePath(name, names::kModule29ModelFolder);
+    pending.emplace_back(path, slot);
+    framework::ResourceLoader::Instance().LoadBundle(
+        path, framework::LoadCallback(this, &Module31ShowcaseView::OnModelLoaded), engine::Value(slot), {}, {}, 2);
+}
+
+void Module31ShowcaseView::OnModelLoaded(framework::LoadParam& load) {
+    const int32_t* slot = load.userData.TryAs<int32_t>();
+    if (!slot) return;
+    auto it = std::find(pending.begin(), pending.end(), std::make_pair(load.path, *slot));
+    if (it == pending.end()) return;
+    pending.erase(it);
+    const size_t i = size_t(*slot);
+    auto model = scene::InstantiateAsset(load.bundle, modelNames[i]);
+    framework::ResourceLoader::Instance().Release(load.path);
+    if (!model || i >= anchors.size()) return;
+    models[i] = model;
+    model->transform()->SetParent(anchors[i]->transform(), false);
+    model->transform()->SetLocalScale(engine::Vector3(float(scale), float(scale), float(scale)));
+    model->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    scene::GameObjectUtil::RefreshShaders(model->transform(), false);
+    PrefabReplay::Attach(anchors[i].get(), model.get());
+    const std::string configured =
+        Module29UpgradeConfig::TextAt(Module29UpgradeConfig::GetTable(), ShowcasePath(entryId, kShowcaseAttachKeys[i]));
+    if (configured.empty()) return;
+    const std::string path = Module29Attachment::BundlePath(configured);
+    pending.emplace_back(path, *slot + 3);
+    framework::ResourceLoader::Instance().LoadBundle(
+        path, framework::LoadCallback(this, &Module31ShowcaseView::OnAttachmentLoaded),
+        engine::Value(std::vector<std::string>{Module29Attachment::AssetName(configured), std::to_string(i)}), {}, {},
+        2);
+}
+
+void Module31ShowcaseView::OnAttachmentLoaded(framework::LoadParam& load) {
+    const auto* data = load.userData.TryAs<std::vector<std::string>>();
+    if (!data || data->size() != 2) return;
+    const int32_t slot = std::stoi((*data)[1]);
+    auto it = std::find(pending.begin(), pending.end(), std::make_pair(load.path, slot + 3));
+    if (it == pending.end()) return;
+    pending.erase(it);
+    auto instance_ = scene::InstantiateAsset(load.bundle, (*data)[0]);
+    framework::ResourceLoader::Instance().Release(load.path);
+    if (!instance_) return;
+    const std::string child = Module29UpgradeConfig::TextAt(Module29UpgradeConfig::GetTable(),
+                                                            ShowcasePath(entryId, kShowcaseChildKeys[size_t(slot)]));
+    Module29Attachment::Hang(instance_.get(), models[size_t(slot)].get(), child);
+}
+
+void Module31ShowcaseView::OnClose() {
+    SubView::OnClose();
+    if (restoreObject) restoreObject->SetActive(true);
+    nextSlot = -1;
+    for (const auto& [path, slot] : pending) {
+        if (slot < 3)
+            framework::ResourceLoader::Instance().ReleasePath(
+                path, framework::LoadCallback(this, &Module31ShowcaseView::OnModelLoaded));
+        else
+            framework::ResourceLoader::Instance().ReleasePath(
+                path, framework::LoadCallback(this, &Module31ShowcaseView::OnAttachmentLoaded));
+    }
+    pending.clear();
+    for (auto& m : models)
+        if (m) engine::Object::Destroy(m.get());
+    models = {};
+    if (gameObject()) engine::Object::Destroy(gameObject());
+    instance = {};
 }
 
 }  // namespace features

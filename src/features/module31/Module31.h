@@ -4,12 +4,14 @@
 // entry reaches level 10), the window and its mediator.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "features/common/FeatureNames.h"
 #include "features/common/Module29EntryWindow.h"
+#include "features/common/SubView.h"
 #include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 
@@ -90,5 +92,44 @@ public:
 };
 
 void RegisterModule31();
+
+}  // namespace features
+
+namespace framework {
+class LoadParam;
+}
+
+namespace features {
+
+// Three models of one entry id side by side, each with its attachment,
+// under a titled frame; a single view reached through Instance and set up
+// with SetId. The models load one a frame; each bundle is released once for
+// each load that delivered it, and closing cancels the loads still on
+// their way.
+class Module31ShowcaseView : public SubView {
+public:
+    static inline engine::Handle<Module31ShowcaseView> instance;
+    static Module31ShowcaseView* Instance();
+
+    int32_t entryId = 0;
+    std::array<std::string, 3> modelNames;
+    std::array<engine::Handle<engine::GameObject>, 3> models;
+    std::vector<engine::Handle<engine::GameObject>> anchors;
+    int32_t scale = 0;
+    engine::Handle<engine::GameObject> restoreObject;
+    int32_t nextSlot = 0;
+    std::vector<std::pair<std::string, int32_t>> pending;  // path, slot (+3 for an attachment)
+
+    void SetId(int32_t id, engine::GameObject* restore);
+    void OnInit() override;
+    void Build();
+    void OnModelLoaded(framework::LoadParam& load);
+    void OnAttachmentLoaded(framework::LoadParam& load);
+    void OnCloseClick(engine::GameObject*) { OnClose(); }
+    void OnClose() override;
+
+protected:
+    void Update() override;
+};
 
 }  // namespace features
