@@ -23,6 +23,7 @@
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
+#include "uikit/text/UITextLayout.h"
 
 using namespace features;
 
@@ -174,8 +175,11 @@ TEST_F(Module33Test, RankRowsShowMedalsForTheTopThreeAndTheOwnRowIsGreen) {
     row->SetData(engine::Value(Module33RankEntry{4, 1, "丁", 0, 0}));
     EXPECT_EQ(row->medal->GetSpriteName(), "") << "rank 4 has no medal";
     EXPECT_EQ(row->scoreLabel->GetText(), "") << "a score of 0 leaves the label";
-    row->SetData(engine::Value(Module33RankEntry{2, 1, "乙", 30, 75}));
+    row->SetData(engine::Value(Module33RankEntry{2, 1, "[ff0000]乙", 30, 75}));
     EXPECT_EQ(row->medal->GetSpriteName(), names::kModule33MedalSprite2);
+    // A name from the server shows its brackets as typed, not as a colour code.
+    EXPECT_EQ(row->nameLabel->GetText(), uikit::UITextLayout::EscapeSymbols("[ff0000]乙"));
+    EXPECT_NE(row->nameLabel->GetText(), "[ff0000]乙");
     EXPECT_EQ(row->timeLabel->GetText(), framework::DateTimeText::Instance().FormatMinSec(75));
     row->SetOwnEntry(Module33RankEntry{5, 7, "我", 1, 1});
     EXPECT_EQ(row->nameLabel->GetColor(), engine::Color(0, 1, 0, 1));

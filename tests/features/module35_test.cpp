@@ -9,12 +9,14 @@
 
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0692.h"
 #include "net/messages/Msg0693.h"
 #include "net/messages/Msg0695.h"
+#include "ui/UIFactory.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
@@ -172,6 +174,28 @@ TEST_F(Module35Test, TilesDropTheirLabelOnATierChange) {
     tile.Collect();
     EXPECT_EQ(tile.value, 0);
     EXPECT_EQ(tile.oldValue, 9);
+    EXPECT_EQ(tile.counter, 0);
+}
+
+TEST_F(Module35Test, ACollectFliesTheSymbolToItsCounterAtItsSpeedAndRemovesIt) {
+    Module35TileView& tile = *window_->tiles[0];
+    tile.value = 12;
+    tile.counter = 1;
+    tile.holder = ui::UIFactory::AddChildAt(tile.gameObject(), 0, 0, 0);
+    tile.symbol = ui::UIFactory::AddChildAt(tile.gameObject(), 0, 0, 0);
+    engine::Handle<engine::GameObject> holder = tile.holder;
+    tile.Collect();
+    // Tile 0 sits at (30, -40) in the tile area; counter B's target is (-31, -350).
+    const engine::Vector3 target(-31, -350, 0);
+    const float seconds = (target - engine::Vector3(30, -40, 0)).magnitude() / Module35TileView::kFlySpeed;
+    engine::test::StepFor(seconds / 2);
+    const engine::Vector3 halfway = holder->transform()->localPosition();
+    EXPECT_GT(halfway.y, -40 - 310.0f / 2) << "ease-in: less than half the way at half the time";
+    engine::test::StepFor(seconds / 2 + 0.1);
+    EXPECT_EQ(holder->transform()->localPosition(), target);
+    EXPECT_EQ(holder->transform()->parent(), window_->tileArea->transform());
+    engine::test::StepFor(0.6);
+    EXPECT_FALSE(holder) << "removed 0.5 s after the flight";
     EXPECT_EQ(tile.counter, 0);
 }
 

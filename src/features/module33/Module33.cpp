@@ -52,6 +52,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
+#include "uikit/text/UITextLayout.h"
 
 namespace features {
 
@@ -64,6 +65,8 @@ using framework::TextTable;
 using ui::UIFactory;
 
 std::string Dec(int64_t v) { return std::to_string(v); }
+// A player's name as typed: its brackets are no colour codes.
+std::string Shown(const std::string& name) { return uikit::UITextLayout::EscapeSymbols(name); }
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 
 void OpenRequest(const char* name, int32_t argument, int32_t mode) {
@@ -496,7 +499,7 @@ void Module33SummaryCell::SetData(const engine::Value& data) {
     else if (summary->OwnSupport < 0 && selectorA)
         selectorA->SetValue(Dec(-int64_t(summary->OwnSupport)));
     if (summary->Player) {
-        if (nameLabel) nameLabel->SetText(summary->Player->ExtraText.value_or(""));
+        if (nameLabel) nameLabel->SetText(Shown(summary->Player->ExtraText.value_or("")));
         if (numberLabel) numberLabel->SetText(Dec(Module33StateOf(*summary->Player).DisplayNumber));
     }
     if (cover) cover->gameObject()->SetActive(summary->Phase == 1);
@@ -535,7 +538,7 @@ void Module33SummaryCell::BuildNameList() {
     if (!summary || !nameGrid) return;
     for (size_t i = 0; i < summary->Players.size(); ++i) {
         const auto& p = summary->Players[i];
-        auto name = UIFactory::CreateLabel(nameGrid.get(), p->ExtraText.value_or(""), 0, 0, 100, 30, 20);
+        auto name = UIFactory::CreateLabel(nameGrid.get(), Shown(p->ExtraText.value_or("")), 0, 0, 100, 30, 20);
         name->transform()->SetLocalPosition(Vector3(0, -30.0f * float(i), 0));
         name->SetDepth(3);
         name->gameObject()->SetName(n::kModule33NamePrefix + Dec(int64_t(i)));
@@ -774,7 +777,7 @@ void Module33RankCell::ShowMedal(int32_t rank) {
 
 void Module33RankCell::ShowTexts(const Module33RankEntry& e) {
     if (rankLabel) rankLabel->SetText(Dec(e.Rank));
-    if (nameLabel) nameLabel->SetText(e.Name);
+    if (nameLabel) nameLabel->SetText(Shown(e.Name));
     if (scoreLabel && e.Score != 0) scoreLabel->SetText(Dec(e.Score));
     if (timeLabel && e.Seconds != 0) timeLabel->SetText(framework::DateTimeText::Instance().FormatMinSec(e.Seconds));
 }
@@ -929,7 +932,7 @@ void Module33Hud::Refresh() {
     if (Module33Data::Members) {
         const auto& members = *Module33Data::Members;
         for (size_t i = 0; i < members.size() && i < nameLabels.size(); ++i) {
-            if (nameLabels[i]) nameLabels[i]->SetText(members[i].Name);
+            if (nameLabels[i]) nameLabels[i]->SetText(Shown(members[i].Name));
             const int32_t status = members[i].Status;
             if (status >= 1 && status <= 4 && size_t(status - 1) < statusTexts.size() && statusLabels[i])
                 statusLabels[i]->SetText(statusTexts[status - 1]);

@@ -39,6 +39,7 @@
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
+#include "uikit/text/UITextLayout.h"
 
 namespace features {
 
@@ -80,6 +81,9 @@ bool IntEntry(const BodyTable& table, const char* key, bool textAllowed, int32_t
     }
     return false;
 }
+
+// A player's name as typed: its brackets are no colour codes.
+std::string Shown(const std::string& name) { return uikit::UITextLayout::EscapeSymbols(name); }
 
 // ---- the window's layout (design units)
 constexpr int32_t kWidth = 974, kHeight = 535;
@@ -388,7 +392,7 @@ void Module34Window::Build() {
         return bar;
     };
     partnerTitleBar =
-        titleBar(-62, kTextPartnerTitle, Module34Data::PartnerName, n::kModule34PartnerTitleName, partnerTitle);
+        titleBar(-62, kTextPartnerTitle, Shown(Module34Data::PartnerName), n::kModule34PartnerTitleName, partnerTitle);
     ownTitleBar = titleBar(-274, kTextOwnTitle, "", n::kModule34OwnTitleName, ownTitle);
     auto grid = [&](float y, const char* name, int32_t tipMode, std::vector<engine::Handle<ui::ItemIconCell>>& cells) {
         auto holder = UIFactory::AddChildAt(root, 85, y, 0);
@@ -537,7 +541,7 @@ void Module34InviteDialog::Show(const std::string& inviterName, int64_t id) {
     text = inviterName;
     inviterId = id;
     WindowBase::Show();
-    if (textLabel) textLabel->SetText(TextTable::Format({TextTable::GetTextById(kTextDialogBody), text}));
+    if (textLabel) textLabel->SetText(TextTable::Format({TextTable::GetTextById(kTextDialogBody), Shown(text)}));
 }
 
 void Module34InviteDialog::OnBuilt() { Build(); }
@@ -561,7 +565,7 @@ void Module34InviteDialog::Build() {
     textLabel->SetDepth(2);
     textLabel->SetEffectStyle(0);
     textLabel->SetColor(engine::Color(0, 0, 0, 1));
-    textLabel->SetText(TextTable::Format({TextTable::GetTextById(kTextDialogBody), text}));
+    textLabel->SetText(TextTable::Format({TextTable::GetTextById(kTextDialogBody), Shown(text)}));
     textLabel->SetSpacingY(10);
     textLabel->SetOverflowMethod(0);
     textLabel->SetDimensions(274, 60);

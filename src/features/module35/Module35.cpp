@@ -337,7 +337,7 @@ void Module35TileView::OnSymbolLoaded(framework::LoadParam& loaded) {
         symbol->transform()->SetParent(holder->transform(), true);
         tween::TweenEngine::StartMove(
             holder, tween::TweenEngine::BuildArgs({"position", Vector3(63, -313 - 28.0f * float(counter), 0), "speed",
-                                                   kFlySpeed, "local", true, "easing", int32_t(0)}));
+                                                   kFlySpeed, "local", true, "easing", tween::EasingKind::QuadIn}));
     }
 }
 
@@ -352,10 +352,9 @@ void Module35TileView::Collect() {
         symbol->transform()->SetParent(holder->transform(), true);
         // The counter's icon beside the window's counters, in the tile area.
         tween::TweenEngine::StartMove(
-            holder,
-            tween::TweenEngine::BuildArgs({"position", Vector3(-31, -317 - 33.0f * float(counter), 0), "speed",
-                                           kFlySpeed, "local", true, "easing", int32_t(0), "oncomplete", "OnFlyDone",
-                                           "oncompletetarget", engine::Handle<engine::GameObject>(gameObject())}));
+            holder, tween::TweenEngine::BuildArgs({"position", Vector3(-31, -317 - 33.0f * float(counter), 0), "speed",
+                                                   kFlySpeed, "local", true, "easing", tween::EasingKind::QuadIn,
+                                                   "onend", tween::TweenCallback(this, &Module35TileView::OnFlyEnd)}));
         flyObjects = {holder, symbol};
     }
     counter = 0;
@@ -535,7 +534,7 @@ void Module35Window::Fly(framework::LoadParam& loaded, bool scoringOnly) {
         effect->transform()->SetLocalPosition(Vector3(kFlyStartX, kFlyStartY, 0));
         tween::TweenEngine::StartMove(
             effect, tween::TweenEngine::BuildArgs({"position", Vector3(kTilePositions[i][0], kTilePositions[i][1], 0),
-                                                   "time", 0.5f, "local", true, "easing", int32_t(12)}));
+                                                   "duration", 0.5f, "local", true, "easing", tween::EasingKind(12)}));
         engine::Object::Destroy(effect.get(), 0.6f);
     }
 }

@@ -17,6 +17,7 @@
 #include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "tween/TweenEngine.h"
 #include "ui/window/WindowBase.h"
 
 namespace framework {
@@ -136,6 +137,8 @@ public:
     void Collect();
     void OnSymbolLoaded(framework::LoadParam& loaded);
     void OnFlyDone();
+    // The flight's end callback of the tween engine.
+    void OnFlyEnd(tween::TweenEngine&, const engine::Value&) { OnFlyDone(); }
     engine::IEnumerator PlayUpdate();
     engine::IEnumerator DropLabel(int32_t step);
 
