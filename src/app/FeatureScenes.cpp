@@ -29,6 +29,8 @@
 #include "features/common/Module29State.h"
 #include "features/common/Module33State.h"
 #include "features/common/Module34Data.h"
+#include "features/common/Module38State.h"
+#include "features/common/Module42Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/modelviewer/ModelViewer.h"
@@ -65,6 +67,10 @@
 #include "features/module33/Module33.h"
 #include "features/module34/Module34.h"
 #include "features/module35/Module35.h"
+#include "features/module38/Module38.h"
+#include "features/module39/Module39.h"
+#include "features/module41/Module41.h"
+#include "features/module42/Module42.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -820,6 +826,54 @@ void BuildModule35Scene() {
         m->thirdCost = 30;
         m->fourthCost = 10;
         framework::Send(features::Module35Note::StateUpdated, std::shared_ptr<const net::Msg0695>(m));
+// Modules 38, 39, 41 and 42 with development data: the lists their
+// replies would give arrive on frame 3.
+void OwnLevel(int32_t level) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Level = level;
+    framework::DataManager::Instance().LocalPlayer = own;
+}
+
+void BuildModule42Scene() {
+    Prepare({n::kModule42ConfigTable});
+    OwnLevel(30);
+    Open(n::kModule42WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module42ListBody body;
+        body.list = {{100000004, 0, 1}, {100000001, 2, 1}, {100000002, 3}};
+        framework::Send(features::Module42Note::ListReceived, body);
+    };
+}
+
+void BuildModule41Scene() {
+    Prepare({n::kModule41WindowName});
+    Open(n::kModule41WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module41ListBody body;
+        body.value = 40;
+        body.entries = {{101, 101001, 3, 1, 2}, {101, 101002, 10, 1, 1}, {102, 102001, 25, 0, 0}};
+        framework::Send(features::Module41Note::ListReceived, body);
+    };
+}
+
+void BuildModule38Scene() {
+    Prepare({});
+    for (int32_t k = 0; k < 7; ++k) {
+        auto item = ui::ItemUtil::GetItemData(std::to_string(200001 + k % 3));
+        if (item) item->count = k + 1;
+        features::Module38State::Slots[k] = item;
+    }
+    Open(n::kModule38WindowName);
+}
+
+void BuildModule39Scene() {
+    Prepare({});
+    Open(n::kModule39WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module39Data::Entries = {{1, "云天行", 75, 3}, {2, "雪见", 96, 2}, {3, "龙葵", 130, 1}};
+        features::Module39Data::Featured = features::Module39Featured{"本周之星", "云天行"};
+        features::Module39Data::FeaturedLook = features::Module39Look{};
+        framework::Send(features::Module39Note::ListChanged);
     };
 }
 
@@ -860,5 +914,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module33", BuildModule33Scene);
     engine::SceneManager::RegisterScene("Module34", BuildModule34Scene);
     engine::SceneManager::RegisterScene("Module35", BuildModule35Scene);
+    engine::SceneManager::RegisterScene("Module38", BuildModule38Scene);
+    engine::SceneManager::RegisterScene("Module39", BuildModule39Scene);
+    engine::SceneManager::RegisterScene("Module41", BuildModule41Scene);
+    engine::SceneManager::RegisterScene("Module42", BuildModule42Scene);
 }
 }  // namespace app

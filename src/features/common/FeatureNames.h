@@ -3063,6 +3063,16 @@ inline constexpr int32_t kModule38Request03Command = 11402903;
 inline constexpr int32_t kModule38ReplyBId = 11402902;
 inline constexpr int32_t kModule38ReplyCId = 11402904;
 inline constexpr int32_t kModule38ReplyEId = 11402905;
+inline constexpr const char* kModule38FramePrefix = "SlotFrame";
+inline constexpr const char* kModule38IconPrefix = "SlotIcon";
+inline constexpr const char* kModule38PagePrefix = "SlotPage";
+inline constexpr const char* kModule38AdditionKind = "add";
+inline constexpr const char* kModule38BackgroundSprite = "dev_panel";
+inline constexpr const char* kModule38TitleSprite = "dev_header_strip";
+inline constexpr const char* kModule38FrameSprite = "dev_option";
+inline constexpr const char* kModule38EmptyFrameSprite = "dev_list_row";
+inline constexpr const char* kModule38LockedFrameSprite = "dev_button_disabled";
+inline constexpr const char* kModule38GridName = "SlotGrid";
 
 // ---------------------------------------------------------------- Module39
 inline constexpr const char* kModule39ProxyName = "Module39Proxy";
@@ -3072,6 +3082,26 @@ inline constexpr int32_t kModule39CloseCommand = 10101103;
 // The two replies without payload: the status reply and the ignored reply.
 inline constexpr int32_t kModule39StatusReplyId = 10101104;
 inline constexpr int32_t kModule39IgnoredReplyId = 10101105;
+inline constexpr const char* kModule39WindowName = "Module39Window";
+inline constexpr const char* kModule39MediatorName = "Module39Mediator";
+// The configuration table (named as the window) and its keys.
+inline constexpr const char* kModule39ConfigTable = "Module39Window";
+inline constexpr const char* kModule39KeyEntryFormat = "entry_format";
+inline constexpr const char* kModule39KeyIntro = "intro";
+// A name with this marker after its first character shows text 100452.
+inline constexpr const char* kModule39NameMarker = "*";
+inline constexpr const char* kModule39ModelPrefix = "player_";
+inline constexpr const char* kModule39PreviewKind = "preview";
+inline constexpr const char* kModule39FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule39ImageA = "dev_panel";
+inline constexpr const char* kModule39ImageB = "dev_menu_bg";
+inline constexpr const char* kModule39ImageC = "dev_header_strip";
+inline constexpr const char* kModule39ImageD = "dev_bar_bg";
+inline constexpr const char* kModule39ImageE = "dev_header_strip";
+inline constexpr const char* kModule39ImageF = "dev_option";
+inline constexpr const char* kModule39ImageG = "dev_backdrop";
+inline constexpr const char* kModule39DotOff = "dev_page_dot";
+inline constexpr const char* kModule39DotOn = "dev_page_dot_on";
 
 // ---------------------------------------------------------------- Module40
 inline constexpr const char* kModule40ProxyName = "Module40Proxy";

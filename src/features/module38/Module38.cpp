@@ -1,13 +1,16 @@
 #include "features/module38/Module38.h"
 
+#include "engine/core/Reflection.h"
 #include "features/common/FeatureNotice.h"
 #include "features/common/IndexedFormat.h"
 #include "features/common/MainConnection.h"
+#include "features/module38/Module38Window.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0676.h"
 #include "net/messages/Msg0677.h"
@@ -94,6 +97,8 @@ void RegisterModule38() {
         {Module38Note::Request01.Name(), Module38Note::Send0676.Name(), Module38Note::Request03.Name(),
          Module38Note::Send0680.Name(), Module38Note::Send0682.Name()});
     framework::AppFacade::SetProxyEntry<Module38Proxy>(framework::ProxySlot::Module38Proxy);
+    framework::WindowNames::Provide(n::kModule38WindowName, "Module38");
+    engine::Class<Module38Window>(n::kModule38WindowName).Base<ui::WindowBase>();
 }
 
 }  // namespace features

@@ -1,11 +1,14 @@
 #include "features/module39/Module39.h"
 
+#include "engine/core/Reflection.h"
 #include "features/common/MainConnection.h"
+#include "features/module39/Module39Window.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0559.h"
 #include "net/messages/Msg0561.h"
 #include "net/messages/Msg1094.h"
@@ -72,6 +75,8 @@ void RegisterModule39() {
         framework::CommandSlot::Module39Command,
         {Module39Note::WindowOpened.Name(), Module39Note::WindowClosed.Name()});
     framework::AppFacade::SetProxyEntry<Module39Proxy>(framework::ProxySlot::Module39Proxy);
+    framework::WindowNames::Provide(n::kModule39WindowName, "Module39");
+    engine::Class<Module39Window>(n::kModule39WindowName).Base<ui::WindowBase>();
 }
 
 }  // namespace features

@@ -1,0 +1,354 @@
+#include "features/module38/Module38Window.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+#include "features/common/BagGrid.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/Module38State.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/text/Texts.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowShortcutBar.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIMathUtil.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+namespace n = names;
+using engine::Vector3;
+using ui::UIFactory;
+
+constexpr int32_t kWidth = 974, kHeight = 535;
+constexpr int32_t kPages = 4;
+constexpr int32_t kCaptionText = 110430, kTitleText = 110469, kActionText = 100201;
+constexpr int32_t kIconSize = 70, kFrameSide = 78, kStep = 90;
+constexpr int32_t kShortcutPage = 6;
+
+std::string FrameName(int32_t k) { return n::kModule38FramePrefix + std::to_string(k); }
+std::string IconName(int32_t k) { return n::kModule38IconPrefix + std::to_string(k); }
+}  // namespace
+
+// ---------------------------------------------------------------- slot frame
+
+void Module38SlotFrame::SetState(int32_t value) {
+    state = value;
+    if (!sprite) return;
+    sprite->SetSpriteName(value == 1   ? n::kModule38FrameSprite
+                          : value == 2 ? n::kModule38EmptyFrameSprite
+                                       : n::kModule38LockedFrameSprite);
+}
+
+// ---------------------------------------------------------------- page cell
+
+void Module38PageCell::Start() {
+    ListCell::Start();
+    const int32_t old = Module38State::PageCounter++;
+    pageNumber = Module38State::PageCounter;
+    if (old < EagerPages) BuildSelf();
+    framework::Send(framework::AppFacade::Instance(), Module38PageNote::PageCellStarted);
+}
+
+void Module38PageCell::Build(int32_t page, std::vector<engine::Handle<Module38SlotFrame>>& outFrames,
+                             std::vector<engine::Handle<ui::ItemIconCell>>& outIcons) {
+    if (built) return;
+    built = true;
+    ListCell::Build();
+    engine::Handle<engine::GameObject> container = UIFactory::AddChildAt(gameObject(), -125, -10, 0);
+    container->SetName(n::kModule38PagePrefix + std::to_string(page));
+    const int32_t base = page * kSlotsPerPage - kSlotsPerPage;
+    for (int32_t i = 0; i < kSlotsPerPage; ++i) {
+        const int32_t c = i % kColumns, r = i / kColumns, number = base + i;
+        const float x = float(c * kStep), y = float(-(r * kStep));
+        engine::Handle<engine::GameObject> fo = UIFactory::AddChildAt(container.get(), x, y, -1.5f);
+        fo->SetName(FrameName(number));
+        auto frame = fo->AddComponent<Module38SlotFrame>();
+        frame->sprite = UIFactory::CreateButton(fo.get(), n::kModule38FrameSprite, 0, 0);
+        frame->sprite->SetDimensions(kFrameSide, kFrameSide);
+        frame->slotNumber = number;
+        frame->SetState(1);
+        outFrames.push_back(frame);
+        auto icon = UIFactory::AddChildComponent<ui::ItemIconCell>(container.get(), x, y, -10);
+        icon->gameObject()->SetName(IconName(number));
+        icon->SetSize(kIconSize, kIconSize);
+        outIcons.push_back(icon);
+    }
+}
+
+void Module38PageCell::OnDestroy() {
+    icons.clear();
+    frames.clear();
+}
+
+// ---------------------------------------------------------------- slot panel
+
+int32_t Module38SlotPanel::GuidePage(int32_t index) { return index / 20 + (index % 20 >= 1 ? 1 : 0); }
+
+void Module38SlotPanel::Start() {
+    engine::GameObject* go = gameObject();
+    background = UIFactory::CreateButton(go, n::kModule38BackgroundSprite, 180, -158);
+    background->SetDimensions(460, 390);
+    background->SetDepth(0);
+    grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule38GridName, 51, -157, 446, 384);
+    grid->SetupCells<Module38PageCell>(350, 448, 1, 1, -145, 55.0f);
+    grid->SetLayout(128, -2, -2);
+    grid->pageChanged += engine::Callback<void(int32_t, bool)>(this, &Module38SlotPanel::OnPageChanged);
+    grid->SetPaged(true);
+    grid->SetDepth(depth + 1);
+    grid->SetScrollBarVisible(false);
+    std::vector<engine::Value> pages(kPages);
+    grid->Reload(std::move(pages));
+    SetDepth(depth);
+    BuildTitle();
+}
+
+void Module38SlotPanel::SetDepth(int32_t value) {
+    depth = value;
+    if (grid) grid->SetDepth(value + 1);
+}
+
+void Module38SlotPanel::BuildTitle() {
+    if (title) return;
+    engine::GameObject* go = gameObject();
+    auto strip = UIFactory::CreateButton(go, n::kModule38TitleSprite, 185, 44);
+    strip->SetDimensions(216, 34);
+    strip->SetDepth(1);
+    title = UIFactory::CreateLabel(go, framework::TextTable::GetTextById(kTitleText), 134, 43, 100, 30, 20);
+    title->SetFontSize(24);
+    title->SetEffectStyle(0);
+    title->SetDepth(2);
+    if (actionButton) actionButton->SetPosition(341, -392, -10);
+}
+
+void Module38SlotPanel::OnActionButton(engine::GameObject*) {
+    framework::Send(framework::AppFacade::Instance(), Module38Note::Request03);
+}
+
+void Module38SlotPanel::CreateActionButton() {
+    if (actionButton) return;
+    actionButton =
+        UIFactory::CreateWidget(gameObject(), framework::TextTable::GetTextById(kActionText), 345, -395, 125, 60, 24);
+    actionButton->SetSize(125, 60);
+    actionButton->SetFontSize(28);
+    actionButton->onPress = uikit::UIObjectEventHandler::Callback(&Module38SlotPanel::OnActionButton);
+}
+
+ui::ItemIconCell* Module38SlotPanel::GetIcon(const std::string& name) {
+    auto it = icons.find(name);
+    return it == icons.end() ? nullptr : it->second.get();
+}
+
+Module38SlotFrame* Module38SlotPanel::GetFrame(const std::string& name) {
+    auto it = frames.find(name);
+    return it == frames.end() ? nullptr : it->second.get();
+}
+
+void Module38SlotPanel::Refresh(int32_t context, int32_t page) {
+    if (context >= 1) contextCode = context;
+    if (icons.empty()) return;
+    const int32_t entries = int32_t(Module38State::Slots.size());
+    int32_t first = 0, end = int32_t(icons.size()), filledEnd = entries;
+    if (page >= 1) {
+        first = 20 * (page - 1);
+        end = 20 * page;
+        filledEnd = first + std::clamp(entries - first, 0, 20);
+    }
+    const int32_t limit = ItemConfigRoot::maxCapacity;
+    for (int32_t k = first; k < end; ++k) {
+        ui::ItemIconCell* icon = GetIcon(IconName(k));
+        Module38SlotFrame* frame = GetFrame(FrameName(k));
+        if (k < filledEnd) {
+            auto it = Module38State::Slots.find(k);
+            if (icon) {
+                icon->SetOrClearData(it != Module38State::Slots.end() ? it->second : nullptr);
+                icon->SetContextKind(contextCode);
+                icon->gameObject()->SetActive(true);
+            }
+            if (frame) {
+                frame->SetState(1);
+                frame->slotNumber = k;
+                frame->context = contextCode;
+            }
+        } else {
+            if (icon) icon->gameObject()->SetActive(false);
+            if (frame) {
+                frame->SetState(k < limit ? 2 : 0);
+                frame->slotNumber = k;
+                frame->context = contextCode;
+            }
+        }
+    }
+}
+
+void Module38SlotPanel::RegisterCells() {
+    if (!grid || !grid->GetList()) return;
+    for (const auto& cell : grid->GetList()->GetComponentsInChildren<Module38PageCell>()) {
+        for (const auto& icon : cell->icons)
+            if (icon) icons.emplace(icon->gameObject()->name(), icon);
+        for (const auto& frame : cell->frames)
+            if (frame) frames.emplace(frame->gameObject()->name(), frame);
+    }
+}
+
+void Module38SlotPanel::EnsurePageBuilt(int32_t page) {
+    if (!grid || !grid->GetList()) return;
+    auto cells = grid->GetList()->GetComponentsInChildren<Module38PageCell>();
+    if (page < 1 || int32_t(cells.size()) < page) return;
+    Module38PageCell* cell = nullptr;
+    for (const auto& c : cells)
+        if (c->pageNumber == page) cell = c.get();
+    if (!cell || cell->IsBuilt()) return;
+    cell->BuildSelf();
+    RegisterCells();
+    Refresh(contextCode, page);
+}
+
+void Module38SlotPanel::OnPageChanged(int32_t page, bool settled) {
+    if (!settled) return;
+    currentPage = page;
+    if (!(firstPageCall && page <= 1)) {
+        EnsurePageBuilt(page);
+        EnsurePageBuilt(page + 1);
+        Refresh(contextCode, currentPage);
+    }
+    firstPageCall = false;
+}
+
+void Module38SlotPanel::OnPageCellStarted() {
+    const int32_t previous = cellStarts++;
+    if (previous < 3) return;
+    RegisterCells();
+    Refresh(contextCode, 1);
+    EnsurePageBuilt(2);
+}
+
+void Module38SlotPanel::ApplyChanges(const ItemChangeSet* set) {
+    if (!set) return;
+    bool refresh = false;
+    if (set->tag != n::kModule38AdditionKind) {
+        for (const auto& entry : set->entries) {
+            if (!entry) continue;
+            auto it = Module38State::Slots.find(entry->index);
+            // A reduction for a slot that holds no item changes nothing.
+            if (it == Module38State::Slots.end() || !it->second) continue;
+            it->second->count -= entry->amount;
+            const int32_t left = it->second->count;
+            if (left <= 0) it->second = nullptr;
+            if (ui::ItemIconCell* icon = GetIcon(IconName(entry->index))) {
+                icon->SetCount(left);
+                if (left < 1) refresh = true;
+            }
+        }
+    } else {
+        for (const auto& entry : set->entries) {
+            if (!entry || entry->container != 5) continue;
+            auto item = std::make_shared<framework::GeneralItemData>();
+            item->Fill(entry->id);
+            item->count = entry->amount;
+            item->Index = entry->index;
+            Module38State::Slots[entry->index] = item;
+            if (ui::ItemIconCell* icon = GetIcon(IconName(entry->index)))
+                icon->SetOrClearData(item);
+            else
+                refresh = true;
+        }
+    }
+    if (refresh) Refresh(contextCode, 0);
+}
+
+void Module38SlotPanel::Cleanup() {
+    background = {};
+    actionButton = {};
+    if (grid) {
+        grid->Destroy();
+        grid.reset();
+    }
+    icons.clear();
+    frames.clear();
+    cellStarts = 0;
+    Module38State::PageCounter = 0;
+    Module38PageCell::EagerPages = 1;
+}
+
+// ---------------------------------------------------------------- mediator
+
+Module38Mediator::Module38Mediator(Module38Window* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Module38Mediator::ListNotificationInterests() {
+    return {Module38Note::Msg0677Received.Name(), Module38PageNote::PageCellStarted.Name(),
+            Module38Note::SlotsChanged.Name()};
+}
+
+void Module38Mediator::HandleNotification(framework::INotification& notification) {
+    if (Module38Note::Msg0677Received.Matches(notification)) {
+        engine::Debug::Log("Module38: slot list received");
+        return;
+    }
+    Module38Window* window = Window();
+    if (!window || !window->slotPanel) return;
+    if (Module38PageNote::PageCellStarted.Matches(notification))
+        window->slotPanel->OnPageCellStarted();
+    else if (Module38Note::SlotsChanged.Matches(notification))
+        window->slotPanel->Refresh(Module38Window::kSlotContext, window->slotPanel->currentPage);
+}
+
+// ---------------------------------------------------------------- window
+
+void Module38Window::OnBuilt() {
+    Init(kWidth, kHeight);
+    engine::GameObject* root = contentRoot.get();
+    if (!Module38State::OpenedFromScene) {
+        shortcutBar = engine::GameObject::Create("ShortcutBar");
+        shortcutBar->transform()->SetParent(root->transform(), false);
+        shortcutBar->transform()->SetLocalPosition(Vector3(-127, -7, 0));
+        shortcutBar->AddComponent<ui::WindowShortcutBar>()->SetTarget(kShortcutPage, n::kModule38WindowName);
+    }
+    caption = UIFactory::CreateLabel(root, framework::TextTable::GetTextById(kCaptionText), 44, -495, 100, 30, 20);
+    caption->SetFontSize(24);
+    caption->SetEffectStyle(0);
+    slotPanel = UIFactory::AddChildComponent<Module38SlotPanel>(root, 83, -103, 0);
+    slotPanel->gameObject()->SetName("SlotPanel");
+    slotPanel->SetDepth(GetPanelDepth() + 2);
+    slotPanel->Refresh(kSlotContext, 0);
+    slotPanel->CreateActionButton();
+    bagPanel = UIFactory::AddChildComponent<BagGridPanel>(root, 552, -103, 0);
+    bagPanel->gameObject()->SetName("BagPanel");
+    bagPanel->SetDepth(GetPanelDepth() + 2);
+    bagPanel->Fill(kBagContext, 0, 0);
+    bagPanel->CreateButton(0, false);
+    bagPanel->SetFrameRect(180, -144, 460, 417);
+    bagPanel->AddTitle();
+    mediator = std::make_shared<Module38Mediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+}
+
+void Module38Window::Close() {
+    if (slotPanel) {
+        slotPanel->Cleanup();
+        slotPanel = {};
+    }
+    if (bagPanel) {
+        bagPanel->Reset();
+        bagPanel = {};
+    }
+    if (Module38State::OpenedFromScene) {
+        Module38State::OpenedFromScene = false;
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        if (own && own->Field21 == 0) ui::GameGlobals::SetFeatureOpen(n::kModule38WindowName, false);
+    }
+    framework::AppFacade::Instance().RemoveMediator(Module38Mediator::NAME);
+    mediator.reset();
+    WindowBase::Close();
+}
+
+}  // namespace features

@@ -1,0 +1,133 @@
+// Module38's window: its own slot panel (the shared slot table in pages of
+// 20 slots, 5 by 4, one Module38PageCell a page, built when first shown)
+// beside the bag panel, a caption and, unless a scene interaction opened
+// it, the shortcut bar. The mediator forwards the module's and the shared
+// item notifications to the panels.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/common/ItemRecords.h"
+#include "features/common/WindowMediator.h"
+#include "features/module38/Module38.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/window/WindowBase.h"
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class ItemIconCell;
+class ScrollGrid;
+class SpriteButton;
+}  // namespace ui
+
+namespace features {
+
+class BagGridPanel;
+class Module38Window;
+
+struct Module38PageNote {
+    static constexpr framework::NotificationDef<> PageCellStarted{"Module38Note.PageCellStarted"};
+};
+
+// One slot's frame: its state (0 locked, 1 filled, 2 open) and number.
+class Module38SlotFrame : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UIAtlasSprite> sprite;
+    int32_t state = 1;
+    int32_t slotNumber = 0;
+    int32_t context = 0;
+    void SetState(int32_t value);
+};
+
+class Module38PageCell : public ui::ListCell {
+public:
+    static constexpr int32_t kSlotsPerPage = 20;
+    static constexpr int32_t kColumns = 5;
+    std::vector<engine::Handle<Module38SlotFrame>> frames;
+    std::vector<engine::Handle<ui::ItemIconCell>> icons;
+    int32_t pageNumber = 0;
+    bool built = false;
+
+    // The eager page count: cells numbered below it build at start.
+    static inline int32_t EagerPages = 1;
+
+    using ui::ListCell::Build;
+    void Build(int32_t page, std::vector<engine::Handle<Module38SlotFrame>>& outFrames,
+               std::vector<engine::Handle<ui::ItemIconCell>>& outIcons);
+    void BuildSelf() { Build(pageNumber, frames, icons); }
+    bool IsBuilt() const { return built; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+class Module38SlotPanel : public engine::MonoBehaviour {
+public:
+    int32_t currentPage = 1;
+    int32_t contextCode = 0;
+    int32_t depth = 0;
+    int32_t cellStarts = 0;
+    bool firstPageCall = true;
+    std::map<std::string, engine::Handle<ui::ItemIconCell>> icons;
+    std::map<std::string, engine::Handle<Module38SlotFrame>> frames;
+    std::unique_ptr<ui::ScrollGrid> grid;
+    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<ui::SpriteButton> actionButton;
+    engine::Handle<uikit::UILabel> title;
+
+    void SetDepth(int32_t value);
+    void CreateActionButton();
+    void BuildTitle();
+    void Refresh(int32_t context, int32_t page);
+    void OnPageChanged(int32_t page, bool settled);
+    void EnsurePageBuilt(int32_t page);
+    void OnPageCellStarted();
+    void ApplyChanges(const ItemChangeSet* set);
+    void Cleanup();
+    ui::ItemIconCell* GetIcon(const std::string& name);
+    Module38SlotFrame* GetFrame(const std::string& name);
+    static void OnActionButton(engine::GameObject*);
+
+    // The target page of a guided item's index value.
+    static int32_t GuidePage(int32_t index);
+
+protected:
+    void Start() override;
+
+private:
+    void RegisterCells();
+};
+
+class Module38Mediator : public WindowMediator<Module38Window> {
+public:
+    static constexpr const char* NAME = names::kModule38MediatorName;
+    explicit Module38Mediator(Module38Window* window);
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+};
+
+class Module38Window : public ui::WindowBase {
+public:
+    static constexpr int32_t kSlotContext = 22;
+    static constexpr int32_t kBagContext = 23;
+    std::shared_ptr<Module38Mediator> mediator;
+    engine::Handle<uikit::UILabel> caption;
+    engine::Handle<engine::GameObject> shortcutBar;
+    engine::Handle<Module38SlotPanel> slotPanel;
+    engine::Handle<BagGridPanel> bagPanel;
+
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
+};
+
+}  // namespace features
