@@ -826,6 +826,9 @@ void BuildModule35Scene() {
         m->thirdCost = 30;
         m->fourthCost = 10;
         framework::Send(features::Module35Note::StateUpdated, std::shared_ptr<const net::Msg0695>(m));
+    };
+}
+
 // Modules 38, 39, 41 and 42 with development data: the lists their
 // replies would give arrive on frame 3.
 void OwnLevel(int32_t level) {
