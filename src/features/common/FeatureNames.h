@@ -2422,7 +2422,6 @@ inline constexpr const char* kModule28TileNameKey = "name";
 inline constexpr const char* kModule28BundlePrefix = "";
 inline constexpr const char* kModule28PrefabKind = "effect";
 inline constexpr const char* kModule28AtlasKind = "ui";
-inline constexpr const char* kModule28SpriteFolder = "ui";
 inline constexpr const char* kModule28TilePicturePrefix = "m28_tile_";
 inline constexpr const char* kModule28OwnedMarkerPicture = "m28_marker";
 inline constexpr const char* kModule28MainPicture = "m28_stage";
@@ -2454,8 +2453,7 @@ inline constexpr const char* kModule28PipOffSprite = "dev_page_dot";
 inline constexpr const char* kModule28GainMarkerSprite = "dev_arrow";
 inline constexpr const char* kModule28LeftArrowSprite = "dev_cap_left";
 inline constexpr const char* kModule28RightArrowSprite = "dev_cap_right";
-inline constexpr const char* kModule28ArrowFrameSprite = "dev_option";
-inline constexpr const char* kModule28ProgressBarSprite = "dev_bar";
+inline constexpr const char* kModule28ArrowFrameSprite = "dev_arrow";
 // Object names (click keys) and names of parts.
 inline constexpr const char* kModule28UseButtonName = "UseButton";
 inline constexpr const char* kModule28PrevButtonName = "PrevButton";

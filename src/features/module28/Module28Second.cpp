@@ -27,6 +27,7 @@
 #include "scene/services/CostCheck.h"
 #include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/popup/PositionedPopup.h"
@@ -363,9 +364,11 @@ void Module28ModelPanel::Build() {
     built = true;
     engine::GameObject* go = gameObject();
     auto arrow = [&](const char* sprite, int x) {
-        auto cell = UIFactory::CreateIconCell(
-            go, sprite, sprite, sprite, sprite, x, -249,
-            uikit::UIObjectEventHandler::Callback(this, &Module28ModelPanel::OnArrowClick), "", true);
+        auto cell =
+            UIFactory::CreateIconCell(go, sprite, sprite, sprite, "", x, -249,
+                                      uikit::UIObjectEventHandler::Callback(this, &Module28ModelPanel::OnArrowClick),
+                                      n::kModule28ArrowFrameSprite, true);
+        cell->atlas = ui::UIAssets::GetAtlasA();
         cell->SetSize(33, 56);
         cell->SetDepth(2);
         return cell;
