@@ -29,6 +29,8 @@
 #include "features/module21/Module21.h"
 #include "features/module22/Module22.h"
 #include "features/module23/Module23.h"
+#include "features/module36/Module36.h"
+#include "features/module37/Module37.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -75,6 +77,8 @@ void RegisterModules() {
     RegisterModule20();
     RegisterModule19Windows();
     RegisterModule12();
+    RegisterModule36();
+    RegisterModule37();
 }
 
 }  // namespace features

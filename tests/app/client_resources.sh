@@ -68,7 +68,7 @@ case "$case" in
     done
     start_line=$(line_of 'client: loading the start-up files and tables from http://127\.0\.0\.1:[0-9]+/res/config/')
     last_file=$(grep -nE 'client: (start-up file|table) ' "$work/err.log" | tail -n 1 | cut -d: -f1)
-    loaded=$(line_of 'client: configuration tables loaded: 16 of 16 after [0-9]+ frames?$')
+    loaded=$(line_of 'client: configuration tables loaded: 17 of 17 after [0-9]+ frames?$')
     for v in start_line loaded; do
       [ "${!v}" != 0 ] || fail "no '$v' line"
     done
@@ -108,7 +108,7 @@ case "$case" in
     [ "$(line_of "update: file $files of $files .*\(100%\)")" != 0 ] || fail "no 100% line"
     done_line=$(line_of 'client: resources up to date \(version 1\)')
     tables=$(line_of 'client: loading the start-up files and tables from')
-    loaded=$(line_of 'client: configuration tables loaded: 16 of 16')
+    loaded=$(line_of 'client: configuration tables loaded: 17 of 17')
     [ "$done_line" != 0 ] && [ "$done_line" -lt "$tables" ] && [ "$tables" -lt "$loaded" ] ||
       fail "update $done_line, tables $tables, tables loaded $loaded: out of order"
     zcat "$data/res/update/reslist.gz" | tail -n +2 | cut -d, -f1 | grep . | while read -r path; do
