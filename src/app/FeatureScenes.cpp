@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "DevData.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/io/Gzip.h"
 #include "engine/scene/Scene.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/ItemTipWindow.h"
 #include "features/common/Module01Data.h"
 #include "features/common/Module03Data.h"
 #include "features/common/Module05Config.h"
@@ -24,6 +26,7 @@
 #include "features/common/Module10Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
+#include "features/modelviewer/ModelViewer.h"
 #include "features/module03/Module03.h"
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
@@ -58,6 +61,7 @@
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0201.h"
 #include "net/messages/Msg0755.h"
@@ -97,10 +101,13 @@ namespace n = features::names;
 class FeatureSceneTicker : public engine::MonoBehaviour {
 public:
     static inline std::function<void()> reply;
+    // Scenes that load assets run the resource loader each frame.
+    static inline bool tickLoader = false;
 
 protected:
     void Update() override {
         framework::EventChannels::TickFrame();
+        if (tickLoader) framework::ResourceLoader::Instance().Tick();
         if (++frames_ == 3 && reply) reply();
     }
 
@@ -318,6 +325,55 @@ void BuildModule21Scene() {
         state->field1 = 600000001;
         state->field2 = {1200, 340, 210, 95, 80, 60, 45};
         framework::Send(features::Module21Notes::Got0862, state);
+    };
+}
+
+// A Module21 item in the item tip window: base stats, attributes, bonuses,
+// a linked item and a price.
+void BuildModule21ItemTipScene() {
+    Prepare({});
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::ItemUtil::kItemTable,
+        framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 4, "statA": 120, "statC": 35,
+                                                     "statE": 18},
+                                         "1000020": {"name": "青玉佩", "quality": 3, "statB": 40}})"));
+    features::ItemTipWindow::RegisterType();
+    auto* tip = dynamic_cast<features::ItemTipWindow*>(
+        ui::ComponentRegistry::Instance().Get(features::ItemTipWindow::kRegistryName, true));
+    if (!tip) return;
+    tip->Open(0);
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->Fill("1000013");
+    item->itemName = "玄铁戒";
+    item->quality = 4;
+    item->Container = 7;
+    item->level = 45;
+    item->price = 300;
+    item->attributeList = {{0, 0, 0, 0, 28, 40, 10}, {2, 0, 0, 0, 12, 20, 5}};
+    item->attributeLists.first = {{1, 0, 0, 2, 15, 0, 0}, {3, 0, 0, 3, 8, 0, 0}, {4, 0, 0, 4, 6, 0, 0}};
+    item->extraListA = {{1000020, 0}};
+    tip->Show(item, std::make_shared<features::PendingItemOpen>());
+}
+
+// The model viewer with seven entries (six cells), a featured item and the
+// action on; the class model and its backdrop load from the development data.
+void BuildModelViewerScene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    auto player = std::make_shared<framework::LocalPlayerData>();
+    player->Field6 = 1;
+    framework::DataManager::Instance().LocalPlayer = player;
+    Prepare({"item"});
+    FeatureSceneTicker::tickLoader = true;
+    Open(n::kModelViewerWindowName);
+    FeatureSceneTicker::reply = [] {
+        features::ModelViewerEntries list;
+        for (int32_t i = 0; i < 7; ++i) list.push_back({i, 200001 + i, i + 1, 0});
+        features::BodyTable table;
+        table[n::kModelViewerRecordKey] = features::ModelViewerEntry{9, 200001, 0, 0};
+        table[n::kModelViewerFlagKey] = int32_t(1);
+        table[n::kModelViewerEntriesKey] = std::move(list);
+        framework::Send(features::ModelViewerNote::StateReceived, std::move(table));
     };
 }
 
@@ -627,6 +683,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module19Countdown", BuildModule19CountdownScene);
     engine::SceneManager::RegisterScene("Module21Pay", BuildModule21PayScene);
     engine::SceneManager::RegisterScene("Module21", BuildModule21Scene);
+    engine::SceneManager::RegisterScene("Module21ItemTip", BuildModule21ItemTipScene);
     engine::SceneManager::RegisterScene("Module20", BuildModule20Scene);
     engine::SceneManager::RegisterScene("Module19", BuildModule19Scene);
     engine::SceneManager::RegisterScene("Module12", BuildModule12Scene);
@@ -638,6 +695,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module36", BuildModule36Scene);
     engine::SceneManager::RegisterScene("Module36Popup", BuildModule36PopupScene);
     engine::SceneManager::RegisterScene("Module37", BuildModule37Scene);
+    engine::SceneManager::RegisterScene("ModelViewer", BuildModelViewerScene);
 }
 
 }  // namespace app

@@ -16,8 +16,8 @@ inline constexpr const char* kModule12TestTable = R"({
     "maxLevel": 100,
     "costItem": 200003,
     "1": {"name": "青龙", "rule": 1, "model": "role_1",
-          "levels": {"3": {"stats": {"hp": 100, "attack": 10, "defense": 20, "hit": 5, "dodge": 5, "crit": 3, "tough": 4}},
-                     "4": {"stats": {"hp": 120, "attack": 12, "defense": 20, "hit": 6, "dodge": 5, "crit": 3, "tough": 5}}}},
+          "levels": {"3": {"stats": {"statA": 100, "statB": 10, "statC": 20, "statD": 5, "statE": 5, "statF": 3, "statG": 4}},
+                     "4": {"stats": {"statA": 120, "statB": 12, "statC": 20, "statD": 6, "statE": 5, "statF": 3, "statG": 5}}}},
     "2": {"name": "白虎", "rule": 1, "levels": {}},
     "costs": {"x1": {"3": {"item": 3, "currency": 500}}, "x10": {"3": {"item": 3, "currency": 500}},
               "x50": {"3": {"item": 3, "currency": 500}}}})";

@@ -12,6 +12,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/DetailPanels.h"
 #include "features/common/DraggableItemCell.h"
@@ -19,6 +20,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemDetailBodies.h"
 #include "features/common/ItemDetailWindow.h"
 #include "features/common/ItemNames.h"
 #include "features/common/ItemTipWindow.h"
@@ -617,6 +619,84 @@ TEST_F(ItemWindows, TheTipWindowSizesToItsPanelShowsOneModelAndClosesOnATapOutsi
 }  // namespace
 
 namespace {
+
+// A module's body: records what it was handed.
+struct FakeBody : engine::MonoBehaviour {
+    std::shared_ptr<framework::ItemData> item;
+    DetailPanelHost* owner = nullptr;
+};
+bool InListSeven(const framework::ItemData& item) { return item.Container == 7; }
+bool Marked(const framework::ItemData& item) { return ui::ItemUtil::HasMarker(item.IdText); }
+engine::Handle<engine::MonoBehaviour> CreateFake(engine::GameObject& go,
+                                                 const std::shared_ptr<framework::ItemData>& item,
+                                                 DetailPanelHost& owner) {
+    auto body = go.AddComponent<FakeBody>();
+    body->item = item;
+    body->owner = &owner;
+    return engine::Handle<engine::MonoBehaviour>(body.get());
+}
+
+TEST_F(ItemWindows, ARegisteredBodyReplacesTheUsualPanelOfBothItemWindowsForTheItemsItsTestMatches) {
+    ItemDetailBodies::Add(ItemDetailBodies::Owner::Tip, {"FakeTipBody", &InListSeven, &CreateFake});
+    ItemDetailBodies::Add(ItemDetailBodies::Owner::Tip, {"FakeTipBody", &InListSeven, &CreateFake});
+    ItemDetailBodies::Add(ItemDetailBodies::Owner::Tip, {"NoFactory", &InListSeven, nullptr});
+    ItemDetailBodies::Add(ItemDetailBodies::Owner::Detail, {"FakeDetailBody", &Marked, &CreateFake});
+    struct Cleanup {
+        ~Cleanup() {
+            ItemDetailBodies::Remove(ItemDetailBodies::Owner::Tip, "FakeTipBody");
+            ItemDetailBodies::Remove(ItemDetailBodies::Owner::Detail, "FakeDetailBody");
+        }
+    } cleanup;
+
+    ItemTipWindow::RegisterType();
+    auto* tip = dynamic_cast<ItemTipWindow*>(ui::ComponentRegistry::Instance().Get(ItemTipWindow::kRegistryName, true));
+    ASSERT_NE(tip, nullptr);
+    tip->Open(0);
+    engine::test::Step(1);
+    auto pending = std::make_shared<PendingItemOpen>(PendingItemOpen{Equipment("100302", 1, 1), 3});
+    auto listed = std::make_shared<framework::GeneralItemData>();
+    listed->IdText = "100301";
+    listed->Container = 7;
+    for (int round = 0; round < 2; ++round) {
+        tip->Show(listed, pending);
+        engine::test::StepFor(0.2);
+        ASSERT_TRUE(tip->bodyPanel) << round;
+        auto* body = dynamic_cast<FakeBody*>(tip->bodyPanel.get());
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->item, listed);
+        EXPECT_EQ(body->owner, tip);
+        EXPECT_EQ(body->gameObject()->name(), "FakeTipBody");
+        EXPECT_FLOAT_EQ(body->transform()->localPosition().z, -0.1f);
+        EXPECT_EQ(CountChildren(tip->gameObject(), "FakeTipBody"), 1) << "a new show replaces the body";
+        EXPECT_FALSE(tip->secondModel) << "the usual panel is not built";
+    }
+    auto plain = std::make_shared<framework::GeneralItemData>();
+    plain->IdText = "100303";
+    tip->Show(plain, pending);
+    engine::test::StepFor(0.2);
+    EXPECT_FALSE(tip->bodyPanel);
+    EXPECT_TRUE(tip->generalModel);
+
+    ItemDetailWindow* detail = Window();
+    auto marked = std::make_shared<framework::GeneralItemData>();
+    marked->IdText = std::string(ui::ItemUtil::kMarker) + "1";
+    detail->record = marked;
+    detail->ShowDetailPanel();
+    detail->ShowDetailPanel();
+    engine::test::Step(1);
+    ASSERT_TRUE(detail->bodyPanel);
+    EXPECT_EQ(CountChildren(detail->gameObject(), "FakeDetailBody"), 1);
+    EXPECT_FLOAT_EQ(detail->bodyPanel->transform()->localPosition().z, -100);
+    EXPECT_EQ(detail->pickName, "FakeDetailBody");
+    auto box = detail->bodyPanel->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isTrigger());
+    EXPECT_EQ(box->center(), engine::Vector3(120, -270, -10));
+    EXPECT_EQ(box->size(), engine::Vector3(200, 180, 0));
+    detail->record = Equipment("21039", 1, 1);
+    detail->ShowDetailPanel();
+    EXPECT_FALSE(detail->bodyPanel) << "an unmarked item drops the body";
+}
 
 TEST_F(ItemWindows, ThePairOpenerHandsTheTipTheHeldItemAndTheDetailThePendingOne) {
     ItemTipWindow::RegisterType();

@@ -54,11 +54,11 @@ TEST_F(Module12Rules, StatsLinesAndTheScore) {
     const Module12Stats stats = Module12Config::GetStats(e, 3);
     EXPECT_EQ(Module12Config::Score(stats, 1.5, 2.0), 302);
     const Module12Stats deltas = Module12Config::StatDeltas(e);
-    EXPECT_EQ(deltas.at("defense"), 0);
+    EXPECT_EQ(deltas.at("statC"), 0);
     // No line for a zero stat; the prefix only when not named.
-    EXPECT_EQ(Module12Config::FormatStats({{"hp", 20}, {"defense", 0}, {"tough", 1}}, true), "生命20\n韧性1");
-    EXPECT_EQ(Module12Config::FormatStats({{"hp", 0}}, false), "");
-    EXPECT_EQ(Module12Config::FormatStats({{"attack", 2}, {"hp", 1}}, false), "+1\n+2") << "signed, in stat order";
+    EXPECT_EQ(Module12Config::FormatStats({{"statA", 20}, {"statC", 0}, {"statG", 1}}, true), "生命20\n韧性1");
+    EXPECT_EQ(Module12Config::FormatStats({{"statA", 0}}, false), "");
+    EXPECT_EQ(Module12Config::FormatStats({{"statB", 2}, {"statA", 1}}, false), "+1\n+2") << "signed, in stat order";
 }
 
 TEST(Module12Panels, MissingPrice) {

@@ -48,8 +48,8 @@ constexpr const char* kRules = R"({
 constexpr const char* kTable = R"({
   "lastLevel": 70, "ids": [200001, 200002], "200001": {"count": 3, "state": 1},
   "step": {"0": {"item": 2, "key": 1500}, "1": {"item": 2, "key": 1500}, "2": {"item": 2, "key": 1500}},
-  "stat": {"0": {"key": "statB", "value": 100}, "1": {"key": "statD", "value": 20},
-           "2": {"key": "statH", "value": 4}, "3": {"key": "unknown", "value": 1}}
+  "stat": {"0": {"key": "statA", "value": 100}, "1": {"key": "statC", "value": 20},
+           "2": {"key": "statG", "value": 4}, "3": {"key": "unknown", "value": 1}}
 })";
 
 class Module13Test : public ::testing::Test {
@@ -158,10 +158,10 @@ TEST(Module13WindowRules, ChapterAndDigitsOfAState) {
 
 TEST_F(Module13Test, StatsSumTheStepsBelowTheLevelAndAreAllListed) {
     const Module13Stats three = Module13InfoPanel::SumStats(3);
-    EXPECT_EQ(three.at(n::kStatB), 100);
-    EXPECT_EQ(three.at(n::kStatD), 20);
-    EXPECT_EQ(three.at(n::kStatH), 4);
-    EXPECT_EQ(three.at(n::kStatC), 0);
+    EXPECT_EQ(three.at(n::kStatA), 100);
+    EXPECT_EQ(three.at(n::kStatC), 20);
+    EXPECT_EQ(three.at(n::kStatG), 4);
+    EXPECT_EQ(three.at(n::kStatB), 0);
     EXPECT_EQ(Module13InfoPanel::FormatStats(Module13InfoPanel::SumStats(1)),
               "S2:100\nS3:0\nS4:0\nS5:0\nS6:0\nS7:0\nS8:0.");
     // Step 3 raises a stat outside the seven.
@@ -170,8 +170,8 @@ TEST_F(Module13Test, StatsSumTheStepsBelowTheLevelAndAreAllListed) {
 
 TEST(Module13Score, PowerScoreFromTheSevenStatsAndTheTwoCoefficients) {
     const auto stats = [](int32_t s2, int32_t s3, int32_t s4, int32_t s5, int32_t s6, int32_t s7, int32_t s8) {
-        return Module13Stats{{n::kStatB, s2}, {n::kStatC, s3}, {n::kStatD, s4}, {n::kStatE, s5},
-                             {n::kStatF, s6}, {n::kStatG, s7}, {n::kStatH, s8}};
+        return Module13Stats{{n::kStatA, s2}, {n::kStatB, s3}, {n::kStatC, s4}, {n::kStatD, s5},
+                             {n::kStatE, s6}, {n::kStatF, s7}, {n::kStatG, s8}};
     };
     // F = 100/50 + (10+20) + 2*3 + 2*4 + 5 + 5 = 56; 2 * (2*20*2.0 + (10*1.5 + 56)) = 302.
     EXPECT_EQ(Module13InfoPanel::Score(stats(100, 10, 20, 5, 5, 3, 4), 1.5, 2.0), 302);

@@ -1473,6 +1473,39 @@ inline constexpr const char* kModule21LevelDigitTop = "num_yellow_1";
 inline constexpr const char* kModule21LevelDigitZero = "num_yellow_0";
 inline constexpr const char* kModule21ProgressSeparator = "/";
 inline constexpr const char* kModule21ProductViewName = "ProductView";
+// Module21's detail bodies in the item windows: body names, object names, sprites.
+inline constexpr const char* kModule21ItemDetailPanelName = "Module21ItemDetailPanel";
+inline constexpr const char* kModule21MainScreenDetailPanelName = "Module21MainScreenDetailPanel";
+inline constexpr const char* kModule21DetailTitleBar = "DetailTitleBar";
+inline constexpr const char* kModule21DetailFrame = "DetailFrame";
+inline constexpr const char* kModule21DetailTitle = "DetailTitle";
+inline constexpr const char* kModule21DetailIcon = "DetailIcon";
+inline constexpr const char* kModule21DetailLine1 = "DetailLine1";
+inline constexpr const char* kModule21DetailLine2 = "DetailLine2";
+inline constexpr const char* kModule21DetailLine3 = "DetailLine3";
+inline constexpr const char* kModule21DetailBadge = "DetailBadge";
+inline constexpr const char* kModule21DetailContent = "DetailContent";
+inline constexpr const char* kModule21DetailSection1 = "DetailSection1";
+inline constexpr const char* kModule21DetailSection2 = "DetailSection2";
+inline constexpr const char* kModule21DetailSection3 = "DetailSection3";
+inline constexpr const char* kModule21DetailSection4 = "DetailSection4";
+inline constexpr const char* kModule21DetailSection5 = "DetailSection5";
+inline constexpr const char* kModule21DetailSeparator1 = "DetailSeparator1";
+inline constexpr const char* kModule21DetailSeparator2 = "DetailSeparator2";
+inline constexpr const char* kModule21DetailSeparator3 = "DetailSeparator3";
+inline constexpr const char* kModule21DetailSeparator4 = "DetailSeparator4";
+inline constexpr const char* kModule21DetailSeparator5 = "DetailSeparator5";
+inline constexpr const char* kModule21DetailArrowEnd = "DetailArrowEnd";
+inline constexpr const char* kModule21DetailArrowTop = "DetailArrowTop";
+inline constexpr const char* kModule21DetailFooter = "DetailFooter";
+inline constexpr const char* kModule21DetailFooterIcon = "DetailFooterIcon";
+inline constexpr const char* kModule21DetailTitleSprite = "dev_title_bar";
+inline constexpr const char* kModule21DetailFrameSprite = "dev_list_row";
+inline constexpr const char* kModule21DetailSeparatorSprite = "dev_bar_bg";
+inline constexpr const char* kModule21DetailBadgeSprite = "dev_badge";
+inline constexpr const char* kModule21DetailArrowSprite = "dev_arrow";
+inline constexpr const char* kModule21DetailFooterSprite = "dev_icon_gold";
+inline constexpr const char* kModule21DetailFooterPrefix = "currency_";
 
 // ---------------------------------------------------------------- Module15
 // The list request (a command request), window, proxy, mediator and grid
@@ -1765,13 +1798,6 @@ inline constexpr const char* kModule12UnitSuffix = "%";
 inline constexpr const char* kModule12CurrentLine = "[00ff00]{1}[-]";
 inline constexpr const char* kModule12NextLine = "[a0a0a0]{1}[-]";
 // The seven stats S2-S8 (texts 104902-104908).
-inline constexpr const char* kModule12Stat2 = "hp";
-inline constexpr const char* kModule12Stat3 = "attack";
-inline constexpr const char* kModule12Stat4 = "defense";
-inline constexpr const char* kModule12Stat5 = "hit";
-inline constexpr const char* kModule12Stat6 = "dodge";
-inline constexpr const char* kModule12Stat7 = "crit";
-inline constexpr const char* kModule12Stat8 = "tough";
 inline constexpr const char* kModule12OptionKey1 = "x1";
 inline constexpr const char* kModule12OptionKey2 = "x10";
 inline constexpr const char* kModule12OptionKey3 = "x50";

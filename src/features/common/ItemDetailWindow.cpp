@@ -6,11 +6,13 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/DetailPanels.h"
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemDetailBodies.h"
 #include "features/common/ItemNames.h"
 #include "features/common/MemberDialog.h"
 #include "features/common/WindowOpenHelper.h"
@@ -712,6 +714,8 @@ void ItemDetailWindow::ClearDetailPanels() {
     drop(comparePanel);
     drop(packPanel);
     drop(modelPanel);
+    drop(markerPanel);
+    drop(bodyPanel);
 }
 
 void ItemDetailWindow::ShowDetailPanel() {
@@ -736,6 +740,21 @@ void ItemDetailWindow::ShowDetailPanel() {
             return;
         }
         if (ui::ItemUtil::HasMarker(general->IdText)) {
+            // A module's own body for the item, with the pick box the model drag uses.
+            if (const ItemDetailBodies::Body* body = ItemDetailBodies::Find(ItemDetailBodies::Owner::Detail, *record)) {
+                auto go = engine::GameObject::Create(body->name);
+                go->transform()->SetParent(transform(), false);
+                go->SetLayer(gameObject()->layer());
+                go->transform()->SetLocalPosition(engine::Vector3(0, 0, -100));
+                go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+                bodyPanel = body->create(*go, record, *this);
+                auto box = go->AddComponent<engine::BoxCollider>();
+                box->SetTrigger(true);
+                box->SetCenter(engine::Vector3(120, -270, -10));
+                box->SetSize(engine::Vector3(200, 180, 0));
+                pickName = body->name;
+                return;
+            }
             markerPanel = make(std::type_identity<PreviewItemDetailPanel>{}, -100, kMarkerObjectName);
             pickName = kMarkerObjectName;
             return;

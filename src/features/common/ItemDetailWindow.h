@@ -216,6 +216,8 @@ public:
     engine::Handle<DetailPanelBase> modelPanel;
     engine::Handle<DetailPanelBase> previewPanel;
     engine::Handle<DetailPanelBase> markerPanel;
+    // The body a module registered for a marked item (ItemDetailBodies).
+    engine::Handle<engine::MonoBehaviour> bodyPanel;
     engine::Handle<engine::BoxCollider> pickCollider;
     int32_t modelAngle = 180;
     std::string pickName;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
+#include "features/common/ItemDetailBodies.h"
 #include "features/common/WindowRequests.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
@@ -81,6 +82,16 @@ void ItemTipWindow::ShowModel() {
         panel->Show(item, this);
         return panel;
     };
+    // A module's own body for the item comes first.
+    if (const ItemDetailBodies::Body* body = ItemDetailBodies::Find(ItemDetailBodies::Owner::Tip, *item)) {
+        auto go = engine::GameObject::Create(body->name);
+        go->SetLayer(gameObject()->layer());
+        go->transform()->SetParent(transform(), false);
+        go->transform()->SetLocalPosition(engine::Vector3(0, 0, -0.1f));
+        go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        bodyPanel = body->create(*go, item, *this);
+        return;
+    }
     // A second-builder item replaces the one an earlier show left.
     if (item->Container == kSecondBuilderList) {
         if (secondModel) engine::Object::Destroy(secondModel->gameObject());
@@ -101,6 +112,8 @@ void ItemTipWindow::ShowModel() {
 }
 
 void ItemTipWindow::ClearModel() {
+    if (bodyPanel) engine::Object::Destroy(bodyPanel->gameObject());
+    bodyPanel = nullptr;
     if (!generalModel) return;
     // The panel's object goes with it: one model child at a time.
     engine::Object::Destroy(generalModel->gameObject());

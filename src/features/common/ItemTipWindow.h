@@ -2,7 +2,8 @@
 // already held for the compared item's place: 350 wide, as high as the
 // panel its item builds (+10), closed by a tap anywhere outside it. The
 // pair opener hands it the held item and the pending comparison; it shows
-// them a tenth of a second later.
+// them a tenth of a second later. An item for which a module registered
+// a body (ItemDetailBodies) shows that body instead of the usual panel.
 //
 //   tip->Show(heldItem, pending);
 #pragma once
@@ -44,6 +45,8 @@ public:
     std::shared_ptr<PendingItemOpen> pending;
     engine::Handle<DetailPanelBase> generalModel;
     engine::Handle<DetailPanelBase> secondModel;
+    // The body a module registered for the item shown (ItemDetailBodies).
+    engine::Handle<engine::MonoBehaviour> bodyPanel;
 
     using ui::WindowBase::Show;
     // Nothing happens unless both are given.

@@ -65,9 +65,8 @@ using Module12Stats = std::map<std::string, int32_t>;
 
 class Module12Config {
 public:
-    static constexpr const char* kStatKeys[7] = {names::kModule12Stat2, names::kModule12Stat3, names::kModule12Stat4,
-                                                 names::kModule12Stat5, names::kModule12Stat6, names::kModule12Stat7,
-                                                 names::kModule12Stat8};
+    static constexpr const char* kStatKeys[7] = {names::kStatA, names::kStatB, names::kStatC, names::kStatD,
+                                                 names::kStatE, names::kStatF, names::kStatG};
 
     // The main table (kept once it is a JSON object) and the rule table
     // (taken anew on every call).

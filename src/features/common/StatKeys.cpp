@@ -50,6 +50,21 @@ const framework::JsonValue* NodeAt(const framework::JsonValue* node, const std::
 
 }  // namespace
 
+const std::array<const char*, 7>& StatKeys::BaseKeys() {
+    static const std::array<const char*, 7> keys = {kAll[0], kAll[1], kAll[2], kAll[3], kAll[4], kAll[5], kAll[6]};
+    return keys;
+}
+
+std::array<int32_t, 7> StatKeys::BaseStatsOf(const std::string& itemId) {
+    std::array<int32_t, 7> values{};
+    auto items = framework::ConfigTables::Instance().Get(ui::ItemUtil::kItemTable);
+    const framework::JsonValue* row = items && items->IsObject() ? items->Find(itemId) : nullptr;
+    if (row == nullptr || !row->IsObject()) return values;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (NodeAt(row, BaseKeys()[i])) values[i] = IntAt(row, BaseKeys()[i]);
+    return values;
+}
+
 std::string StatKeys::NameOf(const std::string& key) {
     for (const char* k : kAll)
         if (key == k) return framework::TextTable::GetText(std::string(n::kStatTextPrefix) + k);

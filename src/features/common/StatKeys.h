@@ -42,8 +42,18 @@ using StatTotals = std::array<int32_t, 8>;
 
 class StatKeys {
 public:
+    // The texts that name seven configured values, in the value order the
+    // info overlay and Module21's window print them.
+    static constexpr std::array<int32_t, 7> kValueTextIds{104902, 104903, 104904, 104907, 104908, 104905, 104906};
     // The stat pairs (key, value) of an item by its id; none for an unknown id.
     using StatPairsOf = std::function<std::vector<std::pair<std::string, int32_t>>(const std::string& itemId)>;
+
+    // The seven keys of the base stats, which Module12, Module13 and the
+    // item windows use: the first seven keys NameOf translates, in order.
+    static const std::array<const char*, 7>& BaseKeys();
+    // An item's configured base stats (item table row, one value per base
+    // key); zeros for a missing row or value.
+    static std::array<int32_t, 7> BaseStatsOf(const std::string& itemId);
 
     static std::string NameOf(const std::string& key);
     static std::string NameOfIndex(int32_t index);

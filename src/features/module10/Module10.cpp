@@ -346,10 +346,12 @@ void Module10Window::OnBuilt() { Init(kWidth, kHeight); }
 
 engine::IEnumerator Module10Window::StartRoutine() {
     gameObject()->SetName(kWindowName);
-    auto previewRoot = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
+    // The views stand on the window's own object (not under the header's
+    // content root): their positions are measured from the window's top.
+    auto previewRoot = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
     previewRoot->SetName(n::kModule10PreviewName);
     previewView = previewRoot->AddComponent<Module10PreviewView>();
-    auto listRoot = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
+    auto listRoot = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
     listRoot->SetName(n::kModule10ListName);
     listView = listRoot->AddComponent<Module10ListView>();
     Module10Data::Instance().WindowDepth = GetPanelDepth();

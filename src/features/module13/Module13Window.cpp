@@ -10,6 +10,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/PowerScore.h"
 #include "features/common/SharedNotes.h"
+#include "features/common/StatKeys.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/module13/Module13.h"
 #include "framework/data/DataManager.h"
@@ -211,8 +212,8 @@ void Module13StagePath::Release() { ReleaseAll(sprites); }
 // ================================================================ info panel
 
 const std::vector<std::string>& Module13InfoPanel::StatKeys() {
-    static const std::vector<std::string> keys{n::kStatB, n::kStatC, n::kStatD, n::kStatE,
-                                               n::kStatF, n::kStatG, n::kStatH};
+    static const std::vector<std::string> keys(features::StatKeys::BaseKeys().begin(),
+                                               features::StatKeys::BaseKeys().end());
     return keys;
 }
 

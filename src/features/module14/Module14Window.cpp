@@ -501,15 +501,14 @@ void Module14ItemWindowB::Close() {
     framework::AppFacade::Instance().RemoveMediator(Module14ItemMediatorB::NAME);
 }
 
-Module14ItemMediatorA::Module14ItemMediatorA(Module14ItemWindowA* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module14ItemMediatorA::Module14ItemMediatorA(Module14ItemWindowA* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module14ItemMediatorA::ListNotificationInterests() {
     return {Module14Note::ItemListData.Name(), item_names::OwnBalancesChanged.Name()};
 }
 
 void Module14ItemMediatorA::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module14ItemWindowA*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (Module14Note::ItemListData.Matches(notification)) {
         // A body of another class leaves the grid as it is.
@@ -519,15 +518,14 @@ void Module14ItemMediatorA::HandleNotification(framework::INotification& notific
     }
 }
 
-Module14ItemMediatorB::Module14ItemMediatorB(Module14ItemWindowB* window)
-    : framework::Mediator(std::string(NAME)), window_(engine::Handle<engine::Object>(window)) {}
+Module14ItemMediatorB::Module14ItemMediatorB(Module14ItemWindowB* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module14ItemMediatorB::ListNotificationInterests() {
     return {Module92Note::EntryList.Name(), item_names::OwnBalancesChanged.Name()};
 }
 
 void Module14ItemMediatorB::HandleNotification(framework::INotification& notification) {
-    auto* window = dynamic_cast<Module14ItemWindowB*>(window_.get());
+    auto* window = Window();
     if (!window) return;
     if (Module92Note::EntryList.Matches(notification)) {
         if (const auto* list = framework::BodyOf(Module92Note::EntryList, notification)) window->ReloadList(*list);

@@ -211,26 +211,20 @@ protected:
     void OnBuilt() override;
 };
 
-class Module14ItemMediatorA : public framework::Mediator {
+class Module14ItemMediatorA : public WindowMediator<Module14ItemWindowA> {
 public:
     static constexpr const char* NAME = names::kModule14ItemMediatorAName;
     explicit Module14ItemMediatorA(Module14ItemWindowA* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
-class Module14ItemMediatorB : public framework::Mediator {
+class Module14ItemMediatorB : public WindowMediator<Module14ItemWindowB> {
 public:
     static constexpr const char* NAME = names::kModule14ItemMediatorBName;
     explicit Module14ItemMediatorB(Module14ItemWindowB* window);
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
-
-private:
-    engine::Handle<engine::Object> window_;
 };
 
 void RegisterModule14Windows();

@@ -12,6 +12,7 @@
 #include "features/common/ItemCatalog.h"
 #include "features/common/Module21Data.h"
 #include "features/common/Module21ItemCell.h"
+#include "features/common/StatKeys.h"
 #include "features/module20/Module20Windows.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -464,8 +465,6 @@ void Module20InfoOverlay::BuildLabels() {
 
 namespace {
 
-constexpr int32_t kValueNames[7] = {104902, 104903, 104904, 104907, 104908, 104905, 104906};
-
 std::string ValueText(const framework::JsonValue& v) {
     if (v.IsInt()) return std::to_string(v.AsInt());
     if (v.IsString()) return v.AsString();
@@ -482,7 +481,7 @@ std::string Block(int32_t headerText, int32_t qualityName, const std::string& co
         if (k > 0) text += "\n";
         const framework::JsonValue* v =
             row && row->IsArray() && size_t(k) < row->AsArray().size() ? &row->AsArray()[size_t(k)] : nullptr;
-        text += TextTable::GetTextById(kValueNames[k]) + "：" + (v ? ValueText(*v) : "");
+        text += TextTable::GetTextById(StatKeys::kValueTextIds[size_t(k)]) + "：" + (v ? ValueText(*v) : "");
     }
     return text + closing;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Reflection.h"
 #include "features/common/MainConnection.h"
+#include "features/module21/Module21DetailPanels.h"
 #include "features/module21/Module21PayWindow.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -129,6 +130,7 @@ void RegisterModule21() {
                                                   Module21Notes::Send0861.Name(), Module21Notes::Send0858.Name()});
     framework::AppFacade::SetProxyEntry<Module21Proxy>(framework::ProxySlot::Module21Proxy);
     RegisterModule21Windows();
+    RegisterModule21DetailBodies();
 }
 
 }  // namespace features

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/Module21Data.h"
+#include "features/common/StatKeys.h"
 #include "features/module21/Module21.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -36,7 +37,7 @@ using framework::TextTable;
 using ui::UIFactory;
 
 constexpr int32_t kWidth = 974, kHeight = 535, kSlotCount = 8, kSlotItemId = 32, kSlotStyle = 2;
-constexpr std::array<int32_t, 7> kStatTexts{104902, 104903, 104904, 104907, 104908, 104905, 104906};
+constexpr const auto& kStatTexts = StatKeys::kValueTextIds;
 constexpr int32_t kSecondText = 110902, kTitleText = 110903, kHelpText = 107512, kViewText = 110922;
 constexpr int32_t kHelpA = 110905, kHelpB = 110930, kHelpTitle = 110554;
 

@@ -1257,18 +1257,15 @@ void CellLine(GameObject* go, int32_t width) {
 
 // One mediator shape for the list windows: one interest, one operation.
 template <class W, class M>
-class Module22WindowMediator : public framework::Mediator {
+class Module22WindowMediator : public WindowMediator<W> {
 public:
     using Def = framework::NotificationDef<std::shared_ptr<M>>;
     Module22WindowMediator(const char* name, W* window, const Def& interest, void (W::*show)(std::shared_ptr<M>))
-        : framework::Mediator(name),
-          window_(engine::Handle<engine::Object>(window)),
-          interest_(interest),
-          show_(show) {}
+        : WindowMediator<W>(name, window), interest_(interest), show_(show) {}
     std::vector<std::string> ListNotificationInterests() override { return {interest_.Name()}; }
     void HandleNotification(framework::INotification& notification) override {
         if (!interest_.Matches(notification)) return;
-        W* window = dynamic_cast<W*>(window_.get());
+        W* window = this->Window();
         if (!window) throw std::logic_error("Module22: a list mediator without its window");
         const auto* body = framework::BodyOf(interest_, notification);
         if (!body || !*body) throw std::invalid_argument("Module22: a list notification without its record");
@@ -1276,7 +1273,6 @@ public:
     }
 
 private:
-    engine::Handle<engine::Object> window_;
     Def interest_;
     void (W::*show_)(std::shared_ptr<M>);
 };
