@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "features/common/ItemDetailView.h"
 #include "features/common/MainConnection.h"
 #include "features/common/SharedNotes.h"
 #include "features/module37/Module37Window.h"
@@ -163,6 +164,8 @@ void RegisterModule37() {
     framework::AppFacade::SetProxyEntry<Module37Proxy>(framework::ProxySlot::Module37Proxy);
     framework::WindowNames::Provide(n::kModule37WindowName, "Module37");
     RegisterModule37Windows();
+    // The tip of its combined prize (category 3004).
+    RegisterItemDetailView();
 }
 
 }  // namespace features
