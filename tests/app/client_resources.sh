@@ -56,7 +56,7 @@ case "$case" in
     [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
     # Each start-up file and each listed table once, with its size.
     for what in 'start-up file texts\.gz loaded \([0-9]+ bytes\): text table with [0-9]+ texts, text 100002 is "确定"' \
-                'start-up file list\.gz loaded \([0-9]+ bytes\): 16 tables listed \(sound, map, item, scenery, idmap, npc, entity, monster, module02, module05, module06, module13, module12rule, Module42Window, module01, module82menu\)' \
+                'start-up file list\.gz loaded \([0-9]+ bytes\): 17 tables listed \(sound, map, item, scenery, idmap, npc, entity, monster, module02, module05, module06, module13, module12rule, module36, Module42Window, module01, module82menu\)' \
                 'start-up file bundles\.gz loaded \([0-9]+ bytes\)' \
                 'start-up file errors\.gz loaded \([0-9]+ bytes\): [1-9][0-9]* error texts' \
                 'table sound loaded \([0-9]+ bytes\): [1-9][0-9]* entries' \
