@@ -71,6 +71,11 @@
 #include "features/module39/Module39.h"
 #include "features/module41/Module41.h"
 #include "features/module42/Module42.h"
+#include "features/module36/Module36.h"
+#include "features/module36/Module36ResultPopup.h"
+#include "features/module36/Module36Window.h"
+#include "features/module37/Module37.h"
+#include "features/module37/Module37Window.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -81,6 +86,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0695.h"
 #include "net/messages/Msg0749.h"
+#include "net/messages/Msg0201.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0794.h"
 #include "net/messages/Msg0808.h"
@@ -92,8 +98,11 @@
 #include "net/messages/Msg0936.h"
 #include "net/messages/Msg0950.h"
 #include "net/messages/Msg0985.h"
+#include "net/messages/Msg0991.h"
+#include "net/messages/Msg0992.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1029.h"
+#include "net/messages/Msg1047.h"
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1078.h"
 #include "net/messages/Msg1108.h"
@@ -104,6 +113,7 @@
 #include "net/messages/Msg1145.h"
 #include "net/messages/Msg1146.h"
 #include "net/messages/Msg1148.h"
+#include "net/messages/Msg1152.h"
 #include "ui/UIAssets.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
@@ -877,6 +887,89 @@ void BuildModule39Scene() {
         features::Module39Data::Featured = features::Module39Featured{"本周之星", "云天行"};
         features::Module39Data::FeaturedLook = features::Module39Look{};
         framework::Send(features::Module39Note::ListChanged);
+// Module36's main window with its prices and a log of three entries.
+std::shared_ptr<framework::LocalPlayerData> OwnWithWallet(int32_t first) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Wallet->First = first;
+    framework::DataManager::Instance().LocalPlayer = own;
+    return own;
+}
+
+void BuildModule36Scene() {
+    Prepare({"item", n::kModule36ConfigTable});
+    OwnWithWallet(12800);
+    Open(n::kModule36WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto state = std::make_shared<net::Msg0201>();
+        state->runOne = {1, 280};
+        state->runTen = {10, 2600};
+        state->runFifty = {50, 12000};
+        framework::Send(features::Module36ReplyNote::StateUpdated, std::shared_ptr<const net::Msg0201>(state));
+        auto log = std::make_shared<std::vector<std::shared_ptr<net::Msg1047>>>();
+        const char* names[] = {"云天行", "雪见", "龙葵"};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto e = std::make_shared<net::Msg1047>();
+            e->playerName = names[i];
+            e->itemId = 200001 + i;
+            e->playerId = 1000 + i;
+            log->push_back(e);
+        }
+        framework::Send(features::Module36ReplyNote::RecordsUpdated, log);
+    };
+}
+
+// Module36's result popup after a ten-run reply.
+void BuildModule36PopupScene() {
+    Prepare({"item", n::kModule36ConfigTable});
+    OwnWithWallet(12800);
+    auto state = std::make_shared<net::Msg0201>();
+    state->runOne = {1, 280};
+    state->runTen = {10, 2600};
+    state->runFifty = {50, 12000};
+    features::Module36Window::lastState = state;
+    std::vector<features::Module36Result> results;
+    for (int32_t i = 0; i < 10; ++i) results.push_back({200001 + i * 3, 0, {}});
+    features::Module36ResultPopup::Instance()->Show(std::move(results), 2);
+}
+
+// Module37's board with its prizes, slots and log.
+void BuildModule37Scene() {
+    Prepare({"item"});
+    OwnWithWallet(640);
+    Open(n::kModule37WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto* window = features::Module37Window::instance.get();
+        if (!window) return;
+        if (!window->laidOut) window->OnBundleFailed();
+        auto state = std::make_shared<net::Msg0991>();
+        for (int32_t i = 0; i < 9; ++i) {
+            auto& slot = state->slots.emplace_back(std::make_unique<net::Msg1152>());
+            slot->itemId = i == 4 ? -200005 : 200001 + i;
+            slot->count = 1;
+            slot->firstCounter = i + 1;
+            slot->secondCounter = 2 * i;
+            slot->mark = i == 2 ? 1 : 0;
+        }
+        for (int32_t i = 0; i < 6; ++i)
+            state->prizes.emplace_back(std::make_unique<net::Msg1014>())->itemId = 200010 + i;
+        state->combinedPrizes.emplace_back(std::make_unique<net::Msg1014>())->itemId = 200020;
+        state->secondsLeft = 3725;
+        state->periodStart = 1767225600;
+        state->periodEnd = 1767830400;
+        window->ShowState(state);
+        auto records = std::make_shared<net::Msg0992>();
+        records->progressFirst = 3;
+        records->progressSecond = 9;
+        records->duration = 12345;
+        const char* names[] = {"云天行", "雪见", "龙葵"};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto& e = records->entries.emplace_back(std::make_unique<net::Msg1047>());
+            e->playerName = names[i];
+            e->itemId = 200001 + i;
+            e->number = i + 1;
+            e->count = 2;
+        }
+        window->ShowRecords(records);
     };
 }
 
@@ -906,6 +999,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module09", BuildModule09Scene);
     engine::SceneManager::RegisterScene("Module22", BuildModule22Scene);
     engine::SceneManager::RegisterScene("Module10", BuildModule10Scene);
+    engine::SceneManager::RegisterScene("Module36", BuildModule36Scene);
+    engine::SceneManager::RegisterScene("Module36Popup", BuildModule36PopupScene);
+    engine::SceneManager::RegisterScene("Module37", BuildModule37Scene);
     engine::SceneManager::RegisterScene("ModelViewer", BuildModelViewerScene);
     engine::SceneManager::RegisterScene("Module24", BuildModule24Scene);
     engine::SceneManager::RegisterScene("Module26", BuildModule26Scene);

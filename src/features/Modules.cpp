@@ -46,6 +46,8 @@
 #include "features/module40/Module40.h"
 #include "features/module41/Module41.h"
 #include "features/module42/Module42.h"
+#include "features/module36/Module36.h"
+#include "features/module37/Module37.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -109,6 +111,8 @@ void RegisterModules() {
     RegisterModule40();
     RegisterModule41();
     RegisterModule42();
+    RegisterModule36();
+    RegisterModule37();
 }
 
 }  // namespace features

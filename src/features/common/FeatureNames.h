@@ -3103,4 +3103,145 @@ inline constexpr const char* kModule39DotOn = "dev_page_dot_on";
 
 // ---------------------------------------------------------------- Module40
 inline constexpr const char* kModule40ProxyName = "Module40Proxy";
+// ---------------------------------------------------------------- Module36
+// The run feature (main window, result popup, store and group windows). The
+// fifty-run result arrives under a message id of its own carrying Msg0203.
+inline constexpr int32_t kModule36RunFiftyReplyId = 11400915;
+inline constexpr int32_t kModule36StateCommand = 11400902;
+inline constexpr int32_t kModule36RunOneCommand = 11400903;
+inline constexpr int32_t kModule36RunTenCommand = 11400904;
+inline constexpr int32_t kModule36RunFiftyCommand = 11400905;
+inline constexpr int32_t kModule36PopupClosedCommand = 11400906;
+inline constexpr int32_t kModule36WindowClosedCommand = 11400907;
+inline constexpr int32_t kModule36OnOpenCommand = 11400908;
+inline constexpr int32_t kModule36StorageCommand = 11400909;
+inline constexpr int32_t kModule36RunOneAltCommand = 11400913;
+inline constexpr const char* kModule36WindowName = "Module36Window";
+inline constexpr const char* kModule36StoreWindowName = "Module36SecondWindow";
+inline constexpr const char* kModule36GroupWindowName = "Module36ThirdWindow";
+inline constexpr const char* kModule36ProxyName = "Module36Proxy";
+inline constexpr const char* kModule36MediatorName = "Module36Mediator";
+inline constexpr const char* kModule36PopupObject = "Module36ResultPopup";
+inline constexpr const char* kModule36PopupGridName = "Module36ResultGrid";
+inline constexpr const char* kModule36ResultCellPrefix = "ResultCell";
+inline constexpr const char* kModule36OfferCellPrefix = "OfferCell";
+inline constexpr const char* kModule36OfferContainerA = "OfferGroupA";
+inline constexpr const char* kModule36OfferContainerB = "OfferGroupB";
+inline constexpr const char* kModule36RunName1 = "RunOne";
+inline constexpr const char* kModule36RunName2 = "RunTen";
+inline constexpr const char* kModule36RunName3 = "RunFifty";
+inline constexpr const char* kModule36LogLabelName = "RecordLog";
+inline constexpr const char* kModule36HintLabelName = "Hint";
+inline constexpr const char* kModule36CloseName = "CloseButton";
+inline constexpr const char* kModule36CostGroupName = "CostGroup";
+inline constexpr const char* kModule36TitleLabelName = "ResultTitle";
+// The configuration table (also the module's bundle name) and its paths.
+inline constexpr const char* kModule36ConfigTable = "module36";
+inline constexpr const char* kModule36BundleFolder = "ui";
+inline constexpr const char* kModule36FrameBundle = "module36frame";
+inline constexpr const char* kModule36OfferPathA = "offer.first";
+inline constexpr const char* kModule36OfferPathB = "offer.second";
+// The item whose count the owned-amount label shows.
+inline constexpr const char* kModule36OwnedItemId = "200003";
+// The stat table key of a result's stat line: the prefix and the stat id.
+inline constexpr const char* kModule36StatKeyPrefix = "stat";
+// The request keys of the key-table bodies (Module36's arrange request and
+// Module37's claim request, also sent by the main screen's item tip).
+inline constexpr const char* kRequestKeyFirst = "request.first";
+inline constexpr const char* kRequestKeySecond = "request.second";
+inline constexpr const char* kRequestKeyThird = "request.third";
+// Sprites (the development skin's) and effects.
+inline constexpr const char* kModule36PanelSprite = "dev_panel";
+inline constexpr const char* kModule36FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule36BarSprite = "dev_bar_bg";
+inline constexpr const char* kModule36ButtonSprite = "dev_button_normal";
+inline constexpr const char* kModule36GroupPictureSprite = "dev_kind_2";
+inline constexpr const char* kModule36StorePictureSprite = "dev_kind_3";
+inline constexpr const char* kModule36BadgeSprite = "dev_badge";
+inline constexpr const char* kModule36CellFrameSprite = "dev_list_row";
+inline constexpr const char* kModule36SideSprite = "dev_menu_bg";
+inline constexpr const char* kModule36TitleSprite = "dev_title_bar";
+inline constexpr const char* kModule36DimSprite = "dev_backdrop";
+inline constexpr const char* kModule36OfferPicturePrefix = "dev_kind_";
+inline constexpr const char* kModule36EffectFolder = "effect";
+inline constexpr const char* kModule36CentreEffect = "module36_centre";
+inline constexpr const char* kModule36IntroEffectA = "module36_intro_a";
+inline constexpr const char* kModule36IntroEffectB = "module36_intro_b";
+inline constexpr const char* kModule36IntroEffectC = "module36_intro_c";
+inline constexpr const char* kModule36FlightEffect = "module36_flight";
+// Record lines: the item configuration's quality and name paths, the line
+// format's fixed parts and the line end.
+inline constexpr const char* kRecordQualityPath = ".quality";
+inline constexpr const char* kRecordNamePath = ".name";
+inline constexpr const char* kRecordPrefix = "[url={0}:{1}]";
+inline constexpr const char* kRecordSuffixA = "[{4}]{5}[-]";
+inline constexpr const char* kRecordSuffixB = "[{4}]{5}x{6}[-]";
+inline constexpr const char* kRecordTextC1 = "{1}获得了";
+inline constexpr const char* kRecordTextC2 = "个[{5}]{6}[-]\n";
+inline constexpr const char* kRecordLineEnd = "\n";
+// Texts.
+inline constexpr const char* kModule36TextTitleSeparator = "module36.title_separator";
+inline constexpr const char* kModule36TextAmountPlaceholder = "module36.amount_placeholder";
+// ---------------------------------------------------------------- Module37
+// The board feature (window, slot views, confirm popup).
+inline constexpr int32_t kModule37StateCommand = 11400154;
+inline constexpr const char* kModule37WindowName = "Module37Window";
+inline constexpr const char* kModule37ProxyName = "Module37Proxy";
+inline constexpr const char* kModule37MediatorName = "Module37Mediator";
+inline constexpr const char* kModule37BundleName = "module37";
+inline constexpr const char* kModule37BundleFolder = "ui";
+inline constexpr const char* kModule37PrizeCellPrefix = "PrizeCell";
+inline constexpr const char* kModule37SlotPrefix = "Slot";
+inline constexpr const char* kModule37ContainerName = "PrizeRow";
+inline constexpr const char* kModule37BoardName = "Board";
+inline constexpr const char* kModule37ActionName1 = "ActionDraw";
+inline constexpr const char* kModule37ActionName2 = "ActionDrawAll";
+inline constexpr const char* kModule37ActionName3 = "ActionClaim";
+inline constexpr const char* kModule37CloseName = "CloseButton";
+inline constexpr const char* kModule37EffectName = "SlotEffect";
+inline constexpr const char* kModule37FirstCounterName = "FirstCounter";
+inline constexpr const char* kModule37SecondCounterName = "SecondCounter";
+inline constexpr const char* kModule37HighlightName = "Highlight";
+inline constexpr const char* kModule37PopupName = "Module37ConfirmPopup";
+inline constexpr const char* kModule37ActionTipKey = "module37.action_tip";
+inline constexpr const char* kModule37DrawTipKey = "module37.draw_tip";
+inline constexpr const char* kModule37EffectBundle = "module37_effect";
+// Sprites (the development skin's).
+inline constexpr const char* kModule37PanelSprite = "dev_menu_bg";
+inline constexpr const char* kModule37AmountSprite = "dev_bar_bg";
+inline constexpr const char* kModule37HeaderSprite = "dev_title_bar";
+inline constexpr const char* kModule37FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule37ButtonSprite = "dev_button_normal";
+inline constexpr const char* kModule37BadgeSprite = "dev_badge";
+inline constexpr const char* kModule37HighlightSprite = "dev_button_selected";
+inline constexpr const char* kModule37CellFrameSprite = "dev_list_row";
+inline constexpr const char* kModule37CombinedPrizeIcon = "dev_kind_1";
+inline constexpr const char* kModule37DimSprite = "dev_backdrop";
+// Fixed parts of the window's texts.
+inline constexpr const char* kModule37ProgressPrefix = "进度：";
+inline constexpr const char* kModule37ProgressMiddle = "/";
+inline constexpr const char* kModule37ProgressSuffix = "";
+inline constexpr const char* kModule37DateSeparator = "-";
+inline constexpr const char* kModule37PeriodSeparator = " ~ ";
+inline constexpr const char* kModule37PrizeSeparator = "\n";
+inline constexpr const char* kModule37HelpPrefix = "[u]";
+inline constexpr const char* kModule37HelpSuffix = "[/u]";
+inline constexpr const char* kModule37CounterPrefixA = "次数 ";
+inline constexpr const char* kModule37CounterPrefixB = "数量 ";
+inline constexpr const char* kModule37CounterSuffix = "";
+inline constexpr const char* kModule37PrizePartSuffix = "个";
+inline constexpr const char* kModule37CheckBoxTarget = "module37.check_box_target";
+// Texts.
+inline constexpr const char* kModule37TextPeriod = "module37.period";
+inline constexpr const char* kModule37TextCountdown = "module37.countdown";
+inline constexpr const char* kModule37TextHelp = "module37.help";
+inline constexpr const char* kModule37TextThousands = "module37.thousands";
+inline constexpr const char* kModule37TextCheckBox = "module37.check_box";
+// ---------------------------------------------------------------- item detail view
+// The tip body of items of category 3004.
+inline constexpr int32_t kItemDetailViewCategory = 3004;
+inline constexpr const char* kItemDetailNumberKey = "item_detail.number";
+inline constexpr const char* kItemDetailHeaderSprite = "dev_title_bar";
+inline constexpr const char* kItemDetailBackgroundSprite = "dev_panel";
+inline constexpr const char* kItemDetailSeparatorSprite = "dev_bar_bg";
 }  // namespace features::names

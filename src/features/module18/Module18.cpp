@@ -432,7 +432,7 @@ void Module18Window::ApplyLog(const net::Msg0898& m) {
     std::vector<std::array<std::string, 3>> entries;
     for (size_t i = 0; i < m.field1.size(); ++i)
         if (const auto& e = m.field1[i])
-            entries.push_back({e->field1, std::to_string(e->field2), std::to_string(e->field3)});
+            entries.push_back({e->playerName, std::to_string(e->itemId), std::to_string(e->number)});
     recordPanel->SetLog(std::move(entries));
 }
 

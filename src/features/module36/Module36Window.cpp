@@ -1,0 +1,340 @@
+#include "features/module36/Module36Window.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
+#include "features/common/IndexedFormat.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/Module36Data.h"
+#include "features/module36/Module36.h"
+#include "features/module36/Module36ResultPopup.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0201.h"
+#include "net/messages/Msg1047.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/FeatureBadgeState.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UIPressEffects.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+constexpr int32_t kWidth = 974, kHeight = 535;
+constexpr int32_t kPriceText = 110079, kHintText = 110054;
+constexpr int32_t kCaptionTexts[3] = {110414, 110415, 110416};
+constexpr int32_t kRunX[3] = {414, 629, 848}, kRunY[3] = {-443, -444, -444};
+constexpr int32_t kBadgeId = 1032;
+constexpr int32_t kOfferBCount = 3, kOfferBSize = 90, kOfferBX = 524, kOfferBStep = 108, kOfferBY = -212;
+
+const char* const kRunNames[3] = {n::kModule36RunName1, n::kModule36RunName2, n::kModule36RunName3};
+
+engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
+                                            int h, int depth) {
+    auto s = UIFactory::CreateButton(parent, sprite, x, y);
+    s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+int32_t ElementOr0(const std::vector<int32_t>& list, size_t i) { return i < list.size() ? list[i] : 0; }
+
+std::shared_ptr<framework::LocalPlayerData> Own() { return framework::DataManager::Instance().LocalPlayer; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- life
+
+void Module36Window::Start() {
+    config = Module36Data::GetTable();
+    WindowBase::Start();
+    framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module36Mediator>(this));
+    StartGuideStep();
+    if (titleLabel) titleLabel->SetText("");
+}
+
+void Module36Window::OnBuilt() {
+    Init(kWidth, kHeight);
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    BuildLayout();
+}
+
+void Module36Window::BuildLayout() {
+    engine::GameObject* c = contentRoot.get();
+    // The close button of the window itself.
+    auto close = UIFactory::CreateWidget(c, "", 957, -3, 60, 60, 24);
+    close->spriteName = ui::LiteralTable::kCloseSkin;
+    close->SetSize(60, 60);
+    close->SetDepth(10);
+    close->gameObject()->SetName(n::kModule36CloseName);
+    close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module36Window::OnCloseClick);
+    // Frames, side pieces and the centre picture with its effect view.
+    Sprite(c, n::kModule36SideSprite, 186, -327, 262, 492, 0);
+    Sprite(c, n::kModule36TitleSprite, 186, -88, 240, 24, 1);
+    Sprite(c, n::kModule36TitleSprite, 503, -54, 300, 40, 1);
+    Sprite(c, n::kModule36FrameSprite, 631, -262, 618, 362, 0);
+    auto centre = Sprite(c, n::kModule36PanelSprite, 631, -262, 600, 344, 1);
+    centreEffect = UIFactory::CreateScaledChild(
+        centre->gameObject(), framework::AssetPaths::BundlePath(n::kModule36CentreEffect, n::kModule36EffectFolder), 0,
+        0, 0);
+    Sprite(c, n::kModule36BarSprite, 690, -511, 130, 26, 1);
+    Sprite(c, n::kModule36BarSprite, 850, -511, 148, 26, 1);
+    // The result log and the hint.
+    logLabel = UIFactory::CreateLabel(c, "", 70, -109, 100, 30, 20);
+    logLabel->gameObject()->SetName(n::kModule36LogLabelName);
+    logLabel->SetPivot(0);
+    logLabel->SetOverflowMethod(1);
+    logLabel->SetSpacingY(5);
+    logLabel->SetEffectStyle(0);
+    logLabel->SetFontSize(18);
+    logLabel->SetDimensions(231, 277);
+    logLabel->SetDepth(1);
+    auto collider = logLabel->gameObject()->AddComponent<engine::BoxCollider>();
+    collider->SetSize(Vector3(231, 277, 0));
+    collider->SetCenter(Vector3(115.5f, -138.5f, 0));
+    hintLabel = UIFactory::CreateLabel(c, TextTable::GetTextById(kHintText), 334, -514, 100, 30, 20);
+    hintLabel->gameObject()->SetName(n::kModule36HintLabelName);
+    hintLabel->SetEffectStyle(0);
+    hintLabel->SetColor(1, 0, 0, 1);
+    hintLabel->SetDepth(2);
+    // The three run buttons, each with its caption, amount, price and icon.
+    for (int32_t i = 0; i < 3; ++i) {
+        auto b = UIFactory::CreateWidget(c, "", kRunX[i], kRunY[i], 125, 60, 24);
+        b->SetSize(153, 72);
+        b->SetDepth(1);
+        b->gameObject()->SetName(kRunNames[i]);
+        uikit::UIEventRelay::Get(b->gameObject())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &Module36Window::OnRunButtonClick);
+        b->gameObject()->AddComponent<ClickGuard>();
+        engine::GameObject* bo = b->gameObject();
+        auto caption = UIFactory::CreateLabel(bo, TextTable::GetTextById(kCaptionTexts[i]), -64, 11, 100, 30, 20);
+        caption->SetEffectStyle(0);
+        caption->SetDepth(3);
+        auto amount = UIFactory::CreateLabel(
+            bo, i < 2 ? TextTable::GetText(n::kModule36TextAmountPlaceholder) : std::string(), 33, 11, 100, 30, 20);
+        amount->SetEffectStyle(0);
+        amount->SetPivot(5);
+        amount->SetDepth(3);
+        auto price = UIFactory::CreateLabel(bo, "", 0, -12, 100, 30, 20);
+        price->SetPivot(4);
+        price->SetAlignment(2);
+        price->SetOverflowMethod(0);
+        price->SetEffectStyle(0);
+        price->SetDimensions(135, 20);
+        price->SetDepth(3);
+        UIFactory::CreateAtlasSprite(bo, 3, 3, 53, 14, -0.01f);
+        runButtons[size_t(i)] = b;
+        amountLabels[size_t(i)] = amount;
+        priceLabels[size_t(i)] = price;
+    }
+    // The owned amounts with their currency icon.
+    for (int32_t i = 0; i < 2; ++i) {
+        auto l = UIFactory::CreateLabel(c, "", i == 0 ? 749 : 918, -511, 100, 30, 20);
+        l->SetPivot(5);
+        l->SetFontSize(20);
+        l->SetEffectStyle(0);
+        l->SetDepth(3);
+        ownedLabels[size_t(i)] = l;
+    }
+    UIFactory::CreateAtlasSprite(c, 3, 3, 795, -508, -0.01f);
+    // The two picture buttons (group window, store window with its badge).
+    groupButton = Sprite(c, n::kModule36GroupPictureSprite, 111, -513, 84, 80, 2);
+    groupButton->gameObject()->AddComponent<uikit::UIPressScale>();
+    groupButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(84, 80, 0));
+    uikit::UIEventRelay::Get(groupButton->gameObject())->onClick =
+        uikit::UIObjectEventHandler::Callback(&Module36Window::OpenGroupWindow);
+    storeButton = Sprite(c, n::kModule36StorePictureSprite, 255, -509, 85, 80, 2);
+    storeButton->gameObject()->AddComponent<uikit::UIPressScale>();
+    storeButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(85, 80, 0));
+    uikit::UIEventRelay::Get(storeButton->gameObject())->onClick =
+        uikit::UIObjectEventHandler::Callback(&Module36Window::OpenStoreWindow);
+    badge = Sprite(storeButton->gameObject(), n::kModule36BadgeSprite, 19, 22, 24, 24, 3);
+    badge->gameObject()->SetActive(false);
+    if (ui::FeatureBadgeState::States && ui::FeatureBadgeState::States->count(kBadgeId))
+        SetBadgeVisible(ui::FeatureBadgeState::States->at(kBadgeId) != 0);
+    BuildOfferStrip();
+    auto& facade = framework::AppFacade::Instance();
+    framework::Send(facade, Module36Note::RequestState);
+    framework::Send(facade, Module36Note::RequestOnOpen);
+    framework::Send(facade, Module36Note::RequestPopupClosed);
+}
+
+void Module36Window::BuildOfferStrip() {
+    const framework::JsonValue* table = config.get();
+    const framework::JsonValue* first = ui::ConfigPath::GetNode(table, n::kModule36OfferPathA);
+    const framework::JsonValue* second = ui::ConfigPath::GetNode(table, n::kModule36OfferPathB);
+    const auto* listA = first ? first->TryArray() : nullptr;
+    const auto* listB = second ? second->TryArray() : nullptr;
+    auto cellAt = [&](engine::GameObject* parent, size_t i, float x, float y, int32_t w, int32_t h,
+                      const framework::JsonValue& id) {
+        auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(parent, 0, 0, 0);
+        cell->gameObject()->SetName(n::kModule36OfferCellPrefix + std::to_string(i));
+        cell->SetSize(w, h);
+        cell->SetPosition(x, y, 0);
+        cell->buildBackground = false;
+        cell->ShowCountLabel(false);
+        cell->SetContextKind(12);
+        cell->SetDepth(2);
+        cell->SetOrClearData(ui::ItemUtil::GetItemDataFor(id.ToText()));
+        offerCells.push_back(cell);
+        return cell;
+    };
+    auto groupA = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
+    groupA->SetName(n::kModule36OfferContainerA);
+    for (size_t i = 0; listA && i < listA->size() && i < kOfferPositions.size(); ++i) {
+        auto cell = cellAt(groupA.get(), i, float(kOfferPositions[i][0]), float(kOfferPositions[i][1]),
+                           FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight, (*listA)[i]);
+        Sprite(cell->gameObject(), n::kModule36CellFrameSprite, 0, 0, 80, 80, 1);
+    }
+    auto groupB = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
+    groupB->SetName(n::kModule36OfferContainerB);
+    if (!listB) return;
+    auto own = Own();
+    const int32_t ownKind = own ? own->Field5 : 0;  // the character variant
+    for (int32_t j = 0; j < kOfferBCount; ++j) {
+        // The third cell shows the entry for the own character's kind.
+        const int32_t k = j < 2 ? j : ownKind + 1;
+        if (k < 0 || size_t(k) >= listB->size()) continue;
+        auto cell = cellAt(groupB.get(), size_t(j), float(kOfferBX + kOfferBStep * j), float(kOfferBY), kOfferBSize,
+                           kOfferBSize, (*listB)[size_t(k)]);
+        cell->standardFrameSize = false;
+        Sprite(cell->gameObject(), (std::string(n::kModule36OfferPicturePrefix) + std::to_string(1 + k % 3)).c_str(), 0,
+               0, 85, 85, 3);
+        Sprite(cell->gameObject(), n::kModule36CellFrameSprite, 0, 0, 92, 92, 2);
+    }
+}
+
+// ---------------------------------------------------------------- replies
+
+void Module36Window::ShowState(std::shared_ptr<const net::Msg0201> shown) {
+    lastState = shown;
+    const net::Msg0201& state = *shown;
+    const std::vector<int32_t>* lists[3] = {&state.runOne, &state.runTen, &state.runFifty};
+    for (size_t i = 0; i < 3; ++i) {
+        if (amountLabels[i]) amountLabels[i]->SetText(std::to_string(ElementOr0(*lists[i], 0)));
+        if (priceLabels[i])
+            priceLabels[i]->SetText(
+                FormatIndexed(TextTable::GetTextById(kPriceText), {std::to_string(ElementOr0(*lists[i], 1))}));
+    }
+    ShowAmounts();
+}
+
+void Module36Window::ShowRecords(std::vector<std::shared_ptr<net::Msg1047>>& entries) {
+    std::string text;
+    std::reverse(entries.begin(), entries.end());
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i]) text += Module36Data::FormatRecordLine(*entries[i], int32_t(i));
+    if (logLabel) logLabel->SetText(text);
+}
+
+void Module36Window::ShowAmounts() {
+    if (ownedLabels[0]) {
+        auto row = ItemCatalog::Instance().GetRow(n::kModule36OwnedItemId);
+        ownedLabels[0]->SetText(std::to_string(row ? row->amount : 0));
+    }
+    if (ownedLabels[1]) {
+        auto own = Own();
+        ownedLabels[1]->SetText(std::to_string(own && own->Wallet ? own->Wallet->First : 0));
+    }
+}
+
+// ---------------------------------------------------------------- clicks
+
+void Module36Window::OnRunButtonClick(engine::GameObject* clicked) {
+    Invoke(kAfterRunMethod, 0.1f);
+    if (!clicked) return;
+    const std::string& name = clicked->name();
+    auto& facade = framework::AppFacade::Instance();
+    if (name == n::kModule36RunName1) {
+        if (alternateRun) {
+            alternateRun = false;
+            framework::Send(facade, Module36Note::RequestRunOneAlt);
+        } else {
+            framework::Send(facade, Module36Note::RequestRunOne);
+        }
+    } else if (name == n::kModule36RunName2) {
+        framework::Send(facade, Module36Note::RequestRunTen);
+    } else if (name == n::kModule36RunName3) {
+        framework::Send(facade, Module36Note::RequestRunFifty);
+    }
+}
+
+void Module36Window::OnCloseClick(engine::GameObject*) {
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kModule36WindowName, 0, 2, {}});
+}
+
+void Module36Window::OpenGroupWindow(engine::GameObject*) {
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kModule36GroupWindowName, 0, 0, {}});
+}
+
+void Module36Window::OpenStoreWindow(engine::GameObject*) {
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kModule36StoreWindowName, 0, 0, {}});
+}
+
+void Module36Window::SetBadgeVisible(bool visible) {
+    if (badge) badge->gameObject()->SetActive(visible);
+}
+
+void Module36Window::SetCentreEffectActive(bool active) {
+    if (centreEffect) centreEffect->gameObject()->SetActive(active);
+}
+
+void Module36Window::StartGuideStep() {
+    if (!GuideSession::IsActive()) return;
+    const int32_t was = GuideSession::step++;
+    if (was == 0) {
+        if (runButtons[0]) GuideSession::Start(runButtons[0]->gameObject(), nullptr, 1, 0.1f);
+        engine::Handle<engine::Object> self(this);
+        GuideSession::savedCallback = [self] {
+            if (auto* w = dynamic_cast<Module36Window*>(self.get())) w->StartGuideStep();
+        };
+    } else if (was == 1) {
+        if (storeButton) GuideSession::Start(storeButton->gameObject(), nullptr, 1, 0.01f);
+    }
+}
+
+void Module36Window::Close() {
+    auto& facade = framework::AppFacade::Instance();
+    facade.RemoveMediator(Module36Mediator::NAME);
+    framework::Send(facade, Module36Note::RequestWindowClosed);
+    WindowBase::Close();
+}
+
+// ---------------------------------------------------------------- registration
+
+void RegisterModule36Windows() {
+    engine::Class<Module36Window>(n::kModule36WindowName)
+        .Base<ui::WindowBase>()
+        .Method(Module36Window::kAfterRunMethod, &Module36Window::AfterRunClick);
+    RegisterModule36PopupTypes();
+}
+
+}  // namespace features

@@ -1,0 +1,192 @@
+// Module36 end to end against the development game server: opening the main
+// window asks for the state, the open step and the popup reset in this
+// order; the state and log replies fill the prices and the log (a failed
+// state reply changes nothing); a run button sends its run and the result
+// replies open the popup in their modes, a fifty-run reply with fewer than
+// fifty results included; the arrange request goes out byte for byte and a
+// table without its keys sends nothing. The main window's and the popup's
+// pictures on both backends.
+#include <algorithm>
+
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/Module36Data.h"
+#include "features/module36/Module36.h"
+#include "features/module36/Module36ResultPopup.h"
+#include "features/module36/Module36Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "net/messages/Msg0203.h"
+#include "net/messages/Msg0765.h"
+#include "net/messages/Msg1014.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+const std::string kState =
+    "reply Msg0201 0 runOne=[1,280] runTen=[10,2600] runFifty=[50,12000]\n"
+    "  reply Msg0216 0 entries=[{\"1\":\"云天行\",\"2\":200001,\"4\":11},{\"1\":\"雪见\",\"2\":200002,\"4\":12}]\n";
+
+std::string Results(int32_t count) {
+    std::string out = "[";
+    for (int32_t i = 0; i < count; ++i) out += std::string(i ? "," : "") + "{\"2\":" + std::to_string(200001 + i) + "}";
+    return out + "]";
+}
+
+class Module36OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {"item", n::kModule36ConfigTable}; }
+    void Register() override {
+        RegisterModule36();
+        Module36Data::ResetForTests();
+        Module36Window::lastState.reset();
+        ClickGuard::lastPass = -1;
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Wallet->First = 12800;
+        framework::DataManager::Instance().LocalPlayer = own;
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module36Proxy>()); }
+    void Unregister() override {
+        if (Module36ResultPopup* popup = Module36ResultPopup::Existing())
+            engine::Object::DestroyImmediate(popup->gameObject());
+        AppFacade::Instance().RemoveProxy(Module36Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module36Mediator::NAME);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module36Window::lastState.reset();
+        Module36Data::ResetForTests();
+    }
+    engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
+
+    Module36Window* OpenMain(support::ModuleServer& server) {
+        Module36Window* window = OpenWindow<Module36Window>(n::kModule36WindowName);
+        EXPECT_TRUE(server.WaitForFrame(n::kModule36PopupClosedCommand, [&] { Pump(); }));
+        EXPECT_TRUE(RunUntil([&] { return Module36Window::lastState != nullptr; })) << "no state";
+        Pump(6);
+        return window;
+    }
+    // The ids of the module's requests in the order the server got them.
+    static std::vector<int32_t> RequestIds(const support::ModuleServer& server) {
+        std::vector<int32_t> ids;
+        for (const auto& f : server.Frames())
+            if ((f.id >= n::kModule36StateCommand && f.id <= n::kModule36RunOneAltCommand) || f.id == 765)
+                ids.push_back(f.id);
+        return ids;
+    }
+    // The popup's sequences run on game time: frames until its buttons show.
+    bool PumpUntilButtons(Module36ResultPopup* popup) {
+        for (int i = 0; i < 600; ++i) {
+            if (popup->repeatButtons[0] && popup->repeatButtons[0]->gameObject()->activeSelf()) return true;
+            Pump();
+        }
+        return false;
+    }
+    static void Click(ui::SpriteButton* button) {
+        uikit::UIEventRelay::Get(button->gameObject())->onClick(button->gameObject());
+    }
+};
+
+}  // namespace
+
+TEST_P(Module36OnTheServer, OpeningAsksInOrderAndTheRepliesFillTheWindow) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 11400902\n  " + kState);
+    Connect(server);
+    Module36Window* window = OpenMain(server);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(RequestIds(server), (std::vector<int32_t>{11400902, 11400908, 11400906}));
+    for (int32_t id : {11400902, 11400908, 11400906}) EXPECT_EQ(server.FramesOf(id)[0].payloadHex, "") << id;
+    EXPECT_EQ(window->amountLabels[0]->GetText(), "1");
+    EXPECT_EQ(window->amountLabels[1]->GetText(), "10");
+    EXPECT_EQ(window->amountLabels[2]->GetText(), "50");
+    EXPECT_EQ(window->priceLabels[2]->GetText(), "12000");
+    EXPECT_EQ(window->ownedLabels[1]->GetText(), "12800");
+    // The last entry of the reply first.
+    const std::string log = window->logLabel->GetText();
+    ASSERT_NE(log.find("雪见"), std::string::npos) << log;
+    EXPECT_LT(log.find("雪见"), log.find("云天行"));
+    EXPECT_EQ(window->offerCells.size(), 12u + 3u);
+    support::CompareWithGolden(GoldenDir(), "module36_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // Closing sends the window-closed request.
+    window->Close();
+    EXPECT_TRUE(server.WaitForFrame(n::kModule36WindowClosedCommand, [&] { Pump(); }));
+}
+
+TEST_P(Module36OnTheServer, AFailedStateReplyChangesNothing) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 11400902\n  reply Msg0201 -2 runOne=[1,280]\n");
+    Connect(server);
+    Module36Window* window = OpenWindow<Module36Window>(n::kModule36WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule36PopupClosedCommand, [&] { Pump(); }));
+    Pump(30);
+    EXPECT_EQ(Module36Window::lastState, nullptr);
+    EXPECT_EQ(window->amountLabels[2]->GetText(), "");
+}
+
+TEST_P(Module36OnTheServer, TheResultRepliesOpenThePopupInTheirModes) {
+    net::Msg0203 fifty;
+    for (int32_t i = 0; i < 3; ++i) fifty.results.emplace_back(std::make_unique<net::Msg1014>())->itemId = 200001 + i;
+    const std::string fiftyHex = features::test::HexOf(fifty);
+    support::ModuleServer server(
+        DEVSERVER_PATH,
+        "on message 11400902\n  " + kState + "on message 11400903\n  reply Msg0203 0 results=" + Results(1) +
+            "\non message 11400905\n  send " + std::to_string(n::kModule36RunFiftyReplyId) + " 0 " + fiftyHex + "\n");
+    Connect(server);
+    Module36Window* window = OpenMain(server);
+    ASSERT_NE(window, nullptr);
+    Click(window->runButtons[0].get());
+    ASSERT_TRUE(server.WaitForFrame(n::kModule36RunOneCommand, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntil([&] { return Module36ResultPopup::Existing() != nullptr; })) << "no popup";
+    Module36ResultPopup* popup = Module36ResultPopup::Existing();
+    EXPECT_EQ(popup->mode, 1);
+    ASSERT_EQ(popup->results.size(), 1u);
+    EXPECT_EQ(popup->results[0].itemId, 200001);
+    // Intro, flight and reveal: the single cell is filled 1.7 s after the start.
+    ASSERT_TRUE(PumpUntilButtons(popup));
+    Pump(4);
+    ASSERT_EQ(popup->resultCells.size(), 1u);
+    EXPECT_NE(popup->resultCells[0]->data, nullptr);
+    support::CompareWithGolden(GoldenDir(), "module36_popup", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // A guarded repeat button sends once within its pause, then the popup closes.
+    Pump(20);
+    Click(popup->repeatButtons[2].get());
+    Click(popup->repeatButtons[2].get());
+    ASSERT_TRUE(server.WaitForFrame(n::kModule36RunFiftyCommand, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        auto* p = Module36ResultPopup::Existing();
+        return p && p->mode == 3;
+    })) << "no fifty-run popup";
+    popup = Module36ResultPopup::Existing();
+    // Three results of a fifty run: three cells, three list entries, no more.
+    Pump(3);
+    EXPECT_EQ(popup->resultCells.size(), 3u);
+    EXPECT_EQ(popup->entries.size(), 3u);
+    EXPECT_EQ(server.FramesOf(n::kModule36RunFiftyCommand).size(), 1u);
+}
+
+TEST_P(Module36OnTheServer, TheArrangeRequestGoesOutByteForByte) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 765\n  expect Msg0765 firstKey=1 secondKey=0\n");
+    Connect(server);
+    framework::Send(AppFacade::Instance(), Module36Note::RequestArrange, RequestKeyTable{{n::kRequestKeyFirst, 0}});
+    framework::Send(AppFacade::Instance(), Module36Note::RequestArrange,
+                    RequestKeyTable{{n::kRequestKeyFirst, 1}, {n::kRequestKeySecond, 0}});
+    auto frame = server.WaitForFrame(765, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    net::Msg0765 sent;
+    sent.firstKey = 1;
+    sent.secondKey = 0;
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(sent));
+    Pump(10);
+    EXPECT_EQ(server.FramesOf(765).size(), 1u);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0765 ok"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module36OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

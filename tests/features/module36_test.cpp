@@ -1,0 +1,218 @@
+// Module36's and Module37's rules without a server: the record lines (the
+// width rule over CJK ideographs, the line end, names from the server
+// escaped), how many cells a result reply fills (a reply shorter than its
+// mode expects), a result's stat lines, Module37's thousands text and the
+// item detail view's number line.
+#include <gtest/gtest.h>
+
+#include "FeaturesTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemDetailBodies.h"
+#include "features/common/ItemDetailView.h"
+#include "features/common/ItemTipWindow.h"
+#include "features/common/Module36Data.h"
+#include "features/common/StatKeys.h"
+#include "features/common/WindowOpenHelper.h"
+#include "features/module36/Module36ResultPopup.h"
+#include "features/module37/Module37Window.h"
+#include "framework/data/EntityData.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg1047.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+namespace n = features::names;
+
+namespace {
+
+class RecordLines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(
+            "110425={1}[/url]获得了\n107538={0}千{1}\nitem_detail.number=编号：\n"
+            "module37.thousands={0}千{1}\n");
+        ItemConfigRoot::ResetForTests();
+        framework::ConfigTables::Instance().SetTableForTests(
+            "item", framework::Json::Deserialize(
+                        R"({"200001":{"name":"青龙剑","quality":2},"200002":{"name":"甲","quality":9}})"));
+    }
+    void TearDown() override {
+        framework::TextTable::ResetForTests();
+        ItemConfigRoot::ResetForTests();
+        framework::ConfigTables::Instance().SetTableForTests("item", framework::JsonValue());
+    }
+    static std::unique_ptr<net::Msg1047> Entry(const std::string& name, int32_t item) {
+        auto e = std::make_unique<net::Msg1047>();
+        e->playerName = name;
+        e->itemId = item;
+        e->playerId = 77;
+        e->number = 3;
+        e->count = 2;
+        return e;
+    }
+};
+
+}  // namespace
+
+TEST_F(RecordLines, DisplayWidthCountsTheIdeographRangeTwice) {
+    struct Case {
+        std::string text;
+        int32_t width;
+    } cases[] = {
+        {"", 0},       {"abc1!", 5},  {"\u4E00", 1}, {"\u4E01", 2}, {"\u9FBA", 2},
+        {"\u9FBB", 1}, {"云天行", 6}, {"é", 1},      {"😀", 1},      {"a云", 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Module36Data::DisplayWidth(c.text), c.width) << c.text;
+}
+
+TEST_F(RecordLines, TheLineEndFollowsANamePairOfTwentyOrLess) {
+    // Six ideographs of name and the item's name of three make 18; "龙葵龙葵龙葵龙" (7) with it 20.
+    struct Case {
+        std::string name;
+        bool ends;
+    } cases[] = {{"云天行云天行", true}, {"云天行云天行云", true}, {"云天行云天行云天", false}, {"", true}};
+    for (const auto& c : cases) {
+        const std::string line = Module36Data::FormatRecordLine(*Entry(c.name, 200001), 0);
+        const bool ends = line.size() >= 1 && line.back() == '\n';
+        EXPECT_EQ(ends, c.ends) << c.name << " -> " << line;
+        const std::string lineB = Module36Data::FormatRecordLineB(*Entry(c.name, 200001), 0);
+        EXPECT_EQ(!lineB.empty() && lineB.back() == '\n', c.ends) << lineB;
+    }
+    // The third builder keeps its own text: one line end from its format, never a second.
+    const std::string lineC = Module36Data::FormatRecordLineC(*Entry("云", 200001), 1);
+    EXPECT_EQ(lineC, "云获得了3个[00ff00]青龙剑[-]\n");
+}
+
+TEST_F(RecordLines, TheLineShowsTheEntryAndTheItemInItsQualityColour) {
+    EXPECT_EQ(Module36Data::FormatRecordLine(*Entry("雪见", 200001), 4),
+              "[url=77:雪见]雪见[/url]获得了[00ff00]青龙剑[-]\n");
+    // A quality outside the colour table and an unknown item show in white.
+    EXPECT_EQ(Module36Data::FormatRecordLine(*Entry("A", 200002), 0), "[url=77:A]A[/url]获得了[ffffff]甲[-]\n");
+    EXPECT_EQ(Module36Data::FormatRecordLine(*Entry("A", 299999), 0), "[url=77:A]A[/url]获得了[ffffff]???[-]\n");
+    // A player's name cannot open a colour code of its own.
+    const std::string line = Module36Data::FormatRecordLine(*Entry("[ff0000]坏", 200001), 0);
+    EXPECT_EQ(line.find("[ff0000]"), std::string::npos) << line;
+}
+
+TEST(Module36Results, AReplyShorterThanItsModeFillsOnlyItsResults) {
+    struct Case {
+        int32_t mode;
+        size_t count;
+        int32_t cells;
+    } cases[] = {{1, 1, 1}, {1, 0, 0}, {1, 3, 1}, {2, 10, 10}, {2, 4, 4}, {2, 0, 0}, {3, 50, 10}, {3, 7, 7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Module36ResultPopup::ShownCells(c.mode, c.count), c.cells) << c.mode << " " << c.count;
+}
+
+TEST(Module36Results, StatLinesTakeTheirValuesAndTheStatTableBounds) {
+    Module62Data::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
+                                                         framework::Json::Deserialize(R"({"stat5":[30,40]})"));
+    Module36Result r;
+    r.stats = {{1, 5, 3, 4}, {9, 6, 8, 7}};
+    framework::GeneralItemData item;
+    Module36ResultPopup::FillItemStats(item, r);
+    ASSERT_EQ(item.attributeList.size(), 2u);
+    const auto& a = item.attributeList[0];
+    EXPECT_EQ(a.StatIndex, 5);
+    EXPECT_EQ(a.Value3, 1);
+    EXPECT_EQ(a.Value4, 4);
+    EXPECT_EQ(a.Value5, 3);
+    EXPECT_EQ(a.Value7, 30);
+    EXPECT_EQ(a.Value6, 40);
+    EXPECT_EQ(item.attributeList[1].Value7, 0);  // no table entry for stat 6
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table, framework::JsonValue());
+    Module62Data::ResetForTests();
+}
+
+TEST_F(RecordLines, ThousandsAndNumberLines) {
+    EXPECT_EQ(Module37Window::FormatThousands(999), "999");
+    EXPECT_EQ(Module37Window::FormatThousands(12345), "12千345");
+    EXPECT_EQ(Module37Window::FormatThousands(1000), "1千0");
+    EXPECT_EQ(ItemDetailView::NumberText(1000), "编号：1000");
+    EXPECT_EQ(ItemDetailView::NumberText(1001), "编号：1千1");
+    EXPECT_EQ(ItemDetailView::NumberText(2500), "编号：2千500");
+}
+
+TEST(ItemDetailViewInTheTip, ACategoryItemShowsTheViewSizedToItsDescription) {
+    test::ResetItemWindows();
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load("item_detail.number=编号：\n105500=关闭\n107538={0}千{1}\n");
+    auto root = uikit::UITools::CreateUI(false);
+    RegisterItemDetailView();
+    ItemTipWindow::RegisterType();
+    auto* tip = dynamic_cast<ItemTipWindow*>(ui::ComponentRegistry::Instance().Get(ItemTipWindow::kRegistryName, true));
+    ASSERT_NE(tip, nullptr);
+    tip->Open(0);
+    engine::test::Step(1);
+    auto prize = std::make_shared<framework::ItemData>();
+    prize->IdText = "200001";
+    prize->itemName = "组合奖励";
+    prize->kindNumber = n::kItemDetailViewCategory;
+    prize->description = "";
+    prize->number1 = 2500;
+    tip->Show(prize, std::make_shared<PendingItemOpen>(PendingItemOpen{prize, 12}));
+    engine::test::StepFor(0.2);
+    engine::test::Step(3);
+    auto* view = dynamic_cast<ItemDetailView*>(tip->bodyPanel.get());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->built);
+    EXPECT_FALSE(view->pending);
+    EXPECT_EQ(view->numberLabel->GetText(), "编号：2千500");
+    EXPECT_NE(view->nameLabel->GetText().find("组合奖励"), std::string::npos);
+    // The cursor went down by 10 and the description's height; the tip and
+    // its background follow it.
+    EXPECT_LE(view->cursor, ItemDetailView::kStartCursor - 10);
+    EXPECT_EQ(tip->GetHeight(), view->GetHeight() + 10);
+    EXPECT_EQ(view->background->GetWidth(), 320);
+    EXPECT_EQ(view->background->GetHeight(), view->GetHeight() - 50);
+    // Another category keeps the usual panel.
+    prize->kindNumber = 3003;
+    tip->Show(prize, std::make_shared<PendingItemOpen>(PendingItemOpen{prize, 12}));
+    engine::test::StepFor(0.2);
+    engine::test::Step(2);
+    EXPECT_EQ(dynamic_cast<ItemDetailView*>(tip->bodyPanel.get()), nullptr);
+    ItemDetailBodies::Remove(ItemDetailBodies::Owner::Tip, "ItemDetailView");
+    framework::TextTable::ResetForTests();
+    ui::ComponentRegistry::ResetInstance();
+    ui::WindowManager::ResetForTests();
+    ui::UIRoots::Reset();
+    engine::test::Shutdown();
+}
+
+TEST(ItemDetailViewInTheTip, DataGivenBeforeTheBuildIsShownOnceBuilt) {
+    test::ResetItemWindows();
+    auto root = uikit::UITools::CreateUI(false);
+    auto go = engine::GameObject::Create("View");
+    go->transform()->SetParent(root->transform(), false);
+    auto view = go->AddComponent<ItemDetailView>();
+    auto item = std::make_shared<framework::ItemData>();
+    item->itemName = "玄青药";
+    item->number1 = 1000;
+    view->SetData(item, nullptr);
+    EXPECT_TRUE(view->pending);
+    EXPECT_FALSE(view->nameLabel);
+    view->SetData(nullptr, nullptr);  // no item: nothing changes
+    EXPECT_EQ(view->pendingItem, item);
+    engine::test::Step(2);
+    EXPECT_TRUE(view->built);
+    EXPECT_FALSE(view->pending);
+    EXPECT_EQ(view->pendingItem, nullptr);
+    ASSERT_TRUE(view->nameLabel);
+    EXPECT_NE(view->nameLabel->GetText().find("玄青药"), std::string::npos);
+    EXPECT_EQ(view->numberLabel->GetText(), framework::TextTable::GetText(n::kItemDetailNumberKey) + "1000");
+    ui::UIRoots::Reset();
+    engine::test::Shutdown();
+}
