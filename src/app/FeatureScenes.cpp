@@ -67,15 +67,15 @@
 #include "features/module33/Module33.h"
 #include "features/module34/Module34.h"
 #include "features/module35/Module35.h"
-#include "features/module38/Module38.h"
-#include "features/module39/Module39.h"
-#include "features/module41/Module41.h"
-#include "features/module42/Module42.h"
 #include "features/module36/Module36.h"
 #include "features/module36/Module36ResultPopup.h"
 #include "features/module36/Module36Window.h"
 #include "features/module37/Module37.h"
 #include "features/module37/Module37Window.h"
+#include "features/module38/Module38.h"
+#include "features/module39/Module39.h"
+#include "features/module41/Module41.h"
+#include "features/module42/Module42.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -84,9 +84,9 @@
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0201.h"
 #include "net/messages/Msg0695.h"
 #include "net/messages/Msg0749.h"
-#include "net/messages/Msg0201.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0794.h"
 #include "net/messages/Msg0808.h"
@@ -887,6 +887,9 @@ void BuildModule39Scene() {
         features::Module39Data::Featured = features::Module39Featured{"本周之星", "云天行"};
         features::Module39Data::FeaturedLook = features::Module39Look{};
         framework::Send(features::Module39Note::ListChanged);
+    };
+}
+
 // Module36's main window with its prices and a log of three entries.
 std::shared_ptr<framework::LocalPlayerData> OwnWithWallet(int32_t first) {
     auto own = std::make_shared<framework::LocalPlayerData>();

@@ -60,7 +60,6 @@ case "$case" in
     # Each start-up file and each listed table once, with its size.
     for what in 'start-up file texts\.gz loaded \([0-9]+ bytes\): text table with [0-9]+ texts, text 100002 is "确定"' \
                 "start-up file list\\.gz loaded \\([0-9]+ bytes\\): $ntables tables listed \\($listed\\)" \
-                'start-up file list\.gz loaded \([0-9]+ bytes\): 17 tables listed \(sound, map, item, scenery, idmap, npc, entity, monster, module02, module05, module06, module13, module12rule, module36, Module42Window, module01, module82menu\)' \
                 'start-up file bundles\.gz loaded \([0-9]+ bytes\)' \
                 'start-up file errors\.gz loaded \([0-9]+ bytes\): [1-9][0-9]* error texts' \
                 'table sound loaded \([0-9]+ bytes\): [1-9][0-9]* entries' \
@@ -73,7 +72,6 @@ case "$case" in
     start_line=$(line_of 'client: loading the start-up files and tables from http://127\.0\.0\.1:[0-9]+/res/config/')
     last_file=$(grep -nE 'client: (start-up file|table) ' "$work/err.log" | tail -n 1 | cut -d: -f1)
     loaded=$(line_of "client: configuration tables loaded: $ntables of $ntables after [0-9]+ frames?$")
-    loaded=$(line_of 'client: configuration tables loaded: 17 of 17 after [0-9]+ frames?$')
     for v in start_line loaded; do
       [ "${!v}" != 0 ] || fail "no '$v' line"
     done
@@ -114,7 +112,6 @@ case "$case" in
     done_line=$(line_of 'client: resources up to date \(version 1\)')
     tables=$(line_of 'client: loading the start-up files and tables from')
     loaded=$(line_of "client: configuration tables loaded: $ntables of $ntables")
-    loaded=$(line_of 'client: configuration tables loaded: 17 of 17')
     [ "$done_line" != 0 ] && [ "$done_line" -lt "$tables" ] && [ "$tables" -lt "$loaded" ] ||
       fail "update $done_line, tables $tables, tables loaded $loaded: out of order"
     zcat "$data/res/update/reslist.gz" | tail -n +2 | cut -d, -f1 | grep . | while read -r path; do

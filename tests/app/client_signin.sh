@@ -50,7 +50,6 @@ for step in 'client: native side started' \
             'client: login scene; opening the sign-in screen' \
             'client: resources up to date \(version 1\)' \
             "client: configuration tables loaded: $ntables of $ntables" \
-            'client: configuration tables loaded: 17 of 17' \
             'sdk: signed in; on to the server selection' \
             'server list: 3 zone\(s\), default server ' \
             'server list: entering ' \
