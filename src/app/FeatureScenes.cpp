@@ -345,6 +345,12 @@ void BuildModule21ItemTipScene() {
     tip->Show(item, std::make_shared<features::PendingItemOpen>());
 }
 
+// Module22's portrait and name window.
+void BuildModule22NameScene() {
+    Prepare({});
+    Open(n::kModule22WindowAName);
+}
+
 // The model viewer with seven entries (six cells), a featured item and the
 // action on; the class model and its backdrop load from the development data.
 void BuildModelViewerScene() {
@@ -597,6 +603,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module22", BuildModule22Scene);
     engine::SceneManager::RegisterScene("Module10", BuildModule10Scene);
     engine::SceneManager::RegisterScene("ModelViewer", BuildModelViewerScene);
+    engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
 }
 
 }  // namespace app
