@@ -390,6 +390,12 @@ void BuildModule21ItemTipScene() {
     tip->Show(item, std::make_shared<features::PendingItemOpen>());
 }
 
+// Module22's portrait and name window.
+void BuildModule22NameScene() {
+    Prepare({});
+    Open(n::kModule22WindowAName);
+}
+
 // The model viewer with seven entries (six cells), a featured item and the
 // action on; the class model and its backdrop load from the development data.
 void BuildModelViewerScene() {
@@ -1020,5 +1026,6 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module39", BuildModule39Scene);
     engine::SceneManager::RegisterScene("Module41", BuildModule41Scene);
     engine::SceneManager::RegisterScene("Module42", BuildModule42Scene);
+    engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
 }
 }  // namespace app

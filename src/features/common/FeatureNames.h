@@ -2038,6 +2038,14 @@ inline constexpr const char* kModule22MatchTextOpen = "module22.match_open";
 inline constexpr const char* kModule22LevelNotice = "module22.level_notice";
 inline constexpr const char* kModule22OpenAText = "module22.open_a";
 inline constexpr const char* kModule22OpenBText = "module22.open_b";
+// The portrait and name window: texts, sprites, the portrait buttons' frame.
+inline constexpr const char* kModule22WindowATitleSprite = "dev_caption_3";
+inline constexpr const char* kModule22WindowAPromptText = "module22.name_prompt";
+inline constexpr const char* kModule22WindowASubmitText = "module22.name_submit";
+inline constexpr const char* kModule22NameHint = "module22.name_hint";
+inline constexpr const char* kModule22NameEmptyText = "module22.name_empty";
+inline constexpr const char* kModule22SelectFrameSprite = "dev_tab_selected";
+inline constexpr int32_t kModule22NameLimit = 12;
 inline constexpr const char* kModule22MainButtonText = "module22.main_button";
 inline constexpr const char* kModule22SecondButtonText = "module22.second_button";
 inline constexpr const char* kModule22ThirdButtonText = "module22.third_button";

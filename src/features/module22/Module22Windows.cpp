@@ -1947,6 +1947,7 @@ void RegisterModule22Windows() {
         .Method(n::kModule22RefreshMethod, &Module22MainWindow::RefreshTick)
         .Method(n::kModule22SelectFirstTabMethod, &Module22MainWindow::SelectFirstTab);
     engine::Class<Module22DetailWindow>(n::kModule22DetailWindowName).Base<ui::WindowBase>();
+    engine::Class<Module22WindowA>(n::kModule22WindowAName).Base<ui::WindowBase>();
     engine::Class<Module22WindowE>(n::kModule22WindowEName).Base<ui::WindowBase>();
     engine::Class<Module22WindowF>(n::kModule22WindowFName).Base<ui::WindowBase>();
     engine::Class<Module22WindowG>(n::kModule22WindowGName).Base<ui::WindowBase>();

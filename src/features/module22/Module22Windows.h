@@ -50,6 +50,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class IconCell;
+class InputField;
 class SpriteButton;
 class TextSlot;
 }  // namespace ui
@@ -389,6 +390,26 @@ class Module22WindowG : public Module22ListWindow {
 public:
     Kind kind() const override { return Kind::G; }
     void ShowList(std::shared_ptr<net::Msg0878> r);
+};
+
+// The portrait and name window: five portraits, a name entry limited to
+// Latin letters, digits and CJK ideographs, and the submit that sends the
+// checked name with the chosen portrait's number.
+class Module22WindowA : public ui::WindowBase {
+public:
+    engine::Handle<ui::SpriteButton> submitButton;
+    engine::Handle<ui::InputField> nameInput;
+    engine::Handle<uikit::UIAtlasSprite> preview;
+    engine::Handle<uikit::UIAtlasSprite> selectFrame;
+    bool validatorInstalled = false;
+
+    static char16_t ValidateChar(char16_t c);
+    void OnPortraitClick(engine::GameObject* clicked);
+    void OnSubmit(engine::GameObject*);
+
+protected:
+    void OnBuilt() override;
+    void OnUpdate() override;
 };
 
 // ---------------------------------------------------------------- versus and result

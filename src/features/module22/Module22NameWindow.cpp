@@ -1,0 +1,125 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/PageDots.h"
+#include "features/module22/Module22.h"
+#include "features/module22/Module22Windows.h"
+#include "framework/text/Texts.h"
+#include "ui/UIFactory.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/widgets/InputField.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UIInput.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const std::string& name, float x, float y,
+                                            int32_t w, int32_t h, int32_t depth,
+                                            uikit::UIObjectEventHandler::Callback onClick = nullptr) {
+    auto s = UIFactory::CreateButton(parent, name, x, y, onClick);
+    if (w > 0 && h > 0) s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    if (auto box = s->gameObject()->GetComponent<engine::BoxCollider>(); box && w > 0 && h > 0)
+        box->SetSize(Vector3(float(w), float(h), 0));
+    return s;
+}
+
+bool IsDecimal(const std::string& text) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+char16_t Module22WindowA::ValidateChar(char16_t c) { return Module22TextEntry::Accepts(c) ? c : 0; }
+
+void Module22WindowA::OnBuilt() {
+    Init(485, 315);
+    if (background) background->SetDepth(-1);
+    engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
+    Sprite(root, n::kModule22SharedPanelSprite, 242, -104, 458, 183, 0);
+    Sprite(root, n::kModule22TitleSprite, 245, 14, 0, 0, 2);
+    Sprite(root, n::kModule22WindowATitleSprite, 256, 16, 0, 0, 2);
+    auto prompt =
+        UIFactory::CreateLabel(root, TextTable::GetText(n::kModule22WindowAPromptText), 160, -167, 290, 30, 20);
+    prompt->SetDepth(2);
+    nameInput = UIFactory::CreateInputField(root, 129, -127, 315, 30);
+    nameInput->maxLength = n::kModule22NameLimit;
+    nameInput->maxLines = 1;
+    for (int32_t i = 0; i < 5; ++i) {
+        const std::string name = n::kModule22PortraitPrefix + std::to_string(i + 1);
+        auto button = Sprite(root, n::kModule22PortraitFrameSprite, float(76 + 85 * i), -63, 76, 76, 0,
+                             uikit::UIObjectEventHandler::Callback(this, &Module22WindowA::OnPortraitClick));
+        button->gameObject()->SetName(name);
+        // The development skin's portraits are larger than the frame: fitted to it.
+        Sprite(button->gameObject(), name, 0, 0, 70, 70, 2);
+        if (i == 0) selectFrame = Sprite(button->gameObject(), n::kModule22SelectFrameSprite, 0, 0, 82, 82, 1);
+    }
+    Sprite(root, n::kModule22SharedLineSprite, 251, -107, 439, 2, 1);
+    Sprite(root, n::kModule22PortraitFrameSprite, 76, -150, 76, 76, 0);
+    preview = Sprite(root, n::kModule22EmptyPortraitSprite, 76, -150, 70, 70, 2);
+    submitButton =
+        UIFactory::CreateWidget(root, TextTable::GetText(n::kModule22WindowASubmitText), 256, -226, 123, 57, 24);
+    submitButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22WindowA::OnSubmit);
+    if (closeButton) closeButton->transform()->SetLocalPosition(Vector3(470, 0, 0));
+}
+
+void Module22WindowA::OnUpdate() {
+    // The character check goes on as soon as the field has built its input,
+    // so that no character typed before it escapes the check.
+    if (validatorInstalled || !nameInput || !nameInput->input) return;
+    nameInput->input->onValidate = [](const std::u16string&, int, char16_t added) -> char16_t {
+        return ValidateChar(added);
+    };
+    validatorInstalled = true;
+}
+
+void Module22WindowA::OnPortraitClick(engine::GameObject* clicked) {
+    if (!clicked || !preview || !selectFrame) return;
+    preview->SetSpriteName(clicked->name());
+    selectFrame->transform()->SetParent(clicked->transform(), false);
+    selectFrame->transform()->SetLocalPosition(Vector3(0, 0, 0));
+}
+
+void Module22WindowA::OnSubmit(engine::GameObject*) {
+    if (!nameInput || !preview) return;
+    std::string name = nameInput->GetText();
+    const std::string gap = n::kGapText;
+    for (size_t at; !gap.empty() && (at = name.find(gap)) != std::string::npos;) name.erase(at, gap.size());
+    if (name.empty() || name == TextTable::GetText(n::kModule22NameHint)) {
+        ui::NoticeManager::Instance().Show(TextTable::GetText(n::kModule22NameEmptyText));
+        return;
+    }
+    const ITextEntryFilter* filter = engine::Service<ITextEntryFilter>::Find();
+    if ((filter && filter->Refuses(name)) || name.find(n::kForbiddenMark) != std::string::npos) {
+        ui::NoticeManager::Instance().Show(framework::BuiltinText::Get(n::kNameRefusedText));
+        return;
+    }
+    std::string portrait = preview->GetSpriteName();
+    const std::string prefix = n::kModule22PortraitPrefix;
+    if (portrait.starts_with(prefix)) portrait.erase(0, prefix.size());
+    // No portrait chosen yet: the preview's own picture has no number.
+    if (!IsDecimal(portrait)) {
+        ui::NoticeManager::Instance().Show(TextTable::GetText(n::kModule22NameEmptyText));
+        return;
+    }
+    Module22Send(Module22Request::Send0795, engine::Value(std::vector<std::string>{portrait, name}));
+}
+
+}  // namespace features
