@@ -20,11 +20,17 @@ void PrefabReplay::Update() {
     if (waited < kInterval) return;
     waited = 0;
     ++replays;
-    target->SetActive(false);
-    target->SetActive(true);
+    Restart(target.get());
+}
+
+void PrefabReplay::Restart(engine::GameObject* prefab, bool show) {
+    if (!prefab) return;
+    prefab->SetActive(false);
+    if (!show) return;
+    prefab->SetActive(true);
     // Particle systems start over on activation themselves; animators are
     // started over here.
-    for (auto& animator : target->GetComponentsInChildren<engine::Animator>(true))
+    for (auto& animator : prefab->GetComponentsInChildren<engine::Animator>(true))
         if (animator) animator->Rebind();
 }
 

@@ -19,6 +19,9 @@ public:
     // Replays `prefab` from `host`'s (new or existing) replay component; a
     // new prefab replaces the one replayed before and starts the wait again.
     static PrefabReplay* Attach(engine::GameObject* host, engine::GameObject* prefab);
+    // One replay: `prefab` off and on again (when `show`), its animators
+    // started over.
+    static void Restart(engine::GameObject* prefab, bool show = true);
 
     engine::Handle<engine::GameObject> target;
     float waited = 0;

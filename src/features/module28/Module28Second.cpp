@@ -12,6 +12,7 @@
 #include "features/common/ModelPreview.h"
 #include "features/common/Module28State.h"
 #include "features/common/PowerScore.h"
+#include "features/common/PrefabReplay.h"
 #include "features/common/TextFormat.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/module28/Module28.h"
@@ -431,9 +432,7 @@ void Module28ModelPanel::OnModelLoaded(framework::LoadParam& loaded) {
 }
 
 void Module28ModelPanel::Replay() {
-    if (!model) return;
-    model->SetActive(false);
-    if (visible) model->SetActive(true);
+    if (model) PrefabReplay::Restart(model.get(), visible);
 }
 
 void Module28ModelPanel::HideModel() {

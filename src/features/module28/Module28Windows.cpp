@@ -11,6 +11,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/LinkLabel.h"
 #include "features/common/Module28State.h"
+#include "features/common/PrefabReplay.h"
 #include "features/common/TextFormat.h"
 #include "features/module28/Module28.h"
 #include "framework/mvc/AppFacade.h"
@@ -432,9 +433,7 @@ void Module28MainWindow::OnPrefabLoaded(framework::LoadParam& loaded) {
 }
 
 void Module28MainWindow::Replay() {
-    if (!shownInstance) return;
-    shownInstance->SetActive(false);
-    shownInstance->SetActive(true);
+    if (shownInstance) PrefabReplay::Restart(shownInstance.get());
 }
 
 void Module28MainWindow::OnFirstChoice(int32_t id) {
@@ -574,9 +573,7 @@ void Module28PreviewView::OnPrefabLoaded(framework::LoadParam& loaded) {
 }
 
 void Module28PreviewView::Replay() {
-    if (!prefabInstance) return;
-    prefabInstance->SetActive(false);
-    prefabInstance->SetActive(true);
+    if (prefabInstance) PrefabReplay::Restart(prefabInstance.get());
 }
 
 void Module28PreviewView::Close() {
