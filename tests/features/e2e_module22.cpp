@@ -17,6 +17,10 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0795.h"
+#include "net/messages/Msg0796.h"
+#include "net/messages/Msg0798.h"
+#include "net/messages/Msg0800.h"
+#include "net/messages/Msg0801.h"
 #include "net/messages/Msg0804.h"
 #include "net/messages/Msg0806.h"
 #include "net/messages/Msg0807.h"
@@ -25,11 +29,15 @@
 #include "net/messages/Msg0870.h"
 #include "net/messages/Msg0871.h"
 #include "net/messages/Msg0873.h"
+#include "net/messages/Msg0874.h"
 #include "net/messages/Msg0876.h"
 #include "net/messages/Msg0877.h"
 #include "net/messages/Msg0883.h"
+#include "net/messages/Msg1045.h"
 #include "net/messages/Msg1059.h"
+#include "net/messages/Msg1129.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -480,3 +488,247 @@ TEST_P(Module22OnTheServer, TheResultWindowShowsTheOutcomeAndClosesItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module22OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
+
+// The request list: the first page on open, the filter hiding full groups,
+// later pages appended, a filter change showing the last page only; a
+// request is marked done only by a confirmation inside half a second.
+TEST_P(Module22OnTheServer, TheRequestListFiltersPagesAndMarksConfirmedRequests) {
+    support::ModuleServer server(
+        DEVSERVER_PATH,
+        "on message 796\n"
+        "  reply Msg0797 0 groups=[{\"1\":41,\"2\":\"甲\",\"5\":1},{\"1\":42,\"2\":\"乙\",\"5\":3},"
+        "{\"1\":43,\"2\":\"丙\",\"5\":2}]\n"
+        "on message 798\n"
+        "  send kModule22Reply10 0\n");
+    Connect(server);
+    auto* w = OpenWindow<Module22WindowB>(n::kModule22WindowBName);
+    ASSERT_NE(w, nullptr);
+    auto rows = [&] { return w->grid ? w->grid->GetList()->GetData().size() : 0u; };
+    ASSERT_TRUE(RunUntil([&] { return rows() == 3; }));
+    net::Msg0796 first;
+    EXPECT_EQ(server.FramesOf(796).at(0).payloadHex, features::test::HexOf(first));
+
+    // Filter on: the full group is hidden, and the next page asks with the filter.
+    w->filterToggle->SetState(true);
+    w->OnFilterChanged(w->filterToggle.get(), true);
+    EXPECT_EQ(rows(), 2u);
+    w->LoadMore();
+    ASSERT_TRUE(RunUntil([&] { return rows() == 4; }));  // appended
+    net::Msg0796 next;
+    next.first = 1;
+    next.second = 1;
+    EXPECT_EQ(server.FramesOf(796).at(1).payloadHex, features::test::HexOf(next));
+    w->OnFilterChanged(w->filterToggle.get(), true);
+    EXPECT_EQ(rows(), 2u) << "a filter change shows the last page only";
+    Pump(3);
+
+    auto cellOf = [&](int64_t id) -> Module22RequestCell* {
+        for (auto& c : w->grid->GetList()->GetComponentsInChildren<Module22RequestCell>())
+            if (c->entry && c->entry->groupId == id) return c.get();
+        return nullptr;
+    };
+    Module22RequestCell* a = cellOf(41);
+    Module22RequestCell* c = cellOf(43);
+    ASSERT_TRUE(a && c);
+    // Both rows clicked inside half a second: one confirmation marks both.
+    a->OnRequestClick(nullptr);
+    c->OnRequestClick(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return a->entry->requested == 1; }));
+    EXPECT_EQ(c->entry->requested, 1);
+    net::Msg0798 req;
+    req.targetId = 41;
+    EXPECT_EQ(server.FramesOf(798).at(0).payloadHex, features::test::HexOf(req));
+    EXPECT_EQ(a->buttonLabel->GetText(), "已申请");
+    EXPECT_EQ(a->requestButton->GetColor(), engine::Color(0, 1, 1, 1));
+    EXPECT_EQ(a->buttonLabel->transform()->localPosition(), engine::Vector3(-33, 9, 0));
+    // A greyed (done) button sends nothing more.
+    a->OnRequestClick(nullptr);
+    StepSeconds(0.6);
+    EXPECT_EQ(server.FramesOf(798).size(), 2u);
+
+    // Filter off: the full group shows greyed, and its button sends nothing.
+    w->filterToggle->SetState(false);
+    w->OnFilterChanged(w->filterToggle.get(), false);
+    Pump(3);
+    Module22RequestCell* full = cellOf(42);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->requestButton->GetColor(), engine::Color(0, 1, 1, 1));
+    full->OnRequestClick(nullptr);  // a full group's button is greyed
+    StepSeconds(0.2);
+    EXPECT_EQ(server.FramesOf(798).size(), 2u);
+    // A confirmation 0.6 s after a click marks nothing: the row is no longer pending.
+    full->entry->memberCount = 2;
+    full->SetData(engine::Value(full->entry));
+    full->OnRequestClick(nullptr);
+    EXPECT_TRUE(full->pending);
+    StepSeconds(0.6);
+    EXPECT_FALSE(full->pending);
+    full->entry->requested = 0;
+    framework::Send(AppFacade::Instance(), Module22Note::ActionDone);
+    EXPECT_EQ(full->entry->requested, 0);
+
+    w->Close();
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kModule22WindowBMediatorName));
+}
+
+// The match window: names, the marks at the marked side and the list rows
+// from the last id to the first; the summary alone when the ids are not shown.
+TEST_P(Module22OnTheServer, TheMatchWindowListsTheSummaryAndTheIdsFromLastToFirst) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    auto* d = OpenWindow<Module22WindowD>(n::kModule22WindowDName);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return d->grid != nullptr; }));
+    auto record = [](int32_t shown, int64_t marked, int64_t secondId) {
+        auto r = std::make_shared<net::Msg0874>();
+        r->round = 2;
+        r->shown = shown;
+        r->markedId = marked;
+        r->firstGroup = std::make_unique<net::Msg1129>();
+        r->firstGroup->groupId = 8;
+        r->firstGroup->name = "甲";
+        r->secondGroup = std::make_unique<net::Msg1129>();
+        r->secondGroup->groupId = secondId;
+        r->secondGroup->name = "乙";
+        r->ids.push_back(7);
+        r->ids.push_back(8);
+        r->ids.push_back(9);
+        return r;
+    };
+    framework::Send(AppFacade::Instance(), Module22Note::Got0874, record(1, 5, 9));
+    EXPECT_EQ(d->firstName->GetText(), "甲");
+    EXPECT_EQ(d->secondName->GetText(), "乙");
+    EXPECT_FALSE(d->firstMark->gameObject()->activeSelf());
+    EXPECT_FALSE(d->secondMark->gameObject()->activeSelf());
+    const auto& data = d->grid->GetList()->GetData();
+    ASSERT_EQ(data.size(), 4u);
+    using Dict = std::map<std::string, engine::Value>;
+    const std::tuple<int32_t, int64_t, bool> want[] = {{3, 9, false}, {2, 8, true}, {1, 7, false}};
+    for (size_t i = 0; i < 3; ++i) {
+        const Dict& e = data[i + 1].As<Dict>();
+        EXPECT_EQ(e.at(n::kModule22KeyNumber).As<int32_t>(), std::get<0>(want[i]));
+        EXPECT_EQ(e.at(n::kModule22KeyId).As<int64_t>(), std::get<1>(want[i]));
+        EXPECT_EQ(e.at(n::kModule22KeyFirstSide).As<bool>(), std::get<2>(want[i]));
+    }
+    // Marked id on both sides (both with one id): both marks show.
+    framework::Send(AppFacade::Instance(), Module22Note::Got0874, record(0, 8, 8));
+    EXPECT_TRUE(d->firstMark->gameObject()->activeSelf());
+    EXPECT_TRUE(d->secondMark->gameObject()->activeSelf());
+    EXPECT_EQ(d->grid->GetList()->GetData().size(), 1u) << "a zero field 6 shows the summary alone";
+    d->Close();
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kModule22WindowDMediatorName));
+}
+
+// A reused match row shows only its own entry: the summary, an id entry, an
+// empty id, and the summary's unknown state leaving the text as it was.
+TEST_P(Module22OnTheServer, MatchRowsSetEveryLabelOnEveryEntry) {
+    using Dict = std::map<std::string, engine::Value>;
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create("row");
+    auto cell = go->AddComponent<Module22WindowDCell>();
+    cell->Build();
+    auto summary = [](int32_t round, int32_t state) {
+        return engine::Value(
+            Dict{{n::kModule22KeyField1, engine::Value(round)}, {n::kModule22KeyField6, engine::Value(state)}});
+    };
+    auto idEntry = [](bool first, int64_t id) {
+        return engine::Value(Dict{{n::kModule22KeyNumber, engine::Value(int32_t(2))},
+                                  {n::kModule22KeyFirstSide, engine::Value(first)},
+                                  {n::kModule22KeyId, engine::Value(id)}});
+    };
+    cell->SetData(summary(2, 3));
+    EXPECT_EQ(cell->label1->GetText(), "决赛");
+    EXPECT_EQ(cell->statusLabel->GetText(), "比赛已结束");
+    cell->SetData(summary(4, 7));
+    EXPECT_EQ(cell->label1->GetText(), "第4轮");
+    EXPECT_EQ(cell->statusLabel->GetText(), "比赛已结束") << "an unknown state keeps the text";
+    cell->SetData(idEntry(true, 55));
+    EXPECT_FALSE(cell->statusLabel->gameObject()->activeSelf()) << "a reused summary row hides its status";
+    EXPECT_EQ(cell->label2->GetText(), "胜");
+    EXPECT_EQ(cell->label2->GetColor(), engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(cell->label3->GetText(), "平");
+    EXPECT_EQ(cell->label3->GetColor(), engine::Color(1, 0, 0, 1));
+    cell->SetData(idEntry(false, 0));
+    EXPECT_FALSE(cell->label2->gameObject()->activeSelf());
+    EXPECT_TRUE(cell->statusLabel->gameObject()->activeSelf());
+    cell->SetData(idEntry(false, 56));
+    EXPECT_TRUE(cell->label2->gameObject()->activeSelf()) << "a reused empty-id row shows its results again";
+    EXPECT_EQ(cell->label2->GetText(), "平");
+    EXPECT_ANY_THROW(cell->SetData(engine::Value(Dict{{n::kModule22KeyNumber, engine::Value(int32_t(1))}})));
+    engine::Object::Destroy(go.get());
+}
+
+// The group window: the badge, a card per member up to three; a second show
+// replaces the extra cards.
+TEST_P(Module22OnTheServer, TheGroupWindowShowsUpToThreeCardsAndReplacesThem) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    auto* j = OpenWindow<Module22WindowJ>(n::kModule22WindowJName);
+    ASSERT_NE(j, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return j->badge.get() != nullptr; }));
+    auto record = [](int members) {
+        auto r = std::make_shared<net::Msg0807>();
+        r->name = "雷霆";
+        for (int i = 0; i < members; ++i) {
+            auto m = std::make_unique<net::Msg1045>();
+            m->name = "员" + std::to_string(i);
+            r->members.push_back(std::move(m));
+        }
+        return r;
+    };
+    auto cards = [&] { return j->cards->GetComponentsInChildren<Module22SideCard>().size(); };
+    j->Show(record(4));
+    EXPECT_EQ(cards(), 3u);
+    j->Show(record(4));
+    Pump(2);
+    EXPECT_EQ(cards(), 3u) << "a repeated show adds no cards";
+    j->Show(record(1));
+    Pump(2);
+    EXPECT_EQ(cards(), 1u);
+    j->Show(record(0));
+    EXPECT_FALSE(j->firstCard->gameObject()->activeSelf()) << "no members: no card, no failure";
+    j->Close();
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kModule22WindowJMediatorName));
+}
+
+// The member list: rows from the record, the level text, the two actions'
+// requests, an empty record emptying the grid.
+TEST_P(Module22OnTheServer, TheMemberListShowsRowsAndSendsItsTwoActions) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    const std::pair<int32_t, const char*> levels[] = {{1001, "1转1级"}, {1000, "0级"}, {55, "55级"}};
+    for (const auto& [v, text] : levels) EXPECT_EQ(Module22ListViewCell::FormatLevel(v), text) << v;
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create("members");
+    auto view = go->AddComponent<Module22ListView>();
+    view->Build();
+    net::Msg0800 r;
+    auto m = std::make_unique<net::Msg1045>();
+    m->name = "甲";
+    m->entryId = 42;
+    m->level = 1001;
+    m->shownValue = 9;
+    r.members.push_back(std::move(m));
+    view->Show(r);
+    const auto& rows = view->grid->GetList()->GetData();
+    ASSERT_EQ(rows.size(), 1u);
+    auto cell = go->AddComponent<Module22ListViewCell>();
+    cell->Build();
+    cell->SetData(rows[0]);
+    EXPECT_EQ(cell->label2->GetText(), "1转1级");
+    EXPECT_EQ(cell->label3->GetText(), "9");
+    cell->OnFirstButton(nullptr);
+    cell->OnSecondButton(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return server.FramesOf(801).size() == 2; }));
+    net::Msg0801 a;
+    a.targetId = 42;
+    a.value = 1;
+    net::Msg0801 b;
+    b.targetId = 42;
+    b.value = 2;
+    EXPECT_EQ(server.FramesOf(801).at(0).payloadHex, features::test::HexOf(a));
+    EXPECT_EQ(server.FramesOf(801).at(1).payloadHex, features::test::HexOf(b));
+    view->Show(net::Msg0800{});
+    EXPECT_TRUE(view->grid->GetList()->GetData().empty());
+    view->HookA();
+    EXPECT_TRUE(server.WaitForFrame(n::kModule22Command1505, [&] { Pump(); }));
+    engine::Object::Destroy(go.get());
+}

@@ -28,6 +28,8 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0794.h"
+#include "net/messages/Msg0797.h"
+#include "net/messages/Msg0800.h"
 #include "net/messages/Msg0805.h"
 #include "net/messages/Msg0807.h"
 #include "net/messages/Msg0866.h"
@@ -36,6 +38,7 @@
 #include "net/messages/Msg0869.h"
 #include "net/messages/Msg0870.h"
 #include "net/messages/Msg0872.h"
+#include "net/messages/Msg0874.h"
 #include "net/messages/Msg0875.h"
 #include "net/messages/Msg0876.h"
 #include "net/messages/Msg0878.h"
@@ -53,6 +56,7 @@
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/LiteralTable.h"
+#include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -1932,6 +1936,420 @@ void Module22SidesView::FollowTeammate() {
 
 // ---------------------------------------------------------------- registration
 
+// ---------------------------------------------------------------- request list
+
+void Module22RequestCell::Build() {
+    ListCell::Build();
+    GameObject* go = gameObject();
+    Sprite line = MakeSprite(go, n::kModule22SharedLineSprite, 0, -23, 615, 2);
+    line->SetAlpha(0.5f);
+    auto label = [&](float x) {
+        Label l = MakeLabel(go, "", int(x), -5, 150, 30, 20);
+        l->SetPivot(4);
+        Place(l.get(), x, -5, -1);
+        return l;
+    };
+    nameLabel = label(-247);
+    secondLabel = label(-128);
+    thirdLabel = label(12);
+    fourthLabel = label(143);
+    requestButton =
+        UIFactory::CreateButton(go, n::kModule22SharedSmallButton, 260, 0,
+                                uikit::UIObjectEventHandler::Callback(this, &Module22RequestCell::OnRequestClick));
+    requestButton->SetDepth(1);
+    requestButton->SetDimensions(100, 34);
+    if (auto box = requestButton->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(100, 34, 0));
+    buttonLabel = MakeLabel(requestButton->gameObject(), T(n::kModule22RequestButtonText), -42, 9, 100, 30, 21, 2);
+}
+
+void Module22RequestCell::SetData(const engine::Value& item) {
+    const auto* e = item.TryAs<std::shared_ptr<net::Msg1129>>();
+    if (!e || !*e) throw std::invalid_argument("Module22: a request row that is no group entry");
+    entry = *e;
+    if (!nameLabel) return;
+    nameLabel->SetText(entry->name);
+    secondLabel->SetText(entry->motto);
+    thirdLabel->SetText(D(entry->valueA));
+    fourthLabel->SetText(D(entry->memberCount));
+    // A recycled row sets every look, the requested one included.
+    requestButton->SetColor(entry->memberCount == 3 ? kCyan : kWhite);
+    if (entry->requested == 1) {
+        buttonLabel->SetText(T(n::kModule22RequestDoneText));
+        requestButton->SetColor(kCyan);
+        Place(buttonLabel.get(), -33, 9);
+    } else {
+        buttonLabel->SetText(T(n::kModule22RequestButtonText));
+        Place(buttonLabel.get(), -42, 9);
+    }
+}
+
+void Module22RequestCell::OnRequestClick(GameObject*) {
+    if (!entry || !requestButton || !(requestButton->GetColor() == kWhite)) return;
+    Module22Send(Module22Request::Send0798, engine::Value(entry->groupId));
+    pending = true;
+    CancelInvoke(n::kModule22ClearPendingMethod);
+    Invoke(n::kModule22ClearPendingMethod, 0.5f);
+}
+
+void Module22RequestCell::ClearPending() { pending = false; }
+
+void Module22RequestCell::MarkDone() {
+    if (!pending || !entry) return;
+    entry->requested = 1;
+    SetData(engine::Value(entry));
+}
+
+Module22WindowB::~Module22WindowB() = default;
+
+void Module22WindowB::Create() {
+    Init(680, 440);
+    CloseFrame(this);
+    GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    MakeSprite(content, n::kModule22SharedPanelSprite, 340, -180, 652, 325);
+    MakeSprite(content, n::kModule22InnerPanelSprite, 340, -196, 635, 273);
+    MakeSprite(content, n::kModule22HeaderBarSprite, 340, -39, 650, 33);
+    MakeSprite(content, n::kModule22TitleSprite, 340, 14, 0, 0, 2);
+    MakeSprite(content, n::kModule22WindowBTitleSprite, 357, 16, 0, 0, 2);
+    const std::pair<const char*, int> heads[] = {{n::kModule22ColumnText1, 63},
+                                                 {n::kModule22ColumnText2, 173},
+                                                 {n::kModule22ColumnText3, 313},
+                                                 {n::kModule22ColumnText5, 448},
+                                                 {n::kModule22ColumnText6, 580}};
+    for (const auto& [text, x] : heads) MakeLabel(content, T(text), x, -30, 130, 30, 20);
+    grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule22ListName, 0, -115, 635,
+                                            273);
+    grid->SetupCells<Module22RequestCell>(45, 635, 1, 1, 0, 0);
+    grid->SetLayout(341, -131, 0);
+    grid->loadNextEnabled = true;
+    grid->onLoadNext = framework::GameDelegate(this, &Module22WindowB::LoadMore);
+    grid->SetDepth(ui::WindowManager::depth + 1);
+    filterToggle = UIFactory::CreateChildD(content, T(n::kModule22FilterText), 27, -363);
+    filterToggle->SetColor(27 / 255.0f, 36 / 255.0f, 37 / 255.0f, 1);
+    filterToggle->SetOption(0);
+    filterToggle->toggleCallback.Add(ui::ToggleCallback::CallbackType(this, &Module22WindowB::OnFilterChanged));
+    mediator = std::make_shared<Module22WindowBMediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    Module22Send(Module22Request::Send0796,
+                 engine::Value(std::vector<engine::Value>{engine::Value(int32_t(0)), engine::Value(int32_t(0))}));
+}
+
+void Module22WindowB::ShowList(const std::vector<std::shared_ptr<net::Msg1129>>& list) {
+    if (!grid) throw std::logic_error("Module22: a request list before its build");
+    lastList = list;
+    const bool hideFull = filterToggle && filterToggle->GetState();
+    std::vector<engine::Value> items;
+    for (const auto& e : list)
+        if (e && (!hideFull || e->memberCount != 3)) items.emplace_back(e);
+    if (grid->GetList()->GetData().empty())
+        grid->Reload(std::move(items));
+    else
+        grid->AppendPage(items);
+}
+
+void Module22WindowB::MarkPendingDone() {
+    if (!grid) return;
+    for (auto& cell : grid->GetList()->GetComponentsInChildren<Module22RequestCell>()) cell->MarkDone();
+}
+
+void Module22WindowB::LoadMore() {
+    const int32_t state = filterToggle && filterToggle->GetState() ? 1 : 0;
+    Module22Send(Module22Request::Send0796,
+                 engine::Value(std::vector<engine::Value>{engine::Value(int32_t(1)), engine::Value(state)}));
+}
+
+void Module22WindowB::OnFilterChanged(ui::GroupedToggle*, bool) {
+    if (!grid) return;
+    grid->Reload({});
+    const auto shown = lastList;
+    ShowList(shown);
+}
+
+void Module22WindowB::Close() {
+    WindowBase::Close();
+    framework::AppFacade::Instance().RemoveMediator(n::kModule22WindowBMediatorName);
+}
+
+Module22WindowBMediator::Module22WindowBMediator(Module22WindowB* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Module22WindowBMediator::ListNotificationInterests() {
+    return {Module22Note::Got0797.Name(), Module22Note::ActionDone.Name()};
+}
+
+void Module22WindowBMediator::HandleNotification(framework::INotification& notification) {
+    const bool list = Module22Note::Got0797.Matches(notification);
+    if (!list && !Module22Note::ActionDone.Matches(notification)) return;
+    Module22WindowB* window = Window();
+    if (!window) throw std::logic_error("Module22: the request list mediator without its window");
+    if (!list) {
+        window->MarkPendingDone();
+        return;
+    }
+    const auto* body = framework::BodyOf(Module22Note::Got0797, notification);
+    std::vector<std::shared_ptr<net::Msg1129>> rows;
+    if (body && *body)
+        for (size_t i = 0; i < (*body)->groups.size(); ++i) rows.push_back(RowCopy(*(*body)->groups[i]));
+    window->ShowList(rows);
+}
+
+// ---------------------------------------------------------------- side windows
+
+namespace {
+using Dict = std::map<std::string, engine::Value>;
+
+const engine::Value& KeyOf(const Dict& d, const char* key) {
+    auto it = d.find(key);
+    if (it == d.end()) throw std::invalid_argument(std::string("Module22: a list entry without ") + key);
+    return it->second;
+}
+bool AsBool(const engine::Value& v) {
+    if (const bool* b = v.TryAs<bool>()) return *b;
+    return Module22Body::N64(v) != 0;
+}
+}  // namespace
+
+void Module22WindowDCell::Build() {
+    ListCell::Build();
+    GameObject* go = gameObject();
+    CellLine(go, 615);
+    label1 = MakeLabel(go, "", -284, 8, 100, 30, 20, 2);
+    label2 = MakeLabel(go, "", -167, 8, 100, 30, 20, 2);
+    statusLabel = MakeLabel(go, T(n::kModule22DCellStatus), -36, 8, 100, 30, 20, 2);
+    statusLabel->gameObject()->SetActive(false);
+    label3 = MakeLabel(go, "", 185, 8, 100, 30, 20, 2);
+}
+
+void Module22WindowDCell::SetData(const engine::Value& item) {
+    const auto* d = item.TryAs<Dict>();
+    if (!d) throw std::invalid_argument("Module22: a match row that is no entry");
+    if (!label1) return;
+    if (d->count(n::kModule22KeyField1)) {
+        SetActive(statusLabel.get(), true);
+        SetActive(label2.get(), true);
+        SetActive(label3.get(), true);
+        label2->SetText("");
+        label3->SetText("");
+        const int32_t v = Module22Body::N32(KeyOf(*d, n::kModule22KeyField1));
+        label1->SetText(v == 2 ? T(n::kModule22RecordText2) : Fmt(n::kModule22DCellRoundFormat, {D(v)}));
+        switch (Module22Body::N32(KeyOf(*d, n::kModule22KeyField6))) {
+            case 0:
+                statusLabel->SetText(T(n::kModule22DCellStatus0));
+                break;
+            case 1:
+                statusLabel->SetText(T(n::kModule22DCellStatus1));
+                break;
+            case 2:
+                statusLabel->SetText(T(n::kModule22DCellStatus2));
+                break;
+            case 3:
+                statusLabel->SetText(T(n::kModule22StateText3));
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    label1->SetText(Fmt(n::kModule22DCellNumberFormat, {D(Module22Body::N32(KeyOf(*d, n::kModule22KeyNumber)))}));
+    const bool first = AsBool(KeyOf(*d, n::kModule22KeyFirstSide));
+    const std::string win = T(n::kModule22RecordResult1), other = T(n::kModule22RecordResultOther);
+    label2->SetText(first ? win : other);
+    label3->SetText(first ? other : win);
+    label2->SetColor(first ? kGreen : kRed);
+    label3->SetColor(first ? kRed : kGreen);
+    // A reused row shows the state of this entry only.
+    const bool noId = Module22Body::N64(KeyOf(*d, n::kModule22KeyId)) == 0;
+    SetActive(label2.get(), !noId);
+    SetActive(label3.get(), !noId);
+    SetActive(statusLabel.get(), noId);
+    if (noId) statusLabel->SetText(T(n::kModule22DCellStatus1));
+}
+
+Module22WindowD::~Module22WindowD() = default;
+
+void Module22WindowD::OnBuilt() {
+    Build();
+    mediator = std::make_shared<Module22WindowMediator<Module22WindowD, net::Msg0874>>(
+        n::kModule22WindowDMediatorName, this, Module22Note::Got0874,
+        static_cast<void (Module22WindowD::*)(std::shared_ptr<net::Msg0874>)>(&Module22WindowD::Show));
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+}
+
+void Module22WindowD::Build() {
+    Init(682, 370);
+    CloseFrame(this);
+    GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    MakeSprite(content, n::kModule22SharedPanelSprite, 341, -163, 652, 286);
+    MakeSprite(content, n::kModule22InnerPanelSprite, 341, -180, 635, 233);
+    MakeSprite(content, n::kModule22HeaderBarSprite, 341, -41, 650, 33);
+    MakeSprite(content, n::kModule22WindowDHeader, 341, -41, 0, 0, 2);
+    MakeSprite(content, n::kModule22TitleSprite, 341, 14);
+    MakeSprite(content, n::kModule22WindowDTitle, 357, 16, 0, 0, 2);
+    firstMark = MakeSprite(content, n::kModule22SideMark, 84, -38, 0, 0, 2);
+    secondMark = MakeSprite(content, n::kModule22SideMark, 600, -38, 0, 0, 2);
+    SetActive(firstMark.get(), false);
+    SetActive(secondMark.get(), false);
+    auto name = [&](float x) {
+        Label l = MakeLabel(content, "", int(x), -42, 150, 30, 20, 3);
+        l->SetPivot(4);
+        Place(l.get(), x, -42);
+        return l;
+    };
+    firstName = name(188);
+    secondName = name(540);
+    grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule22ListName, 0, -100, 635,
+                                            223);
+    grid->SetupCells<Module22WindowDCell>(45, 635, 1, 1, 0, 0);
+    grid->SetLayout(341, -140, 0);
+    grid->SetDepth(ui::WindowManager::depth + 1);
+}
+
+std::vector<engine::Value> Module22WindowD::Items(const net::Msg0874& r) {
+    std::vector<engine::Value> items;
+    items.emplace_back(
+        Dict{{n::kModule22KeyField1, engine::Value(r.round)}, {n::kModule22KeyField6, engine::Value(r.shown)}});
+    const int64_t firstId = r.firstGroup ? r.firstGroup->groupId : 0;
+    for (size_t k = r.ids.size(); k >= 1 && r.shown != 0; --k) {
+        const int64_t id = r.ids[k - 1];
+        items.emplace_back(Dict{{n::kModule22KeyNumber, engine::Value(int32_t(k))},
+                                {n::kModule22KeyFirstSide, engine::Value(id == firstId)},
+                                {n::kModule22KeyId, engine::Value(id)}});
+    }
+    return items;
+}
+
+void Module22WindowD::Show(std::shared_ptr<net::Msg0874> r) {
+    if (!r || !grid) throw std::invalid_argument("Module22: a match record before the build or without a body");
+    firstName->SetText(r->firstGroup ? r->firstGroup->name : "");
+    secondName->SetText(r->secondGroup ? r->secondGroup->name : "");
+    SetActive(firstMark.get(), r->firstGroup && r->markedId == r->firstGroup->groupId);
+    SetActive(secondMark.get(), r->secondGroup && r->markedId == r->secondGroup->groupId);
+    grid->Reload(Items(*r));
+}
+
+void Module22WindowD::Close() {
+    WindowBase::Close();
+    if (mediator) framework::AppFacade::Instance().RemoveMediator(mediator->MediatorName());
+}
+
+void Module22WindowJ::OnBuilt() {
+    Build();
+    mediator = std::make_shared<Module22WindowMediator<Module22WindowJ, net::Msg0807>>(
+        n::kModule22WindowJMediatorName, this, Module22Note::Got0807,
+        static_cast<void (Module22WindowJ::*)(std::shared_ptr<net::Msg0807>)>(&Module22WindowJ::Show));
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+}
+
+void Module22WindowJ::Build() {
+    Init(375, 435);
+    CloseFrame(this);
+    GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    MakeSprite(content, n::kModule22SharedPanelSprite, 188, -164, 358, 400);
+    MakeSprite(content, n::kModule22SharedBoxSprite, 187, -168, 335, 357);
+    MakeSprite(content, n::kModule22SharedLineSprite, 196, -80, 316, 2, 3);
+    cards = engine::Handle<GameObject>(SubPanel(this, content, -6, 34));
+    badge = UIFactory::AddChildComponent<Module22PlayerBadge>(cards.get(), 86, -71, 0);
+    firstCard = UIFactory::AddChildComponent<Module22SideCard>(cards.get(), 86, -162, 0);
+}
+
+void Module22WindowJ::Show(std::shared_ptr<net::Msg0807> r) {
+    if (!r || !badge) throw std::invalid_argument("Module22: a group record before the build or without a body");
+    badge->Show(*r);
+    // A repeated show replaces the earlier cards instead of adding more.
+    for (auto& card : moreCards)
+        if (card) engine::Object::Destroy(card->gameObject());
+    moreCards.clear();
+    if (r->members.size() == 0) {
+        SetActive(firstCard.get(), false);
+        return;
+    }
+    SetActive(firstCard.get(), true);
+    firstCard->Show(*r->members[0]);
+    const float ys[2] = {-246, -331};
+    for (size_t i = 1; i < 3 && i < r->members.size(); ++i) {
+        auto card = UIFactory::AddChildComponent<Module22SideCard>(cards.get(), 86, ys[i - 1], 0);
+        card->Show(*r->members[i]);
+        moreCards.push_back(card);
+    }
+}
+
+void Module22WindowJ::Close() {
+    WindowBase::Close();
+    if (mediator) framework::AppFacade::Instance().RemoveMediator(mediator->MediatorName());
+}
+
+void Module22ListViewCell::Build() {
+    ListCell::Build();
+    GameObject* go = gameObject();
+    CellLine(go, 615);
+    label1 = CellLabel(go, T(n::kModule22CellText1), -222, -3, 180, true);
+    label2 = CellLabel(go, T(n::kModule22CellText2), -82, -3, 150, true);
+    label3 = CellLabel(go, T(n::kModule22CellText3), 61, -3, 100, true);
+    Sprite a = MakeButton(go, n::kModule22SharedSmallButton, 178, 0, 84, 34,
+                          uikit::UIObjectEventHandler::Callback(this, &Module22ListViewCell::OnFirstButton), 1);
+    MakeLabel(a->gameObject(), T(n::kModule22CellButton1), -23, 9, 100, 30, 20, 2);
+    Sprite b = MakeButton(go, n::kModule22SharedSmallButton, 268, 0, 84, 34,
+                          uikit::UIObjectEventHandler::Callback(this, &Module22ListViewCell::OnSecondButton), 1);
+    MakeLabel(b->gameObject(), T(n::kModule22CellButton2), -23, 9, 100, 30, 20, 2);
+}
+
+void Module22ListViewCell::SetData(const engine::Value& item) {
+    const auto* e = item.TryAs<std::shared_ptr<net::Msg1045>>();
+    if (!e || !*e) throw std::invalid_argument("Module22: a member row that is no member");
+    entry = *e;
+    if (!label1) return;
+    label1->SetText(entry->name);
+    label2->SetText(FormatLevel(entry->level));
+    label3->SetText(D(entry->shownValue));
+}
+
+void Module22ListViewCell::OnFirstButton(GameObject*) {
+    if (!entry) return;
+    Module22Send(Module22Request::Send0801,
+                 engine::Value(std::vector<engine::Value>{engine::Value(D(entry->entryId)),
+                                                          engine::Value(std::string(n::kModule22ActionCodeA)),
+                                                          engine::Value(entry)}));
+}
+
+void Module22ListViewCell::OnSecondButton(GameObject*) {
+    if (!entry) return;
+    Module22Send(Module22Request::Send0801,
+                 engine::Value(std::vector<engine::Value>{engine::Value(D(entry->entryId)),
+                                                          engine::Value(std::string(n::kModule22ActionCodeB)),
+                                                          engine::Value(entry)}));
+}
+
+Module22ListView::~Module22ListView() = default;
+
+void Module22ListView::Start() {
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    Build();
+}
+
+void Module22ListView::Build() {
+    GameObject* go = gameObject();
+    MakeSprite(go, n::kModule22InnerPanelSprite, 318, -187, 635, 273);
+    MakeSprite(go, n::kModule22HeaderBarSprite, 321, -29, 650, 33);
+    const std::pair<const char*, int> heads[] = {{n::kModule22ListHead1, 63},
+                                                 {n::kModule22ListHead2, 214},
+                                                 {n::kModule22ListHead3, 342},
+                                                 {n::kModule22ColumnText6, 516}};
+    for (const auto& [text, x] : heads) MakeLabel(go, T(text), x, -21, 100, 30, 20);
+    grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule22ListName, 0, -120, 630, 272);
+    grid->SetupCells<Module22ListViewCell>(46, 610, 1, 1, 0, 0);
+    grid->SetLayout(314, -72, 0);
+    grid->SetDepth(ui::WindowManager::depth + 1);
+}
+
+void Module22ListView::Show(const net::Msg0800& r) {
+    if (!grid) throw std::logic_error("Module22: a member list before its build");
+    std::vector<engine::Value> items;
+    for (size_t i = 0; i < r.members.size(); ++i) items.emplace_back(RowCopy(*r.members[i]));
+    grid->Reload(std::move(items));
+}
+
+void Module22ListView::HookA() { Module22Send(Module22Request::Request1505); }
+
+std::string Module22ListView::FixedText() const { return T(n::kModule22ListFixedText); }
+
 void RegisterModule22Windows() {
     // The main button's three looks.
     const char* parts[] = {ui::LiteralTable::kNormal, ui::LiteralTable::kPressed, ui::LiteralTable::kHover,
@@ -1948,6 +2366,12 @@ void RegisterModule22Windows() {
         .Method(n::kModule22SelectFirstTabMethod, &Module22MainWindow::SelectFirstTab);
     engine::Class<Module22DetailWindow>(n::kModule22DetailWindowName).Base<ui::WindowBase>();
     engine::Class<Module22WindowA>(n::kModule22WindowAName).Base<ui::WindowBase>();
+    engine::Class<Module22WindowB>(n::kModule22WindowBName).Base<ui::WindowBase>();
+    engine::Class<Module22WindowD>(n::kModule22WindowDName).Base<ui::WindowBase>();
+    engine::Class<Module22WindowJ>(n::kModule22WindowJName).Base<ui::WindowBase>();
+    engine::Class<Module22RequestCell>("Module22RequestCell")
+        .Base<ui::ListCell>()
+        .Method(n::kModule22ClearPendingMethod, &Module22RequestCell::ClearPending);
     engine::Class<Module22WindowE>(n::kModule22WindowEName).Base<ui::WindowBase>();
     engine::Class<Module22WindowF>(n::kModule22WindowFName).Base<ui::WindowBase>();
     engine::Class<Module22WindowG>(n::kModule22WindowGName).Base<ui::WindowBase>();

@@ -29,6 +29,9 @@
 namespace net {
 class Msg0327;
 class Msg0794;
+class Msg0797;
+class Msg0800;
+class Msg0874;
 class Msg0805;
 class Msg0807;
 class Msg0866;
@@ -49,6 +52,7 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GroupedToggle;
 class IconCell;
 class InputField;
 class SpriteButton;
@@ -410,6 +414,143 @@ public:
 protected:
     void OnBuilt() override;
     void OnUpdate() override;
+};
+
+// ---------------------------------------------------------------- request list
+
+// A group row with its request button; a click is pending for half a second,
+// and the server's confirmation inside that time marks the row requested.
+class Module22RequestCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> nameLabel, secondLabel, thirdLabel, fourthLabel, buttonLabel;
+    engine::Handle<uikit::UIAtlasSprite> requestButton;
+    bool pending = false;
+    std::shared_ptr<net::Msg1129> entry;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetData(item); }
+    void SetData(const engine::Value& item);
+    void OnRequestClick(engine::GameObject*);
+    void ClearPending();
+    void MarkDone();
+};
+
+class Module22WindowBMediator;
+
+// The paged list of groups to ask to join, with a filter that hides the
+// full ones (field 5 of 3).
+class Module22WindowB : public ui::WindowBase {
+public:
+    std::unique_ptr<ui::ScrollGrid> grid;
+    engine::Handle<ui::GroupedToggle> filterToggle;
+    std::shared_ptr<Module22WindowBMediator> mediator;
+    std::vector<std::shared_ptr<net::Msg1129>> lastList;
+
+    ~Module22WindowB() override;
+    void Create();
+    void ShowList(const std::vector<std::shared_ptr<net::Msg1129>>& list);
+    void MarkPendingDone();
+    void LoadMore();
+    void OnFilterChanged(ui::GroupedToggle*, bool);
+    void Close() override;
+
+protected:
+    void OnBuilt() override { Create(); }
+};
+
+class Module22WindowBMediator : public WindowMediator<Module22WindowB> {
+public:
+    static constexpr const char* NAME = names::kModule22WindowBMediatorName;
+    explicit Module22WindowBMediator(Module22WindowB* window);
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+};
+
+// ---------------------------------------------------------------- side windows
+
+// A row of the match window's list: the summary (round and state) or one id
+// entry (its number and which side took it). Every call sets every label.
+class Module22WindowDCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> label1, label2, label3, statusLabel;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetData(item); }
+    void SetData(const engine::Value& item);
+    void EmptyHook() {}
+};
+
+// The match window: the two sides' names, a mark at the side of the record's
+// marked id, and the list of the summary and the ids from last to first.
+class Module22WindowD : public ui::WindowBase {
+public:
+    std::unique_ptr<ui::ScrollGrid> grid;
+    engine::Handle<uikit::UILabel> firstName, secondName;
+    engine::Handle<uikit::UIAtlasSprite> firstMark, secondMark;
+    std::shared_ptr<framework::Mediator> mediator;
+
+    using WindowBase::Show;
+    ~Module22WindowD() override;
+    void Build();
+    void Show(std::shared_ptr<net::Msg0874> r);
+    void Close() override;
+    // The list rows of a record (string-keyed dictionaries).
+    static std::vector<engine::Value> Items(const net::Msg0874& r);
+
+protected:
+    void OnBuilt() override;
+};
+
+// The group window: the group's badge and a card per member, up to three.
+class Module22WindowJ : public ui::WindowBase {
+public:
+    engine::Handle<engine::GameObject> cards;
+    engine::Handle<Module22PlayerBadge> badge;
+    engine::Handle<Module22SideCard> firstCard;
+    std::vector<engine::Handle<Module22SideCard>> moreCards;
+    std::shared_ptr<framework::Mediator> mediator;
+
+    using WindowBase::Show;
+    void Build();
+    void Show(std::shared_ptr<net::Msg0807> r);
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
+};
+
+class Module22ListViewCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> label1, label2, label3;
+    std::shared_ptr<net::Msg1045> entry;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetData(item); }
+    void SetData(const engine::Value& item);
+    void OnFirstButton(engine::GameObject*);
+    void OnSecondButton(engine::GameObject*);
+    static std::string FormatLevel(int32_t v) { return Module22FormatLevel(v); }
+};
+
+// The member list page: a titled list of members with two actions each.
+class Module22ListView : public engine::MonoBehaviour {
+public:
+    std::unique_ptr<ui::ScrollGrid> grid;
+
+    ~Module22ListView() override;
+    void Build();
+    void Show(const net::Msg0800& r);
+    void HookA();
+    void HookB() {}
+    int32_t ValueOne() const { return 1; }
+    std::string FixedText() const;
+    std::string EmptyText() const { return ""; }
+
+protected:
+    void Start() override;
 };
 
 // ---------------------------------------------------------------- versus and result
