@@ -115,6 +115,7 @@
 #include "net/messages/Msg1148.h"
 #include "net/messages/Msg1152.h"
 #include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/ItemUtil.h"
@@ -277,6 +278,24 @@ void BuildModule03Scene() {
         d.StoreEntryList(std::move(list));
         framework::Send(features::Module03Note::EntriesChanged, 0);
     };
+}
+
+// Module03's side panel on a map that shows the kind-3 tracked entries.
+void BuildModule03SideScene() {
+    Prepare({});
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule03EntryTable,
+                                                         framework::Json::Deserialize(kModule03Table));
+    framework::SceneMath::MapIdText = "40103";
+    std::vector<features::Module03Entry> list(3);
+    for (size_t i = 0; i < list.size(); ++i) {
+        list[i].Id = int32_t(10 + i);
+        list[i].Tab = 4;
+        list[i].Seconds = int32_t(3725 - 1800 * i);
+        list[i].Position = std::array<int32_t, 2>{100, 200};
+    }
+    features::Module03Data::Instance().StoreTrackList(std::move(list));
+    // The main screen's holder of the panel sits at the bottom left corner.
+    ui::UIFactory::AddChildComponent<features::Module03SidePanel>(ui::UIRoots::UIRoot(), 567 - 568, 329 - 320, 0);
 }
 
 void BuildModule15Scene() {
@@ -986,6 +1005,7 @@ void RegisterFeatureScenes() {
     engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>();
     engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
     engine::SceneManager::RegisterScene("Module03", BuildModule03Scene);
+    engine::SceneManager::RegisterScene("Module03Side", BuildModule03SideScene);
     engine::SceneManager::RegisterScene("Module04", BuildModule04Scene);
     engine::SceneManager::RegisterScene("Module05", BuildModule05Scene);
     engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene);

@@ -16,6 +16,7 @@
 #include "features/common/WindowOpenHelper.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
+#include "features/module03/Module03.h"
 #include "features/module103/Module103.h"
 #include "features/module19/Module19Command.h"
 #include "features/module29/Module29.h"
@@ -175,6 +176,7 @@ void InstallServices() {
     static Module21StoreHooks module21Store;
     engine::Service<IItemModuleHooks>::Install(&module21Store);
     InstallModule29Services();
+    InstallModule03SidePanels();
 }
 
 }  // namespace features

@@ -113,7 +113,6 @@ TEST_P(Module03OnTheServer, TheFirstTabShowsTheServersEntriesAndAnEntryCanBeEnte
     const std::size_t before = opens().size();
     panel->OnDetailClicked(nullptr);
     EXPECT_EQ(opens().size(), before);
-    ui::ComponentRegistry::Instance().AddEntry(n::kModule03DetailWindowName, "Module03Window");
     for (Module03Entry& e : panel->listData)
         if (e.Id == panel->selectedId) e.DetailId = 77;
     AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());  // record the request only

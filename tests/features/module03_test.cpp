@@ -2,12 +2,16 @@
 // tracked entity look-up, the fixed entries, and the level text.
 #include "features/module03/Module03.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module03Data.h"
+#include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -123,4 +127,122 @@ TEST_F(Module03Test, APlaceShowsItsTimeLeftOrTheTimeOutText) {
     EXPECT_EQ(cell->targetMapId, 10400);
     cell->SetSeconds(61);
     EXPECT_EQ(cell->timeLabel->GetText(), "00:01:01");
+}
+
+// ---------------------------------------------------------------- side panel
+
+namespace {
+
+class Module03SideTest : public Module03Test {
+protected:
+    void SetUp() override {
+        Module03Test::SetUp();
+        framework::SceneMath::MapIdText = "40103";
+    }
+    void TearDown() override {
+        if (host) engine::Object::DestroyImmediate(host.get());
+        framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
+        Module03SidePanel::NewsFlag = false;
+        Module03Test::TearDown();
+    }
+    // Tracked entries of kind 3 (tab 4), each with a place.
+    static std::vector<Module03Entry> Tracked(std::vector<std::pair<int32_t, int64_t>> idAndFlag) {
+        std::vector<Module03Entry> list;
+        for (auto [id, flag] : idAndFlag) {
+            Module03Entry e = Entry(id, 4, flag);
+            e.Position = std::array<int32_t, 2>{10, 20};
+            e.Seconds = 2;
+            list.push_back(e);
+        }
+        return list;
+    }
+    Module03SidePanel* Open() {
+        host = engine::GameObject::Create("Side");
+        auto side = host->AddComponent<Module03SidePanel>();
+        engine::test::Step(1);
+        return side.get();
+    }
+    engine::Handle<engine::GameObject> host;
+};
+
+}  // namespace
+
+TEST_F(Module03SideTest, TheMapDecidesTheKind) {
+    for (auto [map, remembered, kind] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{
+             {40103, 0, 3}, {40113, 4, 3}, {40104, 3, 4}, {40104, 0, 4}, {10400, 2, 2}, {0, 0, 0}})
+        EXPECT_EQ(Module03SidePanel::KindForMap(map, remembered), kind) << map;
+}
+
+TEST_F(Module03SideTest, RowsRebuildOnlyWhenAnEndFlagChangesAndSevenEntriesDrag) {
+    Module03Data& d = Module03Data::Instance();
+    d.StoreTrackList(Tracked({{1, 0}, {2, 0}}));
+    Module03SidePanel* side = Open();
+    ASSERT_EQ(Module03SidePanel::Current(), side);
+    ASSERT_EQ(side->places.size(), 2u);
+    EXPECT_FALSE(side->dragEnabled);
+
+    // The first refresh rebuilds; a list with the same ids and flags (one
+    // more entry) does not, a changed flag does.
+    side->RefreshFromTracked();
+    d.ClearTrackLists();
+    d.StoreTrackList(Tracked({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}));
+    side->RefreshFromTracked();
+    EXPECT_EQ(side->places.size(), 2u);
+    EXPECT_TRUE(side->dragEnabled) << "seven entries drag even without a rebuild";
+    d.ClearTrackLists();
+    d.StoreTrackList(Tracked({{1, 5}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}));
+    side->RefreshFromTracked();
+    EXPECT_EQ(side->places.size(), 6u);
+    EXPECT_FALSE(side->dragEnabled) << "six do not";
+
+    // An entry without a place gets no row.
+    d.ClearTrackLists();
+    auto list = Tracked({{1, 9}, {2, 0}});
+    list[1].Position.reset();
+    d.StoreTrackList(list);
+    side->RefreshFromTracked();
+    EXPECT_EQ(side->places.size(), 1u);
+}
+
+TEST_F(Module03SideTest, TheArrowSlidesTheFrameAwayAndBackAndModesDimTheOtherButtons) {
+    Module03SidePanel* side = Open();
+    ASSERT_TRUE(side->root && side->arrow);
+    EXPECT_EQ(side->root->transform()->localPosition(), engine::Vector3(-473, -18, 0));
+    EXPECT_FLOAT_EQ(side->modeButtons[1]->GetAlpha(), 100.0f / 255.0f);
+    side->ToggleSlide();
+    engine::test::StepFor(0.5);
+    EXPECT_EQ(side->root->transform()->localPosition(), engine::Vector3(-746, -18, 0));
+    EXPECT_EQ(side->arrow->gameObject()->transform()->localPosition(), engine::Vector3(-538, 85, 0));
+    side->ToggleSlide();
+    engine::test::StepFor(0.5);
+    EXPECT_EQ(side->root->transform()->localPosition(), engine::Vector3(-473, -18, 0));
+    EXPECT_EQ(side->arrow->gameObject()->transform()->localPosition(), engine::Vector3(-320, 85, 0));
+
+    side->SetMode(2);
+    EXPECT_FALSE(side->background->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(side->modeButtons[2]->GetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(side->modeButtons[0]->GetAlpha(), 0.39f);
+    side->SetMode(0);
+    EXPECT_TRUE(side->background->gameObject()->activeSelf());
+
+    Module03SidePanel::NewsFlag = true;
+    side->RefreshBadge();
+    ASSERT_TRUE(side->newsBadge);
+    Module03SidePanel::NewsFlag = false;
+    side->RefreshBadge();
+    EXPECT_FALSE(side->newsBadge);
+}
+
+TEST_F(Module03SideTest, AnotherKindBuildsNoListAndGoingClearsTheTrackedLists) {
+    framework::SceneMath::MapIdText = "10400";
+    Module03Data::Instance().StoreTrackList(Tracked({{1, 0}}));
+    Module03SidePanel* side = Open();
+    EXPECT_FALSE(side->list);
+    side->RefreshFromTracked();
+    EXPECT_TRUE(side->places.empty());
+    engine::test::StepFor(1.5);  // the tick has no list to count down
+    engine::Object::DestroyImmediate(host.get());
+    host = {};
+    EXPECT_EQ(Module03SidePanel::Current(), nullptr);
+    EXPECT_TRUE(Module03Data::Instance().TrackedByKind()[4].empty());
 }

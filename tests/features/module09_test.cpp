@@ -8,9 +8,13 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/Module09Data.h"
+#include "features/common/Module38State.h"
 #include "features/common/SharedNotes.h"
+#include "features/common/TextPopup.h"
 #include "features/module09/Module08Records.h"
 #include "features/module09/Module09QuantityDialog.h"
 #include "features/module09/Module09Window.h"
@@ -245,4 +249,48 @@ TEST_F(Module09Test, ASecondPageFillsItsEntriesAndFreesTheRest) {
     panel->Fill(27, 2, 1);
     EXPECT_EQ(panel->SlotState(30), 1) << "a fill mode marks the free slots open";
     panel->Reset();
+}
+
+TEST_F(Module09Test, InSelectionModeLockFreeItemsAreMarkedAndChosenOnesTicked) {
+    Module09Data::SlotCount = 20;
+    std::map<int32_t, std::shared_ptr<framework::ItemData>> entries;
+    for (int32_t p = 0; p < 3; ++p) {
+        entries[p] = Held(1);
+        entries[p]->Index = p;
+        entries[p]->price = p == 1 ? 5 : 0;
+    }
+    Module09Data::Entries = entries;
+    auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(6);
+    panel->Fill(27, 0, 0);
+    FeatureJumpDispatcher::ResetForTests();
+    panel->OnPage(1, true);
+    EXPECT_TRUE(panel->markedPositions.empty()) << "nothing is marked outside the selection mode";
+
+    FeatureJumpDispatcher& d = FeatureJumpDispatcher::Instance();
+    d.selectionMode = true;
+    panel->OnPage(1, true);
+    EXPECT_EQ(panel->markedPositions, (std::map<int32_t, int32_t>{{0, 0}, {2, 2}}));
+    entries[2]->price = 7;
+    panel->OnPage(1, true);
+    EXPECT_EQ(panel->markedPositions, (std::map<int32_t, int32_t>{{0, 0}})) << "a priced item loses its mark";
+    FeatureJumpDispatcher::ResetForTests();
+    panel->Reset();
+}
+
+TEST_F(Module09Test, ClosingShowsTheHudAgainAndEndsASceneStepOfModule38) {
+    struct Hud : IModule65Hud {
+        std::vector<bool> calls;
+        void SetVisible(bool visible) override { calls.push_back(visible); }
+    } hud;
+    engine::Service<IModule65Hud>::Install(&hud);
+    Module38State::OpenedFromScene = true;
+    auto window = ui::UIFactory::AddChildComponent<Module09Window>(root_->gameObject(), 0, 0, 0);
+    window->Open(0);
+    engine::test::Step(2);
+    window->Close();
+    EXPECT_EQ(hud.calls, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(Module38State::OpenedFromScene);
+    engine::Service<IModule65Hud>::Uninstall(&hud);
+    Module38State::ResetForTests();
 }

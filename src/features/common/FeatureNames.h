@@ -224,6 +224,15 @@ inline constexpr const char* kModule03Line2Name = "Line2";
 inline constexpr const char* kModule03CellNameName = "EntryName";
 inline constexpr const char* kModule03TabPrefix = "Tab";
 inline constexpr const char* kModule03PagePrefix = "Page";
+inline constexpr const char* kModule03SideRootName = "SideRoot";
+inline constexpr const char* kModule03SideListName = "SideList";
+inline constexpr const char* kModule03SideBackSprite = "dev_panel";
+inline constexpr const char* kModule03SideArrowOpenSprite = "dev_arrow";
+inline constexpr const char* kModule03SideArrowClosedSprite = "dev_arrow_closed";
+inline constexpr const char* kModule03SideModeSprite = "dev_tab";
+inline constexpr const char* kModule03SideBadgeName = "SideBadge";
+inline constexpr const char* kModule03DetailTextName = "DetailText";
+inline constexpr const char* kModule03TextDetail = "module03.detail";
 
 // ---------------------------------------------------------------- Module04
 inline constexpr const char* kModule04MediatorName = "Module04Mediator";

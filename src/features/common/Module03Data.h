@@ -12,7 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "framework/resources/Json.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace net {
 class Msg1089;
@@ -55,6 +60,17 @@ public:
     virtual void ShowTracker(bool show) = 0;
     // The side panel takes the new tracked lists.
     virtual void RefreshSidePanel() = 0;
+};
+
+// Module03's side panel for the main screen: added under a parent, torn
+// down and removed.
+class IModule03SidePanels {
+public:
+    static constexpr const char* kServiceName = "features::IModule03SidePanels";
+    virtual ~IModule03SidePanels() = default;
+    virtual bool Exists() = 0;
+    virtual void Add(engine::GameObject* parent, const engine::Vector3& position) = 0;
+    virtual void Remove() = 0;
 };
 
 class Module03Data {

@@ -18,6 +18,7 @@
 #include "framework/connection/SocketClient.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/Services.h"
@@ -45,9 +46,11 @@
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
+#include "uikit/UIPanelSpring.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
+#include "uikit/tween/UIPropertyTweens.h"
 
 namespace features {
 
@@ -172,6 +175,7 @@ void Module03Proxy::OnTrackList(const net::Msg0724& m) {
         if (e) list.push_back(Module03Entry::From(*e));
     if (!d.StoreTrackList(std::move(list))) return;
     if (IModule03Overlay* overlay = Overlay()) overlay->RefreshSidePanel();
+    if (Module03SidePanel* side = Module03SidePanel::Current()) side->RefreshFromTracked();
     framework::Send(framework::AppFacade::Instance(), Module03Note::Tracker, true);
 }
 
@@ -875,6 +879,22 @@ void Module03Window::Close() {
     WindowBase::Close();
 }
 
+// ---------------------------------------------------------------- detail window
+
+void DetailWindow::OnBuilt() {
+    Init(kWidth, kHeight);
+    textLabel = UIFactory::CreateLabel(contentRoot.get(), "", kWidth / 2, -kHeight / 2, kWidth - 40, 40, 22);
+    textLabel->gameObject()->SetName(n::kModule03DetailTextName);
+}
+
+void DetailWindow::Open(int32_t argument) {
+    WindowBase::Open(argument);
+    shownId = DetailWindowArgs::Id;
+    shownMode = DetailWindowArgs::Mode;
+    if (textLabel)
+        textLabel->SetText(TextTable::Format({TextTable::GetText(n::kModule03TextDetail), std::to_string(shownId)}));
+}
+
 // ---------------------------------------------------------------- registration
 
 void RegisterModule03() {
@@ -885,6 +905,8 @@ void RegisterModule03() {
     framework::AppFacade::SetProxyEntry<Module03Proxy>(framework::ProxySlot::Module03Proxy);
     framework::WindowNames::Provide(Module03Start::kWindowName, "Module03");
     engine::Class<Module03Window>(Module03Start::kWindowName).Base<ui::WindowBase>();
+    engine::Class<DetailWindow>(n::kModule03DetailWindowName).Base<ui::WindowBase>();
+    engine::Class<Module03SidePanel>("Module03SidePanel").Base<engine::MonoBehaviour>();
     engine::Class<Module03PanelBase>("Module03PanelBase")
         .Base<engine::MonoBehaviour>()
         .Method("RetryShowKind", &Module03PanelBase::RetryShowKind);
@@ -894,6 +916,225 @@ void RegisterModule03() {
     engine::Class<Module03Panel<3>>("Module03Panel3").Base<Module03PanelBase>();
     engine::Class<Module03Panel<4>>("Module03Panel4").Base<Module03PanelBase>();
     engine::Class<Module03Panel<5>>("Module03Panel5").Base<Module03PanelBase>();
+}
+
+}  // namespace features
+
+// ---------------------------------------------------------------- side panel
+
+namespace features {
+
+namespace {
+constexpr int32_t kKindMapA = 40103, kKindMapB = 40113, kKindMapC = 40104;
+constexpr float kModeX[4] = {-76, 76, 0, 152};
+constexpr float kDimmed = 100.0f / 255.0f, kUnselected = 0.39f;
+constexpr size_t kDragAbove = 6;
+
+std::vector<Module03Entry>* TrackedOfKind(int32_t kind) {
+    auto& lists = Module03Data::Instance().TrackedByKind();
+    const int32_t index = kind + 1;
+    if (index < 0 || index >= int32_t(lists.size())) return nullptr;
+    return &lists[size_t(index)];
+}
+}  // namespace
+
+Module03SidePanel::Module03SidePanel() = default;
+Module03SidePanel::~Module03SidePanel() = default;
+
+int32_t Module03SidePanel::KindForMap(int32_t mapId, int32_t remembered) {
+    if (mapId == kKindMapA || mapId == kKindMapB) return 3;
+    if (mapId == kKindMapC) return 4;
+    return remembered;
+}
+
+// Current from the moment it is added, so that a second overlay switch
+// before the first frame adds no second panel.
+void Module03SidePanel::Awake() { current_ = engine::Handle<engine::Object>(this); }
+
+void Module03SidePanel::Start() {
+    Build();
+    current_ = engine::Handle<engine::Object>(this);
+    if (!ticking) {
+        ticking = true;
+        MainChannel()->AddListener(framework::EventChannel::TicksPerSecond, 0,
+                                   framework::ChannelListener(this, &Module03SidePanel::Tick), nullptr, -1);
+    }
+}
+
+void Module03SidePanel::Build() {
+    places.clear();
+    const int32_t mapId = std::atoi(framework::SceneMath::MapIdText.c_str());
+    Module03Data::SelectedKind = KindForMap(mapId, engine::PlayerPrefs::GetInt(n::kModule03PrefSelectedKind, 0));
+    root = engine::GameObject::Create(n::kModule03SideRootName);
+    root->transform()->SetParent(gameObject()->transform(), false);
+    root->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    // The other features' panels this frame takes in are theirs to build.
+    if (Module03Data::SelectedKind != 3 && Module03Data::SelectedKind != 4) return;
+    background = UIFactory::CreateButton(root.get(), n::kModule03SideBackSprite, -5, 0);
+    background->gameObject()->transform()->SetLocalPosition(Vector3(39, -25, 0));
+    background->SetDepth(-10);
+    background->SetDimensions(276, 224);
+    strip = engine::GameObject::Create("ModeStrip");
+    strip->transform()->SetParent(root->transform(), false);
+    strip->transform()->SetLocalPosition(Vector3(20, 103, 0));
+    arrow = UIFactory::CreateButton(gameObject(), n::kModule03SideArrowOpenSprite, -320, 85,
+                                    uikit::UIObjectEventHandler::Callback(this, &Module03SidePanel::ToggleSlide));
+    arrow->SetDimensions(60, 60);
+    arrow->SetDepth(3);
+    root->transform()->SetLocalPosition(Vector3(kOutX, kFrameY, 0));
+    list = std::make_unique<ui::ScrollGrid>(root.get(), ui::ScrollGrid::VERTICAL, n::kModule03SideListName, 0, -80, 291,
+                                            190);
+    list->SetupCells<Module03PlaceCell>(31, 74, 1, 1, 0, 83);
+    list->SetLayout(51, 56, -1);
+    list->SetDepth(2);
+    BuildModeButtons();
+    RefreshBadge();
+    if (auto* tracked = TrackedOfKind(Module03Data::SelectedKind)) shownEntries = *tracked;
+    Reload();
+}
+
+void Module03SidePanel::BuildModeButtons() {
+    for (int32_t m = 0; m < 4; ++m) {
+        auto b = UIFactory::CreateButton(strip.get(), n::kModule03SideModeSprite, kModeX[m], 0,
+                                         [this, m](engine::GameObject*) { SetMode(m); });
+        b->SetDimensions(76, 34);
+        b->SetDepth(5);
+        b->SetAlpha(m == 0 ? 1.0f : kDimmed);
+        modeButtons[size_t(m)] = b;
+    }
+}
+
+void Module03SidePanel::Reload() {
+    places.clear();
+    std::vector<engine::Value> rows;
+    for (const Module03Entry& e : shownEntries) {
+        // A tracked entry without a place has nowhere to walk to: no row.
+        if (!e.Position) continue;
+        places.push_back(Module03Place{e.Name, e.Seconds, float((*e.Position)[0]), float((*e.Position)[1]),
+                                       e.TargetMapId, e.ConfigValue});
+        rows.emplace_back(places.back());
+    }
+    if (!list) return;
+    list->Reload(std::move(rows));
+    list->ResetList();
+    dragEnabled = shownEntries.size() > kDragAbove;
+    list->EnableDragArea(dragEnabled);
+}
+
+bool Module03SidePanel::HasChangedEntries() const {
+    for (const Module03Entry& a : shownEntries)
+        for (const Module03Entry& b : previousEntries)
+            if (a.Id == b.Id && a.EndFlag != b.EndFlag) return true;
+    return false;
+}
+
+void Module03SidePanel::RefreshFromTracked() {
+    if (Module03Data::SelectedKind != 3 && Module03Data::SelectedKind != 4) return;
+    auto* tracked = TrackedOfKind(Module03Data::SelectedKind);
+    shownEntries = tracked ? *tracked : std::vector<Module03Entry>{};
+    if (!previousEntries.empty()) rebuild = HasChangedEntries();
+    previousEntries = shownEntries;
+    if (rebuild) Reload();
+    dragEnabled = shownEntries.size() > kDragAbove;
+    if (list) list->EnableDragArea(dragEnabled);
+}
+
+void Module03SidePanel::RefreshBadge() {
+    if (!NewsFlag) {
+        if (newsBadge) engine::Object::Destroy(newsBadge->gameObject());
+        newsBadge = {};
+        return;
+    }
+    if (newsBadge || !background || !modeButtons[1]) return;
+    engine::Transform* t = modeButtons[1]->gameObject()->transform();
+    newsBadge = UIFactory::CreateButton(strip.get(), n::kModule03DotSprite, 0, 0);
+    newsBadge->gameObject()->SetName(n::kModule03SideBadgeName);
+    newsBadge->gameObject()->transform()->SetLocalPosition(t->localPosition() + Vector3(26, 6, 0));
+    newsBadge->SetDepth(7);
+    newsBadge->SetDimensions(15, 15);
+}
+
+void Module03SidePanel::SetMode(int32_t m) {
+    mode = m;
+    if (background) background->gameObject()->SetActive(m == 0);
+    if (list) list->SetRootActive(m == 0);
+    for (int32_t i = 0; i < 4; ++i)
+        if (modeButtons[size_t(i)]) modeButtons[size_t(i)]->SetAlpha(i == m ? 1.0f : kUnselected);
+}
+
+void Module03SidePanel::ToggleSlide(engine::GameObject*) {
+    if (!root || !arrow) return;
+    engine::Transform* arrowAt = arrow->gameObject()->transform();
+    if (root->transform()->localPosition().x == kAwayX) {
+        auto* tween = uikit::UIPositionTween::Begin(root.get(), 0.1f, Vector3(kOutX, kFrameY, 0));
+        tween->method = uikit::UITweenEasing::EaseIn;
+        tween->SetOnFinished(uikit::EventCallback([this] { SnapBack(); }, "SnapBack"));
+        arrow->SetSpriteName(n::kModule03SideArrowOpenSprite);
+        arrowAt->SetLocalPosition(Vector3(-320, 85, 0));
+    } else {
+        arrow->SetSpriteName(n::kModule03SideArrowClosedSprite);
+        auto* tween = uikit::UIPositionTween::Begin(root.get(), 0.1f, Vector3(kAwayX, kFrameY, 0));
+        tween->method = uikit::UITweenEasing::EaseIn;
+        arrowAt->SetLocalPosition(Vector3(-538, 85, 0));
+        if (list && list->ContentObject()) restPosition = list->ContentObject()->transform()->localPosition();
+    }
+}
+
+void Module03SidePanel::SnapBack() {
+    if (list && list->ContentObject()) uikit::UIPanelSpring::Begin(list->ContentObject(), restPosition, 100);
+}
+
+void Module03SidePanel::Nudge() {
+    if (!modeButtons[0]) return;
+    ++nudgeCount;
+    const bool odd = nudgeCount % 2 == 1;
+    // Modes 0, 3, 1, 2 in that order along the strip.
+    const float at[4] = {odd ? -76.f : -75.f, odd ? 76.f : 77.f, odd ? 0.f : 1.f, odd ? 152.f : 153.f};
+    for (size_t i = 0; i < 4; ++i) modeButtons[i]->gameObject()->transform()->SetLocalPosition(Vector3(at[i], 0, 0));
+}
+
+void Module03SidePanel::Tick() {
+    // Without a list (a kind other than 3 or 4) there is nothing to count.
+    if (!list || !list->ContentObject()) return;
+    for (auto& cell : list->ContentObject()->GetComponentsInChildren<Module03PlaceCell>())
+        if (cell) cell->SetSeconds(cell->seconds - 1);
+}
+
+void Module03SidePanel::Teardown() {
+    if (list) list->Destroy();
+    list.reset();
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module03SidePanel::Tick));
+    ticking = false;
+}
+
+void Module03SidePanel::OnDestroy() {
+    Teardown();
+    Module03Data::Instance().ClearTrackLists();
+    if (current_.get() == this) current_ = {};
+}
+
+namespace {
+
+class SidePanels final : public IModule03SidePanels {
+public:
+    bool Exists() override { return Module03SidePanel::Current() != nullptr; }
+    void Add(engine::GameObject* parent, const engine::Vector3& position) override {
+        if (Exists() || !parent) return;
+        UIFactory::AddChildComponent<Module03SidePanel>(parent, position.x, position.y, position.z);
+    }
+    void Remove() override {
+        Module03SidePanel* side = Module03SidePanel::Current();
+        if (!side) return;
+        side->Teardown();
+        engine::Object::Destroy(side->gameObject());
+    }
+};
+
+}  // namespace
+
+void InstallModule03SidePanels() {
+    static SidePanels panels;
+    if (!engine::Service<IModule03SidePanels>::Installed()) engine::Service<IModule03SidePanels>::Install(&panels);
 }
 
 }  // namespace features

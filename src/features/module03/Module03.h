@@ -146,6 +146,55 @@ public:
     static std::string TimeText(int32_t value);
 };
 
+// The side panel of the main screen while the overlay mode is on: the
+// tracked entries of the selected kind (3 or 4) with their countdowns, four
+// mode buttons and an arrow that slides the frame away and back.
+class Module03SidePanel : public engine::MonoBehaviour {
+public:
+    static Module03SidePanel* Current() { return dynamic_cast<Module03SidePanel*>(current_.get()); }
+    static inline bool NewsFlag = false;
+    static constexpr float kOutX = -473, kAwayX = -746, kFrameY = -18;
+
+    engine::Handle<engine::GameObject> root;
+    engine::Handle<uikit::UIAtlasSprite> background, arrow, newsBadge;
+    std::array<engine::Handle<uikit::UIAtlasSprite>, 4> modeButtons;
+    engine::Handle<engine::GameObject> strip;
+    std::unique_ptr<ui::ScrollGrid> list;
+    std::vector<Module03Entry> shownEntries, previousEntries;
+    std::vector<Module03Place> places;
+    bool ticking = false;
+    bool rebuild = true;
+    bool dragEnabled = false;
+    int32_t mode = 0;
+    int32_t nudgeCount = 0;
+    engine::Vector3 restPosition{};
+
+    Module03SidePanel();
+    ~Module03SidePanel() override;
+    void Build();
+    void RefreshFromTracked();
+    void RefreshBadge();
+    void SetMode(int32_t m);
+    void ToggleSlide(engine::GameObject* = nullptr);
+    void SnapBack();
+    void Nudge();
+    void Tick();
+    void Teardown();
+    bool HasChangedEntries() const;
+    // The kind the panel shows on a map (the remembered kind elsewhere).
+    static int32_t KindForMap(int32_t mapId, int32_t remembered);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void BuildModeButtons();
+    void Reload();
+    static inline engine::Handle<engine::Object> current_;
+};
+
 class Module03PanelBase : public engine::MonoBehaviour {
 public:
     // The placement of a model id (the default for ids without their own).
@@ -273,6 +322,23 @@ private:
     static inline engine::Handle<engine::Object> instance_;
 };
 
+// The detail window the entry note opens: the detail of DetailWindowArgs
+// (its id and mode), read each time it opens.
+class DetailWindow : public ui::WindowBase {
+public:
+    static constexpr int32_t kWidth = 420, kHeight = 260;
+    engine::Handle<uikit::UILabel> textLabel;
+    int64_t shownId = 0;
+    int32_t shownMode = 0;
+
+    void Open(int32_t argument) override;
+
+protected:
+    void OnBuilt() override;
+};
+
 void RegisterModule03();
+// Offers the side panel to the main screen.
+void InstallModule03SidePanels();
 
 }  // namespace features

@@ -6,13 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/BagGrid.h"
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/ItemNames.h"
 #include "features/common/Module09Data.h"
+#include "features/common/Module38State.h"
+#include "features/common/TextPopup.h"
 #include "features/module09/Module08Records.h"
+#include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
@@ -20,6 +24,7 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1015.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
@@ -213,6 +218,21 @@ void Module09ItemPanel::OnPage(int32_t page, bool selected) {
         Fill(kind, currentPage, 0);
     }
     firstCallback = false;
+    ApplySelectionMarks();
+}
+
+void Module09ItemPanel::ApplySelectionMarks() {
+    FeatureJumpDispatcher& d = FeatureJumpDispatcher::Instance();
+    if (!d.selectionMode) return;
+    for (auto& [name, cell] : iconCells) {
+        if (!cell || cell->IsEmpty() || !cell->GetData()) continue;
+        const int32_t position = cell->GetData()->Index;
+        if (cell->GetData()->price == 0)
+            markedPositions[position] = position;
+        else
+            markedPositions.erase(position);
+        cell->ShowCheckBox(true, d.selection.count(cell->GetItemKey()) > 0);
+    }
 }
 
 void Module09ItemPanel::ResetPageSlots(int32_t page) {
@@ -428,11 +448,27 @@ void Module09Window::BuildPanels() {
     panelsBuilt = 1;
 }
 
+void Module09Window::OnBuilt() {
+    Init(974, 535);
+    if (auto* hud = engine::Service<IModule65Hud>::Find())
+        hud->SetVisible(false);
+    else
+        engine::Debug::Log("Module09: no on-screen panel to hide");
+}
+
 void Module09Window::Close() {
+    if (auto* hud = engine::Service<IModule65Hud>::Find()) hud->SetVisible(true);
     if (itemPanel) itemPanel->Reset();
     itemPanel = {};
     if (jumpList) jumpList->Reset();
     jumpList = {};
+    // A scene interaction that opened Module38's step ends here; at stage 0
+    // its window leaves the open features.
+    if (Module38State::OpenedFromScene) {
+        Module38State::OpenedFromScene = false;
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        if (own && own->Field21 == 0) ui::GameGlobals::SetFeatureOpen(n::kModule38WindowName, false);
+    }
     framework::Send(framework::AppFacade::Instance(), Module09Note::WindowClosed);
     framework::AppFacade::Instance().RemoveMediator(Module09Mediator::NAME);
     WindowBase::Close();

@@ -105,6 +105,9 @@ public:
     static void OnRecordsClick(engine::GameObject*);
     static void OnHelpClick(engine::GameObject*);
     void OnPage(int32_t page, bool selected);
+    // While the selection mode is on: lock-free items are marked, every
+    // item shows its check box, ticked when it is in the selection.
+    void ApplySelectionMarks();
     void PreparePage(int32_t page);
     void ShowSecondPage() { PreparePage(2); }
     void ShowPageAfterTarget();
@@ -146,7 +149,8 @@ public:
 
 protected:
     void Start() override;
-    void OnBuilt() override { Init(974, 535); }
+    // Sized, and Module65's on-screen panel hidden while the window shows.
+    void OnBuilt() override;
 };
 
 void RegisterModule09Window();

@@ -10,6 +10,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/data/EntityTable.h"
+#include "framework/data/SceneMath.h"
 #include "framework/sound/SoundFacade.h"
 #include "scene/main/MainScene.h"
 #include "ui/UIFactory.h"
@@ -124,9 +125,24 @@ namespace {
 
 class HudModule03Overlay final : public IModule03Overlay {
 public:
+    // On: the side panel at the side of the main screen, once. Off: it goes,
+    // except on the two maps where it stays.
     void SetOverlayMode(bool on) override {
-        engine::Debug::Log(std::string("main screen: Module03's side panel is not built (overlay mode ") +
-                           (on ? "on" : "off") + ")");
+        IModule03SidePanels* side = engine::Service<IModule03SidePanels>::Find();
+        if (!side) {
+            engine::Debug::Log("main screen: no side panel for Module03's overlay mode");
+            return;
+        }
+        if (on) {
+            if (side->Exists()) return;
+            engine::GameObject* parent = ui::GameObjectUtil::GetSlot18();
+            if (!parent) parent = ui::UIRoots::UIRoot();
+            side->Add(parent, engine::Vector3(567, 329, 0));
+            return;
+        }
+        const int32_t mapId = std::atoi(framework::SceneMath::MapIdText.c_str());
+        if (mapId == 40103 || mapId == 40113) return;
+        side->Remove();
     }
     void ShowTracker(bool show) override {
         if (!show) {

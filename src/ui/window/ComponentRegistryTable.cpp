@@ -213,6 +213,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module21PayWindow",
         // The model viewer's window.
         "ModelViewerWindow",
+        // Module03's detail window.
+        "DetailWindow",
     };
     return rows;
 }
