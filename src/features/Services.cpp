@@ -6,6 +6,7 @@
 #include "features/chat/ChatTextFilter.h"
 #include "features/chat/ChatWindow.h"
 #include "features/chat/WordFilter.h"
+#include "features/common/GameSettings.h"
 #include "features/common/GameSettingsServices.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
@@ -19,6 +20,7 @@
 #include "features/module03/Module03.h"
 #include "features/module103/Module103.h"
 #include "features/module19/Module19Command.h"
+#include "features/module24/Module24Windows.h"
 #include "features/module29/Module29.h"
 #include "features/module34/Module34.h"
 #include "features/module65/Module65.h"
@@ -165,6 +167,14 @@ void InstallServices() {
     InstallGuideServices();
     InstallModule82Services();
     InstallGameSettingsServices();
+    // Module24's category window lists the game settings' category table.
+    struct SettingsCategorySource final : IModule24CategorySource {
+        std::shared_ptr<const framework::JsonValue> SettingsTable() override {
+            return GameSettings::GetSettingsTableShared();
+        }
+    };
+    static SettingsCategorySource categorySource;
+    engine::Service<IModule24CategorySource>::Install(&categorySource);
     InstallChatTextFilter();
     InstallExternalLinkServices();
     InstallModule34Services();

@@ -135,6 +135,11 @@ const framework::JsonValue* GameSettings::GetSettingsTable() {
     return table.get();
 }
 
+std::shared_ptr<const framework::JsonValue> GameSettings::GetSettingsTableShared() {
+    GetSettingsTable();
+    return SettingsTable();
+}
+
 void GameSettings::Reset() {
     Instance().data_ = std::make_shared<GameSettingsData>();
     Instance().loaded_ = false;

@@ -133,6 +133,8 @@ public:
     // The settings configuration table (an object), fetched again while it
     // is not there.
     static const framework::JsonValue* GetSettingsTable();
+    // The same table, shared with the caller.
+    static std::shared_ptr<const framework::JsonValue> GetSettingsTableShared();
 
     // A fresh holder and table (tests; a new session keeps the holder).
     static void Reset();

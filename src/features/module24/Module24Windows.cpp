@@ -1165,30 +1165,6 @@ void Module24Kind6Window::Close() {
 
 // ---------------------------------------------------------------- category window
 
-void Module24CategoryRow::Build() {
-    ListCell::Build();
-    engine::GameObject* go = gameObject();
-    Sprite(go, n::kModule24CellSprite, 0, 0, 566, 88, 0);
-    nameLabel = Label(go, "", -180, 0, 200, 30, 20, 2);
-    starsLabel = Label(go, "", 40, 0, 120, 30, 20, 2);
-    goButton = Button(go, Id(108204), 210, 0, 120, 50, 2);
-    goButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module24CategoryRow::OnGo);
-}
-
-void Module24CategoryRow::HookB(const engine::Value& data) {
-    const auto* e = data.TryAs<Module24CategoryEntry>();
-    if (!e || !nameLabel) return;
-    entry = *e;
-    nameLabel->SetText(entry.name);
-    std::string stars;
-    for (int32_t i = 0; i < entry.stars && i < 5; ++i) stars += "★";
-    starsLabel->SetText(stars);
-}
-
-void Module24CategoryRow::OnGo(engine::GameObject*) {
-    if (!entry.target.empty() && Gate(entry.target, true)) OpenRequest(entry.target, 0, 0);
-}
-
 Module24CategoryWindow::Module24CategoryWindow() = default;
 Module24CategoryWindow::~Module24CategoryWindow() = default;
 
@@ -1205,28 +1181,6 @@ void Module24CategoryWindow::Open(int32_t c) {
     category = c;
 }
 
-std::vector<Module24CategoryEntry> Module24CategoryWindow::EntriesOf(const JsonValue* table, int32_t category,
-                                                                     int32_t level) {
-    std::vector<Module24CategoryEntry> out;
-    const JsonValue* node = ui::ConfigPath::GetNode(table, D(category) + n::kModule24CategoryEntriesSuffix);
-    if (!node || !node->IsArray()) return out;
-    for (const JsonValue& e : node->AsArray()) {
-        if (!e.IsObject()) continue;
-        Module24CategoryEntry entry;
-        try {
-            entry.name = ui::ConfigPath::GetString(&e, n::kModule24CategoryNameKey).value_or("");
-            entry.target = ui::ConfigPath::GetString(&e, n::kModule24CategoryTargetKey).value_or("");
-            entry.stars = ui::ConfigPath::GetInt(&e, n::kModule24CategoryStarsKey);
-            entry.level = ui::ConfigPath::GetInt(&e, n::kModule24CategoryLevelKey);
-        } catch (const std::exception& ex) {
-            engine::Debug::LogWarning(std::string("Module24: category entry skipped: ") + ex.what());
-            continue;
-        }
-        if (entry.level <= level) out.push_back(entry);
-    }
-    return out;
-}
-
 void Module24CategoryWindow::FillList(int32_t c) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     listed = EntriesOf(table.get(), c, own ? own->Level : 0);
@@ -1240,7 +1194,7 @@ void Module24CategoryWindow::OnBuilt() {
     table = source ? source->SettingsTable() : framework::ConfigTables::Instance().Get(n::kModule24CategoryTable);
     entryGrid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule24CategoryGridName,
                                                  372, -186, 772, 374);
-    entryGrid->SetupCells<Module24CategoryRow>(92, 566, 1, 1, -40, 283);
+    entryGrid->SetupCells<Module26EntryCell>(92, 566, 1, 1, -40, 283);
     entryGrid->SetLayout(34, -43, 0);
     entryGrid->SetDepth(ui::WindowManager::NextDepth());
     entryGrid->SetScrollBarVisible(false);

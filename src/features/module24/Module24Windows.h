@@ -15,6 +15,7 @@
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module24Data.h"
+#include "features/common/Module26EntryCell.h"
 #include "features/common/SubView.h"
 #include "features/common/WindowMediator.h"
 #include "framework/resources/Json.h"
@@ -335,32 +336,13 @@ protected:
 
 // ---------------------------------------------------------------- category window
 
-// One entry of a settings category: name, target window, stars, level.
-struct Module24CategoryEntry {
-    std::string name, target;
-    int32_t stars = 0;
-    int32_t level = 0;
-};
-
-class Module24CategoryRow : public ui::ListCell {
-public:
-    engine::Handle<uikit::UILabel> nameLabel, starsLabel;
-    engine::Handle<ui::SpriteButton> goButton;
-    Module24CategoryEntry entry;
-
-    void OnBuild() override { Build(); }
-    void Build() override;
-    void HookB(const engine::Value& data) override;
-    void OnGo(engine::GameObject* clicked);
-};
-
 class Module24CategoryWindow : public ui::WindowBase {
 public:
     static inline engine::Handle<Module24CategoryWindow> Instance;
     int32_t category = 1;
     std::shared_ptr<const framework::JsonValue> table;
     std::unique_ptr<ui::ScrollGrid> entryGrid;
-    std::vector<Module24CategoryEntry> listed;
+    std::vector<Module26Entry> listed;
 
     static Module24CategoryWindow* GetOrCreate();
     Module24CategoryWindow();
@@ -368,8 +350,9 @@ public:
     void Open(int32_t category) override;
     void FillList(int32_t n);
     // The category's entries up to the level, in table order.
-    static std::vector<Module24CategoryEntry> EntriesOf(const framework::JsonValue* table, int32_t category,
-                                                        int32_t level);
+    static std::vector<Module26Entry> EntriesOf(const framework::JsonValue* table, int32_t category, int32_t level) {
+        return Module26Entry::ListOf(table, category, level);
+    }
     void Close() override;
 
 protected:

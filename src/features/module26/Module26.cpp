@@ -3,6 +3,7 @@
 #include "engine/core/Reflection.h"
 #include "features/common/GuideSession.h"
 #include "features/common/MainConnection.h"
+#include "features/common/Module26EntryCell.h"
 #include "features/module26/Module26Panel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -192,6 +193,7 @@ void RegisterModule26() {
          ui::kPeriodicActionStartedNote.Name(), ui::kPeriodicActionStoppedNote.Name()});
     framework::AppFacade::SetProxyEntry<Module26Proxy>(framework::ProxySlot::Module26Proxy);
     RegisterModule26Panel();
+    RegisterModule26EntryCell();
 }
 
 }  // namespace features

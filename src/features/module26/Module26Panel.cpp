@@ -509,6 +509,12 @@ void Module26Panel::Build() {
                 page = p;
                 break;
             }
+            case 1: {
+                auto p = holder->AddComponent<Module26CategoryPage>();
+                p->depth = depth + 1;
+                page = p;
+                break;
+            }
             case 2: {
                 auto p = holder->AddComponent<Module26AnnouncementPage>();
                 p->depth = depth + 1;

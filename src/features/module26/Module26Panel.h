@@ -16,6 +16,7 @@
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GameSettings.h"
+#include "features/common/Module26EntryCell.h"
 #include "features/common/SubView.h"
 #include "features/common/WindowMediator.h"
 #include "ui/window/WindowBase.h"
@@ -33,6 +34,7 @@ class BoxCollider;
 namespace ui {
 class GroupedToggle;
 class IconCell;
+class ScrollGrid;
 class ScrollBox;
 class SpriteButton;
 }  // namespace ui
@@ -140,6 +142,44 @@ public:
     void OnClaimClick(engine::GameObject*);
     void MarkClaimed();
     void OnClose() override;
+};
+
+// The categories of the settings table, five icons a page with arrows;
+// an icon lists its category's entries up to the own level.
+class Module26CategoryPage : public SubView {
+public:
+    static constexpr int32_t kIconsPerPage = 5;
+    // The icon (0-4) to select once built; -1 none. Reset on close.
+    static inline int32_t PresetIndex = -1;
+
+    int32_t currentPage = 1;
+    int32_t pageCount = 0;
+    const framework::JsonValue* table = nullptr;
+    std::vector<engine::Handle<ui::IconCell>> icons;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> frames;
+    std::unique_ptr<ui::ScrollGrid> entryGrid;
+    engine::Handle<ui::IconCell> previousArrow, nextArrow;
+    engine::Handle<ui::IconCell> lastIcon;
+    engine::Handle<uikit::UIAtlasSprite> lastFrame, backdrop;
+    // The entries listed last.
+    std::vector<Module26Entry> listed;
+    int32_t depth = 0;
+
+    Module26CategoryPage();
+    ~Module26CategoryPage() override;
+    void OnInit() override;
+    void Build();
+    void ShowPage(int32_t page, bool selectFirst);
+    void ShowEntries(int32_t category);
+    void OnIconClick(engine::GameObject* clicked);
+    void PreviousPage(engine::GameObject* = nullptr);
+    void NextPage(engine::GameObject* = nullptr);
+    static void SetFrameSelected(uikit::UIAtlasSprite* frame, bool selected);
+    void OnClose() override;
+
+private:
+    int32_t CategoryCount() const;
+    void ClearIcons();
 };
 
 // The pages not built in this client yet: an empty page.

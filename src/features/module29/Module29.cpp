@@ -11,6 +11,7 @@
 #include "features/common/GuideWindowRequest.h"
 #include "features/common/MainConnection.h"
 #include "features/common/Module29State.h"
+#include "features/module29/Module29LevelWindow.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -792,6 +793,7 @@ void RegisterModule29() {
     framework::AppFacade::SetProxyEntry<Module29Proxy>(framework::ProxySlot::Module29Proxy);
     framework::WindowNames::Provide(n::kModule29WindowName, "Module29");
     engine::Class<Module29Window>(n::kModule29WindowName).Base<ui::WindowBase>();
+    RegisterModule29LevelWindow();
     engine::Class<Module29InfoPage>(n::kModule29InfoPageName).Base<engine::MonoBehaviour>();
     engine::Class<Module29ListPage>(n::kModule29ListPageName).Base<engine::MonoBehaviour>();
     engine::Class<Module29BoxPopup>(n::kModule29BoxPopupName).Base<engine::MonoBehaviour>();

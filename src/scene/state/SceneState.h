@@ -66,6 +66,8 @@ public:
     static inline bool Map40005Flag = false;
     static inline bool Map40006Flag = false;
     static inline bool Band20500Flag = false;
+    // Set where the scene forbids jumping to another feature.
+    static inline bool JumpBlocked = false;
 
     // ---- the current map
     // DataManager's own-character map id; throws std::logic_error without it.

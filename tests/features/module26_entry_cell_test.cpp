@@ -1,0 +1,210 @@
+// The settings category entry row (its stars, where its go button jumps)
+// and Module26's category page that lists the rows.
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/GameSettings.h"
+#include "features/common/LinkPreparation.h"
+#include "features/common/Module26EntryCell.h"
+#include "features/module26/Module26Panel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Cores.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "scene/state/SceneState.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
+#include "uikit/UIAtlasSprite.h"
+
+using namespace features;
+namespace n = features::names;
+
+namespace {
+
+class Module26EntryCellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::AppFacade::Reset();
+        // The requests are recorded, not carried out.
+        framework::AppFacade::Instance();
+        framework::Controller::Instance().RemoveCommand(framework::kWindowOpen.Name());
+        ui::GameGlobals::AllOpen = false;
+        ui::GameGlobals::OpenFeatures.clear();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Level = 30;
+        framework::DataManager::Instance().LocalPlayer = own;
+        go = engine::GameObject::Create("Row");
+        cell = go->AddComponent<Module26EntryCell>();
+        cell->Build();
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(go.get());
+        framework::DataManager::Instance().LocalPlayer.reset();
+        ui::GameGlobals::OpenFeatures.clear();
+        scene::SceneState::JumpBlocked = false;
+        PendingLinks::ResetForTests();
+        framework::AppFacade::Reset();
+        engine::test::Reset();
+    }
+    // The window-open requests a click on the entry sends.
+    std::vector<framework::WindowOpenRequest> Click(const std::string& target, int32_t level = 30) {
+        cell->SetData(engine::Value(Module26Entry{3, target, level, "甲"}));
+        support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+        cell->OnGoClick(nullptr);
+        std::vector<framework::WindowOpenRequest> out;
+        for (const auto& e : recorder.entries)
+            if (const auto* r = e.body.TryAs<framework::WindowOpenRequest>()) out.push_back(*r);
+        return out;
+    }
+    engine::Handle<engine::GameObject> go;
+    engine::Handle<Module26EntryCell> cell;
+};
+
+TEST_F(Module26EntryCellTest, StarsFillUpToTheRatingAndNoFurther) {
+    const struct { int32_t stars, filled; } cases[] = {{3, 3}, {0, 0}, {7, 5}, {-1, 0}};
+    for (const auto& c : cases) {
+        cell->SetData(engine::Value(Module26Entry{c.stars, "X", 1, "甲"}));
+        int32_t filled = 0;
+        ASSERT_EQ(cell->stars.size(), 5u);
+        for (const auto& s : cell->stars) filled += s->GetSpritePath() == Module26EntryCell::FilledStar() ? 1 : 0;
+        EXPECT_EQ(filled, c.filled) << c.stars;
+    }
+    // Anything but an entry forgets the entry and leaves the row.
+    cell->SetData(engine::Value(5));
+    EXPECT_FALSE(cell->entry);
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    cell->OnGoClick(nullptr);
+    EXPECT_TRUE(recorder.entries.empty());
+}
+
+TEST_F(Module26EntryCellTest, GoOpensTheTargetThenClosesThePanel) {
+    ui::GameGlobals::OpenFeatures = {"Module30Window", n::kModule26ValueKeyA};
+    const framework::WindowOpenRequest close{n::kModule26PanelName, -1, 2, {}};
+    EXPECT_EQ(Click("Module30Window"),
+              (std::vector<framework::WindowOpenRequest>{{"Module30Window", 0, 0, {}}, close}));
+    // Two underscores: the key and the first value only.
+    EXPECT_EQ(Click(std::string(n::kModule26ValueKeyA) + "_12_9"),
+              (std::vector<framework::WindowOpenRequest>{{n::kModule26ValueKeyA, 0, 0, {}}, close}));
+    EXPECT_EQ(PendingLinks::Module42Index, 12);
+}
+
+TEST_F(Module26EntryCellTest, NothingOpensWhenRefused) {
+    ui::GameGlobals::OpenFeatures = {"Module30Window"};
+    EXPECT_TRUE(Click("Module30Window", 31).empty());  // one level above the own
+    EXPECT_TRUE(Click("Module31Window").empty());      // closed feature: the panel stays
+    scene::SceneState::JumpBlocked = true;
+    EXPECT_TRUE(Click("Module30Window").empty());
+    scene::SceneState::JumpBlocked = false;
+    EXPECT_TRUE(Click(n::kModule26SpecialTargetA).empty());
+    EXPECT_TRUE(PendingLinks::JumpPending);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- category page
+
+namespace {
+
+class Module26CategoryPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        GameSettings::Reset();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Level = 30;
+        framework::DataManager::Instance().LocalPlayer = own;
+    }
+    void TearDown() override {
+        if (go) engine::Object::DestroyImmediate(go.get());
+        Module26CategoryPage::PresetIndex = -1;
+        framework::ConfigTables::Instance().Reset();
+        GameSettings::Reset();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        engine::test::Reset();
+    }
+    static bool Selected(const engine::Handle<uikit::UIAtlasSprite>& frame) { return frame->GetWidth() == 90; }
+    // A table of the categories; category c lists entries named "c-level".
+    Module26CategoryPage* Page(int32_t categories) {
+        std::string text = "{";
+        for (int32_t c = 1; c <= categories; ++c) {
+            const std::string d = std::to_string(c);
+            text += (c > 1 ? "," : "") + ("\"" + d + "\":{\"icon\":\"i" + d + "\",\"entries\":[") + "{\"name\":\"" + d +
+                    "-30\",\"target\":\"W\",\"stars\":1,\"level\":30}," + "{\"name\":\"" + d +
+                    "-31\",\"target\":\"W\",\"stars\":1,\"level\":31}]}";
+        }
+        text += "}";
+        framework::ConfigTables::Instance().SetTableForTests(n::kGameSettingsTable, framework::Json::Deserialize(text));
+        go = engine::GameObject::Create("Page");
+        auto page = go->AddComponent<Module26CategoryPage>();
+        page->OnInit();
+        return page.get();
+    }
+    static std::vector<std::string> Names(const Module26CategoryPage* p) {
+        std::vector<std::string> out;
+        for (const auto& e : p->listed) out.push_back(e.name);
+        return out;
+    }
+    static std::vector<std::string> Icons(const Module26CategoryPage* p) {
+        std::vector<std::string> out;
+        for (const auto& i : p->icons) out.push_back(i->gameObject()->name());
+        return out;
+    }
+    engine::Handle<engine::GameObject> go;
+};
+
+TEST_F(Module26CategoryPageTest, SevenCategoriesPageWithArrowsAndKeepTheEntries) {
+    Module26CategoryPage* page = Page(7);
+    EXPECT_EQ(page->pageCount, 2);
+    EXPECT_EQ(Icons(page), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_FALSE(page->previousArrow->gameObject()->activeSelf());
+    EXPECT_TRUE(page->nextArrow->gameObject()->activeSelf());
+    // Category 1 is listed up to the own level, its frame selected.
+    EXPECT_EQ(Names(page), (std::vector<std::string>{"1-30"}));
+    EXPECT_TRUE(Selected(page->frames[0]));
+    page->OnIconClick(page->icons[2]->gameObject());
+    EXPECT_EQ(Names(page), (std::vector<std::string>{"3-30"}));
+    EXPECT_FALSE(Selected(page->frames[0]));
+    EXPECT_TRUE(Selected(page->frames[2]));
+    page->NextPage();
+    EXPECT_EQ(Icons(page), (std::vector<std::string>{"6", "7"}));
+    EXPECT_TRUE(page->previousArrow->gameObject()->activeSelf());
+    EXPECT_FALSE(page->nextArrow->gameObject()->activeSelf());
+    EXPECT_EQ(Names(page), (std::vector<std::string>{"3-30"}));
+    for (const auto& f : page->frames) EXPECT_FALSE(Selected(f));
+    page->NextPage();  // no page 3
+    EXPECT_EQ(page->currentPage, 2);
+    page->PreviousPage();
+    EXPECT_EQ(Icons(page).size(), 5u);
+}
+
+TEST_F(Module26CategoryPageTest, FewCategoriesShowNoArrowsAndThePresetIsResetOnClose) {
+    Module26CategoryPage::PresetIndex = 0;
+    Module26CategoryPage* page = Page(5);
+    EXPECT_FALSE(page->previousArrow->gameObject()->activeSelf());
+    EXPECT_FALSE(page->nextArrow->gameObject()->activeSelf());
+    EXPECT_EQ(Names(page), (std::vector<std::string>{"1-30"}));
+    EXPECT_TRUE(Selected(page->frames[0]));
+    page->OnClose();
+    EXPECT_EQ(Module26CategoryPage::PresetIndex, -1);
+    EXPECT_TRUE(page->icons.empty());
+    EXPECT_FALSE(page->entryGrid);
+}
+
+TEST_F(Module26CategoryPageTest, AMissingTableGivesAnEmptyPage) {
+    go = engine::GameObject::Create("Page");
+    auto page = go->AddComponent<Module26CategoryPage>();
+    page->OnInit();
+    EXPECT_EQ(page->pageCount, 0);
+    EXPECT_TRUE(page->icons.empty());
+    EXPECT_TRUE(page->listed.empty());
+}
+
+}  // namespace
