@@ -74,6 +74,7 @@
 #include "features/module37/Module37Window.h"
 #include "features/module38/Module38.h"
 #include "features/module39/Module39.h"
+#include "features/module40/Module40.h"
 #include "features/module41/Module41.h"
 #include "features/module42/Module42.h"
 #include "framework/channels/EventChannel.h"
@@ -915,6 +916,35 @@ void BuildModule39Scene() {
     };
 }
 
+// Module40's window on a progress entry with three rows (its state filled
+// here, as nothing in the game fills it).
+void BuildModule40Scene() {
+    Prepare({});
+    Open(n::kModule40WindowName);
+    FeatureSceneTicker::reply = [] {
+        using features::Module40State;
+        Module40State::Tabs = {"每日", "每周", "活动"};
+        Module40State::Badges = {1, 0, 3};
+        Module40State::StartTime = 1767225600;
+        Module40State::EndTime = 1767830400;
+        auto entry = features::Module40Entry::Create();
+        entry->kind = 1004;
+        entry->description = "完成以下目标领取奖励";
+        entry->progress = 3;
+        entry->target = 5;
+        for (int32_t r = 0; r < 3; ++r) {
+            features::Module40ItemRow row;
+            row.title = "第" + std::to_string(r + 1) + "档";
+            row.state = r;
+            for (int32_t k = 0; k <= r; ++k)
+                if (auto item = ui::ItemUtil::GetItemData(std::to_string(200001 + k))) row.items.push_back(item);
+            entry->rows.push_back(row);
+        }
+        Module40State::Current = entry;
+        framework::Send(features::Module40Note::Refresh);
+    };
+}
+
 // Module36's main window with its prices and a log of three entries.
 std::shared_ptr<framework::LocalPlayerData> OwnWithWallet(int32_t first) {
     auto own = std::make_shared<framework::LocalPlayerData>();
@@ -1044,6 +1074,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module35", BuildModule35Scene);
     engine::SceneManager::RegisterScene("Module38", BuildModule38Scene);
     engine::SceneManager::RegisterScene("Module39", BuildModule39Scene);
+    engine::SceneManager::RegisterScene("Module40", BuildModule40Scene);
     engine::SceneManager::RegisterScene("Module41", BuildModule41Scene);
     engine::SceneManager::RegisterScene("Module42", BuildModule42Scene);
     engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);

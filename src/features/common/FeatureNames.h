@@ -3194,6 +3194,20 @@ inline constexpr const char* kModule39DotOn = "dev_page_dot_on";
 
 // ---------------------------------------------------------------- Module40
 inline constexpr const char* kModule40ProxyName = "Module40Proxy";
+inline constexpr const char* kModule40WindowName = "Module40Window";
+inline constexpr const char* kModule40MediatorName = "Module40Mediator";
+inline constexpr const char* kModule40FrameSprite = "dev_panel";
+inline constexpr const char* kModule40BannerSprite = "dev_header_strip";
+inline constexpr const char* kModule40TabSprite = "dev_list_row";
+inline constexpr const char* kModule40TabSelectedSprite = "dev_option";
+inline constexpr const char* kModule40BadgeSprite = "dev_page_dot_on";
+inline constexpr const char* kModule40BackSpriteA = "dev_option";
+inline constexpr const char* kModule40BackSpriteB = "dev_list_row";
+inline constexpr const char* kModule40MarkerSprite = "dev_page_dot";
+inline constexpr const char* kModule40RowSprite = "dev_list_row";
+inline constexpr const char* kModule40BarSeparator = "/";
+inline constexpr const char* kModule40TabKey = "tab";
+inline constexpr const char* kModule40RowKey = "row";
 // ---------------------------------------------------------------- Module36
 // The run feature (main window, result popup, store and group windows). The
 // fifty-run result arrives under a message id of its own carrying Msg0203.

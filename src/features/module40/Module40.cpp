@@ -1,10 +1,13 @@
 #include "features/module40/Module40.h"
 
+#include "engine/core/Reflection.h"
+#include "features/module40/Module40Window.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0630.h"
 #include "net/messages/Msg0631.h"
@@ -54,6 +57,8 @@ void RegisterModule40() {
     framework::AppFacade::SetCommandEntry<Module40Command>(
         framework::CommandSlot::Module40Command, {Module40Note::SelectEntry.Name(), Module40Note::RowAction.Name()});
     framework::AppFacade::SetProxyEntry<Module40Proxy>(framework::ProxySlot::Module40Proxy);
+    framework::WindowNames::Provide(names::kModule40WindowName, "Module40");
+    engine::Class<Module40Window>(names::kModule40WindowName).Base<ui::WindowBase>();
 }
 
 }  // namespace features

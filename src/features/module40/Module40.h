@@ -17,10 +17,12 @@
 namespace framework {
 class IConnection;
 class NetPacket;
+class ItemData;
 }  // namespace framework
 namespace net {
 class Msg0631;
-}
+class Msg1109;
+}  // namespace net
 
 namespace features {
 
@@ -35,9 +37,19 @@ struct Module40Note {
     static constexpr framework::NotificationDef<> Refresh{"Module40Note.Refresh"};
 };
 
+// One item row of an entry: a title, its items and its state (0 open, 1 and
+// 2 closed).
+struct Module40ItemRow {
+    std::string title;
+    std::vector<std::shared_ptr<framework::ItemData>> items;
+    int32_t state = 0;
+    static Module40ItemRow FromMessage(const net::Msg1109& m);
+};
+
 struct Module40Entry {
     int32_t kind = 0;
     std::string description;
+    std::vector<Module40ItemRow> rows;
     int32_t progress = 1;
     int32_t target = 1;
     static std::shared_ptr<Module40Entry> Create() { return std::make_shared<Module40Entry>(); }

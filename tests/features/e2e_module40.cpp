@@ -1,0 +1,172 @@
+// Module40's main window filled from its state directly (the module asks the
+// server for nothing): the view follows the entry's kind, a tab asks for its
+// entry only when tapped, badges follow the counts, rows place their icons
+// and buttons by state, and the whole is drawn on both backends.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/module40/Module40.h"
+#include "features/module40/Module40Window.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+void ResetState() {
+    Module40State::EntryId = -1;
+    Module40State::SelectedTab = 0;
+    Module40State::StartTime = 0;
+    Module40State::EndTime = 0;
+    Module40State::Tabs.clear();
+    Module40State::Current.reset();
+    Module40State::Badges.clear();
+}
+
+Module40ItemRow Row(const std::string& title, int32_t state, int32_t items) {
+    Module40ItemRow row;
+    row.title = title;
+    row.state = state;
+    for (int32_t i = 0; i < items; ++i) {
+        auto item = std::make_shared<framework::GeneralItemData>();
+        item->Fill("200001");
+        item->count = i + 1;
+        row.items.push_back(item);
+    }
+    return row;
+}
+
+class Module40Windows : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        ResetState();
+        RegisterModule40();
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module40Proxy>());
+    }
+    void RegisterProxies() override {}
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module40Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module40Mediator::NAME);
+        ResetState();
+    }
+    Module40Window* Open() {
+        Module40Window* w = OpenWindow<Module40Window>(n::kModule40WindowName);
+        Pump(3);
+        return w;
+    }
+    static bool Shown(const engine::Handle<Module40EntryView>& v) { return v && v->gameObject()->activeSelf(); }
+};
+
+}  // namespace
+
+TEST_P(Module40Windows, AFreshWindowAsksForEntryZeroAndShowsNoView) {
+    support::NotificationRecorder recorder({Module40Note::SelectEntry.Name()});
+    Module40Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(recorder.entries[0].body.As<int32_t>(), 0) << "no entry id yet gives 0";
+    EXPECT_TRUE(window->tabList->items.empty());
+    for (auto* v : {&window->rowsView, &window->progressView, &window->singleRowView, &window->textView})
+        EXPECT_FALSE(Shown(*v));
+    EXPECT_EQ(AppFacade::Instance().RetrieveProxy(Module40Proxy::NAME) != nullptr, true);
+}
+
+TEST_P(Module40Windows, TheKindPicksTheViewAndUnknownKindsKeepIt) {
+    Module40Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    Module40State::Current = Module40Entry::Create();
+    struct Case {
+        int32_t kind;
+        engine::Handle<Module40EntryView> Module40Window::*shown;
+    };
+    const Case cases[] = {
+        {1001, &Module40Window::singleRowView}, {1002, &Module40Window::rowsView},
+        {1004, &Module40Window::progressView},  {1007, &Module40Window::rowsView},
+        {1010, &Module40Window::textView},      {1008, &Module40Window::textView},
+        {1009, &Module40Window::textView},      {1005, &Module40Window::progressView},
+    };
+    for (const Case& c : cases) {
+        Module40State::Current->kind = c.kind;
+        framework::Send(AppFacade::Instance(), Module40Note::Refresh);
+        for (auto v : {&Module40Window::rowsView, &Module40Window::progressView, &Module40Window::singleRowView,
+                       &Module40Window::textView})
+            EXPECT_EQ(Shown(window->*v), v == c.shown) << "kind " << c.kind;
+    }
+    EXPECT_EQ(window->progressView->kindTitle->GetText(), Module40State::KindTitle(1005));
+}
+
+TEST_P(Module40Windows, TabsAskOnlyWhenTappedAndBadgesFollowTheCounts) {
+    Module40Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    Module40State::Tabs = {"一", "二", "三"};
+    Module40State::Badges = {2, 0};
+    Module40State::SelectedTab = 1;
+    support::NotificationRecorder recorder({Module40Note::SelectEntry.Name()});
+    framework::Send(AppFacade::Instance(), Module40Note::Refresh);
+    ASSERT_EQ(window->tabList->items.size(), 3u);
+    EXPECT_TRUE(recorder.entries.empty()) << "the refresh's selection sends nothing";
+    auto tab = [&](int i) { return dynamic_cast<Module40TabCell*>(window->tabList->items[size_t(i)].get()); };
+    EXPECT_EQ(tab(1)->background->GetSpriteName(), n::kModule40TabSelectedSprite);
+    EXPECT_EQ(tab(0)->background->GetSpriteName(), n::kModule40TabSprite);
+    EXPECT_TRUE(tab(0)->badge->gameObject()->activeSelf());
+    EXPECT_EQ(tab(0)->badgeLabel->GetText(), "2");
+    EXPECT_FALSE(tab(1)->badge->gameObject()->activeSelf()) << "a zero count hides the badge";
+    EXPECT_FALSE(tab(2)->badge->gameObject()->activeSelf()) << "no count keeps it hidden";
+    tab(2)->OnClick(tab(2)->gameObject());
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(recorder.entries[0].body.As<int32_t>(), 2);
+}
+
+TEST_P(Module40Windows, RowsPlaceIconsAndButtonsByStateAndSendTheirIndex) {
+    Module40Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    Module40State::Tabs = {"每日", "每周"};
+    Module40State::Badges = {1, 3};
+    Module40State::StartTime = 1767225600;
+    Module40State::EndTime = 1767830400;
+    Module40State::Current = Module40Entry::Create();
+    Module40State::Current->kind = 1004;
+    Module40State::Current->description = "完成以下目标领取奖励";
+    Module40State::Current->progress = 3;
+    Module40State::Current->target = 5;
+    Module40State::Current->rows = {Row("第一档", 0, 3), Row("第二档", 1, 2), Row("第三档", 2, 1), Row("其他", 7, 0)};
+    framework::Send(AppFacade::Instance(), Module40Note::Refresh);
+    Pump(5);
+    auto& list = window->progressView->rowList->items;
+    ASSERT_EQ(list.size(), 4u);
+    auto row = [&](int i) { return dynamic_cast<Module40ItemRowCell*>(list[size_t(i)].get()); };
+    ASSERT_EQ(row(0)->icons.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(row(0)->icons[size_t(i)]->gameObject()->transform()->localPosition().x, -153 + 75 * i);
+    EXPECT_EQ(row(1)->stateButton->GetText(), framework::TextTable::GetTextById(107203));
+    EXPECT_EQ(row(2)->stateButton->GetText(), framework::TextTable::GetTextById(107204));
+    EXPECT_EQ(row(3)->stateButton->GetText(), framework::TextTable::GetTextById(107202)) << "unknown state keeps it";
+    Module40ItemRowCell compact;
+    compact.SetCompact(true);
+    EXPECT_EQ(compact.originX, -168);
+    support::CompareWithGolden(GoldenDir(), "module40_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    Module40State::SelectedTab = 1;
+    support::NotificationRecorder recorder({Module40Note::RowAction.Name()});
+    row(2)->OnButton(nullptr);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    const auto& action = recorder.entries[0].body.As<Module40RowAction>();
+    EXPECT_EQ(action.tabIndex, 1);
+    EXPECT_EQ(action.rowIndex, 2);
+    window->Close();
+    EXPECT_EQ(AppFacade::Instance().RetrieveMediator(Module40Mediator::NAME), nullptr);
+}
+
+TEST(Module40Layout, DraggingStartsWhenTheTextsFillTheArea) {
+    EXPECT_TRUE(Module40EntryView::DragNeeded(100, 35, 140));
+    EXPECT_FALSE(Module40EntryView::DragNeeded(100, 34, 140));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module40Windows, backendtest::BothBackends(), backendtest::BackendName);
