@@ -73,6 +73,8 @@ TEST_F(Module01Texts, TheStageMapOfAChosenLevelIsInTheList) {
 }
 
 TEST_F(Module01Texts, EnteringAStageNeedsADecimalStageMap) {
+    // Only the request is checked here: no window command opens anything.
+    framework::Facade::InstanceBase().RemoveCommand(framework::kWindowOpen.Name());
     test::NotificationRecorder recorder({framework::kWindowOpen.Name()});
     SceneInstanceWindow::TargetMapId = 0;
     for (const char* bad : {"", "29x60", "2936 ", "99999999999"}) {
