@@ -15,6 +15,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "ui/grid/ScrollGrid.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -158,10 +159,12 @@ protected:
     }
     Module03SidePanel* Open() {
         host = engine::GameObject::Create("Side");
+        host->SetLayer(kHolderLayer);
         auto side = host->AddComponent<Module03SidePanel>();
         engine::test::Step(1);
         return side.get();
     }
+    static constexpr int kHolderLayer = 5;
     engine::Handle<engine::GameObject> host;
 };
 
@@ -180,6 +183,12 @@ TEST_F(Module03SideTest, RowsRebuildOnlyWhenAnEndFlagChangesAndSevenEntriesDrag)
     ASSERT_EQ(Module03SidePanel::Current(), side);
     ASSERT_EQ(side->places.size(), 2u);
     EXPECT_FALSE(side->dragEnabled);
+    // The rows draw with the holder's camera: every object of the frame is
+    // on the holder's layer, not the default one.
+    auto cells = side->list->ContentObject()->GetComponentsInChildren<Module03PlaceCell>(true);
+    ASSERT_EQ(cells.size(), 2u);
+    for (const auto& cell : cells) EXPECT_EQ(cell->gameObject()->layer(), kHolderLayer);
+    EXPECT_EQ(side->modeButtons[0]->gameObject()->layer(), kHolderLayer);
 
     // The first refresh rebuilds; a list with the same ids and flags (one
     // more entry) does not, a changed flag does.

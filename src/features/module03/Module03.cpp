@@ -965,7 +965,10 @@ void Module03SidePanel::Build() {
     places.clear();
     const int32_t mapId = std::atoi(framework::SceneMath::MapIdText.c_str());
     Module03Data::SelectedKind = KindForMap(mapId, engine::PlayerPrefs::GetInt(n::kModule03PrefSelectedKind, 0));
+    // The frame's objects draw on the layer of the object that holds the
+    // panel (the UI layer): a new object starts on the default one.
     root = engine::GameObject::Create(n::kModule03SideRootName);
+    root->SetLayer(gameObject()->layer());
     root->transform()->SetParent(gameObject()->transform(), false);
     root->transform()->SetLocalPosition(Vector3(0, 0, 0));
     // The other features' panels this frame takes in are theirs to build.
@@ -975,6 +978,7 @@ void Module03SidePanel::Build() {
     background->SetDepth(-10);
     background->SetDimensions(276, 224);
     strip = engine::GameObject::Create("ModeStrip");
+    strip->SetLayer(gameObject()->layer());
     strip->transform()->SetParent(root->transform(), false);
     strip->transform()->SetLocalPosition(Vector3(20, 103, 0));
     arrow = UIFactory::CreateButton(gameObject(), n::kModule03SideArrowOpenSprite, -320, 85,
