@@ -11,11 +11,16 @@
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module03Data.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/travel/AutoTravel.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -254,4 +259,40 @@ TEST_F(Module03SideTest, AnotherKindBuildsNoListAndGoingClearsTheTrackedLists) {
     host = {};
     EXPECT_EQ(Module03SidePanel::Current(), nullptr);
     EXPECT_TRUE(Module03Data::Instance().TrackedByKind()[4].empty());
+}
+
+TEST_F(Module03SideTest, TheGoButtonOfTheTwoMapsTravelsToTheFixedPlaceOnceTheAutomaticPlayStops) {
+    engine::Handle<engine::GameObject> screen = engine::GameObject::Create("Screen");
+    screen->SetLayer(kHolderLayer);
+    host = engine::GameObject::Create("Side");
+    host->SetLayer(kHolderLayer);
+    host->transform()->SetParent(screen->transform(), false);
+    Module03SidePanel* side = host->AddComponent<Module03SidePanel>().get();
+    engine::test::Step(1);
+    ASSERT_TRUE(side->goButton);
+    EXPECT_EQ(side->goButton->transform()->parent(), screen->transform()) << "under the main screen's root";
+
+    ui::AutoTravel::pendingRequest.reset();
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 40103;
+    framework::DataManager::Instance().LocalPlayer = own;
+    framework::SceneContext::PeriodicActionRunning = true;
+    side->GoToFixedPlace();
+    EXPECT_FALSE(framework::SceneContext::PeriodicActionRunning) << "the automatic play stops first";
+    EXPECT_FALSE(ui::AutoTravel::pendingRequest) << "and the journey waits for a tick";
+    for (int i = 0; i < 2 * framework::EventChannel::TicksPerSecond; ++i) framework::EventChannels::TickAll();
+    ASSERT_TRUE(ui::AutoTravel::pendingRequest);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->First, 10400);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->X, 9275);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->Y, 811);
+
+    engine::Handle<engine::GameObject> go = side->goButton->gameObject();
+    side->Teardown();
+    engine::test::Step(1);
+    EXPECT_FALSE(go) << "the teardown removes the button";
+    ui::AutoTravel::Reset();
+    framework::DataManager::Instance().LocalPlayer.reset();
+    engine::Object::DestroyImmediate(host.get());
+    host = {};
+    engine::Object::DestroyImmediate(screen.get());
 }

@@ -231,6 +231,7 @@ inline constexpr const char* kModule03SideArrowOpenSprite = "dev_arrow";
 inline constexpr const char* kModule03SideArrowClosedSprite = "dev_arrow_closed";
 inline constexpr const char* kModule03SideModeSprite = "dev_tab";
 inline constexpr const char* kModule03SideBadgeName = "SideBadge";
+inline constexpr const char* kModule03SideGoSprite = "dev_button_normal";
 inline constexpr const char* kModule03DetailTextName = "DetailText";
 inline constexpr const char* kModule03TextDetail = "module03.detail";
 

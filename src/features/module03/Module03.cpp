@@ -33,6 +33,8 @@
 #include "net/messages/Msg0724.h"
 #include "net/messages/Msg1089.h"
 #include "ui/UIFactory.h"
+#include "ui/autoplay/AutoPlayScene.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
@@ -926,6 +928,9 @@ namespace features {
 
 namespace {
 constexpr int32_t kKindMapA = 40103, kKindMapB = 40113, kKindMapC = 40104;
+// The go button's fixed place and the timer value of its wait for idle.
+constexpr int32_t kFixedPlaceMap = 10400, kIdleWaitValue = 6;
+constexpr float kFixedPlaceX = 9275, kFixedPlaceY = 811;
 constexpr float kModeX[4] = {-76, 76, 0, 152};
 constexpr float kDimmed = 100.0f / 255.0f, kUnselected = 0.39f;
 constexpr size_t kDragAbove = 6;
@@ -965,6 +970,15 @@ void Module03SidePanel::Build() {
     places.clear();
     const int32_t mapId = std::atoi(framework::SceneMath::MapIdText.c_str());
     Module03Data::SelectedKind = KindForMap(mapId, engine::PlayerPrefs::GetInt(n::kModule03PrefSelectedKind, 0));
+    // The go button hangs under the main screen's root, the holder's parent.
+    if ((mapId == kKindMapA || mapId == kKindMapB) && !goButton) {
+        engine::Transform* holder = gameObject()->transform()->parent();
+        engine::GameObject* uiRoot = holder ? holder->gameObject() : gameObject();
+        goButton =
+            UIFactory::CreateButton(uiRoot, n::kModule03SideGoSprite, -44, -164,
+                                    uikit::UIObjectEventHandler::Callback(this, &Module03SidePanel::GoToFixedPlace));
+        goButton->SetDepth(7);
+    }
     // The frame's objects draw on the layer of the object that holds the
     // panel (the UI layer): a new object starts on the default one.
     root = engine::GameObject::Create(n::kModule03SideRootName);
@@ -1104,10 +1118,42 @@ void Module03SidePanel::Tick() {
         if (cell) cell->SetSeconds(cell->seconds - 1);
 }
 
+void Module03SidePanel::GoToFixedPlace(engine::GameObject*) {
+    if (framework::SceneContext::PeriodicActionRunning) {
+        ui::PeriodicActionService::Instance().Stop();
+        MainChannel()->AddListener(framework::EventChannel::TicksPerSecond, kIdleWaitValue,
+                                   framework::ChannelListener(this, &Module03SidePanel::WaitIdleThenTravel), nullptr,
+                                   -1);
+        return;
+    }
+    TravelToFixedPlace();
+}
+
+void Module03SidePanel::WaitIdleThenTravel() {
+    auto* scene = engine::Service<ui::IAutoPlayScene>::Find();
+    if (scene && scene->LocalModelState() != 0) return;
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module03SidePanel::WaitIdleThenTravel));
+    TravelToFixedPlace();
+}
+
+void Module03SidePanel::TravelToFixedPlace() {
+    framework::IndexPair target;
+    target.First = kFixedPlaceMap;
+    target.X = kFixedPlaceX;
+    target.Y = kFixedPlaceY;
+    target.Third = ui::AutoTravel::kTravelMoveKind;
+    target.Last = -1;
+    ui::AutoTravel::pendingRequest = target;
+    ui::AutoTravel::GoTo(target);
+}
+
 void Module03SidePanel::Teardown() {
     if (list) list->Destroy();
     list.reset();
+    if (goButton) engine::Object::Destroy(goButton->gameObject());
+    goButton = {};
     MainChannel()->RemoveListener(framework::ChannelListener(this, &Module03SidePanel::Tick));
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module03SidePanel::WaitIdleThenTravel));
     ticking = false;
 }
 

@@ -156,7 +156,7 @@ public:
     static constexpr float kOutX = -473, kAwayX = -746, kFrameY = -18;
 
     engine::Handle<engine::GameObject> root;
-    engine::Handle<uikit::UIAtlasSprite> background, arrow, newsBadge;
+    engine::Handle<uikit::UIAtlasSprite> background, arrow, newsBadge, goButton;
     std::array<engine::Handle<uikit::UIAtlasSprite>, 4> modeButtons;
     engine::Handle<engine::GameObject> strip;
     std::unique_ptr<ui::ScrollGrid> list;
@@ -179,6 +179,11 @@ public:
     void SnapBack();
     void Nudge();
     void Tick();
+    // The go button of maps 40103 and 40113: stops the automatic play first
+    // and travels once the own character stands idle.
+    void GoToFixedPlace(engine::GameObject* = nullptr);
+    void WaitIdleThenTravel();
+    static void TravelToFixedPlace();
     void Teardown();
     bool HasChangedEntries() const;
     // The kind the panel shows on a map (the remembered kind elsewhere).
