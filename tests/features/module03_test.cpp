@@ -296,3 +296,52 @@ TEST_F(Module03SideTest, TheGoButtonOfTheTwoMapsTravelsToTheFixedPlaceOnceTheAut
     host = {};
     engine::Object::DestroyImmediate(screen.get());
 }
+
+namespace {
+
+class FakeAdoptedPanels final : public IModule03AdoptedPanels {
+public:
+    std::array<engine::Handle<engine::GameObject>, 3> objects;
+    engine::GameObject* Panel1() override { return objects[0].get(); }
+    engine::GameObject* Panel2() override { return objects[1].get(); }
+    engine::GameObject* Object3() override { return objects[2].get(); }
+};
+
+}  // namespace
+
+TEST_F(Module03SideTest, OtherFeaturesPanelsAreTakenInShownByTheirModeAndGivenBack) {
+    engine::Handle<engine::GameObject> home = engine::GameObject::Create("Home");
+    FakeAdoptedPanels panels;
+    for (size_t i = 0; i < 3; ++i) {
+        panels.objects[i] = engine::GameObject::Create("Adopted" + std::to_string(i));
+        panels.objects[i]->transform()->SetParent(home->transform(), false);
+        panels.objects[i]->transform()->SetLocalPosition(engine::Vector3(float(i), 7, 0));
+    }
+    engine::Service<IModule03AdoptedPanels>::Install(&panels);
+    Module03Data::Instance().StoreTrackList(Tracked({{1, 0}}));
+    Module03SidePanel* side = Open();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(panels.objects[i]->transform()->parent(), side->root->transform()) << i;
+        EXPECT_FALSE(panels.objects[i]->activeSelf()) << "mode 0 shows the list only";
+    }
+    EXPECT_EQ(panels.objects[0]->transform()->localPosition(), engine::Vector3(-86, 50, 0));
+    EXPECT_EQ(panels.objects[2]->transform()->localPosition(), engine::Vector3(0, 42, 0));
+
+    side->SetMode(2);
+    EXPECT_FALSE(panels.objects[0]->activeSelf());
+    EXPECT_TRUE(panels.objects[1]->activeSelf());
+    EXPECT_FALSE(panels.objects[2]->activeSelf());
+
+    side->GiveBackAndRemove();
+    engine::test::Step(1);
+    EXPECT_FALSE(host) << "the panel goes";
+    host = {};
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(panels.objects[i]) << "the adopted objects are not the panel's to destroy";
+        EXPECT_EQ(panels.objects[i]->transform()->parent(), home->transform()) << i;
+        EXPECT_EQ(panels.objects[i]->transform()->localPosition(), engine::Vector3(float(i), 7, 0)) << i;
+    }
+    EXPECT_FALSE(panels.objects[1]->activeSelf()) << "the mode-2 panel is hidden on its way back";
+    engine::Service<IModule03AdoptedPanels>::Uninstall(&panels);
+    engine::Object::DestroyImmediate(home.get());
+}

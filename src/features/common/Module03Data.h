@@ -73,6 +73,18 @@ public:
     virtual void Remove() = 0;
 };
 
+// The three objects of other features that Module03's side panel takes into
+// its frame as its mode 1, 2 and 3 content while it lives (each may be
+// missing: none yet, or its feature is not there).
+class IModule03AdoptedPanels {
+public:
+    static constexpr const char* kServiceName = "features::IModule03AdoptedPanels";
+    virtual ~IModule03AdoptedPanels() = default;
+    virtual engine::GameObject* Panel1() = 0;
+    virtual engine::GameObject* Panel2() = 0;
+    virtual engine::GameObject* Object3() = 0;
+};
+
 class Module03Data {
 public:
     static constexpr int32_t TabCount = 6;

@@ -986,7 +986,13 @@ void Module03SidePanel::Build() {
     root->transform()->SetParent(gameObject()->transform(), false);
     root->transform()->SetLocalPosition(Vector3(0, 0, 0));
     // The other features' panels this frame takes in are theirs to build.
-    if (Module03Data::SelectedKind != 3 && Module03Data::SelectedKind != 4) return;
+    AdoptPanel1(true);
+    AdoptPanel2(true);
+    AdoptObject3(true);
+    if (Module03Data::SelectedKind != 3 && Module03Data::SelectedKind != 4) {
+        ShowAdopted(0, false);
+        return;
+    }
     background = UIFactory::CreateButton(root.get(), n::kModule03SideBackSprite, -5, 0);
     background->gameObject()->transform()->SetLocalPosition(Vector3(39, -25, 0));
     background->SetDepth(-10);
@@ -1020,6 +1026,61 @@ void Module03SidePanel::BuildModeButtons() {
         b->SetAlpha(m == 0 ? 1.0f : kDimmed);
         modeButtons[size_t(m)] = b;
     }
+    for (size_t slot = 0; slot < adopted.size(); ++slot) ShowAdopted(slot, false);
+}
+
+void Module03SidePanel::Adopt(size_t slot, engine::GameObject* object, bool adopt, const engine::Vector3& at) {
+    Adopted& a = adopted[slot];
+    if (adopt) {
+        if (!object || !root) return;
+        engine::Transform* from = object->transform()->parent();
+        a.object = engine::Handle<engine::GameObject>(object);
+        a.parent = from ? engine::Handle<engine::GameObject>(from->gameObject()) : engine::Handle<engine::GameObject>();
+        a.position = object->transform()->localPosition();
+        object->transform()->SetParent(root->transform(), false);
+        object->transform()->SetLocalPosition(at);
+        return;
+    }
+    // Back where it was; an object whose old parent went stays loose.
+    if (!a.object) return;
+    a.object->transform()->SetParent(a.parent ? a.parent->transform() : nullptr, false);
+    a.object->transform()->SetLocalPosition(a.position);
+    a = Adopted{};
+}
+
+void Module03SidePanel::ShowAdopted(size_t slot, bool show) {
+    if (adopted[slot].object) adopted[slot].object->SetActive(show);
+}
+
+namespace {
+
+IModule03AdoptedPanels* AdoptedPanels() { return engine::Service<IModule03AdoptedPanels>::Find(); }
+
+}  // namespace
+
+void Module03SidePanel::AdoptPanel1(bool adopt) {
+    IModule03AdoptedPanels* panels = AdoptedPanels();
+    Adopt(0, adopt && panels ? panels->Panel1() : nullptr, adopt, Vector3(-86, 50, 0));
+}
+
+void Module03SidePanel::AdoptPanel2(bool adopt) {
+    IModule03AdoptedPanels* panels = AdoptedPanels();
+    Adopt(1, adopt && panels ? panels->Panel2() : nullptr, adopt, Vector3(-86, 50, 0));
+}
+
+void Module03SidePanel::AdoptObject3(bool adopt) {
+    IModule03AdoptedPanels* panels = AdoptedPanels();
+    Adopt(2, adopt && panels ? panels->Object3() : nullptr, adopt, Vector3(0, 42, 0));
+}
+
+void Module03SidePanel::GiveBackAndRemove() {
+    engine::Handle<engine::GameObject> panel2 = adopted[1].object;
+    AdoptPanel1(false);
+    AdoptPanel2(false);
+    AdoptObject3(false);
+    if (panel2) panel2->SetActive(false);
+    Teardown();
+    engine::Object::Destroy(gameObject());
 }
 
 void Module03SidePanel::Reload() {
@@ -1078,6 +1139,9 @@ void Module03SidePanel::SetMode(int32_t m) {
     if (list) list->SetRootActive(m == 0);
     for (int32_t i = 0; i < 4; ++i)
         if (modeButtons[size_t(i)]) modeButtons[size_t(i)]->SetAlpha(i == m ? 1.0f : kUnselected);
+    ShowAdopted(0, m == 1);
+    ShowAdopted(1, m == 2);
+    ShowAdopted(2, m == 3);
 }
 
 void Module03SidePanel::ToggleSlide(engine::GameObject*) {
@@ -1173,10 +1237,7 @@ public:
         UIFactory::AddChildComponent<Module03SidePanel>(parent, position.x, position.y, position.z);
     }
     void Remove() override {
-        Module03SidePanel* side = Module03SidePanel::Current();
-        if (!side) return;
-        side->Teardown();
-        engine::Object::Destroy(side->gameObject());
+        if (Module03SidePanel* side = Module03SidePanel::Current()) side->GiveBackAndRemove();
     }
 };
 

@@ -168,6 +168,13 @@ public:
     int32_t mode = 0;
     int32_t nudgeCount = 0;
     engine::Vector3 restPosition{};
+    // An object taken into the frame, with where it came from.
+    struct Adopted {
+        engine::Handle<engine::GameObject> object;
+        engine::Handle<engine::GameObject> parent;
+        engine::Vector3 position{};
+    };
+    std::array<Adopted, 3> adopted;  // mode 1, mode 2, mode 3
 
     Module03SidePanel();
     ~Module03SidePanel() override;
@@ -182,6 +189,13 @@ public:
     // The go button of maps 40103 and 40113: stops the automatic play first
     // and travels once the own character stands idle.
     void GoToFixedPlace(engine::GameObject* = nullptr);
+    // True takes the object into the frame, false gives it back.
+    void AdoptPanel1(bool adopt);
+    void AdoptPanel2(bool adopt);
+    void AdoptObject3(bool adopt);
+    // What the main screen does when the overlay goes: the adopted objects
+    // go back, the mode-2 panel hides, the panel tears down and goes.
+    void GiveBackAndRemove();
     void WaitIdleThenTravel();
     static void TravelToFixedPlace();
     void Teardown();
@@ -197,6 +211,8 @@ protected:
 private:
     void BuildModeButtons();
     void Reload();
+    void Adopt(size_t slot, engine::GameObject* object, bool adopt, const engine::Vector3& at);
+    void ShowAdopted(size_t slot, bool show);
     static inline engine::Handle<engine::Object> current_;
 };
 
