@@ -11,6 +11,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/GuideSession.h"
 #include "features/common/Module09Data.h"
 #include "features/common/Module38State.h"
 #include "features/common/SharedNotes.h"
@@ -249,6 +250,33 @@ TEST_F(Module09Test, ASecondPageFillsItsEntriesAndFreesTheRest) {
     panel->Fill(27, 2, 1);
     EXPECT_EQ(panel->SlotState(30), 1) << "a fill mode marks the free slots open";
     panel->Reset();
+}
+
+TEST_F(Module09Test, TheLastStepOpensOnTheTargetPageAndAMissingGuideItemOnlyLogs) {
+    Module09Data::SlotCount = 60;
+    std::map<int32_t, std::shared_ptr<framework::ItemData>> entries;
+    for (int32_t p = 0; p < 45; ++p) entries[p] = Held(1);
+    Module09Data::Entries = entries;
+    auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(6);
+    ASSERT_EQ(panel->pageCount, 3);
+    RegisterModule09Window();  // the steps run by name
+    panel->stepCount = 0;
+    FeatureJumpDispatcher::ResetForTests();
+    FeatureJumpDispatcher& d = FeatureJumpDispatcher::Instance();
+    d.requestedPage = 2;
+    GuideSession::targetItem = "no such item";
+    panel->Step();
+    panel->Step();
+    EXPECT_EQ(panel->currentPage, 1) << "nothing before the last page's step";
+    panel->Step();
+    EXPECT_FALSE(GuideSession::targetItem) << "an item the catalogue cannot make ends the guide's item";
+    EXPECT_EQ(panel->currentPage, 2);
+    engine::test::StepFor(2.0);
+    EXPECT_EQ(d.requestedPage, -1) << "the page after the target is prepared and the target dropped";
+    panel->Reset();
+    EXPECT_EQ(d.pagesAtCreation, 1);
+    FeatureJumpDispatcher::ResetForTests();
 }
 
 TEST_F(Module09Test, InSelectionModeLockFreeItemsAreMarkedAndChosenOnesTicked) {

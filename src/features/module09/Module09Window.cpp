@@ -11,6 +11,8 @@
 #include "engine/scene/Transform.h"
 #include "features/common/BagGrid.h"
 #include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/GuideSession.h"
+#include "features/common/ItemCatalog.h"
 #include "features/common/ItemNames.h"
 #include "features/common/Module09Data.h"
 #include "features/common/Module38State.h"
@@ -300,14 +302,64 @@ void Module09ItemPanel::Step() {
                 Register(*view);
             }
     Fill(kind, 1, 0);
-    Invoke(kSecondPageMethod, 0.8f);
+    GuideStep();
+    FeatureJumpDispatcher& d = FeatureJumpDispatcher::Instance();
+    if (d.requestedPage == -1) {
+        Invoke(kSecondPageMethod, 0.8f);
+        return;
+    }
+    currentPage = d.requestedPage;
+    PreparePage(currentPage);
+    if (grid) grid->ScrollToPage(currentPage, true);
+    Invoke(kTargetPageMethod, 1.5f);
+    Invoke(kNeighbourPageMethod, 0.8f);
 }
 
-void Module09ItemPanel::ShowPageAfterTarget() { PreparePage(currentPage + 1); }
+void Module09ItemPanel::GuideStep() {
+    const std::optional<std::string>& id = GuideSession::targetItem;
+    if (!id || id->empty()) return;
+    ItemPtr item = ItemCatalog::Instance().CreateItem(*id);
+    if (!item) {
+        GuideSession::targetItem.reset();
+        engine::Debug::Log(TextTable::GetTextById(kNoGuideItemText));
+        return;
+    }
+    const int32_t old = item->Index++;
+    if (old < kPerPage) {
+        HighlightGuideItem();
+        return;
+    }
+    FeatureJumpDispatcher::Instance().requestedPage = (item->Index + kPerPage - 1) / kPerPage;
+    Invoke(kHighlightMethod, 1.4f);
+}
+
+void Module09ItemPanel::HighlightGuideItem() {
+    const std::string id = GuideSession::targetItem.value_or("");
+    GuideSession::targetItem.reset();
+    ui::ItemIconCell* found = nullptr;
+    for (auto& [name, cell] : iconCells)
+        if (cell && cell->GetData() && cell->GetData()->IdText == id) {
+            found = cell.get();
+            break;
+        }
+    if (!found) {
+        engine::Debug::Log(TextTable::GetTextById(kNoGuideCellText));
+        return;
+    }
+    const Vector3 p = found->transform()->localPosition();
+    found->transform()->SetLocalPosition(Vector3(p.x, p.y, p.z - 90));
+    GuideSession::Start(found->gameObject(), nullptr, 1, 0.01f);
+}
+
+void Module09ItemPanel::ShowPageAfterTarget() {
+    FeatureJumpDispatcher& d = FeatureJumpDispatcher::Instance();
+    PreparePage(d.requestedPage + 1);
+    d.requestedPage = -1;
+}
 
 void Module09ItemPanel::ClearCells() {
     for (auto& [name, cell] : iconCells)
-        if (cell) cell->SetOrClearData(nullptr);
+        if (cell && cell->GetData()) cell->SetOrClearData(nullptr);
 }
 
 void Module09ItemPanel::OnActionClick(engine::GameObject*) {
@@ -336,6 +388,9 @@ void Module09ItemPanel::Reset() {
     if (grid) grid->Destroy();
     grid.reset();
     stepCount = 0;
+    FeatureJumpDispatcher& d = FeatureJumpDispatcher::Instance();
+    d.pagesAtCreation = 1;
+    d.requestedPage = -1;
 }
 
 // ---------------------------------------------------------------- mediator
@@ -480,7 +535,9 @@ void RegisterModule09Window() {
         .Base<engine::MonoBehaviour>()
         .Method(Module09ItemPanel::kSecondPageMethod, &Module09ItemPanel::ShowSecondPage)
         .Method(Module09ItemPanel::kTargetPageMethod, &Module09ItemPanel::ShowPageAfterTarget)
-        .Method(Module09ItemPanel::kClearMethod, &Module09ItemPanel::ClearCells);
+        .Method(Module09ItemPanel::kClearMethod, &Module09ItemPanel::ClearCells)
+        .Method(Module09ItemPanel::kNeighbourPageMethod, &Module09ItemPanel::ShowSecondPage)
+        .Method(Module09ItemPanel::kHighlightMethod, &Module09ItemPanel::HighlightGuideItem);
 }
 
 }  // namespace features

@@ -67,6 +67,11 @@ public:
     static constexpr const char* kSecondPageMethod = "ShowSecondPage";
     static constexpr const char* kTargetPageMethod = "ShowPageAfterTarget";
     static constexpr const char* kClearMethod = "ClearCells";
+    // With a target page the second page is prepared under a name of its
+    // own, which closing the window leaves to run.
+    static constexpr const char* kNeighbourPageMethod = "ShowNeighbourPage";
+    static constexpr const char* kHighlightMethod = "HighlightGuideItem";
+    static constexpr int32_t kNoGuideItemText = 107559, kNoGuideCellText = 107560;
 
     bool built = false;
     bool titlePending = false;
@@ -112,6 +117,9 @@ public:
     void ShowSecondPage() { PreparePage(2); }
     void ShowPageAfterTarget();
     void ClearCells();
+    // The guide's item: its page becomes the target, or it is marked now.
+    void GuideStep();
+    void HighlightGuideItem();
     // The slot state of a position (-1 without a slot there).
     int32_t SlotState(int32_t position) const;
 
