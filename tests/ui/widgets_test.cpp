@@ -35,10 +35,10 @@ namespace {
 using Widgets = ui::test::SkinTest;
 
 TEST_F(Widgets, GameSpriteKeepsItsSizeAndScaleThroughTheAtlasLoad) {
-    auto perfect = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin:dev_icon_gem", 5, 6, 7, 1, 1);
+    auto perfect = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin?dev_icon_gem", 5, 6, 7, 1, 1);
     EXPECT_EQ(perfect->gameObject()->name(), ui::UIFactory::kDefaultChildName);
     EXPECT_EQ(perfect->transform()->localPosition(), Vector3(5, 6, 0));
-    EXPECT_EQ(perfect->GetSpritePath(), "ui/skin:dev_icon_gem");
+    EXPECT_EQ(perfect->GetSpritePath(), "ui/skin?dev_icon_gem");
     perfect->SetLocalScale(2, 2, 1);
     perfect->ApplyAtlas(atlas.get(), ui::skin::kIconGem);
     EXPECT_TRUE(perfect->pixelPerfect);
@@ -46,7 +46,7 @@ TEST_F(Widgets, GameSpriteKeepsItsSizeAndScaleThroughTheAtlasLoad) {
     EXPECT_EQ(perfect->transform()->localScale(), Vector3(2, 2, 1));
     EXPECT_EQ(perfect->gameObject()->name(), ui::skin::kIconGem);
 
-    auto sized = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin:dev_window_frame", 0, 0, 0, 40, 40);
+    auto sized = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin?dev_window_frame", 0, 0, 0, 40, 40);
     sized->ApplyAtlas(atlas.get(), ui::skin::kWindowFrame);
     EXPECT_EQ(sized->GetWidth(), 40);
     EXPECT_EQ(sized->GetSpriteType(), uikit::UISpriteType::Sliced);
@@ -56,9 +56,9 @@ TEST_F(Widgets, GameSpriteKeepsItsSizeAndScaleThroughTheAtlasLoad) {
 }
 
 TEST_F(Widgets, AForbiddenSpriteNameIsRefusedAndNotKept) {
-    auto s = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin:dev_tab", 0, 0, 0, 10, 10);
-    EXPECT_THROW(s->SetSpriteNameAndLoad("ui/../secret:x"), std::invalid_argument);
-    EXPECT_EQ(s->GetSpritePath(), "ui/skin:dev_tab");
+    auto s = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin?dev_tab", 0, 0, 0, 10, 10);
+    EXPECT_THROW(s->SetSpriteNameAndLoad("ui/../secret?x"), std::invalid_argument);
+    EXPECT_EQ(s->GetSpritePath(), "ui/skin?dev_tab");
     EXPECT_THROW(s->SetSpriteNameAndLoad("no separator"), std::invalid_argument);
 }
 

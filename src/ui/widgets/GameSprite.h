@@ -1,6 +1,6 @@
 // The atlas sprite that game code creates through UIFactory::CreateSprite.
 // Its sprite name may name a sprite in a downloadable atlas bundle
-// ("folder/bundle:sprite"): the sprite shows once the bundle has loaded. It
+// ("folder/bundle?sprite"): the sprite shows once the bundle has loaded. It
 // remembers the size and local scale it was given so that they survive the
 // atlas load.
 #pragma once
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "framework/resources/AssetPaths.h"
 #include "uikit/UIAtlasSprite.h"
 
 namespace framework {
@@ -23,8 +24,10 @@ public:
     static constexpr const char* kForbiddenMarkerA = "..";
     static constexpr const char* kForbiddenMarkerB = "\\";
     static constexpr const char* kInvalidSpriteNameMessage = "invalid sprite name";
-    // Splits a path into its bundle and its sprite name (the last one counts).
-    static constexpr char kPathSeparator = ':';
+    // Splits a path into its bundle and its sprite name (the last one
+    // counts): the separator the asset paths join them with, so that a
+    // bundle address (with its scheme and port) stays whole.
+    static constexpr char kPathSeparator = framework::AssetPaths::AssetSeparator[0];
 
     GameSprite() = default;
     std::shared_ptr<engine::Component> Clone(engine::CloneContext& ctx) const override;

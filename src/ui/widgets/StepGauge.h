@@ -19,10 +19,10 @@ class GameSprite;
 
 class StepGauge : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kIconActive = "ui/gauge:gauge_icon_on";
-    static constexpr const char* kIconInactive = "ui/gauge:gauge_icon_off";
-    static constexpr const char* kBarBackground = "ui/gauge:gauge_bar_bg";
-    static constexpr const char* kBarFill = "ui/gauge:gauge_bar_fill";
+    static constexpr const char* kIconActive = "ui/gauge?gauge_icon_on";
+    static constexpr const char* kIconInactive = "ui/gauge?gauge_icon_off";
+    static constexpr const char* kBarBackground = "ui/gauge?gauge_bar_bg";
+    static constexpr const char* kBarFill = "ui/gauge?gauge_bar_fill";
     static constexpr int32_t kSteps = 5;
 
     void Build();
