@@ -60,10 +60,11 @@ std::string BaseName(const std::string& name) {
 
 }  // namespace
 
+// The development data reads the suffix from this area's name table.
+static_assert(std::string_view(uiassets::kAtlasSuffix) == ui::SkinAtlas::kAtlasSuffix);
+
 engine::Handle<uikit::UISpriteAtlas> AtlasFromBundle(engine::AssetBundle& bundle, const std::string& bundleName) {
-    const std::string asset = BaseName(bundleName) + uiassets::kAtlasSuffix;
-    if (!bundle.Contains(asset)) return {};
-    return ui::SkinAtlas::FromBundle(bundle, asset);
+    return ui::SkinAtlas::FromAddress(bundle, bundleName);
 }
 
 engine::Handle<uikit::UIFont> FontFromBundle(engine::AssetBundle& bundle, const std::string& bundleName) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/GameServices.h"
 #include "ui/globals/FeatureBadgeState.h"
@@ -11,10 +12,12 @@
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/MessageBox.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/text/LabelBlock.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowManager.h"
+#include "uikit/UISpriteAtlas.h"
 
 namespace ui {
 
@@ -111,6 +114,14 @@ public:
     void ResetOpenFeatures() override { GameGlobals::ResetOpenFeatures(); }
 };
 
+// Atlas bundles of the UI kit's own description and texture.
+class AtlasDecoder final : public framework::IAtlasDecoder {
+public:
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -125,6 +136,7 @@ void InstallServices() {
     static Loading loading;
     static GlobalsReset globalsReset;
     static MessageBoxService messageBox;
+    static AtlasDecoder atlasDecoder;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
@@ -136,6 +148,7 @@ void InstallServices() {
     engine::Service<framework::IGameGlobalsReset>::Install(&globalsReset);
     engine::Service<framework::IMessageBox>::Install(&messageBox);
     engine::Service<IMessageBoxState>::Install(&messageBox);
+    engine::Service<framework::IAtlasDecoder>::Install(&atlasDecoder);
 }
 
 }  // namespace ui

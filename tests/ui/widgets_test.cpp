@@ -1,16 +1,22 @@
 // The game sprite, the fill bar, the step gauge, the model view, the
 // element supply, the skin table and the behaviour base, with the development
 // skin's atlas handed in as a loaded atlas would be.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "../framework/FrameworkTestSupport.h"
 #include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "framework/resources/ResourceLoader.h"
 #include "ui/RegisterTypes.h"
+#include "ui/Services.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/skin/LiteralTable.h"
@@ -53,6 +59,32 @@ TEST_F(Widgets, GameSpriteKeepsItsSizeAndScaleThroughTheAtlasLoad) {
     sized->SetGrey(true);
     sized->SetGrey(false);
     EXPECT_EQ(sized->GetColor(), engine::Color(1, 1, 1, 1));
+}
+
+// A sprite of a downloadable atlas: the bundle's address keeps its scheme
+// and port, and the kit's atlas description in the bundle becomes the atlas.
+TEST_F(Widgets, ASpriteOfARemoteAtlasBundleLoadsItsAtlas) {
+    ui::InstallServices();
+    framework::test::FakeDownloads downloads;
+    const std::string bundle = "http://127.0.0.1:8000/res/ui/itematlas.iphone.assetbundle";
+    auto sprite = ui::UIFactory::CreateSprite(root->gameObject(), bundle + "?item_bg", 0, 0, 0, 78, 78);
+    ASSERT_EQ(downloads.started, (std::vector<std::string>{bundle}));
+    std::ifstream in(std::filesystem::path(DEVDATA_DIR) / "res/ui/itematlas.iphone.assetbundle", std::ios::binary);
+    ASSERT_TRUE(in) << "no item atlas in the development data";
+    downloads[bundle].Finish(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
+    for (int i = 0; i < 3; ++i) framework::ResourceLoader::Instance().Tick();
+    ASSERT_NE(sprite->GetAtlas(), nullptr) << "the atlas description was not read";
+    EXPECT_EQ(sprite->GetSpriteName(), "item_bg");
+    EXPECT_TRUE(sprite->GetSpriteRecord());
+    EXPECT_EQ(sprite->GetWidth(), 78) << "the given size survives the load";
+
+    // A bundle without a description of its name gives no atlas.
+    engine::Handle<engine::AssetBundle> loaded =
+        engine::AssetBundle::LoadFromFile(std::filesystem::path(DEVDATA_DIR) / "res/ui/itematlas.iphone.assetbundle");
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(ui::SkinAtlas::FromAddress(*loaded, "http://h:1/res/ui/other.iphone.assetbundle"));
+    EXPECT_TRUE(ui::SkinAtlas::FromAddress(*loaded, "file:///d/res/ui/itematlas.iphone.assetbundle?123"));
+    framework::ResourceLoader::Instance().Reset();
 }
 
 TEST_F(Widgets, AForbiddenSpriteNameIsRefusedAndNotKept) {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Download.h"
@@ -380,6 +381,9 @@ std::shared_ptr<LoadParam> ResourceLoader::CompleteRequest(LoadRequest& request)
                         break;
                     }
                 }
+                if (!result->atlas)
+                    if (IAtlasDecoder* decoder = engine::Service<IAtlasDecoder>::Find())
+                        result->atlas = decoder->Decode(bundle, request.path_);
                 bundle.Unload(false);
                 break;
             }

@@ -180,6 +180,16 @@ private:
     int32_t keepCount_ = 0;
 };
 
+// Makes the sprite atlas of an atlas bundle that holds no atlas object of
+// its own (the UI kit's atlas description and texture). The UI installs it.
+class IAtlasDecoder {
+public:
+    static constexpr const char* kServiceName = "framework::IAtlasDecoder";
+    virtual ~IAtlasDecoder() = default;
+    // Null when the bundle holds no atlas that the decoder reads.
+    virtual engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) = 0;
+};
+
 class ResourceLoader {
 public:
     // Kept results whose address contains this folder survive

@@ -71,6 +71,14 @@ engine::Handle<uikit::UISpriteAtlas> SkinAtlas::FromBundle(engine::AssetBundle& 
     return atlas;
 }
 
+engine::Handle<uikit::UISpriteAtlas> SkinAtlas::FromAddress(engine::AssetBundle& bundle, const std::string& address) {
+    std::string file = address.substr(0, address.find_first_of("?#"));
+    if (const size_t slash = file.find_last_of('/'); slash != std::string::npos) file.erase(0, slash + 1);
+    const std::string name = file.substr(0, file.find('.')) + kAtlasSuffix;
+    if (file.empty() || !bundle.Contains(name)) return {};
+    return FromBundle(bundle, name);
+}
+
 engine::Handle<uikit::UISpriteAtlas> SkinAtlas::LoadDevSkin(const std::filesystem::path& sampleFolder) {
     std::string error;
     engine::Handle<engine::AssetBundle> bundle =

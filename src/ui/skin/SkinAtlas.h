@@ -24,6 +24,9 @@ class SkinAtlas {
 public:
     static constexpr const char* kDevSkinBundle = "res/ui/devskin.iphone.assetbundle";
     static constexpr const char* kDevSkinAtlas = "devskin_atlas";
+    // An atlas bundle's description is named after the bundle's file name
+    // (up to its first dot) with this suffix.
+    static constexpr const char* kAtlasSuffix = "_atlas";
 
     // The atlas described by the bundle's asset of that name; none (with the
     // reason in the log) when the description or its texture is missing or
@@ -31,6 +34,9 @@ public:
     static engine::Handle<uikit::UISpriteAtlas> FromBundle(engine::AssetBundle& bundle, const std::string& atlasName);
     // Loads the development skin from the resource sample folder and makes
     // it the shared atlas A; none when it is not there.
+    // The atlas of a bundle loaded from that address ("…/ui/itematlas.
+    // iphone.assetbundle" holds "itematlas_atlas"); none without one.
+    static engine::Handle<uikit::UISpriteAtlas> FromAddress(engine::AssetBundle& bundle, const std::string& address);
     static engine::Handle<uikit::UISpriteAtlas> LoadDevSkin(const std::filesystem::path& sampleFolder);
 };
 
