@@ -99,6 +99,10 @@ done
 if grep -qE 'UI assets: .*(did not load|holds no)|version check: no channel mapping' "$work/err.log"; then
   fail "a start-up loader missed its asset"
 fi
+# The development servers answer the role information after entering.
+if grep -q 'role/info failed to load' "$work/err.log"; then
+  fail "the role information did not load"
+fi
 # The login query is logged with its access token left out.
 grep -qE 'login query: http://127\.0\.0\.1:[0-9]+/serverlist\.json\?r=morvakapp&token=&userId=[0-9]+' "$work/err.log" ||
   fail "no login query line without its token"

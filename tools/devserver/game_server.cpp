@@ -23,6 +23,7 @@
 #include "features/chat/ChatNames.h"
 #include "features/module103/Module103DevEntities.h"
 #include "framework/connection/Packet.h"
+#include "framework/data/DataManager.h"
 #include "mode_support.h"
 #include "module_script.h"
 #include "net/Registry.h"
@@ -56,6 +57,9 @@
 namespace devserver {
 
 namespace {
+
+// The development role's creation time (2026-01-01 00:00 UTC).
+constexpr int64_t kDevRoleCreatedTime = 1767225600;
 
 constexpr int32_t kMaxFrame = 16 * 1024 * 1024;
 // The most payload bytes one "repeat" action makes.
@@ -410,6 +414,15 @@ bool GameServer::Start(std::string* error) {
         std::ofstream(lists_->folder / std::string(names::kServerListPath).substr(1)) << list;
         std::ofstream(lists_->folder / std::string(names::kNoticePath).substr(1))
             << "{\"" << names::kNoticeKey << "\": \"欢迎来到开发服务器。\\n今日维护已完成，祝您游戏愉快！\"}\n";
+        // The role information the client asks for after entering: one
+        // answer for every server and role (the query is not looked at).
+        const std::string rolePath(framework::DataManager::kRoleInfoPath);
+        const std::filesystem::path roleFile = lists_->folder / rolePath.substr(1, rolePath.find('?') - 1);
+        std::filesystem::create_directories(roleFile.parent_path(), ec);
+        const std::string created(framework::DataManager::kCreatedTimePath);  // "outer.inner"
+        const size_t dot = created.find('.');
+        std::ofstream(roleFile) << "{\"" << created.substr(0, dot) << "\": {\"" << created.substr(dot + 1)
+                                << "\": " << kDevRoleCreatedTime << "}}\n";
         ResourcesOptions ro;
         ro.port = options_.listsPort;
         ro.root = lists_->folder;
