@@ -230,4 +230,54 @@ TEST_P(Module52OnTheServer, APayloadLessReplyAsksForTheListAgainAndAFailureDoesN
               notices_.shown.end());
 }
 
+namespace {
+struct NameHost : IModule52NameHost {
+    int64_t group = 0;
+    bool matches = false;
+    int64_t OwnGroupId() const override { return group; }
+    bool StateMatches() const override { return matches; }
+    bool HasForbiddenWord(const std::string& name) const override { return name.find("坏") != std::string::npos; }
+};
+}  // namespace
+
+TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
+    NameHost host;
+    engine::ScopedService<IModule52NameHost> slot{&host};
+    support::NotificationRecorder recorder(
+        {Module52Notes::NameStateRequest.Name(), Module52Notes::NameSubmitA.Name(), Module52Notes::NameSubmitB.Name()});
+    // A kind A item without a group: the notice, closed 2 s later, never built.
+    Module52NameDialog* dialog = Module52NameDialog::Instance();
+    dialog->item = Module52NameItem{n::kModule52NameKindA, 31};
+    dialog->ShowDialog();
+    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule52TextNoGroup));
+    EXPECT_EQ(dialog->builds, 0);
+    Pump(75);
+    EXPECT_FALSE(Module52NameDialog::instance) << "not closed";
+    // With a group whose state does not match: asked, refused 0.3 s later.
+    host.group = 5;
+    dialog = Module52NameDialog::Instance();
+    dialog->item = Module52NameItem{n::kModule52NameKindA, 31};
+    dialog->ShowDialog();
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{Module52Notes::NameStateRequest.Name()}));
+    Pump(15);
+    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule52TextStateMismatch));
+    Pump(40);
+    EXPECT_FALSE(Module52NameDialog::instance);
+    // A kind B item builds at once and sends its number with the name.
+    dialog = Module52NameDialog::Instance();
+    dialog->item = Module52NameItem{n::kModule52NameKindB, 2001};
+    dialog->ShowDialog();
+    EXPECT_EQ(dialog->builds, 1);
+    Pump(3);
+    dialog->input->SetText("坏人");
+    dialog->OnConfirm(nullptr);
+    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule52TextForbidden));
+    dialog->input->SetText("云天河");
+    dialog->OnConfirm(nullptr);
+    const auto* sent = recorder.Last<std::vector<std::string>>(Module52Notes::NameSubmitA.Name());
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(*sent, (std::vector<std::string>{"2001", "云天河"}));
+    dialog->CloseDialog();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Module52OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -272,4 +272,86 @@ TEST_P(Module53OnTheServer, RepliesThatMissTheirRowOrFailChangeNothing) {
     EXPECT_EQ(Module53Data::rows.size(), 3u);
 }
 
+namespace {
+// The panel-set views as the replies find them.
+struct PanelSet : IModule53PanelSet {
+    bool pairOpen = false, detailOpen = false, choiceOpen = false;
+    std::vector<std::string> calls;
+    std::vector<int32_t> results;
+    bool PairPageOpen() const override { return pairOpen; }
+    bool PairDetailViewOpen() const override { return detailOpen; }
+    void PairApplyValues(int32_t a, int32_t b) override {
+        calls.push_back("values " + std::to_string(a) + " " + std::to_string(b));
+    }
+    void PairShowRowValue(int64_t id, int64_t v) override {
+        calls.push_back("row value " + std::to_string(id) + " " + std::to_string(v));
+    }
+    void ShowRowList(const std::vector<Module53Row>& rows) override {
+        calls.push_back("row list " + std::to_string(rows.size()));
+    }
+    bool ChoiceWindowOpen() const override { return choiceOpen; }
+    void ChoiceSetState(bool busy, bool waiting, int32_t last, bool busyOnly) override {
+        calls.push_back(std::string("choice ") + (busy ? "busy" : "free") + (waiting ? " waiting" : "") + " " +
+                        std::to_string(last) + (busyOnly ? " only" : ""));
+    }
+    void CombineReload() override { calls.push_back("combine reload"); }
+    void ResultWindowShow(int32_t value) override { results.push_back(value); }
+};
+}  // namespace
+
+TEST_P(Module53OnTheServer, RepliesReachOnlyTheOpenPanelSetViews) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 std::string("on message kModule53Command02\n") + kRows +
+                                     "on message 103\n  reply Msg0124 0 id=44 name=甲\n"
+                                     "  reply Msg0847 -4\n"
+                                     "  reply Msg0850 0 value1=3\n  reply Msg0850 0 value1=8\n"
+                                     "on message 105\n  reply Msg0124 0 id=44 name=甲\n"
+                                     "  reply Msg0841 0 value1=1 value2=2 rowValue=6 rowId=12 score=95\n"
+                                     "  reply Msg0847 -4\n");
+    Connect(server);
+    PanelSet views;
+    engine::ScopedService<IModule53PanelSet> slot{&views};
+    support::NotificationRecorder recorder(
+        {N::RowsReceived.Name(), N::OtherDetailReceived.Name(), N::ShowOtherDetail.Name()});
+    framework::Send(AppFacade::Instance(), N::RequestCommand02);
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no rows";
+    const int64_t current = Module53Data::currentId;
+    // The pair page closed: the short record only, the current row kept.
+    framework::Send(AppFacade::Instance(), N::RequestMsg0103);
+    ASSERT_TRUE(
+        RunUntil([&] { return recorder.Last<std::shared_ptr<Module53Detail>>(N::OtherDetailReceived.Name()); }));
+    Pump(10);
+    const auto names = recorder.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), N::ShowOtherDetail.Name()), 0);
+    EXPECT_EQ(Module53Data::currentId, current);
+    // A failed choice reply with the choice window closed does nothing;
+    // two combine results in one second leave the second value.
+    EXPECT_EQ(std::count(views.calls.begin(), views.calls.end(), "combine reload"), 2);
+    EXPECT_TRUE(std::none_of(views.calls.begin(), views.calls.end(),
+                             [](const std::string& c) { return c.rfind("choice", 0) == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return !views.results.empty(); })) << "the combine result was never shown";
+    Pump(10);
+    EXPECT_EQ(views.results, (std::vector<int32_t>{8}));
+
+    // The pair page with its detail view open: the full record is asked for.
+    views.pairOpen = views.detailOpen = views.choiceOpen = true;
+    framework::Send(AppFacade::Instance(), N::RequestMsg0105, int32_t(1));
+    auto detail = server.WaitForFrame(98, [&] { Pump(); });
+    ASSERT_TRUE(detail) << "no full record request";
+    net::Msg0098 ask;
+    ask.currentId = 44;
+    EXPECT_EQ(detail->payloadHex, Frame(ask));
+    Pump(10);
+    EXPECT_EQ(Module53Data::currentId, 44);
+    // The row's score is replaced in both containers.
+    ASSERT_TRUE(Module53Data::GetRow(12));
+    EXPECT_EQ(Module53Data::GetRow(12)->score, 95);
+    EXPECT_EQ(Module53Data::rows[1]->score, 95);
+    EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "values 1 2"), views.calls.end());
+    EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "row value 12 6"), views.calls.end());
+    EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "row list 3"), views.calls.end());
+    // A failed choice reply with the window open marks it busy and nothing more.
+    EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "choice busy 0 only"), views.calls.end());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Module53OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -75,10 +75,9 @@ const T* Entry(const Module53KeyTable& table, const char* key) {
     return it == table.end() ? nullptr : it->second.TryAs<T>();
 }
 
-framework::TimerChannel* TimerChannel() {
-    static std::shared_ptr<framework::TimerChannel> channel;
-    if (!channel) channel = framework::EventChannels::GetTimer(framework::ConnectionRegistry::DefaultName);
-    return channel.get();
+// Asked for each time: the channels may be made anew (a new session).
+std::shared_ptr<framework::TimerChannel> TimerChannel() {
+    return framework::EventChannels::GetTimer(framework::ConnectionRegistry::DefaultName);
 }
 }  // namespace
 
