@@ -82,6 +82,9 @@ TEST_P(Module52OnTheServer, TheKeptFormIsShownAndASentFormGoesOutByteForByte) {
     EXPECT_EQ(window->badgeLabel->GetText(), "3");
     support::CompareWithGolden(GoldenDir(), "module52_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
+    // A typed title is cut to 40 characters.
+    page->titleInput->SetText("题" + std::string(44, 'x'));
+    EXPECT_EQ(page->TitleText(), "题" + std::string(39, 'x'));
     page->OnCategoryClick(page->toggles[1]->gameObject());
     page->titleInput->SetText("新标题");
     page->bodyInput->SetText("新内容");
@@ -118,6 +121,16 @@ TEST_P(Module52OnTheServer, ClosingWithTypedTextKeepsTheFormAndEmptyInputsSendNo
     page->OnSend(nullptr);
     ASSERT_FALSE(notices_.shown.empty());
     EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetTextById(106671));
+    // A result of 1 shows the notice, 0 shows none; a list update while the
+    // form is shown only changes the badge.
+    const size_t shown = notices_.shown.size();
+    framework::Send(AppFacade::Instance(), Module52Notes::FormResult, int32_t(0));
+    EXPECT_EQ(notices_.shown.size(), shown);
+    framework::Send(AppFacade::Instance(), Module52Notes::FormResult, int32_t(1));
+    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetTextById(106673));
+    framework::Send(AppFacade::Instance(), Module52Notes::EntriesUpdated, Module52EntriesUpdate{4, {}});
+    EXPECT_EQ(window->badgeLabel->GetText(), "4");
+    EXPECT_TRUE(server.FramesOf(n::kModule52EntriesCommand).empty());
     page->bodyInput->SetText("只写了内容");
     window->Close();
     net::Msg0461 kept;

@@ -144,6 +144,23 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
     EXPECT_TRUE(recorder.Last<std::shared_ptr<net::Msg0604>>(N::RequestMsg0604.Name()));
     support::CompareWithGolden(GoldenDir(), "module53_tab2", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
+    // A progress change plays the short effect and ends the wait a second
+    // later; a level change holds it until the level-up sequence ends.
+    page->slotA->Apply(4, 0, 1);
+    EXPECT_TRUE(ActionLock::busy);
+    EXPECT_TRUE(page->slotA->IsInvoking("FinishEffects"));
+    EXPECT_EQ(page->slotA->pipTiers, (std::vector<int32_t>{1, 1, 1, 0, 0, 0, 0, 0})) << "the pips wait for the show";
+    page->slotA->FinishEffects();
+    EXPECT_FALSE(ActionLock::busy);
+    EXPECT_FALSE(page->slotA->IsInvoking("ClearBusy"));
+    EXPECT_EQ(page->slotA->pipTiers, (std::vector<int32_t>{1, 1, 1, 1, 0, 0, 0, 0}));
+    page->slotB->Apply(0, 3, 2);
+    EXPECT_EQ(page->slotB->effectsPlayed, 1);
+    EXPECT_TRUE(page->slotB->IsInvoking("ClearBusy"));
+    // The same progress again plays nothing, even with another level.
+    page->slotC->Apply(13, 5, 3);
+    EXPECT_EQ(page->slotC->effectsPlayed, 0);
+
     // No owned amount and the option off: the action goes out at once.
     ActionLock::busy = true;
     page->slotA->OnActionClick(nullptr);
