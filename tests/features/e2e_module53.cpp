@@ -25,6 +25,7 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1030.h"
 #include "net/messages/Msg1031.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -369,6 +370,44 @@ TEST_P(Module53OnTheServer, RepliesReachOnlyTheOpenPanelSetViews) {
     EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "row list 3"), views.calls.end());
     // A failed choice reply with the window open marks it busy and nothing more.
     EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "choice busy 0 only"), views.calls.end());
+}
+
+namespace {
+struct OwnActors : IModule53LinkedActors {
+    int32_t released = 0;
+    void CreateLinkedActor(const Module53LinkedActorData&) override {}
+    void ReleaseOwnAttachment() override { ++released; }
+};
+}  // namespace
+
+TEST_P(Module53OnTheServer, PayloadLessRepliesActOnTheirCodes) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 103\n"
+                                 "  send kModule53ReplyBId -1\n  send kModule53ReplyIId -1\n"
+                                 "  reply Msg0104 0 rowId=3 state=1\n"
+                                 "  send kModule53ReplyAId -7\n"
+                                 "  send kModule53ReplyDId 0\n"
+                                 "on message 107\n"
+                                 "  send kModule53ReplyBId 0\n  send kModule53ReplyIId 0\n"
+                                 "  reply Msg0104 0 rowId=3 state=0\n");
+    Connect(server);
+    OwnActors actors;
+    engine::ScopedService<IModule53LinkedActors> slot{&actors};
+    engine::Handle<engine::GameObject> panel = engine::GameObject::Create("LinkedPanel");
+    Module53Data::linkedPanel = panel->AddComponent<uikit::UIRenderPanel>();
+    support::NotificationRecorder recorder({N::ReplyANotice.Name(), N::ReplyIDone.Name()});
+    framework::Send(AppFacade::Instance(), N::RequestMsg0103);
+    // The acknowledgement under ReplyA counts whatever its code.
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
+    Pump(6);
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{N::ReplyANotice.Name()}));
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(actors.released, 0);
+    framework::Send(AppFacade::Instance(), N::RequestMsg0107);
+    ASSERT_TRUE(RunUntil([&] { return actors.released == 1; }));
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{N::ReplyANotice.Name(), N::ReplyIDone.Name()}));
+    engine::Object::Destroy(panel.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module53OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
