@@ -20,6 +20,7 @@
 #include "net/messages/Msg0123.h"
 #include "net/messages/Msg0242.h"
 #include "net/messages/Msg0604.h"
+#include "net/messages/Msg0605.h"
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1013.h"
 #include "net/messages/Msg1014.h"
@@ -177,11 +178,37 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
     // A failed action (an unknown kind: no notice) also ends the wait.
     EXPECT_FALSE(ActionLock::busy);
 
+    // With an owned amount the player is asked first; the answer sends the
+    // action with the amount used and holds the lock.
+    struct Dialogs : framework::IConfirmDialog {
+        std::vector<framework::ConfirmDialogRequest> shown;
+        void Show(const framework::ConfirmDialogRequest& r) override { shown.push_back(r); }
+    } dialogs;
+    engine::ScopedService<framework::IConfirmDialog> dialogSlot{&dialogs};
+    auto owned = std::make_shared<net::Msg0605>();
+    owned->ownedAmount = 2;
+    framework::Send(AppFacade::Instance(), N::Msg0605Received, owned);
+    ASSERT_EQ(page->ownedAmount, owned) << "the owned amount goes to the shown tab-2 page";
+    page->StartAction(3);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    Pump(4);
+    EXPECT_EQ(server.FramesOf(121).size(), 1u) << "sent before the answer";
+    dialogs.shown[0].first();
+    EXPECT_TRUE(ActionLock::busy);
+    net::Msg0121 confirmed;
+    confirmed.currentId = 12;
+    confirmed.slotIndex = 3;
+    confirmed.selectValue = 1;
+    auto second = server.WaitForFrame(
+        121, [&] { Pump(); }, 2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->payloadHex, Frame(confirmed));
+
     // Without a current row the action is refused with a notice.
     Module53Data::currentId = 0;
     page->StartAction(2);
     Pump(6);
-    EXPECT_EQ(server.FramesOf(121).size(), 1u);
+    EXPECT_EQ(server.FramesOf(121).size(), 2u);
     EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule53TextNoRow));
 }
 
