@@ -77,6 +77,8 @@
 #include "features/module40/Module40.h"
 #include "features/module41/Module41.h"
 #include "features/module42/Module42.h"
+#include "features/module52/Module52.h"
+#include "features/module53/Module53.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -103,9 +105,11 @@
 #include "net/messages/Msg0992.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1029.h"
+#include "net/messages/Msg1030.h"
 #include "net/messages/Msg1047.h"
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1078.h"
+#include "net/messages/Msg1083.h"
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1109.h"
 #include "net/messages/Msg1120.h"
@@ -873,6 +877,40 @@ void OwnLevel(int32_t level) {
     framework::DataManager::Instance().LocalPlayer = own;
 }
 
+// Modules 52 and 53 with development data: the kept form, the rows and a
+// record arrive on frame 3.
+void BuildModule52Scene() {
+    Prepare({});
+    Open(n::kModule52WindowName);
+    FeatureSceneTicker::reply = [] {
+        framework::Send(
+            features::Module52Notes::FormArrived,
+            features::Module52FormArrival{1, 3, "充值没有到账", "昨天充值后没有收到元宝。", "请耐心等待回复"});
+    };
+}
+
+void BuildModule53Scene() {
+    Prepare({});
+    Open(n::kModule53WindowName);
+    FeatureSceneTicker::reply = [] {
+        std::vector<features::Module53Row> rows;
+        const char* names[] = {"青云", "白露", "赤焰"};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto r = std::make_shared<net::Msg1030>();
+            r->rowId = 11 + i;
+            r->name = names[i];
+            r->score = 30 + 10 * i;
+            rows.push_back(r);
+        }
+        features::Module53Data::TakeRows(rows);
+        framework::Send(features::Module53Notes::RowsReceived, features::Module53Data::rows);
+        auto detail = std::make_shared<features::Module53Detail>();
+        detail->id = 11;
+        detail->name = "青云";
+        framework::Send(features::Module53Notes::DetailReceived, detail);
+    };
+}
+
 void BuildModule42Scene() {
     Prepare({n::kModule42ConfigTable});
     OwnLevel(30);
@@ -1077,6 +1115,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module40", BuildModule40Scene);
     engine::SceneManager::RegisterScene("Module41", BuildModule41Scene);
     engine::SceneManager::RegisterScene("Module42", BuildModule42Scene);
+    engine::SceneManager::RegisterScene("Module52", BuildModule52Scene);
+    engine::SceneManager::RegisterScene("Module53", BuildModule53Scene);
     engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
 }
 }  // namespace app

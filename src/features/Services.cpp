@@ -12,6 +12,7 @@
 #include "features/common/ItemCatalog.h"
 #include "features/common/Module21Data.h"
 #include "features/common/Module28State.h"
+#include "features/common/Module53Data.h"
 #include "features/common/PageDots.h"
 #include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
@@ -187,6 +188,7 @@ void InstallServices() {
     engine::Service<IItemModuleHooks>::Install(&module21Store);
     InstallModule29Services();
     InstallModule03SidePanels();
+    InstallActionLockServices();
 }
 
 }  // namespace features

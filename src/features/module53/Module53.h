@@ -1,0 +1,477 @@
+// Module53: its notifications, the proxy (23 requests, 27 replies that fill
+// Module53Data and become notifications or calls into the panel set), the
+// command (36 request notifications), the mediator, the window with its page
+// host, tab bar and six pages, and the tab-2 page with its three level
+// slots. The shared data is features/common/Module53Data.h.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Value.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module53Data.h"
+#include "features/common/SubView.h"
+#include "features/common/WindowMediator.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Notifications.h"
+#include "ui/widgets/TabBar.h"
+#include "ui/window/WindowBase.h"
+
+namespace framework {
+class IConnection;
+class NetPacket;
+}  // namespace framework
+namespace net {
+class MessageBase;
+class Msg0099;
+class Msg0100;
+class Msg0104;
+class Msg0106;
+class Msg0108;
+class Msg0109;
+class Msg0120;
+class Msg0122;
+class Msg0124;
+class Msg0129;
+class Msg0604;
+class Msg0605;
+class Msg0840;
+class Msg0841;
+class Msg0842;
+class Msg0844;
+class Msg0845;
+class Msg0846;
+class Msg0847;
+class Msg0848;
+class Msg0849;
+class Msg0850;
+class Msg0851;
+class Msg0853;
+class Msg0953;
+class Msg0954;
+}  // namespace net
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class GroupedToggle;
+class SpriteButton;
+class WindowShortcutBar;
+}  // namespace ui
+
+namespace features {
+
+class Module53Window;
+
+using Module53KeyTable = std::map<std::string, engine::Value>;
+
+// The key texts of the key-table requests.
+struct Module53Keys {
+    static constexpr const char* points = "points";
+    static constexpr const char* amount = "amount";
+    static constexpr const char* kind = "kind";
+    static constexpr const char* firstId = "firstId";
+    static constexpr const char* secondId = "secondId";
+};
+
+struct Module53Notes {
+    template <class T = void>
+    using Def = framework::NotificationDef<T>;
+    // Requests (the command's 36 names).
+    static constexpr Def<> RequestMsg0098{"Module53Notes.RequestMsg0098"};
+    static constexpr Def<> RequestCommand02{"Module53Notes.RequestCommand02"};
+    static constexpr Def<std::string> RequestMsg0101{"Module53Notes.RequestMsg0101"};
+    static constexpr Def<> RequestMsg0102{"Module53Notes.RequestMsg0102"};
+    static constexpr Def<> RequestMsg0107{"Module53Notes.RequestMsg0107"};
+    static constexpr Def<int32_t> RequestMsg0105{"Module53Notes.RequestMsg0105"};
+    static constexpr Def<> RequestMsg0119{"Module53Notes.RequestMsg0119"};
+    static constexpr Def<int32_t> RequestMsg0121{"Module53Notes.RequestMsg0121"};
+    static constexpr Def<> RequestMsg0103{"Module53Notes.RequestMsg0103"};
+    static constexpr Def<> Ignored01{"Module53Notes.Ignored01"};
+    static constexpr Def<int32_t> Ignored02{"Module53Notes.Ignored02"};
+    static constexpr Def<> RequestCommand17{"Module53Notes.RequestCommand17"};
+    static constexpr Def<int32_t> Ignored03{"Module53Notes.Ignored03"};
+    static constexpr Def<int32_t> Ignored04{"Module53Notes.Ignored04"};
+    static constexpr Def<> Ignored05{"Module53Notes.Ignored05"};
+    static constexpr Def<> Ignored06{"Module53Notes.Ignored06"};
+    static constexpr Def<> Ignored07{"Module53Notes.Ignored07"};
+    static constexpr Def<> Ignored08{"Module53Notes.Ignored08"};
+    static constexpr Def<> Ignored12{"Module53Notes.Ignored12"};
+    static constexpr Def<> Ignored09{"Module53Notes.Ignored09"};
+    static constexpr Def<> Ignored10{"Module53Notes.Ignored10"};
+    static constexpr Def<Module53KeyTable> RequestMsg0123{"Module53Notes.RequestMsg0123"};
+    static constexpr Def<> Ignored11{"Module53Notes.Ignored11"};
+    static constexpr Def<Module53KeyTable> RequestMsg0242{"Module53Notes.RequestMsg0242"};
+    static constexpr Def<Module53KeyTable> Ignored13{"Module53Notes.Ignored13"};
+    static constexpr Def<std::shared_ptr<net::Msg0604>> RequestMsg0604 = Module53ItemInfoNote::RequestMsg0604;
+    static constexpr Def<int64_t> RequestMsg0843{"Module53Notes.RequestMsg0843"};
+    static constexpr Def<std::shared_ptr<net::Msg0840>> RequestMsg0840{"Module53Notes.RequestMsg0840"};
+    static constexpr Def<std::shared_ptr<net::Msg0842>> RequestMsg0842{"Module53Notes.RequestMsg0842"};
+    static constexpr Def<std::shared_ptr<net::Msg0845>> RequestMsg0845{"Module53Notes.RequestMsg0845"};
+    static constexpr Def<std::shared_ptr<net::Msg0844>> RequestMsg0844{"Module53Notes.RequestMsg0844"};
+    static constexpr Def<> RequestCommand13{"Module53Notes.RequestCommand13"};
+    static constexpr Def<std::shared_ptr<net::Msg0846>> RequestMsg0846{"Module53Notes.RequestMsg0846"};
+    static constexpr Def<std::shared_ptr<net::Msg0848>> RequestMsg0848{"Module53Notes.RequestMsg0848"};
+    static constexpr Def<std::shared_ptr<net::Msg0849>> RequestMsg0849{"Module53Notes.RequestMsg0849"};
+    static constexpr Def<std::shared_ptr<net::Msg0953>> RequestMsg0953{"Module53Notes.RequestMsg0953"};
+    // Replies.
+    static constexpr Def<std::shared_ptr<Module53Detail>> DetailReceived{"Module53Notes.DetailReceived"};
+    static constexpr Def<std::vector<Module53Row>> RowsReceived{"Module53Notes.RowsReceived"};
+    static constexpr Def<> ReplyANotice{"Module53Notes.ReplyANotice"};
+    static constexpr Def<Module53ReplyA> Msg0106Received{"Module53Notes.Msg0106Received"};
+    static constexpr Def<Module53ReplyA> Msg0108Received{"Module53Notes.Msg0108Received"};
+    static constexpr Def<> ReplyCFailed{"Module53Notes.ReplyCFailed"};
+    static constexpr Def<> Msg0109Received{"Module53Notes.Msg0109Received"};
+    static constexpr Def<Module53ReplyB> Msg0120Received{"Module53Notes.Msg0120Received"};
+    static constexpr Def<Module53ReplyB> Msg0122Received{"Module53Notes.Msg0122Received"};
+    static constexpr Def<std::shared_ptr<Module53Detail>> OtherDetailReceived{"Module53Notes.OtherDetailReceived"};
+    static constexpr Def<> ShowOtherDetail{"Module53Notes.ShowOtherDetail"};
+    static constexpr Def<> ReplyIDone{"Module53Notes.ReplyIDone"};
+    static constexpr Def<Module53Record> Msg0129Received{"Module53Notes.Msg0129Received"};
+    static constexpr Def<std::shared_ptr<net::Msg0605>> Msg0605Received{"Module53Notes.Msg0605Received"};
+    static constexpr Def<> ViewRefreshA{"Module53Notes.ViewRefreshA"};
+    // The page notifications: selection, deploy, slot open, slot action.
+    static constexpr Def<int32_t> PageSelection{names::kModule53NoteSelection};
+    static constexpr Def<> PageDeploy{names::kModule53NoteDeploy};
+    static constexpr Def<int32_t> PageSlotOpen{names::kModule53NoteSlotOpen};
+    static constexpr Def<int32_t> PageSlotAction{names::kModule53NoteSlotAction};
+};
+
+// The own character's data changed (sent by the shared feature data).
+struct GameNotes {
+    static constexpr framework::NotificationDef<> OwnCharacterUpdated{"GameNotes.OwnCharacterUpdated"};
+};
+
+// The panel-set views that Module53's replies call when they are open. The
+// fallback (none installed) has none open.
+class IModule53PanelSet {
+public:
+    static constexpr const char* kServiceName = "features::IModule53PanelSet";
+    virtual ~IModule53PanelSet() = default;
+    virtual void HidePanelA() {}
+    virtual void HidePanelB() {}
+    virtual void ShowPanelBValue(int32_t) {}
+    virtual void ShowRowList(const std::vector<Module53Row>&) {}
+    // The pair page: open, its detail view, the values of a Msg0841 and a
+    // Msg0954, a record value of its two record views.
+    virtual bool PairPageOpen() const { return false; }
+    virtual bool PairDetailViewOpen() const { return false; }
+    virtual void PairApplyValues(int32_t, int32_t) {}
+    virtual void PairShowRowValue(int64_t /*recordId*/, int64_t /*value*/) {}
+    virtual void PairApplyMsg0954(const net::Msg0954&) {}
+    virtual void OfferApplyMsg0841(const net::Msg0841&) {}
+    virtual void ItemWindowRefresh() {}
+    virtual bool ChoiceWindowOpen() const { return false; }
+    virtual void ChoiceApplyMsg0851(const net::Msg0851&) {}
+    virtual void ChoiceApplyMsg0847(const net::Msg0847&) {}
+    virtual void ChoiceSetState(bool /*busy*/, bool /*waiting*/, int32_t /*lastValue*/, bool /*busyOnly*/) {}
+    virtual void CombineReload() {}
+    virtual void CombineSetReady() {}
+    virtual void ResultWindowShow(int32_t /*value*/) {}
+    virtual void CombineModelRebuild() {}
+};
+
+class Module53Proxy : public framework::Proxy {
+public:
+    static constexpr const char* NAME = names::kModule53ProxyName;
+    int32_t pendingValue = 0;
+
+    Module53Proxy();
+    ~Module53Proxy() override;
+
+    void SendMsg0098();
+    void SendMsg0242(const Module53KeyTable& table);
+    void SendCommand02();
+    void SendMsg0101(const std::string& text);
+    void SendMsg0102();
+    void SendMsg0103();
+    void SendMsg0105(int32_t value);
+    void SendMsg0107();
+    void SendCommand17();
+    void SendMsg0119();
+    void SendMsg0121(int32_t slot);
+    void SendMsg0123(const Module53KeyTable& table);
+    void SendMsg0604(const std::shared_ptr<net::Msg0604>& m);
+    void SendMsg0843(int64_t value);
+    void SendMsg0840(const std::shared_ptr<net::Msg0840>& m);
+    void SendMsg0842(const std::shared_ptr<net::Msg0842>& m);
+    void SendMsg0845(const std::shared_ptr<net::Msg0845>& m);
+    void SendMsg0844(const std::shared_ptr<net::Msg0844>& m);
+    void SendCommand13();
+    void SendMsg0846(const std::shared_ptr<net::Msg0846>& m);
+    void SendMsg0848(const std::shared_ptr<net::Msg0848>& m);
+    void SendMsg0849(const std::shared_ptr<net::Msg0849>& m);
+    void SendMsg0953(const std::shared_ptr<net::Msg0953>& m);
+
+    void OnMsg0099(const net::Msg0099& m);
+    void OnMsg0100(const net::Msg0100& m);
+    void OnReplyA(const framework::NetPacket& packet);
+    void OnReplyB(const framework::NetPacket& packet);
+    void OnMsg0104(const net::Msg0104& m);
+    void OnMsg0106(const net::Msg0106& m);
+    void OnMsg0108(const net::Msg0108& m);
+    void OnReplyC(const framework::NetPacket& packet);
+    void OnResultOnly(const framework::NetPacket& packet);
+    void OnMsg0109(const net::Msg0109& m);
+    void OnMsg0120(const net::Msg0120& m);
+    void OnMsg0122(const net::Msg0122& m);
+    void OnMsg0124(const net::Msg0124& m);
+    void OnReplyI(const framework::NetPacket& packet);
+    void OnMsg0129(const net::Msg0129& m);
+    void OnMsg0605(const net::Msg0605& m, const framework::NetPacket& packet);
+    void OnMsg0841(const net::Msg0841& m, const framework::NetPacket& packet);
+    void OnMsg0847(const framework::NetPacket& packet);
+    void OnMsg0851(const net::Msg0851& m, const framework::NetPacket& packet);
+    void OnMsg0850(const net::Msg0850& m, const framework::NetPacket& packet);
+    void OnMsg0853(const net::Msg0853& m, const framework::NetPacket& packet);
+    void OnMsg0954(const net::Msg0954& m, const framework::NetPacket& packet);
+    static void AfterMsg0850();
+
+private:
+    void Send(net::MessageBase& m);
+    void SendCommand(int32_t id);
+    std::shared_ptr<framework::IConnection> connection_;
+    static inline Module53Proxy* current_ = nullptr;
+};
+
+class Module53Command : public framework::Command {
+public:
+    void Execute(framework::INotification& notification) override;
+    std::shared_ptr<Module53Proxy> proxy;
+};
+
+class Module53Mediator : public WindowMediator<Module53Window> {
+public:
+    static constexpr const char* NAME = names::kModule53MediatorName;
+    explicit Module53Mediator(Module53Window* window);
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+};
+
+// ---------------------------------------------------------------- pages
+
+// A page of the page host; it keeps what the host hands it.
+class Module53PageBase : public engine::MonoBehaviour, public ui::ITabPage {
+public:
+    engine::Handle<uikit::UILabel> caption;
+    engine::Handle<uikit::UILabel> info;
+    int32_t selections = 0;
+    int32_t refreshes = 0;
+
+    void OnShow() override;
+    void OnHide() override {}
+    bool IsAvailable() const override { return true; }
+    std::string GetTitle() const override;
+    virtual int32_t CaptionKey() const = 0;
+    void ShowInfo(const std::string& text);
+};
+
+class Module53MemberPage : public Module53PageBase {
+public:
+    std::shared_ptr<Module53Detail> record;
+    bool renameEnabled = false;
+    std::string GetName() const override { return names::kModule53PageMember; }
+    int32_t CaptionKey() const override { return 110260; }
+    void Refresh(const std::shared_ptr<Module53Detail>& detail);
+    void Clear();
+    void EnableRename() { renameEnabled = true; }
+};
+
+class Module53View : public Module53PageBase {
+public:
+    static inline engine::Handle<Module53View> instance;
+    Module53ReplyA upgradeResult, memberDetail;
+    std::shared_ptr<net::Msg0605> owned;
+    int32_t counterRefreshes = 0;
+    std::string GetName() const override { return names::kModule53PageUpgrade; }
+    int32_t CaptionKey() const override { return 110261; }
+    void OnUpgradeResult(const Module53ReplyA& body);
+    void OnMemberDetail(const Module53ReplyA& body);
+    void RefreshCounter() { ++counterRefreshes; }
+    void OnMsg0605(const std::shared_ptr<net::Msg0605>& m) { owned = m; }
+    void ClearSlots() {}
+
+protected:
+    void Awake() override;
+};
+
+class Module53PairPage : public Module53PageBase {
+public:
+    std::shared_ptr<Module53Detail> record, otherDetail;
+    int32_t otherShown = 0;
+    std::string GetName() const override { return names::kModule53PagePair; }
+    int32_t CaptionKey() const override { return 110263; }
+    void OnRecord(const std::shared_ptr<Module53Detail>& detail) { record = detail; }
+    void ShowDetail(const std::shared_ptr<Module53Detail>& detail);
+    void ShowOther() { ++otherShown; }
+};
+
+class Module53DetailPage : public Module53PageBase {
+public:
+    std::string GetName() const override { return names::kModule53PageDetail; }
+    int32_t CaptionKey() const override { return 110264; }
+    void Refresh() { ++refreshes; }
+};
+
+class Module53EquipPage : public Module53PageBase {
+public:
+    std::string GetName() const override { return names::kModule53PageEquip; }
+    int32_t CaptionKey() const override { return 110265; }
+    void Refresh() { ++refreshes; }
+};
+
+// One of the tab-2 page's three level slots: a title, a row of eight pips
+// (the level), the progress against the configured maximum and an action
+// button.
+class Module53LevelSlotView : public SubView {
+public:
+    engine::Handle<uikit::UIAtlasSprite> frame;
+    engine::Handle<uikit::UILabel> titleLabel, progressLabel, ratioLabel;
+    engine::Handle<ui::SpriteButton> actionButton;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> pips;
+    std::vector<int32_t> pipTiers = std::vector<int32_t>(8, 0);
+    engine::Handle<engine::GameObject> pipRow, indicator;
+    std::string title;
+    int32_t level = -1;
+    int32_t progress = -1;
+    int32_t slotIndex = 0;
+    float indicatorY = -110;
+    int32_t effectsPlayed = 0;
+
+    void OnInit() override { Build(); }
+    void Build();
+    void SetTitle(const std::string& text);
+    void Apply(int32_t level, int32_t progress, int32_t slot);
+    void SetLevel(int32_t level);
+    // The pip tiers of a level: pip i is level / 8 + 1 when i < level % 8,
+    // else level / 8.
+    static std::vector<int32_t> TiersOf(int32_t level);
+    void OnActionClick(engine::GameObject*);
+    void ResetEffects();
+    void ClearBusy();
+    void FinishEffects();
+    void OnClose() override;
+};
+
+// The page of tab 2: the three level slots with their cost line and the
+// option toggle; its action sends Msg0121 for a slot.
+class Module53Tab2Page : public engine::MonoBehaviour, public ui::ITabPage {
+public:
+    static inline engine::Handle<Module53Tab2Page> instance;
+
+    std::string costItemKey = names::kModule53CostItemDefault;
+    int32_t costItemCount = 0;
+    engine::Handle<ui::GroupedToggle> optionToggle;
+    engine::Handle<Module53LevelSlotView> slotA, slotB, slotC;
+    engine::Handle<engine::GameObject> content;
+    bool built = false;
+    Module53ReplyB lastValues;
+    engine::Handle<uikit::UILabel> costLabel, ownedLabel, hintLabel;
+    std::shared_ptr<net::Msg0605> ownedAmount;
+    int32_t counterRefreshes = 0;
+    // The slot whose action waits for the player's confirmation.
+    int32_t confirmSlot = 0;
+
+    static Module53Tab2Page* Instance() { return instance.get(); }
+
+    void OnShow() override;
+    void OnHide() override {}
+    bool IsAvailable() const override { return true; }
+    std::string GetTitle() const override;
+    std::string GetName() const override { return names::kModule53PageTab2; }
+
+    void Build();
+    void ShowMsg0120(const Module53ReplyB& body);
+    void ShowMsg0122(const Module53ReplyB& body);
+    void SetOwnedAmount(const std::shared_ptr<net::Msg0605>& m);
+    void RefreshOwned();
+    void RefreshCost();
+    void RefreshCounter() { ++counterRefreshes; }
+    void Refresh();
+    void OnToggle(bool state);
+    // The action of a slot's button (the slot index 1-3).
+    void StartAction(int32_t slot);
+    void ConfirmAction();
+    bool ToggleOn() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+};
+
+// The tab strip of the page host.
+class Module53TabBar : public ui::TabBar {
+public:
+    Module53TabBar();
+};
+
+class Module53PageHost : public engine::MonoBehaviour {
+public:
+    static inline engine::Handle<Module53PageHost> instance;
+    static inline bool badgeFlag1 = false, badgeFlag2 = false, badgeFlag3 = false;
+
+    engine::Handle<Module53TabBar> tabBar;
+    engine::Handle<Module53MemberPage> page0;
+    engine::Handle<Module53View> page1;
+    engine::Handle<Module53Tab2Page> page2;
+    engine::Handle<Module53PairPage> page3;
+    engine::Handle<Module53DetailPage> page4;
+    engine::Handle<Module53EquipPage> page5;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> badges;
+    std::vector<Module53Row> slotList;
+
+    void Build();
+    void CachePages();
+    void OnListReceived(const std::vector<Module53Row>& list);
+    void RefreshCurrentPage();
+    void OnRecordReceived(const std::shared_ptr<Module53Detail>& record);
+    void OnCurrencyChanged();
+    void OnMsg0605(const std::shared_ptr<net::Msg0605>& m);
+    void UpdateList(const std::vector<Module53Row>& list);
+    void RefreshTabBadges();
+    void RequestList();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+class Module53Window : public ui::WindowBase {
+public:
+    static inline engine::Handle<engine::GameObject> blockerObject;
+    static inline int32_t blockerDepthBase = 0;
+    static inline bool blockerVisible = false;
+
+    engine::Handle<Module53PageHost> view;
+    engine::Handle<ui::WindowShortcutBar> shortcutBar;
+    std::shared_ptr<Module53Mediator> mediator;
+    int32_t buildStep = 0;
+
+    static void SetBlockerVisible();
+    bool IsViewMissing() const { return !view; }
+    void RefreshBlockerDepth();
+    void RefreshRowsView(const std::vector<Module53Row>& rows);
+    void ShowDetail(const std::shared_ptr<Module53Detail>& detail);
+    void OnOwnCharacterUpdated();
+    void ShowMsg0605(const std::shared_ptr<net::Msg0605>& m);
+    void OnBlockerClick(engine::GameObject*) {}
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
+    void OnUpdate() override;
+
+private:
+    void BuildRest();
+};
+
+void RegisterModule53();
+
+}  // namespace features

@@ -1,0 +1,613 @@
+// Module53's window, its page host with the tab bar and six pages, and the
+// tab-2 page with its three level slots.
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/ConfigCache.h"
+#include "features/common/FeatureNotice.h"
+#include "features/module53/Module53.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0605.h"
+#include "net/messages/Msg1030.h"
+#include "ui/UIFactory.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowShortcutBar.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+#include "uikit/text/UITextLayout.h"
+
+namespace features {
+
+namespace {
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+using N = Module53Notes;
+
+std::string Text(const char* key) { return TextTable::GetText(key); }
+
+engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const std::string& name, float x, float y,
+                                            int w, int h, int depth) {
+    auto s = UIFactory::CreateButton(parent, name, x, y);
+    s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y, int depth) {
+    auto l = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
+    l->SetDepth(depth);
+    return l;
+}
+
+engine::Handle<engine::GameObject> Child(engine::GameObject* parent, const char* name, float x, float y, float z) {
+    auto go = UIFactory::AddChildAt(parent, x, y, z);
+    go->SetName(name);
+    return go;
+}
+}  // namespace
+
+// ================================================================ pages
+
+void Module53PageBase::OnShow() {
+    ++selections;
+    if (!caption) {
+        caption = Label(gameObject(), GetTitle(), 20, -20, 3);
+        info = UIFactory::CreateLabelC(gameObject(), "", 20, -60, 600, 30, 20);
+        info->SetDepth(3);
+    }
+}
+
+std::string Module53PageBase::GetTitle() const { return TextTable::GetTextById(CaptionKey()); }
+
+void Module53PageBase::ShowInfo(const std::string& text) {
+    if (info) info->SetText(text);
+}
+
+void Module53MemberPage::Refresh(const std::shared_ptr<Module53Detail>& detail) {
+    record = detail;
+    ++refreshes;
+    // The name is the player's: its colour codes are shown as typed.
+    if (detail) ShowInfo(uikit::UITextLayout::EscapeSymbols(detail->name));
+}
+
+void Module53MemberPage::Clear() {
+    record.reset();
+    ShowInfo("");
+}
+
+void Module53View::Awake() { instance = engine::Handle<Module53View>(this); }
+
+void Module53View::OnUpgradeResult(const Module53ReplyA& body) { upgradeResult = body; }
+
+void Module53View::OnMemberDetail(const Module53ReplyA& body) {
+    memberDetail = body;
+    ShowInfo(uikit::UITextLayout::EscapeSymbols(body.name));
+}
+
+void Module53PairPage::ShowDetail(const std::shared_ptr<Module53Detail>& detail) {
+    otherDetail = detail;
+    if (detail) ShowInfo(uikit::UITextLayout::EscapeSymbols(detail->name));
+}
+
+// ================================================================ tab bar, host
+
+Module53TabBar::Module53TabBar() {
+    selectedTabWidth = 100;
+    selectedTabHeight = 51;
+    tabWidth = 100;
+    tabHeight = 45;
+    firstTabX = 60;
+    tabGap = 10;
+    hidePages = false;
+}
+
+void Module53PageHost::Start() {
+    instance = engine::Handle<Module53PageHost>(this);
+    gameObject()->SetName(n::kModule53ViewObjectName);
+    Build();
+}
+
+void Module53PageHost::Build() {
+    engine::Handle<engine::GameObject> barObject = engine::GameObject::Create("Module53TabBar");
+    barObject->SetLayer(gameObject()->layer());
+    barObject->transform()->SetParent(transform(), false);
+    tabBar = barObject->AddComponent<Module53TabBar>();
+    tabBar->SetPosition(275, -74);
+    tabBar->SetUnderlineSize(701, 425);
+    tabBar->AddPage<Module53MemberPage>();
+    tabBar->AddPage<Module53View>();
+    tabBar->AddPage<Module53Tab2Page>();
+    tabBar->AddPage<Module53PairPage>();
+    tabBar->AddPage<Module53DetailPage>();
+    tabBar->AddPage<Module53EquipPage>();
+    const int32_t xs[] = {485, 594, 706};
+    for (int32_t x : xs) {
+        auto b = Sprite(gameObject(), n::kModule53BadgeSprite, float(x), -75, 15, 15, 5);
+        b->gameObject()->SetActive(false);
+        badges.push_back(b);
+    }
+    tabBar->SetSelectedIndex(0);
+    tabBar->SetUnderlineEnabled(true);
+    RefreshTabBadges();
+    RequestList();
+}
+
+void Module53PageHost::RequestList() { framework::Send(framework::AppFacade::Instance(), N::RequestCommand02); }
+
+void Module53PageHost::RefreshTabBadges() {
+    const bool flags[] = {badgeFlag1, badgeFlag2, badgeFlag3};
+    for (size_t i = 0; i < badges.size() && i < 3; ++i)
+        if (badges[i]) badges[i]->gameObject()->SetActive(flags[i]);
+}
+
+void Module53PageHost::CachePages() {
+    if (!tabBar) return;
+    auto page = [&](int32_t i) { return tabBar->GetPage(i); };
+    if (auto* go = page(0)) page0 = go->GetComponent<Module53MemberPage>();
+    if (auto* go = page(1)) page1 = go->GetComponent<Module53View>();
+    if (auto* go = page(2)) page2 = go->GetComponent<Module53Tab2Page>();
+    if (auto* go = page(3)) page3 = go->GetComponent<Module53PairPage>();
+    if (auto* go = page(4)) page4 = go->GetComponent<Module53DetailPage>();
+    if (auto* go = page(5)) page5 = go->GetComponent<Module53EquipPage>();
+}
+
+void Module53PageHost::OnListReceived(const std::vector<Module53Row>& list) {
+    CachePages();
+    slotList = list;
+    if (page0) {
+        page0->OnShow();
+        if (list.empty()) page0->Clear();
+    }
+}
+
+void Module53PageHost::UpdateList(const std::vector<Module53Row>& list) {
+    CachePages();
+    slotList = list;
+}
+
+void Module53PageHost::RefreshCurrentPage() {
+    CachePages();
+    if (!tabBar) return;
+    switch (tabBar->GetSelectedIndex()) {
+        case 0:
+            if (page0) page0->OnShow();
+            break;
+        case 1:
+            if (page1) page1->OnShow();
+            break;
+        case 2:
+            if (page2) page2->OnShow();
+            break;
+        case 3:
+            if (page3) page3->OnShow();
+            break;
+        case 4:
+            if (page4) page4->OnShow();
+            break;
+        case 5:
+            if (page5) page5->OnShow();
+            break;
+        default:
+            break;
+    }
+}
+
+void Module53PageHost::OnRecordReceived(const std::shared_ptr<Module53Detail>& record) {
+    CachePages();
+    if (!tabBar) return;
+    switch (tabBar->GetSelectedIndex()) {
+        case 0:
+            if (page0) page0->Refresh(record);
+            break;
+        case 3:
+            if (page3) page3->OnRecord(record);
+            break;
+        case 4:
+            if (page4) page4->Refresh();
+            break;
+        case 5:
+            if (page5) page5->Refresh();
+            break;
+        default:
+            break;
+    }
+}
+
+void Module53PageHost::OnCurrencyChanged() {
+    CachePages();
+    if (page1 && page1->gameObject()->activeInHierarchy()) page1->RefreshCounter();
+    if (page2 && page2->gameObject()->activeInHierarchy()) page2->RefreshCounter();
+}
+
+void Module53PageHost::OnMsg0605(const std::shared_ptr<net::Msg0605>& m) {
+    CachePages();
+    if (page1 && page1->gameObject()->activeInHierarchy())
+        page1->OnMsg0605(m);
+    else if (page2 && page2->gameObject()->activeInHierarchy())
+        page2->SetOwnedAmount(m);
+}
+
+void Module53PageHost::OnDestroy() {
+    if (instance.get() == this) instance = {};
+}
+
+// ================================================================ window
+
+void Module53Window::OnBuilt() {
+    Init(kStandardWidth, kStandardHeight);
+    gameObject()->SetName(n::kModule53WindowName);
+    buildStep = 1;  // the rest on the next frame
+}
+
+void Module53Window::OnUpdate() {
+    if (buildStep != 1) return;
+    buildStep = 2;
+    BuildRest();
+}
+
+void Module53Window::BuildRest() {
+    engine::GameObject* root = contentRoot.get();
+    engine::Handle<engine::GameObject> bar = engine::GameObject::Create(n::kModule53ShortcutBarName);
+    bar->SetLayer(root->layer());
+    bar->transform()->SetParent(root->transform(), false);
+    bar->transform()->SetLocalPosition(Vector3(-140, 30, 0));
+    shortcutBar = bar->AddComponent<ui::WindowShortcutBar>();
+    shortcutBar->SetTarget(n::kModule53ShortcutGroup, n::kModule53WindowName);
+    RefreshBlockerDepth();
+    blockerObject = Child(gameObject(), n::kModule53BlockerName, 0, 0, 0);
+    auto blocker = UIFactory::CreateButton(blockerObject.get(), n::kModule53BlockerSprite, 400, -250);
+    blocker->SetDimensions(2000, 2000);
+    blockerObject->AddComponent<uikit::UIRenderPanel>()->SetDepth(blockerDepthBase + 2);
+    auto collider = uikit::UITools::AddBoxCollider(blockerObject.get());
+    collider->SetSize(Vector3(900, 550, 0));
+    collider->SetCenter(Vector3(400, -250, -10));
+    uikit::UIEventRelay::Get(blockerObject.get())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module53Window::OnBlockerClick);
+    blockerObject->SetActive(false);
+    mediator = std::make_shared<Module53Mediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    engine::Handle<engine::GameObject> hostObject = engine::GameObject::Create(n::kModule53ViewObjectName);
+    hostObject->SetLayer(root->layer());
+    hostObject->transform()->SetParent(root->transform(), false);
+    hostObject->transform()->SetLocalPosition(Vector3(0, 28, 0));
+    view = hostObject->AddComponent<Module53PageHost>();
+}
+
+void Module53Window::RefreshBlockerDepth() {
+    RefreshDepth();
+    blockerDepthBase = GetPanelDepth() + 1;
+}
+
+void Module53Window::SetBlockerVisible() {
+    if (blockerObject) blockerObject->SetActive(blockerVisible);
+}
+
+void Module53Window::RefreshRowsView(const std::vector<Module53Row>& rows) {
+    if (view) view->OnListReceived(rows);
+}
+
+void Module53Window::ShowDetail(const std::shared_ptr<Module53Detail>& detail) {
+    if (view) view->OnRecordReceived(detail);
+}
+
+void Module53Window::OnOwnCharacterUpdated() {
+    if (view) view->OnCurrencyChanged();
+}
+
+void Module53Window::ShowMsg0605(const std::shared_ptr<net::Msg0605>& m) {
+    if (view) view->OnMsg0605(m);
+}
+
+void Module53Window::Close() {
+    if (blockerObject) engine::Object::Destroy(blockerObject.get());
+    blockerObject = {};
+    blockerVisible = false;
+    Module53Data::ResetOnClose();
+    auto& loader = framework::ResourceLoader::Instance();
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule53PanelBundle, n::kModule53BundleFolder));
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule53AtlasBundle, n::kModule53BundleFolder));
+    framework::AppFacade::Instance().RemoveMediator(Module53Mediator::NAME);
+    mediator.reset();
+    WindowBase::Close();
+}
+
+// ================================================================ tab-2 page
+
+std::string Module53Tab2Page::GetTitle() const { return TextTable::GetTextById(110262); }
+
+void Module53Tab2Page::Awake() {
+    gameObject()->SetName(n::kModule53SlotPanelName);
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+}
+
+void Module53Tab2Page::OnShow() {}
+
+void Module53Tab2Page::OnEnable() {
+    ActionLock::busy = false;
+    for (auto* slot : {&slotA, &slotB, &slotC}) {
+        if (!*slot) continue;
+        (*slot)->level = -1;
+        (*slot)->progress = -1;
+        (*slot)->ResetEffects();
+    }
+    if (!built) Build();
+    if (Module53Data::currentId != 0) framework::Send(framework::AppFacade::Instance(), N::RequestMsg0119);
+}
+
+void Module53Tab2Page::Build() {
+    const framework::JsonValue* table = ConfigCache::Table3();
+    content = Child(gameObject(), n::kModule53SlotContentName, 0, 0, 0);
+    // The slots draw in the window's panel, above its background.
+    content->transform()->SetLocalPosition(Vector3(0, 10.6f, 0));
+    hintLabel = Label(content.get(), Text(n::kModule53TextHint), 326, -421, 2);
+    struct SlotSpec {
+        engine::Handle<Module53LevelSlotView>* field;
+        const char* title;
+        float x;
+        const char* name;
+        int32_t index;
+    };
+    const SlotSpec specs[] = {{&slotA, n::kModule53TextSlotTitleA, 113, n::kModule53SlotNameA, 1},
+                              {&slotB, n::kModule53TextSlotTitleB, 345, n::kModule53SlotNameB, 2},
+                              {&slotC, n::kModule53TextSlotTitleC, 575, n::kModule53SlotNameC, 3}};
+    for (const SlotSpec& spec : specs) {
+        auto go = Child(content.get(), spec.name, spec.x, -195, -1);
+        *spec.field = go->AddComponent<Module53LevelSlotView>();
+        (*spec.field)->SetTitle(Text(spec.title));
+        (*spec.field)->slotIndex = spec.index;
+    }
+    costLabel = Label(content.get(), "", 50, -390, 2);
+    costLabel->SetAlignment(1);
+    costLabel->SetEffectStyle(0);
+    ownedLabel = UIFactory::CreateLabelC(content.get(), Text(n::kModule53TextOwned), 320, -420, 100, 30, 20);
+    ownedLabel->SetDepth(2);
+    ownedLabel->gameObject()->SetActive(false);
+    optionToggle = UIFactory::CreateChildD(
+        content.get(), std::string(n::kModule53CaptionColour) + Text(n::kModule53TextToggle) + n::kModule53ColourEnd,
+        25, -420);
+    optionToggle->gameObject()->SetName(n::kModule53ToggleName);
+    optionToggle->stateHandler = engine::Callback<void(bool)>(this, &Module53Tab2Page::OnToggle);
+    optionToggle->gameObject()->SetActive(false);
+    costItemKey = ui::ConfigPath::GetString(table, n::kModule53CostItemKeyPath).value_or(n::kModule53CostItemDefault);
+    costItemCount = ui::ConfigPath::GetInt(table, n::kModule53CostCountPath);
+    RefreshCost();
+    built = true;
+    instance = engine::Handle<Module53Tab2Page>(this);
+}
+
+bool Module53Tab2Page::ToggleOn() const { return optionToggle && optionToggle->GetState(); }
+
+void Module53Tab2Page::ShowMsg0120(const Module53ReplyB& body) {
+    lastValues = body;
+    if (gameObject()) Invoke("Refresh", 0.4f);
+}
+
+void Module53Tab2Page::Refresh() {
+    if (!slotA || !slotB || !slotC) return;
+    // The cost item must be a number; anything else asks for item 0.
+    const bool numeric = !costItemKey.empty() && costItemKey.find_first_not_of("0123456789") == std::string::npos &&
+                         costItemKey.size() < 10;
+    const int32_t item = numeric ? std::stoi(costItemKey) : 0;
+    ActionLock::SendModule53CostQuery(item, costItemCount,
+                                      ui::ConfigPath::GetInt(ConfigCache::Table3(), n::kModule53CurrencyCostPath));
+    RefreshCost();
+    slotA->Apply(lastValues.value1, lastValues.value2, 1);
+    slotB->Apply(lastValues.value3, lastValues.value4, 2);
+    slotC->Apply(lastValues.value5, lastValues.value6, 3);
+}
+
+void Module53Tab2Page::ShowMsg0122(const Module53ReplyB& body) {
+    // Every answer of the action ends the wait, a failure too.
+    ActionLock::busy = false;
+    if (body.value8 != 0) {
+        const char* keys[] = {n::kModule53TextFail1, n::kModule53TextFail2, n::kModule53TextFail3};
+        if (body.value7 >= 1 && body.value7 <= 3) ShowNotice(Text(keys[body.value7 - 1]) + std::to_string(body.value9));
+        return;
+    }
+    ShowNotice(Text(n::kModule53TextDone));
+    RefreshOwned();
+    RefreshCost();
+}
+
+void Module53Tab2Page::SetOwnedAmount(const std::shared_ptr<net::Msg0605>& m) {
+    ownedAmount = m;
+    RefreshOwned();
+}
+
+void Module53Tab2Page::RefreshOwned() {
+    if (ownedAmount && ownedLabel)
+        ownedLabel->SetText(Text(n::kModule53TextOwned) + std::to_string(ownedAmount->ownedAmount));
+}
+
+void Module53Tab2Page::RefreshCost() {
+    if (optionToggle) {
+        optionToggle->gameObject()->SetActive(true);
+        optionToggle->SetState(Module53Data::optionToggleState);
+    }
+    if (costLabel)
+        costLabel->SetText(std::string(n::kModule53CaptionColour) + Text(n::kModule53TextCost) + n::kModule53ColourEnd +
+                           costItemKey + " x" + std::to_string(costItemCount));
+    RefreshOwned();
+    const bool on = ToggleOn();
+    if (ownedLabel) ownedLabel->gameObject()->SetActive(on);
+}
+
+void Module53Tab2Page::OnToggle(bool state) {
+    RefreshOwned();
+    Module53Data::optionToggleState = state;
+    if (costItemKey == n::kModule53CostItemDefault) return;
+    if (ownedLabel) ownedLabel->gameObject()->SetActive(state);
+    if (hintLabel) hintLabel->gameObject()->SetActive(!state);
+}
+
+void Module53Tab2Page::StartAction(int32_t slot) {
+    if (Module53Data::currentId == 0) {
+        ShowNotice(Text(n::kModule53TextNoRow));
+        return;
+    }
+    if (ToggleOn()) {
+        confirmSlot = slot;
+        ConfirmAction();
+        return;
+    }
+    const int32_t owned = ownedAmount ? ownedAmount->ownedAmount : 0;
+    if (owned >= 1) {
+        confirmSlot = slot;
+        framework::ConfirmDialogRequest dialog;
+        dialog.message = Text(n::kModule53TextConfirm) + std::to_string(owned);
+        dialog.first = framework::DialogCallback(this, &Module53Tab2Page::ConfirmAction);
+        dialog.secondText = Text(n::kModule53TextConfirmTitle);
+        dialog.option = 24;
+        dialog.width = 400;
+        dialog.height = 250;
+        framework::services::ShowConfirmDialog(dialog);
+        return;
+    }
+    Module53Data::selectValue = 0;
+    framework::Send(framework::AppFacade::Instance(), N::RequestMsg0121, slot);
+}
+
+void Module53Tab2Page::ConfirmAction() {
+    ActionLock::busy = true;
+    Module53Data::selectValue = 1;
+    framework::Send(framework::AppFacade::Instance(), N::RequestMsg0121, confirmSlot);
+}
+
+void Module53Tab2Page::OnDestroy() {
+    ActionLock::busy = false;
+    if (costLabel)
+        costLabel->SetText(std::string(n::kModule53CaptionColour) + Text(n::kModule53TextClosed) +
+                           n::kModule53ColourEnd);
+    for (auto* slot : {&slotA, &slotB, &slotC}) {
+        if (*slot) (*slot)->OnClose();
+        *slot = {};
+    }
+    if (instance.get() == this) instance = {};
+}
+
+// ================================================================ level slot
+
+std::vector<int32_t> Module53LevelSlotView::TiersOf(int32_t value) {
+    std::vector<int32_t> tiers(8);
+    for (int32_t i = 0; i < 8; ++i) tiers[size_t(i)] = i < value % 8 ? value / 8 + 1 : value / 8;
+    return tiers;
+}
+
+void Module53LevelSlotView::Build() {
+    ActionLock::busy = false;
+    engine::GameObject* go = gameObject();
+    if (!frame) frame = Sprite(go, n::kModule53SlotFrameSprite, 0, 0, 215, 350, 1);
+    if (!titleLabel) {
+        titleLabel = Label(go, title, 0, 150, 2);
+        titleLabel->SetPivot(4);
+        titleLabel->SetAlignment(2);
+        titleLabel->SetGradient(true);
+        titleLabel->SetGradientTop(engine::Color(1, 1, 1, 1));
+        titleLabel->SetGradientBottom(engine::Color(1, 0.92f, 0.016f, 1));
+        titleLabel->transform()->SetLocalPosition(Vector3(0, 150, 0));
+    }
+    if (!pipRow) {
+        pipRow = UIFactory::AddChildAt(go, -75, 135, 0);
+        for (int32_t i = 0; i < 8; ++i) {
+            auto pip = Sprite(pipRow.get(), n::kModule53PipSpriteEmpty, float(19 * i), 0, 17, 17, 3);
+            pips.push_back(pip);
+        }
+    }
+    if (!ratioLabel) {
+        ratioLabel = Label(go, "0/0", 0, -50, 2);
+        ratioLabel->SetPivot(4);
+        ratioLabel->transform()->SetLocalPosition(Vector3(0, -50, 0));
+    }
+    if (!progressLabel) {
+        progressLabel = Label(go, "", 0, 110, 2);
+        progressLabel->SetPivot(1);
+        progressLabel->transform()->SetLocalPosition(Vector3(0, 110, 0));
+    }
+    if (!actionButton) {
+        actionButton = UIFactory::CreateWidget(go, Text(n::kModule53TextDefaultAction), 0, -135, 104, 52, 24);
+        actionButton->SetSize(104, 52);
+        actionButton->SetDepth(4);
+        actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53LevelSlotView::OnActionClick);
+    }
+    if (level >= 0) SetLevel(level);
+}
+
+void Module53LevelSlotView::SetTitle(const std::string& text) {
+    title = text;
+    if (titleLabel) titleLabel->SetText(text);
+}
+
+void Module53LevelSlotView::Apply(int32_t newLevel, int32_t newProgress, int32_t slot) {
+    const int32_t oldProgress = progress, oldLevel = level;
+    progress = newProgress;
+    slotIndex = slot;
+    const char* captions[] = {n::kModule53TextCaption1, n::kModule53TextCaption2, n::kModule53TextCaption3};
+    const char* maxKeys[] = {n::kModule53MaxPathKey1, n::kModule53MaxPathKey2, n::kModule53MaxPathKey3};
+    const size_t row = slot == 1 ? 0 : slot == 2 ? 1 : 2;
+    if (progressLabel) progressLabel->SetText(Text(captions[row]) + std::to_string(newProgress));
+    const std::string maximum =
+        ui::ConfigPath::GetString(ConfigCache::Table3(), std::to_string(newLevel) + maxKeys[row]).value_or("");
+    if (ratioLabel) ratioLabel->SetText(std::to_string(newProgress) + n::kModule53RatioSeparator + maximum);
+    if (oldProgress != -1 && oldProgress != newProgress && oldLevel != -1) {
+        ++effectsPlayed;
+        if (oldLevel != newLevel) {
+            ActionLock::busy = true;
+            Invoke("FinishEffects", 5.3f);
+            Invoke("ClearBusy", 10.0f);
+        } else {
+            Invoke("ClearBusy", 1.0f);
+        }
+    }
+    // A missing, zero or unreadable maximum leaves the indicator at its
+    // base.
+    const bool numeric =
+        !maximum.empty() && maximum.find_first_not_of("0123456789") == std::string::npos && maximum.size() < 10;
+    const int64_t max = numeric ? std::stoll(maximum) : 0;
+    indicatorY = max > 0 ? float(double(newProgress) / double(max) * 100.0 - 110.0) : -110.0f;
+    if (oldLevel == -1) SetLevel(newLevel);
+    level = newLevel;
+}
+
+void Module53LevelSlotView::SetLevel(int32_t value) {
+    pipTiers = TiersOf(std::max(0, value));
+    for (size_t i = 0; i < pips.size(); ++i)
+        if (pips[i]) pips[i]->SetSpriteName(pipTiers[i] > 0 ? n::kModule53PipSpriteFull : n::kModule53PipSpriteEmpty);
+}
+
+void Module53LevelSlotView::OnActionClick(engine::GameObject*) {
+    if (Module53Data::currentId != 0) ResetEffects();
+    if (Module53Tab2Page* page = Module53Tab2Page::Instance()) page->StartAction(slotIndex != 0 ? slotIndex : 1);
+}
+
+void Module53LevelSlotView::ResetEffects() {
+    CancelInvoke("FinishEffects");
+    CancelInvoke("ClearBusy");
+    if (level != -1) SetLevel(level);
+}
+
+void Module53LevelSlotView::ClearBusy() { ActionLock::busy = false; }
+
+void Module53LevelSlotView::FinishEffects() {
+    CancelInvoke("ClearBusy");
+    SetLevel(level);
+    ClearBusy();
+}
+
+void Module53LevelSlotView::OnClose() { CancelInvoke(); }
+
+}  // namespace features

@@ -1,0 +1,296 @@
+// Module52 end to end against the development game server: the form page
+// asks for the kept form and shows it, a sent form and a kept one go out
+// byte for byte, the entry page lists the entries, tells the server which
+// one is shown and sends a choice; an empty list leaves nothing to send,
+// the payload-less replies ask for the list again, and failed replies
+// change nothing.
+#include <algorithm>
+
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/module52/Module52.h"
+#include "net/messages/Msg0461.h"
+#include "net/messages/Msg0463.h"
+#include "net/messages/Msg0496.h"
+#include "net/messages/Msg1083.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/InputField.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kFormScript =
+    "on message kModule52FormCommand\n"
+    "  reply Msg0459 0 category=3 badgeCount=3 title=旧标题 body=旧内容 note=请耐心等待回复\n"
+    "on message 461\n"
+    "  expect Msg0461 submit=1 title=新标题 body=新内容 category=2\n";
+
+constexpr const char* kEntryScript =
+    "on message kModule52EntriesCommand\n"
+    "  reply Msg0460 0 "
+    "entries=[{\"1\":7,\"2\":0,\"3\":1,\"4\":2,\"5\":\"充值\",\"6\":\"没有到账\",\"7\":\"已补发\",\"8\":0},"
+    "{\"1\":8,\"2\":0,\"3\":0,\"4\":1,\"5\":\"建议\",\"6\":\"多加活动\"}]\n"
+    "on message 496\n"
+    "  reply Msg0497 0 choice=2 entryId=7\n";
+
+class Module52OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    void Register() override { RegisterModule52(); }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module52Proxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module52Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module52Mediator::NAME);
+    }
+    Module52Window* Open() {
+        auto* w = OpenWindow<Module52Window>(n::kModule52WindowName);
+        Pump(3);
+        if (w) w->FindPages();
+        return w;
+    }
+    support::NoticeLog notices_;
+};
+
+}  // namespace
+
+TEST_P(Module52OnTheServer, TheKeptFormIsShownAndASentFormGoesOutByteForByte) {
+    support::ModuleServer server(DEVSERVER_PATH, kFormScript);
+    Connect(server);
+    support::NotificationRecorder recorder({Module52Notes::FormArrived.Name()});
+    Module52Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto request = server.WaitForFrame(n::kModule52FormCommand, [&] { Pump(); });
+    ASSERT_TRUE(request) << "no form request";
+    EXPECT_EQ(request->payloadHex, "");
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no form";
+    Pump(4);
+    Module52FormPage* page = window->formPage.get();
+    ASSERT_NE(page, nullptr);
+    // Server category 3 turns the third toggle on.
+    EXPECT_EQ(page->GetSelectedIndex(), 2);
+    EXPECT_EQ(page->TitleText(), "旧标题");
+    EXPECT_EQ(page->BodyText(), "旧内容");
+    EXPECT_EQ(page->sideLabel->GetText(), "请耐心等待回复");
+    EXPECT_TRUE(window->badge->gameObject()->activeSelf());
+    EXPECT_EQ(window->badgeLabel->GetText(), "3");
+    support::CompareWithGolden(GoldenDir(), "module52_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // A typed title is cut to 40 characters.
+    page->titleInput->SetText("题" + std::string(44, 'x'));
+    EXPECT_EQ(page->TitleText(), "题" + std::string(39, 'x'));
+    page->OnCategoryClick(page->toggles[1]->gameObject());
+    page->titleInput->SetText("新标题");
+    page->bodyInput->SetText("新内容");
+    page->OnSend(nullptr);
+    net::Msg0461 sent;
+    sent.submit = 1;
+    sent.title = "新标题";
+    sent.body = "新内容";
+    sent.category = 2;
+    auto frame = server.WaitForFrame(461, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(sent));
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0461 ok"}));
+    // The inputs start empty again, the body input 6 units higher.
+    EXPECT_EQ(page->TitleText(), "");
+    EXPECT_EQ(page->BodyText(), "");
+    EXPECT_FLOAT_EQ(page->bodyInput->transform()->localPosition().y, -117);
+}
+
+TEST_P(Module52OnTheServer, ClosingWithTypedTextKeepsTheFormAndEmptyInputsSendNothing) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message kModule52FormCommand\n  reply Msg0459 0 category=0\n");
+    Connect(server);
+    Module52Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule52FormCommand, [&] { Pump(); }));
+    Pump(6);
+    Module52FormPage* page = window->formPage.get();
+    ASSERT_NE(page, nullptr);
+    // Category 0 arrives as -1 and selects the first toggle.
+    EXPECT_EQ(page->GetSelectedIndex(), 0);
+    EXPECT_FALSE(window->badge->gameObject()->activeSelf());
+    // Nothing typed: an empty title is refused with its notice.
+    page->OnSend(nullptr);
+    ASSERT_FALSE(notices_.shown.empty());
+    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetTextById(106671));
+    // A result of 1 shows the notice, 0 shows none; a list update while the
+    // form is shown only changes the badge.
+    const size_t shown = notices_.shown.size();
+    framework::Send(AppFacade::Instance(), Module52Notes::FormResult, int32_t(0));
+    EXPECT_EQ(notices_.shown.size(), shown);
+    framework::Send(AppFacade::Instance(), Module52Notes::FormResult, int32_t(1));
+    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetTextById(106673));
+    framework::Send(AppFacade::Instance(), Module52Notes::EntriesUpdated, Module52EntriesUpdate{4, {}});
+    EXPECT_EQ(window->badgeLabel->GetText(), "4");
+    EXPECT_TRUE(server.FramesOf(n::kModule52EntriesCommand).empty());
+    page->bodyInput->SetText("只写了内容");
+    window->Close();
+    net::Msg0461 kept;
+    kept.submit = 0;
+    kept.body = "只写了内容";
+    kept.category = 1;
+    auto frame = server.WaitForFrame(461, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(kept));
+}
+
+TEST_P(Module52OnTheServer, TheEntryPageShowsAnEntryAndSendsTheChoice) {
+    support::ModuleServer server(DEVSERVER_PATH, kEntryScript);
+    Connect(server);
+    support::NotificationRecorder recorder(
+        {Module52Notes::EntriesArrived.Name(), Module52Notes::ChoiceAccepted.Name()});
+    Module52Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->pages->SetSelectedIndex(1);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule52EntriesCommand, [&] { Pump(); })) << "no list request";
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no list";
+    // The first cell that gets its entry shows it and tells the server.
+    auto shown = server.WaitForFrame(463, [&] { Pump(); });
+    ASSERT_TRUE(shown) << "no shown entry";
+    net::Msg0463 seen;
+    seen.entryId = 7;
+    EXPECT_EQ(shown->payloadHex, features::test::HexOf(seen));
+    Pump(6);
+    window->FindPages();
+    Module52EntryPage* page = window->entryPage.get();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->current->entryId, 7);
+    EXPECT_EQ(page->text1->GetText(), "没有到账");
+    EXPECT_EQ(page->text2->GetText(), "已补发");
+    EXPECT_EQ(page->categoryLabel->GetText(), framework::TextTable::GetTextById(106654));
+    ASSERT_EQ(page->choices.size(), 5u);
+    EXPECT_EQ(page->selectedChoice, 5);
+    EXPECT_TRUE(page->choices[4]->GetState());
+    EXPECT_TRUE(page->SubmitVisible());
+    support::CompareWithGolden(GoldenDir(), "module52_entries", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    page->OnChoiceClick(page->choices[1]->gameObject());
+    page->OnSubmitChoice(nullptr);
+    net::Msg0496 choice;
+    choice.choice = 2;
+    choice.entryId = 7;
+    auto frame = server.WaitForFrame(496, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(choice));
+    ASSERT_TRUE(RunUntil([&] { return recorder.Last<Module52ChoiceBody>(Module52Notes::ChoiceAccepted.Name()); }));
+    Pump(2);
+    EXPECT_FALSE(page->submitButton->IsEnabled());
+    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetTextById(106687));
+    // Shown again, the recorded choice is marked though the server's
+    // entry still says none.
+    page->ShowEntry(page->current);
+    Pump(2);
+    EXPECT_TRUE(page->choices[1]->GetState());
+    // The entry of status 0 shows the waiting text and no choices.
+    auto other = std::make_shared<net::Msg1083>();
+    other->entryId = 8;
+    page->ShowEntry(other);
+    EXPECT_EQ(page->text2->GetText(), framework::TextTable::GetTextById(106678));
+    EXPECT_TRUE(page->choices.empty());
+    EXPECT_FALSE(page->SubmitVisible());
+}
+
+TEST_P(Module52OnTheServer, AnEmptyListLeavesNoChoiceToSend) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule52EntriesCommand\n  reply Msg0460 0\n"
+                                 "on message 496\n  reply Msg0497 0\n");
+    Connect(server);
+    support::NotificationRecorder recorder({Module52Notes::EntriesArrived.Name()});
+    Module52Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->pages->SetSelectedIndex(1);
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no list";
+    Pump(4);
+    window->FindPages();
+    Module52EntryPage* page = window->entryPage.get();
+    ASSERT_NE(page, nullptr);
+    // An answered entry was shown before the list emptied.
+    auto answered = std::make_shared<net::Msg1083>();
+    answered->entryId = 9;
+    answered->status = 1;
+    page->ShowEntry(answered);
+    ASSERT_TRUE(page->SubmitVisible());
+    page->SetList({});
+    EXPECT_EQ(page->current->status, -1);
+    EXPECT_FALSE(page->SubmitVisible());
+    page->OnSubmitChoice(nullptr);
+    Pump(10);
+    EXPECT_TRUE(server.FramesOf(496).empty()) << "a choice was sent for no entry";
+}
+
+TEST_P(Module52OnTheServer, APayloadLessReplyAsksForTheListAgainAndAFailureDoesNothing) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 464\n  send kModule52ReplyBId -5\n  send kModule52ReplyBId 0\n");
+    Connect(server);
+    support::NotificationRecorder recorder({Module52Notes::ReplyBDone.Name()});
+    framework::Send(AppFacade::Instance(), Module52Notes::EntryAction, int64_t(5));
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no reply";
+    auto again = server.WaitForFrame(n::kModule52EntriesCommand, [&] { Pump(); });
+    ASSERT_TRUE(again) << "the list was not asked for again";
+    Pump(6);
+    // Only the successful reply counted.
+    EXPECT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(server.FramesOf(n::kModule52EntriesCommand).size(), 1u);
+    EXPECT_NE(std::find(notices_.shown.begin(), notices_.shown.end(), framework::TextTable::GetTextById(106686)),
+              notices_.shown.end());
+}
+
+namespace {
+struct NameHost : IModule52NameHost {
+    int64_t group = 0;
+    bool matches = false;
+    int64_t OwnGroupId() const override { return group; }
+    bool StateMatches() const override { return matches; }
+    bool HasForbiddenWord(const std::string& name) const override { return name.find("坏") != std::string::npos; }
+};
+}  // namespace
+
+TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
+    NameHost host;
+    engine::ScopedService<IModule52NameHost> slot{&host};
+    support::NotificationRecorder recorder(
+        {Module52Notes::NameStateRequest.Name(), Module52Notes::NameSubmitA.Name(), Module52Notes::NameSubmitB.Name()});
+    // A kind A item without a group: the notice, closed 2 s later, never built.
+    Module52NameDialog* dialog = Module52NameDialog::Instance();
+    dialog->item = Module52NameItem{n::kModule52NameKindA, 31};
+    dialog->ShowDialog();
+    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule52TextNoGroup));
+    EXPECT_EQ(dialog->builds, 0);
+    Pump(75);
+    EXPECT_FALSE(Module52NameDialog::instance) << "not closed";
+    // With a group whose state does not match: asked, refused 0.3 s later.
+    host.group = 5;
+    dialog = Module52NameDialog::Instance();
+    dialog->item = Module52NameItem{n::kModule52NameKindA, 31};
+    dialog->ShowDialog();
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{Module52Notes::NameStateRequest.Name()}));
+    Pump(15);
+    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule52TextStateMismatch));
+    Pump(40);
+    EXPECT_FALSE(Module52NameDialog::instance);
+    // A kind B item builds at once and sends its number with the name.
+    dialog = Module52NameDialog::Instance();
+    dialog->item = Module52NameItem{n::kModule52NameKindB, 2001};
+    dialog->ShowDialog();
+    EXPECT_EQ(dialog->builds, 1);
+    Pump(3);
+    dialog->input->SetText("坏人");
+    dialog->OnConfirm(nullptr);
+    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule52TextForbidden));
+    dialog->input->SetText("云天河");
+    dialog->OnConfirm(nullptr);
+    const auto* sent = recorder.Last<std::vector<std::string>>(Module52Notes::NameSubmitA.Name());
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(*sent, (std::vector<std::string>{"2001", "云天河"}));
+    dialog->CloseDialog();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module52OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

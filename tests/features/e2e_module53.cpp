@@ -1,0 +1,440 @@
+// Module53 end to end against the development game server: the window
+// builds its page host over two frames and asks for the rows, the rows pick
+// the current row, the detail request carries it and the record reaches the
+// member page; the tab-2 page asks for its slots, shows their levels 0.4 s
+// after the reply, sends the slot action and every answer of the action ends
+// the wait; requests go out byte for byte and failed replies change nothing.
+#include <algorithm>
+
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "engine/core/Math.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module53Data.h"
+#include "features/module53/Module53.h"
+#include "net/messages/Msg0098.h"
+#include "net/messages/Msg0102.h"
+#include "net/messages/Msg0119.h"
+#include "net/messages/Msg0121.h"
+#include "net/messages/Msg0123.h"
+#include "net/messages/Msg0242.h"
+#include "net/messages/Msg0604.h"
+#include "net/messages/Msg0605.h"
+#include "net/messages/Msg1011.h"
+#include "net/messages/Msg1013.h"
+#include "net/messages/Msg1014.h"
+#include "net/messages/Msg1030.h"
+#include "net/messages/Msg1031.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+using N = Module53Notes;
+
+namespace {
+
+constexpr const char* kRows =
+    "  reply Msg0100 0 rows=[{\"1\":11,\"2\":501,\"4\":\"青云\",\"5\":0,\"6\":30},"
+    "{\"1\":12,\"2\":502,\"4\":\"白露\",\"5\":1,\"6\":80},{\"1\":13,\"2\":503,\"4\":\"[ff0000]赤焰\",\"5\":0,\"6\":10}]"
+    "\n";
+
+class Module53OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        Module53Data::ResetForTests();
+        Module53Current::ResetForTests();
+        RegisterModule53();
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module53Proxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module53Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module53Mediator::NAME);
+        Module53Data::ResetForTests();
+        Module53Current::ResetForTests();
+    }
+    Module53Window* Open() {
+        auto* w = OpenWindow<Module53Window>(n::kModule53WindowName);
+        Pump(4);
+        return w;
+    }
+    std::string Frame(net::MessageBase& m) { return features::test::HexOf(m); }
+    support::NoticeLog notices_;
+};
+
+}  // namespace
+
+TEST_P(Module53OnTheServer, TheRowsPickTheCurrentRowAndTheDetailReachesTheMemberPage) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 std::string("on message kModule53Command02\n") + kRows +
+                                     "on message 98\n  reply Msg0099 0 id=12 kind=2 name=白露 score=80 progress=5 "
+                                     "progressMax=9 entries=[{\"1\":3,\"5\":1,\"6\":4}]\n");
+    Connect(server);
+    support::NotificationRecorder recorder({N::RowsReceived.Name(), N::DetailReceived.Name()});
+    Module53Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->view) << "the page host is built on the second frame";
+    auto request = server.WaitForFrame(n::kModule53Command02, [&] { Pump(); });
+    ASSERT_TRUE(request) << "no row request";
+    EXPECT_EQ(request->payloadHex, "");
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no rows";
+    // The last row marked preferred becomes the current row.
+    EXPECT_EQ(Module53Data::currentId, 12);
+    EXPECT_TRUE(Module53Data::currentChosen);
+    ASSERT_EQ(Module53Data::rows.size(), 3u);
+    EXPECT_EQ(window->view->slotList.size(), 3u);
+
+    framework::Send(AppFacade::Instance(), N::RequestMsg0098);
+    net::Msg0098 detail;
+    detail.currentId = 12;
+    auto frame = server.WaitForFrame(98, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, Frame(detail));
+    ASSERT_TRUE(RunUntil([&] { return recorder.Last<std::shared_ptr<Module53Detail>>(N::DetailReceived.Name()); }));
+    Pump(4);
+    ASSERT_TRUE(Module53Data::detail);
+    EXPECT_EQ(Module53Data::detail->value7, 80);
+    EXPECT_EQ(Module53Data::detail->value22, 5);
+    ASSERT_EQ(Module53Data::detail->entries.size(), 1u);
+    window->view->CachePages();
+    ASSERT_TRUE(window->view->page0);
+    ASSERT_TRUE(window->view->page0->record);
+    EXPECT_EQ(window->view->page0->record->name, "白露");
+    support::CompareWithGolden(GoldenDir(), "module53_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // Closing puts the display value back, even after an empty list.
+    Module53Data::displayId = 0;
+    window->Close();
+    EXPECT_EQ(Module53Data::displayId, n::kModule53DefaultDisplayId);
+    EXPECT_EQ(Module53Data::currentId, 0);
+}
+
+TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWait) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 std::string("on message kModule53Command02\n") + kRows +
+                                     "on message 119\n  reply Msg0120 0 levelA=3 progressA=40 levelB=0 progressB=0 "
+                                     "levelC=12 progressC=5\n"
+                                     "on message 121\n  reply Msg0122 0 slotIndex=4 failure=7 failValue=2\n");
+    Connect(server);
+    support::NotificationRecorder recorder(
+        {N::RowsReceived.Name(), N::Msg0120Received.Name(), N::Msg0122Received.Name(), N::RequestMsg0604.Name()});
+    Module53Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no rows";
+    window->view->tabBar->SetSelectedIndex(2);
+    auto slots = server.WaitForFrame(119, [&] { Pump(); });
+    ASSERT_TRUE(slots) << "the tab-2 page did not ask for its slots";
+    net::Msg0119 ask;
+    ask.currentId = 12;
+    EXPECT_EQ(slots->payloadHex, Frame(ask));
+    ASSERT_TRUE(RunUntil([&] { return recorder.Last<Module53ReplyB>(N::Msg0120Received.Name()); }));
+    window->view->CachePages();
+    Module53Tab2Page* page = window->view->page2.get();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->slotA->level, -1) << "applied before the 0.4 s";
+    Pump(20);
+    EXPECT_EQ(page->slotA->level, 3);
+    EXPECT_EQ(page->slotA->progress, 40);
+    EXPECT_EQ(page->slotB->level, 0);
+    EXPECT_EQ(page->slotC->level, 12);
+    EXPECT_EQ(page->slotC->progress, 5);
+    EXPECT_EQ(page->slotA->pipTiers, (std::vector<int32_t>{1, 1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(page->slotC->pipTiers, (std::vector<int32_t>{2, 2, 2, 2, 1, 1, 1, 1}));
+    // The refresh asked for the cost's item info.
+    EXPECT_TRUE(recorder.Last<std::shared_ptr<net::Msg0604>>(N::RequestMsg0604.Name()));
+    support::CompareWithGolden(GoldenDir(), "module53_tab2", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // A progress change plays the short effect and ends the wait a second
+    // later; a level change holds it until the level-up sequence ends.
+    page->slotA->Apply(4, 0, 1);
+    EXPECT_TRUE(ActionLock::busy);
+    EXPECT_TRUE(page->slotA->IsInvoking("FinishEffects"));
+    EXPECT_EQ(page->slotA->pipTiers, (std::vector<int32_t>{1, 1, 1, 0, 0, 0, 0, 0})) << "the pips wait for the show";
+    page->slotA->FinishEffects();
+    EXPECT_FALSE(ActionLock::busy);
+    EXPECT_FALSE(page->slotA->IsInvoking("ClearBusy"));
+    EXPECT_EQ(page->slotA->pipTiers, (std::vector<int32_t>{1, 1, 1, 1, 0, 0, 0, 0}));
+    page->slotB->Apply(0, 3, 2);
+    EXPECT_EQ(page->slotB->effectsPlayed, 1);
+    EXPECT_TRUE(page->slotB->IsInvoking("ClearBusy"));
+    // The same progress again plays nothing, even with another level.
+    page->slotC->Apply(13, 5, 3);
+    EXPECT_EQ(page->slotC->effectsPlayed, 0);
+
+    // No owned amount and the option off: the action goes out at once.
+    ActionLock::busy = true;
+    page->slotA->OnActionClick(nullptr);
+    net::Msg0121 action;
+    action.currentId = 12;
+    action.slotIndex = 1;
+    action.selectValue = 0;
+    auto sent = server.WaitForFrame(121, [&] { Pump(); });
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->payloadHex, Frame(action));
+    ASSERT_TRUE(RunUntil([&] { return recorder.Last<Module53ReplyB>(N::Msg0122Received.Name()); }));
+    Pump(2);
+    // A failed action (an unknown kind: no notice) also ends the wait.
+    EXPECT_FALSE(ActionLock::busy);
+
+    // With an owned amount the player is asked first; the answer sends the
+    // action with the amount used and holds the lock.
+    struct Dialogs : framework::IConfirmDialog {
+        std::vector<framework::ConfirmDialogRequest> shown;
+        void Show(const framework::ConfirmDialogRequest& r) override { shown.push_back(r); }
+    } dialogs;
+    engine::ScopedService<framework::IConfirmDialog> dialogSlot{&dialogs};
+    auto owned = std::make_shared<net::Msg0605>();
+    owned->ownedAmount = 2;
+    framework::Send(AppFacade::Instance(), N::Msg0605Received, owned);
+    ASSERT_EQ(page->ownedAmount, owned) << "the owned amount goes to the shown tab-2 page";
+    page->StartAction(3);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    Pump(4);
+    EXPECT_EQ(server.FramesOf(121).size(), 1u) << "sent before the answer";
+    dialogs.shown[0].first();
+    EXPECT_TRUE(ActionLock::busy);
+    net::Msg0121 confirmed;
+    confirmed.currentId = 12;
+    confirmed.slotIndex = 3;
+    confirmed.selectValue = 1;
+    auto second = server.WaitForFrame(
+        121, [&] { Pump(); }, 2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->payloadHex, Frame(confirmed));
+
+    // Without a current row the action is refused with a notice.
+    Module53Data::currentId = 0;
+    page->StartAction(2);
+    Pump(6);
+    EXPECT_EQ(server.FramesOf(121).size(), 2u);
+    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule53TextNoRow));
+}
+
+TEST_P(Module53OnTheServer, RequestsCarryTheirValuesByteForByte) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 102\n  reply Msg0605 0 ownedAmount=1\n");
+    Connect(server);
+    Module53Data::currentId = 5;
+    framework::Send(AppFacade::Instance(), N::RequestMsg0102);
+    net::Msg0102 drop;
+    drop.currentId = 5;
+    auto frame = server.WaitForFrame(102, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, Frame(drop));
+    EXPECT_EQ(Module53Data::currentId, 0);
+    EXPECT_EQ(Module53Data::displayId, n::kModule53DefaultDisplayId);
+
+    Module53KeyTable points;
+    points[Module53Keys::points] = engine::Value(std::vector<engine::Value>{
+        engine::Value(engine::Vector2(3.7f, -1.2f)), engine::Value(engine::Vector2(-2.9f, 2.9f))});
+    points[Module53Keys::amount] = engine::Value(int32_t(4));
+    framework::Send(AppFacade::Instance(), N::RequestMsg0242, points);
+    net::Msg0242 route;
+    for (auto [x, y] : {std::pair{3, -1}, std::pair{-2, 2}}) {
+        auto p = std::make_unique<net::Msg1011>();
+        p->x = x;
+        p->y = y;
+        route.points.push_back(std::move(p));
+    }
+    route.amount = 4;
+    frame = server.WaitForFrame(242, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, Frame(route));
+
+    // An int32 where an int64 belongs is a malformed body: nothing goes out.
+    Module53KeyTable pair;
+    pair[Module53Keys::kind] = engine::Value(int32_t(2));
+    pair[Module53Keys::firstId] = engine::Value(int32_t(7));
+    pair[Module53Keys::secondId] = engine::Value(int64_t(8));
+    framework::Send(AppFacade::Instance(), N::RequestMsg0123, pair);
+    pair[Module53Keys::firstId] = engine::Value(int64_t(7));
+    framework::Send(AppFacade::Instance(), N::RequestMsg0123, pair);
+    net::Msg0123 joined;
+    joined.kind = 2;
+    joined.firstId = 7;
+    joined.secondId = 8;
+    frame = server.WaitForFrame(123, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, Frame(joined));
+
+    // The ignored names send nothing; the item-info request goes out as built.
+    const size_t before = server.Frames().size();
+    framework::Send(AppFacade::Instance(), N::Ignored02, int32_t(3));
+    framework::Send(AppFacade::Instance(), N::Ignored13, Module53KeyTable{});
+    ActionLock::SendModule53CostQuery(30001, 2, 150);
+    net::Msg0604 info;
+    auto item = std::make_unique<net::Msg1014>();
+    item->index = 30001;
+    item->itemId = 2;
+    info.items.push_back(std::move(item));
+    info.price = std::make_unique<net::Msg1013>();
+    info.price->amount = 150;
+    frame = server.WaitForFrame(604, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, Frame(info));
+    Pump(4);
+    EXPECT_EQ(server.FramesOf(123).size(), 1u);
+    EXPECT_EQ(server.Frames().size(), before + 1) << "the ignored names sent something";
+}
+
+TEST_P(Module53OnTheServer, RepliesThatMissTheirRowOrFailChangeNothing) {
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message kModule53Command02\n") + kRows +
+                                                     "on message 107\n  reply Msg0108 0 level=3 experience=9 rowId=99\n"
+                                                     "  reply Msg0108 0 level=4 experience=1 rowId=13\n"
+                                                     "  send kModule53ReplyCId 0\n  send kModule53ReplyCId -3\n"
+                                                     "  reply Msg0129 0 entry={\"1\":1,\"5\":2,\"6\":9}\n"
+                                                     "  reply Msg0129 0 entry={\"1\":1,\"5\":7,\"6\":1}\n"
+                                                     "  reply Msg0100 -2\n");
+    Connect(server);
+    Module53Current::entries = {std::make_shared<net::Msg1031>(), std::make_shared<net::Msg1031>()};
+    Module53Current::entries[1]->slot = 2;
+    support::NotificationRecorder recorder(
+        {N::RowsReceived.Name(), N::Msg0108Received.Name(), N::ReplyCFailed.Name(), N::Msg0129Received.Name()});
+    framework::Send(AppFacade::Instance(), N::RequestCommand02);
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no rows";
+    framework::Send(AppFacade::Instance(), N::RequestMsg0107);
+    ASSERT_TRUE(RunUntil([&] {
+        auto seen = recorder.Names();
+        return std::count(seen.begin(), seen.end(), N::Msg0129Received.Name()) == 2;
+    }));
+    Pump(6);
+    auto names = recorder.Names();
+    // Row 99 is not in the list: only row 13's detail arrives, with its name.
+    EXPECT_EQ(std::count(names.begin(), names.end(), N::Msg0108Received.Name()), 1);
+    const auto* body = recorder.Last<Module53ReplyA>(N::Msg0108Received.Name());
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->name, "[ff0000]赤焰");
+    EXPECT_EQ(body->rowField2, 503);
+    // Only the failed reply under ReplyC is reported.
+    EXPECT_EQ(std::count(names.begin(), names.end(), N::ReplyCFailed.Name()), 1);
+    // The record of slot 2 updates the second entry; slot 7 is appended.
+    ASSERT_EQ(Module53Current::entries.size(), 3u);
+    EXPECT_EQ(Module53Current::entries[1]->value, 9);
+    EXPECT_EQ(Module53Current::entries[2]->slot, 7);
+    // The failed row list changed no row.
+    EXPECT_EQ(std::count(names.begin(), names.end(), N::RowsReceived.Name()), 1);
+    EXPECT_EQ(Module53Data::rows.size(), 3u);
+}
+
+namespace {
+// The panel-set views as the replies find them.
+struct PanelSet : IModule53PanelSet {
+    bool pairOpen = false, detailOpen = false, choiceOpen = false;
+    std::vector<std::string> calls;
+    std::vector<int32_t> results;
+    bool PairPageOpen() const override { return pairOpen; }
+    bool PairDetailViewOpen() const override { return detailOpen; }
+    void PairApplyValues(int32_t a, int32_t b) override {
+        calls.push_back("values " + std::to_string(a) + " " + std::to_string(b));
+    }
+    void PairShowRowValue(int64_t id, int64_t v) override {
+        calls.push_back("row value " + std::to_string(id) + " " + std::to_string(v));
+    }
+    void ShowRowList(const std::vector<Module53Row>& rows) override {
+        calls.push_back("row list " + std::to_string(rows.size()));
+    }
+    bool ChoiceWindowOpen() const override { return choiceOpen; }
+    void ChoiceSetState(bool busy, bool waiting, int32_t last, bool busyOnly) override {
+        calls.push_back(std::string("choice ") + (busy ? "busy" : "free") + (waiting ? " waiting" : "") + " " +
+                        std::to_string(last) + (busyOnly ? " only" : ""));
+    }
+    void CombineReload() override { calls.push_back("combine reload"); }
+    void ResultWindowShow(int32_t value) override { results.push_back(value); }
+};
+}  // namespace
+
+TEST_P(Module53OnTheServer, RepliesReachOnlyTheOpenPanelSetViews) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 std::string("on message kModule53Command02\n") + kRows +
+                                     "on message 103\n  reply Msg0124 0 id=44 name=甲\n"
+                                     "  reply Msg0847 -4\n"
+                                     "  reply Msg0850 0 value1=3\n  reply Msg0850 0 value1=8\n"
+                                     "on message 105\n  reply Msg0124 0 id=44 name=甲\n"
+                                     "  reply Msg0841 0 value1=1 value2=2 rowValue=6 rowId=12 score=95\n"
+                                     "  reply Msg0847 -4\n");
+    Connect(server);
+    PanelSet views;
+    engine::ScopedService<IModule53PanelSet> slot{&views};
+    support::NotificationRecorder recorder(
+        {N::RowsReceived.Name(), N::OtherDetailReceived.Name(), N::ShowOtherDetail.Name()});
+    framework::Send(AppFacade::Instance(), N::RequestCommand02);
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no rows";
+    const int64_t current = Module53Data::currentId;
+    // The pair page closed: the short record only, the current row kept.
+    framework::Send(AppFacade::Instance(), N::RequestMsg0103);
+    ASSERT_TRUE(
+        RunUntil([&] { return recorder.Last<std::shared_ptr<Module53Detail>>(N::OtherDetailReceived.Name()); }));
+    Pump(10);
+    const auto names = recorder.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), N::ShowOtherDetail.Name()), 0);
+    EXPECT_EQ(Module53Data::currentId, current);
+    // A failed choice reply with the choice window closed does nothing;
+    // two combine results in one second leave the second value.
+    EXPECT_EQ(std::count(views.calls.begin(), views.calls.end(), "combine reload"), 2);
+    EXPECT_TRUE(std::none_of(views.calls.begin(), views.calls.end(),
+                             [](const std::string& c) { return c.rfind("choice", 0) == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return !views.results.empty(); })) << "the combine result was never shown";
+    Pump(10);
+    EXPECT_EQ(views.results, (std::vector<int32_t>{8}));
+
+    // The pair page with its detail view open: the full record is asked for.
+    views.pairOpen = views.detailOpen = views.choiceOpen = true;
+    framework::Send(AppFacade::Instance(), N::RequestMsg0105, int32_t(1));
+    auto detail = server.WaitForFrame(98, [&] { Pump(); });
+    ASSERT_TRUE(detail) << "no full record request";
+    net::Msg0098 ask;
+    ask.currentId = 44;
+    EXPECT_EQ(detail->payloadHex, Frame(ask));
+    Pump(10);
+    EXPECT_EQ(Module53Data::currentId, 44);
+    // The row's score is replaced in both containers.
+    ASSERT_TRUE(Module53Data::GetRow(12));
+    EXPECT_EQ(Module53Data::GetRow(12)->score, 95);
+    EXPECT_EQ(Module53Data::rows[1]->score, 95);
+    EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "values 1 2"), views.calls.end());
+    EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "row value 12 6"), views.calls.end());
+    EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "row list 3"), views.calls.end());
+    // A failed choice reply with the window open marks it busy and nothing more.
+    EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "choice busy 0 only"), views.calls.end());
+}
+
+namespace {
+struct OwnActors : IModule53LinkedActors {
+    int32_t released = 0;
+    void CreateLinkedActor(const Module53LinkedActorData&) override {}
+    void ReleaseOwnAttachment() override { ++released; }
+};
+}  // namespace
+
+TEST_P(Module53OnTheServer, PayloadLessRepliesActOnTheirCodes) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 103\n"
+                                 "  send kModule53ReplyBId -1\n  send kModule53ReplyIId -1\n"
+                                 "  reply Msg0104 0 rowId=3 state=1\n"
+                                 "  send kModule53ReplyAId -7\n"
+                                 "  send kModule53ReplyDId 0\n"
+                                 "on message 107\n"
+                                 "  send kModule53ReplyBId 0\n  send kModule53ReplyIId 0\n"
+                                 "  reply Msg0104 0 rowId=3 state=0\n");
+    Connect(server);
+    OwnActors actors;
+    engine::ScopedService<IModule53LinkedActors> slot{&actors};
+    engine::Handle<engine::GameObject> panel = engine::GameObject::Create("LinkedPanel");
+    Module53Data::linkedPanel = panel->AddComponent<uikit::UIRenderPanel>();
+    support::NotificationRecorder recorder({N::ReplyANotice.Name(), N::ReplyIDone.Name()});
+    framework::Send(AppFacade::Instance(), N::RequestMsg0103);
+    // The acknowledgement under ReplyA counts whatever its code.
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
+    Pump(6);
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{N::ReplyANotice.Name()}));
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(actors.released, 0);
+    framework::Send(AppFacade::Instance(), N::RequestMsg0107);
+    ASSERT_TRUE(RunUntil([&] { return actors.released == 1; }));
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{N::ReplyANotice.Name(), N::ReplyIDone.Name()}));
+    engine::Object::Destroy(panel.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module53OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -1,0 +1,186 @@
+// Modules 52 and 53 without a server: Module53's choice of the current row
+// and the guide's score indexes, the record store, the level pips, the
+// total amounts, the linked actor of a row and the action lock on error
+// codes; Module52's name checks.
+#include "features/module53/Module53.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "features/common/ConfigCache.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module53Data.h"
+#include "features/module52/Module52.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg1030.h"
+#include "net/messages/Msg1031.h"
+
+using namespace features;
+namespace n = features::names;
+
+namespace {
+
+Module53Row Row(int64_t id, int32_t preferred, int32_t score, int32_t templateId = 1) {
+    auto r = std::make_shared<net::Msg1030>();
+    r->rowId = id;
+    r->preferred = preferred;
+    r->score = score;
+    r->templateId = templateId;
+    r->name = "row" + std::to_string(id);
+    return r;
+}
+
+Module53Record Record(int32_t slot, int32_t value) {
+    auto r = std::make_shared<net::Msg1031>();
+    r->slot = slot;
+    r->value = value;
+    return r;
+}
+
+class Module53Rows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Module53Data::ResetForTests();
+        Module53RecordStore::ResetForTests();
+        ConfigCache::ResetForTests();
+        framework::ConfigTables::Instance().SetTableForTests(
+            ConfigCache::kNames[4], framework::Json::Deserialize(R"({"501": {"display": 70000501}})"));
+        framework::ConfigTables::Instance().SetTableForTests(ConfigCache::kNames[3],
+                                                             framework::Json::Deserialize(R"({"9_1": 10, "9_2": 25})"));
+    }
+    void TearDown() override {
+        Module53Data::ResetForTests();
+        Module53RecordStore::ResetForTests();
+        ConfigCache::ResetForTests();
+    }
+};
+
+}  // namespace
+
+TEST_F(Module53Rows, TheCurrentRowIsTheLastPreferredOrTheFirst) {
+    Module53Data::TakeRows({Row(1, 0, 5), Row(2, 0, 5), Row(3, 0, 5)});
+    EXPECT_EQ(Module53Data::currentId, 1);
+    Module53Data::currentId = 0;
+    Module53Data::TakeRows({Row(1, 0, 5), Row(2, 0, 5), Row(3, 1, 5, 501), Row(4, 0, 5), Row(5, 1, 5, 501)});
+    EXPECT_EQ(Module53Data::currentId, 5);
+    EXPECT_EQ(Module53Data::displayId, 70000501);
+    // A later list keeps the current row and its display value.
+    Module53Data::TakeRows({Row(8, 1, 5)});
+    EXPECT_EQ(Module53Data::currentId, 5);
+    EXPECT_EQ(Module53Data::displayId, 70000501);
+    EXPECT_EQ(Module53Data::rows.size(), 1u);
+    EXPECT_FALSE(Module53Data::GetRow(1));
+    ASSERT_TRUE(Module53Data::GetRow(8));
+    // An empty list leaves no current row and display 0, not the default.
+    Module53Data::TakeRows({});
+    EXPECT_EQ(Module53Data::currentId, 0);
+    EXPECT_EQ(Module53Data::displayId, 0);
+}
+
+TEST_F(Module53Rows, ScoreIndexesBreakTiesAsTheGuideReadsThem) {
+    struct Case {
+        std::vector<int32_t> scores;
+        int32_t high, low;
+    };
+    const Case cases[] = {
+        {{}, 0, 0},
+        {{0, 0, 0}, 0, 2},  // nothing above 0 wins the high test; the last equal low wins
+        {{5, 5, 1}, 0, 2},  // the first of equal highs wins
+        {{3, 9, 9, 1, 1}, 1, 4},
+    };
+    for (const Case& c : cases) {
+        std::vector<Module53Row> rows;
+        for (size_t i = 0; i < c.scores.size(); ++i) rows.push_back(Row(int64_t(i + 1), 0, c.scores[i]));
+        auto [high, low] = Module53Data::ScoreIndexes(rows);
+        EXPECT_EQ(high, c.high) << ::testing::PrintToString(c.scores);
+        EXPECT_EQ(low, c.low) << ::testing::PrintToString(c.scores);
+    }
+}
+
+TEST_F(Module53Rows, TheRecordStoreReplacesInPlaceAndRemovesFromBoth) {
+    Module53RecordStore::Put(Record(1, 10));
+    Module53RecordStore::Put(Record(2, 20));
+    Module53RecordStore::Put(Record(1, 11));
+    ASSERT_EQ(Module53RecordStore::records.size(), 2u);
+    EXPECT_EQ(Module53RecordStore::records[0]->value, 11);
+    EXPECT_EQ(Module53RecordStore::bySlot.at(1)->value, 11);
+    Module53RecordStore::Put(nullptr);
+    Module53RecordStore::Remove(1);
+    ASSERT_EQ(Module53RecordStore::records.size(), 1u);
+    EXPECT_EQ(Module53RecordStore::records[0]->slot, 2);
+    EXPECT_EQ(Module53RecordStore::bySlot.count(1), 0u);
+}
+
+TEST_F(Module53Rows, TotalAmountsAddTheLevelsBelow) {
+    EXPECT_EQ(Module53Util::TotalAmount(9, 1, 4), "4");
+    EXPECT_EQ(Module53Util::TotalAmount(9, 0, 4), "4");
+    EXPECT_EQ(Module53Util::TotalAmount(9, 3, 4), "39");
+}
+
+TEST(Module53Slots, PipTiersFollowTheLevel) {
+    EXPECT_EQ(Module53LevelSlotView::TiersOf(3), (std::vector<int32_t>{1, 1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Module53LevelSlotView::TiersOf(10), (std::vector<int32_t>{2, 2, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(Module53LevelSlotView::TiersOf(16), std::vector<int32_t>(8, 2));
+    EXPECT_EQ(Module53LevelSlotView::TiersOf(0), std::vector<int32_t>(8, 0));
+}
+
+namespace {
+struct Actors : IModule53LinkedActors {
+    std::vector<Module53LinkedActorData> made;
+    void CreateLinkedActor(const Module53LinkedActorData& data) override { made.push_back(data); }
+    void ReleaseOwnAttachment() override {}
+};
+}  // namespace
+
+TEST_F(Module53Rows, ALinkedActorTakesTheRowsValuesOrOnlyTheId) {
+    Actors actors;
+    engine::ScopedService<IModule53LinkedActors> slot{&actors};
+    auto row = Row(12, 0, 1, 501);
+    row->value3 = 6;
+    Module53Data::TakeRows({row});
+    Module53Data::SpawnLinkedActor(12);
+    ASSERT_EQ(actors.made.size(), 1u);
+    EXPECT_EQ(actors.made[0].id, 12);
+    EXPECT_EQ(actors.made[0].extraText, "row12");
+    EXPECT_EQ(actors.made[0].value5, 6);
+    EXPECT_FLOAT_EQ(actors.made[0].ratio, 1.0f);
+    EXPECT_TRUE(actors.made[0].ownedByLocalPlayer);
+    Module53Data::SpawnLinkedActor(77);
+    EXPECT_EQ(actors.made.size(), 1u);
+    EXPECT_EQ(Module53Data::currentId, 77);
+}
+
+TEST(Module53Lock, AnErrorCodeClearsTheActionLock) {
+    InstallActionLockServices();
+    ActionLock::busy = true;
+    framework::services::ClearRequestPending();
+    EXPECT_FALSE(ActionLock::busy);
+}
+
+TEST(Module52Names, OnlyLettersDigitsAndIdeographsAreTyped) {
+    const std::pair<char16_t, bool> cases[] = {{u'a', true},      {u'Z', true},      {u'7', true},
+                                               {u'\u4E00', true}, {u'\u9FA5', true}, {u'\u9FA6', false},
+                                               {u' ', false},     {u'-', false},     {u'\u3042', false}};
+    for (auto [c, kept] : cases) EXPECT_EQ(Module52NameDialog::ValidateChar(u"", 0, c) != 0, kept) << int(c);
+}
+
+TEST(Module52Names, TheWholeNameIsCheckedOnConfirm) {
+    support::NoticeLog notices;
+    auto check = &Module52NameDialog::CheckedName;
+    EXPECT_EQ(check("云天"), "云天");
+    // The removed part alone counts as empty.
+    EXPECT_EQ(check(n::kModule52NameRemoved), "");
+    // Set text is not filtered as it is typed: spaces, symbols and overlong
+    // names are refused here.
+    EXPECT_EQ(check("云 天"), "");
+    EXPECT_EQ(check("云[ff0000]天"), "");
+    EXPECT_EQ(check("abcdefghijklm"), "");
+    EXPECT_EQ(check("abcdefghijkl"), "abcdefghijkl");
+    EXPECT_EQ(check("xGMx"), "");
+    EXPECT_EQ(notices.shown.size(), 5u);
+}
