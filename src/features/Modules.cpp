@@ -48,6 +48,8 @@
 #include "features/module40/Module40.h"
 #include "features/module41/Module41.h"
 #include "features/module42/Module42.h"
+#include "features/module47/Module47.h"
+#include "features/module48/Module48.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -113,6 +115,8 @@ void RegisterModules() {
     RegisterModule42();
     RegisterModule36();
     RegisterModule37();
+    RegisterModule47();
+    RegisterModule48();
 }
 
 }  // namespace features

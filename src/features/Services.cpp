@@ -23,6 +23,7 @@
 #include "features/module24/Module24Windows.h"
 #include "features/module29/Module29.h"
 #include "features/module34/Module34.h"
+#include "features/module47/Module47.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -178,6 +179,7 @@ void InstallServices() {
     InstallChatTextFilter();
     InstallExternalLinkServices();
     InstallModule34Services();
+    InstallModule47Services();
     static TextEntryFilter textEntryFilter;
     engine::Service<ITextEntryFilter>::Install(&textEntryFilter);
     static FeatureSessionReset sessionReset;
