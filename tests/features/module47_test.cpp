@@ -376,3 +376,46 @@ TEST_F(SlowMotion, SchedulingTheRestoreTwiceKeepsOneEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Module47Test, APieceCellPlacesAHeldPieceOrOpensTheItem) {
+    support::NotificationRecorder sent({Module47Notes::PlacePieces.Name()});
+    auto cell = engine::GameObject::Create("cell")->AddComponent<Module47PieceCell>();
+    cell->Build();
+    auto held = std::make_shared<framework::ItemData>();
+    held->IdText = "100013";
+    held->count = 2;
+    cell->SetData(engine::Value(held));
+    cell->OnClick(nullptr);
+    ASSERT_EQ(sent.entries.size(), 1u);
+    EXPECT_EQ(*sent.entries[0].body.TryAs<Module47PlaceBody>(), (Module47PlaceBody{100010, {100013}, 0}));
+    auto missing = std::make_shared<framework::ItemData>();
+    missing->IdText = "100014";
+    cell->SetData(engine::Value(missing));
+    cell->OnClick(nullptr);
+    EXPECT_EQ(sent.entries.size(), 1u) << "a piece not held opens its item window and sends nothing";
+}
+
+TEST_F(Module47Test, AnEntryCellShowsItsMarkerOrItsDot) {
+    Hold({{100011, 1}});
+    auto cell = engine::GameObject::Create("cell")->AddComponent<Module47EntryCell>();
+    cell->Build();
+    struct Case {
+        Module47Entry entry;
+        bool marked, marker, dot;
+    } cases[] = {
+        {{1, 0, 0, 0, {}, 100010}, false, false, true},   // completed, below the top, a held piece
+        {{1, 2, 0, 0, {}, 100010}, false, false, false},  // at the top level
+        {{0, 0, 0, 0, {}, 100010}, true, true, false},    // marked and open: the marker, never the dot
+        {{1, 0, 0, 0, {}, 100010}, true, false, true},    // marked but completed: no marker
+    };
+    for (const Case& c : cases) {
+        Module47Data::markedIds = c.marked ? std::vector<int32_t>{100010} : std::vector<int32_t>{};
+        cell->SetData(engine::Value(c.entry));
+        EXPECT_EQ(cell->newMarker->gameObject()->activeSelf(), c.marker) << c.entry.level << c.marked;
+        EXPECT_EQ(cell->dot->gameObject()->activeSelf(), c.dot) << c.entry.level << c.marked;
+    }
+}
+
+}  // namespace

@@ -81,9 +81,10 @@ protected:
         engine::test::Step(2);
         return page.get();
     }
-    support::NotificationRecorder sent{{Module48Notes::Search.Name(), Module48Notes::PostedPage.Name(),
-                                        Module48Notes::AckB.Name(), Module48Notes::CategoryToggled.Name(),
-                                        Module48Notes::SubCategoryChosen.Name()}};
+    support::NotificationRecorder sent{
+        {Module48Notes::Search.Name(), Module48Notes::PostedPage.Name(), Module48Notes::AckB.Name(),
+         Module48Notes::CategoryToggled.Name(), Module48Notes::SubCategoryChosen.Name(), Module48Notes::Buy.Name(),
+         Module48Notes::Repost.Name(), Module48Notes::Post.Name(), Module48Notes::PriceQuery.Name()}};
     support::NoticeLog notices;
 };
 
@@ -262,3 +263,102 @@ TEST_F(Module48Test, ItemIdsMustBeDecimalNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pop-ups open on the UI root, built by the frame.
+class Module48Popups : public Module48Test {
+protected:
+    void SetUp() override {
+        Module48Test::SetUp();
+        RegisterModule48();
+        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+            "200101": {"name": "剑"}})"));
+    }
+};
+
+Module48EntryItem EntryItem(const Module48Record& r) {
+    Module48EntryItem e;
+    e.record = std::make_shared<Module48Record>(r);
+    e.item = std::make_shared<framework::ItemData>();
+    e.item->IdText = r.itemId;
+    e.item->count = r.count;
+    return e;
+}
+
+}  // namespace
+
+TEST_F(Module48Popups, TheBuyWindowTotalsTheCountAndSendsTheChoice) {
+    Module48BuyWindow* window = Module48BuyWindow::Instance();
+    engine::test::Step(2);
+    EXPECT_EQ(Module48BuyWindow::Instance(), window) << "one instance";
+    window->Open(EntryItem(Record(88, 20, 5)));
+    engine::test::Step(8);
+    EXPECT_EQ(window->stepper->GetValue(), 5);
+    EXPECT_NE(window->totalCaption->GetText().find("100"), std::string::npos);
+    window->stepper->SetValue(2);
+    window->OnCountChanged();
+    EXPECT_NE(window->totalCaption->GetText().find("40"), std::string::npos);
+    window->OnConfirm();
+    const auto* buy = sent.Last<Module48BuyBody>(Module48Notes::Buy.Name());
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(*buy, (Module48BuyBody{88, "200101", 2}));
+    EXPECT_FALSE(Module48BuyWindow::Exists()) << "closed";
+}
+
+TEST_F(Module48Popups, TheRepostWindowStartsFromTheEntry) {
+    Module48Record r = Record(88, 40, 3);
+    Module48RepostWindow* window = Module48RepostWindow::Instance();
+    engine::test::Step(2);
+    window->Open(EntryItem(r));
+    engine::test::Step(8);
+    EXPECT_TRUE(window->kind1->GetState());
+    EXPECT_FALSE(window->kind3->GetState());
+    EXPECT_EQ(window->priceInput->GetValue(), 40);
+    EXPECT_NE(window->totalCaption->GetText().find("120"), std::string::npos);
+    window->priceInput->SetValue(50);
+    window->OnPriceChanged();
+    EXPECT_NE(window->totalCaption->GetText().find("150"), std::string::npos);
+    window->kind3->SetState(true);
+    window->kind1->SetState(false);
+    window->priceInput->SetValue(55);
+    window->OnConfirm(nullptr);
+    const auto* repost = sent.Last<Module48RepostBody>(Module48Notes::Repost.Name());
+    ASSERT_TRUE(repost);
+    EXPECT_EQ(*repost, (Module48RepostBody{88, 3, 55, 0}));
+}
+
+TEST_F(Module48Popups, ThePostingWindowTakesTheDefaultPricesAndChecksTheOffer) {
+    Module48SecondWindow* window = Module48SecondWindow::Instance();
+    engine::test::Step(2);
+    auto item = std::make_shared<framework::ItemData>();
+    item->IdText = "200101";
+    item->count = 4;
+    item->Index = 9;
+    window->Open(item);
+    const auto* query = sent.Last<Module48PriceQueryBody>(Module48Notes::PriceQuery.Name());
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query->itemKey, "200101");
+    // The reply reaches the window through its mediator.
+    framework::Send(framework::AppFacade::Instance(), Module48Notes::PriceInfo, Module48PriceInfoBody{30, 5, 2});
+    engine::test::Step(2);
+    EXPECT_TRUE(window->kind1->GetState());
+    EXPECT_EQ(window->priceInput->GetValue(), 30);
+    EXPECT_EQ(window->infoLabel->GetText().back(), '2');
+    window->OnKind3(true);
+    EXPECT_EQ(window->priceInput->GetValue(), 5);
+    // A price below 2 is refused with the notice.
+    window->priceInput->SetValue(1);
+    window->OnConfirm(nullptr);
+    EXPECT_FALSE(sent.Last<Module48PostBody>(Module48Notes::Post.Name()));
+    EXPECT_EQ(notices.shown.size(), 1u);
+    window->priceInput->SetValue(2);
+    window->stepper->SetValue(1);
+    window->OnConfirm(nullptr);
+    const auto* post = sent.Last<Module48PostBody>(Module48Notes::Post.Name());
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->unitPrice, 2);
+    EXPECT_EQ(post->count, 1);
+    EXPECT_EQ(post->itemValue, 9);
+    EXPECT_FALSE(Module48SecondWindow::Exists());
+}

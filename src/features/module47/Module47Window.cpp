@@ -198,7 +198,9 @@ void Module47DetailPanel::Build() {
     engine::GameObject* go = gameObject();
     icon = Sprite(go, n::kModule47DefaultIcon, 0, 0, 2);
     icon->transform()->SetLocalScale(Vector3(1.4f, 1.4f, 1));
-    Sprite(go, n::kModule47IconFrameSprite, -53, -44, 2);
+    // The frame sits behind the icon and the score.
+    auto iconFrame = Sprite(go, n::kModule47IconFrameSprite, -53, -44, 0);
+    iconFrame->SetDimensions(96, 96);
     auto strip = Sprite(go, n::kModule47StripSprite, -1, -85, 1);
     strip->SetDimensions(176, 34);
     Sprite(go, n::kModule47StripOverlaySprite, 2, -84, 2);
@@ -227,6 +229,7 @@ void Module47DetailPanel::Build() {
     scoreLabel->SetFontSize(28);
     scoreLabel->gameObject()->SetName(n::kModule47ScoreLabelName);
     scoreLabel->SetColor(240 / 255.0f, 232 / 255.0f, 85 / 255.0f, 1);
+    scoreLabel->SetDepth(3);
     statsLabel = Label(go, "", 0, 0);
     statsLabel->SetEffectStyle(0);
     statsLabel->SetPivot(Pivot::Right);
