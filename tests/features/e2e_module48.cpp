@@ -157,7 +157,8 @@ TEST_P(Module48OnTheServer, EveryRequestLeavesByteForByte) {
 TEST_P(Module48OnTheServer, AcknowledgementsRefreshThePagesAndAFailedSearchChangesNothing) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 70\n  reply Msg0076 -3\n"
-                                 "on message 74\n  send kModule48AckC 0\n  send kModule48AckA -2\n");
+                                 "on message 74\n  send kModule48AckC 0\n  send kModule48AckA -2\n"
+                                 "on message 72\n  send kModule48AckB 0\n");
     Connect(server);
     support::NotificationRecorder recorder({Module48Notes::SearchResult.Name(), Module48Notes::AckC.Name(),
                                             Module48Notes::AckA.Name(), Module48Notes::PostedPage.Name()});
@@ -181,6 +182,14 @@ TEST_P(Module48OnTheServer, AcknowledgementsRefreshThePagesAndAFailedSearchChang
     recorder.entries.clear();
     window->RefreshPosted();
     EXPECT_EQ(*recorder.Last<int32_t>(Module48Notes::PostedPage.Name()), 1);
+    // A purchase acknowledged: the last search goes out again, as it was.
+    auto first = server.WaitForFrame(70, [&] { Pump(); });
+    ASSERT_TRUE(first);
+    framework::Send(AppFacade::Instance(), Module48Notes::Buy, Module48BuyBody{71, "200101", 1});
+    auto again = server.WaitForFrame(
+        70, [&] { Pump(); }, 2);
+    ASSERT_TRUE(again) << "no repeated search";
+    EXPECT_EQ(again->payloadHex, first->payloadHex);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module48OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
