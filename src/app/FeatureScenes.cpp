@@ -79,6 +79,9 @@
 #include "features/module42/Module42.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module47/Module47.h"
+#include "features/module48/Module48.h"
+#include "features/module48/Module48Windows.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -922,6 +925,31 @@ void BuildModule42Scene() {
     };
 }
 
+void BuildModule47Scene() {
+    Prepare({n::kModule47ConfigTable, "item"});
+    Open(n::kModule47WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module47Data::markedIds = {200120};
+        std::vector<features::Module47Entry> entries = {
+            {0, 0, 0, 0, {1, 3}, 200100}, {1, 1, 150, 1, {}, 200110}, {0, 0, 0, 0, {}, 200120}};
+        framework::Send(features::Module47Notes::EntryList, entries);
+    };
+}
+
+void BuildModule48Scene() {
+    Prepare({n::kModule48Table, "item"});
+    Open(n::kModule48Table);
+    FeatureSceneTicker::reply = [] {
+        features::Module48ResultBody body;
+        body.replyPage = 1;
+        body.pageCount = 2;
+        body.entries = {{"200101", 5, 20, 3, 71, 3600, 1, nullptr},
+                        {"200102", 2, 150, 3, 72, 3600, 3, nullptr},
+                        {"200103", 9, 8, 3, 73, 0, 1, nullptr}};
+        framework::Send(features::Module48Notes::SearchResult, body);
+    };
+}
+
 void BuildModule41Scene() {
     Prepare({n::kModule41WindowName});
     Open(n::kModule41WindowName);
@@ -1117,6 +1145,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module42", BuildModule42Scene);
     engine::SceneManager::RegisterScene("Module52", BuildModule52Scene);
     engine::SceneManager::RegisterScene("Module53", BuildModule53Scene);
+    engine::SceneManager::RegisterScene("Module47", BuildModule47Scene);
+    engine::SceneManager::RegisterScene("Module48", BuildModule48Scene);
     engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
 }
 }  // namespace app

@@ -50,6 +50,8 @@
 #include "features/module42/Module42.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module47/Module47.h"
+#include "features/module48/Module48.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -117,6 +119,8 @@ void RegisterModules() {
     RegisterModule37();
     RegisterModule52();
     RegisterModule53();
+    RegisterModule47();
+    RegisterModule48();
 }
 
 }  // namespace features

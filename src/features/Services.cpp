@@ -6,6 +6,7 @@
 #include "features/chat/ChatTextFilter.h"
 #include "features/chat/ChatWindow.h"
 #include "features/chat/WordFilter.h"
+#include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/GameSettings.h"
 #include "features/common/GameSettingsServices.h"
 #include "features/common/GuideSession.h"
@@ -24,6 +25,7 @@
 #include "features/module24/Module24Windows.h"
 #include "features/module29/Module29.h"
 #include "features/module34/Module34.h"
+#include "features/module47/Module47.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -43,6 +45,12 @@
 namespace features {
 
 namespace {
+// The feature jumps' settings of the windows they open.
+class FeatureJumpTargets : public IFeatureJumpTargets {
+public:
+    // Jump 1004: Module47's window selects the piece's entry.
+    void SetModule47ItemNumber(int32_t entryId) override { Module47Window::selectedId = entryId; }
+};
 // Kind 2 is Module65's flag, kind 3 Module97's.
 class ChatPlayerFlags : public IChatPlayerFlags {
 public:
@@ -179,6 +187,9 @@ void InstallServices() {
     InstallChatTextFilter();
     InstallExternalLinkServices();
     InstallModule34Services();
+    InstallModule47Services();
+    static FeatureJumpTargets jumpTargets;
+    if (!engine::Service<IFeatureJumpTargets>::Installed()) engine::Service<IFeatureJumpTargets>::Install(&jumpTargets);
     static TextEntryFilter textEntryFilter;
     engine::Service<ITextEntryFilter>::Install(&textEntryFilter);
     static FeatureSessionReset sessionReset;

@@ -133,4 +133,19 @@ public:
     virtual bool IsMap40001(int32_t mapId) const { return mapId == 40001; }
 };
 
+class SceneEntity;
+
+// The slow-motion effect (a feature module provides it): the actor code
+// slows the game when the own character hits an actor and shows the effect
+// at the target; a map change brings normal speed back. Fallback: nothing
+// slows, so nothing needs restoring.
+class ISlowMotion {
+public:
+    static constexpr const char* kServiceName = "scene::ISlowMotion";
+    virtual ~ISlowMotion() = default;
+    virtual void SetScale(float) {}
+    virtual void Trigger(const std::shared_ptr<SceneEntity>&) {}
+    virtual void Restore() {}
+};
+
 }  // namespace scene

@@ -237,6 +237,7 @@ void MainScene::LoadMap(int32_t mapId) {
         if (tileStreamer) tileStreamer->Clear();
         if (SceneOverlayPrefab::Exists()) SceneOverlayPrefab::Close(SceneOverlayPrefab::Instance());
         Host().LeaveMapFeatures();
+        if (auto* slow = engine::Service<ISlowMotion>::Find()) slow->Restore();
         MapObjectSpawner::ClearEntities();
         Host().ClearSceneSounds();
         SceneMath::MapIdText = std::to_string(mapId);

@@ -1,0 +1,134 @@
+// Module47 end to end against the development game server: the window asks
+// for the entries (the command request), the list lands in the window and
+// selects the first entry, a held piece placed from the piece list and the
+// option go out byte for byte, an updated entry is reselected, and a failed
+// list changes nothing.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/Module47Data.h"
+#include "features/module47/Module47.h"
+#include "net/messages/Msg0887.h"
+#include "net/messages/Msg0888.h"
+#include "ui/grid/ScrollGrid.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kScript =
+    "on message kModule47EntriesCommand\n"
+    "  reply Msg0885 0 markedIds=[200120]\n"
+    "  reply Msg0889 0 entries=[{\"1\":0,\"2\":0,\"3\":0,\"5\":[1,3],\"6\":200100},"
+    "{\"1\":1,\"2\":1,\"3\":150,\"4\":1,\"6\":200110},{\"1\":0,\"2\":0,\"6\":200120}]\n"
+    "on message 887\n"
+    "  expect Msg0887 groupId=200100 pieceIds=[200102] placeMode=0\n"
+    "  reply Msg0890 0 entry={\"1\":0,\"2\":0,\"5\":[1,2,3],\"6\":200100}\n"
+    "on message 888\n"
+    "  expect Msg0888 optionValue=0 entryId=200110\n";
+
+class Module47OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {n::kModule47ConfigTable, "item"}; }
+    void Register() override {
+        Module47Data::ResetForTests();
+        ItemCatalog::ResetForTests();
+        Module47Window::selectedId = 0;
+        RegisterModule47();
+        // The bag holds pieces 2 and 5 of the first entry.
+        ItemCatalog::Instance().Init(25, ItemGroupList{});
+        int32_t slot = 0;
+        for (int32_t id : {200102, 200105}) {
+            auto item = std::make_shared<framework::ItemData>();
+            item->IdText = std::to_string(id);
+            item->Container = ItemCatalog::kBagContainer;
+            item->Index = slot++;
+            item->count = 1;
+            ItemCatalog::Instance().PutItem(item);
+        }
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module47Proxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module47Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module47Mediator::NAME);
+        Module47Data::ResetForTests();
+        ItemCatalog::ResetForTests();
+    }
+};
+
+}  // namespace
+
+TEST_P(Module47OnTheServer, TheEntriesArriveAndPiecesAreSent) {
+    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    Connect(server);
+    support::NotificationRecorder recorder({Module47Notes::EntryList.Name(), Module47Notes::EntryUpdated.Name()});
+    Module47Window* window = OpenWindow<Module47Window>(n::kModule47WindowName);
+    ASSERT_NE(window, nullptr);
+    auto frame = server.WaitForFrame(n::kModule47EntriesCommand, [&] { Pump(); });
+    ASSERT_TRUE(frame) << "no entry request";
+    EXPECT_EQ(frame->payloadHex, "");
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no entries";
+    Pump(30);
+    ASSERT_EQ(window->entries.size(), 3u);
+    EXPECT_EQ(window->entries[0].placed, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(Module47Data::markedIds, (std::vector<int32_t>{200120}));
+    ASSERT_TRUE(window->selected);
+    EXPECT_EQ(window->selected->id, 200100) << "the first entry without a remembered one";
+    // Seven slots; pieces 1 and 3 placed, 2 and 5 held and pulsing.
+    EXPECT_EQ(window->pieceSlots.size(), 7u);
+    EXPECT_EQ(Module47Data::PieceSpriteCount(), 2u);
+    EXPECT_TRUE(window->notCompletedLabel->gameObject()->activeSelf());
+    support::CompareWithGolden(GoldenDir(), "module47_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // The held piece 2 from its slot.
+    engine::GameObject* slot = nullptr;
+    for (auto& s : window->pieceSlots)
+        if (s && s->gameObject()->name() == "200102") slot = s->gameObject();
+    ASSERT_TRUE(slot);
+    window->OnHeldPieceClick(slot);
+    net::Msg0887 place;
+    place.groupId = 200100;
+    place.pieceIds = {200102};
+    place.placeMode = 0;
+    auto placed = server.WaitForFrame(887, [&] { Pump(); });
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->payloadHex, features::test::HexOf(place));
+    ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() >= 2; })) << "no updated entry";
+    Pump(5);
+    EXPECT_EQ(window->entries[0].placed, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(window->selected->id, 200100);
+    EXPECT_EQ(Module47Data::PieceSpriteCount(), 1u) << "only piece 5 still pulses";
+
+    // The option of the completed entry.
+    window->SelectEntry(200110);
+    ASSERT_TRUE(window->detailPanel->optionToggle->gameObject()->activeSelf());
+    Pump(3);
+    window->detailPanel->optionToggle->SetState(false);
+    net::Msg0888 option;
+    option.optionValue = 0;
+    option.entryId = 200110;
+    auto chosen = server.WaitForFrame(888, [&] { Pump(); });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->payloadHex, features::test::HexOf(option));
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0887 ok", "expect Msg0888 ok"}));
+}
+
+TEST_P(Module47OnTheServer, AFailedListChangesNothing) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message kModule47EntriesCommand\n  reply Msg0889 -1\n");
+    Connect(server);
+    support::NotificationRecorder recorder({Module47Notes::EntryList.Name()});
+    Module47Window* window = OpenWindow<Module47Window>(n::kModule47WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule47EntriesCommand, [&] { Pump(); }));
+    Pump(20);
+    EXPECT_TRUE(recorder.entries.empty());
+    EXPECT_TRUE(window->entries.empty());
+    EXPECT_FALSE(window->selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module47OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
