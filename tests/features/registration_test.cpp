@@ -36,10 +36,8 @@ std::vector<WindowUse> WindowsTheCodeNames() {
         {features::kModule65WindowName, "Module65 (atlas first)", false},
         {features::item_names::Module88Window, "FeatureJumpDispatcher (closes the bag)", false},
         {features::ItemDetailWindow::kRegistryName, "WindowOpenHelper (the item detail window)", false},
-        {features::jump_names::Module47Window, "FeatureJumpDispatcher (jump 1004)", true},
-        {features::jump_names::Module53Window, "FeatureJumpDispatcher (jumps 3100-3106)", false},
         {features::jump_names::Module47Window, "FeatureJumpDispatcher (jump 1004)", false},
-        {features::jump_names::Module53Window, "FeatureJumpDispatcher (jumps 3100-3106)", true},
+        {features::jump_names::Module53Window, "FeatureJumpDispatcher (jumps 3100-3106)", false},
     };
 }
 
