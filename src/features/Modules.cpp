@@ -48,6 +48,8 @@
 #include "features/module40/Module40.h"
 #include "features/module41/Module41.h"
 #include "features/module42/Module42.h"
+#include "features/module49/Module49.h"
+#include "features/module51/Module51.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -113,6 +115,8 @@ void RegisterModules() {
     RegisterModule42();
     RegisterModule36();
     RegisterModule37();
+    RegisterModule49();
+    RegisterModule51();
 }
 
 }  // namespace features

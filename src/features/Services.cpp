@@ -23,6 +23,8 @@
 #include "features/module24/Module24Windows.h"
 #include "features/module29/Module29.h"
 #include "features/module34/Module34.h"
+#include "features/module49/Module49.h"
+#include "features/module51/Module51.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -187,6 +189,8 @@ void InstallServices() {
     engine::Service<IItemModuleHooks>::Install(&module21Store);
     InstallModule29Services();
     InstallModule03SidePanels();
+    InstallModule49Services();
+    InstallModule51Services();
 }
 
 }  // namespace features
