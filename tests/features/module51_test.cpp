@@ -8,6 +8,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/module51/Module51Data.h"
@@ -263,4 +264,21 @@ TEST_F(Module51Game, TheScoreBarPutsTheOwnSideLeftAndGuardsAMissingMaximum) {
     bar->ShowBadge("k1");  // already on show
     EXPECT_FALSE(bar->badge);
     framework::DataManager::Instance().LocalPlayer.reset();
+}
+
+TEST_F(Module51Game, ThePoolTakesBackOnlyItsOwnNumbers) {
+    auto* before = engine::Service<ui::ISpriteNumberPool>::Find();
+    InstallModule51Services();
+    auto* pool = engine::Service<ui::ISpriteNumberPool>::Find();
+    ASSERT_NE(pool, nullptr);
+    Module51Data::Init(field.get());
+    auto own = Module51Data::TakeNumber("x_");
+    auto stranger = engine::GameObject::Create("Elsewhere")->AddComponent<ui::SpriteNumber>();
+    pool->Release(stranger.get());
+    pool->Release(own.get());
+    EXPECT_EQ(Module51Data::freeNumbers->size(), 5u);
+    EXPECT_EQ(Module51Data::freeNumbers->back().get(), own.get());
+    EXPECT_FALSE(stranger->gameObject()->activeSelf());
+    Module51Data::Clear();
+    engine::Service<ui::ISpriteNumberPool>::Install(before);
 }

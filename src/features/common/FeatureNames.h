@@ -3413,7 +3413,7 @@ inline constexpr const char* kModule49ShortcutBarName = "ShortcutBar";
 inline constexpr const char* kModule49CountPlusName = "dev_action_a";
 inline constexpr const char* kModule49CountMinusName = "dev_action_b";
 inline constexpr const char* kModule49CountPlusTenName = "dev_button_normal";
-inline constexpr const char* kModule49CountButtonStyle = "";
+inline constexpr const char* kModule49CountButtonStyle = "shared";
 inline constexpr const char* kModule49CountConfirmSpriteText = "";
 inline constexpr const char* kModule49CountConfirmKey = "module49.count_confirm";
 inline constexpr const char* kModule49CountBackgroundSprite = "dev_dialog_frame";
@@ -3480,7 +3480,8 @@ inline constexpr const char* kModule51RightButtonName = "RightButton";
 inline constexpr const char* kModule51ConfirmButtonName = "ConfirmButton";
 inline constexpr const char* kModule51CloseName = "dev_close";
 inline constexpr const char* kModule51ResultCloseName = "ResultClose";
-// Sprites of the shared atlases.
+// Sprites of the shared atlases (the icon cells' atlas key).
+inline constexpr const char* kModule51Atlas = "shared";
 inline constexpr const char* kModule51LeftSprite = "dev_cap_left";
 inline constexpr const char* kModule51LeftPressedSprite = "dev_cap_left";
 inline constexpr const char* kModule51RightSprite = "dev_cap_right";

@@ -1,8 +1,10 @@
 #include "features/module51/Module51.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
 #include "features/common/Feature52Window.h"
 #include "features/common/FeatureNotice.h"
 #include "features/common/MainConnection.h"
@@ -299,7 +301,16 @@ void RegisterModule51() {
 
 void InstallModule51Services() {
     struct NumberPool final : ui::ISpriteNumberPool {
-        void Release(ui::SpriteNumber* number) override { Module51Data::ReturnNumber(number); }
+        // Only Module51's popups (under its window) go to its pool; any
+        // other floating number is put away as without a pool.
+        void Release(ui::SpriteNumber* number) override {
+            if (!number) return;
+            engine::Transform* parent = number->transform()->parent();
+            if (Module51Data::iconParent && parent && parent->gameObject() == Module51Data::iconParent.get())
+                Module51Data::ReturnNumber(number);
+            else
+                number->gameObject()->SetActive(false);
+        }
     };
     static NumberPool pool;
     engine::Service<ui::ISpriteNumberPool>::Install(&pool);

@@ -531,8 +531,8 @@ void Module51GamePanel::OnInit() {
     if (!leftButton) {
         auto side = [&](const char* name, const char* normal, const char* down, float x,
                         void (Module51GamePanel::*press)(engine::GameObject*, bool)) {
-            auto cell = UIFactory::CreateIconCell(go, name, normal, down, "", 0, 0, nullptr, "", true);
-            cell->transform()->SetLocalPosition(Vector3(x, -376, 0.1f));
+            auto cell = UIFactory::CreateIconCell(go, name, normal, down, "", 0, 0, nullptr, n::kModule51Atlas, true);
+            cell->SetPosition(x, -376, 0.1f);
             uikit::UIEventRelay::Get(cell->gameObject())->onPress += uikit::UIBoolEventHandler::Callback(this, press);
             cell->SetDepth(uikit::UITools::NextWidgetDepth(go));
             return cell;

@@ -224,7 +224,7 @@ void Module51OptionPanel::OnInit() {
     }
     confirmButton = UIFactory::CreateIconCell(
         go, n::kModule51ConfirmButtonName, n::kModule51ConfirmSprite, n::kModule51ConfirmPressedSprite, "", 483, -474,
-        uikit::UIObjectEventHandler::Callback(this, &Module51OptionPanel::OnConfirm), "", true);
+        uikit::UIObjectEventHandler::Callback(this, &Module51OptionPanel::OnConfirm), n::kModule51Atlas, true);
     confirmButton->SetDepth(4);
 }
 
@@ -289,8 +289,8 @@ void Module51Window::Build() {
     pictureBackground->gameObject()->SetName(n::kModule51BackgroundName);
     closeButtonCell = UIFactory::CreateIconCell(
         go, n::kModule51CloseName, n::kModule51CloseSprite, n::kModule51ClosePressedSprite, "", 925, -35,
-        uikit::UIObjectEventHandler::Callback(this, &Module51Window::OnCloseClick), "", true);
-    closeButtonCell->transform()->SetLocalPosition(Vector3(925, -35, -10));
+        uikit::UIObjectEventHandler::Callback(this, &Module51Window::OnCloseClick), n::kModule51Atlas, true);
+    closeButtonCell->SetPosition(925, -35, -10);
     closeButtonCell->SetDepth(GetPanelDepth() + 2);
     auto holder = [&](const char* name, bool active) {
         auto h = engine::GameObject::Create(name);
@@ -475,7 +475,7 @@ void Module51ResultWindow::OnBuilt() {
     picture->SetDepth(0);
     resultClose = UIFactory::CreateIconCell(
         gameObject(), n::kModule51ResultCloseName, n::kModule51ResultCloseSprite, "", "", 205, -207,
-        uikit::UIObjectEventHandler::Callback(this, &Module51ResultWindow::OnCloseClick), "", true);
+        uikit::UIObjectEventHandler::Callback(this, &Module51ResultWindow::OnCloseClick), n::kModule51Atlas, true);
     resultClose->SetDepth(1);
     const float rowYs[] = {-95, -125, -157};
     const float bonusYs[] = {-93, -125, -157};
