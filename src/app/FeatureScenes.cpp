@@ -82,6 +82,9 @@
 #include "features/module47/Module47.h"
 #include "features/module48/Module48.h"
 #include "features/module48/Module48Windows.h"
+#include "features/module49/Module49.h"
+#include "features/module51/Module51.h"
+#include "features/module51/Module51Data.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -91,6 +94,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0201.h"
+#include "net/messages/Msg0658.h"
 #include "net/messages/Msg0695.h"
 #include "net/messages/Msg0749.h"
 #include "net/messages/Msg0755.h"
@@ -948,6 +952,45 @@ void BuildModule48Scene() {
                         {"200103", 9, 8, 3, 73, 0, 1, nullptr}};
         framework::Send(features::Module48Notes::SearchResult, body);
     };
+// Module49's window with a state as its first reply would give it.
+std::shared_ptr<net::Msg0658> Module49SampleState() {
+    auto m = std::make_shared<net::Msg0658>();
+    m->stage = 3;
+    m->progressLimit = 10;
+    m->currentId = 1001;
+    m->progress = 4;
+    m->stageValue = 60;
+    m->stageTarget = 90;
+    int32_t v = 100;
+    for (int32_t* f : {&m->leftArg0, &m->leftArg1, &m->leftArg2, &m->leftArg3, &m->leftArg4, &m->leftArg5, &m->leftArg6,
+                       &m->leftArg7, &m->leftArg8, &m->leftArg9})
+        *f = v += 25;
+    for (int32_t* f : {&m->rightArg0, &m->rightArg1, &m->rightArg2, &m->rightArg3, &m->rightArg4, &m->rightArg5,
+                       &m->rightArg6, &m->rightArg7, &m->rightArg8, &m->rightArg9})
+        *f = v -= 20;
+    m->infoCount = 2;
+    return m;
+}
+
+void BuildModule49Scene() {
+    Prepare({n::kModule49Table});
+    Open(n::kModule49WindowName);
+    FeatureSceneTicker::reply = [] { framework::Send(features::Module49Note::StateReceived, Module49SampleState()); };
+}
+
+// Module51's catch game in its second round, as a running game reopens.
+void BuildModule51Scene() {
+    Prepare({});
+    features::Module51Data::infoOpened = true;
+    features::Module51Data::chosenOption = 2;
+    features::Module51Data::round = 2;
+    features::Module51Data::roundCount = 5;
+    features::Module51Data::countA = 7;
+    features::Module51Data::countB = 3;
+    features::Module51Data::countC = 12;
+    features::Module51Data::total = 480;
+    Open(n::kModule51WindowName);
+    FeatureSceneTicker::reply = [] { framework::Send(features::Module51Note::Refresh); };
 }
 
 void BuildModule41Scene() {
@@ -1147,6 +1190,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module53", BuildModule53Scene);
     engine::SceneManager::RegisterScene("Module47", BuildModule47Scene);
     engine::SceneManager::RegisterScene("Module48", BuildModule48Scene);
+    engine::SceneManager::RegisterScene("Module49", BuildModule49Scene);
+    engine::SceneManager::RegisterScene("Module51", BuildModule51Scene);
     engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
 }
 }  // namespace app

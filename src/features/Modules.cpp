@@ -52,6 +52,8 @@
 #include "features/module53/Module53.h"
 #include "features/module47/Module47.h"
 #include "features/module48/Module48.h"
+#include "features/module49/Module49.h"
+#include "features/module51/Module51.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -121,6 +123,8 @@ void RegisterModules() {
     RegisterModule53();
     RegisterModule47();
     RegisterModule48();
+    RegisterModule49();
+    RegisterModule51();
 }
 
 }  // namespace features

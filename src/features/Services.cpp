@@ -26,6 +26,8 @@
 #include "features/module29/Module29.h"
 #include "features/module34/Module34.h"
 #include "features/module47/Module47.h"
+#include "features/module49/Module49.h"
+#include "features/module51/Module51.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -200,6 +202,8 @@ void InstallServices() {
     InstallModule29Services();
     InstallModule03SidePanels();
     InstallActionLockServices();
+    InstallModule49Services();
+    InstallModule51Services();
 }
 
 }  // namespace features

@@ -108,6 +108,18 @@ TEST_F(Animators, PlayParametersAndSpeed) {
     EXPECT_NEAR(root_->transform()->Find("Hips")->localPosition().y, 0.2f, 1e-4f);
 }
 
+TEST_F(Animators, HashZeroRestartsTheCurrentState) {
+    animator_->Play("run", 0, 0.5f);
+    animator_->Play(0);
+    AnimatorStateInfo info = animator_->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("run"));
+    EXPECT_NEAR(info.normalizedTime, 0.0f, 1e-5f);
+    animator_->Play(0, -1, 0.25f);
+    EXPECT_NEAR(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-5f);
+    animator_->Play(12345);  // no such hash: a warning, nothing changes
+    EXPECT_NEAR(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-5f);
+}
+
 TEST_F(Animators, TheFrameEvaluatesAfterUpdateAndBeforeLateUpdate) {
     auto go = GameObject::Create("driver");
     auto probe = go->AddComponent<test::Probe>();

@@ -97,6 +97,38 @@ TEST_F(Triggers, EnterStayExitFollowTheOverlapStepByStep) {
     }
 }
 
+// UI-space catch games: flat boxes (no depth) on kinematic bodies under a
+// tiny parent scale, both moved by setting their local positions only.
+TEST_F(Triggers, FlatBoxesMovedByTheirTransformsTouchUnderAScaledParent) {
+    auto root = GameObject::Create("root");
+    root->transform()->SetLocalScale({0.003125f, 0.003125f, 0.003125f});
+    auto flat = [&](const char* name, Vector3 local, Vector3 size) {
+        auto box = Make<BoxCollider>(name, {0, 0, 0});
+        box->transform()->SetParent(root->transform(), false);
+        box->transform()->SetLocalPosition(local);
+        box->SetSize(size);
+        box->SetTrigger(true);
+        box->gameObject()->AddComponent<Rigidbody>()->SetKinematic(true);
+        return box;
+    };
+    flat("catcher", {487, -564, 0}, {131, 74, 0});
+    auto item = flat("item", {500, -450, 0}, {40, 43, 0});
+    struct Case {
+        float y;
+        Strings expected;
+    } steps[] = {
+        {-450, {}},
+        {-505, {}},  // 21.5 + 37 = 58.5 apart needed: 59 is still clear
+        {-506, {"catcher:Enter item", "item:Enter catcher"}},
+        {-600, {"catcher:Stay item", "item:Stay catcher"}},
+        {-700, {"catcher:Exit item", "item:Exit catcher"}},
+    };
+    for (auto& c : steps) {
+        item->transform()->SetLocalPosition({500, c.y, 0});
+        EXPECT_EQ(StepEvents(), c.expected) << "item at y=" << c.y;
+    }
+}
+
 TEST_F(Triggers, MessagesComeAfterFixedUpdateInEveryFixedStepOfAFrame) {
     Pair(0);
     zone->GetComponent<TriggerLog>()->logFixed = true;

@@ -77,8 +77,8 @@ protected:
 TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     ComponentRegistry& r = ComponentRegistry::Instance();
     // The kit's table, its extra rows (the top-up, model viewer and Module03's detail windows among them) and
-    // Module22's three further windows.
-    EXPECT_EQ(r.size(), 193u + 12u + 3u);
+    // Module22's three further windows, and Module51's list window.
+    EXPECT_EQ(r.size(), 193u + 12u + 3u + 1u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);

@@ -221,6 +221,20 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     Enter(s, normalizedTime * (clip ? clip->length() : 0));
 }
 
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    if (layer > 0) {
+        Debug::LogWarning("Animator.Play: only layer 0 exists");
+        return;
+    }
+    if (stateNameHash != 0) {
+        Debug::LogWarning("Animator.Play: no state of hash " + std::to_string(stateNameHash));
+        return;
+    }
+    if (state_ < 0) return;
+    const AnimationClip* clip = ClipOf(state_);
+    Enter(state_, normalizedTime * (clip ? clip->length() : 0));
+}
+
 float* Animator::Param(std::string_view name, AnimatorControllerParameterType type, const char* what) {
     int i = controller_ ? controller_->FindParameter(name) : -1;
     if (i < 0 || controller_->parameters()[size_t(i)].type != type) {

@@ -123,6 +123,10 @@ public:
     // Switches to the state at once, at `normalizedTime` (0 by default);
     // an unknown name is a warning and changes nothing. Layer must be 0 or -1.
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0);
+    // By state hash: 0 names the current state, which starts again at
+    // `normalizedTime` (a replayed effect). No other hash names a state here:
+    // a warning, nothing changes. Without a current state nothing happens.
+    void Play(int stateNameHash, int layer = -1, float normalizedTime = 0);
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;

@@ -356,6 +356,8 @@ struct Module75Data {
 
 class LocalPlayerData : public PlayerData {
 public:
+    // The own side (1 or 2) in a two-side contest; 0 outside one.
+    int32_t SideValue = 0;
     // The other players the server last listed for the own character.
     std::vector<Module75Data> PlayerEntries;
     // The own stat record's values by field number (fields 3-22 but the level's).

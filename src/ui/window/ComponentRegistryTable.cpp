@@ -215,6 +215,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "ModelViewerWindow",
         // Module03's detail window.
         "DetailWindow",
+        // Module51's list window.
+        "Module51ListWindow",
     };
     return rows;
 }
