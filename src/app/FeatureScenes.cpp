@@ -77,14 +77,14 @@
 #include "features/module40/Module40.h"
 #include "features/module41/Module41.h"
 #include "features/module42/Module42.h"
-#include "features/module52/Module52.h"
-#include "features/module53/Module53.h"
 #include "features/module47/Module47.h"
 #include "features/module48/Module48.h"
 #include "features/module48/Module48Windows.h"
 #include "features/module49/Module49.h"
 #include "features/module51/Module51.h"
 #include "features/module51/Module51Data.h"
+#include "features/module52/Module52.h"
+#include "features/module53/Module53.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -952,6 +952,8 @@ void BuildModule48Scene() {
                         {"200103", 9, 8, 3, 73, 0, 1, nullptr}};
         framework::Send(features::Module48Notes::SearchResult, body);
     };
+}
+
 // Module49's window with a state as its first reply would give it.
 std::shared_ptr<net::Msg0658> Module49SampleState() {
     auto m = std::make_shared<net::Msg0658>();
