@@ -23,6 +23,8 @@
 #include "features/module24/Module24Windows.h"
 #include "features/module29/Module29.h"
 #include "features/module34/Module34.h"
+#include "features/module36/Module36StoreWindow.h"
+#include "features/module42/Module42.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -126,6 +128,7 @@ public:
             if (e) keys.push_back(e->index);
         Module21Data::RemoveKeys(keys);
     }
+    bool Module36SecondWindowOpen() override { return Module36StorageWindow::instance != nullptr; }
 };
 
 // The features' steps of the session reset: so far the item containers the
@@ -186,6 +189,7 @@ void InstallServices() {
     static Module21StoreHooks module21Store;
     engine::Service<IItemModuleHooks>::Install(&module21Store);
     InstallModule29Services();
+    InstallModule42Services();
     InstallModule03SidePanels();
 }
 
