@@ -997,6 +997,13 @@ void BuildModule36StoreScene() {
     FeatureSceneTicker::reply = [] { framework::Send(features::Module36StoreNote::StoreReplaced); };
 }
 
+// Module36's group window from the development table.
+void BuildModule36GroupScene() {
+    Prepare({"item", n::kModule36ConfigTable});
+    OwnWithWallet(0);
+    Open(n::kModule36GroupWindowName);
+}
+
 // Module40's second window: four rows of its table in the states 0, 1, 2, 1
 // and the bar at 1200 of 2000 (the record filled here, as nothing in the
 // game fills it).
@@ -1096,6 +1103,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module36", BuildModule36Scene);
     engine::SceneManager::RegisterScene("Module36Popup", BuildModule36PopupScene);
     engine::SceneManager::RegisterScene("Module36Store", BuildModule36StoreScene);
+    engine::SceneManager::RegisterScene("Module36Group", BuildModule36GroupScene);
     engine::SceneManager::RegisterScene("Module40Second", BuildModule40SecondScene);
     engine::SceneManager::RegisterScene("Module37", BuildModule37Scene);
     engine::SceneManager::RegisterScene("ModelViewer", BuildModelViewerScene);

@@ -67,7 +67,8 @@ void Module36GroupCell::Build() {
     captionLabel = UIFactory::CreateLabel(go, caption, 140, 79, 100, 30, 20);
     captionLabel->SetFontSize(24);
     captionLabel->SetEffectStyle(0);
-    captionLabel->SetDepth(3);
+    // Above the caption bar it shares depth 3 with.
+    captionLabel->SetDepth(4);
 }
 
 void Module36GroupCell::SetData(const engine::Value& data) {
