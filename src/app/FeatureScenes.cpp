@@ -29,6 +29,7 @@
 #include "features/common/Module29State.h"
 #include "features/common/Module33State.h"
 #include "features/common/Module34Data.h"
+#include "features/common/Module36Data.h"
 #include "features/common/Module38State.h"
 #include "features/common/Module42Data.h"
 #include "features/common/SharedNotes.h"
@@ -69,12 +70,14 @@
 #include "features/module35/Module35.h"
 #include "features/module36/Module36.h"
 #include "features/module36/Module36ResultPopup.h"
+#include "features/module36/Module36StoreWindow.h"
 #include "features/module36/Module36Window.h"
 #include "features/module37/Module37.h"
 #include "features/module37/Module37Window.h"
 #include "features/module38/Module38.h"
 #include "features/module39/Module39.h"
 #include "features/module40/Module40.h"
+#include "features/module40/Module40SecondWindow.h"
 #include "features/module41/Module41.h"
 #include "features/module42/Module42.h"
 #include "features/module47/Module47.h"
@@ -1087,6 +1090,45 @@ void BuildModule36Scene() {
     };
 }
 
+// Module36's store window: nine stored items beside the (empty) bag; the
+// store list reply would replace the store and send the store-replaced
+// notification on frame 3.
+void BuildModule36StoreScene() {
+    Prepare({"item", n::kModule36ConfigTable});
+    OwnWithWallet(12800);
+    features::Module36Data::store.clear();
+    for (int32_t k = 0; k < 9; ++k) {
+        auto item = ui::ItemUtil::GetItemData(std::to_string(200001 + k % 4));
+        if (!item) continue;
+        item->count = k + 1;
+        item->Index = k;
+        features::Module36Data::store[k] = item;
+    }
+    Open(n::kModule36StoreWindowName);
+    FeatureSceneTicker::reply = [] { framework::Send(features::Module36StoreNote::StoreReplaced); };
+}
+
+// Module36's group window from the development table.
+void BuildModule36GroupScene() {
+    Prepare({"item", n::kModule36ConfigTable});
+    OwnWithWallet(0);
+    Open(n::kModule36GroupWindowName);
+}
+
+// Module40's second window: four rows of its table in the states 0, 1, 2, 1
+// and the bar at 1200 of 2000 (the record filled here, as nothing in the
+// game fills it).
+void BuildModule40SecondScene() {
+    Prepare({"item", n::kModule40SecondTable});
+    OwnWithWallet(0)->Field5 = 2;
+    auto record = std::make_shared<features::Module40SecondRecord>();
+    record->current = 1200;
+    record->target = 2000;
+    record->rowStates = {0, 1, 2, 1};
+    features::Module40SecondState::Current = record;
+    Open(n::kModule40SecondWindowName);
+}
+
 // Module36's result popup after a ten-run reply.
 void BuildModule36PopupScene() {
     Prepare({"item", n::kModule36ConfigTable});
@@ -1171,6 +1213,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module10", BuildModule10Scene);
     engine::SceneManager::RegisterScene("Module36", BuildModule36Scene);
     engine::SceneManager::RegisterScene("Module36Popup", BuildModule36PopupScene);
+    engine::SceneManager::RegisterScene("Module36Store", BuildModule36StoreScene);
+    engine::SceneManager::RegisterScene("Module36Group", BuildModule36GroupScene);
+    engine::SceneManager::RegisterScene("Module40Second", BuildModule40SecondScene);
     engine::SceneManager::RegisterScene("Module37", BuildModule37Scene);
     engine::SceneManager::RegisterScene("ModelViewer", BuildModelViewerScene);
     engine::SceneManager::RegisterScene("Module24", BuildModule24Scene);

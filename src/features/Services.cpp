@@ -28,6 +28,8 @@
 #include "features/module47/Module47.h"
 #include "features/module49/Module49.h"
 #include "features/module51/Module51.h"
+#include "features/module36/Module36StoreWindow.h"
+#include "features/module42/Module42.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -137,6 +139,7 @@ public:
             if (e) keys.push_back(e->index);
         Module21Data::RemoveKeys(keys);
     }
+    bool Module36SecondWindowOpen() override { return Module36StorageWindow::instance != nullptr; }
 };
 
 // The features' steps of the session reset: so far the item containers the
@@ -200,6 +203,7 @@ void InstallServices() {
     static Module21StoreHooks module21Store;
     engine::Service<IItemModuleHooks>::Install(&module21Store);
     InstallModule29Services();
+    InstallModule42Services();
     InstallModule03SidePanels();
     InstallActionLockServices();
     InstallModule49Services();

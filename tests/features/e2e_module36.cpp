@@ -11,18 +11,28 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemGridPage.h"
+#include "features/common/ItemNames.h"
 #include "features/common/Module36Data.h"
+#include "features/common/Module38State.h"
 #include "features/module36/Module36.h"
+#include "features/module36/Module36GroupWindow.h"
 #include "features/module36/Module36ResultPopup.h"
+#include "features/module36/Module36StoreWindow.h"
 #include "features/module36/Module36Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0203.h"
 #include "net/messages/Msg0765.h"
 #include "net/messages/Msg1014.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ProgressItemCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
@@ -190,3 +200,188 @@ TEST_P(Module36OnTheServer, TheArrangeRequestGoesOutByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module36OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
+
+// ---------------------------------------------------------------- the store window
+
+namespace {
+
+class Module36Store : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {"item", n::kModule36ConfigTable}; }
+    void Register() override {
+        RegisterModule36();
+        Module36Data::ResetForTests();
+        Module36Data::store.clear();
+        Module38State::ResetForTests();
+        for (int32_t k = 0; k < 9; ++k) {
+            auto item = ui::ItemUtil::GetItemData(std::to_string(200001 + k % 4));
+            ASSERT_NE(item, nullptr);
+            item->count = k + 1;
+            item->Index = k;
+            Module36Data::store[k] = item;
+        }
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    }
+    void RegisterProxies() override {}
+    void Unregister() override {
+        AppFacade::Instance().RemoveMediator(Module36SecondMediator::NAME);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module36Data::store.clear();
+        Module38State::ResetForTests();
+    }
+    engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
+
+    Module36StorageWindow* Open() {
+        auto* w = OpenWindow<Module36StorageWindow>(n::kModule36StoreWindowName);
+        Pump(6);
+        return w;
+    }
+    static ui::ProgressItemCell* Cell(Module36GridView& grid, int32_t p) {
+        return grid.FindSlotCell(ItemGridPage::CellName(p));
+    }
+    static int32_t SlotState(Module36GridView& grid, int32_t p) {
+        auto it = grid.slotViews.find(ItemGridPage::SlotName(p));
+        return it == grid.slotViews.end() ? -1 : it->second->state;
+    }
+};
+
+}  // namespace
+
+TEST_P(Module36Store, OpeningAsksOnceForTheStoreAfterBothPanelsAndFillsTheFirstPage) {
+    support::NotificationRecorder recorder({Module36Note::RequestStorage.Name()});
+    // The main window's centre view, hidden while the store is open.
+    auto centre = engine::GameObject::Create("Centre");
+    Module36Window::centreEffect = centre->AddComponent<ui::ScalableView>();
+    Module36StorageWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    ASSERT_TRUE(window->grid && window->bagPanel);
+    EXPECT_EQ(Module36StorageWindow::instance, window);
+    EXPECT_FALSE(centre->activeSelf());
+    Module36GridView& grid = *window->grid;
+    EXPECT_EQ(grid.Pages().size(), 10u);
+    EXPECT_EQ(grid.pagesLoaded, 10) << "every page reported itself";
+    ASSERT_NE(Cell(grid, 0), nullptr);
+    EXPECT_EQ(Cell(grid, 0)->GetData(), Module36Data::store[0]);
+    EXPECT_EQ(Cell(grid, 0)->GetContextKind(), Module36StorageWindow::kStoreKind);
+    EXPECT_EQ(SlotState(grid, 8), 1);
+    EXPECT_FALSE(Cell(grid, 9)->gameObject()->activeSelf());
+    EXPECT_EQ(SlotState(grid, 9), 2) << "an empty open position";
+    support::CompareWithGolden(GoldenDir(), "module36_store", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // A replaced store refills the page shown.
+    Module36Data::store.erase(8);
+    framework::Send(AppFacade::Instance(), Module36StoreNote::StoreReplaced);
+    EXPECT_FALSE(Cell(grid, 8)->gameObject()->activeSelf());
+    // A second page is built once and its names registered once.
+    const std::size_t registered = grid.cells.size();
+    grid.EnsurePage(3);
+    grid.EnsurePage(3);
+    EXPECT_EQ(grid.cells.size(), registered + 20);
+    Module38State::OpenedFromScene = false;
+    ui::GameGlobals::SetFeatureOpen(n::kModule36StoreWindowName, true);
+    window->Close();
+    EXPECT_TRUE(centre->activeSelf());
+    EXPECT_EQ(Module36StorageWindow::instance, nullptr);
+    EXPECT_EQ(AppFacade::Instance().RetrieveMediator(Module36SecondMediator::NAME), nullptr);
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(n::kModule36StoreWindowName, false)) << "the flag was clear";
+    EXPECT_EQ(Module38State::PageCounter, 0);
+    Module36Window::centreEffect = {};
+    engine::Object::DestroyImmediate(centre.get());
+}
+
+TEST_P(Module36Store, ItemChangesUpdateTheStoreAndRefillWhenACellRunsOut) {
+    Module36StorageWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Module36GridView& grid = *window->grid;
+    auto change = [](const char* tag, int32_t container, int32_t index, const std::string& id, int32_t amount) {
+        ItemChangeSet set;
+        set.tag = tag;
+        set.entries.push_back(std::make_shared<ItemGroupEntry>(container, index, id, amount, 0));
+        return set;
+    };
+    // Position 0 holds one piece: used up, the store keeps an empty value
+    // and the page is refilled (the cell then shows nothing).
+    framework::Send(AppFacade::Instance(), Module36StoreNote::StoreChanges,
+                    change(ItemChangeTags::Removed, 6, 0, "", 1));
+    ASSERT_TRUE(Module36Data::store.count(0));
+    EXPECT_EQ(Module36Data::store[0], nullptr);
+    EXPECT_EQ(Cell(grid, 0)->GetData(), nullptr);
+    // Part of a stack: the count goes down, nothing else.
+    framework::Send(AppFacade::Instance(), Module36StoreNote::StoreChanges,
+                    change(ItemChangeTags::Removed, 6, 4, "", 2));
+    EXPECT_EQ(Module36Data::store[4]->count, 3);
+    EXPECT_EQ(Cell(grid, 4)->GetCount(), 3);
+    // An added item of another container is ignored; one of the store's is kept.
+    framework::Send(AppFacade::Instance(), Module36StoreNote::StoreChanges,
+                    change(ItemChangeTags::Added, 2, 9, "200002", 1));
+    EXPECT_FALSE(Module36Data::store.count(9));
+    EXPECT_FALSE(Cell(grid, 9)->gameObject()->activeSelf());
+    framework::Send(AppFacade::Instance(), Module36StoreNote::StoreChanges,
+                    change(ItemChangeTags::Added, 6, 9, "200002", 4));
+    ASSERT_TRUE(Module36Data::store.count(9));
+    EXPECT_TRUE(Cell(grid, 9)->gameObject()->activeSelf()) << "a new position refills the list";
+    window->Close();
+}
+
+TEST_P(Module36Store, TheSelectButtonTogglesAndAMarkedItemBlocksTheAction) {
+    Module36StorageWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Module36GridView& grid = *window->grid;
+    grid.BuildActionButtons(true, false);
+    ASSERT_TRUE(grid.selectButton);
+    // Items with a price are excluded from the selection.
+    for (auto& [k, item] : Module36Data::store) item->price = k == 0 ? 10 : 0;
+    grid.OnSelectButtonClick(nullptr);
+    EXPECT_TRUE(FeatureJumpDispatcher::Instance().selectionMode);
+    EXPECT_EQ(grid.MarkedCount(), 8);
+    grid.OnSelectButtonClick(nullptr);
+    EXPECT_EQ(grid.selectButton->GetText(), framework::TextTable::GetTextById(100223));
+    EXPECT_FALSE(FeatureJumpDispatcher::Instance().selectionMode);
+    EXPECT_EQ(grid.MarkedCount(), 0);
+    // Tip mode 11 marks the bound items; the action button then only tells so.
+    Module36Data::store[2]->State = 2;
+    grid.FillPage(11, 1, 0);
+    EXPECT_EQ(grid.MarkedCount(), 1);
+    support::NotificationRecorder recorder({item_names::RequestMsg0030.Name()});
+    grid.OnActionButtonClick(nullptr);
+    EXPECT_TRUE(recorder.entries.empty());
+    Module36Data::store[2]->State = 0;
+    grid.FillPage(11, 1, 0);
+    grid.OnActionButtonClick(nullptr);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(recorder.entries[0].body.As<int32_t>(), 6);
+    window->Close();
+}
+
+TEST_P(Module36Store, TheGroupWindowShowsItsFirstSectionAtOnceAndTheOthersThreeFramesLater) {
+    // The development table: eight kind-1 items (the own character's class
+    // 0), three and thirteen kind-2 items.
+    framework::DataManager::Instance().LocalPlayer->Field5 = 0;
+    auto* window = OpenWindow<Module36GroupWindow>(n::kModule36GroupWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump();
+    ASSERT_EQ(window->records.size(), 3u);
+    EXPECT_EQ(Module36GroupWindow::CountItems(*window->records[0]), 8);
+    EXPECT_EQ(Module36GroupWindow::CountItems(*window->records[1]), 3);
+    EXPECT_EQ(Module36GroupWindow::CountItems(*window->records[2]), 13);
+    EXPECT_EQ(window->rowCount, 3);
+    ASSERT_TRUE(window->grid && window->grid->GetList());
+    std::size_t cells = window->grid->GetList()->Cells().size();
+    for (int i = 0; i < 10 && cells < 3; ++i) {
+        Pump();
+        cells = window->grid->GetList()->Cells().size();
+    }
+    EXPECT_EQ(cells, 3u);
+    window->Close();
+    // Another class: the first section's items are left out.
+    framework::DataManager::Instance().LocalPlayer->Field5 = 5;
+    Pump(3);
+    window = OpenWindow<Module36GroupWindow>(n::kModule36GroupWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump();
+    ASSERT_EQ(window->records.size(), 3u);
+    EXPECT_EQ(Module36GroupWindow::CountItems(*window->records[0]), 0);
+    window->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module36Store, backendtest::BothBackends(), backendtest::BackendName);

@@ -7,11 +7,18 @@
 #include "ModuleWindowFixture.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/module06/Module06.h"
 #include "features/module40/Module40.h"
+#include "features/module40/Module40SecondWindow.h"
 #include "features/module40/Module40Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/resources/Json.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -170,3 +177,114 @@ TEST(Module40Layout, DraggingStartsWhenTheTextsFillTheArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module40Windows, backendtest::BothBackends(), backendtest::BackendName);
+
+// ---------------------------------------------------------------- the second window
+
+namespace {
+
+struct SecondLinks : IModule40SecondLinks {
+    bool gate = false;
+    std::vector<std::string> pending;
+    bool GateOpen() override { return gate; }
+    void SetPendingTable(const std::string& table) override { pending.push_back(table); }
+};
+
+class Module40Second : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {"item", n::kModule40SecondTable}; }
+    void Register() override {
+        RegisterModule40();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Field5 = 2;
+        framework::DataManager::Instance().LocalPlayer = own;
+    }
+    void RegisterProxies() override {}
+    void Unregister() override {
+        AppFacade::Instance().RemoveMediator(Module40SecondMediator::NAME);
+        Module40SecondState::Current.reset();
+        framework::DataManager::Instance().LocalPlayer.reset();
+    }
+    static void SetRecord(std::vector<int32_t> states) {
+        auto record = std::make_shared<Module40SecondRecord>();
+        record->current = 1200;
+        record->target = 2000;
+        record->rowStates = std::move(states);
+        Module40SecondState::Current = record;
+    }
+    SecondLinks links_;
+    engine::ScopedService<IModule40SecondLinks> linkSlot_{&links_};
+};
+
+std::vector<int32_t> Indexes(const std::vector<std::shared_ptr<framework::JsonValue>>& rows) {
+    std::vector<int32_t> out;
+    for (const auto& r : rows) out.push_back(ui::ConfigPath::GetInt(r.get(), n::kModule40SecondKeyIndex));
+    return out;
+}
+
+}  // namespace
+
+TEST(Module40SecondRows, StatesOrderTheRowsAndOthersAreLeftOut) {
+    const framework::JsonValue table =
+        framework::Json::Deserialize(R"([{"number": 1}, {"number": 2}, {"number": 3}, {"number": 4}])");
+    EXPECT_EQ(Indexes(Module40SecondWindow::OrderRows(table, {0, 1, 2, 1})), (std::vector<int32_t>{1, 3, 0, 2}));
+    EXPECT_EQ(Indexes(Module40SecondWindow::OrderRows(table, {2, 3, 0, 0})), (std::vector<int32_t>{2, 3, 0}));
+    EXPECT_EQ(Indexes(Module40SecondWindow::OrderRows(table, {1})), (std::vector<int32_t>{0}))
+        << "rows past the states";
+    Module40SecondRecord done{0, 0, {2, 2}}, open{0, 0, {2, 1}}, none{};
+    EXPECT_TRUE(Module40SecondWindow::AllDone(&done));
+    EXPECT_FALSE(Module40SecondWindow::AllDone(&open));
+    EXPECT_FALSE(Module40SecondWindow::AllDone(&none));
+    EXPECT_FALSE(Module40SecondWindow::AllDone(nullptr));
+    const framework::JsonValue listed = framework::Json::Deserialize(R"({"id": ["a", "b", "c"]})");
+    const framework::JsonValue plain = framework::Json::Deserialize(R"({"id": "200001"})");
+    EXPECT_EQ(Module40SecondRow::ItemIdKey(listed, 2), "id.1");
+    EXPECT_EQ(Module40SecondRow::ItemIdKey(plain, 2), "id");
+}
+
+TEST_P(Module40Second, RowsFollowTheirStatesAndTheCloseHandsOnAFinishedTable) {
+    SetRecord({0, 1, 2, 1});
+    auto* window = OpenWindow<Module40SecondWindow>(n::kModule40SecondWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(5);
+    ASSERT_TRUE(window->rowsGrid);
+    auto rows = window->rowsGrid->GetComponentsInChildren<Module40SecondRow>();
+    ASSERT_EQ(rows.size(), 4u);
+    const std::vector<int32_t> number = {500, 2000, 100, 1000};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_TRUE(rows[i]->stateButton) << i;
+        EXPECT_EQ(ui::ConfigPath::GetInt(rows[i]->row.get(), n::kModule40SecondKeyNumber), number[i]) << i;
+        EXPECT_EQ(rows[i]->stateButton->IsEnabled(), i < 2) << "only state 1 is enabled";
+    }
+    EXPECT_EQ(rows[3]->stateButton->GetText(), framework::TextTable::GetText(n::kModule40SecondTextClaimed));
+    EXPECT_EQ(rows[2]->stateButton->GetText(), framework::TextTable::GetText(n::kModule40SecondTextClaim));
+    // The listed id reads the own character's entry (value 2: the second).
+    ASSERT_EQ(rows[0]->icons.size(), 1u);
+    ASSERT_NE(rows[0]->icons[0]->GetData(), nullptr);
+    EXPECT_EQ(rows[0]->icons[0]->GetData()->IdText, "200004");
+    support::CompareWithGolden(GoldenDir(), "module40_second", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    support::NotificationRecorder recorder({Module06Note::ClaimById.Name(), framework::kWindowOpen.Name()});
+    rows[1]->OnButton(nullptr);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(recorder.entries[0].body.As<int32_t>(), 3);
+    // A closed gate only tells so; an open one opens the gate window.
+    window->OnAction(nullptr);
+    EXPECT_EQ(recorder.entries.size(), 1u);
+    links_.gate = true;
+    window->OnAction(nullptr);
+    EXPECT_EQ(recorder.entries.size(), 1u) << "no gate window to open";
+    ui::ComponentRegistry::Instance().AddEntry(n::kModule40GateWindow, n::kModule40WindowName);
+    window->OnAction(nullptr);
+    ASSERT_EQ(recorder.entries.size(), 3u);
+    EXPECT_EQ(recorder.entries[1].body.As<framework::WindowOpenRequest>().windowName, n::kModule40GateWindow);
+    window->Close();
+    EXPECT_TRUE(links_.pending.empty());
+    Pump(3);
+    SetRecord({2, 2});
+    window = OpenWindow<Module40SecondWindow>(n::kModule40SecondWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    window->Close();
+    EXPECT_EQ(links_.pending, (std::vector<std::string>{n::kModule40SecondTable}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module40Second, backendtest::BothBackends(), backendtest::BackendName);

@@ -16,7 +16,9 @@
 #include "features/common/Module36Data.h"
 #include "features/common/StatKeys.h"
 #include "features/common/WindowOpenHelper.h"
+#include "features/module36/Module36GroupWindow.h"
 #include "features/module36/Module36ResultPopup.h"
+#include "features/module36/Module36StoreWindow.h"
 #include "features/module37/Module37Window.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
@@ -215,4 +217,39 @@ TEST(ItemDetailViewInTheTip, DataGivenBeforeTheBuildIsShownOnceBuilt) {
     EXPECT_EQ(view->numberLabel->GetText(), framework::TextTable::GetText(n::kItemDetailNumberKey) + "1000");
     ui::UIRoots::Reset();
     engine::test::Shutdown();
+}
+
+TEST(Module36GroupLayout, SectionsRowsOffsetsAndBlocks) {
+    // Sections of 8, 3 and 13 items: three rows of six at most.
+    auto record = [](int32_t items) {
+        auto r = std::make_shared<Module36GroupRecord>();
+        for (int32_t i = 0; i < items; ++i) (*r->groups)[i % 2].push_back(nullptr);
+        return r;
+    };
+    const auto shown = Module36GroupWindow::ShownRecords({record(8), record(3), record(13)}, {2, 7, 6}, 3);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0]->blockRows, 2);
+    EXPECT_EQ(shown[1]->blockRows, 1);
+    EXPECT_EQ(shown[2]->blockRows, 3);
+    EXPECT_EQ(shown[0]->rowOffset, 0);
+    EXPECT_EQ(shown[1]->rowOffset, 1);
+    EXPECT_EQ(shown[2]->rowOffset, 3);
+    EXPECT_EQ(shown[2]->kind, 6);
+    EXPECT_EQ(Module36GroupWindow::CellHeight(3), 320);
+    EXPECT_EQ(Module36GroupWindow::Spacing(3), -58);
+    EXPECT_EQ(Module36GroupWindow::CellHeight(0), 27);
+    EXPECT_EQ(Module36GroupWindow::Spacing(0), 77);
+    EXPECT_EQ(Module36GroupCell::BlockHeight(6), 110);
+    EXPECT_EQ(Module36GroupCell::BlockHeight(7), 200);
+    EXPECT_EQ(Module36GroupCell::CompactHeight(2), 187);
+    EXPECT_EQ(Module36GroupCell::CompactHeight(3), 276);
+    EXPECT_EQ(Module36GroupCell::CaptionText(6), 110422);
+    EXPECT_EQ(Module36GroupCell::CaptionText(3), 0);
+}
+
+TEST(Module36GridSlots, EmptyPositionsAreOpenBelowTwoHundred) {
+    EXPECT_EQ(Module36GridView::EmptySlotState(0, 0), 2);
+    EXPECT_EQ(Module36GridView::EmptySlotState(199, 0), 2);
+    EXPECT_EQ(Module36GridView::EmptySlotState(200, 0), 0);
+    EXPECT_EQ(Module36GridView::EmptySlotState(5, 3), 1);
 }

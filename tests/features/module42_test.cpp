@@ -11,6 +11,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/Module33State.h"
 #include "features/common/Module42Data.h"
 #include "features/module38/Module38.h"
 #include "features/module40/Module40.h"
@@ -61,7 +62,8 @@ protected:
         framework::ConfigTables::Instance().SetTableForTests(n::kModule42ConfigTable,
                                                              framework::Json::Deserialize(kTable));
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load("101105=周日\n101106=周一\n101108=周三\n101119=时间\nmodule42.progress=次数：\n");
+        framework::TextTable::Load(
+            "101105=周日\n101106=周一\n101108=周三\n101119=时间\nmodule42.progress=次数：\nmodule42.no_limit=不限\n");
         own_ = std::make_shared<framework::LocalPlayerData>();
         own_->Level = 30;
         framework::DataManager::Instance().LocalPlayer = own_;
@@ -223,7 +225,12 @@ TEST_F(Module42Test, CellTexts) {
     EXPECT_EQ(Module42EntryCell::ProgressText(e, limited), "次数：2/6");
     e.value3 = -1;
     EXPECT_EQ(Module42EntryCell::ProgressText(e, limited), "次数：5/6");
-    EXPECT_EQ(Module42EntryCell::ProgressText(e, unlimited), "次数：时间");
+    // Without a positive limit the line reads the no-limit text, not the
+    // schedule caption (text 101119).
+    EXPECT_EQ(Module42EntryCell::ProgressText(e, unlimited), "次数：不限");
+    // The schedule keeps its place unless the caption reaches under it.
+    EXPECT_EQ(Module42EntryCell::ScheduleX(187, 100, 60), 187);
+    EXPECT_EQ(Module42EntryCell::ScheduleX(187, 100, 100), 100 + 100 + Module42EntryCell::kScheduleGap);
     EXPECT_EQ(Module42Data::DayName(7), Module42Data::DayName(0));
     EXPECT_EQ(Module42Data::DayName(1), "周一");
     const std::string level = n::kModule42BandLevel, rank = n::kModule42BandOther, other = "x";
@@ -314,4 +321,22 @@ TEST(Module40Rules, KindTitlesAndRequestsThatAreNotSent) {
     proxy.RequestRowAction({0, 1});
     EXPECT_EQ(proxy.builtRequests, 2);
     framework::TextTable::ResetForTests();
+}
+
+TEST(Module42Links, TheInstalledLinksReadModule33AndTheWindow) {
+    IModule42Links* before = engine::Service<IModule42Links>::Find();
+    InstallModule42Services();
+    IModule42Links& links = IModule42Links::Get();
+    EXPECT_NE(&links, before);
+    Module33Data::ResetForTests();
+    EXPECT_EQ(links.Module33ActivityId(), Module33Data::KeyId);
+    links.SetModule33Flags(true, false);
+    EXPECT_TRUE(Module33Data::FlagA);
+    EXPECT_FALSE(Module33Data::HasStatusTwo);
+    EXPECT_TRUE(links.Module33FlagA());
+    EXPECT_FALSE(links.Module33FlagB());
+    EXPECT_FALSE(links.WindowAlive()) << "no window open";
+    Module33Data::ResetForTests();
+    engine::Service<IModule42Links>::Uninstall(&links);
+    if (before) engine::Service<IModule42Links>::Install(before);
 }

@@ -407,6 +407,8 @@ inline constexpr const char* kExternalLinkBanner2 = "banner_2";
 // The table: a day list of rows (day value, items: [item id, count, state]).
 inline constexpr const char* kModule06FeatureName = "module06";
 inline constexpr const char* kModule06ChangedNote = "Module06Note.Changed";
+// Module06's row request (body: the row index), also sent by Module40's second window.
+inline constexpr const char* kModule06RowRequestNote = "Module06Note.ClaimById";
 inline constexpr const char* kModule06DayListPath = "days";
 inline constexpr const char* kModule06DayKey = "day";
 inline constexpr const char* kModule06ItemsKey = "items";
@@ -3039,6 +3041,7 @@ inline constexpr const char* kModule42TextDaily = "module42.daily";
 inline constexpr const char* kModule42TextWeekly = "module42.weekly";
 inline constexpr const char* kModule42TextLevelTitle = "module42.level_title";
 inline constexpr const char* kModule42TextProgress = "module42.progress";
+inline constexpr const char* kModule42TextNoLimit = "module42.no_limit";
 inline constexpr const char* kModule42TextKindLevel = "module42.kind_level";
 inline constexpr const char* kModule42TextKindRank = "module42.kind_rank";
 inline constexpr const char* kModule42Separator = "：";
@@ -3207,6 +3210,36 @@ inline constexpr const char* kModule40BackSpriteB = "dev_list_row";
 inline constexpr const char* kModule40MarkerSprite = "dev_page_dot";
 inline constexpr const char* kModule40RowSprite = "dev_list_row";
 inline constexpr const char* kModule40BarSeparator = "/";
+// The second window (value bar, action button, rows of its table).
+inline constexpr const char* kModule40SecondWindowName = "Module40SecondWindow";
+inline constexpr const char* kModule40SecondMediatorName = "Module40SecondMediator";
+inline constexpr const char* kModule40SecondTable = "module40rows";
+inline constexpr const char* kModule40SecondRowsKey = "rows";
+inline constexpr const char* kModule40GateWindow = "Module21GateWindow";
+inline constexpr const char* kModule40SecondKeyState = "state";
+inline constexpr const char* kModule40SecondKeyIndex = "index";
+inline constexpr const char* kModule40SecondKeyNumber = "number";
+inline constexpr const char* kModule40SecondKeyItems = "items";
+inline constexpr const char* kModule40SecondKeyItemId = "id";
+inline constexpr const char* kModule40SecondIdPrefix = ".";
+inline constexpr const char* kModule40SecondKeyFirst = "first";
+inline constexpr const char* kModule40SecondKeyFourth = "fourth";
+inline constexpr const char* kModule40SecondFolder = "ui";
+inline constexpr const char* kModule40SecondRowBundle = "module40rows";
+inline constexpr const char* kModule40SecondButtonBundle = "module40button";
+inline constexpr const char* kModule40SecondButtonBundleB = "module40button2";
+inline constexpr const char* kModule40SecondButtonImage = "dev_button_normal";
+inline constexpr const char* kModule40SecondButtonImageB = "dev_button_pressed";
+inline constexpr const char* kModule40SecondHeaderSprite = "dev_header_strip";
+inline constexpr const char* kModule40SecondPanelSprite = "dev_panel";
+inline constexpr const char* kModule40SecondRowSprite = "dev_list_row";
+inline constexpr const char* kModule40SecondGridName = "RowsGrid";
+inline constexpr const char* kModule40SecondTextTitle = "module40.second_title";
+inline constexpr const char* kModule40SecondTextAction = "module40.second_action";
+inline constexpr const char* kModule40SecondTextRow = "module40.second_row";
+inline constexpr const char* kModule40SecondTextClaim = "module40.second_claim";
+inline constexpr const char* kModule40SecondTextClaimed = "module40.second_claimed";
+inline constexpr const char* kModule40SecondTextGateClosed = "module40.second_gate_closed";
 inline constexpr const char* kModule40TabKey = "tab";
 inline constexpr const char* kModule40RowKey = "row";
 // ---------------------------------------------------------------- Module36
@@ -3288,6 +3321,30 @@ inline constexpr const char* kRecordLineEnd = "\n";
 // Texts.
 inline constexpr const char* kModule36TextTitleSeparator = "module36.title_separator";
 inline constexpr const char* kModule36TextAmountPlaceholder = "module36.amount_placeholder";
+// The store window (grid beside the bag) and the group window.
+inline constexpr const char* kModule36StoreMediatorName = "Module36SecondMediator";
+inline constexpr const char* kModule36StoreGridObjectName = "StoreGrid";
+inline constexpr const char* kModule36BagPanelName = "BagPanel";
+inline constexpr const char* kModule36StorePanelName = "StoreBackPanel";
+inline constexpr const char* kModule36StoreGridName = "StorePages";
+inline constexpr const char* kModule36ArrangeButtonName = "ArrangeButton";
+inline constexpr const char* kModule36StoreBackgroundSprite = "dev_window_frame";
+inline constexpr const char* kModule36StoreFooterSprite = "dev_title_bar";
+inline constexpr const char* kModule36TextMarkedNotice = "module36.marked";
+inline constexpr const char* kModule36GroupKeyA = "group.first";
+inline constexpr const char* kModule36GroupKeyB = "group.second";
+inline constexpr const char* kModule36GroupKeyC = "group.third";
+inline constexpr const char* kModule36GroupGridName = "GroupList";
+inline constexpr const char* kModule36GroupBackground = "dev_window_frame";
+inline constexpr const char* kModule36GroupHeaderSprite = "dev_title_bar";
+inline constexpr const char* kModule36GroupFrameSprite = "dev_panel";
+inline constexpr const char* kModule36GroupCaptionSprite = "dev_header_strip";
+inline constexpr const char* kModule36GroupCaptionLine = "dev_bar_bg";
+inline constexpr const char* kModule36GroupBlockSprite = "dev_list_row";
+inline constexpr const char* kModule36GroupBlockName = "BlockBackground";
+inline constexpr const char* kModule36GroupTitleName = "BlockTitle";
+inline constexpr const char* kModule36GroupCellPrefixA = "GroupItemA";
+inline constexpr const char* kModule36GroupCellPrefixB = "GroupItemB";
 // ---------------------------------------------------------------- Module37
 // The board feature (window, slot views, confirm popup).
 inline constexpr int32_t kModule37StateCommand = 11400154;

@@ -46,7 +46,7 @@ namespace features {
 struct Module06Note {
     static constexpr framework::NotificationDef<> RequestState{"Module06Note.RequestState"};
     static constexpr framework::NotificationDef<int32_t> ClaimDay{"Module06Note.ClaimDay"};
-    static constexpr framework::NotificationDef<int32_t> ClaimById{"Module06Note.ClaimById"};
+    static constexpr framework::NotificationDef<int32_t> ClaimById{names::kModule06RowRequestNote};
     // Module06Data holds a new state (sent by the main screen's proxy).
     static constexpr framework::NotificationDef<> Changed{names::kModule06ChangedNote};
     static constexpr framework::NotificationDef<int32_t> SelectDay{"Module06Note.SelectDay"};

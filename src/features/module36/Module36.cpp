@@ -194,6 +194,8 @@ void RegisterModule36() {
          N::RequestRunOneAlt.Name(), N::RequestStorage.Name(), N::RequestArrange.Name()});
     framework::AppFacade::SetProxyEntry<Module36Proxy>(framework::ProxySlot::Module36Proxy);
     framework::WindowNames::Provide(n::kModule36WindowName, "Module36");
+    framework::WindowNames::Provide(n::kModule36StoreWindowName, "Module36");
+    framework::WindowNames::Provide(n::kModule36GroupWindowName, "Module36");
     RegisterModule36Windows();
 }
 

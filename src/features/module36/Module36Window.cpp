@@ -14,7 +14,9 @@
 #include "features/common/ItemCatalog.h"
 #include "features/common/Module36Data.h"
 #include "features/module36/Module36.h"
+#include "features/module36/Module36GroupWindow.h"
 #include "features/module36/Module36ResultPopup.h"
+#include "features/module36/Module36StoreWindow.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -335,6 +337,8 @@ void RegisterModule36Windows() {
         .Base<ui::WindowBase>()
         .Method(Module36Window::kAfterRunMethod, &Module36Window::AfterRunClick);
     RegisterModule36PopupTypes();
+    RegisterModule36StoreTypes();
+    RegisterModule36GroupTypes();
 }
 
 }  // namespace features

@@ -1,6 +1,7 @@
 #include "features/module40/Module40.h"
 
 #include "engine/core/Reflection.h"
+#include "features/module40/Module40SecondWindow.h"
 #include "features/module40/Module40Window.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -59,6 +60,8 @@ void RegisterModule40() {
     framework::AppFacade::SetProxyEntry<Module40Proxy>(framework::ProxySlot::Module40Proxy);
     framework::WindowNames::Provide(names::kModule40WindowName, "Module40");
     engine::Class<Module40Window>(names::kModule40WindowName).Base<ui::WindowBase>();
+    framework::WindowNames::Provide(names::kModule40SecondWindowName, "Module40");
+    RegisterModule40SecondWindow();
 }
 
 }  // namespace features

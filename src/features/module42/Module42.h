@@ -73,5 +73,7 @@ public:
 };
 
 void RegisterModule42();
+// Module42's links to Module33 and to its own window (IModule42Links).
+void InstallModule42Services();
 
 }  // namespace features

@@ -127,12 +127,13 @@ std::string Module42EntryCell::ScheduleText(const JsonValue* row) {
 }
 
 std::string Module42EntryCell::ProgressText(const Module42Entry& e, const JsonValue* row) {
-    const std::string none = TextTable::GetTextById(kCaptionText);
     const std::string caption = TextTable::GetText(n::kModule42TextProgress);
     const JsonValue* limitNode = ConfigPath::GetNode(row, n::kModule42KeyLimit);
     int64_t limit = 0;
     if (limitNode) limit = ConfigPath::ParseInteger(ConfigPath::TextOf(*limitNode), INT32_MIN, INT32_MAX);
-    if (limit <= 0) return caption + none;
+    // A row without a positive limit shows the no-limit text (text 101119 is
+    // the schedule caption and would read as a time here).
+    if (limit <= 0) return caption + TextTable::GetText(n::kModule42TextNoLimit);
     const std::string first = e.value3 == -1 ? std::to_string(limit) : std::to_string(e.value3);
     return caption + first + n::kModule42ProgressSeparator + std::to_string(int64_t(e.value8) + limit);
 }
@@ -253,6 +254,18 @@ void Module42EntryCell::Refresh(const engine::Value& data) {
             l->gameObject()->SetActive(false);
         statusLabel->transform()->SetLocalPosition(Vector3(321, -68, 0));
     }
+    KeepScheduleClear();
+}
+
+float Module42EntryCell::ScheduleX(float placedX, float captionX, float captionWidth) {
+    return std::max(placedX, captionX + captionWidth + kScheduleGap);
+}
+
+void Module42EntryCell::KeepScheduleClear() {
+    if (!captionLabel || !scheduleLabel) return;
+    const Vector3 at = scheduleLabel->transform()->localPosition();
+    const float x = ScheduleX(at.x, captionLabel->transform()->localPosition().x, captionLabel->GetPrintedSize().x);
+    if (x != at.x) scheduleLabel->transform()->SetLocalPosition(Vector3(x, at.y, at.z));
 }
 
 void Module42EntryCell::OnClick(engine::GameObject*) {

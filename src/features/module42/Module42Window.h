@@ -51,6 +51,11 @@ public:
     static std::string FormatThousands(int32_t v);
     // The schedule line of a row by its mode (1 daily, 2 weekly, else text).
     static std::string ScheduleText(const framework::JsonValue* row);
+    // The schedule's x: its placed x, moved right of a caption that would
+    // reach under it (a long caption prefix, e.g. the weekly one).
+    static constexpr float kScheduleGap = 8;
+    static float ScheduleX(float placedX, float captionX, float captionWidth);
+    void KeepScheduleClear();
     // The progress line of an entry under a row.
     static std::string ProgressText(const Module42Entry& entry, const framework::JsonValue* row);
 };

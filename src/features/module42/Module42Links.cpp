@@ -1,0 +1,35 @@
+// Module42's links to the features built beside it: Module33's shared
+// activity (its id and two flags live in Module33Data) and Module42's own
+// window. The links whose features are not built here (Module68's window
+// and panel, Module69's prompt, Module87's id, Module02's value) keep the
+// fallback: a log line and nothing else.
+#include "engine/core/Service.h"
+#include "features/common/Module33State.h"
+#include "features/common/Module42Data.h"
+#include "features/module42/Module42.h"
+#include "features/module42/Module42Window.h"
+
+namespace features {
+
+namespace {
+
+class Module42Links : public IModule42Links {
+public:
+    int32_t Module33ActivityId() override { return Module33Data::KeyId; }
+    bool Module33FlagA() override { return Module33Data::FlagA; }
+    bool Module33FlagB() override { return Module33Data::HasStatusTwo; }
+    void SetModule33Flags(bool a, bool b) override {
+        Module33Data::FlagA = a;
+        Module33Data::HasStatusTwo = b;
+    }
+    bool WindowAlive() override { return Module42Window::Instance() != nullptr; }
+};
+
+}  // namespace
+
+void InstallModule42Services() {
+    static Module42Links links;
+    engine::Service<IModule42Links>::Install(&links);
+}
+
+}  // namespace features
