@@ -17,6 +17,7 @@
 #include "engine/io/Gzip.h"
 #include "engine/scene/Scene.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/InfoPanel.h"
 #include "features/common/ItemTipWindow.h"
 #include "features/common/Module01Data.h"
 #include "features/common/Module03Data.h"
@@ -31,6 +32,7 @@
 #include "features/common/Module34Data.h"
 #include "features/common/Module38State.h"
 #include "features/common/Module42Data.h"
+#include "features/common/Module43Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/modelviewer/ModelViewer.h"
@@ -77,6 +79,8 @@
 #include "features/module40/Module40.h"
 #include "features/module41/Module41.h"
 #include "features/module42/Module42.h"
+#include "features/module43/Module43.h"
+#include "features/module44/Module44.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -884,6 +888,48 @@ void BuildModule42Scene() {
     };
 }
 
+// Module43's windows and Module44's board with development data.
+void BuildModule43Scene() {
+    Prepare({n::kModule43EntryTable, n::kModule43WindowName});
+    OwnLevel(20);
+    Open(n::kModule43WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module43Record owned{1001, 501, 0, 601, "云天行", 77, 1};
+        features::Module43Record growing{1002, 503, 600, std::nullopt, "", 0, 1};
+        features::Module43Data::Fill({owned, growing});
+        framework::Send(features::Module43Note::DetailChanged);
+    };
+}
+
+void BuildModule43PlayersScene() {
+    Prepare({});
+    Open(n::kModule43SecondWindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module43PlayerLists lists;
+        const char* names[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚"};
+        for (int32_t i = 0; i < 7; ++i)
+            lists.first.push_back({11 + i, names[i], 100 - i, 30 + i, i, i % 2, 3 + i, i == 0 ? "在线" : ""});
+        framework::Send(features::Module43Note::PlayerListsArrived, lists);
+    };
+}
+
+void BuildModule44Scene() {
+    Prepare({});
+    features::InfoPanel* board = features::Module44Board::Instance();
+    if (!board) return;
+    board->SetTexts("排名", "名字", "伤害");
+    board->SetColoredText("击败守护者获得奖励", engine::Color(1, 1, 1, 1));
+    features::InfoEntry a, b;
+    a.firstNumber = 1;
+    a.name = "[00ff00]云天行[-]";
+    a.scoreText = "9000";
+    b.firstNumber = 2;
+    b.name = "红";
+    b.scoreText = "800";
+    board->SetSubLayout({a, b});
+    board->SetSecondTexts("1", "云天行", "9000");
+}
+
 void BuildModule41Scene() {
     Prepare({n::kModule41WindowName});
     Open(n::kModule41WindowName);
@@ -1077,6 +1123,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module40", BuildModule40Scene);
     engine::SceneManager::RegisterScene("Module41", BuildModule41Scene);
     engine::SceneManager::RegisterScene("Module42", BuildModule42Scene);
+    engine::SceneManager::RegisterScene("Module43", BuildModule43Scene);
+    engine::SceneManager::RegisterScene("Module43Players", BuildModule43PlayersScene);
+    engine::SceneManager::RegisterScene("Module44", BuildModule44Scene);
     engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
 }
 }  // namespace app

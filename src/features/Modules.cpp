@@ -48,6 +48,8 @@
 #include "features/module40/Module40.h"
 #include "features/module41/Module41.h"
 #include "features/module42/Module42.h"
+#include "features/module43/Module43.h"
+#include "features/module44/Module44.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -111,6 +113,8 @@ void RegisterModules() {
     RegisterModule40();
     RegisterModule41();
     RegisterModule42();
+    RegisterModule43();
+    RegisterModule44();
     RegisterModule36();
     RegisterModule37();
 }

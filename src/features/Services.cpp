@@ -23,6 +23,7 @@
 #include "features/module24/Module24Windows.h"
 #include "features/module29/Module29.h"
 #include "features/module34/Module34.h"
+#include "features/module43/Module43.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -187,6 +188,7 @@ void InstallServices() {
     engine::Service<IItemModuleHooks>::Install(&module21Store);
     InstallModule29Services();
     InstallModule03SidePanels();
+    InstallModule43Services();
 }
 
 }  // namespace features

@@ -3349,4 +3349,83 @@ inline constexpr const char* kItemDetailNumberKey = "item_detail.number";
 inline constexpr const char* kItemDetailHeaderSprite = "dev_title_bar";
 inline constexpr const char* kItemDetailBackgroundSprite = "dev_panel";
 inline constexpr const char* kItemDetailSeparatorSprite = "dev_bar_bg";
+// ---------------------------------------------------------------- Module43
+// The main window's registry name (also the module's key: its configuration
+// table, its picture folder and bundle), the player lists window's, the
+// proxy's and the mediators' names.
+inline constexpr const char* kModule43WindowName = "Module43Window";
+inline constexpr const char* kModule43SecondWindowName = "Module43SecondWindow";
+inline constexpr const char* kModule43ProxyName = "Module43Proxy";
+inline constexpr const char* kModule43MediatorName = "Module43Mediator";
+inline constexpr const char* kModule43SecondMediatorName = "Module43SecondMediator";
+inline constexpr int32_t kModule43ListCommand = 10401102;
+inline constexpr int32_t kModule43PlayerListsCommand = 10401103;
+inline constexpr const char* kModule43PictureSuffix = "ui";
+// Paths of the window's table (prefixed with the tab number 1-3; the reward
+// list is tab, separator, entry key, suffix) and of the entry table (prefixed
+// with the entry key).
+inline constexpr const char* kModule43LevelSuffix = ".level";
+inline constexpr const char* kModule43RefusalSuffix = ".refusal";
+inline constexpr const char* kModule43DescriptionSuffix = ".description";
+inline constexpr const char* kModule43RewardSeparator = "_";
+inline constexpr const char* kModule43RewardSuffix = ".rewards";
+inline constexpr const char* kModule43RewardIdKey = "id";
+inline constexpr const char* kModule43RewardAmountKey = "amount";
+inline constexpr const char* kModule43RewardSecondKey = "grade";
+inline constexpr const char* kModule43EntryInfoSuffix = ".info";
+inline constexpr const char* kModule43ModelSuffixA = ".model";
+inline constexpr const char* kModule43ModelSuffixB = ".asset";
+inline constexpr const char* kModule43ModelFolder = "model";
+inline constexpr const char* kModule43RewardFolder = "module43reward";
+inline constexpr const char* kModule43IdleAnimation = "idle";
+// Sprites and pictures.
+inline constexpr const char* kModule43TabSprite = "dev_tab";
+inline constexpr const char* kModule43TabSelectedSprite = "dev_tab_selected";
+inline constexpr const char* kModule43SlotPicture = "slot";
+inline constexpr const char* kModule43SlotSelectedPicture = "slot_selected";
+inline constexpr const char* kModule43BannerPicture = "module43_banner";
+inline constexpr const char* kModule43TabPicture = "module43_tab";
+inline constexpr const char* kModule43SecondBannerPicture = "module43_list_banner";
+inline constexpr const char* kModule43ListBackgroundSprite = "dev_panel";
+inline constexpr const char* kModule43PlayerFrameSprite = "dev_list_row";
+inline constexpr const char* kModule43TabPictureNormal = "tab";
+inline constexpr const char* kModule43TabPictureSelected = "tab_selected";
+inline constexpr const char* kModule43PortraitPrefix = "face_";
+inline constexpr const char* kModule43ListGridName = "Module43Players";
+// Fixed texts: the marker that hides an owner's name, the closing text of
+// the owner and info lines and the name line of a player view.
+inline constexpr const char* kModule43HiddenMarker = "#";
+inline constexpr const char* kModule43Closing = "";
+inline constexpr const char* kModule43NamePrefix = "[ffd700]";
+inline constexpr const char* kModule43NameSuffix = "[-]";
+// Texts.
+inline constexpr const char* kModule43TextRequest = "module43.request";
+inline constexpr const char* kModule43TextInfo = "module43.info";
+inline constexpr const char* kModule43TextReady = "module43.ready";
+inline constexpr const char* kModule43TextCountdown = "module43.countdown";
+inline constexpr const char* kModule43TextOwner = "module43.owner";
+inline constexpr const char* kModule43TextHiddenOwner = "module43.hidden_owner";
+// ---------------------------------------------------------------- Module44
+inline constexpr const char* kModule44ProxyName = "Module44Proxy";
+inline constexpr int32_t kModule44EventCommand = 10401010;
+// The map of the event, its placed object and that object's literals.
+inline constexpr int32_t kModule44MapId = 40001;
+inline constexpr int64_t kModule44EntityId = 40001;
+inline constexpr const char* kModule44ModelName = "tree";
+// The board beside the map (the shared info panel) and its list layout key.
+inline constexpr const char* kModule44BoardName = "Module44InfoPanel";
+inline constexpr const char* kModule44LayoutKey = "module44";
+// The own row's name is marked in the list.
+inline constexpr const char* kModule44OwnPrefix = "[00ff00]";
+inline constexpr const char* kModule44OwnSuffix = "[-]";
+inline constexpr const char* kModule44OverlayPicture = "module44_overlay";
+inline constexpr const char* kModule44BannerPictureA = "module44_banner_a";
+inline constexpr const char* kModule44BannerPictureB = "module44_banner_b";
+inline constexpr const char* kModule44BannerSoundA = "module44_banner_a";
+inline constexpr const char* kModule44BannerSoundB = "module44_banner_b";
+// The board's three column titles and its coloured line.
+inline constexpr const char* kModule44TextTitleA = "module44.title_a";
+inline constexpr const char* kModule44TextTitleB = "module44.title_b";
+inline constexpr const char* kModule44TextTitleC = "module44.title_c";
+inline constexpr const char* kModule44TextLine = "module44.line";
 }  // namespace features::names
