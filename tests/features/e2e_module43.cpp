@@ -9,12 +9,14 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/Module43Data.h"
 #include "features/module43/Module43.h"
+#include "features/module43/Module43Tracker.h"
 #include "features/module43/Module43Windows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0519.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/window/UIRoots.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -110,6 +112,26 @@ TEST_P(Module43OnTheServer, TheEntryListFillsTheGroupsAndTheDetail) {
     EXPECT_FALSE(window->releaseOnClose);
     Pump(6);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0519 ok"}));
+}
+
+TEST_P(Module43OnTheServer, TheTrackerPanelListsTheCurrentGroupByTimeLeft) {
+    support::ModuleServer server(DEVSERVER_PATH, kListScript);
+    Connect(server);
+    InstallModule43Services();
+    Module43TrackerPanel* panel = Module43TrackerPanel::Show(ui::UIRoots::UIRoot());
+    ASSERT_NE(panel, nullptr);
+    Pump(2);
+    ASSERT_EQ(Module43TrackerPanel::Instance, panel);
+    EXPECT_TRUE(panel->entries.empty()) << "no list yet";
+    framework::Send(AppFacade::Instance(), Module43Note::RequestList);
+    ASSERT_TRUE(RunUntil([&] { return !panel->entries.empty(); })) << "the reply refreshes the panel";
+    std::vector<int32_t> keys;
+    for (const auto& e : panel->entries) keys.push_back(e->configKey);
+    EXPECT_EQ(keys, (std::vector<int32_t>{1001, 1002}));
+    ASSERT_TRUE(panel->grid);
+    engine::Object::Destroy(panel->gameObject());
+    Pump(2);
+    EXPECT_EQ(Module43TrackerPanel::Instance, nullptr);
 }
 
 TEST_P(Module43OnTheServer, AFailedListChangesNothing) {

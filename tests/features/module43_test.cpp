@@ -1,9 +1,13 @@
 // Module43 without a server: the entry list sorted into its groups (and a
 // group number outside 1-3 stopping it), the linked-id and key look-ups,
-// the reset, the slot positions by entry count and the player pages.
+// the reset, the slot positions by entry count, the player pages and the
+// tracker's order by seconds left.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
 #include "features/common/Module43Data.h"
+#include "features/module43/Module43Tracker.h"
 #include "features/module43/Module43Windows.h"
 
 using namespace features;
@@ -102,4 +106,36 @@ TEST(Module43Layout, SlotsByEntryCountAndPlayerPages) {
         EXPECT_EQ(Module43PlayerPage::PositionOf(i).x, places[size_t(i)].x) << i;
         EXPECT_EQ(Module43PlayerPage::PositionOf(i).y, places[size_t(i)].y) << i;
     }
+}
+
+TEST(Module43Tracker, EntriesStayInOrderOfSecondsLeft) {
+    engine::test::Reset();
+    auto go = engine::GameObject::Create("Tracker");
+    auto panel = go->AddComponent<Module43TrackerPanel>();
+    auto entry = [](int32_t key, int32_t seconds) {
+        return std::make_shared<Module43Entry>(Module43Entry{key, seconds, key});
+    };
+    auto keys = [&] {
+        std::vector<int32_t> out;
+        for (const auto& e : panel->entries) out.push_back(e->configKey);
+        return out;
+    };
+    for (const auto& [key, seconds] : std::vector<std::pair<int32_t, int32_t>>{{1, 30}, {2, 0}, {3, 10}, {4, 10}})
+        panel->InsertSorted(entry(key, seconds));
+    EXPECT_EQ(keys(), (std::vector<int32_t>{2, 3, 4, 1})) << "equal seconds keep their arrival order";
+    // A ready entry replaces its element in place; inserted again it moves.
+    panel->ReplaceEntry(entry(1, 0));
+    EXPECT_EQ(keys(), (std::vector<int32_t>{2, 3, 4, 1}));
+    EXPECT_EQ(panel->entries.back()->secondsLeft, 0);
+    panel->InsertSorted(entry(1, 0));
+    EXPECT_EQ(keys(), (std::vector<int32_t>{2, 1, 3, 4}));
+    panel->ReplaceEntry(entry(9, 0));
+    EXPECT_EQ(panel->entries.size(), 4u) << "a key not shown replaces nothing";
+    EXPECT_EQ(Module43TrackerPanel::LinesOf(3), 2);
+    EXPECT_EQ(Module43TrackerPanel::LinesOf(4), 2);
+    EXPECT_EQ(Module43TrackerPanel::LinesOf(5), 3);
+    Module43TrackerPanel::targetId = 5;
+    panel->SetTarget(0);
+    EXPECT_EQ(Module43TrackerPanel::targetId, 0);
+    engine::test::Shutdown();
 }

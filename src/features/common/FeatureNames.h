@@ -3405,6 +3405,15 @@ inline constexpr const char* kModule43TextReady = "module43.ready";
 inline constexpr const char* kModule43TextCountdown = "module43.countdown";
 inline constexpr const char* kModule43TextOwner = "module43.owner";
 inline constexpr const char* kModule43TextHiddenOwner = "module43.hidden_owner";
+// The tracker panel of the main screen (map 40004): its object, frame,
+// list, badge and list button, and its title.
+inline constexpr int32_t kModule43TrackerMapId = 40004;
+inline constexpr const char* kModule43TrackerName = "Module43TrackerPanel";
+inline constexpr const char* kModule43TrackerFrameSprite = "dev_panel";
+inline constexpr const char* kModule43TrackerGridName = "Module43Tracker";
+inline constexpr const char* kModule43TrackerBadgePicture = "badge";
+inline constexpr const char* kModule43TrackerButtonPicture = "list_button";
+inline constexpr const char* kModule43TextTrackerTitle = "module43.tracker_title";
 // ---------------------------------------------------------------- Module44
 inline constexpr const char* kModule44ProxyName = "Module44Proxy";
 inline constexpr int32_t kModule44EventCommand = 10401010;

@@ -6,6 +6,7 @@
 #include "features/common/MainConnection.h"
 #include "features/common/Module43Data.h"
 #include "features/common/RewardCells.h"
+#include "features/module43/Module43Tracker.h"
 #include "features/module43/Module43Windows.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
@@ -146,11 +147,13 @@ void RegisterModule43() {
     framework::WindowNames::Provide(n::kModule43SecondWindowName, "Module43");
     engine::Class<Module43Window>(n::kModule43WindowName).Base<ui::WindowBase>();
     engine::Class<Module43SecondWindow>(n::kModule43SecondWindowName).Base<ui::WindowBase>();
+    engine::Class<Module43TrackerPanel>(n::kModule43TrackerName).Base<engine::MonoBehaviour>();
 }
 
 void InstallModule43Services() {
     static EntryWalk walk;
     engine::Service<IModule43EntryWalk>::Install(&walk);
+    InstallModule43Tracker();
 }
 
 }  // namespace features
