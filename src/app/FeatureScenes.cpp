@@ -81,6 +81,7 @@
 #include "features/module42/Module42.h"
 #include "features/module43/Module43.h"
 #include "features/module44/Module44.h"
+#include "features/module46/Module46.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -930,6 +931,12 @@ void BuildModule44Scene() {
     board->SetSecondTexts("1", "云天行", "9000");
 }
 
+void BuildModule46Scene() {
+    Prepare({});
+    if (features::Module46CounterBoard* board = features::Module46CounterBoard::Instance())
+        board->ShowValues(30, 45, -12);
+}
+
 void BuildModule41Scene() {
     Prepare({n::kModule41WindowName});
     Open(n::kModule41WindowName);
@@ -1126,6 +1133,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module43", BuildModule43Scene);
     engine::SceneManager::RegisterScene("Module43Players", BuildModule43PlayersScene);
     engine::SceneManager::RegisterScene("Module44", BuildModule44Scene);
+    engine::SceneManager::RegisterScene("Module46", BuildModule46Scene);
     engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
 }
 }  // namespace app

@@ -50,6 +50,7 @@
 #include "features/module42/Module42.h"
 #include "features/module43/Module43.h"
 #include "features/module44/Module44.h"
+#include "features/module46/Module46.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -115,6 +116,7 @@ void RegisterModules() {
     RegisterModule42();
     RegisterModule43();
     RegisterModule44();
+    RegisterModule46();
     RegisterModule36();
     RegisterModule37();
 }

@@ -3437,4 +3437,35 @@ inline constexpr const char* kModule44TextTitleA = "module44.title_a";
 inline constexpr const char* kModule44TextTitleB = "module44.title_b";
 inline constexpr const char* kModule44TextTitleC = "module44.title_c";
 inline constexpr const char* kModule44TextLine = "module44.line";
+// ---------------------------------------------------------------- Module46
+inline constexpr const char* kModule46ProxyName = "Module46Proxy";
+inline constexpr const char* kModule46WindowName = "Module46Window";
+// The command requests by notification, and the replies without payload.
+inline constexpr int32_t kModule46Request01 = 10101001;
+inline constexpr int32_t kModule46Request02 = 10101002;
+inline constexpr int32_t kModule46Request04 = 10101004;
+inline constexpr int32_t kModule46Request05 = 10101005;
+inline constexpr int32_t kModule46Request06 = 10101006;
+inline constexpr int32_t kModule46Request07 = 10101007;
+inline constexpr int32_t kModule46CloseReplyId = 10101008;
+inline constexpr int32_t kModule46CooldownReplyId = 10101009;
+inline constexpr int32_t kModule46ReopenReplyId = 10101010;
+// The player records' model prefix and kind text.
+inline constexpr const char* kModule46ModelPrefix = "role_";
+inline constexpr const char* kModule46PlayerKind = "player";
+// The item slots of a player record's two tables.
+inline constexpr int32_t kModule46PartKeyA = 1;
+inline constexpr int32_t kModule46PartKeyB = 2;
+// The outcome sounds.
+inline constexpr const char* kModule46OutcomeSoundA = "module46_win";
+inline constexpr const char* kModule46OutcomeSoundB = "module46_lose";
+// The counter board: its object, sprites, label texts and text keys.
+inline constexpr const char* kModule46BoardName = "Module46CounterBoard";
+inline constexpr const char* kModule46BoardSprite = "dev_dialog_frame";
+inline constexpr const char* kModule46BoardLeftIcon = "dev_icon_gold";
+inline constexpr const char* kModule46BoardRightIcon = "dev_icon_gem";
+inline constexpr const char* kModule46BoardInitialA = "0";
+inline constexpr const char* kModule46BoardInitialB = "0";
+inline constexpr const char* kModule46TextBoardCountdown = "module46.board_countdown";
+inline constexpr const char* kModule46TextBoardThird = "module46.board_third";
 }  // namespace features::names
