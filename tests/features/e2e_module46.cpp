@@ -9,9 +9,11 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/Module46Data.h"
 #include "features/module46/Module46.h"
+#include "features/module46/Module46Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0474.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
 
@@ -44,6 +46,7 @@ protected:
         if (Module46CounterBoard::instance) engine::Object::Destroy(Module46CounterBoard::instance->gameObject());
         Module46CounterBoard::instance = {};
         AppFacade::Instance().RemoveProxy(Module46Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module46Mediator::NAME);
         framework::DataManager::Instance().LocalPlayer.reset();
         Module46Data::ResetForTests();
     }
@@ -114,6 +117,39 @@ TEST_P(Module46OnTheServer, TheCounterBoardShowsItsNumbersForFiveSeconds) {
     board->Tick();
     EXPECT_EQ(board->secondsLeft, 0);
     EXPECT_FALSE(board->ticking) << "the fifth tick closes the board";
+}
+
+TEST_P(Module46OnTheServer, TheWindowShowsFourCellsAndCountsDown) {
+    support::ModuleServer server(DEVSERVER_PATH, kStateScript);
+    Connect(server);
+    support::NotificationRecorder recorder({Module46Note::StateChanged.Name()});
+    Module46Window* window = OpenWindow<Module46Window>(n::kModule46WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule46Request01, [&] { Pump(); })) << "no state request";
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no state";
+    Pump(20);
+    // Two players and two fillers (values 3 and 4), reversed.
+    EXPECT_EQ(window->shownValues, (std::vector<int32_t>{4, 3, 2, 4}));
+    EXPECT_TRUE(Module46Data::players[0].filler);
+    EXPECT_FALSE(Module46Data::players[3].filler);
+    EXPECT_EQ(window->headerLabel->GetText(), "第3轮");
+    EXPECT_EQ(window->remainingLabel->GetText(), "剩余次数：2");
+    EXPECT_FALSE(window->entriesLabel->GetText().empty());
+    support::CompareWithGolden(GoldenDir(), "module46_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The event that came while the window was closed is queued on the
+    // next one; a tick counts the refresh down.
+    const int32_t refresh = Module46Data::refreshSeconds;
+    window->OnSecondTick();
+    EXPECT_EQ(Module46Data::refreshSeconds, refresh - 1);
+    Module46Data::refreshSeconds = 0;
+    window->OnSecondTick();
+    auto again = server.WaitForFrame(
+        n::kModule46Request01, [&] { Pump(); }, 2);
+    EXPECT_TRUE(again) << "a refresh at 0 asks for the state again";
+    Module46EventRecord event{"甲", "乙", 1};
+    window->OnEventArrived(&event);
+    ASSERT_FALSE(window->messages.empty());
+    EXPECT_EQ(window->messages.back(), "甲击败了乙");
 }
 
 TEST_P(Module46OnTheServer, FailedRepliesChangeNothing) {

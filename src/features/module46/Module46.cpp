@@ -11,6 +11,7 @@
 #include "features/common/IndexedFormat.h"
 #include "features/common/MainConnection.h"
 #include "features/common/Module46Data.h"
+#include "features/module46/Module46Window.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -348,6 +349,8 @@ void RegisterModule46() {
          Module46Note::SendValue.Name(), Module46Note::Request02.Name(), Module46Note::Request07.Name(),
          Module46Note::Request05.Name()});
     framework::AppFacade::SetProxyEntry<Module46Proxy>(framework::ProxySlot::Module46Proxy);
+    framework::WindowNames::Provide(n::kModule46WindowName, "Module46");
+    RegisterModule46Window();
     engine::Class<Module46CounterBoard>(n::kModule46BoardName)
         .Base<ui::RegisteredView>()
         .Method(Module46CounterBoard::kTickMethod, &Module46CounterBoard::Tick);
