@@ -17,6 +17,7 @@
 #include "engine/io/Gzip.h"
 #include "engine/scene/Scene.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/InfoPanel.h"
 #include "features/common/ItemTipWindow.h"
 #include "features/common/Module01Data.h"
 #include "features/common/Module03Data.h"
@@ -32,6 +33,7 @@
 #include "features/common/Module36Data.h"
 #include "features/common/Module38State.h"
 #include "features/common/Module42Data.h"
+#include "features/common/Module43Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/modelviewer/ModelViewer.h"
@@ -88,6 +90,9 @@
 #include "features/module51/Module51Data.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module43/Module43.h"
+#include "features/module44/Module44.h"
+#include "features/module46/Module46.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -996,6 +1001,52 @@ void BuildModule51Scene() {
     features::Module51Data::total = 480;
     Open(n::kModule51WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module51Note::Refresh); };
+// Module43's windows and Module44's board with development data.
+void BuildModule43Scene() {
+    Prepare({n::kModule43EntryTable, n::kModule43WindowName});
+    OwnLevel(20);
+    Open(n::kModule43WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module43Record owned{1001, 501, 0, 601, "云天行", 77, 1};
+        features::Module43Record growing{1002, 503, 600, std::nullopt, "", 0, 1};
+        features::Module43Data::Fill({owned, growing});
+        framework::Send(features::Module43Note::DetailChanged);
+    };
+}
+
+void BuildModule43PlayersScene() {
+    Prepare({});
+    Open(n::kModule43SecondWindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module43PlayerLists lists;
+        const char* names[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚"};
+        for (int32_t i = 0; i < 7; ++i)
+            lists.first.push_back({11 + i, names[i], 100 - i, 30 + i, i, i % 2, 3 + i, i == 0 ? "在线" : ""});
+        framework::Send(features::Module43Note::PlayerListsArrived, lists);
+    };
+}
+
+void BuildModule44Scene() {
+    Prepare({});
+    features::InfoPanel* board = features::Module44Board::Instance();
+    if (!board) return;
+    board->SetTexts("排名", "名字", "伤害");
+    board->SetColoredText("击败守护者获得奖励", engine::Color(1, 1, 1, 1));
+    features::InfoEntry a, b;
+    a.firstNumber = 1;
+    a.name = "[00ff00]云天行[-]";
+    a.scoreText = "9000";
+    b.firstNumber = 2;
+    b.name = "红";
+    b.scoreText = "800";
+    board->SetSubLayout({a, b});
+    board->SetSecondTexts("1", "云天行", "9000");
+}
+
+void BuildModule46Scene() {
+    Prepare({});
+    if (features::Module46CounterBoard* board = features::Module46CounterBoard::Instance())
+        board->ShowValues(30, 45, -12);
 }
 
 void BuildModule41Scene() {
@@ -1239,6 +1290,10 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module48", BuildModule48Scene);
     engine::SceneManager::RegisterScene("Module49", BuildModule49Scene);
     engine::SceneManager::RegisterScene("Module51", BuildModule51Scene);
+    engine::SceneManager::RegisterScene("Module43", BuildModule43Scene);
+    engine::SceneManager::RegisterScene("Module43Players", BuildModule43PlayersScene);
+    engine::SceneManager::RegisterScene("Module44", BuildModule44Scene);
+    engine::SceneManager::RegisterScene("Module46", BuildModule46Scene);
     engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
 }
 }  // namespace app

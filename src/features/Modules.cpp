@@ -54,6 +54,9 @@
 #include "features/module51/Module51.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module43/Module43.h"
+#include "features/module44/Module44.h"
+#include "features/module46/Module46.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -117,6 +120,9 @@ void RegisterModules() {
     RegisterModule40();
     RegisterModule41();
     RegisterModule42();
+    RegisterModule43();
+    RegisterModule44();
+    RegisterModule46();
     RegisterModule36();
     RegisterModule37();
     RegisterModule52();

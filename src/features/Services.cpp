@@ -30,6 +30,7 @@
 #include "features/module47/Module47.h"
 #include "features/module49/Module49.h"
 #include "features/module51/Module51.h"
+#include "features/module43/Module43.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -208,6 +209,7 @@ void InstallServices() {
     InstallActionLockServices();
     InstallModule49Services();
     InstallModule51Services();
+    InstallModule43Services();
 }
 
 }  // namespace features

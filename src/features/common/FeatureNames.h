@@ -3946,4 +3946,151 @@ inline constexpr const char* kModule48SeparatorB = "：";
 inline constexpr const char* kModule48SeparatorC = "：";
 inline constexpr const char* kModule48Between = "\n";
 inline constexpr const char* kModule48OptionPrefix = "";
+// ---------------------------------------------------------------- Module43
+// The main window's registry name (also the module's key: its configuration
+// table, its picture folder and bundle), the player lists window's, the
+// proxy's and the mediators' names.
+inline constexpr const char* kModule43WindowName = "Module43Window";
+inline constexpr const char* kModule43SecondWindowName = "Module43SecondWindow";
+inline constexpr const char* kModule43ProxyName = "Module43Proxy";
+inline constexpr const char* kModule43MediatorName = "Module43Mediator";
+inline constexpr const char* kModule43SecondMediatorName = "Module43SecondMediator";
+inline constexpr int32_t kModule43ListCommand = 10401102;
+inline constexpr int32_t kModule43PlayerListsCommand = 10401103;
+inline constexpr const char* kModule43PictureSuffix = "ui";
+// Paths of the window's table (prefixed with the tab number 1-3; the reward
+// list is tab, separator, entry key, suffix) and of the entry table (prefixed
+// with the entry key).
+inline constexpr const char* kModule43LevelSuffix = ".level";
+inline constexpr const char* kModule43RefusalSuffix = ".refusal";
+inline constexpr const char* kModule43DescriptionSuffix = ".description";
+inline constexpr const char* kModule43RewardSeparator = "_";
+inline constexpr const char* kModule43RewardSuffix = ".rewards";
+inline constexpr const char* kModule43RewardIdKey = "id";
+inline constexpr const char* kModule43RewardAmountKey = "amount";
+inline constexpr const char* kModule43RewardSecondKey = "grade";
+inline constexpr const char* kModule43EntryInfoSuffix = ".info";
+inline constexpr const char* kModule43ModelSuffixA = ".model";
+inline constexpr const char* kModule43ModelSuffixB = ".asset";
+inline constexpr const char* kModule43ModelFolder = "model";
+inline constexpr const char* kModule43RewardFolder = "module43reward";
+inline constexpr const char* kModule43IdleAnimation = "idle";
+// Sprites and pictures.
+inline constexpr const char* kModule43TabSprite = "dev_tab";
+inline constexpr const char* kModule43TabSelectedSprite = "dev_tab_selected";
+inline constexpr const char* kModule43SlotPicture = "slot";
+inline constexpr const char* kModule43SlotSelectedPicture = "slot_selected";
+inline constexpr const char* kModule43BannerPicture = "module43_banner";
+inline constexpr const char* kModule43TabPicture = "module43_tab";
+inline constexpr const char* kModule43SecondBannerPicture = "module43_list_banner";
+inline constexpr const char* kModule43ListBackgroundSprite = "dev_panel";
+inline constexpr const char* kModule43PlayerFrameSprite = "dev_list_row";
+inline constexpr const char* kModule43TabPictureNormal = "tab";
+inline constexpr const char* kModule43TabPictureSelected = "tab_selected";
+inline constexpr const char* kModule43PortraitPrefix = "face_";
+inline constexpr const char* kModule43ListGridName = "Module43Players";
+// Fixed texts: the marker that hides an owner's name, the closing text of
+// the owner and info lines and the name line of a player view.
+inline constexpr const char* kModule43HiddenMarker = "#";
+inline constexpr const char* kModule43Closing = "";
+inline constexpr const char* kModule43NamePrefix = "[ffd700]";
+inline constexpr const char* kModule43NameSuffix = "[-]";
+// Texts.
+inline constexpr const char* kModule43TextRequest = "module43.request";
+inline constexpr const char* kModule43TextInfo = "module43.info";
+inline constexpr const char* kModule43TextReady = "module43.ready";
+inline constexpr const char* kModule43TextCountdown = "module43.countdown";
+inline constexpr const char* kModule43TextOwner = "module43.owner";
+inline constexpr const char* kModule43TextHiddenOwner = "module43.hidden_owner";
+// The tracker panel of the main screen (map 40004): its object, frame,
+// list, badge and list button, and its title.
+inline constexpr int32_t kModule43TrackerMapId = 40004;
+inline constexpr const char* kModule43TrackerName = "Module43TrackerPanel";
+inline constexpr const char* kModule43TrackerFrameSprite = "dev_panel";
+inline constexpr const char* kModule43TrackerGridName = "Module43Tracker";
+inline constexpr const char* kModule43TrackerBadgePicture = "badge";
+inline constexpr const char* kModule43TrackerButtonPicture = "list_button";
+inline constexpr const char* kModule43TextTrackerTitle = "module43.tracker_title";
+// ---------------------------------------------------------------- Module44
+inline constexpr const char* kModule44ProxyName = "Module44Proxy";
+inline constexpr int32_t kModule44EventCommand = 10401010;
+// The map of the event, its placed object and that object's literals.
+inline constexpr int32_t kModule44MapId = 40001;
+inline constexpr int64_t kModule44EntityId = 40001;
+inline constexpr const char* kModule44ModelName = "tree";
+// The board beside the map (the shared info panel) and its list layout key.
+inline constexpr const char* kModule44BoardName = "Module44InfoPanel";
+inline constexpr const char* kModule44LayoutKey = "module44";
+// The own row's name is marked in the list.
+inline constexpr const char* kModule44OwnPrefix = "[00ff00]";
+inline constexpr const char* kModule44OwnSuffix = "[-]";
+inline constexpr const char* kModule44OverlayPicture = "module44_overlay";
+inline constexpr const char* kModule44BannerPictureA = "module44_banner_a";
+inline constexpr const char* kModule44BannerPictureB = "module44_banner_b";
+inline constexpr const char* kModule44BannerSoundA = "module44_banner_a";
+inline constexpr const char* kModule44BannerSoundB = "module44_banner_b";
+// The board's three column titles and its coloured line.
+inline constexpr const char* kModule44TextTitleA = "module44.title_a";
+inline constexpr const char* kModule44TextTitleB = "module44.title_b";
+inline constexpr const char* kModule44TextTitleC = "module44.title_c";
+inline constexpr const char* kModule44TextLine = "module44.line";
+// ---------------------------------------------------------------- Module46
+inline constexpr const char* kModule46ProxyName = "Module46Proxy";
+inline constexpr const char* kModule46WindowName = "Module46Window";
+// The command requests by notification, and the replies without payload.
+inline constexpr int32_t kModule46Request01 = 10101001;
+inline constexpr int32_t kModule46Request02 = 10101002;
+inline constexpr int32_t kModule46Request04 = 10101004;
+inline constexpr int32_t kModule46Request05 = 10101005;
+inline constexpr int32_t kModule46Request06 = 10101006;
+inline constexpr int32_t kModule46Request07 = 10101007;
+inline constexpr int32_t kModule46CloseReplyId = 10101008;
+inline constexpr int32_t kModule46CooldownReplyId = 10101009;
+inline constexpr int32_t kModule46ReopenReplyId = 10101010;
+// The player records' model prefix and kind text.
+inline constexpr const char* kModule46ModelPrefix = "role_";
+inline constexpr const char* kModule46PlayerKind = "player";
+// The item slots of a player record's two tables.
+inline constexpr int32_t kModule46PartKeyA = 1;
+inline constexpr int32_t kModule46PartKeyB = 2;
+// The outcome sounds.
+inline constexpr const char* kModule46OutcomeSoundA = "module46_win";
+inline constexpr const char* kModule46OutcomeSoundB = "module46_lose";
+// The counter board: its object, sprites, label texts and text keys.
+inline constexpr const char* kModule46BoardName = "Module46CounterBoard";
+inline constexpr const char* kModule46BoardSprite = "dev_dialog_frame";
+inline constexpr const char* kModule46BoardLeftIcon = "dev_icon_gold";
+inline constexpr const char* kModule46BoardRightIcon = "dev_icon_gem";
+inline constexpr const char* kModule46BoardInitialA = "0";
+inline constexpr const char* kModule46BoardInitialB = "0";
+inline constexpr const char* kModule46TextBoardCountdown = "module46.board_countdown";
+inline constexpr const char* kModule46TextBoardThird = "module46.board_third";
+// The window: its mediator, grid, pictures and sprites, popup keys and texts.
+inline constexpr const char* kModule46MediatorName = "Module46Mediator";
+inline constexpr const char* kModule46GridName = "Module46Players";
+inline constexpr const char* kModule46BackgroundPicture = "module46_background";
+inline constexpr const char* kModule46PortraitPattern = "module46_portrait_{0}";
+inline constexpr const char* kModule46ShadeSprite = "dev_backdrop";
+inline constexpr const char* kModule46BarSprite = "dev_bar_bg";
+inline constexpr const char* kModule46IconSprite = "dev_icon_gold";
+inline constexpr const char* kModule46BadgeSprite = "dev_badge";
+inline constexpr const char* kModule46TickerMethod = "ShowNextMessage";
+inline constexpr const char* kModule46ValueKey = "module46.value";
+inline constexpr const char* kModule46ConfirmKey = "module46.confirm";
+inline constexpr const char* kModule46LineSeparator = "\n";
+inline constexpr const char* kModule46RefreshPrefix = "";
+inline constexpr const char* kModule46RefreshSuffix = "";
+inline constexpr const char* kModule46TextFormatA = "module46.format_a";
+inline constexpr const char* kModule46TextFormatB = "module46.format_b";
+inline constexpr const char* kModule46TextFormatC = "module46.format_c";
+inline constexpr const char* kModule46TextFormatD = "module46.format_d";
+inline constexpr const char* kModule46TextRefresh = "module46.refresh";
+inline constexpr const char* kModule46TextEventA = "module46.event_a";
+inline constexpr const char* kModule46TextEventB = "module46.event_b";
+inline constexpr const char* kModule46TextEntry = "module46.entry";
+inline constexpr const char* kModule46TextValue = "module46.value_text";
+inline constexpr const char* kModule46TextConfirm = "module46.confirm_text";
+inline constexpr const char* kModule46TextAction = "module46.action";
+inline constexpr const char* kModule46TextRequest02 = "module46.request02";
+inline constexpr const char* kModule46TextCellAction = "module46.cell_action";
 }  // namespace features::names

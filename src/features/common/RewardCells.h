@@ -16,6 +16,10 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 
+namespace framework {
+class EntityData;
+}
+
 namespace ui {
 class CellGroupView;
 class ItemIconCell;
@@ -48,6 +52,19 @@ public:
     static constexpr const char* kServiceName = "features::IModule43EntryWalk";
     virtual ~IModule43EntryWalk() = default;
     virtual bool WalkTo(int64_t entityId) = 0;
+};
+
+// The main screen's target widget (its portrait, name and gauge of an
+// entity), which Module43's tracker panel shows for its target. Fallback:
+// no widget.
+class IModule43TargetWidget {
+public:
+    static constexpr const char* kServiceName = "features::IModule43TargetWidget";
+    virtual ~IModule43TargetWidget() = default;
+    // A widget on a new object under the parent at (x, y, z), hidden.
+    virtual engine::Handle<engine::GameObject> Create(engine::GameObject* parent, int32_t x, int32_t y, int32_t z) = 0;
+    virtual void Show(engine::GameObject* widget, bool shown) = 0;
+    virtual void SetEntity(engine::GameObject* widget, const std::shared_ptr<framework::EntityData>& entity) = 0;
 };
 
 class Module43EntryCell : public ui::ListCell {

@@ -127,6 +127,7 @@ void InstallModule82Services() {
     engine::Service<scene::IMainScreenLayout>::Install(&layout);
     if (!engine::Service<IModule93Hooks>::Installed()) engine::Service<IModule93Hooks>::Install(&skillHooks);
     InstallModule03Overlay();
+    InstallModule43TargetWidget();
     if (!engine::Service<scene::IFeatureEntryHost>::Installed())
         engine::Service<scene::IFeatureEntryHost>::Install(&entryHost);
 }

@@ -46,5 +46,7 @@ protected:
 
 // Module03's calls on the main screen (installed with Module82's services).
 void InstallModule03Overlay();
+// Module43's tracker target in the main screen's target widget.
+void InstallModule43TargetWidget();
 
 }  // namespace features

@@ -79,6 +79,22 @@ void PlacedModelEntity::OnModelLoaded(framework::LoadParam& bundle) {
     modelReady = true;
 }
 
+void PlacedModelEntityB::OnModelLoaded(framework::LoadParam& bundle) {
+    if (!loadPending) return;
+    loadPending = false;
+    if (!data) return;
+    auto clone = InstantiateAsset(bundle.bundle, modelName);
+    if (!clone) return;
+    modelObject = clone;
+    engine::Transform* t = clone->transform();
+    t->Rotate(kRotation);
+    t->SetLocalScale(kScale);
+    t->SetPosition(kPosition);
+    clone->SetName(std::to_string(data->EntityId));
+    GameObjectUtil::RefreshShaders(clone->transform(), false);
+    modelReady = true;
+}
+
 void PlacedModelEntity::Destroy() {
     if (modelObject) engine::Object::Destroy(modelObject.get());
     modelObject = nullptr;

@@ -29,8 +29,16 @@ public:
     static engine::Vector3 CloneRotation(const PlacedObjectData& d);
 };
 
-// The same, made by a feature module.
-class PlacedModelEntityB : public PlacedModelEntity {};
+// The same, made by a feature module for one scripted object: its model is
+// placed at a fixed rotation, scale and world position whatever its record
+// says. Only the first model-loaded callback places it.
+class PlacedModelEntityB : public PlacedModelEntity {
+public:
+    static constexpr engine::Vector3 kRotation{33.8f, -30.0f, 178.7f};
+    static constexpr engine::Vector3 kScale{1.0f, 1.0f, 0.3f};
+    static constexpr engine::Vector3 kPosition{1010.0f, 620.0f, -689.8f};
+    void OnModelLoaded(framework::LoadParam& bundle) override;
+};
 
 // A marker plane; its record is a PlacedMarkerData (rows, columns, frames
 // per second).

@@ -54,6 +54,8 @@ public:
     static inline int32_t HubCounter = 0;
     static inline bool SmallMapOverlayWanted = false;
     static inline bool Module46Joined = false;
+    // Set when the map event of map 40001 has been cleared.
+    static inline bool EventCleared = false;
     static inline bool MapBannerWanted = false;
     static inline bool InstanceFlag = false;
     static inline bool SeventyBandFlag = false;

@@ -1,0 +1,58 @@
+// Module44's shared state of the map event on map 40001: the stack of
+// fading picture popups with the heights finished ones gave back, the walk
+// to the event's map point and the approach of entity 100. The main scene,
+// the local player and other modules read or call it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace ui {
+class NamedPopupEntry;
+}
+
+namespace features {
+
+// The local player's event step and its move to entity 100, which the scene
+// installs. Fallback: nothing moves.
+class IModule44PlayerSteps {
+public:
+    static constexpr const char* kServiceName = "features::IModule44PlayerSteps";
+    virtual ~IModule44PlayerSteps() = default;
+    virtual void EventStep() {}
+    // False when the player is held (its second state flag) or absent.
+    virtual bool MoveToEntity(int64_t) { return false; }
+};
+
+class Module44Data {
+public:
+    static constexpr float kWalkReach = 20, kPointReach = 10;
+
+    static inline std::optional<std::vector<std::shared_ptr<ui::NamedPopupEntry>>> popups;
+    static inline std::optional<std::vector<int32_t>> freeHeights;
+    static inline bool walking = false;
+    static inline engine::Vector2 walkTarget{1050, 495};
+    static inline bool approaching = false;
+    // The number the board shows (the list reply's third value).
+    static inline int32_t layoutNumber = 0;
+
+    static void ShowImagePopup(const std::string& pictureName);
+    // A height given back first (first in, first out), else by the number
+    // of popups: 150, 115, then 90.
+    static int32_t TakePopupHeight();
+    // Takes finished popups out, giving their heights back once each.
+    static void PurgePopups();
+    static void StartWalk();
+    static void CheckWalkArrived();
+    static void OnPointReached(float x, float y);
+    static void PickTarget();
+    static void StepLocalPlayer();
+    static void ResetForTests();
+};
+
+}  // namespace features

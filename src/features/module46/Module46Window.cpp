@@ -1,0 +1,397 @@
+#include "features/module46/Module46Window.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Transform.h"
+#include "features/common/IndexedFormat.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
+#include "scene/state/SceneState.h"
+#include "ui/UIFactory.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/popup/KeyedTipPopup.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIMathUtil.h"
+#include "uikit/UITools.h"
+#include "uikit/text/UILabel.h"
+#include "uikit/text/UITextLayout.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+using Pivot = uikit::UIElementPivot;
+
+std::string Text(const char* key) { return TextTable::GetText(key); }
+std::string Format(const char* key, std::vector<std::string> args) { return FormatIndexedSafe(Text(key), args); }
+std::string MinSec(int32_t s) { return framework::DateTimeText::Instance().FormatMinSec(s); }
+std::string HourMinSec(int32_t s) { return framework::DateTimeText::Instance().FormatHourMinSec(s); }
+
+int64_t OwnId() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->EntityId : 0;
+}
+
+framework::SecondTickCallback TickOf(Module46Window* w) {
+    return framework::SecondTickCallback(w, &Module46Window::OnSecondTick);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- cell
+
+void Module46Cell::Build() {
+    engine::GameObject* go = gameObject();
+    if (!portrait) {
+        portrait = UIFactory::AddChildComponent<ui::TextureView>(go, -7, -81, 0);
+        portrait->SetSize(228, 417);
+        portrait->SetDepth(2);
+    }
+    if (!badge) {
+        badge = UIFactory::CreateButton(go, n::kModule46BadgeSprite, 66, 94);
+        badge->SetDimensions(175, 32);
+        badge->SetDepth(0);
+    }
+    auto label = [&](float x, float y, int32_t size) {
+        auto l = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+        l->transform()->SetLocalPosition(Vector3(x, y, 0));
+        l->SetDepth(uikit::UITools::NextWidgetDepth(go));
+        l->SetEffectStyle(0);
+        l->SetAlignment(2);
+        l->SetPivot(Pivot::Center);
+        l->SetFontSize(size);
+        return l;
+    };
+    if (!numberLabel) numberLabel = label(-7.7f, 59.6f, 23);
+    if (!nameLabel) nameLabel = label(-11, 98, 23);
+    if (!valueLabel) {
+        valueLabel = label(-8, -211, 20);
+        valueLabel->SetColor(0, 0, 0, 1);
+    }
+    if (!actionButton) {
+        actionButton = UIFactory::CreateWidget(go, Text(n::kModule46TextCellAction), -9, -255, 125, 60, 24);
+        actionButton->SetSize(102, 52);
+        actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Cell::OnAction);
+        actionButton->SetDepth(3);
+        actionButton->SetLabelEffect(0, 0.3765f, 0.1412f, 0, 1);
+        actionButton->SetColliderSize(130, 60);
+        actionButton->SetFontSize(23);
+    }
+    ListCell::Build();
+    if (backgroundSprite) {
+        engine::Object::Destroy(backgroundSprite->gameObject());
+        backgroundSprite = {};
+    }
+}
+
+void Module46Cell::SetData(const engine::Value& data) {
+    const Module46PlayerEntry* entry = data.TryAs<Module46PlayerEntry>();
+    if (!entry || !valueLabel) return;
+    value = entry->value;
+    player = entry->player;
+    filler = entry->filler;
+    valueLabel->SetText(FormatIndexedSafe(TextTable::GetTextById(110225), {std::to_string(value)}));
+    if (filler || !player) {
+        actionButton->gameObject()->SetActive(false);
+        nameLabel->SetText("");
+        numberLabel->SetText("");
+        return;
+    }
+    nameLabel->SetText(uikit::UITextLayout::EscapeSymbols(player->ExtraText.value_or("")));
+    numberLabel->SetText(FormatIndexedSafe(TextTable::GetTextById(110226), {std::to_string(player->Field13)}));
+    actionButton->gameObject()->SetActive(player->EntityId != OwnId());
+    portrait->SetTextureName(framework::AssetPaths::SimplePath(
+        FormatIndexedSafe(n::kModule46PortraitPattern, {std::to_string(player->Field6)})));
+}
+
+void Module46Cell::OnAction(engine::GameObject*) {
+    auto& facade = framework::AppFacade::Instance();
+    if (Module46Data::remainingCount < 1) {
+        Module46Data::chosenValue = value;
+        framework::Send(facade, Module46Note::Request06);
+    } else if (Module46Data::cooldownSeconds < 1) {
+        scene::SceneState::Module46Joined = true;
+        framework::Send(facade, Module46Note::SendValue, value);
+    } else {
+        Module46Data::chosenValue = value;
+        framework::Send(facade, Module46Note::CellChosen);
+    }
+}
+
+// ---------------------------------------------------------------- mediator
+
+Module46Mediator::Module46Mediator(Module46Window* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Module46Mediator::ListNotificationInterests() {
+    return {Module46Note::StateChanged.Name(), Module46Note::ValueArrived.Name(),    Module46Note::CountChanged.Name(),
+            Module46Note::EventArrived.Name(), Module46Note::CooldownCleared.Name(), Module46Note::CellChosen.Name()};
+}
+
+void Module46Mediator::HandleNotification(framework::INotification& notification) {
+    Module46Window* w = Window();
+    if (!w) return;
+    if (Module46Note::StateChanged.Matches(notification)) {
+        w->OnStateChanged();
+    } else if (Module46Note::ValueArrived.Matches(notification)) {
+        if (const int32_t* v = framework::BodyOf(Module46Note::ValueArrived, notification)) w->OnValueArrived(*v);
+    } else if (Module46Note::CountChanged.Matches(notification)) {
+        w->OnCountChanged();
+    } else if (Module46Note::EventArrived.Matches(notification)) {
+        w->OnEventArrived(framework::BodyOf(Module46Note::EventArrived, notification));
+    } else if (Module46Note::CooldownCleared.Matches(notification)) {
+        w->OnCooldownCleared();
+    } else if (Module46Note::CellChosen.Matches(notification)) {
+        w->OnCellChosen();
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+Module46Window::Module46Window() = default;
+Module46Window::~Module46Window() = default;
+
+void Module46Window::OnBuilt() {
+    messages.clear();
+    mediator = std::make_shared<Module46Mediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    Init(ui::RegisteredView::kFullScreenWidth, ui::RegisteredView::kFullScreenHeight);
+    gameObject()->SetName(n::kModule46WindowName);
+    Build();
+    framework::Send(framework::AppFacade::Instance(), Module46Note::Request01);
+    InvokeRepeating(n::kModule46TickerMethod, kTickerFirst, kTickerRate);
+    if (Module46Data::pendingEvent) {
+        const Module46EventRecord pending = *Module46Data::pendingEvent;
+        OnEventArrived(&pending);
+    }
+}
+
+void Module46Window::Build() {
+    engine::GameObject* content = contentRoot.get();
+    if (!background) {
+        background = UIFactory::AddChildComponent<ui::TextureView>(content, 568, -319, 0);
+        background->SetTextureName(framework::AssetPaths::SimplePath(n::kModule46BackgroundPicture));
+        background->SetSize(1138, 640);
+        background->SetDepth(2);
+    }
+    auto label = [&](float x, float y, int32_t size, int32_t depth) {
+        auto l = UIFactory::CreateLabel(content, "", 0, 0, 100, 30, 20);
+        l->SetPivot(Pivot::TopLeft);
+        l->transform()->SetLocalPosition(Vector3(x, y, 0));
+        l->SetDepth(depth);
+        l->SetFontSize(size);
+        return l;
+    };
+    headerLabel = label(41, -467, 20, 3);
+    secondLabel = label(41, -509, 20, 3);
+    remainingLabel = label(232, -509, 20, 3);
+    cooldownLabel = label(203, -467, 20, 3);
+    number6Label = label(421, -526, 22, 4);
+    number7Label = label(421, -484, 22, 4);
+    refreshLabel = label(384, -452, 22, 3);
+    tickerLabel = label(651, -20, 20, 3);
+    tickerLabel->SetPivot(Pivot::Center);
+    tickerLabel->SetDimensions(800, 30);
+    entriesLabel = label(665, -459, 20, 3);
+    entriesLabel->SetAlignment(1);
+    entriesLabel->SetOverflowMethod(1);
+    entriesLabel->SetDimensions(449, 84);
+    entriesLabel->SetSpacingY(10);
+    if (!actionButton) {
+        actionButton = UIFactory::CreateWidget(content, Text(n::kModule46TextAction), 239, -338, 125, 60, 24);
+        actionButton->SetSize(95, 53);
+        actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnRequest05Tapped);
+        actionButton->SetDepth(3);
+    }
+    if (!requestButton) {
+        requestButton = UIFactory::CreateWidget(content, Text(n::kModule46TextRequest02), 596, -521, 125, 60, 24);
+        requestButton->SetSize(95, 53);
+        requestButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnRequest02Tapped);
+        requestButton->SetDepth(3);
+    }
+    if (!playerGrid) {
+        playerGrid = std::make_unique<ui::ScrollGrid>(content, ui::ScrollGrid::HORIZONTAL, n::kModule46GridName, 346,
+                                                      -81, 945, 442);
+        playerGrid->SetupCells<Module46Cell>(417, 228, 1, 1, -82, -7);
+        playerGrid->SetLayout(336, -141, 0);
+        playerGrid->SetScrollBarVisible(false);
+        playerGrid->SetDepth(GetPanelDepth() + 1);
+    }
+}
+
+void Module46Window::OnStateChanged() {
+    if (!headerLabel) return;
+    headerLabel->SetText(Format(n::kModule46TextFormatA, {std::to_string(Module46Data::headerNumber)}));
+    secondLabel->SetText(Format(n::kModule46TextFormatB, {std::to_string(Module46Data::stateNumber2)}));
+    remainingLabel->SetText(Format(n::kModule46TextFormatC, {std::to_string(Module46Data::remainingCount)}));
+    cooldownLabel->SetText(Format(n::kModule46TextFormatD, {MinSec(Module46Data::cooldownSeconds)}));
+    number6Label->SetText(std::to_string(Module46Data::stateNumber6));
+    number7Label->SetText(std::to_string(Module46Data::stateNumber7));
+    refreshLabel->SetText(Text(n::kModule46TextRefresh) + n::kModule46RefreshPrefix +
+                          HourMinSec(Module46Data::refreshSeconds) + n::kModule46RefreshSuffix);
+    requestButton->SetEnabled(Module46Data::stateFlag);
+    auto& players = Module46Data::players;
+    const size_t count = players.size();
+    for (size_t i = count; i < 4; ++i) {
+        Module46PlayerEntry filler;
+        filler.player = std::make_shared<framework::PlayerData>();
+        filler.value = int32_t(players.size()) + 1;
+        filler.filler = true;
+        players.push_back(std::move(filler));
+    }
+    std::reverse(players.begin(), players.end());
+    std::vector<engine::Value> values;
+    shownValues.clear();
+    for (const auto& p : players) {
+        values.emplace_back(p);
+        shownValues.push_back(p.value);
+    }
+    playerGrid->Reload(std::move(values));
+    ShowEntries();
+    if (!ticking) {
+        framework::SecondTicker::Subscribe(TickOf(this));
+        ticking = true;
+    }
+}
+
+void Module46Window::ShowEntries() {
+    std::string text;
+    for (size_t i = 0; i < 3 && i < Module46Data::entries.size(); ++i) {
+        const Module46ListEntry& e = Module46Data::entries[i];
+        text += Format(n::kModule46TextEntry, {framework::DateTimeText::Instance().FormatAge(e.number1),
+                                               uikit::UITextLayout::EscapeSymbols(e.text), std::to_string(e.number5)}) +
+                n::kModule46LineSeparator;
+    }
+    if (entriesLabel) entriesLabel->SetText(text);
+}
+
+void Module46Window::OnSecondTick() {
+    if (Module46Data::cooldownSeconds >= 1) {
+        Module46Data::cooldownSeconds -= 1;
+        if (cooldownLabel)
+            cooldownLabel->SetText(Format(n::kModule46TextFormatD, {MinSec(Module46Data::cooldownSeconds)}));
+    }
+    if (actionButton) actionButton->SetEnabled(Module46Data::cooldownSeconds > 0);
+    if (Module46Data::refreshSeconds < 1) {
+        framework::Send(framework::AppFacade::Instance(), Module46Note::Request01);
+        return;
+    }
+    Module46Data::refreshSeconds -= 1;
+    if (refreshLabel)
+        refreshLabel->SetText(Text(n::kModule46TextRefresh) + n::kModule46RefreshPrefix +
+                              HourMinSec(Module46Data::refreshSeconds) + n::kModule46RefreshSuffix);
+}
+
+void Module46Window::ShowNextMessage() {
+    if (messages.empty() || !tickerLabel) return;
+    const std::string message = messages.front();
+    messages.erase(messages.begin());
+    tickerLabel->SetText(ui::GameObjectUtil::BuildTextListB(message));
+}
+
+void Module46Window::OnEventArrived(const Module46EventRecord* record) {
+    if (!record) return;
+    const std::string a = uikit::UITextLayout::EscapeSymbols(record->firstText);
+    const std::string b = uikit::UITextLayout::EscapeSymbols(record->secondText);
+    const std::string message = record->number == 1
+                                    ? Format(n::kModule46TextEventA, {a, b})
+                                    : Format(n::kModule46TextEventB, {a, b, std::to_string(record->number)});
+    Module46Data::pendingEvent.reset();
+    messages.push_back(message);
+}
+
+void Module46Window::SendRequest04() { framework::Send(framework::AppFacade::Instance(), Module46Note::Request04); }
+void Module46Window::SendRequest05() { framework::Send(framework::AppFacade::Instance(), Module46Note::Request05); }
+
+void Module46Window::OnValueArrived(int32_t v) {
+    if (ui::KeyedTipPopup::Answered(n::kModule46ValueKey)) {
+        SendRequest04();
+        return;
+    }
+    ui::KeyedTipPopup::SetVisible(true);
+    ui::TipCallback confirm;
+    confirm += engine::Callback<void()>(this, &Module46Window::SendRequest04);
+    ui::KeyedTipPopup::Show(n::kModule46ValueKey, Format(n::kModule46TextValue, {std::to_string(v)}),
+                            std::move(confirm), {}, std::nullopt, "");
+}
+
+void Module46Window::Confirm05() {
+    if (ui::KeyedTipPopup::Answered(n::kModule46ConfirmKey)) {
+        SendRequest05();
+        return;
+    }
+    ui::KeyedTipPopup::SetVisible(true);
+    ui::TipCallback confirm;
+    confirm += engine::Callback<void()>(this, &Module46Window::SendRequest05);
+    ui::KeyedTipPopup::Show(n::kModule46ConfirmKey, Text(n::kModule46TextConfirm), std::move(confirm), {}, std::nullopt,
+                            "");
+}
+
+void Module46Window::OnCountChanged() {
+    if (remainingLabel)
+        remainingLabel->SetText(Format(n::kModule46TextFormatC, {std::to_string(Module46Data::remainingCount)}));
+    if (Module46Data::cooldownSeconds < 1) {
+        Module46Data::SendChosenValue();
+        return;
+    }
+    Confirm05();
+}
+
+void Module46Window::OnCellChosen() {
+    if (Module46Data::cooldownSeconds < 1) return;
+    Confirm05();
+}
+
+void Module46Window::OnCooldownCleared() {
+    if (cooldownLabel) cooldownLabel->SetText(Format(n::kModule46TextFormatD, {MinSec(Module46Data::cooldownSeconds)}));
+    Module46Data::SendChosenValue();
+}
+
+void Module46Window::OnRequest05Tapped(engine::GameObject*) {
+    if (Module46Data::cooldownSeconds < 1) return;
+    Confirm05();
+}
+
+void Module46Window::OnRequest02Tapped(engine::GameObject*) {
+    if (requestButton) requestButton->SetEnabled(false);
+    framework::Send(framework::AppFacade::Instance(), Module46Note::Request02);
+}
+
+void Module46Window::Close() {
+    CancelInvoke(n::kModule46TickerMethod);
+    framework::SecondTicker::Unsubscribe(TickOf(this));
+    ticking = false;
+    framework::Send(framework::AppFacade::Instance(), Module46Note::Request07);
+    framework::AppFacade::Instance().RemoveMediator(Module46Mediator::NAME);
+    mediator.reset();
+    if (playerGrid) {
+        playerGrid->Destroy();
+        playerGrid.reset();
+    }
+    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kModule46WindowName, "ui"));
+    WindowBase::Close();
+}
+
+void RegisterModule46Window() {
+    engine::Class<Module46Window>(n::kModule46WindowName)
+        .Base<ui::WindowBase>()
+        .Method(n::kModule46TickerMethod, &Module46Window::ShowNextMessage);
+}
+
+}  // namespace features

@@ -1,0 +1,101 @@
+// Module46's window: the four player cells (Module46Cell, padded with
+// fillers and shown in reverse order), the state's counters, the cooldown
+// and refresh countdowns once a second, the entries log, a ticker of event
+// messages and two action buttons; and its mediator.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/common/FeatureNames.h"
+#include "features/common/Module46Data.h"
+#include "features/common/WindowMediator.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/window/WindowBase.h"
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class ScrollGrid;
+class SpriteButton;
+class TextureView;
+}  // namespace ui
+
+namespace features {
+
+class Module46Window;
+
+class Module46Cell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> nameLabel, numberLabel, valueLabel;
+    engine::Handle<ui::SpriteButton> actionButton;
+    std::shared_ptr<framework::PlayerData> player;
+    int32_t value = 0;
+    bool filler = false;
+    engine::Handle<uikit::UIAtlasSprite> badge;
+    engine::Handle<ui::TextureView> portrait;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& data) override { SetData(data); }
+    void SetData(const engine::Value& data);
+    void OnAction(engine::GameObject*);
+};
+
+class Module46Mediator : public WindowMediator<Module46Window> {
+public:
+    static constexpr const char* NAME = names::kModule46MediatorName;
+    explicit Module46Mediator(Module46Window* window);
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+};
+
+class Module46Window : public ui::WindowBase {
+public:
+    static constexpr float kTickerFirst = 2, kTickerRate = 5;
+
+    engine::Handle<uikit::UILabel> headerLabel, secondLabel, remainingLabel, cooldownLabel, number6Label, number7Label,
+        refreshLabel, tickerLabel, entriesLabel;
+    engine::Handle<ui::SpriteButton> actionButton, requestButton;
+    std::unique_ptr<ui::ScrollGrid> playerGrid;
+    std::vector<std::string> messages;
+    engine::Handle<uikit::UIAtlasSprite> shade;
+    engine::Handle<ui::TextureView> background, portrait;
+    std::shared_ptr<Module46Mediator> mediator;
+    bool ticking = false;
+    // The entries the grid shows, in shown order.
+    std::vector<int32_t> shownValues;
+
+    Module46Window();
+    ~Module46Window() override;
+
+    void OnStateChanged();
+    void ShowEntries();
+    void OnSecondTick();
+    void ShowNextMessage();
+    void OnEventArrived(const Module46EventRecord* record);
+    void OnValueArrived(int32_t value);
+    void OnCountChanged();
+    void OnCellChosen();
+    void OnCooldownCleared();
+    void SendRequest04();
+    void SendRequest05();
+    void OnRequest05Tapped(engine::GameObject*);
+    void OnRequest02Tapped(engine::GameObject*);
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
+
+private:
+    void Build();
+    void Confirm05();
+};
+
+void RegisterModule46Window();
+
+}  // namespace features

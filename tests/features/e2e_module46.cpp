@@ -1,0 +1,171 @@
+// Module46 end to end against the development game server: the state reply
+// fills the module's data, the value goes out byte for byte, an event while
+// the window is closed waits for it, the payload-less replies arm their
+// flags, and the counter board shows the server's three numbers for five
+// seconds; failed replies change nothing.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module46Data.h"
+#include "features/module46/Module46.h"
+#include "features/module46/Module46Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "net/messages/Msg0474.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kStateScript =
+    "on message kModule46Request01\n"
+    "  reply Msg0472 0 headerNumber=3 remainingCount=2 cooldownSeconds=40 refreshSeconds=600 stateFlag=1 "
+    "players=[{\"1\":9,\"2\":\"云天行\",\"3\":4,\"4\":7,\"7\":200001,\"11\":2},{\"1\":8,\"2\":\"乙\",\"3\":2}] "
+    "entries=[{\"1\":30,\"3\":1,\"4\":\"胜\",\"5\":5}]\n"
+    "  reply Msg0480 0 firstText=甲 secondText=乙 number=3\n"
+    "  send kModule46ReopenReplyId 0\n"
+    "  send kModule46CooldownReplyId 0\n"
+    "on message 474\n"
+    "  expect Msg0474 value=4\n";
+
+class Module46OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        Module46Data::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+        RegisterModule46();
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module46Proxy>()); }
+    void Unregister() override {
+        if (Module46CounterBoard::instance) engine::Object::Destroy(Module46CounterBoard::instance->gameObject());
+        Module46CounterBoard::instance = {};
+        AppFacade::Instance().RemoveProxy(Module46Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module46Mediator::NAME);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module46Data::ResetForTests();
+    }
+};
+
+}  // namespace
+
+TEST_P(Module46OnTheServer, TheStateFillsTheDataAndTheValueGoesOut) {
+    support::ModuleServer server(DEVSERVER_PATH, kStateScript);
+    Connect(server);
+    support::NotificationRecorder recorder(
+        {Module46Note::StateChanged.Name(), Module46Note::EventArrived.Name(), Module46Note::CooldownCleared.Name()});
+    framework::Send(AppFacade::Instance(), Module46Note::Request01);
+    auto frame = server.WaitForFrame(n::kModule46Request01, [&] { Pump(); });
+    ASSERT_TRUE(frame) << "no state request";
+    EXPECT_EQ(frame->payloadHex, "");
+    ASSERT_TRUE(RunUntil([&] { return Module46Data::cooldownSeconds == 0 && Module46Data::reopenOnReturn; }));
+    Pump(4);
+    EXPECT_EQ(recorder.Names(),
+              (std::vector<std::string>{Module46Note::StateChanged.Name(), Module46Note::CooldownCleared.Name()}))
+        << "the event waits for the window";
+    EXPECT_EQ(Module46Data::headerNumber, 3);
+    EXPECT_EQ(Module46Data::remainingCount, 2);
+    EXPECT_EQ(Module46Data::refreshSeconds, 600);
+    EXPECT_TRUE(Module46Data::stateFlag);
+    ASSERT_EQ(Module46Data::players.size(), 2u);
+    EXPECT_EQ(Module46Data::players[0].value, 4);
+    EXPECT_EQ(Module46Data::players[0].player->ExtraText, "云天行");
+    EXPECT_EQ(Module46Data::players[0].player->ItemsA.size(), 1u);
+    EXPECT_TRUE(Module46Data::players[1].player->ItemsA.empty()) << "item ids 0 add nothing";
+    ASSERT_EQ(Module46Data::entries.size(), 1u);
+    EXPECT_EQ(Module46Data::entries[0], (Module46ListEntry{30, 0, true, "胜", 5, false}));
+    ASSERT_TRUE(Module46Data::pendingEvent);
+    EXPECT_EQ(*Module46Data::pendingEvent, (Module46EventRecord{"甲", "乙", 3}));
+
+    Module46Data::chosenValue = 4;
+    Module46Data::SendChosenValue();
+    net::Msg0474 value;
+    value.value = 4;
+    auto sent = server.WaitForFrame(474, [&] { Pump(); });
+    ASSERT_TRUE(sent) << "no value";
+    EXPECT_EQ(sent->payloadHex, features::test::HexOf(value));
+    Pump(6);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0474 ok"}));
+}
+
+TEST_P(Module46OnTheServer, TheCounterBoardShowsItsNumbersForFiveSeconds) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule46Request01\n"
+                                 "  reply Msg0473 0 thirdNumber=-12 firstNumber=30 secondNumber=45\n");
+    Connect(server);
+    framework::Send(AppFacade::Instance(), Module46Note::Request01);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule46Request01, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntil([&] { return bool(Module46CounterBoard::instance); })) << "no board";
+    Pump(6);
+    Module46CounterBoard* board = Module46CounterBoard::instance.get();
+    EXPECT_EQ(board->firstLabel->GetText(), "30");
+    EXPECT_EQ(board->secondLabel->GetText(), "45");
+    EXPECT_EQ(board->thirdLabel->GetText(), "本场获得 -12 积分");
+    EXPECT_EQ(board->secondsLeft, 5);
+    support::CompareWithGolden(GoldenDir(), "module46_board", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // A second showing starts the count again without a second tick.
+    board->Tick();
+    board->ShowValues(1, 2, 3);
+    EXPECT_EQ(board->secondsLeft, 5);
+    for (int i = 0; i < 4; ++i) board->Tick();
+    EXPECT_EQ(board->secondsLeft, 1);
+    board->Tick();
+    EXPECT_EQ(board->secondsLeft, 0);
+    EXPECT_FALSE(board->ticking) << "the fifth tick closes the board";
+}
+
+TEST_P(Module46OnTheServer, TheWindowShowsFourCellsAndCountsDown) {
+    support::ModuleServer server(DEVSERVER_PATH, kStateScript);
+    Connect(server);
+    support::NotificationRecorder recorder({Module46Note::StateChanged.Name()});
+    Module46Window* window = OpenWindow<Module46Window>(n::kModule46WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule46Request01, [&] { Pump(); })) << "no state request";
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no state";
+    Pump(20);
+    // Two players and two fillers (values 3 and 4), reversed.
+    EXPECT_EQ(window->shownValues, (std::vector<int32_t>{4, 3, 2, 4}));
+    EXPECT_TRUE(Module46Data::players[0].filler);
+    EXPECT_FALSE(Module46Data::players[3].filler);
+    EXPECT_EQ(window->headerLabel->GetText(), "第3轮");
+    EXPECT_EQ(window->remainingLabel->GetText(), "剩余次数：2");
+    EXPECT_FALSE(window->entriesLabel->GetText().empty());
+    support::CompareWithGolden(GoldenDir(), "module46_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The event that came while the window was closed is queued on the
+    // next one; a tick counts the refresh down.
+    const int32_t refresh = Module46Data::refreshSeconds;
+    window->OnSecondTick();
+    EXPECT_EQ(Module46Data::refreshSeconds, refresh - 1);
+    Module46Data::refreshSeconds = 0;
+    window->OnSecondTick();
+    auto again = server.WaitForFrame(
+        n::kModule46Request01, [&] { Pump(); }, 2);
+    EXPECT_TRUE(again) << "a refresh at 0 asks for the state again";
+    Module46EventRecord event{"甲", "乙", 1};
+    window->OnEventArrived(&event);
+    ASSERT_FALSE(window->messages.empty());
+    EXPECT_EQ(window->messages.back(), "甲击败了乙");
+}
+
+TEST_P(Module46OnTheServer, FailedRepliesChangeNothing) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule46Request01\n"
+                                 "  reply Msg0472 -2\n  reply Msg0475 -2\n  send kModule46ReopenReplyId -2\n");
+    Connect(server);
+    support::NotificationRecorder recorder(
+        {Module46Note::StateChanged.Name(), Module46Note::CountChanged.Name(), Module46Note::ReopenArmed.Name()});
+    Module46Data::remainingCount = 7;
+    framework::Send(AppFacade::Instance(), Module46Note::Request01);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule46Request01, [&] { Pump(); }));
+    Pump(30);
+    EXPECT_TRUE(recorder.entries.empty());
+    EXPECT_EQ(Module46Data::remainingCount, 7);
+    EXPECT_FALSE(Module46Data::reopenOnReturn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module46OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

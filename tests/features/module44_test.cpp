@@ -1,0 +1,93 @@
+// Module44 without a server: the heights of the picture popups (taken by
+// count, given back by finished popups once each and reused first in, first
+// out) and the placement of the event's object whatever its record says.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/scene/Transform.h"
+#include "features/common/Module44Data.h"
+#include "framework/resources/ResourceLoader.h"
+#include "scene/entity/MapObjectSpawner.h"
+#include "scene/entity/PlacedEntities.h"
+#include "ui/notice/NamedPopup.h"
+
+using namespace features;
+
+namespace {
+
+std::shared_ptr<ui::NamedPopupEntry> Popup(int32_t y, bool active) {
+    auto p = std::make_shared<ui::NamedPopupEntry>();
+    p->y = y;
+    p->active = active;
+    return p;
+}
+
+class Module44DataTest : public ::testing::Test {
+protected:
+    void SetUp() override { Module44Data::ResetForTests(); }
+    void TearDown() override { Module44Data::ResetForTests(); }
+};
+
+}  // namespace
+
+TEST_F(Module44DataTest, PopupHeightsGoByCountAndFinishedOnesAreReused) {
+    EXPECT_EQ(Module44Data::TakePopupHeight(), 150) << "no popups yet";
+    Module44Data::popups.emplace();
+    Module44Data::freeHeights.emplace();
+    std::vector<int32_t> taken;
+    for (int i = 0; i < 4; ++i) {
+        const int32_t y = Module44Data::TakePopupHeight();
+        taken.push_back(y);
+        Module44Data::popups->push_back(Popup(y, true));
+    }
+    EXPECT_EQ(taken, (std::vector<int32_t>{150, 115, 90, 90}));
+    // The first and the last two fade: 150 and 90 come back once each, in
+    // the order the popups were made.
+    (*Module44Data::popups)[0]->active = false;
+    (*Module44Data::popups)[2]->active = false;
+    (*Module44Data::popups)[3]->active = false;
+    Module44Data::PurgePopups();
+    ASSERT_EQ(Module44Data::popups->size(), 1u);
+    EXPECT_EQ(*Module44Data::freeHeights, (std::vector<int32_t>{150, 90}));
+    EXPECT_EQ(Module44Data::TakePopupHeight(), 150);
+    EXPECT_EQ(Module44Data::TakePopupHeight(), 90);
+    EXPECT_EQ(Module44Data::TakePopupHeight(), 115) << "by count again: one popup alive";
+}
+
+TEST(Module44PlacedObject, TheModelGoesToItsFixedPlaceOnlyOnce) {
+    engine::test::Reset();
+    auto record = std::make_shared<scene::PlacedSceneryData>();
+    record->EntityId = 40001;
+    record->MapX = 1190;
+    record->MapY = 450;
+    scene::PlacedModelEntityB entity;
+    entity.data = record;
+    entity.modelName = "tree";
+    framework::LoadParam bundle;
+    std::string error;
+    bundle.bundle = engine::AssetBundle::LoadFromFile(
+        std::filesystem::path(DEVDATA_DIR) / "res" / "model" / "tree.iphone.assetbundle", &error);
+    ASSERT_TRUE(bundle.bundle) << error;
+    entity.OnModelLoaded(bundle);
+    EXPECT_FALSE(entity.modelObject) << "no load was pending";
+    entity.loadPending = true;
+    entity.OnModelLoaded(bundle);
+    auto model = entity.GetGameObject();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->name(), "40001");
+    const engine::Vector3 p = model->transform()->position();
+    EXPECT_NEAR(p.x, 1010, 1e-3);
+    EXPECT_NEAR(p.y, 620, 1e-3);
+    EXPECT_NEAR(p.z, -689.8, 1e-3);
+    EXPECT_EQ(model->transform()->localScale(), engine::Vector3(1, 1, 0.3f));
+    // A second callback places nothing more.
+    entity.OnModelLoaded(bundle);
+    EXPECT_EQ(entity.GetGameObject(), model);
+    entity.Destroy();
+    bundle.bundle->Unload(true);
+    engine::test::Shutdown();
+}
