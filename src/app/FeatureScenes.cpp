@@ -82,6 +82,9 @@
 #include "features/module40/Module40SecondWindow.h"
 #include "features/module41/Module41.h"
 #include "features/module42/Module42.h"
+#include "features/module43/Module43.h"
+#include "features/module44/Module44.h"
+#include "features/module46/Module46.h"
 #include "features/module47/Module47.h"
 #include "features/module48/Module48.h"
 #include "features/module48/Module48Windows.h"
@@ -90,9 +93,6 @@
 #include "features/module51/Module51Data.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
-#include "features/module43/Module43.h"
-#include "features/module44/Module44.h"
-#include "features/module46/Module46.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -1001,6 +1001,8 @@ void BuildModule51Scene() {
     features::Module51Data::total = 480;
     Open(n::kModule51WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module51Note::Refresh); };
+}
+
 // Module43's windows and Module44's board with development data.
 void BuildModule43Scene() {
     Prepare({n::kModule43EntryTable, n::kModule43WindowName});
