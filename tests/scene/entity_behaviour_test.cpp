@@ -26,6 +26,7 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/entity/TargetHealthBar.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "scene/map/MapBounds.h"
 #include "ui/util/EntityRegistry.h"
 #include "uikit/UIAtlasSprite.h"
@@ -556,6 +557,44 @@ TEST_F(EntityTest, LeapsOfTheOwnCharacterAndOfOthers) {
     player.StartLeap(0, 50, 0);
     for (int i = 0; i < 70 && player.movementLocked; ++i) scene::test::StepScene();
     EXPECT_FALSE(player.movementLocked);
+    EXPECT_EQ(player.GetPosition(), engine::Vector2(600, 700));
+}
+
+class RecordedLeapCamera : public scene::ILeapCameraStep {
+public:
+    std::string name;
+    engine::Vector2 point;
+    int32_t speed = 0;
+    engine::Callback<void()> done;
+    void Start(const std::string& n, engine::Vector2 p, int32_t s, engine::Callback<void()> d) override {
+        name = n;
+        point = p;
+        speed = s;
+        done = std::move(d);
+    }
+};
+
+TEST_F(EntityTest, TheOwnLeapRunsTheCameraStepWhichEndsIt) {
+    scene::SceneActorRules rules;
+    engine::ScopedService<scene::IActorRules> installed(&rules);
+    LocalPlayer& player = LocalPlayer::Create();
+    player.SetEntityData(own_);
+    player.EnsureRoot();
+
+    // Without the camera step the leap still ends by its ticks.
+    player.StartLeap(300, 310, 0);
+    for (int i = 0; i < 70 && player.movementLocked; ++i) scene::test::StepScene();
+    EXPECT_FALSE(player.movementLocked);
+
+    RecordedLeapCamera camera;
+    engine::ScopedService<scene::ILeapCameraStep> step(&camera);
+    player.StartLeap(600, 700, 0);
+    EXPECT_EQ(camera.name, scene::entity_names::kLeapStepName);
+    EXPECT_EQ(camera.point, engine::Vector2(600, 700));
+    EXPECT_EQ(camera.speed, 50);
+    ASSERT_TRUE(camera.done);
+    camera.done();
+    EXPECT_FALSE(player.movementLocked) << "the step's end ends the leap";
     EXPECT_EQ(player.GetPosition(), engine::Vector2(600, 700));
 }
 

@@ -2,7 +2,9 @@
 // hiding near the view, the model loaded from its bundle (the development
 // character) with the statuses played on it, and destroying.
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -11,13 +13,21 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/SceneNames.h"
 #include "scene/effects/FloatingNumbers.h"
 #include "scene/effects/SceneEffectRegistry.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/CompanionActors.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/map/MapBounds.h"
+#include "scene/player/PlayerLook.h"
 #include "ui/util/WalkGrid.h"
+#include "uikit/text/UILabel.h"
 
 using engine::Vector2;
 
@@ -129,6 +139,98 @@ TEST_F(SceneEntityTest, ModelFromItsBundleWithTheStatusesPlayed) {
     entity->Hide();
     EXPECT_FALSE(entity->rootObject);
     EXPECT_FALSE(entity->modelObject);
+}
+
+TEST_F(SceneEntityTest, TheExtraModelHangsUnderTheModel) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    record->ModelName = "character";
+    record->AttachmentBundle = "character";
+    entity->SetEntityData(record);
+    entity->Show();
+    scene::test::StepSceneUntil([&] { return entity->extraModel && entity->modelReady; });
+    ASSERT_TRUE(entity->extraModel);
+    EXPECT_EQ(entity->extraModel->transform()->parent(), entity->modelObject->transform());
+    EXPECT_EQ(entity->extraModel->transform()->localPosition(), engine::Vector3(0, 0, 0));
+}
+
+// A companion's attachment hangs at its point; the listed paths are
+// released by ReleaseAttachments only.
+TEST_F(SceneEntityTest, CompanionAttachmentAtItsPoint) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    auto companion = std::make_shared<scene::CompanionActorEntity>();
+    companion->modelObject = engine::GameObject::Create("model");
+    auto point = engine::GameObject::Create(std::string(scene::entity_names::kCompanionAttachPointPrefix) + "back");
+    point->transform()->SetParent(companion->modelObject->transform(), false);
+    const std::string path =
+        framework::AssetPaths::BundlePath("character", scene::entity_names::kCompanionAttachFolder);
+    companion->attachmentPaths.push_back(path);
+    std::map<std::string, std::string> options{{"name", "character"}, {"point", "back"}};
+    framework::ResourceLoader::Instance().LoadBundle(
+        path, framework::LoadCallback(companion.get(), &scene::CompanionActorEntity::OnAttachmentLoaded),
+        engine::Value(options));
+    scene::test::StepSceneUntil([&] { return point->transform()->childCount() > 0; });
+    ASSERT_EQ(point->transform()->childCount(), 1);
+    EXPECT_EQ(point->transform()->GetChild(0)->gameObject()->name(), "character");
+    companion->ReleaseAttachments();
+    EXPECT_TRUE(companion->attachmentPaths.empty());
+    companion->ReleaseAttachments();  // nothing left to release twice
+}
+
+// A timed actor's countdown: minutes and seconds, gone at the tick that
+// finds fewer than two seconds left.
+TEST_F(SceneEntityTest, CountdownCountsDownAndGoes) {
+    auto actor = std::make_shared<scene::ActorData>();
+    actor->EntityId = 32;
+    framework::SceneContext::ServerTime = 1000;
+    actor->endTime = 1065;
+    entity->SetEntityData(actor);
+    entity->modelObject = engine::GameObject::Create("model");
+    engine::GameObject::Create(scene::entity_names::kOtherHeadPoint)
+        ->transform()
+        ->SetParent(entity->modelObject->transform(), false);
+    entity->ShowCountdown();
+    ASSERT_TRUE(entity->countdownLabel);
+    EXPECT_EQ(entity->countdownLabel->GetText(), "01:05");
+    EXPECT_EQ(entity->countdownLabel->transform()->parent()->name(), scene::entity_names::kOtherHeadPoint);
+    entity->countdown.Tick();
+    EXPECT_EQ(entity->countdownLabel->GetText(), "01:04");
+
+    actor->endTime = 1001;  // one second left
+    entity->ShowCountdown();
+    entity->countdown.Tick();
+    EXPECT_FALSE(entity->countdownLabel) << "stopped, its label gone";
+    framework::SceneContext::ServerTime = 0;
+}
+
+// The guild line of a tagged entity: the own guild in the own colour (and
+// the entity becomes the friendly one), another guild in the other colour.
+TEST_F(SceneEntityTest, GuildLineOfTaggedEntities) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    scene::LookOf(*own).groupName = "青龙";
+    framework::DataManager::Instance().LocalPlayer = own;
+    entity->modelObject = engine::GameObject::Create("model");
+    entity->SetEntityData(record);
+    entity->CreateNameLabel();
+    ASSERT_TRUE(entity->nameLabelWidget);
+    scene::SceneEntity::friendlyEntityId = 0;
+
+    entity->SetNameText("旗");
+    EXPECT_EQ(entity->nameLabelWidget->GetText(), "旗") << "untagged";
+    record->KindText = "guildflag";
+    record->GuildName = "青龙";
+    entity->SetNameText("旗");
+    EXPECT_EQ(entity->nameLabelWidget->GetText(), "[00ff00]青龙[-]\n旗");
+    EXPECT_EQ(scene::SceneEntity::friendlyEntityId, 31);
+    record->GuildName = "白虎";
+    entity->SetNameText("旗");
+    EXPECT_EQ(entity->nameLabelWidget->GetText(), "[ff0000]白虎[-]\n旗");
+    record->KindText = "guildshop";
+    entity->SetNameText("店");
+    EXPECT_EQ(entity->nameLabelWidget->GetText(), "[00ff00]白虎[-]\n店");
+    scene::SceneEntity::friendlyEntityId = 0;
+    framework::DataManager::Instance().LocalPlayer = nullptr;
 }
 
 }  // namespace

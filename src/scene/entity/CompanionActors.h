@@ -69,6 +69,8 @@ public:
     engine::Handle<CompanionNameLabel> nameLabelComponent;
     std::weak_ptr<ActorEntity> owner;
     engine::Handle<engine::GameObject> labelHolder;
+    // The bundle paths of the attachments asked for the current model.
+    std::vector<std::string> attachmentPaths;
 
     LinkedActorData* GetLinkedData() const { return dynamic_cast<LinkedActorData*>(data.get()); }
     std::shared_ptr<ActorEntity> GetOwner() const { return owner.lock(); }
@@ -86,6 +88,12 @@ public:
     void MoveToPoint(int32_t x, int32_t y);
     void WalkPath(const std::vector<engine::Vector2>& path);
     void RefreshLabel();
+    // The model, then the attachments its configuration lists; each is
+    // released once, before the next model and at the end.
+    void OnModelLoaded(framework::LoadParam& bundle) override;
+    void OnAttachmentLoaded(framework::LoadParam& bundle);
+    void ReleaseAttachments();
+    void Destroy() override;
 };
 
 class LinkedActorEntity : public CompanionActorEntity {
