@@ -19,6 +19,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0250.h"
 #include "net/messages/Msg1022.h"
+#include "scene/combat/SkillRecords.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/BarPairWidget.h"
 #include "scene/entity/DropItemEntity.h"
@@ -596,6 +597,31 @@ TEST_F(EntityTest, TheOwnLeapRunsTheCameraStepWhichEndsIt) {
     camera.done();
     EXPECT_FALSE(player.movementLocked) << "the step's end ends the leap";
     EXPECT_EQ(player.GetPosition(), engine::Vector2(600, 700));
+}
+
+class SoundRules : public scene::IActorRules {
+public:
+    std::vector<std::string> sounds;
+    bool IsBasicAttack(int32_t skill) const override { return skill == 100; }
+    void PlaySound(const std::string& name) override { sounds.push_back(name); }
+};
+
+TEST_F(EntityTest, TheOwnActionSoundBySkillOrByClassAndComboStep) {
+    SoundRules rules;
+    engine::ScopedService<scene::IActorRules> installed(&rules);
+    LocalPlayer& player = LocalPlayer::Create();
+    player.SetEntityData(own_);
+    scene::ActorData record;
+    player.PlayActionSound(record);  // no action: no sound
+    record.currentCast = std::make_shared<scene::SkillRequest>();
+    record.currentCast->skillId = 200;
+    player.PlayActionSound(record);
+    record.currentCast->skillId = 100;
+    record.currentCast->comboStep = 2;
+    player.PlayActionSound(record);
+    EXPECT_EQ(rules.sounds, (std::vector<std::string>{"200", std::string(scene::entity_names::kActionSoundPrefix) +
+                                                                 std::to_string(player.BodyClass()) +
+                                                                 scene::entity_names::kActionSoundInfix + "2"}));
 }
 
 TEST_F(EntityTest, ActionsEndByTheServerRecordOfTheirId) {

@@ -164,6 +164,9 @@ inline constexpr const char* kActorModelFolder = "model";
 // The leap's notifications: its start (a player with a mount record), its
 // end (body: the target), the remount after it.
 inline constexpr const char* kLeapStart = "SceneLeapStart";
+// The own character's basic-attack sounds: prefix, body class, infix, combo step.
+inline constexpr const char* kActionSoundPrefix = "attack_";
+inline constexpr const char* kActionSoundInfix = "_";
 // The leap's camera step: its name and its speed (map units a tick).
 inline constexpr const char* kLeapStepName = "leap";
 inline constexpr int32_t kLeapCameraSpeed = 50;

@@ -6,6 +6,7 @@
 #include "engine/core/Service.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
+#include "framework/sound/SoundFacade.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRules.h"
@@ -168,6 +169,8 @@ int32_t SceneActorRules::CurrentSkillId() const {
 }
 
 bool SceneActorRules::CanAttack(const ActorEntity& actor) { return CanAttackEntity(CombatantOf(actor), 0); }
+
+void SceneActorRules::PlaySound(const std::string& name) { framework::SoundFacade::Play(name, false); }
 
 void SceneActorRules::StartLeapCamera(engine::Vector2 point, engine::Callback<void()> done) {
     ILeapCameraStep* step = engine::Service<ILeapCameraStep>::Find();

@@ -53,6 +53,8 @@ public:
     void DropSelectedTarget() override;
     int32_t CurrentSkillId() const override;
     bool CanAttack(const ActorEntity& actor) override;
+    // The sound facade's named sound.
+    void PlaySound(const std::string& name) override;
     // The leap camera step of the features (logged and left to the leap's
     // ticks without it).
     void StartLeapCamera(engine::Vector2 point, engine::Callback<void()> done) override;
