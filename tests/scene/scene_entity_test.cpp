@@ -154,6 +154,27 @@ TEST_F(SceneEntityTest, TheExtraModelHangsUnderTheModel) {
     EXPECT_EQ(entity->extraModel->transform()->localPosition(), engine::Vector3(0, 0, 0));
 }
 
+// A dead actor's new model takes the death pose; a record without a
+// maximum is no dead actor.
+TEST_F(SceneEntityTest, ALoadedModelShowsTheDeathOfADeadActor) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    for (int32_t maxHp : {100, 0}) {
+        auto actor = std::make_shared<scene::ActorEntity>();
+        auto d = std::make_shared<scene::ActorData>();
+        d->EntityId = 40 + maxHp;
+        d->ModelName = "character";
+        d->maxHp = maxHp;
+        d->deathReaction = 3;
+        actor->SetEntityData(d);
+        actor->Show();
+        scene::test::StepSceneUntil([&] { return actor->modelReady; });
+        ASSERT_TRUE(actor->modelReady);
+        EXPECT_EQ(actor->animState == 4, maxHp > 0) << maxHp;
+        actor->Destroy();
+    }
+}
+
 // A companion's attachment hangs at its point; the listed paths are
 // released by ReleaseAttachments only.
 TEST_F(SceneEntityTest, CompanionAttachmentAtItsPoint) {

@@ -375,6 +375,12 @@ public:
     // player, neutral for a non-player character or a player that cannot
     // be attacked; the target-selected notification for an attackable one.
     engine::Handle<uikit::UIAtlasSprite> selectionMarker;
+    // The ring under the feet (on the model's marker point).
+    engine::Handle<uikit::UIAtlasSprite> footMarker;
+    // Once the model is in place: the foot marker, and the death pose of an
+    // actor that is dead (or has no health left of a maximum).
+    void OnModelReady() override;
+    void CreateFootMarker();
     void SetSelected(bool flag) override;
     // Shown as the base shows, its label hidden when the settings say so.
     void Show() override;

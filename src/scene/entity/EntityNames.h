@@ -187,6 +187,7 @@ inline constexpr const char* kHostileMarker = "select_hostile";
 inline constexpr const char* kNeutralMarker = "select_neutral";
 inline constexpr const char* kMarkerAnchor = "foot";
 inline constexpr const char* kMarkerAnchorAlt = "shadow";
+inline constexpr const char* kFootMarkerSprite = "foot_ring";
 
 // Hit reactions: the flash shader and its two properties, the four death
 // sounds, the low-health notification, the death reaction's move text.
