@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
@@ -448,6 +449,11 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     tr->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
     if (data) model->SetName(std::to_string(data->EntityId));
     GameObjectUtil::RefreshShaders(tr, false);
+    // A configured texture replaces the first child's main texture.
+    if (data && data->TextureName && bundle.bundle && tr->childCount() > 0)
+        if (auto texture = bundle.bundle->LoadAsset<engine::Texture2D>(*data->TextureName))
+            if (auto r = tr->GetChild(0)->gameObject()->GetComponent<engine::Renderer>())
+                if (auto m = r->material()) m->SetMainTexture(texture);
     OnModelLoadedHook();
     LoadExtraModel();
     numberHolder = std::make_unique<FloatingNumberHolder>();
