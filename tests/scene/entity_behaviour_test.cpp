@@ -702,6 +702,29 @@ TEST_F(EntityTest, TheHealthBarFollowsTheSelection) {
 
 namespace {
 
+TEST_F(EntityTest, TheFootMarkerStandsOnTheMarkerPointOnce) {
+    auto monster = Actor(10, 10);
+    monster->modelObject = engine::GameObject::Create("model");
+    auto point = engine::GameObject::Create(scene::entity_names::kMarkerAnchor);
+    point->transform()->SetParent(monster->modelObject->transform(), false);
+    monster->OnModelReady();
+    ASSERT_TRUE(monster->footMarker);
+    EXPECT_EQ(monster->footMarker->transform()->parent(), point->transform());
+    EXPECT_EQ(monster->footMarker->GetSpriteName(), scene::entity_names::kFootMarkerSprite);
+    const auto first = monster->footMarker;
+    monster->OnModelReady();
+    EXPECT_EQ(monster->footMarker, first);
+
+    auto unmarked = Actor(20, 20);
+    unmarked->Values().noMarker = true;
+    unmarked->modelObject = engine::GameObject::Create("model");
+    engine::GameObject::Create(scene::entity_names::kMarkerAnchor)
+        ->transform()
+        ->SetParent(unmarked->modelObject->transform(), false);
+    unmarked->OnModelReady();
+    EXPECT_FALSE(unmarked->footMarker);
+}
+
 TEST_F(EntityTest, SelectionMarkersByKind) {
     support::NotificationRecorder log({scene::entity_names::kTargetSelected});
     auto withAnchor = [](const std::shared_ptr<ActorEntity>& a) {

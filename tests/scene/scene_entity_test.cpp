@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "SceneTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Testing.h"
@@ -152,6 +154,26 @@ TEST_F(SceneEntityTest, TheExtraModelHangsUnderTheModel) {
     ASSERT_TRUE(entity->extraModel);
     EXPECT_EQ(entity->extraModel->transform()->parent(), entity->modelObject->transform());
     EXPECT_EQ(entity->extraModel->transform()->localPosition(), engine::Vector3(0, 0, 0));
+}
+
+// On maps 21101-21107 a selected entity tells when its model is in.
+TEST_F(SceneEntityTest, ASelectedEntityAnnouncesItsModelOnItsMaps) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 21105;
+    framework::DataManager::Instance().LocalPlayer = own;
+    support::NotificationRecorder log({scene::entity_names::kEntityModelReady});
+    record->ModelName = "character";
+    entity->SetEntityData(record);
+    entity->selected = true;
+    entity->Show();
+    scene::test::StepSceneUntil([&] { return entity->modelReady; });
+    ASSERT_EQ(log.Names(), std::vector<std::string>{scene::entity_names::kEntityModelReady});
+    const auto* body = log.Last<std::shared_ptr<framework::EntityData>>(scene::entity_names::kEntityModelReady);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->get(), record.get());
+    framework::DataManager::Instance().LocalPlayer = nullptr;
 }
 
 // A dead actor's new model takes the death pose; a record without a

@@ -164,6 +164,8 @@ inline constexpr const char* kActorModelFolder = "model";
 // The leap's notifications: its start (a player with a mount record), its
 // end (body: the target), the remount after it.
 inline constexpr const char* kLeapStart = "SceneLeapStart";
+// A selected entity's model is in (maps 21101-21107; body: its record).
+inline constexpr const char* kEntityModelReady = "SceneEntityModelReady";
 // The own character's basic-attack sounds: prefix, body class, infix, combo step.
 inline constexpr const char* kActionSoundPrefix = "attack_";
 inline constexpr const char* kActionSoundInfix = "_";

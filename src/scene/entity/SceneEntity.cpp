@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/DateTimeText.h"
@@ -24,6 +25,7 @@
 #include "scene/main/MainScene.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerLook.h"
+#include "scene/state/SceneState.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -454,6 +456,9 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
         if (auto texture = bundle.bundle->LoadAsset<engine::Texture2D>(*data->TextureName))
             if (auto r = tr->GetChild(0)->gameObject()->GetComponent<engine::Renderer>())
                 if (auto m = r->material()) m->SetMainTexture(texture);
+    // On the maps of band 21101-21107 a selected entity tells that its model is in.
+    if (int32_t map = 0; SceneState::TryCurrentMapId(map) && map >= 21101 && map <= 21107 && selected && data)
+        framework::Facade::InstanceBase().SendNotification(entity_names::kEntityModelReady, engine::Value(data));
     OnModelLoadedHook();
     LoadExtraModel();
     numberHolder = std::make_unique<FloatingNumberHolder>();
