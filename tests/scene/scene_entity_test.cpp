@@ -221,6 +221,21 @@ TEST_F(SceneEntityTest, CompanionAttachmentAtItsPoint) {
     companion->ReleaseAttachments();  // nothing left to release twice
 }
 
+// A companion's cast icon rises from its label point; a refused name shows none.
+TEST_F(SceneEntityTest, CompanionTitleIconOrNone) {
+    auto companion = std::make_shared<scene::CompanionActorEntity>();
+    companion->modelObject = engine::GameObject::Create("model");
+    auto point = engine::GameObject::Create(scene::entity_names::kCompanionLabelPoint);
+    point->transform()->SetParent(companion->modelObject->transform(), false);
+    companion->ShowTitleIcon("../x");
+    EXPECT_FALSE(companion->titleIcon) << "a name with a path out of its folder is refused";
+    companion->ShowTitleIcon("fire");
+    ASSERT_TRUE(companion->titleIcon);
+    EXPECT_EQ(companion->titleIcon->transform()->parent(), point->transform());
+    EXPECT_EQ(companion->titleIcon->gameObject()->name(), scene::entity_names::kCompanionTitleIcon);
+    EXPECT_NE(companion->titleIcon->GetSpritePath().find("fire"), std::string::npos);
+}
+
 // A timed actor's countdown: minutes and seconds, gone at the tick that
 // finds fewer than two seconds left.
 TEST_F(SceneEntityTest, CountdownCountsDownAndGoes) {

@@ -20,8 +20,10 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/util/GameObjectUtil.h"
+#include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -156,6 +158,7 @@ void CompanionActorEntity::CreateNameLabel() {
 void CompanionActorEntity::SetDirection(int32_t angle) {
     if (!modelObject) return;
     if (!movementLocked) ActorEntity::SetDirection(angle);
+    if (titleIcon) titleIcon->transform()->SetRotation(FacingRotations::kLabel);
     if (labelHolder) {
         labelHolder->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
         labelHolder->transform()->SetRotation(FacingRotations::kLabel);
@@ -238,6 +241,29 @@ void CompanionActorEntity::OnAttachmentLoaded(framework::LoadParam& bundle) {
     copy->transform()->SetLocalRotation(engine::Quaternion::identity);
     GameObjectUtil::RefreshShaders(copy->transform(), false);
     // The path stays listed: ReleaseAttachments releases it, once.
+}
+
+void CompanionActorEntity::ShowTitleIcon(const std::string& icon) {
+    if (!modelObject) return;
+    engine::Transform* holder = modelObject->transform()->Find(en::kCompanionLabelPoint);
+    if (!holder) return;
+    titleIcon = ui::UIFactory::AddChildComponent<ui::GameSprite>(holder->gameObject(), 0, 0, 0.5f);
+    if (!titleIcon) return;
+    titleIcon->gameObject()->SetName(en::kCompanionTitleIcon);
+    try {
+        titleIcon->SetSpriteNameAndLoad(
+            framework::AssetPaths::BundlePathMapped(en::kCompanionTitleIconAtlas, icon, en::kCompanionTitleIconFolder));
+    } catch (const std::invalid_argument& e) {
+        engine::Debug::LogError(std::string("companion: no title icon: ") + e.what());
+        engine::Object::Destroy(titleIcon->gameObject());
+        titleIcon = nullptr;
+        return;
+    }
+    titleIcon->transform()->SetRotation(FacingRotations::kLabel);
+    tween::TweenEngine::StartMove(
+        engine::Handle<engine::GameObject>(titleIcon->gameObject()),
+        tween::TweenEngine::BuildArgs({"position", engine::Vector3(0, 0, 200), "duration", 1.0f, "local", true, "onend",
+                                       en::kCompanionTitleIconDone}));
 }
 
 void CompanionActorEntity::ReleaseAttachments() {

@@ -19,6 +19,7 @@
 #include "engine/core/Math.h"
 #include "framework/resources/Json.h"
 #include "scene/entity/ActorEntity.h"
+#include "ui/widgets/GameSprite.h"
 
 namespace net {
 class Msg0151;
@@ -69,6 +70,8 @@ public:
     engine::Handle<CompanionNameLabel> nameLabelComponent;
     std::weak_ptr<ActorEntity> owner;
     engine::Handle<engine::GameObject> labelHolder;
+    // The icon a cast shows above the model (rising from the label point).
+    engine::Handle<ui::GameSprite> titleIcon;
     // The bundle paths of the attachments asked for the current model.
     std::vector<std::string> attachmentPaths;
 
@@ -92,6 +95,9 @@ public:
     // released once, before the next model and at the end.
     void OnModelLoaded(framework::LoadParam& bundle) override;
     void OnAttachmentLoaded(framework::LoadParam& bundle);
+    // The icon of the cast's configured name rises above the label point; a
+    // name the sprite refuses is logged and shows nothing.
+    void ShowTitleIcon(const std::string& icon);
     void ReleaseAttachments();
     void Destroy() override;
 };

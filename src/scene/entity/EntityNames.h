@@ -147,6 +147,12 @@ inline constexpr const char* kCompanionGradeIcon = "grade";
 inline constexpr const char* kCompanionAttachSuffix = ".attach";
 inline constexpr const char* kCompanionAttachFolder = "model";
 inline constexpr const char* kCompanionAttachPointPrefix = "attach_";
+// The title icon a companion's cast shows above it: its object's name, the
+// icons' atlas bundle and folder, and the end of its rise.
+inline constexpr const char* kCompanionTitleIcon = "titleIcon";
+inline constexpr const char* kCompanionTitleIconAtlas = "companiontitle";
+inline constexpr const char* kCompanionTitleIconFolder = "ui";
+inline constexpr const char* kCompanionTitleIconDone = "CompanionTitleIconDone";
 inline constexpr const char* kCompanionGradeSprite = "companion_grade_";
 inline constexpr const char* kCompanionBand0 = "[ffffff]";
 inline constexpr const char* kCompanionBand1 = "[5cff5c]";
