@@ -19,6 +19,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0250.h"
 #include "net/messages/Msg1022.h"
+#include "scene/combat/SkillRecords.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/BarPairWidget.h"
 #include "scene/entity/DropItemEntity.h"
@@ -26,6 +27,7 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/entity/TargetHealthBar.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "scene/map/MapBounds.h"
 #include "ui/util/EntityRegistry.h"
 #include "uikit/UIAtlasSprite.h"
@@ -559,6 +561,69 @@ TEST_F(EntityTest, LeapsOfTheOwnCharacterAndOfOthers) {
     EXPECT_EQ(player.GetPosition(), engine::Vector2(600, 700));
 }
 
+class RecordedLeapCamera : public scene::ILeapCameraStep {
+public:
+    std::string name;
+    engine::Vector2 point;
+    int32_t speed = 0;
+    engine::Callback<void()> done;
+    void Start(const std::string& n, engine::Vector2 p, int32_t s, engine::Callback<void()> d) override {
+        name = n;
+        point = p;
+        speed = s;
+        done = std::move(d);
+    }
+};
+
+TEST_F(EntityTest, TheOwnLeapRunsTheCameraStepWhichEndsIt) {
+    scene::SceneActorRules rules;
+    engine::ScopedService<scene::IActorRules> installed(&rules);
+    LocalPlayer& player = LocalPlayer::Create();
+    player.SetEntityData(own_);
+    player.EnsureRoot();
+
+    // Without the camera step the leap still ends by its ticks.
+    player.StartLeap(300, 310, 0);
+    for (int i = 0; i < 70 && player.movementLocked; ++i) scene::test::StepScene();
+    EXPECT_FALSE(player.movementLocked);
+
+    RecordedLeapCamera camera;
+    engine::ScopedService<scene::ILeapCameraStep> step(&camera);
+    player.StartLeap(600, 700, 0);
+    EXPECT_EQ(camera.name, scene::entity_names::kLeapStepName);
+    EXPECT_EQ(camera.point, engine::Vector2(600, 700));
+    EXPECT_EQ(camera.speed, 50);
+    ASSERT_TRUE(camera.done);
+    camera.done();
+    EXPECT_FALSE(player.movementLocked) << "the step's end ends the leap";
+    EXPECT_EQ(player.GetPosition(), engine::Vector2(600, 700));
+}
+
+class SoundRules : public scene::IActorRules {
+public:
+    std::vector<std::string> sounds;
+    bool IsBasicAttack(int32_t skill) const override { return skill == 100; }
+    void PlaySound(const std::string& name) override { sounds.push_back(name); }
+};
+
+TEST_F(EntityTest, TheOwnActionSoundBySkillOrByClassAndComboStep) {
+    SoundRules rules;
+    engine::ScopedService<scene::IActorRules> installed(&rules);
+    LocalPlayer& player = LocalPlayer::Create();
+    player.SetEntityData(own_);
+    scene::ActorData record;
+    player.PlayActionSound(record);  // no action: no sound
+    record.currentCast = std::make_shared<scene::SkillRequest>();
+    record.currentCast->skillId = 200;
+    player.PlayActionSound(record);
+    record.currentCast->skillId = 100;
+    record.currentCast->comboStep = 2;
+    player.PlayActionSound(record);
+    EXPECT_EQ(rules.sounds, (std::vector<std::string>{"200", std::string(scene::entity_names::kActionSoundPrefix) +
+                                                                 std::to_string(player.BodyClass()) +
+                                                                 scene::entity_names::kActionSoundInfix + "2"}));
+}
+
 TEST_F(EntityTest, ActionsEndByTheServerRecordOfTheirId) {
     LeapHost host;
     engine::ScopedService<scene::IActorRules> installed(&host);
@@ -636,6 +701,29 @@ TEST_F(EntityTest, TheHealthBarFollowsTheSelection) {
 }  // namespace
 
 namespace {
+
+TEST_F(EntityTest, TheFootMarkerStandsOnTheMarkerPointOnce) {
+    auto monster = Actor(10, 10);
+    monster->modelObject = engine::GameObject::Create("model");
+    auto point = engine::GameObject::Create(scene::entity_names::kMarkerAnchor);
+    point->transform()->SetParent(monster->modelObject->transform(), false);
+    monster->OnModelReady();
+    ASSERT_TRUE(monster->footMarker);
+    EXPECT_EQ(monster->footMarker->transform()->parent(), point->transform());
+    EXPECT_EQ(monster->footMarker->GetSpriteName(), scene::entity_names::kFootMarkerSprite);
+    const auto first = monster->footMarker;
+    monster->OnModelReady();
+    EXPECT_EQ(monster->footMarker, first);
+
+    auto unmarked = Actor(20, 20);
+    unmarked->Values().noMarker = true;
+    unmarked->modelObject = engine::GameObject::Create("model");
+    engine::GameObject::Create(scene::entity_names::kMarkerAnchor)
+        ->transform()
+        ->SetParent(unmarked->modelObject->transform(), false);
+    unmarked->OnModelReady();
+    EXPECT_FALSE(unmarked->footMarker);
+}
 
 TEST_F(EntityTest, SelectionMarkersByKind) {
     support::NotificationRecorder log({scene::entity_names::kTargetSelected});

@@ -8,8 +8,10 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/DataManager.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "scene/player/PlayerEntity.h"
 #include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
@@ -104,6 +106,38 @@ TEST_F(PlayerNameTest, TitleLabelIsMadeOnceOnItsMap) {
     EXPECT_FALSE(player->nameColor);
     player->RefreshNameColor();
     EXPECT_EQ(player->titleLabel, first);
+}
+
+// In the game the rules read the own record and the camps come from the
+// players' records; the colour reaches the name label.
+TEST(PlayerNameRecordTest, TheRecordsCampsColourTheNameLabel) {
+    engine::test::Reset();
+    scene::SceneNameRules rules;
+    engine::ScopedService<scene::IPlayerNameRules> slot{&rules};
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 1;
+    own->MapId = 70150;
+    own->Camp = 2;
+    framework::DataManager::Instance().LocalPlayer = own;
+    auto player = std::make_shared<scene::PlayerEntity>();
+    auto record = std::make_shared<framework::PlayerData>();
+    record->EntityId = 7;
+    record->Camp = 2;
+    player->data = record;
+    auto holder = engine::GameObject::Create("labels");
+    auto label = ui::UIFactory::CreateLabel(holder.get(), "name", 0, 0, 80, 20, 18);
+    player->nameLabel = label->gameObject();
+    player->RefreshNameColor();
+    EXPECT_EQ(label->GetColor(), scene::PlayerEntity::kGreen) << "the own camp";
+    record->Camp = 3;
+    player->RefreshNameColor();
+    EXPECT_EQ(label->GetColor(), scene::PlayerEntity::kRed);
+    own->MapId = 1001;
+    player->RefreshNameColor();
+    EXPECT_EQ(label->GetColor(), Color(1, 1, 1, 1)) << "no camp map: the default";
+    framework::DataManager::Instance().LocalPlayer = nullptr;
+    player.reset();
+    engine::test::Shutdown();
 }
 
 }  // namespace

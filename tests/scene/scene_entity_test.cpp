@@ -2,22 +2,34 @@
 // hiding near the view, the model loaded from its bundle (the development
 // character) with the statuses played on it, and destroying.
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "SceneTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/SceneNames.h"
 #include "scene/effects/FloatingNumbers.h"
 #include "scene/effects/SceneEffectRegistry.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/CompanionActors.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/map/MapBounds.h"
+#include "scene/player/PlayerLook.h"
 #include "ui/util/WalkGrid.h"
+#include "uikit/text/UILabel.h"
 
 using engine::Vector2;
 
@@ -129,6 +141,154 @@ TEST_F(SceneEntityTest, ModelFromItsBundleWithTheStatusesPlayed) {
     entity->Hide();
     EXPECT_FALSE(entity->rootObject);
     EXPECT_FALSE(entity->modelObject);
+}
+
+TEST_F(SceneEntityTest, TheExtraModelHangsUnderTheModel) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    record->ModelName = "character";
+    record->AttachmentBundle = "character";
+    entity->SetEntityData(record);
+    entity->Show();
+    scene::test::StepSceneUntil([&] { return entity->extraModel && entity->modelReady; });
+    ASSERT_TRUE(entity->extraModel);
+    EXPECT_EQ(entity->extraModel->transform()->parent(), entity->modelObject->transform());
+    EXPECT_EQ(entity->extraModel->transform()->localPosition(), engine::Vector3(0, 0, 0));
+}
+
+// On maps 21101-21107 a selected entity tells when its model is in.
+TEST_F(SceneEntityTest, ASelectedEntityAnnouncesItsModelOnItsMaps) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 21105;
+    framework::DataManager::Instance().LocalPlayer = own;
+    support::NotificationRecorder log({scene::entity_names::kEntityModelReady});
+    record->ModelName = "character";
+    entity->SetEntityData(record);
+    entity->selected = true;
+    entity->Show();
+    scene::test::StepSceneUntil([&] { return entity->modelReady; });
+    ASSERT_EQ(log.Names(), std::vector<std::string>{scene::entity_names::kEntityModelReady});
+    const auto* body = log.Last<std::shared_ptr<framework::EntityData>>(scene::entity_names::kEntityModelReady);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->get(), record.get());
+    framework::DataManager::Instance().LocalPlayer = nullptr;
+}
+
+// A dead actor's new model takes the death pose; a record without a
+// maximum is no dead actor.
+TEST_F(SceneEntityTest, ALoadedModelShowsTheDeathOfADeadActor) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    for (int32_t maxHp : {100, 0}) {
+        auto actor = std::make_shared<scene::ActorEntity>();
+        auto d = std::make_shared<scene::ActorData>();
+        d->EntityId = 40 + maxHp;
+        d->ModelName = "character";
+        d->maxHp = maxHp;
+        d->deathReaction = 3;
+        actor->SetEntityData(d);
+        actor->Show();
+        scene::test::StepSceneUntil([&] { return actor->modelReady; });
+        ASSERT_TRUE(actor->modelReady);
+        EXPECT_EQ(actor->animState == 4, maxHp > 0) << maxHp;
+        actor->Destroy();
+    }
+}
+
+// A companion's attachment hangs at its point; the listed paths are
+// released by ReleaseAttachments only.
+TEST_F(SceneEntityTest, CompanionAttachmentAtItsPoint) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    auto companion = std::make_shared<scene::CompanionActorEntity>();
+    companion->modelObject = engine::GameObject::Create("model");
+    auto point = engine::GameObject::Create(std::string(scene::entity_names::kCompanionAttachPointPrefix) + "back");
+    point->transform()->SetParent(companion->modelObject->transform(), false);
+    const std::string path =
+        framework::AssetPaths::BundlePath("character", scene::entity_names::kCompanionAttachFolder);
+    companion->attachmentPaths.push_back(path);
+    std::map<std::string, std::string> options{{"name", "character"}, {"point", "back"}};
+    framework::ResourceLoader::Instance().LoadBundle(
+        path, framework::LoadCallback(companion.get(), &scene::CompanionActorEntity::OnAttachmentLoaded),
+        engine::Value(options));
+    scene::test::StepSceneUntil([&] { return point->transform()->childCount() > 0; });
+    ASSERT_EQ(point->transform()->childCount(), 1);
+    EXPECT_EQ(point->transform()->GetChild(0)->gameObject()->name(), "character");
+    companion->ReleaseAttachments();
+    EXPECT_TRUE(companion->attachmentPaths.empty());
+    companion->ReleaseAttachments();  // nothing left to release twice
+}
+
+// A companion's cast icon rises from its label point; a refused name shows none.
+TEST_F(SceneEntityTest, CompanionTitleIconOrNone) {
+    auto companion = std::make_shared<scene::CompanionActorEntity>();
+    companion->modelObject = engine::GameObject::Create("model");
+    auto point = engine::GameObject::Create(scene::entity_names::kCompanionLabelPoint);
+    point->transform()->SetParent(companion->modelObject->transform(), false);
+    companion->ShowTitleIcon("../x");
+    EXPECT_FALSE(companion->titleIcon) << "a name with a path out of its folder is refused";
+    companion->ShowTitleIcon("fire");
+    ASSERT_TRUE(companion->titleIcon);
+    EXPECT_EQ(companion->titleIcon->transform()->parent(), point->transform());
+    EXPECT_EQ(companion->titleIcon->gameObject()->name(), scene::entity_names::kCompanionTitleIcon);
+    EXPECT_NE(companion->titleIcon->GetSpritePath().find("fire"), std::string::npos);
+}
+
+// A timed actor's countdown: minutes and seconds, gone at the tick that
+// finds fewer than two seconds left.
+TEST_F(SceneEntityTest, CountdownCountsDownAndGoes) {
+    auto actor = std::make_shared<scene::ActorData>();
+    actor->EntityId = 32;
+    framework::SceneContext::ServerTime = 1000;
+    actor->endTime = 1065;
+    entity->SetEntityData(actor);
+    entity->modelObject = engine::GameObject::Create("model");
+    engine::GameObject::Create(scene::entity_names::kOtherHeadPoint)
+        ->transform()
+        ->SetParent(entity->modelObject->transform(), false);
+    entity->ShowCountdown();
+    ASSERT_TRUE(entity->countdownLabel);
+    EXPECT_EQ(entity->countdownLabel->GetText(), "01:05");
+    EXPECT_EQ(entity->countdownLabel->transform()->parent()->name(), scene::entity_names::kOtherHeadPoint);
+    entity->countdown.Tick();
+    EXPECT_EQ(entity->countdownLabel->GetText(), "01:04");
+
+    actor->endTime = 1001;  // one second left
+    entity->ShowCountdown();
+    entity->countdown.Tick();
+    EXPECT_FALSE(entity->countdownLabel) << "stopped, its label gone";
+    framework::SceneContext::ServerTime = 0;
+}
+
+// The guild line of a tagged entity: the own guild in the own colour (and
+// the entity becomes the friendly one), another guild in the other colour.
+TEST_F(SceneEntityTest, GuildLineOfTaggedEntities) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    scene::LookOf(*own).groupName = "青龙";
+    framework::DataManager::Instance().LocalPlayer = own;
+    entity->modelObject = engine::GameObject::Create("model");
+    entity->SetEntityData(record);
+    entity->CreateNameLabel();
+    ASSERT_TRUE(entity->nameLabelWidget);
+    scene::SceneEntity::friendlyEntityId = 0;
+
+    entity->SetNameText("旗");
+    EXPECT_EQ(entity->nameLabelWidget->GetText(), "旗") << "untagged";
+    record->KindText = "guildflag";
+    record->GuildName = "青龙";
+    entity->SetNameText("旗");
+    EXPECT_EQ(entity->nameLabelWidget->GetText(), "[00ff00]青龙[-]\n旗");
+    EXPECT_EQ(scene::SceneEntity::friendlyEntityId, 31);
+    record->GuildName = "白虎";
+    entity->SetNameText("旗");
+    EXPECT_EQ(entity->nameLabelWidget->GetText(), "[ff0000]白虎[-]\n旗");
+    record->KindText = "guildshop";
+    entity->SetNameText("店");
+    EXPECT_EQ(entity->nameLabelWidget->GetText(), "[00ff00]白虎[-]\n店");
+    scene::SceneEntity::friendlyEntityId = 0;
+    framework::DataManager::Instance().LocalPlayer = nullptr;
 }
 
 }  // namespace

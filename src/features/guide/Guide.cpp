@@ -1,5 +1,9 @@
 #include "features/guide/Guide.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideEntries.h"
@@ -14,6 +18,7 @@
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
 #include "net/messages/Msg0730.h"
+#include "scene/entity/ActorEntity.h"
 #include "scene/entry/MapEntryHooks.h"
 
 namespace features {
@@ -34,6 +39,28 @@ public:
     void StartGuideOverlay() override { std::make_shared<GuideOverlay>()->Start(); }
     void CloseGuideOverlay() override {
         if (auto overlay = GuideOverlay::Instance) overlay->Close();
+    }
+};
+
+// The own character's leap glides it and the view with the guide's camera
+// step; a step that cannot run is logged and the leap ends by its ticks.
+class LeapCameraStep : public scene::ILeapCameraStep {
+public:
+    void Start(const std::string& name, engine::Vector2 point, int32_t speed, engine::Callback<void()> done) override {
+        auto record = std::make_shared<Module96Params>();
+        record->Name = name;
+        record->Position = engine::Vector3(point.x, point.y, 0);
+        record->Value = speed;
+        auto step = std::make_shared<GuideCameraStep>();
+        step->Record = record;
+        step->OnDone = [done](engine::GameObject*) {
+            if (done && done.IsAlive()) done();
+        };
+        try {
+            step->Run();
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("leap camera step: ") + e.what());
+        }
     }
 };
 
@@ -83,6 +110,8 @@ void InstallGuideServices() {
     engine::Service<scene::IMapEntryGuide>::Install(&mapEntry);
     static GuideEntries entries;
     engine::Service<IGuideEntries>::Install(&entries);
+    static LeapCameraStep leapCamera;
+    engine::Service<scene::ILeapCameraStep>::Install(&leapCamera);
 }
 
 void ResetGuide() {

@@ -98,6 +98,9 @@ public:
     int64_t ActorF15 = 0;
     std::optional<std::string> ConfigText1, ConfigText2, ConfigText3, ConfigText4;
     bool ConfigFlag1 = true;
+    // The guild a tagged entity belongs to (its name line compares it with
+    // the own guild); players keep theirs with their group record.
+    std::optional<std::string> GuildName;
 };
 
 class PlayerEntryData : public EntityData {
@@ -328,6 +331,9 @@ public:
     // Which players the character may attack (attribute change kind 7; for
     // the own character also the PK mode panel).
     int32_t PkMode = 0;
+    // The player's side on the camp maps (0: none); set by the modules of
+    // those maps.
+    int32_t Camp = 0;
 };
 
 // The own character's four amounts, kept up to date by the data manager's

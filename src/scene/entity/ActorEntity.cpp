@@ -23,6 +23,7 @@
 #include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/combat/SkillRecords.h"
+#include "scene/combat/SkillRules.h"
 #include "scene/effects/SceneEffect.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/EntityNames.h"
@@ -31,11 +32,13 @@
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
 #include "tween/TweenEngine.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
 #include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
 
 namespace scene {
 
@@ -743,6 +746,28 @@ void ActorEntity::SetSelected(bool flag) {
     }
     if (!anchor) return;
     selectionMarker = ui::UIFactory::CreateButton(anchor->gameObject(), sprite, 0, 0);
+}
+
+void ActorEntity::OnModelReady() {
+    CreateFootMarker();
+    // A record without a maximum (a plain character) is not dead.
+    if (dead || (GetActorData() && Values().hp <= 0 && Values().maxHp > 0)) PlayDeathReaction();
+}
+
+void ActorEntity::CreateFootMarker() {
+    if (!modelObject) return;
+    engine::Transform* point = modelObject->transform()->Find(entity_names::kMarkerAnchor);
+    if (!point) return;
+    point->SetLocalEulerAngles(engine::Vector3(0, 90, 0));
+    if (Values().noMarker || (data && data->KindText && TextRules::HasFixedPrefix(*data->KindText))) return;
+    if (footMarker) return;
+    auto sprite = uikit::UITools::CreateWidget<uikit::UIAtlasSprite>(modelObject.get());
+    if (!sprite) return;
+    sprite->SetAtlas(ui::UIAssets::GetAtlasC());
+    sprite->SetSpriteName(entity_names::kFootMarkerSprite);
+    sprite->transform()->SetParent(point, false);
+    sprite->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
+    footMarker = sprite;
 }
 
 // ---------------------------------------------------------------- hits and death

@@ -65,6 +65,8 @@ public:
     bool hasHealthBar = false;
     int32_t deathReaction = 1;
     int32_t deathSound = 0;
+    // A timed actor's end (server seconds; 0: none): its countdown shows.
+    int32_t endTime = 0;
     // The values the server's attribute changes write.
     int32_t level = 0;
     int32_t secondStat = 0;
@@ -139,6 +141,18 @@ public:
     virtual void SelectNearestMonster() {}
     // SkillCaster.CanAttack on the actor.
     virtual bool CanAttack(const ActorEntity&) { return false; }
+};
+
+// The camera step of the own character's leap (the guide's camera step,
+// named by the leap step's name): it glides the own character and its view
+// to the point at the given speed and calls done at its end. Without it the
+// leap ends by its ticks.
+class ILeapCameraStep {
+public:
+    static constexpr const char* kServiceName = "scene::ILeapCameraStep";
+    virtual ~ILeapCameraStep() = default;
+    virtual void Start(const std::string& name, engine::Vector2 point, int32_t speed,
+                       engine::Callback<void()> done) = 0;
 };
 
 // Forwards the animation events of an actor's model (called by name by the
@@ -361,6 +375,12 @@ public:
     // player, neutral for a non-player character or a player that cannot
     // be attacked; the target-selected notification for an attackable one.
     engine::Handle<uikit::UIAtlasSprite> selectionMarker;
+    // The ring under the feet (on the model's marker point).
+    engine::Handle<uikit::UIAtlasSprite> footMarker;
+    // Once the model is in place: the foot marker, and the death pose of an
+    // actor that is dead (or has no health left of a maximum).
+    void OnModelReady() override;
+    void CreateFootMarker();
     void SetSelected(bool flag) override;
     // Shown as the base shows, its label hidden when the settings say so.
     void Show() override;

@@ -5,17 +5,25 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Value.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Facade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0151.h"
 #include "scene/SceneChannel.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
+#include "scene/util/GameObjectUtil.h"
+#include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -150,6 +158,7 @@ void CompanionActorEntity::CreateNameLabel() {
 void CompanionActorEntity::SetDirection(int32_t angle) {
     if (!modelObject) return;
     if (!movementLocked) ActorEntity::SetDirection(angle);
+    if (titleIcon) titleIcon->transform()->SetRotation(FacingRotations::kLabel);
     if (labelHolder) {
         labelHolder->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
         labelHolder->transform()->SetRotation(FacingRotations::kLabel);
@@ -185,6 +194,86 @@ void CompanionActorEntity::RefreshLabel() {
     auto record = std::dynamic_pointer_cast<LinkedActorData>(data);
     if (!nameLabelComponent || !record) return;
     nameLabelComponent->SetData(record);
+}
+
+// ---------------------------------------------------------------- attachments
+
+void CompanionActorEntity::OnModelLoaded(framework::LoadParam& bundle) {
+    if (!loadPending) return;
+    ReleaseAttachments();
+    ActorEntity::OnModelLoaded(bundle);
+    auto table = framework::ConfigTables::Instance().Get(en::kCompanionTable5);
+    const std::string model = data && data->ModelName ? *data->ModelName : "";
+    const framework::JsonValue* list = ui::ConfigPath::GetNode(table.get(), model + en::kCompanionAttachSuffix);
+    if (!list || !list->IsArray()) return;
+    for (const framework::JsonValue& entry : list->AsArray()) {
+        // A malformed entry is skipped; the others still load.
+        if (!entry.IsArray() || entry.AsArray().size() < 2) {
+            engine::Debug::LogError("companion: the attachment list of " + model + " holds a malformed entry");
+            continue;
+        }
+        const std::string point = ui::ConfigPath::TextOf(entry.AsArray()[0]);
+        const std::string name = ui::ConfigPath::TextOf(entry.AsArray()[1]);
+        if (name.empty()) continue;
+        const std::string path = framework::AssetPaths::BundlePath(name, en::kCompanionAttachFolder);
+        attachmentPaths.push_back(path);
+        std::map<std::string, std::string> options{{"name", name}, {"point", point}};
+        framework::ResourceLoader::Instance().LoadBundle(
+            path, framework::LoadCallback(this, &CompanionActorEntity::OnAttachmentLoaded), engine::Value(options), {},
+            {}, 2);
+    }
+}
+
+void CompanionActorEntity::OnAttachmentLoaded(framework::LoadParam& bundle) {
+    if (!bundle.bundle || !modelObject) return;
+    const auto* options = bundle.userData.TryAs<std::map<std::string, std::string>>();
+    if (!options || !options->count("name") || !options->count("point")) return;
+    const std::string& name = options->at("name");
+    engine::Transform* holder =
+        modelObject->transform()->Find(std::string(en::kCompanionAttachPointPrefix) + options->at("point"));
+    if (!holder) return;
+    engine::Handle<engine::GameObject> copy = InstantiateAsset(bundle.bundle, name);
+    if (!copy) return;
+    copy->SetName(name);
+    copy->transform()->SetParent(holder, false);
+    copy->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    copy->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    copy->transform()->SetLocalRotation(engine::Quaternion::identity);
+    GameObjectUtil::RefreshShaders(copy->transform(), false);
+    // The path stays listed: ReleaseAttachments releases it, once.
+}
+
+void CompanionActorEntity::ShowTitleIcon(const std::string& icon) {
+    if (!modelObject) return;
+    engine::Transform* holder = modelObject->transform()->Find(en::kCompanionLabelPoint);
+    if (!holder) return;
+    titleIcon = ui::UIFactory::AddChildComponent<ui::GameSprite>(holder->gameObject(), 0, 0, 0.5f);
+    if (!titleIcon) return;
+    titleIcon->gameObject()->SetName(en::kCompanionTitleIcon);
+    try {
+        titleIcon->SetSpriteNameAndLoad(
+            framework::AssetPaths::BundlePathMapped(en::kCompanionTitleIconAtlas, icon, en::kCompanionTitleIconFolder));
+    } catch (const std::invalid_argument& e) {
+        engine::Debug::LogError(std::string("companion: no title icon: ") + e.what());
+        engine::Object::Destroy(titleIcon->gameObject());
+        titleIcon = nullptr;
+        return;
+    }
+    titleIcon->transform()->SetRotation(FacingRotations::kLabel);
+    tween::TweenEngine::StartMove(
+        engine::Handle<engine::GameObject>(titleIcon->gameObject()),
+        tween::TweenEngine::BuildArgs({"position", engine::Vector3(0, 0, 200), "duration", 1.0f, "local", true, "onend",
+                                       en::kCompanionTitleIconDone}));
+}
+
+void CompanionActorEntity::ReleaseAttachments() {
+    for (const std::string& path : attachmentPaths) framework::ResourceLoader::Instance().Release(path);
+    attachmentPaths.clear();
+}
+
+void CompanionActorEntity::Destroy() {
+    ReleaseAttachments();
+    ActorEntity::Destroy();
 }
 
 // ---------------------------------------------------------------- the own companion

@@ -19,6 +19,7 @@
 #include "engine/core/Math.h"
 #include "framework/resources/Json.h"
 #include "scene/entity/ActorEntity.h"
+#include "ui/widgets/GameSprite.h"
 
 namespace net {
 class Msg0151;
@@ -69,6 +70,10 @@ public:
     engine::Handle<CompanionNameLabel> nameLabelComponent;
     std::weak_ptr<ActorEntity> owner;
     engine::Handle<engine::GameObject> labelHolder;
+    // The icon a cast shows above the model (rising from the label point).
+    engine::Handle<ui::GameSprite> titleIcon;
+    // The bundle paths of the attachments asked for the current model.
+    std::vector<std::string> attachmentPaths;
 
     LinkedActorData* GetLinkedData() const { return dynamic_cast<LinkedActorData*>(data.get()); }
     std::shared_ptr<ActorEntity> GetOwner() const { return owner.lock(); }
@@ -86,6 +91,15 @@ public:
     void MoveToPoint(int32_t x, int32_t y);
     void WalkPath(const std::vector<engine::Vector2>& path);
     void RefreshLabel();
+    // The model, then the attachments its configuration lists; each is
+    // released once, before the next model and at the end.
+    void OnModelLoaded(framework::LoadParam& bundle) override;
+    void OnAttachmentLoaded(framework::LoadParam& bundle);
+    // The icon of the cast's configured name rises above the label point; a
+    // name the sprite refuses is logged and shows nothing.
+    void ShowTitleIcon(const std::string& icon);
+    void ReleaseAttachments();
+    void Destroy() override;
 };
 
 class LinkedActorEntity : public CompanionActorEntity {

@@ -92,6 +92,18 @@ inline constexpr const char* kOtherHeadPoint = "top";
 inline constexpr const char* kHealthBarBack = "hp_back";
 inline constexpr const char* kHealthBarFill = "hp_fill";
 inline constexpr const char* kLabelPlaceholder = " ";
+// The guild line above a tagged entity's name: the tags whose guild is
+// compared with the own guild (the own one is the friendly entity), the
+// tags always shown in the own colour, the two colour prefixes and the break.
+inline constexpr const char* kGuildComparedTags[3] = {"guildflag", "guildgate", "guildstatue"};
+inline constexpr const char* kGuildOwnColourTags[3] = {"guildnpc", "guildshop", "guildkeeper"};
+inline constexpr const char* kGuildOwnColour = "[00ff00]";
+inline constexpr const char* kGuildOtherColour = "[ff0000]";
+inline constexpr const char* kGuildLineBreak = "[-]\n";
+// The extra models hung at the model's attachment point (others go under
+// the model itself) and the point; their bundles are in kExtraModelFolder.
+inline constexpr const char* kExtraModelsAtPoint[2] = {"wing01", "wing02"};
+inline constexpr const char* kExtraModelPoint = "attach";
 inline constexpr const char* kGreenNameTag = "zzz";
 
 // The placed kinds: the marker plane's shader; the alternate actor's extra
@@ -129,6 +141,18 @@ inline constexpr const char* kCompanionLabelPoint = "top";
 inline constexpr const char* kCompanionHolderName = "companionLabel";
 inline constexpr const char* kCompanionLabelName = "name";
 inline constexpr const char* kCompanionGradeIcon = "grade";
+// A companion's attachments: the fifth table's list under the model name
+// and this suffix (entries [point, bundle]), their bundle folder and the
+// prefix of the model's child path of a point.
+inline constexpr const char* kCompanionAttachSuffix = ".attach";
+inline constexpr const char* kCompanionAttachFolder = "model";
+inline constexpr const char* kCompanionAttachPointPrefix = "attach_";
+// The title icon a companion's cast shows above it: its object's name, the
+// icons' atlas bundle and folder, and the end of its rise.
+inline constexpr const char* kCompanionTitleIcon = "titleIcon";
+inline constexpr const char* kCompanionTitleIconAtlas = "companiontitle";
+inline constexpr const char* kCompanionTitleIconFolder = "ui";
+inline constexpr const char* kCompanionTitleIconDone = "CompanionTitleIconDone";
 inline constexpr const char* kCompanionGradeSprite = "companion_grade_";
 inline constexpr const char* kCompanionBand0 = "[ffffff]";
 inline constexpr const char* kCompanionBand1 = "[5cff5c]";
@@ -146,6 +170,14 @@ inline constexpr const char* kActorModelFolder = "model";
 // The leap's notifications: its start (a player with a mount record), its
 // end (body: the target), the remount after it.
 inline constexpr const char* kLeapStart = "SceneLeapStart";
+// A selected entity's model is in (maps 21101-21107; body: its record).
+inline constexpr const char* kEntityModelReady = "SceneEntityModelReady";
+// The own character's basic-attack sounds: prefix, body class, infix, combo step.
+inline constexpr const char* kActionSoundPrefix = "attack_";
+inline constexpr const char* kActionSoundInfix = "_";
+// The leap's camera step: its name and its speed (map units a tick).
+inline constexpr const char* kLeapStepName = "leap";
+inline constexpr int32_t kLeapCameraSpeed = 50;
 inline constexpr framework::NotificationDef<engine::Vector3> kLeapEnd{"SceneLeapEnd"};
 inline constexpr const char* kLeapRemount = "SceneLeapRemount";
 // The skill whose end schedules no main panel refresh.
@@ -163,6 +195,7 @@ inline constexpr const char* kHostileMarker = "select_hostile";
 inline constexpr const char* kNeutralMarker = "select_neutral";
 inline constexpr const char* kMarkerAnchor = "foot";
 inline constexpr const char* kMarkerAnchorAlt = "shadow";
+inline constexpr const char* kFootMarkerSprite = "foot_ring";
 
 // Hit reactions: the flash shader and its two properties, the four death
 // sounds, the low-health notification, the death reaction's move text.

@@ -16,12 +16,15 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/SceneChannel.h"
+#include "scene/combat/SkillRecords.h"
 #include "scene/entity/BasicSceneEntity.h"
+#include "scene/entity/CompanionActors.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/popup/ConfigDetailPopup.h"
@@ -539,6 +542,36 @@ void LocalPlayer::ClearTarget() {
     target = std::monostate{};
     targetId = 0;
     Host().SetIndicatorState(3, false);
+}
+
+void LocalPlayer::Remount() {
+    framework::LocalPlayerData* own = GetLocalPlayerData();
+    const PlayerLook* look = own ? FindLook(*own) : nullptr;
+    if (!look || !look->mount || !modelReady || IsRiding()) return;
+    Mount(look->mount);
+}
+
+void LocalPlayer::PlayActionSound(const ActorData& record) {
+    if (!GetPlayerData() || !record.currentCast) return;
+    const SkillRequest& cast = *record.currentCast;
+    auto* rules = engine::Service<IActorRules>::Find();
+    if (!rules) return;
+    if (!rules->IsBasicAttack(cast.skillId)) {
+        rules->PlaySound(std::to_string(cast.skillId));
+        return;
+    }
+    rules->PlaySound(std::string(entity_names::kActionSoundPrefix) + std::to_string(BodyClass()) +
+                     entity_names::kActionSoundInfix + std::to_string(cast.comboStep));
+}
+
+void LocalPlayer::AttackNow() {
+    actionMode = kModeAttack;
+    UpdateCamera();
+    PerformAction();
+}
+
+std::shared_ptr<LinkedActorEntity> LocalPlayer::GetAttachedCompanion() const {
+    return std::dynamic_pointer_cast<LinkedActorEntity>(GetAttachedObject());
 }
 
 // ---------------------------------------------------------------- the view

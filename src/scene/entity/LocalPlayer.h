@@ -28,6 +28,7 @@
 namespace scene {
 
 class LocalPlayer;
+class LinkedActorEntity;
 class PlacedObjectData;
 class PlacedSceneryData;
 
@@ -231,6 +232,16 @@ public:
     static engine::Vector2 ViewOffset(engine::Vector2 position, float mapWidth, float mapHeight, float viewWidth,
                                       float viewHeight);
     void UpdateCamera();
+    // Back on the record's mount (after a leap): only with a loaded model,
+    // a mount record and not riding already.
+    void Remount();
+    // The sound of the record's current action: its skill id, or for the
+    // basic attacks the body class and combo step.
+    void PlayActionSound(const ActorData& record);
+    // Acts on the current target at once in the attack mode.
+    void AttackNow();
+    // The attached object when it is the own companion.
+    std::shared_ptr<LinkedActorEntity> GetAttachedCompanion() const;
 
     // Death and revival.
     void Die() override;

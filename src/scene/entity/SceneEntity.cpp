@@ -8,15 +8,24 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/text/DateTimeText.h"
 #include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/effects/FloatingNumbers.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/SceneLookups.h"
+#include "scene/main/MainScene.h"
 #include "scene/map/MapBounds.h"
+#include "scene/player/PlayerLook.h"
+#include "scene/state/SceneState.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -198,9 +207,129 @@ void SceneEntity::SetNameColor(bool gradient, const engine::Color& colour) {
     }
 }
 
+namespace {
+
+template <std::size_t N>
+bool IsOneOf(const std::optional<std::string>& tag, const char* const (&tags)[N]) {
+    if (!tag) return false;
+    for (const char* t : tags)
+        if (*tag == t) return true;
+    return false;
+}
+
+std::string OwnGuildName() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const PlayerLook* look = own ? FindLook(*own) : nullptr;
+    return look ? look->groupName : std::string();
+}
+
+}  // namespace
+
 void SceneEntity::SetNameText(const std::string& text) {
     if (!nameLabelWidget) return;
-    nameLabelWidget->SetText(text);
+    std::string line = text;
+    const std::string guild = data ? data->GuildName.value_or("") : "";
+    if (data && IsOneOf(data->KindText, entity_names::kGuildComparedTags)) {
+        if (guild == OwnGuildName()) {
+            line = entity_names::kGuildOwnColour + guild + entity_names::kGuildLineBreak + text;
+            friendlyEntityId = data->EntityId;
+        } else {
+            line = entity_names::kGuildOtherColour + guild + entity_names::kGuildLineBreak + text;
+        }
+    } else if (data && IsOneOf(data->KindText, entity_names::kGuildOwnColourTags)) {
+        line = entity_names::kGuildOwnColour + guild + entity_names::kGuildLineBreak + text;
+    }
+    nameLabelWidget->SetText(line);
+}
+
+std::string SceneEntity::GetEntityKey() const {
+    if (!data) return "";
+    return SceneLookups::EntityKey(data->Kind >> 8, data->EntityId);
+}
+
+namespace {
+
+// The countdown's view of its label above the entity.
+class CountdownLabel final : public framework::ICountdownLabel {
+public:
+    explicit CountdownLabel(engine::Handle<uikit::UILabel> label) : label_(std::move(label)) {}
+    bool Exists() const override { return bool(label_); }
+    void SetText(const std::string& text) override {
+        if (label_) label_->SetText(text);
+    }
+    void Destroy() override {
+        if (!label_) return;
+        label_->gameObject()->SetActive(false);
+        engine::Object::DestroyImmediate(label_->gameObject());
+        label_ = nullptr;
+    }
+
+private:
+    engine::Handle<uikit::UILabel> label_;
+};
+
+}  // namespace
+
+void SceneEntity::ShowCountdown() {
+    if (!modelObject) return;
+    if (!countdownLabel) {
+        engine::Transform* point = modelObject->transform()->Find(entity_names::kOtherHeadPoint);
+        auto label = uikit::UITools::CreateWidget<uikit::UILabel>(modelObject.get());
+        if (!label) return;
+        if (auto* font = ui::UIAssets::GetFont()) label->SetBitmapFont(font);
+        if (point) label->transform()->SetParent(point, false);
+        label->transform()->SetLocalScale(engine::Vector3(0.015f, 0.015f, 1));
+        label->transform()->SetLocalPosition(engine::Vector3(0, 0, -0.4f));
+        label->transform()->SetRotation(FacingRotations::kLabel);
+        countdownLabel = label;
+    }
+    if (auto* list = engine::Service<ICountdownEntities>::Find())
+        list->Add(shared_from_this());
+    else
+        engine::Debug::Log("scene entity: no countdown list; the countdown of " + GetEntityKey() + " is not listed");
+    UpdateCountdownSeconds();
+    countdown.Start(countdown.Seconds, std::make_unique<CountdownLabel>(countdownLabel));
+}
+
+void SceneEntity::UpdateCountdownSeconds() {
+    const auto* actor = dynamic_cast<const ActorData*>(data.get());
+    countdown.Seconds = actor ? actor->endTime - framework::SceneContext::ServerTime : 0;
+    if (countdownLabel) countdownLabel->SetText(framework::DateTimeText::Instance().FormatMinSec(countdown.Seconds));
+}
+
+void SceneEntity::StopCountdown() {
+    countdown.Stop();
+    countdownLabel = nullptr;
+}
+
+void SceneEntity::LoadExtraModel() {
+    if (!data || !data->AttachmentBundle || data->AttachmentBundle->empty()) return;
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(*data->AttachmentBundle, entity_names::kExtraModelFolder),
+        framework::LoadCallback(this, &SceneEntity::OnExtraModelLoaded), {}, {}, {}, 2);
+}
+
+void SceneEntity::OnExtraModelLoaded(framework::LoadParam& bundle) {
+    if (!modelObject || !data || !data->AttachmentBundle) return;
+    const std::string& name = *data->AttachmentBundle;
+    // The main scene releases the bundle at the next map change.
+    if (auto* scene = dynamic_cast<MainScene*>(framework::SceneContext::MainScene)) scene->AddAssetA(bundle.path);
+    engine::Handle<engine::GameObject> copy = InstantiateAsset(bundle.bundle, name);
+    if (!copy) {
+        engine::Debug::LogError("scene entity: the bundle " + bundle.path + " holds no extra model '" + name + "'");
+        return;
+    }
+    engine::Transform* parent = modelObject->transform();
+    for (const char* atPoint : entity_names::kExtraModelsAtPoint)
+        if (name == atPoint)
+            if (engine::Transform* point = modelObject->transform()->Find(entity_names::kExtraModelPoint))
+                parent = point;
+    copy->transform()->SetParent(parent, false);
+    copy->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    copy->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
+    copy->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    GameObjectUtil::RefreshShaders(copy->transform(), false);
+    extraModel = copy;
 }
 
 void SceneEntity::CreateHealthBar() {
@@ -322,8 +451,24 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     tr->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
     if (data) model->SetName(std::to_string(data->EntityId));
     GameObjectUtil::RefreshShaders(tr, false);
+    // A configured texture replaces the first child's main texture.
+    if (data && data->TextureName && bundle.bundle && tr->childCount() > 0)
+        if (auto texture = bundle.bundle->LoadAsset<engine::Texture2D>(*data->TextureName))
+            if (auto r = tr->GetChild(0)->gameObject()->GetComponent<engine::Renderer>())
+                if (auto m = r->material()) m->SetMainTexture(texture);
+    // On the maps of band 21101-21107 a selected entity tells that its model is in.
+    if (int32_t map = 0; SceneState::TryCurrentMapId(map) && map >= 21101 && map <= 21107 && selected && data)
+        framework::Facade::InstanceBase().SendNotification(entity_names::kEntityModelReady, engine::Value(data));
     OnModelLoadedHook();
+    LoadExtraModel();
     numberHolder = std::make_unique<FloatingNumberHolder>();
+    // Characters carry their name (the player kinds build their own labels)
+    // and, when their record asks for one, a health bar and a countdown.
+    if (IsActor() && !AssemblesModel()) CreateNameLabel();
+    if (const auto* actor = dynamic_cast<const ActorData*>(data.get())) {
+        if (actor->hasHealthBar) CreateHealthBar();
+        if (actor->endTime > 0) ShowCountdown();
+    }
     modelReady = true;
     SetEntityData(data);
     OnModelReady();
@@ -335,6 +480,7 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
 }
 
 void SceneEntity::Destroy() {
+    StopCountdown();
     Unsubscribe();
     if (numberHolder) numberHolder->Clear();
     loadPending = false;

@@ -21,6 +21,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "framework/data/EntityCountdown.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
@@ -99,6 +100,15 @@ public:
     std::optional<std::string> fallbackModelName;
     // The entity last selected (at most one is).
     static inline std::weak_ptr<SceneEntity> lastSelected;
+    // The one entity id the attack rules never treat as an opponent: the
+    // tagged entity of the own guild whose guild line was last written.
+    static inline int64_t friendlyEntityId = 0;
+    // The countdown above the model (timed actors): its label and its
+    // seconds left, ticked by the second ticker.
+    engine::Handle<uikit::UILabel> countdownLabel;
+    framework::EntityCountdown countdown;
+    // The copy of the record's extra model, once loaded.
+    engine::Handle<engine::GameObject> extraModel;
 
     // Selection: at most one entity is selected; the registry and the
     // selected target id follow.
@@ -114,6 +124,19 @@ public:
     // (0 for a maximum of 0).
     void CreateHealthBar();
     void SetHealthBar(int32_t current, int32_t maximum);
+    // The countdown label under the model's top point: the actor record's
+    // end time less the server time, counted down once a second as minutes
+    // and seconds; it goes when fewer than two seconds were left.
+    void ShowCountdown();
+    void UpdateCountdownSeconds();
+    void StopCountdown();
+    // The record's extra model (its attachment bundle): loaded after the
+    // model, its copy under the model (the two named ones under its
+    // attachment point).
+    void LoadExtraModel();
+    void OnExtraModelLoaded(framework::LoadParam& bundle);
+    // "category:id" of the record (empty without one).
+    std::string GetEntityKey() const;
     // Dims the model's renderers (never a fallback model).
     virtual void SetDimmed(bool flag);
     // The model name of the load: the fallback, else the record's name.
@@ -198,6 +221,15 @@ private:
     std::string ModelPath() const;
     int32_t facing_ = 0;
     bool subscribed_ = false;
+};
+
+// The timed entities whose countdown shows (a feature's list).
+class ICountdownEntities {
+public:
+    static constexpr const char* kServiceName = "scene::ICountdownEntities";
+    virtual ~ICountdownEntities() = default;
+    // Lists the entity unless it is listed.
+    virtual void Add(const std::shared_ptr<SceneEntity>& entity) = 0;
 };
 
 // A copy of the bundle's asset of that name (a model or a game object);

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
+#include "framework/sound/SoundFacade.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRules.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/CompanionActors.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/effects/CameraShake.h"
 #include "ui/util/EntityRegistry.h"
@@ -51,6 +55,11 @@ Combatant CombatantOf(const SceneEntity& entity) {
     c.ready = entity.modelReady;
     c.rootDestroyed = !entity.GetRootObject();
     c.isPlayer = dynamic_cast<const PlayerEntity*>(&entity) != nullptr;
+    if (const auto* player = dynamic_cast<const framework::PlayerData*>(data)) {
+        c.guildId = player->GroupId;
+        if (const PlayerLook* look = FindLook(*player)) c.guildName = look->groupName;
+        c.camp = player->Camp;
+    }
     if (const auto* actor = dynamic_cast<const ActorEntity*>(&entity)) {
         c.isActor = true;
         c.isLocalPlayer = actor->IsLocalPlayer();
@@ -161,6 +170,17 @@ int32_t SceneActorRules::CurrentSkillId() const {
 
 bool SceneActorRules::CanAttack(const ActorEntity& actor) { return CanAttackEntity(CombatantOf(actor), 0); }
 
+void SceneActorRules::PlaySound(const std::string& name) { framework::SoundFacade::Play(name, false); }
+
+void SceneActorRules::StartLeapCamera(engine::Vector2 point, engine::Callback<void()> done) {
+    ILeapCameraStep* step = engine::Service<ILeapCameraStep>::Find();
+    if (!step) {
+        engine::Debug::Log("scene: no leap camera step; the leap ends by its ticks");
+        return;
+    }
+    step->Start(entity_names::kLeapStepName, point, entity_names::kLeapCameraSpeed, std::move(done));
+}
+
 // ---------------------------------------------------------------- the fight's world
 
 std::vector<Combatant> SceneCombatWorld::All() const {
@@ -186,6 +206,12 @@ OwnCharacter SceneCombatWorld::Own() const {
         own.level = record->Level;
         own.bodyClass = record->Field6;
         own.position = engine::Vector2(float(record->MapX), float(record->MapY));
+        own.pkMode = record->PkMode;
+        own.guildId = record->GroupId;
+        if (const PlayerLook* look = FindLook(*record)) own.guildName = look->groupName;
+        own.hasTeam = record->TeamActive;
+        own.teamMembers = record->TeamMembers;
+        own.camp = record->Camp;
     }
     if (auto player = ExistingOwnEntity()) {
         own.position = player->GetPosition();
@@ -282,11 +308,25 @@ int64_t SceneCastStage::OwnId() const {
     return record ? record->EntityId : 0;
 }
 
+int32_t SceneNameRules::CurrentMapId() const {
+    auto record = OwnRecord();
+    return record ? record->MapId : 0;
+}
+
+int32_t SceneNameRules::OwnCamp() const {
+    auto record = OwnRecord();
+    return record ? record->Camp : 0;
+}
+
+bool SceneNameRules::IsLocalPlayer(const PlayerEntity& player) const { return player.IsOwnPlayer(); }
+
 void InstallOwnCharacterServices() {
     static SceneLocalPlayerHost host;
     static SceneActorRules rules;
     static SceneCombatWorld world;
     static SceneCastStage stage;
+    static SceneNameRules nameRules;
+    if (!engine::Service<IPlayerNameRules>::Installed()) engine::Service<IPlayerNameRules>::Install(&nameRules);
     if (!engine::Service<ILocalPlayerHost>::Installed()) engine::Service<ILocalPlayerHost>::Install(&host);
     if (!engine::Service<IActorRules>::Installed()) engine::Service<IActorRules>::Install(&rules);
     if (!engine::Service<ICombatWorld>::Installed()) engine::Service<ICombatWorld>::Install(&world);

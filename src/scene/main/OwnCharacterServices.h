@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "scene/SceneServices.h"
 #include "scene/combat/CastPresentation.h"
 #include "scene/combat/CombatWorld.h"
 #include "scene/entity/ActorEntity.h"
@@ -52,10 +53,24 @@ public:
     void DropSelectedTarget() override;
     int32_t CurrentSkillId() const override;
     bool CanAttack(const ActorEntity& actor) override;
+    // The sound facade's named sound.
+    void PlaySound(const std::string& name) override;
+    // The leap camera step of the features (logged and left to the leap's
+    // ticks without it).
+    void StartLeapCamera(engine::Vector2 point, engine::Callback<void()> done) override;
     // The shared PK mode panel takes the mode (and stores it in the own record).
     void RefreshPkMode(int32_t mode) override;
     // The display filter hides an actor in the players' hidden mode.
     int32_t HiddenDisplayMode() const override { return IPlayerHost::kHiddenDisplayMode; }
+};
+
+// The name colouring's rules: the own record's map and camp; the other
+// questions keep their fallback answers.
+class SceneNameRules final : public IPlayerNameRules {
+public:
+    int32_t CurrentMapId() const override;
+    int32_t OwnCamp() const override;
+    bool IsLocalPlayer(const PlayerEntity& player) const override;
 };
 
 class SceneCombatWorld final : public ICombatWorld {
@@ -67,6 +82,8 @@ public:
     bool AutoPlayRunning() const override;
     void PlayOwnAnimation(int32_t state, int32_t mode, bool flag) override;
     ActionBarTarget BarTarget(int64_t id) const override;
+    // The third feature-held id is the friendly entity of the own guild.
+    int64_t FeatureId(int32_t which) const override { return which == 2 ? SceneEntity::friendlyEntityId : 0; }
 };
 
 class SceneCastStage final : public ICastStage {

@@ -77,15 +77,17 @@ public:
     bool IsOwnPlayer() const;
 
     // --- the name colouring ---------------------------------------------------
-    virtual int32_t Camp() const { return 0; }
-    virtual int32_t PlayerMapId() const { return 0; }
+    // The record's camp, map and the actor's quality value (0 without a record).
+    virtual int32_t Camp() const;
+    virtual int32_t PlayerMapId() const;
     virtual int32_t BadgeOffsetFlag() const { return 0; }
     virtual std::string TitleText() const { return ""; }
     virtual std::string TitleSecondText() const { return ""; }
-    virtual int32_t Quality() const { return 0; }
+    virtual int32_t Quality() const;
     void RefreshNameColor();
-    virtual void SetNameColor(const engine::Color& colour, bool) { nameColor = colour; }
-    virtual void ApplyDefaultNameColor() { nameColor = engine::Color(1, 1, 1, 1); }
+    // The name label takes the colour (kept in nameColor); white by default.
+    virtual void SetNameColor(const engine::Color& colour, bool);
+    virtual void ApplyDefaultNameColor() { SetNameColor(engine::Color(1, 1, 1, 1), true); }
     virtual void SetNameVisible(bool flag) { nameVisible = flag; }
     static std::optional<engine::Color> QualityColor(int32_t quality);
 

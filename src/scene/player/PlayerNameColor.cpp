@@ -25,6 +25,23 @@ bool InBand(int32_t id, int32_t from) { return id >= from && id <= from + 99; }
 
 }  // namespace
 
+int32_t PlayerEntity::Camp() const {
+    const framework::PlayerData* d = GetPlayerData();
+    return d ? d->Camp : 0;
+}
+
+int32_t PlayerEntity::PlayerMapId() const {
+    const framework::PlayerData* d = GetPlayerData();
+    return d ? d->MapId : 0;
+}
+
+int32_t PlayerEntity::Quality() const { return GetActorData() ? Values().quality : 0; }
+
+void PlayerEntity::SetNameColor(const engine::Color& colour, bool) {
+    nameColor = colour;
+    if (auto label = nameLabel ? nameLabel->GetComponent<uikit::UILabel>() : nullptr) label->SetColor(colour);
+}
+
 std::optional<engine::Color> PlayerEntity::QualityColor(int32_t quality) {
     const auto& table = ui::ItemUtil::ColorTable();
     if (quality < 98 || quality > 102) return std::nullopt;
