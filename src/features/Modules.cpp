@@ -53,6 +53,7 @@
 #include "features/module75/Module75.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
+#include "features/module94/Module94.h"
 #include "features/module97/Module97.h"
 
 namespace features {
@@ -113,6 +114,7 @@ void RegisterModules() {
     RegisterModule42();
     RegisterModule36();
     RegisterModule37();
+    RegisterModule94();
 }
 
 }  // namespace features

@@ -5,6 +5,7 @@
 #include "features/common/GuideEntries.h"
 #include "features/common/GuideSession.h"
 #include "features/common/GuideWindowRequest.h"
+#include "features/common/Module94Data.h"
 #include "features/guide/GuideController.h"
 #include "features/guide/GuideScenes.h"
 #include "features/guide/GuideSteps.h"
@@ -35,6 +36,13 @@ public:
     void CloseGuideOverlay() override {
         if (auto overlay = GuideOverlay::Instance) overlay->Close();
     }
+    void StartStory(int32_t startId) override { OnGuideProgress(startId); }
+};
+
+// The quest registry's additions and changes reach the quest guide.
+class QuestEvents : public IQuestEventSink {
+public:
+    void OnQuestEvent(int32_t questId, int32_t state) override { QuestGuideDispatcher::OnQuestEvent(questId, state); }
 };
 
 class MapEntryGuide : public scene::IMapEntryGuide {
@@ -83,6 +91,8 @@ void InstallGuideServices() {
     engine::Service<scene::IMapEntryGuide>::Install(&mapEntry);
     static GuideEntries entries;
     engine::Service<IGuideEntries>::Install(&entries);
+    static QuestEvents questEvents;
+    engine::Service<IQuestEventSink>::Install(&questEvents);
 }
 
 void ResetGuide() {
@@ -93,6 +103,7 @@ void ResetGuide() {
     GuideOverlay::Instance.reset();
     GuideLive::Clear();
     QuestGuideStep56::Current.reset();
+    QuestGuideDispatcher::ClearInstance();
 }
 
 }  // namespace features

@@ -215,6 +215,9 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "ModelViewerWindow",
         // Module03's detail window.
         "DetailWindow",
+        // The talk window (the guide window's registry name) and Module94's hub window.
+        "GuideWindow",
+        "QuestHubWindow",
     };
     return rows;
 }
