@@ -202,4 +202,58 @@ TEST_P(QuestsOnTheServer, ACompletionShowsTheRewardsFirstAndTheRemovalFliesThemO
     EXPECT_FALSE(engine::GameObject::Find(n::kQuestRewardFlyingName)) << "and gone after it";
 }
 
+TEST_P(QuestsOnTheServer, TheCompletionTakesAListOfTwoIntsOrOneInt) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 44\n"
+                                 "  expect Msg0044 questId=100100004 choice=2\n");
+    Connect(server);
+    AppFacade::Instance().SendNotification(Module94Note::kComplete, engine::Value(std::vector<int32_t>{100100004, 2}));
+    auto first = server.WaitForFrame(44, [&] { Pump(); });
+    ASSERT_TRUE(first);
+    net::Msg0044 withChoice;
+    withChoice.questId = 100100004;
+    withChoice.choice = 2;
+    EXPECT_EQ(first->payloadHex, features::test::HexOf(withChoice));
+    AppFacade::Instance().SendNotification(Module94Note::kComplete, engine::Value(std::string("12x")));
+    AppFacade::Instance().SendNotification(Module94Note::kComplete, engine::Value(int32_t{100100004}));
+    auto second = server.WaitForFrame(
+        44, [&] { Pump(); }, 2);
+    ASSERT_TRUE(second) << "a body that is no int sends nothing; the int sends (id, 0)";
+    net::Msg0044 plain;
+    plain.questId = 100100004;
+    EXPECT_EQ(second->payloadHex, features::test::HexOf(plain));
+    EXPECT_EQ(server.ExpectResults().front(), "expect Msg0044 ok");
+}
+
+TEST_P(QuestsOnTheServer, AGuideTalkEndingOnAnEmptyLineHandsBackAndStays) {
+    framework::ConfigTables::Instance().SetTableForTests(n::kGuideDialogTable,
+                                                         framework::Json::Deserialize(R"({"talktest": [
+            {"speakerId": "3001", "name": "村长", "text": "走吧，我们去村口看看那些野狼。"}, {"speakerId": "3001", "text": ""}]})"));
+    int handedBack = 0;
+    GuideActions::OpenGuideWindow("talktest");
+    GuideWindowArgs::Instance->OnClose = [&](engine::GameObject*) { ++handedBack; };
+    ASSERT_TRUE(RunUntil([&] { return GuideTalkWindow::instance && GuideTalkWindow::instance->textPlayer; }));
+    GuideTalkWindow* window = GuideTalkWindow::instance.get();
+    ASSERT_TRUE(window->lines);
+    EXPECT_FALSE(window->textPlayer->finished) << "still typing";
+    window->Advance();  // the typing completes at once
+    EXPECT_EQ(window->textPlayer->label->GetText(), "走吧，我们去村口看看那些野狼。");
+    EXPECT_EQ(handedBack, 0);
+    window->Advance();  // the empty last line: the guide takes over
+    EXPECT_EQ(handedBack, 1);
+    EXPECT_TRUE(GuideTalkWindow::instance) << "the window stays for the guide";
+    EXPECT_EQ(window->textPlayer->label->GetText(), "");
+    EXPECT_EQ(window->nameLabel->GetText(), "");
+    window->Close();
+    EXPECT_EQ(handedBack, 1) << "the continuation runs once";
+    // A one-line talk without an NPC speaks for the default NPC.
+    TalkNpc::id = 0;
+    auto other = engine::GameObject::Create("Talk");
+    auto standalone = other->AddComponent<GuideTalkWindow>();
+    standalone->SetSingleLine("你好");
+    ASSERT_TRUE(standalone->lines);
+    EXPECT_EQ((*standalone->lines)[0].SpeakerId, std::to_string(n::kQuestDefaultTalkNpc));
+    engine::Object::DestroyImmediate(other.get());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, QuestsOnTheServer, backendtest::BothBackends(), backendtest::BackendName);
