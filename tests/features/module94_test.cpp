@@ -17,6 +17,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg1014.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
@@ -260,4 +261,48 @@ TEST_F(Module94Test, TheTrackerCountsDownWithADigitBetweenOneAndNine) {
     EXPECT_EQ(tracker->countDigit->GetSpriteName(), std::string(n::kQuestDigitPrefixB) + "2") << "keeps its sprite";
     engine::Object::DestroyImmediate(tracker->gameObject());
     EXPECT_EQ(QuestTracker::Instance(), nullptr);
+}
+
+TEST_F(Module94Test, TheEffectViewsCountAndPlaceTheirItems) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto effect = ui::UIFactory::AddChildComponent<CountdownEffectView>(root->gameObject(), 0, 0, 0);
+    const struct {
+        int32_t count;
+        float total;
+        int32_t step;
+    } cases[] = {{3, 50, 17}, {1, 30, 30}};
+    for (const auto& c : cases) {
+        effect->StartCount(c.count);
+        EXPECT_EQ(effect->total, c.total) << c.count;
+        EXPECT_EQ(effect->step, c.step) << c.count;
+        EXPECT_EQ(effect->count, c.count);
+    }
+    auto bar = ui::UIFactory::AddChildComponent<ItemSlotBar>(root->gameObject(), 0, 0, 0);
+    bar->shownIcons.push_back(ui::UIFactory::AddChildAt(bar->gameObject(), 0, 0, 0));
+    bar->shownIcons.push_back(ui::UIFactory::AddChildAt(bar->gameObject(), 0, 0, 0));
+    net::Msg1014 item;
+    item.itemId = 200001;
+    item.amount = 2;
+    EXPECT_EQ(bar->SlotIndexOf(item), 0) << "no matching slot";
+    EXPECT_EQ(bar->TargetX(bar->SlotIndexOf(item)), -3.0f) << "157 - 80 x 2";
+    bar->slots = {{"200001", 2}, {"200002", 1}, {"200001", 2}};
+    EXPECT_EQ(bar->SlotIndexOf(item), 2) << "the last matching slot";
+}
+
+TEST_F(Module94Test, TheSmallViewsHideWithoutContent) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto cell = ui::UIFactory::AddChildComponent<KindCountCell>(root->gameObject(), 0, 0, 0);
+    engine::test::Step();
+    EXPECT_FALSE(cell->countLabel->gameObject()->activeSelf()) << "a count of 0 shows no badge";
+    cell->SetCount(3);
+    EXPECT_TRUE(cell->countLabel->gameObject()->activeSelf());
+    EXPECT_EQ(cell->countLabel->GetText(), "3");
+    cell->SetCount(0);
+    EXPECT_FALSE(cell->countLabel->gameObject()->activeSelf());
+    auto view = ui::UIFactory::AddChildComponent<TitledTextView>(root->gameObject(), 0, 0, 0);
+    engine::test::Step();
+    EXPECT_FALSE(view->gameObject()->activeSelf()) << "no data: hidden";
+    view->SetData(std::string("采集药草"));
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_EQ(view->first->GetText(), "采集药草");
 }
