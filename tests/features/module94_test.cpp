@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module94Data.h"
+#include "features/module94/GuideTalkWindow.h"
 #include "features/module94/QuestViews.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -305,4 +306,41 @@ TEST_F(Module94Test, TheSmallViewsHideWithoutContent) {
     view->SetData(std::string("采集药草"));
     EXPECT_TRUE(view->gameObject()->activeSelf());
     EXPECT_EQ(view->first->GetText(), "采集药草");
+}
+
+TEST_F(Module94Test, TalkPortraitsStayForTheSameSpeakerAndDimTheSilentSide) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    auto window = go->AddComponent<GuideTalkWindow>();
+    auto line = [](const char* speaker) {
+        Module96Data d;
+        d.SpeakerId = std::string(speaker);
+        d.LineText = std::string("……");
+        return d;
+    };
+    window->lines =
+        std::vector<Module96Data>{line("3001"), line("3001"), line(n::kQuestTalkOwnMarker), line("3001"), line("3002")};
+    window->index = 0;
+    window->ShowLine();
+    TalkPortrait* first = window->speakerPortrait.get();
+    ASSERT_TRUE(first);
+    window->index = 1;
+    window->ShowLine();
+    EXPECT_EQ(window->speakerPortrait.get(), first) << "the same NPC keeps its portrait";
+    window->index = 2;
+    window->ShowLine();
+    ASSERT_TRUE(window->ownPortrait);
+    EXPECT_TRUE(first->dimmed) << "the NPC is dimmed while the own character speaks";
+    EXPECT_FALSE(window->ownPortrait->dimmed);
+    window->index = 3;
+    window->ShowLine();
+    EXPECT_EQ(window->speakerPortrait.get(), first);
+    EXPECT_FALSE(first->dimmed);
+    EXPECT_TRUE(window->ownPortrait->dimmed);
+    window->index = 4;
+    window->ShowLine();
+    ASSERT_TRUE(window->speakerPortrait);
+    EXPECT_EQ(window->speakerPortrait->speaker, "3002") << "a new speaker replaces the old portrait";
+    EXPECT_EQ(window->lastSpeaker, "3002");
+    engine::Object::DestroyImmediate(go.get());
 }
