@@ -256,4 +256,28 @@ TEST_P(QuestsOnTheServer, AGuideTalkEndingOnAnEmptyLineHandsBackAndStays) {
     engine::Object::DestroyImmediate(other.get());
 }
 
+TEST_P(QuestsOnTheServer, AFailedRewardResultClosesTheTalkWithoutAFlight) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 45\n"
+                                 "  reply Msg0048 0 quests=[{\"1\":100100006,\"2\":5,\"3\":4}]\n"
+                                 "on message 44\n"
+                                 "  send kModule94RewardResultReplyId -1\n");
+    Connect(server);
+    support::NotificationRecorder done({Module94Note::RewardDone.Name()});
+    TalkNpc::id = 3003;
+    framework::Send(AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kGuideWindowName, 0, 1, {}});
+    ASSERT_TRUE(RunUntil([&] { return GuideTalkWindow::instance && GuideTalkWindow::instance->lines; }));
+    GuideTalkWindow* window = GuideTalkWindow::instance.get();
+    Pump(20);
+    window->Advance();
+    Pump(2);
+    ASSERT_TRUE(window->rewardRow);
+    window->Advance();
+    ASSERT_TRUE(RunUntil([&] { return !done.entries.empty(); })) << "no reward result";
+    EXPECT_FALSE(GuideTalkWindow::instance) << "the window closes";
+    EXPECT_FALSE(engine::GameObject::Find(n::kQuestRewardFlyingName)) << "nothing flies";
+    EXPECT_TRUE(Module94Registry::Instance().FindEntry(100100006) == nullptr) << "the quest was never listed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, QuestsOnTheServer, backendtest::BothBackends(), backendtest::BackendName);
