@@ -21,7 +21,9 @@
 #include "net/messages/Msg0044.h"
 #include "net/messages/Msg0045.h"
 #include "ui/UIFactory.h"
+#include "ui/notice/NoticeManager.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -278,6 +280,29 @@ TEST_P(QuestsOnTheServer, AFailedRewardResultClosesTheTalkWithoutAFlight) {
     EXPECT_FALSE(GuideTalkWindow::instance) << "the window closes";
     EXPECT_FALSE(engine::GameObject::Find(n::kQuestRewardFlyingName)) << "nothing flies";
     EXPECT_TRUE(Module94Registry::Instance().FindEntry(100100006) == nullptr) << "the quest was never listed";
+}
+
+TEST_P(QuestsOnTheServer, TheHubWindowsButtonsShowNoticesWhereTheyCannotLead) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    auto* hub = OpenWindow<QuestHubWindow>(n::kQuestHubWindowName);
+    ASSERT_NE(hub, nullptr);
+    Pump(4);
+    ASSERT_EQ(hub->buttons.size(), 4u);
+    support::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    auto notices = [] {
+        auto& m = ui::NoticeManager::Instance();
+        return m.queue.size() + m.active.size();
+    };
+    const size_t before = notices();
+    hub->OnButton(hub->buttons[0]->gameObject());  // A on map 10400
+    EXPECT_EQ(notices(), before + 1);
+    EXPECT_TRUE(hub->isOpen) << "the window stays";
+    hub->OnButton(hub->buttons[2]->gameObject());  // C while its feature is closed
+    EXPECT_EQ(notices(), before + 2);
+    EXPECT_TRUE(opens.entries.empty()) << "no feature window opens";
+    EXPECT_TRUE(hub->isOpen);
+    support::CompareWithGolden(GoldenDir(), "module94_hub_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QuestsOnTheServer, backendtest::BothBackends(), backendtest::BackendName);
