@@ -357,14 +357,14 @@ void GuideTalkWindow::EndDialogue() {
         startTime = engine::Time::time();
         lines.reset();
         AppFacade::Instance().SendNotification(Module94Note::kComplete, engine::Value(quest->Id));
-        framework::SoundFacade::Play(n::kQuestCompleteSound, false);
+        framework::SoundFacade::PlayFixedPair(true);
         return;
     }
     if (state == 3) {
         AppFacade::Instance().SendNotification(Module94Note::kTalkDone, engine::Value(quest->Id));
     } else if (state == 2) {
         AppFacade::Instance().SendNotification(Module94Note::kAccept, engine::Value(quest->Id));
-        framework::SoundFacade::Play(n::kQuestAcceptSound, false);
+        framework::SoundFacade::PlayFixedPair(false);
     }
     CommonEnd();
 }
