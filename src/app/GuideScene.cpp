@@ -118,8 +118,9 @@ void BuildGuideStoryScene() {
     engine::Service<features::IGuideWorld>::Install(&world);
     framework::ConfigTables::Instance().SetTableForTests(n::kGuideDialogTable, framework::Json::Deserialize(kPassages));
     framework::TextTable::Load("110468=跳过\n");
-    if (!ui::ComponentRegistry::Instance().Contains(n::kGuideWindowName))
-        ui::ComponentRegistry::Instance().AddEntry(n::kGuideWindowName, "ScenePassageWindow");
+    // The scene shows its passages in a framed box of its own, in place of
+    // the talk window.
+    ui::ComponentRegistry::Instance().ReplaceEntry(n::kGuideWindowName, "ScenePassageWindow");
     if (auto atlas = ui::SkinAtlas::LoadDevSkin(DevDataDir())) {
         ui::UIAssets::SetAtlasA(atlas.get());
         ui::UIAssets::SetAtlasB(atlas.get());

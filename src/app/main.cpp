@@ -26,6 +26,7 @@
 #include "Options.h"
 #include "PlayerScene.h"
 #include "PopupScene.h"
+#include "QuestScenes.h"
 #include "ScrollScene.h"
 #include "Startup.h"
 #include "TextScene.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene(app::kChatScene, app::BuildChatScene);
     engine::SceneManager::RegisterScene(app::kGuideStoryScene, app::BuildGuideStoryScene);
     app::RegisterFeatureScenes();
+    app::RegisterQuestScenes();
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
         std::string known;

@@ -62,6 +62,7 @@
 #include "features/module75/Module75.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
+#include "features/module94/Module94.h"
 #include "features/module97/Module97.h"
 
 namespace features {
@@ -131,6 +132,7 @@ void RegisterModules() {
     RegisterModule48();
     RegisterModule49();
     RegisterModule51();
+    RegisterModule94();
 }
 
 }  // namespace features

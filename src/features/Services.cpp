@@ -14,6 +14,7 @@
 #include "features/common/Module21Data.h"
 #include "features/common/Module28State.h"
 #include "features/common/Module53Data.h"
+#include "features/common/Module94Data.h"
 #include "features/common/PageDots.h"
 #include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
@@ -155,7 +156,10 @@ public:
     void ResetGuideSession() override {}
     void ClearItemsAndFeatureLists() override { Module21Data::Reset(); }
     void DestroyLocalPlayer() override {}
-    void ClearSceneObjects() override { Module28State::ClearPools(); }
+    void ClearSceneObjects() override {
+        Module28State::ClearPools();
+        Module94Registry::Instance().Clear();
+    }
 };
 
 }  // namespace

@@ -157,7 +157,7 @@ protected:
         ui::RegisterTypes();
         engine::Class<TestGuideWindow>("TestGuideWindow").Base<ui::RegisteredView>();
         ui::ComponentRegistry::ResetInstance();
-        ui::ComponentRegistry::Instance().AddEntry(names::kGuideWindowName, "TestGuideWindow");
+        ui::ComponentRegistry::Instance().ReplaceEntry(names::kGuideWindowName, "TestGuideWindow");
         framework::EventChannels::ClearAll();
         framework::AppFacade::ClearTableForTests();
         framework::AppFacade::Reset();

@@ -18,6 +18,7 @@
 #include "../support/ModuleServer.h"
 #include "GuideTestSupport.h"
 #include "engine/io/Socket.h"
+#include "features/common/Module94Data.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
@@ -211,7 +212,10 @@ TEST_F(QuestGuideOnline, Quest49TakesTheServersCodesAndCollectsTheDrops) {
     support::NotificationRecorder notes({n::kGuideDropsCollectedNote});
     fake_.questState = 1;
     framework::SceneMath::MapIdText = n::kGuideQuest49MapId;
-    QuestGuideDispatcher::Dispatch(QuestGuideStep49::kQuestId, 4);
+    Module94Registry::ResetForTests();
+    Module94Registry::Instance().Second.push_back(std::make_shared<QuestRecord>(QuestGuideStep49::kQuestId, 4));
+    Module94Registry::Instance().Second.back()->KeepActing = 1;
+    QuestGuideDispatcher::OnQuestEvent(QuestGuideStep49::kQuestId, 4);
     ASSERT_TRUE(Showing(n::kGuideQuest49PassageA));
     TestGuideWindow::Tap();
     PutPlayerAt(793, 1719);

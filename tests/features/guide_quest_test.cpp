@@ -10,6 +10,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "GuideTestSupport.h"
+#include "features/common/Module94Data.h"
 #include "features/guide/QuestGuideSteps.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
@@ -49,21 +50,42 @@ protected:
 
 TEST_F(QuestGuide, TheDispatcherStartsOnlyTheListedQuestsOnTheirEventTypes) {
     framework::SceneMath::MapIdText = n::kGuideQuest49MapId;
-    fake_.questState = 1;
-    QuestGuideDispatcher::Dispatch(100100003, 4);
-    QuestGuideDispatcher::Dispatch(100100004, 3);
-    QuestGuideDispatcher::Dispatch(100100010, 3);
-    QuestGuideDispatcher::Dispatch(100100077, 3);
-    QuestGuideDispatcher::Dispatch(100100077, 4);
+    Module94Registry::ResetForTests();
+    QuestGuideDispatcher::ClearInstance();
+    Module94Registry::Instance().Second.push_back(std::make_shared<QuestRecord>(100100049, 4));
+    Module94Registry::Instance().Second.back()->KeepActing = 1;
+    QuestGuideDispatcher::OnQuestEvent(100100003, 4);
+    QuestGuideDispatcher::OnQuestEvent(100100004, 3);
+    QuestGuideDispatcher::OnQuestEvent(100100010, 3);
+    QuestGuideDispatcher::OnQuestEvent(100100077, 3);
+    QuestGuideDispatcher::OnQuestEvent(100100077, 4);
     Ticks(30);
     EXPECT_TRUE(TestGuideWindow::opened.empty());
     EXPECT_EQ(Children(sceneRoot_.get()), 0) << "quest 03 starts on type 3 only";
-    QuestGuideDispatcher::Dispatch(100100003, 3);
+    QuestGuideDispatcher::OnQuestEvent(100100003, 3);
     EXPECT_TRUE(sceneRoot_->transform()->Find(n::kGuideQuest03MarkerName));
-    QuestGuideDispatcher::Dispatch(100100049, 4);
+    QuestGuideDispatcher::OnQuestEvent(100100049, 4);
     ASSERT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideQuest49PassageA); }, 12));
-    fake_.questState.reset();
-    EXPECT_THROW(QuestGuideDispatcher::Dispatch(100100049, 4), std::invalid_argument) << "type 4 looks the quest up";
+    // A type-4 event of a quest the registry does not hold starts nothing
+    // and reports nothing.
+    Module94Registry::ResetForTests();
+    const size_t opened = TestGuideWindow::opened.size();
+    EXPECT_NO_THROW(QuestGuideDispatcher::OnQuestEvent(100100051, 4));
+    EXPECT_EQ(TestGuideWindow::opened.size(), opened);
+    QuestGuideDispatcher::ClearInstance();
+}
+
+TEST_F(QuestGuide, TheFirstEventSkipsTheSessionStateHooksAndRepeatedStateThreeForwardsOnce) {
+    Module94Registry::ResetForTests();
+    QuestGuideDispatcher::ClearInstance();
+    auto& dispatcher = QuestGuideDispatcher::Instance();
+    QuestGuideDispatcher::OnQuestEvent(100100099, 3);
+    EXPECT_FALSE(dispatcher.firstEvent);
+    EXPECT_EQ(dispatcher.lastState3QuestId, 0) << "the first event is not forwarded";
+    QuestGuideDispatcher::OnQuestEvent(100100098, 3);
+    QuestGuideDispatcher::OnQuestEvent(100100098, 3);
+    EXPECT_EQ(dispatcher.lastState3QuestId, 100100098);
+    QuestGuideDispatcher::ClearInstance();
 }
 
 TEST_F(QuestGuide, Quest03MarksItsPlaceAndItsPassageOverABlockerEndsIt) {

@@ -11,6 +11,7 @@
 #include "GuideTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/render/Model.h"
+#include "features/common/Module94Data.h"
 #include "features/guide/GuideScenes.h"
 #include "features/guide/StoryIntroView.h"
 #include "framework/resources/ConfigTables.h"
@@ -288,9 +289,12 @@ TEST_F(StoryRun, TheWindowRequestKeepsOneArgumentHolder) {
 }
 
 TEST_F(StoryRun, QuestSixteensPassageWaitsForTheStoryMapThenMarksTheMenu) {
-    QuestGuideDispatcher::Dispatch(100100099, 3);
-    EXPECT_THROW(QuestGuideDispatcher::Dispatch(100100016, 4), std::invalid_argument) << "an unlisted quest";
-    QuestGuideDispatcher::Dispatch(100100016, 3);
+    Module94Registry::ResetForTests();
+    QuestGuideDispatcher::ClearInstance();
+    QuestGuideDispatcher::OnQuestEvent(100100099, 3);
+    // A quest the registry does not list starts nothing on type 4.
+    EXPECT_NO_THROW(QuestGuideDispatcher::OnQuestEvent(100100016, 4)) << "an unlisted quest";
+    QuestGuideDispatcher::OnQuestEvent(100100016, 3);
     ui::LoadingOverlay::showing = true;
     framework::SceneMath::MapIdText = n::kGuideStoryMapId;
     Ticks(40);

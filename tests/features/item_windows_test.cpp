@@ -437,20 +437,20 @@ TEST_F(ItemWindows, AMarkedButtonGivesARegionTwoUnitsSmallerAndClearingClosesThe
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(GuideSession::Start(nullptr, nullptr, 1, 0.01f), nullptr) << "no target, no marker";
 
-    // The guide window is not among the client's windows yet: its close
-    // request is only logged.
+    // The guide window (the talk window) is closed first, then the others.
     test::NotificationRecorder opens({framework::kWindowOpen.Name()});
     auto closed = [&] {
         std::vector<std::string> names;
         for (const auto& e : opens.entries) names.push_back(e.body.As<framework::WindowOpenRequest>().windowName);
         return names;
     };
+    const std::string guide = features::names::kGuideWindowName;
     GuideSession::BeforeOpen();
-    EXPECT_EQ(closed(), (std::vector<std::string>{GuideSession::kModule46Window})) << "Module43's is not open";
+    EXPECT_EQ(closed(), (std::vector<std::string>{guide, GuideSession::kModule46Window})) << "Module43's is not open";
     GuideSession::module43Open = true;
     GuideSession::BeforeOpen();
-    EXPECT_EQ(closed(), (std::vector<std::string>{GuideSession::kModule46Window, GuideSession::kModule46Window,
-                                                  GuideSession::kModule43Window}));
+    EXPECT_EQ(closed(), (std::vector<std::string>{guide, GuideSession::kModule46Window, guide,
+                                                  GuideSession::kModule46Window, GuideSession::kModule43Window}));
 }
 
 }  // namespace

@@ -408,12 +408,12 @@ TEST(MessageShape, ReadStartsFromReset) {
 
 TEST(MessageShape, ReadRecreatesASubMessageSetToNull) {
     net::Msg0049 m;
-    m.field2.reset();
+    m.quest.reset();
     auto bytes = Bytes("08 01");
     net::ReadInto(m, bytes.data(), bytes.size());
-    ASSERT_NE(m.field2, nullptr);
-    EXPECT_EQ(m.field2->field1, 0);
-    EXPECT_EQ(m.field1, 1);
+    ASSERT_NE(m.quest, nullptr);
+    EXPECT_EQ(m.quest->questId, 0);
+    EXPECT_EQ(m.operation, 1);
 }
 
 TEST(MessageShape, BoolReadAsTwoIsWrittenAsOne) {

@@ -5,6 +5,8 @@
 //   if (auto* guide = engine::Service<IGuideEntries>::Find()) guide->StartGuideOverlay();
 #pragma once
 
+#include <cstdint>
+
 namespace features {
 
 class IGuideEntries {
@@ -15,6 +17,8 @@ public:
     // close (nothing when none shows).
     virtual void StartGuideOverlay() = 0;
     virtual void CloseGuideOverlay() = 0;
+    // The guide sequence runner starts (or resumes) at the start id.
+    virtual void StartStory(int32_t /*startId*/) {}
 };
 
 }  // namespace features

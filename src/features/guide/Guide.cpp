@@ -9,6 +9,7 @@
 #include "features/common/GuideEntries.h"
 #include "features/common/GuideSession.h"
 #include "features/common/GuideWindowRequest.h"
+#include "features/common/Module94Data.h"
 #include "features/guide/GuideController.h"
 #include "features/guide/GuideScenes.h"
 #include "features/guide/GuideSteps.h"
@@ -40,6 +41,13 @@ public:
     void CloseGuideOverlay() override {
         if (auto overlay = GuideOverlay::Instance) overlay->Close();
     }
+    void StartStory(int32_t startId) override { OnGuideProgress(startId); }
+};
+
+// The quest registry's additions and changes reach the quest guide.
+class QuestEvents : public IQuestEventSink {
+public:
+    void OnQuestEvent(int32_t questId, int32_t state) override { QuestGuideDispatcher::OnQuestEvent(questId, state); }
 };
 
 // The own character's leap glides it and the view with the guide's camera
@@ -112,6 +120,8 @@ void InstallGuideServices() {
     engine::Service<IGuideEntries>::Install(&entries);
     static LeapCameraStep leapCamera;
     engine::Service<scene::ILeapCameraStep>::Install(&leapCamera);
+    static QuestEvents questEvents;
+    engine::Service<IQuestEventSink>::Install(&questEvents);
 }
 
 void ResetGuide() {
@@ -122,6 +132,7 @@ void ResetGuide() {
     GuideOverlay::Instance.reset();
     GuideLive::Clear();
     QuestGuideStep56::Current.reset();
+    QuestGuideDispatcher::ClearInstance();
 }
 
 }  // namespace features

@@ -5,6 +5,7 @@
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/MainConnection.h"
+#include "features/common/Module94Data.h"
 #include "features/guide/GuideNotes.h"
 #include "framework/mvc/AppFacade.h"
 #include "net/messages/Msg0246.h"
@@ -44,7 +45,10 @@ void IGuideWorld::ShowHint() {}
 void IGuideWorld::HideHint() {}
 void IGuideWorld::PlaceCameraRig(const engine::Vector3&) {}
 void IGuideWorld::ShakeCamera(int32_t, float) {}
-std::optional<int32_t> IGuideWorld::QuestState(int32_t) { return std::nullopt; }
+std::optional<int32_t> IGuideWorld::QuestState(int32_t questId) {
+    if (QuestRecordPtr entry = Module94Registry::Instance().FindEntry(questId)) return entry->State;
+    return std::nullopt;
+}
 void IGuideWorld::LoadMapAssets(int32_t, int32_t) {}
 void IGuideWorld::StopPeriodicActions() {}
 void IGuideWorld::EndActionBar() { scene::ActionProgressBar::Instance().End(false, false); }

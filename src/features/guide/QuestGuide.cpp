@@ -5,7 +5,9 @@
 
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
 #include "features/common/GuideWindowRequest.h"
+#include "features/common/Module94Data.h"
 #include "features/guide/GuideNotes.h"
 #include "features/guide/GuideScenes.h"
 #include "features/guide/GuideSteps.h"
@@ -18,7 +20,9 @@
 #include "framework/mvc/Services.h"
 #include "framework/sound/SoundFacade.h"
 #include "scene/entity/LocalPlayer.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/overlays/LoadingOverlay.h"
+#include "ui/util/WalkGrid.h"
 
 namespace features {
 
@@ -54,8 +58,41 @@ void StartNew() {
 
 // ---------------------------------------------------------------- dispatcher
 
+QuestGuideDispatcher& QuestGuideDispatcher::Instance() {
+    if (!instance_) instance_ = std::make_unique<QuestGuideDispatcher>();
+    return *instance_;
+}
+
+void QuestGuideDispatcher::OnQuestEvent(int32_t questId, int32_t eventType) { Instance().Dispatch(questId, eventType); }
+
 void QuestGuideDispatcher::Dispatch(int32_t questId, int32_t eventType) {
-    if (eventType == 3) {
+    if (eventType == 4) {
+        if (!firstEvent) GuideSession::OnQuestEvent4(questId);
+        QuestRecordPtr entry = Module94Registry::Instance().FindEntry(questId);
+        // Without its entry the event ends here, the common part included.
+        if (!entry) return;
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        if (entry->KeepActing == 0 && own && ui::MapKind::IsSmallId(0)) {
+            ui::PeriodicActionService::Instance().Stop();
+            if (auto* player = scene::LocalPlayer::Instance()) player->StopMoving();
+        }
+        if (questId == QuestGuideStep16::kQuestId)
+            StartNew<QuestGuideStep16>();
+        else if (questId == QuestGuideStep04::kQuestId)
+            StartNew<QuestGuideStep04>();
+        else if (questId == QuestGuideStep10::kQuestId)
+            StartNew<QuestGuideStep10>();
+        else if (questId == QuestGuideStep49::kQuestId)
+            StartNew<QuestGuideStep49>();
+        else if (questId == QuestGuideStep56::kQuestId)
+            StartNew<QuestGuideStep56>();
+        else if (questId == 100100051)
+            GuideActions::OpenGuideWindow(n::kGuideQuest51Passage);
+    } else if (eventType == 3) {
+        if (questId != lastState3QuestId && !firstEvent) {
+            lastState3QuestId = questId;
+            GuideSession::OnQuestEvent3(questId);
+        }
         if (questId == QuestGuideStep16::kQuestId)
             StartNew<QuestGuideStep16>();
         else if (questId == QuestGuideStep03::kQuestId)
@@ -64,23 +101,12 @@ void QuestGuideDispatcher::Dispatch(int32_t questId, int32_t eventType) {
             StartNew<QuestGuideStep49>();
         else if (questId == QuestGuideStep56::kQuestId)
             StartNew<QuestGuideStep56>();
-        return;
+    } else if (eventType == 2 && !firstEvent) {
+        GuideSession::OnQuestEvent2(questId);
     }
-    if (eventType != 4) return;
-    if (!IGuideWorld::Get().QuestState(questId))
-        throw std::invalid_argument("quest guide: quest " + std::to_string(questId) + " is not listed");
-    if (questId == QuestGuideStep16::kQuestId)
-        StartNew<QuestGuideStep16>();
-    else if (questId == QuestGuideStep04::kQuestId)
-        StartNew<QuestGuideStep04>();
-    else if (questId == QuestGuideStep10::kQuestId)
-        StartNew<QuestGuideStep10>();
-    else if (questId == QuestGuideStep49::kQuestId)
-        StartNew<QuestGuideStep49>();
-    else if (questId == QuestGuideStep56::kQuestId)
-        StartNew<QuestGuideStep56>();
-    else if (questId == 100100051)
-        GuideActions::OpenGuideWindow(n::kGuideQuest51Passage);
+    GuideSession::OnQuestEvent(questId, eventType);
+    if (!firstEvent) GuideSession::ShowQuestHint(questId, eventType);
+    firstEvent = false;
 }
 
 // ---------------------------------------------------------------- quest 16

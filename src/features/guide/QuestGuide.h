@@ -2,7 +2,7 @@
 // (a quest id and an event type) starts a small step of that quest's own;
 // and the story stages of the early game that the request hub hands over.
 //
-//   QuestGuideDispatcher::Dispatch(100100016, 3);
+//   QuestGuideDispatcher::OnQuestEvent(100100016, 3);
 //   StoryStageHandler::Instance().ShowStageA();
 //
 // Main thread only.
@@ -15,9 +15,20 @@
 
 namespace features {
 
+// Made on the first quest event; that first event reaches only the guide
+// session's common quest hook, later ones also its state hooks and hints.
 class QuestGuideDispatcher {
 public:
-    static void Dispatch(int32_t questId, int32_t eventType);
+    bool firstEvent = true;
+    int32_t lastState3QuestId = 0;
+
+    static QuestGuideDispatcher& Instance();
+    static void OnQuestEvent(int32_t questId, int32_t eventType);
+    static void ClearInstance() { instance_.reset(); }
+    void Dispatch(int32_t questId, int32_t eventType);
+
+private:
+    static inline std::unique_ptr<QuestGuideDispatcher> instance_;
 };
 
 // Quest 100100016's passage on the story map, then the menu marker and

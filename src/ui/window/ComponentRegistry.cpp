@@ -36,6 +36,11 @@ void ComponentRegistry::AddEntry(const std::string& name, const std::string& cla
         throw std::invalid_argument("component registry: '" + name + "' is registered twice");
 }
 
+void ComponentRegistry::ReplaceEntry(const std::string& name, const std::string& className) {
+    views_.erase(name);
+    AddEntry(name, className);
+}
+
 RegisteredView* ComponentRegistry::Get(const std::string& name, bool create) {
     auto it = views_.find(name);
     if (it == views_.end()) throw std::out_of_range("component registry: no view is registered as '" + name + "'");

@@ -37,6 +37,9 @@ public:
     // One more entry (test scenes and tests); a name already present throws
     // std::invalid_argument.
     void AddEntry(const std::string& name, const std::string& className);
+    // Another class under a registered name (a test's stand-in); the view
+    // made under the old class is forgotten.
+    void ReplaceEntry(const std::string& name, const std::string& className);
 
     // The table's view classes in order; each is also its registry name.
     static const std::vector<std::string>& TableClasses();

@@ -217,6 +217,9 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "DetailWindow",
         // Module51's list window.
         "Module51ListWindow",
+        // The talk window (the guide window's registry name) and Module94's hub window.
+        "GuideWindow",
+        "QuestHubWindow",
     };
     return rows;
 }

@@ -1,0 +1,133 @@
+// Test scenes of the quests: the main screen's quest list and tracker with
+// three quests (client --scene Quests), and the same with the talk window
+// typing an NPC's line over them (client --scene QuestTalk).
+#include "QuestScenes.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "DevData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/io/Gzip.h"
+#include "engine/scene/Scene.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module94Data.h"
+#include "features/module94/GuideTalkWindow.h"
+#include "features/module94/Module94.h"
+#include "features/module94/QuestViews.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/panel/UIScreenRoot.h"
+
+namespace app {
+namespace {
+
+namespace n = features::names;
+using features::Module94Registry;
+using features::QuestRecord;
+
+constexpr const char* kQuests = R"({
+  "100100004": {"kind": 1, "title": "初入江湖", "acceptNpc": 3001, "submitNpc": 3002,
+                "textA": "去找{村长|10400|120|85|3001}谈谈", "textB": "击败{野狼|10400|300|200|5001}",
+                "count": 5, "targetKind": "3", "level": 5},
+  "100100005": {"kind": 3, "title": "寻找药草", "textA": "采集{药草|10400|90|40|6001}", "level": 3},
+  "100100006": {"kind": 5, "title": "每日修炼", "textA": "完成一次{修炼|10400|10|20|3003}", "level": 1}
+})";
+constexpr const char* kTalk = R"({
+  "100100005_1": [{"speaker": "3001", "text": "山后的药草能治好村里的病人，拜托你了。"}]
+})";
+
+std::string DevConfig(const std::string& file) {
+    std::ifstream in(DevSampleFolder() / "res" / "config" / file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes.empty() ? std::string() : engine::Gzip::DecompressText(bytes);
+}
+
+// Ticks the channels once a frame as the main loop does.
+class QuestSceneTicker : public engine::MonoBehaviour {
+protected:
+    void Update() override { framework::EventChannels::TickFrame(); }
+};
+
+void BuildQuestParts() {
+    if (auto skin = ui::SkinAtlas::LoadDevSkin(DevSampleFolder())) {
+        ui::UIAssets::SetAtlasA(skin.get());
+    } else {
+        engine::Debug::LogWarning("quest scene: no development skin under " + DevSampleFolder().string());
+    }
+    const std::string texts = DevConfig("texts.gz");
+    if (!texts.empty()) framework::TextTable::Load(texts);
+    auto& tables = framework::ConfigTables::Instance();
+    tables.SetTableForTests(n::kQuestTableA, framework::Json::Deserialize(kQuests));
+    tables.SetTableForTests(n::kQuestTalkTable, framework::Json::Deserialize(kTalk));
+    const std::string npc = DevConfig("npc.json.gz");
+    if (!npc.empty()) tables.SetTableForTests(n::kQuestNpcTable, framework::Json::Deserialize(npc));
+    framework::SceneMath::ScreenWidth = 1136;
+    framework::SceneMath::ScreenHeight = 640;
+    ui::UIRoots::Reset();
+    engine::GameObject* root = ui::UIRoots::UIRoot();
+    if (auto screen = root->GetComponent<uikit::UIScreenRoot>()) {
+        screen->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+        screen->manualHeight = 640;
+    }
+    ui::GameGlobals::CoverWidth = 1136 + 100;
+    ui::GameGlobals::CoverHeight = 640 + 100;
+    engine::GameObject::Create("QuestScene")->AddComponent<QuestSceneTicker>();
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Level = 12;
+    own->MapId = 10400;
+    own->Field5 = 1;
+    own->ExtraText = "云天行";
+    framework::DataManager::Instance().LocalPlayer = own;
+    Module94Registry::ResetForTests();
+    ui::UIFactory::AddChildComponent<features::QuestListPanel>(root, -560, 200, 0);
+    ui::UIFactory::AddChildComponent<features::QuestTrackerHost>(root, -470, -75, 0);
+    // The server's list, as the quest proxy hands it on.
+    std::vector<features::QuestRecordPtr> list{
+        std::make_shared<QuestRecord>(100100006, 2), std::make_shared<QuestRecord>(100100005, 2),
+        std::make_shared<QuestRecord>(100100004, 3, std::vector<features::QuestObjective>{{0, 2, 0}})};
+    Module94Registry::Instance().Load(list);
+}
+
+void BuildQuestsScene() { BuildQuestParts(); }
+
+void BuildQuestTalkScene() {
+    BuildQuestParts();
+    features::TalkNpc::id = 3001;
+    ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(n::kGuideWindowName, true);
+    auto* window = dynamic_cast<features::GuideTalkWindow*>(view);
+    if (!window) {
+        engine::Debug::LogWarning("quest scene: no talk window");
+        return;
+    }
+    view->SetObjectName(n::kGuideWindowName);
+    window->Open(0);
+    // The NPC's offer, as the mediator hands it on.
+    window->Begin(std::vector<features::QuestRecordPtr>{std::make_shared<QuestRecord>(100100005, 2)});
+}
+
+}  // namespace
+
+void RegisterQuestScenes() {
+    engine::Class<QuestSceneTicker>("QuestSceneTicker").Base<engine::MonoBehaviour>();
+    engine::SceneManager::RegisterScene("Quests", BuildQuestsScene);
+    engine::SceneManager::RegisterScene("QuestTalk", BuildQuestTalkScene);
+}
+
+}  // namespace app

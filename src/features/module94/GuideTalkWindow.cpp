@@ -1,0 +1,537 @@
+#include "features/module94/GuideTalkWindow.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/module94/Module94.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/text/Texts.h"
+#include "tween/TweenEngine.h"
+#include "ui/UIFactory.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/window/ComponentRegistry.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/interaction/UIGridLayout.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace n = names;
+using engine::Vector3;
+using framework::AppFacade;
+using framework::ChannelListener;
+
+namespace {
+
+std::shared_ptr<framework::TimerChannel> Timer() { return framework::EventChannels::GetTimer(n::kQuestTalkChannel); }
+
+const framework::LocalPlayerData* Own() { return framework::DataManager::Instance().LocalPlayer.get(); }
+
+std::optional<std::string> NpcText(const std::string& id, const char* key) {
+    auto table = framework::ConfigTables::Instance().Get(n::kQuestNpcTable);
+    return ui::ConfigPath::GetString(table.get(), id + key);
+}
+
+// UTF-8 code point boundaries: the byte length of the first `count` code points.
+size_t BytesOf(const std::string& text, size_t count) {
+    size_t i = 0;
+    for (size_t seen = 0; i < text.size() && seen < count; ++seen) {
+        ++i;
+        while (i < text.size() && (uint8_t(text[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+size_t CodePoints(const std::string& text) {
+    size_t n = 0;
+    for (char c : text)
+        if ((uint8_t(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- text player
+
+void TypewriterText::Awake() {
+    label = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 700, 60, 22);
+    label->SetOverflowMethod(0);
+    label->SetDimensions(700, 60);
+    label->SetDepth(2);
+}
+
+void TypewriterText::SetLine(const Module96Data& line, bool withVoice) {
+    if (!voice.empty()) framework::SoundFacade::Stop(voice);
+    voice.clear();
+    text = line.LineText.value_or("");
+    shown = 0;
+    finished = false;
+    if (label) label->SetText("");
+    if (withVoice && line.VariantA && !line.VariantA->empty()) {
+        voice = *line.VariantA;
+        framework::SoundFacade::Play(voice, false);
+    }
+}
+
+void TypewriterText::ShowFullText(const std::string& full) {
+    text = full;
+    shown = CodePoints(full);
+    if (label) label->SetText(full);
+}
+
+bool TypewriterText::IsVoicePlaying() const { return !voice.empty() && framework::SoundFacade::IsPlaying(voice); }
+
+std::string TypewriterText::ShownText() const { return text.substr(0, BytesOf(text, shown)); }
+
+void TypewriterText::Update() {
+    if (finished) return;
+    shown += kCharsPerFrame;
+    if (label) label->SetText(ShownText());
+    if (shown >= CodePoints(text)) {
+        finished = true;
+        if (onLineFinished) onLineFinished(nullptr);
+    }
+}
+
+void TalkPortrait::SetDimmed(bool dim) {
+    dimmed = dim;
+    if (image) image->SetColor(dim ? engine::Color(0.5f, 0.5f, 0.5f, 1) : engine::Color(1, 1, 1, 1));
+}
+
+// ---------------------------------------------------------------- window
+
+std::string GuideTalkWindow::SpeakerOf(const Module96Data& line) {
+    if (line.SpeakerId) return *line.SpeakerId;
+    return line.Portrait.value_or("");
+}
+
+void GuideTalkWindow::Start() {
+    showing = true;
+    buildStep_ = 0;
+    if (!mediator) {
+        mediator = std::make_shared<GuideTalkMediator>(this);
+        AppFacade::Instance().RegisterMediator(mediator);
+    }
+    framework::Send(AppFacade::Instance(), Module94Note::TalkVisibility, 2);
+    engine::Transform* t = transform();
+    t->SetLocalScale(Vector3(1, 1, 1));
+    const float sy = t->parent() ? t->parent()->localScale().y : 1.0f;
+    const float h = float(framework::SceneMath::ScreenHeight);
+    t->SetLocalPosition(Vector3(0, (kBarHeight - h) / (sy == 0 ? 1 : sy) * 0.5f, -500));
+    if (GuideWindowArgs::Instance) {
+        notifyFlag = GuideWindowArgs::Instance->NotifyOnClose;
+        endCallback = GuideWindowArgs::Instance->OnClose;
+    }
+    // The bar draws in a panel of its own, over the scene's windows.
+    if (!gameObject()->GetComponent<uikit::UIRenderPanel>()) {
+        auto panel = gameObject()->AddComponent<uikit::UIRenderPanel>();
+        panel->SetDepth(n::kQuestTalkPanelDepth);
+    }
+    // The continue indicator, hidden until a line is complete.
+    auto indicator = ui::UIFactory::CreateButton(gameObject(), n::kQuestTalkIndicatorSprite, 245, 2);
+    indicator->gameObject()->SetName(n::kQuestTalkIndicatorName);
+    indicator->SetDepth(3);
+    continueIndicator = engine::Handle<engine::GameObject>(indicator->gameObject());
+    continueIndicator->SetActive(false);
+}
+
+void GuideTalkWindow::Update() {
+    if (buildStep_ < 0 || buildStep_ > 3) return;
+    BuildStep(buildStep_++);
+}
+
+void GuideTalkWindow::BuildStep(int32_t step) {
+    const float s = 1.0f;
+    switch (step) {
+        case 0:
+            background = ui::UIFactory::CreateButton(gameObject(), n::kQuestTalkBarSprite, 0, -2);
+            background->SetDimensions(int32_t(float(framework::SceneMath::ScreenWidth) / s + 10),
+                                      int32_t(kBarHeight / s));
+            background->SetColor(engine::Color(1, 1, 1, 168.0f / 255.0f));
+            background->SetDepth(1);
+            break;
+        case 1:
+            nameLabel = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
+            nameLabel->transform()->SetLocalPosition(Vector3(-160, 45, 0));
+            nameLabel->SetFontSize(20);
+            nameLabel->SetColor(engine::Color(1, 1, 0, 1));
+            nameLabel->SetDepth(2);
+            break;
+        case 2: {
+            auto go = ui::UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+            go->SetName(n::kQuestTalkTextName);
+            go->transform()->SetLocalPosition(Vector3(-160, 10, 0));
+            textPlayer = go->AddComponent<TypewriterText>();
+            textPlayer->onLineFinished = uikit::UIObjectEventHandler::Callback(this, &GuideTalkWindow::OnLineFinished);
+            textPlayer->SetMode(n::kQuestTalkTextStyle);
+            break;
+        }
+        case 3:
+            startTime = engine::Time::time();
+            instance = engine::Handle<GuideTalkWindow>(this);
+            if (started) {
+                if (lines)
+                    ShowNext();
+                else
+                    Close();
+            }
+            if (instance.get() == this) {
+                // Taps anywhere on the window's holder advance the talk.
+                if (engine::Transform* parent = transform()->parent())
+                    uikit::UIEventRelay::Get(parent->gameObject())->onClick =
+                        uikit::UIObjectEventHandler::Callback(this, &GuideTalkWindow::Advance);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GuideTalkWindow::Open(int32_t openArgument) {
+    showing = true;
+    ui::RegisteredView::Open(openArgument);
+    if (engine::Transform* parent = transform()->parent()) {
+        auto collider = parent->gameObject()->GetComponent<engine::BoxCollider>();
+        if (!collider) collider = uikit::UITools::AddBoxCollider(parent->gameObject());
+        collider->SetSize(Vector3(2000, 2000, 0));
+    }
+    // The mediator is there before the NPC's quests are asked for, so that
+    // a reply that comes before the window's first frame is not lost.
+    if (!mediator) mediator = std::make_shared<GuideTalkMediator>(this);
+    AppFacade::Instance().RegisterMediator(mediator);
+    if (GuideWindowArgs::Instance) {
+        notifyFlag = GuideWindowArgs::Instance->NotifyOnClose;
+        started = true;
+        lines = GuideWindowArgs::Instance->BuildEntries();
+    } else if (TalkNpc::id != 0) {
+        AppFacade::Instance().SendNotification(Module94Note::kNpcQuests, engine::Value(TalkNpc::id));
+    } else {
+        Close();
+    }
+}
+
+void GuideTalkWindow::Begin(const std::optional<std::vector<QuestRecordPtr>>& body) {
+    started = true;
+    if (body && !body->empty() && (*body)[0]) {
+        quest = (*body)[0];
+        QuestRecord::LoadFromConfig(*quest);
+        lines = LoadDialogue(std::to_string(quest->Id), quest->State == 2 ? 1 : 2);
+        if (!lines || lines->empty()) SetSingleLine(quest->GetLinkText());
+    } else {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        const framework::JsonValue* node = own ? ui::ConfigLookup::NodeById(own->MapId) : nullptr;
+        std::optional<std::string> text;
+        if (node && node->IsObject())
+            text = ui::ConfigPath::GetString(node, std::to_string(TalkNpc::id) + n::kQuestMapTalkSuffix);
+        SetSingleLine(text.value_or(""));
+    }
+    if (instance) ShowNext();
+}
+
+std::optional<std::vector<Module96Data>> GuideTalkWindow::LoadDialogue(const std::string& talkId, int32_t variant) {
+    if (lines && !lines->empty()) return lines;
+    auto table = framework::ConfigTables::Instance().Get(n::kQuestTalkTable);
+    const framework::JsonValue* node =
+        ui::ConfigPath::GetChild(table.get(), talkId + n::kQuestTalkSeparator + std::to_string(variant));
+    if (!node || !node->IsArray()) return std::nullopt;
+    const auto* own = Own();
+    const std::string ownName = own ? own->ExtraText.value_or("") : "";
+    const int32_t v = own ? own->Field5 : 1;
+    std::vector<Module96Data> out;
+    for (size_t i = 0; i < node->AsArray().size(); ++i) {
+        const std::string at = std::to_string(i) + ".";
+        Module96Data line;
+        line.SpeakerId = ui::ConfigPath::GetString(node, at + n::kQuestTalkSpeakerKey);
+        line.SpeakerName = NpcText(line.SpeakerId.value_or(""), n::kQuestNpcNameKey);
+        std::string text = ui::ConfigPath::GetString(node, at + n::kQuestTalkTextKey).value_or("");
+        for (size_t p = text.find(n::kQuestTalkNamePlaceholder); p != std::string::npos;
+             p = text.find(n::kQuestTalkNamePlaceholder, p + ownName.size()))
+            text.replace(p, std::string(n::kQuestTalkNamePlaceholder).size(), ownName);
+        line.LineText = text;
+        const framework::JsonValue* voices = ui::ConfigPath::GetNode(node, at + n::kQuestTalkVoiceKey);
+        if (voices && voices->IsArray() && voices->AsArray().size() == 2 && (v == 1 || v == 2))
+            line.VariantA = ui::ConfigPath::TextOf(voices->AsArray()[size_t(v - 1)]);
+        else if (voices && voices->IsArray() && !voices->AsArray().empty())
+            line.VariantA = ui::ConfigPath::TextOf(voices->AsArray()[0]);
+        else if (voices)
+            line.VariantA = ui::ConfigPath::TextOf(*voices);
+        out.push_back(std::move(line));
+    }
+    lines = out;
+    return lines;
+}
+
+void GuideTalkWindow::SetSingleLine(const std::string& text) {
+    Module96Data line;
+    const std::string npc = std::to_string(TalkNpc::id == 0 ? n::kQuestDefaultTalkNpc : TalkNpc::id);
+    line.SpeakerId = npc;
+    line.LineText = text;
+    line.SpeakerName = NpcText(npc, n::kQuestNpcNameKey);
+    lines = std::vector<Module96Data>{line};
+}
+
+void GuideTalkWindow::ShowNext() {
+    if (!lines) return;
+    while (true) {
+        const size_t next = size_t(index + 1);
+        if (next >= lines->size()) {
+            EndDialogue();
+            return;
+        }
+        if ((*lines)[next].LineText.value_or("").empty() && GuideWindowArgs::Instance) {
+            index = int32_t(next);
+            ShowLine();
+            continue;
+        }
+        break;
+    }
+    ++index;
+    if (textPlayer) textPlayer->SetLine((*lines)[size_t(index)], true);
+    ShowLine();
+    if (continueIndicator) continueIndicator->SetActive(false);
+}
+
+void GuideTalkWindow::OnLineFinished(engine::GameObject* sender) {
+    if (continueIndicator) continueIndicator->SetActive(true);
+    if (sender == nullptr)
+        Timer()->Add(kLineTicks, 1, ChannelListener(this, &GuideTalkWindow::ShowNext));
+    else
+        Timer()->Add(kLineTicks, 1, ChannelListener(this, &GuideTalkWindow::CheckVoice));
+}
+
+void GuideTalkWindow::CheckVoice() {
+    if (!textPlayer || !textPlayer->IsVoicePlaying()) {
+        ShowNext();
+        return;
+    }
+    CancelInvoke();
+    Invoke("CheckVoice", 1.0f);
+}
+
+void GuideTalkWindow::Advance(engine::GameObject*) {
+    if (!instance) return;
+    if (lines) {
+        if (textPlayer && textPlayer->finished) {
+            Timer()->Remove(ChannelListener(this, &GuideTalkWindow::ShowNext));
+            Timer()->Remove(ChannelListener(this, &GuideTalkWindow::CheckVoice));
+            ShowNext();
+        } else if (textPlayer && index >= 0 && size_t(index) < lines->size()) {
+            textPlayer->ShowFullText((*lines)[size_t(index)].LineText.value_or(""));
+            textPlayer->finished = true;
+            OnLineFinished(nullptr);
+        }
+        return;
+    }
+    if (engine::Time::time() - startTime > kCloseGuard) Close();
+}
+
+void GuideTalkWindow::EndDialogue() {
+    const int32_t state = quest ? quest->State : 0;
+    if (state == 4 && !rewardsShown) {
+        if (lines && index >= 0 && size_t(index) < lines->size()) {
+            Module96Data& line = (*lines)[size_t(index)];
+            if (SpeakerOf(line) != lastSpeaker) {
+                line.SpeakerId = std::string();
+                lastSpeaker.clear();
+            }
+        }
+        ShowLine();
+        ShowRewards();
+        return;
+    }
+    if (state == 4) {
+        startTime = engine::Time::time();
+        lines.reset();
+        AppFacade::Instance().SendNotification(Module94Note::kComplete, engine::Value(quest->Id));
+        framework::SoundFacade::PlayFixedPair(true);
+        return;
+    }
+    if (state == 3) {
+        AppFacade::Instance().SendNotification(Module94Note::kTalkDone, engine::Value(quest->Id));
+    } else if (state == 2) {
+        AppFacade::Instance().SendNotification(Module94Note::kAccept, engine::Value(quest->Id));
+        framework::SoundFacade::PlayFixedPair(false);
+    }
+    CommonEnd();
+}
+
+void GuideTalkWindow::CommonEnd() {
+    const bool emptyLast = lines && !lines->empty() && lines->back().LineText.value_or("").empty();
+    if (emptyLast && GuideWindowArgs::Instance && endCallback) {
+        if (textPlayer && textPlayer->label) textPlayer->label->SetText("");
+        if (nameLabel) nameLabel->SetText("");
+        if (continueIndicator) continueIndicator->SetActive(false);
+        StepDoneHandler callback = std::move(endCallback);
+        endCallback = nullptr;
+        GuideWindowArgs::Instance->OnClose = nullptr;
+        callback(nullptr);
+        return;
+    }
+    Close();
+}
+
+engine::Handle<TalkPortrait> GuideTalkWindow::MakePortrait(const std::string& speaker, float x, float y) {
+    auto go = ui::UIFactory::AddChildAt(gameObject(), x, y, 0);
+    go->SetName(n::kQuestTalkPortraitName);
+    auto portrait = go->AddComponent<TalkPortrait>();
+    portrait->speaker = speaker;
+    // The portrait stands on the bar, above its foot point.
+    portrait->image = ui::UIFactory::CreateButton(go.get(), n::kQuestTalkPortraitSprite, 0, 230);
+    portrait->image->SetDimensions(150, 190);
+    portrait->image->SetDepth(0);
+    return portrait;
+}
+
+void GuideTalkWindow::ShowLine() {
+    if (GuideWindowArgs::Instance && !GuideWindowArgs::Instance->ShowSpeaker) return;
+    if (!lines || index < 0 || size_t(index) >= lines->size()) return;
+    const Module96Data& line = (*lines)[size_t(index)];
+    const std::string speaker = SpeakerOf(line);
+    if (speaker == n::kQuestTalkOwnMarker) {
+        const auto* own = Own();
+        if (nameLabel) nameLabel->SetText(own ? own->ExtraText.value_or("") : "");
+        if (!ownPortrait)
+            ownPortrait = MakePortrait(speaker, 350, -172);
+        else
+            ownPortrait->SetDimmed(false);
+        if (speakerPortrait) speakerPortrait->SetDimmed(true);
+        return;
+    }
+    if (nameLabel) nameLabel->SetText(line.SpeakerName.value_or(""));
+    if (speakerPortrait && speaker != lastSpeaker) {
+        engine::GameObject* old = speakerPortrait->gameObject();
+        old->transform()->SetParent(nullptr);
+        engine::Object::Destroy(old);
+        speakerPortrait = {};
+    }
+    if (speaker == lastSpeaker && speakerPortrait) {
+        speakerPortrait->SetDimmed(false);
+    } else if (!speakerPortrait) {
+        speakerPortrait = MakePortrait(speaker, -388, speaker == n::kQuestTalkPlayerMarker ? -172 : -200);
+    }
+    if (ownPortrait) ownPortrait->SetDimmed(true);
+    lastSpeaker = speaker;
+}
+
+void GuideTalkWindow::ShowRewards() {
+    if (rewardRow) return;
+    rewardsShown = true;
+    if (nameLabel) nameLabel->SetText(framework::TextTable::GetText(n::kQuestRewardTitleText));
+    if (textPlayer) textPlayer->gameObject()->SetActive(false);
+    rewardRow = ui::UIFactory::AddChildAt(gameObject(), -130, -10, 0);
+    rewardRow->SetName(n::kQuestRewardRowName);
+    auto panel = rewardRow->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(GetPanelDepth() + 2);
+    auto addCell = [&](const std::shared_ptr<framework::ItemData>& item, int32_t value) {
+        auto cell = ui::UIFactory::AddChildComponent<ui::ItemIconCell>(rewardRow.get(), 0, 0, 0);
+        if (item) cell->SetData(item);
+        cell->SetCount(value);
+    };
+    std::shared_ptr<QuestRewards> rewards = quest ? quest->Rewards : nullptr;
+    if (rewards) {
+        for (const QuestRewardItem& item : rewards->Items)
+            addCell(ui::ItemUtil::GetItemData(std::to_string(item.Id)), item.Count);
+        const int32_t order[6] = {2, 3, 4, 5, 0, 1};
+        const int32_t itemIds[6] = {n::kQuestRewardItemA1, 0,
+                                    n::kQuestRewardItemA3, n::kQuestRewardItemA4,
+                                    n::kQuestRewardItemA5, n::kQuestRewardItemA6};
+        for (int32_t i : order) {
+            const int32_t amount = rewards->Amounts[size_t(i)];
+            if (amount == 0) continue;
+            addCell(itemIds[i] ? ui::ItemUtil::GetItemData(std::to_string(itemIds[i])) : nullptr, amount);
+        }
+    }
+    auto grid = rewardRow->AddComponent<uikit::UIGridLayout>();
+    grid->arrangement = 0;
+    grid->cellWidth = 90;
+    grid->Reposition();
+}
+
+void GuideTalkWindow::FlyRewards(bool fly) {
+    GuideTalkWindow* window = instance.get();
+    if (!window || !window->rewardRow) return;
+    if (fly) {
+        engine::GameObject* row = window->rewardRow.get();
+        row->SetName(n::kQuestRewardFlyingName);
+        engine::GameObject* top = ui::GameObjectUtil::FindCached5();
+        row->transform()->SetParent(top ? top->transform() : nullptr);
+        row->transform()->SetLocalScale(Vector3(1, 1, 1));
+        row->transform()->SetLocalPosition(Vector3(0, 0, 0));
+        Vector3 target(55, -50, -1);
+        if (auto hud = engine::GameObject::Find(n::kModule82RootName))
+            target = hud->transform()->localPosition() + target;
+        engine::Handle<engine::GameObject> rowHandle(row);
+        for (int32_t i = 0; i < row->transform()->childCount(); ++i) {
+            engine::Handle<engine::GameObject> child(row->transform()->GetChild(i)->gameObject());
+            tween::TweenEngine::StartMove(
+                child, tween::TweenEngine::BuildArgs({"position", target, "time", 1.6f, "islocal", true}));
+        }
+        // The rewards and their row go when the flight is over.
+        framework::EventChannels::Get(n::kQuestTalkChannel)
+            ->AddListener(int32_t(1.6f * framework::EventChannel::TicksPerSecond), 1, ChannelListener([rowHandle] {
+                              if (rowHandle) engine::Object::Destroy(rowHandle.get());
+                          }));
+        window->rewardRow = {};
+    }
+    window->Close();
+}
+
+void GuideTalkWindow::Close() {
+    showing = false;
+    if (instance.get() == this) instance = {};
+    lines.reset();
+    // The guide's continuation: the one taken at the start, else the one
+    // left in the arguments since (a window opened again); run once.
+    StepDoneHandler callback = std::move(endCallback);
+    endCallback = nullptr;
+    if (!callback && GuideWindowArgs::Instance) callback = GuideWindowArgs::Instance->OnClose;
+    GuideWindowArgs::Clear();
+    if (callback) callback(nullptr);
+    GuideFlags::Instance().GuideReady = true;
+    Timer()->Remove(ChannelListener(this, &GuideTalkWindow::ShowNext));
+    Timer()->Remove(ChannelListener(this, &GuideTalkWindow::CheckVoice));
+    if (engine::Transform* parent = transform()->parent())
+        if (auto relay = parent->gameObject()->GetComponent<uikit::UIEventRelay>())
+            engine::Object::Destroy(relay.get());
+    if (notifyFlag) framework::Send(AppFacade::Instance(), Module94Note::TalkVisibility, 1);
+    AppFacade::Instance().RemoveMediator(GuideTalkMediator::NAME);
+    ui::RegisteredView::Close();
+}
+
+// ---------------------------------------------------------------- mediator
+
+std::vector<std::string> GuideTalkMediator::ListNotificationInterests() { return {Module94Note::Offered.Name()}; }
+
+void GuideTalkMediator::HandleNotification(framework::INotification& notification) {
+    if (!Module94Note::Offered.Matches(notification)) return;
+    GuideTalkWindow* window = Window();
+    if (!window) return;
+    if (const auto* list = notification.Body().TryAs<std::vector<QuestRecordPtr>>())
+        window->Begin(*list);
+    else
+        window->Begin(std::nullopt);
+}
+
+void RegisterGuideTalkWindow() {
+    engine::Class<GuideTalkWindow>(n::kGuideWindowName)
+        .Base<ui::RegisteredView>()
+        .Method("CheckVoice", &GuideTalkWindow::CheckVoice);
+    engine::Class<TypewriterText>("TypewriterText").Base<engine::MonoBehaviour>();
+    engine::Class<TalkPortrait>("TalkPortrait").Base<engine::MonoBehaviour>();
+}
+
+}  // namespace features

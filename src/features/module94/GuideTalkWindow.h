@@ -1,0 +1,144 @@
+// The talk window: the dialogue bar at the bottom of the screen through
+// which NPCs, the own character and the guide speak. It types each line
+// (TypewriterText) with its voice, shows the two sides' portraits (the
+// silent side dimmed), and ends a quest talk with the quest's request; a
+// completion talk first shows the quest's rewards, which fly out to the main
+// screen when the server has taken the completion.
+//
+//   TalkNpc::id = 3001;                              // the NPC the player reached
+//   Send(AppFacade::Instance(), kWindowOpen, {names::kGuideWindowName, 0, 1, {}});
+//   ...  // Msg0045 goes out; the offered quests come back through the mediator
+//
+// The guide opens it through GuideActions::OpenGuideWindow. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "features/common/GuideRecords.h"
+#include "features/common/GuideWindowRequest.h"
+#include "features/common/Module94Data.h"
+#include "features/common/WindowMediator.h"
+#include "ui/window/RegisteredView.h"
+#include "uikit/input/UIEventRelay.h"
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+
+namespace features {
+
+// Types one line out, a few characters a frame, with its voice; reports the
+// line's end once.
+class TypewriterText : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kCharsPerFrame = 2;
+    uikit::UIObjectEventHandler onLineFinished;
+    engine::Handle<uikit::UILabel> label;
+    std::string text;
+    size_t shown = 0;  // code points shown
+    bool finished = true;
+    std::string voice;
+    std::string mode;
+
+    void SetMode(const std::string& style) { mode = style; }
+    // Stops the previous voice, clears the text, starts typing and the voice.
+    void SetLine(const Module96Data& line, bool withVoice);
+    void ShowFullText(const std::string& full);
+    bool IsVoicePlaying() const;
+    std::string ShownText() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+};
+
+// The NPC the window speaks for; 0 when none.
+struct TalkNpc {
+    static inline int32_t id = 0;
+};
+
+// A portrait beside the bar: who it shows, and whether it is dimmed.
+class TalkPortrait : public engine::MonoBehaviour {
+public:
+    std::string speaker;
+    bool dimmed = false;
+    engine::Handle<uikit::UIAtlasSprite> image;
+    void SetDimmed(bool dim);
+};
+
+class GuideTalkMediator;
+
+class GuideTalkWindow : public ui::RegisteredView {
+public:
+    static constexpr int32_t kBarHeight = 145;
+    static constexpr int32_t kLineTicks = 7;  // timer ticks (about seconds) to the next line
+    static constexpr float kCloseGuard = 2.0f;
+    static inline engine::Handle<GuideTalkWindow> instance;
+    static inline bool showing = false;
+
+    std::shared_ptr<GuideTalkMediator> mediator;
+    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<uikit::UILabel> nameLabel;
+    engine::Handle<TypewriterText> textPlayer;
+    engine::Handle<engine::GameObject> continueIndicator;
+    engine::Handle<TalkPortrait> ownPortrait;
+    engine::Handle<TalkPortrait> speakerPortrait;
+    QuestRecordPtr quest;
+    bool started = false;
+    std::optional<std::vector<Module96Data>> lines;
+    int32_t index = -1;
+    bool rewardsShown = false;
+    engine::Handle<engine::GameObject> rewardRow;
+    bool notifyFlag = true;
+    StepDoneHandler endCallback;
+    float startTime = 0;
+    std::string lastSpeaker;
+
+    void Begin(const std::optional<std::vector<QuestRecordPtr>>& body);
+    void Advance(engine::GameObject* ignored = nullptr);
+    const std::optional<std::vector<Module96Data>>& GetSteps() const { return lines; }
+    static void MarkShowing() { showing = true; }
+    static void FlyRewards(bool fly);
+
+    void Open(int32_t openArgument) override;
+    void Close() override;
+
+    void ShowNext();
+    void OnLineFinished(engine::GameObject* sender);
+    void CheckVoice();
+    void EndDialogue();
+    std::optional<std::vector<Module96Data>> LoadDialogue(const std::string& talkId, int32_t variant);
+    void SetSingleLine(const std::string& text);
+    void ShowLine();
+    void ShowRewards();
+    // The speaker of a line: its speaker id, else its portrait path.
+    static std::string SpeakerOf(const Module96Data& line);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void BuildStep(int32_t step);
+    void CommonEnd();
+    engine::Handle<TalkPortrait> MakePortrait(const std::string& speaker, float x, float y);
+    int32_t buildStep_ = -1;
+};
+
+class GuideTalkMediator : public WindowMediator<GuideTalkWindow> {
+public:
+    static constexpr const char* NAME = "GuideTalkMediator";
+    explicit GuideTalkMediator(GuideTalkWindow* window) : WindowMediator(NAME, window) {}
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+};
+
+void RegisterGuideTalkWindow();
+
+}  // namespace features

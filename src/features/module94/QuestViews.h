@@ -1,0 +1,301 @@
+// The quest views of the main screen: the quest list (QuestListPanel with a
+// QuestListEntry per quest of Module94Registry), the quest tracker (the
+// followed quest with its target and the count still missing), the small
+// hub window, the effect views the quest replies drive, and three small
+// item views. Main thread only.
+//
+//   auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(hud, 0, 0, 0);
+//   tracker->SetData(engine::Value(Module94Registry::Instance().FindEntry(id)));
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "features/common/Module94Data.h"
+#include "features/common/NamedEventDispatcher.h"
+#include "framework/mvc/Facade.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/window/WindowBase.h"
+#include "uikit/input/UIEventRelay.h"
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+class UIRenderPanel;
+class UILegacyDragPanel;
+}  // namespace uikit
+namespace engine {
+class BoxCollider;
+class Camera;
+class RenderTexture;
+}  // namespace engine
+namespace net {
+class Msg1014;
+}
+namespace ui {
+class GameSprite;
+}
+
+namespace features {
+
+// ---------------------------------------------------------------- list entry
+
+class QuestListEntry : public engine::MonoBehaviour {
+public:
+    static constexpr float kClickInterval = 1.0f;
+    uikit::UIObjectEventHandler clickCallback;
+    engine::Handle<uikit::UILabel> title;
+    engine::Handle<uikit::UILabel> description;
+    engine::Handle<uikit::UIAtlasSprite> button;
+    engine::Handle<uikit::UIAtlasSprite> highlight;
+    QuestRecordPtr quest;
+    float lastClickTime = -1000.0f;
+    static inline engine::Handle<QuestListEntry> selected;
+
+    void SetQuest(const QuestRecordPtr& record);
+    void OnClick(engine::GameObject* clicked);
+    void SetSelected(bool on);
+    // The title and description texts of a quest (the row's labels).
+    static std::string TitleOf(const QuestRecord& quest);
+    static std::string DescriptionOf(const QuestRecord& quest);
+
+protected:
+    void Start() override;
+};
+
+// ---------------------------------------------------------------- list panel
+
+class QuestListPanel : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kRowSpacing = 65;
+    static constexpr int32_t kClipWidth = 250, kClipHeight = 220;
+    static constexpr int32_t kDraggableRows = 3;
+    static inline engine::Handle<QuestListPanel> instance;
+    // Set by the scene while quest actions are blocked.
+    static inline bool actionsBlocked = false;
+
+    engine::Handle<engine::GameObject> container;
+    engine::Handle<uikit::UIRenderPanel> containerPanel;
+    engine::Handle<uikit::UILegacyDragPanel> containerDrag;
+    engine::Handle<engine::BoxCollider> containerCollider;
+    std::map<int32_t, engine::Handle<QuestListEntry>> rows;
+    std::vector<QuestRecordPtr> sorted;
+    engine::Handle<uikit::UIAtlasSprite> marker;
+    int32_t autoQuestId = 0;
+    int32_t tickCounter = 0;
+
+    void OnContainerReady();
+    void OnQuestAddedOrUpdated(const NamedPayload& payload);
+    void OnQuestRemoved(const NamedPayload& payload);
+    void UpdateSortedList(int32_t id, int32_t mode);
+    void Relayout();
+    void OnContainerClick(engine::GameObject* clicked);
+    // The row of a touch at the container's local y (none: outside).
+    int32_t RowAt(float localY) const;
+    void RunQuest(engine::GameObject* row);
+    void AutoRun();
+    void Tick();
+    void CheckPrompt();
+    void AddLevelQuests();
+    std::vector<std::string> DumpList() const;
+    // The rows in container order (tests).
+    std::vector<QuestListEntry*> Rows() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+// ---------------------------------------------------------------- tracker
+
+class QuestTracker : public ui::ListItemView {
+public:
+    static constexpr int32_t kTextureSize = 150;
+    static constexpr int32_t kTalkCase = 2;
+    int32_t trackedQuestId = -1;
+    int32_t followUpId = -1;
+    engine::Handle<uikit::UIAtlasSprite> frame;
+    engine::Handle<uikit::UIAtlasSprite> secondFrame;
+    engine::Handle<uikit::UIAtlasSprite> kindIcon;
+    engine::Handle<uikit::UIAtlasSprite> targetIcon;
+    engine::Handle<uikit::UIAtlasSprite> countDigit;
+    engine::Handle<uikit::UILabel> descriptionLabel;
+    engine::Handle<engine::GameObject> modelView;
+    // The target's camera far from the scene, drawing into the render
+    // texture that the model view shows.
+    engine::Handle<engine::RenderTexture> renderTexture;
+    engine::Handle<engine::Camera> camera;
+    std::string digitPrefix;
+    bool countVisible = true;
+    int32_t shownCount = -1;
+    int32_t trackedState = -1;
+    std::string kindIconName;
+    std::string targetImage;
+    bool showsModel = false;
+
+    // The live tracker, or none (no bare object is made).
+    static QuestTracker* Instance();
+    QuestRecordPtr GetQuest() const;
+    int32_t GetTargetId() const;
+    void HookB(const engine::Value& data) override;
+    void Refresh();
+    void ShowTarget(const std::string& kind);
+    void Reset();
+    void SetCountVisible(bool flag);
+    void OnFrameClick(engine::GameObject*);
+    bool OpenFirstWindow();
+    void OpenSecondWindow();
+    void OpenThirdWindow();
+    // The description shown for a stage text: between its first "]" and last "[".
+    static std::string ShownPart(const std::string& text);
+    // The target case of a kind name (1-6), 0 for an unknown kind.
+    static int32_t CaseOf(const std::string& kind);
+
+protected:
+    void OnBuild() override;
+    void OnDestroy() override;
+
+private:
+    void BuildCameraRig();
+    static inline engine::Handle<QuestTracker> instance_;
+};
+
+// The main screen's host of the tracker: hands it the quest of every quest
+// event, and resets it when no quest is in progress.
+class QuestTrackerHost : public engine::MonoBehaviour {
+public:
+    engine::Handle<QuestTracker> tracker;
+    void OnQuestEvent(const NamedPayload& payload);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+// ---------------------------------------------------------------- hub window
+
+class QuestHubWindow : public ui::WindowBase {
+public:
+    static constexpr int32_t kWidth = 570, kHeight = 370;
+    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<uikit::UIAtlasSprite> pictureFrame;
+    engine::Handle<uikit::UIAtlasSprite> pictureA;
+    engine::Handle<uikit::UIAtlasSprite> pictureB;
+    engine::Handle<uikit::UILabel> caption;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> buttons;  // A, B, C, D
+
+    void OnButton(engine::GameObject* clicked);
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
+};
+
+class QuestHubMediator : public framework::Mediator {
+public:
+    static constexpr const char* NAME = "QuestHubMediator";
+    QuestHubMediator() : framework::Mediator(std::string(NAME)) {}
+    std::vector<std::string> ListNotificationInterests() override { return {}; }
+    void HandleNotification(framework::INotification&) override {}
+};
+
+// ---------------------------------------------------------------- effect views
+
+class CountdownEffectView : public engine::MonoBehaviour {
+public:
+    static inline engine::Handle<CountdownEffectView> instance;
+    engine::Handle<engine::GameObject> markerObject;
+    engine::Handle<engine::GameObject> animatedObject;
+    float total = 0;
+    int32_t count = 0;
+    int32_t step = 0;
+    // Starts the counted effect (0: the tracked quest's completion).
+    void StartCount(int32_t value);
+    void Finish();
+
+protected:
+    void Awake() override;
+};
+
+class ItemSlotBar : public engine::MonoBehaviour {
+public:
+    static constexpr float kSlotWidth = 80, kFirstX = 157;
+    static inline engine::Handle<ItemSlotBar> instance;
+    struct Slot {
+        std::string idText;
+        int32_t value = 0;
+    };
+    std::vector<engine::Handle<engine::GameObject>> shownIcons;
+    std::vector<Slot> slots;
+    // The item last played: its id and amount.
+    int32_t currentItemId = 0;
+    int32_t currentAmount = 0;
+    void Play(const net::Msg1014& item);
+    // The target x of the icon of the item's slot index.
+    float TargetX(int32_t slotIndex) const;
+    int32_t SlotIndexOf(const net::Msg1014& item) const;
+
+protected:
+    void Awake() override;
+};
+
+class GuideChoiceView : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kPassageA = "guide.passage.choice_a";
+    static constexpr const char* kPassageB = "guide.passage.choice_b";
+    static inline engine::Handle<GuideChoiceView> instance;
+    void Close(bool choice);
+    void OnTalkEnded(engine::GameObject*);
+
+protected:
+    void Awake() override;
+};
+
+struct GuideChoiceState {
+    static inline int32_t first = 0;
+    static inline int32_t second = 0;
+};
+
+class QuestPromptView : public engine::MonoBehaviour {
+public:
+    static inline engine::Handle<QuestPromptView> instance;
+    bool shown = false;
+    static QuestPromptView* GetOrCreate();
+    virtual void Show() { shown = true; }
+};
+
+// ---------------------------------------------------------------- small views
+
+class KindCountCell : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UIAtlasSprite> image;
+    engine::Handle<uikit::UILabel> countLabel;
+    int32_t count = 0;
+    void SetKind(const std::string& kind);
+    void Show();
+    int32_t GetCount() const { return count; }
+    void SetCount(int32_t n);
+
+protected:
+    void Start() override;
+};
+
+class TitledTextView : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UILabel> first;
+    engine::Handle<uikit::UILabel> second;
+    std::optional<std::string> data;
+    void SetData(std::optional<std::string> text);
+
+protected:
+    void Start() override;
+};
+
+void RegisterModule94Views();
+
+}  // namespace features

@@ -1,0 +1,346 @@
+// The quests: the registry's lists, look-ups, changes, removals and events;
+// the link markup of quest texts; the list order; the command's bodies; the
+// quest list's rows and touches; the list row's texts; the tracker's digit.
+#include "features/module94/Module94.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module94Data.h"
+#include "features/module94/GuideTalkWindow.h"
+#include "features/module94/QuestViews.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg1014.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIFactory.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/interact/UILegacyDragPanel.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kQuests = R"({
+  "100100004": {"kind": 1, "title": "初入江湖", "acceptNpc": 3001, "submitNpc": 3002,
+                "textA": "去找{村长|10400|120|85|3001}谈谈", "textB": "击败{野狼|10400|300|200|5001}{progress}",
+                "textC": "回去见{铁匠|10400|50|60|3002}", "count": 5, "targetKind": "3", "level": 1005},
+  "100100005": {"kind": 3, "title": "支线", "reward": 7, "textA": "a"},
+  "100100006": {"kind": 5, "title": "日常", "reward": 2, "textA": "b"}
+})";
+
+// Event names and operations as the registry emits them.
+struct EventLog {
+    std::vector<std::string> entries;
+    void On(const NamedPayload& p) {
+        const auto* node = p.body.TryAs<Module96Node>();
+        entries.push_back(p.name + " " + std::to_string(node ? node->Id : 0) + " " +
+                          std::to_string(node ? node->Operation : 0));
+    }
+};
+
+class Module94Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        framework::AppFacade::ClearTableForTests();
+        framework::AppFacade::Reset();
+        RegisterModule94();
+        framework::ConfigTables::Instance().SetTableForTests(n::kQuestTableA, framework::Json::Deserialize(kQuests));
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load("110402={1}（{2}级）\n110403={1}（完成）\n110516={1}转{2}\n110406=主线\n");
+        Module94Registry::ResetForTests();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Level = 20;
+        own->MapId = 10400;
+        own->Field5 = 1;
+        framework::DataManager::Instance().LocalPlayer = own;
+    }
+    void TearDown() override {
+        Module94Registry::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        framework::TextTable::ResetForTests();
+        framework::AppFacade::Reset();
+        engine::test::Shutdown();
+    }
+    static QuestRecordPtr Record(int32_t id, int32_t state) { return std::make_shared<QuestRecord>(id, state); }
+    EventLog log_;
+    void Listen() {
+        for (const char* e : {n::kQuestAddedEvent, n::kQuestUpdatedEvent, n::kQuestRemovedEvent})
+            Module94Registry::Instance().AddListener(e, NamedPayloadHandler(&log_, &EventLog::On));
+    }
+};
+
+}  // namespace
+
+TEST_F(Module94Test, LookUpsPreferTheSecondListAndLaterRecords) {
+    auto& r = Module94Registry::Instance();
+    auto first = Record(7, 2), second = Record(7, 3), later = Record(7, 1);
+    r.AddRecord(first);
+    r.AddRecord(second);
+    EXPECT_EQ(r.FindEntry(7), second);
+    r.AddRecord(later);
+    EXPECT_EQ(r.FindEntry(7), later);
+    EXPECT_EQ(r.FindEntry(8), nullptr);
+}
+
+TEST_F(Module94Test, ChangesKeepTheRecordInItsListAndAppendUnknownObjectives) {
+    Listen();
+    auto& r = Module94Registry::Instance();
+    r.Load({std::make_shared<QuestRecord>(100100004, 2, std::vector<QuestObjective>{{0, 0, 0}, {1, 0, 2}})});
+    ASSERT_EQ(r.First.size(), 1u);
+    EXPECT_EQ(r.First[0]->Title, "初入江湖") << "completed from the quest table";
+    EXPECT_EQ(r.First[0]->Objectives[0].Required, 5) << "a required count of 0 comes from the table";
+    Module96Node change(100100004, 3, 3);
+    change.AddChild(0, 4, 0);
+    change.AddChild(5, 1, 9);
+    r.ApplyChange(change);
+    ASSERT_EQ(r.First.size(), 1u) << "an update from 2 to 3 leaves the record in the first list";
+    auto q = r.FindEntry(100100004);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->State, 3);
+    EXPECT_TRUE(r.HasKind(1));
+    ASSERT_EQ(q->Objectives.size(), 3u);
+    EXPECT_EQ(q->Objectives[0].Progress, 4);
+    EXPECT_EQ(q->Objectives[2].Index, 5) << "the appended child keeps its index";
+    EXPECT_EQ(QuestMarkerTable::Instance().Markers.at(3002), 3) << "state 3 marks the submit NPC";
+    // An update for an unknown quest changes nothing.
+    r.ApplyChange(Module96Node(1, 3, 4));
+    EXPECT_EQ(log_.entries, (std::vector<std::string>{n::kQuestAddedEvent + std::string(" 100100004 2"),
+                                                      n::kQuestUpdatedEvent + std::string(" 100100004 3")}));
+    // The added event carries 3 for quests not in state 2.
+    r.ApplyChange(Module96Node(100100005, 1, 3));
+    EXPECT_EQ(log_.entries.back(), n::kQuestAddedEvent + std::string(" 100100005 3"));
+    EXPECT_EQ(r.FindEntry(100100005)->RewardKey, 7);
+}
+
+TEST_F(Module94Test, AnEmptyFullListKeepsTheQuestsAndRemovalsReturnTheMarkerKey) {
+    auto& r = Module94Registry::Instance();
+    r.Load({Record(100100004, 3)});
+    r.Load({});
+    ASSERT_TRUE(r.FindEntry(100100004)) << "an empty list leaves the old quests";
+    QuestMarkerTable::Instance().Set(3002, 3);
+    EXPECT_EQ(r.Remove(100100004), 3002) << "the submit NPC's marker goes";
+    EXPECT_FALSE(QuestMarkerTable::Instance().Markers.count(3002));
+    EXPECT_EQ(r.Remove(100100004), 0) << "an unknown quest";
+    // Twice in the first list: both go, 0, the markers untouched.
+    r.AddRecord(Record(100100004, 2));
+    r.AddRecord(Record(100100004, 2));
+    QuestMarkerTable::Instance().Set(0, 2);
+    EXPECT_EQ(r.Remove(100100004), 0);
+    EXPECT_TRUE(r.First.empty());
+    EXPECT_TRUE(QuestMarkerTable::Instance().Markers.count(0));
+}
+
+TEST_F(Module94Test, LinkMarkupShowsTheNameAndKeepsTheLastTarget) {
+    const QuestText plain("没有链接");
+    EXPECT_EQ(plain.Text, "没有链接");
+    EXPECT_EQ(plain.Target.First, -1);
+    EXPECT_EQ(plain.Target.Second, -1);
+    const QuestText two("先找{村长|10400|120|85|3001}，再找{铁匠|10500|-50|60|3002}。");
+    EXPECT_EQ(two.Text, "先找[00ff00]村长[-]，再找[00ff00]铁匠[-]。");
+    EXPECT_EQ(two.Target.First, 10500);
+    EXPECT_EQ(two.Target.X, -50.0f);
+    EXPECT_EQ(two.Target.Y, 60.0f);
+    EXPECT_EQ(two.Target.Second, 3002);
+    // Markup with more digits than an int holds stays as it is.
+    EXPECT_EQ(QuestText("{x|99999999999|1|1|1}").Text, "{x|99999999999|1|1|1}");
+}
+
+TEST_F(Module94Test, TheListOrdersByRewardKeyThenKind) {
+    auto a = Record(1, 2), b = Record(2, 2), c = Record(3, 2);
+    a->Kind = 5, b->Kind = 1, c->Kind = 3;
+    std::vector<QuestRecordPtr> list{a, b, c};
+    std::stable_sort(list.begin(), list.end(), QuestRecordComparer());
+    EXPECT_EQ((std::vector<int32_t>{list[0]->Id, list[1]->Id, list[2]->Id}), (std::vector<int32_t>{2, 3, 1}));
+    auto d = Record(4, 2), e = Record(5, 2);
+    d->RewardKey = 2, e->RewardKey = 7;
+    EXPECT_TRUE(QuestRecordComparer()(e, d));
+    EXPECT_FALSE(QuestRecordComparer()(d, e));
+}
+
+TEST_F(Module94Test, RequestBodiesAreIntsOrTheirTexts) {
+    using C = Module94Command;
+    EXPECT_EQ(C::IntOf(engine::Value(int32_t{100100004})), 100100004);
+    EXPECT_EQ(C::IntOf(engine::Value(std::string("42"))), 42);
+    EXPECT_EQ(C::IntOf(engine::Value(std::string("4x"))), std::nullopt);
+    EXPECT_EQ(C::IntOf(engine::Value(std::string(""))), std::nullopt);
+    EXPECT_EQ(C::IntOf(engine::Value(int64_t{1} << 40)), std::nullopt) << "out of the int32 range";
+    EXPECT_EQ(C::IntOf(engine::Value(1.5)), std::nullopt);
+}
+
+TEST_F(Module94Test, RowTextsFollowTheStateLevelAndProgress) {
+    QuestRecord q(100100004, 1);
+    QuestRecord::LoadFromConfig(q);
+    EXPECT_EQ(QuestListEntry::TitleOf(q), "初入江湖（1转5级）【主线】") << "level 1005: 1005 / 1000 and 1005 % 100";
+    q.RequiredLevel = 80;
+    EXPECT_EQ(QuestListEntry::TitleOf(q), "初入江湖（80级）【主线】");
+    q.State = 4;
+    EXPECT_EQ(QuestListEntry::TitleOf(q), "初入江湖（完成）【主线】");
+    q.State = 3;
+    q.Objectives = {QuestObjective(0, 2, 5)};
+    q.Objectives[0].TargetKind = n::kQuestKindCollect;
+    q.Stages[1].Text = "击败野狼{progress}，再击败{progress}";
+    EXPECT_EQ(QuestListEntry::DescriptionOf(q), "击败野狼(2/5)，再击败(2/5)") << "every placeholder";
+    q.Objectives[0].TargetKind = n::kQuestKindById;
+    q.Stages[1].Text = "采集";
+    EXPECT_EQ(QuestListEntry::DescriptionOf(q), "采集(2/5)") << "the by-id kind appends the progress";
+}
+
+TEST_F(Module94Test, TheListSortsItsRowsAndMapsTouchesToRows) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(root->gameObject(), 0, 0, 0);
+    auto& r = Module94Registry::Instance();
+    const int32_t kinds[4] = {5, 1, 3, 4};
+    for (int32_t i = 0; i < 3; ++i) {
+        Module96Node add(900 + i, 1, 2);
+        r.ApplyChange(add);
+        r.FindEntry(900 + i)->Kind = kinds[i];
+        // The row took the record at its add; the kind set above sorts it.
+    }
+    // The sorted list was built as the rows came: re-sort with the kinds set.
+    panel->sorted.clear();
+    for (int32_t i = 0; i < 3; ++i) panel->UpdateSortedList(900 + i, 1);
+    panel->Relayout();
+    auto rows = panel->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->quest->Kind, 1);
+    EXPECT_EQ(rows[1]->quest->Kind, 3);
+    EXPECT_EQ(rows[2]->quest->Kind, 5);
+    EXPECT_FALSE(panel->containerDrag->enabled()) << "three rows do not drag";
+    r.ApplyChange(Module96Node(903, 1, 2));
+    r.FindEntry(903)->Kind = kinds[3];
+    panel->Relayout();
+    EXPECT_TRUE(panel->containerDrag->enabled()) << "four rows drag";
+    EXPECT_EQ(panel->container->transform()->GetChild(3)->localPosition().y, -195.0f);
+    EXPECT_EQ(panel->RowAt(0), 0);
+    EXPECT_EQ(panel->RowAt(-60), 1) << "-100 / 65 truncates to -1";
+    EXPECT_EQ(panel->RowAt(-400), -1) << "below the rows";
+    // A removal takes the row; the panel's handlers go with the panel.
+    r.ApplyChange(Module96Node(901, 2, 0));
+    EXPECT_FALSE(panel->rows.count(901));
+    engine::Object::DestroyImmediate(panel->gameObject());
+    EXPECT_FALSE(r.HasListeners(n::kQuestAddedEvent));
+    EXPECT_NO_THROW(r.ApplyChange(Module96Node(904, 1, 2)));
+}
+
+TEST_F(Module94Test, TheTrackerCountsDownWithADigitBetweenOneAndNine) {
+    auto root = uikit::UITools::CreateUI(false);
+    EXPECT_EQ(QuestTracker::Instance(), nullptr) << "no bare tracker is made";
+    auto tracker = ui::UIFactory::AddChildComponent<QuestTracker>(root->gameObject(), 0, 0, 0);
+    engine::test::Step();
+    ASSERT_EQ(QuestTracker::Instance(), tracker.get());
+    auto q = std::make_shared<QuestRecord>(100100004, 3, std::vector<QuestObjective>{QuestObjective(0, 2, 5)});
+    q->Objectives[0].TargetKind = n::kQuestKindCollect;
+    q->Stages[1] = QuestText("击败{野狼|10400|300|200|5001}");
+    tracker->SetData(engine::Value(q));
+    engine::test::Step();
+    EXPECT_EQ(tracker->shownCount, 3);
+    EXPECT_EQ(tracker->countDigit->GetSpriteName(), std::string(n::kQuestDigitPrefixB) + "3");
+    EXPECT_EQ(tracker->descriptionLabel->GetText(), "野狼") << "between the first ] and the last [";
+    EXPECT_EQ(tracker->GetTargetId(), 5001);
+    q->Objectives[0].Progress = 3;
+    tracker->SetData(engine::Value(q));
+    engine::test::Step();
+    EXPECT_EQ(tracker->shownCount, 2);
+    q->Objectives[0].Progress = 5;
+    tracker->SetData(engine::Value(q));
+    engine::test::Step();
+    EXPECT_EQ(tracker->shownCount, -1) << "0 left: no digit";
+    EXPECT_EQ(tracker->countDigit->GetSpriteName(), std::string(n::kQuestDigitPrefixB) + "2") << "keeps its sprite";
+    engine::Object::DestroyImmediate(tracker->gameObject());
+    EXPECT_EQ(QuestTracker::Instance(), nullptr);
+}
+
+TEST_F(Module94Test, TheEffectViewsCountAndPlaceTheirItems) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto effect = ui::UIFactory::AddChildComponent<CountdownEffectView>(root->gameObject(), 0, 0, 0);
+    const struct {
+        int32_t count;
+        float total;
+        int32_t step;
+    } cases[] = {{3, 50, 17}, {1, 30, 30}};
+    for (const auto& c : cases) {
+        effect->StartCount(c.count);
+        EXPECT_EQ(effect->total, c.total) << c.count;
+        EXPECT_EQ(effect->step, c.step) << c.count;
+        EXPECT_EQ(effect->count, c.count);
+    }
+    auto bar = ui::UIFactory::AddChildComponent<ItemSlotBar>(root->gameObject(), 0, 0, 0);
+    bar->shownIcons.push_back(ui::UIFactory::AddChildAt(bar->gameObject(), 0, 0, 0));
+    bar->shownIcons.push_back(ui::UIFactory::AddChildAt(bar->gameObject(), 0, 0, 0));
+    net::Msg1014 item;
+    item.itemId = 200001;
+    item.amount = 2;
+    EXPECT_EQ(bar->SlotIndexOf(item), 0) << "no matching slot";
+    EXPECT_EQ(bar->TargetX(bar->SlotIndexOf(item)), -3.0f) << "157 - 80 x 2";
+    bar->slots = {{"200001", 2}, {"200002", 1}, {"200001", 2}};
+    EXPECT_EQ(bar->SlotIndexOf(item), 2) << "the last matching slot";
+}
+
+TEST_F(Module94Test, TheSmallViewsHideWithoutContent) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto cell = ui::UIFactory::AddChildComponent<KindCountCell>(root->gameObject(), 0, 0, 0);
+    engine::test::Step();
+    EXPECT_FALSE(cell->countLabel->gameObject()->activeSelf()) << "a count of 0 shows no badge";
+    cell->SetCount(3);
+    EXPECT_TRUE(cell->countLabel->gameObject()->activeSelf());
+    EXPECT_EQ(cell->countLabel->GetText(), "3");
+    cell->SetCount(0);
+    EXPECT_FALSE(cell->countLabel->gameObject()->activeSelf());
+    auto view = ui::UIFactory::AddChildComponent<TitledTextView>(root->gameObject(), 0, 0, 0);
+    engine::test::Step();
+    EXPECT_FALSE(view->gameObject()->activeSelf()) << "no data: hidden";
+    view->SetData(std::string("采集药草"));
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_EQ(view->first->GetText(), "采集药草");
+}
+
+TEST_F(Module94Test, TalkPortraitsStayForTheSameSpeakerAndDimTheSilentSide) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    auto window = go->AddComponent<GuideTalkWindow>();
+    auto line = [](const char* speaker) {
+        Module96Data d;
+        d.SpeakerId = std::string(speaker);
+        d.LineText = std::string("……");
+        return d;
+    };
+    window->lines =
+        std::vector<Module96Data>{line("3001"), line("3001"), line(n::kQuestTalkOwnMarker), line("3001"), line("3002")};
+    window->index = 0;
+    window->ShowLine();
+    TalkPortrait* first = window->speakerPortrait.get();
+    ASSERT_TRUE(first);
+    window->index = 1;
+    window->ShowLine();
+    EXPECT_EQ(window->speakerPortrait.get(), first) << "the same NPC keeps its portrait";
+    window->index = 2;
+    window->ShowLine();
+    ASSERT_TRUE(window->ownPortrait);
+    EXPECT_TRUE(first->dimmed) << "the NPC is dimmed while the own character speaks";
+    EXPECT_FALSE(window->ownPortrait->dimmed);
+    window->index = 3;
+    window->ShowLine();
+    EXPECT_EQ(window->speakerPortrait.get(), first);
+    EXPECT_FALSE(first->dimmed);
+    EXPECT_TRUE(window->ownPortrait->dimmed);
+    window->index = 4;
+    window->ShowLine();
+    ASSERT_TRUE(window->speakerPortrait);
+    EXPECT_EQ(window->speakerPortrait->speaker, "3002") << "a new speaker replaces the old portrait";
+    EXPECT_EQ(window->lastSpeaker, "3002");
+    engine::Object::DestroyImmediate(go.get());
+}
