@@ -766,6 +766,29 @@ void BuildModule26Scene() {
     };
 }
 
+// Module26's panel on its category page.
+void BuildModule26CategoryScene() {
+    Prepare({});
+    // Six categories (two pages of icons); the first lists three entries.
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kGameSettingsTable,
+        framework::Json::Deserialize(
+            R"({"1":{"icon":"c1","entries":[{"name":"每日任务","target":"Module24Window","stars":3,"level":0},)"
+            R"({"name":"野外首领","target":"Module27Window","stars":5,"level":0},)"
+            R"({"name":"坐骑培养","target":"Module28Window","stars":2,"level":0}]},)"
+            R"("2":{"icon":"c2","entries":[]},"3":{"icon":"c3","entries":[]},"4":{"icon":"c4","entries":[]},)"
+            R"("5":{"icon":"c5","entries":[]},"6":{"icon":"c6","entries":[]}})"));
+    features::Module26Panel::CurrentTab = 1;
+    Open(n::kModule26PanelName);
+}
+
+// Module26's panel on its automatic-play page.
+void BuildModule26AutoScene() {
+    Prepare({});
+    features::Module26Panel::CurrentTab = 3;
+    Open(n::kModule26PanelName);
+}
+
 // Module27's rank window with a page of three entries and the info.
 void BuildModule27Scene() {
     Prepare({});
@@ -1064,6 +1087,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("ModelViewer", BuildModelViewerScene);
     engine::SceneManager::RegisterScene("Module24", BuildModule24Scene);
     engine::SceneManager::RegisterScene("Module26", BuildModule26Scene);
+    engine::SceneManager::RegisterScene("Module26Category", BuildModule26CategoryScene);
+    engine::SceneManager::RegisterScene("Module26Auto", BuildModule26AutoScene);
     engine::SceneManager::RegisterScene("Module27", BuildModule27Scene);
     RegisterModule28Scenes();
     engine::SceneManager::RegisterScene("Module29", BuildModule29Scene);

@@ -2336,7 +2336,6 @@ inline constexpr const char* kModule24ListWindowA = "Module26Window";
 inline constexpr const char* kModule24ListWindowB = "Module42Window";
 // The settings categories the category window lists (the game settings'
 // table when they offer it), the entries key suffix and the entry keys.
-inline constexpr const char* kModule24CategoryTable = "settingscategories";
 inline constexpr const char* kModule24CategoryEntriesSuffix = ".entries";
 inline constexpr const char* kModule24CategoryNameKey = "name";
 inline constexpr const char* kModule24CategoryTargetKey = "target";
@@ -2437,6 +2436,15 @@ inline constexpr const char* kModule26RightArrowSprite = "dev_arrow";
 inline constexpr const char* kModule26IconFrameName = "CategoryFrame";
 inline constexpr const char* kModule26FrameSprite = "dev_check_off";
 inline constexpr const char* kModule26SelectedFrameSprite = "dev_button_selected";
+inline constexpr const char* kModule26AutoPanelSprite = "dev_panel";
+inline constexpr const char* kModule26AutoBarSprite = "dev_title_bar";
+inline constexpr const char* kModule26AutoDividerSprite = "dev_bar_fill";
+inline constexpr const char* kModule26SliderTrackSprite = "dev_bar_bg";
+inline constexpr const char* kModule26SliderThumbSprite = "dev_page_dot_on";
+inline constexpr const char* kModule26AutoSwitchAName = "AutoSwitchA";
+inline constexpr const char* kModule26AutoSwitchBName = "AutoSwitchB";
+inline constexpr const char* kModule26AutoSwitchCName = "AutoSwitchC";
+inline constexpr const char* kModule26AutoExtraPrefix = "AutoExtra";
 
 // ---------------------------------------------------------------- Module27
 inline constexpr const char* kModule27ProxyName = "Module27Proxy";

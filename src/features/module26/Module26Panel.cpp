@@ -530,7 +530,7 @@ void Module26Panel::Build() {
                 break;
             }
             default:
-                page = holder->AddComponent<Module26PlainPage>();
+                page = holder->AddComponent<Module26AutoActionPage>();
                 break;
         }
         pages[size_t(i)] = page;
