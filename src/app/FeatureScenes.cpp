@@ -62,6 +62,7 @@
 #include "features/module26/Module26Panel.h"
 #include "features/module27/Module27.h"
 #include "features/module29/Module29.h"
+#include "features/module29/Module29LevelWindow.h"
 #include "features/module30/Module30.h"
 #include "features/module31/Module31.h"
 #include "features/module33/Module33.h"
@@ -645,6 +646,12 @@ void BuildModule29Scene() {
     };
 }
 
+// Module29's level window on level 5 beside level 6.
+void BuildModule29LevelScene() {
+    Prepare({n::kModule29TableA});
+    features::Module29LevelWindow::Instance()->Open(5);
+}
+
 // The entries of Module30's and Module31's scenes: entry 1 at level 15 and
 // training level 3 (owned), entry 2 not owned, entry 3 locked.
 std::vector<features::Module29EntryPtr> Module29Entries(bool trackA) {
@@ -1089,6 +1096,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module26", BuildModule26Scene);
     engine::SceneManager::RegisterScene("Module26Category", BuildModule26CategoryScene);
     engine::SceneManager::RegisterScene("Module26Auto", BuildModule26AutoScene);
+    engine::SceneManager::RegisterScene("Module29Level", BuildModule29LevelScene);
     engine::SceneManager::RegisterScene("Module27", BuildModule27Scene);
     RegisterModule28Scenes();
     engine::SceneManager::RegisterScene("Module29", BuildModule29Scene);
