@@ -2462,6 +2462,8 @@ inline constexpr const char* kModule27ButtonSprite = "dev_button_normal";
 inline constexpr const char* kModule27BackSprite = "dev_window_frame";
 inline constexpr const char* kModule27LineSprite = "dev_bar_bg";
 inline constexpr const char* kModule27CloseSprite = "dev_close";
+inline constexpr const char* kModule27EffectBundle = "item_glow";
+inline constexpr const char* kModule27EffectFolder = "effect";
 // Texts.
 inline constexpr const char* kModule27TextPage = "module27.page";
 inline constexpr const char* kModule27TextEnded = "module27.ended";
