@@ -2678,6 +2678,7 @@ inline constexpr const char* kModule29PortraitPrefix = "face_0";
 inline constexpr const char* kModule29PortraitSuffix = "";
 inline constexpr const char* kModule29CloseLabelName = "CloseLabel";
 inline constexpr const char* kModule29CostIconName = "CostIcon";
+inline constexpr const char* kModule29ShortcutBarName = "ShortcutBar";
 inline constexpr const char* kModule29ConfirmToggleKey = "module29.skip_confirm";
 inline constexpr const char* kModule29YesName = "PromptYes";
 inline constexpr const char* kModule29NoName = "PromptNo";

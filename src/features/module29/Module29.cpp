@@ -54,6 +54,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
 #include "ui/window/WindowManager.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/EventDelegate.h"
 #include "uikit/input/UIEventRelay.h"
@@ -73,6 +74,8 @@ using ui::UIFactory;
 std::string Dec(int64_t v) { return std::to_string(v); }
 std::string T(int32_t id) { return TextTable::GetTextById(id); }
 std::string Fmt(int32_t id, std::vector<std::string> args) { return Module29UpgradeConfig::SafeFormat(T(id), args); }
+
+constexpr int32_t kShortcutPage = 10;
 
 void Notice(const std::string& text) {
     if (auto* notices = engine::Service<framework::INoticeService>::Find())
@@ -293,6 +296,11 @@ void Module29Window::OnBuilt() {
     pages->SetSelectedIndex(Module29State::PageIndex);
     RefreshMark();
     Invoke("CheckTabs", 0.1f);
+    engine::Handle<engine::GameObject> bar = engine::GameObject::Create(n::kModule29ShortcutBarName);
+    bar->SetLayer(contentRoot->layer());
+    bar->transform()->SetParent(contentRoot->transform(), false);
+    bar->transform()->SetLocalPosition(Vector3(-127, -7, 0));
+    bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(kShortcutPage, n::kModule29WindowName);
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module29Mediator>(this));
 }
 
