@@ -65,6 +65,7 @@
 #include "features/module26/Module26Panel.h"
 #include "features/module27/Module27.h"
 #include "features/module29/Module29.h"
+#include "features/module29/Module29LevelWindow.h"
 #include "features/module30/Module30.h"
 #include "features/module31/Module31.h"
 #include "features/module33/Module33.h"
@@ -664,6 +665,12 @@ void BuildModule29Scene() {
     };
 }
 
+// Module29's level window on level 5 beside level 6.
+void BuildModule29LevelScene() {
+    Prepare({n::kModule29TableA});
+    features::Module29LevelWindow::Instance()->Open(5);
+}
+
 // The entries of Module30's and Module31's scenes: entry 1 at level 15 and
 // training level 3 (owned), entry 2 not owned, entry 3 locked.
 std::vector<features::Module29EntryPtr> Module29Entries(bool trackA) {
@@ -783,6 +790,29 @@ void BuildModule26Scene() {
         features::GameSettings::Instance().SetData(d);
         framework::Send(features::GameSettingsNote::Loaded, d);
     };
+}
+
+// Module26's panel on its category page.
+void BuildModule26CategoryScene() {
+    Prepare({});
+    // Six categories (two pages of icons); the first lists three entries.
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kGameSettingsTable,
+        framework::Json::Deserialize(
+            R"({"1":{"icon":"c1","entries":[{"name":"每日任务","target":"Module24Window","stars":3,"level":0},)"
+            R"({"name":"野外首领","target":"Module27Window","stars":5,"level":0},)"
+            R"({"name":"坐骑培养","target":"Module28Window","stars":2,"level":0}]},)"
+            R"("2":{"icon":"c2","entries":[]},"3":{"icon":"c3","entries":[]},"4":{"icon":"c4","entries":[]},)"
+            R"("5":{"icon":"c5","entries":[]},"6":{"icon":"c6","entries":[]}})"));
+    features::Module26Panel::CurrentTab = 1;
+    Open(n::kModule26PanelName);
+}
+
+// Module26's panel on its automatic-play page.
+void BuildModule26AutoScene() {
+    Prepare({});
+    features::Module26Panel::CurrentTab = 3;
+    Open(n::kModule26PanelName);
 }
 
 // Module27's rank window with a page of three entries and the info.
@@ -1273,6 +1303,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("ModelViewer", BuildModelViewerScene);
     engine::SceneManager::RegisterScene("Module24", BuildModule24Scene);
     engine::SceneManager::RegisterScene("Module26", BuildModule26Scene);
+    engine::SceneManager::RegisterScene("Module26Category", BuildModule26CategoryScene);
+    engine::SceneManager::RegisterScene("Module26Auto", BuildModule26AutoScene);
+    engine::SceneManager::RegisterScene("Module29Level", BuildModule29LevelScene);
     engine::SceneManager::RegisterScene("Module27", BuildModule27Scene);
     RegisterModule28Scenes();
     engine::SceneManager::RegisterScene("Module29", BuildModule29Scene);

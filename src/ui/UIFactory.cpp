@@ -22,6 +22,8 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
+#include "uikit/interact/UIProgressMeter.h"
 #include "uikit/text/UIFont.h"
 #include "uikit/text/UILabel.h"
 
@@ -123,6 +125,32 @@ engine::Handle<GroupedToggle> UIFactory::CreateChildD(engine::GameObject* parent
     toggle->labelFontSize = 20;
     toggle->SetText(caption);
     return toggle;
+}
+
+engine::Handle<uikit::UISliderMeter> UIFactory::CreateSlider(engine::GameObject* parent, int x, int y, int width,
+                                                             int height, const std::string& backgroundSprite,
+                                                             const std::string& thumbSprite, float value) {
+    engine::Handle<uikit::UISliderMeter> slider =
+        AddChildComponent<uikit::UISliderMeter>(parent, float(x), float(y), 0);
+    engine::GameObject* go = slider->gameObject();
+    go->SetName(popup::kSliderName);
+    engine::Handle<uikit::UIAtlasSprite> back = go->AddComponent<uikit::UIAtlasSprite>();
+    back->SetAtlas(UIAssets::GetAtlasA());
+    back->SetSpriteName(backgroundSprite);
+    back->SetSpriteType(uikit::UISpriteType::Sliced);
+    back->SetDimensions(width, height);
+    uikit::UITools::AddBoxCollider(go);
+    engine::Handle<uikit::UIElement> fill = AddChildComponent<uikit::UIElement>(go, 0, 0, 0);
+    fill->SetDimensions(width - 10, height);
+    fill->SetDepth(1);
+    slider->SetForeground(fill.get());
+    engine::Handle<uikit::UIAtlasSprite> thumb = CreateButton(go, thumbSprite, 0, 0);
+    thumb->SetDepth(1);
+    uikit::UITools::AddBoxCollider(thumb->gameObject());
+    slider->thumb = thumb->transform();
+    slider->SetBackground(back.get());
+    slider->SetValue(value);
+    return slider;
 }
 
 engine::Handle<CaptionCheckbox> UIFactory::CreateCaptionCheckbox(engine::GameObject* parent, const std::string& caption,

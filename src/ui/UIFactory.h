@@ -20,6 +20,7 @@ namespace uikit {
 class UIAtlasSprite;
 class UIFont;
 class UILabel;
+class UISliderMeter;
 class UISpriteAtlas;
 }  // namespace uikit
 
@@ -76,6 +77,12 @@ public:
     // at (x, y, 0).
     static engine::Handle<GroupedToggle> CreateChildD(engine::GameObject* parent, const std::string& caption, int x,
                                                       int y);
+    // A horizontal slider at (x, y, 0): its track (a sliced sprite of the
+    // first shared atlas, width x height, with a collider), a fill element
+    // 10 narrower and a thumb sprite with a collider; set to value (0..1).
+    static engine::Handle<uikit::UISliderMeter> CreateSlider(engine::GameObject* parent, int x, int y, int width,
+                                                             int height, const std::string& backgroundSprite,
+                                                             const std::string& thumbSprite, float value);
     // A caption check box with the caption under the parent at (x, y, 0).
     static engine::Handle<CaptionCheckbox> CreateCaptionCheckbox(engine::GameObject* parent, const std::string& caption,
                                                                  int x, int y);

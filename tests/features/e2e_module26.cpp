@@ -12,9 +12,15 @@
 #include "features/module26/Module26.h"
 #include "features/module26/Module26Panel.h"
 #include "framework/connection/MessageHub.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "net/messages/Msg0386.h"
 #include "net/messages/Msg0402.h"
+#include "net/messages/Msg1073.h"
 #include "net/messages/Msg1078.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "uikit/interact/UIProgressMeter.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -135,6 +141,91 @@ TEST_P(Module26OnTheServer, AFailedSettingsReplyChangesNothing) {
     EXPECT_TRUE(loaded.entries.empty());
     EXPECT_TRUE(GameSettings::Instance().Data().Option5);
     EXPECT_FALSE(GameSettings::Instance().Loaded());
+}
+
+TEST_P(Module26OnTheServer, TheCategoryPageListsTheFirstCategorysEntries) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 11401751\n");
+    Connect(server);
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kGameSettingsTable,
+        framework::Json::Deserialize(
+            R"({"1":{"icon":"c1","entries":[{"name":"每日任务","target":"Module24Window","stars":3,"level":0},)"
+            R"({"name":"坐骑培养","target":"Module28Window","stars":2,"level":0},)"
+            R"({"name":"高阶试炼","target":"Module27Window","stars":5,"level":90}]},)"
+            R"("2":{"icon":"c2","entries":[]},"3":{"icon":"c3","entries":[]},"4":{"icon":"c4","entries":[]},)"
+            R"("5":{"icon":"c5","entries":[]},"6":{"icon":"c6","entries":[]}})"));
+    Module26Panel::CurrentTab = 1;
+    auto* panel = OpenWindow<Module26Panel>(n::kModule26PanelName);
+    ASSERT_NE(panel, nullptr);
+    Pump(6);
+    auto* page = dynamic_cast<Module26CategoryPage*>(panel->pages[1].get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->icons.size(), 5u) << "five icons on the first of two pages";
+    ASSERT_EQ(page->listed.size(), 2u) << "the entry above the own level stays out";
+    EXPECT_EQ(page->listed[1].name, "坐骑培养");
+    // The rows' strips have edges on half pixels at this size, which the two
+    // backends round apart: a wider share of pixels may differ.
+    support::CompareWithGolden(GoldenDir(), "module26_category_page", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
+}
+
+// The automatic-play page writes each change into the settings and saves
+// them, byte for byte, once when the panel closes.
+TEST_P(Module26OnTheServer, TheAutoPageEditsTheSettingsAndSavesThemOnClose) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 11401751\non message 386\n  expect Msg0386\n");
+    Connect(server);
+    ui::PeriodicActionSettings::StaticInit();
+    Module26Panel::CurrentTab = 3;
+    auto* panel = OpenWindow<Module26Panel>(n::kModule26PanelName);
+    ASSERT_NE(panel, nullptr);
+    Pump(6);
+    auto* page = dynamic_cast<Module26AutoActionPage*>(panel->pages[3].get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FLOAT_EQ(page->sliders[0]->GetValue(), 79.0f / 98.0f);
+    EXPECT_FLOAT_EQ(page->sliders[2]->GetValue(), 19.0f / 98.0f);
+    EXPECT_TRUE(page->sourceSwitches[0]->GetState() && page->sourceSwitches[1]->GetState());
+    support::CompareWithGolden(GoldenDir(), "module26_auto_page", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    page->sliders[1]->SetValue(1.0f);
+    Pump(2);
+    EXPECT_EQ(ui::PeriodicActionSettings::FirstPair[1], 99);
+    // Source off greys the choices and clears the choice; on again restores it.
+    page->sourceSwitches[2]->SetState(true);
+    page->OnSourceToggle(page->sourceSwitches[2].get(), true);
+    EXPECT_EQ(ui::PeriodicActionSettings::Value, 2);
+    page->sourceSwitches[0]->SetState(false);
+    page->OnSourceToggle(page->sourceSwitches[0].get(), false);
+    EXPECT_EQ(ui::PeriodicActionSettings::Value, 0);
+    EXPECT_TRUE(page->sourceSwitches[1]->greyed && page->sourceSwitches[2]->greyed);
+    page->sourceSwitches[0]->SetState(true);
+    page->OnSourceToggle(page->sourceSwitches[0].get(), true);
+    EXPECT_EQ(ui::PeriodicActionSettings::Value, 1) << "the choice the page had when built";
+    // The chosen target cannot be switched off; another one takes over.
+    page->targetSwitches[0]->SetState(false);
+    page->OnTargetToggle(page->targetSwitches[0].get(), false);
+    EXPECT_TRUE(page->targetSwitches[0]->GetState());
+    page->targetSwitches[3]->SetState(true);
+    page->OnTargetToggle(page->targetSwitches[3].get(), true);
+    EXPECT_FALSE(page->targetSwitches[0]->GetState());
+    EXPECT_EQ(ui::PeriodicActionSettings::MinimumDropQuality, 3);
+    // Switch A needs the own character's value: without one it goes back off.
+    page->switchA->SetState(true);
+    page->OnSwitchToggle(page->switchA.get(), true);
+    EXPECT_FALSE(page->switchA->GetState());
+    EXPECT_FALSE(ui::PeriodicActionSettings::FlagOne);
+    page->extraSwitches[1]->SetState(true);
+    page->OnSwitchToggle(page->extraSwitches[1].get(), true);
+    EXPECT_TRUE(ui::PeriodicActionSettings::Switches[1]);
+
+    net::Msg0386 expected;
+    expected.settings = std::make_unique<net::Msg1073>();
+    ui::PeriodicActionSettings::MakeRecord(*expected.settings);
+    panel->Close();
+    auto frame = server.WaitForFrame(386, [&] { Pump(); });
+    ASSERT_TRUE(frame) << "no save";
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(expected));
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0386 ok"}));
+    ui::PeriodicActionSettings::StaticInit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module26OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -6,10 +6,13 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module29State.h"
 #include "features/common/Module29Upgrade.h"
 #include "features/module29/Module29.h"
+#include "features/module29/Module29LevelWindow.h"
 #include "features/module30/Module30.h"
 #include "features/module31/Module31.h"
 #include "framework/data/DataManager.h"
@@ -22,7 +25,12 @@
 #include "net/messages/Msg0826.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -35,6 +43,8 @@ constexpr const char* kEntries =
     "[{\"1\":1,\"2\":15,\"3\":4,\"4\":501,\"5\":1,\"6\":3,\"7\":2,\"8\":1},"
     "{\"1\":2,\"2\":3,\"3\":0,\"4\":502,\"5\":0,\"6\":0,\"7\":0,\"8\":0},"
     "{\"1\":3,\"2\":0,\"3\":0,\"4\":503,\"5\":0,\"6\":0,\"7\":0,\"8\":2}]";
+
+class StandInGuideWindow : public ui::WindowBase {};
 
 class Module29OnTheServer : public features::test::ModuleWindowTest {
 protected:
@@ -126,6 +136,120 @@ TEST_P(Module29OnTheServer, TheWindowShowsTheInfoPage) {
     EXPECT_EQ(page->valuesLabel->GetText(), "5\n40\n500");
     EXPECT_NE(page->i0->GetText().find("云天"), std::string::npos);
     support::CompareWithGolden(GoldenDir(), "module29_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+// The level button opens the level window on the message's level; a member
+// button asks first (with the cost item and the toggle), and once confirmed
+// with the toggle set the next one sends at once; the text input stops at a
+// weighted length of 48.
+TEST_P(Module29OnTheServer, TheInfoPageActionsOpenTheLevelWindowAndConfirmTheMembers) {
+    Module29State::IdSet = true;
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 10101702\n"
+                                 "  reply Msg0808 0 progress=40 level=5 storedText=\"口号\" "
+                                 "members=[{\"1\":900,\"2\":\"我\",\"3\":1,\"4\":12,\"5\":3,\"6\":0},"
+                                 "{\"1\":901,\"2\":\"云天\",\"3\":2,\"4\":1001,\"5\":7,\"6\":1}]\n"
+                                 "on message 826\n  expect Msg0826 memberId=901 value=1\n");
+    Connect(server);
+    Module29Window* w = OpenWindow<Module29Window>(n::kModule29WindowName);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Module29State::EntryCount == 2; }));
+    Pump(6);
+    Module29InfoPage* page = w->InfoPage();
+    ASSERT_NE(page, nullptr);
+    auto control = [&](const char* name) {
+        engine::Transform* t = page->transform()->Find(name);
+        return t ? t->gameObject() : nullptr;
+    };
+    ASSERT_NE(control(n::kModule29LevelButtonName), nullptr);
+    page->OnClick(control(n::kModule29LevelButtonName));
+    Pump(6);
+    ASSERT_TRUE(Module29LevelWindow::TheInstance);
+    EXPECT_EQ(Module29LevelWindow::TheInstance->level, 5);
+    EXPECT_EQ(Module29LevelWindow::TheInstance->values[0]->GetText(), "60") << "level 6's first value beside it";
+    support::CompareWithGolden(GoldenDir(), "module29_level_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    Module29LevelWindow::TheInstance->Close();
+    Pump(2);
+
+    page->OnClick(control(n::kModule29MemberButton0));
+    Pump(2);
+    EXPECT_TRUE(ui::ConfirmDialog::isShowing);
+    ASSERT_TRUE(page->confirmToggle);
+    EXPECT_TRUE(server.FramesOf(826).empty()) << "nothing goes before the confirmation";
+    page->confirmToggle->SetState(true);
+    page->ConfirmMember0();
+    ASSERT_TRUE(server.WaitForFrame(826, [&] { Pump(); }));
+    EXPECT_TRUE(Module29State::SkipCostConfirm);
+    if (ui::ConfirmDialog::instance) ui::ConfirmDialog::instance->Close();
+    Pump(2);
+    page->OnClick(control(n::kModule29MemberButton0));
+    ASSERT_TRUE(server.WaitForFrame(
+        826, [&] { Pump(); }, 2))
+        << "the second click sends at once";
+    EXPECT_FALSE(ui::ConfirmDialog::isShowing);
+    // B1 has no member in this list: nothing goes.
+    page->OnClick(control(n::kModule29MemberButton1));
+    Pump(6);
+    EXPECT_EQ(server.FramesOf(826).size(), 2u);
+
+    ASSERT_TRUE(page->textInput && page->textInput->input);
+    struct Case {
+        std::string text;
+        int32_t limit;
+    };
+    std::string wide, narrow47(47, 'a');
+    for (int i = 0; i < 24; ++i) wide += "云";
+    for (const Case& c : {Case{wide, 24}, Case{narrow47, 0}, Case{narrow47 + "a", 48}}) {
+        page->textInput->label->SetText(c.text);
+        page->OnInputChanged();
+        EXPECT_EQ(page->textInput->input->characterLimit, c.limit) << c.text.size();
+    }
+}
+
+// A prompt reply makes one prompt; a yes below level 30 sends nothing, at
+// level 30 it answers yes (field 1 = 0); no answers 1 whatever the level.
+TEST_P(Module29OnTheServer, ThePromptAnswersByLevel) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 10101702\n  send kModule29PromptReplyId 0\n"
+                                 "on message 811\n  reply Msg0810 0 moduleId=0\n");
+    Connect(server);
+    // The guide window the prompt opens beside it: a plain window here.
+    engine::Class<StandInGuideWindow>("StandInGuideWindow").Base<ui::WindowBase>();
+    if (!ui::ComponentRegistry::Instance().Contains(n::kGuideWindowName))
+        ui::ComponentRegistry::Instance().AddEntry(n::kGuideWindowName, "StandInGuideWindow");
+    framework::DataManager::Instance().LocalPlayer->Level = 29;
+    auto ask = [&] {
+        framework::Send(AppFacade::Instance(), Module29Note::Request02);
+        return RunUntil([] { return bool(Module29Prompt::instance); });
+    };
+    ASSERT_TRUE(ask()) << "no prompt";
+    Pump(2);
+    Module29Prompt* prompt = Module29Prompt::instance.get();
+    ASSERT_TRUE(prompt->yesLabel);
+    prompt->OnLabelClick(prompt->yesLabel->gameObject());
+    EXPECT_FALSE(Module29Prompt::instance);
+    Pump(10);
+    EXPECT_TRUE(server.FramesOf(811).empty()) << "below level 30 the question stays unanswered";
+
+    framework::DataManager::Instance().LocalPlayer->Level = 30;
+    ASSERT_TRUE(ask());
+    Pump(2);
+    Module29Prompt::instance->OnLabelClick(Module29Prompt::instance->yesLabel->gameObject());
+    auto yes = server.WaitForFrame(811, [&] { Pump(); });
+    ASSERT_TRUE(yes);
+    net::Msg0811 expected;
+    expected.answer = 0;
+    EXPECT_EQ(yes->payloadHex, features::test::HexOf(expected));
+
+    framework::DataManager::Instance().LocalPlayer->Level = 1;
+    ASSERT_TRUE(ask());
+    Pump(2);
+    Module29Prompt::instance->OnLabelClick(Module29Prompt::instance->noLabel->gameObject());
+    auto no = server.WaitForFrame(
+        811, [&] { Pump(); }, 2);
+    ASSERT_TRUE(no);
+    expected.answer = 1;
+    EXPECT_EQ(no->payloadHex, features::test::HexOf(expected));
 }
 
 TEST_P(Module29OnTheServer, Module31ShowsItsEntriesAndUpgradesOnTrackA) {

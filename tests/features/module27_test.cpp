@@ -7,14 +7,19 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "features/common/Module24Data.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/Json.h"
 #include "net/messages/Msg0937.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1145.h"
 #include "net/messages/Msg1146.h"
+#include "ui/widgets/ScalableView.h"
 
 using namespace features;
 
@@ -98,4 +103,32 @@ TEST(Module27Row, ARankTakesTheItemsOfEveryTierItFallsIn) {
     EXPECT_EQ(Amounts(Module27RankRow::RewardsFor(&info, 10, true)), (std::vector<int32_t>{22, 23}));
     EXPECT_TRUE(Module27RankRow::RewardsFor(&info, 11, false).empty());
     EXPECT_TRUE(Module27RankRow::RewardsFor(nullptr, 1, false).empty());
+}
+
+// An item Module24's configuration marks gets the effect object, which stays
+// hidden: nothing sets the effect flag. Other items get none.
+TEST(Module27Row, AMarkedRewardMakesItsEffectHidden) {
+    engine::test::Reset();
+    const framework::JsonValue ids = framework::Json::Deserialize("[501]");
+    Module24Config::IdList = &ids;
+    struct Case {
+        const char* id;
+        bool marked;
+    };
+    for (const Case& c : {Case{"501", true}, Case{"502", false}}) {
+        auto go = engine::GameObject::Create("Cell");
+        auto cell = go->AddComponent<Module27RewardCell>();
+        cell->Build();
+        auto item = std::make_shared<framework::ItemData>();
+        item->IdText = c.id;
+        cell->HookB(engine::Value(item));
+        EXPECT_EQ(cell->marked, c.marked) << c.id;
+        EXPECT_EQ(bool(cell->effect), c.marked) << c.id;
+        if (cell->effect) EXPECT_FALSE(cell->effect->gameObject()->activeSelf());
+        cell->SetEffectVisible(true);
+        if (cell->effect) EXPECT_FALSE(cell->effect->gameObject()->activeSelf()) << "the flag stays clear";
+        engine::Object::DestroyImmediate(go.get());
+    }
+    Module24Config::ResetForTests();
+    engine::test::Reset();
 }

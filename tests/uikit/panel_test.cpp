@@ -323,6 +323,30 @@ TEST_F(Panels, VisibilityTests) {
     EXPECT_FALSE(root->IsVisible(at(50.1f, 0), at(50.1f, 10), at(60, 10), at(60, 0)));
 }
 
+// A clipping panel nested in one that doesn't clip: its elements are tested
+// against its own region only, however far that lies from the outer panel's
+// origin; an outer panel that clips still limits them.
+TEST_F(Panels, NestedClipRegionFarFromTheOuterPanelsOrigin) {
+    for (const bool outerClips : {false, true}) {
+        engine::test::Reset();
+        m1 = Mat("m1");
+        auto root = MakeRoot();
+        if (outerClips) {
+            root->SetClipping(PanelClipping::SoftEdge);
+            root->SetBaseClipRegion(Vector4(0, 0, 400, 400));
+        }
+        auto inner = SubPanel(root.get(), 1);
+        inner->SetClipping(PanelClipping::SoftEdge);
+        inner->SetBaseClipRegion(Vector4(0, -1000, 400, 400));
+        engine::test::Step(1);
+        Quad(inner.get(), m1.get(), 0, "A")->transform()->SetLocalPosition(Vector3(0, -1000, 0));
+        Quad(inner.get(), m1.get(), 1, "B")->transform()->SetLocalPosition(Vector3(0, -1300, 0));
+        engine::test::Step(2);
+        EXPECT_EQ(Batches(inner.get()), outerClips ? std::vector<std::string>{} : std::vector<std::string>{"A"})
+            << (outerClips ? "the outer panel's region holds neither" : "only the inner region counts");
+    }
+}
+
 TEST_F(Panels, AnchoredClipRegionKeepsAMinimumSize) {
     auto root = MakeRoot();
     auto target = UITools::CreateWidget<uikit::UIElement>(root->gameObject());

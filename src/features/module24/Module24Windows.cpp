@@ -1191,7 +1191,7 @@ void Module24CategoryWindow::FillList(int32_t c) {
 
 void Module24CategoryWindow::OnBuilt() {
     IModule24CategorySource* source = engine::Service<IModule24CategorySource>::Find();
-    table = source ? source->SettingsTable() : framework::ConfigTables::Instance().Get(n::kModule24CategoryTable);
+    table = source ? source->SettingsTable() : framework::ConfigTables::Instance().Get(n::kGameSettingsTable);
     entryGrid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule24CategoryGridName,
                                                  372, -186, 772, 374);
     entryGrid->SetupCells<Module26EntryCell>(92, 566, 1, 1, -40, 283);

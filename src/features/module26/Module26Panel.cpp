@@ -23,6 +23,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -245,15 +246,22 @@ void Module26SettingsPage::Build() {
     optionsCollider = optionsArea->AddComponent<engine::BoxCollider>();
     optionsCollider->SetCenter(Vector3(470, -390, 0));
     optionsCollider->SetSize(Vector3(782, 200, 0));
+    // Dragged up and down it brings the rows below the region into view.
+    auto drag = optionsArea->AddComponent<uikit::UILegacyDragPanel>();
+    drag->axisScale = Vector3(0, 1, 0);
+    optionsArea->AddComponent<uikit::UILegacyDragContents>()->dragPanel = drag;
     FillOptionsArea(optionsArea.get());
     framework::Send(framework::AppFacade::Instance(), Module26Note::FetchSettings);
 }
 
 void Module26SettingsPage::FillOptionsArea(engine::GameObject* area) {
     engine::GameObject* parent = area;
-    // The area's panel keeps its region for a scrolling kit; it draws
-    // unclipped (all seventeen switches stay in view).
-    if (optionsPanel) optionsPanel->SetBaseClipRegion(engine::Vector4(470, -390, 782, 200));
+    // Five rows show in the region; the sixth scrolls into it.
+    if (optionsPanel) {
+        optionsPanel->SetClipping(uikit::PanelClipping::SoftEdge);
+        optionsPanel->SetBaseClipRegion(engine::Vector4(470, -390, 782, 200));
+        optionsPanel->SetClipSoftness(1, 1);
+    }
     for (const SwitchRow& row : kOptionRows) {
         const bool mode = row.switchCase < 0;
         auto t =
@@ -522,7 +530,7 @@ void Module26Panel::Build() {
                 break;
             }
             default:
-                page = holder->AddComponent<Module26PlainPage>();
+                page = holder->AddComponent<Module26AutoActionPage>();
                 break;
         }
         pages[size_t(i)] = page;

@@ -25,6 +25,7 @@ namespace uikit {
 class UIAtlasSprite;
 class UILabel;
 class UIRenderPanel;
+class UISliderMeter;
 }  // namespace uikit
 
 namespace engine {
@@ -182,8 +183,43 @@ private:
     void ClearIcons();
 };
 
-// The pages not built in this client yet: an empty page.
-class Module26PlainPage : public SubView {};
+// The automatic-play settings: four sliders of 1-99, the source, target
+// and extra switches. Each change goes straight into the automatic-play
+// settings; closing the page saves them to the server.
+class Module26AutoActionPage : public SubView {
+public:
+    static constexpr int32_t kSliders = 4;
+    // The switch names of switches A, B, C and the two extra switches.
+    static const std::map<std::string, int32_t>& SwitchCases();
+    // A slider's position for a value and the value of a position, over the
+    // settings' bounds (nearest whole number, halves to the even one).
+    static float PositionOf(int32_t value);
+    static int32_t ValueAt(float position);
+
+    std::array<engine::Handle<uikit::UISliderMeter>, kSliders> sliders;
+    std::array<engine::Handle<uikit::UILabel>, 2> thresholdLabels;
+    std::array<engine::Handle<ui::GroupedToggle>, 3> sourceSwitches;
+    std::array<engine::Handle<ui::GroupedToggle>, 4> targetSwitches;
+    std::array<engine::Handle<ui::GroupedToggle>, 2> extraSwitches;
+    engine::Handle<ui::GroupedToggle> switchA, switchB, switchC;
+    int32_t rememberedSource = 1;
+
+    void OnInit() override;
+    void OnClose() override;
+    // Closes the panel and starts automatic play.
+    static void StartAutoAction();
+
+    void OnThresholdSliderChange();
+    void OnExtraSliderChange();
+    void OnSourceToggle(ui::GroupedToggle* toggle, bool state);
+    void OnTargetToggle(ui::GroupedToggle* toggle, bool state);
+    void OnSwitchToggle(ui::GroupedToggle* toggle, bool state);
+    void FitFirstExtraSwitch();
+
+private:
+    engine::Handle<ui::GroupedToggle> MakeSwitch(engine::GameObject* parent, int32_t textId, int32_t x, int32_t y,
+                                                 const std::string& name);
+};
 
 class Module26Panel : public ui::WindowBase {
 public:

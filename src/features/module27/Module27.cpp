@@ -4,12 +4,14 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/MainConnection.h"
+#include "features/common/Module24Data.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0935.h"
@@ -29,6 +31,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextSlot.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/input/UIEventRelay.h"
@@ -148,7 +151,17 @@ void Module27RewardCell::Build() {
 void Module27RewardCell::HookB(const engine::Value& element) {
     const auto* item = element.TryAs<std::shared_ptr<framework::ItemData>>();
     if (icon) icon->SetOrClearData(item ? *item : nullptr);
+    marked = item && *item && Module24Detail::IsListedId(&(*item)->IdText);
+    if (!effect && marked && icon)
+        effect = UIFactory::CreateScaledChild(
+            icon->gameObject(), framework::AssetPaths::BundlePath(n::kModule27EffectBundle, n::kModule27EffectFolder),
+            0, 0, 0);
+    if (effect) effect->gameObject()->SetActive(marked && effectFlag);
     if (collider) collider->SetEnabled(false);
+}
+
+void Module27RewardCell::SetEffectVisible(bool show) {
+    if (effect) effect->gameObject()->SetActive(show && effectFlag && marked);
 }
 
 Module27RankRow::~Module27RankRow() = default;

@@ -36,6 +36,7 @@ class UILabel;
 namespace ui {
 class IconCell;
 class ItemIconCell;
+class ScalableView;
 class ScrollGrid;
 class TextSlot;
 }  // namespace ui
@@ -85,10 +86,18 @@ public:
 class Module27RewardCell : public ui::ListCell {
 public:
     engine::Handle<ui::ItemIconCell> icon;
+    // The effect over items Module24's configuration marks, made on the
+    // first marked item. It shows only with the effect flag, which nothing
+    // in the game sets: a marked item's effect stays hidden.
+    engine::Handle<ui::ScalableView> effect;
+    bool effectFlag = false;
+    bool marked = false;
+
     void OnBuild() override { Build(); }
     void Build() override;
     void HookB(const engine::Value& data) override;
     void OnSelected(engine::GameObject*) override {}
+    void SetEffectVisible(bool show);
 };
 
 class Module27RankRow : public engine::MonoBehaviour {

@@ -1,15 +1,18 @@
 #include "features/module29/Module29.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/common/MainConnection.h"
+#include "features/common/Module24Data.h"
 #include "features/common/Module29State.h"
 #include "features/module29/Module29LevelWindow.h"
 #include "framework/connection/MessageHub.h"
@@ -39,18 +42,24 @@
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
 #include "ui/window/WindowManager.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/input/EventDelegate.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -65,6 +74,8 @@ using ui::UIFactory;
 std::string Dec(int64_t v) { return std::to_string(v); }
 std::string T(int32_t id) { return TextTable::GetTextById(id); }
 std::string Fmt(int32_t id, std::vector<std::string> args) { return Module29UpgradeConfig::SafeFormat(T(id), args); }
+
+constexpr int32_t kShortcutPage = 10;
 
 void Notice(const std::string& text) {
     if (auto* notices = engine::Service<framework::INoticeService>::Find())
@@ -203,9 +214,8 @@ void Module29Proxy::OnNoticeReply(const net::Msg0812& m) { Notice(Fmt(110703, {m
 void Module29Proxy::OnPromptReply(const engine::Value& packet) {
     const framework::NetPacket* p = framework::PacketOf(packet);
     if (!p || p->ResultCode() != 0) return;
-    ui::WindowManager::Close();
-    GuideActions::OpenGuideWindow(n::kModule29GuideArgument);
-    engine::Debug::Log("Module29: the answer prompt is not built here");
+    if (Module29Prompt::instance) return;
+    Module29Prompt::Create();
 }
 
 void Module29Proxy::OnOpenReply(const net::Msg0821&) {
@@ -285,7 +295,18 @@ void Module29Window::OnBuilt() {
     pages->SetUnderlineEnabled(true);
     pages->SetSelectedIndex(Module29State::PageIndex);
     RefreshMark();
+    Invoke("CheckTabs", 0.1f);
+    engine::Handle<engine::GameObject> bar = engine::GameObject::Create(n::kModule29ShortcutBarName);
+    bar->SetLayer(contentRoot->layer());
+    bar->transform()->SetParent(contentRoot->transform(), false);
+    bar->transform()->SetLocalPosition(Vector3(-127, -7, 0));
+    bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(kShortcutPage, n::kModule29WindowName);
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module29Mediator>(this));
+}
+
+void Module29Window::CheckTabs() {
+    if (Module29State::IdSet || !pages) return;
+    pages->SetTabHighlights({false, true});
 }
 
 Module29InfoPage* Module29Window::InfoPage() const {
@@ -446,6 +467,8 @@ void Module29InfoPage::BuildWithId() {
     i0->SetSpacingY(10);
     textInput = UIFactory::CreateInputFieldB(go, 15, -300, 100, 30);
     textInput->SetSize(350, 75);
+    textInput->changeCallback =
+        uikit::EventCallback(engine::Callback<void()>(this, &Module29InfoPage::OnInputChanged), "OnInputChanged");
 }
 
 void Module29InfoPage::BuildWithoutId() {
@@ -526,24 +549,188 @@ void Module29InfoPage::SendMember(size_t k) {
 void Module29InfoPage::OnClick(engine::GameObject* clicked) {
     if (!clicked) return;
     const std::string& name = clicked->name();
-    if (name == n::kModule29TextButtonName) {
+    if (name == n::kModule29HelpName) {
+        if (auto* popup = ui::PositionedPopup::Instance()) popup->Show(T(110730), T(110732), 510, 350, 20, 0, 0, true);
+    } else if (name == n::kModule29LevelButtonName) {
+        // Without a stored message there is no level to show.
+        if (!message) return;
+        if (auto* window = Module29LevelWindow::Instance()) window->Open(message->level);
+    } else if (name == n::kModule29TextButtonName) {
         framework::Send(framework::AppFacade::Instance(), Module29Note::SendText,
                         textInput && textInput->label ? textInput->label->GetText() : std::string());
     } else if (name == n::kModule29LeaveButtonName) {
-        // Leaving asks twice (the confirm dialogs); with no dialog service
-        // the request goes as confirmed.
-        framework::Send(framework::AppFacade::Instance(), Module29Note::Request05);
-        OpenWindow(n::kModule29WindowName, 0, 2);
+        ui::ConfirmDialog::showSecondButton = true;
+        ui::ConfirmDialog::messageAlignment = 1;
+        ui::DialogCallback first;
+        first += ui::DialogCallback::CallbackType(this, &Module29InfoPage::LeaveStep1);
+        ui::ConfirmDialog::Instance()->Show(T(110725), first, T(110726), ui::DialogCallback(), 0, false, 24, 400, 250);
     } else if (name == n::kModule29MemberButton0 || name == n::kModule29MemberButton1) {
-        SendMember(name == n::kModule29MemberButton0 ? 0 : 1);
+        const size_t k = name == n::kModule29MemberButton0 ? 0 : 1;
+        if (Module29State::SkipCostConfirm)
+            SendMember(k);
+        else
+            AskMemberConfirm(k);
     } else if (name == n::kModule29RequestButtonName) {
         framework::Send(framework::AppFacade::Instance(), Module29Note::Request06);
     }
 }
 
-void Module29InfoPage::OnMemberClick(engine::GameObject*) { OpenWindow(n::kModule29PlayerViewWindowName, 0, 0); }
+void Module29InfoPage::AskMemberConfirm(size_t k) {
+    // A row without its member asks nothing: there is no one to send.
+    if (!message || k >= message->members.size() || !message->members[k]) return;
+    ui::DialogCallback confirm;
+    confirm += ui::DialogCallback::CallbackType(
+        this, k == 0 ? &Module29InfoPage::ConfirmMember0 : &Module29InfoPage::ConfirmMember1);
+    ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance();
+    dialog->Show("", confirm, T(110728), ui::DialogCallback(), 3400, false, 24, 400, 250);
+    auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(dialog->gameObject(), 0, 0, 0);
+    cell->gameObject()->SetName(n::kModule29CostIconName);
+    cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+    cell->SetPosition(203, -109, 0);
+    cell->SetDepth(5);
+    cell->SetContextKind(12);
+    cell->SetOrClearData(ui::ItemUtil::GetItemDataFor(n::kModule29CostItem));
+    confirmToggle =
+        UIFactory::CreateChildD(dialog->gameObject(), TextTable::GetText(n::kModule29ConfirmToggleKey), 33, -201);
+}
+
+void Module29InfoPage::ConfirmMember0() {
+    SendMember(0);
+    Module29State::SkipCostConfirm = confirmToggle && confirmToggle->GetState();
+}
+
+void Module29InfoPage::ConfirmMember1() {
+    SendMember(1);
+    Module29State::SkipCostConfirm = confirmToggle && confirmToggle->GetState();
+}
+
+void Module29InfoPage::LeaveStep1() {
+    if (ui::ConfirmDialog::instance) ui::ConfirmDialog::instance->Close();
+    StartCoroutine(LeaveStep2());
+}
+
+engine::IEnumerator Module29InfoPage::LeaveStep2() {
+    co_yield engine::WaitForEndOfFrame();
+    co_yield engine::WaitForEndOfFrame();
+    ui::ConfirmDialog::showSecondButton = true;
+    ui::ConfirmDialog::firstButtonLeft = false;
+    ui::DialogCallback confirmed;
+    confirmed += ui::DialogCallback::CallbackType(this, &Module29InfoPage::LeaveConfirmed);
+    ui::ConfirmDialog::Instance()->Show(T(110727), confirmed, "", ui::DialogCallback(), 0, false, 24, 400, 250);
+}
+
+void Module29InfoPage::LeaveConfirmed() {
+    framework::Send(framework::AppFacade::Instance(), Module29Note::Request05);
+    OpenWindow(n::kModule29WindowName, 0, 2);
+}
+
+void Module29InfoPage::OnMemberClick(engine::GameObject* clicked) {
+    if (clicked) {
+        const std::string& name = clicked->name();
+        const auto member = [&](size_t k) -> std::optional<int64_t> {
+            if (!message || k >= message->members.size() || !message->members[k]) return std::nullopt;
+            return message->members[k]->memberId;
+        };
+        std::optional<int64_t> id;
+        if (name == n::kModule29OwnPortrait) {
+            if (const auto& own = framework::DataManager::Instance().LocalPlayer) id = own->EntityId;
+        } else if (name == n::kModule29Portrait0) {
+            id = member(0);
+        } else if (name == n::kModule29Portrait1) {
+            id = member(1);
+        }
+        if (id) PlayerViewTarget::Id = *id;
+    }
+    PlayerViewTarget::Mode = 2;
+    OpenWindow(n::kModule29PlayerViewWindowName, 0, 0);
+}
 
 void Module29InfoPage::CloseWindow(engine::GameObject*) { OpenWindow(n::kModule29WindowName, 0, 2); }
+
+int32_t Module29InfoPage::WeightedLength(const std::u16string& text) {
+    int32_t length = 0;
+    for (char16_t c : text) length += c >= 19969 && c <= 40890 ? 2 : 1;
+    return length;
+}
+
+void Module29InfoPage::OnInputChanged() {
+    if (!textInput || !textInput->label || !textInput->input) return;
+    const std::u16string text = engine::Utf8ToUtf16(textInput->label->GetText());
+    textInput->input->characterLimit = WeightedLength(text) >= kInputLimit ? int32_t(text.size()) : 0;
+}
+
+// ================================================================ answer prompt
+
+Module29Prompt* Module29Prompt::Create() {
+    if (instance) return instance.get();
+    return UIFactory::CreateWithComponent<Module29Prompt>().get();
+}
+
+void Module29Prompt::Start() {
+    ui::WindowManager::depth = 15;
+    ui::WindowManager::openCount = 0;
+    instance = engine::Handle<Module29Prompt>(this);
+    GuideActions::OpenGuideWindow(n::kModule29GuideArgument);
+    if (GuideWindowArgs::Instance) GuideWindowArgs::Instance->OnClose = [this](engine::GameObject*) { Build(); };
+    Build();
+}
+
+void Module29Prompt::Build() {
+    if (!gameObject()->GetComponent<uikit::UIRenderPanel>())
+        gameObject()->AddComponent<uikit::UIRenderPanel>()->SetDepth(200);
+    const float h = framework::SceneContext::HudHeight;
+    transform()->SetLocalPosition(Vector3(0, (140 - h) * 0.5f + 35, 0));
+    question =
+        UIFactory::CreateLabel(gameObject(), Fmt(110701, {Module29State::MemberNamesText()}), -175, 0, 100, 30, 20);
+    question->SetFontSize(20);
+    auto answer = [&](int32_t text, float x, const char* name) {
+        auto l = UIFactory::CreateLabel(gameObject(), T(text), int(x), -45, 100, 30, 20);
+        l->transform()->SetLocalScale(Vector3(1.1f, 1.1f, 1));
+        l->gameObject()->SetName(name);
+        l->SetDepth(2);
+        return l;
+    };
+    yesLabel = answer(110396, -115, n::kModule29YesName);
+    noLabel = answer(110397, 52, n::kModule29NoName);
+    for (auto* l : {yesLabel.get(), noLabel.get()}) {
+        auto box = l->gameObject()->AddComponent<engine::BoxCollider>();
+        box->SetCenter(Vector3(10, 0, 0));
+        box->SetSize(Vector3(50, 50, 0));
+        uikit::UIEventRelay::Get(l->gameObject())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &Module29Prompt::OnLabelClick);
+    }
+}
+
+void Module29Prompt::OnLabelClick(engine::GameObject* clicked) {
+    if (clicked && clicked->name() == n::kModule29YesName) {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        if (!own || own->Level < kMinimumLevel) {
+            Notice(T(110737));
+        } else if (Module29State::Members.flag) {
+            ui::ConfirmDialog::showSecondButton = true;
+            if (!confirmCallback) confirmCallback += ui::DialogCallback::CallbackType(&Module29Prompt::OnConfirmYes);
+            ui::ConfirmDialog::Instance()->Show(T(110741), confirmCallback, "", ui::DialogCallback(), 3400, false, 24,
+                                                400, 250);
+        } else {
+            framework::Send(framework::AppFacade::Instance(), Module29Note::SendAnswer, true);
+        }
+    } else {
+        framework::Send(framework::AppFacade::Instance(), Module29Note::SendAnswer, false);
+    }
+    ClearInstance();
+    engine::Object::Destroy(gameObject());
+    OpenWindow(n::kGuideWindowName, -1, 2);
+}
+
+void Module29Prompt::OnConfirmYes() {
+    framework::Send(framework::AppFacade::Instance(), Module29Note::SendAnswer, true);
+}
+
+void Module29Prompt::ClearInstance() { instance = {}; }
+
+void Module29Prompt::OnDestroy() {
+    if (instance.get() == this) ClearInstance();
+}
 
 // ================================================================ list page
 
@@ -792,7 +979,10 @@ void RegisterModule29() {
          Module29Note::Request07.Name(), Module29Note::SendIndex.Name()});
     framework::AppFacade::SetProxyEntry<Module29Proxy>(framework::ProxySlot::Module29Proxy);
     framework::WindowNames::Provide(n::kModule29WindowName, "Module29");
-    engine::Class<Module29Window>(n::kModule29WindowName).Base<ui::WindowBase>();
+    engine::Class<Module29Window>(n::kModule29WindowName)
+        .Base<ui::WindowBase>()
+        .Method("CheckTabs", &Module29Window::CheckTabs);
+    engine::Class<Module29Prompt>(n::kModule29PromptName).Base<engine::MonoBehaviour>();
     RegisterModule29LevelWindow();
     engine::Class<Module29InfoPage>(n::kModule29InfoPageName).Base<engine::MonoBehaviour>();
     engine::Class<Module29ListPage>(n::kModule29ListPageName).Base<engine::MonoBehaviour>();

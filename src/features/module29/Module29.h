@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
@@ -19,6 +20,7 @@
 #include "features/common/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
 
@@ -41,6 +43,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class GameSprite;
+class GroupedToggle;
 class InputField;
 class ItemIconCell;
 class SpriteButton;
@@ -153,10 +156,25 @@ public:
     static std::string LevelText(int32_t level);
     static std::string MemberText(const std::string& name, int32_t level);
 
+    // The toggle the member buttons' confirm dialog carries; empty before.
+    engine::Handle<ui::GroupedToggle> confirmToggle;
+
     void OnClick(engine::GameObject* clicked);
     void OnMemberClick(engine::GameObject* clicked);
     void CloseWindow(engine::GameObject*);
     void SendMember(size_t k);
+    void ConfirmMember0();
+    void ConfirmMember1();
+    void LeaveStep1();
+    engine::IEnumerator LeaveStep2();
+    void LeaveConfirmed();
+    void OnInputChanged();
+    // Code units from 19969 to 40890 count 2, every other unit 1.
+    static int32_t WeightedLength(const std::u16string& text);
+    static constexpr int32_t kInputLimit = 48;
+
+private:
+    void AskMemberConfirm(size_t k);
 };
 
 class Module29EntryView {
@@ -218,8 +236,33 @@ public:
     void UpdateText();
 };
 
+// The yes-or-no question shown with the guide window that names the other
+// members of the own character's member list; the answer goes to the
+// server. At most one exists.
+class Module29Prompt : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kMinimumLevel = 30;
+    static inline engine::Handle<Module29Prompt> instance;
+    static inline ui::DialogCallback confirmCallback;
+
+    engine::Handle<uikit::UILabel> question, yesLabel, noLabel;
+
+    // The prompt under the UI root; none made while one exists.
+    static Module29Prompt* Create();
+    void Build();
+    void OnLabelClick(engine::GameObject* clicked);
+    static void OnConfirmYes();
+    static void ClearInstance();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
 class Module29Window : public ui::WindowBase {
 public:
+    // Without the module's id the list tab takes the disabled tint.
+    void CheckTabs();
     engine::Handle<ui::TabBar> pages;
     engine::Handle<uikit::UIAtlasSprite> marker;
     bool markerShown = false;

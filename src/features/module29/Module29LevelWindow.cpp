@@ -21,6 +21,9 @@ using ui::UIFactory;
 
 std::string Id(int32_t id) { return framework::TextTable::GetTextById(id); }
 
+// The row background's size (the skin's row sprite is stretched to it).
+constexpr int kRowW = 350, kRowH = 40;
+
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
                                             int h, int depth) {
     auto s = UIFactory::CreateButton(parent, sprite, x, y);
@@ -34,7 +37,9 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     auto l = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     l->gameObject()->SetName(name);
     l->SetEffectStyle(0);
-    l->SetDepth(2);
+    // Above the row backgrounds of the same depth 2: the kit orders equal
+    // depths by batch, not by creation.
+    l->SetDepth(3);
     return l;
 }
 
@@ -77,7 +82,7 @@ void Module29LevelWindow::Build() {
     Sprite(go, n::kModule29LevelInnerSprite, 210, -207, 374, 354, 1);
     for (int32_t i = 0; i < kRows; ++i) {
         const int y = -49 - 45 * i;
-        auto row = Sprite(go, n::kModule29LevelRowSprite, 226, float(y), 0, 0, 2);
+        auto row = Sprite(go, n::kModule29LevelRowSprite, 226, float(y), kRowW, kRowH, 2);
         row->gameObject()->SetName(n::kModule29LevelRowName);
         objects.push_back(row);
         captions.push_back(

@@ -51,6 +51,7 @@ inline constexpr const char* kCaptionName = "Caption";
 inline constexpr const char* kToggleInitialText = "";
 inline constexpr const char* kCaptionCheckboxName = "CaptionCheckbox";
 inline constexpr const char* kGroupedToggleName = "GroupedToggle";
+inline constexpr const char* kSliderName = "Slider";
 
 // --- method names of timed calls
 inline constexpr const char* kTickMethod = "Tick";

@@ -292,8 +292,13 @@ bool UIRenderPanel::IsVisible(UIElement* w) {
     if (!test) return true;
     const Vector3* c = w->GetWorldCorners();
     const Vector3 c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
-    for (UIRenderPanel* p = this; p != nullptr; p = p->parentPanel.get())
+    // An ancestor limits the element only through its clip region; one that
+    // does not clip has no region of its own (its view would be centred on
+    // its own origin, which for a nested panel is not the screen's centre).
+    for (UIRenderPanel* p = this; p != nullptr; p = p->parentPanel.get()) {
+        if (p != this && (p->clipping == PanelClipping::None || p->clipping == PanelClipping::RegionOnly)) continue;
         if (!p->IsVisible(c0, c1, c2, c3)) return false;
+    }
     return true;
 }
 
