@@ -14,9 +14,9 @@
 #                      second run finds them complete and fetches no list
 #   huge-files         a server announcing 2 GiB for every file: each is
 #                      refused on its length with a log line, the client's
-#                      peak memory stays below 512 MB
+#                      peak memory stays within 256 MB of a run loading nothing
 #   bomb-table         a table that inflates to 1 GiB: refused with a log
-#                      line, read as failed, peak memory below 512 MB
+#                      line, read as failed, peak memory within 256 MB of a run loading nothing
 set -uo pipefail
 devserver=$1 client=$2 data=$3 case=$4
 # shellcheck source=lib.sh
@@ -31,7 +31,10 @@ listed=$(gzip -dc "$data/res/config/list.gz" | sed 's/,/, /g')
 # are drawn by the software backend: the OpenGL driver of a machine without
 # a GPU (llvmpipe) alone keeps about 120 MB resident under the sanitizers,
 # which says nothing of what the loader holds.
-run_measured() {
+# The budget is what the same client holds on a run that loads nothing
+# (under the sanitizers that alone is some hundreds of megabytes of shadow
+# memory and code) plus 256 MB for what a hostile server may make it load.
+peak_of() {
   ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=8" python3 - "$@" --renderer software > "$work/out.log" 2> "$work/err.log" <<'PY'
 import resource, subprocess, sys
 rc = subprocess.call(sys.argv[1:])
@@ -42,8 +45,14 @@ PY
   rc=$?
   peak_mb=$(sed -n 's/^peak \([0-9]*\) MB$/\1/p' "$work/err.log")
   [ -n "$peak_mb" ] || fail "no peak memory measured"
-  [ "$peak_mb" -lt 512 ] || fail "peak memory $peak_mb MB, expected below 512"
-  echo "client peak memory: $peak_mb MB"
+}
+run_measured() {
+  mkdir -p "$work/baseline"
+  peak_of "$client" --frames 150 --data "$work/baseline"
+  local budget=$((peak_mb + 256))
+  peak_of "$@"
+  [ "$peak_mb" -lt "$budget" ] || fail "peak memory $peak_mb MB, expected below $budget (a run loading nothing plus 256)"
+  echo "client peak memory: $peak_mb MB (budget $budget MB)"
 }
 
 fail() { echo "$1"; echo "--- client log:"; cat "$work/err.log"; echo "--- client output:"; cat "$work/out.log"; exit 1; }
