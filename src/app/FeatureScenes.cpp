@@ -10,6 +10,7 @@
 
 #include "DevData.h"
 #include "Module28Scenes.h"
+#include "app/DesignScreen.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -192,14 +193,7 @@ void Prepare(const std::vector<std::string>& tables) {
     }
     framework::SceneMath::ScreenWidth = 1136;
     framework::SceneMath::ScreenHeight = 640;
-    ui::UIRoots::Reset();
-    engine::GameObject* root = ui::UIRoots::UIRoot();
-    if (auto screen = root->GetComponent<uikit::UIScreenRoot>()) {
-        screen->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
-        screen->manualHeight = 640;
-    }
-    ui::GameGlobals::CoverWidth = 1136 + 100;
-    ui::GameGlobals::CoverHeight = 640 + 100;
+    ResetDesignScreen();
     engine::GameObject::Create("FeatureScene")->AddComponent<FeatureSceneTicker>();
 }
 

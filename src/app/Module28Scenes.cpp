@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DevData.h"
+#include "app/DesignScreen.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -83,13 +84,7 @@ void Prepare(const std::vector<std::string>& tables) {
     }
     framework::SceneMath::ScreenWidth = 1136;
     framework::SceneMath::ScreenHeight = 640;
-    ui::UIRoots::Reset();
-    if (auto screen = ui::UIRoots::UIRoot()->GetComponent<uikit::UIScreenRoot>()) {
-        screen->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
-        screen->manualHeight = 640;
-    }
-    ui::GameGlobals::CoverWidth = 1136 + 100;
-    ui::GameGlobals::CoverHeight = 640 + 100;
+    ResetDesignScreen();
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
     engine::GameObject::Create("Module28Scene")->AddComponent<Module28SceneTicker>();
 }

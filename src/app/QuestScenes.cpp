@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DevData.h"
+#include "app/DesignScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -80,14 +81,7 @@ void BuildQuestParts() {
     if (!npc.empty()) tables.SetTableForTests(n::kQuestNpcTable, framework::Json::Deserialize(npc));
     framework::SceneMath::ScreenWidth = 1136;
     framework::SceneMath::ScreenHeight = 640;
-    ui::UIRoots::Reset();
-    engine::GameObject* root = ui::UIRoots::UIRoot();
-    if (auto screen = root->GetComponent<uikit::UIScreenRoot>()) {
-        screen->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
-        screen->manualHeight = 640;
-    }
-    ui::GameGlobals::CoverWidth = 1136 + 100;
-    ui::GameGlobals::CoverHeight = 640 + 100;
+    engine::GameObject* root = ResetDesignScreen();
     engine::GameObject::Create("QuestScene")->AddComponent<QuestSceneTicker>();
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->Level = 12;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DevData.h"
+#include "app/DesignScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -104,15 +105,7 @@ void BuildWidgetsScene() {
     if (!ui::SkinAtlas::LoadDevSkin(DevSampleFolder()))
         engine::Debug::LogWarning("widgets scene: no development skin under " + DevSampleFolder().string() +
                                   "; sprites show as missing");
-    ui::UIRoots::Reset();
-    engine::GameObject* root = ui::UIRoots::UIRoot();
-    if (auto screen = root->GetComponent<uikit::UIScreenRoot>()) {
-        screen->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
-        screen->manualHeight = 640;
-    }
-    // The cover size a main-scene start measures on the design screen.
-    ui::GameGlobals::CoverWidth = 1136 + 100;
-    ui::GameGlobals::CoverHeight = 640 + 100;
+    engine::GameObject* root = ResetDesignScreen();
     auto panel = ui::UIFactory::CreateButton(root, ui::skin::kWindowFrame, 0, 0);
     panel->SetDimensions(520, 470);
     auto title = ui::UIFactory::CreateLabel(root, "物品 Items", -230, 205, 300, 30, 26);

@@ -48,7 +48,7 @@ PY
 }
 run_measured() {
   mkdir -p "$work/baseline"
-  peak_of "$client" --frames 150 --data "$work/baseline"
+  peak_of "$client" --frames 30 --data "$work/baseline"
   local budget=$((peak_mb + 256))
   peak_of "$@"
   [ "$peak_mb" -lt "$budget" ] || fail "peak memory $peak_mb MB, expected below $budget (a run loading nothing plus 256)"

@@ -215,8 +215,7 @@ TEST_P(Module29OnTheServer, ThePromptAnswersByLevel) {
     Connect(server);
     // The guide window the prompt opens beside it: a plain window here.
     engine::Class<StandInGuideWindow>("StandInGuideWindow").Base<ui::WindowBase>();
-    if (!ui::ComponentRegistry::Instance().Contains(n::kGuideWindowName))
-        ui::ComponentRegistry::Instance().AddEntry(n::kGuideWindowName, "StandInGuideWindow");
+    ui::ComponentRegistry::Instance().ReplaceEntry(n::kGuideWindowName, "StandInGuideWindow");
     framework::DataManager::Instance().LocalPlayer->Level = 29;
     auto ask = [&] {
         framework::Send(AppFacade::Instance(), Module29Note::Request02);

@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "ui/globals/GameGlobals.h"
 
 namespace features {
 
@@ -18,6 +20,14 @@ struct Module38State {
     static inline int32_t PageCounter = 0;
     static inline std::string PendingItemText;
     static inline bool OpenedFromScene = false;
+    // A scene interaction's step ends with the window it opened: at stage 0
+    // (the own record's field 21) that window leaves the open features.
+    static void EndSceneStep(const std::string& windowName) {
+        if (!OpenedFromScene) return;
+        OpenedFromScene = false;
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        if (own && own->Field21 == 0) ui::GameGlobals::SetFeatureOpen(windowName, false);
+    }
     static void ResetForTests() {
         Slots.clear();
         PageCounter = 0;

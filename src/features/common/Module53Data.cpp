@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Service.h"
+#include "features/common/ChainedFeatureSwitches.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
 #include "framework/data/DataManager.h"
@@ -253,38 +254,16 @@ std::string Module53Util::TotalAmount(int32_t id, int32_t level, int32_t start) 
 // ---------------------------------------------------------------- action lock services
 
 namespace {
-class ActionLockSwitches final : public framework::IFeatureSwitches {
+class ActionLockSwitches final : public ChainedFeatureSwitches {
 public:
-    explicit ActionLockSwitches(framework::IFeatureSwitches* next) : next_(next) {}
-    bool DialogWindowEnabled() const override { return next_ && next_->DialogWindowEnabled(); }
+    using ChainedFeatureSwitches::ChainedFeatureSwitches;
     void ClearRequestPending() override {
         ActionLock::busy = false;
-        if (next_) next_->ClearRequestPending();
+        ChainedFeatureSwitches::ClearRequestPending();
     }
-    bool TouchMaskShown() const override { return next_ && next_->TouchMaskShown(); }
-    bool DimOverlayShown() const override { return next_ && next_->DimOverlayShown(); }
-    int32_t GuideLevelThreshold() const override { return next_ ? next_->GuideLevelThreshold() : 0; }
-    void SetFeatureOpen(const std::string& name, bool open) override {
-        if (next_) next_->SetFeatureOpen(name, open);
-    }
-    void SetFeatureFlag(bool flag) override {
-        if (next_) next_->SetFeatureFlag(flag);
-    }
-    void SetFeatureIndex(int32_t index) override {
-        if (next_) next_->SetFeatureIndex(index);
-    }
-
-private:
-    framework::IFeatureSwitches* next_;
 };
 }  // namespace
 
-void InstallActionLockServices() {
-    static std::unique_ptr<ActionLockSwitches> switches;
-    framework::IFeatureSwitches* current = engine::Service<framework::IFeatureSwitches>::Find();
-    if (switches && current == switches.get()) return;
-    switches = std::make_unique<ActionLockSwitches>(current);
-    engine::Service<framework::IFeatureSwitches>::Install(switches.get());
-}
+void InstallActionLockServices() { ChainedFeatureSwitches::InstallLink<ActionLockSwitches>(); }
 
 }  // namespace features

@@ -519,11 +519,7 @@ void Module09Window::Close() {
     jumpList = {};
     // A scene interaction that opened Module38's step ends here; at stage 0
     // its window leaves the open features.
-    if (Module38State::OpenedFromScene) {
-        Module38State::OpenedFromScene = false;
-        const auto& own = framework::DataManager::Instance().LocalPlayer;
-        if (own && own->Field21 == 0) ui::GameGlobals::SetFeatureOpen(n::kModule38WindowName, false);
-    }
+    Module38State::EndSceneStep(n::kModule38WindowName);
     framework::Send(framework::AppFacade::Instance(), Module09Note::WindowClosed);
     framework::AppFacade::Instance().RemoveMediator(Module09Mediator::NAME);
     WindowBase::Close();

@@ -10,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/common/ChainedFeatureSwitches.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/common/MainConnection.h"
 #include "features/common/Module24Data.h"
@@ -937,39 +938,17 @@ void Module29BoxPopup::UpdateText() {
 
 namespace {
 // The own character's record: field 39 names the module's id.
-class Module29Switches final : public framework::IFeatureSwitches {
+class Module29Switches final : public ChainedFeatureSwitches {
 public:
-    explicit Module29Switches(framework::IFeatureSwitches* next) : next_(next) {}
-    bool DialogWindowEnabled() const override { return next_ && next_->DialogWindowEnabled(); }
-    void ClearRequestPending() override {
-        if (next_) next_->ClearRequestPending();
-    }
-    bool TouchMaskShown() const override { return next_ && next_->TouchMaskShown(); }
-    bool DimOverlayShown() const override { return next_ && next_->DimOverlayShown(); }
-    int32_t GuideLevelThreshold() const override { return next_ ? next_->GuideLevelThreshold() : 0; }
-    void SetFeatureOpen(const std::string& name, bool open) override {
-        if (next_) next_->SetFeatureOpen(name, open);
-    }
+    using ChainedFeatureSwitches::ChainedFeatureSwitches;
     void SetFeatureFlag(bool flag) override {
         Module29State::IdSet = flag;
-        if (next_) next_->SetFeatureFlag(flag);
+        ChainedFeatureSwitches::SetFeatureFlag(flag);
     }
-    void SetFeatureIndex(int32_t index) override {
-        if (next_) next_->SetFeatureIndex(index);
-    }
-
-private:
-    framework::IFeatureSwitches* next_;
 };
 }  // namespace
 
-void InstallModule29Services() {
-    static std::unique_ptr<Module29Switches> switches;
-    framework::IFeatureSwitches* current = engine::Service<framework::IFeatureSwitches>::Find();
-    if (switches && current == switches.get()) return;
-    switches = std::make_unique<Module29Switches>(current);
-    engine::Service<framework::IFeatureSwitches>::Install(switches.get());
-}
+void InstallModule29Services() { ChainedFeatureSwitches::InstallLink<Module29Switches>(); }
 
 void RegisterModule29() {
     framework::AppFacade::SetCommandEntry<Module29Command>(

@@ -660,11 +660,7 @@ void Module36StorageWindow::Close() {
         bagPanel->Reset();
         bagPanel = {};
     }
-    if (Module38State::OpenedFromScene) {
-        Module38State::OpenedFromScene = false;
-        const auto& own = framework::DataManager::Instance().LocalPlayer;
-        if (own && own->Field21 == 0) ui::GameGlobals::SetFeatureOpen(n::kModule36StoreWindowName, false);
-    }
+    Module38State::EndSceneStep(n::kModule36StoreWindowName);
     if (instance == this) instance = nullptr;
     framework::AppFacade::Instance().RemoveMediator(Module36SecondMediator::NAME);
     mediator.reset();

@@ -341,11 +341,7 @@ void Module38Window::Close() {
         bagPanel->Reset();
         bagPanel = {};
     }
-    if (Module38State::OpenedFromScene) {
-        Module38State::OpenedFromScene = false;
-        const auto& own = framework::DataManager::Instance().LocalPlayer;
-        if (own && own->Field21 == 0) ui::GameGlobals::SetFeatureOpen(n::kModule38WindowName, false);
-    }
+    Module38State::EndSceneStep(n::kModule38WindowName);
     framework::AppFacade::Instance().RemoveMediator(Module38Mediator::NAME);
     mediator.reset();
     WindowBase::Close();
