@@ -2,7 +2,8 @@
 // backends and compared with one golden image: the scene's start makes the
 // HUD controller through Module82's scene host, with the development skin,
 // texts and menu table; the own character has a name, a level and values
-// for its bars.
+// for its bars. The quest module's views stand in the tab panel with three
+// quests of the development quest table.
 //
 // CLIENT_UPDATE_GOLDEN=1 writes the image anew instead of comparing.
 #include <filesystem>
@@ -21,9 +22,11 @@
 #include "engine/io/Gzip.h"
 #include "engine/render/Display.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/Module94Data.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Notes.h"
+#include "features/module94/Module94.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
@@ -58,6 +61,13 @@
 namespace {
 
 constexpr int W = 568, H = 320;
+
+constexpr const char* kQuests = R"({
+  "100100004": {"kind": 1, "title": "初入江湖", "textA": "去找{村长|10400|120|85|3001}谈谈",
+                "textB": "击败{野狼|10400|300|200|5001}", "count": 5, "targetKind": "3", "level": 5},
+  "100100005": {"kind": 3, "title": "寻找药草", "textA": "采集{药草|10400|90|40|6001}", "level": 3},
+  "100100006": {"kind": 5, "title": "每日修炼", "textA": "完成一次{修炼|10400|10|20|3003}", "level": 1}
+})";
 
 std::string Gunzipped(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -97,9 +107,15 @@ protected:
             framework::Json::Deserialize(Gunzipped(config / "module82menu.json.gz")));
         features::InstallModule82Services();
         features::RegisterModule82();
+        features::Module94Registry::ResetForTests();
+        framework::ConfigTables::Instance().SetTableForTests(features::names::kQuestTableA,
+                                                             framework::Json::Deserialize(kQuests));
+        features::RegisterModule94();
     }
     void TearDown() override {
         features::Module82Controller::Destroy();
+        engine::Service<features::IMainScreenQuests>::Install(nullptr);
+        features::Module94Registry::ResetForTests();
         engine::Service<scene::IMainSceneHost>::Install(nullptr);
         engine::Service<scene::IModule82Hooks>::Install(nullptr);
         engine::Service<scene::IMainScreenLayout>::Install(nullptr);
@@ -170,6 +186,10 @@ TEST_P(MainScreenGolden, TheHudOverTheMainSceneMatchesTheGoldenImage) {
     features::Module82Entry pending;
     pending.name = "Module82EntryC";
     framework::AppFacade::Instance().SendNotification(features::hudnote::kAddPendingEntry, engine::Value(pending));
+    // The server's quest list, as the quest proxy hands it on.
+    features::Module94Registry::Instance().Load(
+        {std::make_shared<features::QuestRecord>(100100006, 2), std::make_shared<features::QuestRecord>(100100005, 2),
+         std::make_shared<features::QuestRecord>(100100004, 3, std::vector<features::QuestObjective>{{0, 2, 0}})});
     // The delay readout shows the clock: left out of the picture.
     if (auto* latency = dynamic_cast<ui::Module82LatencyView*>(hud->latencyView.get()))
         latency->gameObject()->SetActive(false);

@@ -28,6 +28,7 @@
 #include "features/common/Module03Data.h"
 #include "features/common/Module33State.h"
 #include "features/common/Module93Data.h"
+#include "features/common/Module94Data.h"
 #include "features/common/TextFilter.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
@@ -48,6 +49,7 @@
 #include "scene/main/MainSceneNames.h"
 #include "tween/TweenEngine.h"
 #include "ui/RegisterTypes.h"
+#include "ui/UIFactory.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
@@ -973,4 +975,77 @@ TEST_F(Module82Hud, Module03sTrackerComesHiddenHidesForAnUntrackedIdAndGoesWithI
     overlay->ShowTracker(false);
     engine::test::Step();
     EXPECT_EQ(Module03Tracker::Instance, nullptr);
+}
+
+namespace {
+
+// The quest module's views as the main screen sees them: one object per
+// call, under the parent and where it was asked for.
+class FakeQuestViews final : public IMainScreenQuests {
+public:
+    engine::GameObject* AddQuestList(engine::GameObject* parent, const engine::Vector3& at) override {
+        return Add(parent, at, lists);
+    }
+    engine::GameObject* AddTracker(engine::GameObject* parent, const engine::Vector3& at) override {
+        return Add(parent, at, trackers);
+    }
+    void AddLevelQuests() override { ++levelQuests; }
+    std::vector<engine::Handle<engine::GameObject>> lists, trackers;
+    int32_t levelQuests = 0;
+
+private:
+    static engine::GameObject* Add(engine::GameObject* parent, const engine::Vector3& at,
+                                   std::vector<engine::Handle<engine::GameObject>>& out) {
+        engine::GameObject* made = ui::UIFactory::AddChildAt(parent, at.x, at.y, at.z).get();
+        out.emplace_back(made);
+        return made;
+    }
+};
+
+}  // namespace
+
+TEST_F(Module82Hud, TheQuestListAndTrackerComeWithTheQuestViewsAndAreLeftOutWithoutThem) {
+    // Without the quest views (the fixture's HUD): a line each, no parts.
+    {
+        engine::test::LogCapture log;
+        Module82Controller& bare = Module82Controller::Create();
+        ASSERT_TRUE(bare.ui);
+        EXPECT_FALSE(bare.ui->questList);
+        EXPECT_FALSE(bare.questTracker);
+        EXPECT_TRUE(log.Contains("no quest list"));
+        EXPECT_TRUE(log.Contains("no quest tracker"));
+        framework::DataManager::Instance().LocalPlayer->Level = Module82FeatureMenu::kLevelQuestsLevel;
+        EXPECT_NO_THROW(bare.featureMenu->RefreshAll());
+        EXPECT_TRUE(log.Contains("no level quests"));
+    }
+    FakeQuestViews views;
+    engine::ScopedService<IMainScreenQuests> slot{&views};
+    Module82Controller& hud = Module82Controller::Create();
+    ASSERT_EQ(views.lists.size(), 1u);
+    ASSERT_EQ(views.trackers.size(), 1u);
+    // The list on the tab panel's first page, 50 below the panel's top, so
+    // that it comes and goes with that page.
+    engine::GameObject* list = hud.ui->questList.get();
+    ASSERT_EQ(list, views.lists[0].get());
+    EXPECT_EQ(list->transform()->parent(), hud.ui->pageA->transform());
+    EXPECT_EQ(list->transform()->localPosition().y + hud.ui->pageA->transform()->localPosition().y, -50.0f);
+    hud.ui->OnTabTap(hud.ui->TabButton(2));
+    EXPECT_FALSE(list->activeInHierarchy());
+    hud.ui->OnTabTap(hud.ui->TabButton(0));
+    EXPECT_TRUE(list->activeInHierarchy());
+    // The tracker in the tab panel, hidden with it.
+    ASSERT_EQ(hud.questTracker.get(), views.trackers[0].get());
+    EXPECT_EQ(hud.questTracker->transform()->parent(), hud.ui->transform());
+    EXPECT_EQ(hud.questTracker->transform()->localPosition(), Module82Controller::kQuestTrackerAt);
+    hud.HideHud();
+    EXPECT_FALSE(hud.questTracker->activeInHierarchy());
+    hud.ShowHud();
+    EXPECT_TRUE(hud.questTracker->activeInHierarchy());
+    // The level quests: only at exactly their level.
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    for (int32_t level : {32, 34, 33}) {
+        own->Level = level;
+        hud.featureMenu->RefreshAll();
+    }
+    EXPECT_EQ(views.levelQuests, 1);
 }

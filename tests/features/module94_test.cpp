@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
@@ -343,4 +344,30 @@ TEST_F(Module94Test, TalkPortraitsStayForTheSameSpeakerAndDimTheSilentSide) {
     EXPECT_EQ(window->speakerPortrait->speaker, "3002") << "a new speaker replaces the old portrait";
     EXPECT_EQ(window->lastSpeaker, "3002");
     engine::Object::DestroyImmediate(go.get());
+}
+
+TEST_F(Module94Test, TheMainScreensQuestViewsStandWhereAskedAndTheLevelQuestsComeOnce) {
+    IMainScreenQuests* views = engine::Service<IMainScreenQuests>::Find();
+    ASSERT_NE(views, nullptr) << "the quest module installs them";
+    auto root = uikit::UITools::CreateUI(false);
+    auto& r = Module94Registry::Instance();
+    views->AddLevelQuests();
+    EXPECT_EQ(r.FindEntry(101), nullptr) << "no live list: nothing";
+    EXPECT_EQ(views->AddQuestList(nullptr, {}), nullptr);
+    engine::GameObject* list = views->AddQuestList(root->gameObject(), engine::Vector3(0, -18, 0));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetComponent<QuestListPanel>(), QuestListPanel::instance.get());
+    EXPECT_EQ(list->transform()->localPosition(), engine::Vector3(0, -18, 0));
+    engine::GameObject* host = views->AddTracker(root->gameObject(), engine::Vector3(95, -265, 0));
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->GetComponent<QuestTrackerHost>(), nullptr);
+    engine::test::Step();
+    EXPECT_NE(QuestTracker::Instance(), nullptr);
+    // Every full menu refresh at the level asks again: each quest stays one.
+    views->AddLevelQuests();
+    views->AddLevelQuests();
+    EXPECT_EQ(r.First.size(), 2u);
+    EXPECT_NE(r.FindEntry(101), nullptr);
+    EXPECT_NE(r.FindEntry(102), nullptr);
+    EXPECT_EQ(QuestListPanel::instance->rows.size(), 2u);
 }

@@ -21,9 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "features/common/NamedEventDispatcher.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/Json.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace features {
 
@@ -151,6 +156,23 @@ public:
     static constexpr const char* kServiceName = "features::IQuestEventSink";
     virtual ~IQuestEventSink() = default;
     virtual void OnQuestEvent(int32_t questId, int32_t state) = 0;
+};
+
+// The quest views the main screen places: the quest list in its tab
+// panel's first page and the tracker of the followed quest. The quest
+// module installs it; without it the main screen goes without them.
+class IMainScreenQuests {
+public:
+    static constexpr const char* kServiceName = "features::IMainScreenQuests";
+    virtual ~IMainScreenQuests() = default;
+    // The quest list under the parent at the position (its object).
+    virtual engine::GameObject* AddQuestList(engine::GameObject* parent, const engine::Vector3& position) = 0;
+    // The tracker with its host under the parent at the position (the
+    // host's object).
+    virtual engine::GameObject* AddTracker(engine::GameObject* parent, const engine::Vector3& position) = 0;
+    // The two quests of level 33 that only the client has (through the live
+    // quest list; nothing without one).
+    virtual void AddLevelQuests() = 0;
 };
 
 class Module94Registry : public NamedEventDispatcher {

@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module33State.h"
+#include "features/common/Module94Data.h"
 #include "features/module82/Module82.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -179,6 +181,12 @@ void Module82Controller::BuildParts() {
     ui = Part<Module82Ui>(r, n::kModule82TabPanelName, 0, 0, 0);
     ui->Build();
     ui->SetPosition(0, int32_t(tl.x) - 3, int32_t(tl.y) - 220);
+    // The tracker of the followed quest under the tab panel, going and
+    // coming with it.
+    if (IMainScreenQuests* quests = engine::Service<IMainScreenQuests>::Find())
+        questTracker = quests->AddTracker(ui->gameObject(), kQuestTrackerAt);
+    else
+        engine::Debug::Log("main screen: no quest views, no quest tracker");
 
     const Vector3 bc = At(BottomCentreAnchor.get(), {});
     bottomInfo = Part<Module82BottomInfo>(r, "Module82BottomInfo", 0, 0, 0);

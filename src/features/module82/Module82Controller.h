@@ -122,6 +122,10 @@ public:
     engine::Handle<engine::MonoBehaviour> latencyView;
     engine::Handle<MiniMapWidget> topRightWidget;
     engine::Handle<engine::GameObject> fixedWidget;
+    // The quest tracker's host (none without the quest views), placed in the
+    // tab panel below its pages.
+    engine::Handle<engine::GameObject> questTracker;
+    static constexpr engine::Vector3 kQuestTrackerAt{95, -265, 0};
     engine::Handle<engine::GameObject> bottomLeftControl;
     engine::Vector3 bottomLeftHome{};
     bool bottomExpanded = true;

@@ -19,6 +19,7 @@
 #include "features/common/GuideSession.h"
 #include "features/common/Module65Data.h"
 #include "features/common/Module93Data.h"
+#include "features/common/Module94Data.h"
 #include "features/common/TextPopup.h"
 #include "features/module82/Module82Notes.h"
 #include "framework/channels/EventChannel.h"
@@ -99,6 +100,7 @@ constexpr float kAutoX = 23, kAutoY = -340;
 // ---- the tab panel
 constexpr int32_t kTabW = 70, kTabH = 32, kTabStep = 72, kTabFirstX = 42;
 constexpr int32_t kContentW = 290, kContentH = 160;
+constexpr int32_t kQuestListDepth = 50;  // below the panel's top
 // ---- the entry row
 constexpr float kRowUpY = -219, kRowDownY = -410;
 constexpr int32_t kRowCellY = 50;
@@ -583,6 +585,12 @@ void Module82FeatureMenu::RefreshAll() {
         if (group) group->RebuildEntries();
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (own && own->Level >= 20) GameGlobals::SetFeatureOpen("LevelTwentyFeature", true);
+    if (own && own->Level == kLevelQuestsLevel) {
+        if (IMainScreenQuests* quests = engine::Service<IMainScreenQuests>::Find())
+            quests->AddLevelQuests();
+        else
+            engine::Debug::Log("Module82FeatureMenu: no quest views, no level quests");
+    }
     Refresh(UpdateMapFlag());
 }
 
@@ -884,6 +892,11 @@ void Module82Ui::Build() {
     pageA = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
     pageA->SetName("Module82MapPage");
     Sprite(pageA.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH, 0);
+    // The quest list on the first page, 50 below the panel's top.
+    if (IMainScreenQuests* quests = engine::Service<IMainScreenQuests>::Find())
+        questList = quests->AddQuestList(pageA.get(), Vector3(0, float(kTabH - kQuestListDepth), 0));
+    else
+        engine::Debug::Log("Module82Ui: no quest views, no quest list");
     pageB = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
     pageB->SetName("Module82SecondPage");
     Sprite(pageB.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH, 0);

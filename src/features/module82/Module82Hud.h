@@ -147,6 +147,9 @@ public:
     static constexpr int32_t kSize = 70;
     static constexpr int32_t kCellSize = 75;
     static constexpr int32_t kStep = 80;
+    // At exactly this level the full refresh adds the quest list's two
+    // client-side quests.
+    static constexpr int32_t kLevelQuestsLevel = 33;
     static inline Module82FeatureMenu* instance = nullptr;
     // The entries whose visibility follows a feature or a switch (any other
     // entry follows the map flag alone), and their features.
@@ -257,6 +260,8 @@ public:
     engine::Handle<uikit::UIAtlasSprite> tab[kTabs];
     engine::Handle<uikit::UIAtlasSprite> slideButton;
     engine::Handle<engine::GameObject> pageA, pageB, recordPage;
+    // The quest list on the first page (none without the quest views).
+    engine::Handle<engine::GameObject> questList;
     engine::Vector3 home{};
     int32_t x = 0, y = 0, z = 0;
     bool hidden = false;

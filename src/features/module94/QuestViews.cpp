@@ -382,6 +382,8 @@ void QuestListPanel::CheckPrompt() {
 
 void QuestListPanel::AddLevelQuests() {
     for (int32_t id : {101, 102}) {
+        // Each refresh at the level asks again: a quest already held stays one.
+        if (Module94Registry::Instance().FindEntry(id)) continue;
         Module96Node node(id, 1, 2);
         node.AddChild(0, 0, 1);
         Module94Registry::Instance().ApplyChange(node);
@@ -895,11 +897,30 @@ public:
     void FlyRewards(bool fly) override { GuideTalkWindow::FlyRewards(fly); }
 };
 
+class MainScreenQuests : public IMainScreenQuests {
+public:
+    engine::GameObject* AddQuestList(engine::GameObject* parent, const engine::Vector3& p) override {
+        if (!parent) return nullptr;
+        auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(parent, p.x, p.y, p.z);
+        return panel ? panel->gameObject() : nullptr;
+    }
+    engine::GameObject* AddTracker(engine::GameObject* parent, const engine::Vector3& p) override {
+        if (!parent) return nullptr;
+        auto host = ui::UIFactory::AddChildComponent<QuestTrackerHost>(parent, p.x, p.y, p.z);
+        return host ? host->gameObject() : nullptr;
+    }
+    void AddLevelQuests() override {
+        if (QuestListPanel* panel = QuestListPanel::instance.get()) panel->AddLevelQuests();
+    }
+};
+
 }  // namespace
 
 void InstallModule94Services() {
     static QuestViewsService views;
     engine::Service<IQuestViews>::Install(&views);
+    static MainScreenQuests mainScreen;
+    engine::Service<IMainScreenQuests>::Install(&mainScreen);
 }
 
 void RegisterModule94Views() {
