@@ -90,6 +90,20 @@ TEST_F(Models, TheBundleNamesTheModelAndItBecomesAPrefabWithNamedChildPoints) {
     EXPECT_EQ(copySkin->sharedMesh().get(), skin->sharedMesh().get());  // meshes are shared
 }
 
+// The bundle makes its model into game objects by the asset's name (a bundle
+// holds no game objects, so LoadAsset<GameObject> finds none); any other
+// name or asset type makes nothing.
+TEST_F(Models, TheBundleInstantiatesAModelByItsName) {
+    EXPECT_FALSE(bundle_->LoadAsset<GameObject>("character"));
+    Handle<GameObject> parent = GameObject::Create("parent");
+    Handle<GameObject> made = bundle_->InstantiateGameObject("CHARACTER", parent->transform());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->transform()->parent(), parent->transform());
+    EXPECT_NE(made->transform()->Find("Hips/Spine/Hand"), nullptr);
+    EXPECT_NE(bundle_->InstantiateGameObject("character").get(), made.get());
+    EXPECT_FALSE(bundle_->InstantiateGameObject("no such asset"));
+}
+
 TEST_F(Models, SkinningMovesTheVerticesWithTheirJoints) {
     Handle<GameObject> root = model_->Instantiate();
     Handle<SkinnedMeshRenderer> skin =

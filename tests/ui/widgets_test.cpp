@@ -134,7 +134,13 @@ TEST_F(Widgets, ScalableViewNamesItselfAfterItsModel) {
     struct Case {
         const char* path;
         const char* name;
-    } cases[] = {{"model/npc_1001.iphone", "npc_1001"}, {"npc", "npc"}, {"a.b/c.d.e", "c.d"}, {"dir/", ""}};
+    } cases[] = {{"model/npc_1001.iphone", "npc_1001"},
+                 {"npc", "npc"},
+                 {"a.b/c.d.e", "c.d"},
+                 {"dir/", ""},
+                 {"file:///r/loadingart/loading_art_1.iphone.assetbundle", "loading_art_1"},
+                 {"ui/a.b.assetbundle", "a.b"},
+                 {"x/.assetbundle", ""}};
     for (const Case& c : cases) EXPECT_EQ(ui::ScalableView::ModelNameOf(c.path), c.name) << c.path;
     int loaded = 0;
     auto view = ui::UIFactory::CreateScaledChild(root->gameObject(), "model/npc_1001.iphone", 1, 2, 3,

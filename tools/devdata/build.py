@@ -53,6 +53,12 @@ the table the client and this builder share):
                                  every other file under OUT/res/
     OUT/res/update/startup.zip   the start-up archive (the config files)
 
+The client's own bundles, by the names of its headers: the click sound
+(src/boot/login/LoginNames.h), the screen blocker's spinner
+(src/boot/start/ScreenBlocker.h), the destination marker
+(src/scene/services/ActionIndicator.h) and the loading illustrations
+(src/ui/overlays/LoadingOverlay.h), each a model or a tone.
+
 The start-up's UI bundles and channel mapping (names from
 src/boot/UIAssetLoader.h and src/boot/VersionChecker.h):
 
@@ -658,12 +664,14 @@ NAMES_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".
 LIST_VERSION = 1
 
 
-def header_names(header, required):
-    """The string and whole-number constants of a C++ names header, by name;
-    fails when one of the required names is missing."""
+def header_names(header, required, members=False):
+    """The string and whole-number constants of a C++ names header, by name
+    (with members, a class's static constants as well); fails when one of
+    the required names is missing."""
     with open(header, encoding="utf-8") as f:
         text = f.read()
-    names = dict(re.findall(r'inline constexpr const char\* (k\w+) = "([^"]*)";', text))
+    kinds = "(?:inline|static)" if members else "inline"
+    names = dict(re.findall(kinds + r' constexpr const char\* (k\w+) = "([^"]*)";', text))
     names.update({k: int(v) for k, v in re.findall(r'inline constexpr int32_t (k\w+) = (\d+);', text)})
     for key in required:
         if key not in names:
@@ -1018,6 +1026,76 @@ def build_guide_bundles(out, bundletool):
     return len(assets)
 
 
+# --- the client's own bundles -------------------------------------------------
+
+SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
+LOGIN_NAMES = os.path.join(SRC, "boot", "login", "LoginNames.h")
+ASSET_PATHS = os.path.join(SRC, "framework", "resources", "AssetPaths.h")
+BLOCKER_NAMES = os.path.join(SRC, "boot", "start", "ScreenBlocker.h")
+INDICATOR_NAMES = os.path.join(SRC, "scene", "services", "ActionIndicator.h")
+OVERLAY_NAMES = os.path.join(SRC, "ui", "overlays", "LoadingOverlay.h")
+ART_KEYS = ("kArtDefault", "kArt2", "kArt3", "kArt4")
+ART_COLOURS = ((0.35, 0.3, 0.55, 1), (0.3, 0.5, 0.4, 1), (0.55, 0.4, 0.25, 1), (0.3, 0.4, 0.6, 1))
+
+
+def sound_folder():
+    """The client's sound folder (AssetPaths::SoundFolder, without its slash)."""
+    m = re.search(r'SoundFolder = "/?([^"]+)";', read_text(ASSET_PATHS).decode("utf-8"))
+    if not m:
+        fail("%s does not name SoundFolder" % ASSET_PATHS)
+    return m.group(1)
+
+
+def spinner_model():
+    """The screen blocker's spinner: eight blocks in a ring, fading round it."""
+    boxes = []
+    for i in range(8):
+        a = math.radians(45 * i)
+        x, y = 24 * math.cos(a), 24 * math.sin(a)
+        shade = 0.3 + 0.7 * i / 7
+        boxes.append(((x - 4, y - 4, -1), (x + 4, y + 4, 1), (shade, shade, shade, 1), 0))
+    return rigid_glb([{"name": "spinner", "parent": None, "boxes": boxes}])
+
+
+def marker_model():
+    """The destination marker: a flat square frame on the ground and a pin
+    (the client turns the marker over, so the pin points down in the file)."""
+    colour = (0.3, 0.9, 0.4, 0.9)
+    boxes = [((-16, 0, -16), (16, 1, -13), colour, 0), ((-16, 0, 13), (16, 1, 16), colour, 0),
+             ((-16, 0, -13), (-13, 1, 13), colour, 0), ((13, 0, -13), (16, 1, 13), colour, 0),
+             ((-2, -40, -2), (2, 0, 2), colour, 0)]
+    return rigid_glb([{"name": "marker", "parent": None, "boxes": boxes}])
+
+
+def art_model(colour):
+    """A loading illustration: a framed picture board facing the screen."""
+    frame = (0.9, 0.85, 0.7, 1)
+    boxes = [((-160, -100, 0), (160, 100, 2), colour, 0), ((-166, -106, 2), (166, -100, 4), frame, 0),
+             ((-166, 100, 2), (166, 106, 4), frame, 0), ((-166, -100, 2), (-160, 100, 4), frame, 0),
+             ((160, -100, 2), (166, 100, 4), frame, 0)]
+    return rigid_glb([{"name": "art", "parent": None, "boxes": boxes}])
+
+
+def build_client_bundles(out, bundletool):
+    """The bundles the client asks for by names of its own headers: the
+    click sound, the screen blocker's spinner, the destination marker and
+    the loading overlay's illustrations. Each holds one asset, named as the
+    client loads it (a model the client makes into game objects)."""
+    click = header_names(LOGIN_NAMES, ("kClickSound",))["kClickSound"]
+    pack_bundle({click + ".wav": wav({"tones": [1320, 1980], "seconds": 0.06, "volume": 0.4})}, sound_folder(),
+                click, out, bundletool)
+    blocker = header_names(BLOCKER_NAMES, ("kSpinnerFolder", "kSpinnerBundle", "kSpinnerPrefab"), True)
+    indicator = header_names(INDICATOR_NAMES, ("kPrefabFolder", "kMarkerFile", "kMarkerAsset"), True)
+    overlay = header_names(OVERLAY_NAMES, ("kArtFolder",) + ART_KEYS, True)
+    bundles = [(blocker["kSpinnerFolder"], blocker["kSpinnerBundle"], blocker["kSpinnerPrefab"], spinner_model()),
+               (indicator["kPrefabFolder"], indicator["kMarkerFile"], indicator["kMarkerAsset"], marker_model())]
+    for key, colour in zip(ART_KEYS, ART_COLOURS):
+        bundles.append((overlay["kArtFolder"], overlay[key], overlay[key], art_model(colour)))
+    for folder, bundle, asset, data in bundles:
+        pack_bundle({asset + ".glb": data}, folder, bundle, out, bundletool)
+    return 1 + len(bundles)
+
+
 # --- build steps --------------------------------------------------------------
 
 FEATURE_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "features", "common",
@@ -1148,6 +1226,7 @@ def main():
     bundles += build_player_bundles(a.out, a.bundletool)
     bundles += build_guide_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.out, a.bundletool)
+    bundles += build_client_bundles(a.out, a.bundletool)
     build_maps(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))

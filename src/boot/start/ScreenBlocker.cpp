@@ -59,9 +59,7 @@ void ScreenBlocker::Show(engine::GameObject* owner) {
 
 void ScreenBlocker::OnSpinnerLoaded(framework::LoadParam& asset) {
     if (!asset.bundle) return;
-    auto prefab = asset.bundle->LoadAsset<engine::GameObject>(kSpinnerPrefab);
-    if (!prefab) return;
-    auto spinner = engine::Object::Instantiate(prefab);
+    auto spinner = asset.bundle->InstantiateGameObject(kSpinnerPrefab);
     if (!spinner) return;
     if (Blocker()) {
         spinner->transform()->SetParent(Blocker()->transform(), false);

@@ -12,6 +12,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/EngineInternal.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Assets.h"
@@ -466,6 +467,12 @@ Handle<Object> AssetBundle::Make(size_t index) {
 Handle<Object> AssetBundle::LoadAsset(std::string_view name) {
     long i = FindIndex(name);
     return i < 0 ? Handle<Object>() : Make(size_t(i));
+}
+
+Handle<GameObject> AssetBundle::InstantiateGameObject(std::string_view name, Transform* parent) {
+    Handle<Object> asset = LoadAsset(name, AssetType::Model);
+    auto* model = dynamic_cast<ModelAsset*>(asset.get());
+    return model != nullptr ? model->Instantiate(parent) : Handle<GameObject>();
 }
 
 Handle<Object> AssetBundle::LoadAsset(std::string_view name, AssetType type) {

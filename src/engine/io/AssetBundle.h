@@ -37,6 +37,9 @@
 
 namespace engine {
 
+class GameObject;
+class Transform;
+
 enum class AssetType { Text, Bytes, Texture, Audio, Prefab, Scene, Model };
 
 // A name (of an asset, a file, a bundle) as messages and listings show it:
@@ -107,6 +110,11 @@ public:
     Handle<T> LoadAsset(std::string_view name) {
         return LoadAsset(name).As<T>();
     }
+    // A new tree of game objects from the asset of that name: a model (glTF
+    // binary) made into its objects, under `parent` when given. Null when
+    // the bundle has no such asset or it is no model. (LoadAsset<GameObject>
+    // finds nothing: a bundle holds models, not game objects.)
+    Handle<GameObject> InstantiateGameObject(std::string_view name, Transform* parent = nullptr);
     // Every asset that can be made, in manifest order.
     std::vector<Handle<Object>> LoadAll();
     std::vector<Handle<Object>> LoadAll(AssetType type);

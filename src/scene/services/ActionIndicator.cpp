@@ -82,9 +82,8 @@ ActionIndicator::ActionIndicator() {
 
 void ActionIndicator::OnMarkerLoaded(framework::LoadParam& asset) {
     if (!asset.bundle) return;
-    engine::Handle<engine::GameObject> prefab = asset.bundle->LoadAsset<engine::GameObject>(kMarkerAsset);
-    if (!prefab) return;
-    marker = engine::Object::Instantiate(prefab);
+    marker = asset.bundle->InstantiateGameObject(kMarkerAsset);
+    if (!marker) return;
     marker->SetName(kMarkerObjectName);
     marker->transform()->SetParent(ui::GameObjectUtil::FindCached3() ? ui::GameObjectUtil::FindCached3()->transform()
                                                                      : nullptr);

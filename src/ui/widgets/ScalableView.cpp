@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -23,6 +24,11 @@ namespace ui {
 std::string ScalableView::ModelNameOf(const std::string& path) {
     std::size_t slash = path.rfind(kPathSeparator);
     std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (const char* extension : {framework::AssetPaths::IPhoneBundleExtension, framework::AssetPaths::BundleExtension,
+                                  framework::AssetPaths::WebBundleExtension}) {
+        const std::string_view e(extension);
+        if (last.size() > e.size() && last.ends_with(e)) return last.substr(0, last.size() - e.size());
+    }
     std::size_t dot = last.rfind(kExtensionSeparator);
     return dot == std::string::npos ? last : last.substr(0, dot);
 }
@@ -58,9 +64,7 @@ void ScalableView::OnModelLoaded(framework::LoadParam& asset) {
     const std::string name = ModelNameOf(asset.path);
     gameObject()->SetName(name);
     if (!asset.bundle) return;
-    engine::Handle<engine::GameObject> model = asset.bundle->LoadAsset<engine::GameObject>(name);
-    if (!model) return;
-    engine::Handle<engine::GameObject> copy = engine::Object::Instantiate(model);
+    engine::Handle<engine::GameObject> copy = asset.bundle->InstantiateGameObject(name);
     if (!copy) return;
     modelInstance = copy;
     engine::Transform* t = copy->transform();

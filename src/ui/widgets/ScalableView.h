@@ -38,7 +38,7 @@ public:
     void SetLocalScale(float x, float y, float z);
     void OnModelLoaded(framework::LoadParam& asset);
     // The model's name in a bundle path: its last segment without the
-    // extension.
+    // bundle extension (any platform's, else the part after the last dot).
     static std::string ModelNameOf(const std::string& path);
 
     engine::Handle<engine::GameObject> modelInstance;

@@ -10,11 +10,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "boot/login/LoginNames.h"
+#include "boot/start/ScreenBlocker.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Gzip.h"
+#include "engine/render/Model.h"
 #include "engine/render/Texture.h"
+#include "framework/resources/AssetPaths.h"
+#include "scene/services/ActionIndicator.h"
+#include "ui/overlays/LoadingOverlay.h"
 
 namespace {
 
@@ -144,6 +150,45 @@ TEST_F(DevData, BundleIndexAndSharedUiBundle) {
     auto atlas = common->LoadAsset<engine::PrefabAsset>("common_atlas");
     ASSERT_TRUE(atlas);
     EXPECT_TRUE(nlohmann::json::parse(atlas->text(), nullptr, false).contains("sprites"));
+}
+
+// The bundles the client asks for by the names of its own headers hold the
+// asset it loads from them: the click sound, and the models it makes into
+// game objects (the spinner, the destination marker, the loading art).
+TEST_F(DevData, ClientNamedBundlesHoldTheirAssets) {
+    std::string error;
+    const std::string soundFolder = std::string(framework::AssetPaths::SoundFolder).substr(1);
+    auto sound = engine::AssetBundle::LoadFromFile(
+        kRes / soundFolder / (std::string(boot::login::kClickSound) + kBundleExtension), &error);
+    ASSERT_TRUE(sound) << error;
+    auto all = sound->LoadAll();
+    ASSERT_EQ(all.size(), 1u);
+    ASSERT_TRUE(all[0].As<engine::AudioClip>());
+    EXPECT_GT(all[0].As<engine::AudioClip>()->length(), 0.0f);
+
+    using ui::LoadingOverlay;
+    struct Case {
+        const char* folder;
+        const char* bundle;
+        const char* asset;
+    } cases[] = {
+        {boot::ScreenBlocker::kSpinnerFolder, boot::ScreenBlocker::kSpinnerBundle, boot::ScreenBlocker::kSpinnerPrefab},
+        {scene::ActionIndicator::kPrefabFolder, scene::ActionIndicator::kMarkerFile,
+         scene::ActionIndicator::kMarkerAsset},
+        {LoadingOverlay::kArtFolder, LoadingOverlay::kArtDefault, LoadingOverlay::kArtDefault},
+        {LoadingOverlay::kArtFolder, LoadingOverlay::kArt2, LoadingOverlay::kArt2},
+        {LoadingOverlay::kArtFolder, LoadingOverlay::kArt3, LoadingOverlay::kArt3},
+        {LoadingOverlay::kArtFolder, LoadingOverlay::kArt4, LoadingOverlay::kArt4}};
+    for (const Case& c : cases) {
+        auto b =
+            engine::AssetBundle::LoadFromFile(kRes / c.folder / (std::string(c.bundle) + kBundleExtension), &error);
+        ASSERT_TRUE(b) << c.bundle << ": " << error;
+        // What InstantiateGameObject makes into game objects: a model of that name.
+        auto model = b->LoadAsset(c.asset, engine::AssetType::Model).As<engine::ModelAsset>();
+        ASSERT_TRUE(model) << c.asset << " in " << c.bundle;
+        EXPECT_FALSE(model->nodes().empty()) << c.asset;
+        b->Unload(true);
+    }
 }
 
 }  // namespace
