@@ -1,5 +1,6 @@
 #include "features/common/Module36Data.h"
 
+#include <limits>
 #include <vector>
 
 #include "features/common/FeatureNames.h"
@@ -68,6 +69,12 @@ std::shared_ptr<const framework::JsonValue> Module36Data::GetTable() {
 void Module36Data::ResetForTests() {
     table.reset();
     store.clear();
+}
+
+int32_t Module36Data::PositionCount() {
+    if (store.empty() || store.rbegin()->first < 0) return 0;
+    const int32_t last = store.rbegin()->first;
+    return last == std::numeric_limits<int32_t>::max() ? last : last + 1;
 }
 
 int32_t Module36Data::DisplayWidth(std::string_view s) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "features/common/ItemRecords.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
@@ -49,10 +50,26 @@ struct Module37Note {
     static constexpr framework::NotificationDef<RequestKeyTable> RequestClaim{"Module37Note.RequestClaim"};
 };
 
+// What tells the store window that the store changed: the item module's
+// store-list handling replaces Module36Data::store as a whole
+// (StoreReplaced) or passes on the changes of the store's container
+// (StoreChanges, applied to the store by the grid); the grid asks for a
+// refill (StoreRefresh).
+struct Module36StoreNote {
+    // The item container that holds the module store.
+    static constexpr int32_t kContainer = 6;
+    static constexpr framework::NotificationDef<> StoreReplaced{"Module36Note.StoreReplaced"};
+    static constexpr framework::NotificationDef<ItemChangeSet> StoreChanges{"Module36Note.StoreChanges"};
+    static constexpr framework::NotificationDef<> StoreRefresh{"Module36Note.StoreRefresh"};
+};
+
 class Module36Data {
 public:
-    // The module store by position; an entry may be empty (used up).
+    // The module store by position; an entry may be empty (used up), and a
+    // position without a key is empty as well.
     static inline std::map<int32_t, std::shared_ptr<framework::ItemData>> store;
+    // One past the highest stored position (0 for an empty store).
+    static int32_t PositionCount();
 
     // The module's configuration table, looked up until it is there.
     static std::shared_ptr<const framework::JsonValue> GetTable();

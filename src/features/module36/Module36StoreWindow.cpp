@@ -181,8 +181,11 @@ void Module36GridView::FillPage(int32_t mode, int32_t page, int32_t filter) {
     if (mode >= 1) tipMode = mode;
     classFilter = filter;
     if (cells.empty()) return;
-    const int32_t count = int32_t(Module36Data::store.size());
-    int32_t start = 0, filledEnd = count, emptyEnd = int32_t(cells.size());
+    // The store keeps only the listed positions, so the filled range runs to
+    // the highest one; past the registered cells there is nothing to fill.
+    const int32_t count = Module36Data::PositionCount();
+    int32_t start = 0, filledEnd = std::min(count, int32_t(std::max(cells.size(), slotViews.size()))),
+            emptyEnd = int32_t(cells.size());
     if (page >= 1) {
         ClearMarkers(page);
         start = pageSize * (page - 1);
@@ -504,7 +507,7 @@ void Module36GridView::ApplyChanges(const ItemChangeSet& set) {
     bool refill = false;
     if (set.tag == ItemChangeTags::Added) {
         for (const auto& entry : set.entries) {
-            if (!entry || entry->container != 6) continue;
+            if (!entry || entry->container != Module36StoreNote::kContainer) continue;
             ItemRef ref;
             ref.index = entry->index;
             ref.entry = entry;

@@ -15,6 +15,7 @@
 #include "features/common/BagGrid.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemRecords.h"
+#include "features/common/Module36Data.h"
 #include "features/common/WindowMediator.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"
@@ -35,16 +36,6 @@ namespace features {
 class ItemGridPage;
 class ItemSlotView;
 class Module36StorageWindow;
-
-// What tells the store window that the store changed: the item module's
-// store-list handling replaces Module36Data::store (StoreReplaced) or
-// changes some of its positions (StoreChanges); the grid asks for a refill
-// (StoreRefresh).
-struct Module36StoreNote {
-    static constexpr framework::NotificationDef<> StoreReplaced{"Module36Note.StoreReplaced"};
-    static constexpr framework::NotificationDef<ItemChangeSet> StoreChanges{"Module36Note.StoreChanges"};
-    static constexpr framework::NotificationDef<> StoreRefresh{"Module36Note.StoreRefresh"};
-};
 
 class Module36GridView : public engine::MonoBehaviour {
 public:

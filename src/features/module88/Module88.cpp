@@ -296,6 +296,7 @@ void Module88Proxy::BuildIndexTable(const net::Msg0035& m, int32_t c) {
     } else {
         ItemTableKind6::table = std::move(table);
         framework::Send(*this, n::ItemTableKind6Ready);
+        framework::Send(*this, Module36StoreNote::StoreReplaced);
     }
 }
 
@@ -426,8 +427,13 @@ void Module88Proxy::PostChangeSet(const BodyTable& body, const char* tag) {
             framework::Send(*this, n::ItemChangeKind3, std::move(set));
             break;
         case 5:
-        case 6:
             framework::Send(*this, n::ItemChangeKind5or6, std::move(set));
+            break;
+        case Module36StoreNote::kContainer:
+            // Only the store's own changes reach the store (a container-5
+            // removal would take counts off the store's positions).
+            framework::Send(*this, n::ItemChangeKind5or6, set);
+            framework::Send(*this, Module36StoreNote::StoreChanges, std::move(set));
             break;
         default:
             break;

@@ -13,6 +13,7 @@
 
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemRecords.h"
+#include "features/common/Module36Data.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"
@@ -68,8 +69,9 @@ public:
 struct ItemTableKind5 {
     static inline ItemTable table;
 };
+// Container 6 is Module36's store: its table is Module36Data::store.
 struct ItemTableKind6 {
-    static inline ItemTable table;
+    static inline ItemTable& table = Module36Data::store;
 };
 
 class Module88Proxy : public framework::Proxy {
