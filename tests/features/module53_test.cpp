@@ -184,3 +184,39 @@ TEST(Module52Names, TheWholeNameIsCheckedOnConfirm) {
     EXPECT_EQ(check("xGMx"), "");
     EXPECT_EQ(notices.shown.size(), 5u);
 }
+
+// Rows and records are kept as copies of their own: every field survives,
+// and the copy outlives the message it came from.
+TEST(Module53Copies, ARowAndARecordKeepEveryFieldAfterTheirMessageGoes) {
+    Module53Row row;
+    Module53Record record;
+    {
+        net::Msg1030 r;
+        r.rowId = 11;
+        r.templateId = 12;
+        r.value3 = 13;
+        r.name = "青云";
+        r.preferred = 1;
+        r.score = 16;
+        r.value7 = 17;
+        r.value8 = 18;
+        row = ShareRow(r);
+        net::Msg1031 e;
+        e.recordId = 21;
+        e.field2 = 22;
+        e.field3 = 23;
+        e.field4 = 24;
+        e.slot = 25;
+        e.value = 26;
+        e.field7 = 27;
+        e.field8 = 28;
+        e.field9 = 29;
+        record = ShareRecord(e);
+    }
+    EXPECT_EQ(std::tuple(row->rowId, row->templateId, row->value3, row->name, row->preferred, row->score, row->value7,
+                         row->value8),
+              std::tuple(11, 12, 13, std::string("青云"), 1, 16, 17, 18));
+    EXPECT_EQ(std::tuple(record->recordId, record->field2, record->field3, record->field4, record->slot, record->value,
+                         record->field7, record->field8, record->field9),
+              std::tuple(21, 22, 23, 24, 25, 26, 27, 28, 29));
+}

@@ -7,6 +7,7 @@
 #include "features/common/ChainedFeatureSwitches.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/MessageCopy.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -26,32 +27,9 @@ namespace {
 namespace n = names;
 }
 
-Module53Row ShareRow(const net::Msg1030& r) {
-    auto c = std::make_shared<net::Msg1030>();
-    c->rowId = r.rowId;
-    c->templateId = r.templateId;
-    c->value3 = r.value3;
-    c->name = r.name;
-    c->preferred = r.preferred;
-    c->score = r.score;
-    c->value7 = r.value7;
-    c->value8 = r.value8;
-    return c;
-}
+Module53Row ShareRow(const net::Msg1030& r) { return CopyMessage(r); }
 
-Module53Record ShareRecord(const net::Msg1031& r) {
-    auto c = std::make_shared<net::Msg1031>();
-    c->recordId = r.recordId;
-    c->field2 = r.field2;
-    c->field3 = r.field3;
-    c->field4 = r.field4;
-    c->slot = r.slot;
-    c->value = r.value;
-    c->field7 = r.field7;
-    c->field8 = r.field8;
-    c->field9 = r.field9;
-    return c;
-}
+Module53Record ShareRecord(const net::Msg1031& r) { return CopyMessage(r); }
 
 void ActionLock::SendModule53CostQuery(int32_t itemId, int32_t count, int32_t amount) {
     auto m = std::make_shared<net::Msg0604>();
