@@ -582,6 +582,29 @@ TEST_F(Module82Hud, TheWaitBlockerIsOneObjectUntilItsOwnerRemovesIt) {
 
 TEST(Module82Rules, ThePerformanceLineShowsTheRateAndTheFrameTime) {
     EXPECT_EQ(PerformanceMonitor::Line(30, 33.333f), "FPS 30.0  33.3ms");
+    EXPECT_EQ(PerformanceMonitor::ExpandedLine(30, 33.333f, 12.54, 16000), "FPS 30.0  33.3ms  12.5MB / 16000MB");
+}
+
+TEST_F(Module82Hud, ThePerformanceMonitorStartsExpandedAndTwoTapsComeBack) {
+    PerformanceMonitor* monitor = PerformanceMonitor::Instance();
+    monitor->Show();
+    engine::test::Step();
+    ASSERT_TRUE(monitor->label);
+    // Expanded: the memory in use (this process holds some) and the device's.
+    EXPECT_NE(monitor->label->GetText().find("MB / "), std::string::npos) << monitor->label->GetText();
+    // Each tap asks for the diagnostic window; no window of that name is
+    // registered here, so only the request is looked at.
+    framework::Facade::InstanceBase().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+    monitor->OnToggle(nullptr);
+    EXPECT_EQ(monitor->label->GetText().find("MB"), std::string::npos) << monitor->label->GetText();
+    monitor->OnToggle(nullptr);
+    EXPECT_TRUE(monitor->expanded);
+    EXPECT_NE(monitor->label->GetText().find("MB / "), std::string::npos);
+    EXPECT_EQ(monitor->toggle->GetSpriteName(), features::names::kModule82AutoOnSprite);
+    ASSERT_EQ(opened.entries.size(), 2u);
+    EXPECT_EQ(opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name())->windowName,
+              PerformanceMonitor::kDetailWindow);
 }
 
 TEST(Module82Rules, ExpiryDatesTakeTheTimeZonesOffsetAtTheDateShown) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -2140,6 +2141,18 @@ std::string PerformanceMonitor::Line(float rate, float time) {
     return buffer;
 }
 
+std::string PerformanceMonitor::ExpandedLine(float rate, float time, double usedMiB, int32_t deviceMB) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "  %.1fMB / %dMB", usedMiB, int(deviceMB));
+    return Line(rate, time) + buffer;
+}
+
+std::string PerformanceMonitor::Text() const {
+    if (!expanded) return Line(frameRate, frameTime);
+    const double usedMiB = double(engine::Profiler::usedHeapSize()) / (1024.0 * 1024.0);
+    return ExpandedLine(frameRate, frameTime, usedMiB, engine::SystemInfo::systemMemorySize());
+}
+
 void PerformanceMonitor::Start() {
     lastTime = engine::Time::realtimeSinceStartup();
     frames = 0;
@@ -2149,7 +2162,7 @@ void PerformanceMonitor::Start() {
         label->SetEffectStyle(2);
         label->SetEffectColor(engine::Color(21 / 255.0f, 21 / 255.0f, 21 / 255.0f, 1));
         label->SetDimensions(320, 100);
-        label->SetText(Line(frameRate, frameTime));
+        label->SetText(Text());
     }
     toggle = Sprite(gameObject(), n::kModule82AutoOffSprite, 214, -93, 75, 40, 1,
                     uikit::UIObjectEventHandler::Callback(this, &PerformanceMonitor::OnToggle));
@@ -2164,12 +2177,14 @@ void PerformanceMonitor::Update() {
         frames = 0;
         lastTime = now;
         // The text changes only with the figures.
-        if (label) label->SetText(Line(frameRate, frameTime));
+        if (label) label->SetText(Text());
+        framework::SceneContext::FrameRate = int32_t(frameRate);
     }
 }
 
 void PerformanceMonitor::OnToggle(engine::GameObject*) {
     expanded = !expanded;
+    if (label) label->SetText(Text());
     if (toggle) toggle->SetSpriteName(expanded ? n::kModule82AutoOnSprite : n::kModule82AutoOffSprite);
     framework::WindowOpenRequest request;
     request.windowName = kDetailWindow;

@@ -680,8 +680,12 @@ public:
     static inline bool shown = false;
     static PerformanceMonitor* Instance();
     void Show();
-    // "FPS 30.0  33.3ms" for the rate and the time.
+    // "FPS 30.0  33.3ms" for the rate and the time; the expanded form adds
+    // the memory in use and the device's: "FPS 30.0  33.3ms  12.5MB / 16000MB".
     static std::string Line(float frameRate, float frameTime);
+    static std::string ExpandedLine(float frameRate, float frameTime, double usedMiB, int32_t deviceMB);
+    // The label's text for the monitor's form.
+    std::string Text() const;
     void OnToggle(engine::GameObject* clicked);
 
     engine::Handle<uikit::UILabel> label;

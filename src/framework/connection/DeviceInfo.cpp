@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include <unistd.h>
-
+#include "engine/core/SystemInfo.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 
@@ -96,12 +95,7 @@ std::optional<std::string> DeviceInfo::StatisticsAddress() {
     return url;
 }
 
-int32_t SystemMemorySizeMB() {
-    long pages = ::sysconf(_SC_PHYS_PAGES);
-    long size = ::sysconf(_SC_PAGE_SIZE);
-    if (pages <= 0 || size <= 0) return 0;
-    return static_cast<int32_t>((static_cast<int64_t>(pages) * size) / (1024 * 1024));
-}
+int32_t SystemMemorySizeMB() { return engine::SystemInfo::systemMemorySize(); }
 
 std::string EscapeQueryValue(std::string_view text) {
     static const char* hex = "0123456789ABCDEF";
