@@ -95,6 +95,7 @@
 #include "features/module51/Module51Data.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -121,6 +122,7 @@
 #include "net/messages/Msg0991.h"
 #include "net/messages/Msg0992.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1026.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1030.h"
 #include "net/messages/Msg1047.h"
@@ -950,6 +952,30 @@ void BuildModule53Scene() {
     };
 }
 
+void BuildMailboxScene() {
+    Prepare({"item"});
+    ui::GameGlobals::WritingEnabled = true;
+    Open(n::kModule81MailboxWindowName);
+    FeatureSceneTicker::reply = [] {
+        std::vector<features::Module81Mail> mails;
+        const char* senders[] = {"青云", "白露", "赤焰", "玄武", "朱雀", "白虎"};
+        for (int32_t i = 0; i < 6; ++i) {
+            auto m = std::make_shared<net::Msg1026>();
+            m->mailId = 100 + i;
+            m->kind = i == 1 ? n::kModule81SystemKind : 0;
+            m->time = 1767225600 - 3600 * i;
+            m->readFlag = i >= 3 ? 1 : 0;
+            m->sender = senders[i];
+            m->title = std::string("来信") + std::to_string(i + 1);
+            m->unclaimed = i == 0 ? 1 : 0;
+            m->minutesLeft = 60 * 24 * (i + 1);
+            mails.push_back(m);
+        }
+        features::Module81Data::SetMails(mails);
+        framework::Send(features::Module81Note::ListChanged, 0);
+    };
+}
+
 void BuildModule42Scene() {
     Prepare({n::kModule42ConfigTable});
     OwnLevel(30);
@@ -1315,6 +1341,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module42", BuildModule42Scene);
     engine::SceneManager::RegisterScene("Module52", BuildModule52Scene);
     engine::SceneManager::RegisterScene("Module53", BuildModule53Scene);
+    engine::SceneManager::RegisterScene("Mailbox", BuildMailboxScene);
     engine::SceneManager::RegisterScene("Module47", BuildModule47Scene);
     engine::SceneManager::RegisterScene("Module48", BuildModule48Scene);
     engine::SceneManager::RegisterScene("Module49", BuildModule49Scene);

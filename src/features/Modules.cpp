@@ -60,6 +60,7 @@
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
+#include "features/module81/Module81.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module94/Module94.h"
@@ -133,6 +134,7 @@ void RegisterModules() {
     RegisterModule49();
     RegisterModule51();
     RegisterModule94();
+    RegisterModule81();
 }
 
 }  // namespace features

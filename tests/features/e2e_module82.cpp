@@ -69,7 +69,7 @@ protected:
         GameGlobals::AllOpen = false;
         GameGlobals::OpenFeatures.clear();
         GameGlobals::Module48FeatureWindows = {"Module48Window", "Module48SecondWindow"};
-        GameGlobals::WritingWindows = {"Module81MailboxWindow", "Module81ComposeWindow"};
+        GameGlobals::WritingWindows = {"Module81SecondWindow", "Module81Window"};
         RegisterModule82();
     }
     void TearDown() override {
@@ -201,8 +201,8 @@ TEST_F(Module82OnTheServer, PushedSwitchesFlagsAndStatusesReachTheGlobalsAndClos
         EXPECT_EQ(r->openArgument, -1);
         closed.push_back(r->windowName);
     }
-    EXPECT_EQ(closed, (std::vector<std::string>{"Module48Window", "Module48SecondWindow", "Module81MailboxWindow",
-                                                "Module81ComposeWindow"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"Module48Window", "Module48SecondWindow", "Module81SecondWindow",
+                                                "Module81Window"}));
     EXPECT_EQ(Module82State::Flags, (std::map<int32_t, bool>{{7, false}, {9, true}}));
     EXPECT_EQ(told, (std::vector<std::string>{Module82Note::SwitchesChanged.Name(), Module82Note::FlagChanged.Name(),
                                               Module82Note::FlagChanged.Name(), Module82Note::FlagChanged.Name(),

@@ -23,6 +23,14 @@ public:
             return true;
         }
     }
+    std::string Masked(const std::string& text, int list) override {
+        try {
+            return WordFilter::Instance().ApplyList(text, list).value_or("");
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning(std::string("chat word filter: ") + e.what());
+            return text;
+        }
+    }
 };
 
 }  // namespace

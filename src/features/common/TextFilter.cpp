@@ -14,4 +14,13 @@ bool TextRefused(const std::string& text, bool rejectSpaces, int list) {
     return filter->Refuses(text, rejectSpaces, list);
 }
 
+std::string TextMasked(const std::string& text, int list) {
+    ITextFilter* filter = engine::Service<ITextFilter>::Find();
+    if (!filter) {
+        engine::Debug::Log("text filter: none installed; the text goes unmasked");
+        return text;
+    }
+    return filter->Masked(text, list);
+}
+
 }  // namespace features

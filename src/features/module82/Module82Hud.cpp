@@ -782,7 +782,7 @@ constexpr TapRow kTapRows[] = {
     {"Module90Window", Tap::Window, "Module90Window", false},
     {"Module88Window", Tap::Window, "Module88Window", false},
     {"Module01Window", Tap::Window, "Module01Window", false},
-    {"Module81MailboxWindow", Tap::Window, "Module81MailboxWindow", false},
+    {"Module81MailboxWindow", Tap::Window, "Module81SecondWindow", false},
     {"Module78Window", Tap::Window, "Module78Window", false},
     {"Module84Window", Tap::Window, "Module84Window", false},
     {"Module85Window", Tap::Window, "Module85Window", false},

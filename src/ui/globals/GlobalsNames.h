@@ -41,14 +41,14 @@ inline constexpr const char* kFeatureBadgeChanged = "FeatureBadgeChanged";
 // ---- window lists (registry names, or the object names of singleton
 // popups and views)
 inline constexpr std::array<std::string_view, 38> kFeatureWindows = {
-    "Module78Window",        "Module73Window",       "Module93Window", "Module88Window",       "Module62Window",
-    "Module63Window",        "Module58Window",       "Module64Window", "Module57Window",       "Module53Window",
-    "Module81MailboxWindow", "Module75Window",       "Module52Window", "Module41Window",       "Module89Window",
-    "Module20Window",        "Module70Window",       "Module85Window", "RequestHubWindow",     "Module100Window",
-    "Module74Window",        "Module04Window",       "Module49Window", "Module59Window",       "Module38Window",
-    "LevelTwentyFeature",    "Module05Window",       "Module95Window", "Module61Window",       "Module60Window",
-    "Module29Window",        "Module31Window",       "Module30Window", "Module85SecondWindow", "Module21Window",
-    "Module18Window",        "Module18SecondWindow", "Module12Window",
+    "Module78Window",       "Module73Window",       "Module93Window", "Module88Window",       "Module62Window",
+    "Module63Window",       "Module58Window",       "Module64Window", "Module57Window",       "Module53Window",
+    "Module81SecondWindow", "Module75Window",       "Module52Window", "Module41Window",       "Module89Window",
+    "Module20Window",       "Module70Window",       "Module85Window", "RequestHubWindow",     "Module100Window",
+    "Module74Window",       "Module04Window",       "Module49Window", "Module59Window",       "Module38Window",
+    "LevelTwentyFeature",   "Module05Window",       "Module95Window", "Module61Window",       "Module60Window",
+    "Module29Window",       "Module31Window",       "Module30Window", "Module85SecondWindow", "Module21Window",
+    "Module18Window",       "Module18SecondWindow", "Module12Window",
 };
 
 // Popups and overlays that leave the main screen visible.
@@ -62,9 +62,9 @@ inline constexpr std::array<std::string_view, 23> kTrackedWindows = {
 
 // Windows the window manager leaves out of its backdrop stacking.
 inline constexpr std::array<std::string_view, 15> kUnstackedWindows = {
-    "Module67WidgetWindow", "Module41View",     "Module81ComposeWindow", "ObjectPairPopup",     "EntryDetailPanel",
-    "EntryDetailViewA",     "EntryDetailViewB", "EntryDetailViewC",      "GuideWindow",         "Module46Window",
-    "Module46ViewA",        "Module46ViewB",    "Module43Window",        "RequestHubSceneView", "ConfirmDialog",
+    "Module67WidgetWindow", "Module41View",     "Module81Window",   "ObjectPairPopup",     "EntryDetailPanel",
+    "EntryDetailViewA",     "EntryDetailViewB", "EntryDetailViewC", "GuideWindow",         "Module46Window",
+    "Module46ViewA",        "Module46ViewB",    "Module43Window",   "RequestHubSceneView", "ConfirmDialog",
 };
 
 // Closed when the Module48 feature is switched off.
@@ -74,8 +74,8 @@ inline constexpr std::array<std::string_view, 5> kModule48FeatureWindows = {
 
 // Closed when writing is switched off.
 inline constexpr std::array<std::string_view, 7> kWritingWindows = {
-    "Module81MailboxWindow", "Module81ComposeWindow", "Module75View",    "Module48ThirdWindow",
-    "Module48WidgetWindow",  "CodeBuiltPanel",        kFeatureTipSuffix,
+    "Module81SecondWindow", "Module81Window", "Module75View",    "Module48ThirdWindow",
+    "Module48WidgetWindow", "CodeBuiltPanel", kFeatureTipSuffix,
 };
 
 }  // namespace ui::globals_names
