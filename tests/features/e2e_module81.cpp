@@ -217,4 +217,19 @@ TEST_P(Module81OnTheServer, ALetterIsSentAndAFailedSendKeepsTheWindow) {
     EXPECT_EQ(server.FramesOf(88).size(), 1u);
 }
 
+TEST_P(Module81OnTheServer, AnUnansweredSendFreesItsButtonAfterAWhile) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 88\n  expect Msg0088 recipient=丙\n");
+    Connect(server);
+    Module81ComposeWindow::presetRecipient = "丙";
+    auto* compose = OpenWindow<Module81ComposeWindow>(n::kModule81ComposeWindowName);
+    ASSERT_NE(compose, nullptr);
+    Pump(3);
+    compose->OnSend(nullptr);
+    ASSERT_TRUE(server.WaitForFrame(88, [&] { Pump(); }));
+    EXPECT_FALSE(compose->sendButton->IsEnabled());
+    engine::test::StepFor(Module81ComposeWindow::kSendTimeout + 0.5);
+    EXPECT_TRUE(compose->sendButton->IsEnabled());
+    EXPECT_TRUE(compose->IsOpen());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Module81OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -840,10 +840,18 @@ void Module81ComposeWindow::OnSend(engine::GameObject*) {
     letter.name = recipient;
     letter.body = Filtered(InputText(bodyInput.get()));
     if (sendButton) sendButton->SetEnabled(false);
+    // A reply that never comes must not leave the button dead.
+    CancelInvoke(kReenableMethod);
+    Invoke(kReenableMethod, kSendTimeout);
     framework::Send(AppFacade::Instance(), N::RequestSend, letter);
 }
 
+void Module81ComposeWindow::ReenableSend() {
+    if (sendButton) sendButton->SetEnabled(true);
+}
+
 void Module81ComposeWindow::OnSendResult(int32_t result) {
+    CancelInvoke(kReenableMethod);
     if (sendButton) sendButton->SetEnabled(true);
     if (result == 1) {
         ShowNotice(T(100065));
@@ -917,7 +925,9 @@ void RegisterModule81Windows() {
     framework::WindowNames::Provide(n::kModule81MailboxWindowName, "Module81");
     framework::WindowNames::Provide(n::kModule81ComposeWindowName, "Module81");
     engine::Class<Module81MailboxWindow>(n::kModule81MailboxWindowName).Base<ui::WindowBase>();
-    engine::Class<Module81ComposeWindow>(n::kModule81ComposeWindowName).Base<ui::WindowBase>();
+    engine::Class<Module81ComposeWindow>(n::kModule81ComposeWindowName)
+        .Base<ui::WindowBase>()
+        .Method(Module81ComposeWindow::kReenableMethod, &Module81ComposeWindow::ReenableSend);
     engine::Class<Module81LetterWindow>("Module81LetterWindow").Base<ui::WindowBase>();
 }
 

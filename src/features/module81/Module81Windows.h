@@ -218,6 +218,9 @@ public:
     static inline engine::Handle<Module81ComposeWindow> instance;
     // Set by the chat before it opens this window: closing reopens the chat.
     static inline bool returnToChat = false;
+    // Seconds a send waits for its reply before the button works again.
+    static constexpr float kSendTimeout = 10;
+    static constexpr const char* kReenableMethod = "ReenableSend";
 
     engine::Handle<uikit::UIAtlasSprite> frame, headerBar, pickButton, bottomIcon;
     engine::Handle<ui::InputField> recipientInput, titleInput, bodyInput;
@@ -228,6 +231,7 @@ public:
     void SetRecipient(const std::string& name);
     void OnSend(engine::GameObject*);
     void OnSendResult(int32_t result);
+    void ReenableSend();
     void OnPickRecipient(engine::GameObject*);
     void OnPanelPrompt(const std::vector<std::pair<std::string, int32_t>>* body);
     std::string RecipientText() const;
