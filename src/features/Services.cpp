@@ -25,6 +25,7 @@
 #include "features/module19/Module19Command.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module29/Module29.h"
+#include "features/module33/Module33.h"
 #include "features/module34/Module34.h"
 #include "features/module36/Module36StoreWindow.h"
 #include "features/module42/Module42.h"
@@ -196,6 +197,7 @@ void InstallServices() {
     engine::Service<IModule24CategorySource>::Install(&categorySource);
     InstallChatTextFilter();
     InstallExternalLinkServices();
+    InstallModule33Services();
     InstallModule34Services();
     InstallModule47Services();
     static FeatureJumpTargets jumpTargets;

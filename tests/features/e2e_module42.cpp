@@ -6,6 +6,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module42Data.h"
 #include "features/module41/Module41.h"
@@ -14,7 +15,10 @@
 #include "features/module42/Module42Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0217.h"
+#include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "uikit/text/UILabel.h"
 
@@ -124,6 +128,68 @@ TEST_P(Module42OnTheServer, Module41ShowsTheClaimableGroupAndSendsTheClaim) {
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(claim));
     Pump(6);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0217 ok"}));
+}
+
+TEST_P(Module42OnTheServer, Module41sClaimPlaysItsEffectsInTurnAndGivesEachBundleBackOnce) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    const engine::RuntimePlatform platform = engine::Application::platform();
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    support::ModuleServer server(DEVSERVER_PATH, kModule41Script);
+    Connect(server);
+    support::NotificationRecorder recorder({Module41Note::ListReceived.Name()});
+    Module41Window* window = OpenWindow<Module41Window>(n::kModule41WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no list";
+    Pump(20);
+    ASSERT_TRUE(window->EffectRoot);
+    Module41EntryCell* cell = nullptr;
+    for (const auto& c : window->EntryList->GetList()->GetComponentsInChildren<Module41EntryCell>())
+        if (c->Entry && c->Entry->EntryId == 101002) cell = c.get();
+    ASSERT_NE(cell, nullptr);
+    auto& loader = framework::ResourceLoader::Instance();
+    auto loads = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Pump();
+            loader.Tick();
+        }
+    };
+    // A bundle another feature holds stays loaded through the sequence.
+    const std::string shared =
+        framework::AssetPaths::BundlePath(Module41Window::kClaimEffect, Module41Window::kEffectFolder);
+    loader.LoadBundle(shared, {});
+    ASSERT_TRUE(RunUntil([&] {
+        loader.Tick();
+        return loader.Loaded(shared) != nullptr;
+    }));
+    ASSERT_EQ(Module41Window::Instance(), window);
+    cell->OnClaim(nullptr);
+    EXPECT_TRUE(Module41EntryCell::SharedEffect) << "the loaded bundle's effect at once";
+    EXPECT_EQ(window->LoadedPaths.size(), 1u) << "the flight effect on its way";
+    ASSERT_TRUE(server.WaitForFrame(217, [&] { loads(1); }));
+    // By frames, not by the clock: the step after the flight waits half a
+    // second of game time.
+    auto loadsUntil = [&](auto done) {
+        for (int i = 0; i < 90 && !done(); ++i) loads(1);
+        return done();
+    };
+    ASSERT_TRUE(loadsUntil([&] { return bool(window->FlightEffect); })) << "no flight effect";
+    ASSERT_TRUE(Module41EntryCell::SharedEffect);
+    EXPECT_EQ(Module41EntryCell::SharedEffect->transform()->parent(), cell->transform());
+    EXPECT_EQ(window->FlightEffect->transform()->parent(), window->EffectRoot->transform());
+    // Half a second later the landing effect takes the flight's place.
+    ASSERT_TRUE(loadsUntil([&] { return bool(window->LandingEffect); })) << "no landing effect";
+    EXPECT_FALSE(window->FlightEffect);
+    EXPECT_EQ(window->LandingEffect->transform()->localPosition(), engine::Vector3(110, -335, -10));
+    EXPECT_TRUE(window->LoadedPaths.empty()) << "every load given back";
+    // Forty ticks of the main channel clear them all.
+    loads(45);
+    EXPECT_FALSE(Module41EntryCell::SharedEffect);
+    EXPECT_FALSE(window->LandingEffect);
+    ASSERT_NE(loader.Loaded(shared), nullptr) << "the other holder's bundle is still there";
+    loader.Release(shared);
+    window->Close();
+    engine::Application::SetPlatform(platform);
+    engine::Application::SetPersistentDataPath("");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module42OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

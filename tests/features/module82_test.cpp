@@ -30,6 +30,7 @@
 #include "features/common/Module93Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/TextFilter.h"
+#include "features/module33/Module33.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82NameInput.h"
@@ -219,6 +220,36 @@ TEST_F(Module82Hud, ThePartsStandAtTheirAnchorsAndTheEntryRowAboveTheBottomEdge)
     EXPECT_EQ(hud_->featureMenu->home, engine::Vector3(120, -210, 0));
     EXPECT_EQ(hud_->featureMenu->listOne.size(), 2u);
     EXPECT_EQ(hud_->featureMenu->listTwo.size(), 1u);
+}
+
+TEST_F(Module82Hud, Module33sMemberPanelStandsOnTheRootHiddenUntilAMemberListArrives) {
+    EXPECT_FALSE(hud_->module33Hud) << "no panel without Module33";
+    InstallModule33Services();
+    Module33Hud::RegisterType();
+    Module33Data::ResetForTests();
+    hud_ = &Module82Controller::Create();
+    ASSERT_TRUE(hud_->module33Hud);
+    EXPECT_EQ(hud_->module33Hud->name(), names::kModule33HudName);
+    EXPECT_EQ(hud_->module33Hud->transform()->parent(), hud_->root->transform());
+    EXPECT_EQ(hud_->module33Hud->transform()->localPosition(), engine::Vector3(-340, 115, 0));
+    engine::test::Step();
+    EXPECT_FALSE(hud_->module33Hud->activeSelf()) << "no members yet";
+    ASSERT_TRUE(Module33Hud::Instance);
+    Module33Member member;
+    member.Name = "云天行";
+    member.Status = 2;
+    Module33Data::Members = std::make_shared<const std::vector<Module33Member>>(std::vector<Module33Member>{member});
+    Module33Hud::Instance->Refresh();
+    EXPECT_TRUE(hud_->module33Hud->activeSelf());
+    ASSERT_FALSE(Module33Hud::Instance->nameLabels.empty());
+    EXPECT_EQ(Module33Hud::Instance->nameLabels[0]->GetText(), "云天行");
+    // The next main screen's controller takes the panel away with the old one.
+    engine::Handle<engine::GameObject> old = hud_->module33Hud;
+    hud_ = &Module82Controller::Create();
+    engine::test::Step();
+    EXPECT_FALSE(old);
+    engine::Service<IModule33Hud>::Uninstall(engine::Service<IModule33Hud>::Find());
+    Module33Data::ResetForTests();
 }
 
 TEST_F(Module82Hud, SlidingInOrOutTwiceSlidesOnce) {

@@ -4,6 +4,7 @@
 // and changes that reach Module36's store.
 #include "features/module88/Module88.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemNames.h"
 #include "features/common/Module36Data.h"
+#include "features/common/Module38State.h"
 #include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/mvc/AppFacade.h"
 #include "net/messages/Msg0035.h"
 #include "net/messages/Msg0039.h"
@@ -171,4 +174,92 @@ TEST_F(Module88OnTheFacade, TheStoreListReplacesModule36sStoreAndOnlyItsChangesR
     EXPECT_EQ(recorder.Names().back(), Module36StoreNote::StoreReplaced.Name());
     framework::MessageHub::Clear();
     Module36Data::ResetForTests();
+}
+
+namespace {
+
+// A reply as the connection hands it to the hub: its packet, result code 0.
+void Deliver(net::MessageBase& m) {
+    const int32_t id = framework::MessageIdOf(m);
+    framework::NetPacket packet;
+    framework::NetPacket::HeaderBytes header{};
+    for (int i = 0; i < 4; ++i) header[std::size_t(i)] = uint8_t(uint32_t(id) >> (8 * i));
+    packet.SetHeader(header);
+    packet.SetPayload(framework::MessageEncoder::Serialize(m));
+    framework::MessageHub::Broadcast(id, engine::Value(framework::SharePacket(std::move(packet))));
+}
+
+}  // namespace
+
+TEST_F(Module88OnTheFacade, AProxyReplacedInTheFacadeHearsTheServerNoMore) {
+    // The older proxy goes when a newer one takes its name; its reply
+    // handlers must not call into it afterwards.
+    test::SetItemConfig();
+    framework::MessageHub::Clear();
+    Module36Data::ResetForTests();
+    support::NotificationRecorder recorder({Module36StoreNote::StoreReplaced.Name()});
+    auto older = std::make_shared<Module88Proxy>();
+    AppFacade::Instance().RegisterProxy(older);
+    AppFacade::Instance().RegisterProxy(std::make_shared<Module88Proxy>());
+    older.reset();
+    net::Msg0035 list;
+    list.container = Module36StoreNote::kContainer;
+    list.count = 4;
+    list.entries.push_back(Entry(1, 22001, 2));
+    Deliver(list);
+    EXPECT_EQ(recorder.entries.size(), 1u) << "only the registered proxy answers";
+    ASSERT_EQ(Module36Data::store.size(), 1u);
+    EXPECT_EQ(Module36Data::store.at(1)->count, 2);
+    AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
+    framework::MessageHub::Clear();
+    Module36Data::ResetForTests();
+}
+
+TEST_F(Module88OnTheFacade, HostileSlotListsKeepTheTablesInRange) {
+    test::SetItemConfig();
+    framework::MessageHub::Clear();
+    Module38State::ResetForTests();
+    auto proxy = std::make_shared<Module88Proxy>();
+    AppFacade::Instance().RegisterProxy(proxy);
+    constexpr int32_t kMax = 2147483647;
+    struct Case {
+        const char* what;
+        int32_t count;
+        std::vector<std::array<int32_t, 3>> entries;  // index, item id, amount
+        std::vector<int32_t> keys;                    // the slots kept
+        int32_t positions;                            // the slot count shown
+    };
+    const std::vector<Case> cases = {
+        {"empty list, no count", 0, {}, {}, 0},
+        {"count without entries", 12, {}, {}, 12},
+        {"negative count", -5, {{0, 22001, 1}}, {}, 0},
+        {"gaps", 30, {{0, 22001, 1}, {7, 21039, 1}, {29, 100301, 2}}, {0, 7, 29}, 30},
+        {"duplicate slots: the first wins", 10, {{3, 22001, 1}, {3, 21039, 9}}, {3}, 10},
+        {"indexes past the end and below 0",
+         5,
+         {{5, 22001, 1}, {-1, 22001, 1}, {kMax, 22001, 1}, {4, 22001, 1}},
+         {4},
+         5},
+        {"the last slot of a huge count", kMax, {{kMax - 1, 22001, 1}}, {kMax - 1}, kMax},
+        {"ids without item data or not numbers", 3, {{0, -5, 1}, {1, 0, 1}, {2, 999999, 1}}, {0, 1, 2}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        net::Msg0035 list;
+        list.container = 5;
+        list.count = c.count;
+        for (const auto& [index, id, amount] : c.entries) list.entries.push_back(Entry(index, id, amount));
+        Deliver(list);
+        std::vector<int32_t> keys;
+        for (const auto& [k, item] : Module38State::Slots) keys.push_back(k);
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(Module38State::SlotCount, c.positions);
+        EXPECT_EQ(Module38State::PositionCount(), c.positions);
+        // Every kept item knows its slot.
+        for (const auto& [k, item] : Module38State::Slots)
+            if (item) EXPECT_EQ(item->Index, k);
+    }
+    AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
+    framework::MessageHub::Clear();
+    Module38State::ResetForTests();
 }

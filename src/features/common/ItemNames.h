@@ -61,6 +61,8 @@ inline constexpr NotificationDef<int32_t> ItemPlacedNote{"Item.ItemPlaced"};
 inline constexpr NotificationDef<> OpenPanelNote{"Item.OpenPanel"};
 inline constexpr NotificationDef<> RefreshViewNote{"Item.RefreshView"};
 inline constexpr NotificationDef<int32_t> LoadBundleNote{"Item.LoadBundle"};
+// A shared notice of the item windows; the slot windows list it and do nothing.
+inline constexpr NotificationDef<> NoticeSharedNote{"Item.NoticeShared"};
 
 // ---- what an item activation hands to other modules
 inline constexpr NotificationDef<BodyTable> GeneralItemUseNote{"Item.GeneralItemUse"};

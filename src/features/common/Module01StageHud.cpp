@@ -58,8 +58,10 @@ std::string ItemName(int32_t id) {
 template <class List>
 std::vector<const net::Msg1050*> Rewards(const List& list) {
     std::vector<const net::Msg1050*> out;
-    for (const auto& e : list)
-        if (e) out.push_back(e.get());
+    // By index: a received list hands an element to a range-for only for
+    // the step that reads it; indexing keeps it in the list.
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (const auto& e = list[i]) out.push_back(e.get());
     return out;
 }
 

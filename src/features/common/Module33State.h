@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "features/common/FeatureNames.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
@@ -24,6 +26,16 @@ namespace features {
 struct Module33Record {
     int32_t kind = 0;
     int32_t seconds = 0;
+};
+
+// The member panel Module33 places on the main screen (the module
+// installs it; without it the main screen goes without the panel).
+class IModule33Hud {
+public:
+    static constexpr const char* kServiceName = "features::IModule33Hud";
+    virtual ~IModule33Hud() = default;
+    // The panel under the parent at the position (its object).
+    virtual engine::GameObject* AddHud(engine::GameObject* parent, const engine::Vector3& position) = 0;
 };
 
 struct Module33State {

@@ -1,10 +1,13 @@
 // The slot table the slot panels of several modules show (filled by the
-// shared feature data's start-up proxy), the counter that numbers their
+// item module's proxy from the slot list of container 5: the listed slots
+// below the list's count, a slot without a key is empty as well) and the
+// list's count, the counter that numbers their
 // page cells, the item text the main screen's item popup keeps and whether
 // a scene interaction opened Module38's window. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +20,8 @@ namespace features {
 
 struct Module38State {
     static inline std::map<int32_t, std::shared_ptr<framework::ItemData>> Slots;
+    // The slot count of the last slot list (0 for a negative one).
+    static inline int32_t SlotCount = 0;
     static inline int32_t PageCounter = 0;
     static inline std::string PendingItemText;
     static inline bool OpenedFromScene = false;
@@ -28,8 +33,18 @@ struct Module38State {
         const auto& own = framework::DataManager::Instance().LocalPlayer;
         if (own && own->Field21 == 0) ui::GameGlobals::SetFeatureOpen(windowName, false);
     }
+    // The slots the panels show as held: the list's count, and never fewer
+    // than one past the highest slot in the table.
+    static int32_t PositionCount() {
+        int32_t count = SlotCount;
+        if (!Slots.empty() && Slots.rbegin()->first >= count)
+            count = Slots.rbegin()->first == std::numeric_limits<int32_t>::max() ? Slots.rbegin()->first
+                                                                                 : Slots.rbegin()->first + 1;
+        return count;
+    }
     static void ResetForTests() {
         Slots.clear();
+        SlotCount = 0;
         PageCounter = 0;
         PendingItemText.clear();
         OpenedFromScene = false;

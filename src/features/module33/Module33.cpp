@@ -946,6 +946,24 @@ void Module33Hud::Refresh() {
 
 void Module33Hud::SetVisible(bool visible) { gameObject()->SetActive(visible); }
 
+namespace {
+class MainScreenHud final : public IModule33Hud {
+public:
+    engine::GameObject* AddHud(engine::GameObject* parent, const Vector3& p) override {
+        if (!parent) return nullptr;
+        auto hud = UIFactory::AddChildComponent<Module33Hud>(parent, p.x, p.y, p.z);
+        if (!hud) return nullptr;
+        hud->gameObject()->SetName(n::kModule33HudName);
+        return hud->gameObject();
+    }
+};
+}  // namespace
+
+void InstallModule33Services() {
+    static MainScreenHud hud;
+    engine::Service<IModule33Hud>::Install(&hud);
+}
+
 // ================================================================ banner
 
 namespace {

@@ -291,5 +291,7 @@ protected:
 };
 
 void RegisterModule33();
+// The main screen's member panel (IModule33Hud).
+void InstallModule33Services();
 
 }  // namespace features

@@ -5,16 +5,21 @@
 #include "engine/scene/Transform.h"
 #include "features/common/BagGrid.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/IndexedFormat.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemNames.h"
+#include "features/common/MemberDialog.h"
 #include "features/common/Module38State.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -34,6 +39,10 @@ constexpr int32_t kPages = 4;
 constexpr int32_t kCaptionText = 110430, kTitleText = 110469, kActionText = 100201;
 constexpr int32_t kIconSize = 70, kFrameSide = 78, kStep = 90;
 constexpr int32_t kShortcutPage = 6;
+
+// The slot unlock confirmation (the remaining time, the count, the extra
+// value): the bag window's text.
+constexpr const char* kUnlockFormatKey = "bag.unlock.confirm";
 
 std::string FrameName(int32_t k) { return n::kModule38FramePrefix + std::to_string(k); }
 std::string IconName(int32_t k) { return n::kModule38IconPrefix + std::to_string(k); }
@@ -156,7 +165,8 @@ Module38SlotFrame* Module38SlotPanel::GetFrame(const std::string& name) {
 void Module38SlotPanel::Refresh(int32_t context, int32_t page) {
     if (context >= 1) contextCode = context;
     if (icons.empty()) return;
-    const int32_t entries = int32_t(Module38State::Slots.size());
+    // Slots below the list's count are held, listed or not.
+    const int32_t entries = Module38State::PositionCount();
     int32_t first = 0, end = int32_t(icons.size()), filledEnd = entries;
     if (page >= 1) {
         first = 20 * (page - 1);
@@ -235,7 +245,8 @@ void Module38SlotPanel::OnPageCellStarted() {
 void Module38SlotPanel::ApplyChanges(const ItemChangeSet* set) {
     if (!set) return;
     bool refresh = false;
-    if (set->tag != n::kModule38AdditionKind) {
+    // The item module tags its additions; anything else takes counts off.
+    if (set->tag != ItemChangeTags::Added) {
         for (const auto& entry : set->entries) {
             if (!entry) continue;
             auto it = Module38State::Slots.find(entry->index);
@@ -285,21 +296,42 @@ void Module38SlotPanel::Cleanup() {
 Module38Mediator::Module38Mediator(Module38Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module38Mediator::ListNotificationInterests() {
-    return {Module38Note::Msg0677Received.Name(), Module38PageNote::PageCellStarted.Name(),
-            Module38Note::SlotsChanged.Name()};
+    namespace items = item_names;
+    return {Module38Note::Msg0677Received.Name(),     items::OpenPanelNote.Name(),    items::CatalogChangeNote.Name(),
+            Module38PageNote::PageCellStarted.Name(), items::NoticeSharedNote.Name(), items::RefreshAllNote.Name(),
+            Module38Note::SlotsChanged.Name(),        items::SlotInfoReply.Name(),    items::SlotCountReply.Name(),
+            items::ItemChangeKind5or6.Name()};
 }
 
 void Module38Mediator::HandleNotification(framework::INotification& notification) {
+    namespace items = item_names;
     if (Module38Note::Msg0677Received.Matches(notification)) {
         engine::Debug::Log("Module38: slot list received");
         return;
     }
     Module38Window* window = Window();
-    if (!window || !window->slotPanel) return;
-    if (Module38PageNote::PageCellStarted.Matches(notification))
-        window->slotPanel->OnPageCellStarted();
-    else if (Module38Note::SlotsChanged.Matches(notification))
-        window->slotPanel->Refresh(Module38Window::kSlotContext, window->slotPanel->currentPage);
+    if (!window) return;
+    BagGridPanel* bag = window->bagPanel.get();
+    Module38SlotPanel* slots = window->slotPanel.get();
+    if (items::OpenPanelNote.Matches(notification)) {
+        if (bag) bag->Open();
+    } else if (items::CatalogChangeNote.Matches(notification)) {
+        if (bag) bag->FillForItem(framework::BodyOf(items::CatalogChangeNote, notification));
+    } else if (items::RefreshAllNote.Matches(notification)) {
+        if (bag) bag->Fill(Module38Window::kBagContext, bag->currentPage, 0);
+    } else if (items::SlotInfoReply.Matches(notification)) {
+        window->OnSlotProgress(framework::BodyOf(items::SlotInfoReply, notification));
+    } else if (items::SlotCountReply.Matches(notification)) {
+        window->OnSlotProgressDone();
+    } else if (!slots) {
+        return;
+    } else if (Module38PageNote::PageCellStarted.Matches(notification)) {
+        slots->OnPageCellStarted();
+    } else if (Module38Note::SlotsChanged.Matches(notification)) {
+        slots->Refresh(Module38Window::kSlotContext, slots->currentPage);
+    } else if (items::ItemChangeKind5or6.Matches(notification)) {
+        slots->ApplyChanges(framework::BodyOf(items::ItemChangeKind5or6, notification));
+    }
 }
 
 // ---------------------------------------------------------------- window
@@ -330,6 +362,42 @@ void Module38Window::OnBuilt() {
     bagPanel->AddTitle();
     mediator = std::make_shared<Module38Mediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);
+}
+
+void Module38Window::OnSlotProgress(const BodyTable* body) {
+    if (!body || !body->contains(keys::Index)) return;
+    try {
+        pendingSlot = BodyInt(*body, keys::Index);
+        const int32_t count = BodyInt(*body, keys::Value2);
+        if (bagPanel) bagPanel->SetLockTimer(pendingSlot, count, 3);
+        if (!BodyValue<bool>(*body, keys::Ask)) return;
+        const int32_t remaining = BodyInt(*body, keys::Remaining);
+        if (remaining < 1) {
+            ConfirmSlot();
+            return;
+        }
+        const std::string text =
+            FormatIndexedSafe(framework::TextTable::GetText(kUnlockFormatKey),
+                              {framework::DateTimeText::Instance().FormatHourMinSec(remaining), std::to_string(count),
+                               std::to_string(BodyInt(*body, keys::Value5))});
+        ui::ConfirmDialog::Instance()->Show(text, Dialog(this, &Module38Window::ConfirmSlot), "", {}, 0, false, 24, 400,
+                                            250);
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("Module38 slot progress: ") + e.what());
+    }
+}
+
+void Module38Window::ConfirmSlot() {
+    framework::Send(framework::AppFacade::Instance(), item_names::RequestMsg0029,
+                    BodyTable{{keys::Kind, int32_t{2}}, {keys::Index, pendingSlot}});
+}
+
+void Module38Window::OnSlotProgressDone() {
+    if (bagPanel) bagPanel->Fill(0, bagPanel->currentPage, 0);
+    const int32_t count = ItemCatalog::Instance().GetCount();
+    if (count >= ItemConfigRoot::maxCapacity) return;
+    framework::Send(framework::AppFacade::Instance(), item_names::RequestMsg0028,
+                    BodyTable{{keys::Kind, int32_t{2}}, {keys::Index, count}, {keys::Ask, false}});
 }
 
 void Module38Window::Close() {

@@ -124,6 +124,13 @@ public:
     engine::Handle<Module38SlotPanel> slotPanel;
     engine::Handle<BagGridPanel> bagPanel;
 
+    int32_t pendingSlot = 0;
+
+    // The item module's slot progress (slot, count, remaining and total
+    // seconds, confirm flag, extra value) and its end.
+    void OnSlotProgress(const BodyTable* body);
+    void OnSlotProgressDone();
+    void ConfirmSlot();
     void Close() override;
 
 protected:

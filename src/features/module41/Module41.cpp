@@ -269,7 +269,9 @@ void RegisterModule41() {
         framework::CommandSlot::Module41Command, {Module41Note::RequestList.Name(), Module41Note::Claim.Name()});
     framework::AppFacade::SetProxyEntry<Module41Proxy>(framework::ProxySlot::Module41Proxy);
     framework::WindowNames::Provide(n::kModule41WindowName, "Module41");
-    engine::Class<Module41Window>(n::kModule41WindowName).Base<ui::WindowBase>();
+    engine::Class<Module41Window>(n::kModule41WindowName)
+        .Base<ui::WindowBase>()
+        .Method(Module41Window::kLandingMethod, &Module41Window::LoadLandingEffect);
     engine::Class<Module41GroupView>("Module41GroupView")
         .Base<engine::MonoBehaviour>()
         .Method("Refresh", &Module41GroupView::Refresh);

@@ -5,14 +5,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/IndexedFormat.h"
 #include "features/common/StatKeys.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
+#include "scene/entity/SceneEntity.h"
+#include "scene/util/GameObjectUtil.h"
+#include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
@@ -267,6 +274,28 @@ void Module41EntryCell::OnClaim(engine::GameObject*) {
     if (!Entry) return;
     framework::Send(framework::AppFacade::Instance(), Module41Note::Claim,
                     Module41ClaimBody{Entry->GroupId, Entry->EntryId});
+    if (Module41Window* window = Module41Window::Instance())
+        window->LoadEffect(Module41Window::kClaimEffect,
+                           framework::LoadCallback(this, &Module41EntryCell::OnClaimEffectLoaded));
+}
+
+void Module41EntryCell::OnClaimEffectLoaded(framework::LoadParam& entry) {
+    Module41Window* window = Module41Window::Instance();
+    if (!window) return;
+    if (SharedEffect) engine::Object::Destroy(SharedEffect.get());
+    SharedEffect = window->TakeEffect(entry, Module41Window::kClaimEffect, gameObject(), Vector3(520, -40, -10));
+    if (!SharedEffect) return;
+    window->LoadEffect(Module41Window::kFlightEffect,
+                       framework::LoadCallback(window, &Module41Window::OnFlightEffectLoaded));
+}
+
+void Module41EntryCell::HookC() {
+    if (Module41Window* window = Module41Window::Instance()) window->ClearEffects();
+    ui::ListCell::HookC();
+    if (DoneMark) {
+        engine::Object::Destroy(DoneMark->gameObject());
+        DoneMark = {};
+    }
 }
 
 // ---------------------------------------------------------------- window
@@ -279,6 +308,9 @@ Module41Window::~Module41Window() = default;
 float Module41Window::FillOf(float value, float max) { return max > 0 ? value / max : 0.0f; }
 
 void Module41Window::OnBuilt() {
+    // Taken again now that the engine holds the window: a handle made in
+    // the constructor, before that, reads null.
+    gInstance = engine::Handle<engine::Object>(this);
     GroupViews.clear();
     Build();
     Mediator = std::make_shared<Module41Mediator>(this);
@@ -296,6 +328,8 @@ void Module41Window::Build() {
     barObject->AddComponent<ui::WindowShortcutBar>()->SetTarget(kShortcutPage, n::kModule41WindowName);
     Init(kWidth, kHeight);
     gameObject()->SetName(n::kModule41WindowName);
+    EffectRoot = UIFactory::AddChildAt(root, 0, 0, 0);
+    EffectRoot->SetName(Module41Window::kEffectRootName);
     BackgroundA = UIFactory::CreateButton(root, n::kModule41BackgroundSprite, 583, -342);
     BackgroundA->SetDimensions(762, 350);
     BackgroundA->SetDepth(0);
@@ -467,7 +501,82 @@ void Module41Window::OnNext(engine::GameObject*) {
     ShowPage(Page);
 }
 
+// ---------------------------------------------------------------- claim effect
+
+void Module41Window::LoadEffect(const char* name, framework::LoadCallback callback) {
+    const std::string path = framework::AssetPaths::BundlePath(name, Module41Window::kEffectFolder);
+    LoadedPaths.push_back({path, callback});
+    framework::ResourceLoader::Instance().LoadBundle(path, std::move(callback), {}, {}, {}, 2);
+}
+
+engine::Handle<engine::GameObject> Module41Window::TakeEffect(framework::LoadParam& entry, const char* name,
+                                                              engine::GameObject* parent, const Vector3& at) {
+    const std::string path = entry.path;
+    engine::Handle<engine::GameObject> effect;
+    if (entry.bundle) {
+        if ((effect = scene::InstantiateAsset(entry.bundle, name))) {
+            scene::GameObjectUtil::RefreshShaders(effect->transform(), false);
+            effect->SetName(name);
+            effect->transform()->SetParent(parent ? parent->transform() : nullptr, false);
+            effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+            effect->transform()->SetLocalPosition(at);
+        }
+    }
+    if (!effect) engine::Debug::LogError(std::string("Module41: the effect bundle ") + path + " holds no " + name);
+    // Each load is given back once: here, or by ClearEffects while it is
+    // still on the way.
+    auto it = std::find_if(LoadedPaths.begin(), LoadedPaths.end(),
+                           [&](const PendingEffect& pending) { return pending.path == path; });
+    if (it != LoadedPaths.end()) {
+        LoadedPaths.erase(it);
+        framework::ResourceLoader::Instance().Release(path);
+    }
+    return effect;
+}
+
+void Module41Window::OnFlightEffectLoaded(framework::LoadParam& entry) {
+    if (FlightEffect) engine::Object::Destroy(FlightEffect.get());
+    FlightEffect = TakeEffect(entry, Module41Window::kFlightEffect, gameObject(), Vector3(888, -258, -10));
+    if (!FlightEffect) return;
+    if (EffectRoot) FlightEffect->transform()->SetParent(EffectRoot->transform(), true);
+    tween::TweenEngine::StartMove(FlightEffect, tween::TweenEngine::BuildArgs({"position", Vector3(110, -335, -10),
+                                                                               "duration", 1.0f, "local", true}));
+    Invoke(Module41Window::kLandingMethod, 0.5f);
+}
+
+void Module41Window::LoadLandingEffect() {
+    LoadEffect(Module41Window::kLandingEffect, framework::LoadCallback(this, &Module41Window::OnLandingEffectLoaded));
+}
+
+void Module41Window::OnLandingEffectLoaded(framework::LoadParam& entry) {
+    if (LandingEffect) engine::Object::Destroy(LandingEffect.get());
+    LandingEffect = TakeEffect(entry, Module41Window::kLandingEffect, EffectRoot.get(), Vector3(110, -335, -10));
+    if (!LandingEffect) return;
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->AddListener(40, -1, framework::ChannelListener(this, &Module41Window::ClearEffects));
+    if (FlightEffect) {
+        engine::Object::Destroy(FlightEffect.get());
+        FlightEffect = {};
+    }
+}
+
+void Module41Window::ClearEffects() {
+    for (engine::Handle<engine::GameObject>* effect : {&Module41EntryCell::SharedEffect, &FlightEffect, &LandingEffect})
+        if (*effect) {
+            engine::Object::Destroy(effect->get());
+            *effect = {};
+        }
+    if (auto channel = framework::EventChannels::Get(framework::kMainChannelName))
+        channel->RemoveListener(framework::ChannelListener(this, &Module41Window::ClearEffects));
+    CancelInvoke(Module41Window::kLandingMethod);
+    // Taken out first: a release may call back into the window.
+    std::vector<PendingEffect> pending = std::move(LoadedPaths);
+    LoadedPaths.clear();
+    for (const PendingEffect& p : pending) framework::ResourceLoader::Instance().ReleasePath(p.path, p.callback);
+}
+
 void Module41Window::Close() {
+    ClearEffects();
     for (auto& view : GroupViews)
         if (view) view->Dispose();
     GroupViews.clear();

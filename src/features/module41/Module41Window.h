@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "features/module41/Module41.h"
+#include "framework/resources/ResourceLoader.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/window/WindowBase.h"
@@ -61,6 +62,11 @@ public:
     void HookB(const engine::Value& data) override { Refresh(data); }
     void Refresh(const engine::Value& data);
     void OnClaim(engine::GameObject*);
+    void OnClaimEffectLoaded(framework::LoadParam& entry);
+    void HookC() override;
+
+    // The claim effect in the cell list: one for all cells.
+    static inline engine::Handle<engine::GameObject> SharedEffect;
 
     static std::string FormatLevel(int32_t value);
     // The condition line's two values (t1, t2) for an entry id and progress.
@@ -70,6 +76,15 @@ public:
 
 class Module41Window : public ui::WindowBase {
 public:
+    // The claim effects (bundles of the effect folder, each holding one
+    // object of its own name): the cell's, the flight to the gauge and the
+    // landing; the landing step runs by this name.
+    static constexpr const char* kEffectFolder = "effect";
+    static constexpr const char* kClaimEffect = "item_glow";
+    static constexpr const char* kFlightEffect = "1001";
+    static constexpr const char* kLandingEffect = "1002";
+    static constexpr const char* kEffectRootName = "EffectRoot";
+    static constexpr const char* kLandingMethod = "LoadLandingEffect";
     static inline int32_t Page = 1;
     static Module41Window* Instance();
 
@@ -88,6 +103,27 @@ public:
     float gaugeFill = 0;
     // The entries of the selected group in their shown order.
     std::vector<Module41EntryState> shownEntries;
+    // The claim effects' parent, the flight and landing effects, and the
+    // effect bundles asked for and not yet given back (each load is given
+    // back once, so a bundle another feature holds stays loaded).
+    engine::Handle<engine::GameObject> EffectRoot, FlightEffect, LandingEffect;
+    struct PendingEffect {
+        std::string path;
+        framework::LoadCallback callback;
+    };
+    std::vector<PendingEffect> LoadedPaths;
+
+    // The claim effect's later steps (a cell starts them).
+    void OnFlightEffectLoaded(framework::LoadParam& entry);
+    void LoadLandingEffect();
+    void OnLandingEffectLoaded(framework::LoadParam& entry);
+    void ClearEffects();
+    // Asks for an effect bundle and keeps its path until it is given back.
+    void LoadEffect(const char* name, framework::LoadCallback callback);
+    // The effect object of a loaded bundle, named and under the parent; the
+    // bundle is given back. Null (logged) for a bundle without it.
+    engine::Handle<engine::GameObject> TakeEffect(framework::LoadParam& entry, const char* name,
+                                                  engine::GameObject* parent, const engine::Vector3& at);
 
     Module41Window();
     ~Module41Window() override;

@@ -136,6 +136,7 @@ Module82Controller::Module82Controller() {
 }
 
 Module82Controller::~Module82Controller() {
+    if (module33Hud) engine::Object::Destroy(module33Hud.get());
     if (root) engine::Object::Destroy(root.get());
     if (topRightWidget) engine::Object::Destroy(topRightWidget->gameObject());
     RemoveLabel(shortNoticeLabel);
@@ -187,6 +188,11 @@ void Module82Controller::BuildParts() {
         questTracker = quests->AddTracker(ui->gameObject(), kQuestTrackerAt);
     else
         engine::Debug::Log("main screen: no quest views, no quest tracker");
+
+    if (IModule33Hud* module33 = engine::Service<IModule33Hud>::Find())
+        module33Hud = module33->AddHud(r, kModule33HudAt);
+    else
+        engine::Debug::Log("main screen: no Module33, no member panel");
 
     const Vector3 bc = At(BottomCentreAnchor.get(), {});
     bottomInfo = Part<Module82BottomInfo>(r, "Module82BottomInfo", 0, 0, 0);

@@ -127,6 +127,10 @@ public:
     engine::Handle<engine::GameObject> questTracker;
     static constexpr engine::Vector3 kQuestTrackerAt{95, -265, 0};
     engine::Handle<engine::GameObject> bottomLeftControl;
+    // Module33's member panel (none without the module), left of the top
+    // centre.
+    engine::Handle<engine::GameObject> module33Hud;
+    static constexpr engine::Vector3 kModule33HudAt{-340, 115, 0};
     engine::Vector3 bottomLeftHome{};
     bool bottomExpanded = true;
     bool hidden = false;

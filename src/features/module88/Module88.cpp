@@ -97,6 +97,17 @@ const framework::NetPacket* ZeroCodePacket(const engine::Value& argument) {
 
 Module88Proxy::Module88Proxy() : framework::Proxy(std::string(NAME)) {
     connection = MainConnectionAtStart("Module88Proxy");
+    // The server's guide queue arrives with the item replies.
+    GuideSession::RegisterQueueHandler();
+}
+
+void Module88Proxy::OnRegister() {
+    // The reply handlers are bound here, once the facade holds the proxy, so
+    // that they follow its life: a proxy replaced by a newer one of its name
+    // and gone hears nothing more (bound in the constructor they would call
+    // into the freed proxy).
+    if (listening) return;
+    listening = true;
     using framework::MessageHandler;
     using framework::MessageHub;
     using framework::OnReply;
@@ -117,8 +128,6 @@ Module88Proxy::Module88Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module88Proxy::OnMsg0430);
     MessageHub::AddListener(framework::KeyOf(kDelayedRefresh), MessageHandler(this, &Module88Proxy::OnDelayedRefresh));
     OnReply(this, &Module88Proxy::OnOffer);
-    // The server's guide queue arrives with the item replies.
-    GuideSession::RegisterQueueHandler();
 }
 
 void Module88Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection, message); }
@@ -260,14 +269,19 @@ void Module88Proxy::OnItemList(const net::Msg0035& m) {
 void Module88Proxy::BuildIndexTable(const net::Msg0035& m, int32_t c) {
     // The first entry of each index below the count, found in one pass over
     // the list (never one search per index: the count comes from the server).
-    std::map<int32_t, const net::Msg1014*> first;
-    for (const auto& e : m.entries) {
+    // Kept by position: a received list makes an element that a range-for
+    // hands out only for the step that reads it, so a pointer to it would
+    // dangle; indexing makes the element and keeps it in the list.
+    std::map<int32_t, std::size_t> first;
+    for (std::size_t at = 0; at < m.entries.size(); ++at) {
+        const auto& e = m.entries[at];
         if (!e || e->index < 0 || e->index >= m.count) continue;
-        first.try_emplace(e->index, e.get());
+        first.try_emplace(e->index, at);
     }
     ItemTable table;
     try {
-        for (const auto& [index, e] : first) {
+        for (const auto& [index, at] : first) {
+            const net::Msg1014* e = m.entries[at].get();
             const std::string id = std::to_string(e->itemId);
             int32_t kind = 0;
             try {
@@ -293,6 +307,7 @@ void Module88Proxy::BuildIndexTable(const net::Msg0035& m, int32_t c) {
     }
     if (c == 5) {
         ItemTableKind5::table = std::move(table);
+        Module38State::SlotCount = std::max(m.count, 0);
     } else {
         ItemTableKind6::table = std::move(table);
         framework::Send(*this, n::ItemTableKind6Ready);

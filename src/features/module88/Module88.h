@@ -14,6 +14,7 @@
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemRecords.h"
 #include "features/common/Module36Data.h"
+#include "features/common/Module38State.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"
@@ -65,9 +66,10 @@ public:
 };
 
 // The index tables of containers 5 and 6: Index to item, or null. A slot
-// without a key is empty as well.
+// without a key is empty as well. Container 5 holds the slots of the slot
+// panels: its table is Module38State::Slots.
 struct ItemTableKind5 {
-    static inline ItemTable table;
+    static inline ItemTable& table = Module38State::Slots;
 };
 // Container 6 is Module36's store: its table is Module36Data::store.
 struct ItemTableKind6 {
@@ -87,6 +89,8 @@ public:
     static constexpr int32_t kDelayedRefresh = 744;
 
     Module88Proxy();
+    // Binds the reply handlers (once per proxy).
+    void OnRegister() override;
 
     // ---- requests (a body without a key the sender reads, or with a value
     // of another type, throws std::invalid_argument and sends nothing)
@@ -135,6 +139,7 @@ private:
     void PostChangeSet(const BodyTable& body, const char* tag);
     void SendOn(net::MessageBase& message);
     std::shared_ptr<framework::IConnection> connection;
+    bool listening = false;
 };
 
 class Module88Command : public framework::Command {

@@ -1,0 +1,170 @@
+// Module38's window against the development game server, with the item
+// module beside it: the slot list of container 5 fills the slot table (a
+// hostile list keeps only the slots in range, first entry of a slot
+// first), the refresh reply shows it, the item module's slot progress is
+// confirmed with a Msg0029 for the slot, its end asks for the next slot
+// below the limit only, and the container's changes reach the slot pages.
+#include "../support/FacadeRecorders.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/BagGrid.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemNames.h"
+#include "features/common/Module38State.h"
+#include "features/module38/Module38.h"
+#include "features/module38/Module38Window.h"
+#include "features/module88/Module88.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0028.h"
+#include "net/messages/Msg0029.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/widgets/ItemIconCell.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+namespace items = features::item_names;
+
+namespace {
+
+// Slot 7 twice (the first wins), slot 30 past the count and -4 below 0.
+constexpr const char* kScript =
+    "on message kModule38Request01Command\n"
+    "  reply Msg0035 0 container=5 count=30 entries=[{\"1\":0,\"2\":200001,\"3\":3},{\"1\":7,\"2\":200002,\"3\":1},"
+    "{\"1\":7,\"2\":200003,\"3\":9},{\"1\":29,\"2\":200001,\"3\":2},{\"1\":30,\"2\":200001,\"3\":1},"
+    "{\"1\":-4,\"2\":200001,\"3\":1}]\n"
+    "  send kModule38ReplyCId 0\n"
+    "on message 28\n"
+    "  reply Msg0036 0 slotIndex=30 value2=5 remaining=0 total=60 value5=1\n"
+    "on message 29\n"
+    "  reply Msg0037 0 capacity=31\n"
+    "  reply Msg0040 0 container=5 entries=[{\"1\":12,\"2\":200003,\"3\":2}]\n";
+
+class Module38OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {"item"}; }
+    void Register() override {
+        Module38State::ResetForTests();
+        ItemCatalog::ResetForTests();
+        ui::ConfirmDialog::isShowing = false;
+        RegisterModule38();
+        RegisterModule88();
+    }
+    void RegisterProxies() override {
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module38Proxy>());
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module88Proxy>());
+    }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module38Proxy::NAME);
+        AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module38Mediator::NAME);
+        Module38State::ResetForTests();
+        ItemCatalog::ResetForTests();
+    }
+    static std::string Msg28Hex(int32_t slot) {
+        net::Msg0028 m;
+        m.container = 2;
+        m.slotIndex = slot;
+        return features::test::HexOf(m);
+    }
+};
+
+}  // namespace
+
+TEST_P(Module38OnTheServer, TheSlotListFillsThePagesAndTheSlotProgressIsConfirmed) {
+    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    Connect(server);
+    Module38Window* window = OpenWindow<Module38Window>(n::kModule38WindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(30);
+    ASSERT_TRUE(window->slotPanel && window->bagPanel);
+    Module38SlotPanel& panel = *window->slotPanel;
+
+    framework::Send(AppFacade::Instance(), Module38Note::Request01);
+    ASSERT_TRUE(RunUntil([&] { return panel.GetIcon("SlotIcon7") && panel.GetIcon("SlotIcon7")->GetData(); }));
+    std::vector<int32_t> keys;
+    for (const auto& [k, item] : Module38State::Slots) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<int32_t>{0, 7, 29})) << "only the slots below the count";
+    EXPECT_EQ(Module38State::SlotCount, 30);
+    EXPECT_EQ(panel.GetIcon("SlotIcon7")->GetData()->IdText, "200002") << "the first entry of a slot";
+    EXPECT_EQ(panel.GetIcon("SlotIcon0")->GetData()->count, 3);
+    EXPECT_EQ(panel.GetIcon("SlotIcon3")->GetData(), nullptr) << "a slot the list skipped is held and empty";
+    EXPECT_EQ(panel.GetFrame("SlotFrame19")->state, 1);
+    panel.Refresh(Module38Window::kSlotContext, 2);
+    EXPECT_EQ(panel.GetFrame("SlotFrame29")->state, 1);
+    EXPECT_EQ(panel.GetFrame("SlotFrame30")->state, 2) << "below the slot limit: open";
+
+    // The bag slot question with the ask flag, answered at once (no time
+    // left): Msg0029 for the slot the progress named.
+    framework::Send(AppFacade::Instance(), items::RequestMsg0028,
+                    BodyTable{{keys::Kind, int32_t{2}}, {keys::Index, int32_t{30}}, {keys::Ask, true}});
+    auto confirm = server.WaitForFrame(29, [&] { Pump(); });
+    ASSERT_TRUE(confirm) << "no slot confirmation";
+    net::Msg0029 sent;
+    sent.container = 2;
+    sent.slotIndex = 30;
+    EXPECT_EQ(confirm->payloadHex, features::test::HexOf(sent));
+    EXPECT_EQ(window->pendingSlot, 30);
+    EXPECT_FALSE(ui::ConfirmDialog::isShowing);
+    // The capacity reply ends the progress: the next slot below the limit.
+    ASSERT_TRUE(RunUntil([&] { return server.FramesOf(28).size() >= 2; }));
+    EXPECT_EQ(server.FramesOf(28)[1].payloadHex, Msg28Hex(31));
+    // The container's addition reaches its slot.
+    ASSERT_TRUE(RunUntil([&] { return Module38State::Slots.contains(12); }));
+    ASSERT_NE(panel.GetIcon("SlotIcon12"), nullptr);
+    ASSERT_NE(panel.GetIcon("SlotIcon12")->GetData(), nullptr);
+    EXPECT_EQ(panel.GetIcon("SlotIcon12")->GetData()->IdText, "200003");
+    EXPECT_EQ(panel.GetIcon("SlotIcon12")->GetData()->count, 2);
+
+    // At the slot limit the end of a progress asks for nothing.
+    Pump(10);
+    const std::size_t asked = server.FramesOf(28).size();
+    ItemCatalog::Instance().SetCount(ItemConfigRoot::maxCapacity);
+    framework::Send(AppFacade::Instance(), items::SlotCountReply);
+    framework::Send(AppFacade::Instance(), items::NoticeSharedNote);
+    Pump(10);
+    EXPECT_EQ(server.FramesOf(28).size(), asked);
+    window->Close();
+}
+
+TEST_P(Module38OnTheServer, TimeLeftOnASlotAsksFirstAndARemovalTakesTheCountOff) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 29\n  expect Msg0029 container=2 slotIndex=44\n");
+    Connect(server);
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->Fill("200001");
+    item->count = 3;
+    Module38State::Slots[2] = item;
+    Module38Window* window = OpenWindow<Module38Window>(n::kModule38WindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(30);
+    ASSERT_TRUE(window->slotPanel);
+    framework::TextTable::Load("bag.unlock.confirm=还需{0}解锁第{1}格，花费{2}\n");
+    framework::Send(AppFacade::Instance(), items::SlotInfoReply,
+                    BodyTable{{keys::Index, int32_t{44}},
+                              {keys::Ask, true},
+                              {keys::Value2, int32_t{5}},
+                              {keys::Remaining, int32_t{3725}},
+                              {keys::Total, int32_t{7200}},
+                              {keys::Value5, int32_t{20}}});
+    EXPECT_TRUE(ui::ConfirmDialog::isShowing);
+    EXPECT_EQ(ui::ConfirmDialog::message, "还需01:02:05解锁第5格，花费20");
+    Pump(5);
+    EXPECT_TRUE(server.FramesOf(29).empty()) << "nothing before the answer";
+    ui::ConfirmDialog::Instance()->OnFirstButton(nullptr);
+    ASSERT_TRUE(server.WaitForFrame(29, [&] { Pump(); }));
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0029 ok"}));
+
+    // Removals take counts off; one without an item changes nothing.
+    ItemChangeSet removed{
+        ItemChangeTags::Removed,
+        2,
+        5,
+        {std::make_shared<ItemGroupEntry>(5, 2, "", 1, 0), std::make_shared<ItemGroupEntry>(5, 9, "", 1, 0)}};
+    framework::Send(AppFacade::Instance(), items::ItemChangeKind5or6, removed);
+    ASSERT_NE(Module38State::Slots[2], nullptr);
+    EXPECT_EQ(Module38State::Slots[2]->count, 2);
+    EXPECT_FALSE(Module38State::Slots.contains(9));
+    window->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module38OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
