@@ -4276,4 +4276,8 @@ inline constexpr const char* kQuestHubFeatureD = "Module97Window";
 inline constexpr const char* kQuestHubTravelWindow = "Module83Window";
 inline constexpr const char* kQuestKindCellDefaultImage = "dev_kind_1";
 inline constexpr const char* kQuestKindCellCountName = "KindCount";
+// The request hub's guide signal to the HUD (Msg0373, or none), and the HUD's
+// named notice of the alternative target.
+inline constexpr const char* kHudAltTargetPopupNote = "HudAltTargetPopup";
+inline constexpr const char* kModule82TargetNoticeName = "target_notice";
 }  // namespace features::names
