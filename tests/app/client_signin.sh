@@ -103,9 +103,9 @@ fi
 if grep -q 'role/info failed to load' "$work/err.log"; then
   fail "the role information did not load"
 fi
-# Every bundle the run asks for is in the development data (but the role
-# stage's backdrop and models, which the development data has not made yet).
-missing=$(grep -E 'assetbundle failed to load: 404' "$work/err.log" | grep -vE '/role/+role_(backdrop|models)\.')
+# Every bundle the run asks for is in the development data, the role
+# stage's backdrop and models included, at addresses without a doubled slash.
+missing=$(grep -E 'assetbundle failed to load: 404' "$work/err.log")
 [ -z "$missing" ] || fail "a bundle the client asks for is missing: $missing"
 # The login query is logged with its access token left out.
 grep -qE 'login query: http://127\.0\.0\.1:[0-9]+/serverlist\.json\?r=morvakapp&token=&userId=[0-9]+' "$work/err.log" ||

@@ -15,6 +15,7 @@
 #include "../support/DevServerProcess.h"
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginScene.h"
+#include "boot/login/RoleCreation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -28,6 +29,7 @@
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
@@ -520,6 +522,38 @@ TEST(RoleStage, AnimatorValuesAndDragAngles) {
     EXPECT_EQ(rotator->Angle(), 0);
     rotator->Turn(-1);
     EXPECT_EQ(rotator->Angle(), 5);
+    engine::test::Shutdown();
+}
+
+// The stage loads its backdrop and models from the development data at
+// addresses without a doubled separator, and shows the chosen job's model
+// with its parts; another job switches models without a new request.
+TEST(RoleStage, TheChosenJobsModelComesFromTheStageBundles) {
+    engine::test::Reset();
+    ui::RegisterTypes();
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    for (const char* bundle : {boot::login::kBackdropBundle, boot::login::kModelsBundle}) {
+        const std::string path = framework::AssetPaths::BundlePath(bundle, boot::login::kStageFolder);
+        EXPECT_EQ(path.find("//", path.find("/res")), std::string::npos) << path;
+    }
+    engine::PlayerPrefs::Unload();
+    auto stage = engine::GameObject::Create("stage")->AddComponent<boot::RoleModelStage>();
+    engine::test::Step(1);
+    stage->SelectJob(2);
+    for (int i = 0; i < 300 && !stage->CurrentModel(); ++i) {
+        engine::test::Step(1);
+        framework::ResourceLoader::Instance().Tick();
+    }
+    ASSERT_NE(stage->CurrentModel(), nullptr) << "the models bundle did not load";
+    EXPECT_EQ(stage->CurrentModel()->name(), std::string(boot::login::kModelPrefix) + "2");
+    EXPECT_EQ(stage->AnimatorCount(), 3) << "body, weapon and the second job's wing";
+    stage->SelectJob(3);
+    EXPECT_EQ(stage->CurrentModel()->name(), std::string(boot::login::kModelPrefix) + "3");
+    EXPECT_EQ(stage->AnimatorCount(), 2);
+    EXPECT_EQ(stage->ModelRequests(), 2) << "one at the start, one for the job chosen before the models came";
+    engine::PlayerPrefs::Unload();
+    engine::Application::SetPersistentDataPath("");
     engine::test::Shutdown();
 }
 

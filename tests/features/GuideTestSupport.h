@@ -119,7 +119,12 @@ public:
         menuCallbacks.push_back(callback);
     }
     std::vector<Callback> routeEnds;
-    void AdvanceRoute(Callback onEnd) override { routeEnds.push_back(onEnd); }
+    // With realRoute the game's own route advance runs as well.
+    bool realRoute = false;
+    void AdvanceRoute(Callback onEnd) override {
+        routeEnds.push_back(onEnd);
+        if (realRoute) IGuideWorld::AdvanceRoute(onEnd);
+    }
     void ContinueFromMenu() override { calls.push_back("continueFromMenu"); }
     void StopPeriodicActions() override { calls.push_back("stopPeriodic"); }
     void SetModule25Enabled(bool on) override { calls.push_back(on ? "module25On" : "module25Off"); }

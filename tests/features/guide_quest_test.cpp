@@ -10,10 +10,13 @@
 
 #include "../support/FacadeRecorders.h"
 #include "GuideTestSupport.h"
+#include "features/common/GuideSession.h"
 #include "features/common/Module94Data.h"
+#include "features/guide/Guide.h"
 #include "features/guide/QuestGuideSteps.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
+#include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillTargetState.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/widgets/ScalableView.h"
@@ -324,6 +327,58 @@ TEST_F(QuestGuide, Quest56WaitsForItsTargetAndHighlightsUntilTheHubsMessage) {
     Ticks(1);
     ASSERT_EQ(notes.entries.size(), highlights + 1);
     EXPECT_EQ(notes.entries.back().name, n::kGuideDropsCollectedNote);
+}
+
+// The route's end through the shared route state: out of its end mode the
+// first advance marks the route's label and the label's tap its last row,
+// and the route does not end; in its end mode quest 56's wait ends the
+// route stage at once, which clears the session's callback, marks the menu
+// and reports stage 1.
+TEST_F(QuestGuide, Quest56sRouteStageEndsThroughTheSharedRouteState) {
+    GuideSession::ResetForTests();
+    engine::ScopedService<scene::IPkModeGuide> routeGuide(&RouteGuide());
+    auto routeObject = engine::GameObject::Create("route");
+    auto route = routeObject->AddComponent<scene::PkModePanel>();
+    Ticks(1);
+    ASSERT_EQ(scene::PkModePanel::GetShared(), route.get());
+    route->Build(nullptr);
+    route->Refresh(scene::PkMode::None);
+    int ends = 0;
+    IGuideWorld game;
+    game.AdvanceRoute([&] { ++ends; });
+    EXPECT_EQ(GuideSession::step, 1);
+    EXPECT_EQ(GuideSession::stepKey, scene::PkModePanel::kGuideKey);
+    ASSERT_TRUE(GuideSession::lastRegion);
+    EXPECT_EQ(GuideSession::lastTarget.get(), route->Label()->gameObject());
+    auto tap = GuideSession::lastRegion->Callback;
+    ASSERT_TRUE(tap) << "the label's tap runs the stage again";
+    tap();
+    EXPECT_EQ(GuideSession::step, 2);
+    EXPECT_EQ(GuideSession::lastTarget.get(), route->Row(4)->gameObject());
+    EXPECT_EQ(GuideSession::lastRegion->Width, 280);
+    EXPECT_EQ(GuideSession::lastRegion->X, 50);
+    EXPECT_EQ(ends, 0);
+
+    GuideSession::step = 0;
+    route->Refresh(scene::PkMode::Marked);
+    fake_.realRoute = true;
+    fake_.questState = 1;
+    framework::SceneMath::MapIdText = n::kGuideQuest56MapId;
+    auto target = AddActor(91, nullptr, 500, 500);
+    target->GetData()->ExtraText = framework::TextTable::GetTextById(QuestGuideStep56::kTargetText);
+    target->GetActorData()->maxHp = 100;
+    target->GetActorData()->hp = 100;
+    auto quest = std::make_shared<QuestGuideStep56>();
+    quest->Start();
+    Ticks(11);
+    TestGuideWindow::Tap();
+    EXPECT_EQ(fake_.menuMarks, (std::vector<float>{0.5f}));
+    EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1}));
+    EXPECT_FALSE(GuideSession::routeDone) << "the stage's end clears the session's callback";
+    EXPECT_EQ(GuideSession::step, 0);
+    EXPECT_EQ(ends, 0);
+    scene::PkModePanel::ClearShared();
+    GuideSession::ResetForTests();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // bundles: the two model dialogues, the map tile swap, the feature panel
 // highlight, the guide overlay, the rival card, the drop reward show and the
 // character showcase.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -358,6 +360,50 @@ TEST_F(GuideScenes, TheShowcaseGrowsTheOwnTypesModelAndContinuesWhenItsPassageCl
     EXPECT_FALSE(features::GuideScene::GuidedMove);
     Ticks(1);
     EXPECT_FALSE(keep) << "the model went with the blocker";
+}
+
+// The story's arrow: one arrow model under the UI root at its place,
+// turned in its own space, and the hint with the story's own arrow; a
+// second arrow record while one stands makes none; a passage takes it away
+// and the next arrow record makes a new one.
+TEST_F(GuideScenes, TheStoryArrowStandsUntilAPassageAndTheNextArrowMakesANewOne) {
+    constexpr const char* kHold = "hold";  // a kind the story does not know: it waits
+    auto story = GuideController::Create();
+    auto record = [&](const char* kind, const char* name, const char* text) {
+        auto r = std::make_shared<Module96Params>();
+        r->Kind = kind;
+        if (name) r->Name = name;
+        if (text) r->Text = text;
+        story->Script.push_back(r);
+    };
+    auto hints = [&] { return std::count(fake_.calls.begin(), fake_.calls.end(), "hint"); };
+    record(n::kGuideKindShowArrow, n::kGuideArrowAsset, nullptr);
+    record(n::kGuideKindShowArrow, n::kGuideArrowAsset, nullptr);
+    record(kHold, nullptr, nullptr);
+    story->RunNext();
+    ASSERT_TRUE(story->Arrow);
+    engine::Handle<engine::GameObject> first = story->Arrow;
+    EXPECT_EQ(first->transform()->parent(), uiRoot_->transform());
+    EXPECT_EQ(first->transform()->localPosition(), engine::Vector3(220, 50, 0));
+    const engine::Quaternion turned = engine::Quaternion::Euler(45, 90, 270);
+    EXPECT_NEAR(std::abs(engine::Quaternion::Dot(first->transform()->localRotation(), turned)), 1.0f, 1e-4f);
+    EXPECT_EQ(hints(), 2) << "the hint for each of the two records";
+    EXPECT_EQ(uiRoot_->GetComponentsInChildren<ui::ScalableView>().size(), 1u) << "one arrow";
+    auto view = first->GetComponent<ui::ScalableView>();
+    ASSERT_TRUE(TickUntil([&] { return bool(view->modelInstance); }, 300)) << "the arrow's model from its bundle";
+    EXPECT_EQ(view->modelInstance->name(), n::kGuideArrowAsset);
+
+    // The passage takes the arrow away; a fresh arrow record makes a new one.
+    record(n::kGuideKindOpenGuideWindow, nullptr, n::kGuideIntroPassage02);
+    record(n::kGuideKindShowArrow, "another_arrow", nullptr);
+    record(kHold, nullptr, nullptr);
+    story->RunNext();
+    Ticks(1);
+    EXPECT_FALSE(first);
+    story->RunNext();
+    ASSERT_TRUE(story->Arrow);
+    EXPECT_NE(story->Arrow.get(), first.get());
+    EXPECT_EQ(hints(), 2) << "no hint for another arrow";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,7 +24,9 @@
 #include "engine/scene/Transform.h"
 #include "features/common/EntityStatusRegistry.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideEntries.h"
 #include "features/common/GuideSession.h"
+#include "features/common/HubSignal.h"
 #include "features/common/LinkPreparation.h"
 #include "features/common/Module03Data.h"
 #include "features/common/Module33State.h"
@@ -45,6 +48,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0373.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneNames.h"
@@ -55,6 +59,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/TextureCells.h"
@@ -946,6 +951,51 @@ TEST_F(Module82Hud, TheAlternativeFrameShowsTheTargetsStatusesInTheOrderTheyCame
     frame->SetHp(0);
     EXPECT_FALSE(frame->gameObject()->activeSelf());
     registry.statuses.clear();
+}
+
+namespace {
+struct FakeHubSignal final : IHubSignalWidget {
+    std::vector<std::pair<int32_t, int32_t>> starts;
+    int closes = 0;
+    void Start(int32_t kind, int32_t seconds) override { starts.emplace_back(kind, seconds); }
+    void Close() override { ++closes; }
+};
+struct FakeGuideOverlay final : IGuideEntries {
+    int closes = 0;
+    void StartGuideOverlay() override {}
+    void CloseGuideOverlay() override { ++closes; }
+};
+}  // namespace
+
+// The request hub's guide signal reaches the HUD under its one name: a
+// record starts the hub's countdown (kind 3) with the signal's seconds on
+// the countdown maps and none elsewhere; no record shows the target notice
+// and closes the guide overlay early and the countdown. Without a countdown
+// a record only logs.
+TEST_F(Module82Hud, TheGuideSignalTimesTheHubCountdownOnlyOnTheCountdownMaps) {
+    ui::NamedPopupEntry::ResetForTests();
+    FakeHubSignal widget;
+    FakeGuideOverlay guide;
+    auto signal = std::make_shared<net::Msg0373>();
+    signal->signal = 45;
+    {
+        engine::ScopedService<IHubSignalWidget> widgetSlot(&widget);
+        engine::ScopedService<IGuideEntries> guideSlot(&guide);
+        Notify(names::kHudAltTargetPopupNote, engine::Value(signal));
+        framework::DataManager::Instance().LocalPlayer->MapId = 28701;
+        Notify(names::kHudAltTargetPopupNote, engine::Value(signal));
+        EXPECT_EQ(widget.starts, (std::vector<std::pair<int32_t, int32_t>>{{3, 0}, {3, 45}}));
+        EXPECT_EQ(guide.closes, 0);
+        Notify(names::kHudAltTargetPopupNote);
+        EXPECT_EQ(widget.closes, 1);
+        EXPECT_EQ(guide.closes, 1);
+        EXPECT_EQ(ui::NamedPopupEntry::Popups().count(names::kModule82TargetNoticeName), 1u);
+    }
+    engine::test::LogCapture log;
+    Notify(names::kHudAltTargetPopupNote, engine::Value(signal));
+    EXPECT_TRUE(log.Contains("no hub countdown"));
+    EXPECT_EQ(widget.starts.size(), 2u);
+    ui::NamedPopupEntry::ResetForTests();
 }
 
 namespace {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/resources/ResourceLoader.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -192,6 +194,31 @@ TEST_F(SpriteButtons, BadgeSitsInTheTopRightCornerAboveTheCaption) {
     EXPECT_FALSE(b->badgeShown);
     Frame();
     EXPECT_FALSE(b->badge);
+}
+
+// The highlight effect is the effect bundle's model, made under the button
+// and stretched over it (mirrored on request); hiding keeps it for later.
+TEST_F(SpriteButtons, TheHighlightEffectIsTheBundlesModelStretchedOverTheButton) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    auto b = Make("x", 100, 50);
+    Frame(2);
+    b->ShowEffect(true, true);
+    for (int i = 0; i < 300 && !b->effect; ++i) {
+        Frame();
+        framework::ResourceLoader::Instance().Tick();
+    }
+    ASSERT_TRUE(b->effect) << "no effect from " << SpriteButton::EffectBundlePath();
+    engine::Transform* t = b->effect->transform();
+    EXPECT_EQ(t->parent(), b->transform());
+    EXPECT_EQ(t->localScale(), Vector3(100, 60, 1));
+    EXPECT_EQ(t->localRotation(), engine::Quaternion::Euler(0, 180, 0));
+    EXPECT_GT(t->childCount(), 0);
+    b->ShowEffect(false, false);
+    EXPECT_FALSE(b->effect->activeSelf());
+    b->ReleaseEffect();
+    EXPECT_FALSE(b->effect);
+    engine::Application::SetPersistentDataPath("");
 }
 
 TEST_F(SpriteButtons, ColliderOverrideNeedsBothSizes) {

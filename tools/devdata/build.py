@@ -56,8 +56,9 @@ the table the client and this builder share):
 The client's own bundles, by the names of its headers: the click sound
 (src/boot/login/LoginNames.h), the screen blocker's spinner
 (src/boot/start/ScreenBlocker.h), the destination marker
-(src/scene/services/ActionIndicator.h) and the loading illustrations
-(src/ui/overlays/LoadingOverlay.h), each a model or a tone.
+(src/scene/services/ActionIndicator.h), the loading illustrations
+(src/ui/overlays/LoadingOverlay.h) and the role stage's backdrop and
+models (src/boot/login/LoginNames.h), each a model or a tone.
 
 The start-up's UI bundles and channel mapping (names from
 src/boot/UIAssetLoader.h and src/boot/VersionChecker.h):
@@ -1001,11 +1002,18 @@ def guide_model(colour, animated, lift=0):
     return rigid_glb(nodes, clips, controller)
 
 
+def guide_arrow_model(colour):
+    """The introductory story's pointing arrow: a shaft and a head along x."""
+    boxes = [((-40, -6, -6), (20, 6, 6), colour, 0), ((20, -18, -6), (32, 18, 6), colour, 0),
+             ((32, -10, -6), (44, 10, 6), colour, 0), ((44, -3, -6), (52, 3, 6), colour, 0)]
+    return rigid_glb([{"name": "arrow", "parent": None, "boxes": boxes}])
+
+
 def build_guide_bundles(out, bundletool):
     """The guide's models and effects, each bundle holding one asset of its
-    own name: the model scenes, the showcase models (one a character type)
-    and their effects, the quest guides' effects, the feature panel's
-    effects, the overlay and the drop reward."""
+    own name: the model scenes, the story's arrow, the showcase models
+    (one a character type) and their effects, the quest guides' effects,
+    the feature panel's effects, the overlay and the drop reward."""
     names = header_names(FEATURE_NAMES, ())
     prefabs, effects = names["kGuidePrefabFolder"], names["kGuideEffectFolder"]
     gold, blue = (1, 0.8, 0.3, 0.8), (0.3, 0.6, 1, 1)
@@ -1013,6 +1021,7 @@ def build_guide_bundles(out, bundletool):
     assets = [(prefabs, names["kGuideCutsceneModel"], guide_model(blue, True, 230))]
     for key in ("kGuidePanelEffectC", "kGuidePanelEffectE", "kGuideOverlayPrefab", "kGuideDropRewardAsset"):
         assets.append((prefabs, names[key], guide_model(gold, False)))
+    assets.append((prefabs, names["kGuideArrowAsset"], guide_arrow_model(gold)))
     for key in ("kGuideQuest03SceneEffect", "kGuideQuest04CharacterEffect", "kGuideQuest04ScreenEffect",
                 "kGuideShowcaseEffect1", "kGuideShowcaseEffect2", "kGuideShowcaseEffect3"):
         assets.append((effects, names[key], guide_model(gold, False)))
@@ -1076,10 +1085,41 @@ def art_model(colour):
     return rigid_glb([{"name": "art", "parent": None, "boxes": boxes}])
 
 
+def role_backdrop_model():
+    """The role stage's backdrop: a floor disc of blocks and a back wall."""
+    floor, wall = (0.35, 0.3, 0.4, 1), (0.2, 0.22, 0.35, 1)
+    return rigid_glb([{"name": "floor", "parent": None, "boxes": [((-300, -10, -150), (300, 0, 150), floor, 0)]},
+                      {"name": "wall", "parent": None, "boxes": [((-400, 0, 150), (400, 500, 170), wall, 0)]}])
+
+
+def role_models_model(login):
+    """The role stage's models: the panel child and one model per job
+    (job1..job3), each with its body, weapon and effect parts by the names
+    of LoginNames.h, and the second job's wing."""
+    nodes = [{"name": login["kStagePanelChild"], "parent": None}]
+    for job in (1, 2, 3):
+        colour = CLASS_COLOURS[job - 1]
+        at = len(nodes)
+        nodes.append({"name": login["kModelPrefix"] + str(job), "parent": None})
+        nodes.append({"name": login["kMainPartPrefix"] + str(job), "parent": at,
+                      "boxes": [((-20, 0, -10), (20, 60, 10), (0.25, 0.2, 0.2, 1), 0),
+                                ((-25, 60, -13), (25, 120, 13), colour, 0),
+                                ((-15, 120, -15), (15, 150, 15), (0.95, 0.8, 0.65, 1), 0)]})
+        nodes.append({"name": login["kSecondPartPrefix"] + str(job), "parent": at, "translation": (32, 75, 10),
+                      "boxes": [((-2.5, 0, -1), (2.5, 70, 1), (0.85, 0.88, 0.92, 1), 0)]})
+        nodes.append({"name": login["kEffectPrefix"] + str(job), "parent": at, "translation": (0, 75, 0),
+                      "boxes": [((-30, -75, -30), (30, 80, 30), (1, 0.8, 0.3, 0.25), 1)]})
+        if job == 2:
+            nodes.append({"name": login["kThirdPartPrefix"] + "2", "parent": at, "translation": (0, 95, -14),
+                          "boxes": [((-40, -20, -4), (40, 20, 0), (0.9, 0.9, 1.0, 1), 0)]})
+    return rigid_glb(nodes)
+
+
 def build_client_bundles(out, bundletool):
     """The bundles the client asks for by names of its own headers: the
-    click sound, the screen blocker's spinner, the destination marker and
-    the loading overlay's illustrations. Each holds one asset, named as the
+    click sound, the screen blocker's spinner, the destination marker, the
+    loading overlay's illustrations and the role stage's backdrop and
+    models. Each holds one asset, named as the
     client loads it (a model the client makes into game objects)."""
     click = header_names(LOGIN_NAMES, ("kClickSound",))["kClickSound"]
     pack_bundle({click + ".wav": wav({"tones": [1320, 1980], "seconds": 0.06, "volume": 0.4})}, sound_folder(),
@@ -1091,6 +1131,11 @@ def build_client_bundles(out, bundletool):
                (indicator["kPrefabFolder"], indicator["kMarkerFile"], indicator["kMarkerAsset"], marker_model())]
     for key, colour in zip(ART_KEYS, ART_COLOURS):
         bundles.append((overlay["kArtFolder"], overlay[key], overlay[key], art_model(colour)))
+    login = header_names(LOGIN_NAMES, ("kStageFolder", "kBackdropBundle", "kModelsBundle", "kStagePanelChild",
+                                       "kModelPrefix", "kMainPartPrefix", "kSecondPartPrefix", "kThirdPartPrefix",
+                                       "kEffectPrefix"))
+    bundles += [(login["kStageFolder"], login["kBackdropBundle"], login["kBackdropBundle"], role_backdrop_model()),
+                (login["kStageFolder"], login["kModelsBundle"], login["kModelsBundle"], role_models_model(login))]
     for folder, bundle, asset, data in bundles:
         pack_bundle({asset + ".glb": data}, folder, bundle, out, bundletool)
     return 1 + len(bundles)

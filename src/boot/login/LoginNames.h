@@ -170,7 +170,7 @@ inline constexpr const char* kStageMusic = "role_music";
 inline constexpr const char* kVoicePrefix = "role_voice_";
 
 // Bundles of the role model stage (AssetPaths::BundlePath(name, folder)).
-inline constexpr const char* kStageFolder = "role/";
+inline constexpr const char* kStageFolder = "role";
 inline constexpr const char* kBackdropBundle = "role_backdrop";
 inline constexpr const char* kModelsBundle = "role_models";
 inline constexpr const char* kModelPrefix = "job";          // children of the models' root: job1..job3

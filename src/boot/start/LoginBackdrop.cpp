@@ -143,13 +143,11 @@ void LoginBackdrop::OnLayerLoaded(framework::LoadParam& asset) {
     const std::string name = asset.userData.As<std::string>();
     for (int i = 0; i < 5; ++i) {
         if (name != kSegmentNames[i]) continue;
-        auto prefab = asset.bundle->LoadAsset<engine::GameObject>(name);
-        if (prefab) PlaceLayer(prefab.get(), kSegmentSlots[i]);
+        if (auto copy = asset.bundle->InstantiateGameObject(name)) PlaceLayer(copy.get(), kSegmentSlots[i]);
     }
 }
 
-void LoginBackdrop::PlaceLayer(engine::GameObject* prefab, int32_t slot) {
-    auto copy = engine::Object::Instantiate(engine::Handle<engine::GameObject>(prefab));
+void LoginBackdrop::PlaceLayer(engine::GameObject* copy, int32_t slot) {
     if (!copy) return;
     if (worldRoot) copy->transform()->SetParent(worldRoot->transform(), false);
     copy->transform()->SetLocalScale(engine::Vector3(1, 1, 1));

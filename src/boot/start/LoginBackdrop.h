@@ -71,7 +71,7 @@ public:
     void BuildOverlay(framework::LoadParam& atlasAsset);
     void OnTileTextureLoaded(framework::LoadParam& asset);
     void OnLayerLoaded(framework::LoadParam& asset);
-    void PlaceLayer(engine::GameObject* prefab, int32_t slot);
+    void PlaceLayer(engine::GameObject* copy, int32_t slot);
     engine::GameObject* overlay() const { return overlay_.get(); }
 
 protected:

@@ -4337,4 +4337,8 @@ inline constexpr const char* kModule81TextBottom = "module81.bottom";
 inline constexpr const char* kModule81TextTimeLeftSuffix = "module81.time_left_suffix";
 // The key of the panel prompt's dictionary that names the panel to open.
 inline constexpr const char* kModule81PanelPromptKey = "panel";
+// The request hub's guide signal to the HUD (Msg0373, or none), and the HUD's
+// named notice of the alternative target.
+inline constexpr const char* kHudAltTargetPopupNote = "HudAltTargetPopup";
+inline constexpr const char* kModule82TargetNoticeName = "target_notice";
 }  // namespace features::names

@@ -346,6 +346,8 @@ void GuideSession::ResetForTests() {
     guideName.reset();
     targetItem.reset();
     step = 0;
+    stepKey.clear();
+    routeDone = nullptr;
     entryId.reset();
     inputEnabled = true;
     savedTarget = nullptr;

@@ -136,6 +136,10 @@ public:
     static inline int32_t sceneGuideState = -1;
     static inline bool playerHold = false;
     static inline int32_t levelGate = 30;
+    // The guided route stage: its current step key, and the callback its
+    // end runs (the one who set it clears it).
+    static inline std::string stepKey;
+    static inline Callback routeDone;
 
     static bool IsActive() { return guideName.has_value(); }
     static bool IsCurrent(const std::optional<std::string>& name) { return guideName == name; }

@@ -19,8 +19,11 @@
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
 #include "net/messages/Msg0730.h"
+#include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entry/MapEntryHooks.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
 
 namespace features {
 
@@ -72,6 +75,33 @@ public:
     }
 };
 
+// The route state's guided stage as the guide session keeps it: its step
+// counter and key, the markers (the first one's tap runs the stage again)
+// and the route's end, which runs the session's route-end callback.
+class SessionRouteGuide : public scene::IPkModeGuide {
+public:
+    int32_t StepCounter() const override { return GuideSession::step; }
+    void SetStepCounter(int32_t value) override { GuideSession::step = value; }
+    void SetStepKey(const std::string& key) override { GuideSession::stepKey = key; }
+    void MarkTarget(engine::GameObject* target, bool callback, float delay, int32_t extraHeight, int32_t extraX,
+                    int32_t width) override {
+        GuideSession::Callback again;
+        if (callback)
+            again = [] {
+                if (auto* route = scene::PkModePanel::GetShared()) route->GuideStep();
+            };
+        auto region = GuideSession::Start(target, again, 1, delay);
+        if (!region) return;
+        region->Height += extraHeight;
+        region->X += extraX;
+        if (width > 0) region->Width = width;
+    }
+    void Continue() override {
+        // A copy: the callback may clear the session's own.
+        if (auto done = GuideSession::routeDone) done();
+    }
+};
+
 class MapEntryGuide : public scene::IMapEntryGuide {
 public:
     void StartGuideController() override { GuideController::Create()->Start(); }
@@ -79,6 +109,11 @@ public:
 };
 
 }  // namespace
+
+scene::IPkModeGuide& RouteGuide() {
+    static SessionRouteGuide guide;
+    return guide;
+}
 
 void OnGuideProgress(int32_t startId) { StoryRunner::Instance().Start(startId); }
 
@@ -122,6 +157,7 @@ void InstallGuideServices() {
     engine::Service<scene::ILeapCameraStep>::Install(&leapCamera);
     static QuestEvents questEvents;
     engine::Service<IQuestEventSink>::Install(&questEvents);
+    engine::Service<scene::IPkModeGuide>::Install(&RouteGuide());
 }
 
 void ResetGuide() {

@@ -5,10 +5,17 @@
 
 #include <cstdint>
 
+namespace scene {
+class IPkModeGuide;
+}
+
 namespace features {
 
 void RegisterGuide();
 void InstallGuideServices();
+// The route state's guided stage over the guide session (InstallGuideServices
+// installs it).
+scene::IPkModeGuide& RouteGuide();
 // The guide-progress message's handler.
 void OnGuideProgress(int32_t startId);
 // The request hub's entries: the stage of its stage reply reaches the

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/guide/GuideHelpers.h"
 #include "features/guide/GuideNotes.h"
@@ -22,8 +23,11 @@
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/player/PlayerEntity.h"
+#include "ui/UIFactory.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
@@ -229,8 +233,7 @@ void GuideController::Perform(const StepRecord& r) {
     } else if (r->IsKind(n::kGuideKindOpenGuideWindow)) {
         OpenGuideWindow(r);
     } else if (r->IsKind(n::kGuideKindShowArrow)) {
-        if (!Arrow) world.RunOtherStep(n::kGuideKindShowArrow, r, nullptr);
-        if (r->Name && *r->Name == n::kGuideArrowAsset) world.ShowHint();
+        ShowArrow(r);
         RunNext();
     } else if (r->IsKind(n::kGuideKindMarkStoryActors)) {
         MarkStoryActors();
@@ -301,6 +304,18 @@ void GuideController::OpenGuideWindow(const StepRecord& r) {
     Main()->AddListener(kPassageTicks, 1, ChannelListener(this, &GuideController::OpenPassage));
 }
 
+void GuideController::ShowArrow(const StepRecord& r) {
+    const std::string name = r->Name.value_or("");
+    if (!Arrow) {
+        engine::GameObject* root = ui::GameObjectUtil::FindCached1();
+        if (!root) throw std::invalid_argument("introductory story: no UI root for the arrow");
+        auto view = ui::UIFactory::CreateScaledChild(root, GuidePrefabPath(name.c_str()), kArrowX, kArrowY, 0);
+        Arrow = engine::Handle<engine::GameObject>(view->gameObject());
+        Arrow->transform()->Rotate(engine::Vector3(45, 90, 270), engine::Space::Self);
+    }
+    if (name == n::kGuideArrowAsset) IGuideWorld::Get().ShowHint();
+}
+
 void GuideController::OpenPassage() {
     GuideScene::GuidedMove = false;
     const std::string key = Current && Current->Text ? *Current->Text : std::string();
@@ -325,6 +340,7 @@ void GuideController::ResnapPlayer() {
 }
 
 void GuideController::OnRouteDone() {
+    GuideSession::routeDone = nullptr;
     SetSkipVisible(true);
     Note(GuideNote::RouteFinished);
 }

@@ -33,6 +33,8 @@ public:
     static constexpr int32_t kGuardRuns = 5;
     // The start point of the camera rig and of the player.
     static constexpr float kRigX = 4216, kRigZ = 658, kStartX = 4223, kStartY = 658;
+    // The arrow's place under the UI root.
+    static constexpr float kArrowX = 220, kArrowY = 50;
     // Text ids: the characters the story marks, the story actor, the
     // character the points waits watch, the last panel's text, the detail
     // panel's two texts.
@@ -75,6 +77,8 @@ public:
 private:
     void Perform(const StepRecord& r);
     void OpenGuideWindow(const StepRecord& r);
+    // The pointing arrow (one at a time) and, for the story's own arrow, the hint.
+    void ShowArrow(const StepRecord& r);
     void SetSkipVisible(bool visible);
     void DropWhile(bool (*keep)(const Module96Params&));
     std::function<void(engine::GameObject*)> NextHandler();

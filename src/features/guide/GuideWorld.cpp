@@ -1,16 +1,22 @@
 #include "features/guide/GuideWorld.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
 #include "features/common/MainConnection.h"
 #include "features/common/Module94Data.h"
 #include "features/guide/GuideNotes.h"
 #include "framework/mvc/AppFacade.h"
 #include "net/messages/Msg0246.h"
+#include "scene/combat/PkModePanel.h"
 #include "scene/services/ActionProgressBar.h"
 #include "ui/util/GameObjectUtil.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
 
 namespace features {
 
@@ -32,7 +38,15 @@ void IGuideWorld::SetIndicatorState(int32_t, bool) {}
 void IGuideWorld::ShowDetailPanel(const std::string&, const std::string& key, const std::string&, Callback) {
     Note("detail panel " + key);
 }
-void IGuideWorld::AdvanceRoute(Callback) { Note("route"); }
+void IGuideWorld::AdvanceRoute(Callback onEnd) {
+    GuideSession::routeDone = std::move(onEnd);
+    auto* route = scene::PkModePanel::GetShared();
+    if (!route) {
+        engine::Debug::LogWarning("guide: no route state to advance; the guide waits");
+        return;
+    }
+    route->GuideStep();
+}
 void IGuideWorld::ContinueFromMenu() {
     framework::Send(framework::AppFacade::Instance(), GuideNote::MainScreenMode, 1);
 }

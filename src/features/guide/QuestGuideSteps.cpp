@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/guide/GuideHelpers.h"
 #include "features/guide/GuideNotes.h"
@@ -623,6 +624,7 @@ void QuestGuideStep56::ShowMarker() {
 }
 
 void QuestGuideStep56::OnBlockingStepDone() {
+    GuideSession::routeDone = nullptr;
     MarkMenu(kMarkerValue, [] { IGuideWorld::Get().ContinueFromMenu(); });
     IGuideWorld::Get().ReportGuideStage(1);
     Main()->AddListener(kHighlightTicks, kHighlights, ChannelListener(this, &QuestGuideStep56::HighlightTarget));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "features/common/FeatureNames.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -146,7 +147,8 @@ inline constexpr const char* kIntPair = "module103.int_pair";
 inline constexpr const char* kOwnStatsChanged = "module103.own_stats_changed";
 inline constexpr const char* kLevelUp = "module103.level_up";
 inline constexpr const char* kGuide = "module103.guide";
-inline constexpr const char* kGuideSignal = "module103.guide_signal";
+// The guide signal goes to the HUD under the one name both sides use.
+inline constexpr const char* kGuideSignal = names::kHudAltTargetPopupNote;
 inline constexpr const char* kGainFirst = "module103.gain_first";
 inline constexpr const char* kGainSecond = "module103.gain_second";
 // The guide notification's body while the guide object is in the scene.

@@ -325,9 +325,8 @@ void Module35TileView::OnSymbolLoaded(framework::LoadParam& loaded) {
     holder->SetName(n::kModule35HolderPrefix + Dec(value));
     if (!loaded.bundle) return;
     const std::string* name = loaded.userData.TryAs<std::string>();
-    auto original = loaded.bundle->LoadAsset<engine::GameObject>(name ? *name : symbolName);
-    if (!original) return;
-    symbol = engine::Object::Instantiate(original);
+    symbol = loaded.bundle->InstantiateGameObject(name ? *name : symbolName);
+    if (!symbol) return;
     symbol->SetName(n::kModule35SymbolName);
     symbol->transform()->SetParent(transform(), false);
     symbol->transform()->SetLocalScale(Vector3(1, 1, 1));
@@ -525,11 +524,10 @@ void Module35Window::FlyToScoringTiles(framework::LoadParam& loaded) { Fly(loade
 
 void Module35Window::Fly(framework::LoadParam& loaded, bool scoringOnly) {
     if (!loaded.bundle || !tileArea) return;
-    auto original = loaded.bundle->LoadAsset<engine::GameObject>(n::kModule35EffectBundle);
-    if (!original) return;
     for (int32_t i = 0; i < kTiles; ++i) {
         if (scoringOnly && (i >= int32_t(tiles.size()) || !tiles[i] || tiles[i]->value == 0)) continue;
-        auto effect = engine::Object::Instantiate(original);
+        auto effect = loaded.bundle->InstantiateGameObject(n::kModule35EffectBundle);
+        if (!effect) return;
         effect->transform()->SetParent(tileArea->transform(), false);
         effect->transform()->SetLocalPosition(Vector3(kFlyStartX, kFlyStartY, 0));
         tween::TweenEngine::StartMove(

@@ -192,9 +192,9 @@ void Module51Data::OnIconBundleLoaded(framework::LoadParam& entry) {
 
 engine::Handle<engine::GameObject> Module51Data::CreateFlyIcon() {
     if (!iconBundle) return {};
-    auto original = iconBundle->LoadAsset<engine::GameObject>(iconAssetName);
-    if (!original) return {};
-    lastIcon = engine::Object::Instantiate(original);
+    auto made = iconBundle->InstantiateGameObject(iconAssetName);
+    if (!made) return {};
+    lastIcon = made;
     engine::Transform* t = lastIcon->transform();
     t->SetParent(nullptr);
     t->SetLocalScale(Vector3(1, 1, 1));
@@ -567,8 +567,8 @@ void Module51GamePanel::TakeEffect(framework::LoadParam& entry, engine::Handle<e
     if (entry.bundle) {
         std::string name = path.substr(path.find_last_of('/') + 1);
         if (auto dot = name.find('.'); dot != std::string::npos) name = name.substr(0, dot);
-        if (auto original = entry.bundle->LoadAsset<engine::GameObject>(name)) {
-            field = engine::Object::Instantiate(original);
+        if (auto made = entry.bundle->InstantiateGameObject(name)) {
+            field = made;
             field->transform()->SetParent(transform(), false);
             field->transform()->SetLocalPosition(Vector3(0, 0, 0));
             field->transform()->SetLocalScale(Vector3(1, 1, 1));

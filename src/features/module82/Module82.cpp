@@ -20,6 +20,7 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0373.h"
 #include "net/messages/Msg0392.h"
 #include "net/messages/Msg0393.h"
 #include "net/messages/Msg0394.h"
@@ -417,7 +418,13 @@ const std::vector<Route>& Routes() {
              if (const auto* pair = b.TryAs<std::pair<int32_t, int32_t>>())
                  c.SetLocalPlayerPair(pair->first, pair->second);
          }},
-        {h::kAltTargetPopup, Nothing()},
+        {h::kAltTargetPopup,
+         [](C& c, const engine::Value& b) {
+             const net::Msg0373* record = nullptr;
+             if (const auto* m = b.TryAs<std::shared_ptr<net::Msg0373>>()) record = m->get();
+             if (const auto* m = b.TryAs<std::shared_ptr<const net::Msg0373>>()) record = m->get();
+             c.ShowAltTargetPopup(record);
+         }},
         {h::kLimitedEntryState, Nothing()},
         {h::kMenuRefreshAll, Plain(&C::RefreshMenuAll)},
         {h::kHideSpecialEntry, Nothing()},

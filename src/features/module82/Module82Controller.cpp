@@ -552,6 +552,14 @@ void Module82Controller::ClearTarget() {
     if (altTargetFrame) altTargetFrame->SetVisible(false);
 }
 
+void Module82Controller::ShowAltTargetPopup(const net::Msg0373* record) {
+    if (!altTargetFrame) {
+        engine::Debug::LogError("main screen: the guide signal needs the alternative target frame");
+        return;
+    }
+    altTargetFrame->ShowPopup(record);
+}
+
 void Module82Controller::ShowAltTarget(const std::shared_ptr<framework::EntityData>& entity) {
     if (targetFrame) targetFrame->Refresh(false);
     if (!altTargetFrame) return;

@@ -101,6 +101,9 @@ public:
     // The alternative frame instead of the target frame (entities flagged
     // for it).
     void ShowAltTarget(const std::shared_ptr<framework::EntityData>& entity);
+    // The request hub's guide signal (none: the target notice) on the
+    // alternative frame.
+    void ShowAltTargetPopup(const net::Msg0373* record);
     // The badge of one feature id where its record in the feature-badge
     // table puts it (name and kind keys):
     // kind 1 a menu entry (or an icon group's), the player frame's mark.

@@ -17,7 +17,9 @@
 #include "engine/scene/Transform.h"
 #include "features/common/EntityStatusRegistry.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideEntries.h"
 #include "features/common/GuideSession.h"
+#include "features/common/HubSignal.h"
 #include "features/common/Module65Data.h"
 #include "features/common/Module93Data.h"
 #include "features/common/Module94Data.h"
@@ -34,6 +36,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0373.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
@@ -49,6 +52,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
@@ -1245,6 +1249,21 @@ void Module82AltTargetFrame::Build() {
     EntityStatusRegistry::frameRefresh = [] {
         if (current) current->RefreshStatuses();
     };
+}
+
+void Module82AltTargetFrame::ShowPopup(const net::Msg0373* record) {
+    auto* widget = engine::Service<IHubSignalWidget>::Find();
+    if (!record) {
+        ui::NamedPopupEntry::Show(names::kModule82TargetNoticeName, kNoticeY);
+        if (auto* guide = engine::Service<IGuideEntries>::Find()) guide->CloseGuideOverlay();
+        if (widget) widget->Close();
+        return;
+    }
+    if (!widget) {
+        engine::Debug::Log("main screen: no hub countdown for the guide signal");
+        return;
+    }
+    widget->Start(kSignalKind, scene::SceneState::IsMap28700to28740() ? record->signal : 0);
 }
 
 void Module82AltTargetFrame::OnDestroy() {

@@ -22,6 +22,9 @@
 #include "framework/resources/Json.h"
 #include "scene/main/LocalPlayerEntry.h"
 
+namespace net {
+class Msg0373;
+}
 namespace framework {
 class EntityData;
 }
@@ -381,6 +384,13 @@ public:
     void SetCoordinates(int32_t x, int32_t y, int32_t z);
     void RefreshStatuses();
     void OnStatusClick(engine::GameObject* clicked);
+    // The request hub's guide signal: without a record the target notice
+    // shows and the guide overlay and the hub's countdown close; with one
+    // the countdown starts (kind 3; the signal's seconds on the countdown
+    // maps, none elsewhere).
+    static constexpr int32_t kNoticeY = 150;
+    static constexpr int32_t kSignalKind = 3;
+    void ShowPopup(const net::Msg0373* record);
 
     std::shared_ptr<framework::EntityData> target;
     engine::Handle<ui::CellGroupView> portrait;

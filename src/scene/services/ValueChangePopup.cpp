@@ -109,9 +109,8 @@ void ValueChangePopup::OnPrefabLoaded(framework::LoadParam& asset) {
     const int32_t* at = asset.userData.TryAs<int32_t>();
     if (!at || *at < 0 || *at > 1 || !asset.bundle) return;
     const int index = *at;
-    engine::Handle<engine::GameObject> prefab = asset.bundle->LoadAsset<engine::GameObject>(prefabNames[index]);
-    if (!prefab) return;
-    engine::Handle<engine::GameObject> copy = engine::Object::Instantiate(prefab);
+    engine::Handle<engine::GameObject> copy = asset.bundle->InstantiateGameObject(prefabNames[index]);
+    if (!copy) return;
     prefabObjects[index] = copy;
     copy->transform()->SetParent(transform());
     if (index == 0) {

@@ -333,9 +333,8 @@ void IconCell::OnEffectLoaded(framework::LoadParam& record) {
     const bool* show = record.userData.TryAs<bool>();
     if (show != nullptr && *show) {
         if (effectObject || gameObject() == nullptr || !record.bundle) return;
-        Handle<engine::GameObject> prefab = record.bundle->LoadAsset<engine::GameObject>(effectName);
-        if (!prefab) return;
-        effectObject = engine::Object::Instantiate(prefab);
+        effectObject = record.bundle->InstantiateGameObject(effectName);
+        if (!effectObject) return;
         effectObject->transform()->SetParent(transform(), false);
         effectObject->transform()->SetLocalScale(Vector3(1, 1, 1));
         effectObject->SetName(kEffectName);

@@ -309,13 +309,11 @@ void SpriteButton::ShowEffect(bool show, bool mirrored) {
 void SpriteButton::OnEffectLoaded(framework::LoadParam& loaded) {
     if (IsDestroyed() || !ownObject || effect) return;
     if (!loaded.bundle) return;
-    engine::Handle<engine::GameObject> prefab = loaded.bundle->LoadAsset<engine::GameObject>(kEffectAsset);
-    if (!prefab) {
+    effect = loaded.bundle->InstantiateGameObject(kEffectAsset);
+    if (!effect) {
         engine::Debug::LogWarning(std::string("sprite button: the effect bundle has no ") + kEffectAsset);
         return;
     }
-    effect = engine::Object::Instantiate(prefab);
-    if (!effect) return;
     engine::Transform* t = effect->transform();
     t->SetParent(transform(), false);
     t->SetLocalPosition(Vector3(-1, 1, 0));

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../SceneTestSupport.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/resources/ResourceLoader.h"
 #include "scene/services/ValueChangePopup.h"
 #include "ui/RegisterTypes.h"
 #include "ui/widgets/SpriteNumber.h"
@@ -55,6 +57,31 @@ TEST_F(ValueChanges, ALossShowsTheOldValueThenTheNewOne) {
     EXPECT_FALSE(Visible());
     EXPECT_TRUE(popup->sign->gameObject()->activeSelf()) << "ready for the next change";
     EXPECT_TRUE(PanelShowQueue::Ready());
+}
+
+// The glow and the frame are the models of their bundles, made under the
+// popup; the glow shows with the rolled-over value until the popup closes.
+TEST_F(ValueChanges, TheGlowAndFrameAreTheBundlesModels) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    ValueChangePopup* popup = ValueChangePopup::GetOrCreate();
+    for (int i = 0; i < 300 && !(popup->prefabObjects[0] && popup->prefabObjects[1]); ++i) {
+        Ticks(1);
+        framework::ResourceLoader::Instance().Tick();
+    }
+    ASSERT_TRUE(popup->prefabObjects[0]);
+    ASSERT_TRUE(popup->prefabObjects[1]);
+    for (const auto& made : popup->prefabObjects) EXPECT_EQ(made->transform()->parent(), popup->transform());
+    EXPECT_EQ(popup->prefabObjects[0]->transform()->localPosition(), engine::Vector3(88, -18, -200));
+    EXPECT_EQ(popup->prefabObjects[1]->transform()->localPosition(), engine::Vector3(-100, 15, 0));
+    EXPECT_FALSE(popup->prefabObjects[0]->activeSelf());
+    popup->RequestShow(10, 5);
+    EXPECT_FALSE(popup->prefabObjects[0]->activeSelf()) << "not while the change is shown";
+    Ticks(ValueChangePopup::kApplyTicks + 1);
+    EXPECT_TRUE(popup->prefabObjects[0]->activeSelf()) << "with the rolled-over value";
+    Ticks(ValueChangePopup::kCloseTicks + 1);
+    EXPECT_FALSE(popup->prefabObjects[0]->activeSelf());
+    engine::Application::SetPersistentDataPath("");
 }
 
 TEST_F(ValueChanges, AZeroChangeUsesTheGainLook) {

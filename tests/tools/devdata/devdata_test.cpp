@@ -154,7 +154,8 @@ TEST_F(DevData, BundleIndexAndSharedUiBundle) {
 
 // The bundles the client asks for by the names of its own headers hold the
 // asset it loads from them: the click sound, and the models it makes into
-// game objects (the spinner, the destination marker, the loading art).
+// game objects (the spinner, the destination marker, the loading art, the
+// role stage's backdrop and models).
 TEST_F(DevData, ClientNamedBundlesHoldTheirAssets) {
     std::string error;
     const std::string soundFolder = std::string(framework::AssetPaths::SoundFolder).substr(1);
@@ -178,7 +179,9 @@ TEST_F(DevData, ClientNamedBundlesHoldTheirAssets) {
         {LoadingOverlay::kArtFolder, LoadingOverlay::kArtDefault, LoadingOverlay::kArtDefault},
         {LoadingOverlay::kArtFolder, LoadingOverlay::kArt2, LoadingOverlay::kArt2},
         {LoadingOverlay::kArtFolder, LoadingOverlay::kArt3, LoadingOverlay::kArt3},
-        {LoadingOverlay::kArtFolder, LoadingOverlay::kArt4, LoadingOverlay::kArt4}};
+        {LoadingOverlay::kArtFolder, LoadingOverlay::kArt4, LoadingOverlay::kArt4},
+        {boot::login::kStageFolder, boot::login::kBackdropBundle, boot::login::kBackdropBundle},
+        {boot::login::kStageFolder, boot::login::kModelsBundle, boot::login::kModelsBundle}};
     for (const Case& c : cases) {
         auto b =
             engine::AssetBundle::LoadFromFile(kRes / c.folder / (std::string(c.bundle) + kBundleExtension), &error);
