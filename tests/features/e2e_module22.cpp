@@ -763,6 +763,7 @@ TEST_P(Module22OnTheServer, ASlotsPlayerOpensTheActionMenuAndGetsItsModel) {
     ui::ObjectPairPopup::ResetForTests();
     Module22MainWindow* window = OpenMain();
     ASSERT_NE(window, nullptr);
+    StepSeconds(0.6);
     ASSERT_TRUE(server.WaitForFrame(n::kModule22Command1501, [&] { Pump(); }));
     Module22TabPanelA* a = window->panelA.get();
     ASSERT_NE(a, nullptr);
