@@ -23,6 +23,7 @@
 #include "features/module03/Module03.h"
 #include "features/module103/Module103.h"
 #include "features/module19/Module19Command.h"
+#include "features/module20/Module20Windows.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module29/Module29.h"
 #include "features/module33/Module33.h"
@@ -145,6 +146,12 @@ public:
     bool Module36SecondWindowOpen() override { return Module36StorageWindow::instance != nullptr; }
 };
 
+// Module21's extra view is Module20's info overlay.
+class Module21ExtraView : public IModule21ExtraView {
+public:
+    void Open() override { Module20InfoOverlay::Instance(); }
+};
+
 // The features' steps of the session reset: so far the item containers the
 // features keep (Module21's store) and Module28's pools of scene objects, so
 // that a second login starts clean.
@@ -209,6 +216,8 @@ void InstallServices() {
     engine::Service<scene::IModelObjectPools>::Install(&Module28Pools());
     static Module21StoreHooks module21Store;
     engine::Service<IItemModuleHooks>::Install(&module21Store);
+    static Module21ExtraView module21ExtraView;
+    engine::Service<IModule21ExtraView>::Install(&module21ExtraView);
     InstallModule29Services();
     InstallModule42Services();
     InstallModule03SidePanels();

@@ -11,11 +11,13 @@
 #include "engine/core/Testing.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module22Data.h"
+#include "features/common/PageDots.h"
 #include "features/module22/Module22.h"
 #include "features/module22/Module22Windows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0327.h"
 #include "net/messages/Msg0795.h"
 #include "net/messages/Msg0796.h"
 #include "net/messages/Msg0798.h"
@@ -37,8 +39,12 @@
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1129.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PlayerRef.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TabBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -250,10 +256,14 @@ TEST_P(Module22OnTheServer, TheListWindowsAskForTheirRowsAndShowThem) {
     auto* g = OpenWindow<Module22WindowG>(n::kModule22WindowGName);
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(RunUntil([&] { return g->grid && rows(g) == 10; }));
+    Pump(3);
+    support::CompareWithGolden(GoldenDir(), "module22_window_g", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     net::Msg0877 first;
     EXPECT_EQ(server.FramesOf(877).at(0).payloadHex, features::test::HexOf(first));
     g->LoadMore();
     ASSERT_TRUE(RunUntil([&] { return rows(g) == 20; }));  // appended
+    g->Close();
+    StepSeconds(0.5);
     auto* e = OpenWindow<Module22WindowE>(n::kModule22WindowEName);
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(RunUntil([&] { return e->grid && rows(e) == 6; }));
@@ -265,6 +275,9 @@ TEST_P(Module22OnTheServer, TheListWindowsAskForTheirRowsAndShowThem) {
     EXPECT_EQ(shown["决赛第3场"], "负");
     EXPECT_EQ(shown["决赛"], "胜");
     EXPECT_EQ(shown["第10000轮"], "平");
+    support::CompareWithGolden(GoldenDir(), "module22_window_e", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    e->Close();
+    StepSeconds(0.5);
     auto* f = OpenWindow<Module22WindowF>(n::kModule22WindowFName);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(RunUntil([&] { return f->grid && rows(f) == 1; }));
@@ -273,6 +286,7 @@ TEST_P(Module22OnTheServer, TheListWindowsAskForTheirRowsAndShowThem) {
     ASSERT_FALSE(logs.empty());
     EXPECT_EQ(logs[0]->firstLabel->GetText(), "第4轮");
     EXPECT_EQ(logs[0]->secondLabel->GetText(), "甲队对战得9分，淘汰");
+    support::CompareWithGolden(GoldenDir(), "module22_window_f", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 }
 
 TEST_P(Module22OnTheServer, RequestsLeaveByteForByte) {
@@ -400,6 +414,7 @@ TEST_P(Module22OnTheServer, TheDetailWindowSendsTheChosenSideAndAmount) {
     EXPECT_EQ(named, (std::vector<std::string>{"10", "20", "50"}));
     EXPECT_EQ(window->amount, 10);
     EXPECT_EQ(window->selectedId, 1);
+    support::CompareWithGolden(GoldenDir(), "module22_detail", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     window->OnAmountClick(window->amountButtons[2]->gameObject());
     EXPECT_EQ(window->amount, 50);
     // The right card: x 697.
@@ -450,6 +465,7 @@ TEST_P(Module22OnTheServer, TheVersusRecordIsReplacedAndCountedDown) {
     EXPECT_EQ(Module22Data::LastVersus->firstGroup->name, "丙队");
     // Members beyond the third are not shown.
     EXPECT_EQ(versus->GetComponentsInChildren<Module22SideCard>().size(), 5u);
+    support::CompareWithGolden(GoldenDir(), "module22_versus", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     std::vector<std::string> shown{versus->countdownLabel->GetText()};
     StepSeconds(1);
     shown.push_back(versus->countdownLabel->GetText());
@@ -477,6 +493,7 @@ TEST_P(Module22OnTheServer, TheResultWindowShowsTheOutcomeAndClosesItself) {
     EXPECT_EQ(h->firstBadge->nameLabel->GetText(), "战队：乙队");
     EXPECT_EQ(h->firstBadge->secondLabel->GetText(), "积分：12");
     EXPECT_EQ(h->secondBadge->nameLabel->GetText(), "战队：甲队");
+    support::CompareWithGolden(GoldenDir(), "module22_result", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     StepSeconds(0.6);
     EXPECT_EQ(h->stateLabel->GetText(), "失败");
     StepSeconds(5);
@@ -521,6 +538,7 @@ TEST_P(Module22OnTheServer, TheRequestListFiltersPagesAndMarksConfirmedRequests)
     w->OnFilterChanged(w->filterToggle.get(), true);
     EXPECT_EQ(rows(), 2u) << "a filter change shows the last page only";
     Pump(3);
+    support::CompareWithGolden(GoldenDir(), "module22_window_b", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     auto cellOf = [&](int64_t id) -> Module22RequestCell* {
         for (auto& c : w->grid->GetList()->GetComponentsInChildren<Module22RequestCell>())
@@ -596,6 +614,8 @@ TEST_P(Module22OnTheServer, TheMatchWindowListsTheSummaryAndTheIdsFromLastToFirs
         return r;
     };
     framework::Send(AppFacade::Instance(), Module22Note::Got0874, record(1, 5, 9));
+    Pump(3);
+    support::CompareWithGolden(GoldenDir(), "module22_window_d", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     EXPECT_EQ(d->firstName->GetText(), "甲");
     EXPECT_EQ(d->secondName->GetText(), "乙");
     EXPECT_FALSE(d->firstMark->gameObject()->activeSelf());
@@ -680,6 +700,7 @@ TEST_P(Module22OnTheServer, TheGroupWindowShowsUpToThreeCardsAndReplacesThem) {
     EXPECT_EQ(cards(), 3u);
     j->Show(record(4));
     Pump(2);
+    support::CompareWithGolden(GoldenDir(), "module22_window_j", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     EXPECT_EQ(cards(), 3u) << "a repeated show adds no cards";
     j->Show(record(1));
     Pump(2);
@@ -731,4 +752,93 @@ TEST_P(Module22OnTheServer, TheMemberListShowsRowsAndSendsItsTwoActions) {
     view->HookA();
     EXPECT_TRUE(server.WaitForFrame(n::kModule22Command1505, [&] { Pump(); }));
     engine::Object::Destroy(go.get());
+}
+
+// The slots' players: the own character's model opens nothing; another
+// player's opens the action menu with the owner's actions beside the slot;
+// the record of a slot's player builds that slot's model only.
+TEST_P(Module22OnTheServer, ASlotsPlayerOpensTheActionMenuAndGetsItsModel) {
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message 10101501\n") + kStateReply);
+    Connect(server);
+    ui::ObjectPairPopup::ResetForTests();
+    Module22MainWindow* window = OpenMain();
+    ASSERT_NE(window, nullptr);
+    StepSeconds(0.6);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule22Command1501, [&] { Pump(); }));
+    Module22TabPanelA* a = window->panelA.get();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return a->slots[1]->entry != nullptr; }));
+    Pump(2);
+    a->slots[1]->entry->entityId = kOwnId;
+    a->slots[1]->OnModelClick(nullptr);
+    EXPECT_FALSE(ui::ObjectPairPopup::instance);
+    a->slots[0]->OnModelClick(nullptr);
+    ASSERT_TRUE(ui::ObjectPairPopup::instance);
+    ui::ObjectPairPopup* popup = ui::ObjectPairPopup::instance.get();
+    EXPECT_EQ(popup->options, ui::ObjectPairPopup::OptionsG());
+    ASSERT_TRUE(popup->target);
+    EXPECT_EQ(popup->target->id, 11);
+    EXPECT_EQ(popup->target->name, "甲");
+    EXPECT_EQ(popup->target->modeFlag, 1);
+    EXPECT_EQ(popup->transform()->localPosition(), engine::Vector3(-332 + 141, -225 + 161, -300));
+    EXPECT_TRUE(a->slots[0]->IsInvoking());
+    // The player's record: a model in the first slot only.
+    auto record = std::make_shared<net::Msg0327>();
+    record->playerId = 11;
+    record->field6 = 1;
+    framework::Send(AppFacade::Instance(), Module22Note::Got0327, record);
+    ASSERT_TRUE(a->slots[0]->preview);
+    EXPECT_EQ(a->slots[0]->preview->position, engine::Vector3(0, 104, -200));
+    EXPECT_FALSE(a->slots[1]->preview);
+    // The menu's watch stops once the slot is no longer shown.
+    window->OnTabClick(window->tab2->gameObject());
+    StepSeconds(1.2);
+    EXPECT_FALSE(a->slots[0]->IsInvoking());
+    popup->Close();
+    window->Close();
+    ui::ObjectPairPopup::ResetForTests();
+}
+
+// The group's page pair: the text entry on the first page, the member list
+// on the second; choosing the list asks for the members and the reply fills
+// it; the mediator lives as long as the window.
+TEST_P(Module22OnTheServer, TheMemberWindowHoldsTheEntryAndTheMemberList) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 10101505\n"
+                                 "  reply Msg0800 0 members=[{\"1\":\"甲\",\"2\":42,\"3\":1001,\"4\":9},"
+                                 "{\"1\":\"乙\",\"2\":43,\"3\":55,\"4\":3}]\n");
+    Connect(server);
+    auto* w = OpenWindow<Module22WindowI>(n::kModule22WindowIName);
+    ASSERT_NE(w, nullptr);
+    Pump(3);
+    ASSERT_TRUE(w->tabs && w->tabs->built);
+    EXPECT_TRUE(AppFacade::Instance().HasMediator(n::kModule22WindowIMediatorName));
+    engine::GameObject* entryPage = w->tabs->GetPage(0);
+    ASSERT_TRUE(entryPage && entryPage->GetComponent<Module22TextEntry>());
+    ASSERT_TRUE(w->tabs->GetPage(1));
+    EXPECT_TRUE(entryPage->activeSelf());
+    EXPECT_FALSE(w->tabs->GetPage(1)->activeSelf());
+    EXPECT_TRUE(server.FramesOf(n::kModule22Command1505).empty());
+    w->tabs->SelectTab(1);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule22Command1505, [&] { Pump(); }));
+    engine::Handle<Module22ListView> list = w->tabs->GetPage(1)->GetComponent<Module22ListView>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(RunUntil([&] { return list->grid && list->grid->GetList()->GetData().size() == 2; }));
+    EXPECT_FALSE(entryPage->activeSelf());
+    Pump(3);
+    support::CompareWithGolden(GoldenDir(), "module22_window_i", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    w->Close();
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kModule22WindowIMediatorName));
+}
+
+// The portrait and name window as it opens.
+TEST_P(Module22OnTheServer, TheNameWindowOpensWithItsPortraitsAndEntry) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    auto* w = OpenWindow<Module22WindowA>(n::kModule22WindowAName);
+    ASSERT_NE(w, nullptr);
+    Pump(3);
+    ASSERT_TRUE(w->nameInput && w->submitButton);
+    support::CompareWithGolden(GoldenDir(), "module22_window_a", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    w->Close();
 }

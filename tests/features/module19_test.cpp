@@ -1,9 +1,13 @@
-// Module19's rules: the stage level's text and the next map of the series.
+// Module19's rules: the stage level's text and the next map of the series,
+// and the click forwarder.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module19Config.h"
 #include "features/module19/Module19Command.h"
+#include "features/module19/Module19Window.h"
 #include "framework/text/Texts.h"
 
 using namespace features;
@@ -26,4 +30,17 @@ TEST(Module19Rules, TheNextMapIsInTheSeriesBeforeItsLastMaps) {
     EXPECT_FALSE(Module19CountdownView::NextMap(28740));
     EXPECT_FALSE(Module19CountdownView::NextMap(30000));
     EXPECT_FALSE(Module19CountdownView::NextMap(28099));
+}
+
+TEST(Module19Rules, TheClickForwarderRunsItsCallbackWhenItHasOne) {
+    engine::test::Reset();
+    auto forwarder = engine::GameObject::Create("x")->AddComponent<features::Module19ClickForwarder>();
+    forwarder->Forward();  // none yet: nothing happens
+    int runs = 0;
+    forwarder->callback = [&] { ++runs; };
+    forwarder->Forward();
+    forwarder->NameObject();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(forwarder->gameObject()->name(), names::kModule19ClickForwarderName);
+    engine::test::Shutdown();
 }

@@ -25,6 +25,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg1014.h"
@@ -244,4 +245,24 @@ TEST_F(Module21Test, TheItemCellShowsTheItemAndSendsItsKey) {
     cell->OnClick(nullptr);
     ASSERT_EQ(recorder.entries.size(), 2u);
     EXPECT_EQ(*recorder.Last<int32_t>(Module21Notes::CellClicked.Name()), 4);
+}
+
+TEST_F(Module21Test, TheViewButtonOpensTheExtraViewAndTheItemButtonWaitsForTheModel) {
+    struct Views : IModule21ExtraView {
+        int opened = 0;
+        void Open() override { ++opened; }
+    } views;
+    engine::ScopedService<IModule21ExtraView> slot(&views);
+    auto window = engine::GameObject::Create("window")->AddComponent<Module21Window>();
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    auto button = engine::GameObject::Create(n::kModule21OpenViewButton);
+    window->OnButton(button.get());
+    window->OnButton(button.get());
+    EXPECT_EQ(views.opened, 2);
+    // The item-list button does nothing while no model is shown.
+    auto second = engine::GameObject::Create(n::kModule21OpenSecondButton);
+    window->OnButton(second.get());
+    window->OnButton(nullptr);
+    EXPECT_TRUE(recorder.entries.empty());
+    EXPECT_EQ(views.opened, 2);
 }

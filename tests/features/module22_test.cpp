@@ -20,14 +20,18 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0327.h"
 #include "net/messages/Msg0794.h"
 #include "net/messages/Msg0866.h"
 #include "net/messages/Msg0867.h"
 #include "net/messages/Msg0868.h"
 #include "net/messages/Msg0869.h"
 #include "net/messages/Msg0870.h"
+#include "net/messages/Msg1029.h"
+#include "net/messages/Msg1059.h"
 #include "net/messages/Msg1134.h"
 #include "net/messages/Msg1135.h"
+#include "scene/player/PlayerLook.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/InputField.h"
@@ -414,3 +418,85 @@ TEST_F(Module22Test, TheNameWindowTakesLettersDigitsAndIdeographsAndSendsTheChec
 }
 
 }  // namespace
+
+TEST(Module22Rules, ASlotsModelIsBuiltFromThePlayersRecord) {
+    net::Msg0327 p;
+    p.playerId = 12;
+    p.field6 = 2;
+    p.field26 = 5;
+    p.field28 = 7;
+    p.field29 = 8;
+    p.field39 = 31;
+    p.field40 = 47;
+    p.field41 = 6;
+    p.field44 = std::make_unique<net::Msg1029>();
+    p.field44->second = 4;
+    p.field45 = 9;
+    p.field20 = 3000101;
+    p.field17 = 3000404;
+    auto d = Module22SlotView::PlayerDataOf(p);
+    EXPECT_EQ(d->ModelName, std::optional<std::string>("25"));
+    EXPECT_EQ(d->Field6, 2);
+    EXPECT_FALSE(d->InScene);
+    EXPECT_EQ(d->Kind, framework::EntityKind::Kind259);
+    EXPECT_EQ(d->ExtraText, std::optional<std::string>(""));
+    // The fourth look value is taken in tens, from 1.
+    const std::vector<int32_t> values{d->Field31, d->Field32, d->Field40, d->Field41Step, d->Field42};
+    EXPECT_EQ(values, (std::vector<int32_t>{7, 8, 31, 5, 6}));
+    const scene::PlayerLook* look = scene::FindLook(*d);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->bodyClass, 2);
+    EXPECT_EQ(look->piece, std::optional<int32_t>(4));
+    EXPECT_EQ(look->trailId, 9);
+    // Equipment: field 20 is the first table's outfit, 17 the second's held
+    // item; fields left at 0 add nothing.
+    ASSERT_EQ(d->ItemsA.size(), 1u);
+    ASSERT_EQ(d->ItemsB.size(), 1u);
+    EXPECT_EQ(d->ItemsA.at(scene::PlayerLook::kOutfitSlot)->IdText, "3000101");
+    EXPECT_EQ(d->ItemsB.at(scene::PlayerLook::kHeldSlot)->IdText, "3000404");
+    p.field44.reset();
+    EXPECT_FALSE(scene::FindLook(*Module22SlotView::PlayerDataOf(p))->piece);
+    EXPECT_EQ(Module22SlotView::ModelPosition(2).y, 104);
+    EXPECT_EQ(Module22SlotView::ModelPosition(3).y, 90);
+}
+
+TEST_F(Module22Test, AnArrivingRecordDressesOnlyItsSlotAndAnEmptiedSlotDropsTheModel) {
+    auto a = Add<Module22TabPanelA>();
+    engine::test::Step(2);
+    auto record = std::make_shared<net::Msg0794>();
+    record->recordId = 3;
+    record->remainingSeconds = -1;
+    for (int64_t id : {11, 12}) {
+        auto m = std::make_unique<net::Msg1059>();
+        m->entityId = id;
+        m->field2 = "p" + std::to_string(id);
+        record->members.push_back(std::move(m));
+    }
+    support::NotificationRecorder queries({n::kModule22QueryPlayer});
+    a->Show(record);
+    engine::test::Step(2);
+    // Each new player is asked for once.
+    EXPECT_EQ(queries.entries.size(), 2u);
+    a->Show(record);
+    EXPECT_EQ(queries.entries.size(), 2u);
+    auto other = std::make_shared<net::Msg0327>();
+    other->playerId = 99;
+    a->ShowRecord(other);
+    for (auto& slot : a->slots) EXPECT_FALSE(slot->modelRoot);
+    auto second = std::make_shared<net::Msg0327>();
+    second->playerId = 12;
+    second->field6 = 4;
+    a->ShowRecord(second);
+    EXPECT_FALSE(a->slots[0]->preview);
+    ASSERT_TRUE(a->slots[1]->preview);
+    EXPECT_TRUE(a->slots[1]->modelRoot);
+    EXPECT_EQ(a->slots[1]->preview->position.y, 90);
+    EXPECT_EQ(a->slots[1]->preview->scale, 1.2f);
+    a->SetModelsVisible(false);
+    EXPECT_FALSE(a->slots[1]->modelRoot->activeSelf());
+    // One member left: the second slot is emptied and its model goes.
+    record->members.pop_back();
+    a->Show(record);
+    EXPECT_FALSE(a->slots[1]->preview);
+    EXPECT_FALSE(a->slots[1]->modelRoot);
+}

@@ -1455,7 +1455,6 @@ inline constexpr const char* kModule21MountRootName = "root";
 inline constexpr const char* kModule21HelpPrefix = "";
 inline constexpr const char* kModule21HelpMiddle = "\n";
 inline constexpr const char* kModule21ItemSourceWindow = "Module42Window";
-inline constexpr const char* kModule21ExtraViewNote = "Module21Note.ExtraView";
 inline constexpr int32_t kModule21LargeModelFrom = 600000011;
 inline constexpr int32_t kModule21ModelBase = 600000000;
 inline constexpr const char* kModule21PayWindowName = "Module21PayWindow";
@@ -1741,6 +1740,7 @@ inline constexpr const char* kModule20TextCountOther = "module20.count_other";
 // are the texts Module19's command takes (its stage selection and its
 // entry-window request).
 inline constexpr const char* kModule19WindowName = "Module19Window";
+inline constexpr const char* kModule19ClickForwarderName = "Module19ClickForwarder";
 inline constexpr const char* kModule19PanelName = "Module19Panel";
 inline constexpr const char* kModule19ContainerName = "Module19Container";
 inline constexpr const char* kModule19GridName = "Module19Grid";
@@ -2064,6 +2064,11 @@ inline constexpr const char* kModule22ThirdButtonText = "module22.third_button";
 // Module79's player query (the body is the player id) and the main
 // window's background picture.
 inline constexpr const char* kModule22QueryPlayer = "Module80Note.QueryPlayer";
+// A slot's model: its kind text; the action popup's watch (every 0.5 s)
+// and the window that hides the models while it exists.
+inline constexpr const char* kModule22PlayerKindText = "player";
+inline constexpr const char* kModule22WatchPopupMethod = "WatchPopup";
+inline constexpr const char* kModule79WindowName = "Module79Window";
 inline constexpr const char* kModule22MainBackgroundSprite = "dev_window_frame";
 // The second tab's list and its texts.
 inline constexpr const char* kModule22ListName = "Module22List";
@@ -2120,6 +2125,7 @@ inline constexpr const char* kModule22RequestDoneText = "module22.request_done";
 inline constexpr const char* kModule22ClearPendingMethod = "ClearPending";
 inline constexpr const char* kModule22WindowDMediatorName = "Module22WindowDMediator";
 inline constexpr const char* kModule22WindowJMediatorName = "Module22WindowJMediator";
+inline constexpr const char* kModule22WindowIMediatorName = "Module22WindowIMediator";
 inline constexpr const char* kModule22WindowDHeader = "dev_header_strip";
 inline constexpr const char* kModule22WindowDTitle = "dev_caption_2";
 inline constexpr const char* kModule22SideMark = "dev_prompt_mark";

@@ -34,6 +34,15 @@ struct Module21DataNote {
     static constexpr framework::NotificationDef<int32_t> CellClicked{"Module21Note.CellClicked"};
 };
 
+// The view behind Module21's main window second button: Module20's info
+// overlay, made on first use. Without one the button only logs.
+class IModule21ExtraView {
+public:
+    static constexpr const char* kServiceName = "features::IModule21ExtraView";
+    virtual ~IModule21ExtraView() = default;
+    virtual void Open() = 0;
+};
+
 class Module21Data {
 public:
     static constexpr int32_t kContainer = 7;

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "features/common/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/widgets/TabBar.h"
 
 namespace uikit {
 class UIAtlasSprite;
@@ -51,7 +52,9 @@ public:
     virtual bool Refuses(const std::string& text) const = 0;
 };
 
-class Module22TextEntry : public engine::MonoBehaviour {
+// A page of a tab bar too (the tab bar's page operations are the five
+// hooks; the fixed text is its tab's title).
+class Module22TextEntry : public engine::MonoBehaviour, public ui::ITabPage {
 public:
     static constexpr framework::NotificationDef<std::string> Send0827{names::kModule22Send0827Note};
 
@@ -71,6 +74,12 @@ public:
     int32_t ValueOne() const { return 1; }
     std::string FixedText() const { return names::kEntryFixedText; }
     std::string EmptyText() const { return ""; }
+
+    void OnShow() override { HookA(); }
+    void OnHide() override { HookB(); }
+    bool IsAvailable() const override { return ValueOne() != 0; }
+    std::string GetTitle() const override { return FixedText(); }
+    std::string GetName() const override { return EmptyText(); }
 
 protected:
     void Start() override;

@@ -298,11 +298,18 @@ void Module19Window::Close() {
     Module19WindowHooks().RemoveMediator();
 }
 
+void Module19ClickForwarder::NameObject() { gameObject()->SetName(n::kModule19ClickForwarderName); }
+
+void Module19ClickForwarder::Forward() {
+    if (callback) callback();
+}
+
 void RegisterModule19Windows() {
     framework::WindowNames::Provide(n::kModule19WindowName, "Module19");
     engine::Class<Module19Window>(n::kModule19WindowName).Base<ui::WindowBase>();
     engine::Class<Module19Panel>("Module19Panel").Base<engine::MonoBehaviour>();
     engine::Class<Module19EntryCell>("Module19EntryCell").Base<ui::ListCell>();
+    engine::Class<Module19ClickForwarder>("Module19ClickForwarder").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace features

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module19Config.h"
@@ -39,6 +41,17 @@ class Module19Window;
 
 struct Module19EntryRecord {
     std::string id;
+};
+
+// A behaviour that passes a tap on its object on to one callback.
+using Module19Callback = std::function<void()>;
+class Module19ClickForwarder : public engine::MonoBehaviour {
+public:
+    Module19Callback callback;
+    // Names the object with the forwarder's fixed name.
+    void NameObject();
+    // Runs the callback, when there is one.
+    void Forward();
 };
 
 // The panel's paging asks Module19's command for a stage's entry; its

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Transform.h"
 #include "features/common/ConfigCache.h"
@@ -256,7 +257,7 @@ void Module21Window::OnButton(engine::GameObject* sender) {
             framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                             framework::WindowOpenRequest{n::kModule20CombineWindowName, 0, 0, {}});
     } else if (sender->name() == n::kModule21OpenViewButton) {
-        framework::AppFacade::Instance().SendNotification(n::kModule21ExtraViewNote);
+        if (IModule21ExtraView* view = engine::Service<IModule21ExtraView>::Get()) view->Open();
     }
 }
 

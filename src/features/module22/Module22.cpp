@@ -563,9 +563,10 @@ void RegisterModule22() {
     framework::AppFacade::SetCommandEntry<Module22Command>(framework::CommandSlot::Module22Command,
                                                            Module22Request::All());
     framework::AppFacade::SetProxyEntry<Module22Proxy>(framework::ProxySlot::Module22Proxy);
-    for (const char* window :
-         {n::kModule22MainWindowName, n::kModule22DetailWindowName, n::kModule22VersusWindowName,
-          n::kModule22WindowEName, n::kModule22WindowFName, n::kModule22WindowGName, n::kModule22WindowHName})
+    for (const char* window : {n::kModule22MainWindowName, n::kModule22DetailWindowName, n::kModule22VersusWindowName,
+                               n::kModule22WindowEName, n::kModule22WindowFName, n::kModule22WindowGName,
+                               n::kModule22WindowHName, n::kModule22WindowAName, n::kModule22WindowBName,
+                               n::kModule22WindowDName, n::kModule22WindowIName, n::kModule22WindowJName})
         framework::WindowNames::Provide(window, "Module22");
     RegisterModule22Windows();
 }

@@ -15,6 +15,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/MemberDialog.h"
 #include "features/common/Module22Data.h"
+#include "features/common/PageDots.h"
 #include "features/common/TextPopup.h"
 #include "features/module22/Module22.h"
 #include "framework/connection/MessageHub.h"
@@ -51,13 +52,17 @@
 #include "net/messages/Msg1136.h"
 #include "net/messages/Msg1137.h"
 #include "net/messages/Msg1138.h"
+#include "scene/player/PlayerLook.h"
 #include "ui/UIFactory.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PlayerRef.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
@@ -202,6 +207,20 @@ void Module22SlotView::Build() {
     if (entry) SetEntry(entry);
 }
 
+Module22SlotView::~Module22SlotView() { DropModel(); }
+
+void Module22SlotView::DropModel() {
+    if (preview) {
+        preview->Destroy();
+        preview.reset();
+    }
+    if (modelRoot) {
+        engine::Object::Destroy(modelRoot.get());
+        modelRoot = {};
+    }
+    record.reset();
+}
+
 void Module22SlotView::SetShown(bool b) {
     shown = b;
     if (!nameLabel) return;
@@ -212,11 +231,7 @@ void Module22SlotView::SetShown(bool b) {
     SetActive(countBadge.get(), !b && Module22Data::Flag1 && count != 0);
     SetActive(addSprite.get(), !b && Module22Data::Flag1);
     countLabel->SetText(D(count));
-    if (!b && modelRoot) {
-        engine::Object::Destroy(modelRoot.get());
-        modelRoot = {};
-        record.reset();
-    }
+    if (!b) DropModel();
 }
 
 void Module22SlotView::SetEntry(std::shared_ptr<net::Msg1059> e) {
@@ -225,11 +240,7 @@ void Module22SlotView::SetEntry(std::shared_ptr<net::Msg1059> e) {
         // Module79 asks for the player's record, which comes back as its
         // player-record notification.
         framework::AppFacade::Instance().SendNotification(names::kModule22QueryPlayer, engine::Value(e->entityId));
-        if (modelRoot) {
-            engine::Object::Destroy(modelRoot.get());
-            modelRoot = {};
-            record.reset();
-        }
+        DropModel();
     }
     entry = e;
     if (!marker) return;
@@ -239,10 +250,60 @@ void Module22SlotView::SetEntry(std::shared_ptr<net::Msg1059> e) {
     levelLabel->SetText(T(n::kModule22LevelPrefix) + D(e->field4));
 }
 
+std::shared_ptr<framework::PlayerData> Module22SlotView::PlayerDataOf(const net::Msg0327& p) {
+    auto d = std::make_shared<framework::PlayerData>();
+    d->Field6 = p.field6;
+    d->InScene = false;
+    d->ModelName = D(p.field6) + D(p.field26);
+    d->KindText = n::kModule22PlayerKindText;
+    d->ExtraText = std::string();
+    d->Field13 = 1;
+    d->Kind = framework::EntityKind::Kind259;
+    // The seven look values, as the own character's record gives them.
+    d->Field31 = p.field28;
+    d->Field32 = p.field29;
+    d->Field40 = p.field39;
+    d->Field41Step = p.field40 / 10 + 1;
+    d->Field42 = p.field41;
+    scene::PlayerLook& look = scene::LookOf(*d);
+    look.bodyClass = p.field6;
+    look.ornamentA = d->Field40;
+    look.ornamentB = d->Field41Step;
+    look.backPartId = d->Field42;
+    if (p.field44) look.piece = p.field44->second;
+    look.trailId = p.field45;
+    // The equipment: outfit and held item of the two tables.
+    const struct {
+        int32_t value;
+        std::map<int32_t, std::shared_ptr<framework::ItemData>>* table;
+        int32_t key;
+    } items[] = {{p.field20, &d->ItemsA, scene::PlayerLook::kOutfitSlot},
+                 {p.field19, &d->ItemsA, scene::PlayerLook::kHeldSlot},
+                 {p.field18, &d->ItemsB, scene::PlayerLook::kOutfitSlot},
+                 {p.field17, &d->ItemsB, scene::PlayerLook::kHeldSlot}};
+    for (const auto& item : items) {
+        if (item.value == 0) continue;
+        auto general = std::make_shared<framework::GeneralItemData>();
+        general->Fill(D(item.value));
+        (*item.table)[item.key] = general;
+    }
+    return d;
+}
+
+engine::Vector3 Module22SlotView::ModelPosition(int32_t characterClass) {
+    return characterClass < 3 ? Vector3(0, 104, -200) : Vector3(0, 90, -200);
+}
+
 void Module22SlotView::ShowPlayer(std::shared_ptr<net::Msg0327> p) {
-    // The model preview takes the record once the scene builds player
-    // models in windows; the slot keeps the record it shows.
+    if (!p) throw std::invalid_argument("Module22: a slot's player without a record");
+    auto data = PlayerDataOf(*p);
     if (!modelRoot) modelRoot = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    // A record for the same slot again replaces the model.
+    if (preview) preview->Destroy();
+    preview = std::make_unique<scene::PlayerModelPreview>();
+    const Vector3 at = ModelPosition(p->field6);
+    preview->Build(modelRoot.get(), data, nullptr, at.x, at.y, at.z, 0, 180, 0, 1.2f);
+    preview->SetDisplayData(data);
     record = std::move(p);
 }
 
@@ -252,7 +313,30 @@ void Module22SlotView::SetModelVisible(bool visible) {
 
 void Module22SlotView::OnModelClick(GameObject*) {
     if (!entry || entry->entityId == OwnId()) return;
-    engine::Debug::Log("Module22: player actions for " + entry->field2);
+    auto target = std::make_shared<ui::PlayerRef>();
+    target->name = entry->field2;
+    target->id = entry->entityId;
+    target->level = entry->field7;
+    target->modeFlag = 1;
+    ui::ObjectPairPopup* popup = ui::ObjectPairPopup::Instance();
+    if (!popup) return;
+    // The group owner's set adds the two member actions.
+    popup->Show(Module22Data::Flag1 ? &ui::ObjectPairPopup::OptionsG() : &ui::ObjectPairPopup::OptionsH(), target);
+    const Vector3 at = transform()->localPosition();
+    popup->transform()->SetLocalPosition(at + Vector3(at.x == 326 ? 120 : 141, 161, -300));
+    InvokeRepeating(n::kModule22WatchPopupMethod, 0.5f, 0.5f);
+}
+
+void Module22SlotView::WatchPopup() {
+    if (!gameObject()->activeInHierarchy()) {
+        CancelInvoke();
+        return;
+    }
+    const bool open = ui::ComponentRegistry::Instance().Get(n::kModule79WindowName, false) != nullptr;
+    engine::Transform* up = transform()->parent();
+    engine::Transform* grand = up ? up->parent() : nullptr;
+    if (!grand) return;
+    if (auto panel = grand->gameObject()->GetComponent<Module22TabPanelA>()) panel->SetModelsVisible(!open);
 }
 
 void Module22SlotView::OnAddClick(GameObject*) {
@@ -2350,6 +2434,53 @@ void Module22ListView::HookA() { Module22Send(Module22Request::Request1505); }
 
 std::string Module22ListView::FixedText() const { return T(n::kModule22ListFixedText); }
 
+// ---------------------------------------------------------------- window I
+
+void Module22WindowI::OnBuilt() {
+    Build();
+    mediator = std::make_shared<Module22WindowMediator<Module22WindowI, net::Msg0800>>(
+        n::kModule22WindowIMediatorName, this, Module22Note::Got0800,
+        static_cast<void (Module22WindowI::*)(std::shared_ptr<net::Msg0800>)>(&Module22WindowI::Show));
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+}
+
+void Module22WindowI::Build() {
+    zOffset = -500;
+    Init(682, 411);
+    CloseFrame(this);
+    GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    tabs = UIFactory::CreateTabBar(content);
+    tabs->SetDepth(0);
+    tabs->SetPosition(23, 25);
+    tabs->SetUnderlineSize(652, 328);
+    tabs->SetUnderlineEnabled(true);
+    tabs->AddPage<Module22TextEntry>();
+    tabs->AddPage<Module22ListView>();
+}
+
+void Module22WindowI::Layout() {
+    WindowBase::Layout();
+    // The window draws from render queue 3500 on.
+    if (engine::Transform* holder = GetParentTransform())
+        if (auto panel = holder->gameObject()->GetComponent<uikit::UIRenderPanel>()) {
+            panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
+            panel->startingRenderQueue = 3500;
+        }
+}
+
+void Module22WindowI::Show(std::shared_ptr<net::Msg0800> r) {
+    if (!r) throw std::invalid_argument("Module22: a member record without a body");
+    GameObject* page = tabs ? tabs->GetPage(1) : nullptr;
+    engine::Handle<Module22ListView> list = page ? page->GetComponent<Module22ListView>() : nullptr;
+    if (!list) throw std::logic_error("Module22: a member record before the list page is built");
+    list->Show(*r);
+}
+
+void Module22WindowI::Close() {
+    WindowBase::Close();
+    if (mediator) framework::AppFacade::Instance().RemoveMediator(mediator->MediatorName());
+}
+
 void RegisterModule22Windows() {
     // The main button's three looks.
     const char* parts[] = {ui::LiteralTable::kNormal, ui::LiteralTable::kPressed, ui::LiteralTable::kHover,
@@ -2369,6 +2500,7 @@ void RegisterModule22Windows() {
     engine::Class<Module22WindowB>(n::kModule22WindowBName).Base<ui::WindowBase>();
     engine::Class<Module22WindowD>(n::kModule22WindowDName).Base<ui::WindowBase>();
     engine::Class<Module22WindowJ>(n::kModule22WindowJName).Base<ui::WindowBase>();
+    engine::Class<Module22WindowI>(n::kModule22WindowIName).Base<ui::WindowBase>();
     engine::Class<Module22RequestCell>("Module22RequestCell")
         .Base<ui::ListCell>()
         .Method(n::kModule22ClearPendingMethod, &Module22RequestCell::ClearPending);
@@ -2385,6 +2517,9 @@ void RegisterModule22Windows() {
     engine::Class<Module22TabPanelA>("Module22TabPanelA")
         .Base<engine::MonoBehaviour>()
         .Method(n::kModule22TickMethod, &Module22TabPanelA::Tick);
+    engine::Class<Module22SlotView>("Module22SlotView")
+        .Base<engine::MonoBehaviour>()
+        .Method(n::kModule22WatchPopupMethod, &Module22SlotView::WatchPopup);
     engine::Class<Module22TabPanelC>("Module22TabPanelC")
         .Base<engine::MonoBehaviour>()
         .Method(n::kModule22TickMethod, &Module22TabPanelC::Tick)

@@ -21,9 +21,12 @@
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/WindowMediator.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
+#include "scene/entity/PlayerModelPreview.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
 
 namespace net {
@@ -77,9 +80,11 @@ public:
     bool shown = true;
     std::shared_ptr<net::Msg1059> entry;
     bool isFirst = false;
-    // The player record last shown (the model's data).
+    // The player record last shown and its model.
     std::shared_ptr<net::Msg0327> record;
+    std::unique_ptr<scene::PlayerModelPreview> preview;
 
+    ~Module22SlotView() override;
     void Build();
     void SetShown(bool b);
     void SetEntry(std::shared_ptr<net::Msg1059> e);
@@ -87,9 +92,19 @@ public:
     void SetModelVisible(bool visible);
     void OnModelClick(engine::GameObject*);
     void OnAddClick(engine::GameObject*);
+    // While the action popup may be open: the panel's models are hidden
+    // while Module79's window exists.
+    void WatchPopup();
+    // The display record of a player's record (the model preview's data).
+    static std::shared_ptr<framework::PlayerData> PlayerDataOf(const net::Msg0327& p);
+    // Where the model stands: a little higher for the first two classes.
+    static engine::Vector3 ModelPosition(int32_t characterClass);
 
 protected:
     void Start() override { Build(); }
+
+private:
+    void DropModel();
 };
 
 class Module22TabPanelA : public engine::MonoBehaviour {
@@ -535,8 +550,9 @@ public:
     static std::string FormatLevel(int32_t v) { return Module22FormatLevel(v); }
 };
 
-// The member list page: a titled list of members with two actions each.
-class Module22ListView : public engine::MonoBehaviour {
+// The member list page: a titled list of members with two actions each; a
+// page of a tab bar (its page operations are the five hooks).
+class Module22ListView : public engine::MonoBehaviour, public ui::ITabPage {
 public:
     std::unique_ptr<ui::ScrollGrid> grid;
 
@@ -549,8 +565,33 @@ public:
     std::string FixedText() const;
     std::string EmptyText() const { return ""; }
 
+    void OnShow() override { HookA(); }
+    void OnHide() override { HookB(); }
+    bool IsAvailable() const override { return ValueOne() != 0; }
+    std::string GetTitle() const override { return FixedText(); }
+    std::string GetName() const override { return EmptyText(); }
+
 protected:
     void Start() override;
+};
+
+// The group's own page pair: the text entry and the member list, as the two
+// pages of a tab bar; the member record goes to the list page.
+class Module22WindowI : public ui::WindowBase {
+public:
+    engine::Handle<ui::TabBar> tabs;
+    std::shared_ptr<framework::Mediator> mediator;
+
+    using WindowBase::Show;
+    void Build();
+    // The list page must be built (the tab bar builds its pages when it
+    // starts); else throws.
+    void Show(std::shared_ptr<net::Msg0800> r);
+    void Layout() override;
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
 };
 
 // ---------------------------------------------------------------- versus and result
