@@ -8,6 +8,7 @@
 #include "ModuleWindowFixture.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module46Data.h"
+#include "features/common/Module68Data.h"
 #include "features/module46/Module46.h"
 #include "features/module46/Module46Window.h"
 #include "framework/data/DataManager.h"
@@ -166,6 +167,48 @@ TEST_P(Module46OnTheServer, FailedRepliesChangeNothing) {
     EXPECT_TRUE(recorder.entries.empty());
     EXPECT_EQ(Module46Data::remainingCount, 7);
     EXPECT_FALSE(Module46Data::reopenOnReturn);
+}
+
+TEST_P(Module46OnTheServer, TheMatchRepliesFillTheSharedResult) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule46Request01\n"
+                                 "  reply Msg0482 0 firstBarA=40 firstBarAMax=100 firstBarB=3 firstBarBMax=5 "
+                                 "secondBarA=60 secondBarAMax=90 secondBarB=1 secondBarBMax=4\n"
+                                 "  reply Msg0483 0 firstSide={\"1\":5,\"2\":\"云天行\",\"3\":7,\"7\":1200,\"10\":2} "
+                                 "secondSide={\"2\":\"龙葵\",\"3\":8,\"7\":900,\"10\":3} headerNumber=12\n"
+                                 "on message kModule46Request02\n"
+                                 "  reply Msg0482 -1 firstBarA=1\n  reply Msg0483 -1 headerNumber=99\n");
+    Connect(server);
+    Module68Data::CurrentResult.reset();
+    support::NotificationRecorder recorder(
+        {Module68Note::ResultNumbersSet.Name(), Module68Note::ResultSidesSet.Name()});
+    framework::Send(AppFacade::Instance(), Module46Note::Request01);
+    ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() == 2; })) << "no match replies";
+    EXPECT_EQ(recorder.Names(),
+              (std::vector<std::string>{Module68Note::ResultNumbersSet.Name(), Module68Note::ResultSidesSet.Name()}));
+    ASSERT_TRUE(Module68Data::CurrentResult) << "made when there was none";
+    const Module68Result& r = *Module68Data::CurrentResult;
+    EXPECT_EQ(r.First.BarA, 40);
+    EXPECT_EQ(r.First.BarAMax, 100);
+    EXPECT_EQ(r.First.BarBMax, 5);
+    EXPECT_EQ(r.Second.BarA, 60);
+    EXPECT_EQ(r.Second.BarBMax, 4);
+    EXPECT_EQ(r.First.Name, "云天行");
+    EXPECT_EQ(r.First.ValueA, 7);
+    EXPECT_EQ(r.First.ValueC, 1200);
+    EXPECT_EQ(r.First.ValueD, 2);
+    EXPECT_EQ(r.First.Id, 0) << "the side's id is not read";
+    EXPECT_EQ(r.Second.Name, "龙葵");
+    EXPECT_EQ(r.Second.ValueD, 3);
+    EXPECT_EQ(r.Head1, 12);
+    // Failed replies leave the result as it was.
+    framework::Send(AppFacade::Instance(), Module46Note::Request02);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule46Request02, [&] { Pump(); }));
+    Pump(30);
+    EXPECT_EQ(recorder.entries.size(), 2u);
+    EXPECT_EQ(Module68Data::CurrentResult->Head1, 12);
+    EXPECT_EQ(Module68Data::CurrentResult->First.BarA, 40);
+    Module68Data::CurrentResult.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module46OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
