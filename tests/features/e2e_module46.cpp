@@ -10,10 +10,12 @@
 #include "features/common/Module46Data.h"
 #include "features/common/Module68Data.h"
 #include "features/module46/Module46.h"
+#include "features/module46/Module46Outcome.h"
 #include "features/module46/Module46Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0474.h"
+#include "scene/state/SceneState.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
@@ -151,6 +153,49 @@ TEST_P(Module46OnTheServer, TheWindowShowsFourCellsAndCountsDown) {
     window->OnEventArrived(&event);
     ASSERT_FALSE(window->messages.empty());
     EXPECT_EQ(window->messages.back(), "甲击败了乙");
+}
+
+TEST_P(Module46OnTheServer, EachRequestLeavesAsItsCommandWithoutPayload) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    const std::pair<const framework::NotificationDef<>*, int32_t> cases[] = {
+        {&Module46Note::Request06, n::kModule46Request06},
+        {&Module46Note::Request04, n::kModule46Request04},
+        {&Module46Note::Request02, n::kModule46Request02},
+        {&Module46Note::Request07, n::kModule46Request07},
+        {&Module46Note::Request05, n::kModule46Request05}};
+    for (const auto& [note, id] : cases) {
+        framework::Send(AppFacade::Instance(), *note);
+        auto frame = server.WaitForFrame(id, [&] { Pump(); });
+        ASSERT_TRUE(frame) << "no request " << id;
+        EXPECT_EQ(frame->payloadHex, "") << id;
+    }
+    // A value of another type is refused by the command; nothing leaves.
+    framework::AppFacade::Instance().SendNotification(Module46Note::SendValue.Name(), engine::Value(std::string("4")));
+    Pump(10);
+    EXPECT_TRUE(server.FramesOf(474).empty());
+}
+
+TEST_P(Module46OnTheServer, AnOutcomeWhileNotJoinedShowsTheResultPanel) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule46Request01\n"
+                                 "  reply Msg0479 0 outcome=1 valueB=20 valueA=30 valueC=40 valueD=0 "
+                                 "valueE=60\n");
+    Connect(server);
+    Module46OutcomeViews views;
+    engine::ScopedService<IModule46OutcomeViews> slot(&views);
+    scene::SceneState::Module46Joined = false;
+    framework::Send(AppFacade::Instance(), Module46Note::Request01);
+    ASSERT_TRUE(RunUntil([&] { return bool(Module46ResultPanel::instance); })) << "no result panel";
+    Module46ResultPanel* panel = Module46ResultPanel::instance.get();
+    EXPECT_TRUE(panel->outcomeFlag);
+    EXPECT_EQ(panel->value1, 30) << "field 3 first";
+    EXPECT_EQ(panel->value2, 20);
+    EXPECT_EQ(panel->value5, 60);
+    EXPECT_EQ(panel->mapId, 50001);
+    EXPECT_FALSE(Module46ResultSplash::instance);
+    engine::Object::Destroy(panel->gameObject());
+    Module46ResultPanel::instance = {};
 }
 
 TEST_P(Module46OnTheServer, FailedRepliesChangeNothing) {

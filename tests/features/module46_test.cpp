@@ -22,9 +22,12 @@
 #include "net/messages/Msg0479.h"
 #include "scene/state/SceneState.h"
 #include "tween/TweenEngine.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/ObjectPairPopup.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/TextureView.h"
 #include "uikit/text/UILabel.h"
@@ -245,6 +248,79 @@ TEST_P(Module46Views, TheActionButtonWaitsForGuideCooldownAndCost) {
     support::NotificationRecorder requests({Module46Note::Request05.Name()});
     ui::ConfirmDialog::firstCallback();
     EXPECT_EQ(requests.Names(), std::vector<std::string>{Module46Note::Request05.Name()});
+}
+
+TEST_P(Module46Views, TheGuidePointsAtTheLastOtherPlayer) {
+    Module46Window* window = OpenWindow<Module46Window>(n::kModule46WindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    auto entry = [](int64_t id) {
+        Module46PlayerEntry e;
+        e.player = std::make_shared<framework::PlayerData>();
+        e.player->EntityId = id;
+        return e;
+    };
+    GuideSession::guideName = "guide";
+    Module46Data::players = {entry(77), entry(5), entry(6)};
+    window->OnStateChanged();
+    EXPECT_EQ(GuideSession::targetItem, std::optional<std::string>("6"));
+    EXPECT_TRUE(GuideSession::IsActive());
+    ASSERT_EQ(Module46Data::players.size(), 4u) << "padded to four";
+    EXPECT_TRUE(Module46Data::players[0].filler) << "and reversed";
+    // Only the own character: no target, the guide ends.
+    GuideSession::targetItem.reset();
+    Module46Data::players = {entry(77)};
+    window->OnStateChanged();
+    EXPECT_FALSE(GuideSession::IsActive());
+}
+
+TEST_P(Module46Views, CellTapsMoveTheFrameAndTheActionFollowsTheCounts) {
+    auto go = engine::GameObject::Create("cell");
+    engine::Handle<Module46Cell> cell = go->AddComponent<Module46Cell>();
+    cell->Build();
+    Module46PlayerEntry filler;
+    filler.value = 4;
+    filler.filler = true;
+    filler.player = std::make_shared<framework::PlayerData>();
+    cell->SetData(engine::Value(filler));
+    EXPECT_FALSE(Active(cell->actionButton));
+    EXPECT_EQ(cell->nameLabel->GetText(), "");
+    EXPECT_FALSE(cell->valueLabel->GetText().empty());
+    cell->OnClicked(nullptr);
+    ASSERT_TRUE(Module46Data::selectionFrame) << "a tap on a filler only moves the frame";
+    EXPECT_EQ(Module46Data::selectionFrame->transform()->parent(), cell->transform());
+    EXPECT_FALSE(ui::ObjectPairPopup::instance);
+
+    Module46PlayerEntry own;
+    own.value = 2;
+    own.player = std::make_shared<framework::PlayerData>();
+    own.player->EntityId = 77;
+    own.player->ExtraText = "[ff0000]云天行";
+    cell->SetData(engine::Value(own));
+    EXPECT_FALSE(Active(cell->actionButton)) << "no action on the own cell";
+    EXPECT_NE(cell->nameLabel->GetText(), "[ff0000]云天行") << "colour codes from the server are escaped";
+    cell->OnClicked(nullptr);
+    EXPECT_FALSE(ui::ObjectPairPopup::instance) << "no popup for the own character";
+
+    // Nothing left: the action asks for more, whatever the cooldown.
+    support::NotificationRecorder sent(
+        {Module46Note::Request06.Name(), Module46Note::SendValue.Name(), Module46Note::CellChosen.Name()});
+    Module46Data::remainingCount = 0;
+    Module46Data::cooldownSeconds = 30;
+    cell->OnAction(nullptr);
+    EXPECT_EQ(Module46Data::chosenValue, 2);
+    Module46Data::remainingCount = 1;
+    Module46Data::cooldownSeconds = 0;
+    cell->OnAction(nullptr);
+    EXPECT_TRUE(scene::SceneState::Module46Joined);
+    Module46Data::cooldownSeconds = 5;
+    cell->OnAction(nullptr);
+    EXPECT_EQ(sent.Names(), (std::vector<std::string>{Module46Note::Request06.Name(), Module46Note::SendValue.Name(),
+                                                      Module46Note::CellChosen.Name()}));
+    ASSERT_NE(sent.Last<int32_t>(Module46Note::SendValue.Name()), nullptr);
+    EXPECT_EQ(*sent.Last<int32_t>(Module46Note::SendValue.Name()), 2);
+    Module46Data::ClearSelectionFrame();
+    engine::Object::Destroy(go.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module46Views, backendtest::BothBackends(), backendtest::BackendName);
