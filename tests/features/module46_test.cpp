@@ -18,8 +18,10 @@
 #include "features/module46/Module46Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0479.h"
+#include "scene/map/MapBounds.h"
 #include "scene/state/SceneState.h"
 #include "tween/TweenEngine.h"
 #include "ui/grid/ScrollGrid.h"
@@ -321,6 +323,43 @@ TEST_P(Module46Views, CellTapsMoveTheFrameAndTheActionFollowsTheCounts) {
     EXPECT_EQ(*sent.Last<int32_t>(Module46Note::SendValue.Name()), 2);
     Module46Data::ClearSelectionFrame();
     engine::Object::Destroy(go.get());
+}
+
+namespace {
+// The camera rig is the parent of the main scene's controller object.
+struct RigScene final : framework::ICameraRigScene {
+    engine::Handle<engine::GameObject> rig = engine::GameObject::Create("rig");
+    engine::Handle<engine::GameObject> controller = engine::GameObject::Create("controller");
+    RigScene() { controller->transform()->SetParent(rig->transform(), false); }
+    bool CameraHold() const override { return true; }
+    std::optional<framework::MapRect> MapBounds() const override { return std::nullopt; }
+    bool LocalPlayerHasPath() const override { return false; }
+    engine::GameObject* MainSceneObject() override { return controller.get(); }
+};
+}  // namespace
+
+TEST_P(Module46Views, ThePanStartsBesideTheRigWithinTheMapAndComesBack) {
+    RigScene scene;
+    engine::ScopedService<framework::ICameraRigScene> slot(&scene);
+    scene.rig->transform()->SetLocalPosition(engine::Vector3(100, 50, 400));
+    scene::MapBounds::mapRect = engine::Rect(0, 200, 2000, 1000);
+    Own().MapId = 30102;
+    Module46Data::BeginCameraPan();
+    // 350 to the right (no own character on the map); z 300 nearer, but not
+    // below the map rectangle's y.
+    EXPECT_EQ(scene.rig->transform()->localPosition(), engine::Vector3(450, 50, 200));
+    engine::test::StepFor(4.2);
+    EXPECT_NEAR(scene.rig->transform()->localPosition().z, 400, 0.5) << "the tween brings z home";
+    EXPECT_NEAR(scene.rig->transform()->localPosition().x, 450, 0.5);
+    Pump(91);
+    ASSERT_TRUE(Module46StartSplash::instance);
+    Module46StartSplash::instance->Close();
+    engine::test::StepFor(1.0);
+    EXPECT_NEAR(scene.rig->transform()->localPosition().x, 100, 0.5) << "back home after the splash";
+    Pump(31);
+    EXPECT_FALSE(scene::SceneState::InputBlocked);
+    scene::MapBounds::Reset();
+    Module46Data::cameraRig = {};
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module46Views, backendtest::BothBackends(), backendtest::BackendName);

@@ -37,6 +37,7 @@
 #include "net/messages/Msg1085.h"
 #include "net/messages/Msg1087.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/services/OwnCharacterPreview.h"
 #include "scene/state/SceneState.h"
@@ -395,9 +396,26 @@ public:
     void StartMapView() override { Module46Data::BeginCameraPan(); }
 };
 
+// What the map entry reads of the features: Module46's reopen flags (the
+// others keep the interface's answers).
+class MapEntryFeatures final : public scene::IMapEntryFeatures {
+public:
+    bool Module46ReturnFlag() const override { return Module46Data::reopenOnReturn; }
+    void ClearModule46ReturnFlag() override { Module46Data::reopenOnReturn = false; }
+    bool Module46SecondFlag() const override { return Module46Data::skipReopen; }
+    void ClearModule46SecondFlag() override { Module46Data::skipReopen = false; }
+};
+
 }  // namespace
 
+scene::IMapEntryFeatures& Module46MapEntryFeatures() {
+    static MapEntryFeatures features;
+    return features;
+}
+
 void InstallModule46Services() {
+    if (!engine::Service<scene::IMapEntryFeatures>::Installed())
+        engine::Service<scene::IMapEntryFeatures>::Install(&Module46MapEntryFeatures());
     static Module46OutcomeViews outcomeViews;
     engine::Service<IModule46OutcomeViews>::Install(&outcomeViews);
     static LoadingSceneHooks loadingHooks;

@@ -36,6 +36,9 @@ class UILabel;
 namespace ui {
 class SpriteButton;
 }
+namespace scene {
+class IMapEntryFeatures;
+}
 
 namespace features {
 
@@ -113,7 +116,9 @@ public:
 };
 
 void RegisterModule46();
-// The outcome views and the loading overlay's map hooks.
+// The outcome views, the loading overlay's map hooks and the map entry's
+// reading of the reopen flags.
 void InstallModule46Services();
+scene::IMapEntryFeatures& Module46MapEntryFeatures();
 
 }  // namespace features
