@@ -35,6 +35,7 @@
 #include "features/common/Module38State.h"
 #include "features/common/Module42Data.h"
 #include "features/common/Module43Data.h"
+#include "features/common/Module46Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/modelviewer/ModelViewer.h"
@@ -87,6 +88,7 @@
 #include "features/module43/Module43.h"
 #include "features/module44/Module44.h"
 #include "features/module46/Module46.h"
+#include "features/module46/Module46Outcome.h"
 #include "features/module47/Module47.h"
 #include "features/module48/Module48.h"
 #include "features/module48/Module48Windows.h"
@@ -1101,6 +1103,36 @@ void BuildModule46Scene() {
         board->ShowValues(30, 45, -12);
 }
 
+void BuildModule46WindowScene() {
+    Prepare({});
+    Open(n::kModule46WindowName);
+    FeatureSceneTicker::reply = [] {
+        using features::Module46Data;
+        Module46Data::headerNumber = 3;
+        Module46Data::remainingCount = 2;
+        Module46Data::cooldownSeconds = 40;
+        Module46Data::refreshSeconds = 600;
+        const char* names[] = {"云天行", "龙葵"};
+        Module46Data::players.clear();
+        for (int32_t i = 0; i < 2; ++i) {
+            features::Module46PlayerEntry entry;
+            entry.value = 4 - i;
+            entry.player = std::make_shared<framework::PlayerData>();
+            entry.player->EntityId = 9 - i;
+            entry.player->ExtraText = names[i];
+            entry.player->Field13 = 7 + i;
+            Module46Data::players.push_back(entry);
+        }
+        Module46Data::entries = {{30, 0, true, "雪见", 5, false}, {90, 2, false, "紫萱", 3, true}};
+        framework::Send(features::Module46Note::StateChanged);
+    };
+}
+
+void BuildModule46ResultScene() {
+    Prepare({});
+    features::Module46ResultPanel::Instance()->Show(false, 120, 340, 7, 0, 9, 50001);
+}
+
 void BuildModule41Scene() {
     Prepare({n::kModule41WindowName});
     Open(n::kModule41WindowName);
@@ -1350,6 +1382,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module43Players", BuildModule43PlayersScene);
     engine::SceneManager::RegisterScene("Module44", BuildModule44Scene);
     engine::SceneManager::RegisterScene("Module46", BuildModule46Scene);
+    engine::SceneManager::RegisterScene("Module46Window", BuildModule46WindowScene);
+    engine::SceneManager::RegisterScene("Module46Result", BuildModule46ResultScene);
     engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
 }
 }  // namespace app

@@ -31,6 +31,7 @@
 #include "features/module36/Module36StoreWindow.h"
 #include "features/module42/Module42.h"
 #include "features/module43/Module43.h"
+#include "features/module46/Module46.h"
 #include "features/module47/Module47.h"
 #include "features/module49/Module49.h"
 #include "features/module51/Module51.h"
@@ -225,6 +226,7 @@ void InstallServices() {
     InstallModule49Services();
     InstallModule51Services();
     InstallModule43Services();
+    InstallModule46Services();
 }
 
 }  // namespace features

@@ -8,11 +8,14 @@
 #include "ModuleWindowFixture.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module46Data.h"
+#include "features/common/Module68Data.h"
 #include "features/module46/Module46.h"
+#include "features/module46/Module46Outcome.h"
 #include "features/module46/Module46Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0474.h"
+#include "scene/state/SceneState.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
@@ -152,6 +155,49 @@ TEST_P(Module46OnTheServer, TheWindowShowsFourCellsAndCountsDown) {
     EXPECT_EQ(window->messages.back(), "甲击败了乙");
 }
 
+TEST_P(Module46OnTheServer, EachRequestLeavesAsItsCommandWithoutPayload) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    const std::pair<const framework::NotificationDef<>*, int32_t> cases[] = {
+        {&Module46Note::Request06, n::kModule46Request06},
+        {&Module46Note::Request04, n::kModule46Request04},
+        {&Module46Note::Request02, n::kModule46Request02},
+        {&Module46Note::Request07, n::kModule46Request07},
+        {&Module46Note::Request05, n::kModule46Request05}};
+    for (const auto& [note, id] : cases) {
+        framework::Send(AppFacade::Instance(), *note);
+        auto frame = server.WaitForFrame(id, [&] { Pump(); });
+        ASSERT_TRUE(frame) << "no request " << id;
+        EXPECT_EQ(frame->payloadHex, "") << id;
+    }
+    // A value of another type is refused by the command; nothing leaves.
+    framework::AppFacade::Instance().SendNotification(Module46Note::SendValue.Name(), engine::Value(std::string("4")));
+    Pump(10);
+    EXPECT_TRUE(server.FramesOf(474).empty());
+}
+
+TEST_P(Module46OnTheServer, AnOutcomeWhileNotJoinedShowsTheResultPanel) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule46Request01\n"
+                                 "  reply Msg0479 0 outcome=1 valueB=20 valueA=30 valueC=40 valueD=0 "
+                                 "valueE=60\n");
+    Connect(server);
+    Module46OutcomeViews views;
+    engine::ScopedService<IModule46OutcomeViews> slot(&views);
+    scene::SceneState::Module46Joined = false;
+    framework::Send(AppFacade::Instance(), Module46Note::Request01);
+    ASSERT_TRUE(RunUntil([&] { return bool(Module46ResultPanel::instance); })) << "no result panel";
+    Module46ResultPanel* panel = Module46ResultPanel::instance.get();
+    EXPECT_TRUE(panel->outcomeFlag);
+    EXPECT_EQ(panel->value1, 30) << "field 3 first";
+    EXPECT_EQ(panel->value2, 20);
+    EXPECT_EQ(panel->value5, 60);
+    EXPECT_EQ(panel->mapId, 50001);
+    EXPECT_FALSE(Module46ResultSplash::instance);
+    engine::Object::Destroy(panel->gameObject());
+    Module46ResultPanel::instance = {};
+}
+
 TEST_P(Module46OnTheServer, FailedRepliesChangeNothing) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message kModule46Request01\n"
@@ -166,6 +212,48 @@ TEST_P(Module46OnTheServer, FailedRepliesChangeNothing) {
     EXPECT_TRUE(recorder.entries.empty());
     EXPECT_EQ(Module46Data::remainingCount, 7);
     EXPECT_FALSE(Module46Data::reopenOnReturn);
+}
+
+TEST_P(Module46OnTheServer, TheMatchRepliesFillTheSharedResult) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule46Request01\n"
+                                 "  reply Msg0482 0 firstBarA=40 firstBarAMax=100 firstBarB=3 firstBarBMax=5 "
+                                 "secondBarA=60 secondBarAMax=90 secondBarB=1 secondBarBMax=4\n"
+                                 "  reply Msg0483 0 firstSide={\"1\":5,\"2\":\"云天行\",\"3\":7,\"7\":1200,\"10\":2} "
+                                 "secondSide={\"2\":\"龙葵\",\"3\":8,\"7\":900,\"10\":3} headerNumber=12\n"
+                                 "on message kModule46Request02\n"
+                                 "  reply Msg0482 -1 firstBarA=1\n  reply Msg0483 -1 headerNumber=99\n");
+    Connect(server);
+    Module68Data::CurrentResult.reset();
+    support::NotificationRecorder recorder(
+        {Module68Note::ResultNumbersSet.Name(), Module68Note::ResultSidesSet.Name()});
+    framework::Send(AppFacade::Instance(), Module46Note::Request01);
+    ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() == 2; })) << "no match replies";
+    EXPECT_EQ(recorder.Names(),
+              (std::vector<std::string>{Module68Note::ResultNumbersSet.Name(), Module68Note::ResultSidesSet.Name()}));
+    ASSERT_TRUE(Module68Data::CurrentResult) << "made when there was none";
+    const Module68Result& r = *Module68Data::CurrentResult;
+    EXPECT_EQ(r.First.BarA, 40);
+    EXPECT_EQ(r.First.BarAMax, 100);
+    EXPECT_EQ(r.First.BarBMax, 5);
+    EXPECT_EQ(r.Second.BarA, 60);
+    EXPECT_EQ(r.Second.BarBMax, 4);
+    EXPECT_EQ(r.First.Name, "云天行");
+    EXPECT_EQ(r.First.ValueA, 7);
+    EXPECT_EQ(r.First.ValueC, 1200);
+    EXPECT_EQ(r.First.ValueD, 2);
+    EXPECT_EQ(r.First.Id, 0) << "the side's id is not read";
+    EXPECT_EQ(r.Second.Name, "龙葵");
+    EXPECT_EQ(r.Second.ValueD, 3);
+    EXPECT_EQ(r.Head1, 12);
+    // Failed replies leave the result as it was.
+    framework::Send(AppFacade::Instance(), Module46Note::Request02);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule46Request02, [&] { Pump(); }));
+    Pump(30);
+    EXPECT_EQ(recorder.entries.size(), 2u);
+    EXPECT_EQ(Module68Data::CurrentResult->Head1, 12);
+    EXPECT_EQ(Module68Data::CurrentResult->First.BarA, 40);
+    Module68Data::CurrentResult.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module46OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

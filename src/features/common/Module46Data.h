@@ -11,8 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "framework/mvc/Notifications.h"
+#include "uikit/UIAtlasSprite.h"
 
+namespace engine {
+class Transform;
+}
 namespace framework {
 class PlayerData;
 }
@@ -72,8 +78,24 @@ public:
     // In the order the result panel takes them: fields 3, 2, 4, 5 and 6.
     static inline std::array<int32_t, 5> outcomeValues{};
 
+    // One highlight shared by the player cells; it goes with its parent.
+    static inline engine::Handle<uikit::UIAtlasSprite> selectionFrame;
+    // The camera rig's position before the pan, and the rig.
+    static inline engine::Vector3 cameraHome{};
+    static inline engine::Handle<engine::GameObject> cameraRig;
+
     // Marks the own character as joined and sends the chosen value.
     static void SendChosenValue();
+    static void AttachSelectionFrame(engine::Transform* cell);
+    static void ClearSelectionFrame();
+    // The camera sequence of maps 50001 and 30102: the pan once the map has
+    // loaded (input held), the start splash at its end, and the way back
+    // when the splash closes (input free again).
+    static void BeginCameraPan();
+    static void OnPanStep();
+    static void OnPanDone();
+    static void ReturnCamera();
+    static void OnReturnDone();
     static void ResetForTests();
 };
 

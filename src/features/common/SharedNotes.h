@@ -17,6 +17,10 @@ struct SharedNote {
     // Shows (true) or hides (false) the event views of the scene instance;
     // Module08 sends it when its event starts and ends.
     static constexpr framework::NotificationDef<bool> VisibilityFlag{"SharedNote.VisibilityFlag"};
+    // A full-screen feature window opened (false) or closed (true); Module82
+    // and the map entry send it too.
+    static constexpr framework::NotificationDef<bool> Module82StateFlag{"SharedNote.Module82StateFlag"};
+    static constexpr framework::NotificationDef<bool> SharedWindowFlag{"SharedNote.SharedWindowFlag"};
 };
 
 // Module02's list request, sent by Module01 (0 first page, 1 second page).

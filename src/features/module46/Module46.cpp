@@ -11,6 +11,8 @@
 #include "features/common/IndexedFormat.h"
 #include "features/common/MainConnection.h"
 #include "features/common/Module46Data.h"
+#include "features/common/Module68Data.h"
+#include "features/module46/Module46Outcome.h"
 #include "features/module46/Module46Window.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
@@ -29,10 +31,17 @@
 #include "net/messages/Msg0479.h"
 #include "net/messages/Msg0480.h"
 #include "net/messages/Msg0481.h"
+#include "net/messages/Msg0482.h"
+#include "net/messages/Msg0483.h"
+#include "net/messages/Msg1059.h"
 #include "net/messages/Msg1085.h"
 #include "net/messages/Msg1087.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/entry/MapEntryHooks.h"
+#include "scene/main/LocalPlayerSlot.h"
 #include "scene/services/OwnCharacterPreview.h"
 #include "scene/state/SceneState.h"
+#include "ui/GameServices.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/SpriteButton.h"
@@ -192,6 +201,8 @@ Module46Proxy::Module46Proxy() : framework::Proxy(std::string(NAME)) {
     framework::OnReply(this, &Module46Proxy::HandleMsg0479);
     framework::OnReply(this, &Module46Proxy::HandleMsg0480);
     framework::OnReply(this, &Module46Proxy::HandleMsg0481);
+    framework::OnReply(this, &Module46Proxy::HandleMsg0482);
+    framework::OnReply(this, &Module46Proxy::HandleMsg0483);
     framework::OnPacketReply(this, n::kModule46CooldownReplyId, &Module46Proxy::HandleCooldownCleared);
     framework::OnPacketReply(this, n::kModule46ReopenReplyId, &Module46Proxy::HandleReopenArmed);
 }
@@ -303,6 +314,37 @@ void Module46Proxy::HandleMsg0481(const net::Msg0481& m) {
                     Module46EventRecord{m.firstText, m.secondText, 1});
 }
 
+void Module46Proxy::HandleMsg0482(const net::Msg0482& m) {
+    Module68Result& r = Module68Data::EnsureResult();
+    r.First.BarA = m.firstBarA;
+    r.First.BarAMax = m.firstBarAMax;
+    r.First.BarB = m.firstBarB;
+    r.First.BarBMax = m.firstBarBMax;
+    r.Second.BarA = m.secondBarA;
+    r.Second.BarAMax = m.secondBarAMax;
+    r.Second.BarB = m.secondBarB;
+    r.Second.BarBMax = m.secondBarBMax;
+    framework::Send(framework::AppFacade::Instance(), Module68Note::ResultNumbersSet);
+}
+
+void Module46Proxy::HandleMsg0483(const net::Msg0483& m) {
+    if (!m.firstSide || !m.secondSide) {
+        engine::Debug::LogError("Module46: a sides reply without both sides");
+        return;
+    }
+    Module68Result& r = Module68Data::EnsureResult();
+    auto side = [](Module68Result::Side& s, const net::Msg1059& e) {
+        s.Name = e.field2;
+        s.ValueA = e.field3;
+        s.ValueC = e.field7;
+        s.ValueD = e.field10;
+    };
+    side(r.First, *m.firstSide);
+    side(r.Second, *m.secondSide);
+    r.Head1 = m.headerNumber;
+    framework::Send(framework::AppFacade::Instance(), Module68Note::ResultSidesSet);
+}
+
 void Module46Proxy::HandleCooldownCleared(const framework::NetPacket&) {
     Module46Data::cooldownSeconds = 0;
     SendFacade(Module46Note::CooldownCleared);
@@ -342,6 +384,45 @@ void Module46Command::Execute(framework::INotification& notification) {
 
 // ---------------------------------------------------------------- registration
 
+namespace {
+
+// What the loading overlay asks once a map of the contest has loaded: the
+// own character's target cleared and the camera pan.
+class LoadingSceneHooks final : public ui::ILoadingSceneHooks {
+public:
+    void ClearPlayerTarget() override {
+        if (auto own = scene::ExistingOwnEntity()) own->ClearTarget();
+    }
+    void StartMapView() override { Module46Data::BeginCameraPan(); }
+};
+
+// What the map entry reads of the features: Module46's reopen flags (the
+// others keep the interface's answers).
+class MapEntryFeatures final : public scene::IMapEntryFeatures {
+public:
+    bool Module46ReturnFlag() const override { return Module46Data::reopenOnReturn; }
+    void ClearModule46ReturnFlag() override { Module46Data::reopenOnReturn = false; }
+    bool Module46SecondFlag() const override { return Module46Data::skipReopen; }
+    void ClearModule46SecondFlag() override { Module46Data::skipReopen = false; }
+};
+
+}  // namespace
+
+scene::IMapEntryFeatures& Module46MapEntryFeatures() {
+    static MapEntryFeatures features;
+    return features;
+}
+
+void InstallModule46Services() {
+    if (!engine::Service<scene::IMapEntryFeatures>::Installed())
+        engine::Service<scene::IMapEntryFeatures>::Install(&Module46MapEntryFeatures());
+    static Module46OutcomeViews outcomeViews;
+    engine::Service<IModule46OutcomeViews>::Install(&outcomeViews);
+    static LoadingSceneHooks loadingHooks;
+    if (!engine::Service<ui::ILoadingSceneHooks>::Installed())
+        engine::Service<ui::ILoadingSceneHooks>::Install(&loadingHooks);
+}
+
 void RegisterModule46() {
     framework::AppFacade::SetCommandEntry<Module46Command>(
         framework::CommandSlot::Module46Command,
@@ -351,6 +432,7 @@ void RegisterModule46() {
     framework::AppFacade::SetProxyEntry<Module46Proxy>(framework::ProxySlot::Module46Proxy);
     framework::WindowNames::Provide(n::kModule46WindowName, "Module46");
     RegisterModule46Window();
+    RegisterModule46Outcome();
     engine::Class<Module46CounterBoard>(n::kModule46BoardName)
         .Base<ui::RegisteredView>()
         .Method(Module46CounterBoard::kTickMethod, &Module46CounterBoard::Tick);

@@ -26,6 +26,8 @@ class Msg0476;
 class Msg0479;
 class Msg0480;
 class Msg0481;
+class Msg0482;
+class Msg0483;
 }  // namespace net
 namespace uikit {
 class UIAtlasSprite;
@@ -33,6 +35,9 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class SpriteButton;
+}
+namespace scene {
+class IMapEntryFeatures;
 }
 
 namespace features {
@@ -95,6 +100,8 @@ public:
     void HandleMsg0479(const net::Msg0479& m);
     void HandleMsg0480(const net::Msg0480& m);
     void HandleMsg0481(const net::Msg0481& m);
+    void HandleMsg0482(const net::Msg0482& m);
+    void HandleMsg0483(const net::Msg0483& m);
     void HandleCooldownCleared(const framework::NetPacket&);
     void HandleReopenArmed(const framework::NetPacket&);
 
@@ -109,5 +116,9 @@ public:
 };
 
 void RegisterModule46();
+// The outcome views, the loading overlay's map hooks and the map entry's
+// reading of the reopen flags.
+void InstallModule46Services();
+scene::IMapEntryFeatures& Module46MapEntryFeatures();
 
 }  // namespace features

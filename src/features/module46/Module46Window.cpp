@@ -5,8 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "features/common/GuideSession.h"
 #include "features/common/IndexedFormat.h"
+#include "features/common/Module65Data.h"
+#include "features/common/SharedNotes.h"
+#include "features/common/TextPopup.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -16,16 +24,26 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
+#include "scene/entity/SceneEntity.h"
+#include "scene/entry/MapEntryHooks.h"
+#include "scene/services/CostCheck.h"
 #include "scene/state/SceneState.h"
+#include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/popup/ObjectPairPopup.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
@@ -48,6 +66,10 @@ int64_t OwnId() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? own->EntityId : 0;
 }
+
+const char* const kEntryFormats[8] = {n::kModule46TextEntry1, n::kModule46TextEntry2, n::kModule46TextEntry3,
+                                      n::kModule46TextEntry4, n::kModule46TextEntry5, n::kModule46TextEntry6,
+                                      n::kModule46TextEntry7, n::kModule46TextEntry8};
 
 framework::SecondTickCallback TickOf(Module46Window* w) {
     return framework::SecondTickCallback(w, &Module46Window::OnSecondTick);
@@ -94,6 +116,7 @@ void Module46Cell::Build() {
         actionButton->SetColliderSize(130, 60);
         actionButton->SetFontSize(23);
     }
+    clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module46Cell::OnClicked);
     ListCell::Build();
     if (backgroundSprite) {
         engine::Object::Destroy(backgroundSprite->gameObject());
@@ -119,6 +142,28 @@ void Module46Cell::SetData(const engine::Value& data) {
     actionButton->gameObject()->SetActive(player->EntityId != OwnId());
     portrait->SetTextureName(framework::AssetPaths::SimplePath(
         FormatIndexedSafe(n::kModule46PortraitPattern, {std::to_string(player->Field6)})));
+    OfferGuide();
+}
+
+void Module46Cell::OfferGuide() {
+    if (!GuideSession::IsActive() || !player || !actionButton) return;
+    if (GuideSession::targetItem != std::to_string(player->EntityId)) return;
+    GuideSession::Start(actionButton->gameObject(), nullptr, 1, 0.01f);
+}
+
+void Module46Cell::OnClicked(engine::GameObject*) {
+    if (GuideSession::IsActive()) return;
+    Module46Data::AttachSelectionFrame(transform());
+    if (!player || player->EntityId == 0 || player->EntityId == OwnId()) return;
+    auto target = std::make_shared<ui::PlayerRef>();
+    target->name = nameLabel ? nameLabel->GetText() : "";
+    target->id = player->EntityId;
+    target->level = player->Field15;
+    ui::ObjectPairPopup* popup = ui::ObjectPairPopup::Instance();
+    if (!popup) return;
+    popup->Show(&ui::ObjectPairPopup::OptionsB(), target);
+    const float x = gameObject()->name() == n::kModule46PopupCellName ? 312 : transform()->localPosition().x - 50;
+    popup->transform()->SetLocalPosition(Vector3(x, -50, -200));
 }
 
 void Module46Cell::OnAction(engine::GameObject*) {
@@ -174,12 +219,14 @@ void Module46Window::OnBuilt() {
     Init(ui::RegisteredView::kFullScreenWidth, ui::RegisteredView::kFullScreenHeight);
     gameObject()->SetName(n::kModule46WindowName);
     Build();
+    framework::Send(framework::AppFacade::Instance(), SharedNote::Module82StateFlag, false);
     framework::Send(framework::AppFacade::Instance(), Module46Note::Request01);
     InvokeRepeating(n::kModule46TickerMethod, kTickerFirst, kTickerRate);
     if (Module46Data::pendingEvent) {
         const Module46EventRecord pending = *Module46Data::pendingEvent;
         OnEventArrived(&pending);
     }
+    ui::WindowManager::HideBackdrop();
 }
 
 void Module46Window::Build() {
@@ -189,6 +236,51 @@ void Module46Window::Build() {
         background->SetTextureName(framework::AssetPaths::SimplePath(n::kModule46BackgroundPicture));
         background->SetSize(1138, 640);
         background->SetDepth(2);
+    }
+    // The shade is made anew on every build; the rest stays with the object.
+    if (shade) engine::Object::Destroy(shade->gameObject());
+    shade = UIFactory::CreateButton(content, n::kModule46ShadeSprite, float(ui::RegisteredView::kFullScreenWidth / 2),
+                                    -float(ui::RegisteredView::kFullScreenHeight / 2));
+    shade->SetDimensions(ui::RegisteredView::kFullScreenWidth, ui::RegisteredView::kFullScreenHeight);
+    shade->SetColor(1, 1, 1, 0.5f);
+    shade->SetDepth(-2);
+    if (!portrait) {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        portrait = UIFactory::AddChildComponent<ui::TextureView>(content, 163, -267, 0);
+        portrait->SetTextureName(framework::AssetPaths::SimplePath(
+            FormatIndexedSafe(n::kModule46PortraitPattern, {std::to_string(own ? own->Field6 : 0)})));
+        portrait->SetSize(316, 432);
+        portrait->SetDepth(3);
+    }
+    auto sprite = [&](const char* name, float x, float y, int32_t depth, int32_t w, int32_t h) {
+        auto sp = UIFactory::CreateButton(content, name, x, y);
+        sp->SetDepth(depth);
+        if (w > 0) sp->SetDimensions(w, h);
+        return sp;
+    };
+    if (!frameIcon) frameIcon = sprite(n::kModule46FrameIcon, 71, -185, 2, 72, 72);
+    auto hidden = [&](float x, const char* name) {
+        auto l = UIFactory::CreateLabelB(content, n::kModule46DefaultLabel, 0, 0, 100, 30, 20);
+        l->gameObject()->SetName(name);
+        l->SetPivot(Pivot::TopLeft);
+        l->transform()->SetLocalPosition(Vector3(x, -502, 0));
+        l->SetDepth(4);
+        l->gameObject()->SetActive(false);
+        return l;
+    };
+    if (!hiddenLabelA) hiddenLabelA = hidden(120, "HiddenLabelA");
+    if (!hiddenLabelB) hiddenLabelB = hidden(251, "HiddenLabelB");
+    if (!smallIconA) smallIconA = sprite(n::kModule46IconSprite, 389, -534, 4, 32, 26);
+    if (!smallIconB) smallIconB = sprite(n::kModule46FrameIcon, 392, -494, 4, 0, 0);
+    if (!barA) barA = sprite(n::kModule46BarSprite, 450, -494, 3, 158, 32);
+    if (!barB) barB = sprite(n::kModule46BarSprite, 450, -534, 3, 158, 32);
+    if (!helpLabel) {
+        helpLabel = UIFactory::CreateLabel(content, Text(n::kModule46TextHelp), 969, 13, 100, 30, 20);
+        helpLabel->SetEffectStyle(0);
+        helpLabel->SetDepth(4);
+        uikit::UITools::AddBoxCollider(helpLabel->gameObject());
+        uikit::UIEventRelay::Get(helpLabel->gameObject())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnHelpTapped);
     }
     auto label = [&](float x, float y, int32_t size, int32_t depth) {
         auto l = UIFactory::CreateLabel(content, "", 0, 0, 100, 30, 20);
@@ -246,8 +338,19 @@ void Module46Window::OnStateChanged() {
     refreshLabel->SetText(Text(n::kModule46TextRefresh) + n::kModule46RefreshPrefix +
                           HourMinSec(Module46Data::refreshSeconds) + n::kModule46RefreshSuffix);
     requestButton->SetEnabled(Module46Data::stateFlag);
+    if (Module46Data::stateFlag)
+        framework::ResourceLoader::Instance().LoadBundle(
+            framework::AssetPaths::BundlePath(n::kModule46ModelName, n::kModule46ModelFolder),
+            framework::LoadCallback(this, &Module46Window::OnModelLoaded), {}, {}, {}, 2);
     auto& players = Module46Data::players;
     const size_t count = players.size();
+    if (GuideSession::IsActive()) {
+        // The guide points at the last player who is not the own character.
+        for (const auto& p : players)
+            if (p.player && p.player->EntityId != OwnId())
+                GuideSession::targetItem = std::to_string(p.player->EntityId);
+        if (!GuideSession::targetItem) GuideSession::End();
+    }
     for (size_t i = count; i < 4; ++i) {
         Module46PlayerEntry filler;
         filler.player = std::make_shared<framework::PlayerData>();
@@ -274,7 +377,9 @@ void Module46Window::ShowEntries() {
     std::string text;
     for (size_t i = 0; i < 3 && i < Module46Data::entries.size(); ++i) {
         const Module46ListEntry& e = Module46Data::entries[i];
-        text += Format(n::kModule46TextEntry, {framework::DateTimeText::Instance().FormatAge(e.number1),
+        // Formats 1-8: a win or a loss (number2), then flag1, then flag2.
+        const size_t format = (e.number2 != 0 ? 4 : 0) + (e.flag1 ? 0 : 2) + (e.flag2 ? 0 : 1);
+        text += Format(kEntryFormats[format], {framework::DateTimeText::Instance().FormatAge(e.number1),
                                                uikit::UITextLayout::EscapeSymbols(e.text), std::to_string(e.number5)}) +
                 n::kModule46LineSeparator;
     }
@@ -364,13 +469,57 @@ void Module46Window::OnCooldownCleared() {
 }
 
 void Module46Window::OnRequest05Tapped(engine::GameObject*) {
+    if (GuideSession::IsActive()) return;
     if (Module46Data::cooldownSeconds < 1) return;
-    Confirm05();
+    if (!framework::DataManager::Instance().LocalPlayer) return;
+    if (scene::CostCheck::OwnAmount(2) + scene::CostCheck::OwnAmount(3) < 5) {
+        ui::NoticeManager::Instance().Show(Text(n::kModule46TextNotEnough));
+        return;
+    }
+    ui::DialogCallback confirm;
+    confirm += engine::Callback<void()>(this, &Module46Window::SendRequest05);
+    ui::ConfirmDialog::Instance()->Show(Text(n::kModule46TextConfirm), std::move(confirm), "", {}, 0, false, 24, 400,
+                                        250);
 }
 
 void Module46Window::OnRequest02Tapped(engine::GameObject*) {
     if (requestButton) requestButton->SetEnabled(false);
+    if (model) {
+        engine::Object::Destroy(model.get());
+        model = {};
+    }
     framework::Send(framework::AppFacade::Instance(), Module46Note::Request02);
+}
+
+void Module46Window::OnHelpTapped(engine::GameObject*) {
+    const framework::JsonValue* table = Module65Data::GetTable();
+    const std::string text = table ? ui::ConfigPath::GetString(table, n::kModule46HelpKey).value_or("") : "";
+    if (TextPopup* popup = TextPopup::Show(text, -1)) popup->Show();
+}
+
+void Module46Window::OnModelLoaded(framework::LoadParam& load) {
+    engine::Handle<engine::GameObject> copy = scene::InstantiateAsset(load.bundle, n::kModule46ModelName);
+    framework::ResourceLoader::Instance().Release(load.path);
+    if (!copy) {
+        engine::Debug::LogWarning("Module46: the model bundle holds no model");
+        return;
+    }
+    // Only the newest copy is kept.
+    if (model) engine::Object::Destroy(model.get());
+    model = copy;
+    engine::Transform* t = model->transform();
+    t->SetParent(transform(), false);
+    t->SetLocalPosition(Vector3(695, -456, -10));
+    t->SetLocalScale(Vector3(0.7f, 1, 1));
+    scene::GameObjectUtil::RefreshShaders(t, false);
+    for (int32_t i = 0; i < t->childCount(); ++i)
+        if (auto* r = t->GetChild(i)->gameObject()->GetComponent<engine::Renderer>().get())
+            if (auto material = r->material()) material->SetRenderQueue(3500);
+    if (t->childCount() > 0) {
+        engine::Transform* first = t->GetChild(0);
+        first->SetLocalPosition(Vector3(-142, -114, 0));
+        first->SetLocalScale(Vector3(143, 139, 100));
+    }
 }
 
 void Module46Window::Close() {
@@ -384,8 +533,15 @@ void Module46Window::Close() {
         playerGrid->Destroy();
         playerGrid.reset();
     }
+    Module46Data::ClearSelectionFrame();
+    if (model) {
+        engine::Object::Destroy(model.get());
+        model = {};
+    }
     framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kModule46WindowName, "ui"));
     WindowBase::Close();
+    framework::Send(framework::AppFacade::Instance(), SharedNote::SharedWindowFlag, true);
+    if (auto* hud = engine::Service<scene::IModule82Hooks>::Find()) hud->SetHidden(false);
 }
 
 void RegisterModule46Window() {

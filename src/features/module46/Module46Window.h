@@ -25,6 +25,10 @@ class SpriteButton;
 class TextureView;
 }  // namespace ui
 
+namespace framework {
+class LoadParam;
+}
+
 namespace features {
 
 class Module46Window;
@@ -43,7 +47,9 @@ public:
     void Build() override;
     void HookB(const engine::Value& data) override { SetData(data); }
     void SetData(const engine::Value& data);
+    void OnClicked(engine::GameObject*);
     void OnAction(engine::GameObject*);
+    void OfferGuide();
 };
 
 class Module46Mediator : public WindowMediator<Module46Window> {
@@ -63,8 +69,10 @@ public:
     engine::Handle<ui::SpriteButton> actionButton, requestButton;
     std::unique_ptr<ui::ScrollGrid> playerGrid;
     std::vector<std::string> messages;
-    engine::Handle<uikit::UIAtlasSprite> shade;
+    engine::Handle<uikit::UILabel> hiddenLabelA, hiddenLabelB, helpLabel;
+    engine::Handle<uikit::UIAtlasSprite> shade, smallIconA, smallIconB, frameIcon, barA, barB;
     engine::Handle<ui::TextureView> background, portrait;
+    engine::Handle<engine::GameObject> model;
     std::shared_ptr<Module46Mediator> mediator;
     bool ticking = false;
     // The entries the grid shows, in shown order.
@@ -86,6 +94,8 @@ public:
     void SendRequest05();
     void OnRequest05Tapped(engine::GameObject*);
     void OnRequest02Tapped(engine::GameObject*);
+    void OnHelpTapped(engine::GameObject*);
+    void OnModelLoaded(framework::LoadParam& load);
     void Close() override;
 
 protected:

@@ -24,6 +24,7 @@
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/services/DevShortcuts.h"
+#include "scene/state/SceneState.h"
 #include "ui/GameServices.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/window/UIRoots.h"
@@ -132,6 +133,7 @@ public:
 // The main scene's neighbours that the scene itself has: the map's objects.
 class SceneHost final : public IMainSceneHost {
 public:
+    bool InputBlocked() const override { return SceneState::InputBlocked; }
     void SpawnMapObjects() override {
         try {
             MapObjectSpawner().Spawn();

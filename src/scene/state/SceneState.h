@@ -70,6 +70,8 @@ public:
     static inline bool Band20500Flag = false;
     // Set where the scene forbids jumping to another feature.
     static inline bool JumpBlocked = false;
+    // Set while a camera sequence holds the own character still.
+    static inline bool InputBlocked = false;
 
     // ---- the current map
     // DataManager's own-character map id; throws std::logic_error without it.
