@@ -220,6 +220,13 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         // The talk window (the guide window's registry name) and Module94's hub window.
         "GuideWindow",
         "QuestHubWindow",
+        // The scene-instance windows: the instance window (the shortcut bar's page host of its tabs), the attempt
+        // purchase window, the choice window, the milestone reward window and the group lobby (the enter window).
+        "PagedWindow52",
+        "AttemptPurchaseWindow",
+        "InstanceChoiceWindow",
+        "MilestoneRewardWindow",
+        "SceneInstanceWindow",
     };
     return rows;
 }
