@@ -36,7 +36,9 @@
 #include "net/messages/Msg1086.h"
 #include "scene/state/SceneState.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -81,7 +83,7 @@ namespace {
 
 class InstanceWindows : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kInstanceConfigTable}; }
+    std::vector<std::string> Tables() const override { return {n::kInstanceConfigTable, "item"}; }
     void Register() override {
         InstanceTable::ResetForTests();
         InstanceWindow::pendingId = InstanceRules::kNoPending;
@@ -404,6 +406,35 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
     EXPECT_EQ(MilestoneRewardWindow::CounterText(9), "09");
     window->SlotClicked(window->slotSprites[3]->gameObject());
     EXPECT_FALSE(window->claimButton->IsEnabled()) << "48 is not reached";
+}
+
+TEST_P(InstanceWindows, Module77PopupPicksItsPictureAndReleasesItOnce) {
+    Module77Popup* popup = Module77Popup::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Module77Popup::Instance(), popup) << "one popup";
+    popup->ShowIndex(1);
+    Pump(3);
+    ASSERT_TRUE(popup->picture2);
+    EXPECT_EQ(popup->picture2->GetSpriteName(), popup->pictureNames[1]);
+    popup->ShowIndex(0);
+    EXPECT_EQ(popup->picture2->GetSpriteName(), popup->pictureNames[0]);
+    popup->Close();
+    popup->Close();
+    EXPECT_EQ(popup->releases, 2) << "each picture once";
+}
+
+TEST_P(InstanceWindows, ARewardCellKeepsItsItemForAnUnknownRow) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create("reward");
+    go->transform()->SetParent(root_->transform(), false);
+    auto cell = go->AddComponent<InstanceRewardCell>();
+    cell->ShowRow(framework::Json::Deserialize(R"({"item":"200001","count":3})"));  // before the build: nothing
+    Pump(2);
+    ASSERT_TRUE(cell->icon);
+    cell->ShowRow(framework::Json::Deserialize(R"({"item":"200001","count":3})"));
+    ASSERT_TRUE(cell->icon->GetData());
+    EXPECT_EQ(cell->icon->GetData()->count, 3);
+    cell->ShowRow(framework::Json::Deserialize(R"({"item":"999999999","count":5})"));
+    EXPECT_EQ(cell->icon->GetData()->count, 3) << "an unknown item leaves the previous one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InstanceWindows, backendtest::BothBackends(), backendtest::BackendName);

@@ -45,6 +45,9 @@ void RegisterInstance() {
     engine::Class<MilestoneRewardWindow>(n::kInstanceMilestoneWindow).Base<ui::WindowBase>();
     engine::Class<InstanceEnterWindow>(SceneInstanceWindow::kWindowName).Base<ui::WindowBase>();
     engine::Class<TeamMemberCard>("TeamMemberCard").Base<engine::MonoBehaviour>();
+    engine::Class<InstanceRewardCell>("InstanceRewardCell").Base<ui::ListItemView>();
+    engine::Class<InstanceBlankCell>("InstanceBlankCell").Base<ui::ListItemView>();
+    engine::Class<Module77Popup>("Module77Popup").Base<ui::WindowBase>();
     engine::Class<InstanceListCell>("InstanceListCell").Base<ui::ListCell>();
     engine::Class<InstanceTierTab>("InstanceTierTab").Base<engine::MonoBehaviour>();
     engine::Class<InstanceSidePanel>("InstanceSidePanel").Base<engine::MonoBehaviour>();

@@ -35,10 +35,13 @@
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -64,7 +67,7 @@ constexpr const char* kProgressFormat = "instance.timer.progress";
 constexpr const char* kResultA = "instance.timer.result.a";
 constexpr const char* kResultB = "instance.timer.result.b";
 
-engine::Handle<engine::Object> gPurchase, gChoice, gProgress, gMilestone, gTimer;
+engine::Handle<engine::Object> gPurchase, gChoice, gProgress, gMilestone, gTimer, gModule77;
 
 std::string Text(const std::string& key) { return TextTable::GetText(key); }
 
@@ -672,6 +675,10 @@ void InstanceTimerPanel::OnSecond() {
         framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
 }
 
+void InstanceTimerPanel::Suspend() {
+    framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
+}
+
 void InstanceTimerPanel::Resume() {
     if (secondsLeft >= 1)
         framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
@@ -709,6 +716,79 @@ void InstanceTimerPanel::OnDestroy() {
     if (gTimer.get() == this) gTimer = {};
     CancelInvoke();
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
+}
+
+// ---------------------------------------------------------------- list cells
+
+void InstanceRewardCell::OnBuild() {
+    icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
+    icon->SetSize(70, 70);
+    icon->ShowStateMark(true);
+    icon->ShowCountLabel(false);
+    icon->SetContextKind(12);
+    icon->gameObject()->AddComponent<uikit::UILegacyDragContents>();
+}
+
+void InstanceRewardCell::HookB(const engine::Value& data) {
+    if (const JsonValue* row = data.TryAs<JsonValue>()) ShowRow(*row);
+}
+
+void InstanceRewardCell::ShowRow(const JsonValue& row) {
+    // Before the icon is built, or for an unknown item, the cell keeps what it shows.
+    if (!icon) return;
+    auto item = ui::ItemUtil::GetItemData(ConfigPath::GetString(&row, n::kInstanceKeyItem).value_or(""));
+    if (!item) return;
+    item->count = ConfigPath::GetInt(&row, n::kInstanceKeyCount);
+    icon->SetData(item);
+}
+
+// ---------------------------------------------------------------- Module77 popup
+
+Module77Popup* Module77Popup::Instance() {
+    if (auto* popup = dynamic_cast<Module77Popup*>(gModule77.get())) return popup;
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create("Module77Popup");
+    auto popup = go->AddComponent<Module77Popup>();
+    gModule77 = engine::Handle<engine::Object>(popup.get());
+    return popup.get();
+}
+
+void Module77Popup::OnBuilt() {
+    Init(528, 251);
+    engine::GameObject* root = contentRoot.get();
+    goButton = UIFactory::CreateWidget(root, TextTable::GetTextById(102520), 363, -187, 125, 60, 24);
+    goButton->SetSize(125, 58);
+    goButton->SetDepth(2);
+    goButton->onPress = uikit::UIObjectEventHandler::Callback(&Module77Popup::OnGo);
+    Sprite(root, n::kInstanceMenuSprite, 264, -119, 499, 210, 1);
+    picture1 = Sprite(root, "dev_reveal", 119, -83, 120, 120, 2);
+    picture2 = Sprite(root, pictureNames[size_t(std::clamp(index, 0, 1))].c_str(), 365, -72, 80, 80, 2);
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    greetingLabel = Label(
+        root, TextTable::GetTextById(102521) + "[ffd700]" + (own ? own->ExtraText.value_or("") : std::string()) + "[-]",
+        154, -41, 2);
+    textLabel = Label(root, TextTable::GetTextById(102522), 192, -63, 2, Pivot::TopLeft);
+    textLabel->SetDimensions(304, 138);
+    noteLabel = Label(root, TextTable::GetTextById(102523), 20, -236, 1, Pivot::Left, 18);
+}
+
+void Module77Popup::ShowIndex(int32_t i) {
+    Show();
+    index = i;
+    if (picture2) picture2->SetSpriteName(pictureNames[size_t(std::clamp(i, 0, 1))]);
+}
+
+void Module77Popup::OnGo(engine::GameObject*) { OpenByName(kGoWindow); }
+
+void Module77Popup::Close() {
+    // Each picture is released once; a released picture is dropped.
+    for (auto* picture : {&picture1, &picture2}) {
+        if (*picture) {
+            engine::Object::Destroy((*picture)->gameObject());
+            ++releases;
+        }
+        *picture = {};
+    }
+    WindowBase::Close();
 }
 
 // ---------------------------------------------------------------- milestone window

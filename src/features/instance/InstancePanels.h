@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "features/common/WindowMediator.h"
 #include "features/instance/InstanceData.h"
+#include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 
 namespace engine {
@@ -34,8 +35,9 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class ItemIconCell;
 class SpriteButton;
-}
+}  // namespace ui
 
 namespace features {
 
@@ -237,6 +239,8 @@ public:
     void SetResultText(int32_t v);
     void SetNumber(const net::Msg0229& m);
     void OnSecond();
+    // The hub's pause and resume of the count (while it takes over the view).
+    void Suspend();
     void Resume();
     void RestartGuideCheck();
     void CheckAtlas();
@@ -250,6 +254,42 @@ protected:
 private:
     void Build();
     int32_t MapId() const;
+};
+
+// One reward of a tier (a row: item id and count) as an item icon.
+class InstanceRewardCell : public ui::ListItemView {
+public:
+    engine::Handle<ui::ItemIconCell> icon;
+    void OnBuild() override;
+    void HookB(const engine::Value& data) override;  // a row node of the instance table
+    void ShowRow(const framework::JsonValue& row);
+};
+
+// A cell that shows nothing of its own (the lobby's list cells).
+class InstanceBlankCell : public ui::ListItemView {
+public:
+    void HookB(const engine::Value&) override {}
+};
+
+// Module77's popup: two pictures (the second by the entry index), a
+// greeting with the own name, a text, a footnote and a go button.
+class Module77Popup : public ui::WindowBase {
+public:
+    static constexpr const char* kGoWindow = "Module77TargetWindow";
+    static Module77Popup* Instance();
+    int32_t index = 0;
+    std::array<std::string, 2> pictureNames{"dev_kind_1", "dev_kind_2"};
+    engine::Handle<ui::SpriteButton> goButton;
+    engine::Handle<uikit::UIAtlasSprite> picture1, picture2;
+    engine::Handle<uikit::UILabel> greetingLabel, textLabel, noteLabel;
+    int32_t releases = 0;
+
+    void ShowIndex(int32_t i);
+    static void OnGo(engine::GameObject*);
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
 };
 
 class MilestoneRewardWindow;
