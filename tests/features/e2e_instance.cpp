@@ -18,6 +18,7 @@
 #include "features/instance/InstanceData.h"
 #include "features/instance/InstanceLobby.h"
 #include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceTeam.h"
 #include "features/instance/InstanceWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -32,7 +33,9 @@
 #include "net/messages/Msg0500.h"
 #include "net/messages/Msg0551.h"
 #include "net/messages/Msg0984.h"
+#include "net/messages/Msg1045.h"
 #include "net/messages/Msg1050.h"
+#include "net/messages/Msg1079.h"
 #include "net/messages/Msg1086.h"
 #include "scene/state/SceneState.h"
 #include "ui/util/ConfigPath.h"
@@ -98,6 +101,9 @@ protected:
         AppFacade::Instance().RemoveMediator(Feature52MediatorB::NAME);
         AppFacade::Instance().RemoveMediator(Feature52MediatorA::NAME);
         AppFacade::Instance().RemoveMediator(InstanceEnterMediator::NAME);
+        AppFacade::Instance().RemoveMediator(Feature52MediatorD::NAME);
+        AppFacade::Instance().RemoveMediator(Feature52MediatorE::NAME);
+        InstanceEnterWindow::FreeSlots = 2;
         InstanceEnterWindow::FirstOpenDone = false;
         SceneInstanceWindow::TargetMapId = 0;
         SceneInstanceWindow::TargetLevel = 0;
@@ -435,6 +441,58 @@ TEST_P(InstanceWindows, ARewardCellKeepsItsItemForAnUnknownRow) {
     EXPECT_EQ(cell->icon->GetData()->count, 3);
     cell->ShowRow(framework::Json::Deserialize(R"({"item":"999999999","count":5})"));
     EXPECT_EQ(cell->icon->GetData()->count, 3) << "an unknown item leaves the previous one";
+}
+
+TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
+    support::NotificationRecorder hub({HubNote::Command10100403.Name(), HubNote::Msg0406.Name(),
+                                       HubNote::Msg0404.Name(), InstanceTeamNote::InviteAction.Name()});
+    auto* invite = OpenWindow<TeamInviteWindow>(n::kInstanceInviteWindow);
+    ASSERT_NE(invite, nullptr);
+    Pump(3);
+    EXPECT_EQ(hub.Names(), std::vector<std::string>{HubNote::Command10100403.Name()});
+    std::vector<std::shared_ptr<const net::Msg1045>> players;
+    for (int64_t id : {101, 102}) {
+        auto m = std::make_shared<net::Msg1045>();
+        m->entryId = id;
+        m->name = "p" + std::to_string(id);
+        m->level = 2500;  // power
+        m->shownValue = 40;
+        players.push_back(m);
+    }
+    framework::Send(AppFacade::Instance(), InstanceTeamNote::InviteList, players);
+    ASSERT_EQ(invite->rows.size(), 2u);
+    EXPECT_EQ(invite->rows[0].power, 2500);
+    invite->OnRowClick(1);
+    EXPECT_EQ(*hub.Last<int64_t>(InstanceTeamNote::InviteAction.Name()), 102);
+    framework::Send(AppFacade::Instance(), InstanceTeamNote::ApplicantsChanged);
+    EXPECT_TRUE(invite->rows.empty()) << "no applicants";
+    invite->Close();
+
+    InstanceEnterWindow::FreeSlots = 1;
+    auto* candidates = OpenWindow<TeamCandidateWindow>(n::kInstanceCandidateWindow);
+    ASSERT_NE(candidates, nullptr);
+    Pump(3);
+    EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0406.Name()), 0);
+    std::vector<std::shared_ptr<const net::Msg1079>> rows;
+    for (int64_t id : {201, 202, 203}) {
+        auto m = std::make_shared<net::Msg1079>();
+        m->field1 = id;
+        m->field2 = "c" + std::to_string(id);
+        m->field5 = 2;
+        rows.push_back(m);
+    }
+    framework::Send(AppFacade::Instance(), InstanceTeamNote::CandidateList, rows);
+    ASSERT_EQ(candidates->ids.size(), 3u);
+    candidates->InviteSelected(nullptr);
+    EXPECT_EQ(hub.Last<int64_t>(HubNote::Msg0404.Name()), nullptr) << "nothing ticked: nothing sent";
+    candidates->OnRowClick(candidates->rowObjects[2].get());
+    candidates->OnRowClick(candidates->rowObjects[0].get());  // one free slot only
+    candidates->InviteSelected(nullptr);
+    ASSERT_NE(hub.Last<int64_t>(HubNote::Msg0404.Name()), nullptr);
+    EXPECT_EQ(*hub.Last<int64_t>(HubNote::Msg0404.Name()), 203);
+    size_t invites = 0;
+    for (const auto& e : hub.entries) invites += e.name == HubNote::Msg0404.Name();
+    EXPECT_EQ(invites, 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InstanceWindows, backendtest::BothBackends(), backendtest::BackendName);

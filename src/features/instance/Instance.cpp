@@ -7,6 +7,7 @@
 #include "features/instance/InstanceLobby.h"
 #include "features/instance/InstanceNames.h"
 #include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceTeam.h"
 #include "features/instance/InstanceWindow.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -35,6 +36,8 @@ void RegisterInstance() {
     framework::WindowNames::Provide(n::kInstanceChoiceWindow, module);
     framework::WindowNames::Provide(n::kInstanceMilestoneWindow, module);
     framework::WindowNames::Provide(SceneInstanceWindow::kWindowName, module);
+    framework::WindowNames::Provide(n::kInstanceInviteWindow, module);
+    framework::WindowNames::Provide(n::kInstanceCandidateWindow, module);
     engine::Class<InstanceWindow>(ui::shortcut::kHostP52)
         .Base<ui::WindowBase>()
         .Method(n::kInstanceShowSelectedMethod, &InstanceWindow::ShowSelected);
@@ -44,6 +47,8 @@ void RegisterInstance() {
         .Method(n::kInstanceChoiceTickMethod, &InstanceChoiceWindow::Tick);
     engine::Class<MilestoneRewardWindow>(n::kInstanceMilestoneWindow).Base<ui::WindowBase>();
     engine::Class<InstanceEnterWindow>(SceneInstanceWindow::kWindowName).Base<ui::WindowBase>();
+    engine::Class<TeamInviteWindow>(n::kInstanceInviteWindow).Base<ui::WindowBase>();
+    engine::Class<TeamCandidateWindow>(n::kInstanceCandidateWindow).Base<ui::WindowBase>();
     engine::Class<TeamMemberCard>("TeamMemberCard").Base<engine::MonoBehaviour>();
     engine::Class<InstanceRewardCell>("InstanceRewardCell").Base<ui::ListItemView>();
     engine::Class<InstanceBlankCell>("InstanceBlankCell").Base<ui::ListItemView>();

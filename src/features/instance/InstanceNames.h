@@ -125,4 +125,22 @@ inline constexpr const char* kInstanceBadgeSprite = "dev_badge";
 inline constexpr const char* kInstanceOptionSprite = "dev_action_a";
 inline constexpr const char* kInstanceFrameSprite = "dev_window_frame";
 inline constexpr const char* kInstanceProgressSpritePrefix = "dev_kind_";
+// The team windows.
+inline constexpr const char* kInstanceCandidateWindow = "TeamCandidateWindow";
+inline constexpr const char* kInstanceMediatorD = "Feature52MediatorD";
+inline constexpr const char* kInstanceMediatorE = "Feature52MediatorE";
+inline constexpr const char* kInstanceTeamInviteListNote = "TeamInviteListNote";
+inline constexpr const char* kInstanceTeamCandidateListNote = "TeamCandidateListNote";
+inline constexpr const char* kInstanceTeamApplicantsChangedNote = "TeamApplicantsChangedNote";
+inline constexpr const char* kInstanceTeamCandidateConfirmNote = "TeamCandidateConfirmNote";
+inline constexpr const char* kInstanceTeamCandidateFirstNote = "TeamCandidateFirstNote";
+inline constexpr const char* kInstanceTeamInviteActionNote = "TeamInviteActionNote";
+inline constexpr const char* kInstanceTeamApplicantActionNote = "TeamApplicantActionNote";
+inline constexpr const char* kInstanceTextAccept = "instance.team.accept";
+inline constexpr const char* kInstanceTextInviteOne = "instance.team.invite_one";
+inline constexpr const char* kInstanceTextHeaderName = "instance.team.header.name";
+inline constexpr const char* kInstanceTextHeaderPower = "instance.team.header.power";
+inline constexpr const char* kInstanceTextHeaderLevel = "instance.team.header.level";
+inline constexpr const char* kInstanceTextInviteTitle = "instance.team.invite_title";
+inline constexpr const char* kInstanceTextCandidateHint = "instance.team.hint";
 }  // namespace features::names
