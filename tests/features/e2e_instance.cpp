@@ -25,6 +25,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -367,6 +368,14 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     EXPECT_EQ(*target, 20210);
     Pump(2);
     support::CompareWithGolden(GoldenDir(), "instance_enter_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    lobby->cards[0]->OnClick(nullptr);
+    Pump(2);
+    EXPECT_EQ(ui::ComponentRegistry::Instance().Get(n::kInstanceCandidateWindow, false), nullptr)
+        << "a member's card opens nothing";
+    lobby->cards[2]->OnClick(nullptr);
+    Pump(2);
+    EXPECT_NE(ui::ComponentRegistry::Instance().Get(n::kInstanceCandidateWindow, false), nullptr)
+        << "the empty slot adds players";
     lobby->OnStart(nullptr);
     const auto* start = hub.Last<std::vector<int32_t>>(HubNote::Msg0303.Name());
     ASSERT_NE(start, nullptr);

@@ -26,6 +26,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -83,7 +84,16 @@ void TeamMemberCard::Build() {
     levelLabel->SetPivot(Pivot::Center);
     levelLabel->transform()->SetLocalPosition(Vector3(0, 0, 0));
     levelLabel->SetDepth(3);
+    go->AddComponent<engine::BoxCollider>()->SetSize(Vector3(160, 300, 0));
+    uikit::UIEventRelay::Get(go)->onClick += uikit::UIObjectEventHandler::Callback(this, &TeamMemberCard::OnClick);
     SetMember(member);
+}
+
+void TeamMemberCard::OnClick(engine::GameObject*) {
+    // An empty slot of a leader (or of a player without a team) adds players.
+    if (member || !LeadsOrAlone()) return;
+    framework::Send(AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kInstanceCandidateWindow, 0, 0, {}});
 }
 
 void TeamMemberCard::SetMember(const std::optional<TeamRosterMember>& m) {

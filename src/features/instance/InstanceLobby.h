@@ -54,6 +54,7 @@ public:
     void SetMember(const std::optional<TeamRosterMember>& m);
     void SetReady(bool flag);
     void ShowDetail(int32_t value);
+    void OnClick(engine::GameObject*);
 };
 
 class InstanceEnterWindow;
