@@ -38,6 +38,8 @@
 #include "features/common/Module46Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
+#include "features/instance/InstanceData.h"
+#include "features/instance/InstanceWindow.h"
 #include "features/modelviewer/ModelViewer.h"
 #include "features/module03/Module03.h"
 #include "features/module04/Module04.h"
@@ -107,6 +109,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0201.h"
+#include "net/messages/Msg0478.h"
 #include "net/messages/Msg0658.h"
 #include "net/messages/Msg0695.h"
 #include "net/messages/Msg0749.h"
@@ -131,6 +134,7 @@
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1078.h"
 #include "net/messages/Msg1083.h"
+#include "net/messages/Msg1086.h"
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1109.h"
 #include "net/messages/Msg1120.h"
@@ -149,6 +153,7 @@
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/panel/UIScreenRoot.h"
 
@@ -1133,6 +1138,31 @@ void BuildModule46ResultScene() {
     features::Module46ResultPanel::Instance()->Show(false, 120, 340, 7, 0, 9, 50001);
 }
 
+// The instance window as its shortcut entry opens it, with the records of
+// the development table's instances.
+void BuildInstanceScene() {
+    Prepare({n::kInstanceConfigTable});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Level = 60;
+    framework::DataManager::Instance().LocalPlayer = own;
+    features::InstanceTable::ResetForTests();
+    Open(ui::shortcut::kHostP52);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0478>();
+        for (auto [id, remaining] : std::vector<std::pair<int32_t, int32_t>>{{20100, 2}, {20140, 1}, {20500, 0}}) {
+            auto r = std::make_unique<net::Msg1086>();
+            r->field1 = id;
+            r->field2 = remaining;
+            r->field3 = 3;
+            r->field4 = 1;
+            r->field5 = 1;
+            r->field6 = 2;
+            m->field1.push_back(std::move(r));
+        }
+        framework::Send(features::InstanceNote::Records, std::shared_ptr<const net::Msg0478>(m));
+    };
+}
+
 void BuildModule41Scene() {
     Prepare({n::kModule41WindowName});
     Open(n::kModule41WindowName);
@@ -1370,6 +1400,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module39", BuildModule39Scene);
     engine::SceneManager::RegisterScene("Module40", BuildModule40Scene);
     engine::SceneManager::RegisterScene("Module41", BuildModule41Scene);
+    engine::SceneManager::RegisterScene("Instance", BuildInstanceScene);
     engine::SceneManager::RegisterScene("Module42", BuildModule42Scene);
     engine::SceneManager::RegisterScene("Module52", BuildModule52Scene);
     engine::SceneManager::RegisterScene("Module53", BuildModule53Scene);

@@ -3,6 +3,7 @@
 #include "features/chat/ChatProxy.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
+#include "features/instance/Instance.h"
 #include "features/modelviewer/ModelViewer.h"
 #include "features/module01/Module01.h"
 #include "features/module02/Module02.h"
@@ -135,6 +136,7 @@ void RegisterModules() {
     RegisterModule51();
     RegisterModule94();
     RegisterModule81();
+    RegisterInstance();
 }
 
 }  // namespace features

@@ -16,10 +16,12 @@
 #include "features/common/Module53Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/PageDots.h"
+#include "features/common/TeamRoster.h"
 #include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
+#include "features/instance/Instance.h"
 #include "features/module03/Module03.h"
 #include "features/module103/Module103.h"
 #include "features/module19/Module19Command.h"
@@ -40,6 +42,7 @@
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0035.h"
 #include "platform/Microphone.h"
@@ -171,9 +174,32 @@ public:
     }
 };
 
+// The own team as the party module keeps it, for the scene-instance lobby.
+class PartyRoster final : public ITeamRoster {
+public:
+    bool InTeam() const override { return Party() && Party()->InParty; }
+    bool IsLeader() const override { return Party() && Party()->IsLeader; }
+    int32_t Mode() const override { return Party() ? Party()->PartyMode : 0; }
+    std::vector<TeamRosterMember> Members() const override {
+        std::vector<TeamRosterMember> out;
+        if (const Module97State* party = Party())
+            for (const Module97Member& m : party->Members) out.push_back({m.Id, m.Name, m.Level});
+        return out;
+    }
+    std::string ChangedNote() const override { return kModule97MembersChanged.Name(); }
+
+private:
+    static const Module97State* Party() {
+        framework::LocalPlayerData* own = framework::DataManager::Instance().LocalPlayer.get();
+        return own ? &Module97StateOf(*own) : nullptr;
+    }
+};
+
 }  // namespace
 
 void InstallServices() {
+    static PartyRoster partyRoster;
+    engine::Service<ITeamRoster>::Install(&partyRoster);
     static FeatureEntryHost featureEntryHost;
     engine::Service<scene::IFeatureEntryHost>::Install(&featureEntryHost);
     static GuideHooks guideHooks;
@@ -225,6 +251,7 @@ void InstallServices() {
     InstallActionLockServices();
     InstallModule49Services();
     InstallModule51Services();
+    InstallInstanceServices();
     InstallModule43Services();
     InstallModule46Services();
 }

@@ -220,6 +220,15 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         // The talk window (the guide window's registry name) and Module94's hub window.
         "GuideWindow",
         "QuestHubWindow",
+        // The scene-instance windows: the instance window (the shortcut bar's page host of its tabs), the attempt
+        // purchase window, the choice window, the milestone reward window, the group lobby (the enter window) and its two team windows.
+        "PagedWindow52",
+        "AttemptPurchaseWindow",
+        "InstanceChoiceWindow",
+        "MilestoneRewardWindow",
+        "SceneInstanceWindow",
+        "TeamInviteWindow",
+        "TeamCandidateWindow",
     };
     return rows;
 }

@@ -1,0 +1,32 @@
+// The own character's player team as other features read it: whether it is
+// in a team and leads it, the team's mode and its members in server order,
+// and the notification sent when the members change. The party module
+// installs it (features/Services.cpp); without it there is no team.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace features {
+
+struct TeamRosterMember {
+    int64_t id = 0;
+    std::string name;
+    int32_t level = 0;
+    bool operator==(const TeamRosterMember&) const = default;
+};
+
+struct ITeamRoster {
+    static constexpr const char* kServiceName = "features::ITeamRoster";
+    virtual ~ITeamRoster() = default;
+    virtual bool InTeam() const = 0;
+    virtual bool IsLeader() const = 0;
+    virtual int32_t Mode() const = 0;
+    // A copy: the team's own list stays as it is.
+    virtual std::vector<TeamRosterMember> Members() const = 0;
+    // The name of the notification sent after the members changed.
+    virtual std::string ChangedNote() const = 0;
+};
+
+}  // namespace features

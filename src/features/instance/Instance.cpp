@@ -1,0 +1,72 @@
+#include "features/instance/Instance.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "features/common/Feature52Window.h"
+#include "features/common/SharedNotes.h"
+#include "features/instance/InstanceLobby.h"
+#include "features/instance/InstanceNames.h"
+#include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceTeam.h"
+#include "features/instance/InstanceWindow.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+
+// Closes the instance window when Module51's info reply opens Module51's
+// window in its place.
+struct InstanceWindowCloser final : IFeature52Window {
+    void CloseFeature52Window() override {
+        framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                        framework::WindowOpenRequest{ui::shortcut::kHostP52, -1, 2, {}});
+    }
+};
+
+}  // namespace
+
+void RegisterInstance() {
+    const char* module = "Instance";
+    framework::WindowNames::Provide(ui::shortcut::kHostP52, module);
+    framework::WindowNames::Provide(n::kInstancePurchaseWindow, module);
+    framework::WindowNames::Provide(n::kInstanceChoiceWindow, module);
+    framework::WindowNames::Provide(n::kInstanceMilestoneWindow, module);
+    framework::WindowNames::Provide(SceneInstanceWindow::kWindowName, module);
+    framework::WindowNames::Provide(n::kInstanceInviteWindow, module);
+    framework::WindowNames::Provide(n::kInstanceCandidateWindow, module);
+    engine::Class<InstanceWindow>(ui::shortcut::kHostP52)
+        .Base<ui::WindowBase>()
+        .Method(n::kInstanceShowSelectedMethod, &InstanceWindow::ShowSelected);
+    engine::Class<AttemptPurchaseWindow>(n::kInstancePurchaseWindow).Base<ui::WindowBase>();
+    engine::Class<InstanceChoiceWindow>(n::kInstanceChoiceWindow)
+        .Base<ui::WindowBase>()
+        .Method(n::kInstanceChoiceTickMethod, &InstanceChoiceWindow::Tick);
+    engine::Class<MilestoneRewardWindow>(n::kInstanceMilestoneWindow).Base<ui::WindowBase>();
+    engine::Class<InstanceEnterWindow>(SceneInstanceWindow::kWindowName).Base<ui::WindowBase>();
+    engine::Class<TeamInviteWindow>(n::kInstanceInviteWindow).Base<ui::WindowBase>();
+    engine::Class<TeamCandidateWindow>(n::kInstanceCandidateWindow).Base<ui::WindowBase>();
+    engine::Class<TeamMemberCard>("TeamMemberCard").Base<engine::MonoBehaviour>();
+    engine::Class<InstanceRewardCell>("InstanceRewardCell").Base<ui::ListItemView>();
+    engine::Class<InstanceBlankCell>("InstanceBlankCell").Base<ui::ListItemView>();
+    engine::Class<Module77Popup>("Module77Popup").Base<ui::WindowBase>();
+    engine::Class<InstanceListCell>("InstanceListCell").Base<ui::ListCell>();
+    engine::Class<InstanceTierTab>("InstanceTierTab").Base<engine::MonoBehaviour>();
+    engine::Class<InstanceSidePanel>("InstanceSidePanel").Base<engine::MonoBehaviour>();
+    engine::Class<InstanceProgressView>("InstanceProgressView").Base<engine::MonoBehaviour>();
+    engine::Class<InstanceTimerPanel>("InstanceTimerPanel")
+        .Base<engine::MonoBehaviour>()
+        .Method(InstanceTimerPanel::kCheckAtlasStep, &InstanceTimerPanel::CheckAtlas)
+        .Method(InstanceTimerPanel::kGuideCheckStep, &InstanceTimerPanel::CheckGuideTarget)
+        .Method(InstanceTimerPanel::kWalkStep, &InstanceTimerPanel::WalkToGuideTarget);
+}
+
+void InstallInstanceServices() {
+    static InstanceWindowCloser closer;
+    engine::Service<IFeature52Window>::Install(&closer);
+}
+
+}  // namespace features

@@ -1,0 +1,11 @@
+// The scene-instance feature's registration: its windows by registry name,
+// the classes called by name, and the subsystem-52 window service that
+// Module51 uses to close the instance window.
+#pragma once
+
+namespace features {
+
+void RegisterInstance();
+void InstallInstanceServices();
+
+}  // namespace features

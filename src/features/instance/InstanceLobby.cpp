@@ -1,0 +1,420 @@
+#include "features/instance/InstanceLobby.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/HubNotes.h"
+#include "features/common/Module01Data.h"
+#include "features/common/SharedNotes.h"
+#include "features/instance/InstancePanels.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0323.h"
+#include "net/messages/Msg1063.h"
+#include "net/messages/Msg1081.h"
+#include "ui/UIFactory.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIMathUtil.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::AppFacade;
+using framework::JsonValue;
+using framework::TextTable;
+using ui::ConfigPath;
+using ui::UIFactory;
+using Pivot = uikit::UIElementPivot;
+
+engine::Handle<engine::Object> gLobby;
+
+std::string Text(const char* key) { return TextTable::GetText(key); }
+
+framework::LocalPlayerData* Own() { return framework::DataManager::Instance().LocalPlayer.get(); }
+
+int32_t OwnLevel() { return Own() ? Own()->Level : 0; }
+
+// The own team (none without the party module).
+const ITeamRoster* Team() { return engine::Service<ITeamRoster>::Find(); }
+
+bool InTeam() { return Team() && Team()->InTeam(); }
+bool Leads() { return InTeam() && Team()->IsLeader(); }
+bool LeadsOrAlone() { return !InTeam() || Team()->IsLeader(); }
+
+int32_t ParseId(const std::string& text) {
+    int32_t v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- member card
+
+void TeamMemberCard::Build() {
+    engine::GameObject* go = gameObject();
+    frame = UIFactory::CreateButton(go, n::kInstanceCellSprite, 0, 0);
+    frame->SetDimensions(160, 300);
+    frame->SetDepth(1);
+    readyMark = UIFactory::CreateButton(go, n::kInstanceBadgeSprite, 55, 125);
+    readyMark->SetDimensions(30, 30);
+    readyMark->SetDepth(3);
+    readyMark->gameObject()->SetActive(false);
+    nameLabel = UIFactory::CreateLabel(go, "", 0, 40, 100, 30, 22);
+    nameLabel->SetPivot(Pivot::Center);
+    nameLabel->transform()->SetLocalPosition(Vector3(0, 40, 0));
+    nameLabel->SetDepth(3);
+    levelLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+    levelLabel->SetPivot(Pivot::Center);
+    levelLabel->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    levelLabel->SetDepth(3);
+    go->AddComponent<engine::BoxCollider>()->SetSize(Vector3(160, 300, 0));
+    uikit::UIEventRelay::Get(go)->onClick += uikit::UIObjectEventHandler::Callback(this, &TeamMemberCard::OnClick);
+    SetMember(member);
+}
+
+void TeamMemberCard::OnClick(engine::GameObject*) {
+    // An empty slot of a leader (or of a player without a team) adds players.
+    if (member || !LeadsOrAlone()) return;
+    framework::Send(AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kInstanceCandidateWindow, 0, 0, {}});
+}
+
+void TeamMemberCard::SetMember(const std::optional<TeamRosterMember>& m) {
+    member = m;
+    if (!nameLabel) return;
+    nameLabel->SetText(m ? m->name : Text(n::kInstanceTextEmptySlot));
+    levelLabel->SetText(m ? InstanceRules::LevelText(m->level) : "");
+    if (!m) SetReady(false);
+}
+
+void TeamMemberCard::SetReady(bool flag) {
+    ready = flag;
+    if (readyMark) readyMark->gameObject()->SetActive(flag);
+}
+
+void TeamMemberCard::ShowDetail(int32_t value) { detail = value; }
+
+// ---------------------------------------------------------------- mediator
+
+InstanceEnterMediator::InstanceEnterMediator(InstanceEnterWindow* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> InstanceEnterMediator::ListNotificationInterests() {
+    std::vector<std::string> names{InstanceLobbyNote::ReadyStates.Name(), InstanceLobbyNote::TargetMap.Name(),
+                                   SharedNote::CloseWindows.Name(), InstanceLobbyNote::MemberDetails.Name()};
+    if (const ITeamRoster* team = Team()) names.insert(names.begin(), team->ChangedNote());
+    return names;
+}
+
+void InstanceEnterMediator::HandleNotification(framework::INotification& notification) {
+    InstanceEnterWindow* window = Window();
+    if (!window) return;
+    if (Team() && notification.Name() == Team()->ChangedNote()) {
+        window->OnTeamChanged();
+    } else if (InstanceLobbyNote::ReadyStates.Matches(notification)) {
+        const auto* m = framework::BodyOf(InstanceLobbyNote::ReadyStates, notification);
+        window->OnReadyStates(m && *m ? m->get() : nullptr);
+    } else if (InstanceLobbyNote::TargetMap.Matches(notification)) {
+        if (const std::string* text = framework::BodyOf(InstanceLobbyNote::TargetMap, notification))
+            window->OnTargetMap(*text);
+    } else if (SharedNote::CloseWindows.Matches(notification)) {
+        window->Close();
+    } else if (InstanceLobbyNote::MemberDetails.Matches(notification)) {
+        if (const auto* list = framework::BodyOf(InstanceLobbyNote::MemberDetails, notification))
+            window->OnMemberDetails(*list);
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+InstanceEnterWindow* InstanceEnterWindow::Instance() { return dynamic_cast<InstanceEnterWindow*>(gLobby.get()); }
+
+InstanceEnterWindow::InstanceEnterWindow() { gLobby = engine::Handle<engine::Object>(this); }
+// The engine knows the component from its Awake on.
+void InstanceEnterWindow::Awake() { gLobby = engine::Handle<engine::Object>(this); }
+InstanceEnterWindow::~InstanceEnterWindow() = default;
+
+int32_t InstanceEnterWindow::TierMapId(int32_t target, int32_t tier) {
+    if (target == 20800) return tier == 3 ? target + 40 : target + 10 * tier;
+    if (target >= 28100 && target < 28200) return target / 100 * 100 + 10 + 10 * tier;
+    return target / 100 * 100 + 10 * tier;
+}
+
+void InstanceEnterWindow::OnBuilt() {
+    Init(873, 595);
+    engine::GameObject* root = contentRoot.get();
+    auto sprite = [&](const char* name, float x, float y, int w, int h, int depth) {
+        auto s = UIFactory::CreateButton(root, name, x, y);
+        s->SetDimensions(w, h);
+        s->SetDepth(depth);
+        return s;
+    };
+    sprite(n::kInstanceBackSprite, 432, -238, 825, 546, -1);
+    sprite(n::kInstanceMenuSprite, 694, -242, 294, 514, 0);
+    sprite(n::kInstanceStripSprite, 695, -15, 163, 32, 1);
+    sprite(n::kInstanceStripSprite, 695, -320, 163, 27, 1);
+    titleLabel = UIFactory::CreateLabel(root, "", 0, 0, 100, 30, 20);
+    titleLabel->SetPivot(Pivot::Center);
+    titleLabel->transform()->SetLocalPosition(Vector3(692, -14, 0));
+    titleLabel->SetDepth(3);
+    titleLabel->SetGradient(true);
+    titleLabel->SetGradientBottom(engine::Color(0.96078f, 0.77255f, 0.38039f, 1));
+    auto rewards = UIFactory::CreateLabel(root, Text(n::kInstanceTextRewards), 0, 0, 100, 30, 20);
+    rewards->SetPivot(Pivot::Center);
+    rewards->transform()->SetLocalPosition(Vector3(703, -319, 0));
+    rewards->SetDepth(3);
+    const float cardX[kTeamSize] = {112, 290, 462};
+    for (size_t i = 0; i < cards.size(); ++i) {
+        cards[i] = UIFactory::AddChildComponent<TeamMemberCard>(root, cardX[i], -200, 0);
+        cards[i]->Build();
+    }
+    for (int32_t i = 0; i < kRewardSlots; ++i) {
+        const float x = 611.0f + float(i % 3) * 85, y = -378.0f - float(i / 3) * 75;
+        rewardSlots[size_t(i)] = sprite(n::kInstanceSlotSprite, x, y, 68, 68, 2);
+        rewardCounts[size_t(i)] = UIFactory::CreateLabel(root, "", int(x) + 20, int(y) - 22, 40, 30, 18);
+        rewardCounts[size_t(i)]->SetDepth(4);
+    }
+    auto button = [&](const char* text, int x, void (InstanceEnterWindow::*handler)(engine::GameObject*)) {
+        auto b = UIFactory::CreateWidget(root, Text(text), x, -462, 128, 64, 24);
+        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+        return b;
+    };
+    inviteButton = button(n::kInstanceTextInvite, 160, &InstanceEnterWindow::OnInvite);
+    startButton = button(n::kInstanceTextStart, 360, &InstanceEnterWindow::OnStart);
+    readyButton = button(n::kInstanceTextReady, 160, &InstanceEnterWindow::OnReady);
+    leaveButton = button(n::kInstanceTextLeave, 360, &InstanceEnterWindow::OnLeave);
+    const float tabX[4] = {590, 661, 732, 803};
+    for (int32_t k = 0; k < 4; ++k) {
+        tabs[size_t(k)] =
+            UIFactory::CreateWidget(root, Text((std::string(n::kInstanceTextTier) + std::to_string(k)).c_str()),
+                                    int(tabX[k]), -273, 60, 50, 20);
+        tabs[size_t(k)]->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceEnterWindow::OnTabClick);
+        highlights[size_t(k)] = UIFactory::CreateButton(tabs[size_t(k)]->gameObject(), n::kInstanceStripSprite, 0, 0);
+        highlights[size_t(k)]->SetDimensions(68, 50);
+        highlights[size_t(k)]->gameObject()->SetActive(false);
+    }
+    LoadMaps();
+    requestedMapId = SceneInstanceWindow::TargetMapId;
+    mediator = std::make_shared<InstanceEnterMediator>(this);
+    AppFacade::Instance().RegisterMediator(mediator);
+    FirstOpen();
+    OnTeamChanged();
+    SelectMap(SceneInstanceWindow::TargetMapId);
+}
+
+void InstanceEnterWindow::FirstOpen() {
+    if (FirstOpenDone && InTeam() && Team()->Mode() == 2) {
+        framework::Send(AppFacade::Instance(), HubNote::Command10100301);
+        return;
+    }
+    FirstOpenDone = true;
+    if (LeadsOrAlone()) framework::Send(AppFacade::Instance(), HubNote::Msg0293, SceneInstanceWindow::TargetMapId);
+}
+
+void InstanceEnterWindow::LoadMaps() {
+    maps.clear();
+    for (auto& b : mapButtons)
+        if (b) engine::Object::Destroy(b->gameObject());
+    mapButtons.clear();
+    const JsonValue& table = InstanceTable::Get();
+    const framework::JsonObject* object = table.TryObject();
+    if (!object) return;
+    const std::string kind = Text(n::kInstanceTextGroupKind);
+    for (const auto& [key, node] : *object)
+        if (key.size() >= 3 && ConfigPath::GetString(&node, n::kInstanceKeyKind).value_or("") == kind)
+            maps.push_back(key);
+    for (size_t i = 0; i < maps.size() && i < 4; ++i) {
+        const JsonValue* node = InstanceTable::Node(maps[i]);
+        auto b = UIFactory::CreateWidget(contentRoot.get(),
+                                         ConfigPath::GetString(node, n::kInstanceKeyName).value_or(maps[i]), 694,
+                                         -70 - 46 * int(i), 240, 42, 20);
+        b->gameObject()->SetName(maps[i]);
+        b->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceEnterWindow::OnMapClick);
+        mapButtons.push_back(b);
+    }
+}
+
+void InstanceEnterWindow::SelectMap(int32_t mapId) {
+    const std::string& remembered = Module01Data::Instance().StageMapId;
+    if (!remembered.empty()) mapId = ParseId(remembered);
+    for (const std::string& key : maps) {
+        if (InstanceRules::SameHundred(ParseId(key), mapId)) {
+            selectedEntry = key;
+            break;
+        }
+    }
+    if (selectedEntry.empty() && !InstanceEnterTarget::entry.empty()) selectedEntry = InstanceEnterTarget::entry;
+    const JsonValue* node = InstanceTable::Node(selectedEntry);
+    if (titleLabel) titleLabel->SetText(ConfigPath::GetString(node, n::kInstanceKeyName).value_or(""));
+    SelectTier(SceneInstanceWindow::TargetLevel);
+}
+
+void InstanceEnterWindow::OnMapClick(engine::GameObject* button) {
+    if (!button || !LeadsOrAlone()) return;
+    selectedEntry = button->name();
+    SceneInstanceWindow::TargetMapId = ParseId(selectedEntry);
+    if (titleLabel)
+        titleLabel->SetText(
+            ConfigPath::GetString(InstanceTable::Node(selectedEntry), n::kInstanceKeyName).value_or(""));
+    SelectTier(SceneInstanceWindow::TargetLevel);
+}
+
+void InstanceEnterWindow::OnTabClick(engine::GameObject* button) {
+    for (size_t k = 0; k < tabs.size(); ++k)
+        if (tabs[k] && tabs[k]->gameObject() == button) SelectTier(int32_t(k));
+}
+
+void InstanceEnterWindow::HighlightTier(int32_t tier) {
+    for (int32_t k = 0; k < 4; ++k)
+        if (highlights[size_t(k)]) highlights[size_t(k)]->gameObject()->SetActive(k == std::min(tier, 3));
+}
+
+void InstanceEnterWindow::SelectTier(int32_t tier) {
+    // 4 is taken as tier 3; other values outside 0-3 select nothing new.
+    if (tier >= 0 && tier <= 4) SceneInstanceWindow::TargetLevel = std::min(tier, 3);
+    const int32_t k = SceneInstanceWindow::TargetLevel;
+    HighlightTier(k);
+    const JsonValue* entry = InstanceTable::Node(selectedEntry);
+    const bool remembered = !Module01Data::Instance().StageMapId.empty();
+    const JsonValue* rows =
+        remembered ? nullptr : ConfigPath::GetNode(entry, std::string(n::kInstanceKeyRewards) + std::to_string(k));
+    const int32_t count = rows && rows->IsArray() ? int32_t(rows->AsArray().size()) : 0;
+    shownRewards = std::min(count, kRewardSlots);
+    for (int32_t i = 0; i < kRewardSlots; ++i) {
+        const bool shown = i < shownRewards;
+        rewardSlots[size_t(i)]->gameObject()->SetActive(shown);
+        rewardCounts[size_t(i)]->SetText(
+            shown ? std::to_string(ConfigPath::GetInt(&rows->AsArray()[size_t(i)], n::kInstanceKeyCount)) : "");
+    }
+    const int32_t target = SceneInstanceWindow::TargetMapId;
+    if ((requestedMapId == 0 && k == 0) || target == 0) return;
+    int32_t t = TierMapId(target, k);
+    if (remembered) {
+        t = ConfigPath::GetInt(entry, std::string(n::kInstanceKeyTierMap) + std::to_string(k));
+    } else if (OwnLevel() < InstanceRules::TierLevel(entry, k + 1)) {
+        return;
+    }
+    if (t == requestedMapId) return;
+    requestedMapId = t;
+    if (LeadsOrAlone()) framework::Send(AppFacade::Instance(), HubNote::Msg0302, t);
+}
+
+void InstanceEnterWindow::OnTeamChanged() {
+    const bool leads = LeadsOrAlone();
+    inviteButton->gameObject()->SetActive(leads);
+    startButton->gameObject()->SetActive(leads);
+    readyButton->gameObject()->SetActive(!leads);
+    leaveButton->gameObject()->SetActive(!leads);
+    // The cards show a padded copy: the team's own list stays as it is.
+    std::vector<std::optional<TeamRosterMember>> slots;
+    if (const ITeamRoster* team = Team())
+        for (const TeamRosterMember& m : team->Members()) slots.emplace_back(m);
+    FreeSlots = kTeamSize - int32_t(std::min<size_t>(slots.size(), kTeamSize));
+    while (slots.size() < size_t(kTeamSize)) slots.emplace_back(std::nullopt);
+    for (size_t i = 0; i < cards.size(); ++i) cards[i]->SetMember(slots[i]);
+}
+
+void InstanceEnterWindow::OnReadyStates(const net::Msg0323* m) {
+    if (!m) return;
+    framework::LocalPlayerData* own = Own();
+    for (const auto& r : m->entries) {
+        if (!r) continue;
+        for (auto& card : cards)
+            if (card->member && card->member->id == r->field1) card->SetReady(r->field2);
+        if (own && r->field1 == own->EntityId)
+            readyButton->SetText(Text(r->field2 ? n::kInstanceTextUnready : n::kInstanceTextReady));
+    }
+}
+
+void InstanceEnterWindow::OnMemberDetails(const std::vector<std::shared_ptr<const net::Msg1081>>& list) {
+    for (const auto& r : list) {
+        if (!r) continue;
+        for (auto& card : cards)
+            if (card->member && card->member->id == r->field1) card->ShowDetail(r->field2);
+    }
+}
+
+void InstanceEnterWindow::OnTargetMap(const std::string& text) {
+    if (!InTeam() || Leads()) return;
+    const int32_t id = ParseId(text);
+    SceneInstanceWindow::TargetMapId = id;
+    if (text.size() >= 4) SceneInstanceWindow::TargetLevel = std::clamp(text[3] - '0', 0, 4);
+    for (auto& tab : tabs)
+        if (auto c = tab->gameObject()->GetComponentInChildren<engine::BoxCollider>(true)) c->SetEnabled(false);
+    requestedMapId = id;
+    SelectMap(id);
+}
+
+void InstanceEnterWindow::OnInvite(engine::GameObject*) {
+    framework::Send(AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kInstanceInviteWindow, 0, 0, {}});
+}
+
+void InstanceEnterWindow::OnStart(engine::GameObject*) {
+    const JsonValue* entry = InstanceTable::Node(selectedEntry);
+    const int32_t map = ConfigPath::GetInt(
+        entry, std::string(n::kInstanceKeyTierMap) + std::to_string(SceneInstanceWindow::TargetLevel));
+    framework::Send(AppFacade::Instance(), HubNote::Msg0303, std::vector<int32_t>{map, 0});
+}
+
+void InstanceEnterWindow::OnReady(engine::GameObject*) {
+    framework::Send(AppFacade::Instance(), HubNote::Msg0301, readyButton->GetText() == Text(n::kInstanceTextReady));
+}
+
+void InstanceEnterWindow::OnLeave(engine::GameObject*) {
+    // Leaving the team is Module97's request; the lobby only closes.
+    Close();
+}
+
+void InstanceEnterWindow::OnRecruit() {
+    framework::Send(AppFacade::Instance(), HubNote::Command10100402);
+    RecruitReadyAt = framework::SceneContext::ServerTime + kRecruitSeconds;
+    recruitSeconds = RecruitReadyAt - framework::SceneContext::ServerTime;
+    inviteButton->SetEnabled(false);
+    inviteButton->SetText(Text(n::kInstanceTextInvite) + "(" + std::to_string(recruitSeconds) + ")");
+    framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnRecruitTick));
+}
+
+void InstanceEnterWindow::OnRecruitTick() {
+    const int32_t s = recruitSeconds--;
+    if (s < 2) {
+        inviteButton->SetText(Text(n::kInstanceTextInvite));
+        inviteButton->SetEnabled(true);
+        framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnRecruitTick));
+        return;
+    }
+    inviteButton->SetText(Text(n::kInstanceTextInvite) + "(" + std::to_string(recruitSeconds) + ")");
+}
+
+void InstanceEnterWindow::Close() {
+    framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnRecruitTick));
+    Module01Data::Instance().StageMapId.clear();
+    WindowBase::Close();
+    auto own = Own();
+    const int32_t map = own ? own->MapId : 0;
+    if (Leads() && (map < 20000 || map > 29999)) {
+        FirstOpenDone = false;
+        framework::Send(AppFacade::Instance(), HubNote::Command10100418);
+    }
+    gLobby = {};
+    AppFacade::Instance().RemoveMediator(InstanceEnterMediator::NAME);
+    mediator.reset();
+}
+
+}  // namespace features

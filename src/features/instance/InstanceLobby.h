@@ -1,0 +1,126 @@
+// The group lobby: the instance enter window with its map list, four tier
+// tabs, the tier's rewards, three member cards and the leader's and the
+// members' buttons, and its mediator. The instance window and its side
+// panels set the target (SceneInstanceWindow's map and tier, the entry)
+// before they open it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "features/common/TeamRoster.h"
+#include "features/common/WindowMediator.h"
+#include "features/instance/InstanceData.h"
+#include "ui/window/WindowBase.h"
+
+namespace net {
+class Msg0323;
+class Msg1081;
+}  // namespace net
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class SpriteButton;
+}
+
+namespace features {
+
+struct InstanceLobbyNote {
+    // From the request hub's reply handlers.
+    static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0323>> ReadyStates{
+        names::kInstanceTeamReadyStatesNote};
+    static constexpr framework::NotificationDef<std::vector<std::shared_ptr<const net::Msg1081>>> MemberDetails{
+        names::kInstanceTeamMemberDetailsNote};
+    // A new target map for the members (its id as text).
+    static constexpr framework::NotificationDef<std::string> TargetMap{names::kInstanceTeamTargetMapNote};
+};
+
+// One team slot: the member's name, level and ready mark, or an empty slot.
+class TeamMemberCard : public engine::MonoBehaviour {
+public:
+    std::optional<TeamRosterMember> member;
+    bool ready = false;
+    int32_t detail = 0;
+    engine::Handle<uikit::UIAtlasSprite> frame, readyMark;
+    engine::Handle<uikit::UILabel> nameLabel, levelLabel;
+
+    void Build();
+    void SetMember(const std::optional<TeamRosterMember>& m);
+    void SetReady(bool flag);
+    void ShowDetail(int32_t value);
+    void OnClick(engine::GameObject*);
+};
+
+class InstanceEnterWindow;
+
+class InstanceEnterMediator : public WindowMediator<InstanceEnterWindow> {
+public:
+    static constexpr const char* NAME = names::kInstanceEnterMediator;
+    explicit InstanceEnterMediator(InstanceEnterWindow* window);
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+};
+
+class InstanceEnterWindow : public ui::WindowBase {
+public:
+    static constexpr int32_t kTeamSize = 3;
+    static constexpr int32_t kRewardSlots = 6;
+    static constexpr int32_t kRecruitSeconds = 30;
+    static inline int32_t FreeSlots = 2;
+    static inline bool FirstOpenDone = false;
+    static inline int32_t RecruitReadyAt = 0;
+    static InstanceEnterWindow* Instance();
+    // The map id a tier of the target asks for.
+    static int32_t TierMapId(int32_t target, int32_t tier);
+
+    InstanceEnterWindow();
+    void Awake() override;
+    ~InstanceEnterWindow() override;
+
+    std::shared_ptr<InstanceEnterMediator> mediator;
+    std::vector<std::string> maps;  // keys of the group instances
+    std::vector<engine::Handle<ui::SpriteButton>> mapButtons;
+    std::array<engine::Handle<ui::SpriteButton>, 4> tabs;
+    std::array<engine::Handle<uikit::UIAtlasSprite>, 4> highlights;
+    std::array<engine::Handle<uikit::UIAtlasSprite>, kRewardSlots> rewardSlots;
+    std::array<engine::Handle<uikit::UILabel>, kRewardSlots> rewardCounts;
+    std::array<engine::Handle<TeamMemberCard>, kTeamSize> cards;
+    engine::Handle<ui::SpriteButton> inviteButton, startButton, readyButton, leaveButton;
+    engine::Handle<uikit::UILabel> titleLabel;
+    std::string selectedEntry;
+    int32_t requestedMapId = 0;
+    int32_t shownRewards = 0;
+    int32_t recruitSeconds = 0;
+
+    void LoadMaps();
+    void SelectMap(int32_t mapId);
+    void SelectTier(int32_t tier);
+    void HighlightTier(int32_t tier);
+    void OnTeamChanged();
+    void OnReadyStates(const net::Msg0323* m);
+    void OnMemberDetails(const std::vector<std::shared_ptr<const net::Msg1081>>& list);
+    void OnTargetMap(const std::string& text);
+    void OnInvite(engine::GameObject*);
+    void OnStart(engine::GameObject*);
+    void OnReady(engine::GameObject*);
+    void OnLeave(engine::GameObject*);
+    void OnRecruit();
+    void OnRecruitTick();
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
+
+private:
+    void OnMapClick(engine::GameObject* button);
+    void OnTabClick(engine::GameObject* button);
+    void FirstOpen();
+};
+
+}  // namespace features

@@ -1,0 +1,146 @@
+// The scene-instance feature's fixed names: its windows, mediators,
+// notifications, table keys, text keys and development sprites (the
+// client, the development data and the tests share them).
+#pragma once
+
+namespace features::names {
+
+// The instance window is the shortcut bar's page host of its five tabs
+// (ui::shortcut::kHostP52 and kHV); the enter window keeps the registry name
+// that Module01 opens (SceneInstanceWindow::kWindowName).
+inline constexpr const char* kInstanceConfigTable = "InstanceConfig";
+inline constexpr const char* kInstanceWindowObject = "InstanceWindow";
+inline constexpr const char* kInstanceMediatorC = "Feature52MediatorC";
+inline constexpr const char* kInstanceMediatorB = "Feature52MediatorB";
+inline constexpr const char* kInstanceMediatorA = "Feature52MediatorA";
+inline constexpr const char* kInstanceProxyName = "InstanceProxy";
+inline constexpr const char* kInstancePurchaseWindow = "AttemptPurchaseWindow";
+inline constexpr const char* kInstanceChoiceWindow = "InstanceChoiceWindow";
+inline constexpr const char* kInstanceMilestoneWindow = "MilestoneRewardWindow";
+inline constexpr const char* kInstanceSweepWindow = "InstanceSweepWindow";
+inline constexpr const char* kInstanceSpecialWindow = "InstanceSpecialWindow";
+inline constexpr const char* kInstanceTextWindow = "Module52SecondWindow";
+inline constexpr const char* kInstanceBenefitWindow = "Module75View";
+inline constexpr const char* kInstanceCurrencyWindow = "CurrencyWindow";
+// Notifications of the feature's own views.
+inline constexpr const char* kInstanceRecordsNote = "InstanceRecordsNote";
+inline constexpr const char* kInstanceEntrySelectedNote = "InstanceEntrySelectedNote";
+inline constexpr const char* kInstanceCellRefreshNote = "InstanceCellRefreshNote";
+inline constexpr const char* kInstanceChoiceStateNote = "InstanceChoiceStateNote";
+inline constexpr const char* kMilestoneTabCountNote = "MilestoneTabCountNote";
+inline constexpr const char* kMilestoneStateNote = "MilestoneStateNote";
+inline constexpr const char* kMilestoneClaimedNote = "MilestoneClaimedNote";
+inline constexpr const char* kMilestoneSelectTabNote = "MilestoneSelectTabNote";
+inline constexpr const char* kInstanceModule56StartNote = "Module56StartNote";
+inline constexpr const char* kInstanceTeamReadyStatesNote = "TeamReadyStatesNote";
+inline constexpr const char* kInstanceTeamMemberDetailsNote = "TeamMemberDetailsNote";
+inline constexpr const char* kInstanceTeamTargetMapNote = "TeamTargetMapNote";
+inline constexpr const char* kInstanceEnterMediator = "InstanceEnterMediator";
+inline constexpr const char* kInstanceInviteWindow = "TeamInviteWindow";
+inline constexpr const char* kInstanceTextInvite = "instance.team.invite";
+inline constexpr const char* kInstanceTextStart = "instance.team.start";
+inline constexpr const char* kInstanceTextReady = "instance.team.ready";
+inline constexpr const char* kInstanceTextUnready = "instance.team.unready";
+inline constexpr const char* kInstanceTextLeave = "instance.team.leave";
+inline constexpr const char* kInstanceTextRewards = "instance.team.rewards";
+inline constexpr const char* kInstanceTextEmptySlot = "instance.team.empty";
+inline constexpr const char* kInstanceTextGroupKind = "instance.kind.group";
+// Keys of an entry node of the instance table.
+inline constexpr const char* kInstanceKeyMapId = "id";
+inline constexpr const char* kInstanceKeyRemaining = "remain";
+inline constexpr const char* kInstanceKeyPurchasable = "buyable";
+inline constexpr const char* kInstanceKeyKind = "kind";
+inline constexpr const char* kInstanceKeyName = "name";
+inline constexpr const char* kInstanceKeyTierLevel = "level";
+inline constexpr const char* kInstanceKeyTierMaps = "tiers";
+inline constexpr const char* kInstanceKeyTierMap = "tierMap";
+inline constexpr const char* kInstanceKeyBagSlots = "bagSlots";
+inline constexpr const char* kInstanceKeyExtra = "extra";
+inline constexpr const char* kInstanceKeyRewards = "rewards";
+inline constexpr const char* kInstanceKeyCost = "cost";
+inline constexpr const char* kInstanceKeyTotal = "total";
+inline constexpr const char* kInstanceKeyCount = "count";
+inline constexpr const char* kInstanceKeyItem = "item";
+inline constexpr const char* kInstanceKeyPriceName = "priceName";
+// The member never listed and the nodes of the three special records.
+inline constexpr const char* kInstanceExcludedMember = "settings";
+inline constexpr const char* kInstanceSpecialNodeB = "specialB";
+inline constexpr const char* kInstanceSpecialNodeC = "specialC";
+inline constexpr const char* kInstanceSpecialKeyA = "record20540";
+inline constexpr const char* kInstanceSpecialKeyB = "record20140";
+inline constexpr const char* kInstanceSpecialKeyC = "record20840";
+inline constexpr const char* kInstanceNewFlagsA = "newA";
+inline constexpr const char* kInstanceNewFlagsB = "newB";
+inline constexpr const char* kInstanceCellPrefix = "InstanceCell";
+inline constexpr const char* kInstanceTierTabPrefix = "InstanceTierTab";
+inline constexpr const char* kInstanceShowSelectedMethod = "ShowSelected";
+inline constexpr const char* kInstanceChoiceTickMethod = "Tick";
+// Texts (text-table keys).
+inline constexpr const char* kInstanceTextKindA = "instance.kind.a";
+inline constexpr const char* kInstanceTextKindSweep = "instance.kind.sweep";
+inline constexpr const char* kInstanceTextEnter = "instance.enter";
+inline constexpr const char* kInstanceTextEnterTeam = "instance.enter.team";
+inline constexpr const char* kInstanceTextSweep = "instance.sweep";
+inline constexpr const char* kInstanceTextTier = "instance.tier.";
+inline constexpr const char* kInstanceTextNoAttempts = "instance.notice.attempts";
+inline constexpr const char* kInstanceTextBagSlots = "instance.notice.bag";
+inline constexpr const char* kInstanceTextLocked = "instance.notice.locked";
+inline constexpr const char* kInstanceTextLevel = "instance.notice.level";
+inline constexpr const char* kInstanceTextSweepBag = "instance.notice.sweepbag";
+inline constexpr const char* kInstanceTextSweepVip = "instance.notice.sweepvip";
+inline constexpr const char* kInstanceTextSweepRecord = "instance.notice.sweeprecord";
+inline constexpr const char* kInstanceTextSweepPrompt = "instance.sweep.prompt";
+inline constexpr const char* kInstanceTextConfirm = "instance.confirm";
+inline constexpr const char* kInstanceTextCancel = "instance.cancel";
+inline constexpr const char* kInstanceTextNameButton = "instance.name.story";
+inline constexpr const char* kInstanceTextNameCaption = "instance.name.button";
+inline constexpr const char* kInstanceTextAttempts = "instance.cell.attempts";
+inline constexpr const char* kInstanceTextLevelNeed = "instance.cell.level";
+inline constexpr const char* kInstanceTextLevelFormat = "instance.level.format";
+inline constexpr const char* kInstanceTextLevelUnit = "instance.level.unit";
+inline constexpr const char* kInstanceTextCount = "instance.buy.count";
+inline constexpr const char* kInstanceTextCost = "instance.buy.cost";
+inline constexpr const char* kInstanceTextMax = "instance.buy.max";
+inline constexpr const char* kInstanceTextBuy = "instance.buy";
+inline constexpr const char* kInstanceTextChoice = "instance.choice.";
+inline constexpr const char* kInstanceTextChoiceSlot = "instance.choice.slot";
+inline constexpr const char* kInstanceTextChoicePrefix = "instance.choice.left";
+inline constexpr const char* kInstanceTextMilestoneClaim = "instance.milestone.claim";
+inline constexpr const char* kInstanceTextMilestoneTab = "instance.milestone.tab";
+inline constexpr const char* kInstanceTextMilestoneCount = "instance.milestone.count";
+inline constexpr const char* kInstanceTextMilestoneTitle = "instance.milestone.title";
+inline constexpr const char* kInstanceTextProgressCount = "instance.progress.count";
+inline constexpr const char* kInstanceTextProgressStage = "instance.progress.stage";
+inline constexpr const char* kInstanceTextProgressInfo = "instance.progress.info";
+inline constexpr const char* kInstanceTextProgressNote = "instance.progress.note";
+inline constexpr const char* kInstanceTextProgressTime = "instance.progress.time";
+inline constexpr const char* kInstanceTextProgressKind = "instance.progress.kind";
+// Sprites of the development skin.
+inline constexpr const char* kInstanceBackSprite = "dev_panel";
+inline constexpr const char* kInstanceCellSprite = "dev_list_row";
+inline constexpr const char* kInstanceStripSprite = "dev_bar_bg";
+inline constexpr const char* kInstanceMenuSprite = "dev_menu_bg";
+inline constexpr const char* kInstanceSlotSprite = "dev_option";
+inline constexpr const char* kInstanceBadgeSprite = "dev_badge";
+inline constexpr const char* kInstanceOptionSprite = "dev_action_a";
+inline constexpr const char* kInstanceFrameSprite = "dev_window_frame";
+inline constexpr const char* kInstanceProgressSpritePrefix = "dev_kind_";
+// The team windows.
+inline constexpr const char* kInstanceCandidateWindow = "TeamCandidateWindow";
+inline constexpr const char* kInstanceMediatorD = "Feature52MediatorD";
+inline constexpr const char* kInstanceMediatorE = "Feature52MediatorE";
+inline constexpr const char* kInstanceTeamInviteListNote = "TeamInviteListNote";
+inline constexpr const char* kInstanceTeamCandidateListNote = "TeamCandidateListNote";
+inline constexpr const char* kInstanceTeamApplicantsChangedNote = "TeamApplicantsChangedNote";
+inline constexpr const char* kInstanceTeamCandidateConfirmNote = "TeamCandidateConfirmNote";
+inline constexpr const char* kInstanceTeamCandidateFirstNote = "TeamCandidateFirstNote";
+inline constexpr const char* kInstanceTeamInviteActionNote = "TeamInviteActionNote";
+inline constexpr const char* kInstanceTeamApplicantActionNote = "TeamApplicantActionNote";
+inline constexpr const char* kInstanceTextAccept = "instance.team.accept";
+inline constexpr const char* kInstanceTextInviteOne = "instance.team.invite_one";
+inline constexpr const char* kInstanceTextHeaderName = "instance.team.header.name";
+inline constexpr const char* kInstanceTextHeaderPower = "instance.team.header.power";
+inline constexpr const char* kInstanceTextHeaderLevel = "instance.team.header.level";
+inline constexpr const char* kInstanceTextInviteTitle = "instance.team.invite_title";
+inline constexpr const char* kInstanceTextCandidateHint = "instance.team.hint";
+}  // namespace features::names

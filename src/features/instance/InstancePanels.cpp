@@ -1,0 +1,984 @@
+#include "features/instance/InstancePanels.h"
+
+#include <algorithm>
+#include <charconv>
+#include <random>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNotice.h"
+#include "features/common/HubNotes.h"
+#include "features/common/IndexedFormat.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/MessageCopy.h"
+#include "features/common/SharedNotes.h"
+#include "features/instance/InstanceWindow.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0228.h"
+#include "net/messages/Msg0229.h"
+#include "net/messages/Msg0241.h"
+#include "net/messages/Msg0500.h"
+#include "net/messages/Msg0551.h"
+#include "net/messages/Msg0984.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneEntity.h"
+#include "scene/state/SceneState.h"
+#include "ui/UIFactory.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIMathUtil.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UILegacyDragPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::AppFacade;
+using framework::JsonValue;
+using framework::TextTable;
+using scene::SceneState;
+using ui::ConfigPath;
+using ui::UIFactory;
+using Pivot = uikit::UIElementPivot;
+
+constexpr const char* kTimerCaption = "instance.timer.caption";
+constexpr const char* kGoalFormat = "instance.timer.goal";
+constexpr const char* kGoalSuffixA = "instance.timer.goal.a";
+constexpr const char* kGoalSuffixB = "instance.timer.goal.b";
+constexpr const char* kGoalSuffixC = "instance.timer.goal.c";
+constexpr const char* kProgressFormat = "instance.timer.progress";
+constexpr const char* kResultA = "instance.timer.result.a";
+constexpr const char* kResultB = "instance.timer.result.b";
+
+engine::Handle<engine::Object> gPurchase, gChoice, gProgress, gMilestone, gTimer, gModule77;
+
+std::string Text(const std::string& key) { return TextTable::GetText(key); }
+
+int32_t OwnLevel() {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->Level : 0;
+}
+
+int32_t OwnCurrency() {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    return own && own->Wallet ? own->Wallet->First : 0;
+}
+
+void OpenByName(const char* name, int32_t mode = 0) {
+    framework::Send(AppFacade::Instance(), framework::kWindowOpen, framework::WindowOpenRequest{name, 0, mode, {}});
+}
+
+engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
+                                     int32_t depth, int pivot = Pivot::Center, int size = 20) {
+    auto l = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, size);
+    l->SetPivot(pivot);
+    l->transform()->SetLocalPosition(Vector3(x, y, 0));
+    l->SetDepth(depth);
+    return l;
+}
+
+engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* name, float x, float y, int w,
+                                            int h, int32_t depth) {
+    auto s = UIFactory::CreateButton(parent, name, x, y);
+    s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- side panels
+
+const JsonValue* InstanceSidePanel::PanelNode() const { return InstanceTable::Node(InstanceTabs::Panel(kind)); }
+
+void InstanceSidePanel::Build() {
+    engine::GameObject* go = gameObject();
+    const JsonValue* node = PanelNode();
+    Sprite(go, n::kInstanceBackSprite, 0, kind == 1 ? 0 : -10, 940, kind == 1 ? 402 : 420, 0);
+    attemptsLabel = Label(go, "", -405, -163, 3, Pivot::Left);
+    attemptsLabel->SetColor(0, 0, 0, 1);
+    enterButton = UIFactory::CreateWidget(go, Text(n::kInstanceTextEnter), kind == 1 ? -117 : -5,
+                                          kind == 1 ? -235 : -257, 125, 60, 24);
+    enterButton->SetFontSize(22);
+    enterButton->SetLabelEffect(0, 1, 1, 1, 1);
+    enterButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::OnEnter);
+    if (kind == 1) {
+        sweepButton = UIFactory::CreateWidget(go, Text(n::kInstanceTextSweep), 117, -235, 125, 60, 24);
+        sweepButton->SetFontSize(22);
+        sweepButton->SetLabelEffect(0, 1, 1, 1, 1);
+        sweepButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::OnSweep);
+    }
+    frame = Sprite(go, n::kInstanceFrameSprite, -351, 53, kind == 2 ? 242 : 223, kind == 2 ? 324 : 282, 2);
+    selectedTier = InstanceRules::LastReachedTier(OwnLevel(), node);
+    for (int32_t i = 0; i < 4; ++i) {
+        const float x = kind == 2 ? float(2 * i - 3) * 115 : 235.0f * float(i) - 351;
+        const float y = kind == 2 ? 32 : 53;
+        auto card = UIFactory::AddChildAt(go, x, y, 0);
+        card->SetName("InstanceTierCard" + std::to_string(i));
+        card->AddComponent<engine::BoxCollider>()->SetSize(Vector3(225, 280, 0));
+        Sprite(card.get(), n::kInstanceCellSprite, 0, 0, 200, 260, 1);
+        const int32_t tierIndex = i + 1;
+        const engine::Color colour = InstanceRules::TierColor(tierIndex);
+        cardNames[size_t(i)] = Label(card.get(), InstanceRules::TierName(tierIndex), -37, 115, 3);
+        cardNames[size_t(i)]->SetFontSize(22);
+        cardNames[size_t(i)]->SetColor(colour.r, colour.g, colour.b, colour.a);
+        const int32_t level = InstanceRules::TierLevel(node, tierIndex);
+        cardLevels[size_t(i)] = Label(card.get(), InstanceRules::LevelText(level), 0, -93, 3);
+        cardLevels[size_t(i)]->SetColor(colour.r, colour.g, colour.b, colour.a);
+        // A tier above the own level is darkened (once, as it is built).
+        if (OwnLevel() < level) cardNames[size_t(i)]->SetColor(0, 0, 0, 1);
+        uikit::UIEventRelay::Get(card.get())->onClick +=
+            uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::OnCardClick);
+        cards[size_t(i)] = card;
+    }
+    ChooseTier(selectedTier);
+}
+
+void InstanceSidePanel::OnCardClick(engine::GameObject* card) {
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (cards[i].get() == card) ChooseTier(int32_t(i));
+}
+
+void InstanceSidePanel::ChooseTier(int32_t tier) {
+    selectedTier = std::clamp(tier, 0, 3);
+    engine::GameObject* card = cards[size_t(selectedTier)].get();
+    if (frame && card) {
+        frame->transform()->SetParent(card->transform(), false);
+        frame->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    }
+    const JsonValue* node = PanelNode();
+    const JsonValue* rows =
+        ConfigPath::GetNode(node, std::string(n::kInstanceKeyRewards) + std::to_string(selectedTier));
+    if (rewardRow) engine::Object::Destroy(rewardRow.get());
+    rewardRow = UIFactory::AddChildAt(gameObject(), kind == 1 ? -185 : 0, kind == 1 ? -132 : -172, 0);
+    rewardX.clear();
+    const int32_t count = rows && rows->IsArray() ? int32_t(rows->AsArray().size()) : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const JsonValue& row = rows->AsArray()[size_t(i)];
+        auto cell = Sprite(rewardRow.get(), n::kInstanceSlotSprite, 93.0f * float(i), 0, 80, 80, 4);
+        Label(cell->gameObject(), std::to_string(ConfigPath::GetInt(&row, n::kInstanceKeyCount)), 25, -25, 5);
+    }
+    if (kind != 1) {
+        const float x = InstanceRules::RewardRowX(count);
+        rewardRow->transform()->SetLocalPosition(Vector3(x, -172, 0));
+        for (int32_t i = 0; i < count; ++i) rewardX.push_back(x + 93.0f * float(i));
+    } else {
+        for (int32_t i = 0; i < count; ++i) rewardX.push_back(-185 + 93.0f * float(i));
+    }
+    const JsonValue* record = InstanceTable::Record(node, BaseMap() + 10 * selectedTier);
+    if (kind == 1) {
+        const int32_t cost = ConfigPath::GetInt(node, std::string(n::kInstanceKeyCost) + std::to_string(selectedTier));
+        attemptsLabel->SetText(Text(n::kInstanceTextCost) + std::to_string(cost) + "/" +
+                               std::to_string(SceneState::InstanceValue1));
+    } else if (record) {
+        attemptsLabel->SetText(Text(n::kInstanceTextAttempts) + std::to_string(InstanceTable::RecordField(record, 2)) +
+                               "/" + ConfigPath::GetString(node, n::kInstanceKeyTotal).value_or(""));
+    }
+}
+
+void InstanceSidePanel::OnEnter(engine::GameObject*) {
+    const JsonValue* node = PanelNode();
+    if (OwnLevel() < InstanceRules::TierLevel(node, selectedTier + 1)) {
+        ShowNotice(Text(n::kInstanceTextLevel));
+        return;
+    }
+    if (kind == 1) {
+        if (SceneState::InstanceValue1 <
+            ConfigPath::GetInt(node, std::string(n::kInstanceKeyCost) + std::to_string(selectedTier))) {
+            ShowNotice(Text(n::kInstanceTextNoAttempts));
+            return;
+        }
+    } else if (ItemCatalog::Instance().GetCount() == ItemCatalog::Instance().CountEntries()) {
+        ShowNotice(Text(n::kInstanceTextBagSlots));
+        return;
+    }
+    SceneInstanceWindow::TargetMapId = BaseMap();
+    SceneInstanceWindow::TargetLevel = selectedTier;
+    InstanceEnterTarget::entry = node ? InstanceTabs::Panel(kind) : "";
+    OpenByName(SceneInstanceWindow::kWindowName);
+}
+
+void InstanceSidePanel::OnSweep(engine::GameObject*) {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    const int32_t vip = own ? own->Field21 : 0;
+    if (vip <= 103) {
+        ShowNotice(Text(n::kInstanceTextSweepVip));
+        return;
+    }
+    OnSweepConfirmed();
+}
+
+void InstanceSidePanel::OnSweepConfirmed() {
+    InstanceSweepTarget::mapId = BaseMap() + 10 * selectedTier;
+    framework::Send(AppFacade::Instance(), HubNote::Msg0382, InstanceSweepTarget::mapId);
+}
+
+// ---------------------------------------------------------------- purchase window
+
+AttemptPurchaseWindow* AttemptPurchaseWindow::Instance() {
+    return dynamic_cast<AttemptPurchaseWindow*>(gPurchase.get());
+}
+
+AttemptPurchaseWindow::AttemptPurchaseWindow() { gPurchase = engine::Handle<engine::Object>(this); }
+// The engine knows the component from its Awake on.
+void AttemptPurchaseWindow::Awake() { gPurchase = engine::Handle<engine::Object>(this); }
+AttemptPurchaseWindow::~AttemptPurchaseWindow() = default;
+
+void AttemptPurchaseWindow::ApplyPrice(const net::Msg0500& m) {
+    basePrice = kStep;
+    quotedCost = m.requiredValue;
+    if (m.configId != kSpecialMap) {
+        quotedMax = m.maxQuantity;
+        priceText = ConfigPath::GetString(InstanceTable::Node(std::to_string(m.configId)), n::kInstanceKeyPriceName)
+                        .value_or("");
+    }
+    if (auto* w = Instance()) w->Refresh();
+}
+
+int32_t AttemptPurchaseWindow::MapId() const {
+    const std::string& key = InstanceWindow::purchaseEntry;
+    const int32_t id = ConfigPath::GetInt(InstanceTable::Node(key), n::kInstanceKeyMapId);
+    if (id != 0) return id;
+    int32_t parsed = 0;
+    std::from_chars(key.data(), key.data() + key.size(), parsed);
+    return parsed;
+}
+
+int32_t AttemptPurchaseWindow::Purchasable() const {
+    return ConfigPath::GetInt(InstanceTable::Node(InstanceWindow::purchaseEntry), n::kInstanceKeyPurchasable);
+}
+
+void AttemptPurchaseWindow::OnBuilt() {
+    Init(340, MapId() == kSpecialMap ? 280 : 233);
+    engine::GameObject* root = contentRoot.get();
+    Sprite(root, n::kInstanceMenuSprite, 170, -116, 312, 207, 0);
+    minusButton = UIFactory::CreateWidget(root, "-", 42, -106, 35, 35, 22);
+    minusButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnMinus);
+    plusButton = UIFactory::CreateWidget(root, "+", 187, -106, 35, 35, 22);
+    plusButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnPlus);
+    maxButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextMax), 272, -106, 90, 35, 22);
+    maxButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnMax);
+    countLabel = Label(root, "1", 114, -106, 3);
+    Label(root, Text(n::kInstanceTextCount), 29, -142, 3, Pivot::Left);
+    Label(root, Text(n::kInstanceTextCost), 213, -142, 3, Pivot::Left);
+    priceLabel = Label(root, "", 170, -60, 3, Pivot::Center, 22);
+    costLabel = Label(root, "", 270, -142, 3, Pivot::Right);
+    buyButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextBuy), 170, -187, 104, 48, 24);
+    buyButton->SetDepth(2);
+    buyButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnBuy);
+    SendQuery();
+    Refresh();
+}
+
+void AttemptPurchaseWindow::Refresh() {
+    if (!costLabel) return;
+    priceLabel->SetText(priceText);
+    countLabel->SetText(std::to_string(count));
+    shownCost = quotedCost;
+    if (OwnCurrency() >= shownCost)
+        costLabel->SetColor(1, 1, 1, 1);
+    else
+        costLabel->SetColor(1, 0, 0, 1);
+    costLabel->SetText(std::to_string(shownCost));
+}
+
+void AttemptPurchaseWindow::ClampCount() { count = std::max(1, std::min(count, Purchasable())); }
+
+void AttemptPurchaseWindow::SendQuery() {
+    framework::Send(AppFacade::Instance(), HubNote::Msg0499, HubEntryTable{MapId(), count, OwnCurrency()});
+}
+
+void AttemptPurchaseWindow::Step(int32_t delta, bool toMax) {
+    if (toMax)
+        count = std::min(quotedMax, Purchasable());
+    else
+        count += delta;
+    ClampCount();
+    SendQuery();
+    Refresh();
+}
+
+void AttemptPurchaseWindow::SetCountInput(int32_t value) {
+    count = std::clamp(value, 0, kInputMax);
+    ClampCount();
+    if (countLabel) countLabel->SetText(std::to_string(count));
+    SendQuery();
+}
+
+void AttemptPurchaseWindow::OnBuy(engine::GameObject*) {
+    if (MapId() != kSpecialMap) {
+        framework::Send(AppFacade::Instance(), HubNote::Msg0501, count);
+        lastCount = count;
+    } else {
+        framework::Send(AppFacade::Instance(), HubNote::Msg0897, count);
+    }
+    Close();
+}
+
+void AttemptPurchaseWindow::Close() {
+    WindowBase::Close();
+    gPurchase = {};
+}
+
+// ---------------------------------------------------------------- choice window
+
+Feature52MediatorB::Feature52MediatorB(InstanceChoiceWindow* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Feature52MediatorB::ListNotificationInterests() { return {InstanceNote::ChoiceState.Name()}; }
+
+void Feature52MediatorB::HandleNotification(framework::INotification& notification) {
+    if (!InstanceNote::ChoiceState.Matches(notification)) return;
+    InstanceChoiceWindow* window = View();
+    if (!window) return;
+    const auto* m = framework::BodyOf(InstanceNote::ChoiceState, notification);
+    window->ApplyState(m ? *m : nullptr);
+}
+
+InstanceChoiceWindow* InstanceChoiceWindow::Instance() { return dynamic_cast<InstanceChoiceWindow*>(gChoice.get()); }
+
+InstanceChoiceWindow::InstanceChoiceWindow() { gChoice = engine::Handle<engine::Object>(this); }
+// The engine knows the component from its Awake on.
+void InstanceChoiceWindow::Awake() { gChoice = engine::Handle<engine::Object>(this); }
+InstanceChoiceWindow::~InstanceChoiceWindow() = default;
+
+void InstanceChoiceWindow::OnBuilt() {
+    Init(394, 549);
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    engine::GameObject* go = contentRoot.get();
+    Sprite(go, n::kInstanceMenuSprite, 197, -217, 374, 346, 1);
+    Sprite(go, n::kInstanceMenuSprite, 197, -465, 378, 138, 1);
+    const float bars[5][4] = {
+        {198, -24, 328, 33}, {198, -421, 328, 33}, {199, -161, 188, 26}, {206, -234, 188, 26}, {206, -283, 188, 26}};
+    for (const auto& b : bars) Sprite(go, n::kInstanceStripSprite, b[0], b[1], int(b[2]), int(b[3]), 2);
+    const float textAt[10][2] = {{198, -26},  {198, -423}, {197, -135}, {199, -161}, {94, -197},
+                                 {206, -234}, {207, -258}, {206, -283}, {207, -306}, {288, -375}};
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] =
+            Label(go, Text(std::string(n::kInstanceTextChoice) + std::to_string(i)), textAt[i][0], textAt[i][1], 4,
+                  i == 4   ? Pivot::Left
+                  : i == 9 ? Pivot::Right
+                           : Pivot::Center,
+                  i < 2 ? 23 : 20);
+    countdownLabel = Label(go, "", 293, -375, 4, Pivot::Left);
+    const float optionAt[5][2] = {{199, -35}, {306, -262}, {339, -128}, {92, -262}, {60, -128}};
+    for (size_t i = 0; i < options.size(); ++i) {
+        options[i] =
+            UIFactory::CreateWidget(go, std::to_string(i + 1), int(optionAt[i][0]), int(optionAt[i][1]), 68, 68, 24);
+        options[i]->gameObject()->SetName("ChoiceOption" + std::to_string(i + 1));
+        options[i]->SetDepth(5);
+        options[i]->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceChoiceWindow::OnOptionClicked);
+    }
+    const float slotAt[3][2] = {{66, -432}, {195, -432}, {334, -431}};
+    for (size_t k = 0; k < slots.size(); ++k) {
+        slots[k] = Sprite(go, n::kInstanceSlotSprite, slotAt[k][0], slotAt[k][1], 78, 78, 3);
+        badges[k] = Sprite(slots[k]->gameObject(), n::kInstanceBadgeSprite, 26, -25, 40, 40, 4);
+        badges[k]->gameObject()->SetActive(false);
+        slotLabels[k] = Label(slots[k]->gameObject(), Text(n::kInstanceTextChoiceSlot), 0, 0, 4);
+        slotLabels[k]->gameObject()->SetActive(false);
+    }
+    mediator = std::make_shared<Feature52MediatorB>(this);
+    AppFacade::Instance().RegisterMediator(mediator);
+    StartCountdown(secondsLeft);
+    ApplyState(state);
+}
+
+void InstanceChoiceWindow::OnOptionClicked(engine::GameObject* button) {
+    for (size_t i = 0; i < options.size(); ++i)
+        if (options[i] && options[i]->gameObject() == button) Pick(int32_t(i));
+}
+
+void InstanceChoiceWindow::Pick(int32_t index) {
+    if (index < 0 || index > 4) return;
+    framework::Send(AppFacade::Instance(), HubNote::Msg0998, index + 1);
+    pickPending = false;
+}
+
+void InstanceChoiceWindow::ApplyState(std::shared_ptr<const net::Msg0984> m) {
+    state = m;
+    if (!m) return;
+    secondsLeft = m->field1;
+    const size_t shown = std::min(m->field3.size(), slots.size());
+    for (size_t i = 0; i < shown; ++i) {
+        // A picture list shorter than the slots leaves that slot's picture.
+        if (i < m->field6.size()) slotPictures[i] = m->field6[i] - 1;
+        slotBadges[i] = m->field3[i];
+        if (badges[i]) badges[i]->gameObject()->SetActive(true);
+        if (slotLabels[i]) slotLabels[i]->gameObject()->SetActive(m->field3[i] == 0);
+    }
+    if (m->field5 == 1) Close();
+}
+
+void InstanceChoiceWindow::StartCountdown(int32_t seconds) {
+    secondsLeft = seconds;
+    if (seconds < 1) return;
+    if (countdownLabel) countdownLabel->SetText(Text(n::kInstanceTextChoicePrefix) + std::to_string(seconds));
+    if (!IsInvoking(n::kInstanceChoiceTickMethod)) {
+        CancelInvoke();
+        InvokeRepeating(n::kInstanceChoiceTickMethod, 1, 1);
+    }
+}
+
+void InstanceChoiceWindow::Tick() {
+    if (closed) return;
+    if (secondsLeft > 0) {
+        --secondsLeft;
+    } else {
+        CancelInvoke();
+        Close();
+        return;
+    }
+    if (countdownLabel) countdownLabel->SetText(Text(n::kInstanceTextChoicePrefix) + std::to_string(secondsLeft));
+}
+
+void InstanceChoiceWindow::Close() {
+    if (closed) return;
+    closed = true;
+    CancelInvoke();
+    // An unpicked choice gets a random pick 1-5, and only while the server
+    // has not ended the choice itself.
+    const bool ended = state && state->field5 == 1;
+    if (pickPending && !ended) {
+        int32_t pick = 0;
+        if (randomPick) {
+            pick = randomPick();
+        } else {
+            static std::mt19937 rng{std::random_device{}()};
+            pick = std::uniform_int_distribution<int32_t>(1, 5)(rng);
+        }
+        framework::Send(AppFacade::Instance(), HubNote::Msg0998, std::clamp(pick, 1, 5));
+        pickPending = false;
+    }
+    WindowBase::Close();
+    AppFacade::Instance().RemoveMediator(Feature52MediatorB::NAME);
+    mediator.reset();
+    gChoice = {};
+}
+
+// ---------------------------------------------------------------- progress view
+
+InstanceProgressView* InstanceProgressView::Instance() { return dynamic_cast<InstanceProgressView*>(gProgress.get()); }
+
+InstanceProgressView::InstanceProgressView() { gProgress = engine::Handle<engine::Object>(this); }
+// The engine knows the component from its Awake on.
+void InstanceProgressView::Awake() { gProgress = engine::Handle<engine::Object>(this); }
+InstanceProgressView::~InstanceProgressView() = default;
+
+void InstanceProgressView::Start() { Build(); }
+
+void InstanceProgressView::Build() {
+    engine::GameObject* go = gameObject();
+    go->SetName("InstanceProgressView");
+    frame = Sprite(go, n::kInstanceMenuSprite, -4, 23, 216, 325, -1);
+    kindIcon = Sprite(go, n::kInstanceBadgeSprite, -69, -84, 60, 60, 1);
+    kindIcon->gameObject()->SetActive(false);
+    Sprite(go, n::kInstanceStripSprite, -1, 158, 216, 31, 0);
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    titleLabel =
+        Label(go,
+              ConfigPath::GetString(InstanceTable::Node(std::to_string(own ? own->MapId : 0)), n::kInstanceKeyName)
+                  .value_or(""),
+              0, 158, 2);
+    timeLabel = Label(go, "", -96, 74, 2, Pivot::Left);
+    timeLabel->SetColor(1, 0, 0, 1);
+    countLabel = Label(go, "", -96, 45, 2, Pivot::Left);
+    countLabel->SetColor(0, 1, 0, 1);
+    stageLabel = Label(go, "", -96, 17, 2, Pivot::Left);
+    stageLabel->SetColor(0, 1, 0, 1);
+    noteLabel = Label(go, "", -81, -36, 2, Pivot::Left, 17);
+    noteLabel->SetColor(0, 1, 0, 1);
+    kindLabel = Label(go, "", -32, -65, 2, Pivot::Left, 17);
+    kindLabel->SetColor(0.207843f, 0.901961f, 1, 1);
+    infoLabel = Label(go, "", -32, -96, 2, Pivot::Left, 17);
+    infoLabel->SetColor(0.207843f, 0.901961f, 1, 1);
+    // Kept copies: each setter replaces the one it is given.
+    if (auto m = lastProgress) SetProgress(*m);
+    if (auto m = lastStage) SetStage(*m);
+    if (auto m = lastScore) SetScore(*m);
+}
+
+std::string InstanceProgressView::TimeText(int32_t seconds, bool padded) {
+    const auto [minutes, rest] = InstanceRules::MinutesSeconds(seconds);
+    const std::string s = padded && rest < 10 ? "0" + std::to_string(rest) : std::to_string(rest);
+    return FormatIndexedSafe(Text(n::kInstanceTextProgressTime), {std::to_string(minutes), s});
+}
+
+void InstanceProgressView::SetProgress(const net::Msg0228& m) {
+    lastProgress = CopyMessage(m);
+    if (!infoLabel) return;
+    infoLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressInfo), {std::to_string(m.field28)}));
+    secondsLeft = m.remainingSeconds;
+    totalSeconds = m.totalSeconds;
+    countLabel->SetText(
+        FormatIndexedSafe(Text(n::kInstanceTextProgressCount), {std::to_string(m.stage), std::to_string(m.field29)}));
+    stageLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressStage), {std::to_string(m.field10)}));
+    noteLabel->SetText(Text(n::kInstanceTextProgressNote));
+    kindIcon->gameObject()->SetActive(true);
+    kindLabel->SetText(
+        Text(std::string(n::kInstanceTextProgressKind) + std::to_string(InstanceRules::KindTextIndex(m.field27))));
+    timeLabel->SetText(TimeText(secondsLeft, false));
+    // Equal callbacks are one entry: two full states in a second tick once.
+    framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceProgressView::OnSecond));
+}
+
+void InstanceProgressView::SetStage(const net::Msg0229& m) {
+    lastStage = CopyMessage(m);
+    if (!kindIcon) return;
+    kindIcon->gameObject()->SetActive(true);
+    stageLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressStage), {std::to_string(m.field4)}));
+    infoLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressInfo), {std::to_string(m.field6)}));
+    kindLabel->SetText(
+        Text(std::string(n::kInstanceTextProgressKind) + std::to_string(InstanceRules::KindTextIndex(m.field5))));
+    if (countReached && m.field1 == 1) stageDone = true;
+}
+
+void InstanceProgressView::SetScore(const net::Msg0241& m) {
+    lastScore = CopyMessage(m);
+    if (!countLabel) return;
+    countLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressCount),
+                                          {std::to_string(m.stage), std::to_string(m.stageTotal)}));
+    if (m.stage == m.stageTotal) countReached = true;
+}
+
+void InstanceProgressView::OnSecond() {
+    if (startCountdownActive && startCountdownActive()) return;
+    --secondsLeft;
+    if (timeLabel) timeLabel->SetText(TimeText(secondsLeft, true));
+    if (secondsLeft <= 0)
+        framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceProgressView::OnSecond));
+}
+
+void InstanceProgressView::OnDestroy() {
+    // The per-second callback ends with the view.
+    framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceProgressView::OnSecond));
+    if (gProgress.get() == this) gProgress = {};
+}
+
+// ---------------------------------------------------------------- timer panel
+
+InstanceTimerPanel* InstanceTimerPanel::Instance() { return dynamic_cast<InstanceTimerPanel*>(gTimer.get()); }
+
+InstanceTimerPanel::InstanceTimerPanel() { gTimer = engine::Handle<engine::Object>(this); }
+// The engine knows the component from its Awake on.
+void InstanceTimerPanel::Awake() { gTimer = engine::Handle<engine::Object>(this); }
+InstanceTimerPanel::~InstanceTimerPanel() = default;
+
+int32_t InstanceTimerPanel::MapId() const {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->MapId : 0;
+}
+
+std::string InstanceTimerPanel::TimeText(int32_t seconds) {
+    const auto [minutes, rest] = InstanceRules::MinutesSeconds(seconds);
+    return Text(kTimerCaption) +
+           FormatIndexedSafe(Text(n::kInstanceTextProgressTime),
+                             {std::to_string(minutes), (rest < 10 ? "0" : "") + std::to_string(rest)});
+}
+
+void InstanceTimerPanel::Start() {
+    Invoke(kCheckAtlasStep, 0.5f);
+    Build();
+}
+
+void InstanceTimerPanel::Build() {
+    engine::GameObject* go = gameObject();
+    background = Sprite(go, n::kInstanceMenuSprite, -10, 39, 220, 274, -1);
+    Sprite(go, n::kInstanceStripSprite, -1, 158, 216, 31, 0);
+    titleLabel =
+        Label(go, ConfigPath::GetString(InstanceTable::Node(std::to_string(MapId())), n::kInstanceKeyName).value_or(""),
+              0, 157, 2);
+    const engine::Color green(0.19215687f, 0.8666667f, 0.39607844f, 1), yellow(1.0f, 0.99215686f, 0.2901961f, 1);
+    timeLabel = Label(go, Text(kTimerCaption), -81, 38, 2, Pivot::Left);
+    timeLabel->SetColor(green.r, green.g, green.b, green.a);
+    goalLabel = Label(go, "", -81, 71, 2, Pivot::Left);
+    goalLabel->SetColor(yellow.r, yellow.g, yellow.b, yellow.a);
+    noteLabel = Label(go, Text(n::kInstanceTextProgressNote), -80, -20, 2, Pivot::TopLeft);
+    noteLabel->SetColor(yellow.r, yellow.g, yellow.b, yellow.a);
+    numberLabel = Label(go, "", 0, -56, 2, Pivot::Center, 28);
+    const int32_t map = MapId();
+    if (map >= 28000 && map <= 28999) {
+        progressLabel = Label(go, "", -80, 9, 2, Pivot::Left);
+        progressLabel->SetColor(green.r, green.g, green.b, green.a);
+        numberLabel->gameObject()->SetActive(false);
+        noteLabel->gameObject()->SetActive(false);
+        resultLabel = Label(go, "", -80, -25, 2, Pivot::Left);
+    }
+    if (auto m = lastProgress) ApplyProgress(*m);
+    SetResultText(LastValue);
+}
+
+void InstanceTimerPanel::ApplyProgress(const net::Msg0228& m) {
+    lastProgress = CopyMessage(m);
+    if (!numberLabel) return;
+    titleLabel->SetText(
+        ConfigPath::GetString(InstanceTable::Node(std::to_string(MapId())), n::kInstanceKeyName).value_or(""));
+    secondsLeft = m.remainingSeconds;
+    int32_t sum = 0;
+    for (const auto& e : m.entries)
+        if (e) sum += e->itemId;
+    shownNumber = sum;
+    numberLabel->SetText(std::to_string(sum));
+    const int32_t map = MapId();
+    const char* suffix = map >= 20830 && map <= 20839   ? kGoalSuffixA
+                         : map >= 28000 && map <= 28999 ? kGoalSuffixB
+                                                        : kGoalSuffixC;
+    goalLabel->SetText(FormatIndexedSafe(Text(kGoalFormat), {std::to_string(m.field12), Text(suffix)}));
+    if (progressLabel && map >= 28000 && map <= 28999)
+        progressLabel->SetText(
+            FormatIndexedSafe(Text(kProgressFormat), {std::to_string(m.field3), std::to_string(m.field4)}));
+    if (secondsLeft >= 1)
+        framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
+    if (m.field12 != lastGoalValue && map >= 20700 && map <= 20899) lastGoalValue = m.field12;
+}
+
+void InstanceTimerPanel::SetResultText(int32_t v) {
+    const int32_t map = MapId();
+    if (map < 28000 || map > 28999 || !resultLabel) return;
+    resultLabel->SetText(Text(v < 1 ? kResultB : kResultA));
+}
+
+void InstanceTimerPanel::SetNumber(const net::Msg0229& m) {
+    shownNumber = m.field1;
+    if (numberLabel) numberLabel->SetText(std::to_string(m.field1));
+}
+
+void InstanceTimerPanel::OnSecond() {
+    if (startCountdownActive && startCountdownActive()) {
+        ticking = false;
+        return;
+    }
+    if (!ticking) ticking = true;
+    const int32_t t = secondsLeft;
+    secondsLeft = t - 1;
+    if (t < 1) {
+        framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
+        return;
+    }
+    if (timeLabel) timeLabel->SetText(TimeText(secondsLeft));
+    if (secondsLeft <= 0)
+        framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
+}
+
+void InstanceTimerPanel::Suspend() {
+    framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
+}
+
+void InstanceTimerPanel::Resume() {
+    if (secondsLeft >= 1)
+        framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
+}
+
+void InstanceTimerPanel::RestartGuideCheck() {
+    CancelInvoke(kGuideCheckStep);
+    InvokeRepeating(kGuideCheckStep, 1, 1);
+}
+
+void InstanceTimerPanel::CheckAtlas() {
+    // The development skin is always there: the panel stays shown.
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+}
+
+void InstanceTimerPanel::CheckGuideTarget() {
+    auto* entity = dynamic_cast<scene::SceneEntity*>(ui::EntityRegistry::Get(kGuideEntity).get());
+    if (!entity || !entity->rootObject || !entity->rootObject->activeInHierarchy()) {
+        // The target is gone: the check ends, and so does a pending walk.
+        CancelInvoke(kGuideCheckStep);
+        CancelInvoke(kWalkStep);
+        return;
+    }
+    if (framework::SceneContext::PeriodicActionRunning && !IsInvoking(kWalkStep)) Invoke(kWalkStep, 3.0f);
+}
+
+void InstanceTimerPanel::WalkToGuideTarget() {
+    auto shared = ui::EntityRegistry::Get(kGuideEntity);
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(shared);
+    if (!entity || !scene::LocalPlayer::Instance()) return;
+    scene::LocalPlayer::Instance()->MoveTo(scene::LocalPlayer::Target(std::weak_ptr<scene::SceneEntity>(entity)), 6);
+}
+
+void InstanceTimerPanel::OnDestroy() {
+    if (gTimer.get() == this) gTimer = {};
+    CancelInvoke();
+    framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
+}
+
+// ---------------------------------------------------------------- list cells
+
+void InstanceRewardCell::OnBuild() {
+    icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
+    icon->SetSize(70, 70);
+    icon->ShowStateMark(true);
+    icon->ShowCountLabel(false);
+    icon->SetContextKind(12);
+    icon->gameObject()->AddComponent<uikit::UILegacyDragContents>();
+}
+
+void InstanceRewardCell::HookB(const engine::Value& data) {
+    if (const JsonValue* row = data.TryAs<JsonValue>()) ShowRow(*row);
+}
+
+void InstanceRewardCell::ShowRow(const JsonValue& row) {
+    // Before the icon is built, or for an unknown item, the cell keeps what it shows.
+    if (!icon) return;
+    auto item = ui::ItemUtil::GetItemData(ConfigPath::GetString(&row, n::kInstanceKeyItem).value_or(""));
+    if (!item) return;
+    item->count = ConfigPath::GetInt(&row, n::kInstanceKeyCount);
+    icon->SetData(item);
+}
+
+// ---------------------------------------------------------------- Module77 popup
+
+Module77Popup* Module77Popup::Instance() {
+    if (auto* popup = dynamic_cast<Module77Popup*>(gModule77.get())) return popup;
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create("Module77Popup");
+    auto popup = go->AddComponent<Module77Popup>();
+    gModule77 = engine::Handle<engine::Object>(popup.get());
+    return popup.get();
+}
+
+void Module77Popup::OnBuilt() {
+    Init(528, 251);
+    engine::GameObject* root = contentRoot.get();
+    goButton = UIFactory::CreateWidget(root, TextTable::GetTextById(102520), 363, -187, 125, 60, 24);
+    goButton->SetSize(125, 58);
+    goButton->SetDepth(2);
+    goButton->onPress = uikit::UIObjectEventHandler::Callback(&Module77Popup::OnGo);
+    Sprite(root, n::kInstanceMenuSprite, 264, -119, 499, 210, 1);
+    picture1 = Sprite(root, "dev_reveal", 119, -83, 120, 120, 2);
+    picture2 = Sprite(root, pictureNames[size_t(std::clamp(index, 0, 1))].c_str(), 365, -72, 80, 80, 2);
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    greetingLabel = Label(
+        root, TextTable::GetTextById(102521) + "[ffd700]" + (own ? own->ExtraText.value_or("") : std::string()) + "[-]",
+        154, -41, 2);
+    textLabel = Label(root, TextTable::GetTextById(102522), 192, -63, 2, Pivot::TopLeft);
+    textLabel->SetDimensions(304, 138);
+    noteLabel = Label(root, TextTable::GetTextById(102523), 20, -236, 1, Pivot::Left, 18);
+}
+
+void Module77Popup::ShowIndex(int32_t i) {
+    Show();
+    index = i;
+    if (picture2) picture2->SetSpriteName(pictureNames[size_t(std::clamp(i, 0, 1))]);
+}
+
+void Module77Popup::OnGo(engine::GameObject*) { OpenByName(kGoWindow); }
+
+void Module77Popup::Close() {
+    // Each picture is released once; a released picture is dropped.
+    for (auto* picture : {&picture1, &picture2}) {
+        if (*picture) {
+            engine::Object::Destroy((*picture)->gameObject());
+            ++releases;
+        }
+        *picture = {};
+    }
+    WindowBase::Close();
+}
+
+// ---------------------------------------------------------------- milestone window
+
+Feature52MediatorA::Feature52MediatorA(MilestoneRewardWindow* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Feature52MediatorA::ListNotificationInterests() {
+    return {InstanceNote::MilestoneState.Name(), InstanceNote::MilestoneClaimed.Name(),
+            InstanceNote::MilestoneTabCount.Name(), InstanceNote::MilestoneSelectTab.Name()};
+}
+
+void Feature52MediatorA::HandleNotification(framework::INotification& notification) {
+    MilestoneRewardWindow* window = View();
+    if (!window) return;
+    if (InstanceNote::MilestoneState.Matches(notification)) {
+        const auto* m = framework::BodyOf(InstanceNote::MilestoneState, notification);
+        window->ShowState(m && *m ? m->get() : nullptr);
+    } else if (InstanceNote::MilestoneClaimed.Matches(notification)) {
+        window->OnClaimed();
+    } else if (InstanceNote::MilestoneTabCount.Matches(notification)) {
+        if (const int32_t* count = framework::BodyOf(InstanceNote::MilestoneTabCount, notification))
+            window->BuildTabs(*count);
+    } else if (InstanceNote::MilestoneSelectTab.Matches(notification)) {
+        if (const int32_t* index = framework::BodyOf(InstanceNote::MilestoneSelectTab, notification))
+            window->SelectTab(*index);
+    }
+}
+
+MilestoneRewardWindow* MilestoneRewardWindow::Instance() {
+    return dynamic_cast<MilestoneRewardWindow*>(gMilestone.get());
+}
+
+MilestoneRewardWindow::MilestoneRewardWindow() { gMilestone = engine::Handle<engine::Object>(this); }
+// The engine knows the component from its Awake on.
+void MilestoneRewardWindow::Awake() { gMilestone = engine::Handle<engine::Object>(this); }
+MilestoneRewardWindow::~MilestoneRewardWindow() = default;
+
+std::string MilestoneRewardWindow::CounterText(int32_t value) {
+    return value > 9 ? std::to_string(value) : "0" + std::to_string(value);
+}
+
+void MilestoneRewardWindow::OnBuilt() {
+    Init(490, 480);
+    mediator = std::make_shared<Feature52MediatorA>(this);
+    AppFacade::Instance().RegisterMediator(mediator);
+    framework::Send(AppFacade::Instance(), HubNote::Command10400911);
+    engine::GameObject* root = contentRoot.get();
+    Sprite(root, n::kInstanceBackSprite, 245, -167, 466, 410, 0);
+    Sprite(root, n::kInstanceMenuSprite, 245, -283, 440, 150, 1);
+    Label(root, Text(n::kInstanceTextMilestoneTitle), 243, -45, 2, Pivot::Center, 24);
+    Label(root, Text(n::kInstanceTextMilestoneCount), 200, -127, 2, Pivot::Right);
+    claimButton = UIFactory::CreateWidget(root, TextTable::GetTextById(110314), 252, -397, 104, 47, 24);
+    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &MilestoneRewardWindow::ClaimClicked);
+    counterLabel = Label(root, "", 269, -127, 3, Pivot::Center, 22);
+    Sprite(root, n::kInstanceStripSprite, 244, -163, 410, 28, 2);
+    progressBar = Sprite(root, n::kInstanceCellSprite, 39, -163, 1, 24, 3);
+    progressBar->SetPivot(Pivot::Left);
+    progressBar->transform()->SetLocalPosition(Vector3(39, -163, 0));
+    for (int32_t i = 0; i < kSlots; ++i) {
+        const float x = 140.0f + 95.0f * float(i);
+        auto slot = Sprite(root, n::kInstanceSlotSprite, x, -161, 40, 34, 4);
+        slot->gameObject()->SetName("MilestoneSlot" + std::to_string(i));
+        slot->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(50, 40, 0));
+        uikit::UIEventRelay::Get(slot->gameObject())->onClick +=
+            uikit::UIObjectEventHandler::Callback(this, &MilestoneRewardWindow::SlotClicked);
+        auto effect = UIFactory::AddChildAt(slot->gameObject(), 0, 0, 0);
+        Sprite(effect.get(), n::kInstanceBadgeSprite, 14, 12, 18, 18, 5);
+        effect->SetActive(false);
+        slotEffects[size_t(i)] = effect;
+        Label(root, std::to_string(LevelOf(i)), x, -190, 4);
+        slotSprites[size_t(i)] = slot;
+    }
+}
+
+void MilestoneRewardWindow::Open(int32_t argument) {
+    const bool again = mediator != nullptr;
+    ui::RegisteredView::Open(argument);
+    if (!again) return;
+    RefreshDepth();
+    AppFacade::Instance().RegisterMediator(mediator);
+    framework::Send(AppFacade::Instance(), HubNote::Command10400911);
+}
+
+void MilestoneRewardWindow::BuildTabs(int32_t count) {
+    // Five tab texts: a larger count is cut to five.
+    const int32_t n = std::clamp(count, 0, kMaxTabs);
+    for (int32_t k = int32_t(tabButtons.size()); k < n; ++k) {
+        auto tab = UIFactory::CreateWidget(contentRoot.get(),
+                                           Text(std::string(n::kInstanceTextMilestoneTab) + std::to_string(k + 1)), -38,
+                                           -2 - 80 * k, 80, 70, 24);
+        tab->SetLabelEffect(0, 0, 0, 0, 1);
+        tab->SetGroupName("MilestoneTabs");
+        tab->onPress = uikit::UIObjectEventHandler::Callback(this, &MilestoneRewardWindow::TabClicked);
+        tabButtons.push_back(tab);
+    }
+}
+
+void MilestoneRewardWindow::SelectTab(int32_t index) {
+    if (index < 0 || index >= int32_t(tabButtons.size())) return;
+    for (size_t k = 0; k < tabButtons.size(); ++k) {
+        ui::SpriteButton* tab = tabButtons[k].get();
+        const bool on = int32_t(k) == index;
+        tab->SetSingleSprite(on);
+        tab->SetSize(on ? 115 : 80, 70);
+        tab->SetFontSize(on ? 28 : 24);
+        tab->SetPosition(on ? -51 : -38, int32_t(tab->transform()->localPosition().y), -10);
+    }
+    TabClicked(tabButtons[size_t(index)]->gameObject());
+}
+
+void MilestoneRewardWindow::TabClicked(engine::GameObject* tab) {
+    int32_t index = -1;
+    for (size_t k = 0; k < tabButtons.size(); ++k)
+        if (tabButtons[k] && tabButtons[k]->gameObject() == tab) index = int32_t(k);
+    if (index < 0) return;
+    if (!tabButtons[size_t(index)]->GetSingleSprite()) {
+        SelectTab(index);
+        return;
+    }
+    currentKind = index + 1;
+    framework::Send(AppFacade::Instance(), HubNote::Msg0550, index + 1);
+    for (auto& slot : slotSprites) slot->SetSpriteName(n::kInstanceSlotSprite);
+    for (auto& effect : slotEffects) effect->SetActive(false);
+}
+
+bool MilestoneRewardWindow::Claimed(int32_t slot) const {
+    return slot >= 0 && slot < kSlots && slotSprites[size_t(slot)]->GetSpriteName() == n::kInstanceBadgeSprite;
+}
+
+void MilestoneRewardWindow::ShowState(const net::Msg0551* m) {
+    if (!m || !counterLabel) return;
+    counter = m->field2;
+    counterLabel->SetText(CounterText(counter));
+    progressBar->SetDimensions(std::clamp(counter * 400 / 48, 1, 400), 24);
+    for (int32_t v : m->field3)
+        for (int32_t i = 0; i < kSlots; ++i)
+            if (LevelOf(i) == v) {
+                slotSprites[size_t(i)]->SetSpriteName(n::kInstanceBadgeSprite);
+                slotEffects[size_t(i)]->SetActive(true);
+            }
+    SlotClicked(slotSprites[0]->gameObject());
+}
+
+void MilestoneRewardWindow::SlotClicked(engine::GameObject* slot) {
+    for (int32_t i = 0; i < kSlots; ++i)
+        if (slotSprites[size_t(i)]->gameObject() == slot) selectedSlot = i;
+    if (selectedSlot < 0) return;
+    if (Claimed(selectedSlot)) {
+        claimButton->SetEnabled(false);
+        claimButton->SetText(TextTable::GetTextById(110315));
+    } else {
+        claimButton->SetText(TextTable::GetTextById(110314));
+        claimButton->SetEnabled(LevelOf(selectedSlot) <= counter);
+    }
+    if (rewardContainer) engine::Object::Destroy(rewardContainer.get());
+    rewardContainer = UIFactory::AddChildAt(contentRoot.get(), 111, -305, 0);
+    const JsonValue* node = InstanceTable::Node(n::kInstanceMilestoneWindow);
+    const JsonValue* rows =
+        ConfigPath::GetNode(node, std::to_string(currentKind) + "." + std::to_string(LevelOf(selectedSlot)));
+    rewardCells = 0;
+    for (int32_t r = 0; r < 4; ++r) {
+        auto cell = Sprite(rewardContainer.get(), n::kInstanceSlotSprite, 90.0f * float(r), 0, 80, 80, 4);
+        const JsonValue* row =
+            rows && rows->IsArray() && size_t(r) < rows->AsArray().size() ? &rows->AsArray()[size_t(r)] : nullptr;
+        if (row) Label(cell->gameObject(), std::to_string(ConfigPath::GetInt(row, n::kInstanceKeyCount)), 25, -25, 5);
+        ++rewardCells;
+    }
+    for (auto& s : slotSprites)
+        s->transform()->SetLocalScale(s->gameObject() == slot ? Vector3(1.2f, 1.2f, 1) : Vector3(1, 1, 1));
+}
+
+void MilestoneRewardWindow::ClaimClicked(engine::GameObject*) {
+    for (int32_t i = 0; i < kSlots; ++i) {
+        if (!Claimed(i) && LevelOf(i) <= counter) {
+            framework::Send(AppFacade::Instance(), HubNote::Msg0552, std::vector<int32_t>{currentKind, LevelOf(i)});
+            return;
+        }
+    }
+}
+
+void MilestoneRewardWindow::OnClaimed() { framework::Send(AppFacade::Instance(), HubNote::Msg0550, currentKind); }
+
+void MilestoneRewardWindow::Close() {
+    WindowBase::Close();
+    AppFacade::Instance().RemoveMediator(Feature52MediatorA::NAME);
+    mediator.reset();
+    gMilestone = {};
+    OpenByName(n::kInstanceSpecialWindow);
+}
+
+void RegisterInstancePanelTypes() {}
+
+}  // namespace features

@@ -1,0 +1,281 @@
+#include "features/instance/InstanceTeam.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/HubNotes.h"
+#include "features/instance/InstanceLobby.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg1045.h"
+#include "net/messages/Msg1079.h"
+#include "ui/UIFactory.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIMathUtil.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::AppFacade;
+using framework::TextTable;
+using ui::UIFactory;
+using Pivot = uikit::UIElementPivot;
+
+std::string Text(const char* key) { return TextTable::GetText(key); }
+
+engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
+                                     int size = 20, int pivot = Pivot::Center) {
+    auto l = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, size);
+    l->SetPivot(pivot);
+    l->transform()->SetLocalPosition(Vector3(x, y, 0));
+    l->SetDepth(3);
+    return l;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- invite window
+
+Feature52MediatorD::Feature52MediatorD(TeamInviteWindow* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Feature52MediatorD::ListNotificationInterests() {
+    return {InstanceTeamNote::ApplicantsChanged.Name(), InstanceTeamNote::InviteList.Name()};
+}
+
+void Feature52MediatorD::HandleNotification(framework::INotification& notification) {
+    TeamInviteWindow* window = Window();
+    if (!window) return;
+    if (InstanceTeamNote::ApplicantsChanged.Matches(notification))
+        window->ShowApplicants();
+    else if (InstanceTeamNote::InviteList.Matches(notification))
+        window->ShowInviteList(framework::BodyOf(InstanceTeamNote::InviteList, notification));
+}
+
+void TeamInviteWindow::OnBuilt() {
+    Init(465, 500);
+    engine::GameObject* root = contentRoot.get();
+    Label(root, Text(n::kInstanceTextInviteTitle), 232, -27, 27);
+    auto back = UIFactory::CreateButton(root, n::kInstanceMenuSprite, 235, -226);
+    back->SetDimensions(405, 348);
+    back->SetDepth(0);
+    auto header = UIFactory::CreateButton(root, n::kInstanceStripSprite, 235, -73);
+    header->SetDimensions(397, 36);
+    header->SetDepth(1);
+    Label(root, Text(n::kInstanceTextHeaderName), 73, -72);
+    Label(root, Text(n::kInstanceTextHeaderPower), 175, -72);
+    Label(root, Text(n::kInstanceTextHeaderLevel), 280, -72);
+    mediator = std::make_shared<Feature52MediatorD>(this);
+    AppFacade::Instance().RegisterMediator(mediator);
+    framework::Send(AppFacade::Instance(), HubNote::Command10100403);
+}
+
+void TeamInviteWindow::RefreshDepth() {
+    WindowBase::RefreshDepth();
+    if (mediator) AppFacade::Instance().RegisterMediator(mediator);
+}
+
+void TeamInviteWindow::ShowApplicants() {
+    // The party module keeps no applicants yet: an empty list.
+    ShowRows({});
+}
+
+void TeamInviteWindow::ShowInviteList(const std::vector<std::shared_ptr<const net::Msg1045>>* list) {
+    std::vector<TeamInviteRow> copy;
+    if (list)
+        for (const auto& m : *list)
+            // The invite list's records: name, id, power (field 3), level (field 4).
+            if (m) copy.push_back({m->entryId, m->name, m->level, m->shownValue, false});
+    ShowRows(std::move(copy));
+}
+
+void TeamInviteWindow::ShowRows(std::vector<TeamInviteRow> list) {
+    rows = std::move(list);
+    for (auto& o : rowObjects)
+        if (o) engine::Object::Destroy(o.get());
+    rowObjects.clear();
+    for (size_t i = 0; i < rows.size() && i < kShownRows; ++i) {
+        const TeamInviteRow& r = rows[i];
+        auto row = UIFactory::AddChildAt(contentRoot.get(), 36, -115 - 50 * float(i), 0);
+        row->SetName("InviteRow" + std::to_string(i));
+        if (!r.name.empty() || r.applicant) {
+            Label(row.get(), r.name, 33, 0);
+            Label(row.get(), InstanceRules::FormatPower(r.power), 137, 0);
+            Label(row.get(), std::to_string(r.level), 264, 0);
+        }
+        auto button = UIFactory::CreateWidget(
+            row.get(), Text(r.applicant ? n::kInstanceTextAccept : n::kInstanceTextInviteOne), 356, 0, 83, 49, 24);
+        button->gameObject()->SetName("InviteButton" + std::to_string(i));
+        button->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamInviteWindow::OnButton);
+        rowObjects.push_back(row);
+    }
+}
+
+void TeamInviteWindow::OnButton(engine::GameObject* button) {
+    for (size_t i = 0; i < rowObjects.size(); ++i)
+        if (button && button->transform()->parent() == rowObjects[i]->transform()) OnRowClick(i);
+}
+
+void TeamInviteWindow::OnRowClick(size_t row) {
+    if (row >= rows.size()) return;
+    const TeamInviteRow& r = rows[row];
+    if (r.applicant)
+        framework::Send(AppFacade::Instance(), InstanceTeamNote::ApplicantAction, std::vector<int64_t>{r.id});
+    else
+        framework::Send(AppFacade::Instance(), InstanceTeamNote::InviteAction, r.id);
+}
+
+void TeamInviteWindow::Close() {
+    WindowBase::Close();
+    AppFacade::Instance().RemoveMediator(Feature52MediatorD::NAME);
+    mediator.reset();
+}
+
+// ---------------------------------------------------------------- candidate window
+
+void TeamCandidateSelection::Reset(size_t rows, int32_t limit) {
+    ticked_.assign(rows, false);
+    limit_ = std::max(0, limit);
+    count_ = 0;
+}
+
+void TeamCandidateSelection::Click(size_t row) {
+    if (row >= ticked_.size()) return;
+    if (ticked_[row]) {
+        ticked_[row] = false;
+        --count_;
+    } else if (count_ < limit_) {
+        ticked_[row] = true;
+        ++count_;
+    }
+}
+
+Feature52MediatorE::Feature52MediatorE(TeamCandidateWindow* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Feature52MediatorE::ListNotificationInterests() {
+    return {InstanceTeamNote::CandidateList.Name(), InstanceTeamNote::CandidateConfirm.Name(),
+            InstanceTeamNote::CandidateFirst.Name()};
+}
+
+void Feature52MediatorE::HandleNotification(framework::INotification& notification) {
+    TeamCandidateWindow* window = Window();
+    if (!window) return;
+    if (InstanceTeamNote::CandidateList.Matches(notification))
+        window->ShowList(framework::BodyOf(InstanceTeamNote::CandidateList, notification));
+    else if (InstanceTeamNote::CandidateConfirm.Matches(notification))
+        window->InviteSelected(nullptr);
+    else if (InstanceTeamNote::CandidateFirst.Matches(notification))
+        window->SelectFirst();
+}
+
+std::string TeamCandidateWindow::KindText(int32_t kind) {
+    if (kind < 1 || kind > 3) return "";
+    return TextTable::GetTextById(110309 + kind);
+}
+
+std::string TeamCandidateWindow::FormatPower(int32_t v) {
+    if (v >= 1000)
+        return TextTable::Format({TextTable::GetTextById(110215), std::to_string(v / 1000), std::to_string(v % 1000)});
+    return TextTable::Format({TextTable::GetTextById(110216), std::to_string(v % 1000)});
+}
+
+void TeamCandidateWindow::OnBuilt() {
+    Init(583, 535);
+    engine::GameObject* root = contentRoot.get();
+    auto frame = UIFactory::CreateButton(root, n::kInstanceMenuSprite, 290, -212);
+    frame->SetDimensions(534, 393);
+    frame->SetDepth(0);
+    auto header = UIFactory::CreateButton(root, n::kInstanceStripSprite, 286, -48);
+    header->SetDimensions(536, 44);
+    header->SetDepth(1);
+    Label(root, Text(n::kInstanceTextHeaderName), 73, -49, 25);
+    Label(root, TextTable::GetTextById(110313), 175, -49, 25);
+    Label(root, Text(n::kInstanceTextHeaderPower), 281, -49, 25);
+    Label(root, Text(n::kInstanceTextHeaderLevel), 395, -49, 25);
+    inviteButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextInvite), 485, -489, 135, 60, 24);
+    inviteButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamCandidateWindow::InviteSelected);
+    Label(root, Text(n::kInstanceTextCandidateHint), 27, -445, 24, Pivot::Left);
+    mediator = std::make_shared<Feature52MediatorE>(this);
+    AppFacade::Instance().RegisterMediator(mediator);
+    framework::Send(AppFacade::Instance(), HubNote::Msg0406, 0);
+}
+
+void TeamCandidateWindow::ShowList(const std::vector<std::shared_ptr<const net::Msg1079>>* list) {
+    for (auto& o : rowObjects)
+        if (o) engine::Object::Destroy(o.get());
+    rowObjects.clear();
+    ticks.clear();
+    ids.clear();
+    std::vector<std::shared_ptr<const net::Msg1079>> copy;
+    if (list)
+        for (const auto& m : *list)
+            if (m) copy.push_back(m);
+    // The limit follows the team's size when the list arrives.
+    selection.Reset(copy.size(), InstanceEnterWindow::FreeSlots);
+    scrolls = copy.size() > kShownRows;
+    for (size_t i = 0; i < copy.size(); ++i) {
+        const net::Msg1079& r = *copy[i];
+        ids.push_back(r.field1);
+        auto row = UIFactory::AddChildAt(contentRoot.get(), 40, -100 - 50 * float(std::min(i, kShownRows)), 0);
+        row->SetName("CandidateRow" + std::to_string(i));
+        row->SetActive(i < kShownRows);
+        row->AddComponent<engine::BoxCollider>()->SetSize(Vector3(500, 45, 0));
+        uikit::UIEventRelay::Get(row.get())->onClick +=
+            uikit::UIObjectEventHandler::Callback(this, &TeamCandidateWindow::OnRowClick);
+        Label(row.get(), r.field2, 26, 0, 20, Pivot::Left);
+        Label(row.get(), KindText(r.field5), 161, 0);
+        Label(row.get(), FormatPower(r.field4), 268, 0);
+        Label(row.get(), std::to_string(r.field3), 381, 0);
+        auto tick = UIFactory::CreateButton(row.get(), n::kInstanceBadgeSprite, 466, 0);
+        tick->SetDimensions(30, 30);
+        tick->SetDepth(4);
+        ticks.push_back(tick);
+        rowObjects.push_back(row);
+    }
+    RefreshLooks();
+}
+
+void TeamCandidateWindow::RefreshLooks() {
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        ticks[i]->gameObject()->SetActive(true);
+        const float v = selection.Greyed(i) ? 0.5f : 1.0f;
+        ticks[i]->SetColor(v, v, v, selection.Ticked(i) ? 1.0f : 0.35f);
+    }
+}
+
+void TeamCandidateWindow::OnRowClick(engine::GameObject* row) {
+    for (size_t i = 0; i < rowObjects.size(); ++i)
+        if (rowObjects[i].get() == row) selection.Click(i);
+    RefreshLooks();
+}
+
+void TeamCandidateWindow::SelectFirst() {
+    if (!ids.empty() && !selection.Ticked(0)) selection.Click(0);
+    RefreshLooks();
+}
+
+void TeamCandidateWindow::InviteSelected(engine::GameObject*) {
+    int32_t sent = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (!selection.Ticked(i)) continue;
+        framework::Send(AppFacade::Instance(), HubNote::Msg0404, ids[i]);
+        ++sent;
+    }
+    if (sent > 0) Close();
+}
+
+void TeamCandidateWindow::Close() {
+    WindowBase::Close();
+    AppFacade::Instance().RemoveMediator(Feature52MediatorE::NAME);
+    mediator.reset();
+}
+
+}  // namespace features

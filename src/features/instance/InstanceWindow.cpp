@@ -1,0 +1,725 @@
+#include "features/instance/InstanceWindow.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/FeatureNotice.h"
+#include "features/common/HubNotes.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/MainConnection.h"
+#include "features/common/Module01Data.h"
+#include "features/common/SharedNotes.h"
+#include "features/instance/InstancePanels.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0478.h"
+#include "scene/state/SceneState.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIMathUtil.h"
+#include "uikit/UIPanelSpring.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::AppFacade;
+using framework::JsonValue;
+using framework::TextTable;
+using scene::SceneState;
+using ui::ConfigPath;
+using ui::UIFactory;
+using Pivot = uikit::UIElementPivot;
+
+constexpr int32_t kWidth = 974, kHeight = 535;
+constexpr int32_t kShortcutGroup = 4;
+constexpr float kCellStep = 152;
+constexpr float kParkX = -1104, kParkY = -133;
+constexpr int32_t kSpecialMap = 20300, kModule51Map = 20001, kModule56Map = 1;
+constexpr int32_t kEnterPriceMode = 100;
+constexpr int32_t kBadgeFeature = 1058;
+
+engine::Handle<engine::Object> gInstance;
+
+std::string Text(const char* key) { return TextTable::GetText(key); }
+
+int32_t OwnLevel() {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->Level : 0;
+}
+
+int32_t ParseId(const std::string& text) {
+    int32_t v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
+bool HasTierMaps(const JsonValue* node) { return node && node->Find(n::kInstanceKeyTierMaps) != nullptr; }
+
+int32_t TierMap(const JsonValue* node, int32_t tier) {
+    return ConfigPath::GetInt(node, std::string(n::kInstanceKeyTierMap) + std::to_string(tier));
+}
+
+void OpenByName(const char* name, int32_t mode = 0) {
+    framework::Send(AppFacade::Instance(), framework::kWindowOpen, framework::WindowOpenRequest{name, 0, mode, {}});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- list cell
+
+void InstanceListCell::OnBuild() {
+    engine::GameObject* go = gameObject();
+    frame = UIFactory::CreateButton(go, n::kInstanceCellSprite, 0, 0);
+    frame->SetDimensions(900, 140);
+    frame->SetDepth(1);
+    highlight = UIFactory::CreateButton(go, n::kInstanceStripSprite, 0, 0);
+    highlight->SetDimensions(908, 146);
+    highlight->SetDepth(0);
+    highlight->gameObject()->SetActive(false);
+    newMark = UIFactory::CreateButton(go, n::kInstanceBadgeSprite, -420, 50);
+    newMark->SetDimensions(24, 24);
+    newMark->SetDepth(4);
+    newMark->gameObject()->SetActive(false);
+    auto label = [&](float x, float y, int size) {
+        auto l = UIFactory::CreateLabel(go, "", int(x), int(y), 100, 30, size);
+        l->SetPivot(Pivot::Left);
+        l->transform()->SetLocalPosition(Vector3(x, y, 0));
+        l->SetDepth(3);
+        return l;
+    };
+    nameLabel = label(-380, 30, 26);
+    attemptsLabel = label(-380, -20, 20);
+    levelLabel = label(60, -20, 20);
+    buyButton = UIFactory::CreateWidget(go, "+", 360, 0, 60, 52, 24);
+    buyButton->SetDepth(4);
+    buyButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceListCell::OnBuyClick);
+    buyButton->gameObject()->SetActive(false);
+    width = 923;
+    height = kCellStep;
+    clickHandler = uikit::UIObjectEventHandler::Callback(this, &InstanceListCell::OnCellClick);
+    ui::ListCell::Build();
+}
+
+void InstanceListCell::HookB(const engine::Value& data) {
+    if (const std::string* key = data.TryAs<std::string>()) id = *key;
+    gameObject()->SetName(std::string(n::kInstanceCellPrefix) + std::to_string(index));
+    Refresh();
+}
+
+const JsonValue* InstanceListCell::Entry() const { return InstanceTable::Node(id); }
+
+void InstanceListCell::Reset() {
+    selected = false;
+    tier = 0;
+    if (highlight) highlight->gameObject()->SetActive(false);
+}
+
+void InstanceListCell::SetNew(bool flag) {
+    isNew = flag;
+    if (newMark) newMark->gameObject()->SetActive(flag);
+}
+
+void InstanceListCell::ShowTier(bool isSelected, int32_t tierIndex) {
+    selected = isSelected;
+    tier = std::clamp(tierIndex, 0, 3);
+    if (highlight) highlight->gameObject()->SetActive(isSelected);
+    Refresh();
+}
+
+void InstanceListCell::Refresh() {
+    if (!nameLabel) return;
+    const JsonValue* node = Entry();
+    nameLabel->SetText(ConfigPath::GetString(node, n::kInstanceKeyName).value_or(id));
+    const int32_t remaining = ConfigPath::GetInt(node, n::kInstanceKeyRemaining);
+    attemptsLabel->SetText(Text(n::kInstanceTextAttempts) + std::to_string(remaining));
+    levelLabel->SetText(Text(n::kInstanceTextLevelNeed) +
+                        InstanceRules::LevelText(InstanceRules::TierLevel(node, tier + 1)));
+    buyButton->gameObject()->SetActive(remaining == 0 && ConfigPath::GetInt(node, n::kInstanceKeyPurchasable) > 0);
+}
+
+int32_t InstanceListCell::AttemptsState() const { return buyButton && buyButton->gameObject()->activeSelf() ? 0 : 1; }
+
+void InstanceListCell::OnCellClick(engine::GameObject*) {
+    selectedName = gameObject()->name();
+    framework::Send(AppFacade::Instance(), InstanceNote::EntrySelected, id);
+}
+
+void InstanceListCell::OnBuyClick(engine::GameObject*) {
+    InstanceWindow::purchaseEntry = id;
+    OpenByName(n::kInstancePurchaseWindow);
+}
+
+// ---------------------------------------------------------------- tier tab
+
+void InstanceTierTab::Build(engine::GameObject* parent, int32_t tierIndex, float x, float y, InstanceWindow* owner) {
+    index = tierIndex;
+    window = engine::Handle<InstanceWindow>(owner);
+    button = UIFactory::CreateWidget(parent, Text((std::string(n::kInstanceTextTier) + std::to_string(index)).c_str()),
+                                     int(x), int(y), 130, 52, 22);
+    button->gameObject()->SetName(std::string(n::kInstanceTierTabPrefix) + std::to_string(index));
+    button->SetDepth(3);
+    button->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceTierTab::OnPress);
+    infoLabel = UIFactory::CreateLabel(parent, "", int(x), int(y) - 40, 130, 30, 18);
+    infoLabel->SetPivot(Pivot::Center);
+    infoLabel->transform()->SetLocalPosition(Vector3(x, y - 40, 0));
+    infoLabel->SetDepth(3);
+}
+
+void InstanceTierTab::SetRecord(const JsonValue* record) {
+    hasRecord = record != nullptr;
+    remaining = InstanceTable::RecordField(record, 2);
+}
+
+void InstanceTierTab::SetLevel(int32_t value) {
+    level = value;
+    if (infoLabel) infoLabel->SetText(InstanceRules::LevelText(value));
+}
+
+void InstanceTierTab::Click() {
+    if (window) window->OnTierClick(index);
+}
+
+void InstanceTierTab::SetChosen(bool chosen) {
+    if (button) button->SetLabelEffect(0, 1, chosen ? 0.85f : 1, chosen ? 0.3f : 1, 1);
+}
+
+void InstanceTierTab::OnPress(engine::GameObject*) { Click(); }
+
+// ---------------------------------------------------------------- mediator
+
+Feature52MediatorC::Feature52MediatorC(InstanceWindow* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Feature52MediatorC::ListNotificationInterests() {
+    return {SharedNote::CloseWindows.Name(), InstanceNote::Records.Name(), InstanceNote::CellRefresh.Name(),
+            InstanceNote::EntrySelected.Name()};
+}
+
+void Feature52MediatorC::HandleNotification(framework::INotification& notification) {
+    InstanceWindow* window = View();
+    if (!window) return;  // the window is gone: its mediator goes with it
+    if (InstanceNote::CellRefresh.Matches(notification)) {
+        if (const int32_t* id = framework::BodyOf(InstanceNote::CellRefresh, notification)) window->OnCellRefresh(*id);
+    } else if (SharedNote::CloseWindows.Matches(notification)) {
+        window->Close();
+    } else if (InstanceNote::Records.Matches(notification)) {
+        const auto* m = framework::BodyOf(InstanceNote::Records, notification);
+        window->OnRecords(m && *m ? m->get() : nullptr);
+    } else if (InstanceNote::EntrySelected.Matches(notification)) {
+        if (const std::string* entry = framework::BodyOf(InstanceNote::EntrySelected, notification))
+            window->ShowEntry(*entry);
+    }
+}
+
+// ---------------------------------------------------------------- proxy and command
+
+InstanceProxy::InstanceProxy() : framework::Proxy(std::string(NAME)) { connection = MainConnectionAtStart(NAME); }
+
+void InstanceCommand::Execute(framework::INotification&) {
+    // Looks for its proxy and does nothing with it.
+    (void)AppFacade::Instance().RetrieveProxy(InstanceProxy::NAME);
+}
+
+// ---------------------------------------------------------------- window
+
+InstanceWindow* InstanceWindow::Instance() { return dynamic_cast<InstanceWindow*>(gInstance.get()); }
+
+InstanceWindow::InstanceWindow() { gInstance = engine::Handle<engine::Object>(this); }
+// The engine knows the component from its Awake on.
+void InstanceWindow::Awake() { gInstance = engine::Handle<engine::Object>(this); }
+InstanceWindow::~InstanceWindow() = default;
+
+void InstanceWindow::OnBuilt() {
+    Init(kWidth, kHeight);
+    gameObject()->SetName(n::kInstanceWindowObject);
+    if (ui::GameGlobals::IsFeatureOpen(InstanceTabs::ListA(), false))
+        ui::GameGlobals::SetFeatureOpen(InstanceTabs::ListB(), true);
+    Build();
+}
+
+void InstanceWindow::Build() {
+    engine::GameObject* root = contentRoot.get();
+    if (!root) return;
+    backdrop = UIFactory::CreateButton(root, n::kInstanceBackSprite, 499, -329);
+    backdrop->SetDimensions(944, 478);
+    backdrop->SetDepth(-1);
+    extraMarker = UIFactory::AddChildAt(root, 0, 0, 0);
+    extraMarker->SetName("InstanceExtra");
+    extraMarker->SetActive(false);
+    grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, "InstanceList", 0, -154, 928, 460);
+    grid->SetupCells<InstanceListCell>(152, 923, 1, 1, 0, 0.0f);
+    grid->SetLayout(500, -177, -1);
+    grid->SetScrollBarVisible(false);
+    grid->SetDepth(GetPanelDepth() + 1);
+    listDepth = GetPanelDepth() + 1;
+    engine::GameObject* clip = grid->PanelObject() ? grid->PanelObject() : root;
+    detailPanel = UIFactory::AddChildAt(clip, kParkX, kParkY, 0);
+    detailPanel->SetName("InstanceDetail");
+    infoStrip = UIFactory::CreateButton(detailPanel.get(), n::kInstanceStripSprite, 0, -55);
+    infoStrip->SetDimensions(817, 127);
+    infoStrip->SetDepth(1);
+    const float tabX[4] = {-307, -160, -13, 134};
+    for (int32_t k = 0; k < 4; ++k) {
+        tierTabs[size_t(k)] = detailPanel->AddComponent<InstanceTierTab>();
+        tierTabs[size_t(k)]->Build(detailPanel.get(), k, tabX[k], -56, this);
+    }
+    sweepButton = UIFactory::CreateWidget(detailPanel.get(), Text(n::kInstanceTextSweep), 302, -26, 119, 52, 24);
+    sweepButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OnSweep);
+    enterButton = UIFactory::CreateWidget(detailPanel.get(), Text(n::kInstanceTextEnter), 302, -86, 119, 52, 24);
+    enterButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OnEnter);
+    for (auto* b : {sweepButton.get(), enterButton.get()}) {
+        b->SetDepth(2);
+        b->SetLabelEffect(0, 1, 1, 1, 1);
+    }
+    detailPanel->SetActive(false);
+    // The shortcut bar: its five tabs switch the lists and the side panels.
+    engine::Handle<engine::GameObject> bar = engine::GameObject::Create(ui::WindowShortcutBar::kObjectName);
+    bar->SetLayer(root->layer());
+    bar->transform()->SetParent(root->transform(), false);
+    shortcutBar = bar->AddComponent<ui::WindowShortcutBar>();
+    shortcutBar->SetPosition(-132, -75, 0);
+    try {
+        shortcutBar->SetTarget(kShortcutGroup, InstanceTabs::ListA());
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("instance window: shortcut bar: ") + e.what());
+    }
+    built = true;
+    framework::Send(AppFacade::Instance(), HubNote::Command10400918);
+    mediator = std::make_shared<Feature52MediatorC>(this);
+    AppFacade::Instance().RegisterMediator(mediator);
+}
+
+std::vector<InstanceListCell*> InstanceWindow::Cells() const {
+    std::vector<InstanceListCell*> out;
+    if (!grid || !grid->RootObject()) return out;
+    for (const auto& c : grid->RootObject()->GetComponentsInChildren<InstanceListCell>(true))
+        if (c && c->gameObject()->activeSelf()) out.push_back(c.get());
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->index < b->index; });
+    return out;
+}
+
+const JsonValue* InstanceWindow::SelectedNode() const { return InstanceTable::Node(selectedEntry); }
+
+// ---- records (the data side)
+
+void InstanceWindow::OnRecords(const net::Msg0478* m) {
+    if (!m) return;
+    SceneState::InstanceValue1 = m->field2;
+    SceneState::InstanceValue2 = m->field3;
+    InstanceTable::Merge(*m);
+    InstanceTable::Lists lists = InstanceTable::BuildLists(OwnLevel(), pendingId, Text(n::kInstanceTextKindA));
+    listA = std::move(lists.a);
+    listB = std::move(lists.b);
+    newFlagsA = std::move(lists.newA);
+    newFlagsB = std::move(lists.newB);
+    if (lists.listBPending) listAMode = false;
+    for (const auto& panel : sidePanels)
+        if (panel && panel->gameObject()->activeInHierarchy()) return;
+    newFlags[n::kInstanceNewFlagsA] = newFlagsA;
+    newFlags[n::kInstanceNewFlagsB] = newFlagsB;
+    std::string target = InstanceTabs::ListA();
+    if (listAMode) {
+        ReloadList(listA);
+    } else {
+        ReloadList(listB);
+        target = InstanceTabs::ListB();
+        for (int32_t k = 1; k <= 3; ++k)
+            if (pendingId == 21000 + 1000 * k) target = InstanceTabs::Panel(k);
+    }
+    try {
+        if (shortcutBar) shortcutBar->SetTarget(kShortcutGroup, target);
+    } catch (const std::exception&) {}
+    if (InstanceTabs::PanelOf(target) != 0) SwitchTab(target);
+    grid->ResetList();
+}
+
+void InstanceWindow::OnCellRefresh(int32_t mapId) {
+    const std::string id = std::to_string(mapId);
+    for (InstanceListCell* cell : Cells())
+        if (cell->id == id) cell->Refresh();
+}
+
+int32_t InstanceWindow::FreeBagSlots() {
+    ItemCatalog& bag = ItemCatalog::Instance();
+    return std::max(0, bag.GetCount() - bag.CountEntries());
+}
+
+int32_t InstanceWindow::UnlockedTier() const { return InstanceRules::UnlockedTier(OwnLevel(), SelectedNode()); }
+
+void InstanceWindow::OpenWindow(const char* name) { OpenByName(name); }
+
+void InstanceWindow::OnEnter(engine::GameObject*) {
+    const JsonValue* e = SelectedNode();
+    if (!e) return;
+    const int32_t id = ConfigPath::GetInt(e, n::kInstanceKeyMapId);
+    const int32_t tier = selectedTier;
+    const int32_t mode = selectedCell && selectedCell->AttemptsState() == 0 ? kEnterPriceMode : 0;
+    const int32_t remaining = ConfigPath::GetInt(e, n::kInstanceKeyRemaining);
+    if (remaining == 0) ShowNotice(Text(n::kInstanceTextNoAttempts));
+    const int32_t needed = ConfigPath::GetInt(e, n::kInstanceKeyBagSlots);
+    if (FreeBagSlots() < needed) {
+        ShowNotice(Text(n::kInstanceTextBagSlots) + std::to_string(needed));
+        return;
+    }
+    Module01Data& stage = Module01Data::Instance();
+    if (id == kModule56Map) {
+        framework::Send(AppFacade::Instance(), InstanceNote::Module56Start);
+    } else if (id == kSpecialMap) {
+        OpenByName(n::kInstanceSpecialWindow);
+    } else if (id == kModule51Map) {
+        // Module51's game info request; its reply closes this window.
+        static constexpr framework::NotificationDef<> kModule51Start{names::kModule51RequestInfoNote};
+        framework::Send(AppFacade::Instance(), kModule51Start);
+    } else if (HasTierMaps(e)) {
+        if (!sweepButton || !sweepButton->gameObject()->activeSelf()) {
+            SceneInstanceWindow::TargetMapId = id;
+            SceneInstanceWindow::TargetLevel = tier;
+            const std::string& remembered = stage.StageMapId;
+            if (!remembered.empty()) {
+                SceneInstanceWindow::TargetMapId = ParseId(remembered);
+                // The fourth digit of the remembered map id is the tier + 4.
+                SceneInstanceWindow::TargetLevel =
+                    remembered.size() >= 4 ? std::clamp(remembered[3] - '0' - 4, 0, 3) : 0;
+                OpenByName(SceneInstanceWindow::kWindowName);
+            } else if (tier <= UnlockedTier()) {
+                InstanceEnterTarget::entry = selectedEntry;
+                OpenByName(SceneInstanceWindow::kWindowName);
+                return;
+            } else {
+                ShowNotice(Text(n::kInstanceTextLocked));
+                return;
+            }
+        } else if (InstanceRules::TierLevel(e, tier + 1) > OwnLevel()) {
+            ShowNotice(Text(n::kInstanceTextLevel));
+            closeAfterEnter = false;
+        } else {
+            framework::Send(AppFacade::Instance(), HubNote::Msg0225, std::vector<int32_t>{TierMap(e, tier), 0, mode});
+        }
+    } else {
+        framework::Send(AppFacade::Instance(), HubNote::Msg0225, std::vector<int32_t>{id, 0, mode});
+    }
+    framework::SoundFacade::PlayClick();
+    if (remaining != 0 && closeAfterEnter) Close();
+    closeAfterEnter = true;
+}
+
+void InstanceWindow::OnSweep(engine::GameObject*) {
+    const JsonValue* e = SelectedNode();
+    if (!e) return;
+    if (ConfigPath::GetInt(e, n::kInstanceKeyRemaining) == 0) {
+        ShowNotice(Text(n::kInstanceTextNoAttempts));
+        return;
+    }
+    const int32_t id = ConfigPath::GetInt(e, n::kInstanceKeyMapId);
+    const JsonValue* r = InstanceTable::Record(e, InstanceRules::SweepRecordId(id, selectedTier));
+    if (FreeBagSlots() < 2) {
+        ShowNotice(Text(n::kInstanceTextSweepBag));
+        return;
+    }
+    // A missing record counts as not sweepable.
+    if (r && InstanceTable::RecordField(r, 3) >= 3 && InstanceTable::RecordField(r, 4) != 0) {
+        auto own = framework::DataManager::Instance().LocalPlayer;
+        const int32_t second = own ? own->Field17 : 0;
+        if (second <= 100 && OwnLevel() < 1045) {
+            ShowNotice(Text(n::kInstanceTextSweepVip));
+            return;
+        }
+        ui::ConfirmDialog::firstCaption = Text(n::kInstanceTextConfirm);
+        ui::ConfirmDialog::secondCaption = Text(n::kInstanceTextCancel);
+        ui::ConfirmDialog::showSecondButton = true;
+        ui::DialogCallback ok;
+        ok += engine::Callback<void()>(this, &InstanceWindow::OnSweepConfirmed);
+        const std::string text = Text(n::kInstanceTextSweepPrompt) +
+                                 ConfigPath::GetString(e, n::kInstanceKeyName).value_or("") +
+                                 InstanceRules::TierName(selectedTier + 1);
+        if (auto* dialog = ui::ConfirmDialog::Instance())
+            dialog->Show(text, std::move(ok), "", {}, 0, false, 24, 400, 250);
+        return;
+    }
+    ShowNotice(Text(n::kInstanceTextSweepRecord));
+}
+
+void InstanceWindow::OnSweepConfirmed() {
+    const JsonValue* e = SelectedNode();
+    if (!e) return;
+    InstanceSweepTarget::mapId =
+        HasTierMaps(e) ? TierMap(e, selectedTier) : ConfigPath::GetInt(e, n::kInstanceKeyMapId);
+    OpenByName(n::kInstanceSweepWindow);
+    framework::SoundFacade::PlayClick();
+    Close();
+}
+
+void InstanceWindow::SetNameButton(const std::string& name) {
+    if (name == Text(n::kInstanceTextNameButton) && !name.empty()) {
+        if (!nameButton) {
+            nameButton =
+                UIFactory::CreateWidget(detailPanel.get(), Text(n::kInstanceTextNameCaption), 522, -95, 104, 52, 24);
+            nameButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OpenTextWindow);
+        }
+        nameButton->gameObject()->SetActive(true);
+    } else if (nameButton) {
+        nameButton->gameObject()->SetActive(false);
+    }
+}
+
+void InstanceWindow::OpenTextWindow(engine::GameObject*) { OpenByName(n::kInstanceTextWindow, 1); }
+
+// ---- selection and the accordion
+
+void InstanceWindow::ReloadList(const std::vector<std::string>& keys) {
+    if (!grid) return;
+    std::vector<engine::Value> values;
+    for (const auto& k : keys) values.emplace_back(k);
+    for (InstanceListCell* cell : Cells()) cell->id.clear();  // refreshed again by the new data
+    awaitedCells = int32_t(keys.size());
+    grid->Reload(std::move(values));
+}
+
+// The grid builds its cells over frames: the list counts as built once
+// every cell has shown its entry.
+void InstanceWindow::OnUpdate() {
+    if (awaitedCells < 0) return;
+    const std::vector<InstanceListCell*> cells = Cells();
+    if (int32_t(cells.size()) != awaitedCells) return;
+    for (InstanceListCell* cell : cells)
+        if (cell->id.empty() || !cell->nameLabel) return;
+    awaitedCells = -1;
+    OnListBuilt(nullptr);
+}
+
+void InstanceWindow::OnListBuilt(engine::GameObject*) {
+    if (pendingId != InstanceRules::kNoPending) {
+        SelectById(pendingId);
+        pendingId = InstanceRules::kNoPending;
+    } else {
+        SelectById(InstanceRules::kNoPending);
+    }
+    Spring(0);
+    ApplyNewFlags();
+}
+
+void InstanceWindow::Spring(float y) {
+    if (!grid || !grid->PanelObject()) return;
+    const Vector3 p = grid->PanelObject()->transform()->localPosition();
+    uikit::UIPanelSpring::Begin(grid->PanelObject(), Vector3(p.x, y, p.z), 15);
+}
+
+void InstanceWindow::SelectById(int32_t id) {
+    if (badgesPending) {
+        RefreshBadges();
+        badgesPending = false;
+    }
+    const std::vector<InstanceListCell*> cells = Cells();
+    if (id == InstanceRules::kNoPending) {
+        // An empty list (everything filtered out) selects nothing.
+        if (cells.empty()) return;
+        selectedCell = engine::Handle<InstanceListCell>(cells.front());
+        cells.front()->ShowTier(true, 0);
+        return;
+    }
+    int32_t found = -1;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (InstanceRules::SameHundred(ParseId(cells[i]->id), id)) {
+            found = int32_t(i);
+            selectedEntry = cells[i]->id;
+        }
+    }
+    PlaceDetail(nullptr, false);
+    InstanceListCell::selectedName = std::string(n::kInstanceCellPrefix) + std::to_string(found);
+    Invoke(n::kInstanceShowSelectedMethod, 0.1f);
+}
+
+void InstanceWindow::ShowSelected() {
+    framework::Send(AppFacade::Instance(), InstanceNote::EntrySelected, selectedEntry);
+}
+
+void InstanceWindow::MoveCells(const std::vector<InstanceListCell*>& cells, int32_t from, int32_t to, float dy) {
+    for (int32_t i = std::max(0, from); i <= to && i < int32_t(cells.size()); ++i) {
+        engine::Transform* t = cells[size_t(i)]->transform();
+        Vector3 p = t->localPosition();
+        p.y += dy;
+        t->SetLocalPosition(p);
+    }
+}
+
+void InstanceWindow::ShowEntry(const std::string& entry) {
+    selectedEntry = entry;
+    selectedTier = 0;
+    const JsonValue* e = SelectedNode();
+    const bool hasTiers = HasTierMaps(e);
+    for (auto& tab : tierTabs)
+        if (tab && tab->button) tab->button->gameObject()->SetActive(hasTiers);
+    if (extraMarker) extraMarker->SetActive(e && e->Find(n::kInstanceKeyExtra));
+    SetNameButton(ConfigPath::GetString(e, n::kInstanceKeyName).value_or(""));
+    const int32_t id = ConfigPath::GetInt(e, n::kInstanceKeyMapId);
+    const bool sweepKind =
+        ConfigPath::GetString(e, n::kInstanceKeyKind).value_or("") == Text(n::kInstanceTextKindSweep);
+    if (sweepButton) sweepButton->gameObject()->SetActive(sweepKind && id > 20001);
+    if (enterButton) enterButton->SetText(Text(sweepKind ? n::kInstanceTextEnter : n::kInstanceTextEnterTeam));
+    int32_t tier = 0;
+    if (hasTiers) {
+        for (int32_t k = 0; k < 4; ++k) {
+            tierTabs[size_t(k)]->SetRecord(InstanceTable::Record(e, InstanceRules::TierRecordId(id, k)));
+            tierTabs[size_t(k)]->SetLevel(InstanceRules::TierLevel(e, k + 1));
+        }
+        tierTabs[0]->Click();
+        tier = UnlockedTier();
+        tierTabs[size_t(tier)]->Click();
+    }
+    const std::vector<InstanceListCell*> cells = Cells();
+    if (cells.empty()) return;
+    int32_t sel = -1;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const bool match = cells[i]->gameObject()->name() == InstanceListCell::selectedName && sel < 0;
+        cells[i]->ShowTier(match, 0);
+        if (match) sel = int32_t(i);
+    }
+    if (sel < 0) sel = 0;
+    InstanceListCell* cell = cells[size_t(sel)];
+    const float h = kExpandHeight;
+    const int32_t last = int32_t(cells.size()) - 1;
+    if (expanded && selectedCell.get() == cell) {
+        MoveCells(cells, sel + 1, last, h);
+        expanded = false;
+        PlaceDetail(nullptr, false);
+        ScrollToEnd(sel);
+    } else if (expanded) {
+        if (sel > expandedIndex)
+            MoveCells(cells, expandedIndex + 1, sel, h);
+        else
+            MoveCells(cells, sel + 1, expandedIndex, -h);
+        PlaceDetail(cell, true);
+        expanded = true;
+    } else {
+        MoveCells(cells, sel + 1, last, -h);
+        PlaceDetail(cell, true);
+        expanded = true;
+    }
+    for (const auto& panel : sidePanels)
+        if (panel && panel->gameObject()->activeInHierarchy()) return;
+    std::vector<bool>& flags = listAMode ? newFlagsA : newFlagsB;
+    if (sel < int32_t(flags.size())) flags[size_t(sel)] = false;
+    newFlags[listAMode ? n::kInstanceNewFlagsA : n::kInstanceNewFlagsB] = flags;
+    ApplyNewFlags();
+    selectedCell = engine::Handle<InstanceListCell>(cell);
+    expandedIndex = sel;
+    framework::SoundFacade::PlayClick();
+    cell->ShowTier(true, selectedTier);
+}
+
+void InstanceWindow::PlaceDetail(InstanceListCell* cell, bool show) {
+    if (!detailPanel) return;
+    if (!show || !cell) {
+        detailPanel->SetActive(false);
+        detailPanel->transform()->SetLocalPosition(Vector3(kParkX, kParkY, 0));
+        return;
+    }
+    detailPanel->SetActive(true);
+    const Vector3 p = cell->transform()->localPosition();
+    detailPanel->transform()->SetParent(cell->transform()->parent(), false);
+    detailPanel->transform()->SetLocalPosition(Vector3(p.x, p.y - 87, 0));
+    detailPanel->SetLayer(cell->gameObject()->layer());
+    if (grid && grid->PanelObject()) {
+        const float panelY = grid->PanelObject()->transform()->localPosition().y;
+        const float target = -259 - (p.y - 87);
+        if (panelY < target) Spring(target);
+    }
+}
+
+void InstanceWindow::ScrollToEnd(int32_t index) {
+    const int32_t count = int32_t(Cells().size());
+    if (count >= 3 && (index == count - 1 || index == count - 2)) Spring(kCellStep * float(count) - 456);
+}
+
+void InstanceWindow::ApplyNewFlags() {
+    const std::vector<bool>& flags = newFlags[listAMode ? n::kInstanceNewFlagsA : n::kInstanceNewFlagsB];
+    const std::vector<InstanceListCell*> cells = Cells();
+    for (size_t i = 0; i < cells.size() && i < flags.size(); ++i) cells[i]->SetNew(flags[i]);
+}
+
+void InstanceWindow::RefreshBadges() {
+    anyNewA = std::find(newFlagsA.begin(), newFlagsA.end(), true) != newFlagsA.end();
+    anyNewB = std::find(newFlagsB.begin(), newFlagsB.end(), true) != newFlagsB.end();
+    if (!shortcutBar) return;
+    if (auto* a = shortcutBar->FindChildComponent(InstanceTabs::ListA())) a->ShowBadge(anyNewA);
+    if (auto* b = shortcutBar->FindChildComponent(InstanceTabs::ListB())) b->ShowBadge(anyNewB);
+    if (ui::GameGlobals::Switch21)
+        if (auto* p = shortcutBar->FindChildComponent(InstanceTabs::Panel(1)))
+            p->ShowBadge(InstanceFeatureIds::active.count(kBadgeFeature) > 0);
+}
+
+void InstanceWindow::ResetCells() {
+    for (InstanceListCell* cell : Cells()) cell->Reset();
+}
+
+void InstanceWindow::OnTierClick(int32_t tier) {
+    selectedTier = std::clamp(tier, 0, 3);
+    for (size_t k = 0; k < tierTabs.size(); ++k)
+        if (tierTabs[k]) tierTabs[k]->SetChosen(int32_t(k) == selectedTier);
+    if (selectedCell) selectedCell->ShowTier(true, selectedTier);
+    framework::SoundFacade::PlayClick();
+}
+
+void InstanceWindow::SwitchTab(const std::string& name) {
+    const int32_t panel = InstanceTabs::PanelOf(name);
+    const bool showList = panel == 0;
+    if (grid && grid->RootObject()) grid->RootObject()->SetActive(showList);
+    if (backdrop) backdrop->gameObject()->SetActive(showList);
+    for (int32_t k = 1; k <= 3; ++k)
+        if (sidePanels[size_t(k - 1)]) sidePanels[size_t(k - 1)]->gameObject()->SetActive(k == panel);
+    if (panel != 0) {
+        if (panel == 1) {
+            InstanceFeatureIds::active.erase(kBadgeFeature);
+            if (shortcutBar)
+                if (auto* b = shortcutBar->FindChildComponent(InstanceTabs::Panel(1))) b->ShowBadge(false);
+        }
+        auto& slot = sidePanels[size_t(panel - 1)];
+        if (!slot) {
+            slot = UIFactory::AddChildComponent<InstanceSidePanel>(contentRoot.get(), 499, -291, 0);
+            slot->kind = panel;
+        }
+    } else {
+        PlaceDetail(nullptr, false);
+        expanded = false;
+        expandedIndex = 0;
+        listAMode = name == InstanceTabs::ListA();
+        if (shortcutBar)
+            if (auto* b = shortcutBar->FindChildComponent(name)) b->ShowBadge(false);
+        ResetCells();
+        ReloadList(listAMode ? listA : listB);
+    }
+    try {
+        if (shortcutBar) shortcutBar->SetTarget(kShortcutGroup, name);
+    } catch (const std::exception&) {}
+}
+
+void InstanceWindow::Close() {
+    ResetCells();
+    if (grid) {
+        grid->Destroy();
+        grid.reset();
+    }
+    pendingId = InstanceRules::kNoPending;
+    AppFacade::Instance().RemoveMediator(Feature52MediatorC::NAME);
+    mediator.reset();
+    WindowBase::Close();
+}
+
+}  // namespace features

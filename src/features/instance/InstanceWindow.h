@@ -1,0 +1,189 @@
+// The instance window: the list of instance maps (two lists and three side
+// panels behind the shortcut bar's five tabs), the detail panel that opens
+// under the selected cell with its four tier tabs, enter and sweep; its
+// mediator, the list cell and the tier tab. Also the feature's proxy and
+// command, which carry nothing (nothing registers them).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "features/common/WindowMediator.h"
+#include "features/instance/InstanceData.h"
+#include "framework/mvc/Facade.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/window/WindowBase.h"
+#include "ui/window/WindowShortcutBar.h"
+
+namespace engine {
+class GameObject;
+}
+namespace framework {
+class IConnection;
+}
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class ScrollGrid;
+class SpriteButton;
+class WindowShortcutBar;
+}  // namespace ui
+
+namespace features {
+
+class InstanceWindow;
+class InstanceSidePanel;
+
+// One instance entry of the list; its data is the entry's key (map id text).
+class InstanceListCell : public ui::ListCell {
+public:
+    // The GameObject name of the cell whose detail is to open.
+    static inline std::string selectedName;
+
+    std::string id;
+    bool isNew = false;
+    bool selected = false;
+    int32_t tier = 0;
+    engine::Handle<uikit::UIAtlasSprite> frame, highlight, newMark;
+    engine::Handle<uikit::UILabel> nameLabel, attemptsLabel, levelLabel;
+    engine::Handle<ui::SpriteButton> buyButton;
+
+    void OnBuild() override;
+    void HookB(const engine::Value& data) override;
+    const framework::JsonValue* Entry() const;
+    void Reset();
+    void SetNew(bool flag);
+    void ShowTier(bool isSelected, int32_t tierIndex);
+    void Refresh();
+    // 0 while the entry has no attempt left (its buy button shows), else 1.
+    int32_t AttemptsState() const;
+    void OnCellClick(engine::GameObject*);
+    void OnBuyClick(engine::GameObject*);
+};
+
+// A tier tab of the detail panel: its tier's record and level requirement.
+class InstanceTierTab : public engine::MonoBehaviour {
+public:
+    int32_t index = 0;
+    bool hasRecord = false;
+    int32_t remaining = 0;
+    int32_t level = 0;
+    engine::Handle<ui::SpriteButton> button;
+    engine::Handle<uikit::UILabel> infoLabel;
+    engine::Handle<InstanceWindow> window;
+
+    void Build(engine::GameObject* parent, int32_t tierIndex, float x, float y, InstanceWindow* owner);
+    void SetRecord(const framework::JsonValue* record);
+    void SetLevel(int32_t value);
+    void Click();
+    void SetChosen(bool chosen);
+    void OnPress(engine::GameObject*);
+};
+
+class Feature52MediatorC : public WindowMediator<InstanceWindow> {
+public:
+    static constexpr const char* NAME = names::kInstanceMediatorC;
+    explicit Feature52MediatorC(InstanceWindow* window);
+    InstanceWindow* View() const { return Window(); }
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+};
+
+class InstanceWindow : public ui::WindowBase, public ui::IPagedWindow {
+public:
+    static constexpr int32_t kExpandHeight = 135;
+    static inline int32_t pendingId = InstanceRules::kNoPending;
+    static inline int32_t listDepth = 0;
+    static inline std::string selectedEntry;  // key of the selected entry node
+    static inline int32_t selectedTier = 0;
+    static inline std::string purchaseEntry;  // key of the entry whose attempts are bought
+    static InstanceWindow* Instance();
+
+    InstanceWindow();
+    void Awake() override;
+    ~InstanceWindow() override;
+
+    std::shared_ptr<Feature52MediatorC> mediator;
+    std::array<engine::Handle<InstanceTierTab>, 4> tierTabs;
+    engine::Handle<engine::GameObject> detailPanel, extraMarker;
+    engine::Handle<ui::SpriteButton> sweepButton, enterButton, nameButton;
+    std::unique_ptr<ui::ScrollGrid> grid;
+    std::array<engine::Handle<InstanceSidePanel>, 3> sidePanels;
+    engine::Handle<uikit::UIAtlasSprite> infoStrip, backdrop;
+    engine::Handle<uikit::UILabel> detailName;
+    engine::Handle<ui::WindowShortcutBar> shortcutBar;
+    std::vector<std::string> listA, listB;
+    bool expanded = false;
+    int32_t expandedIndex = 0;
+    std::map<std::string, std::vector<bool>> newFlags;
+    std::vector<bool> newFlagsA, newFlagsB;
+    bool anyNewA = false, anyNewB = false;
+    bool listAMode = true;
+    engine::Handle<InstanceListCell> selectedCell;
+    bool badgesPending = true;
+    bool closeAfterEnter = true;
+    bool built = false;
+    int32_t awaitedCells = -1;  // cells of the list being built, -1 when none
+
+    // --- records and entry actions
+    void OnRecords(const net::Msg0478* m);
+    void OnCellRefresh(int32_t mapId);
+    void OnEnter(engine::GameObject*);
+    void OnSweep(engine::GameObject*);
+    void OnSweepConfirmed();
+    void SetNameButton(const std::string& name);
+    void OpenTextWindow(engine::GameObject*);
+    static int32_t FreeBagSlots();
+    int32_t UnlockedTier() const;
+
+    // --- selection and the accordion
+    void OnListBuilt(engine::GameObject*);
+    void SelectById(int32_t id);
+    void ShowSelected();
+    void ShowEntry(const std::string& entry);
+    void PlaceDetail(InstanceListCell* cell, bool show);
+    void ScrollToEnd(int32_t index);
+    void ApplyNewFlags();
+    void RefreshBadges();
+    void ResetCells();
+    void OnTierClick(int32_t tier);
+    void SwitchTab(const std::string& name);
+    void ShowPage(const std::string& window) override { SwitchTab(window); }
+    std::vector<InstanceListCell*> Cells() const;
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
+    void OnUpdate() override;
+
+private:
+    void Build();
+    void ReloadList(const std::vector<std::string>& keys);
+    void MoveCells(const std::vector<InstanceListCell*>& cells, int32_t from, int32_t to, float dy);
+    void Spring(float y);
+    const framework::JsonValue* SelectedNode() const;
+    void OpenWindow(const char* name);
+};
+
+// The feature's proxy and command: named, never registered (nothing of the
+// game sends them anything).
+class InstanceProxy : public framework::Proxy {
+public:
+    static constexpr const char* NAME = names::kInstanceProxyName;
+    InstanceProxy();
+    std::shared_ptr<framework::IConnection> connection;
+};
+
+class InstanceCommand : public framework::Command {
+public:
+    void Execute(framework::INotification& notification) override;
+};
+
+}  // namespace features

@@ -1,0 +1,534 @@
+// The scene-instance windows on the development table and skin: records
+// into the instance window's cells, the pending selection by hundreds, the
+// accordion, enter and its hub request, the purchase window's clamps, the
+// choice window's countdown and picks, and the progress view's stored
+// state; golden images of the instance and choice windows. (The request
+// hub turns the notifications checked here into the server's requests.)
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/HubNotes.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/Module01Data.h"
+#include "features/common/SharedNotes.h"
+#include "features/common/TeamRoster.h"
+#include "features/instance/Instance.h"
+#include "features/instance/InstanceData.h"
+#include "features/instance/InstanceLobby.h"
+#include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceShows.h"
+#include "features/instance/InstanceTeam.h"
+#include "features/instance/InstanceWindow.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0228.h"
+#include "net/messages/Msg0241.h"
+#include "net/messages/Msg0478.h"
+#include "net/messages/Msg0500.h"
+#include "net/messages/Msg0551.h"
+#include "net/messages/Msg0984.h"
+#include "net/messages/Msg1045.h"
+#include "net/messages/Msg1050.h"
+#include "net/messages/Msg1079.h"
+#include "net/messages/Msg1086.h"
+#include "scene/state/SceneState.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+using framework::JsonValue;
+namespace n = features::names;
+
+namespace {
+
+struct R {
+    int32_t id, remaining, f3 = 0, f4 = 0, f5 = 1, buyable = 0;
+};
+
+std::shared_ptr<net::Msg0478> Records(const std::vector<R>& list, int32_t a = 0, int32_t b = 0) {
+    auto m = std::make_shared<net::Msg0478>();
+    for (const R& x : list) {
+        auto r = std::make_unique<net::Msg1086>();
+        r->field1 = x.id;
+        r->field2 = x.remaining;
+        r->field3 = x.f3;
+        r->field4 = x.f4;
+        r->field5 = x.f5;
+        r->field6 = x.buyable;
+        m->field1.push_back(std::move(r));
+    }
+    m->field2 = a;
+    m->field3 = b;
+    return m;
+}
+
+void SetOwnLevel(int32_t level) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Level = level;
+    framework::DataManager::Instance().LocalPlayer = own;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- windows
+
+namespace {
+
+class InstanceWindows : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {n::kInstanceConfigTable, "item"}; }
+    void Register() override {
+        InstanceTable::ResetForTests();
+        InstanceWindow::pendingId = InstanceRules::kNoPending;
+        Module01Data::Instance().StageMapId.clear();
+        SetOwnLevel(60);
+        ItemCatalog::Instance().SetCount(30);
+        RegisterInstance();
+    }
+    void RegisterProxies() override {}
+    void Unregister() override {
+        AppFacade::Instance().RemoveMediator(Feature52MediatorC::NAME);
+        AppFacade::Instance().RemoveMediator(Feature52MediatorB::NAME);
+        AppFacade::Instance().RemoveMediator(Feature52MediatorA::NAME);
+        AppFacade::Instance().RemoveMediator(InstanceEnterMediator::NAME);
+        AppFacade::Instance().RemoveMediator(Feature52MediatorD::NAME);
+        AppFacade::Instance().RemoveMediator(Feature52MediatorE::NAME);
+        InstanceEnterWindow::FreeSlots = 2;
+        InstanceEnterWindow::FirstOpenDone = false;
+        SceneInstanceWindow::TargetMapId = 0;
+        SceneInstanceWindow::TargetLevel = 0;
+        framework::SecondTicker::Reset();
+        InstanceTable::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        InstanceChoiceWindow::randomPick = nullptr;
+        ItemCatalog::ResetForTests();
+    }
+    std::shared_ptr<net::Msg0478> DevRecords() {
+        return Records(
+            {{20100, 2, 3, 1, 1, 3}, {20110, 1}, {20140, 1, 3, 1}, {20500, 0, 0, 0, 1, 2}, {20200, 1}, {20300, 5}}, 7,
+            4);
+    }
+};
+
+}  // namespace
+
+TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
+    support::NotificationRecorder hub({HubNote::Command10400918.Name(), HubNote::Msg0225.Name()});
+    auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    ASSERT_TRUE(window->built);
+    EXPECT_EQ(hub.Names(), std::vector<std::string>{HubNote::Command10400918.Name()}) << "records asked once built";
+    framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
+    Pump(5);
+    EXPECT_EQ(scene::SceneState::InstanceValue1, 7);
+    EXPECT_EQ(window->listA, (std::vector<std::string>{"20100", "20500"}));
+    EXPECT_EQ(window->listB, (std::vector<std::string>{"20200", "20300"}));
+    std::vector<InstanceListCell*> cells = window->Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[1]->AttemptsState(), 0) << "no attempt left, attempts to buy";
+    EXPECT_TRUE(cells[0]->selected) << "the first cell is taken without a pending id";
+
+    // The second cell: the detail opens under it, the tiers show.
+    cells[1]->OnCellClick(nullptr);
+    Pump(3);
+    EXPECT_TRUE(window->expanded);
+    EXPECT_EQ(window->expandedIndex, 1);
+    EXPECT_EQ(InstanceWindow::selectedEntry, "20500");
+    EXPECT_EQ(InstanceWindow::selectedTier, 2) << "the highest tier the level unlocks";
+    EXPECT_TRUE(window->detailPanel->activeSelf());
+    // The first cell: the cells between move back.
+    const float y1 = cells[1]->transform()->localPosition().y;
+    cells[0]->OnCellClick(nullptr);
+    Pump(3);
+    EXPECT_FLOAT_EQ(cells[1]->transform()->localPosition().y, y1 - InstanceWindow::kExpandHeight);
+    EXPECT_EQ(InstanceWindow::selectedEntry, "20100");
+    EXPECT_TRUE(window->tierTabs[1]->hasRecord) << "20110 is kept in 20100's node";
+    EXPECT_FALSE(window->tierTabs[3]->hasRecord) << "the fourth tab reads 20140, which found no node";
+    Pump(2);
+    support::CompareWithGolden(GoldenDir(), "instance_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // Again the same cell: it folds.
+    cells[0]->OnCellClick(nullptr);
+    Pump(2);
+    EXPECT_FALSE(window->expanded);
+    EXPECT_FALSE(window->detailPanel->activeSelf());
+
+    // Enter: the sweep kind sends the tier's map with mode 0.
+    cells[0]->OnCellClick(nullptr);
+    Pump(2);
+    window->OnTierClick(1);
+    window->OnEnter(nullptr);
+    const auto* sent = hub.Last<std::vector<int32_t>>(HubNote::Msg0225.Name());
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(*sent, (std::vector<int32_t>{20110, 0, 0}));
+    Pump(3);
+    EXPECT_EQ(InstanceWindow::Instance(), nullptr) << "closed after entering with attempts left";
+}
+
+TEST_P(InstanceWindows, APendingIdSelectsByHundredsAndTheCloseNoteCloses) {
+    InstanceWindow::pendingId = 20130;
+    auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
+    Pump(20);
+    EXPECT_EQ(InstanceWindow::selectedEntry, "20100");
+    EXPECT_EQ(InstanceWindow::pendingId, InstanceRules::kNoPending) << "used once";
+    EXPECT_TRUE(window->expanded);
+    // A records note with another body hands none to the window: nothing changes.
+    framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>());
+    framework::Send(AppFacade::Instance(), SharedNote::CloseWindows);
+    Pump(3);
+    EXPECT_EQ(InstanceWindow::Instance(), nullptr);
+    EXPECT_EQ(AppFacade::Instance().RetrieveMediator(Feature52MediatorC::NAME), nullptr);
+}
+
+TEST_P(InstanceWindows, ThePurchaseCountStaysWithinItsBounds) {
+    support::NotificationRecorder hub({HubNote::Msg0499.Name(), HubNote::Msg0501.Name(), HubNote::Msg0897.Name()});
+    InstanceTable::Merge(*DevRecords());
+    InstanceWindow::purchaseEntry = "20100";  // 3 purchasable
+    auto* window = OpenWindow<AttemptPurchaseWindow>(n::kInstancePurchaseWindow);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    ASSERT_EQ(hub.entries.size(), 1u) << "the first price query";
+    window->Step(-1, false);
+    EXPECT_EQ(window->count, 1);
+    for (int i = 0; i < 5; ++i) window->Step(1, false);
+    EXPECT_EQ(window->count, 3);
+    EXPECT_EQ(hub.entries.size(), 7u) << "a query also when the count stays";
+    window->SetCountInput(999);
+    EXPECT_EQ(window->count, 3);
+    const auto* query = hub.Last<HubEntryTable>(HubNote::Msg0499.Name());
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->map, 20100);
+    EXPECT_EQ(query->second, 3);
+    net::Msg0500 price;
+    price.configId = 20100;
+    price.requiredValue = 40;
+    price.maxQuantity = 2;
+    AttemptPurchaseWindow::ApplyPrice(price);
+    EXPECT_EQ(window->costLabel->GetText(), "40");
+    EXPECT_EQ(window->costLabel->GetColor(), engine::Color(1, 0, 0, 1)) << "too little currency shows red";
+    window->Step(0, true);
+    EXPECT_EQ(window->count, 2) << "the quoted maximum";
+    window->OnBuy(nullptr);
+    const auto* bought = hub.Last<int32_t>(HubNote::Msg0501.Name());
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(*bought, 2);
+    EXPECT_EQ(AttemptPurchaseWindow::lastCount, 2);
+    Pump(2);
+    EXPECT_EQ(AttemptPurchaseWindow::Instance(), nullptr);
+}
+
+TEST_P(InstanceWindows, TheChoiceCountsDownAndPicksOnce) {
+    support::NotificationRecorder hub({HubNote::Msg0998.Name()});
+    InstanceChoiceWindow::randomPick = [] { return 5; };
+    auto* window = OpenWindow<InstanceChoiceWindow>(n::kInstanceChoiceWindow);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    auto state = std::make_shared<net::Msg0984>();
+    state->field1 = 12;
+    state->field3 = {2, 0, 1, 9};  // one more than the slots
+    state->field6 = {3, 4};        // fewer pictures than slots
+    framework::Send(AppFacade::Instance(), InstanceNote::ChoiceState, std::shared_ptr<const net::Msg0984>(state));
+    Pump(2);
+    EXPECT_EQ(window->secondsLeft, 12);
+    EXPECT_FALSE(window->slotLabels[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(window->slotLabels[1]->gameObject()->activeSelf()) << "a 0 result shows the slot text";
+    EXPECT_EQ(window->slotPictures, (std::array<int32_t, 3>{2, 3, 0}));
+    support::CompareWithGolden(GoldenDir(), "instance_choice_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    window->Pick(1);
+    window->Pick(3);
+    ASSERT_EQ(hub.entries.size(), 2u);
+    EXPECT_EQ(*hub.entries[1].body.TryAs<int32_t>(), 4);
+    for (int i = 0; i < 13; ++i) window->Tick();
+    EXPECT_EQ(InstanceChoiceWindow::Instance(), nullptr) << "closed one tick after 0";
+    EXPECT_EQ(hub.entries.size(), 2u) << "picked already: no random pick";
+}
+
+TEST_P(InstanceWindows, AnUnpickedChoiceGetsARandomPickUnlessTheServerEndedIt) {
+    support::NotificationRecorder hub({HubNote::Msg0998.Name()});
+    InstanceChoiceWindow::randomPick = [] { return 5; };
+    auto* window = OpenWindow<InstanceChoiceWindow>(n::kInstanceChoiceWindow);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    for (int i = 0; i < 16; ++i) window->Tick();
+    ASSERT_EQ(hub.entries.size(), 1u) << "15 s and one more tick";
+    EXPECT_EQ(*hub.entries[0].body.TryAs<int32_t>(), 5) << "5 is a pick too";
+    Pump(3);
+
+    hub.entries.clear();
+    window = OpenWindow<InstanceChoiceWindow>(n::kInstanceChoiceWindow);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    auto ended = std::make_shared<net::Msg0984>();
+    ended->field1 = 0;
+    ended->field5 = 1;
+    window->ApplyState(ended);
+    EXPECT_TRUE(hub.entries.empty()) << "the server ended the choice";
+}
+
+TEST_P(InstanceWindows, TheProgressViewShowsWhatCameBeforeItWasBuilt) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create("progress");
+    go->transform()->SetParent(root_->transform(), false);
+    auto view = go->AddComponent<InstanceProgressView>();
+    ASSERT_EQ(InstanceProgressView::Instance(), view.get());
+    net::Msg0228 full;
+    full.remainingSeconds = 70;
+    full.totalSeconds = 100;
+    full.stage = 1;
+    full.field29 = 5;
+    view->SetProgress(full);
+    net::Msg0241 score;
+    score.stage = 5;
+    score.stageTotal = 5;
+    view->SetScore(score);
+    Pump(2);
+    ASSERT_TRUE(view->countLabel);
+    EXPECT_EQ(view->secondsLeft, 70);
+    EXPECT_TRUE(view->countReached) << "the count came later and wins";
+    view->OnSecond();
+    EXPECT_EQ(view->secondsLeft, 69);
+    engine::Object::DestroyImmediate(go.get());
+    EXPECT_EQ(InstanceProgressView::Instance(), nullptr);
+}
+
+TEST_P(InstanceWindows, TheTimerPanelCountsDownAndItsGuideCheckEnds) {
+    framework::DataManager::Instance().LocalPlayer->MapId = 20350;
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create("timer");
+    go->transform()->SetParent(root_->transform(), false);
+    auto panel = go->AddComponent<InstanceTimerPanel>();
+    net::Msg0228 full;
+    full.remainingSeconds = 76;
+    for (int32_t v : {3, 4, 5}) {
+        auto e = std::make_unique<net::Msg1050>();
+        e->itemId = v;
+        full.entries.push_back(std::move(e));
+    }
+    panel->ApplyProgress(full);  // before the build: kept
+    Pump(2);
+    ASSERT_TRUE(panel->timeLabel);
+    EXPECT_EQ(panel->shownNumber, 12);
+    panel->OnSecond();
+    EXPECT_EQ(panel->timeLabel->GetText(), InstanceTimerPanel::TimeText(75));
+    EXPECT_NE(InstanceTimerPanel::TimeText(65).find("05"), std::string::npos) << "seconds padded";
+    panel->secondsLeft = 0;
+    const std::string shown = panel->timeLabel->GetText();
+    panel->OnSecond();
+    EXPECT_EQ(panel->timeLabel->GetText(), shown) << "the tick from 0 changes no text";
+    panel->RestartGuideCheck();
+    EXPECT_TRUE(panel->IsInvoking(InstanceTimerPanel::kGuideCheckStep));
+    panel->CheckGuideTarget();
+    EXPECT_FALSE(panel->IsInvoking(InstanceTimerPanel::kGuideCheckStep)) << "no entity 50: the check ends";
+    engine::Object::DestroyImmediate(go.get());
+    EXPECT_EQ(InstanceTimerPanel::Instance(), nullptr);
+}
+
+TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
+    support::NotificationRecorder hub(
+        {HubNote::Msg0293.Name(), HubNote::Msg0302.Name(), HubNote::Msg0303.Name(), HubNote::Command10100402.Name()});
+    framework::DataManager::Instance().LocalPlayer->EntityId = 7;
+    struct Roster : ITeamRoster {
+        std::vector<TeamRosterMember> members{{7, "云天行", 60}};
+        bool InTeam() const override { return true; }
+        bool IsLeader() const override { return true; }
+        int32_t Mode() const override { return 0; }
+        std::vector<TeamRosterMember> Members() const override { return members; }
+        std::string ChangedNote() const override { return "TeamChanged"; }
+    } roster;
+    engine::ScopedService<ITeamRoster> rosterSlot(&roster);
+    SceneInstanceWindow::TargetMapId = 20200;
+    SceneInstanceWindow::TargetLevel = 1;
+    auto* lobby = OpenWindow<InstanceEnterWindow>(SceneInstanceWindow::kWindowName);
+    ASSERT_NE(lobby, nullptr);
+    Pump(3);
+    ASSERT_TRUE(lobby->titleLabel);
+    EXPECT_EQ(hub.Names().front(), HubNote::Msg0293.Name()) << "the first open";
+    EXPECT_EQ(*hub.entries.front().body.TryAs<int32_t>(), 20200);
+    EXPECT_EQ(InstanceEnterWindow::FreeSlots, 2);
+    EXPECT_EQ(roster.members.size(), 1u) << "the team's own list is not padded";
+    EXPECT_TRUE(lobby->cards[0]->member.has_value());
+    EXPECT_FALSE(lobby->cards[2]->member.has_value());
+    EXPECT_TRUE(lobby->inviteButton->gameObject()->activeSelf());
+    EXPECT_FALSE(lobby->readyButton->gameObject()->activeSelf());
+    const auto* target = hub.Last<int32_t>(HubNote::Msg0302.Name());
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(*target, 20210);
+    Pump(2);
+    support::CompareWithGolden(GoldenDir(), "instance_enter_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    lobby->cards[0]->OnClick(nullptr);
+    Pump(2);
+    EXPECT_EQ(ui::ComponentRegistry::Instance().Get(n::kInstanceCandidateWindow, false), nullptr)
+        << "a member's card opens nothing";
+    lobby->cards[2]->OnClick(nullptr);
+    Pump(2);
+    EXPECT_NE(ui::ComponentRegistry::Instance().Get(n::kInstanceCandidateWindow, false), nullptr)
+        << "the empty slot adds players";
+    lobby->OnStart(nullptr);
+    const auto* start = hub.Last<std::vector<int32_t>>(HubNote::Msg0303.Name());
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(*start, (std::vector<int32_t>{20210, 0}));
+    framework::SceneContext::ServerTime = 1000;
+    lobby->OnRecruit();
+    EXPECT_EQ(InstanceEnterWindow::RecruitReadyAt, 1030);
+    EXPECT_FALSE(lobby->inviteButton->IsEnabled());
+    for (int i = 0; i < 30; ++i) lobby->OnRecruitTick();
+    EXPECT_TRUE(lobby->inviteButton->IsEnabled());
+}
+
+TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
+    support::NotificationRecorder hub(
+        {HubNote::Command10400911.Name(), HubNote::Msg0550.Name(), HubNote::Msg0552.Name()});
+    auto* window = OpenWindow<MilestoneRewardWindow>(n::kInstanceMilestoneWindow);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    EXPECT_EQ(hub.Names().front(), HubNote::Command10400911.Name());
+    framework::Send(AppFacade::Instance(), InstanceNote::MilestoneTabCount, 7);
+    Pump(1);
+    EXPECT_EQ(window->tabButtons.size(), 5u) << "five tab texts";
+    framework::Send(AppFacade::Instance(), InstanceNote::MilestoneSelectTab, 1);
+    EXPECT_EQ(window->currentKind, 2);
+    EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0550.Name()), 2);
+    auto state = std::make_shared<net::Msg0551>();
+    state->field2 = 30;
+    framework::Send(AppFacade::Instance(), InstanceNote::MilestoneState, std::shared_ptr<const net::Msg0551>(state));
+    Pump(2);
+    EXPECT_EQ(window->counterLabel->GetText(), "30");
+    EXPECT_EQ(window->rewardCells, 4);
+    support::CompareWithGolden(GoldenDir(), "instance_milestone_window", {8, 0.01},
+                               support::GoldenWriter::SoftwareOnly);
+    window->ClaimClicked(nullptr);
+    EXPECT_EQ(*hub.Last<std::vector<int32_t>>(HubNote::Msg0552.Name()), (std::vector<int32_t>{2, 12}));
+    state = std::make_shared<net::Msg0551>();
+    state->field2 = 30;
+    state->field3 = {12};
+    window->ShowState(state.get());
+    EXPECT_TRUE(window->Claimed(0));
+    EXPECT_FALSE(window->claimButton->IsEnabled()) << "slot 0 is claimed";
+    window->ClaimClicked(nullptr);
+    EXPECT_EQ(*hub.Last<std::vector<int32_t>>(HubNote::Msg0552.Name()), (std::vector<int32_t>{2, 24}));
+    EXPECT_EQ(MilestoneRewardWindow::CounterText(9), "09");
+    window->SlotClicked(window->slotSprites[3]->gameObject());
+    EXPECT_FALSE(window->claimButton->IsEnabled()) << "48 is not reached";
+}
+
+TEST_P(InstanceWindows, Module77PopupPicksItsPictureAndReleasesItOnce) {
+    Module77Popup* popup = Module77Popup::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Module77Popup::Instance(), popup) << "one popup";
+    popup->ShowIndex(1);
+    Pump(3);
+    ASSERT_TRUE(popup->picture2);
+    EXPECT_EQ(popup->picture2->GetSpriteName(), popup->pictureNames[1]);
+    popup->ShowIndex(0);
+    EXPECT_EQ(popup->picture2->GetSpriteName(), popup->pictureNames[0]);
+    popup->Close();
+    popup->Close();
+    EXPECT_EQ(popup->releases, 2) << "each picture once";
+}
+
+TEST_P(InstanceWindows, ARewardCellKeepsItsItemForAnUnknownRow) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create("reward");
+    go->transform()->SetParent(root_->transform(), false);
+    auto cell = go->AddComponent<InstanceRewardCell>();
+    cell->ShowRow(framework::Json::Deserialize(R"({"item":"200001","count":3})"));  // before the build: nothing
+    Pump(2);
+    ASSERT_TRUE(cell->icon);
+    cell->ShowRow(framework::Json::Deserialize(R"({"item":"200001","count":3})"));
+    ASSERT_TRUE(cell->icon->GetData());
+    EXPECT_EQ(cell->icon->GetData()->count, 3);
+    cell->ShowRow(framework::Json::Deserialize(R"({"item":"999999999","count":5})"));
+    EXPECT_EQ(cell->icon->GetData()->count, 3) << "an unknown item leaves the previous one";
+}
+
+TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
+    support::NotificationRecorder hub({HubNote::Command10100403.Name(), HubNote::Msg0406.Name(),
+                                       HubNote::Msg0404.Name(), InstanceTeamNote::InviteAction.Name()});
+    auto* invite = OpenWindow<TeamInviteWindow>(n::kInstanceInviteWindow);
+    ASSERT_NE(invite, nullptr);
+    Pump(3);
+    EXPECT_EQ(hub.Names(), std::vector<std::string>{HubNote::Command10100403.Name()});
+    std::vector<std::shared_ptr<const net::Msg1045>> players;
+    for (int64_t id : {101, 102}) {
+        auto m = std::make_shared<net::Msg1045>();
+        m->entryId = id;
+        m->name = "p" + std::to_string(id);
+        m->level = 2500;  // power
+        m->shownValue = 40;
+        players.push_back(m);
+    }
+    framework::Send(AppFacade::Instance(), InstanceTeamNote::InviteList, players);
+    ASSERT_EQ(invite->rows.size(), 2u);
+    EXPECT_EQ(invite->rows[0].power, 2500);
+    invite->OnRowClick(1);
+    EXPECT_EQ(*hub.Last<int64_t>(InstanceTeamNote::InviteAction.Name()), 102);
+    framework::Send(AppFacade::Instance(), InstanceTeamNote::ApplicantsChanged);
+    EXPECT_TRUE(invite->rows.empty()) << "no applicants";
+    invite->Close();
+
+    InstanceEnterWindow::FreeSlots = 1;
+    auto* candidates = OpenWindow<TeamCandidateWindow>(n::kInstanceCandidateWindow);
+    ASSERT_NE(candidates, nullptr);
+    Pump(3);
+    EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0406.Name()), 0);
+    std::vector<std::shared_ptr<const net::Msg1079>> rows;
+    for (int64_t id : {201, 202, 203}) {
+        auto m = std::make_shared<net::Msg1079>();
+        m->field1 = id;
+        m->field2 = "c" + std::to_string(id);
+        m->field5 = 2;
+        rows.push_back(m);
+    }
+    framework::Send(AppFacade::Instance(), InstanceTeamNote::CandidateList, rows);
+    ASSERT_EQ(candidates->ids.size(), 3u);
+    candidates->InviteSelected(nullptr);
+    EXPECT_EQ(hub.Last<int64_t>(HubNote::Msg0404.Name()), nullptr) << "nothing ticked: nothing sent";
+    candidates->OnRowClick(candidates->rowObjects[2].get());
+    candidates->OnRowClick(candidates->rowObjects[0].get());  // one free slot only
+    candidates->InviteSelected(nullptr);
+    ASSERT_NE(hub.Last<int64_t>(HubNote::Msg0404.Name()), nullptr);
+    EXPECT_EQ(*hub.Last<int64_t>(HubNote::Msg0404.Name()), 203);
+    size_t invites = 0;
+    for (const auto& e : hub.entries) invites += e.name == HubNote::Msg0404.Name();
+    EXPECT_EQ(invites, 1u);
+}
+
+TEST_P(InstanceWindows, AShowEndsOnceAtItsLengthOrOnASkip) {
+    support::NotificationRecorder hub({HubNote::Command10400915.Name()});
+    auto show = std::make_shared<ModelShowSequence>();
+    show->Begin();
+    std::weak_ptr<ShowSequence> watch = show;
+    show.reset();  // the show keeps itself while it runs
+    ASSERT_FALSE(watch.expired());
+    Pump(99);
+    EXPECT_FALSE(watch.lock()->SkipShown());
+    Pump(2);  // the listener's first run is a tick after it was added
+    EXPECT_TRUE(watch.lock()->SkipShown()) << "the skip after 100 ticks";
+    Pump(240);
+    EXPECT_TRUE(watch.expired()) << "ended at 330 ticks";
+    Pump(5);
+    EXPECT_EQ(hub.entries.size(), 1u) << "one sequence-end request";
+
+    auto stage = std::make_shared<StageShowSequence>();
+    stage->Begin();
+    Pump(3);
+    stage->Skip();
+    stage->Skip();
+    EXPECT_FALSE(stage->Running());
+    Pump(3);
+    EXPECT_EQ(hub.entries.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, InstanceWindows, backendtest::BothBackends(), backendtest::BackendName);

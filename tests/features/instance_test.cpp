@@ -1,0 +1,224 @@
+// The scene-instance rules as tables (tier and sweep record ids, tiers by
+// level, level, power and time texts, reward rows, progress classes) and
+// the merge of the server's records into the instance table and its lists.
+#include "features/instance/Instance.h"
+
+#include <gtest/gtest.h>
+
+#include "features/common/HubNotes.h"
+#include "features/common/Module01Data.h"
+#include "features/common/SharedNotes.h"
+#include "features/instance/InstanceData.h"
+#include "features/instance/InstanceLobby.h"
+#include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceTeam.h"
+#include "features/instance/InstanceWindow.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0228.h"
+#include "net/messages/Msg0241.h"
+#include "net/messages/Msg0478.h"
+#include "net/messages/Msg0500.h"
+#include "net/messages/Msg0984.h"
+#include "net/messages/Msg1086.h"
+#include "scene/state/SceneState.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+using framework::JsonValue;
+namespace n = features::names;
+
+namespace {
+
+struct R {
+    int32_t id, remaining, f3 = 0, f4 = 0, f5 = 1, buyable = 0;
+};
+
+std::shared_ptr<net::Msg0478> Records(const std::vector<R>& list, int32_t a = 0, int32_t b = 0) {
+    auto m = std::make_shared<net::Msg0478>();
+    for (const R& x : list) {
+        auto r = std::make_unique<net::Msg1086>();
+        r->field1 = x.id;
+        r->field2 = x.remaining;
+        r->field3 = x.f3;
+        r->field4 = x.f4;
+        r->field5 = x.f5;
+        r->field6 = x.buyable;
+        m->field1.push_back(std::move(r));
+    }
+    m->field2 = a;
+    m->field3 = b;
+    return m;
+}
+
+void SetOwnLevel(int32_t level) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Level = level;
+    framework::DataManager::Instance().LocalPlayer = own;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- rules
+
+TEST(InstanceRules, TierAndSweepRecordIds) {
+    struct Case {
+        int32_t map, tier, tab, sweep;
+    };
+    for (const Case& c : std::vector<Case>{{20100, 0, 20100, 20100},
+                                           {20100, 2, 20120, 20120},
+                                           {20100, 3, 20140, 20140},
+                                           {20500, 3, 20540, 20540},
+                                           {20800, 3, 20840, 20840},
+                                           {20200, 3, 20230, 20230},
+                                           {20400, 1, 20410, 20410}}) {
+        EXPECT_EQ(InstanceRules::TierRecordId(c.map, c.tier), c.tab) << c.map << " tier " << c.tier;
+        EXPECT_EQ(InstanceRules::SweepRecordId(c.map, c.tier), c.sweep) << c.map << " tier " << c.tier;
+    }
+}
+
+TEST(InstanceRules, LobbyTierMaps) {
+    struct Case {
+        int32_t target, tier, map;
+    };
+    for (const Case& c : std::vector<Case>{{20800, 0, 20800},
+                                           {20800, 1, 20810},
+                                           {20800, 2, 20820},
+                                           {20800, 3, 20840},
+                                           {28120, 2, 28130},
+                                           {21500, 3, 21530},
+                                           {21537, 1, 21510}})
+        EXPECT_EQ(InstanceEnterWindow::TierMapId(c.target, c.tier), c.map) << c.target << " tier " << c.tier;
+}
+
+TEST(InstanceRules, TiersByLevel) {
+    const JsonValue node = framework::Json::Deserialize(R"({"level1":10,"level2":30,"level3":50,"level4":70})");
+    const JsonValue gap = framework::Json::Deserialize(R"({"level1":10,"level2":80,"level3":50,"level4":200})");
+    struct Case {
+        const JsonValue* node;
+        int32_t level, unlocked, last;
+    };
+    for (const Case& c : std::vector<Case>{{&node, 5, 0, 0},
+                                           {&node, 30, 1, 1},
+                                           {&node, 69, 2, 2},
+                                           {&node, 70, 3, 3},
+                                           // levels 1 and 3 reached, 2 not: the last reached wins
+                                           {&gap, 60, 2, 2}}) {
+        EXPECT_EQ(InstanceRules::UnlockedTier(c.level, c.node), c.unlocked) << c.level;
+        EXPECT_EQ(InstanceRules::LastReachedTier(c.level, c.node), c.last) << c.level;
+    }
+    EXPECT_EQ(InstanceRules::LastReachedTier(99, nullptr), 3) << "a missing node makes every level 0";
+}
+
+TEST(InstanceRules, TextsAndNumbers) {
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load("instance.level.format={0}转{1}级\ninstance.level.unit=级\n110215={1}千{2}\n");
+    EXPECT_EQ(InstanceRules::LevelText(999), "999级");
+    EXPECT_EQ(InstanceRules::LevelText(1001), "1转1级");
+    EXPECT_EQ(InstanceRules::LevelText(2500), "2转500级");
+    EXPECT_EQ(InstanceRules::LevelText(0), "0级");
+    EXPECT_EQ(InstanceRules::FormatPower(1000), "1千0");
+    EXPECT_EQ(InstanceRules::FormatPower(999), "999");
+    EXPECT_EQ(InstanceRules::FormatPower(-2500), "-2千-500");
+    framework::TextTable::ResetForTests();
+    EXPECT_FLOAT_EQ(InstanceRules::RewardRowX(3), -93);
+    EXPECT_FLOAT_EQ(InstanceRules::RewardRowX(4), -139.5f);
+    EXPECT_FLOAT_EQ(InstanceRules::RewardRowX(1), 0);
+    EXPECT_EQ(InstanceRules::TotalCost(0, 5, 5), 0);
+    EXPECT_EQ(InstanceRules::TotalCost(3, 5, 5), 3 * 5 + 5 * 3);
+    EXPECT_EQ(InstanceRules::TierColor(0), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(InstanceRules::TierName(5), "");
+    for (auto [entity, icon, text] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{{508000085, 508000009, 1},
+                                                                                        {508000088, 508000009, 1},
+                                                                                        {508000089, 508000010, 2},
+                                                                                        {508000092, 508000010, 2},
+                                                                                        {508000093, 508000011, 3},
+                                                                                        {100, 508000010, 2}}) {
+        EXPECT_EQ(InstanceRules::KindIconId(entity), icon) << entity;
+        EXPECT_EQ(InstanceRules::KindTextIndex(entity), text) << entity;
+    }
+    EXPECT_EQ(InstanceRules::MinutesSeconds(70), std::make_pair(1, 10));
+    EXPECT_EQ(InstanceRules::MinutesSeconds(-1), std::make_pair(0, -1));
+}
+
+TEST(InstanceRules, CandidateTicksStayWithinTheFreeSlots) {
+    TeamCandidateSelection s;
+    s.Reset(4, 2);
+    s.Click(0);
+    s.Click(2);
+    EXPECT_TRUE(s.Greyed(1)) << "two ticked: the others grey";
+    s.Click(1);
+    EXPECT_FALSE(s.Ticked(1)) << "a third tick does nothing";
+    s.Click(0);
+    EXPECT_FALSE(s.Greyed(1)) << "unticking one restores them";
+    EXPECT_EQ(s.Count(), 1);
+    s.Reset(3, 0);
+    s.Click(0);
+    EXPECT_FALSE(s.Ticked(0)) << "a full team ticks nobody";
+    s.Click(7);  // outside the rows
+    EXPECT_EQ(s.Count(), 0);
+}
+
+TEST(InstanceRules, CandidateTexts) {
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load("110215={1}万{2}\n110216={1}\n110310=战士\n110312=道士\n");
+    EXPECT_EQ(TeamCandidateWindow::FormatPower(999), "999");
+    EXPECT_EQ(TeamCandidateWindow::FormatPower(1000), "1万0");
+    EXPECT_EQ(TeamCandidateWindow::FormatPower(-1500), "-500");
+    EXPECT_EQ(TeamCandidateWindow::KindText(1), "战士");
+    EXPECT_EQ(TeamCandidateWindow::KindText(0), "");
+    EXPECT_EQ(TeamCandidateWindow::KindText(4), "");
+    framework::TextTable::ResetForTests();
+}
+
+// ---------------------------------------------------------------- records
+
+class InstanceRecords : public ::testing::Test {
+protected:
+    void SetUp() override {
+        framework::ConfigTables::Instance().SetTableForTests(
+            n::kInstanceConfigTable,
+            framework::Json::Deserialize(
+                R"({"20100":{"kind":"A","level1":10,"remain":1},"20300":{"kind":"B","level1":0,"remain":4},)"
+                R"("20500":{"kind":"B","level1":50},"20600":{"kind":"B","level1":0},"HubView4":{"level1":0},)"
+                R"("settings":{"level1":0},"29110":{"kind":"B"}})"));
+        InstanceTable::ResetForTests();
+    }
+    void TearDown() override { InstanceTable::ResetForTests(); }
+};
+
+TEST_F(InstanceRecords, RecordsFindTheirBaseNodeAndListsFollowTheRules) {
+    InstanceTable::Merge(*Records(
+        {{20100, 0, 3, 1, 1, 6}, {20130, 2}, {20300, 0, 0, 0, 1, 9}, {20600, 1, 0, 0, 0}, {20540, 3}, {30000, 1}}));
+    const JsonValue* node = InstanceTable::Node("20100");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(ui::ConfigPath::GetInt(node, n::kInstanceKeyRemaining), 0);
+    EXPECT_EQ(ui::ConfigPath::GetInt(node, n::kInstanceKeyPurchasable), 6);
+    // 20130 has no node of its own: it goes to 20100 (20130 - 30).
+    EXPECT_EQ(InstanceTable::RecordField(InstanceTable::Record(node, 20130), 2), 2);
+    // 20300 keeps its attempts.
+    EXPECT_EQ(ui::ConfigPath::GetInt(InstanceTable::Node("20300"), n::kInstanceKeyRemaining), 4);
+    EXPECT_NE(InstanceTable::Node("HubView1"), nullptr) << "20540 is also kept under list tab A's node";
+
+    SetOwnLevel(20);
+    const InstanceTable::Lists lists = InstanceTable::BuildLists(20, 20630, "A");
+    EXPECT_EQ(lists.a, std::vector<std::string>{"20100"});
+    EXPECT_EQ(lists.newA, std::vector<bool>{false});
+    // 20500 is above the level, 20600's own record has field 5 = 0, the
+    // side panel, the excluded member and Module01's stage map are not listed.
+    EXPECT_EQ(lists.b, std::vector<std::string>{"20300"});
+    EXPECT_EQ(lists.newB, std::vector<bool>{true});
+    EXPECT_FALSE(lists.listBPending);
+    EXPECT_TRUE(InstanceTable::BuildLists(20, 20399, "A").listBPending) << "pending ids match by hundreds";
+    EXPECT_EQ(framework::ConfigTables::Instance().Get(n::kInstanceConfigTable)->Find("20100")->Find("remain")->AsInt(),
+              1)
+        << "the loaded configuration stays as it was";
+}
