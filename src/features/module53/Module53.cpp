@@ -1,5 +1,6 @@
 #include "features/module53/Module53.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -503,6 +504,14 @@ const std::map<std::string, Case>& CommandTable() {
               N::Ignored11.Name(), N::Ignored12.Name(), N::Ignored13.Name()})
             t[name] = ignored;
         t[N::RequestCommand17.Name()] = none(&Module53Proxy::SendCommand17);
+        // The pages' own notifications: the deploy toggle of the current
+        // member and the record slot panel's action (its flag) and second
+        // button.
+        t[N::PageDeploy.Name()] = none(&Module53Proxy::SendMsg0103);
+        t[N::PageSlotAction.Name()] = [](Module53Proxy& p, framework::INotification& no) {
+            if (const auto* v = Body<int32_t>(no)) p.SendMsg0105(*v);
+        };
+        t[N::PageSlotOpen.Name()] = ignored;
         t[N::RequestMsg0123.Name()] = [](Module53Proxy& p, framework::INotification& no) {
             if (const auto* v = Body<Module53KeyTable>(no)) p.SendMsg0123(*v);
         };
@@ -532,9 +541,17 @@ const std::map<std::string, Case>& CommandTable() {
     }();
     return table;
 }
+// The pages' own notifications reach the command as module commands; the
+// command's slot holds its 36 request names.
+const std::vector<std::string>& PageNoteNames() {
+    static const std::vector<std::string> names{N::PageDeploy.Name(), N::PageSlotAction.Name(), N::PageSlotOpen.Name()};
+    return names;
+}
 std::vector<std::string> Module53CommandNames() {
     std::vector<std::string> all;
-    for (const auto& [name, _] : CommandTable()) all.push_back(name);
+    for (const auto& [name, _] : CommandTable())
+        if (std::find(PageNoteNames().begin(), PageNoteNames().end(), name) == PageNoteNames().end())
+            all.push_back(name);
     return all;
 }
 }  // namespace
@@ -562,6 +579,8 @@ std::vector<std::string> Module53Mediator::ListNotificationInterests() {
             N::Msg0122Received.Name(),
             N::ShowOtherDetail.Name(),
             N::ReplyANotice.Name(),
+            N::ReplyIDone.Name(),
+            N::PageSelection.Name(),
             GameNotes::OwnCharacterUpdated.Name(),
             N::Msg0605Received.Name()};
 }
@@ -592,10 +611,15 @@ void Module53Mediator::HandleNotification(framework::INotification& no) {
         const auto* b = Body<Module53ReplyB>(no);
         if (host->page2) host->page2->ShowMsg0122(b ? *b : Module53ReplyB{});
     } else if (N::ShowOtherDetail.Matches(no)) {
-        if (host->page3) host->page3->ShowOther();
+        if (host->page3) host->page3->ResetStart();
     } else if (N::OtherDetailReceived.Matches(no)) {
         const auto* d = Body<std::shared_ptr<Module53Detail>>(no);
-        if (host->page3) host->page3->ShowDetail(d ? *d : nullptr);
+        if (host->page3) host->page3->ShowOwnRecord(d ? *d : nullptr);
+    } else if (N::ReplyIDone.Matches(no)) {
+        if (host->page3) host->page3->PlayResult();
+    } else if (N::PageSelection.Matches(no)) {
+        const auto* i = Body<int32_t>(no);
+        if (host->slotListView) host->slotListView->SelectEntry(i ? *i : 0);
     } else if (N::ReplyANotice.Matches(no)) {
         if (host->page0) host->page0->EnableRename();
     } else if (GameNotes::OwnCharacterUpdated.Matches(no)) {
@@ -611,6 +635,7 @@ void Module53Mediator::HandleNotification(framework::INotification& no) {
 void RegisterModule53() {
     framework::AppFacade::SetCommandEntry<Module53Command>(framework::CommandSlot::Module53Command,
                                                            Module53CommandNames());
+    for (const std::string& name : PageNoteNames()) framework::AppFacade::SetModuleCommand<Module53Command>(name);
     framework::AppFacade::SetProxyEntry<Module53Proxy>(framework::ProxySlot::Module53Proxy);
     framework::WindowNames::Provide(n::kModule53WindowName, "Module53");
     engine::Class<Module53Window>(n::kModule53WindowName).Base<ui::WindowBase>();
@@ -621,6 +646,7 @@ void RegisterModule53() {
     engine::Class<Module53Tab2Page>(n::kModule53PageTab2)
         .Base<engine::MonoBehaviour>()
         .Method("Refresh", &Module53Tab2Page::Refresh);
+    RegisterModule53Panels();
 }
 
 }  // namespace features

@@ -17,6 +17,7 @@
 #include "features/common/Module53Data.h"
 #include "features/common/SubView.h"
 #include "features/common/WindowMediator.h"
+#include "features/module53/Module53Panels.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/widgets/TabBar.h"
@@ -136,6 +137,9 @@ struct Module53Notes {
     static constexpr Def<Module53Record> Msg0129Received{"Module53Notes.Msg0129Received"};
     static constexpr Def<std::shared_ptr<net::Msg0605>> Msg0605Received{"Module53Notes.Msg0605Received"};
     static constexpr Def<> ViewRefreshA{"Module53Notes.ViewRefreshA"};
+    // The main screen's feature-id request (the Module82 command's; its
+    // notes live with that module, which this folder may not include).
+    static constexpr Def<int32_t> FeatureIdRequest{"Module82SendFeatureId"};
     // The page notifications: selection, deploy, slot open, slot action.
     static constexpr Def<int32_t> PageSelection{names::kModule53NoteSelection};
     static constexpr Def<> PageDeploy{names::kModule53NoteDeploy};
@@ -272,17 +276,6 @@ public:
     void ShowInfo(const std::string& text);
 };
 
-class Module53MemberPage : public Module53PageBase {
-public:
-    std::shared_ptr<Module53Detail> record;
-    bool renameEnabled = false;
-    std::string GetName() const override { return names::kModule53PageMember; }
-    int32_t CaptionKey() const override { return 110260; }
-    void Refresh(const std::shared_ptr<Module53Detail>& detail);
-    void Clear();
-    void EnableRename() { renameEnabled = true; }
-};
-
 class Module53View : public Module53PageBase {
 public:
     static inline engine::Handle<Module53View> instance;
@@ -299,24 +292,6 @@ public:
 
 protected:
     void Awake() override;
-};
-
-class Module53PairPage : public Module53PageBase {
-public:
-    std::shared_ptr<Module53Detail> record, otherDetail;
-    int32_t otherShown = 0;
-    std::string GetName() const override { return names::kModule53PagePair; }
-    int32_t CaptionKey() const override { return 110263; }
-    void OnRecord(const std::shared_ptr<Module53Detail>& detail) { record = detail; }
-    void ShowDetail(const std::shared_ptr<Module53Detail>& detail);
-    void ShowOther() { ++otherShown; }
-};
-
-class Module53DetailPage : public Module53PageBase {
-public:
-    std::string GetName() const override { return names::kModule53PageDetail; }
-    int32_t CaptionKey() const override { return 110264; }
-    void Refresh() { ++refreshes; }
 };
 
 class Module53EquipPage : public Module53PageBase {
@@ -416,6 +391,9 @@ class Module53PageHost : public engine::MonoBehaviour {
 public:
     static inline engine::Handle<Module53PageHost> instance;
     static inline bool badgeFlag1 = false, badgeFlag2 = false, badgeFlag3 = false;
+    // Set once the member page asked for its record.
+    static inline bool pageRequested = false;
+    static void MarkRequested() { pageRequested = true; }
 
     engine::Handle<Module53TabBar> tabBar;
     engine::Handle<Module53MemberPage> page0;
@@ -426,6 +404,9 @@ public:
     engine::Handle<Module53EquipPage> page5;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> badges;
     std::vector<Module53Row> slotList;
+    engine::Handle<Module53SlotListView> slotListView;
+    // The member whose cell shows the selection marker.
+    int64_t markedId = 0;
 
     void Build();
     void CachePages();
@@ -437,6 +418,7 @@ public:
     void UpdateList(const std::vector<Module53Row>& list);
     void RefreshTabBadges();
     void RequestList();
+    void MarkSelected(int64_t id) { markedId = id; }
 
 protected:
     void Start() override;
@@ -448,6 +430,10 @@ public:
     static inline engine::Handle<engine::GameObject> blockerObject;
     static inline int32_t blockerDepthBase = 0;
     static inline bool blockerVisible = false;
+    // The layer the slot panel's model stage draws its parts on, and its
+    // panel depth.
+    static inline engine::Handle<engine::GameObject> modelLayer;
+    static inline int32_t modelLayerDepth = 0;
 
     engine::Handle<Module53PageHost> view;
     engine::Handle<ui::WindowShortcutBar> shortcutBar;
@@ -473,5 +459,7 @@ private:
 };
 
 void RegisterModule53();
+// The member pages' and windows' types, window names and timed methods.
+void RegisterModule53Panels();
 
 }  // namespace features

@@ -78,18 +78,6 @@ void Module53PageBase::ShowInfo(const std::string& text) {
     if (info) info->SetText(text);
 }
 
-void Module53MemberPage::Refresh(const std::shared_ptr<Module53Detail>& detail) {
-    record = detail;
-    ++refreshes;
-    // The name is the player's: its colour codes are shown as typed.
-    if (detail) ShowInfo(uikit::UITextLayout::EscapeSymbols(detail->name));
-}
-
-void Module53MemberPage::Clear() {
-    record.reset();
-    ShowInfo("");
-}
-
 void Module53View::Awake() { instance = engine::Handle<Module53View>(this); }
 
 void Module53View::OnUpgradeResult(const Module53ReplyA& body) { upgradeResult = body; }
@@ -97,11 +85,6 @@ void Module53View::OnUpgradeResult(const Module53ReplyA& body) { upgradeResult =
 void Module53View::OnMemberDetail(const Module53ReplyA& body) {
     memberDetail = body;
     ShowInfo(uikit::UITextLayout::EscapeSymbols(body.name));
-}
-
-void Module53PairPage::ShowDetail(const std::shared_ptr<Module53Detail>& detail) {
-    otherDetail = detail;
-    if (detail) ShowInfo(uikit::UITextLayout::EscapeSymbols(detail->name));
 }
 
 // ================================================================ tab bar, host
@@ -141,6 +124,12 @@ void Module53PageHost::Build() {
         b->gameObject()->SetActive(false);
         badges.push_back(b);
     }
+    engine::Handle<engine::GameObject> listObject = engine::GameObject::Create(n::kModule53SlotListName);
+    listObject->SetLayer(gameObject()->layer());
+    listObject->transform()->SetParent(transform(), false);
+    slotListView = listObject->AddComponent<Module53SlotListView>();
+    slotListView->SetPosition(20, -35, -1);
+    listObject->transform()->SetLocalScale(Vector3(1, 1, 1));
     tabBar->SetSelectedIndex(0);
     tabBar->SetUnderlineEnabled(true);
     RefreshTabBadges();
@@ -169,6 +158,7 @@ void Module53PageHost::CachePages() {
 void Module53PageHost::OnListReceived(const std::vector<Module53Row>& list) {
     CachePages();
     slotList = list;
+    if (slotListView) slotListView->SetList(slotList);
     if (page0) {
         page0->OnShow();
         if (list.empty()) page0->Clear();
@@ -178,6 +168,7 @@ void Module53PageHost::OnListReceived(const std::vector<Module53Row>& list) {
 void Module53PageHost::UpdateList(const std::vector<Module53Row>& list) {
     CachePages();
     slotList = list;
+    if (slotListView) slotListView->SetList(slotList);
 }
 
 void Module53PageHost::RefreshCurrentPage() {
@@ -215,7 +206,7 @@ void Module53PageHost::OnRecordReceived(const std::shared_ptr<Module53Detail>& r
             if (page0) page0->Refresh(record);
             break;
         case 3:
-            if (page3) page3->OnRecord(record);
+            if (page3) page3->AddRecord(record);
             break;
         case 4:
             if (page4) page4->Refresh();
@@ -243,6 +234,7 @@ void Module53PageHost::OnMsg0605(const std::shared_ptr<net::Msg0605>& m) {
 }
 
 void Module53PageHost::OnDestroy() {
+    if (slotListView) slotListView->OnClose();
     if (instance.get() == this) instance = {};
 }
 
@@ -286,6 +278,9 @@ void Module53Window::BuildRest() {
     hostObject->transform()->SetParent(root->transform(), false);
     hostObject->transform()->SetLocalPosition(Vector3(0, 28, 0));
     view = hostObject->AddComponent<Module53PageHost>();
+    modelLayer = Child(gameObject(), n::kModule53ModelLayerName, 0, 28, 0);
+    modelLayerDepth = blockerDepthBase + 4;
+    modelLayer->SetActive(Module53RecordStore::ShowModels);
 }
 
 void Module53Window::RefreshBlockerDepth() {
@@ -317,6 +312,8 @@ void Module53Window::Close() {
     if (blockerObject) engine::Object::Destroy(blockerObject.get());
     blockerObject = {};
     blockerVisible = false;
+    if (modelLayer) engine::Object::Destroy(modelLayer.get());
+    modelLayer = {};
     Module53Data::ResetOnClose();
     auto& loader = framework::ResourceLoader::Instance();
     loader.Release(framework::AssetPaths::BundlePath(n::kModule53PanelBundle, n::kModule53BundleFolder));

@@ -1,0 +1,499 @@
+// Module53's detail page (tab 4) with its model view, the member slot list
+// beside the tabs and the link label.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/Transform.h"
+#include "features/common/ConfigCache.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/FeatureNotice.h"
+#include "features/common/GuideSession.h"
+#include "features/common/Module42Data.h"
+#include "features/common/TouchMask.h"
+#include "features/module53/Module53.h"
+#include "features/module53/Module53Panels.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0842.h"
+#include "net/messages/Msg1030.h"
+#include "net/messages/Msg1031.h"
+#include "scene/entity/SceneEntity.h"
+#include "scene/util/GameObjectUtil.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIPanelSpring.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/text/UILabel.h"
+#include "uikit/text/UITextLayout.h"
+
+namespace features {
+
+namespace {
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+using N = Module53Notes;
+using CB = uikit::UIObjectEventHandler::Callback;
+
+std::string Text(const char* key) { return TextTable::GetText(key); }
+
+engine::Handle<uikit::UIAtlasSprite> Frame(engine::GameObject* parent, const char* sprite, float x, float y, int w,
+                                           int h, int depth) {
+    auto s = UIFactory::CreateButton(parent, sprite, x, y);
+    s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+engine::Handle<ui::GameSprite> Picture(engine::GameObject* parent, const char* name, float x, float y, int w, int h) {
+    return UIFactory::CreateSprite(parent, framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, name, ""),
+                                   x, y, 0, w, h);
+}
+
+const std::map<std::string, int32_t>& PageButtons() {
+    static const std::map<std::string, int32_t> table{{n::kModule53StripPrevName, 0}, {n::kModule53StripNextName, 1}};
+    return table;
+}
+
+bool ModelWindowOpen() {
+    auto* links = engine::Service<IModule53Links>::Find();
+    return links && links->ModelWindowOpen();
+}
+
+int32_t Ceil(double v) { return int32_t(std::ceil(v)); }
+}  // namespace
+
+// ================================================================ detail page
+
+Module53DetailPage::Module53DetailPage() { Instance = engine::Handle<Module53DetailPage>(this); }
+Module53DetailPage::~Module53DetailPage() = default;
+
+std::string Module53DetailPage::GetTitle() const { return Text(n::kModule53TextDetailTitle); }
+std::string Module53DetailPage::GetName() const { return n::kModule53PageDetail; }
+
+void Module53DetailPage::Show() {
+    Instance = engine::Handle<Module53DetailPage>(this);
+    if (built) {
+        if (Module53Data::currentId != 0) framework::Send(framework::AppFacade::Instance(), N::RequestMsg0098);
+        return;
+    }
+    Build();
+    Refresh();
+    built = true;
+}
+
+void Module53DetailPage::Build() {
+    engine::GameObject* go = gameObject();
+    go->SetName(GetName());
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    rootLayer = UIFactory::AddChildAt(go, 0, 0, 0);
+    rootLayer->transform()->SetLocalPosition(Vector3(0, 0, 0.1f));
+    rootLayer->SetName(n::kModule53DetailRootName);
+    engine::GameObject* r = rootLayer.get();
+    modelFrame = Frame(r, n::kModule53FrameSprite, 145, -151, 284, 280, 0);
+    modelFrameInner = Frame(r, n::kModule53InnerFrameSprite, 145, -157, 261, 141, 1);
+    divider = Frame(r, n::kModule53DividerSprite, 315, -119, 40, 222, 0);
+    picture = Picture(r, n::kModule53StatsPicture, 505, -119, 360, 218);
+    bottomFrame = Frame(r, n::kModule53FrameSprite, 345, -360, 680, 125, 0);
+    pictureA = Picture(r, n::kModule53ArrowPicture, 350, -319, 1, 1);
+    pictureA->SetDepth(4);
+    pictureB = Picture(r, n::kModule53ArrowPicture, 40, -360, 1, 1);
+    pictureC = Picture(r, n::kModule53ArrowPicture, 650, -360, 1, 1);
+    infoRow = Frame(r, n::kModule53RowSprite, 345, -319, 314, 33, 0);
+    nameRow = Frame(r, n::kModule53RowSprite, 143, -39, 259, 33, 0);
+    nameLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+    nameLabel->SetPivot(4);
+    nameLabel->transform()->SetLocalPosition(Vector3(143, -40, 0));
+    entryIds.clear();
+    if (!grid) {
+        grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, n::kModule53DetailGridName, 210, 0, 525,
+                                                90);
+        grid->SetupCells<Module53MemberSlotCell>(100, 105, 1, 1, 0, 83);
+        grid->SetLayout(130, -375, 0);
+        grid->SetScrollBarVisible(false);
+        grid->SetDepth(ui::WindowManager::NextDepth());
+        grid->EnableCulling(50, 40);
+    }
+    auto label = [&](const char* name, float x, float y) {
+        auto l = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+        l->gameObject()->SetName(name);
+        l->transform()->SetLocalPosition(Vector3(x, y, 0));
+        l->SetEffectStyle(0);
+        return l;
+    };
+    if (!scoreLabel) scoreLabel = label(n::kModule53DetailScoreName, 405, -36);
+    if (!bonusLabel) bonusLabel = label(n::kModule53DetailBonusName, 344, -64);
+    pictureD = Picture(r, n::kModule53ArrowPicture, 600, -103, 1, 1);
+    pictureE = Picture(r, n::kModule53ArrowPicture, 448, -103, 1, 1);
+    for (int i = 0; i < 3; ++i) {
+        const float y = float(-136 - 33 * i);
+        auto row = Picture(r, n::kModule53StripePicture, 507, y, 330, 29);
+        row->SetSpriteType(uikit::UISpriteType::Sliced);
+        row->SetAlpha(173.0f / 255.0f);
+        row->SetDepth(1);
+        Picture(r, n::kModule53IconPicture, 523, y, 22, 21)->SetDepth(3);
+    }
+    line = Picture(r, n::kModule53StripePicture, 507, -83, 330, 3);
+    hintLabel = label(n::kModule53DetailHintName, 337, -259);
+    hintLabel->SetText(Text(n::kModule53TextDetailHint));
+    hintLabel->SetColor(0, 0, 0, 1);
+    auto attr = [&](const char* name, float x) {
+        auto l = label(name, x, -176);
+        l->SetPivot(3);
+        l->SetSpacingY(13);
+        return l;
+    };
+    if (!attrLabel) attrLabel = attr(n::kModule53DetailAttrName, 348);
+    if (!attrTotalLabel) attrTotalLabel = attr(n::kModule53DetailAttrTotalName, 568);
+    toggle = UIFactory::CreateWidget(go, Text(n::kModule53TextToggleOff), 0, 0, 125, 60, 24);
+    toggle->transform()->SetLocalPosition(Vector3(619, -260, 0));
+    toggle->onPress = CB(this, &Module53DetailPage::OnToggleClicked);
+    auto pageButton = [&](const char* name, int x) {
+        auto b = UIFactory::CreateIconCell(go, name, n::kModule53StripButtonSprite, n::kModule53StripButtonSprite,
+                                           n::kModule53StripButtonSprite, x, -379,
+                                           CB(this, &Module53DetailPage::OnPageClicked), "", true);
+        b->SetDepth(2);
+        b->SetSize(33, 56);
+        return engine::Handle<engine::GameObject>(b->gameObject());
+    };
+    prevButton = pageButton(n::kModule53StripPrevName, 57);
+    nextButton = pageButton(n::kModule53StripNextName, 630);
+}
+
+void Module53DetailPage::Refresh() {
+    record = Module53Data::detail;
+    modelName = std::to_string(Module53Data::displayId);
+    if (!record) return;
+    Module53Row row = Module53Data::GetRow(record->id);
+    toggleOn = row && row->value8 == 1;
+    if (toggle) toggle->SetText(Text(toggleOn ? n::kModule53TextToggleOn : n::kModule53TextToggleOff));
+    FillGrid();
+    FillTexts();
+    LoadModel();
+}
+
+void Module53DetailPage::FillGrid() {
+    std::vector<engine::Value> list;
+    for (size_t i = 0; i < record->entries.size(); ++i) {
+        const Module53Record& e = record->entries[i];
+        if (!e || e->recordId <= n::kModule53DetailEntryMin) continue;
+        Module53KeyTable cell;
+        cell[Module53CellKeys::entry] = engine::Value(e);
+        cell[Module53CellKeys::level] = engine::Value(record->value5);
+        cell[Module53CellKeys::index] = engine::Value(int32_t(i));
+        list.emplace_back(std::move(cell));
+        if (std::find(entryIds.begin(), entryIds.end(), e->recordId) == entryIds.end()) entryIds.push_back(e->recordId);
+    }
+    if (grid) grid->Reload(std::move(list));
+}
+
+void Module53DetailPage::FillTexts() {
+    int64_t sum = 0;
+    for (const auto& e : record->entries)
+        if (e) sum += e->field8;
+    if (nameLabel)
+        nameLabel->SetText(Module53GradePrefix(Module53GradeOf(record->value7)) +
+                           uikit::UITextLayout::EscapeSymbols(record->name) + n::kModule53NameSuffix);
+    auto format = [](const char* key, std::vector<std::optional<std::string>> args) {
+        args.insert(args.begin(), Text(key));
+        return TextTable::Format(args);
+    };
+    if (scoreLabel) scoreLabel->SetText(format(n::kModule53DetailFormat1, {std::to_string(record->value7)}));
+    if (bonusLabel)
+        bonusLabel->SetText(format(n::kModule53DetailFormat2, {std::to_string(record->value26), std::to_string(sum)}));
+    if (attrLabel)
+        attrLabel->SetText(
+            format(n::kModule53DetailFormat3,
+                   {std::to_string(record->value8), std::to_string(record->value10), std::to_string(record->value9)}));
+    const double ratio = double(float(double(sum + record->value26) / 100.0));
+    if (attrTotalLabel)
+        attrTotalLabel->SetText(format(n::kModule53DetailFormat4, {std::to_string(Ceil(ratio * record->value8)),
+                                                                   std::to_string(Ceil(ratio * record->value10)),
+                                                                   std::to_string(Ceil(ratio * record->value9))}));
+}
+
+void Module53DetailPage::ClearView() {
+    if (!scoreLabel) return;
+    for (auto* l : {&scoreLabel, &bonusLabel, &attrLabel, &attrTotalLabel, &nameLabel})
+        if (*l) (*l)->gameObject()->SetActive(false);
+    if (model) engine::Object::Destroy(model.get());
+    model = {};
+}
+
+void Module53DetailPage::SetModelVisible(bool flag) {
+    if (model) model->SetActive(flag);
+}
+
+void Module53DetailPage::OnToggleClicked(engine::GameObject*) {
+    if (!Module53Data::detail || !record) return;
+    auto m = std::make_shared<net::Msg0842>();
+    m->value1 = record->id;
+    m->value2 = toggleOn ? 0 : 1;
+    framework::Send(framework::AppFacade::Instance(), N::RequestMsg0842, m);
+}
+
+void Module53DetailPage::OnPageClicked(engine::GameObject* button) {
+    const int32_t pages = Module53PageCount(entryIds.size());
+    auto it = button ? PageButtons().find(button->name()) : PageButtons().end();
+    if (it != PageButtons().end()) {
+        if (it->second == 1 && page < pages - 1) ++page;
+        if (it->second == 0 && page >= 1) --page;
+    }
+    if (grid && grid->PanelObject())
+        uikit::UIPanelSpring::Begin(grid->PanelObject(), Vector3(-525.0f * float(page), 0, 0), 15);
+}
+
+void Module53DetailPage::LoadModel() {
+    if (loadedModel == modelName) return;
+    loadedModel = modelName;
+    if (model) engine::Object::Destroy(model.get());
+    model = {};
+    ++modelRequests;
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(modelName, n::kModule53ModelFolder),
+        framework::LoadCallback(this, &Module53DetailPage::OnModelLoaded), {}, {}, {}, 2);
+}
+
+void Module53DetailPage::OnModelLoaded(framework::LoadParam& loaded) {
+    if (ModelWindowOpen() || !gameObject()) return;
+    if (model) engine::Object::Destroy(model.get());
+    model = scene::InstantiateAsset(loaded.bundle, modelName);
+    if (model) {
+        model->transform()->SetParent(transform(), false);
+        const Module53ModelPlacement p = Module53ModelPlacement::For(modelName);
+        model->transform()->SetLocalScale(Vector3(p.scale, p.scale, p.scale));
+        model->transform()->SetLocalPosition(p.position);
+        model->transform()->SetLocalEulerAngles(p.angles);
+        if (auto animator = model->GetComponent<engine::Animator>())
+            animator->SetInteger(n::kModule53AnimatorParameter, 0);
+        AttachEffects(modelName);
+    }
+    framework::ResourceLoader::Instance().Release(loaded.path);
+}
+
+void Module53DetailPage::AttachEffects(const std::string& name) {
+    const framework::JsonValue* node = ui::ConfigPath::GetNode(ConfigCache::Table5(), name + n::kModule53EffectSuffix);
+    if (!node || !node->IsArray()) return;
+    for (const framework::JsonValue& element : node->AsArray()) {
+        if (!element.IsArray() || element.AsArray().size() < 2) continue;
+        Module53DetailEffectContext context{element.AsArray()[0].ToText(),
+                                            n::kModule53EffectPrefix + element.AsArray()[1].ToText()};
+        framework::ResourceLoader::Instance().LoadBundle(
+            framework::AssetPaths::BundlePath(context.bundle, n::kModule53EffectFolder),
+            framework::LoadCallback(this, &Module53DetailPage::OnEffectLoaded), engine::Value(context), {}, {}, 2);
+    }
+}
+
+void Module53DetailPage::OnEffectLoaded(framework::LoadParam& loaded) {
+    const auto* c = loaded.userData.TryAs<Module53DetailEffectContext>();
+    if (!c || !model) return;
+    engine::Transform* mount = model->transform()->Find(n::kModule53MountPrefix + c->mount);
+    if (!mount) return;
+    auto effect = scene::InstantiateAsset(loaded.bundle, c->bundle);
+    if (!effect) return;
+    effect->transform()->SetParent(mount, false);
+    effect->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    effect->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
+    effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+    scene::GameObjectUtil::RefreshShaders(effect->transform(), false);
+}
+
+void Module53DetailPage::OnDestroy() {
+    if (Instance.get() == this) Instance = {};
+    if (grid) grid->Destroy();
+    grid.reset();
+    for (int32_t id : entryIds)
+        framework::ResourceLoader::Instance().Release(
+            framework::AssetPaths::BundlePath(std::to_string(id), n::kModule53EffectFolder));
+    entryIds.clear();
+}
+
+// ================================================================ slot list view
+
+Module53SlotListView::~Module53SlotListView() = default;
+
+void Module53SlotListView::OnInit() {
+    if (grid) return;
+    const framework::JsonValue* node = ui::ConfigPath::GetNode(ConfigCache::Table5(), n::kModule53SlotTablePath);
+    unlockNode = node && node->IsObject() ? node : nullptr;
+    grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule53SlotListGridName, 91,
+                                            -195, 235, 465);
+    grid->SetupCells<ui::ListCell>(100, 230, 1, 1, 0, 65);
+    grid->SetLayout(30, -74, 0);
+    grid->SetScrollBarPosition(240, -252, -1);
+    grid->SetDepth(Module53Window::blockerDepthBase);
+}
+
+void Module53SlotListView::OnClose() {
+    if (grid) grid->Destroy();
+    grid.reset();
+}
+
+int32_t Module53SlotListView::UnlockedSlots() const {
+    const framework::JsonValue* steps = ui::ConfigPath::GetNode(ConfigCache::Table5(), n::kModule53SlotStepsPath);
+    const int32_t count = steps && steps->IsArray()    ? int32_t(steps->AsArray().size())
+                          : steps && steps->IsObject() ? int32_t(steps->AsObject().size())
+                                                       : 0;
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const int32_t level = own ? own->Level : 0;
+    for (int32_t i = count - 1; i >= 0; --i)
+        if (ui::ConfigPath::GetInt(unlockNode, n::kModule53SlotLevelKey + std::to_string(i)) <= level)
+            return ui::ConfigPath::GetInt(unlockNode, n::kModule53SlotCountKey + std::to_string(i));
+    return 1;
+}
+
+void Module53SlotListView::SetList(std::vector<Module53Row>& list) {
+    const int32_t maxSlots = ui::ConfigPath::GetInt(unlockNode, n::kModule53SlotMaxKey);
+    const int32_t unlocked = UnlockedSlots();
+    for (int32_t k = 1; k <= maxSlots; ++k) {
+        if (int32_t(list.size()) >= k) continue;
+        auto placeholder = std::make_shared<net::Msg1030>();
+        placeholder->rowId = k;
+        placeholder->templateId = k > unlocked ? 1 : 2;
+        list.push_back(placeholder);
+    }
+    shown = list;
+    std::vector<engine::Value> values;
+    for (const auto& row : list) values.emplace_back(row);
+    if (grid) grid->Reload(std::move(values));
+    CancelInvoke("CheckGuide");
+    Invoke("CheckGuide", 0.8f);
+}
+
+void Module53SlotListView::SelectEntry(int32_t index) {
+    if (shown.empty()) return;
+    if (index < 0 || index >= int32_t(shown.size())) index = 0;
+    if (onEntryClick)
+        onEntryClick(shown[size_t(index)]);
+    else if (shown[size_t(index)])
+        Module53Data::currentId = shown[size_t(index)]->rowId;
+}
+
+void Module53SlotListView::Relayout() {
+    if (!grid) return;
+    grid->SetLayout(30, -74, -10);
+    grid->SetScrollBarPosition(238, -252, -1);
+}
+
+void Module53SlotListView::CheckGuide() {
+    if (GuideSession::step++ != 0) return;
+    const std::vector<engine::Handle<ui::ListItemView>>* cells =
+        grid && grid->GetList() ? &grid->GetList()->Cells() : nullptr;
+    auto cellAt = [&](size_t i) -> engine::GameObject* {
+        return cells && i < cells->size() && (*cells)[i] ? (*cells)[i]->gameObject() : nullptr;
+    };
+    std::shared_ptr<TouchRegion> started;
+    if (GuideSession::IsCurrent(std::string(n::kModule53PagePair))) {
+        int32_t best = -1;
+        if (Module53Data::rowsById.size() >= 2)
+            for (size_t i = 0; i < shown.size() && i < 5; ++i) {
+                const auto& r = shown[i];
+                if (!r || r->value7 == 0 || r->preferred != 0) continue;
+                if (best < 0 || r->value7 < shown[size_t(best)]->value7) best = int32_t(i);
+            }
+        if (best >= 0 && cellAt(size_t(best)))
+            started = GuideSession::Start(cellAt(size_t(best)), nullptr, 1, 0.01f);
+        else
+            GuideSession::End();
+    }
+    if (GuideSession::IsCurrent(std::string(n::kModule53PageEquip))) {
+        int32_t j = -1;
+        if (!shown.empty() && shown[0]) {
+            if (shown[0]->preferred == 1)
+                j = 0;
+            else if (shown[0]->templateId >= 10 && shown.size() > 1 && shown[1])
+                j = shown[1]->preferred == 1 ? 1 : shown[1]->templateId < 10 ? 0 : 2;
+        }
+        if (shown.empty())
+            GuideSession::End();
+        else if (j >= 0 && cellAt(size_t(j)))  // no target: no step
+            started = GuideSession::Start(cellAt(size_t(j)), nullptr, 1, 0.01f);
+    }
+    if (started) {
+        started->PointerX = 90;
+        started->PointerY = -10;
+    }
+}
+
+// ================================================================ link label
+
+void Module53LinkLabel::SetPosition(float x, float y, float z) {
+    position = Vector3(x, y, z);
+    if (label) label->transform()->SetLocalPosition(position);
+}
+
+void Module53LinkLabel::SetColor(float r, float g, float b, float a) {
+    colour = engine::Color(r, g, b, a);
+    if (label) label->SetColor(colour);
+}
+
+void Module53LinkLabel::SetUnderline(bool flag) {
+    wrapped = flag;
+    if (label) label->SetText(std::string(n::kModule53LinkPrefix) + label->GetText() + n::kModule53LinkSuffix);
+}
+
+void Module53LinkLabel::SetEffectStyle(int32_t style) {
+    effectStyle = style;
+    if (label) label->SetEffectStyle(style);
+}
+
+void Module53LinkLabel::Release() {
+    if (label) engine::Object::Destroy(label->gameObject());
+    label = {};
+}
+
+void Module53LinkLabel::Build() {
+    label = UIFactory::CreateLabel(
+        gameObject(), std::string(n::kModule53LinkPrefix) + Text(n::kModule53TextLink) + n::kModule53LinkSuffix, 0, 0,
+        80, 20, 20);
+    label->SetColor(colour);
+    label->transform()->SetLocalPosition(position);
+    label->SetEffectStyle(effectStyle);
+    if (wrapped) label->SetText(std::string(n::kModule53LinkPrefix) + label->GetText() + n::kModule53LinkSuffix);
+    uikit::UITools::AddBoxCollider(label->gameObject());
+    uikit::UIEventRelay::Get(label->gameObject())->onClick = CB(this, &Module53LinkLabel::OnClick);
+}
+
+void Module53LinkLabel::OnClick(engine::GameObject*) {
+    auto& facade = framework::AppFacade::Instance();
+    if (kind == 2) {
+        if (!ui::GameGlobals::IsFeatureOpen(n::kModule53LinkedFeature, true)) return;
+        if (auto* links = engine::Service<IModule53Links>::Find()) links->SetLinkedSelection(20400);
+        framework::Send(facade, framework::kWindowOpen,
+                        framework::WindowOpenRequest{n::kModule53LinkedWindow, 0, 0, {}});
+        framework::Send(facade, framework::kWindowOpen,
+                        framework::WindowOpenRequest{n::kModule53WindowName, -1, 2, {}});
+        return;
+    }
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const int32_t level = own ? own->Level : 0;
+    if (level < 30 || !Module42Data::CanEnter(100000002)) {
+        ShowNotice(Text(n::kModule53TextLinkLevel));
+        return;
+    }
+    if (auto* links = engine::Service<IModule53Links>::Find()) links->SetModule42Entry(100000002);
+    framework::Send(facade, framework::kWindowOpen, framework::WindowOpenRequest{n::kModule42WindowName, 0, 0, {}});
+    framework::Send(facade, framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kModule05Module85Window, -1, 2, {}});
+}
+
+}  // namespace features
