@@ -17,6 +17,7 @@
 #include "features/common/Module53Data.h"
 #include "features/common/SubView.h"
 #include "features/common/WindowMediator.h"
+#include "features/module53/Module53Panels.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/widgets/TabBar.h"
@@ -316,13 +317,6 @@ class Module53DetailPage : public Module53PageBase {
 public:
     std::string GetName() const override { return names::kModule53PageDetail; }
     int32_t CaptionKey() const override { return 110264; }
-    void Refresh() { ++refreshes; }
-};
-
-class Module53EquipPage : public Module53PageBase {
-public:
-    std::string GetName() const override { return names::kModule53PageEquip; }
-    int32_t CaptionKey() const override { return 110265; }
     void Refresh() { ++refreshes; }
 };
 
