@@ -12,7 +12,7 @@
 #include "features/common/ItemCatalog.h"
 #include "features/common/Module53Data.h"
 #include "features/module53/Module53.h"
-#include "features/module53/Module53Panels.h"
+#include "features/module53/Module53PanelWindows.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0844.h"
 #include "net/messages/Msg0846.h"
@@ -177,6 +177,54 @@ TEST_P(Module53PanelsOnTheServer, TheCombineWindowSendsTheTargetAndMaterialsOnce
     EXPECT_EQ(Module53CombineResultWindow::resultId, 0);
     w->Close();
     EXPECT_FALSE(Module53CombineModel::Exists()) << "the next opening starts without a target";
+}
+
+TEST_P(Module53PanelsOnTheServer, ARefusedCombineAllowsTheNextRequestAndShowsNoResult) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 849\n  reply Msg0850 7\n");
+    Connect(server);
+    Hold({{"200002", 6}});
+    auto* w = OpenWindow<Module53CombineWindow>(n::kModule53CombineWindow);
+    ASSERT_NE(w, nullptr);
+    Pump(3);
+    Module53CombineModel::Instance().SetTarget("200001");
+    Module53CombineModel::Instance().AutoFill();
+    w->OnConfirmClick(nullptr);
+    ASSERT_TRUE(server.WaitForFrame(849, [&] { Pump(); }));
+    EXPECT_FALSE(w->sendAllowed);
+    ASSERT_TRUE(RunUntil([&] { return w->sendAllowed; })) << "the refusal did not release the window";
+    for (int i = 0; i < 90; ++i) Pump();
+    EXPECT_FALSE(Module53CombineResultWindow::instance);
+    EXPECT_TRUE(w->effects.empty());
+}
+
+TEST_P(Module53PanelsOnTheServer, TheCatalogueAndTargetWindowsLayTheirRowsOutAndTheTargetIsPicked) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    Hold({{"200002", 2}});
+    auto* catalogue = OpenWindow<Module53CatalogWindow>(n::kModule53CatalogWindow);
+    ASSERT_NE(catalogue, nullptr);
+    Pump(4);
+    // Rows of six and two records: the second row starts 254 below the first.
+    ASSERT_EQ(catalogue->items.size(), 8u);
+    EXPECT_EQ(catalogue->items[5]->transform()->localPosition(), engine::Vector3(-200, -175, 0));
+    EXPECT_EQ(catalogue->items[6]->transform()->parent()->localPosition().y, -254);
+    support::CompareWithGolden(GoldenDir(), "module53_catalogue", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    catalogue->Close();
+    EXPECT_FALSE(Module53CatalogWindow::instance);
+
+    auto* combine = OpenWindow<Module53CombineWindow>(n::kModule53CombineWindow);
+    ASSERT_NE(combine, nullptr);
+    Pump(3);
+    combine->OpenTargetWindow(nullptr);
+    Pump(3);
+    auto* target = Module53CombineTargetWindow::instance.get();
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(target->cells.size(), 9u);
+    target->OnCellClick(target->cells[0]->gameObject());
+    Pump(2);
+    EXPECT_FALSE(Module53CombineTargetWindow::instance) << "the pick closes the target window";
+    EXPECT_EQ(Module53CombineModel::Instance().targetId, "200001");
+    EXPECT_EQ(combine->listRecords.size(), 1u) << "the owned material of the target's tier";
 }
 
 TEST_P(Module53PanelsOnTheServer, TheEquipmentPageListsTheStripAndSendsTheConfirmedEquip) {

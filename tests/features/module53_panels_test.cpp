@@ -14,7 +14,7 @@
 #include "features/common/ItemCatalog.h"
 #include "features/common/Module53Data.h"
 #include "features/module53/Module53.h"
-#include "features/module53/Module53Panels.h"
+#include "features/module53/Module53PanelWindows.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"

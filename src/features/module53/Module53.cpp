@@ -628,7 +628,7 @@ void RegisterModule53() {
     engine::Class<Module53Tab2Page>(n::kModule53PageTab2)
         .Base<engine::MonoBehaviour>()
         .Method("Refresh", &Module53Tab2Page::Refresh);
-    RegisterModule53Panels();
+    RegisterModule53PanelWindows();
 }
 
 }  // namespace features

@@ -17,7 +17,7 @@
 #include "features/common/Module53Data.h"
 #include "features/common/SubView.h"
 #include "features/common/WindowMediator.h"
-#include "features/module53/Module53Panels.h"
+#include "features/module53/Module53PanelWindows.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/widgets/TabBar.h"

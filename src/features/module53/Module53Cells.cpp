@@ -7,7 +7,7 @@
 #include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
 #include "features/module53/Module53.h"
-#include "features/module53/Module53Panels.h"
+#include "features/module53/Module53PanelWindows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"

@@ -11,7 +11,7 @@
 #include "features/common/FeatureNotice.h"
 #include "features/common/ItemCatalog.h"
 #include "features/module53/Module53.h"
-#include "features/module53/Module53Panels.h"
+#include "features/module53/Module53PanelWindows.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -371,7 +371,8 @@ void Module53CombineWindow::OnBuilt() {
     box->SetSize(Vector3(100, 100, 1));
     uikit::UIEventRelay::Get(help->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module53CombineWindow::ShowHelp);
-    list = std::make_unique<ui::ScrollGrid>(w, ui::ScrollGrid::VERTICAL, n::kModule53EquipListName, 0, -150, 300, 400);
+    list =
+        std::make_unique<ui::ScrollGrid>(w, ui::ScrollGrid::VERTICAL, n::kModule53CombineListName, 0, -150, 300, 400);
     list->SetupCells<Module53CombineListCell>(100, 300, 1, 1, 0, 0);
     list->SetLayout(806, -174, 0);
     list->SetScrollBarVisible(false);

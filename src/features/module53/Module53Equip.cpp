@@ -13,7 +13,7 @@
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/module53/Module53.h"
-#include "features/module53/Module53Panels.h"
+#include "features/module53/Module53PanelWindows.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"

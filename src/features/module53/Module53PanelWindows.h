@@ -549,7 +549,7 @@ protected:
     void OnDestroy() override;
 };
 
-void RegisterModule53Panels();
+void RegisterModule53PanelWindows();
 void InstallModule53PanelServices();
 
 }  // namespace features
