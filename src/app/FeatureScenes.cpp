@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/InfoPanel.h"
+#include "features/common/ItemCatalog.h"
 #include "features/common/ItemTipWindow.h"
 #include "features/common/Module01Data.h"
 #include "features/common/Module03Data.h"
@@ -116,6 +117,7 @@
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0794.h"
 #include "net/messages/Msg0808.h"
+#include "net/messages/Msg0847.h"
 #include "net/messages/Msg0862.h"
 #include "net/messages/Msg0895.h"
 #include "net/messages/Msg0900.h"
@@ -130,6 +132,7 @@
 #include "net/messages/Msg1026.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1030.h"
+#include "net/messages/Msg1031.h"
 #include "net/messages/Msg1047.h"
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1078.h"
@@ -980,6 +983,67 @@ void BuildMailboxScene() {
         }
         features::Module81Data::SetMails(mails);
         framework::Send(features::Module81Note::ListChanged, 0);
+// The bag of the Module53 panel scenes: the items of the ids with the counts.
+void HoldModule53Items(std::initializer_list<std::pair<const char*, int32_t>> items, bool equipment) {
+    features::ItemCatalog::Instance().Init(25, features::ItemGroupList{});
+    int32_t slot = 0;
+    for (auto [id, count] : items) {
+        std::shared_ptr<framework::ItemData> item;
+        if (equipment)
+            item = std::make_shared<framework::EquipmentData>();
+        else
+            item = std::make_shared<framework::ItemData>();
+        item->IdText = id;
+        item->Container = features::ItemCatalog::kBagContainer;
+        item->Index = slot++;
+        item->count = count;
+        item->quality = slot % 5;
+        features::ItemCatalog::Instance().PutItem(item);
+    }
+}
+
+void BuildModule53ChoiceScene() {
+    Prepare({n::kModule53PanelTable, "item"});
+    HoldModule53Items({{n::kModule53TicketId, 12}}, false);
+    Open(n::kModule53ChoiceWindow);
+    FeatureSceneTicker::reply = [] {
+        net::Msg0847 m;
+        m.value1 = 35;
+        m.listA = {200001, 200002, 200003, 200004, 200005, 200006, 200007};
+        if (auto* w = features::Module53ChoiceWindow::instance.get()) w->OnOffer(m);
+    };
+}
+
+void BuildModule53CombineScene() {
+    Prepare({n::kModule53PanelTable, "item"});
+    HoldModule53Items({{"200002", 4}, {"200003", 3}, {"200005", 1}}, false);
+    Open(n::kModule53CombineWindow);
+    FeatureSceneTicker::reply = [] {
+        auto& model = features::Module53CombineModel::Instance();
+        model.SetTarget("200001");
+        model.Choose("200002");
+        model.Choose("200003");
+    };
+}
+
+void BuildModule53EquipScene() {
+    Prepare({n::kModule53PanelTable, "item"});
+    HoldModule53Items({{"200001101", 1}, {"200001150", 1}, {"200001120", 1}}, true);
+    auto detail = std::make_shared<features::Module53Detail>();
+    detail->id = 11;
+    detail->name = "青云";
+    detail->value24 = 4;
+    for (int32_t id : {418100051, 418100052}) {
+        auto e = std::make_shared<net::Msg1031>();
+        e->recordId = id;
+        e->level = 2;
+        detail->entries.push_back(e);
+    }
+    features::Module53Data::detail = detail;
+    Open(n::kModule53WindowName);
+    FeatureSceneTicker::reply = [] {
+        if (auto* host = features::Module53PageHost::instance.get())
+            if (host->tabBar) host->tabBar->SetSelectedIndex(5);
     };
 }
 
@@ -1405,6 +1469,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module52", BuildModule52Scene);
     engine::SceneManager::RegisterScene("Module53", BuildModule53Scene);
     engine::SceneManager::RegisterScene("Mailbox", BuildMailboxScene);
+    engine::SceneManager::RegisterScene("Module53Choice", BuildModule53ChoiceScene);
+    engine::SceneManager::RegisterScene("Module53Combine", BuildModule53CombineScene);
+    engine::SceneManager::RegisterScene("Module53Equip", BuildModule53EquipScene);
     engine::SceneManager::RegisterScene("Module47", BuildModule47Scene);
     engine::SceneManager::RegisterScene("Module48", BuildModule48Scene);
     engine::SceneManager::RegisterScene("Module49", BuildModule49Scene);

@@ -38,6 +38,7 @@
 #include "features/module49/Module49.h"
 #include "features/module51/Module51.h"
 #include "features/module53/Module53Panels.h"
+#include "features/module53/Module53PanelWindows.h"
 #include "features/module65/Module65.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -251,6 +252,7 @@ void InstallServices() {
     InstallModule03SidePanels();
     InstallActionLockServices();
     InstallModule53PanelSetViews();
+    InstallModule53PanelServices();
     InstallModule49Services();
     InstallModule51Services();
     InstallInstanceServices();

@@ -203,12 +203,12 @@ TEST(Module53Copies, ARowAndARecordKeepEveryFieldAfterTheirMessageGoes) {
         row = ShareRow(r);
         net::Msg1031 e;
         e.recordId = 21;
-        e.field2 = 22;
-        e.field3 = 23;
+        e.level = 22;
+        e.amount = 23;
         e.field4 = 24;
         e.slot = 25;
         e.value = 26;
-        e.field7 = 27;
+        e.quality = 27;
         e.field8 = 28;
         e.field9 = 29;
         record = ShareRecord(e);
@@ -216,7 +216,7 @@ TEST(Module53Copies, ARowAndARecordKeepEveryFieldAfterTheirMessageGoes) {
     EXPECT_EQ(std::tuple(row->rowId, row->templateId, row->value3, row->name, row->preferred, row->score, row->value7,
                          row->value8),
               std::tuple(11, 12, 13, std::string("青云"), 1, 16, 17, 18));
-    EXPECT_EQ(std::tuple(record->recordId, record->field2, record->field3, record->field4, record->slot, record->value,
-                         record->field7, record->field8, record->field9),
+    EXPECT_EQ(std::tuple(record->recordId, record->level, record->amount, record->field4, record->slot, record->value,
+                         record->quality, record->field8, record->field9),
               std::tuple(21, 22, 23, 24, 25, 26, 27, 28, 29));
 }

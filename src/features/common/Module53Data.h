@@ -113,6 +113,14 @@ struct Module53Selection {
     Module53Record record;
 };
 
+// The body the panel-set manager sends for a selected record: its slot
+// (field 5), the value (-1) and the member record.
+struct Module53ReplyC {
+    int32_t slotIndex = 0;
+    int32_t value = 0;
+    std::shared_ptr<Module53Detail> memberRecord;
+};
+
 // The current selections of Module53's pages.
 class Module53Current {
 public:

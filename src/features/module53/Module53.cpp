@@ -445,7 +445,13 @@ void Module53Proxy::OnMsg0851(const net::Msg0851& m, const framework::NetPacket&
     if (PanelSet().ChoiceWindowOpen()) PanelSet().ChoiceApplyMsg0851(m);
 }
 
-void Module53Proxy::OnMsg0850(const net::Msg0850& m, const framework::NetPacket&) {
+void Module53Proxy::OnMsg0850(const net::Msg0850& m, const framework::NetPacket& packet) {
+    // A refused combine made nothing: no effects and no result, but the
+    // window may send again.
+    if (packet.ResultCode() != 0) {
+        PanelSet().CombineSetReady();
+        return;
+    }
     PanelSet().CombineReload();
     pendingValue = m.value1;
     if (TimerChannel()) TimerChannel()->Add(1, 1, framework::ChannelListener(&Module53Proxy::AfterMsg0850));
@@ -458,7 +464,8 @@ void Module53Proxy::AfterMsg0850() {
     PanelSet().CombineModelRebuild();
 }
 
-void Module53Proxy::OnMsg0853(const net::Msg0853& m, const framework::NetPacket&) {
+void Module53Proxy::OnMsg0853(const net::Msg0853& m, const framework::NetPacket& packet) {
+    if (packet.ResultCode() != 0) return;
     PanelSet().ShowPanelBValue(m.value1);
 }
 
@@ -647,6 +654,7 @@ void RegisterModule53() {
         .Base<engine::MonoBehaviour>()
         .Method("Refresh", &Module53Tab2Page::Refresh);
     RegisterModule53Panels();
+    RegisterModule53PanelWindows();
 }
 
 }  // namespace features

@@ -18,6 +18,7 @@
 #include "features/common/SubView.h"
 #include "features/common/WindowMediator.h"
 #include "features/module53/Module53Panels.h"
+#include "features/module53/Module53PanelWindows.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/widgets/TabBar.h"
@@ -298,6 +299,21 @@ class Module53EquipPage : public Module53PageBase {
 public:
     std::string GetName() const override { return names::kModule53PageEquip; }
     int32_t CaptionKey() const override { return 110265; }
+class Module53PairPage : public Module53PageBase {
+public:
+    std::shared_ptr<Module53Detail> record, otherDetail;
+    int32_t otherShown = 0;
+    std::string GetName() const override { return names::kModule53PagePair; }
+    int32_t CaptionKey() const override { return 110263; }
+    void OnRecord(const std::shared_ptr<Module53Detail>& detail) { record = detail; }
+    void ShowDetail(const std::shared_ptr<Module53Detail>& detail);
+    void ShowOther() { ++otherShown; }
+};
+
+class Module53DetailPage : public Module53PageBase {
+public:
+    std::string GetName() const override { return names::kModule53PageDetail; }
+    int32_t CaptionKey() const override { return 110264; }
     void Refresh() { ++refreshes; }
 };
 

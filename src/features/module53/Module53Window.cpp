@@ -221,6 +221,7 @@ void Module53PageHost::OnRecordReceived(const std::shared_ptr<Module53Detail>& r
 
 void Module53PageHost::OnCurrencyChanged() {
     CachePages();
+    if (auto* choice = Module53ChoiceWindow::instance.get()) choice->RefreshCurrency();
     if (page1 && page1->gameObject()->activeInHierarchy()) page1->RefreshCounter();
     if (page2 && page2->gameObject()->activeInHierarchy()) page2->RefreshCounter();
 }
