@@ -31,6 +31,7 @@ void RegisterTypes() {
     engine::Class<HubWaypointPanel>("HubWaypointPanel").Base<engine::MonoBehaviour>();
     engine::Class<HubZonePanel>("HubZonePanel").Base<engine::MonoBehaviour>().Method("Tick", &HubZonePanel::Tick);
     engine::Class<TimedProgressBar>("TimedProgressBar").Base<engine::MonoBehaviour>();
+    engine::Class<HubWaypointWindow>("HubWaypointWindow").Base<ui::WindowBase>();
     engine::Class<LogCatcher>("LogCatcher").Base<engine::MonoBehaviour>().Method("OnGUI", &LogCatcher::OnGUI);
 }
 

@@ -218,6 +218,28 @@ TEST_F(HubPanelsTest, WaypointsOutsideTheFourAreIgnored) {
     EXPECT_TRUE(card->unlocked[0]);
 }
 
+TEST_F(HubPanelsTest, TheWaypointWindowTintsItsIconsAsTheCardsButtons) {
+    framework::TextTable::Load("hub.waypoints.1=甲,乙\nhub.waypoints.2=丙\n");
+    HubWaypointPanel* card = Card<HubWaypointPanel>();
+    card->UnlockWaypoint(0);
+    card->UnlockWaypoint(2);
+    card->OnWaypointClicked(nullptr);
+    engine::test::Step(2);
+    auto windows = root_->gameObject()->GetComponentsInChildren<HubWaypointWindow>();
+    ASSERT_EQ(windows.size(), 1u);
+    HubWaypointWindow* window = windows[0].get();
+    ASSERT_TRUE(window->icons[3]);
+    EXPECT_FLOAT_EQ(window->icons[0]->GetColor().r, 1.0f);
+    EXPECT_LT(window->icons[1]->GetColor().r, 0.6f) << "grey while locked";
+    EXPECT_FLOAT_EQ(window->icons[2]->GetColor().r, 1.0f);
+    EXPECT_LT(window->icons[3]->GetColor().r, 0.6f);
+    EXPECT_EQ(window->firstTexts[0]->GetText(), "甲");
+    ASSERT_TRUE(window->secondTexts[0]);
+    EXPECT_EQ(window->secondTexts[0]->GetText(), "乙");
+    EXPECT_EQ(window->secondTexts[0]->transform()->localPosition().x, 355);
+    EXPECT_FALSE(window->secondTexts[1]) << "no comma, no second text";
+}
+
 TEST_F(HubPanelsTest, ZonesAndTheZoneMarkers) {
     framework::ConfigTables::Instance().SetTableForTests(
         "entity", framework::Json::Deserialize("{\"24001\":[{\"x\":1000,\"y\":1000},{\"x\":2000,\"y\":1000}]}"));

@@ -4376,6 +4376,13 @@ inline constexpr const char* kHubStageYKey = "y";
 inline constexpr const char* kHubStageRotationKey = "rotation";
 inline constexpr const char* kHubStageKindText = "hub_stage";
 inline constexpr int32_t kHubTimerCaptionTextId = 110298;
+// The waypoint window: its header keys, the waypoints' text keys (prefix
+// and 1-4, "first,second"), the line marker of the two-line texts.
+inline constexpr const char* kHubWaypointHeaderA = "hub.waypoints.header_a";
+inline constexpr const char* kHubWaypointHeaderB = "hub.waypoints.header_b";
+inline constexpr const char* kHubWaypointHeaderC = "hub.waypoints.header_c";
+inline constexpr const char* kHubWaypointTextPrefix = "hub.waypoints.";
+inline constexpr const char* kHubWaypointLineMarker = "\\n";
 // The zone card: its object name, the zone table with the kind texts'
 // prefix, the kind icons' and the marker's sprites, the caption and the
 // short countdown's texts; the zone points are the nodes of map 24001.

@@ -14,6 +14,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0227.h"
 #include "net/messages/Msg0228.h"
@@ -31,6 +32,7 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteNumber.h"
+#include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -480,6 +482,55 @@ void HubWaypointPanel::UnlockWaypoint(int32_t index) {
     }
     unlocked[size_t(index)] = true;
     if (auto& button = waypointButtons[size_t(index)]) button->SetColor(engine::Color{1, 1, 1, 1});
+}
+
+void HubWaypointPanel::OnWaypointClicked(engine::GameObject*) {
+    framework::SoundFacade::PlayClick();
+    engine::GameObject* parent = ui::UIRoots::UIRoot();
+    if (!parent) return;
+    auto window = ui::UIFactory::AddChildComponent<HubWaypointWindow>(parent, 0, 0, 0);
+    for (size_t i = 0; i < waypointButtons.size(); ++i)
+        window->buttonColours[i] = unlocked[i] ? engine::Color{1, 1, 1, 1} : kGrey;
+    window->Show();
+}
+
+void HubWaypointWindow::OnBuilt() {
+    Init(kWidth, kHeight);
+    engine::GameObject* self = gameObject();
+    auto back = ui::UIFactory::CreateButton(self, n::kHubCardBackgroundSprite, 296, -170);
+    back->SetDimensions(559, 320);
+    const engine::Color effect{0.0f, 0.25882354f, 0.49411765f, 1};
+    const std::array<std::pair<const char*, int32_t>, 3> headers = {
+        {{n::kHubWaypointHeaderA, 40}, {n::kHubWaypointHeaderB, 151}, {n::kHubWaypointHeaderC, 353}}};
+    for (const auto& [key, x] : headers) {
+        auto header = ui::UIFactory::CreateLabel(self, TextTable::GetText(key), x, -40, 150, 50, 20);
+        header->SetEffectStyle(2);
+        header->SetEffectColor(effect);
+    }
+    auto text = [&](const std::string& value, int32_t x, int32_t y, int32_t w) {
+        auto label = ui::UIFactory::CreateLabelB(self, value, x, y + 10, w, 50, 20);
+        label->SetEffectDistance(engine::Vector2(0.6f, 0.6f));
+        label->SetEffectStyle(2);
+        label->SetSpacingY(3);
+        const size_t marker = label->GetText().find(n::kHubWaypointLineMarker);
+        if (marker != std::string::npos && marker >= 1)
+            label->transform()->SetLocalPosition(engine::Vector3(float(x), float(y + 17), 0));
+        return label;
+    };
+    for (int32_t i = 0; i < 4; ++i) {
+        const int32_t y = -85 - 68 * i;
+        auto icon = ui::UIFactory::CreateButton(
+            self, TextTable::Format({n::kHubCardWaypointSprite, std::to_string(i + 1)}), 73, float(y),
+            uikit::UIObjectEventHandler::Callback(this, &HubWaypointWindow::OnIconClicked));
+        icon->SetColor(buttonColours[size_t(i)]);
+        icon->SetDepth(1);
+        icons[size_t(i)] = icon;
+        const std::string entry = TextTable::GetText(n::kHubWaypointTextPrefix + std::to_string(i + 1));
+        const size_t comma = entry.find(',');
+        firstTexts[size_t(i)] = text(entry.substr(0, comma), 155, y, 180);
+        // A text without a comma has no second part.
+        if (comma != std::string::npos) secondTexts[size_t(i)] = text(entry.substr(comma + 1), 355, y, 200);
+    }
 }
 
 void HubWaypointPanel::Tick() {

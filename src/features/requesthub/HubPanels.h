@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "ui/widgets/SpriteNumber.h"
+#include "ui/window/WindowBase.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -179,11 +180,28 @@ public:
     void ShowNumber(const net::Msg0229& m);
     // Index 0-3 (the waypoint number minus 1); others are ignored.
     void UnlockWaypoint(int32_t index);
+    // Any waypoint button: the waypoint window over the UI root.
+    void OnWaypointClicked(engine::GameObject* sender);
     void Tick() override;
 
 protected:
     void Build() override;
     void OnDestroy() override;
+};
+
+// The list of the event's four waypoints that a waypoint button opens: per
+// waypoint its icon, tinted as the card's button (white once unlocked), and
+// the two texts of its text-table entry ("first,second").
+class HubWaypointWindow : public ui::WindowBase {
+public:
+    static constexpr int32_t kWidth = 585, kHeight = 340;
+    // The card's button colours when the window was opened.
+    std::array<engine::Color, 4> buttonColours{};
+    std::array<engine::Handle<uikit::UIAtlasSprite>, 4> icons;
+    std::array<engine::Handle<uikit::UILabel>, 4> firstTexts, secondTexts;
+
+    void OnBuilt() override;
+    void OnIconClicked(engine::GameObject*) {}
 };
 
 // The zone event's card: the marker row (field 30), the kind icon and text
