@@ -66,6 +66,7 @@
 #include "features/module88/Module88.h"
 #include "features/module94/Module94.h"
 #include "features/module97/Module97.h"
+#include "features/requesthub/RequestHub.h"
 
 namespace features {
 
@@ -81,6 +82,7 @@ void RegisterModules() {
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();
+    RegisterRequestHub();
     RegisterModule08();
     RegisterModule82();
     RegisterModelViewer();

@@ -6,6 +6,7 @@
 #include "features/common/MaskedItemCell.h"
 #include "features/common/TextPopup.h"
 #include "features/common/TouchMask.h"
+#include "features/requesthub/HubPanels.h"
 
 namespace features {
 
@@ -20,6 +21,17 @@ void RegisterTypes() {
     engine::Class<MaskedItemCell>("MaskedItemCell").Base<ui::ItemIconCell>();
     engine::Class<CooldownItemCell>("CooldownItemCell").Base<MaskedItemCell>();
     engine::Class<TaggedItemCell>("TaggedItemCell").Base<MaskedItemCell>();
+    engine::Class<HubStagePanel>("HubStagePanel")
+        .Base<engine::MonoBehaviour>()
+        .Method("MoveToStage", &HubStagePanel::MoveToStage)
+        .Method("RemovePreviousStageModel", &HubStagePanel::RemovePreviousStageModel);
+    engine::Class<HubTimerPanel>("HubTimerPanel").Base<engine::MonoBehaviour>();
+    engine::Class<HubScorePanel>("HubScorePanel").Base<engine::MonoBehaviour>();
+    engine::Class<HubItemPanel>("HubItemPanel").Base<engine::MonoBehaviour>();
+    engine::Class<HubWaypointPanel>("HubWaypointPanel").Base<engine::MonoBehaviour>();
+    engine::Class<HubZonePanel>("HubZonePanel").Base<engine::MonoBehaviour>().Method("Tick", &HubZonePanel::Tick);
+    engine::Class<TimedProgressBar>("TimedProgressBar").Base<engine::MonoBehaviour>();
+    engine::Class<HubWaypointWindow>("HubWaypointWindow").Base<ui::WindowBase>();
     engine::Class<LogCatcher>("LogCatcher").Base<engine::MonoBehaviour>().Method("OnGUI", &LogCatcher::OnGUI);
 }
 

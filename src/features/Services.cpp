@@ -43,6 +43,8 @@
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
+#include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/RequestHub.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
@@ -258,6 +260,18 @@ void InstallServices() {
     InstallInstanceServices();
     InstallModule43Services();
     InstallModule46Services();
+    InstallRequestHubServices();
+    // The hub's replies read Module97's party state of the own character.
+    struct HubParty final : IHubNeighbours {
+        static Module97State* Own() {
+            auto& own = framework::DataManager::Instance().LocalPlayer;
+            return own ? &Module97StateOf(*own) : nullptr;
+        }
+        bool PartyMember() override { return Own() && Own()->InParty; }
+        bool PartyLeader() override { return Own() && Own()->IsLeader; }
+    };
+    static HubParty hubParty;
+    if (!engine::Service<IHubNeighbours>::Installed()) engine::Service<IHubNeighbours>::Install(&hubParty);
 }
 
 }  // namespace features

@@ -4721,4 +4721,128 @@ inline constexpr const char* kModule81PanelPromptKey = "panel";
 // named notice of the alternative target.
 inline constexpr const char* kHudAltTargetPopupNote = "HudAltTargetPopup";
 inline constexpr const char* kModule82TargetNoticeName = "target_notice";
+// ---------------------------------------------------------------- the request hub (Module76)
+// The proxy's registry name; the reply keys of the hub's seventeen replies
+// without a body (the other replies come under their message class's id).
+inline constexpr const char* kRequestHubProxyName = "RequestHubProxy";
+inline constexpr int32_t kHubAttachBadgeReplyId = 10400901;
+inline constexpr int32_t kHubActionBarModeReplyId = 10400905;
+inline constexpr int32_t kHubActionBarResetReplyId = 10400906;
+inline constexpr int32_t kHubIgnoredReplyBId = 10400908;
+inline constexpr int32_t kHubIgnoredReplyAId = 10400909;
+inline constexpr int32_t kHubOpenSelectReplyId = 10400910;
+inline constexpr int32_t kHubCloseSelectReplyId = 10400912;
+inline constexpr int32_t kHubEntryAckReplyId = 10400914;
+inline constexpr int32_t kHubRefreshAckReplyId = 10400916;
+inline constexpr int32_t kHubPlainAckReplyId = 10400917;
+inline constexpr int32_t kHubShowOverlayReplyId = 10400919;
+inline constexpr int32_t kHubForceCloseSelectReplyId = 10400920;
+inline constexpr int32_t kHubStartSceneRunReplyId = 10400921;
+inline constexpr int32_t kHubSceneAckReplyId = 10400922;
+inline constexpr int32_t kHubGuideAckReplyId = 10400923;
+inline constexpr int32_t kHubMarkersClearedReplyId = 10400924;
+inline constexpr int32_t kHubRetryPromptReplyId = 10400925;
+// The three keys of a Msg0499 entry table.
+inline constexpr const char* kHubEntryMapKey = "map";
+inline constexpr const char* kHubEntryCountKey = "count";
+inline constexpr const char* kHubEntryValueKey = "value";
+// The windows the hub's replies open by registry name: the scene-instance
+// choice window (Msg0984), the map result window, the stage map window, the
+// hub controller (stage result) window and the instance enter window.
+inline constexpr const char* kHubChoiceWindowName = "InstanceChoiceWindow";
+inline constexpr const char* kHubMapResultWindowName = "RequestHubWindow";
+inline constexpr const char* kHubStageMapWindowName = "RequestHubSecondWindow";
+inline constexpr const char* kHubControllerWindowName = "RequestHubThirdWindow";
+inline constexpr const char* kHubEnterWindowName = "RequestHubFourthWindow";
+// The first stage map id of the staged challenge.
+inline constexpr int32_t kHubStageMapId = 20300;
+// The two placed markers (entities 666 and 777): registry keys, models, kind text.
+inline constexpr int64_t kHubMarkerAId = 666;
+inline constexpr int64_t kHubMarkerBId = 777;
+inline constexpr const char* kHubMarkerAModel = "hub_marker_a";
+inline constexpr const char* kHubMarkerBModel = "hub_marker_b";
+inline constexpr const char* kHubMarkerKindText = "hub_marker";
+// Texts: the player-mark notice, the wave line of the instance tick panel,
+// the two parts of the retry dialog, the refresh notice, the notices of
+// Msg0409, Msg0410 and Msg0411, the entry-refused and selection notices and
+// the countdown label of the drop-item wait.
+inline constexpr const char* kHubMarkNoticeFormat = "hub.mark_notice";
+inline constexpr const char* kHubWaveFormat = "hub.wave_line";
+inline constexpr const char* kHubRetryText = "hub.retry_text";
+inline constexpr const char* kHubRetrySuffix = "hub.retry_suffix";
+inline constexpr const char* kHubRefreshNotice = "hub.refresh_notice";
+inline constexpr const char* kHubStageClosedNotice = "hub.stage_closed";
+inline constexpr const char* kHubWaitFormat = "hub.wait_format";
+inline constexpr const char* kHubCountFormat = "hub.count_format";
+inline constexpr const char* kHubEntryRefusedNotice = "hub.entry_refused";
+inline constexpr const char* kHubSelectClosedNotice = "hub.select_closed";
+inline constexpr const char* kHubDropCountdownName = "HubDropCountdown";
+inline constexpr int32_t kHubDropCountdownTextId = 110303;
+inline constexpr int32_t kHubPlayerNoticeATextId = 110304;
+inline constexpr int32_t kHubPlayerNoticeBTextId = 110305;
+inline constexpr int32_t kHubWaitButtonTextId = 107508;
+inline constexpr int32_t kHubCountButtonTextId = 107509;
+// The map-info texts of Msg0500: the table, the name path's suffix, the
+// prefix and closing text around the map's name.
+inline constexpr const char* kHubMapTable = "map";
+inline constexpr const char* kHubMapNameSuffix = ".name";
+inline constexpr const char* kHubInfoPrefix = "[";
+inline constexpr const char* kHubInfoClosing = "]";
+// The event cards: sprites, the digit prefix of their sprite numbers, the
+// text keys (wave caption, goal line, countdown format, score caption,
+// counter format, waypoint captions), the pad text, the separators and the
+// target table with its name suffix; the stage nodes' entries (the stage
+// table keyed by the map id) and the stage models' kind text.
+inline constexpr const char* kHubCardBackgroundSprite = "dev_panel";
+inline constexpr const char* kHubCardTitleSprite = "dev_header_strip";
+inline constexpr const char* kHubCardBarSprite = "dev_bar_bg";
+inline constexpr const char* kHubCardFillSprite = "dev_bar_fill";
+inline constexpr const char* kHubCardTickSprite = "dev_page_dot";
+inline constexpr const char* kHubCardDecorSprite = "dev_badge";
+inline constexpr const char* kHubCardWaypointSprite = "dev_kind_{0}";
+inline constexpr const char* kHubCardDigitPrefix = "num_yellow_";
+inline constexpr const char* kHubWaveCaption = "hub.card.wave";
+inline constexpr const char* kHubGoalLine = "hub.card.goal";
+inline constexpr const char* kHubCountdownFormat = "hub.card.countdown";
+inline constexpr const char* kHubCountdownCaption = "hub.card.countdown_caption";
+inline constexpr const char* kHubScoreCaption = "hub.card.score";
+inline constexpr const char* kHubCounterFormat = "hub.card.counter";
+inline constexpr const char* kHubWaypointCaption = "hub.card.waypoints";
+inline constexpr const char* kHubPadText = "0";
+inline constexpr const char* kHubTwoNumberFormat = "{1}/{2}";
+inline constexpr const char* kHubGoalSeparator = "\n";
+inline constexpr const char* kHubScoreSeparator = "/";
+inline constexpr const char* kHubTargetTable = "monster";
+inline constexpr const char* kHubNameSuffix = ".name";
+inline constexpr const char* kHubStageTable = "hubstage";
+inline constexpr const char* kHubStageModelKey = "model";
+inline constexpr const char* kHubStageXKey = "x";
+inline constexpr const char* kHubStageYKey = "y";
+inline constexpr const char* kHubStageRotationKey = "rotation";
+inline constexpr const char* kHubStageKindText = "hub_stage";
+inline constexpr int32_t kHubTimerCaptionTextId = 110298;
+// The waypoint window: its header keys, the waypoints' text keys (prefix
+// and 1-4, "first,second"), the line marker of the two-line texts.
+inline constexpr const char* kHubWaypointHeaderA = "hub.waypoints.header_a";
+inline constexpr const char* kHubWaypointHeaderB = "hub.waypoints.header_b";
+inline constexpr const char* kHubWaypointHeaderC = "hub.waypoints.header_c";
+inline constexpr const char* kHubWaypointTextPrefix = "hub.waypoints.";
+inline constexpr const char* kHubWaypointLineMarker = "\\n";
+// The zone card: its object name, the zone table with the kind texts'
+// prefix, the kind icons' and the marker's sprites, the caption and the
+// short countdown's texts; the zone points are the nodes of map 24001.
+inline constexpr const char* kHubZonePanelName = "HubZonePanel";
+inline constexpr const char* kHubZoneTable = "hubzone";
+inline constexpr const char* kHubZoneKindPrefix = "kind";
+inline constexpr const char* kHubZoneIconPrefix = "dev_kind_";
+inline constexpr const char* kHubZoneMarkerSprite = "dev_page_dot_on";
+inline constexpr const char* kHubZoneText = "hub.zone.text";
+inline constexpr const char* kHubZoneShortPrefix = "hub.zone.short_prefix";
+inline constexpr const char* kHubZoneShortSuffix = "hub.zone.short_suffix";
+inline constexpr int32_t kHubZoneMapId = 24001;
+// The gate: scene entity 50 and the scene object shown and hidden with it.
+inline constexpr int64_t kHubGateEntityId = 50;
+inline constexpr const char* kHubGateObjectName = "HubGateScenery";
+// The request map id the retry dialog re-enters.
+inline constexpr int32_t kHubRetryMapId = 21201;
 }  // namespace features::names

@@ -1,0 +1,750 @@
+#include "features/requesthub/HubPanels.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/HubNotes.h"
+#include "features/common/MessageCopy.h"
+#include "features/requesthub/HubSceneViews.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0227.h"
+#include "net/messages/Msg0228.h"
+#include "net/messages/Msg0229.h"
+#include "net/messages/Msg0230.h"
+#include "net/messages/Msg0241.h"
+#include "net/messages/Msg0892.h"
+#include "net/messages/Msg1050.h"
+#include "scene/entity/MapObjectSpawner.h"
+#include "scene/entity/SceneEntity.h"
+#include "scene/state/SceneState.h"
+#include "ui/GameServices.h"
+#include "ui/UIFactory.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/SpriteNumber.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+#include "uikit/tween/UIPropertyTweens.h"
+
+namespace features {
+
+namespace n = names;
+using framework::TextTable;
+using scene::SceneState;
+
+namespace {
+
+const engine::Color kGreen{0.19215687f, 0.8666667f, 0.39607844f, 1};
+const engine::Color kYellow{1.0f, 0.99215686f, 0.2901961f, 1};
+const engine::Color kGrey{0.5647059f, 0.5647059f, 0.5647059f, 1};
+constexpr int32_t kStageStep = 36;
+
+std::vector<const net::Msg1050*> Goals(const net::MessageList<net::Msg1050>& list) {
+    std::vector<const net::Msg1050*> out;
+    for (const auto& g : list)
+        if (g) out.push_back(g.get());
+    return out;
+}
+
+int32_t CurrentMapOrZero() {
+    int32_t map = 0;
+    return SceneState::TryCurrentMapId(map) ? map : 0;
+}
+
+std::string NameOf(const char* table, int32_t id) {
+    auto root = framework::ConfigTables::Instance().Get(table);
+    return ui::ConfigPath::GetString(root.get(), std::to_string(id) + n::kHubNameSuffix).value_or("");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the family
+
+std::string HubEventPanel::CountdownText(int32_t seconds, bool padded) {
+    const int32_t m = seconds / 60, s = seconds % 60;
+    std::string sec = std::to_string(s);
+    if (padded && s < 10) sec = n::kHubPadText + sec;
+    return TextTable::Format({TextTable::GetText(n::kHubCountdownFormat), std::to_string(m), sec});
+}
+
+std::string HubEventPanel::GoalText(const std::vector<const net::Msg1050*>& goals) {
+    std::string text;
+    for (const net::Msg1050* g : goals)
+        text += TextTable::Format({TextTable::GetText(n::kHubGoalLine), NameOf(n::kHubTargetTable, g->itemId),
+                                   std::to_string(g->field3 - g->count), std::to_string(g->field3)}) +
+                n::kHubGoalSeparator;
+    return text;
+}
+
+std::string HubEventPanel::WaveText(int32_t a, int32_t b) {
+    return TextTable::GetText(n::kHubWaveCaption) +
+           TextTable::Format({n::kHubTwoNumberFormat, std::to_string(a), std::to_string(b)});
+}
+
+std::string HubEventPanel::MapName() { return NameOf(n::kHubMapTable, CurrentMapOrZero()); }
+
+bool HubEventPanel::HeldStill() {
+    IHubSceneViews* views = HubSceneViews();
+    return views && views->StartOverlayExists();
+}
+
+void HubEventPanel::ResetRingFill() const {
+    IHubSceneViews* views = HubSceneViews();
+    if (!views || !views->CountdownExists()) return;
+    // A total of 0 (no record yet) gives an empty ring, not a division by zero.
+    views->CountdownResetFill(total != 0 ? float(remaining) / float(total) : 0.0f);
+}
+
+void HubEventPanel::StartTick() {
+    framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &HubEventPanel::Tick));
+}
+
+void HubEventPanel::StopTick() {
+    framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &HubEventPanel::Tick));
+}
+
+void HubEventPanel::Suspend() {
+    suspended = true;
+    StopTick();
+}
+
+void HubEventPanel::Resume() {
+    suspended = false;
+    if (remaining >= 1) StartTick();
+}
+
+void HubEventPanel::OnDestroy() {
+    StopTick();
+    CancelInvoke();
+}
+
+void HubEventPanel::BuildFrame(float x, float y, int32_t w, int32_t h, bool slicedTitle) {
+    background = ui::UIFactory::CreateButton(gameObject(), n::kHubCardBackgroundSprite, x, y);
+    background->SetDimensions(w, h);
+    background->SetDepth(-1);
+    titleBar = ui::UIFactory::CreateButton(gameObject(), n::kHubCardTitleSprite, -1, 158);
+    titleBar->SetDimensions(216, 31);
+    if (slicedTitle) titleBar->SetSpriteType(1);
+    titleLabel = ui::UIFactory::CreateLabel(gameObject(), MapName(), 0, 0, 100, 30, 20);
+    titleLabel->SetPivot(4);
+    titleLabel->transform()->SetLocalPosition(engine::Vector3(0, 158, 0));
+}
+
+engine::Handle<uikit::UILabel> HubEventPanel::Label(const std::string& text, int32_t x, int32_t y,
+                                                    const engine::Color& colour) {
+    auto label = ui::UIFactory::CreateLabel(gameObject(), text, x, y, 100, 30, 20);
+    label->SetColor(colour);
+    return label;
+}
+
+// ---------------------------------------------------------------- stage card
+
+HubStagePanel::HubStagePanel() { Instance = engine::Handle<HubStagePanel>(this); }
+
+void HubStagePanel::OnDestroy() {
+    HubEventPanel::OnDestroy();
+    if (Instance.get() == this) Instance = {};
+}
+
+void HubStagePanel::Build() {
+    BuildFrame(-10, 47, 220, 290, true);
+    barTrack = ui::UIFactory::CreateButton(gameObject(), n::kHubCardBarSprite, 0, 5);
+    barTrack->SetDimensions(180, 5);
+    barFill = ui::UIFactory::CreateButton(gameObject(), n::kHubCardFillSprite, -90, 5);
+    barFill->SetPivot(3);
+    barFill->SetDimensions(1, 5);
+    barFill->transform()->SetLocalPosition(engine::Vector3(-90, 5, 0));
+    for (int32_t x = -60; x < 120; x += kStageStep)
+        ui::UIFactory::CreateButton(gameObject(), n::kHubCardTickSprite, x, 4);
+    countdownLabel = Label("", -81, 73, kGreen);
+    waveLabel = Label("", -81, 44, kGreen);
+    goalLabel = Label("", -81, -40, kYellow);
+    goalLabel->SetPivot(0);
+    if (lastRecord) Refresh(*lastRecord);
+}
+
+void HubStagePanel::Refresh(const net::Msg0228& r) {
+    lastRecord = CopyMessage(r);
+    remaining = r.remainingSeconds;
+    total = r.totalSeconds;
+    if (r.stage > highestStage) {
+        highestStage = r.stage;
+        SceneState::LoadMapAssets(CurrentMapOrZero(), r.stage);
+        net::Msg0241 step;
+        step.stage = r.stage;
+        OnStage(step);
+    }
+    if (!countdownLabel) return;
+    Tick();
+    if (barFill) barFill->SetDimensions(std::clamp(r.stage, 0, 5) * kStageStep, 5);
+    if (waveLabel) waveLabel->SetText(WaveText(r.field3, r.field4));
+    SceneState::HubCounter = r.field3;
+    if (goalLabel) goalLabel->SetText(GoalText(Goals(r.entries)));
+    const int32_t map = CurrentMapOrZero();
+    if (map >= 20200 && map <= 20299 && !suspended) StartTick();
+}
+
+void HubStagePanel::ShowGoals(const net::Msg0229& m) {
+    if (goalLabel) goalLabel->SetText(GoalText(Goals(m.entries)));
+}
+
+void HubStagePanel::ShowWave(const net::Msg0230& m) {
+    SceneState::HubCounter = m.field1;
+    if (waveLabel) waveLabel->SetText(WaveText(m.field1, m.field2));
+}
+
+void HubStagePanel::OnStage(const net::Msg0241& m) {
+    const int32_t s = m.stage;
+    if (s == 0) return;
+    if (barFill) barFill->SetDimensions(std::clamp(s, 0, 5) * kStageStep, 5);
+    const int32_t map = CurrentMapOrZero();
+    if (s > highestStage) {
+        highestStage = s;
+        SceneState::LoadMapAssets(map, s);
+    }
+    const framework::JsonValue* node = ui::ConfigLookup::NodeByKey(map);
+    const framework::JsonArray* stages = node ? node->TryArray() : nullptr;
+    if (!stages && node)
+        if (const framework::JsonValue* list = node->Find(n::kHubStageTable)) stages = list->TryArray();
+    stageIndex = s - 2;
+    if (framework::SceneContext::PeriodicActionRunning) Invoke("MoveToStage", 5);
+    const int32_t count = stages ? int32_t(stages->size()) : 0;
+    if (s > count || s < 1) {
+        // The stages have run out: the last stage's model goes.
+        ui::EntityRegistry::Remove(int64_t(s) + 98);
+        return;
+    }
+    const framework::JsonValue& stage = (*stages)[size_t(s - 1)];
+    auto data = std::make_shared<scene::PlacedObjectData>();
+    data->EntityId = int64_t(s) + 99;
+    data->Kind = framework::EntityKind::Kind2049;
+    data->KindText = n::kHubStageKindText;
+    if (const framework::JsonValue* model = stage.Find(n::kHubStageModelKey)) data->ModelName = model->ToText();
+    auto intOf = [&](const char* key, int32_t& out) {
+        const framework::JsonValue* v = stage.Find(key);
+        if (!v) return false;
+        try {
+            out = int32_t(ui::ConfigPath::ParseInteger(v->ToText(), INT32_MIN, INT32_MAX));
+            return true;
+        } catch (const std::exception&) {
+            engine::Debug::LogError("HubStagePanel: stage " + std::to_string(s) + " has no whole number at " + key);
+            return false;
+        }
+    };
+    intOf(n::kHubStageXKey, data->MapX);
+    intOf(n::kHubStageYKey, data->MapY);
+    int32_t rotation = 0;
+    if (intOf(n::kHubStageRotationKey, rotation)) data->rotation = engine::Vector3(0, float(rotation), 0);
+    ui::EntityRegistry::CreatePlacedModel(data);
+    RemovePreviousStageModel();
+    Invoke("RemovePreviousStageModel", 2);
+}
+
+void HubStagePanel::RemovePreviousStageModel() {
+    const int64_t id = int64_t(highestStage) + 98;
+    if (ui::EntityRegistry::Get(id)) ui::EntityRegistry::Remove(id);
+}
+
+void HubStagePanel::MoveToStage() {
+    if (stageIndex < 0 || stageIndex >= int32_t(kStagePositions.size())) return;
+    if (auto* mover = engine::Service<ui::ITravelMover>::Find())
+        mover->MoveToPoint(kStagePositions[size_t(stageIndex)], 6);
+}
+
+void HubStagePanel::Suspend() {
+    HubEventPanel::Suspend();
+    highestStage = -1;
+}
+
+void HubStagePanel::Tick() {
+    if (HeldStill() || !background) return;
+    effectsShown = true;
+    remaining -= 1;
+    if (!countdownLabel) return;
+    countdownLabel->SetText(CountdownText(remaining, true));
+    if (remaining < 1) StopTick();
+    if (lastRecord) ResetRingFill();
+}
+
+// ---------------------------------------------------------------- timer card
+
+HubTimerPanel::HubTimerPanel() { Instance = engine::Handle<HubTimerPanel>(this); }
+
+void HubTimerPanel::OnDestroy() {
+    HubEventPanel::OnDestroy();
+    if (Instance.get() == this) Instance = {};
+}
+
+void HubTimerPanel::Build() {
+    BuildFrame(-10, 47, 220, 290, false);
+    countdownLabel = Label("", -81, 53, kGreen);
+    Label(TextTable::GetTextById(n::kHubTimerCaptionTextId), -86, -22, kGreen);
+}
+
+void HubTimerPanel::Refresh(const net::Msg0228& r) {
+    remaining = r.remainingSeconds;
+    total = r.totalSeconds;
+    if (total - remaining >= 4) {
+        IHubSceneViews* views = HubSceneViews();
+        if (views && views->StartOverlayExists()) views->DestroyStartOverlay();
+    }
+    if (!suspended) StartTick();
+}
+
+void HubTimerPanel::Tick() {
+    remaining -= 1;
+    if (countdownLabel) countdownLabel->SetText(CountdownText(remaining, true));
+    if (remaining < 1) StopTick();
+    ResetRingFill();
+}
+
+// ---------------------------------------------------------------- score card
+
+HubScorePanel::HubScorePanel() { Instance = engine::Handle<HubScorePanel>(this); }
+
+void HubScorePanel::OnDestroy() {
+    HubEventPanel::OnDestroy();
+    if (Instance.get() == this) Instance = {};
+}
+
+void HubScorePanel::Build() {
+    BuildFrame(-4, 44, 216, 282, true);
+    ui::UIFactory::CreateButton(gameObject(), n::kHubCardDecorSprite, -35, -25)->SetDepth(-1);
+    countdownLabel = Label("", -81, 62, kGreen);
+    scoreLabel = Label(pendingScore_, -81, 42, kYellow);
+    number = ui::UIFactory::AddChildComponent<ui::SpriteNumber>(gameObject(), 0, -56, 0);
+    number->prefix = n::kHubCardDigitPrefix;
+    if (pendingNumber_ >= 0) number->SetNumber(pendingNumber_, "");
+}
+
+void HubScorePanel::Refresh(const net::Msg0228& r) {
+    remaining = r.remainingSeconds;
+    total = r.totalSeconds;
+    pendingScore_ = TextTable::GetText(n::kHubScoreCaption) + std::to_string(r.field10) + n::kHubScoreSeparator +
+                    std::to_string(r.field6);
+    pendingNumber_ = r.field8;
+    if (countdownLabel) {
+        countdownLabel->SetText(CountdownText(remaining, false));
+        if (scoreLabel) scoreLabel->SetText(pendingScore_);
+        if (number) number->SetNumber(r.field8, "");
+    }
+    if (!suspended) StartTick();
+}
+
+void HubScorePanel::ShowProgress(const net::Msg0229& m) {
+    pendingScore_ = TextTable::GetText(n::kHubScoreCaption) + std::to_string(m.field4) + n::kHubScoreSeparator +
+                    std::to_string(m.field2);
+    if (scoreLabel) scoreLabel->SetText(pendingScore_);
+}
+
+void HubScorePanel::ShowNumber(const net::Msg0227& m) {
+    pendingNumber_ = m.field3;
+    if (number) number->SetNumber(m.field3, "");
+}
+
+void HubScorePanel::Tick() {
+    if (HeldStill()) return;
+    remaining -= 1;
+    if (countdownLabel) countdownLabel->SetText(CountdownText(remaining, true));
+    if (remaining < 1) StopTick();
+    ResetRingFill();
+}
+
+// ---------------------------------------------------------------- item card
+
+HubItemPanel::HubItemPanel() { Instance = engine::Handle<HubItemPanel>(this); }
+
+void HubItemPanel::OnDestroy() {
+    HubEventPanel::OnDestroy();
+    if (Instance.get() == this) Instance = {};
+}
+
+int32_t HubItemPanel::StartItemOf(int32_t groupValue) {
+    switch (groupValue) {
+        case 21001:
+            return 410000001;
+        case 21002:
+            return 410000002;
+        case 21003:
+            return 410010001;
+        default:
+            return 0;
+    }
+}
+
+void HubItemPanel::Build() {
+    BuildFrame(-4, 44, 216, 282, true);
+    countdownLabel = Label("", -81, 62, kGreen);
+    counterLabel = Label("", -81, 10, kYellow);
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (own) {
+        if (int32_t item = StartItemOf(int32_t(own->GroupId))) ShowItem(item);
+    }
+}
+
+void HubItemPanel::Refresh(const net::Msg0228& r) {
+    remaining = r.remainingSeconds;
+    total = r.totalSeconds;
+    if (countdownLabel) countdownLabel->SetText(CountdownText(remaining, false));
+    if (!suspended) StartTick();
+}
+
+void HubItemPanel::ShowCounts(const net::Msg0892& m) {
+    if (!counterLabel) return;
+    counterLabel->SetText(
+        TextTable::Format({TextTable::GetText(n::kHubCounterFormat), std::to_string(m.field1), std::to_string(m.field3),
+                           std::to_string(m.field2), std::to_string(m.field4)}));
+}
+
+void HubItemPanel::ShowItem(int32_t id) {
+    if (itemId != 0) return;
+    itemId = id;
+}
+
+void HubItemPanel::Tick() {
+    if (HeldStill()) return;
+    remaining -= 1;
+    if (countdownLabel) countdownLabel->SetText(CountdownText(remaining, true));
+    if (remaining > 0) {
+        // Until the counters have come, ask for them every ten seconds.
+        if (remaining % 10 == 0 && counterLabel && counterLabel->GetText().empty())
+            framework::Send(framework::AppFacade::Instance(), HubNote::Command10400915);
+    } else {
+        StopTick();
+    }
+    ResetRingFill();
+}
+
+// ---------------------------------------------------------------- waypoint card
+
+HubWaypointPanel::HubWaypointPanel() { Instance = engine::Handle<HubWaypointPanel>(this); }
+
+void HubWaypointPanel::OnDestroy() {
+    HubEventPanel::OnDestroy();
+    if (Instance.get() == this) Instance = {};
+}
+
+void HubWaypointPanel::Build() {
+    BuildFrame(-5, 40, 210, 276, false);
+    for (int32_t i = 0; i < 4; ++i) {
+        auto button = ui::UIFactory::CreateButton(gameObject(),
+                                                  TextTable::Format({n::kHubCardWaypointSprite, std::to_string(i + 1)}),
+                                                  float(46 * i - 65), -89);
+        button->SetDepth(1);
+        button->SetColor(unlocked[size_t(i)] ? engine::Color{1, 1, 1, 1} : kGrey);
+        button->gameObject()->SetName(std::to_string(i));
+        waypointButtons[size_t(i)] = button;
+    }
+    waveLabel = Label(TextTable::GetText(n::kHubWaveCaption), -81, 51, kGreen);
+    countdownLabel = Label(TextTable::GetText(n::kHubCountdownCaption), -81, 79, kGreen);
+    Label(TextTable::GetText(n::kHubWaypointCaption), -80, 20, kYellow);
+    number = ui::UIFactory::AddChildComponent<ui::SpriteNumber>(gameObject(), 0, -16, 0);
+    number->prefix = n::kHubCardDigitPrefix;
+    if (lastRecord) Refresh(*lastRecord);
+}
+
+void HubWaypointPanel::Refresh(const net::Msg0228& r) {
+    lastRecord = CopyMessage(r);
+    remaining = r.remainingSeconds;
+    total = r.totalSeconds;
+    if (remaining >= 1 && !suspended) StartTick();
+    if (waveLabel) {
+        waveLabel->SetText(WaveText(r.field3, r.field4));
+        if (number) number->SetNumber(r.field5, "");
+    }
+}
+
+void HubWaypointPanel::ShowWave(const net::Msg0230& m) {
+    SceneState::HubCounter = m.field1;
+    if (waveLabel) waveLabel->SetText(WaveText(m.field1, m.field2));
+}
+
+void HubWaypointPanel::ShowNumber(const net::Msg0229& m) {
+    if (number) number->SetNumber(m.field1, "");
+}
+
+void HubWaypointPanel::UnlockWaypoint(int32_t index) {
+    if (index < 0 || index >= 4) {
+        engine::Debug::LogWarning("HubWaypointPanel: no waypoint " + std::to_string(index + 1));
+        return;
+    }
+    unlocked[size_t(index)] = true;
+    if (auto& button = waypointButtons[size_t(index)]) button->SetColor(engine::Color{1, 1, 1, 1});
+}
+
+void HubWaypointPanel::OnWaypointClicked(engine::GameObject*) {
+    framework::SoundFacade::PlayClick();
+    engine::GameObject* parent = ui::UIRoots::UIRoot();
+    if (!parent) return;
+    auto window = ui::UIFactory::AddChildComponent<HubWaypointWindow>(parent, 0, 0, 0);
+    for (size_t i = 0; i < waypointButtons.size(); ++i)
+        window->buttonColours[i] = unlocked[i] ? engine::Color{1, 1, 1, 1} : kGrey;
+    window->Show();
+}
+
+void HubWaypointWindow::OnBuilt() {
+    Init(kWidth, kHeight);
+    engine::GameObject* self = gameObject();
+    auto back = ui::UIFactory::CreateButton(self, n::kHubCardBackgroundSprite, 296, -170);
+    back->SetDimensions(559, 320);
+    const engine::Color effect{0.0f, 0.25882354f, 0.49411765f, 1};
+    const std::array<std::pair<const char*, int32_t>, 3> headers = {
+        {{n::kHubWaypointHeaderA, 40}, {n::kHubWaypointHeaderB, 151}, {n::kHubWaypointHeaderC, 353}}};
+    for (const auto& [key, x] : headers) {
+        auto header = ui::UIFactory::CreateLabel(self, TextTable::GetText(key), x, -40, 150, 50, 20);
+        header->SetEffectStyle(2);
+        header->SetEffectColor(effect);
+    }
+    auto text = [&](const std::string& value, int32_t x, int32_t y, int32_t w) {
+        auto label = ui::UIFactory::CreateLabelB(self, value, x, y + 10, w, 50, 20);
+        label->SetEffectDistance(engine::Vector2(0.6f, 0.6f));
+        label->SetEffectStyle(2);
+        label->SetSpacingY(3);
+        const size_t marker = label->GetText().find(n::kHubWaypointLineMarker);
+        if (marker != std::string::npos && marker >= 1)
+            label->transform()->SetLocalPosition(engine::Vector3(float(x), float(y + 17), 0));
+        return label;
+    };
+    for (int32_t i = 0; i < 4; ++i) {
+        const int32_t y = -85 - 68 * i;
+        auto icon = ui::UIFactory::CreateButton(
+            self, TextTable::Format({n::kHubCardWaypointSprite, std::to_string(i + 1)}), 73, float(y),
+            uikit::UIObjectEventHandler::Callback(this, &HubWaypointWindow::OnIconClicked));
+        icon->SetColor(buttonColours[size_t(i)]);
+        icon->SetDepth(1);
+        icons[size_t(i)] = icon;
+        const std::string entry = TextTable::GetText(n::kHubWaypointTextPrefix + std::to_string(i + 1));
+        const size_t comma = entry.find(',');
+        firstTexts[size_t(i)] = text(entry.substr(0, comma), 155, y, 180);
+        // A text without a comma has no second part.
+        if (comma != std::string::npos) secondTexts[size_t(i)] = text(entry.substr(comma + 1), 355, y, 200);
+    }
+}
+
+void HubWaypointPanel::Tick() {
+    if (HeldStill() || !background) return;
+    remaining -= 1;
+    if (countdownLabel)
+        countdownLabel->SetText(TextTable::GetText(n::kHubCountdownCaption) + CountdownText(remaining, true));
+    if (remaining <= 0) StopTick();
+    ResetRingFill();
+}
+
+// ---------------------------------------------------------------- zone card
+
+HubZonePanel::HubZonePanel() { Instance = engine::Handle<HubZonePanel>(this); }
+
+void HubZonePanel::OnDestroy() {
+    CancelInvoke();
+    if (Instance.get() == this) Instance = {};
+}
+
+void HubZonePanel::Start() {
+    engine::GameObject* self = gameObject();
+    self->SetName(n::kHubZonePanelName);
+    background = ui::UIFactory::CreateButton(self, n::kHubCardBackgroundSprite, 137, -86);
+    background->SetDimensions(260, 245);
+    background->SetDepth(-1);
+    titleBar = ui::UIFactory::CreateButton(self, n::kHubCardTitleSprite, 137, 80);
+    titleBar->SetDimensions(260, 27);
+    titleBar->SetSpriteType(1);
+    titleLabel = ui::UIFactory::CreateLabel(self, HubEventPanel::MapName(), 0, 0, 100, 30, 20);
+    titleLabel->SetPivot(4);
+    titleLabel->transform()->SetLocalPosition(engine::Vector3(131, 79, 0));
+    shortLabel = ui::UIFactory::CreateLabel(self, "", 15, -25, 150, 30, 20);
+    shortLabel->SetDepth(3);
+    shortLabel->SetColor(engine::Color{1, 0, 0, 1});
+    kindIcon = ui::UIFactory::CreateButton(self, n::kHubCardDecorSprite, 50, -158);
+    kindIcon->SetDimensions(68, 68);
+    kindIcon->gameObject()->SetActive(false);
+    const engine::Color lightBlue{0.20784314f, 0.9019608f, 1.0f, 1};
+    textLabel = ui::UIFactory::CreateLabel(self, TextTable::GetText(n::kHubZoneText), 15, -40, 252, 65, 18);
+    textLabel->SetPivot(0);
+    textLabel->SetColor(lightBlue);
+    kindLabel = ui::UIFactory::CreateLabel(self, "", 85, -130, 183, 100, 19);
+    kindLabel->SetPivot(0);
+    kindLabel->SetColor(lightBlue);
+    countdownLabel = ui::UIFactory::CreateLabel(self, "", -205, -100, 100, 30, 20);
+    countdownLabel->SetColor(kGreen);
+    if (lastRecord) Refresh(*lastRecord);
+    zonePoints = {engine::Vector2(0, 0)};
+    if (const framework::JsonValue* node = ui::ConfigLookup::NodeByKey(n::kHubZoneMapId))
+        if (const framework::JsonArray* list = node->TryArray())
+            for (const framework::JsonValue& p : *list)
+                zonePoints.emplace_back(float(ui::ConfigPath::GetInt(&p, n::kHubStageXKey)),
+                                        float(ui::ConfigPath::GetInt(&p, n::kHubStageYKey)));
+}
+
+void HubZonePanel::Refresh(const net::Msg0228& r) {
+    lastRecord = CopyMessage(r);
+    shortRemaining = r.field30 <= 5 ? r.remainingSeconds : 0;
+    remaining = r.totalSeconds;
+    BuildMarkers(r.field30);
+    if (r.field31 != 0) {
+        auto zones = framework::ConfigTables::Instance().Get(n::kHubZoneTable);
+        if (kindLabel)
+            kindLabel->SetText(
+                ui::ConfigPath::GetString(zones.get(), n::kHubZoneKindPrefix + std::to_string(r.field31)).value_or(""));
+        if (kindIcon) {
+            kindIcon->SetSpriteName(n::kHubZoneIconPrefix + std::to_string(r.field31));
+            kindIcon->gameObject()->SetActive(true);
+        }
+    }
+    CancelInvoke("Tick");
+    InvokeRepeating("Tick", 1, 1);
+}
+
+void HubZonePanel::BuildMarkers(int32_t count) {
+    for (auto& m : markers)
+        if (m) engine::Object::Destroy(m->gameObject());
+    markers.clear();
+    nextMarkerX = 62;
+    if (!background) return;
+    // A server count is drawn up to the row's room (the card is 260 wide).
+    const int32_t shown = std::clamp(count, 1, 8);
+    for (int32_t i = 0; i < shown; ++i) {
+        auto marker = ui::UIFactory::CreateButton(gameObject(), n::kHubZoneMarkerSprite, nextMarkerX, 0);
+        marker->SetDimensions(22, 22);
+        marker->SetSpriteType(1);
+        markers.push_back(marker);
+        nextMarkerX += 22;
+    }
+}
+
+int32_t HubZonePanel::ZoneAt(const engine::Vector2& point) const {
+    const size_t count = std::min<size_t>(zonePoints.size(), 6);
+    for (size_t i = 0; i < count; ++i) {
+        const float dx = zonePoints[i].x - point.x, dy = zonePoints[i].y - point.y;
+        if (dx * dx + dy * dy < kZoneRadius * kZoneRadius) return int32_t(i);
+    }
+    return -1;
+}
+
+void HubZonePanel::Tick() {
+    shortRemaining -= 1;
+    remaining -= 1;
+    if (shortLabel)
+        shortLabel->SetText(TextTable::GetText(n::kHubZoneShortPrefix) + std::to_string(std::max(0, shortRemaining)) +
+                            TextTable::GetText(n::kHubZoneShortSuffix));
+    if (countdownLabel) countdownLabel->SetText(HubEventPanel::CountdownText(remaining, true));
+    if (IHubSceneViews* views = HubSceneViews(); views && views->CountdownExists())
+        views->CountdownResetFill(float(remaining) / 1200.0f);
+    if (remaining <= 0) CancelInvoke();
+    if ((shortRemaining & 1) != 0) return;
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return;
+    auto* entity = dynamic_cast<scene::SceneEntity*>(ui::EntityRegistry::Get(own->EntityId).get());
+    if (!entity) return;
+    const int32_t zone = ZoneAt(entity->GetPosition());
+    if (zone < 0 || zone == currentZone) return;
+    currentZone = zone;
+    framework::Send(framework::AppFacade::Instance(), HubNote::Msg0998, zone);
+}
+
+// ---------------------------------------------------------------- timed progress bar
+
+TimedProgressBar* TimedProgressBar::Show() {
+    if (!Instance)
+        Instance = ui::UIFactory::AddChildComponent<TimedProgressBar>(ui::GameObjectUtil::FindCached1(), 0, -150, 0);
+    return Instance.get();
+}
+
+void TimedProgressBar::Start() {
+    if (auto* panel = gameObject()->GetComponent<uikit::UIRenderPanel>().get()) panel->SetDepth(20);
+    background = ui::UIFactory::CreateButton(gameObject(), n::kHubCardBarSprite, 0, 0);
+    fill = ui::UIFactory::CreateButton(gameObject(), n::kHubCardFillSprite, 0, 0);
+    fill->SetPivot(3);
+    fill->SetDimensions(kFullWidth, 8);
+    fill->transform()->SetLocalPosition(engine::Vector3(-58, 9, 0));
+    started = true;
+    Begin(mode, seconds);
+}
+
+void TimedProgressBar::Begin(int32_t m, int32_t s) {
+    mode = m;
+    seconds = s;
+    if (!started) return;
+    fill->SetWidth(1);
+    if (s != 0) {
+        if (auto* tween = uikit::UIWidthTween::Begin(fill.get(), float(s), kFullWidth))
+            tween->SetOnFinished(uikit::EventCallback([this] { OnTweenFinished(); }, "OnTweenFinished"));
+        return;
+    }
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->AddListener(m == 10 ? 2 : 1, -1, framework::ChannelListener(this, &TimedProgressBar::Grow));
+}
+
+void TimedProgressBar::Grow() {
+    if (!fill) return;
+    fill->SetWidth(fill->GetWidth() + (mode == 10 ? 1 : 2));
+    if (fill->GetWidth() >= kFullWidth) Finish();
+}
+
+void TimedProgressBar::Finish() {
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &TimedProgressBar::Grow));
+    if (Instance.get() == this) Instance = {};
+    engine::Object::Destroy(gameObject());
+}
+
+void TimedProgressBar::OnTweenFinished() {
+    if (Instance.get() == this) Instance = {};
+    engine::Object::Destroy(gameObject());
+}
+
+void TimedProgressBar::OnDestroy() {
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &TimedProgressBar::Grow));
+    if (Instance.get() == this) Instance = {};
+}
+
+// ---------------------------------------------------------------- number views over entities
+
+void HubViewHandle::SetUp() {
+    if (IHubSceneViews* views = HubSceneViews()) views->NumberViewSetUp(entityId_);
+}
+
+void HubViewHandle::SetNumber(int32_t number) {
+    number_ = number;
+    IHubSceneViews* views = HubSceneViews();
+    if (views && views->NumberViewAlive(entityId_)) views->NumberViewShow(entityId_, number);
+}
+
+void HubViewHandle::Destroy() {
+    if (IHubSceneViews* views = HubSceneViews()) views->NumberViewDestroy(entityId_);
+}
+
+HubViewHandleRegistry& HubViewHandleRegistry::Instance() {
+    static HubViewHandleRegistry registry;
+    return registry;
+}
+
+HubViewHandle& HubViewHandleRegistry::Get(int64_t entityId) {
+    auto& slot = handles_[entityId];
+    if (!slot) {
+        slot = std::make_unique<HubViewHandle>(entityId);
+        slot->SetUp();
+    }
+    return *slot;
+}
+
+void HubViewHandleRegistry::Remove(int64_t entityId) {
+    auto it = handles_.find(entityId);
+    if (it == handles_.end()) return;
+    it->second->Destroy();
+    handles_.erase(it);
+}
+
+}  // namespace features

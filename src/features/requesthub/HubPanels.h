@@ -1,0 +1,296 @@
+// The request hub's event cards: one small framed panel on the maps of the
+// hub's events with the map's name, the event's countdown and its progress.
+// Each kind is a component with a single instance; the code that shows an
+// event map attaches it under the screen's UI, the hub's reply handlers
+// feed it, the action bar suspends (mode 1) and resumes it. The widgets are
+// built when the card starts; records that come earlier are kept and drawn
+// then. The countdown runs on the once-a-second ticker and also drives the
+// countdown ring's fill when one is on screen.
+//
+// Also here: the registry of the number views over scene entities.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "ui/widgets/SpriteNumber.h"
+#include "ui/window/WindowBase.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+namespace net {
+class Msg0227;
+class Msg0228;
+class Msg0229;
+class Msg0230;
+class Msg0241;
+class Msg0892;
+class Msg1050;
+}  // namespace net
+
+namespace features {
+
+// What every card shares: the frame, the title with the map's name, the
+// countdown label and the countdown state.
+class HubEventPanel : public engine::MonoBehaviour {
+public:
+    engine::Handle<uikit::UIAtlasSprite> background, titleBar;
+    engine::Handle<uikit::UILabel> titleLabel, countdownLabel;
+    int32_t remaining = 0;
+    int32_t total = 1;
+    bool suspended = false;
+
+    // The action bar's mode 1 takes the tick off; the other modes put it back.
+    virtual void Suspend();
+    virtual void Resume();
+    virtual void Tick() {}
+    bool Built() const { return static_cast<bool>(countdownLabel); }
+
+    // "minutes:seconds" by the countdown format, the seconds after the pad
+    // text below 10 when padded.
+    static std::string CountdownText(int32_t seconds, bool padded);
+    // The goal lines of a goal list: per goal its target's name, the count
+    // still to do and the count required.
+    static std::string GoalText(const std::vector<const net::Msg1050*>& goals);
+    // The wave caption and the two numbers.
+    static std::string WaveText(int32_t a, int32_t b);
+    // The current map's name (the title).
+    static std::string MapName();
+
+protected:
+    void Start() override { Build(); }
+    void OnDestroy() override;
+    virtual void Build() = 0;
+    void StartTick();
+    void StopTick();
+    // The frame sprite with its size and depth, and the title bar and label.
+    void BuildFrame(float x, float y, int32_t w, int32_t h, bool slicedTitle);
+    engine::Handle<uikit::UILabel> Label(const std::string& text, int32_t x, int32_t y, const engine::Color& colour);
+    // The countdown ring's fill: remaining / total.
+    void ResetRingFill() const;
+    static bool HeldStill();
+};
+
+// The staged event's card: countdown, a five-step stage bar, the wave line,
+// the goal list, the stage model and the walk to the stage point.
+class HubStagePanel : public HubEventPanel {
+public:
+    static inline engine::Handle<HubStagePanel> Instance;
+    static constexpr std::array<engine::Vector2, 4> kStagePositions = {
+        {{2469, 547}, {4080, 547}, {5730, 547}, {7410, 547}}};
+
+    engine::Handle<uikit::UILabel> waveLabel, goalLabel;
+    engine::Handle<uikit::UIAtlasSprite> barTrack, barFill;
+    std::shared_ptr<const net::Msg0228> lastRecord;
+    int32_t highestStage = -1;
+    int32_t stageIndex = 0;
+    bool effectsShown = false;
+
+    HubStagePanel();
+    void Refresh(const net::Msg0228& r);
+    void ShowGoals(const net::Msg0229& m);
+    void ShowWave(const net::Msg0230& m);
+    void OnStage(const net::Msg0241& m);
+    void RemovePreviousStageModel();
+    void MoveToStage();
+    void Suspend() override;
+    void Tick() override;
+
+protected:
+    void Build() override;
+    void OnDestroy() override;
+};
+
+// The timed event's card: the countdown only.
+class HubTimerPanel : public HubEventPanel {
+public:
+    static inline engine::Handle<HubTimerPanel> Instance;
+    HubTimerPanel();
+    void Refresh(const net::Msg0228& r);
+    void Resume() override {}
+    void Tick() override;
+
+protected:
+    void Build() override;
+    void OnDestroy() override;
+};
+
+// The scored event's card: countdown, the score line and a sprite number.
+class HubScorePanel : public HubEventPanel {
+public:
+    static inline engine::Handle<HubScorePanel> Instance;
+    engine::Handle<uikit::UILabel> scoreLabel;
+    engine::Handle<ui::SpriteNumber> number;
+    HubScorePanel();
+    void Refresh(const net::Msg0228& r);
+    void ShowProgress(const net::Msg0229& m);
+    void ShowNumber(const net::Msg0227& m);
+    void Tick() override;
+
+protected:
+    void Build() override;
+    void OnDestroy() override;
+
+private:
+    std::string pendingScore_;
+    int32_t pendingNumber_ = -1;
+};
+
+// The carried-item event's card: countdown, the counter line and the item
+// held (its id; the slot view belongs to the scene's item slot).
+class HubItemPanel : public HubEventPanel {
+public:
+    static inline engine::Handle<HubItemPanel> Instance;
+    engine::Handle<uikit::UILabel> counterLabel;
+    // The item shown, 0 before the first.
+    int32_t itemId = 0;
+    HubItemPanel();
+    void Refresh(const net::Msg0228& r);
+    void ShowCounts(const net::Msg0892& m);
+    void ShowItem(int32_t id);
+    void Tick() override;
+    // The item of the own character's group value (0 for none).
+    static int32_t StartItemOf(int32_t groupValue);
+
+protected:
+    void Build() override;
+    void OnDestroy() override;
+};
+
+// The waypoint event's card: four waypoint buttons, unlocked by the server,
+// the wave line and a sprite number.
+class HubWaypointPanel : public HubEventPanel {
+public:
+    static inline engine::Handle<HubWaypointPanel> Instance;
+    engine::Handle<uikit::UILabel> waveLabel;
+    std::array<engine::Handle<uikit::UIAtlasSprite>, 4> waypointButtons;
+    std::array<bool, 4> unlocked{};
+    engine::Handle<ui::SpriteNumber> number;
+    std::shared_ptr<const net::Msg0228> lastRecord;
+    HubWaypointPanel();
+    void Refresh(const net::Msg0228& r);
+    void ShowWave(const net::Msg0230& m);
+    void ShowNumber(const net::Msg0229& m);
+    // Index 0-3 (the waypoint number minus 1); others are ignored.
+    void UnlockWaypoint(int32_t index);
+    // Any waypoint button: the waypoint window over the UI root.
+    void OnWaypointClicked(engine::GameObject* sender);
+    void Tick() override;
+
+protected:
+    void Build() override;
+    void OnDestroy() override;
+};
+
+// The list of the event's four waypoints that a waypoint button opens: per
+// waypoint its icon, tinted as the card's button (white once unlocked), and
+// the two texts of its text-table entry ("first,second").
+class HubWaypointWindow : public ui::WindowBase {
+public:
+    static constexpr int32_t kWidth = 585, kHeight = 340;
+    // The card's button colours when the window was opened.
+    std::array<engine::Color, 4> buttonColours{};
+    std::array<engine::Handle<uikit::UIAtlasSprite>, 4> icons;
+    std::array<engine::Handle<uikit::UILabel>, 4> firstTexts, secondTexts;
+
+    void OnBuilt() override;
+    void OnIconClicked(engine::GameObject*) {}
+};
+
+// The zone event's card: the marker row (field 30), the kind icon and text
+// (field 31), a short countdown and the event's countdown, run by a
+// repeating invoke; every second second the zone the own character stands
+// in (within 218 units of a zone point) is told to the server when it changed.
+class HubZonePanel : public engine::MonoBehaviour {
+public:
+    static inline engine::Handle<HubZonePanel> Instance;
+    static constexpr float kZoneRadius = 218;
+
+    engine::Handle<uikit::UIAtlasSprite> background, kindIcon, titleBar;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> markers;
+    engine::Handle<uikit::UILabel> titleLabel, shortLabel, textLabel, kindLabel, countdownLabel;
+    int32_t shortRemaining = 0;
+    int32_t remaining = 0;
+    std::vector<engine::Vector2> zonePoints;
+    float nextMarkerX = 62;
+    std::shared_ptr<const net::Msg0228> lastRecord;
+    int32_t currentZone = -1;
+
+    HubZonePanel();
+    void Refresh(const net::Msg0228& r);
+    void BuildMarkers(int32_t count);
+    void Tick();
+    // The zone of a map point: the first zone point nearer than the radius, or -1.
+    int32_t ZoneAt(const engine::Vector2& point) const;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+// One progress bar 150 units below the screen's centre that fills from
+// empty to full and then goes: by frames (2 units a frame; mode 10: 1 unit
+// every second frame) or, with a number of seconds, as a width tween.
+class TimedProgressBar : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kFullWidth = 166;
+    static inline engine::Handle<TimedProgressBar> Instance;
+
+    engine::Handle<uikit::UIAtlasSprite> background, fill;
+    int32_t mode = 3;
+    int32_t seconds = 0;
+    bool started = false;
+
+    // The bar on screen, made under the screen UI root when there is none.
+    static TimedProgressBar* Show();
+    // Stores the mode and seconds; once started, the fill begins (again) at width 1.
+    void Begin(int32_t mode, int32_t seconds);
+    // Ends the bar at once.
+    void Finish();
+    void Grow();
+    void OnTweenFinished();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+// The number view over one scene entity (its widget is the scene view's,
+// behind IHubSceneViews).
+class HubViewHandle {
+public:
+    explicit HubViewHandle(int64_t entityId) : entityId_(entityId) {}
+    int64_t EntityId() const { return entityId_; }
+    void SetUp();
+    // Shown only while the handle's number view is alive.
+    void SetNumber(int32_t number);
+    void Destroy();
+    int32_t Number() const { return number_; }
+
+private:
+    int64_t entityId_;
+    int32_t number_ = 0;
+};
+
+// At most one handle per entity id.
+class HubViewHandleRegistry {
+public:
+    static HubViewHandleRegistry& Instance();
+    // The id's handle, made (and set up) when there is none.
+    HubViewHandle& Get(int64_t entityId);
+    void Remove(int64_t entityId);
+    bool Has(int64_t entityId) const { return handles_.count(entityId) != 0; }
+    void Clear() { handles_.clear(); }
+
+private:
+    std::unordered_map<int64_t, std::unique_ptr<HubViewHandle>> handles_;
+};
+
+}  // namespace features

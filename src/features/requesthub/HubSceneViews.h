@@ -1,0 +1,188 @@
+// The views the request hub's reply handlers feed that are built outside
+// this folder, each behind a service the view's own code installs. None
+// installed, or a view not alive, means the update is missed (a handler
+// never creates a missing view); nothing is reported.
+//
+//   if (auto* v = HubSceneViews()) if (v->SpotTimerAlive()) v->SpotTimerSetData(m);
+//
+// To implement: derive, override what your views do, and install the object
+// with engine::Service<IHubSceneViews>::Install (resp. IHubInstanceViews,
+// IHubNeighbours) in your area's InstallServices. Every operation has a
+// do-nothing default, so an implementation may cover only some of the views.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Service.h"
+
+namespace net {
+class Msg0228;
+class Msg0229;
+class Msg0241;
+class Msg0280;
+class Msg0308;
+class Msg0347;
+class Msg0355;
+class Msg0443;
+class Msg0628;
+class Msg0629;
+class Msg0666;
+class Msg0773;
+class Msg0856;
+class Msg0958;
+}  // namespace net
+
+namespace features {
+
+// The request hub's scene views (the hub scene controller, the start
+// overlay, the countdown ring, the action bar, the slot, spot-timer, stats,
+// goal and target-list panels, the number banner and the entity
+// attachments and number views). "Alive" is the view's single instance
+// being a live object.
+class IHubSceneViews {
+public:
+    static constexpr const char* kServiceName = "features::IHubSceneViews";
+    virtual ~IHubSceneViews() = default;
+
+    // The start countdown overlay: while it exists the hub cards hold still.
+    virtual bool StartOverlayExists() { return false; }
+    virtual void DestroyStartOverlay() {}
+
+    // The countdown ring (CountdownWidget).
+    virtual bool CountdownExists() { return false; }
+    virtual void CountdownSetElapsed(int32_t) {}
+    virtual void CountdownStopTick() {}
+    // The ring's fill as a fraction of the remaining time.
+    virtual void CountdownResetFill(float) {}
+
+    // The action bar (HubActionBar): SetMode 1 suspends the hub cards, the
+    // other modes resume them (the cards' Suspend and Resume are public).
+    virtual bool ActionBarExists() { return false; }
+    virtual void ActionBarSetMode(int32_t) {}
+
+    // The scene controller (HubSceneController).
+    virtual bool SceneControllerAlive() { return false; }
+    virtual void SceneControllerApply(const net::Msg0228&) {}
+    virtual void SceneControllerStep(int32_t) {}
+    // (entity id, map id, seconds): the target label, caption and notice.
+    virtual void SceneControllerSetTarget(int64_t, int32_t, int32_t) {}
+
+    // The slot panel (HubSlotPanel).
+    virtual bool SlotPanelAlive() { return false; }
+    virtual void SlotPanelApply(const net::Msg0355&) {}
+    virtual void SlotPanelRefresh(const net::Msg0228&) {}
+    virtual void SlotPanelShowStage(const net::Msg0241&) {}
+    virtual void SlotPanelShowProgress(const net::Msg0347&) {}
+    virtual void SlotPanelDestroyEffect() {}
+
+    // The spot timer panel (HubSpotTimerPanel); the message may be null.
+    virtual bool SpotTimerAlive() { return false; }
+    virtual void SpotTimerSetData(const std::shared_ptr<const net::Msg0958>&) {}
+
+    // The stats panel (HubStatsPanel), shown by Module82's teardown hook.
+    virtual bool StatsPanelAlive() { return false; }
+    virtual void StatsPanelSetData(const net::Msg0773&) {}
+
+    // The goal panel; the last Msg0856 is also kept in HubViewState.
+    virtual bool GoalPanelAlive() { return false; }
+    virtual void GoalPanelApply(const std::shared_ptr<const net::Msg0856>&) {}
+
+    // The target list panel (HubTargetListPanel); its last list is kept in HubViewState.
+    virtual bool TargetListAlive() { return false; }
+    virtual void TargetListRefresh(const net::Msg0628&) {}
+    virtual void TargetListShowReward(const net::Msg0629&) {}
+
+    // The number banner (HubNumberBanner.Show: the value capped at 100, then the number).
+    virtual void NumberBannerShow(int32_t, int32_t) {}
+
+    // The entity attachment registry: a marker over the entity, or none.
+    virtual void AttachmentAdd(int64_t) {}
+    virtual void AttachmentRemove(int64_t) {}
+
+    // The number view over an entity (the view of a HubViewHandle): made,
+    // alive, given its number, destroyed.
+    virtual void NumberViewSetUp(int64_t) {}
+    virtual bool NumberViewAlive(int64_t) { return false; }
+    virtual void NumberViewShow(int64_t, int32_t) {}
+    virtual void NumberViewDestroy(int64_t) {}
+
+    // The hub overlay and badge, the scene runner and the event flash.
+    virtual bool OverlayActive() { return false; }
+    virtual void ShowOverlay() {}
+    virtual bool BadgeExists() { return false; }
+    virtual void AddBadge() {}
+    virtual bool SceneRunnerExists() { return false; }
+    virtual void SceneRunnerApply(const net::Msg0228&) {}
+    virtual void SceneRunnerSetStage(int32_t) {}
+    virtual void SceneRunnerStart() {}
+    virtual void ShowEventFlash() {}
+};
+
+// The scene-instance views: the instance tick and progress panels, the
+// instance timer panel, the attempt window (fed by Msg0500 through
+// HubViewState's info values) and the enter window (fed by Msg0310).
+class IHubInstanceViews {
+public:
+    static constexpr const char* kServiceName = "features::IHubInstanceViews";
+    virtual ~IHubInstanceViews() = default;
+
+    // The instance tick panel: its goals and its wave label's text (the
+    // hub has formatted it and stored the wave value).
+    virtual bool TickPanelAlive() { return false; }
+    virtual void TickPanelShowGoals(const net::Msg0229&) {}
+    virtual void TickPanelSetWaveText(const std::string&) {}
+    // The instance progress panel.
+    virtual bool ProgressPanelAlive() { return false; }
+    virtual void ProgressPanelApply(const net::Msg0229&) {}
+    // The instance panels that redraw from the full record and its stage update.
+    virtual void ApplyRecord(const net::Msg0228&) {}
+    virtual void ApplyStageUpdate(const net::Msg0241&) {}
+
+    // The attempt window: redraws from HubViewState::Info when it exists.
+    virtual void AttemptWindowRefresh() {}
+    // The enter window: whether it exists, and the selection of an entry
+    // id (HubViewState::EntryDigit already set).
+    virtual bool EnterWindowExists() { return false; }
+    virtual void EnterWindowApplySelection(int32_t) {}
+};
+
+// Other feature modules the hub's replies reach.
+class IHubNeighbours {
+public:
+    static constexpr const char* kServiceName = "features::IHubNeighbours";
+    virtual ~IHubNeighbours() = default;
+
+    // Module82's teardown hook: whether it exists, and the hub stats panel shown or hidden.
+    virtual bool Module82TeardownExists() { return false; }
+    virtual void Module82SetHubPanelShown(bool, int32_t) {}
+    // Module71's view.
+    virtual bool Module71ViewAlive() { return false; }
+    virtual void Module71Apply(const net::Msg0666&) {}
+    // The guide prompts (0 first, 1 second, 2 third) and the running guide.
+    virtual void OpenGuidePrompt(int32_t) {}
+    virtual void GuideServerAck() {}
+    virtual void GuideApplyStep(int32_t) {}
+    // Module96's marker: the record's list and text; a placement.
+    virtual void Module96ApplyRecord(const std::vector<int32_t>&, const std::string&) {}
+    virtual void Module96Place(int32_t, int64_t) {}
+    // Module19's panel with (value, level, kind), then shown.
+    virtual void Module19ShowPanel(int32_t, int32_t, int32_t) {}
+    // Module97's entry popup (kind, id, text, two values) for a Msg0308.
+    virtual void Module97ShowEntry(const net::Msg0308&) {}
+    // The configuration detail popup, when open.
+    virtual void ConfigDetailApply(const net::Msg0443&) {}
+    // The local player placed at a map point with a direction.
+    virtual void PlaceLocalPlayer(float, float, double) {}
+    // Module97's party state of the own character: in a party, its leader.
+    virtual bool PartyMember() { return false; }
+    virtual bool PartyLeader() { return false; }
+};
+
+inline IHubSceneViews* HubSceneViews() { return engine::Service<IHubSceneViews>::Find(); }
+inline IHubInstanceViews* HubInstanceViews() { return engine::Service<IHubInstanceViews>::Find(); }
+inline IHubNeighbours* HubNeighbours() { return engine::Service<IHubNeighbours>::Find(); }
+
+}  // namespace features

@@ -1,0 +1,66 @@
+// The services the request hub offers below it: the gate (the placed
+// scenery of scene entity 50) shown or hidden for the scene state, and the
+// hub views Module01's stage panel asks about.
+#include "engine/core/Log.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module01StageHud.h"
+#include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/RequestHub.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/Services.h"
+#include "scene/entity/PlacedEntities.h"
+#include "scene/entry/MapEntryHooks.h"
+#include "scene/state/SceneState.h"
+#include "ui/util/EntityRegistry.h"
+
+namespace features {
+
+void RequestHubSceneHooks::ShowGate(bool shown) {
+    scene::PlacedSceneryEntity::visible = shown;
+    auto* gate = dynamic_cast<scene::PlacedSceneryEntity*>(ui::EntityRegistry::Get(names::kHubGateEntityId).get());
+    if (gate) {
+        if (auto model = gate->GetGameObject()) {
+            model->SetActive(shown);
+        } else if (shown) {
+            gate->Load();
+        }
+        if (auto named = engine::GameObject::Find(names::kHubGateObjectName)) named->SetActive(shown);
+    }
+    // The scene state has just noted whether periodic play runs; only then
+    // does the player walk to the gate, three timer firings later (also
+    // when the gate was hidden).
+    if (!gate || !scene::SceneState::Instance().PeriodicPlayAtGate) return;
+    framework::EventChannels::GetTimer(framework::kMainChannelName)
+        ->Add(3, 1, framework::ChannelListener([] {
+                  // The gate may have gone meanwhile (a map change).
+                  if (dynamic_cast<scene::PlacedSceneryEntity*>(ui::EntityRegistry::Get(names::kHubGateEntityId).get()))
+                      scene::SceneState::WalkToGate();
+              }));
+}
+
+namespace {
+
+// Module01's stage panel: held still under the start overlay, its time on
+// the countdown ring.
+struct Module01HudHooks final : IModule01HudHooks {
+    bool HubTimedViewShown() override {
+        IHubSceneViews* views = HubSceneViews();
+        return views && views->StartOverlayExists();
+    }
+    void ResetCountdownFill(float fraction) override {
+        IHubSceneViews* views = HubSceneViews();
+        if (views && views->CountdownExists()) views->CountdownResetFill(fraction);
+    }
+};
+
+}  // namespace
+
+void InstallRequestHubServices() {
+    static RequestHubSceneHooks sceneHooks;
+    if (!engine::Service<scene::IRequestHubHooks>::Installed())
+        engine::Service<scene::IRequestHubHooks>::Install(&sceneHooks);
+    static Module01HudHooks hudHooks;
+    if (!engine::Service<IModule01HudHooks>::Installed()) engine::Service<IModule01HudHooks>::Install(&hudHooks);
+}
+
+}  // namespace features

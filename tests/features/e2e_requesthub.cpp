@@ -1,0 +1,132 @@
+// The request hub end to end against the development game server: the
+// hub's notifications leave as their requests byte for byte (the clamped
+// entry request raises its third value to 1, the body-less requests carry
+// their command id); a Msg0984 opens the scene-instance choice window in
+// mode 1 and its notification follows five frames later; the record list
+// comes back as the stage result notification, and a reply with an error
+// code reaches no window.
+#include "../support/FacadeRecorders.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/HubNotes.h"
+#include "features/common/HubReplyNotes.h"
+#include "features/requesthub/RequestHub.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0225.h"
+#include "net/messages/Msg0303.h"
+#include "net/messages/Msg0478.h"
+#include "net/messages/Msg0984.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kScript =
+    "on message 225\n"
+    "  expect Msg0225 field1=20610 field2=0 field3=1\n"
+    "  reply Msg0984 0 field1=7 field2=[\"甲\",\"乙\"] field5=0\n"
+    "on message 303\n"
+    "  expect Msg0303 field1=20810 field2=0 field3=0\n"
+    "  reply Msg0383 -1\n"
+    "on message 10400918\n"
+    "  reply Msg0478 0\n";
+
+// The scene-instance choice window, as the window command finds it (the
+// window itself is the scene-instance feature's).
+struct ChoiceWindow : framework::IRegisteredView, framework::IViewRegistry {
+    bool open = false;
+    int32_t opens = 0;
+    bool IsOpen() const override { return open; }
+    engine::Vector3 OpenPosition() const override { return {}; }
+    void SetOpenPosition(float, float, float) override {}
+    void Open(int32_t) override {
+        open = true;
+        ++opens;
+    }
+    void Close() override { open = false; }
+    void SetObjectName(const std::string&) override {}
+    framework::IRegisteredView* Get(const std::string& name, bool create) override {
+        if (name == n::kHubChoiceWindowName) return this;
+        return ui::ComponentRegistry::Instance().Get(name, create);
+    }
+};
+
+class RequestHubOnTheServer : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        HubViewState::ResetForTests();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->MapId = 20100;
+        own->Wallet->First = 12;
+        framework::DataManager::Instance().LocalPlayer = own;
+        AppFacade::Instance().RegisterCommands<RequestHubCommand>(
+            std::vector<std::string>(std::begin(HubNote::kAll), std::end(HubNote::kAll)));
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<RequestHubProxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(RequestHubProxy::NAME);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        HubViewState::ResetForTests();
+    }
+};
+
+}  // namespace
+
+TEST_P(RequestHubOnTheServer, RequestsLeaveByteForByteAndChoiceStateFollowsItsWindow) {
+    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    Connect(server);
+    ChoiceWindow window;
+    engine::ScopedService<framework::IViewRegistry> windows{&window};
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), HubReplyNote::Msg0984Arrived.Name(),
+                                            HubReplyNote::StageResultMsg0478.Name(),
+                                            HubReplyNote::MapResultMsg0383.Name()});
+
+    // ---- the clamped entry request, then the choice state
+    framework::Send(AppFacade::Instance(), HubNote::Msg0225, {20610, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return server.FramesOf(225).size() == 1; })) << "no entry request";
+    net::Msg0225 entry;
+    entry.field1 = 20610;
+    entry.field3 = 1;
+    EXPECT_EQ(server.FramesOf(225)[0].payloadHex, features::test::HexOf(entry));
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no window request";
+    const auto* request = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->windowName, n::kHubChoiceWindowName);
+    EXPECT_EQ(request->mode, 1);
+    EXPECT_EQ(window.opens, 1);
+    Pump(4);
+    EXPECT_EQ(recorder.entries.size(), 1u) << "the notification waits five frames";
+    Pump(1);
+    ASSERT_EQ(recorder.entries.size(), 2u);
+    EXPECT_EQ(recorder.entries[1].name, HubReplyNote::Msg0984Arrived.Name());
+    const auto* state = recorder.entries[1].body.TryAs<std::shared_ptr<const net::Msg0984>>();
+    ASSERT_TRUE(state && *state);
+    EXPECT_EQ((*state)->field1, 7);
+    EXPECT_EQ((*state)->field2, (std::vector<std::string>{"甲", "乙"}));
+
+    // ---- the team entry: the map only; a failed map result opens nothing
+    recorder.entries.clear();
+    framework::Send(AppFacade::Instance(), HubNote::Msg0303, {20810, 5});
+    ASSERT_TRUE(RunUntil([&] { return server.FramesOf(303).size() == 1; }));
+    net::Msg0303 team;
+    team.field1 = 20810;
+    EXPECT_EQ(server.FramesOf(303)[0].payloadHex, features::test::HexOf(team));
+
+    // ---- a body-less request and its record list
+    framework::Send(AppFacade::Instance(), HubNote::Command10400918);
+    ASSERT_TRUE(RunUntil([&] {
+        return recorder.Last<std::shared_ptr<const net::Msg0478>>(HubReplyNote::StageResultMsg0478.Name()) != nullptr;
+    })) << "no record list";
+    EXPECT_EQ(server.FramesOf(10400918).size(), 1u);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0225 ok", "expect Msg0303 ok"}));
+    for (const auto& e : recorder.entries) {
+        EXPECT_NE(e.name, HubReplyNote::MapResultMsg0383.Name()) << "an error reply reached the window";
+        EXPECT_NE(e.name, framework::kWindowOpen.Name()) << "an error reply opened a window";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RequestHubOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -1,0 +1,278 @@
+// The request hub's event cards: the stage card's stage step (bar width,
+// stage models placed and removed, the stages running out), the
+// countdown texts (the stage card's immediate tick, the score card's
+// unpadded first draw), the timer card ending the start overlay, the item
+// card's counters and its counter requests, the waypoint bounds, the zone
+// points and the timed progress bar.
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "features/RegisterTypes.h"
+#include "features/common/HubNotes.h"
+#include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubSceneViews.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0228.h"
+#include "net/messages/Msg0241.h"
+#include "net/messages/Msg0892.h"
+#include "scene/entity/ActorEntity.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIFactory.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+
+namespace {
+
+struct Views : IHubSceneViews {
+    bool overlay = false;
+    int32_t overlaysDestroyed = 0;
+    bool StartOverlayExists() override { return overlay; }
+    void DestroyStartOverlay() override {
+        overlay = false;
+        ++overlaysDestroyed;
+    }
+};
+
+// The placed models the stage card asks for, without scene objects.
+struct PlacedModel : scene::ActorEntity {
+    void Load() override {}
+};
+struct Models : ui::IEntityRegistryHooks {
+    std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass) override { return std::make_shared<PlacedModel>(); }
+    bool IsHostile(const framework::EntityData&) override { return false; }
+    void StopPeriodicActions() override {}
+    void SetLocalTarget(const framework::EntityPtr&) override {}
+    bool PickSuspended() override { return false; }
+    void PlayEntityAnimation(const engine::Value&) override {}
+};
+
+class HubPanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        features::RegisterTypes();
+        ui::UIRoots::Reset();
+        framework::EventChannels::ClearAll();
+        framework::AppFacade::ClearTableForTests();
+        framework::AppFacade::Reset();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load("hub.card.countdown={1}:{2}\nhub.card.counter={1} {2} {3} {4}\n");
+        ui::EntityRegistry::Clear();
+        root_ = uikit::UITools::CreateUI(false);
+        ui::UIRoots::SetUIRoot(root_->gameObject());
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->MapId = 20210;
+        framework::DataManager::Instance().LocalPlayer = own_;
+    }
+    void TearDown() override {
+        for (const int64_t id : {100, 101, 102, 103, 104}) ui::EntityRegistry::Remove(id);
+        ui::EntityRegistry::Clear();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        framework::ConfigTables::Instance().SetTableForTests("entity", framework::Json::Deserialize("{}"));
+        framework::TextTable::ResetForTests();
+        framework::AppFacade::ClearTableForTests();
+        framework::AppFacade::Reset();
+        framework::EventChannels::ClearAll();
+        ui::UIRoots::Reset();
+        engine::test::Shutdown();
+    }
+    template <class T>
+    T* Card() {
+        auto card = ui::UIFactory::AddChildComponent<T>(root_->gameObject(), 0, 0, 0);
+        engine::test::Step(1);
+        return card.get();
+    }
+    static void FourStages(int32_t map) {
+        framework::ConfigTables::Instance().SetTableForTests(
+            "entity", framework::Json::Deserialize("{\"" + std::to_string(map) +
+                                                   "\":[{\"model\":\"s1\",\"x\":\"10\",\"y\":\"20\"},"
+                                                   "{\"model\":\"s2\",\"x\":\"11\",\"y\":\"21\"},"
+                                                   "{\"model\":\"s3\",\"x\":\"12\",\"y\":\"22\",\"rotation\":\"90\"},"
+                                                   "{\"model\":\"s4\",\"x\":\"13\",\"y\":\"23\"}]}"));
+    }
+    engine::Handle<uikit::UIRenderPanel> root_;
+    std::shared_ptr<framework::LocalPlayerData> own_;
+    Models models_;
+    engine::ScopedService<ui::IEntityRegistryHooks> modelSlot_{&models_};
+};
+
+}  // namespace
+
+TEST_F(HubPanelsTest, StageStepsPlaceTheStageModelAndEndWhenTheStagesRunOut) {
+    FourStages(20210);
+    HubStagePanel* card = Card<HubStagePanel>();
+    ASSERT_TRUE(card->barFill);
+    net::Msg0241 step;
+    step.stage = 0;
+    card->OnStage(step);
+    EXPECT_EQ(card->highestStage, -1) << "stage 0 changes nothing";
+
+    step.stage = 2;
+    card->OnStage(step);
+    ASSERT_TRUE(ui::EntityRegistry::Get(101));
+    step.stage = 3;
+    card->OnStage(step);
+    EXPECT_EQ(card->barFill->GetWidth(), 108);
+    auto model = ui::EntityRegistry::Get(102);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->GetData()->ModelName, "s3");
+    EXPECT_EQ(model->GetData()->MapX, 12);
+    EXPECT_FALSE(ui::EntityRegistry::Get(101)) << "the previous stage's model goes";
+    EXPECT_EQ(card->stageIndex, 1);
+
+    step.stage = 5;
+    card->OnStage(step);
+    EXPECT_EQ(card->barFill->GetWidth(), 180);
+    EXPECT_FALSE(ui::EntityRegistry::Get(103)) << "the last stage's model goes";
+    EXPECT_FALSE(ui::EntityRegistry::Get(104)) << "nothing placed past the stages";
+
+    // A stage number far past the bar neither widens it nor indexes anything.
+    step.stage = 4000;
+    card->OnStage(step);
+    EXPECT_EQ(card->barFill->GetWidth(), 180);
+}
+
+TEST_F(HubPanelsTest, CountdownsOfTheStageAndScoreCards) {
+    net::Msg0228 r;
+    r.remainingSeconds = 125;
+    r.totalSeconds = 600;
+    HubStagePanel* stage = Card<HubStagePanel>();
+    stage->Refresh(r);
+    EXPECT_EQ(stage->countdownLabel->GetText(), "2:04") << "the immediate tick has taken a second";
+
+    HubScorePanel* score = Card<HubScorePanel>();
+    score->Refresh(r);
+    EXPECT_EQ(score->countdownLabel->GetText(), "2:5") << "the first draw is not padded";
+    score->Tick();
+    EXPECT_EQ(score->countdownLabel->GetText(), "2:04");
+
+    // Held still under the start overlay.
+    Views views;
+    engine::ScopedService<IHubSceneViews> slot{&views};
+    views.overlay = true;
+    score->Tick();
+    EXPECT_EQ(score->remaining, 124);
+}
+
+TEST_F(HubPanelsTest, TheTimerCardEndsTheStartOverlayAfterFourSeconds) {
+    Views views;
+    engine::ScopedService<IHubSceneViews> slot{&views};
+    HubTimerPanel* card = Card<HubTimerPanel>();
+    net::Msg0228 r;
+    r.totalSeconds = 600;
+    r.remainingSeconds = 598;
+    views.overlay = true;
+    card->Refresh(r);
+    EXPECT_EQ(views.overlaysDestroyed, 0);
+    r.remainingSeconds = 590;
+    card->Refresh(r);
+    EXPECT_EQ(views.overlaysDestroyed, 1);
+}
+
+TEST_F(HubPanelsTest, TheItemCardsCountersAndItsRequestForThem) {
+    support::NotificationRecorder recorder({HubNote::Command10400915.Name()});
+    own_->GroupId = 21003;
+    HubItemPanel* card = Card<HubItemPanel>();
+    EXPECT_EQ(card->itemId, 410010001);
+    card->ShowItem(410000002);
+    EXPECT_EQ(card->itemId, 410010001) << "the first item stays";
+
+    card->remaining = 31;
+    card->Tick();
+    EXPECT_EQ(recorder.entries.size(), 1u) << "30 left, no counters yet";
+    card->Tick();
+    EXPECT_EQ(recorder.entries.size(), 1u) << "29 left";
+    net::Msg0892 counts;
+    counts.field1 = 1;
+    counts.field2 = 2;
+    counts.field3 = 3;
+    counts.field4 = 4;
+    card->ShowCounts(counts);
+    EXPECT_EQ(card->counterLabel->GetText(), "1 3 2 4");
+    card->remaining = 21;
+    card->Tick();
+    EXPECT_EQ(recorder.entries.size(), 1u) << "the counters are there";
+    EXPECT_EQ(HubItemPanel::StartItemOf(21000), 0);
+}
+
+TEST_F(HubPanelsTest, WaypointsOutsideTheFourAreIgnored) {
+    HubWaypointPanel* card = Card<HubWaypointPanel>();
+    card->UnlockWaypoint(-1);
+    card->UnlockWaypoint(4);
+    EXPECT_EQ(card->unlocked, (std::array<bool, 4>{false, false, false, false}));
+    card->UnlockWaypoint(0);
+    EXPECT_TRUE(card->unlocked[0]);
+}
+
+TEST_F(HubPanelsTest, TheWaypointWindowTintsItsIconsAsTheCardsButtons) {
+    framework::TextTable::Load("hub.waypoints.1=甲,乙\nhub.waypoints.2=丙\n");
+    HubWaypointPanel* card = Card<HubWaypointPanel>();
+    card->UnlockWaypoint(0);
+    card->UnlockWaypoint(2);
+    card->OnWaypointClicked(nullptr);
+    engine::test::Step(2);
+    auto windows = root_->gameObject()->GetComponentsInChildren<HubWaypointWindow>();
+    ASSERT_EQ(windows.size(), 1u);
+    HubWaypointWindow* window = windows[0].get();
+    ASSERT_TRUE(window->icons[3]);
+    EXPECT_FLOAT_EQ(window->icons[0]->GetColor().r, 1.0f);
+    EXPECT_LT(window->icons[1]->GetColor().r, 0.6f) << "grey while locked";
+    EXPECT_FLOAT_EQ(window->icons[2]->GetColor().r, 1.0f);
+    EXPECT_LT(window->icons[3]->GetColor().r, 0.6f);
+    EXPECT_EQ(window->firstTexts[0]->GetText(), "甲");
+    ASSERT_TRUE(window->secondTexts[0]);
+    EXPECT_EQ(window->secondTexts[0]->GetText(), "乙");
+    EXPECT_EQ(window->secondTexts[0]->transform()->localPosition().x, 355);
+    EXPECT_FALSE(window->secondTexts[1]) << "no comma, no second text";
+}
+
+TEST_F(HubPanelsTest, ZonesAndTheZoneMarkers) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        "entity", framework::Json::Deserialize("{\"24001\":[{\"x\":1000,\"y\":1000},{\"x\":2000,\"y\":1000}]}"));
+    HubZonePanel* card = Card<HubZonePanel>();
+    ASSERT_EQ(card->zonePoints.size(), 3u);
+    EXPECT_EQ(card->ZoneAt({100, 100}), 0);
+    EXPECT_EQ(card->ZoneAt({1217, 1000}), 1);
+    EXPECT_EQ(card->ZoneAt({1218, 1000}), -1);
+    EXPECT_EQ(card->ZoneAt({2000, 1100}), 2);
+    card->BuildMarkers(0);
+    EXPECT_EQ(card->markers.size(), 1u) << "a count of 0 still shows one";
+    card->BuildMarkers(3);
+    EXPECT_EQ(card->markers.size(), 3u);
+    EXPECT_EQ(card->nextMarkerX, 62 + 3 * 22);
+    card->BuildMarkers(100000);
+    EXPECT_EQ(card->markers.size(), 8u) << "a server count is bounded by the row";
+}
+
+TEST_F(HubPanelsTest, TheTimedBarFillsByFramesAndGoes) {
+    auto bar = ui::UIFactory::AddChildComponent<TimedProgressBar>(root_->gameObject(), 0, -150, 0);
+    TimedProgressBar::Instance = bar;
+    bar->Begin(3, 0);
+    engine::test::Step(1);
+    ASSERT_TRUE(bar->started);
+    for (int i = 0; i < 100 && TimedProgressBar::Instance; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(TimedProgressBar::Instance) << "full, then gone";
+
+    auto second = ui::UIFactory::AddChildComponent<TimedProgressBar>(root_->gameObject(), 0, -150, 0);
+    TimedProgressBar::Instance = second;
+    engine::test::Step(1);
+    second->Begin(10, 0);
+    for (int i = 0; i < 100; ++i) framework::EventChannels::TickAll();
+    ASSERT_TRUE(TimedProgressBar::Instance) << "mode 10 grows by 1 every second frame";
+    second->Finish();
+    EXPECT_FALSE(TimedProgressBar::Instance);
+}

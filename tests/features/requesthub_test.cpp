@@ -1,0 +1,568 @@
+// The request hub: every hub notification becomes its one request (message
+// or body-less command) with the fields the command derives from the body;
+// bodies of the wrong kind, short lists and unknown names send nothing.
+// The reply handlers: the deferred steps (Msg0958 after 30 ticks, the
+// Msg0984 notification after 5), the number views over entities, the
+// retry dialog's one request and the result-code checks. The map-kind
+// predicates as a table.
+#include "features/requesthub/RequestHub.h"
+
+#include <functional>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/Testing.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/HubNotes.h"
+#include "features/common/HubReplyNotes.h"
+#include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubSceneViews.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/SocketClient.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
+#include "net/Message.h"
+#include "net/messages/Msg0225.h"
+#include "net/messages/Msg0230.h"
+#include "net/messages/Msg0281.h"
+#include "net/messages/Msg0301.h"
+#include "net/messages/Msg0302.h"
+#include "net/messages/Msg0303.h"
+#include "net/messages/Msg0339.h"
+#include "net/messages/Msg0356.h"
+#include "net/messages/Msg0377.h"
+#include "net/messages/Msg0404.h"
+#include "net/messages/Msg0433.h"
+#include "net/messages/Msg0499.h"
+#include "net/messages/Msg0500.h"
+#include "net/messages/Msg0501.h"
+#include "net/messages/Msg0544.h"
+#include "net/messages/Msg0552.h"
+#include "net/messages/Msg0666.h"
+#include "net/messages/Msg0773.h"
+#include "net/messages/Msg0835.h"
+#include "net/messages/Msg0837.h"
+#include "net/messages/Msg0857.h"
+#include "net/messages/Msg0897.h"
+#include "net/messages/Msg0958.h"
+#include "net/messages/Msg0984.h"
+#include "net/messages/Msg0998.h"
+#include "scene/state/SceneState.h"
+#include "ui/popup/ConfirmDialog.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+// What went out: a message (its id and bytes) or a command request (its id, no bytes).
+struct Sent {
+    int32_t id = 0;
+    std::optional<framework::Bytes> payload;
+    bool operator==(const Sent&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Sent& s) {
+    os << s.id << (s.payload ? " message of " + std::to_string(s.payload->size()) + " bytes" : " command");
+    return os;
+}
+
+class RecordingConnection final : public framework::IConnection {
+public:
+    void Connect(std::optional<std::string>, int32_t) override {}
+    void ConnectAgain() override {}
+    void Close() override {}
+    bool IsConnected() const override { return true; }
+    void Send(net::MessageBase& m) override {
+        sent.push_back({m.Type().messageId, framework::MessageEncoder::Serialize(m)});
+    }
+    void Send(const framework::ICommandRequest& r) override { sent.push_back({r.CommandId(), std::nullopt}); }
+    void Update() override {}
+    std::vector<Sent> sent;
+};
+
+class Factory final : public framework::IConnectionFactory {
+public:
+    std::shared_ptr<framework::IConnection> GetConnection() override { return connection; }
+    std::shared_ptr<framework::IConnection> CreateConnection() override { return connection; }
+    void Connect(const std::string&, int32_t) override {}
+    const std::optional<framework::Bytes>& GetSessionData() const override { return data; }
+    bool IsLoginAccepted() const override { return true; }
+    bool HasSessionData() const override { return false; }
+    void Unregister() override {}
+    std::shared_ptr<RecordingConnection> connection = std::make_shared<RecordingConnection>();
+    std::optional<framework::Bytes> data;
+};
+
+template <class M>
+Sent Message(M& m) {
+    return {M::kMessageId, framework::MessageEncoder::Serialize(m)};
+}
+Sent Command(int32_t id) { return {id, std::nullopt}; }
+
+Sent M0225(int32_t a, int32_t b, int32_t c) {
+    net::Msg0225 m;
+    m.field1 = a;
+    m.field2 = b;
+    m.field3 = c;
+    return Message(m);
+}
+Sent M0499(int32_t a, int32_t b, int32_t c) {
+    net::Msg0499 m;
+    m.field1 = a;
+    m.quantity = b;
+    m.field3 = c;
+    return Message(m);
+}
+
+// The party state the hub reads (Module97's).
+struct Party : IHubNeighbours {
+    bool member = false, leader = false;
+    bool PartyMember() override { return member; }
+    bool PartyLeader() override { return leader; }
+    std::vector<int32_t> prompts;
+    void OpenGuidePrompt(int32_t which) override { prompts.push_back(which); }
+    bool teardown = false;
+    std::vector<bool> statsShown;
+    bool Module82TeardownExists() override { return teardown; }
+    void Module82SetHubPanelShown(bool shown, int32_t) override { statsShown.push_back(shown); }
+};
+
+// The hub's scene views, as far as these tests look.
+struct Views : IHubSceneViews {
+    bool spotTimer = false;
+    std::vector<std::shared_ptr<const net::Msg0958>> spotData;
+    bool SpotTimerAlive() override { return spotTimer; }
+    void SpotTimerSetData(const std::shared_ptr<const net::Msg0958>& m) override { spotData.push_back(m); }
+    std::vector<int64_t> attached, detached, setUp, destroyed;
+    std::vector<std::pair<int64_t, int32_t>> numbers;
+    void AttachmentAdd(int64_t id) override { attached.push_back(id); }
+    void AttachmentRemove(int64_t id) override { detached.push_back(id); }
+    void NumberViewSetUp(int64_t id) override { setUp.push_back(id); }
+    bool NumberViewAlive(int64_t) override { return true; }
+    void NumberViewShow(int64_t id, int32_t v) override { numbers.emplace_back(id, v); }
+    void NumberViewDestroy(int64_t id) override { destroyed.push_back(id); }
+};
+
+// The scene-instance choice window, as the window command finds it.
+struct ChoiceWindow : framework::IRegisteredView, framework::IViewRegistry {
+    bool open = false;
+    std::vector<std::string> calls;
+    bool IsOpen() const override { return open; }
+    engine::Vector3 OpenPosition() const override { return {}; }
+    void SetOpenPosition(float, float, float) override {}
+    void Open(int32_t) override {
+        open = true;
+        calls.push_back("open");
+    }
+    void Close() override {
+        open = false;
+        calls.push_back("close");
+    }
+    void SetObjectName(const std::string&) override {}
+    framework::IRegisteredView* Get(const std::string& name, bool) override {
+        return name == n::kHubChoiceWindowName ? this : nullptr;
+    }
+};
+
+class RequestHubTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::EventChannels::ClearAll();
+        framework::MessageHub::Clear();
+        framework::ConnectionRegistry::ResetForTests();
+        framework::ConnectionRegistry::SetFactory(factory_);
+        framework::AppFacade::ClearTableForTests();
+        framework::AppFacade::Reset();
+        HubViewState::ResetForTests();
+        HubViewHandleRegistry::Instance().Clear();
+        scene::SceneState::SpecialMapId = 0;
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->MapId = 20100;
+        own_->Wallet->First = 4321;
+        framework::DataManager::Instance().LocalPlayer = own_;
+        AppFacade::Instance().RegisterCommands<RequestHubCommand>(
+            std::vector<std::string>(std::begin(HubNote::kAll), std::end(HubNote::kAll)));
+        proxy_ = std::make_shared<RequestHubProxy>();
+        AppFacade::Instance().RegisterProxy(proxy_);
+    }
+    void TearDown() override {
+        AppFacade::Instance().RemoveProxy(RequestHubProxy::NAME);
+        proxy_.reset();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        HubViewHandleRegistry::Instance().Clear();
+        HubViewState::ResetForTests();
+        framework::MessageHub::Clear();
+        framework::ConnectionRegistry::ResetForTests();
+        framework::AppFacade::ClearTableForTests();
+        framework::AppFacade::Reset();
+        framework::EventChannels::ClearAll();
+        engine::test::Shutdown();
+    }
+    std::vector<Sent>& Out() { return factory_->connection->sent; }
+    // A reply packet of the id with the result code and the message's bytes.
+    static void Deliver(int32_t id, int32_t code, framework::Bytes payload = {}) {
+        auto packet = std::make_shared<framework::NetPacket>();
+        framework::NetPacket::HeaderBytes header{};
+        for (int i = 0; i < 4; ++i) {
+            header[size_t(i)] = uint8_t(uint32_t(id) >> (8 * i));
+            header[size_t(4 + i)] = uint8_t(uint32_t(code) >> (8 * i));
+        }
+        packet->SetHeader(header);
+        packet->SetPayload(std::move(payload));
+        framework::MessageHub::Broadcast(id, engine::Value(framework::PacketPtr(packet)));
+    }
+    template <class M>
+    static void Deliver(M& m, int32_t code = 0) {
+        Deliver(M::kMessageId, code, framework::MessageEncoder::Serialize(m));
+    }
+    static void Tick(int n) {
+        for (int i = 0; i < n; ++i) framework::EventChannels::TickAll();
+    }
+
+    std::shared_ptr<Factory> factory_ = std::make_shared<Factory>();
+    std::shared_ptr<framework::LocalPlayerData> own_;
+    std::shared_ptr<RequestHubProxy> proxy_;
+};
+
+template <class Body>
+std::function<void()> Note(const framework::NotificationDef<Body>& def, Body body) {
+    return [&def, body] { framework::Send(AppFacade::Instance(), def, body); };
+}
+std::function<void()> Note(const framework::NotificationDef<>& def) {
+    return [&def] { framework::Send(AppFacade::Instance(), def); };
+}
+
+}  // namespace
+
+TEST_F(RequestHubTest, EachNotificationSendsItsRequest) {
+    struct Row {
+        const char* what;
+        std::function<void()> send;
+        std::vector<Sent> expected;
+    };
+    net::Msg0339 m0339;
+    m0339.x = 3;
+    m0339.y = -2;
+    net::Msg0433 m0433;
+    m0433.x = 12;
+    m0433.y = -3;
+    net::Msg0377 m0377;
+    m0377.x = 0;
+    m0377.y = 7;
+    net::Msg0356 m0356;
+    m0356.field2 = 5;
+    net::Msg0404 m0404;
+    m0404.entryId = 9000000001LL;
+    net::Msg0303 m0303;
+    m0303.field1 = 20810;
+    net::Msg0301 m0301;
+    m0301.field1 = true;
+    net::Msg0501 m0501;
+    net::Msg0552 m0552;
+    m0552.field1 = 3;
+    m0552.field2 = 4;
+    net::Msg0857 m0857;
+    m0857.field1 = 77;
+    auto body0857 = std::make_shared<net::Msg0857>();
+    body0857->field1 = 77;
+    std::shared_ptr<const net::Msg0857> constBody0857 = body0857;
+    net::Msg0281 m0281;
+
+    const std::vector<Row> rows = {
+        {"clamped entry as given", Note(HubNote::Msg0225, {21201, 0, 1}), {(M0225(21201, 0, 1))}},
+        {"clamped entry 0 -> 1", Note(HubNote::Msg0225, {20610, 0, 0}), {(M0225(20610, 0, 1))}},
+        {"clamped entry -5 -> 1", Note(HubNote::Msg0225, {20610, 2, -5}), {(M0225(20610, 2, 1))}},
+        {"clamped entry 100 buys", Note(HubNote::Msg0225, {20610, 0, 100}), {(M0499(20610, 1, 4321))}},
+        {"exact entry keeps 0", Note(HubNote::Msg0225Exact, {20610, 0, 0}), {(M0225(20610, 0, 0))}},
+        {"exact entry 100 buys", Note(HubNote::Msg0225Exact, {20610, 0, 100}), {(M0499(20610, 1, 4321))}},
+        {"entry list too short", Note(HubNote::Msg0225, {20610, 0}), {}},
+        {"team entry -1 buys", Note(HubNote::Msg0303, {20810, -1}), {(M0499(20810, 1, 4321))}},
+        {"team entry sends the map only", Note(HubNote::Msg0303, {20810, 5}), {Message(m0303)}},
+        {"vector2 truncated", Note(HubNote::Msg0339, engine::Vector2(3.9f, -2.7f)), {Message(m0339)}},
+        {"vector3 drops z", Note(HubNote::Msg0433, engine::Vector3(12.7f, -3.2f, 99)), {Message(m0433)}},
+        {"vector2 of 0377", Note(HubNote::Msg0377, engine::Vector2(0.5f, 7.99f)), {Message(m0377)}},
+        {"0356 in field 2", Note(HubNote::Msg0356, 5), {Message(m0356)}},
+        {"64-bit id", Note(HubNote::Msg0404, int64_t(9000000001LL)), {Message(m0404)}},
+        {"bool", Note(HubNote::Msg0301, true), {Message(m0301)}},
+        {"0501 before any map info", Note(HubNote::Msg0501, 0), {Message(m0501)}},
+        {"0552 pair", Note(HubNote::Msg0552, {3, 4}), {Message(m0552)}},
+        {"0857 copied", Note(HubNote::Msg0857, constBody0857), {Message(m0857)}},
+        {"0857 without a message", Note(HubNote::Msg0857, std::shared_ptr<const net::Msg0857>()), {}},
+        {"0281 empty", Note(HubNote::Msg0281), {Message(m0281)}},
+        {"0499 table", Note(HubNote::Msg0499, HubEntryTable{20700, 2, 3}), {(M0499(20700, 2, 3))}},
+        {"reserved sends nothing", Note(HubNote::Reserved), {}},
+        {"302 needs the party leader", Note(HubNote::Msg0302, 20100), {}},
+        {"map 30201 forward sends nothing", Note(HubNote::Map30201, 1), {}},
+        {"two names, one request", Note(HubNote::Command11401204Alt), {Command(11401204)}},
+    };
+    for (const Row& row : rows) {
+        Out().clear();
+        row.send();
+        EXPECT_EQ(Out(), row.expected) << row.what;
+    }
+
+    // The messages whose field 1 is the body.
+    const std::vector<std::pair<const framework::NotificationDef<int32_t>*, int32_t>> firstField = {
+        {&HubNote::Msg0395, 395}, {&HubNote::Msg0398, 398}, {&HubNote::Msg0382, 382}, {&HubNote::Msg0293, 293},
+        {&HubNote::Msg0324, 324}, {&HubNote::Msg0408, 408}, {&HubNote::Msg0415, 415}, {&HubNote::Msg0444, 444},
+        {&HubNote::Msg0442, 442}, {&HubNote::Msg0406, 406}, {&HubNote::Msg0542, 542}, {&HubNote::Msg0325, 325},
+        {&HubNote::Msg0550, 550}, {&HubNote::Msg0897, 897}, {&HubNote::Msg0998, 998},
+    };
+    for (const auto& [def, id] : firstField) {
+        Out().clear();
+        framework::Send(AppFacade::Instance(), *def, 31);
+        ASSERT_EQ(Out().size(), 1u) << def->Name();
+        EXPECT_EQ(Out()[0].id, id) << def->Name();
+        // Field 1 (a varint) = 31, nothing else.
+        EXPECT_EQ(Out()[0].payload, (framework::Bytes{0x08, 31})) << def->Name();
+    }
+
+    // The body-less requests.
+    const std::vector<std::pair<const framework::NotificationDef<>*, int32_t>> commands = {
+        {&HubNote::Command10400902, 10400902}, {&HubNote::Command10400903, 10400903},
+        {&HubNote::Command10400904, 10400904}, {&HubNote::Command10400907, 10400907},
+        {&HubNote::Command10400911, 10400911}, {&HubNote::Command11401201, 11401201},
+        {&HubNote::Command11401205, 11401205}, {&HubNote::Command11401203, 11401203},
+        {&HubNote::Command11401204, 11401204}, {&HubNote::Command10100415, 10100415},
+        {&HubNote::Command10100403, 10100403}, {&HubNote::Command10400913, 10400913},
+        {&HubNote::Command11401207, 11401207}, {&HubNote::Command11401206, 11401206},
+        {&HubNote::Command10100402, 10100402}, {&HubNote::Command10100301, 10100301},
+        {&HubNote::Command11401208, 11401208}, {&HubNote::Command10100418, 10100418},
+        {&HubNote::Command10400915, 10400915}, {&HubNote::Command10400918, 10400918},
+        {&HubNote::Command10401511, 10401511}, {&HubNote::Command10400936, 10400936},
+        {&HubNote::Command10400935, 10400935}, {&HubNote::Command10401401, 10401401},
+        {&HubNote::Command10401501, 10401501}, {&HubNote::Command10400939, 10400939},
+    };
+    for (const auto& [def, id] : commands) {
+        Out().clear();
+        framework::Send(AppFacade::Instance(), *def);
+        EXPECT_EQ(Out(), std::vector<Sent>{Command(id)}) << def->Name();
+    }
+}
+
+TEST_F(RequestHubTest, EntryRequestsRememberTheMapAndReadTheMapInfo) {
+    framework::Send(AppFacade::Instance(), HubNote::Msg0225, {20650, 0, 1});
+    EXPECT_EQ(scene::SceneState::SpecialMapId, 20650);
+    // Without the own character nothing is sent.
+    framework::DataManager::Instance().LocalPlayer.reset();
+    Out().clear();
+    framework::Send(AppFacade::Instance(), HubNote::Msg0225, {20650, 0, 1});
+    EXPECT_TRUE(Out().empty());
+    framework::DataManager::Instance().LocalPlayer = own_;
+
+    // Msg0501 takes the map of the last map info.
+    net::Msg0500 info;
+    info.configId = 22000;
+    info.requiredValue = 40;
+    info.maxQuantity = 9;
+    Deliver(info);
+    EXPECT_EQ(proxy_->EntryMapId(), 22000);
+    EXPECT_EQ(HubViewState::EntryInfo.RequiredValue, 40);
+    EXPECT_EQ(HubViewState::EntryInfo.ExtraValue, 0) << "map 22000 keeps the extra value";
+    Out().clear();
+    framework::Send(AppFacade::Instance(), HubNote::Msg0501, 3);
+    net::Msg0501 buy;
+    buy.configId = 22000;
+    buy.quantity = 3;
+    EXPECT_EQ(Out(), std::vector<Sent>{Message(buy)});
+}
+
+TEST_F(RequestHubTest, BodiesOfAnotherKindAndUnknownNamesSendNothing) {
+    EXPECT_EQ(RequestHubCommand::CaseOf("HubMsg0225Notification"), 0);
+    EXPECT_EQ(RequestHubCommand::CaseOf("HubCommand10400939Notification"), 58);
+    EXPECT_EQ(RequestHubCommand::CaseOf("NoSuchNotification"), -1);
+    AppFacade::Instance().SendNotification(HubNote::Msg0395.Name(), engine::Value(std::string("12")));
+    AppFacade::Instance().SendNotification(HubNote::Msg0225.Name(), engine::Value(int32_t(3)));
+    AppFacade::Instance().SendNotification(HubNote::Msg0356.Name());
+    RequestHubCommand command;
+    framework::Notification unknown("NoSuchNotification");
+    command.Execute(unknown);
+    EXPECT_TRUE(Out().empty());
+}
+
+TEST_F(RequestHubTest, TheLeaderSendsTheTeamTarget) {
+    Party party;
+    engine::ScopedService<IHubNeighbours> slot{&party};
+    party.member = true;
+    framework::Send(AppFacade::Instance(), HubNote::Msg0302, 20100);
+    EXPECT_TRUE(Out().empty());
+    party.leader = true;
+    framework::Send(AppFacade::Instance(), HubNote::Msg0302, 20100);
+    net::Msg0302 m;
+    m.field1 = 20100;
+    EXPECT_EQ(Out(), std::vector<Sent>{Message(m)});
+}
+
+TEST_F(RequestHubTest, ChoiceStateOpensOrClosesItsWindowThenFollowsFiveTicksLater) {
+    ChoiceWindow window;
+    engine::ScopedService<framework::IViewRegistry> views{&window};
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), HubReplyNote::Msg0984Arrived.Name()});
+    struct Case {
+        int32_t f1, f5, mode;
+    };
+    for (const Case c : {Case{7, 0, 1}, Case{0, 0, 2}, Case{7, 1, 2}}) {
+        recorder.entries.clear();
+        net::Msg0984 m;
+        m.field1 = c.f1;
+        m.field5 = c.f5;
+        Deliver(m);
+        ASSERT_EQ(recorder.entries.size(), 1u);
+        const auto* request = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->windowName, n::kHubChoiceWindowName);
+        EXPECT_EQ(request->mode, c.mode) << c.f1 << "/" << c.f5;
+        // The reply's own frame sees the step first; it runs five frames later.
+        Tick(1 + 4);
+        EXPECT_EQ(recorder.entries.size(), 1u) << "not before the fifth frame";
+        Tick(1);
+        ASSERT_EQ(recorder.entries.size(), 2u);
+        const auto* body = recorder.entries[1].body.TryAs<std::shared_ptr<const net::Msg0984>>();
+        ASSERT_TRUE(body && *body);
+        EXPECT_EQ((*body)->field1, c.f1);
+        Tick(10);
+        EXPECT_EQ(recorder.entries.size(), 2u) << "once";
+    }
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"open", "close"})) << "opened, closed, then left closed";
+}
+
+TEST_F(RequestHubTest, SpotTimerDataWaitsThirtyTicksForItsPanel) {
+    Views views;
+    engine::ScopedService<IHubSceneViews> slot{&views};
+    net::Msg0958 m;
+    m.field2 = 1;
+    views.spotTimer = true;
+    Deliver(m);
+    EXPECT_EQ(views.spotData.size(), 1u) << "applied at once";
+
+    views.spotTimer = false;
+    Deliver(m);
+    m.field2 = 2;
+    Deliver(m);
+    views.spotTimer = true;
+    Tick(1 + 29);
+    EXPECT_EQ(views.spotData.size(), 1u);
+    Tick(1);
+    ASSERT_EQ(views.spotData.size(), 3u) << "two replies, two steps";
+    EXPECT_EQ(views.spotData[1]->field2 + views.spotData[2]->field2, 3) << "each its own message";
+
+    views.spotTimer = false;
+    Deliver(m);
+    Tick(40);
+    EXPECT_EQ(views.spotData.size(), 3u) << "dropped when the panel never came";
+}
+
+TEST_F(RequestHubTest, EntityNumbersAndMarks) {
+    Views views;
+    engine::ScopedService<IHubSceneViews> slot{&views};
+    net::Msg0837 number;
+    number.field1 = 42;
+    number.field2 = 5;
+    Deliver(number);
+    number.field2 = 6;
+    Deliver(number);
+    EXPECT_EQ(views.setUp, std::vector<int64_t>{42}) << "one handle per entity";
+    EXPECT_EQ(views.numbers, (std::vector<std::pair<int64_t, int32_t>>{{42, 5}, {42, 6}}));
+    number.field2 = 1;
+    Deliver(number);
+    EXPECT_FALSE(HubViewHandleRegistry::Instance().Has(42));
+    EXPECT_EQ(views.destroyed, std::vector<int64_t>{42});
+    Deliver(number);
+    EXPECT_EQ(views.destroyed.size(), 1u) << "an absent id changes nothing";
+
+    // An error code changes nothing; field 2 = 0 ends the mark even of an unknown entity.
+    number.field2 = 9;
+    Deliver(number, -3);
+    EXPECT_FALSE(HubViewHandleRegistry::Instance().Has(42));
+    HubViewHandleRegistry::Instance().Get(77);
+    net::Msg0835 mark;
+    mark.field1 = 77;
+    mark.field2 = 1;
+    Deliver(mark);
+    EXPECT_TRUE(views.attached.empty()) << "an unknown entity gets no attachment";
+    mark.field2 = 0;
+    Deliver(mark);
+    EXPECT_FALSE(HubViewHandleRegistry::Instance().Has(77));
+    EXPECT_EQ(views.detached, std::vector<int64_t>{77});
+}
+
+TEST_F(RequestHubTest, GuidePromptsSceneryAndStatsPanel) {
+    Party party;
+    engine::ScopedService<IHubNeighbours> slot{&party};
+    for (int32_t kind : {0, 3, 2, 4}) {
+        net::Msg0544 m;
+        m.guideKind = kind;
+        Deliver(m);
+    }
+    EXPECT_EQ(party.prompts, (std::vector<int32_t>{0, 1, 2}));
+
+    // Without Module82's hook the stats record does nothing.
+    Deliver(net::Msg0773::kMessageId, 0);
+    EXPECT_TRUE(party.statsShown.empty());
+}
+
+TEST_F(RequestHubTest, ConfirmingTheRetryEntersMap21201Once) {
+    Deliver(n::kHubRetryPromptReplyId, 0);
+    ASSERT_TRUE(ui::ConfirmDialog::isShowing);
+    Out().clear();
+    ui::ConfirmDialog::firstCallback();
+    EXPECT_EQ(Out(), std::vector<Sent>{(M0225(21201, 0, 1))});
+    ui::ConfirmDialog::ResetOptions();
+}
+
+TEST(HubMapKinds, PredicatesTable) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    framework::DataManager::Instance().LocalPlayer = own;
+    using S = scene::SceneState;
+    struct Row {
+        const char* name;
+        bool (*test)();
+        std::vector<std::pair<int32_t, bool>> maps;
+    };
+    const std::vector<Row> rows = {
+        {"21101-21107, 40101, 40104",
+         &S::IsMap40101or40104or21101to21107,
+         {{21100, false},
+          {21101, true},
+          {21107, true},
+          {21108, false},
+          {40101, true},
+          {40102, false},
+          {40103, false},
+          {40104, true}}},
+        {"22000-22099",
+         [] { return S::IsMap22000to22099(); },
+         {{21999, false}, {22000, true}, {22099, true}, {22100, false}}},
+        {"23000-23041", [] { return S::IsMap23000to23041(); }, {{23000, true}, {23041, true}, {23042, false}}},
+        {"24000-24041", [] { return S::IsMap24000to24041(); }, {{24041, true}, {24042, false}, {23999, false}}},
+        {"20300-20399", [] { return S::IsMapBand203(); }, {{20300, true}, {20399, true}, {20400, false}}},
+        {"20400-20499", [] { return S::IsMapBand204(); }, {{20399, false}, {20400, true}, {20499, true}}},
+        {"20700-20899",
+         [] { return S::IsMap20700to20899(); },
+         {{20699, false}, {20700, true}, {20899, true}, {20900, false}}},
+        {"the arena maps", [] { return S::IsMap28700to28740(); }, {{28099, false}, {28740, true}, {28741, false}}},
+    };
+    for (const Row& row : rows)
+        for (const auto& [map, expected] : row.maps) {
+            own->MapId = map;
+            EXPECT_EQ(row.test(), expected) << row.name << " on map " << map;
+        }
+    // A given map id is tested itself, whatever the current map; 0 means the current one.
+    own->MapId = 20899;
+    EXPECT_TRUE(S::IsMap20700to20899(0));
+    EXPECT_FALSE(S::IsMap20700to20899(20650));
+    EXPECT_FALSE(S::IsMapBand203(-1));
+    own->MapId = 1;
+    EXPECT_TRUE(S::IsMapBand203(20345));
+    framework::DataManager::Instance().LocalPlayer.reset();
+}
