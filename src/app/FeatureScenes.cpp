@@ -983,6 +983,9 @@ void BuildMailboxScene() {
         }
         features::Module81Data::SetMails(mails);
         framework::Send(features::Module81Note::ListChanged, 0);
+    };
+}
+
 // The bag of the Module53 panel scenes: the items of the ids with the counts.
 void HoldModule53Items(std::initializer_list<std::pair<const char*, int32_t>> items, bool equipment) {
     features::ItemCatalog::Instance().Init(25, features::ItemGroupList{});
