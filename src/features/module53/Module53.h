@@ -295,28 +295,6 @@ protected:
     void Awake() override;
 };
 
-class Module53EquipPage : public Module53PageBase {
-public:
-    std::string GetName() const override { return names::kModule53PageEquip; }
-    int32_t CaptionKey() const override { return 110265; }
-class Module53PairPage : public Module53PageBase {
-public:
-    std::shared_ptr<Module53Detail> record, otherDetail;
-    int32_t otherShown = 0;
-    std::string GetName() const override { return names::kModule53PagePair; }
-    int32_t CaptionKey() const override { return 110263; }
-    void OnRecord(const std::shared_ptr<Module53Detail>& detail) { record = detail; }
-    void ShowDetail(const std::shared_ptr<Module53Detail>& detail);
-    void ShowOther() { ++otherShown; }
-};
-
-class Module53DetailPage : public Module53PageBase {
-public:
-    std::string GetName() const override { return names::kModule53PageDetail; }
-    int32_t CaptionKey() const override { return 110264; }
-    void Refresh() { ++refreshes; }
-};
-
 // One of the tab-2 page's three level slots: a title, a row of eight pips
 // (the level), the progress against the configured maximum and an action
 // button.

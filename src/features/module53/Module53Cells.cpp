@@ -99,7 +99,7 @@ void Module53ModelCell::SetRecord(const net::Msg1031& record) {
         const std::string quality = std::string(n::kModule53QualityKey) + std::to_string(record.quality - 1);
         nameLabel->SetText(
             ConfigPath::GetString(config, quality).value_or("") +
-            ConfigPath::GetString(config, std::to_string(record.recordId) + n::kModule53NameSuffix).value_or(""));
+            ConfigPath::GetString(config, std::to_string(record.recordId) + n::kModule53PanelNameSuffix).value_or(""));
     }
     if (levelLabel) levelLabel->SetText(n::kModule53LevelPrefix + std::to_string(record.level));
     modelName = ModelNameOf(record.recordId);
@@ -245,7 +245,7 @@ void Module53RowCell::Build() {
     AddCollider(gameObject(), 90, 77, 0);
     uikit::UIEventRelay::Get(gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module53RowCell::OnClick);
-    lockIcon = UIFactory::CreateButton(gameObject(), n::kModule53LockSprite, 0, 0);
+    lockIcon = UIFactory::CreateButton(gameObject(), n::kModule53PanelLockSprite, 0, 0);
     lockIcon->SetDimensions(61, 61);
     lockIcon->SetDepth(3);
     SetShown(lockIcon.get(), false);
@@ -334,7 +334,7 @@ void Module53PickCell::Build() {
     AddCollider(gameObject(), 80, 80, 1);
     uikit::UIEventRelay::Get(gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module53PickCell::OnClick);
-    lockIcon = UIFactory::CreateButton(gameObject(), n::kModule53LockSprite, 0, 0);
+    lockIcon = UIFactory::CreateButton(gameObject(), n::kModule53PanelLockSprite, 0, 0);
     lockIcon->SetDimensions(61, 61);
     lockIcon->SetDepth(3);
     SetShown(lockIcon.get(), false);

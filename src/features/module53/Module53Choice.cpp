@@ -195,7 +195,7 @@ void Module53ChoiceWindow::OnBuilt() {
     pips.clear();
     for (int i = 0; i < 9; ++i) {
         auto pip = Frame(pipRoot.get(), n::kModule53PipUnlit, float(-225 + 50 * i), 0, 28, 28, 1);
-        pip->gameObject()->SetName(n::kModule53PipPrefix + std::to_string(i));
+        pip->gameObject()->SetName(n::kModule53PanelPipPrefix + std::to_string(i));
         pips.push_back(pip);
     }
     tenButton = UIFactory::CreateWidget(c, Text(n::kModule53TextTen), -100, -180, 90, 35, 20);
@@ -212,7 +212,7 @@ void Module53ChoiceWindow::OnBuilt() {
     title->SetDepth(4);
     title->SetEffectStyle(0);
     currencyRoot = UIFactory::AddChildAt(gameObject(), 435, -489, 0);
-    Frame(currencyRoot.get(), n::kModule53CurrencySprite, -48, 0, 30, 30, 3);
+    Frame(currencyRoot.get(), n::kModule53PanelCurrencySprite, -48, 0, 30, 30, 3);
     currencyLabel = Label(currencyRoot.get(), "", -24, -2);
     currencyLabel->SetPivot(Pivot::Left);
     currencyLabel->SetEffectStyle(0);

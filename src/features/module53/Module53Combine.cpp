@@ -260,7 +260,7 @@ void Module53CombineModel::BuildRequirementTexts() {
 void Module53CombineSlot::Build() {
     cell = ItemCell(gameObject(), 0, 0, 12);
     cell->tapEnabled = false;
-    lockMark = Frame(gameObject(), n::kModule53LockSprite, 0, 0, 61, 61, 6);
+    lockMark = Frame(gameObject(), n::kModule53PanelLockSprite, 0, 0, 61, 61, 6);
     SetShown(lockMark.get(), false);
     auto box = gameObject()->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(100, 100, 1));
@@ -597,7 +597,7 @@ void Module53CombineResultWindow::OnBuilt() {
 
 void Module53CombineResultWindow::Fill() {
     framework::ResourceLoader::Instance().LoadBundle(
-        framework::AssetPaths::BundlePath(n::kModule53ResultEffect, n::kModule53EffectFolder),
+        framework::AssetPaths::BundlePath(n::kModule53CombineResultEffect, n::kModule53EffectFolder),
         framework::LoadCallback(this, &Module53CombineResultWindow::OnEffectLoaded), {}, {}, {}, 2);
     Module53Item item = ui::ItemUtil::GetItemData(std::to_string(resultId));
     if (itemCell) itemCell->SetOrClearData(item);
@@ -609,7 +609,7 @@ void Module53CombineResultWindow::Fill() {
 void Module53CombineResultWindow::OnEffectLoaded(framework::LoadParam& loaded) {
     if (IsDestroyed()) return;
     if (effect) engine::Object::Destroy(effect.get());
-    effect = scene::InstantiateAsset(loaded.bundle, n::kModule53ResultEffect);
+    effect = scene::InstantiateAsset(loaded.bundle, n::kModule53CombineResultEffect);
     if (effect && itemCell) {
         effect->transform()->SetParent(itemCell->transform(), false);
         effect->transform()->SetLocalScale(Vector3(1, 1, 1));
@@ -617,7 +617,7 @@ void Module53CombineResultWindow::OnEffectLoaded(framework::LoadParam& loaded) {
     }
     // Released under the path it was loaded with.
     framework::ResourceLoader::Instance().Release(
-        framework::AssetPaths::BundlePath(n::kModule53ResultEffect, n::kModule53EffectFolder));
+        framework::AssetPaths::BundlePath(n::kModule53CombineResultEffect, n::kModule53EffectFolder));
 }
 
 void Module53CombineResultWindow::Close() {
