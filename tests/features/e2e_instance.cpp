@@ -8,6 +8,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "InstanceFixture.h"
 #include "ModuleWindowFixture.h"
 #include "features/common/HubNotes.h"
 #include "features/common/ItemCatalog.h"
@@ -53,32 +54,9 @@ namespace n = features::names;
 
 namespace {
 
-struct R {
-    int32_t id, remaining, f3 = 0, f4 = 0, f5 = 1, buyable = 0;
-};
-
-std::shared_ptr<net::Msg0478> Records(const std::vector<R>& list, int32_t a = 0, int32_t b = 0) {
-    auto m = std::make_shared<net::Msg0478>();
-    for (const R& x : list) {
-        auto r = std::make_unique<net::Msg1086>();
-        r->field1 = x.id;
-        r->field2 = x.remaining;
-        r->field3 = x.f3;
-        r->field4 = x.f4;
-        r->field5 = x.f5;
-        r->field6 = x.buyable;
-        m->field1.push_back(std::move(r));
-    }
-    m->field2 = a;
-    m->field3 = b;
-    return m;
-}
-
-void SetOwnLevel(int32_t level) {
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Level = level;
-    framework::DataManager::Instance().LocalPlayer = own;
-}
+using R = features::test::InstanceRecordRow;
+using features::test::MakeInstanceRecords;
+using features::test::SetOwnLevel;
 
 }  // namespace
 
@@ -116,7 +94,7 @@ protected:
         ItemCatalog::ResetForTests();
     }
     std::shared_ptr<net::Msg0478> DevRecords() {
-        return Records(
+        return MakeInstanceRecords(
             {{20100, 2, 3, 1, 1, 3}, {20110, 1}, {20140, 1, 3, 1}, {20500, 0, 0, 0, 1, 2}, {20200, 1}, {20300, 5}}, 7,
             4);
     }

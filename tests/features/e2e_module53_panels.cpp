@@ -189,8 +189,9 @@ TEST_P(Module53PanelsOnTheServer, ARefusedCombineAllowsTheNextRequestAndShowsNoR
     Module53CombineModel::Instance().SetTarget("200001");
     Module53CombineModel::Instance().AutoFill();
     w->OnConfirmClick(nullptr);
-    ASSERT_TRUE(server.WaitForFrame(849, [&] { Pump(); }));
+    // Held until the reply: the refusal may come while the request is awaited.
     EXPECT_FALSE(w->sendAllowed);
+    ASSERT_TRUE(server.WaitForFrame(849, [&] { Pump(); }));
     ASSERT_TRUE(RunUntil([&] { return w->sendAllowed; })) << "the refusal did not release the window";
     for (int i = 0; i < 90; ++i) Pump();
     EXPECT_FALSE(Module53CombineResultWindow::instance);

@@ -12,6 +12,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/module81/Module81.h"
 #include "features/module81/Module81Windows.h"
+#include "framework/mvc/Retrieve.h"
 #include "net/messages/Msg0082.h"
 #include "net/messages/Msg0084.h"
 #include "net/messages/Msg0087.h"
@@ -113,6 +114,20 @@ TEST_P(Module81OnTheServer, TheListFillsThreePagesAndARowOpensItsLetter) {
     // round apart: a wider share of pixels may differ.
     support::CompareWithGolden(GoldenDir(), "module81_mailbox", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
 
+    // Four mails of the nine: five rows back to the pool, two pages and
+    // their dots gone, the page back on the first.
+    window->ShowList(std::vector<Module81Mail>(Module81Data::all.begin(), Module81Data::all.begin() + 4), 0);
+    EXPECT_EQ(window->cells.size(), 4u);
+    EXPECT_EQ(window->pages.size(), 1u);
+    EXPECT_EQ(window->dots.size(), 1u);
+    EXPECT_EQ(window->pageIndex, 0);
+    EXPECT_EQ(Module81CellPool::FreeCount(), 5u);
+    // All nine again: the pooled rows come back.
+    window->ShowList(Module81Data::all, 0);
+    EXPECT_EQ(window->cells.size(), 9u);
+    EXPECT_EQ(window->pages.size(), 3u);
+    EXPECT_EQ(Module81CellPool::FreeCount(), 0u);
+
     // A short drag keeps the page, a long one turns it.
     window->OnDrag(14);
     EXPECT_EQ(window->pageIndex, 0);
@@ -156,20 +171,17 @@ TEST_P(Module81OnTheServer, DeletingTheReadMailsTrimsThePagesAndASecondDeleteWai
     ASSERT_NE(window, nullptr);
     // Mail 13 is unread, so no read mail holds attachments: no question.
     window->OnButtonClick(window->deleteReadButton->gameObject());
+    // The second delete (confirmed: mail 13 still holds attachments) waits
+    // for the answer to the first.
+    Module81MailboxWindow::DeleteAll();
+    auto proxy = framework::RetrieveProxy<Module81Proxy>();
+    ASSERT_TRUE(proxy);
+    EXPECT_EQ(proxy->WaitingDeletes(), 1u);
     net::Msg0087 deleteRead;
     deleteRead.kind = Module81DeleteRequest::kRead;
     auto first = server.WaitForFrame(87, [&] { Pump(); });
     ASSERT_TRUE(first);
     EXPECT_EQ(first->payloadHex, features::test::HexOf(deleteRead));
-    // The second delete (confirmed: mail 13 still holds attachments) goes
-    // out only once the first is answered.
-    Module81MailboxWindow::DeleteAll();
-    EXPECT_EQ(server.FramesOf(87).size(), 1u);
-    ASSERT_TRUE(RunUntil([&] { return window->cells.size() == 4; })) << "the read mails stay";
-    EXPECT_EQ(window->pages.size(), 1u);
-    EXPECT_EQ(window->dots.size(), 1u);
-    EXPECT_EQ(window->pageIndex, 0);
-    EXPECT_EQ(Module81CellPool::FreeCount(), 5u);
     net::Msg0087 deleteAll;
     deleteAll.kind = Module81DeleteRequest::kAll;
     auto second = server.WaitForFrame(

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "InstanceFixture.h"
 #include "features/common/HubNotes.h"
 #include "features/common/Module01Data.h"
 #include "features/common/SharedNotes.h"
@@ -38,32 +39,9 @@ namespace n = features::names;
 
 namespace {
 
-struct R {
-    int32_t id, remaining, f3 = 0, f4 = 0, f5 = 1, buyable = 0;
-};
-
-std::shared_ptr<net::Msg0478> Records(const std::vector<R>& list, int32_t a = 0, int32_t b = 0) {
-    auto m = std::make_shared<net::Msg0478>();
-    for (const R& x : list) {
-        auto r = std::make_unique<net::Msg1086>();
-        r->field1 = x.id;
-        r->field2 = x.remaining;
-        r->field3 = x.f3;
-        r->field4 = x.f4;
-        r->field5 = x.f5;
-        r->field6 = x.buyable;
-        m->field1.push_back(std::move(r));
-    }
-    m->field2 = a;
-    m->field3 = b;
-    return m;
-}
-
-void SetOwnLevel(int32_t level) {
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Level = level;
-    framework::DataManager::Instance().LocalPlayer = own;
-}
+using R = features::test::InstanceRecordRow;
+using features::test::MakeInstanceRecords;
+using features::test::SetOwnLevel;
 
 }  // namespace
 
@@ -196,7 +174,7 @@ protected:
 };
 
 TEST_F(InstanceRecords, RecordsFindTheirBaseNodeAndListsFollowTheRules) {
-    InstanceTable::Merge(*Records(
+    InstanceTable::Merge(*MakeInstanceRecords(
         {{20100, 0, 3, 1, 1, 6}, {20130, 2}, {20300, 0, 0, 0, 1, 9}, {20600, 1, 0, 0, 0}, {20540, 3}, {30000, 1}}));
     const JsonValue* node = InstanceTable::Node("20100");
     ASSERT_NE(node, nullptr);

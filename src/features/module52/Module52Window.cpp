@@ -6,6 +6,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNotice.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module52/Module52.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
@@ -41,14 +42,6 @@ using N = Module52Notes;
 
 std::string T(int32_t id) { return TextTable::GetTextById(id); }
 
-engine::Handle<uikit::UIAtlasSprite> Frame(engine::GameObject* parent, const std::string& sprite, float x, float y,
-                                           int w, int h, int depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
-}
-
 engine::Handle<ui::InputField> Input(engine::GameObject* parent, bool multiLine, int x, int y, int w, int h,
                                      int32_t limit, int32_t lines, const char* name) {
     auto input = multiLine ? UIFactory::CreateInputFieldB(parent, x, y, w, h)
@@ -60,19 +53,6 @@ engine::Handle<ui::InputField> Input(engine::GameObject* parent, bool multiLine,
     if (multiLine) input->SetOverflow(3);
     input->gameObject()->SetName(name);
     return input;
-}
-
-// Before its build an input takes the text as its initial text.
-void SetInputText(ui::InputField* input, const std::string& value) {
-    if (!input) return;
-    if (input->GetLabel())
-        input->SetText(value);
-    else
-        input->SetInitialText(value);
-}
-std::string InputText(const ui::InputField* input) {
-    if (!input) return "";
-    return input->GetLabel() ? input->GetText() : input->text;
 }
 
 // A toggle's state, also before its build.
@@ -122,7 +102,7 @@ void Module52FormPage::Build() {
             toggles.push_back(t);
         }
     }
-    if (!background) background = Frame(go, n::kModule52FrameSprite, 455, -234, 902, 355, 0);
+    if (!background) background = SizedSprite(go, n::kModule52FrameSprite, 455, -234, 902, 355, 0);
     if (!titleLabel) titleLabel = UIFactory::CreateLabelB(go, T(106657), 30, -84, 100, 30, 20);
     if (!bodyLabel) bodyLabel = UIFactory::CreateLabelB(go, T(106658), 30, -130, 100, 30, 20);
     CreateInputs(-123);
@@ -247,11 +227,11 @@ void Module52EntryPage::OnShow() {
 
 void Module52EntryPage::Build() {
     engine::GameObject* go = gameObject();
-    if (!leftPicture) leftPicture = Frame(go, n::kModule52PictureSprite, 142, -213, 289, 406, 0);
-    if (!rightPicture) rightPicture = Frame(go, n::kModule52PictureSprite, 601, -213, 625, 406, 0);
+    if (!leftPicture) leftPicture = SizedSprite(go, n::kModule52PictureSprite, 142, -213, 289, 406, 0);
+    if (!rightPicture) rightPicture = SizedSprite(go, n::kModule52PictureSprite, 601, -213, 625, 406, 0);
     if (!heading1) heading1 = UIFactory::CreateLabelB(go, T(106675), 536, -24, 100, 30, 20);
     if (!categoryLabel) categoryLabel = UIFactory::CreateLabelB(go, T(106653), 780, -24, 100, 30, 20);
-    if (!frame1) frame1 = Frame(go, n::kModule52TextFrameSprite, 600, -106, 604, 110, 1);
+    if (!frame1) frame1 = SizedSprite(go, n::kModule52TextFrameSprite, 600, -106, 604, 110, 1);
     auto text = [&](int y) {
         auto l = UIFactory::CreateLabelC(go, "", 303, y, 100, 30, 20);
         l->SetDimensions(580, 200);
@@ -262,7 +242,7 @@ void Module52EntryPage::Build() {
     };
     if (!text1) text1 = text(-56);
     if (!heading2) heading2 = UIFactory::CreateLabelB(go, T(106676), 541, -172, 100, 30, 20);
-    if (!frame2) frame2 = Frame(go, n::kModule52TextFrameSprite, 600, -253, 604, 110, 1);
+    if (!frame2) frame2 = SizedSprite(go, n::kModule52TextFrameSprite, 600, -253, 604, 110, 1);
     if (!text2) text2 = text(-208);
     if (!submitButton) {
         submitButton = UIFactory::CreateWidget(go, T(106677), 842, -375, 125, 60, 24);
@@ -423,8 +403,8 @@ void Module52EntryCell::Build() {
     ListCell::Build();
     entry = std::make_shared<net::Msg1083>();
     engine::GameObject* go = gameObject();
-    if (!frame) frame = Frame(go, n::kModule52TextFrameSprite, 0, 0, 251, 134, 0);
-    if (!titleBar) titleBar = Frame(go, n::kModule52TitleBarSprite, 0, 40, 250, 33, 1);
+    if (!frame) frame = SizedSprite(go, n::kModule52TextFrameSprite, 0, 0, 251, 134, 0);
+    if (!titleBar) titleBar = SizedSprite(go, n::kModule52TitleBarSprite, 0, 40, 250, 33, 1);
     if (!dateLabel) {
         dateLabel = UIFactory::CreateLabel(go, framework::DateTimeText::Instance().FromEpoch(0), -100, 40, 100, 30, 20);
         dateLabel->SetPivot(3);
@@ -481,7 +461,7 @@ void Module52Window::BuildWidgets() {
     bar->transform()->SetLocalPosition(Vector3(-127, -7, 0));
     bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(10, n::kModule52WindowName);
     if (!badge) {
-        badge = Frame(root, n::kModule52BadgeSprite, 233, -80, 30, 30, 3);
+        badge = SizedSprite(root, n::kModule52BadgeSprite, 233, -80, 30, 30, 3);
         badge->gameObject()->SetActive(false);
     }
     if (!badgeLabel) {
@@ -612,9 +592,9 @@ void Module52NameDialog::BuildDialog() {
         auto panel = go->AddComponent<uikit::UIRenderPanel>();
         panel->SetDepth(ui::WindowManager::NextDepth());
     }
-    Frame(go, n::kModule52NameBackSprite, 0, 15, 350, 290, -1);
-    Frame(go, n::kModule52NameFrameSprite, 0, 48, 322, 189, 0);
-    Frame(go, n::kModule52TitleBarSprite, 0, 118, 320, 33, 0);
+    SizedSprite(go, n::kModule52NameBackSprite, 0, 15, 350, 290, -1);
+    SizedSprite(go, n::kModule52NameFrameSprite, 0, 48, 322, 189, 0);
+    SizedSprite(go, n::kModule52TitleBarSprite, 0, 118, 320, 33, 0);
     const bool kindB = item.kind == n::kModule52NameKindB;
     auto title = kindB ? UIFactory::CreateLabelB(go, TextTable::GetText(n::kModule52TextTitleA), -45, 126, 100, 30, 21)
                        : UIFactory::CreateLabelB(go, TextTable::GetText(n::kModule52TextTitleB), -65, 126, 150, 30, 21);

@@ -7,6 +7,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "framework/data/DataManager.h"
@@ -43,14 +44,6 @@ using ui::UIFactory;
 using Pivot = uikit::UIElementPivot;
 
 std::string Text(const char* key) { return framework::TextTable::GetText(key); }
-
-engine::Handle<uikit::UIAtlasSprite> Frame(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                           int h, int depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
-}
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y) {
     return UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
@@ -186,15 +179,15 @@ void Module53ChoiceWindow::OnBuilt() {
         (*l)->SetEffectStyle(0);
         (*l)->SetColor(0, 0, 0, 1);
     }
-    Frame(c, n::kModule53TicketSprite, -129, -217, 34, 30, 3);
-    Frame(c, n::kModule53TicketSprite, 71, -217, 34, 30, 3);
+    SizedSprite(c, n::kModule53TicketSprite, -129, -217, 34, 30, 3);
+    SizedSprite(c, n::kModule53TicketSprite, 71, -217, 34, 30, 3);
     hintLabel = Label(c, Text(n::kModule53TextChoiceHint), 0, 0);
     hintLabel->SetPivot(Pivot::Center);
     hintLabel->SetDepth(5);
     pipRoot = UIFactory::AddChildAt(c, 13, -129, 0);
     pips.clear();
     for (int i = 0; i < 9; ++i) {
-        auto pip = Frame(pipRoot.get(), n::kModule53PipUnlit, float(-225 + 50 * i), 0, 28, 28, 1);
+        auto pip = SizedSprite(pipRoot.get(), n::kModule53PipUnlit, float(-225 + 50 * i), 0, 28, 28, 1);
         pip->gameObject()->SetName(n::kModule53PanelPipPrefix + std::to_string(i));
         pips.push_back(pip);
     }
@@ -204,15 +197,15 @@ void Module53ChoiceWindow::OnBuilt() {
     oneButton = UIFactory::CreateWidget(c, Text(n::kModule53TextOne), 100, -180, 90, 35, 20);
     oneButton->SetDepth(3);
     oneButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53ChoiceWindow::OnOneClicked);
-    Frame(c, n::kModule53PanelSprite, 0, 30, 500, 294, 2);
-    Frame(c, n::kModule53InnerSprite, 0, 50, 522, 354, 1);
-    Frame(c, n::kModule53TitleBarSprite, 0, 200, 285, 38, 3);
+    SizedSprite(c, n::kModule53PanelSprite, 0, 30, 500, 294, 2);
+    SizedSprite(c, n::kModule53InnerSprite, 0, 50, 522, 354, 1);
+    SizedSprite(c, n::kModule53TitleBarSprite, 0, 200, 285, 38, 3);
     title = Label(c, Text(n::kModule53TextChoiceTitle), 0, 198);
     title->SetPivot(Pivot::Center);
     title->SetDepth(4);
     title->SetEffectStyle(0);
     currencyRoot = UIFactory::AddChildAt(gameObject(), 435, -489, 0);
-    Frame(currencyRoot.get(), n::kModule53PanelCurrencySprite, -48, 0, 30, 30, 3);
+    SizedSprite(currencyRoot.get(), n::kModule53PanelCurrencySprite, -48, 0, 30, 30, 3);
     currencyLabel = Label(currencyRoot.get(), "", -24, -2);
     currencyLabel->SetPivot(Pivot::Left);
     currencyLabel->SetEffectStyle(0);

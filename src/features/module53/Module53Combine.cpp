@@ -10,6 +10,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/FeatureNotice.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "framework/data/EntityData.h"
@@ -60,14 +61,6 @@ std::optional<int64_t> IntOfText(const std::string& text) {
     }
 }
 
-engine::Handle<uikit::UIAtlasSprite> Frame(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                           int h, int depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
-}
-
 engine::Handle<uikit::UILabel> Caption(engine::GameObject* parent, const std::string& text, int x, int y, int depth) {
     auto l = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
     l->SetPivot(Pivot::Center);
@@ -109,7 +102,7 @@ void BuildRows(engine::GameObject* content, const framework::JsonValue* rows, co
         auto label = UIFactory::CreateLabel(rowObject.get(), title, 0, 0, 100, 30, 20);
         label->SetPivot(Pivot::Center);
         label->SetDepth(5);
-        Frame(rowObject.get(), n::kModule53TitleBarSprite, 0, 0, 498, 37, 2);
+        SizedSprite(rowObject.get(), n::kModule53TitleBarSprite, 0, 0, 498, 37, 2);
         const auto& row = rows->AsArray()[i];
         for (size_t k = 0; k < counts[i]; ++k) {
             const engine::Vector2 at = Module53RowLayout::CellAt(k);
@@ -260,7 +253,7 @@ void Module53CombineModel::BuildRequirementTexts() {
 void Module53CombineSlot::Build() {
     cell = ItemCell(gameObject(), 0, 0, 12);
     cell->tapEnabled = false;
-    lockMark = Frame(gameObject(), n::kModule53PanelLockSprite, 0, 0, 61, 61, 6);
+    lockMark = SizedSprite(gameObject(), n::kModule53PanelLockSprite, 0, 0, 61, 61, 6);
     SetShown(lockMark.get(), false);
     auto box = gameObject()->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(100, 100, 1));
@@ -304,7 +297,7 @@ void Module53CombineListCell::Build() {
     ListCell::Build();
     cell = ItemCell(gameObject(), -77, 0, 12);
     cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module53CombineListCell::OnClick);
-    rowBackground = Frame(gameObject(), n::kModule53CellPicture, 0, 0, 287, 92, 1);
+    rowBackground = SizedSprite(gameObject(), n::kModule53CellPicture, 0, 0, 287, 92, 1);
     nameLabel = Caption(gameObject(), "", 44, 15, 5);
     noteLabel = Caption(gameObject(), "", 44, -15, 5);
 }
@@ -345,12 +338,12 @@ void Module53CombineWindow::OnBuilt() {
     SetBackgroundSprite(n::kModule53BackgroundSprite);
     if (auto* page = Module53EquipPage::instance.get()) page->SetModelsVisible(false);
     engine::GameObject* w = gameObject();
-    Frame(w, n::kModule53PanelSprite, 329, -202, 610, 272, 1);
-    Frame(w, n::kModule53PanelSprite, 329, -460, 610, 234, 1);
-    Frame(w, n::kModule53PanelSprite, 807, -321, 329, 508, 1);
-    Frame(w, n::kModule53InnerSprite, 807, -325, 309, 411, 2);
-    Frame(w, n::kModule53TitleBarSprite, 807, -95, 309, 38, 3);
-    Frame(w, n::kModule53TitleBarSprite, 328, -372, 331, 40, 3);
+    SizedSprite(w, n::kModule53PanelSprite, 329, -202, 610, 272, 1);
+    SizedSprite(w, n::kModule53PanelSprite, 329, -460, 610, 234, 1);
+    SizedSprite(w, n::kModule53PanelSprite, 807, -321, 329, 508, 1);
+    SizedSprite(w, n::kModule53InnerSprite, 807, -325, 309, 411, 2);
+    SizedSprite(w, n::kModule53TitleBarSprite, 807, -95, 309, 38, 3);
+    SizedSprite(w, n::kModule53TitleBarSprite, 328, -372, 331, 40, 3);
     nameLabel = Caption(w, "", 334, -236, 4);
     tierLabel = UIFactory::CreateLabel(w, "", 411, -290, 100, 30, 20);
     tierLabel->SetDepth(4);
@@ -366,7 +359,7 @@ void Module53CombineWindow::OnBuilt() {
     auto autoButton = UIFactory::CreateWidget(w, Text(n::kModule53TextAutoFill), 916, -552, 90, 35, 20);
     autoButton->SetDepth(3);
     autoButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53CombineWindow::AutoFill);
-    auto help = Frame(w, n::kModule53HelpSprite, 86, -300, 40, 40, 4);
+    auto help = SizedSprite(w, n::kModule53HelpSprite, 86, -300, 40, 40, 4);
     auto box = help->gameObject()->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(100, 100, 1));
     uikit::UIEventRelay::Get(help->gameObject())->onClick =
@@ -519,9 +512,9 @@ void Module53CombineTargetWindow::OnBuilt() {
     SetBackgroundSprite(n::kModule53BackgroundSprite);
     Init(544, 444);
     content = UIFactory::AddChildAt(gameObject(), 272, -211, 0);
-    Frame(content.get(), n::kModule53PanelSprite, 0, -33, 519, 370, 1);
-    Frame(content.get(), n::kModule53InnerSprite, 0, -33, 498, 356, 2);
-    Frame(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
+    SizedSprite(content.get(), n::kModule53PanelSprite, 0, -33, 519, 370, 1);
+    SizedSprite(content.get(), n::kModule53InnerSprite, 0, -33, 498, 356, 2);
+    SizedSprite(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
     Caption(content.get(), Text(n::kModule53TextTargetTitle), 0, 179, 4);
     scrollContent = UIFactory::AddChildAt(content.get(), 0, 118, 0);
     auto panel = scrollContent->AddComponent<uikit::UIRenderPanel>();

@@ -276,45 +276,22 @@ void Module53DetailPage::LoadModel() {
 void Module53DetailPage::OnModelLoaded(framework::LoadParam& loaded) {
     if (ModelWindowOpen() || !gameObject()) return;
     if (model) engine::Object::Destroy(model.get());
-    model = scene::InstantiateAsset(loaded.bundle, modelName);
-    if (model) {
-        model->transform()->SetParent(transform(), false);
-        const Module53ModelPlacement p = Module53ModelPlacement::For(modelName);
-        model->transform()->SetLocalScale(Vector3(p.scale, p.scale, p.scale));
-        model->transform()->SetLocalPosition(p.position);
-        model->transform()->SetLocalEulerAngles(p.angles);
-        if (auto animator = model->GetComponent<engine::Animator>())
-            animator->SetInteger(n::kModule53AnimatorParameter, 0);
-        AttachEffects(modelName);
-    }
+    model = Module53ShowModel(loaded, modelName, transform());
+    if (model) AttachEffects(modelName);
     framework::ResourceLoader::Instance().Release(loaded.path);
 }
 
 void Module53DetailPage::AttachEffects(const std::string& name) {
-    const framework::JsonValue* node = ui::ConfigPath::GetNode(ConfigCache::Table5(), name + n::kModule53EffectSuffix);
-    if (!node || !node->IsArray()) return;
-    for (const framework::JsonValue& element : node->AsArray()) {
-        if (!element.IsArray() || element.AsArray().size() < 2) continue;
-        Module53DetailEffectContext context{element.AsArray()[0].ToText(),
-                                            n::kModule53EffectPrefix + element.AsArray()[1].ToText()};
+    for (const EffectLoadContext& context : Module53ModelEffects(name))
         framework::ResourceLoader::Instance().LoadBundle(
-            framework::AssetPaths::BundlePath(context.bundle, n::kModule53EffectFolder),
+            framework::AssetPaths::BundlePath(context.bundleName, n::kModule53EffectFolder),
             framework::LoadCallback(this, &Module53DetailPage::OnEffectLoaded), engine::Value(context), {}, {}, 2);
-    }
 }
 
 void Module53DetailPage::OnEffectLoaded(framework::LoadParam& loaded) {
-    const auto* c = loaded.userData.TryAs<Module53DetailEffectContext>();
-    if (!c || !model) return;
-    engine::Transform* mount = model->transform()->Find(n::kModule53MountPrefix + c->mount);
-    if (!mount) return;
-    auto effect = scene::InstantiateAsset(loaded.bundle, c->bundle);
-    if (!effect) return;
-    effect->transform()->SetParent(mount, false);
-    effect->transform()->SetLocalPosition(Vector3(0, 0, 0));
-    effect->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
-    effect->transform()->SetLocalScale(Vector3(1, 1, 1));
-    scene::GameObjectUtil::RefreshShaders(effect->transform(), false);
+    const auto* context = loaded.userData.TryAs<EffectLoadContext>();
+    if (!context || !model) return;
+    Module53MountEffect(loaded, model.get(), *context);
 }
 
 void Module53DetailPage::OnDestroy() {

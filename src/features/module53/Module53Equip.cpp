@@ -12,6 +12,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "framework/data/EntityData.h"
@@ -49,14 +50,6 @@ using ui::UIFactory;
 using Pivot = uikit::UIElementPivot;
 
 std::string Text(const char* key) { return framework::TextTable::GetText(key); }
-
-engine::Handle<uikit::UIAtlasSprite> Frame(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                           int h, int depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
-}
 
 void OpenWindow(const char* name) {
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
@@ -238,11 +231,11 @@ void Module53EquipPage::Build() {
     buttonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowB);
     buttonC = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowC), 91, -394, 125, 52, 24);
     buttonC->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowC);
-    Frame(page, n::kModule53PanelSprite, 341, -333, 683, 180, 0);
-    Frame(page, n::kModule53InnerSprite, 340, -322, 640, 87, 1);
-    Frame(page, n::kModule53PanelSprite, 342, -125, 685, 231, 0);
-    Frame(page, n::kModule53TitleBarSprite, 340, -259, 300, 36, 2);
-    Frame(page, n::kModule53TitleBarSprite, 340, -38, 300, 38, 2);
+    SizedSprite(page, n::kModule53PanelSprite, 341, -333, 683, 180, 0);
+    SizedSprite(page, n::kModule53InnerSprite, 340, -322, 640, 87, 1);
+    SizedSprite(page, n::kModule53PanelSprite, 342, -125, 685, 231, 0);
+    SizedSprite(page, n::kModule53TitleBarSprite, 340, -259, 300, 36, 2);
+    SizedSprite(page, n::kModule53TitleBarSprite, 340, -38, 300, 38, 2);
     Invoke(n::kModule53EquipAfterBuild, 0.1f);
     built = true;
 }
@@ -378,9 +371,9 @@ void Module53CatalogWindow::OnBuilt() {
     SetBackgroundSprite(n::kModule53BackgroundSprite);
     Init(544, 444);
     content = UIFactory::AddChildAt(gameObject(), 272, -211, 0);
-    Frame(content.get(), n::kModule53PanelSprite, 0, -33, 519, 370, 1);
-    Frame(content.get(), n::kModule53InnerSprite, 0, -33, 498, 356, 2);
-    Frame(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
+    SizedSprite(content.get(), n::kModule53PanelSprite, 0, -33, 519, 370, 1);
+    SizedSprite(content.get(), n::kModule53InnerSprite, 0, -33, 498, 356, 2);
+    SizedSprite(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
     title = UIFactory::CreateLabel(content.get(), Text(n::kModule53TextCatalogTitle), 0, 179, 100, 30, 20);
     title->SetPivot(Pivot::Center);
     title->SetDepth(4);
@@ -419,7 +412,7 @@ void Module53CatalogRow::Build(const framework::JsonValue* row, const std::strin
     titleLabel = UIFactory::CreateLabel(gameObject(), title, 0, 0, 100, 30, 20);
     titleLabel->SetPivot(Pivot::Center);
     titleLabel->SetDepth(5);
-    titleBar = Frame(gameObject(), n::kModule53TitleBarSprite, 0, 0, 498, 37, 2);
+    titleBar = SizedSprite(gameObject(), n::kModule53TitleBarSprite, 0, 0, 498, 37, 2);
     const size_t count = row && row->IsArray() ? row->AsArray().size() : 0;
     for (size_t k = 0; k < count; ++k) {
         const engine::Vector2 at = Module53RowLayout::CellAt(k);

@@ -463,27 +463,52 @@ void Module53MemberPage::OnModelLoaded(framework::LoadParam& loaded) {
     DestroyModel();
     // A bundle of an older record: the current model is on its way.
     if (loaded.path != framework::AssetPaths::BundlePath(modelName, n::kModule53ModelFolder)) return;
-    model = scene::InstantiateAsset(loaded.bundle, modelName);
-    if (model) {
-        model->transform()->SetParent(transform(), false);
-        const Module53ModelPlacement p = Module53ModelPlacement::For(modelName);
-        model->transform()->SetLocalScale(Vector3(p.scale, p.scale, p.scale));
-        model->transform()->SetLocalPosition(p.position);
-        model->transform()->SetLocalEulerAngles(p.angles);
-        if (auto animator = model->GetComponent<engine::Animator>())
-            animator->SetInteger(n::kModule53AnimatorParameter, 0);
-        LoadModelEffects(modelName);
-    }
+    model = Module53ShowModel(loaded, modelName, transform());
+    if (model) LoadModelEffects(modelName);
     framework::ResourceLoader::Instance().Release(loaded.path);
 }
 
-void Module53MemberPage::LoadModelEffects(const std::string& name) {
-    const framework::JsonValue* node = ui::ConfigPath::GetNode(ConfigCache::Table5(), name + n::kModule53EffectSuffix);
-    if (!node || !node->IsArray()) return;
+engine::Handle<engine::GameObject> Module53ShowModel(framework::LoadParam& loaded, const std::string& modelName,
+                                                     engine::Transform* parent) {
+    engine::Handle<engine::GameObject> model = scene::InstantiateAsset(loaded.bundle, modelName);
+    if (!model) return model;
+    model->transform()->SetParent(parent, false);
+    const Module53ModelPlacement p = Module53ModelPlacement::For(modelName);
+    model->transform()->SetLocalScale(Vector3(p.scale, p.scale, p.scale));
+    model->transform()->SetLocalPosition(p.position);
+    model->transform()->SetLocalEulerAngles(p.angles);
+    if (auto animator = model->GetComponent<engine::Animator>()) animator->SetInteger(n::kModule53AnimatorParameter, 0);
+    return model;
+}
+
+std::vector<EffectLoadContext> Module53ModelEffects(const std::string& modelName) {
+    std::vector<EffectLoadContext> effects;
+    const framework::JsonValue* node =
+        ui::ConfigPath::GetNode(ConfigCache::Table5(), modelName + n::kModule53EffectSuffix);
+    if (!node || !node->IsArray()) return effects;
     for (const framework::JsonValue& element : node->AsArray()) {
         if (!element.IsArray() || element.AsArray().size() < 2) continue;
-        EffectLoadContext context{element.AsArray()[0].ToText(),
-                                  n::kModule53EffectPrefix + element.AsArray()[1].ToText()};
+        effects.push_back(
+            EffectLoadContext{element.AsArray()[0].ToText(), n::kModule53EffectPrefix + element.AsArray()[1].ToText()});
+    }
+    return effects;
+}
+
+void Module53MountEffect(framework::LoadParam& loaded, engine::GameObject* model, const EffectLoadContext& context) {
+    if (!model) return;
+    engine::Transform* mount = model->transform()->Find(n::kModule53MountPrefix + context.mountName);
+    if (!mount) return;
+    auto effect = scene::InstantiateAsset(loaded.bundle, context.bundleName);
+    if (!effect) return;
+    effect->transform()->SetParent(mount, false);
+    effect->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    effect->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
+    effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+    scene::GameObjectUtil::RefreshShaders(effect->transform(), false);
+}
+
+void Module53MemberPage::LoadModelEffects(const std::string& name) {
+    for (const EffectLoadContext& context : Module53ModelEffects(name)) {
         const std::string path = framework::AssetPaths::BundlePath(context.bundleName, n::kModule53EffectFolder);
         effectPaths.push_back(path);
         framework::ResourceLoader::Instance().LoadBundle(
@@ -495,15 +520,7 @@ void Module53MemberPage::LoadModelEffects(const std::string& name) {
 void Module53MemberPage::OnEffectLoaded(framework::LoadParam& loaded) {
     const auto* context = loaded.userData.TryAs<EffectLoadContext>();
     if (!context || !instance || !model) return;
-    engine::Transform* mount = model->transform()->Find(n::kModule53MountPrefix + context->mountName);
-    if (!mount) return;
-    auto effect = scene::InstantiateAsset(loaded.bundle, context->bundleName);
-    if (!effect) return;
-    effect->transform()->SetParent(mount, false);
-    effect->transform()->SetLocalPosition(Vector3(0, 0, 0));
-    effect->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
-    effect->transform()->SetLocalScale(Vector3(1, 1, 1));
-    scene::GameObjectUtil::RefreshShaders(effect->transform(), false);
+    Module53MountEffect(loaded, model.get(), *context);
     // The page's teardown releases every effect path it loaded.
 }
 

@@ -70,6 +70,15 @@ struct EffectLoadContext {
     std::string bundleName;
 };
 
+// The member model of a loaded bundle under the parent, placed for its name,
+// its animator at rest; none when the bundle lacks it.
+engine::Handle<engine::GameObject> Module53ShowModel(framework::LoadParam& loaded, const std::string& modelName,
+                                                     engine::Transform* parent);
+// The model's configured effects, each a mount and an asset name.
+std::vector<EffectLoadContext> Module53ModelEffects(const std::string& modelName);
+// A loaded effect on its mount of the model; nothing when either is missing.
+void Module53MountEffect(framework::LoadParam& loaded, engine::GameObject* model, const EffectLoadContext& effect);
+
 // The grade of a score: the highest of grades 5..0 whose configured
 // threshold is at most the score; -1 below grade 0.
 int32_t Module53GradeOf(int32_t score);
@@ -446,11 +455,6 @@ private:
 };
 
 // ---------------------------------------------------------------- detail page
-
-struct Module53DetailEffectContext {
-    std::string mount;
-    std::string bundle;
-};
 
 class Module53DetailPage : public engine::MonoBehaviour, public ui::ITabPage {
 public:

@@ -12,6 +12,7 @@
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/FeatureNotice.h"
 #include "features/common/TextFilter.h"
+#include "features/common/WindowWidgets.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -59,14 +60,6 @@ void OpenRequest(const std::string& window, int32_t argument, int32_t mode) {
                     framework::WindowOpenRequest{window, argument, mode, {}});
 }
 
-engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                            int h, int depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
-}
-
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y, int depth) {
     auto label = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, 20);
     label->SetDepth(depth);
@@ -93,19 +86,6 @@ void ConfirmFirst(void (*confirmed)()) {
 }
 
 std::string Filtered(const std::string& text) { return TextMasked(text, 0); }
-
-// Before its build an input takes the text as its initial text.
-void SetInputText(ui::InputField* input, const std::string& value) {
-    if (!input) return;
-    if (input->GetLabel())
-        input->SetText(value);
-    else
-        input->SetInitialText(value);
-}
-std::string InputText(const ui::InputField* input) {
-    if (!input) return "";
-    return input->GetLabel() ? input->GetText() : input->text;
-}
 
 // The cell-pool statics.
 struct Pool {
@@ -257,7 +237,7 @@ void Module81MailboxWindow::Build() {
         shortcutBar->SetTarget(10, n::kModule81MailboxWindowName);
     }
     if (!frame) {
-        frame = Sprite(root, n::kModule81FrameSprite, 566, -309, 774, 406, 1);
+        frame = SizedSprite(root, n::kModule81FrameSprite, 566, -309, 774, 406, 1);
         frame->gameObject()->SetName("MailboxFrame");
     }
     const Handler click = Handler::Callback(this, &Module81MailboxWindow::OnButtonClick);
@@ -603,18 +583,19 @@ void Module81LetterWindow::OnBuilt() {
 void Module81LetterWindow::Build() {
     engine::GameObject* root = contentRoot.get();
     using Handler = uikit::UIObjectEventHandler;
-    frame = Sprite(root, n::kModule81FrameSprite, 225, -92, 420, 255, 1);
-    headerBar = Sprite(root, n::kModule81HeaderSprite, 225, 12, 400, 32, 2);
+    frame = SizedSprite(root, n::kModule81FrameSprite, 225, -92, 420, 255, 1);
+    headerBar = SizedSprite(root, n::kModule81HeaderSprite, 225, 12, 400, 32, 2);
     titleCaption = Label(root, TextTable::GetText(n::kModule81TextLetterTitle), 200, 11, 3);
     Label(root, TextTable::GetText(n::kModule81TextSender), 35, -35, 3);
     Label(root, TextTable::GetText(n::kModule81TextTitle), 35, -70, 3);
-    Sprite(root, n::kModule81FieldSprite, 240, -30, 260, 30, 3);
-    Sprite(root, n::kModule81FieldSprite, 240, -67, 260, 30, 3);
+    SizedSprite(root, n::kModule81FieldSprite, 240, -30, 260, 30, 3);
+    SizedSprite(root, n::kModule81FieldSprite, 240, -67, 260, 30, 3);
     const char* icons[4] = {n::kModule81AmountIconA, n::kModule81AmountIconB, n::kModule81AmountIconC,
                             n::kModule81AmountIconD};
     const float iconAt[4][2] = {{95, -332}, {285, -332}, {95, -374}, {285, -374}};
     const int iconSize[4][2] = {{35, 25}, {32, 27}, {27, 26}, {30, 25}};
-    for (int i = 0; i < 4; ++i) Sprite(root, icons[i], iconAt[i][0], iconAt[i][1], iconSize[i][0], iconSize[i][1], 2);
+    for (int i = 0; i < 4; ++i)
+        SizedSprite(root, icons[i], iconAt[i][0], iconAt[i][1], iconSize[i][0], iconSize[i][1], 2);
     auto button = [&](int32_t text, int x, void (Module81LetterWindow::*handler)(engine::GameObject*)) {
         auto b = UIFactory::CreateWidget(root, T(text), x, -435, 125, 60, 24);
         b->onPress = Handler::Callback(this, handler);
@@ -625,7 +606,7 @@ void Module81LetterWindow::Build() {
     deleteButton = button(100069, 365, &Module81LetterWindow::OnDelete);
     senderLabel = Label(root, "", 0, 0, 4);
     senderLabel->transform()->SetLocalPosition(Vector3(118, -30, -1));
-    rankSprite = Sprite(root, n::kModule81FieldSprite, 200, -27, 52, 42, 4);
+    rankSprite = SizedSprite(root, n::kModule81FieldSprite, 200, -27, 52, 42, 4);
     titleLabel = Label(root, T(100064), 0, 0, 4);
     titleLabel->transform()->SetLocalPosition(Vector3(118, -67, -1));
     titleLabel->SetOverflowMethod(2);
@@ -646,14 +627,14 @@ void Module81LetterWindow::Build() {
     bodyLabel->SetDimensions(370, 126);
     bodyLabel->gameObject()->AddComponent<uikit::UILegacyDragContents>()->dragPanel = bodyDrag;
     bodyCollider = bodyLabel->gameObject()->AddComponent<engine::BoxCollider>();
-    Sprite(root, n::kModule81FieldSprite, 226, -151, 392, 122, 3);
+    SizedSprite(root, n::kModule81FieldSprite, 226, -151, 392, 122, 3);
     Label(root, TextTable::GetText(n::kModule81TextAmounts), 17, -335, 3);
     const float amountAt[4][2] = {{120, -335}, {310, -335}, {120, -375}, {310, -375}};
     for (int i = 0; i < 4; ++i) {
         auto label = Label(root, "", 0, 0, 4);
         label->transform()->SetLocalPosition(Vector3(amountAt[i][0], amountAt[i][1], -1));
         amountLabels.push_back(label);
-        Sprite(root, n::kModule81FieldSprite, amountAt[i][0] + 40, amountAt[i][1], 175, 30, 1);
+        SizedSprite(root, n::kModule81FieldSprite, amountAt[i][0] + 40, amountAt[i][1], 175, 30, 1);
     }
     Label(root, TextTable::GetText(n::kModule81TextItems), 17, -275, 3);
     itemStrip = std::make_unique<ui::ScrollGrid>(root, 0, "Module81ItemStrip", 139, -3, 370, 84);
@@ -779,12 +760,12 @@ void Module81ComposeWindow::OnBuilt() {
 
 void Module81ComposeWindow::Build() {
     engine::GameObject* root = contentRoot.get();
-    frame = Sprite(root, n::kModule81FrameSprite, 222, -140, 424, 344, 1);
-    headerBar = Sprite(root, n::kModule81HeaderSprite, 220, 10, 395, 32, 2);
+    frame = SizedSprite(root, n::kModule81FrameSprite, 222, -140, 424, 344, 1);
+    headerBar = SizedSprite(root, n::kModule81HeaderSprite, 220, 10, 395, 32, 2);
     Label(root, TextTable::GetText(n::kModule81TextComposeTitle), 190, 10, 3);
     Label(root, TextTable::GetText(n::kModule81TextRecipient), 30, -30, 3);
     Label(root, TextTable::GetText(n::kModule81TextTitle), 30, -70, 3);
-    pickButton = Sprite(root, n::kModule81PickSprite, 0, 0, 60, 60, 2);
+    pickButton = SizedSprite(root, n::kModule81PickSprite, 0, 0, 60, 60, 2);
     pickButton->transform()->SetLocalPosition(Vector3(390, -45, 0));
     auto pickCollider = pickButton->gameObject()->AddComponent<engine::BoxCollider>();
     pickCollider->SetSize(Vector3(60, 60, 1));
@@ -820,7 +801,7 @@ void Module81ComposeWindow::Build() {
     bottomLabel = Label(root, "", 0, 0, 3);
     bottomLabel->transform()->SetLocalPosition(Vector3(70, -335, -1));
     bottomLabel->SetPivot(3);
-    bottomIcon = Sprite(root, n::kModule81AmountIconA, 130, -335, 30, 28, 2);
+    bottomIcon = SizedSprite(root, n::kModule81AmountIconA, 130, -335, 30, 28, 2);
     if (!presetRecipient.empty()) SetInputText(recipientInput.get(), presetRecipient);
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module81ComposeMediator>(this));
 }
