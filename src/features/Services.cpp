@@ -22,6 +22,8 @@
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
 #include "features/instance/Instance.h"
+#include "features/instance/InstanceLobby.h"
+#include "features/instance/InstancePanels.h"
 #include "features/module03/Module03.h"
 #include "features/module103/Module103.h"
 #include "features/module19/Module19Command.h"
@@ -199,6 +201,25 @@ private:
     }
 };
 
+// The scene-instance panels as the request hub's replies reach them: the
+// progress view takes the stage goals, the record and the stage update;
+// the timer panel takes the record.
+class InstanceHubViews final : public IHubInstanceViews {
+public:
+    bool ProgressPanelAlive() override { return InstanceProgressView::Instance() != nullptr; }
+    void ProgressPanelApply(const net::Msg0229& m) override {
+        if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetStage(m);
+    }
+    void ApplyRecord(const net::Msg0228& m) override {
+        if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetProgress(m);
+        if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->ApplyProgress(m);
+    }
+    void ApplyStageUpdate(const net::Msg0241& m) override {
+        if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetScore(m);
+    }
+    bool EnterWindowExists() override { return InstanceEnterWindow::Instance() != nullptr; }
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -272,6 +293,12 @@ void InstallServices() {
     };
     static HubParty hubParty;
     if (!engine::Service<IHubNeighbours>::Installed()) engine::Service<IHubNeighbours>::Install(&hubParty);
+    InstallInstanceHubViews();
+}
+
+void InstallInstanceHubViews() {
+    static InstanceHubViews instanceViews;
+    if (!engine::Service<IHubInstanceViews>::Installed()) engine::Service<IHubInstanceViews>::Install(&instanceViews);
 }
 
 }  // namespace features

@@ -6,5 +6,8 @@
 namespace features {
 
 void InstallServices();
+// The scene-instance panels behind the request hub's replies (part of
+// InstallServices).
+void InstallInstanceHubViews();
 
 }  // namespace features

@@ -13,10 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "features/Services.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/HubNotes.h"
 #include "features/common/HubReplyNotes.h"
+#include "features/instance/InstancePanels.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "framework/channels/EventChannel.h"
@@ -31,7 +34,10 @@
 #include "framework/mvc/WindowCommands.h"
 #include "net/Message.h"
 #include "net/messages/Msg0225.h"
+#include "net/messages/Msg0228.h"
+#include "net/messages/Msg0229.h"
 #include "net/messages/Msg0230.h"
+#include "net/messages/Msg0241.h"
 #include "net/messages/Msg0281.h"
 #include "net/messages/Msg0301.h"
 #include "net/messages/Msg0302.h"
@@ -565,4 +571,27 @@ TEST(HubMapKinds, PredicatesTable) {
     own->MapId = 1;
     EXPECT_TRUE(S::IsMapBand203(20345));
     framework::DataManager::Instance().LocalPlayer.reset();
+}
+
+// The scene-instance panels as the features install them behind the hub.
+TEST_F(RequestHubTest, TheHubsRepliesReachTheInstancePanels) {
+    InstallInstanceHubViews();
+    auto progress = engine::GameObject::Create("Progress")->AddComponent<InstanceProgressView>();
+    auto timer = engine::GameObject::Create("Timer")->AddComponent<InstanceTimerPanel>();
+    net::Msg0229 goals;
+    goals.field4 = 3;
+    Deliver(goals);
+    ASSERT_TRUE(progress->lastStage) << "the stage goals";
+    EXPECT_EQ(progress->lastStage->field4, 3);
+    net::Msg0228 record;
+    record.state = 3;
+    Deliver(record);
+    EXPECT_TRUE(progress->lastProgress) << "the record";
+    EXPECT_TRUE(timer->lastProgress);
+    net::Msg0241 update;
+    update.stage = 2;
+    Deliver(update);
+    ASSERT_TRUE(progress->lastScore);
+    EXPECT_EQ(progress->lastScore->stage, 2);
+    engine::Service<IHubInstanceViews>::Uninstall(engine::Service<IHubInstanceViews>::Find());
 }
