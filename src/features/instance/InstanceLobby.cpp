@@ -10,6 +10,7 @@
 #include "features/common/HubNotes.h"
 #include "features/common/Module01Data.h"
 #include "features/common/SharedNotes.h"
+#include "features/common/WindowWidgets.h"
 #include "features/instance/InstancePanels.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -69,12 +70,8 @@ int32_t ParseId(const std::string& text) {
 
 void TeamMemberCard::Build() {
     engine::GameObject* go = gameObject();
-    frame = UIFactory::CreateButton(go, n::kInstanceCellSprite, 0, 0);
-    frame->SetDimensions(160, 300);
-    frame->SetDepth(1);
-    readyMark = UIFactory::CreateButton(go, n::kInstanceBadgeSprite, 55, 125);
-    readyMark->SetDimensions(30, 30);
-    readyMark->SetDepth(3);
+    frame = SizedSprite(go, n::kInstanceCellSprite, 0, 0, 160, 300, 1);
+    readyMark = SizedSprite(go, n::kInstanceBadgeSprite, 55, 125, 30, 30, 3);
     readyMark->gameObject()->SetActive(false);
     nameLabel = UIFactory::CreateLabel(go, "", 0, 40, 100, 30, 22);
     nameLabel->SetPivot(Pivot::Center);
@@ -160,10 +157,7 @@ void InstanceEnterWindow::OnBuilt() {
     Init(873, 595);
     engine::GameObject* root = contentRoot.get();
     auto sprite = [&](const char* name, float x, float y, int w, int h, int depth) {
-        auto s = UIFactory::CreateButton(root, name, x, y);
-        s->SetDimensions(w, h);
-        s->SetDepth(depth);
-        return s;
+        return SizedSprite(root, name, x, y, w, h, depth);
     };
     sprite(n::kInstanceBackSprite, 432, -238, 825, 546, -1);
     sprite(n::kInstanceMenuSprite, 694, -242, 294, 514, 0);

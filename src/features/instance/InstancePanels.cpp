@@ -14,6 +14,7 @@
 #include "features/common/ItemCatalog.h"
 #include "features/common/MessageCopy.h"
 #include "features/common/SharedNotes.h"
+#include "features/common/WindowWidgets.h"
 #include "features/instance/InstanceWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -94,14 +95,6 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     return l;
 }
 
-engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* name, float x, float y, int w,
-                                            int h, int32_t depth) {
-    auto s = UIFactory::CreateButton(parent, name, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- side panels
@@ -111,7 +104,7 @@ const JsonValue* InstanceSidePanel::PanelNode() const { return InstanceTable::No
 void InstanceSidePanel::Build() {
     engine::GameObject* go = gameObject();
     const JsonValue* node = PanelNode();
-    Sprite(go, n::kInstanceBackSprite, 0, kind == 1 ? 0 : -10, 940, kind == 1 ? 402 : 420, 0);
+    SizedSprite(go, n::kInstanceBackSprite, 0, kind == 1 ? 0 : -10, 940, kind == 1 ? 402 : 420, 0);
     attemptsLabel = Label(go, "", -405, -163, 3, Pivot::Left);
     attemptsLabel->SetColor(0, 0, 0, 1);
     enterButton = UIFactory::CreateWidget(go, Text(n::kInstanceTextEnter), kind == 1 ? -117 : -5,
@@ -125,7 +118,7 @@ void InstanceSidePanel::Build() {
         sweepButton->SetLabelEffect(0, 1, 1, 1, 1);
         sweepButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::OnSweep);
     }
-    frame = Sprite(go, n::kInstanceFrameSprite, -351, 53, kind == 2 ? 242 : 223, kind == 2 ? 324 : 282, 2);
+    frame = SizedSprite(go, n::kInstanceFrameSprite, -351, 53, kind == 2 ? 242 : 223, kind == 2 ? 324 : 282, 2);
     selectedTier = InstanceRules::LastReachedTier(OwnLevel(), node);
     for (int32_t i = 0; i < 4; ++i) {
         const float x = kind == 2 ? float(2 * i - 3) * 115 : 235.0f * float(i) - 351;
@@ -133,7 +126,7 @@ void InstanceSidePanel::Build() {
         auto card = UIFactory::AddChildAt(go, x, y, 0);
         card->SetName("InstanceTierCard" + std::to_string(i));
         card->AddComponent<engine::BoxCollider>()->SetSize(Vector3(225, 280, 0));
-        Sprite(card.get(), n::kInstanceCellSprite, 0, 0, 200, 260, 1);
+        SizedSprite(card.get(), n::kInstanceCellSprite, 0, 0, 200, 260, 1);
         const int32_t tierIndex = i + 1;
         const engine::Color colour = InstanceRules::TierColor(tierIndex);
         cardNames[size_t(i)] = Label(card.get(), InstanceRules::TierName(tierIndex), -37, 115, 3);
@@ -172,7 +165,7 @@ void InstanceSidePanel::ChooseTier(int32_t tier) {
     const int32_t count = rows && rows->IsArray() ? int32_t(rows->AsArray().size()) : 0;
     for (int32_t i = 0; i < count; ++i) {
         const JsonValue& row = rows->AsArray()[size_t(i)];
-        auto cell = Sprite(rewardRow.get(), n::kInstanceSlotSprite, 93.0f * float(i), 0, 80, 80, 4);
+        auto cell = SizedSprite(rewardRow.get(), n::kInstanceSlotSprite, 93.0f * float(i), 0, 80, 80, 4);
         Label(cell->gameObject(), std::to_string(ConfigPath::GetInt(&row, n::kInstanceKeyCount)), 25, -25, 5);
     }
     if (kind != 1) {
@@ -268,7 +261,7 @@ int32_t AttemptPurchaseWindow::Purchasable() const {
 void AttemptPurchaseWindow::OnBuilt() {
     Init(340, MapId() == kSpecialMap ? 280 : 233);
     engine::GameObject* root = contentRoot.get();
-    Sprite(root, n::kInstanceMenuSprite, 170, -116, 312, 207, 0);
+    SizedSprite(root, n::kInstanceMenuSprite, 170, -116, 312, 207, 0);
     minusButton = UIFactory::CreateWidget(root, "-", 42, -106, 35, 35, 22);
     minusButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnMinus);
     plusButton = UIFactory::CreateWidget(root, "+", 187, -106, 35, 35, 22);
@@ -362,11 +355,11 @@ void InstanceChoiceWindow::OnBuilt() {
     Init(394, 549);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     engine::GameObject* go = contentRoot.get();
-    Sprite(go, n::kInstanceMenuSprite, 197, -217, 374, 346, 1);
-    Sprite(go, n::kInstanceMenuSprite, 197, -465, 378, 138, 1);
+    SizedSprite(go, n::kInstanceMenuSprite, 197, -217, 374, 346, 1);
+    SizedSprite(go, n::kInstanceMenuSprite, 197, -465, 378, 138, 1);
     const float bars[5][4] = {
         {198, -24, 328, 33}, {198, -421, 328, 33}, {199, -161, 188, 26}, {206, -234, 188, 26}, {206, -283, 188, 26}};
-    for (const auto& b : bars) Sprite(go, n::kInstanceStripSprite, b[0], b[1], int(b[2]), int(b[3]), 2);
+    for (const auto& b : bars) SizedSprite(go, n::kInstanceStripSprite, b[0], b[1], int(b[2]), int(b[3]), 2);
     const float textAt[10][2] = {{198, -26},  {198, -423}, {197, -135}, {199, -161}, {94, -197},
                                  {206, -234}, {207, -258}, {206, -283}, {207, -306}, {288, -375}};
     for (size_t i = 0; i < texts.size(); ++i)
@@ -387,8 +380,8 @@ void InstanceChoiceWindow::OnBuilt() {
     }
     const float slotAt[3][2] = {{66, -432}, {195, -432}, {334, -431}};
     for (size_t k = 0; k < slots.size(); ++k) {
-        slots[k] = Sprite(go, n::kInstanceSlotSprite, slotAt[k][0], slotAt[k][1], 78, 78, 3);
-        badges[k] = Sprite(slots[k]->gameObject(), n::kInstanceBadgeSprite, 26, -25, 40, 40, 4);
+        slots[k] = SizedSprite(go, n::kInstanceSlotSprite, slotAt[k][0], slotAt[k][1], 78, 78, 3);
+        badges[k] = SizedSprite(slots[k]->gameObject(), n::kInstanceBadgeSprite, 26, -25, 40, 40, 4);
         badges[k]->gameObject()->SetActive(false);
         slotLabels[k] = Label(slots[k]->gameObject(), Text(n::kInstanceTextChoiceSlot), 0, 0, 4);
         slotLabels[k]->gameObject()->SetActive(false);
@@ -485,10 +478,10 @@ void InstanceProgressView::Start() { Build(); }
 void InstanceProgressView::Build() {
     engine::GameObject* go = gameObject();
     go->SetName("InstanceProgressView");
-    frame = Sprite(go, n::kInstanceMenuSprite, -4, 23, 216, 325, -1);
-    kindIcon = Sprite(go, n::kInstanceBadgeSprite, -69, -84, 60, 60, 1);
+    frame = SizedSprite(go, n::kInstanceMenuSprite, -4, 23, 216, 325, -1);
+    kindIcon = SizedSprite(go, n::kInstanceBadgeSprite, -69, -84, 60, 60, 1);
     kindIcon->gameObject()->SetActive(false);
-    Sprite(go, n::kInstanceStripSprite, -1, 158, 216, 31, 0);
+    SizedSprite(go, n::kInstanceStripSprite, -1, 158, 216, 31, 0);
     auto own = framework::DataManager::Instance().LocalPlayer;
     titleLabel =
         Label(go,
@@ -598,8 +591,8 @@ void InstanceTimerPanel::Start() {
 
 void InstanceTimerPanel::Build() {
     engine::GameObject* go = gameObject();
-    background = Sprite(go, n::kInstanceMenuSprite, -10, 39, 220, 274, -1);
-    Sprite(go, n::kInstanceStripSprite, -1, 158, 216, 31, 0);
+    background = SizedSprite(go, n::kInstanceMenuSprite, -10, 39, 220, 274, -1);
+    SizedSprite(go, n::kInstanceStripSprite, -1, 158, 216, 31, 0);
     titleLabel =
         Label(go, ConfigPath::GetString(InstanceTable::Node(std::to_string(MapId())), n::kInstanceKeyName).value_or(""),
               0, 157, 2);
@@ -759,9 +752,9 @@ void Module77Popup::OnBuilt() {
     goButton->SetSize(125, 58);
     goButton->SetDepth(2);
     goButton->onPress = uikit::UIObjectEventHandler::Callback(&Module77Popup::OnGo);
-    Sprite(root, n::kInstanceMenuSprite, 264, -119, 499, 210, 1);
-    picture1 = Sprite(root, "dev_reveal", 119, -83, 120, 120, 2);
-    picture2 = Sprite(root, pictureNames[size_t(std::clamp(index, 0, 1))].c_str(), 365, -72, 80, 80, 2);
+    SizedSprite(root, n::kInstanceMenuSprite, 264, -119, 499, 210, 1);
+    picture1 = SizedSprite(root, "dev_reveal", 119, -83, 120, 120, 2);
+    picture2 = SizedSprite(root, pictureNames[size_t(std::clamp(index, 0, 1))].c_str(), 365, -72, 80, 80, 2);
     auto own = framework::DataManager::Instance().LocalPlayer;
     greetingLabel = Label(
         root, TextTable::GetTextById(102521) + "[ffd700]" + (own ? own->ExtraText.value_or("") : std::string()) + "[-]",
@@ -836,26 +829,26 @@ void MilestoneRewardWindow::OnBuilt() {
     AppFacade::Instance().RegisterMediator(mediator);
     framework::Send(AppFacade::Instance(), HubNote::Command10400911);
     engine::GameObject* root = contentRoot.get();
-    Sprite(root, n::kInstanceBackSprite, 245, -167, 466, 410, 0);
-    Sprite(root, n::kInstanceMenuSprite, 245, -283, 440, 150, 1);
+    SizedSprite(root, n::kInstanceBackSprite, 245, -167, 466, 410, 0);
+    SizedSprite(root, n::kInstanceMenuSprite, 245, -283, 440, 150, 1);
     Label(root, Text(n::kInstanceTextMilestoneTitle), 243, -45, 2, Pivot::Center, 24);
     Label(root, Text(n::kInstanceTextMilestoneCount), 200, -127, 2, Pivot::Right);
     claimButton = UIFactory::CreateWidget(root, TextTable::GetTextById(110314), 252, -397, 104, 47, 24);
     claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &MilestoneRewardWindow::ClaimClicked);
     counterLabel = Label(root, "", 269, -127, 3, Pivot::Center, 22);
-    Sprite(root, n::kInstanceStripSprite, 244, -163, 410, 28, 2);
-    progressBar = Sprite(root, n::kInstanceCellSprite, 39, -163, 1, 24, 3);
+    SizedSprite(root, n::kInstanceStripSprite, 244, -163, 410, 28, 2);
+    progressBar = SizedSprite(root, n::kInstanceCellSprite, 39, -163, 1, 24, 3);
     progressBar->SetPivot(Pivot::Left);
     progressBar->transform()->SetLocalPosition(Vector3(39, -163, 0));
     for (int32_t i = 0; i < kSlots; ++i) {
         const float x = 140.0f + 95.0f * float(i);
-        auto slot = Sprite(root, n::kInstanceSlotSprite, x, -161, 40, 34, 4);
+        auto slot = SizedSprite(root, n::kInstanceSlotSprite, x, -161, 40, 34, 4);
         slot->gameObject()->SetName("MilestoneSlot" + std::to_string(i));
         slot->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(50, 40, 0));
         uikit::UIEventRelay::Get(slot->gameObject())->onClick +=
             uikit::UIObjectEventHandler::Callback(this, &MilestoneRewardWindow::SlotClicked);
         auto effect = UIFactory::AddChildAt(slot->gameObject(), 0, 0, 0);
-        Sprite(effect.get(), n::kInstanceBadgeSprite, 14, 12, 18, 18, 5);
+        SizedSprite(effect.get(), n::kInstanceBadgeSprite, 14, 12, 18, 18, 5);
         effect->SetActive(false);
         slotEffects[size_t(i)] = effect;
         Label(root, std::to_string(LevelOf(i)), x, -190, 4);
@@ -950,7 +943,7 @@ void MilestoneRewardWindow::SlotClicked(engine::GameObject* slot) {
         ConfigPath::GetNode(node, std::to_string(currentKind) + "." + std::to_string(LevelOf(selectedSlot)));
     rewardCells = 0;
     for (int32_t r = 0; r < 4; ++r) {
-        auto cell = Sprite(rewardContainer.get(), n::kInstanceSlotSprite, 90.0f * float(r), 0, 80, 80, 4);
+        auto cell = SizedSprite(rewardContainer.get(), n::kInstanceSlotSprite, 90.0f * float(r), 0, 80, 80, 4);
         const JsonValue* row =
             rows && rows->IsArray() && size_t(r) < rows->AsArray().size() ? &rows->AsArray()[size_t(r)] : nullptr;
         if (row) Label(cell->gameObject(), std::to_string(ConfigPath::GetInt(row, n::kInstanceKeyCount)), 25, -25, 5);

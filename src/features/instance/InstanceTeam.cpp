@@ -6,6 +6,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/HubNotes.h"
+#include "features/common/WindowWidgets.h"
 #include "features/instance/InstanceLobby.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/sound/SoundFacade.h"
@@ -64,12 +65,8 @@ void TeamInviteWindow::OnBuilt() {
     Init(465, 500);
     engine::GameObject* root = contentRoot.get();
     Label(root, Text(n::kInstanceTextInviteTitle), 232, -27, 27);
-    auto back = UIFactory::CreateButton(root, n::kInstanceMenuSprite, 235, -226);
-    back->SetDimensions(405, 348);
-    back->SetDepth(0);
-    auto header = UIFactory::CreateButton(root, n::kInstanceStripSprite, 235, -73);
-    header->SetDimensions(397, 36);
-    header->SetDepth(1);
+    auto back = SizedSprite(root, n::kInstanceMenuSprite, 235, -226, 405, 348, 0);
+    auto header = SizedSprite(root, n::kInstanceStripSprite, 235, -73, 397, 36, 1);
     Label(root, Text(n::kInstanceTextHeaderName), 73, -72);
     Label(root, Text(n::kInstanceTextHeaderPower), 175, -72);
     Label(root, Text(n::kInstanceTextHeaderLevel), 280, -72);
@@ -190,12 +187,8 @@ std::string TeamCandidateWindow::FormatPower(int32_t v) {
 void TeamCandidateWindow::OnBuilt() {
     Init(583, 535);
     engine::GameObject* root = contentRoot.get();
-    auto frame = UIFactory::CreateButton(root, n::kInstanceMenuSprite, 290, -212);
-    frame->SetDimensions(534, 393);
-    frame->SetDepth(0);
-    auto header = UIFactory::CreateButton(root, n::kInstanceStripSprite, 286, -48);
-    header->SetDimensions(536, 44);
-    header->SetDepth(1);
+    auto frame = SizedSprite(root, n::kInstanceMenuSprite, 290, -212, 534, 393, 0);
+    auto header = SizedSprite(root, n::kInstanceStripSprite, 286, -48, 536, 44, 1);
     Label(root, Text(n::kInstanceTextHeaderName), 73, -49, 25);
     Label(root, TextTable::GetTextById(110313), 175, -49, 25);
     Label(root, Text(n::kInstanceTextHeaderPower), 281, -49, 25);
@@ -234,9 +227,7 @@ void TeamCandidateWindow::ShowList(const std::vector<std::shared_ptr<const net::
         Label(row.get(), KindText(r.field5), 161, 0);
         Label(row.get(), FormatPower(r.field4), 268, 0);
         Label(row.get(), std::to_string(r.field3), 381, 0);
-        auto tick = UIFactory::CreateButton(row.get(), n::kInstanceBadgeSprite, 466, 0);
-        tick->SetDimensions(30, 30);
-        tick->SetDepth(4);
+        auto tick = SizedSprite(row.get(), n::kInstanceBadgeSprite, 466, 0, 30, 30, 4);
         ticks.push_back(tick);
         rowObjects.push_back(row);
     }

@@ -13,6 +13,7 @@
 #include "features/common/MainConnection.h"
 #include "features/common/Module01Data.h"
 #include "features/common/SharedNotes.h"
+#include "features/common/WindowWidgets.h"
 #include "features/instance/InstancePanels.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -87,16 +88,10 @@ void OpenByName(const char* name, int32_t mode = 0) {
 
 void InstanceListCell::OnBuild() {
     engine::GameObject* go = gameObject();
-    frame = UIFactory::CreateButton(go, n::kInstanceCellSprite, 0, 0);
-    frame->SetDimensions(900, 140);
-    frame->SetDepth(1);
-    highlight = UIFactory::CreateButton(go, n::kInstanceStripSprite, 0, 0);
-    highlight->SetDimensions(908, 146);
-    highlight->SetDepth(0);
+    frame = SizedSprite(go, n::kInstanceCellSprite, 0, 0, 900, 140, 1);
+    highlight = SizedSprite(go, n::kInstanceStripSprite, 0, 0, 908, 146, 0);
     highlight->gameObject()->SetActive(false);
-    newMark = UIFactory::CreateButton(go, n::kInstanceBadgeSprite, -420, 50);
-    newMark->SetDimensions(24, 24);
-    newMark->SetDepth(4);
+    newMark = SizedSprite(go, n::kInstanceBadgeSprite, -420, 50, 24, 24, 4);
     newMark->gameObject()->SetActive(false);
     auto label = [&](float x, float y, int size) {
         auto l = UIFactory::CreateLabel(go, "", int(x), int(y), 100, 30, size);
@@ -257,9 +252,7 @@ void InstanceWindow::OnBuilt() {
 void InstanceWindow::Build() {
     engine::GameObject* root = contentRoot.get();
     if (!root) return;
-    backdrop = UIFactory::CreateButton(root, n::kInstanceBackSprite, 499, -329);
-    backdrop->SetDimensions(944, 478);
-    backdrop->SetDepth(-1);
+    backdrop = SizedSprite(root, n::kInstanceBackSprite, 499, -329, 944, 478, -1);
     extraMarker = UIFactory::AddChildAt(root, 0, 0, 0);
     extraMarker->SetName("InstanceExtra");
     extraMarker->SetActive(false);
@@ -272,9 +265,7 @@ void InstanceWindow::Build() {
     engine::GameObject* clip = grid->PanelObject() ? grid->PanelObject() : root;
     detailPanel = UIFactory::AddChildAt(clip, kParkX, kParkY, 0);
     detailPanel->SetName("InstanceDetail");
-    infoStrip = UIFactory::CreateButton(detailPanel.get(), n::kInstanceStripSprite, 0, -55);
-    infoStrip->SetDimensions(817, 127);
-    infoStrip->SetDepth(1);
+    infoStrip = SizedSprite(detailPanel.get(), n::kInstanceStripSprite, 0, -55, 817, 127, 1);
     const float tabX[4] = {-307, -160, -13, 134};
     for (int32_t k = 0; k < 4; ++k) {
         tierTabs[size_t(k)] = detailPanel->AddComponent<InstanceTierTab>();

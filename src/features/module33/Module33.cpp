@@ -12,6 +12,7 @@
 #include "features/common/MainConnection.h"
 #include "features/common/ModelPreview.h"
 #include "features/common/ValueSelector.h"
+#include "features/common/WindowWidgets.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
@@ -427,10 +428,7 @@ void Module33SummaryCell::BuildParts() {
         return l;
     };
     auto sliced = [&](const char* sprite, float x, float y, int w, int h, int32_t depth) {
-        auto s = UIFactory::CreateButton(go, sprite, x, y);
-        s->SetDimensions(w, h);
-        s->SetDepth(depth);
-        return s;
+        return SizedSprite(go, sprite, x, y, w, h, depth);
     };
     auto widget = [&](int32_t textId, int x, int y) {
         auto b = UIFactory::CreateWidget(go, Text(textId), x, y, 104, 50, 28);
@@ -459,9 +457,7 @@ void Module33SummaryCell::BuildParts() {
     supportButtonA->gameObject()->SetName(n::kModule33SideOneButtonName);
     supportButtonA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnSupportClicked);
     totalLabelA = label(Text(kTextTotal), -300, -420, 2, true);
-    marker = UIFactory::CreateButton(totalLabelA->gameObject(), n::kModule33MarkerSprite, 60, 0);
-    marker->SetDimensions(25, 25);
-    marker->SetDepth(2);
+    marker = SizedSprite(totalLabelA->gameObject(), n::kModule33MarkerSprite, 60, 0, 25, 25, 2);
     selectorB = ValueSelector::Create(go, amounts, 275, -385, -200);
     selectorB->SetSize(175, 30);
     selectorB->SetDepth(4);
@@ -469,9 +465,7 @@ void Module33SummaryCell::BuildParts() {
     supportButtonB->gameObject()->SetName(n::kModule33SideTwoButtonName);
     supportButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnSupportClicked);
     totalLabelB = label(Text(kTextTotal), 190, -420, 2, true);
-    marker = UIFactory::CreateButton(totalLabelB->gameObject(), n::kModule33MarkerSprite, 60, 0);
-    marker->SetDimensions(25, 25);
-    marker->SetDepth(2);
+    marker = SizedSprite(totalLabelB->gameObject(), n::kModule33MarkerSprite, 60, 0, 25, 25, 2);
     cover = sliced(n::kModule33CoverSprite, 100, -210, 805, 445, 70);
     cover->transform()->SetLocalPosition(Vector3(100, -210, -500));
     cover->SetAlpha(0.5f);
@@ -749,9 +743,7 @@ void Module33RankCell::RegisterType() { engine::Class<Module33RankCell>("Module3
 void Module33RankCell::Build() {
     ListCell::Build();
     engine::GameObject* go = gameObject();
-    medal = UIFactory::CreateButton(go, n::kModule33MedalSprite1, -180, -60);
-    medal->SetDimensions(30, 30);
-    medal->SetDepth(5);
+    medal = SizedSprite(go, n::kModule33MedalSprite1, -180, -60, 30, 30, 5);
     // Empty until a rank of the top three sets its medal.
     medal->SetSpriteName("");
     auto label = [&](float x) {
@@ -765,9 +757,7 @@ void Module33RankCell::Build() {
     nameLabel = label(-10);
     scoreLabel = label(145);
     timeLabel = label(270);
-    separator = UIFactory::CreateButton(go, n::kModule33LineSprite, 75, -80);
-    separator->SetDimensions(560, 2);
-    separator->SetDepth(5);
+    separator = SizedSprite(go, n::kModule33LineSprite, 75, -80, 560, 2, 5);
 }
 
 void Module33RankCell::ShowMedal(int32_t rank) {
@@ -827,10 +817,7 @@ void Module33SecondWindow::OnBuilt() {
 void Module33SecondWindow::Build() {
     engine::GameObject* root = contentRoot.get();
     auto sliced = [&](const char* sprite, float x, float y, int w, int h, int32_t depth) {
-        auto s = UIFactory::CreateButton(root, sprite, x, y);
-        s->SetDimensions(w, h);
-        s->SetDepth(depth);
-        return s;
+        return SizedSprite(root, sprite, x, y, w, h, depth);
     };
     titleBar = sliced(n::kModule33BarSprite, 315, 23, 440, 35, 0);
     titleLabel = UIFactory::CreateLabel(root, Text(kTextRankTitle), 315, 22, 100, 30, 20);
@@ -903,9 +890,7 @@ void Module33Hud::Build() {
     back = UIFactory::CreateButton(go, n::kModule33PanelSprite, 600, 155);
     back->SetDimensions(428, 100);
     back->SetAlpha(0.5f);
-    titleBack = UIFactory::CreateButton(go, n::kModule33BarSprite, 475, 180);
-    titleBack->SetDimensions(155, 50);
-    titleBack->SetDepth(1);
+    titleBack = SizedSprite(go, n::kModule33BarSprite, 475, 180, 155, 50, 1);
     auto label = [&](float x, float y, const engine::Color& colour) {
         auto l = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
         l->transform()->SetLocalPosition(Vector3(x, y, 0));
@@ -1001,9 +986,7 @@ void Module33BannerWindow::Build() {
     closeWidget->SetDepth(10);
     closeWidget->spriteName = n::kModule33CloseSprite;
     closeWidget->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33BannerWindow::OnCloseClicked);
-    banner = UIFactory::CreateButton(root, n::kModule33BannerSprite, 0, 65);
-    banner->SetDimensions(633, 177);
-    banner->SetDepth(5);
+    banner = SizedSprite(root, n::kModule33BannerSprite, 0, 65, 633, 177, 5);
     if (background) background->gameObject()->SetActive(false);
     rankingButton =
         UIFactory::CreateButton(root, n::kModule33RankingSprite, 0, -5,

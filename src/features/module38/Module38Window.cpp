@@ -10,6 +10,7 @@
 #include "features/common/ItemNames.h"
 #include "features/common/MemberDialog.h"
 #include "features/common/Module38State.h"
+#include "features/common/WindowWidgets.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -105,9 +106,7 @@ int32_t Module38SlotPanel::GuidePage(int32_t index) { return index / 20 + (index
 
 void Module38SlotPanel::Start() {
     engine::GameObject* go = gameObject();
-    background = UIFactory::CreateButton(go, n::kModule38BackgroundSprite, 180, -158);
-    background->SetDimensions(460, 390);
-    background->SetDepth(0);
+    background = SizedSprite(go, n::kModule38BackgroundSprite, 180, -158, 460, 390, 0);
     grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule38GridName, 51, -157, 446, 384);
     grid->SetupCells<Module38PageCell>(350, 448, 1, 1, -145, 55.0f);
     grid->SetLayout(128, -2, -2);
@@ -129,9 +128,7 @@ void Module38SlotPanel::SetDepth(int32_t value) {
 void Module38SlotPanel::BuildTitle() {
     if (title) return;
     engine::GameObject* go = gameObject();
-    auto strip = UIFactory::CreateButton(go, n::kModule38TitleSprite, 185, 44);
-    strip->SetDimensions(216, 34);
-    strip->SetDepth(1);
+    auto strip = SizedSprite(go, n::kModule38TitleSprite, 185, 44, 216, 34, 1);
     title = UIFactory::CreateLabel(go, framework::TextTable::GetTextById(kTitleText), 134, 43, 100, 30, 20);
     title->SetFontSize(24);
     title->SetEffectStyle(0);

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/MainConnection.h"
 #include "features/common/StatKeys.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module41/Module41Window.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Packet.h"
@@ -123,9 +124,7 @@ void Module41Notice::Setup(const Module41NoticeBody& body) {
     collider->SetSize(Vector3(340, 64, 0));
     uikit::UIEventRelay::Get(NoticeObject.get())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module41Notice::OnClick);
-    Plate = ui::UIFactory::CreateButton(NoticeObject.get(), n::kModule41NoticeSprite, 0, 0);
-    Plate->SetDimensions(300, 110);
-    Plate->SetDepth(1);
+    Plate = SizedSprite(NoticeObject.get(), n::kModule41NoticeSprite, 0, 0, 300, 110, 1);
     Plate->transform()->SetLocalPosition(Vector3(0, -4, 0));
     TextLabel = ui::UIFactory::CreateLabel(NoticeObject.get(), "notice", 0, 0, 100, 30, 20);
     TextLabel->SetPivot(uikit::UIElementPivot::Center);

@@ -11,6 +11,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/IndexedFormat.h"
 #include "features/common/StatKeys.h"
+#include "features/common/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
@@ -75,10 +76,7 @@ void Module41GroupView::Start() {
     engine::GameObject* go = gameObject();
     Table = Module41Data::GetTable();
     auto sprite = [&](const char* name, float x, float y, int w, int h, int depth) {
-        auto s = UIFactory::CreateButton(go, name, x, y);
-        s->SetDimensions(w, h);
-        s->SetDepth(depth);
-        return s;
+        return SizedSprite(go, name, x, y, w, h, depth);
     };
     CompleteBadge = sprite(n::kModule41BadgeSprite, 0, 3, 92, 44, 5);
     CompleteBadge->gameObject()->SetActive(false);
@@ -173,16 +171,10 @@ void Module41EntryCell::Build() {
     Table = Module41Data::GetTable();
     engine::GameObject* go = gameObject();
     auto depth = [&] { return uikit::UITools::NextWidgetDepth(go); };
-    Background = UIFactory::CreateButton(go, n::kModule41CellSprite, 419, -64);
-    Background->SetDimensions(739, 106);
-    Background->SetDepth(depth());
-    DoneMark = UIFactory::CreateButton(go, n::kModule41DoneSprite, 567, -65);
-    DoneMark->SetDimensions(158, 76);
-    DoneMark->SetDepth(depth());
+    Background = SizedSprite(go, n::kModule41CellSprite, 419, -64, 739, 106, depth());
+    DoneMark = SizedSprite(go, n::kModule41DoneSprite, 567, -65, 158, 76, depth());
     DoneMark->gameObject()->SetActive(false);
-    Plate = UIFactory::CreateButton(go, n::kModule41PlateSprite, 420, -30);
-    Plate->SetDimensions(202, 32);
-    Plate->SetDepth(2);
+    Plate = SizedSprite(go, n::kModule41PlateSprite, 420, -30, 202, 32, 2);
     auto label = [&](float x, float y) {
         auto l = UIFactory::CreateLabel(go, "", int(x), int(y), 100, 30, 20);
         l->SetPivot(Pivot::TopLeft);
@@ -330,15 +322,9 @@ void Module41Window::Build() {
     gameObject()->SetName(n::kModule41WindowName);
     EffectRoot = UIFactory::AddChildAt(root, 0, 0, 0);
     EffectRoot->SetName(Module41Window::kEffectRootName);
-    BackgroundA = UIFactory::CreateButton(root, n::kModule41BackgroundSprite, 583, -342);
-    BackgroundA->SetDimensions(762, 350);
-    BackgroundA->SetDepth(0);
-    BackgroundB = UIFactory::CreateButton(root, n::kModule41SideSprite, 111, -278);
-    BackgroundB->SetDimensions(165, 473);
-    BackgroundB->SetDepth(0);
-    GaugeBack = UIFactory::CreateButton(root, "dev_bar_bg", kGaugeX, kGaugeY);
-    GaugeBack->SetDimensions(kGaugeW, kGaugeH);
-    GaugeBack->SetDepth(1);
+    BackgroundA = SizedSprite(root, n::kModule41BackgroundSprite, 583, -342, 762, 350, 0);
+    BackgroundB = SizedSprite(root, n::kModule41SideSprite, 111, -278, 165, 473, 0);
+    GaugeBack = SizedSprite(root, "dev_bar_bg", kGaugeX, kGaugeY, kGaugeW, kGaugeH, 1);
     Gauge = UIFactory::CreateButton(root, n::kModule41GaugeSprite, kGaugeX, kGaugeY);
     Gauge->SetPivot(Pivot::Bottom);
     Gauge->transform()->SetLocalPosition(Vector3(kGaugeX, kGaugeY - kGaugeH / 2.0f, 0));

@@ -15,6 +15,7 @@
 #include "features/common/Module65Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/common/TextPopup.h"
+#include "features/common/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -87,9 +88,7 @@ void Module46Cell::Build() {
         portrait->SetDepth(2);
     }
     if (!badge) {
-        badge = UIFactory::CreateButton(go, n::kModule46BadgeSprite, 66, 94);
-        badge->SetDimensions(175, 32);
-        badge->SetDepth(0);
+        badge = SizedSprite(go, n::kModule46BadgeSprite, 66, 94, 175, 32, 0);
     }
     auto label = [&](float x, float y, int32_t size) {
         auto l = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);

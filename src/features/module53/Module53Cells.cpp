@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "framework/data/DataManager.h"
@@ -245,9 +246,7 @@ void Module53RowCell::Build() {
     AddCollider(gameObject(), 90, 77, 0);
     uikit::UIEventRelay::Get(gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module53RowCell::OnClick);
-    lockIcon = UIFactory::CreateButton(gameObject(), n::kModule53PanelLockSprite, 0, 0);
-    lockIcon->SetDimensions(61, 61);
-    lockIcon->SetDepth(3);
+    lockIcon = SizedSprite(gameObject(), n::kModule53PanelLockSprite, 0, 0, 61, 61, 3);
     SetShown(lockIcon.get(), false);
     Invoke("RefreshLock", 0.1f);
 }
@@ -334,9 +333,7 @@ void Module53PickCell::Build() {
     AddCollider(gameObject(), 80, 80, 1);
     uikit::UIEventRelay::Get(gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module53PickCell::OnClick);
-    lockIcon = UIFactory::CreateButton(gameObject(), n::kModule53PanelLockSprite, 0, 0);
-    lockIcon->SetDimensions(61, 61);
-    lockIcon->SetDepth(3);
+    lockIcon = SizedSprite(gameObject(), n::kModule53PanelLockSprite, 0, 0, 61, 61, 3);
     SetShown(lockIcon.get(), false);
     built = true;
 }

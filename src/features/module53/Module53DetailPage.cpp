@@ -14,6 +14,7 @@
 #include "features/common/GuideSession.h"
 #include "features/common/Module42Data.h"
 #include "features/common/TouchMask.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Panels.h"
 #include "framework/data/DataManager.h"
@@ -55,14 +56,6 @@ using N = Module53Notes;
 using CB = uikit::UIObjectEventHandler::Callback;
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
-
-engine::Handle<uikit::UIAtlasSprite> Frame(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                           int h, int depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
-}
 
 engine::Handle<ui::GameSprite> Picture(engine::GameObject* parent, const char* name, float x, float y, int w, int h) {
     return UIFactory::CreateSprite(parent, framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, name, ""),
@@ -109,17 +102,17 @@ void Module53DetailPage::Build() {
     rootLayer->transform()->SetLocalPosition(Vector3(0, 0, 0.1f));
     rootLayer->SetName(n::kModule53DetailRootName);
     engine::GameObject* r = rootLayer.get();
-    modelFrame = Frame(r, n::kModule53FrameSprite, 145, -151, 284, 280, 0);
-    modelFrameInner = Frame(r, n::kModule53InnerFrameSprite, 145, -157, 261, 141, 1);
-    divider = Frame(r, n::kModule53DividerSprite, 315, -119, 40, 222, 0);
+    modelFrame = SizedSprite(r, n::kModule53FrameSprite, 145, -151, 284, 280, 0);
+    modelFrameInner = SizedSprite(r, n::kModule53InnerFrameSprite, 145, -157, 261, 141, 1);
+    divider = SizedSprite(r, n::kModule53DividerSprite, 315, -119, 40, 222, 0);
     picture = Picture(r, n::kModule53StatsPicture, 505, -119, 360, 218);
-    bottomFrame = Frame(r, n::kModule53FrameSprite, 345, -360, 680, 125, 0);
+    bottomFrame = SizedSprite(r, n::kModule53FrameSprite, 345, -360, 680, 125, 0);
     pictureA = Picture(r, n::kModule53ArrowPicture, 350, -319, 1, 1);
     pictureA->SetDepth(4);
     pictureB = Picture(r, n::kModule53ArrowPicture, 40, -360, 1, 1);
     pictureC = Picture(r, n::kModule53ArrowPicture, 650, -360, 1, 1);
-    infoRow = Frame(r, n::kModule53RowSprite, 345, -319, 314, 33, 0);
-    nameRow = Frame(r, n::kModule53RowSprite, 143, -39, 259, 33, 0);
+    infoRow = SizedSprite(r, n::kModule53RowSprite, 345, -319, 314, 33, 0);
+    nameRow = SizedSprite(r, n::kModule53RowSprite, 143, -39, 259, 33, 0);
     nameLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
     nameLabel->SetPivot(4);
     nameLabel->transform()->SetLocalPosition(Vector3(143, -40, 0));

@@ -15,6 +15,7 @@
 #include "features/common/FeatureNotice.h"
 #include "features/common/GuideSession.h"
 #include "features/common/PageDots.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Panels.h"
 #include "framework/data/DataManager.h"
@@ -53,14 +54,6 @@ using ui::UIFactory;
 using N = Module53Notes;
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
-
-engine::Handle<uikit::UIAtlasSprite> Frame(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                           int h, int depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
-}
 
 engine::Handle<ui::IconCell> Button(engine::GameObject* parent, const char* name, const char* sprite, int x, int y,
                                     uikit::UIObjectEventHandler::Callback onClick) {
@@ -208,7 +201,7 @@ void Module53MemberPage::Build() {
         *hints[i] = label(r1, Text(n::kModule53TextHintShared), 315, hintY[i]);
         (*hints[i])->gameObject()->SetActive(false);
     }
-    Frame(r1, n::kModule53RowSprite, 345, -325, 314, 33, 0);
+    SizedSprite(r1, n::kModule53RowSprite, 345, -325, 314, 33, 0);
     verticalText = label(r1, Text(n::kModule53TextVertical), 305, -327);
     verticalText->SetSpacingY(5);
     verticalText->SetDimensions(20, 92);
@@ -237,11 +230,11 @@ void Module53MemberPage::Build() {
         pip->transform()->SetLocalPosition(Vector3(float(440 + 29 * (i % 8)), pipY[i / 8], -0.01f));
         pipRows[i / 8]->push_back(pip);
     }
-    modelBackdrop = Frame(r2, n::kModule53FrameSprite, 145, -151, 284, 280, 0);
-    modelFrame = Frame(r2, n::kModule53InnerFrameSprite, 145, -157, 261, 141, 1);
-    Frame(r2, n::kModule53DividerSprite, 315, -170, 40, 247, 0);
+    modelBackdrop = SizedSprite(r2, n::kModule53FrameSprite, 145, -151, 284, 280, 0);
+    modelFrame = SizedSprite(r2, n::kModule53InnerFrameSprite, 145, -157, 261, 141, 1);
+    SizedSprite(r2, n::kModule53DividerSprite, 315, -170, 40, 247, 0);
     statsPicture = UIFactory::CreateSprite(r2, Picture(n::kModule53StatsPicture), 505, -170, 0, 360, 240);
-    bottomPanel = Frame(r2, n::kModule53FrameSprite, 345, -360, 680, 125, 0);
+    bottomPanel = SizedSprite(r2, n::kModule53FrameSprite, 345, -360, 680, 125, 0);
     CreateSlotGrid();
     leftArrowPicture = UIFactory::CreateSprite(r2, Picture(n::kModule53ArrowPicture), 40, -360, 0, 1, 1);
     rightArrowPicture = UIFactory::CreateSprite(r2, Picture(n::kModule53ArrowPicture), 650, -360, 0, 1, 1);
@@ -548,9 +541,7 @@ void Module53MemberSlotCell::Build() {
             collider->SetSize(Vector3(100, 100, 1));
             collider->SetCenter(Vector3(0, 0, -1.3f));
         }
-        lockSprite = UIFactory::CreateButton(gameObject(), n::kModule53LockSprite, 0, 0);
-        lockSprite->SetDimensions(61, 61);
-        lockSprite->SetDepth(3);
+        lockSprite = SizedSprite(gameObject(), n::kModule53LockSprite, 0, 0, 61, 61, 3);
         lockSprite->gameObject()->SetActive(false);
         built = true;
     }

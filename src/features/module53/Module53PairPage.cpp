@@ -13,6 +13,7 @@
 #include "features/common/FeatureNotice.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Panels.h"
 #include "framework/channels/EventChannel.h"
@@ -55,14 +56,6 @@ using CB = uikit::UIObjectEventHandler::Callback;
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
 std::string TextId(int32_t id) { return TextTable::GetTextById(id); }
-
-engine::Handle<uikit::UIAtlasSprite> Frame(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                           int h, int depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
-}
 
 engine::Handle<uikit::UILabel> CardLabel(engine::GameObject* parent, const char* name, float x, float y) {
     auto l = UIFactory::CreateLabel(parent, "", 0, 0, 100, 30, 20);
@@ -136,8 +129,8 @@ void Module53PairCard::Start() {
 void Module53PairCard::Build() {
     if (frameSprite) return;
     engine::GameObject* go = gameObject();
-    frameSprite = Frame(go, n::kModule53CardFrameSprite, 85, -145, 250, 325, 0);
-    avatarFrame = Frame(go, n::kModule53AvatarFrameSprite, 15, -75, 70, 70, 5);
+    frameSprite = SizedSprite(go, n::kModule53CardFrameSprite, 85, -145, 250, 325, 0);
+    avatarFrame = SizedSprite(go, n::kModule53AvatarFrameSprite, 15, -75, 70, 70, 5);
     avatar = UIFactory::CreateButtonView(go, "", 15, -75, 65, 65);
     avatar->SetDepth(6);
     avatar->clickHandler = CB(this, &Module53PairCard::OnAvatarClicked);
@@ -166,17 +159,17 @@ void Module53PairCard::Build() {
     };
     button(offerButton, n::kModule53CardOfferButton, n::kModule53TextCardOffer, -52, &Module53PairCard::OnOfferClicked);
     button(itemButton, n::kModule53CardItemButton, n::kModule53TextCardItem, -92, &Module53PairCard::OnItemClicked);
-    offerRow = Frame(go, n::kModule53RowSprite, 83, -132, 200, 33, 0);
+    offerRow = SizedSprite(go, n::kModule53RowSprite, 83, -132, 200, 33, 0);
     offerRowLabel = CardLabel(go, n::kModule53CardOfferRow, 79, -133);
     offerRowLabel->SetText(TextId(110812));
-    itemRow = Frame(go, n::kModule53RowSprite, 83, -218, 200, 33, 0);
+    itemRow = SizedSprite(go, n::kModule53RowSprite, 83, -218, 200, 33, 0);
     itemRowLabel = CardLabel(go, n::kModule53CardItemRow, 79, -219);
     itemRowLabel->SetText(TextId(110813));
     for (auto* l : {&offerRowLabel, &itemRowLabel}) {
         (*l)->SetPivot(4);
         (*l)->SetEffectStyle(0);
     }
-    auto plate = Frame(go, n::kModule53NamePlateSprite, 85, -10, 176, 34, 1);
+    auto plate = SizedSprite(go, n::kModule53NamePlateSprite, 85, -10, 176, 34, 1);
     plate->SetSpriteType(uikit::UISpriteType::Sliced);
     Clear();
 }
@@ -231,7 +224,7 @@ void Module53PairCard::SetBadge(bool flag) {
     if (!record) return;
     if (flag) {
         if (!badge) {
-            badge = Frame(gameObject(), n::kModule53BadgeSprite, 172, -36, 15, 15, 5);
+            badge = SizedSprite(gameObject(), n::kModule53BadgeSprite, 172, -36, 15, 15, 5);
             badge->gameObject()->SetName(n::kModule53CardBadgeName);
         }
         badge->gameObject()->SetActive(true);
@@ -686,8 +679,8 @@ void Module53OfferWindow::OnBuilt() {
         cell->Build();
         cells.push_back(cell);
     }
-    frameOuter = Frame(root.get(), n::kModule53FrameSprite, 0, 81, 520, 194, 1);
-    frameInner = Frame(root.get(), n::kModule53InnerFrameSprite, 0, 82, 498, 178, 2);
+    frameOuter = SizedSprite(root.get(), n::kModule53FrameSprite, 0, 81, 520, 194, 1);
+    frameInner = SizedSprite(root.get(), n::kModule53InnerFrameSprite, 0, 82, 498, 178, 2);
     hintLabel = UIFactory::CreateLabel(gameObject(), TextId(110807), 0, 0, 100, 30, 20);
     hintLabel->transform()->SetLocalPosition(Vector3(65, -262, 0));
     hintLabel->SetEffectStyle(0);
@@ -818,8 +811,8 @@ void Module53ItemWindow::OnBuilt() {
     engine::GameObject* body = contentRoot.get() ? contentRoot.get() : gameObject();
     auto root = UIFactory::AddChildAt(body, float(designWidth / 2), float(-(designHeight / 2)), 0);
     root->SetName(n::kModule53ItemRootName);
-    frameOuter = Frame(root.get(), n::kModule53FrameSprite, 0, 81, 520, 194, 1);
-    frameInner = Frame(root.get(), n::kModule53InnerFrameSprite, 0, 82, 498, 178, 2);
+    frameOuter = SizedSprite(root.get(), n::kModule53FrameSprite, 0, 81, 520, 194, 1);
+    frameInner = SizedSprite(root.get(), n::kModule53InnerFrameSprite, 0, 82, 498, 178, 2);
     hintLabel = UIFactory::CreateLabel(gameObject(), Text(n::kModule53TextItemHint), 0, 0, 100, 30, 20);
     hintLabel->transform()->SetLocalPosition(Vector3(65, -262, 0));
     hintLabel->SetEffectStyle(0);

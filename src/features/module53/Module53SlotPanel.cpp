@@ -11,6 +11,7 @@
 #include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/FeatureNotice.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Panels.h"
 #include "framework/channels/EventChannel.h"
@@ -143,9 +144,7 @@ void Module53SlotPanel::Build() {
     windowButton->gameObject()->SetName(n::kModule53SlotWindowName);
     windowButton->gameObject()->SetActive(false);
     auto frame = [&](const char* sprite, float x, float y, int w, int h, int depth) {
-        auto s = UIFactory::CreateButton(frameRoot.get(), sprite, x, y);
-        s->SetDimensions(w, h);
-        s->SetDepth(depth);
+        auto s = SizedSprite(frameRoot.get(), sprite, x, y, w, h, depth);
     };
     frame(n::kModule53FrameSprite, 385, -145, 315, 264, 1);
     frame(n::kModule53FrameSprite, 115, -202, 214, 378, 1);

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/FeatureNotice.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module53/Module53.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
@@ -42,10 +43,7 @@ std::string Text(const char* key) { return TextTable::GetText(key); }
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const std::string& name, float x, float y,
                                             int w, int h, int depth) {
-    auto s = UIFactory::CreateButton(parent, name, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
+    return SizedSprite(parent, name, x, y, w, h, depth);
 }
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y, int depth) {

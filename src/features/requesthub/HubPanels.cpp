@@ -6,6 +6,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/HubNotes.h"
 #include "features/common/MessageCopy.h"
+#include "features/common/WindowWidgets.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -131,9 +132,7 @@ void HubEventPanel::OnDestroy() {
 }
 
 void HubEventPanel::BuildFrame(float x, float y, int32_t w, int32_t h, bool slicedTitle) {
-    background = ui::UIFactory::CreateButton(gameObject(), n::kHubCardBackgroundSprite, x, y);
-    background->SetDimensions(w, h);
-    background->SetDepth(-1);
+    background = SizedSprite(gameObject(), n::kHubCardBackgroundSprite, x, y, w, h, -1);
     titleBar = ui::UIFactory::CreateButton(gameObject(), n::kHubCardTitleSprite, -1, 158);
     titleBar->SetDimensions(216, 31);
     if (slicedTitle) titleBar->SetSpriteType(1);
@@ -554,9 +553,7 @@ void HubZonePanel::OnDestroy() {
 void HubZonePanel::Start() {
     engine::GameObject* self = gameObject();
     self->SetName(n::kHubZonePanelName);
-    background = ui::UIFactory::CreateButton(self, n::kHubCardBackgroundSprite, 137, -86);
-    background->SetDimensions(260, 245);
-    background->SetDepth(-1);
+    background = SizedSprite(self, n::kHubCardBackgroundSprite, 137, -86, 260, 245, -1);
     titleBar = ui::UIFactory::CreateButton(self, n::kHubCardTitleSprite, 137, 80);
     titleBar->SetDimensions(260, 27);
     titleBar->SetSpriteType(1);
