@@ -318,6 +318,22 @@ TEST_F(Grid, CullingRanges) {
     }
 }
 
+TEST_F(Grid, CullingSurvivesAReloadThatReplacesTheCells) {
+    auto grid = Make(ui::ScrollGrid::VERTICAL);
+    grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+    grid->Reload(Items(20));
+    Frames(3);
+    grid->EnableCulling(0);
+    Frames(1);
+    // The new cells are culled before they have built themselves.
+    grid->Reload(Items(30));
+    Frames(8);
+    auto cells = Cells(*grid);
+    ASSERT_EQ(cells.size(), 30u);
+    EXPECT_TRUE(cells.front()->visible);
+    EXPECT_FALSE(cells.back()->visible);
+}
+
 TEST_F(Grid, CullingHidesEverythingUnderAnotherWindow) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
     grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);

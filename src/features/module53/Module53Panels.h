@@ -187,10 +187,6 @@ public:
     void Build() override;
     void HookB(const engine::Value& data) override { ApplyData(data); }
     void HookC() override {}
-    // Culling may reach a cell before its build.
-    void SetCellVisible(bool visible) override {
-        if (dragForwarder) ui::ListCell::SetCellVisible(visible);
-    }
     void ApplyData(const engine::Value& data);
     void StartFill(const Module53Record& record);
     void FillStep();

@@ -56,7 +56,11 @@ void ListCell::Build() {
     dragForwarder = go->AddComponent<uikit::UILegacyDragContents>();
 }
 
-void ListCell::SetCellVisible(bool visible) { dragForwarder->SetEnabled(visible); }
+// A cell culled before it has built itself, or after its parts are gone, has
+// nothing to switch.
+void ListCell::SetCellVisible(bool visible) {
+    if (dragForwarder) dragForwarder->SetEnabled(visible);
+}
 
 void ListCell::SetColliderCenter(float z) {
     colliderZ = z;
