@@ -276,6 +276,7 @@ void InstallServices() {
     InstallActionLockServices();
     InstallModule53PanelSetViews();
     InstallModule53PanelServices();
+    InstallModule53CellViews();
     InstallModule49Services();
     InstallModule51Services();
     InstallInstanceServices();

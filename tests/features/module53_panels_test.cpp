@@ -15,6 +15,7 @@
 #include "features/common/Module53Data.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53PanelWindows.h"
+#include "features/module53/Module53Panels.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -28,6 +29,7 @@
 #include "net/messages/Msg1031.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/ItemUtil.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 
 using namespace features;
 namespace n = features::names;
@@ -400,4 +402,54 @@ TEST_F(Module53Panels, TheGridRowCellLaysOutTenSubCellsAndKeepsOnlyItsRowList) {
     EXPECT_EQ(cell->rowData, list);
     cell->HookB(engine::Value(std::string("page")));
     EXPECT_FALSE(cell->rowData);
+}
+
+TEST_F(Module53Panels, InstalledCellsAreFoundByTheirObjectsAndFillTheMemberSlots) {
+    InstallModule53CellViews();
+    IModule53Cells* cells = engine::Service<IModule53Cells>::Find();
+    ASSERT_TRUE(cells);
+    auto slotObject = engine::GameObject::Create("slot");
+    auto rowObject = engine::GameObject::Create("row");
+    auto plain = engine::GameObject::Create("plain");
+    cells->AddSlotCell(slotObject.get());
+    cells->AddRowCell(rowObject.get());
+    EXPECT_FALSE(cells->RecordCellOf(plain.get()));
+    EXPECT_FALSE(cells->ModelCellOf(slotObject.get()));
+    IModule53RecordCellView* slot = cells->RecordCellOf(slotObject.get());
+    ASSERT_TRUE(slot);
+    slot->SetIndex(3);
+    EXPECT_EQ(slotObject->GetComponent<Module53SlotCell>()->index, 3);
+    EXPECT_FALSE(slot->HasRecord());
+    auto r = std::make_shared<net::Msg1031>();
+    r->recordId = 5;
+    engine::test::Step(1);
+    slot->SetRecord(r);
+    EXPECT_TRUE(slot->HasRecord());
+    slot->Clear();
+    EXPECT_FALSE(slot->HasRecord());
+    // A destroyed object's cell is no longer found, and a call on a view kept
+    // from before does nothing.
+    engine::Object::DestroyImmediate(slotObject.get());
+    EXPECT_FALSE(cells->RecordCellOf(slotObject.get()));
+    slot->SetRecord(r);
+    EXPECT_FALSE(slot->HasRecord());
+
+    // The member slot cell draws its picture through a model cell of its own
+    // and takes an entry with the member's value and its index.
+    IModule53MemberSlots& members = Module53MemberSlots();
+    auto memberObject = engine::GameObject::Create("member");
+    engine::Component* member = members.Add(memberObject.get(), false);
+    auto* cell = dynamic_cast<Module53MemberSlotCell*>(member);
+    ASSERT_TRUE(cell);
+    engine::test::Step(2);
+    ASSERT_TRUE(cell->modelCellObject);
+    EXPECT_TRUE(cells->ModelCellOf(cell->modelCellObject.get()));
+    EXPECT_EQ(memberObject->GetComponents<uikit::UILegacyDragContents>().size(), 1u) << "built once";
+    members.SetLabelOnly(member, r, 40, 2);
+    engine::test::Step(2);
+    EXPECT_EQ(cell->memberLevel, 40);
+    EXPECT_EQ(cell->slotIndex, 2);
+    EXPECT_EQ(cell->entry, r);
+    engine::Service<IModule53MemberSlots>::Uninstall(&members);
+    engine::Service<IModule53Cells>::Uninstall(cells);
 }

@@ -551,5 +551,7 @@ protected:
 
 void RegisterModule53PanelWindows();
 void InstallModule53PanelServices();
+// The record cells and member slot cells the pages find by object.
+void InstallModule53CellViews();
 
 }  // namespace features

@@ -183,7 +183,10 @@ public:
     bool modelActive = true;
     int32_t fillStep = -1;
 
-    void OnBuild() override { Build(); }
+    // Built once: a cell its holder builds at once is not built again when it starts.
+    void OnBuild() override {
+        if (!built) Build();
+    }
     void Build() override;
     void HookB(const engine::Value& data) override { ApplyData(data); }
     void HookC() override {}
