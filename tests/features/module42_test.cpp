@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module33State.h"
 #include "features/common/Module42Data.h"
@@ -18,6 +20,8 @@
 #include "features/module41/Module41.h"
 #include "features/module41/Module41Window.h"
 #include "features/module42/Module42Window.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/NetworkSession.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -30,6 +34,7 @@
 #include "net/messages/Msg1051.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/window/UIRoots.h"
 
 using namespace features;
 namespace n = features::names;
@@ -339,4 +344,55 @@ TEST(Module42Links, TheInstalledLinksReadModule33AndTheWindow) {
     Module33Data::ResetForTests();
     engine::Service<IModule42Links>::Uninstall(&links);
     if (before) engine::Service<IModule42Links>::Install(before);
+}
+
+// Three notices at once settle at -170, -40 and 90, newest lowest, each
+// going 70 ticks after its own creation; one without a configured name
+// shows nothing.
+TEST(Module41Rules, NoticesStackNewestLowestAndEachLeavesAfterItsLife) {
+    engine::test::Reset();
+    framework::EventChannels::ClearAll();
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule41WindowName,
+        framework::Json::Deserialize(R"({"300_notices": [{"name": "a"}, {"name": "b"}, {"name": "c"}]})"));
+    Module41Data::ResetForTests();
+    auto root = engine::GameObject::Create("ui root");
+    ui::UIRoots::SetUIRoot(root.get());
+    root->transform()->SetLocalScale(engine::Vector3(0.001f, 0.001f, 0.001f));
+    // The notices' own ticks (the channel runs one every two frames).
+    auto ticks = [&](int n) {
+        for (int i = 0; i < n; ++i) Module41Notice::Tick();
+    };
+    auto y = [](size_t i) { return Module41State::Notices[i]->NoticeObject->transform()->localPosition().y; };
+
+    for (int32_t e : {309, 250}) Module41Notice::Create()->Setup({300, e});
+    EXPECT_TRUE(Module41State::Notices.empty()) << "entries 8 and -51 are not in the list";
+    EXPECT_FALSE(Module41State::TickActive);
+    auto channel = framework::EventChannels::Get(framework::ConnectionRegistry::DefaultName);
+    for (int32_t e : {301, 302, 303}) {
+        Module41Notice::Create()->Setup({300, e});
+        ticks(10);
+    }
+    ASSERT_EQ(Module41State::Notices.size(), 3u);
+    EXPECT_TRUE(Module41State::TickActive);
+    EXPECT_EQ(channel->Entries().size(), 1u) << "one listener for all notices";
+    EXPECT_EQ(Module41State::Notices[0]->EntryName, "c");
+    EXPECT_FLOAT_EQ(y(0), -170);
+    EXPECT_FLOAT_EQ(y(1), -40);
+    EXPECT_FLOAT_EQ(y(2), 90);
+    ticks(39);
+    EXPECT_EQ(Module41State::Notices.size(), 3u);
+    ticks(1);
+    ASSERT_EQ(Module41State::Notices.size(), 2u) << "the first goes at its 70th tick";
+    EXPECT_FLOAT_EQ(y(1), -40) << "and the others never move down";
+    ticks(20);
+    EXPECT_TRUE(Module41State::Notices.empty());
+    EXPECT_FALSE(Module41State::TickActive);
+    Module41State::ResetForTests();
+    ui::UIRoots::Reset();
+    engine::Object::DestroyImmediate(root.get());
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule41WindowName, nullptr);
+    Module41Data::ResetForTests();
+    framework::EventChannels::ClearAll();
+    engine::test::Shutdown();
 }

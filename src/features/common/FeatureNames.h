@@ -3166,6 +3166,8 @@ inline constexpr const char* kModule41NoticeSprite = "dev_notice_frame";
 inline constexpr const char* kModule41ListName = "EntryList";
 inline constexpr const char* kModule41StripName = "GroupStrip";
 inline constexpr const char* kModule41NoticeName = "Module41Notice";
+inline constexpr const char* kModule41NoticeEffect = "notice_glow";
+inline constexpr const char* kModule41NoticeEffectFolder = "effect/ui/";
 
 // ---------------------------------------------------------------- Module38
 inline constexpr const char* kModule38WindowName = "Module38Window";

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/common/MainConnection.h"
 #include "features/common/StatKeys.h"
@@ -15,16 +16,21 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0217.h"
 #include "net/messages/Msg0218.h"
 #include "net/messages/Msg0219.h"
+#include "scene/entity/SceneEntity.h"
 #include "scene/services/CostCheck.h"
+#include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -113,12 +119,32 @@ void Module41Notice::Setup(const Module41NoticeBody& body) {
     const std::optional<int32_t> index = EntryIndexOf(body.groupId, body.entryId);
     if (!index) return;
     EntryIndex = *index;
-    EntryName = ConfigPath::GetString(list, std::to_string(EntryIndex) + n::kModule41NameSuffix).value_or("");
+    // The entry number comes from the server: one outside the configured
+    // list has no name, like a missing one.
+    const bool listed = list && EntryIndex >= 0 && size_t(EntryIndex) < list->AsArray().size();
+    EntryName =
+        listed ? ConfigPath::GetString(list, std::to_string(EntryIndex) + n::kModule41NameSuffix).value_or("") : "";
     if (EntryName.empty()) return;
     engine::GameObject* root = ui::UIRoots::UIRoot();
     if (!root) return;
     NoticeObject = ui::UIFactory::AddChildAt(root, -20, -250, -3000);
+    const float scale = ui::RegisteredView::ScreenScale();
+    NoticeObject->transform()->SetLocalScale(Vector3(scale, scale, scale));
     NoticeObject->SetName(n::kModule41NoticeName);
+    EffectPath = framework::AssetPaths::BundlePath(n::kModule41NoticeEffect, n::kModule41NoticeEffectFolder);
+    // The load holds the notice weakly: a notice gone before its effect
+    // arrives only gives the bundle back.
+    std::weak_ptr<Module41Notice> self = weak_from_this();
+    const std::string path = EffectPath;
+    framework::ResourceLoader::Instance().LoadBundle(
+        path, framework::LoadCallback([self, path](framework::LoadParam& loaded) {
+            if (auto notice = self.lock(); notice && notice->EffectPath == path) {
+                notice->OnEffectLoaded(loaded);
+                return;
+            }
+            framework::ResourceLoader::Instance().Release(path);
+        }),
+        {}, {}, {}, 2);
     auto collider = uikit::UITools::AddBoxCollider(NoticeObject.get());
     collider->SetCenter(Vector3(0, 0, 0));
     collider->SetSize(Vector3(340, 64, 0));
@@ -189,9 +215,32 @@ void Module41Notice::OnClick(engine::GameObject*) {
     Dispose();
 }
 
+void Module41Notice::OnEffectLoaded(framework::LoadParam& loaded) {
+    if (Effect) engine::Object::Destroy(Effect.get());
+    Effect = {};
+    if (loaded.bundle && NoticeObject) {
+        if ((Effect = scene::InstantiateAsset(loaded.bundle, n::kModule41NoticeEffect))) {
+            scene::GameObjectUtil::RefreshShaders(Effect->transform(), false);
+            Effect->SetName(n::kModule41NoticeEffect);
+            Effect->transform()->SetParent(NoticeObject->transform(), false);
+            Effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+            Effect->transform()->SetLocalPosition(Vector3(0, 0, -10));
+        }
+    }
+    if (!Effect)
+        engine::Debug::LogError(std::string("Module41: the effect bundle ") + loaded.path + " holds no " +
+                                n::kModule41NoticeEffect);
+    framework::ResourceLoader::Instance().Release(EffectPath);
+    EffectPath.clear();
+}
+
 void Module41Notice::Dispose() {
     Plate = {};
     if (Panel) Panel->SetAlpha(1.0f);
+    if (Effect) engine::Object::Destroy(Effect.get());
+    Effect = {};
+    // An effect still on the way is not put on a dismissed notice.
+    EffectPath.clear();
 }
 
 // ---------------------------------------------------------------- proxy

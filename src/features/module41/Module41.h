@@ -21,6 +21,7 @@
 
 namespace framework {
 class IConnection;
+class LoadParam;
 class NetPacket;
 }  // namespace framework
 namespace net {
@@ -74,7 +75,7 @@ private:
     static inline std::shared_ptr<const framework::JsonValue> table_;
 };
 
-class Module41Notice {
+class Module41Notice : public std::enable_shared_from_this<Module41Notice> {
 public:
     static constexpr int32_t kSpacing = 130;
     static constexpr int32_t kBaseY = -170;
@@ -88,7 +89,11 @@ public:
     engine::Handle<uikit::UILabel> TextLabel;
     std::string EntryName;
     engine::Handle<engine::GameObject> NoticeObject;
+    engine::Handle<engine::GameObject> Effect;
     int32_t EntryIndex = -1;
+    // The bundle path of the effect while its load is on the way or its
+    // bundle is held; released once.
+    std::string EffectPath;
 
     static std::shared_ptr<Module41Notice> Create();
     static inline std::shared_ptr<Module41Notice> Current;
@@ -101,6 +106,7 @@ public:
 
     void Setup(const Module41NoticeBody& body);
     void OnClick(engine::GameObject*);
+    void OnEffectLoaded(framework::LoadParam& loaded);
     void Dispose();
     static void Tick();
 };
