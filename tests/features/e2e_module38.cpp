@@ -7,7 +7,9 @@
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
 #include "features/common/BagGrid.h"
+#include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemNames.h"
 #include "features/common/Module38State.h"
@@ -168,3 +170,46 @@ TEST_P(Module38OnTheServer, TimeLeftOnASlotAsksFirstAndARemovalTakesTheCountOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module38OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
+
+// A guided item at index 45 takes the panel to page 3 (45 / 20 = 2, and the
+// remainder adds one); the next page is built 1.5 s later and the guide
+// points at the item's icon after 1.4 s. Without a guided item the second
+// page waits 0.8 s.
+TEST_P(Module38OnTheServer, AGuidedItemOnALaterPageTakesThePanelThereAndIsPointedAt) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    ItemCatalog::Instance().Init(60, ItemGroupList{});
+    auto held = std::make_shared<framework::ItemData>();
+    held->IdText = "200002";
+    held->Container = ItemCatalog::kBagContainer;
+    held->Index = 45;
+    held->count = 1;
+    ItemCatalog::Instance().PutItem(held);
+    auto slot = std::make_shared<framework::GeneralItemData>();
+    slot->Fill("200002");
+    slot->Index = 45;
+    Module38State::Slots[45] = slot;
+    Module38State::SlotCount = 50;
+    GuideSession::targetItem = "200002";
+    Module38Window* window = OpenWindow<Module38Window>(n::kModule38WindowName);
+    ASSERT_NE(window, nullptr);
+    // Counted in frames: the steps wait on game time, which a slow renderer
+    // stretches past any wall-clock wait.
+    auto frames = [&](auto done) {
+        for (int i = 0; i < 150 && !done(); ++i) Pump();
+        return done();
+    };
+    ASSERT_TRUE(frames([&] { return window->slotPanel && window->slotPanel->cellStarts >= 4; }));
+    Module38SlotPanel& panel = *window->slotPanel;
+    EXPECT_EQ(panel.currentPage, 3);
+    EXPECT_EQ(FeatureJumpDispatcher::Instance().requestedPage, 3);
+    ASSERT_TRUE(panel.GetIcon("SlotIcon45"));
+    const float z = panel.GetIcon("SlotIcon45")->transform()->localPosition().z;
+    ASSERT_TRUE(frames([&] { return !GuideSession::targetItem; }));
+    EXPECT_FLOAT_EQ(panel.GetIcon("SlotIcon45")->transform()->localPosition().z, z - 90) << "lifted for the pointer";
+    ASSERT_TRUE(frames([&] { return FeatureJumpDispatcher::Instance().requestedPage == -1; }));
+    EXPECT_TRUE(panel.GetIcon("SlotIcon60")) << "page 4 built after the jump";
+    window->Close();
+    Pump(3);
+    GuideSession::Reset();
+}

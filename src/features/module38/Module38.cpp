@@ -17,6 +17,7 @@
 #include "net/messages/Msg0680.h"
 #include "net/messages/Msg0681.h"
 #include "net/messages/Msg0682.h"
+#include "ui/grid/ScrollGrid.h"
 
 namespace features {
 
@@ -99,6 +100,11 @@ void RegisterModule38() {
     framework::AppFacade::SetProxyEntry<Module38Proxy>(framework::ProxySlot::Module38Proxy);
     framework::WindowNames::Provide(n::kModule38WindowName, "Module38");
     engine::Class<Module38Window>(n::kModule38WindowName).Base<ui::WindowBase>();
+    engine::Class<Module38SlotPanel>("Module38SlotPanel")
+        .Base<engine::MonoBehaviour>()
+        .Method(Module38SlotPanel::kSecondPageMethod, &Module38SlotPanel::BuildSecondPage)
+        .Method(Module38SlotPanel::kAfterTargetMethod, &Module38SlotPanel::BuildAfterTarget)
+        .Method(Module38SlotPanel::kPointMethod, &Module38SlotPanel::PointAtGuideItem);
 }
 
 }  // namespace features

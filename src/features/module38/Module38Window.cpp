@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "features/common/BagGrid.h"
+#include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
 #include "features/common/IndexedFormat.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemNames.h"
@@ -38,6 +40,7 @@ using ui::UIFactory;
 constexpr int32_t kWidth = 974, kHeight = 535;
 constexpr int32_t kPages = 4;
 constexpr int32_t kCaptionText = 110430, kTitleText = 110469, kActionText = 100201;
+constexpr int32_t kNoGuideItemText = 107559, kNoGuideIconText = 107560;
 constexpr int32_t kIconSize = 70, kFrameSide = 78, kStep = 90;
 constexpr int32_t kShortcutPage = 6;
 
@@ -221,14 +224,16 @@ void Module38SlotPanel::EnsurePageBuilt(int32_t page) {
 }
 
 void Module38SlotPanel::OnPageChanged(int32_t page, bool settled) {
-    if (!settled) return;
-    currentPage = page;
-    if (!(firstPageCall && page <= 1)) {
-        EnsurePageBuilt(page);
-        EnsurePageBuilt(page + 1);
-        Refresh(contextCode, currentPage);
+    if (settled) {
+        currentPage = page;
+        if (!(firstPageCall && page <= 1)) {
+            EnsurePageBuilt(page);
+            EnsurePageBuilt(page + 1);
+            Refresh(contextCode, currentPage);
+        }
+        firstPageCall = false;
     }
-    firstPageCall = false;
+    ApplyBatchMarks();
 }
 
 void Module38SlotPanel::OnPageCellStarted() {
@@ -236,7 +241,78 @@ void Module38SlotPanel::OnPageCellStarted() {
     if (previous < 3) return;
     RegisterCells();
     Refresh(contextCode, 1);
-    EnsurePageBuilt(2);
+    CheckGuideItem();
+    FeatureJumpDispatcher& d = FeatureJumpDispatcher::Instance();
+    if (d.requestedPage == -1) {
+        Invoke(kSecondPageMethod, 0.8f);
+        return;
+    }
+    currentPage = d.requestedPage;
+    EnsurePageBuilt(currentPage);
+    if (grid) grid->ScrollToPage(currentPage, true);
+    Invoke(kAfterTargetMethod, 1.5f);
+}
+
+void Module38SlotPanel::BuildAfterTarget() {
+    FeatureJumpDispatcher& d = FeatureJumpDispatcher::Instance();
+    EnsurePageBuilt(currentPage + 1);
+    d.requestedPage = -1;
+}
+
+void Module38SlotPanel::CheckGuideItem() {
+    const std::optional<std::string>& text = GuideSession::targetItem;
+    if (!text || text->empty()) return;
+    ItemPtr item = ItemCatalog::Instance().CreateItem(*text);
+    if (!item) {
+        GuideSession::targetItem.reset();
+        engine::Debug::Log(framework::TextTable::GetTextById(kNoGuideItemText));
+        return;
+    }
+    const int32_t index = item->Index;
+    if (index < 20) {
+        PointAtGuideItem();
+        return;
+    }
+    FeatureJumpDispatcher::Instance().requestedPage = GuidePage(index);
+    Invoke(kPointMethod, 1.4f);
+}
+
+void Module38SlotPanel::PointAtGuideItem() {
+    const std::string text = GuideSession::targetItem.value_or("");
+    ui::ItemIconCell* icon = FindIconByItemText(text);
+    GuideSession::targetItem.reset();
+    if (!icon) {
+        engine::Debug::Log(framework::TextTable::GetTextById(kNoGuideIconText));
+        return;
+    }
+    const engine::Vector3 p = icon->transform()->localPosition();
+    icon->transform()->SetLocalPosition(engine::Vector3(p.x, p.y, p.z - 90));
+    GuideSession::Start(icon->gameObject(), nullptr, 1, 0.01f);
+}
+
+void Module38SlotPanel::ApplyBatchMarks() {
+    FeatureJumpDispatcher& d = FeatureJumpDispatcher::Instance();
+    if (!d.selectionMode) return;
+    for (auto& [name, icon] : icons) {
+        if (!icon) continue;
+        const auto item = icon->GetData();
+        if (item && !icon->IsEmpty())
+            icon->ShowCheckBox(true, d.selection.count(item->Index) > 0);
+        else
+            icon->ShowCheckBox(false, false);
+    }
+}
+
+ui::ItemIconCell* Module38SlotPanel::FindIcon(int32_t slotNumber) {
+    for (auto& [name, icon] : icons)
+        if (icon && icon->GetData() && icon->GetData()->Index == slotNumber) return icon.get();
+    return nullptr;
+}
+
+ui::ItemIconCell* Module38SlotPanel::FindIconByItemText(const std::string& text) {
+    for (auto& [name, icon] : icons)
+        if (icon && icon->GetData() && icon->GetData()->IdText == text) return icon.get();
+    return nullptr;
 }
 
 void Module38SlotPanel::ApplyChanges(const ItemChangeSet* set) {
@@ -275,6 +351,9 @@ void Module38SlotPanel::ApplyChanges(const ItemChangeSet* set) {
 }
 
 void Module38SlotPanel::Cleanup() {
+    CancelInvoke(kSecondPageMethod);
+    CancelInvoke(kAfterTargetMethod);
+    FeatureJumpDispatcher::Instance().requestedPage = -1;
     background = {};
     actionButton = {};
     if (grid) {

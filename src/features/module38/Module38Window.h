@@ -99,6 +99,22 @@ public:
     // The target page of a guided item's index value.
     static int32_t GuidePage(int32_t index);
 
+    // Steps scheduled by name on the panel.
+    static constexpr const char* kSecondPageMethod = "BuildSecondPage";
+    static constexpr const char* kAfterTargetMethod = "BuildAfterTarget";
+    static constexpr const char* kPointMethod = "PointAtGuideItem";
+    void BuildSecondPage() { EnsurePageBuilt(2); }
+    void BuildAfterTarget();
+    void PointAtGuideItem();
+    // The guided item of the guide session: pointed at now on the first
+    // page, else after the jump to its page.
+    void CheckGuideItem();
+    // Batch marks while the bag panel's batch mode is on.
+    void ApplyBatchMarks();
+    // The icon whose item has the unique number, or the id text.
+    ui::ItemIconCell* FindIcon(int32_t slotNumber);
+    ui::ItemIconCell* FindIconByItemText(const std::string& text);
+
 protected:
     void Start() override;
 
