@@ -283,8 +283,14 @@ void InstallServices() {
     InstallModule43Services();
     InstallModule46Services();
     InstallRequestHubServices();
-    // The hub's replies read Module97's party state of the own character.
+    // The hub's replies read Module97's party state of the own character
+    // and move the running guide sequences on.
     struct HubParty final : IHubNeighbours {
+        void GuideServerAck() override { OnGuideFinalReply(); }
+        void GuideApplyStep(int32_t step) override {
+            OnGuideStageReply(step);
+            OnQuestGuideHubEvent(step);
+        }
         static Module97State* Own() {
             auto& own = framework::DataManager::Instance().LocalPlayer;
             return own ? &Module97StateOf(*own) : nullptr;

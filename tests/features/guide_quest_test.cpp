@@ -256,7 +256,7 @@ TEST_F(QuestGuide, Quest49CodesShowTheLaterPassagesAndCollectTheDrops) {
     ASSERT_TRUE(TestGuideWindow::IsShowing(n::kGuideQuest49PassageB));
     TestGuideWindow::Tap();
     EXPECT_EQ(fake_.menuMarks, (std::vector<float>{0.5f})) << "the script's end marks the menu";
-    QuestGuideStep49::Current->OnHubEvent(1);
+    OnQuestGuideHubEvent(1);  // as the hub's step reply passes it on
     EXPECT_TRUE(TestGuideWindow::IsShowing(n::kGuideQuest49PassageC));
     EXPECT_EQ(step->Label->GetText(), framework::TextTable::GetTextById(QuestGuideStep49::kPanelTextCodeOne));
     EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1, 2}));
@@ -316,7 +316,7 @@ TEST_F(QuestGuide, Quest56WaitsForItsTargetAndHighlightsUntilTheHubsMessage) {
     EXPECT_NEAR(running->Marker->transform()->localEulerAngles().y, 90, 0.01);
     Ticks(61);
     EXPECT_FALSE(running->Marker);
-    QuestGuideStep56::Current->OnHubEvent();
+    OnQuestGuideHubEvent(7);  // any step code moves it on
     EXPECT_FALSE(QuestGuideStep56::Current);
     EXPECT_EQ(fake_.calls.back(), "module25On");
     const size_t highlights = notes.entries.size();
