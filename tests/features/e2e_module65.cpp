@@ -396,6 +396,14 @@ TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndTheRequestPageItsRows) {
     EXPECT_FALSE(view.ActionButton->isEnabled);
     view.TickCooldown();
     EXPECT_TRUE(view.ActionButton->isEnabled);
+    // The mediator hands each notification's body on only when it has the case's type.
+    Post(Module65Notes::EntryChosen, Module65Body{});
+    EXPECT_FALSE(view.DetailView) << "a table is no entry";
+    Post(Module65Notes::EntryChosen, Module69Entry{});
+    ASSERT_TRUE(view.DetailView) << "the holder of a state id gets the detail view";
+    EXPECT_TRUE(view.DetailView->activeSelf());
+    Post(Module65Notes::PageShown, std::string("any"));
+    EXPECT_FALSE(view.DetailView->activeSelf());
     // A placeholder motto is refused and the editor stays open.
     view.OnMottoClicked(nullptr);
     Pump(6);
