@@ -37,6 +37,8 @@
 #include "features/common/Module42Data.h"
 #include "features/common/Module43Data.h"
 #include "features/common/Module46Data.h"
+#include "features/common/Module65Data.h"
+#include "features/common/Module65Names.h"
 #include "features/common/SharedNotes.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/instance/InstanceData.h"
@@ -100,11 +102,13 @@
 #include "features/module51/Module51Data.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module65/Module65Window.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
@@ -1200,6 +1204,36 @@ void BuildModule46WindowScene() {
     };
 }
 
+// Module65's window with the own state a reply would bring and a
+// configuration of seven heads-up entries.
+void BuildModule65Scene() {
+    Prepare({});
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule65WindowName,
+        framework::Json::Deserialize(
+            "{\"levels\":[100,200,300],\"maxLevel\":10,\"info\":{\"text\":\"每周六晚八点开战。\"},"
+            "\"entries\":[{\"name\":\"a\"},{\"name\":\"b\"},{\"name\":\"c\"}]}"));
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->ExtraText = std::string("青龙");
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule65WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module65State state;
+        state.Name = "云天行";
+        state.GroupName = "青龙";
+        state.Points = 40;
+        state.Number = 3;
+        state.Level = 2;
+        state.LevelProgress = 5;
+        state.LevelProgressMax = 9;
+        state.Motto = "同心";
+        state.StateId = 40;
+        state.Flag = true;
+        features::Module65StateOf(*framework::DataManager::Instance().LocalPlayer) = state;
+        framework::AppFacade::Instance().SendNotification(features::Module65Notes::OwnStateArrived);
+    };
+}
+
 void BuildModule46ResultScene() {
     Prepare({});
     features::Module46ResultPanel::Instance()->Show(false, 120, 340, 7, 0, 9, 50001);
@@ -1486,5 +1520,6 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module46Window", BuildModule46WindowScene);
     engine::SceneManager::RegisterScene("Module46Result", BuildModule46ResultScene);
     engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
+    engine::SceneManager::RegisterScene("Module65", BuildModule65Scene);
 }
 }  // namespace app

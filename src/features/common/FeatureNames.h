@@ -183,7 +183,7 @@ inline constexpr const char* kModule03ModelFolder = "model";
 inline constexpr const char* kModule03PrefSelectedKind = "Module03.SelectedKind";
 // The item whose holding decides kind 0's confirmation.
 inline constexpr const char* kModule03CostItem = "300001";
-inline constexpr const char* kModule65RequestPage = "Module65Note.RequestPage";
+inline constexpr const char* kModule65RequestPage = "Module65Notes.RequestEntryPage";
 // Texts.
 inline constexpr const char* kModule03TextHeader = "module03.header";
 inline constexpr const char* kModule03TextCountdown = "module03.countdown";
@@ -478,6 +478,126 @@ inline constexpr const char* kModule65SelectionFrameSprite = "dev_list_row";
 inline constexpr const char* kModule65BannerFolder = "ui";
 inline constexpr const char* kModule65BannerName = "module65banner";
 inline constexpr const char* kModule65BannerFormat = "[ffd200]{1}[-]";
+// Module65's proxy, command and mediator names.
+inline constexpr const char* kModule65ProxyName = "Module65Proxy";
+inline constexpr const char* kModule65MediatorName = "Module65Mediator";
+// The ids of Module65's replies without payload, in the proxy's order.
+inline constexpr int32_t kModule65PlainReply1Id = 10100681;
+inline constexpr int32_t kModule65PlainReply2Id = 10100682;
+inline constexpr int32_t kModule65PlainReply3Id = 10100683;
+inline constexpr int32_t kModule65PlainReply4Id = 10100684;
+inline constexpr int32_t kModule65PlainReply5Id = 10100685;
+inline constexpr int32_t kModule65PlainReply6Id = 10100686;
+inline constexpr int32_t kModule65PlainReply7Id = 10100687;
+inline constexpr int32_t kModule65PlainReply8Id = 10100688;
+inline constexpr int32_t kModule65PlainReply9Id = 10100689;
+inline constexpr int32_t kModule65PlainReply10Id = 10100690;
+inline constexpr int32_t kModule65PlainReply11Id = 10100691;
+inline constexpr int32_t kModule65PlainReply12Id = 10100692;
+inline constexpr int32_t kModule65PlainReply13Id = 10100693;
+inline constexpr int32_t kModule65PlainReply14Id = 10400381;
+inline constexpr int32_t kModule65PlainReply15Id = 10400382;
+inline constexpr int32_t kModule65PlainReply16Id = 10100694;
+inline constexpr int32_t kModule65PlainReply17Id = 10100695;
+inline constexpr int32_t kModule65PlainReply18Id = 10100696;
+inline constexpr int32_t kModule65PlainReply19Id = 10400383;
+inline constexpr int32_t kModule65PlainReply20Id = 10400384;
+inline constexpr int32_t kModule65PlainReply21Id = 10100697;
+inline constexpr int32_t kModule65PlainReply22Id = 10100698;
+// The command ids of Module65's body-less requests.
+inline constexpr int32_t kModule65Command10100606 = 10100606;
+inline constexpr int32_t kModule65Command10100608 = 10100608;
+inline constexpr int32_t kModule65Command10100622 = 10100622;
+inline constexpr int32_t kModule65Command10100626 = 10100626;
+inline constexpr int32_t kModule65Command10100627 = 10100627;
+inline constexpr int32_t kModule65Command10100631 = 10100631;
+inline constexpr int32_t kModule65Command10100641 = 10100641;
+inline constexpr int32_t kModule65Command10100643 = 10100643;
+inline constexpr int32_t kModule65Command10100644 = 10100644;
+inline constexpr int32_t kModule65Command10100647 = 10100647;
+inline constexpr int32_t kModule65Command10400301 = 10400301;
+inline constexpr int32_t kModule65Command10400304 = 10400304;
+inline constexpr int32_t kModule65Command10400319 = 10400319;
+inline constexpr int32_t kModule65Command10400320 = 10400320;
+inline constexpr int32_t kModule65Command10400325 = 10400325;
+// The map Msg0263 names, and the travel order's fallback (a failed Msg0759).
+inline constexpr int32_t kModule65PuzzleMapId = 10300;
+inline constexpr int32_t kModule65FallbackTargetId = 803040103;
+// The timed number's image; the separator of the map overlay's first value;
+// the info panel's layout key and the own row's wrapping.
+inline constexpr const char* kModule65NumberImage = "module65number";
+inline constexpr const char* kModule65OverlaySeparator = "/";
+inline constexpr const char* kModule65InfoLayoutKey = "module65rank";
+inline constexpr const char* kModule65OwnRowOpen = "[00ff00]";
+inline constexpr const char* kModule65OwnRowClose = "[-]";
+// Windows the family opens that other modules own.
+inline constexpr const char* kModule65PickViewName = "Module65RecordListWindow";
+inline constexpr const char* kModule65OptionWindowName = "Module65SettingsWindow";
+inline constexpr const char* kModule65Feature59WindowName = "Feature59Window";
+inline constexpr const char* kModule65Module66WindowName = "Module66Window";
+inline constexpr const char* kModule65FirstRegistryWindowName = "FirstRegistryWindow";
+// Module65's window: object names, sprites (atlas A) and texts.
+inline constexpr const char* kModule65ContentViewName = "Module65Content";
+inline constexpr const char* kModule65FrameSprite = "dev_panel";
+inline constexpr const char* kModule65TitleBarSprite = "dev_title_bar";
+inline constexpr const char* kModule65UpperTitleName = "UpperTitle";
+inline constexpr const char* kModule65LowerTitleName = "LowerTitle";
+inline constexpr const char* kModule65TextUpperTitle = "module65.upper_title";
+inline constexpr const char* kModule65TextLowerTitle = "module65.lower_title";
+inline constexpr const char* kModule65TextName = "module65.name";
+inline constexpr const char* kModule65TextGroup = "module65.group";
+inline constexpr const char* kModule65TextPoints = "module65.points";
+inline constexpr const char* kModule65TextNumber = "module65.number";
+inline constexpr const char* kModule65TextPointsSeparator = "module65.points_separator";
+inline constexpr const char* kModule65TextMottoPrompt = "module65.motto_prompt";
+inline constexpr const char* kModule65TextMottoRefused = "module65.motto_refused";
+inline constexpr const char* kModule65TextList = "module65.list";
+inline constexpr const char* kModule65TextConfirm = "module65.confirm";
+inline constexpr const char* kModule65TextConfirmRefused = "module65.confirm_refused";
+inline constexpr const char* kModule65TextConfirmAsk = "module65.confirm_ask";
+inline constexpr const char* kModule65TextSave = "module65.save";
+inline constexpr const char* kModule65TextAction = "module65.action";
+inline constexpr const char* kModule65InitialCaption = "Button";
+inline constexpr const char* kModule65InitialLabel = "Label";
+inline constexpr const char* kModule65MottoInputName = "MottoInput";
+inline constexpr const char* kModule65MottoLabelName = "MottoLabel";
+inline constexpr const char* kModule65ActionButtonName = "ActionButton";
+inline constexpr const char* kModule65DetailViewName = "DetailView";
+inline constexpr const char* kModule65CooldownTimerName = "Module65Cooldown";
+inline constexpr const char* kModule65BeginEditMethod = "BeginMottoEdit";
+// The pages: titles, icons, object names and the configuration they read.
+inline constexpr const char* kModule65TextHudTitle = "module65.hud_title";
+inline constexpr const char* kModule65TextInfoTitle = "module65.info_title";
+inline constexpr const char* kModule65TextRequestTitle = "module65.request_title";
+inline constexpr const char* kModule65TextEntryListTitle = "module65.entry_list_title";
+inline constexpr const char* kModule65TextRecordListTitle = "module65.record_list_title";
+inline constexpr const char* kModule65EntryListIcon = "module65entries";
+inline constexpr const char* kModule65RecordListIcon = "module65records";
+inline constexpr const char* kModule65TextPanelButton = "module65.panel_button";
+inline constexpr const char* kModule65TextHudFormatA = "module65.hud_max_level";
+inline constexpr const char* kModule65TextHudFormatB = "module65.hud_level";
+inline constexpr const char* kModule65TextOptionRefused = "module65.option_refused";
+inline constexpr const char* kModule65HudIcon = "module65hud";
+inline constexpr const char* kModule65InfoIcon = "module65info";
+inline constexpr const char* kModule65RequestIcon = "module65request";
+inline constexpr const char* kModule65PanelSprite = "dev_panel";
+inline constexpr const char* kModule65BarSprite = "dev_title_bar";
+inline constexpr const char* kModule65RowSprite = "dev_list_row";
+inline constexpr const char* kModule65InfoTitleImage = "module65infotitle";
+inline constexpr const char* kModule65HudImage = "module65hud";
+inline constexpr const char* kModule65BadgeImage = "module65badge";
+inline constexpr const char* kModule65EffectName = "module65effect";
+inline constexpr const char* kModule65MarkedEntryName = "module65marked";
+inline constexpr const char* kModule65HudProgressText = "0/0";
+inline constexpr const char* kModule65HudProgressSeparator = "/";
+inline constexpr const char* kModule65InfoTextPath = "info.text";
+inline constexpr const char* kModule65HudEntriesKey = "entries";
+inline constexpr const char* kModule65HudEntryNameKey = "name";
+inline constexpr const char* kModule65HudMaxLevelKey = "maxLevel";
+inline constexpr const char* kModule65HudHelpKey = "help";
+inline constexpr const char* kModule65RequestGridName = "RequestGrid";
+// Module65's overlay: its object and the cached scene object it goes under.
+inline constexpr const char* kModule65OverlayName = "Module65Overlay";
 
 // ---------------------------------------------------------------- stat keys and Module62's table
 // The ten stat keys (item configuration fields, keys of an item's stat

@@ -52,6 +52,7 @@ struct Module65State {
 
     void SetFlag(bool value) { Flag = value; }
     bool GetFlag() const { return Flag; }
+    bool operator==(const Module65State&) const = default;
 };
 
 // The state on a player's record (an empty one until something fills it).

@@ -1,7 +1,11 @@
 #include "features/module65/Module65.h"
 
+#include "features/module65/Module65Proxy.h"
+#include "features/module65/Module65Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0005.h"
 
@@ -18,6 +22,10 @@ Module65ServerTime& Module65ServerTimeListener() {
 
 void RegisterModule65() {
     framework::WindowNames::Provide(kModule65WindowName, "Module65");
+    framework::AppFacade::SetCommandEntry<Module65Command>(framework::CommandSlot::Module65Command,
+                                                           Module65Command::Names());
+    framework::AppFacade::SetProxyEntry<Module65Proxy>(framework::ProxySlot::Module65Proxy);
+    RegisterModule65Window();
     framework::OpenWindowCommand::RequestAtlasFirst(kModule65WindowName);
     // The own character's state: its flag set exactly when the record's
     // state id is 1 or more.

@@ -12,7 +12,10 @@
 
 namespace ui {
 
-void TabBar::Start() { Build(); }
+void TabBar::Start() {
+    // A bar its window built early keeps its one set of tabs.
+    if (!built) Build();
+}
 
 void TabBar::Build() {
     transform()->SetLocalScale(engine::Vector3(1, 1, 1));
