@@ -103,6 +103,10 @@
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
 #include "features/module65/Module65Window.h"
+#include "features/module62/Module62.h"
+#include "features/module62/Module62Window.h"
+#include "features/module63/Module63.h"
+#include "features/module63/Module63Window.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -1450,6 +1454,78 @@ void BuildModule37Scene() {
     };
 }
 
+// Module62's level bonuses and level list, and an item of part 3 at level 1
+// with its state reply.
+constexpr const char* kModule62SceneTable = R"({"maxLevels": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10],
+    "bonus": {"valueMode": 3, "rows": [{"part": 3,
+        "statB": [{"low": 10, "high": 12}, {"low": 20, "high": 24}, {"low": 30, "high": 36}],
+        "statC": [{"low": 5, "high": 6}, {"low": 8, "high": 9}, {"low": 11, "high": 12}]}],
+        "extra": {"1": {"item": 200008, "count": 2}}}})";
+
+void BuildModule62Scene() {
+    Prepare({"item"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Wallet->First = 120;
+    own->Wallet->Third = 5000;
+    own->Wallet->Fourth = 800;
+    framework::DataManager::Instance().LocalPlayer = own;
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
+                                                         framework::Json::Deserialize(kModule62SceneTable));
+    Open(n::kModule62WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto item = std::make_shared<framework::GeneralItemData>();
+        item->Fill("200003");
+        item->part = 3;
+        item->general3 = 1;
+        item->Container = 1;
+        item->Index = 3;
+        framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
+        features::Module62ItemState state;
+        state.progress = 35;
+        state.costA = 300;
+        state.costB = 54;
+        state.extraValue = 1;
+        state.materials = std::vector<features::Module62Material>{{"200004", 3}, {"200012", 1}};
+        state.shortfallCost = 40;
+        framework::Send(features::Module62Note::ItemState, state);
+    };
+}
+
+// Module63's cost rows and three tiers of one item.
+constexpr const char* kModule63SceneTable = R"({"module63": {"minLevel": 20, "minGrade": 5, "rows": [
+    {"level": 30, "material": [[], [[{"item": 200004, "count": 2}, {"item": 200008, "count": 1}]]],
+     "money": [[], [1200]]}]}})";
+constexpr const char* kModule63SceneItems = R"({
+    "100101": {"name": "青锋剑", "quality": 5, "level": 30, "part": 1, "statA": 120, "statC": 15,
+               "statA1": 100, "statA2": 140},
+    "100102": {"name": "青锋剑+", "quality": 5, "level": 31, "part": 1, "statA": 150, "statC": 18,
+               "statA1": 130, "statA2": 170},
+    "200004": {"name": "玄铁", "quality": 2}, "200008": {"name": "金砂", "quality": 3}})";
+
+void BuildModule63Scene() {
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Wallet->First = 120;
+    own->Wallet->Third = 5000;
+    own->Wallet->Fourth = 800;
+    framework::DataManager::Instance().LocalPlayer = own;
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
+                                                         framework::Json::Deserialize(kModule63SceneTable));
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kModule63SceneItems));
+    Open(n::kModule63WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto item = std::make_shared<framework::GeneralItemData>();
+        item->Fill("100101");
+        item->itemName = "青锋剑";
+        item->quality = 5;
+        item->level = 30;
+        item->part = 1;
+        item->Container = 1;
+        item->Index = 1;
+        framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
+    };
+}
+
 void RegisterFeatureScenes() {
     engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>();
     engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
@@ -1521,5 +1597,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module46Result", BuildModule46ResultScene);
     engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
     engine::SceneManager::RegisterScene("Module65", BuildModule65Scene);
+    engine::SceneManager::RegisterScene("Module62", BuildModule62Scene);
+    engine::SceneManager::RegisterScene("Module63", BuildModule63Scene);
 }
 }  // namespace app

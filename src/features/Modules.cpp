@@ -58,6 +58,8 @@
 #include "features/module51/Module51.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module62/Module62.h"
+#include "features/module63/Module63.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -77,6 +79,8 @@ void RegisterModules() {
     RegisterModule101();
     RegisterModule103();
     RegisterModule102();
+    RegisterModule63();
+    RegisterModule62();
     RegisterModule88();
     RegisterModule75();
     RegisterModule73();

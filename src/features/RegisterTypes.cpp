@@ -4,6 +4,8 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/LogCatcher.h"
 #include "features/common/MaskedItemCell.h"
+#include "features/common/ModelSwapReveal.h"
+#include "features/common/PlayerEffectSequence.h"
 #include "features/common/TextPopup.h"
 #include "features/common/TouchMask.h"
 #include "features/requesthub/HubPanels.h"
@@ -32,6 +34,22 @@ void RegisterTypes() {
     engine::Class<HubZonePanel>("HubZonePanel").Base<engine::MonoBehaviour>().Method("Tick", &HubZonePanel::Tick);
     engine::Class<TimedProgressBar>("TimedProgressBar").Base<engine::MonoBehaviour>();
     engine::Class<HubWaypointWindow>("HubWaypointWindow").Base<ui::WindowBase>();
+    engine::Class<PlayerEffectSequence>(names::kPlayerEffectName)
+        .Base<engine::MonoBehaviour>()
+        .Method(names::kPlayerEffectTickMethod, &PlayerEffectSequence::SpawnTick)
+        .Method(names::kPlayerEffectFinalMethod, &PlayerEffectSequence::SpawnFinal)
+        .Method(names::kPlayerEffectFinishMethod, &PlayerEffectSequence::FinishSequence)
+        .Method(names::kPlayerEffectTimeoutMethod, &PlayerEffectSequence::LoadTimedOut);
+    engine::Class<ModelSwapReveal>(names::kRevealObjectName)
+        .Base<engine::MonoBehaviour>()
+        .Method(names::kRevealWaitMethod, &ModelSwapReveal::WaitForEffect)
+        .Method(names::kRevealFadeMethod, &ModelSwapReveal::FadeStep)
+        .Method(names::kRevealSwapMethod, &ModelSwapReveal::SwapModels)
+        .Method(names::kRevealFlyMethod, &ModelSwapReveal::FlyAway)
+        .Method(names::kRevealCheckMethod, &ModelSwapReveal::CheckLoaded)
+        .Method(names::kRevealDroppedMethod, &ModelSwapReveal::OnDropped)
+        .Method(names::kRevealDestroyMethod, &ModelSwapReveal::DestroySelf);
+    engine::Class<ModelSwapRevealB>("ModelSwapRevealB").Base<ModelSwapReveal>();
     engine::Class<LogCatcher>("LogCatcher").Base<engine::MonoBehaviour>().Method("OnGUI", &LogCatcher::OnGUI);
 }
 

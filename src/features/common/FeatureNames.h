@@ -4963,4 +4963,93 @@ inline constexpr int64_t kHubGateEntityId = 50;
 inline constexpr const char* kHubGateObjectName = "HubGateScenery";
 // The request map id the retry dialog re-enters.
 inline constexpr int32_t kHubRetryMapId = 21201;
+// ---------------------------------------------------------------- Module62 and Module63 (item upgrades)
+inline constexpr const char* kModule62WindowName = "Module62Window";
+inline constexpr const char* kModule62MediatorName = "Module62Mediator";
+inline constexpr const char* kModule63WindowName = "Module63Window";
+inline constexpr const char* kModule63MediatorName = "Module63Mediator";
+// The tip key of the cover-shortfall question (also the remembered yes).
+inline constexpr const char* kTipCoverShortfall = "tipCoverShortfall";
+inline constexpr const char* kTipModule62UseCurrency = "tipModule62UseCurrency";
+// Module62's nodes in Module62's table (the level bonuses are above).
+inline constexpr const char* kModule62MaxLevelList = "maxLevels";
+inline constexpr const char* kModule62ValueMode = "valueMode";
+inline constexpr const char* kModule62ExtraPrefix = "extra.";
+inline constexpr const char* kModule62ExtraItemId = "item";
+inline constexpr const char* kModule62ExtraCount = "count";
+// Module63's node and its cost rows: rows.<i>.level, rows.<i>.material.<grade - 4>.<part - 1>
+// (a list of {item, count}) and rows.<i>.money.<grade - 4>.<part - 1>.
+inline constexpr const char* kModule63Config = "module63";
+inline constexpr const char* kModule63MinLevel = "minLevel";
+inline constexpr const char* kModule63MinGrade = "minGrade";
+inline constexpr const char* kModule63Rows = "rows";
+inline constexpr const char* kModule63RowLevel = ".level";
+inline constexpr const char* kModule63RowMaterial = ".material.";
+inline constexpr const char* kModule63RowMoney = ".money.";
+inline constexpr const char* kModule63ItemId = "item";
+inline constexpr const char* kModule63ItemCount = "count";
+// Sprites, atlases and effects of the item windows.
+inline constexpr const char* kItemWindowBackSprite = "dev_panel";
+inline constexpr const char* kItemWindowMarkSprite = "dev_arrow";
+inline constexpr const char* kItemWindowProgressStyle = "progressBar";
+inline constexpr const char* kItemWindowEffectFolder = "effect";
+inline constexpr const char* kModule62HelpEffect = "module62_help";
+inline constexpr const char* kModule62LevelUpA = "module62_levelup_a";
+inline constexpr const char* kModule62LevelUpB = "module62_levelup_b";
+inline constexpr const char* kModule62LevelUpC = "module62_levelup_c";
+inline constexpr const char* kModule61UpgradeEffect = "module61_upgrade";
+inline constexpr const char* kModule63UpgradeEffect = "module63_upgrade";
+inline constexpr const char* kModule63Atlas = "module63";
+inline constexpr const char* kItemWindowAtlasFolder = "atlas";
+inline constexpr const char* kItemWindowTipObject = "objTipMaterials";
+inline constexpr const char* kModule62GuideStepMethod = "Module62GuideStep";
+inline constexpr const char* kModule63GuideStepMethod = "GuideStep";
+// Texts of the two windows (ids are in texts.txt).
+inline constexpr const char* kModule62TextAutoToggle = "module62.auto";
+inline constexpr const char* kModule62TextUpgrade = "module62.upgrade";
+inline constexpr const char* kModule62TextAlt = "module62.alt";
+inline constexpr const char* kModule62TextExtra = "module62.extra";
+inline constexpr const char* kModule62TextHelp = "module62.help";
+inline constexpr const char* kModule62TextBuyMissing = "module62.buyMissing";
+inline constexpr const char* kModule62TextBuyMissingButton = "module62.buyMissingButton";
+inline constexpr const char* kModule63TextUpgrade = "module63.upgrade";
+inline constexpr const char* kModule63TextCover = "module63.cover";
+inline constexpr const char* kModule63TextNotEligible = "module63.notEligible";
+inline constexpr const char* kModule63TextUpgraded = "module63.upgraded";
+inline constexpr const char* kModule63TextConfirm = "module63.confirm";
+inline constexpr const char* kModule63TextResultB = "module63.resultB";
+inline constexpr const char* kModule63TextResultC = "module63.resultC";
+// The player effect sequence's assets (folder kPlayerEffectFolder) and its delayed calls.
+inline constexpr const char* kPlayerEffectFolder = "effect";
+inline constexpr const char* kPlayerEffectClosing = "sequence_a";
+inline constexpr const char* kPlayerEffectSpawned = "sequence_b";
+inline constexpr const char* kPlayerEffectOpening1 = "sequence_c1";
+inline constexpr const char* kPlayerEffectOpening2 = "sequence_c2";
+inline constexpr const char* kPlayerEffectOverlaySprite = "dev_backdrop";
+inline constexpr const char* kPlayerEffectName = "PlayerEffectSequence";
+inline constexpr const char* kPlayerEffectTickMethod = "SpawnTick";
+inline constexpr const char* kPlayerEffectFinalMethod = "SpawnFinal";
+inline constexpr const char* kPlayerEffectFinishMethod = "FinishSequence";
+inline constexpr const char* kPlayerEffectTimeoutMethod = "LoadTimedOut";
+// The model swap reveal views: their assets (folder kRevealAssetFolder, the
+// own character's model bundle in kRevealCharacterFolder), clip, colour and object names.
+inline constexpr const char* kRevealAssetFolder = "effect";
+inline constexpr const char* kRevealCharacterFolder = "model";
+inline constexpr const char* kRevealAura = "preview_aura";
+inline constexpr const char* kRevealAuraA = "preview_aura_a";
+inline constexpr const char* kRevealAuraB = "preview_aura_b";
+inline constexpr const char* kRevealFirstModel = "preview_first";
+inline constexpr const char* kRevealSecondModel = "preview_second";
+inline constexpr const char* kRevealShowClip = "show";
+inline constexpr const char* kRevealMainColor = "_Color";
+inline constexpr const char* kRevealCatcherSprite = "dev_backdrop";
+inline constexpr const char* kRevealObjectName = "ModelSwapReveal";
+inline constexpr const char* kRevealFixedObjectName = "ModelSwapRevealFixed";
+inline constexpr const char* kRevealWaitMethod = "WaitForEffect";
+inline constexpr const char* kRevealFadeMethod = "FadeStep";
+inline constexpr const char* kRevealSwapMethod = "SwapModels";
+inline constexpr const char* kRevealFlyMethod = "FlyAway";
+inline constexpr const char* kRevealCheckMethod = "CheckLoaded";
+inline constexpr const char* kRevealDroppedMethod = "OnDropped";
+inline constexpr const char* kRevealDestroyMethod = "DestroySelf";
 }  // namespace features::names

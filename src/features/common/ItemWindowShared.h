@@ -1,0 +1,59 @@
+// What the item upgrade windows (Module62, Module63) share: the item chosen
+// in the item list panel, the bag's change notifications, and what they need
+// of the parts of the game that keep the worn items and the item list panel,
+// reached through IItemWindowHooks (none installed: no worn items, no panel).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/Notifications.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace features {
+
+using ItemDataPtr = std::shared_ptr<framework::ItemData>;
+
+struct ItemWindowNote {
+    // An item cell or the item list panel chose an item.
+    static constexpr framework::NotificationDef<ItemDataPtr> ItemChosen{"ItemChosen"};
+    // The bag's contents changed (the costs of open item windows change).
+    static constexpr framework::NotificationDef<> BagUpdateA{"BagUpdateA"};
+    static constexpr framework::NotificationDef<> BagUpdateB{"BagUpdateB"};
+    static constexpr framework::NotificationDef<> BagUpdateC{"BagUpdateC"};
+    static constexpr framework::NotificationDef<> BagUpdateD{"BagUpdateD"};
+    static constexpr framework::NotificationDef<> ItemChangeNotice{"ItemChangeNotice"};
+};
+
+// The list modes of the item list panel that these windows set.
+enum class ItemWindowListMode : int32_t { Module62 = 1, Module63 = 2 };
+
+class IItemWindowHooks {
+public:
+    static constexpr const char* kServiceName = "features::IItemWindowHooks";
+    virtual ~IItemWindowHooks() = default;
+    // The local player's worn item of a part (1-12), none without one.
+    virtual ItemDataPtr WornItem(int32_t) { return nullptr; }
+    // The item list panel beside a window: made under the parent at (x, y)
+    // in a mode, with the page set and first tab given; refreshed; closed.
+    virtual engine::Handle<engine::Object> OpenItemList(engine::GameObject*, float, float, ItemWindowListMode, int32_t,
+                                                        int32_t) {
+        return {};
+    }
+    virtual void RefreshItemList(engine::Object*) {}
+    virtual void CloseItemList(engine::Object*) {}
+    // The list panel's selection key (-1: nothing selected) and the
+    // deselection of its selected cell.
+    virtual int32_t SelectedKey() { return -1; }
+    virtual void ClearSelectedCell() {}
+};
+
+// The installed hooks, or a default that does nothing.
+IItemWindowHooks& ItemWindowHooks();
+
+}  // namespace features
