@@ -107,6 +107,7 @@
 #include "features/module62/Module62Window.h"
 #include "features/module63/Module63.h"
 #include "features/module63/Module63Window.h"
+#include "features/module56/Module56.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -928,6 +929,39 @@ void BuildModule35Scene() {
     };
 }
 
+// Module56's board: a board of every cell kind, the token on cell 6, two
+// rewards waiting, no free draws and the refill an hour away.
+void BuildModule56Scene() {
+    Prepare({"item"});
+    using D = features::Module56Data;
+    D::ResetForTests();
+    D::Phase = 2;
+    D::SpinResult = 1;
+    D::DrawKey = 6;
+    D::LapLimit = 3;
+    D::RefillSeconds = 3599;
+    D::RefillAmount = 5;
+    D::CostStepSeconds = 600;
+    D::CostPerStep = 10;
+    D::RefillChanged = true;
+    const int32_t kinds[] = {1, 2, 8, 1, 4, 2, 6, 1, 7, 5, 2, 1, 9, 8, 1, 2};
+    for (int32_t i = 0; i < features::Module56BoardView::kCells; ++i) {
+        auto r = std::make_shared<features::Module56RewardRecord>();
+        r->Kind = kinds[i % 16];
+        r->Value = r->Kind == 4 || r->Kind == 5 ? 2 + i % 2 : 1;
+        r->Extra = r->Kind == 9 ? 6 : 0;
+        if (r->Kind == 8) r->Item = std::make_shared<features::ItemGroupEntry>(12, 0, "200004", 1, 0);
+        D::RecordsA.push_back(r);
+    }
+    D::Rewards.emplace();
+    for (const char* id : {"200003", "200007"})
+        if (auto item =
+                features::ItemCatalog::Instance().WrapItem(std::make_shared<features::ItemGroupEntry>(12, 0, id, 2, 0)))
+            D::Rewards->push_back(item);
+    FeatureSceneTicker::tickLoader = true;
+    Open(n::kModule56WindowName);
+}
+
 // Modules 38, 39, 41 and 42 with development data: the lists their
 // replies would give arrive on frame 3.
 void OwnLevel(int32_t level) {
@@ -1573,6 +1607,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module33", BuildModule33Scene);
     engine::SceneManager::RegisterScene("Module34", BuildModule34Scene);
     engine::SceneManager::RegisterScene("Module35", BuildModule35Scene);
+    engine::SceneManager::RegisterScene("Module56", BuildModule56Scene);
     engine::SceneManager::RegisterScene("Module38", BuildModule38Scene);
     engine::SceneManager::RegisterScene("Module39", BuildModule39Scene);
     engine::SceneManager::RegisterScene("Module40", BuildModule40Scene);

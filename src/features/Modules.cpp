@@ -60,6 +60,7 @@
 #include "features/module53/Module53.h"
 #include "features/module62/Module62.h"
 #include "features/module63/Module63.h"
+#include "features/module56/Module56.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -136,6 +137,7 @@ void RegisterModules() {
     RegisterModule37();
     RegisterModule52();
     RegisterModule53();
+    RegisterModule56();
     RegisterModule47();
     RegisterModule48();
     RegisterModule49();

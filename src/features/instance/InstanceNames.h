@@ -3,6 +3,8 @@
 // client, the development data and the tests share them).
 #pragma once
 
+#include "features/common/FeatureNames.h"
+
 namespace features::names {
 
 // The instance window is the shortcut bar's page host of its five tabs
@@ -31,7 +33,8 @@ inline constexpr const char* kMilestoneTabCountNote = "MilestoneTabCountNote";
 inline constexpr const char* kMilestoneStateNote = "MilestoneStateNote";
 inline constexpr const char* kMilestoneClaimedNote = "MilestoneClaimedNote";
 inline constexpr const char* kMilestoneSelectTabNote = "MilestoneSelectTabNote";
-inline constexpr const char* kInstanceModule56StartNote = "Module56StartNote";
+// Module56's open notification (its command handles it).
+inline constexpr const char* kInstanceModule56StartNote = kModule56OpenNote;
 inline constexpr const char* kInstanceTeamReadyStatesNote = "TeamReadyStatesNote";
 inline constexpr const char* kInstanceTeamMemberDetailsNote = "TeamMemberDetailsNote";
 inline constexpr const char* kInstanceTeamTargetMapNote = "TeamTargetMapNote";
