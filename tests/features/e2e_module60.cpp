@@ -168,6 +168,7 @@ TEST_P(UpgradeOnTheServer, Module60ChoosesTheWornItemSendsOnceAndResetsAfterTheR
     ASSERT_TRUE(window->selected);
     EXPECT_EQ(window->selected->IdText, "1000601");
     EXPECT_FALSE(window->awaitingReply);
+    RunUntil([&] { return !server.ExpectResults().empty(); });
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0977 ok"}));
 }
 
@@ -197,6 +198,7 @@ TEST_P(UpgradeOnTheServer, Module61FailedReplyKeepsTheChoiceAndAllowsAnotherTap)
     EXPECT_TRUE(window->upgradeButton->gameObject()->activeSelf());
     window->OnUpgradeClick(nullptr);
     ASSERT_TRUE(RunUntil([&] { return FramesOf(server, 766) == 2; })) << "the second tap sent nothing";
+    RunUntil([&] { return server.ExpectResults().size() == 2; });
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0766 ok", "expect Msg0766 ok"}));
 }
 

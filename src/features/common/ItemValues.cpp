@@ -42,12 +42,7 @@ int32_t ItemValues::PartGroup(const framework::ItemData& item) {
     return g ? g->partExtra : 0;
 }
 
-int32_t ItemValues::Part(const framework::ItemData& item) {
-    auto items = framework::ConfigTables::Instance().Get(ui::ItemUtil::kItemTable);
-    const framework::JsonValue* row = items && items->IsObject() ? items->Find(item.IdText) : nullptr;
-    if (!row || !row->IsObject() || !row->Find(n::kItemPartKey)) return -1;
-    return IntOr0(row, n::kItemPartKey);
-}
+int32_t ItemValues::Part(const framework::ItemData& item) { return ui::ItemUtil::ItemConfig(item.IdText); }
 
 ItemStatRow ItemValues::Stats(const std::string& itemId) {
     ItemStatRow r;
@@ -55,7 +50,7 @@ ItemStatRow ItemValues::Stats(const std::string& itemId) {
     const framework::JsonValue* row = items && items->IsObject() ? items->Find(itemId) : nullptr;
     if (!row || !row->IsObject()) return r;
     const auto at = [&](const std::string& key) { return IntOr0(row, key); };
-    r.part = at(n::kItemPartKey);
+    r.part = ui::ItemUtil::ItemConfig(itemId);
     r.statA = at(n::kStatA), r.statB = at(n::kStatB), r.statC = at(n::kStatC), r.statD = at(n::kStatD);
     r.statE = at(n::kStatE), r.statF = at(n::kStatF), r.statG = at(n::kStatG), r.statH = at(n::kStatH);
     r.statA1 = at(std::string(n::kStatA) + n::kStatLowSuffix);

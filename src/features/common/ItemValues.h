@@ -2,7 +2,8 @@
 // upgrade, socket and transfer windows) read, each under one name, over the
 // fields the item catalogue fills: the grade is the frame quality, the
 // upgrade level and the range bias are the details record's first and
-// fourth values, the part group is the required class, the row values are
+// fourth values, the part group is the required class, the part is the
+// item row's type (ItemUtil::ItemConfig), the row values are
 // the owned state (amount, index, container, state). The base stats and
 // their bounds come from the item's configuration row.
 //
@@ -37,7 +38,8 @@ public:
     static int32_t UpgradeLevel(const framework::ItemData& item);
     static int32_t RangeBias(const framework::ItemData& item);
     static int32_t PartGroup(const framework::ItemData& item);
-    // The configured part (1-12), -1 without one.
+    // The configured part (1-12; the row's value that ItemUtil::ItemConfig
+    // reads), -1 without one.
     static int32_t Part(const framework::ItemData& item);
     // The item's configuration row (zeros without one).
     static ItemStatRow Stats(const std::string& itemId);
