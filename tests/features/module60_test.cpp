@@ -15,8 +15,10 @@
 #include "features/common/ItemListPanel.h"
 #include "features/common/StatKeys.h"
 #include "features/module60/Module60Window.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "ui/RegisterTypes.h"
@@ -163,6 +165,18 @@ TEST_F(UpgradeRules, ARejectedChoiceKeepsTheEarlierOne) {
     EXPECT_EQ(window->selected->level, 40);
     window->OnItemChosen(nullptr);
     EXPECT_TRUE(window->selected);
+}
+
+TEST_F(UpgradeRules, ClosingBeforeTheResetTakesItsListenerAway) {
+    window->OnItemChosen(Item("1000501"));
+    window->OnUpgradeDone(1000601);
+    auto main = framework::EventChannels::Get(framework::kMainChannelName);
+    const framework::ChannelListener reset(static_cast<UpgradeWindow*>(window.get()),
+                                           &UpgradeWindow::ResetAfterUpgrade);
+    EXPECT_TRUE(main->HasListener(reset));
+    window->Close();
+    EXPECT_FALSE(main->HasListener(reset));
+    window = {};
 }
 
 TEST_F(UpgradeRules, TheListOpensOnTheWornTabOnlyWhenAWornItemQualifies) {

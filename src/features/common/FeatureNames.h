@@ -558,6 +558,8 @@ inline constexpr const char* kGemIdPrefix = "1100";
 // The item row's bounds of stats A and B: the stat key and 1 or 2.
 inline constexpr const char* kStatLowSuffix = "1";
 inline constexpr const char* kStatHighSuffix = "2";
+// The configured pairs of the item features' record rows, by the row's key.
+inline constexpr const char* kItemRowConfigPrefix = "rowPairs.";
 // The upgrade features' nodes and cost rows: row i + level, row i +
 // material / money + grade step + separator + part step; a material node's
 // item id and count.

@@ -4,6 +4,7 @@
 
 #include "features/common/FeatureNames.h"
 #include "framework/resources/ConfigTables.h"
+#include "net/messages/Msg1113.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 
@@ -26,6 +27,37 @@ int32_t IntOr0(const framework::JsonValue* row, const std::string& key) {
 }
 
 }  // namespace
+
+ItemRowEntry ItemRowEntry::FromRow(const net::Msg1113& row, bool withFifth) {
+    ItemRowEntry e;
+    e.Key = row.statIndex;
+    e.ValueA = row.entryValue3;
+    e.ValueB = row.colourIndex;
+    e.ValueC = row.value;
+    if (withFifth) e.ConfigB = row.highBound;
+    e.ApplyConfigPair(withFifth);
+    return e;
+}
+
+void ItemRowEntry::ApplyConfigPair(bool withFifth) {
+    const framework::JsonValue* table = Module62Data::GetTable();
+    const framework::JsonValue* node = nullptr;
+    try {
+        node = table ? ui::ConfigPath::GetNode(table, n::kItemRowConfigPrefix + std::to_string(Key)) : nullptr;
+    } catch (const std::exception&) {
+        node = nullptr;
+    }
+    if (!node || !node->IsArray() || node->AsArray().size() < 2) return;
+    const auto element = [&](size_t i) {
+        try {
+            return ui::ConfigPath::GetInt(node, std::to_string(i));
+        } catch (const std::exception&) {
+            return 0;  // a value that does not read counts as 0
+        }
+    };
+    ConfigA = element(0);
+    if (!withFifth) ConfigB = element(1);
+}
 
 int32_t ItemValues::UpgradeLevel(const framework::ItemData& item) {
     const auto* g = General(item);

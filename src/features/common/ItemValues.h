@@ -18,6 +18,10 @@
 #include "features/common/StatKeys.h"
 #include "framework/data/EntityData.h"
 
+namespace net {
+class Msg1113;
+}
+
 namespace features {
 
 // An item's configured base stats and the bounds of stats A and B.
@@ -25,6 +29,28 @@ struct ItemStatRow {
     int32_t part = 0;
     int32_t statA = 0, statB = 0, statC = 0, statD = 0, statE = 0, statF = 0, statG = 0, statH = 0;
     int32_t statA1 = 0, statA2 = 0, statB1 = 0, statB2 = 0;
+};
+
+// One row of a server list of the item features' records (Module57, Module58,
+// Module58B): eight int32 values, all 0 at first, filled from a five-value
+// row and the configured pair of its key in Module62's table (the node at
+// kItemRowConfigPrefix + Key).
+struct ItemRowEntry {
+    int32_t Key = 0;      // row value 2; also the configuration key
+    int32_t ValueD = 0;   // not filled by the row
+    int32_t ValueA = 0;   // row value 1
+    int32_t ValueB = 0;   // row value 4
+    int32_t ValueC = 0;   // row value 3
+    int32_t ConfigB = 0;  // row value 5, or the pair's element 1
+    int32_t ConfigA = 0;  // the pair's element 0
+    int32_t ValueE = 0;   // not filled by the row
+    bool operator==(const ItemRowEntry&) const = default;
+
+    // The row's values; with a fifth value, ConfigB takes it.
+    static ItemRowEntry FromRow(const net::Msg1113& row, bool withFifth);
+    // A configured pair (an array) sets ConfigA and, unless the row gave a
+    // fifth value, ConfigB; a node of another kind, or none, changes nothing.
+    void ApplyConfigPair(bool withFifth);
 };
 
 class ItemValues {
