@@ -61,6 +61,7 @@
 #include "features/module62/Module62.h"
 #include "features/module63/Module63.h"
 #include "features/module56/Module56.h"
+#include "features/module60/Module60.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -138,6 +139,8 @@ void RegisterModules() {
     RegisterModule52();
     RegisterModule53();
     RegisterModule56();
+    RegisterModule61();
+    RegisterModule60();
     RegisterModule47();
     RegisterModule48();
     RegisterModule49();

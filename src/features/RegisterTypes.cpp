@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/ItemListPanel.h"
 #include "features/common/LogCatcher.h"
 #include "features/common/MaskedItemCell.h"
 #include "features/common/ModelSwapReveal.h"
@@ -50,6 +51,8 @@ void RegisterTypes() {
         .Method(names::kRevealDroppedMethod, &ModelSwapReveal::OnDropped)
         .Method(names::kRevealDestroyMethod, &ModelSwapReveal::DestroySelf);
     engine::Class<ModelSwapRevealB>("ModelSwapRevealB").Base<ModelSwapReveal>();
+    engine::Class<ItemSlotCell>("ItemSlotCell").Base<ui::ItemIconCell>();
+    RegisterItemListPanel();
     engine::Class<LogCatcher>("LogCatcher").Base<engine::MonoBehaviour>().Method("OnGUI", &LogCatcher::OnGUI);
 }
 
