@@ -1559,6 +1559,8 @@ void BuildModule63Scene() {
         item->Index = 1;
         framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
     };
+}
+
 // The item features' scenes: worn and carried pieces of the own class, the
 // upgrade window (Module60) and the item list window on them.
 constexpr const char* kUpgradeSceneItems = R"({

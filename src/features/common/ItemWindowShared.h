@@ -1,7 +1,8 @@
 // What the item upgrade windows (Module62, Module63) share: the item chosen
 // in the item list panel, the bag's change notifications, and what they need
 // of the parts of the game that keep the worn items and the item list panel,
-// reached through IItemWindowHooks (none installed: no worn items, no panel).
+// reached through IItemWindowHooks (none installed: the local player's worn
+// items and the shared item list panel).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/widgets/ItemIconCell.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +23,7 @@ using ItemDataPtr = std::shared_ptr<framework::ItemData>;
 
 struct ItemWindowNote {
     // An item cell or the item list panel chose an item.
-    static constexpr framework::NotificationDef<ItemDataPtr> ItemChosen{"ItemChosen"};
+    static constexpr framework::NotificationDef<ItemDataPtr> ItemChosen = ui::ItemIconCell::ItemTapped;
     // The bag's contents changed (the costs of open item windows change).
     static constexpr framework::NotificationDef<> BagUpdateA{"BagUpdateA"};
     static constexpr framework::NotificationDef<> BagUpdateB{"BagUpdateB"};
@@ -53,7 +55,8 @@ public:
     virtual void ClearSelectedCell() {}
 };
 
-// The installed hooks, or a default that does nothing.
+// The installed hooks, or the local player's worn items and the shared
+// item list panel.
 IItemWindowHooks& ItemWindowHooks();
 
 }  // namespace features
