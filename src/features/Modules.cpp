@@ -58,7 +58,10 @@
 #include "features/module51/Module51.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module64/Module64.h"
 #include "features/module65/Module65.h"
+#include "features/module66/Module66.h"
+#include "features/module67/Module67.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
 #include "features/module81/Module81.h"
@@ -139,6 +142,9 @@ void RegisterModules() {
     RegisterModule94();
     RegisterModule81();
     RegisterInstance();
+    RegisterModule64();
+    RegisterModule66();
+    RegisterModule67();
 }
 
 }  // namespace features
