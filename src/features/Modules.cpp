@@ -58,6 +58,7 @@
 #include "features/module51/Module51.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module60/Module60.h"
 #include "features/module64/Module64.h"
 #include "features/module65/Module65.h"
 #include "features/module66/Module66.h"
@@ -135,6 +136,8 @@ void RegisterModules() {
     RegisterModule37();
     RegisterModule52();
     RegisterModule53();
+    RegisterModule61();
+    RegisterModule60();
     RegisterModule47();
     RegisterModule48();
     RegisterModule49();

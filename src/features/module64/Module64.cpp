@@ -160,6 +160,9 @@ void Module64Mediator::HandleNotification(framework::INotification& notification
 // ---------------------------------------------------------------- registration
 
 void RegisterModule64() {
+    ItemListHosts::module64IsEligible = [](const ItemListItem& item) {
+        return item && Module64State::IsEligible(*item);
+    };
     framework::AppFacade::SetCommandEntry<Module64Command>(
         framework::CommandSlot::Module64Command,
         {Module64Note::Reroll.Name(), Module64Note::Apply.Name(), Module64Note::QueryItem.Name()});

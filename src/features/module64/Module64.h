@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "features/common/FeatureNames.h"
+#include "features/common/ItemListPanel.h"
 #include "features/common/Module64State.h"
 #include "features/common/WindowMediator.h"
 #include "framework/data/EntityData.h"
@@ -31,10 +32,9 @@ namespace features {
 
 class Module64Window;
 
-struct Module64QueryBody {
-    int32_t mode = 0;
-    std::shared_ptr<framework::GeneralItemData> item;
-};
+// The item query: the mode (0 the first window, 1 the second) and the item;
+// the item list panel sends it for a tapped item.
+using Module64QueryBody = Module64ItemQuery;
 struct Module64RerollBody {
     int32_t itemId = 0, itemA = 0, itemB = 0, progressFull = 0, mode = 0, autoBuy = 0;
     std::vector<int32_t> lockedRows;
@@ -62,7 +62,7 @@ struct Module64ApplyResultBody {
 struct Module64Note {
     static constexpr framework::NotificationDef<Module64RerollBody> Reroll{names::kModule64RerollNote};
     static constexpr framework::NotificationDef<Module64ApplyBody> Apply{names::kModule64ApplyNote};
-    static constexpr framework::NotificationDef<Module64QueryBody> QueryItem{names::kModule64QueryItemNote};
+    static constexpr framework::NotificationDef<Module64QueryBody> QueryItem = ItemListNote::Module64QueryItem;
     static constexpr framework::NotificationDef<Module64ItemInfoBody> ItemInfo{names::kModule64ItemInfoNote};
     static constexpr framework::NotificationDef<Module64RerollResultBody> RerollResult{
         names::kModule64RerollResultNote};

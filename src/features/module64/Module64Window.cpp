@@ -11,6 +11,7 @@
 #include "features/common/GuideSession.h"
 #include "features/common/IndexedFormat.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemListPanel.h"
 #include "features/common/StatKeys.h"
 #include "features/module64/Module64SecondWindow.h"
 #include "framework/mvc/AppFacade.h"
@@ -55,6 +56,7 @@ constexpr int32_t kRerollText = 100533, kFreeRerollText = 100534, kAutoBuyText =
 // ---- layout
 constexpr float kBackX = 350, kBackY = -335;
 constexpr int32_t kBackW = 615, kBackH = 470;
+constexpr float kPanelX = 680, kPanelY = -55;
 constexpr float kItemCellX = 340, kItemCellY = -105;
 constexpr int32_t kItemCellSize = 70;
 constexpr float kMarkX = 340, kMarkY = -260;
@@ -161,6 +163,10 @@ void Module64Window::Build() {
     background = UIFactory::CreateButton(frame, n::kModule64WindowBackSprite, kBackX, kBackY);
     background->SetDimensions(kBackW, kBackH);
     background->SetDepth(0);
+    // The worn items the module accepts; a tap asks for the item.
+    ItemListPanel::mode = ItemListMode::Module64;
+    itemPanel = UIFactory::AddChildComponent<ItemListPanel>(content, kPanelX, kPanelY, 0);
+    itemPanel->pageSet = 1;
     itemCell = UIFactory::AddChildComponent<ui::ItemIconCell>(content, kItemCellX, kItemCellY, 0);
     itemCell->SetSize(kItemCellSize, kItemCellSize);
     itemCell->SetContextKind(12);
@@ -281,6 +287,7 @@ void Module64Window::Close() {
         lockCells.clear();
     }
     Module64State::LockFlags.clear();
+    if (itemPanel) itemPanel->OnClose();
     framework::ResourceLoader::Instance().Release(
         framework::AssetPaths::BundlePath(n::kModule64Atlas, n::kModule64AtlasFolder));
     CancelInvoke("GuideStep");
@@ -416,6 +423,7 @@ void Module64Window::ShowApplyResult(const Module64ApplyResultBody& body) {
     for (size_t i = 0; i < currentSet->size() && i < currentLabels.size(); ++i)
         ShowModule64Row(currentLabels[i].get(), (*currentSet)[i]);
     item->attributeLists.first = EntriesOf(*currentSet);
+    if (itemPanel) itemPanel->Refresh();
     if (Module64SecondWindow* second = Module64SecondWindow::OpenInstance())
         second->ShowItemInfo(Module64SecondBody{item, currentSet, std::nullopt, rerollBody ? rerollBody->progress : 0});
     pendingSet.reset();

@@ -32,6 +32,8 @@ class ValueBar;
 
 namespace features {
 
+class ItemListPanel;
+
 // The material cost of a reroll: the cost text, the total price of what is
 // missing, the shortage of the last material counted and whether it is
 // held; the two material ids.
@@ -53,6 +55,7 @@ public:
 
     std::shared_ptr<Module64Mediator> mediator;
     const framework::JsonValue* config = nullptr;
+    engine::Handle<ItemListPanel> itemPanel;
     engine::Handle<uikit::UIAtlasSprite> background;
     engine::Handle<ui::ItemIconCell> itemCell;
     engine::Handle<uikit::UIAtlasSprite> mark;

@@ -231,6 +231,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "TeamCandidateWindow",
         // Module67's list window.
         "Module67Window",
+        // The item list window (ranked items handed in).
+        "ItemListWindow",
     };
     return rows;
 }
