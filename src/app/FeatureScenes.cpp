@@ -39,7 +39,9 @@
 #include "features/common/Module46Data.h"
 #include "features/common/Module65Data.h"
 #include "features/common/Module65Names.h"
+#include "features/common/Module66Data.h"
 #include "features/common/SharedNotes.h"
+#include "features/common/StatKeys.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/instance/InstanceData.h"
 #include "features/instance/InstanceWindow.h"
@@ -109,6 +111,9 @@
 #include "features/module63/Module63Window.h"
 #include "features/module56/Module56.h"
 #include "features/module60/Module60Window.h"
+#include "features/module64/Module64.h"
+#include "features/module66/Module66.h"
+#include "features/module67/Module67.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -971,6 +976,54 @@ void OwnLevel(int32_t level) {
     framework::DataManager::Instance().LocalPlayer = own;
 }
 
+// Modules 64, 66 and 67: a worn item with two rows in force and one rolled
+// set, the three cards with a count, and the list of two rows, all arriving
+// on frame 3 as their replies would.
+void BuildModule64Scene() {
+    Prepare({});
+    features::Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
+        R"({"module64": {"minLevel": 3, "progressMax": 100, "cost2": {"id": "200100", "count": 2}}})"));
+    framework::ConfigTables::Instance().SetTableForTests("item",
+                                                         framework::Json::Deserialize(R"({"300101": {"type": 3}})"));
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->IdText = "300101";
+    item->quality = 5;
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->ItemsA[3] = item;
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule64WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module64ItemInfoBody info{300101, 0, 40, {{{5, 0, 120, 4, 0}, {6, 2, 30, 2, 0}}}};
+        framework::Send(features::Module64Note::ItemInfo, info);
+        features::Module64RerollResultBody rolled;
+        rolled.itemId = 300101;
+        rolled.progress = 50;
+        rolled.rows = {{{0, 1, 90, 3, 0}, {0, 3, 15, 5, 0}}};
+        framework::Send(features::Module64Note::RerollResult, rolled);
+    };
+}
+
+void BuildModule66Scene() {
+    Prepare({});
+    Open(n::kModule66WindowName);
+    FeatureSceneTicker::reply = [] { framework::Send(features::Module66Note::CountArrived, 4); };
+}
+
+void BuildModule67Scene() {
+    Prepare({});
+    features::Module66Data::InfoEntries.clear();
+    for (const auto& [index, name, a, b] :
+         std::vector<std::tuple<int32_t, std::string, int32_t, int32_t>>{{1, "云天行", 30, 4}, {2, "风无痕", 12, 1}}) {
+        features::InfoEntry e;
+        e.firstNumber = index;
+        e.name = name;
+        e.groupValue = a;
+        e.thirdNumber = b;
+        features::Module66Data::InfoEntries.push_back(e);
+    }
+    Open(n::kModule67WindowName);
+}
+
 // Modules 52 and 53 with development data: the kept form, the rows and a
 // record arrive on frame 3.
 void BuildModule52Scene() {
@@ -1683,6 +1736,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module65", BuildModule65Scene);
     engine::SceneManager::RegisterScene("Module62", BuildModule62Scene);
     engine::SceneManager::RegisterScene("Module63", BuildModule63Scene);
+    engine::SceneManager::RegisterScene("Module64", BuildModule64Scene);
+    engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
+    engine::SceneManager::RegisterScene("Module67", BuildModule67Scene);
     engine::SceneManager::RegisterScene("Module60", BuildModule60Scene);
     engine::SceneManager::RegisterScene("ItemList", BuildItemListScene);
 }

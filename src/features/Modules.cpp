@@ -62,7 +62,10 @@
 #include "features/module63/Module63.h"
 #include "features/module56/Module56.h"
 #include "features/module60/Module60.h"
+#include "features/module64/Module64.h"
 #include "features/module65/Module65.h"
+#include "features/module66/Module66.h"
+#include "features/module67/Module67.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
 #include "features/module81/Module81.h"
@@ -148,6 +151,9 @@ void RegisterModules() {
     RegisterModule94();
     RegisterModule81();
     RegisterInstance();
+    RegisterModule64();
+    RegisterModule66();
+    RegisterModule67();
 }
 
 }  // namespace features

@@ -42,6 +42,8 @@
 #include "features/module53/Module53PanelWindows.h"
 #include "features/module53/Module53Panels.h"
 #include "features/module65/Module65.h"
+#include "features/module66/Module66.h"
+#include "features/module67/Module67.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
@@ -285,6 +287,9 @@ void InstallServices() {
     InstallRequestHubServices();
     // The hub's replies read Module97's party state of the own character
     // and move the running guide sequences on.
+    InstallModule66Services();
+    InstallModule67Services();
+    // The hub's replies read Module97's party state of the own character.
     struct HubParty final : IHubNeighbours {
         void GuideServerAck() override { OnGuideFinalReply(); }
         void GuideApplyStep(int32_t step) override {

@@ -33,6 +33,7 @@
 #include "features/common/Module93Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/TextFilter.h"
+#include "features/common/TextPopup.h"
 #include "features/module33/Module33.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
@@ -948,6 +949,13 @@ TEST_F(Module82Hud, TheAlternativeFrameShowsTheTargetsStatusesInTheOrderTheyCame
     auto stray = engine::GameObject::Create("Module82AltStatus_5");
     frame->OnStatusClick(stray.get());
     EXPECT_TRUE(log.Contains("no status at"));
+    // A tap on a shown status puts its text into the text popup and shows it.
+    TextPopup::instance = {};
+    frame->OnStatusClick(frame->cells[12]->gameObject());
+    ASSERT_TRUE(TextPopup::instance);
+    EXPECT_TRUE(TextPopup::instance->isOpen);
+    EXPECT_EQ(TextPopup::instance->endTime, 200);
+    TextPopup::instance->Close();
     frame->SetHp(0);
     EXPECT_FALSE(frame->gameObject()->activeSelf());
     registry.statuses.clear();

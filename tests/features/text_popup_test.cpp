@@ -100,3 +100,15 @@ TEST_F(TextPopupTest, TheCountdownFollowsTheServerSecondsAndStopsAtZero) {
     EXPECT_EQ(popup->label->GetText(), "剩余：00:00:00");
     EXPECT_TRUE(popup->isOpen) << "reaching zero does not close it";
 }
+
+TEST_F(TextPopupTest, ADestroyedPopupIsMadeAgainOnTheNextShow) {
+    TextPopup* first = TextPopup::Show("一", -1);
+    ASSERT_NE(first, nullptr);
+    engine::Object::Destroy(first->gameObject());
+    Frame();
+    EXPECT_FALSE(TextPopup::instance);
+    TextPopup* second = TextPopup::Show("二", -1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text, "二");
+    EXPECT_EQ(second->endTime, -1);
+}

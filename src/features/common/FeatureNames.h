@@ -5251,4 +5251,115 @@ inline constexpr const char* kModule56StepSound = "m56_step";
 inline constexpr const char* kModule56RollSound = "m56_roll";
 inline constexpr const char* kModule56StopSound = "m56_stop";
 inline constexpr const char* kModule56RewardSound = "m56_reward";
+// ---------------------------------------------------------------- Module64
+inline constexpr const char* kModule64WindowName = "Module64Window";
+inline constexpr const char* kModule64SecondWindowName = "Module64SecondWindow";
+inline constexpr const char* kModule64ProxyName = "Module64Proxy";
+inline constexpr const char* kModule64MediatorName = "Module64Mediator";
+inline constexpr const char* kModule64RerollNote = "Module64Reroll";
+inline constexpr const char* kModule64ApplyNote = "Module64Apply";
+inline constexpr const char* kModule64ItemInfoNote = "Module64ItemInfo";
+inline constexpr const char* kModule64RerollResultNote = "Module64RerollResult";
+inline constexpr const char* kModule64ApplyResultNote = "Module64ApplyResult";
+inline constexpr const char* kModule64LocksChangedNote = "Module64LocksChanged";
+// Its node in Module62's table and the keys under it (the cost row is the
+// format with the item's grade above the minimum).
+inline constexpr const char* kModule64ConfigNode = "module64";
+inline constexpr const char* kModule64MinLevelKey = "minLevel";
+inline constexpr const char* kModule64ProgressMaxKey = "progressMax";
+inline constexpr const char* kModule64CostRowFormat = "cost{0}";
+inline constexpr const char* kModule64ItemIdKey = "id";
+inline constexpr const char* kModule64ItemCountKey = "count";
+inline constexpr const char* kModule64LockItemIdKey = "lockItem";
+inline constexpr const char* kModule64HelpTextKey = "help";
+// Texts.
+inline constexpr const char* kModule64TextItemTooLow = "module64.too_low";
+inline constexpr const char* kModule64TextButtonInitial = "module64.button";
+inline constexpr const char* kModule64TextApplyButton = "module64.apply";
+inline constexpr const char* kModule64TextSecondButton = "module64.second";
+inline constexpr const char* kModule64TextCloseButton = "module64.close";
+inline constexpr const char* kModule64TextLockLimit = "module64.lock_limit";
+inline constexpr const char* kModule64TextRerollConfirm = "module64.reroll_confirm";
+inline constexpr const char* kModule64TextBuyMissingFormat = "module64.buy_missing";
+inline constexpr const char* kModule64TextBuyMissingButton = "module64.buy_missing_button";
+inline constexpr const char* kModule64TextSecondProgressFull = "module64.progress_full";
+inline constexpr const char* kModule64TextChooseSet = "module64.choose_set";
+inline constexpr const char* kModule64TextAutoBuy = "module64.auto_buy";
+inline constexpr const char* kModule64SepRatio = "module64.sep_ratio";
+inline constexpr const char* kModule64SepRowValue = "module64.sep_row_value";
+inline constexpr const char* kModule64SepCostItem = "module64.sep_cost_item";
+inline constexpr const char* kModule64SepStatName = "module64.sep_stat_name";
+inline constexpr const char* kModule64SepStatLine = "module64.sep_stat_line";
+inline constexpr const char* kModule64SepJoin = "module64.sep_join";
+// The remembered answers of the buy-missing tips.
+inline constexpr const char* kModule64TipAutoBuy = "tipModule64AutoBuy";
+inline constexpr const char* kModule64TipSecondAutoBuy = "tipModule64SecondAutoBuy";
+inline constexpr const char* kModule64SetsGroup = "grpModule64Sets";
+// Sprites, the shared atlas released on close and the progress effect.
+inline constexpr const char* kModule64WindowBackSprite = "dev_window_frame";
+inline constexpr const char* kModule64MarkSprite = "dev_badge";
+inline constexpr const char* kModule64LockSprite = "dev_check_off";
+inline constexpr const char* kModule64LockFrameSprite = "dev_check_on";
+inline constexpr const char* kModule64RowBarSprite = "dev_bar_bg";
+inline constexpr const char* kModule64ResultBackSprite = "dev_panel";
+inline constexpr const char* kModule64CellSelectedSprite = "dev_button_selected";
+inline constexpr const char* kModule64CellMarkerSprite = "dev_menu_bg";
+inline constexpr const char* kModule64Atlas = "itemfeature";
+inline constexpr const char* kModule64AtlasFolder = "atlas";
+inline constexpr const char* kModule64ProgressEffect = "module64progress";
+inline constexpr const char* kModule64EffectFolder = "effect";
+// Object names.
+inline constexpr const char* kModule64TipMaterialsName = "objTipMaterials";
+inline constexpr const char* kModule64TipHelpName = "objTipHelp";
+inline constexpr const char* kModule64LockCellName = "objLockCell";
+inline constexpr const char* kModule64LineBarName = "objLineBar";
+inline constexpr const char* kModule64ColumnPanelName = "objColumnPanel";
+inline constexpr const char* kModule64ColumnHeaderName = "objColumnHeader";
+inline constexpr const char* kModule64InfoLabelName = "objInfoLabel";
+inline constexpr const char* kModule64LineToggleName = "objLineToggle";
+inline constexpr const char* kModule64LineValueName = "objLineValue";
+// ---------------------------------------------------------------- Module66, Module67 and the map overlay
+inline constexpr const char* kModule66ProxyName = "Module66Proxy";
+inline constexpr const char* kModule66MediatorName = "Module66Mediator";
+inline constexpr const char* kModule66WindowName = "Module66Window";
+// Its three body-less requests and its two replies without a body (the
+// close of Module42's window, the target cleared).
+inline constexpr int32_t kModule66StateCommand = 10100646;
+inline constexpr int32_t kModule66LocateCommand = 10400323;
+inline constexpr int32_t kModule66ExtraCommand = 10400321;
+inline constexpr int32_t kModule66CloseReplyId = 10106601;
+inline constexpr int32_t kModule66TargetClearedReplyId = 10106602;
+// The cards' picture bundle (released when the window closes), its folder
+// and the three pictures.
+inline constexpr const char* kModule66CardBundle = "module66cards";
+inline constexpr const char* kModule66CardFolder = "ui";
+inline constexpr const char* kModule66CardImage0 = "module66card0";
+inline constexpr const char* kModule66CardImage1 = "module66card1";
+inline constexpr const char* kModule66CardImage2 = "module66card2";
+inline constexpr const char* kModule66PanelName = "Module66Panel";
+inline constexpr const char* kModule66CardPrefix = "Module66Card";
+inline constexpr const char* kModule66HeaderSprite = "dev_header_strip";
+inline constexpr const char* kModule66CardSprite = "dev_panel";
+inline constexpr const char* kModule66LineBreak = "\n";
+inline constexpr const char* kModule67ProxyName = "Module67Proxy";
+inline constexpr const char* kModule67WindowName = "Module67Window";
+inline constexpr const char* kModule67BoardName = "Module67Board";
+inline constexpr const char* kModule67GridName = "Module67Grid";
+inline constexpr const char* kModule67FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule67InnerSprite = "dev_panel";
+inline constexpr const char* kModule67HeaderSprite = "dev_header_strip";
+inline constexpr const char* kModule67LineSprite = "dev_bar_bg";
+inline constexpr const char* kModule67OverlayName = "Module67Overlay";
+inline constexpr const char* kModule67OverlaySprite = "dev_menu_bg";
+inline constexpr const char* kModule67TimePlaceholder = "--:--";
+inline constexpr const char* kMapOverlayName = "MapOverlay";
+inline constexpr const char* kMapOverlaySprite = "dev_menu_bg";
+inline constexpr const char* kMapOverlayTickMethod = "Tick";
+inline constexpr const char* kMapOverlayCountdownText = "mapoverlay.countdown";
+inline constexpr const char* kMapOverlayValueAText = "mapoverlay.value_a";
+inline constexpr const char* kMapOverlayValueBText = "mapoverlay.value_b";
+inline constexpr const char* kMapOverlayKindText = "mapoverlay.kind";
+inline constexpr const char* kMapOverlayNoteText = "mapoverlay.note";
+// Joins Module65's two first values of the map event.
+inline constexpr const char* kMapOverlayValueSeparator = "/";
 }  // namespace features::names

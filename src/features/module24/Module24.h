@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/Module67OverlayService.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 
@@ -47,16 +48,6 @@ struct Module24Note {
     static constexpr framework::NotificationDef<> Query{"Module24Note.RequestCount"};
     static constexpr framework::NotificationDef<int32_t> Status{"Module23Note.CountUpdated"};
     static constexpr framework::NotificationDef<> Stopped{names::kModule24StoppedNote};
-};
-
-// Module67's overlay (a countdown and a count); absent until that module
-// installs it: the values are logged.
-class IModule67Overlay {
-public:
-    static constexpr const char* kServiceName = "features::IModule67Overlay";
-    virtual ~IModule67Overlay() = default;
-    virtual void Open() = 0;
-    virtual void SetValues(int32_t seconds, int32_t count) = 0;
 };
 
 class Module24Proxy : public framework::Proxy {

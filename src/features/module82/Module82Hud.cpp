@@ -1358,7 +1358,7 @@ void Module82AltTargetFrame::OnStatusClick(engine::GameObject* clicked) {
     const EntityStatus& status = (*list)[std::size_t(index)];
     const std::string text =
         ui::ConfigPath::GetString(StatusTable(), std::to_string(status.id) + kTextKeySuffix).value_or("");
-    TextPopup::Show(text, status.extra);
+    if (TextPopup* popup = TextPopup::Show(text, status.extra)) popup->Show();
 }
 
 }  // namespace features
@@ -2060,7 +2060,7 @@ void Module82BottomInfo::OnStatusClick(engine::GameObject* clicked) {
         const OwnStatus* status = FindStatus(id);
         if (!status) return;
         const int64_t end = status->id == 5011 ? -1 : status->endTime;
-        TextPopup::Show(Description(*status), end);
+        if (TextPopup* popup = TextPopup::Show(Description(*status), end)) popup->Show();
         return;
     }
 }

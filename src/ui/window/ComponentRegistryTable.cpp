@@ -229,6 +229,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "SceneInstanceWindow",
         "TeamInviteWindow",
         "TeamCandidateWindow",
+        // Module67's list window.
+        "Module67Window",
         // The item list window (ranked items handed in).
         "ItemListWindow",
     };
