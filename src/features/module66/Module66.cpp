@@ -90,8 +90,8 @@ void Module66Proxy::OnPlayerRecord(const net::Msg0592& m) {
         player->EntityId = r->playerId;
         player->Kind = r->entityKind;
         player->ExtraText = r->playerName;
-        player->MapX = r->mapX;
-        player->MapY = r->mapY;
+        player->MapX = r->x;
+        player->MapY = r->y;
         Module66Target::TargetId = player->EntityId;
         framework::Send(AppFacade::Instance(), Module66Note::PlayerFound, player);
         return;
@@ -99,7 +99,7 @@ void Module66Proxy::OnPlayerRecord(const net::Msg0592& m) {
     if (!r || Module66Data::WalkName != r->playerName) return;
     IModule66Walker* walker = engine::Service<IModule66Walker>::Find();
     if (!walker || !walker->CanWalk()) return;  // the walk stays pending
-    walker->WalkTo(float(r->mapX), float(r->mapY));
+    walker->WalkTo(float(r->x), float(r->y));
     Module66Data::WalkPending = false;
     Module66Data::WalkName.clear();
 }
