@@ -5111,15 +5111,12 @@ inline constexpr const char* kModule63RowMoney = ".money.";
 inline constexpr const char* kModule63ItemId = "item";
 inline constexpr const char* kModule63ItemCount = "count";
 // Sprites, atlases and effects of the item windows.
-inline constexpr const char* kItemWindowBackSprite = "dev_panel";
-inline constexpr const char* kItemWindowMarkSprite = "dev_arrow";
 inline constexpr const char* kItemWindowProgressStyle = "progressBar";
 inline constexpr const char* kItemWindowEffectFolder = "effect";
 inline constexpr const char* kModule62HelpEffect = "module62_help";
 inline constexpr const char* kModule62LevelUpA = "module62_levelup_a";
 inline constexpr const char* kModule62LevelUpB = "module62_levelup_b";
 inline constexpr const char* kModule62LevelUpC = "module62_levelup_c";
-inline constexpr const char* kModule61UpgradeEffect = "module61_upgrade";
 inline constexpr const char* kModule63UpgradeEffect = "module63_upgrade";
 inline constexpr const char* kModule63Atlas = "module63";
 inline constexpr const char* kItemWindowAtlasFolder = "atlas";
