@@ -100,6 +100,7 @@
 #include "features/module51/Module51Data.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module55/Module55.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -1112,6 +1113,37 @@ void BuildModule49Scene() {
     FeatureSceneTicker::reply = [] { framework::Send(features::Module49Note::StateReceived, Module49SampleState()); };
 }
 
+// Module55's page with sixteen prize items, two drawn, three rewards and two
+// winners (the module itself fills nothing).
+void BuildModule55Scene() {
+    Prepare({"item"});
+    using features::Module55Data;
+    Module55Data::Reset();
+    auto item = [](int32_t id, int32_t index, int32_t count) {
+        auto data = ui::ItemUtil::GetItemData(std::to_string(id));
+        if (!data) data = std::make_shared<framework::ItemData>();
+        data->Index = index;
+        data->count = count;
+        return data;
+    };
+    for (int32_t i = 0; i < 16; ++i) Module55Data::Items.push_back(item(200001 + i * 7, i, 1));
+    Module55Data::Results = {item(200008, 1, 2), item(200043, 6, 1)};
+    Module55Data::Rewards = {item(200008, 1, 1), item(200015, 2, 1), item(200022, 3, 1)};
+    for (const char* name : {"云天行", "雪见"}) {
+        auto record = std::make_shared<net::Msg1047>();
+        record->playerName = name;
+        record->itemId = 200008;
+        record->number = 2;
+        Module55Data::AddRecord(record);
+    }
+    Open(n::kModule55WindowName);
+    FeatureSceneTicker::reply = [] {
+        framework::Send(features::Module55Note::RefreshRingAndBoard);
+        framework::Send(features::Module55Note::RefreshCost);
+        framework::Send(features::Module55Note::RefreshRewards);
+    };
+}
+
 // Module51's catch game in its second round, as a running game reopens.
 void BuildModule51Scene() {
     Prepare({});
@@ -1478,6 +1510,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module47", BuildModule47Scene);
     engine::SceneManager::RegisterScene("Module48", BuildModule48Scene);
     engine::SceneManager::RegisterScene("Module49", BuildModule49Scene);
+    engine::SceneManager::RegisterScene("Module55", BuildModule55Scene);
     engine::SceneManager::RegisterScene("Module51", BuildModule51Scene);
     engine::SceneManager::RegisterScene("Module43", BuildModule43Scene);
     engine::SceneManager::RegisterScene("Module43Players", BuildModule43PlayersScene);

@@ -58,6 +58,7 @@
 #include "features/module51/Module51.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module55/Module55.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -135,6 +136,7 @@ void RegisterModules() {
     RegisterModule47();
     RegisterModule48();
     RegisterModule49();
+    RegisterModule55();
     RegisterModule51();
     RegisterModule94();
     RegisterModule81();
