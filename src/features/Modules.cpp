@@ -59,6 +59,7 @@
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
 #include "features/module55/Module55.h"
+#include "features/module60/Module60.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -133,6 +134,8 @@ void RegisterModules() {
     RegisterModule37();
     RegisterModule52();
     RegisterModule53();
+    RegisterModule61();
+    RegisterModule60();
     RegisterModule47();
     RegisterModule48();
     RegisterModule49();

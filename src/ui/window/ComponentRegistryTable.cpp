@@ -229,6 +229,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "SceneInstanceWindow",
         "TeamInviteWindow",
         "TeamCandidateWindow",
+        // The item list window (ranked items handed in).
+        "ItemListWindow",
     };
     return rows;
 }
