@@ -101,6 +101,9 @@
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
 #include "features/module55/Module55.h"
+#include "features/module58b/Module58B.h"
+#include "features/module59/Module59.h"
+#include "features/module59/Module59Window.h"
 #include "features/module60/Module60Window.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
@@ -1145,6 +1148,43 @@ void BuildModule55Scene() {
     };
 }
 
+// Module59's window with three bag items chosen in the item list panel.
+void BuildModule59Scene() {
+    Prepare({"item"});
+    Open(n::kModule59WindowName);
+    FeatureSceneTicker::reply = [] {
+        int32_t key = 7;
+        for (const char* id : {"200003", "200004", "200005"}) {
+            auto item = std::make_shared<framework::GeneralItemData>();
+            item->Fill(id);
+            item->IdText = id;
+            item->Index = key++;
+            item->Container = 1;
+            framework::Send(features::ItemListNote::ItemChosen, ui::ItemRef(item));
+        }
+    };
+}
+
+// Module58B's window (made by class: it has no registry entry) with four
+// items of one grade and level in its slots.
+void BuildModule58BScene() {
+    Prepare({"item"});
+    features::RegisterModule58B();
+    auto window = engine::GameObject::Create(n::kModule58BWindowName)->AddComponent<features::Module58BWindow>();
+    window->Open(0);
+    FeatureSceneTicker::reply = [] {
+        for (int32_t i = 0; i < 4; ++i) {
+            auto item = std::make_shared<framework::GeneralItemData>();
+            item->IdText = "200003";
+            item->quality = 2;
+            item->level = 30;
+            item->Index = 10 + i;
+            item->Container = 1;
+            framework::Send(features::ItemListNote::ItemChosen, ui::ItemRef(item));
+        }
+    };
+}
+
 // Module51's catch game in its second round, as a running game reopens.
 void BuildModule51Scene() {
     Prepare({});
@@ -1560,6 +1600,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module48", BuildModule48Scene);
     engine::SceneManager::RegisterScene("Module49", BuildModule49Scene);
     engine::SceneManager::RegisterScene("Module55", BuildModule55Scene);
+    engine::SceneManager::RegisterScene("Module58B", BuildModule58BScene);
+    engine::SceneManager::RegisterScene("Module59", BuildModule59Scene);
     engine::SceneManager::RegisterScene("Module51", BuildModule51Scene);
     engine::SceneManager::RegisterScene("Module43", BuildModule43Scene);
     engine::SceneManager::RegisterScene("Module43Players", BuildModule43PlayersScene);

@@ -59,6 +59,7 @@
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
 #include "features/module55/Module55.h"
+#include "features/module59/Module59.h"
 #include "features/module60/Module60.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
@@ -140,6 +141,7 @@ void RegisterModules() {
     RegisterModule48();
     RegisterModule49();
     RegisterModule55();
+    RegisterModule59();
     RegisterModule51();
     RegisterModule94();
     RegisterModule81();
