@@ -105,6 +105,10 @@
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
 #include "features/module56/Module56.h"
+#include "features/module55/Module55.h"
+#include "features/module58b/Module58B.h"
+#include "features/module59/Module59.h"
+#include "features/module59/Module59Window.h"
 #include "features/module60/Module60Window.h"
 #include "features/module62/Module62.h"
 #include "features/module62/Module62Window.h"
@@ -1208,6 +1212,74 @@ void BuildModule49Scene() {
     FeatureSceneTicker::reply = [] { framework::Send(features::Module49Note::StateReceived, Module49SampleState()); };
 }
 
+// Module55's page with sixteen prize items, two drawn, three rewards and two
+// winners (the module itself fills nothing).
+void BuildModule55Scene() {
+    Prepare({"item"});
+    using features::Module55Data;
+    Module55Data::Reset();
+    auto item = [](int32_t id, int32_t index, int32_t count) {
+        auto data = ui::ItemUtil::GetItemData(std::to_string(id));
+        if (!data) data = std::make_shared<framework::ItemData>();
+        data->Index = index;
+        data->count = count;
+        return data;
+    };
+    for (int32_t i = 0; i < 16; ++i) Module55Data::Items.push_back(item(200001 + i * 7, i, 1));
+    Module55Data::Results = {item(200008, 1, 2), item(200043, 6, 1)};
+    Module55Data::Rewards = {item(200008, 1, 1), item(200015, 2, 1), item(200022, 3, 1)};
+    for (const char* name : {"云天行", "雪见"}) {
+        auto record = std::make_shared<net::Msg1047>();
+        record->playerName = name;
+        record->itemId = 200008;
+        record->number = 2;
+        Module55Data::AddRecord(record);
+    }
+    Open(n::kModule55WindowName);
+    FeatureSceneTicker::reply = [] {
+        framework::Send(features::Module55Note::RefreshRingAndBoard);
+        framework::Send(features::Module55Note::RefreshCost);
+        framework::Send(features::Module55Note::RefreshRewards);
+    };
+}
+
+// Module59's window with three bag items chosen in the item list panel.
+void BuildModule59Scene() {
+    Prepare({"item"});
+    Open(n::kModule59WindowName);
+    FeatureSceneTicker::reply = [] {
+        int32_t key = 7;
+        for (const char* id : {"200003", "200004", "200005"}) {
+            auto item = std::make_shared<framework::GeneralItemData>();
+            item->Fill(id);
+            item->IdText = id;
+            item->Index = key++;
+            item->Container = 1;
+            framework::Send(features::ItemListNote::ItemChosen, ui::ItemRef(item));
+        }
+    };
+}
+
+// Module58B's window (made by class: it has no registry entry) with four
+// items of one grade and level in its slots.
+void BuildModule58BScene() {
+    Prepare({"item"});
+    features::RegisterModule58B();
+    auto window = engine::GameObject::Create(n::kModule58BWindowName)->AddComponent<features::Module58BWindow>();
+    window->Open(0);
+    FeatureSceneTicker::reply = [] {
+        for (int32_t i = 0; i < 4; ++i) {
+            auto item = std::make_shared<framework::GeneralItemData>();
+            item->IdText = "200003";
+            item->quality = 2;
+            item->level = 30;
+            item->Index = 10 + i;
+            item->Container = 1;
+            framework::Send(features::ItemListNote::ItemChosen, ui::ItemRef(item));
+        }
+    };
+}
+
 // Module51's catch game in its second round, as a running game reopens.
 void BuildModule51Scene() {
     Prepare({});
@@ -1725,6 +1797,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module47", BuildModule47Scene);
     engine::SceneManager::RegisterScene("Module48", BuildModule48Scene);
     engine::SceneManager::RegisterScene("Module49", BuildModule49Scene);
+    engine::SceneManager::RegisterScene("Module55", BuildModule55Scene);
+    engine::SceneManager::RegisterScene("Module58B", BuildModule58BScene);
+    engine::SceneManager::RegisterScene("Module59", BuildModule59Scene);
     engine::SceneManager::RegisterScene("Module51", BuildModule51Scene);
     engine::SceneManager::RegisterScene("Module43", BuildModule43Scene);
     engine::SceneManager::RegisterScene("Module43Players", BuildModule43PlayersScene);

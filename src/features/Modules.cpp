@@ -59,6 +59,8 @@
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
 #include "features/module56/Module56.h"
+#include "features/module55/Module55.h"
+#include "features/module59/Module59.h"
 #include "features/module60/Module60.h"
 #include "features/module62/Module62.h"
 #include "features/module63/Module63.h"
@@ -147,6 +149,8 @@ void RegisterModules() {
     RegisterModule47();
     RegisterModule48();
     RegisterModule49();
+    RegisterModule55();
+    RegisterModule59();
     RegisterModule51();
     RegisterModule94();
     RegisterModule81();
