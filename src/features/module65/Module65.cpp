@@ -1,5 +1,6 @@
 #include "features/module65/Module65.h"
 
+#include "features/module65/Module65SingleWindows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
@@ -19,6 +20,7 @@ Module65ServerTime& Module65ServerTimeListener() {
 void RegisterModule65() {
     framework::WindowNames::Provide(kModule65WindowName, "Module65");
     framework::OpenWindowCommand::RequestAtlasFirst(kModule65WindowName);
+    RegisterModule65SingleWindows();
     // The own character's state: its flag set exactly when the record's
     // state id is 1 or more.
     framework::DataManager::AddOwnCharacterReader("Module65", [](const net::Msg0005& m, framework::LocalPlayerData& d) {

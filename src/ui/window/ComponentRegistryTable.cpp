@@ -229,6 +229,11 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "SceneInstanceWindow",
         "TeamInviteWindow",
         "TeamCandidateWindow",
+        // Module65's ranking, choice, choice ranking and shop windows.
+        "Module65RankWindow",
+        "Module65ChoiceWindow",
+        "Module65ChoiceRankWindow",
+        "Module65ShopWindow",
     };
     return rows;
 }
