@@ -40,6 +40,7 @@
 #include "features/common/Module65Data.h"
 #include "features/common/Module65Names.h"
 #include "features/common/Module66Data.h"
+#include "features/common/Module65Names.h"
 #include "features/common/SharedNotes.h"
 #include "features/common/StatKeys.h"
 #include "features/externallink/ExternalLink.h"
@@ -118,6 +119,9 @@
 #include "features/module65/Module65Window.h"
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
+#include "features/module65/Module65Ranking.h"
+#include "features/module65/Module65Shop.h"
+#include "features/module65/Module65Upgrade.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -152,6 +156,7 @@
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1030.h"
 #include "net/messages/Msg1031.h"
+#include "net/messages/Msg1042.h"
 #include "net/messages/Msg1047.h"
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1078.h"
@@ -453,6 +458,84 @@ void BuildModule21ItemTipScene() {
     item->attributeLists.first = {{1, 0, 0, 2, 15, 0, 0}, {3, 0, 0, 3, 8, 0, 0}, {4, 0, 0, 4, 6, 0, 0}};
     item->extraListA = {{1000020, 0}};
     tip->Show(item, std::make_shared<features::PendingItemOpen>());
+}
+
+// Module65's points shop with 950 points and the stock of its first tab.
+constexpr const char* kModule65ShopTable = R"({"points_items": ["200001", "200002", "200003"], "points_value": "3",
+    "points": {"200001": {"kind": "4", "points": "100", "count": "1", "remaining": "5"},
+               "200002": {"kind": "4", "points": "250", "count": "2", "remaining": "0"},
+               "200003": {"kind": "5", "exchange": [["200004", "3"]], "count": "1", "remaining": "2"}}})";
+
+void BuildModule65ShopScene() {
+    Prepare({"item"});
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule65ShopWindowName,
+                                                         framework::Json::Deserialize(kModule65ShopTable));
+    Open(n::kModule65ShopWindowName);
+    FeatureSceneTicker::reply = [] {
+        // The tab first (the shop loads it half a second after its build), then its points.
+        if (auto* shop = features::Module65ShopWindow::Instance()) shop->LoadTab(n::kModule65ShopDefaultTab);
+        auto row = [](int32_t id, int32_t left) {
+            auto m = std::make_shared<net::Msg1042>();
+            m->field1 = id;
+            m->field2 = left;
+            return engine::Value(m);
+        };
+        features::Module65KeyTable body{{features::Module65Keys::Alpha, 3},
+                                        {features::Module65Keys::Epsilon, 950},
+                                        {features::Module65Keys::Items, std::vector<engine::Value>{row(200001, 4)}}};
+        framework::AppFacade::Instance().SendNotification(features::Module65Notes::ShopPointsArrived,
+                                                          engine::Value(body));
+    };
+}
+
+// Module65's ranking with its first page and a running countdown.
+void BuildModule65RankScene() {
+    Prepare({});
+    Open(n::kModule65RankWindowName);
+    FeatureSceneTicker::reply = [] {
+        std::vector<engine::Value> rows{features::Module65RankRecord{1, "云天行", 980},
+                                        features::Module65RankRecord{2, "雪见", 870},
+                                        features::Module65RankRecord{3, "龙葵", 655}};
+        features::Module65KeyTable body{{features::Module65Keys::RankRows, rows},
+                                        {features::Module65Keys::RankSeconds, 65}};
+        framework::AppFacade::Instance().SendNotification(features::Module65Notes::RankPageArrived,
+                                                          engine::Value(body));
+    };
+}
+
+// Module65's choice window in the choosing state with the second option.
+void BuildModule65ChoiceScene() {
+    Prepare({});
+    Open(n::kModule65ChoiceWindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module65KeyTable body{{features::Module65Keys::Eta, 0}, {features::Module65Keys::Theta, 1}};
+        framework::AppFacade::Instance().SendNotification(features::Module65Notes::ChoiceStateChanged,
+                                                          engine::Value(body));
+    };
+}
+
+// Module65's upgrade window with two entries, the first at level 3.
+constexpr const char* kModule65UpgradeTable = R"({"Module65UpgradeKeys.IdList": ["7", "8"],
+    "7": {"Module65UpgradeKeys.Name": "战旗", "4": {"Module65UpgradeKeys.CostPair": [1, 500],
+          "Module65UpgradeKeys.PointsCost": 20, "Module65UpgradeKeys.LevelRequired": 2,
+          "Module65UpgradeKeys.LevelText": "攻击+40"}},
+    "8": {"Module65UpgradeKeys.Name": "号角", "1": {"Module65UpgradeKeys.CostPair": [-1, 0],
+          "Module65UpgradeKeys.PointsCost": 5, "Module65UpgradeKeys.LevelRequired": 1,
+          "Module65UpgradeKeys.LevelText": "防御+5"}}})";
+
+void BuildModule65UpgradeScene() {
+    Prepare({});
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule65UpgradeTable,
+                                                         framework::Json::Deserialize(kModule65UpgradeTable));
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule65WindowName,
+                                                         framework::Json::Deserialize(R"({"upgrade_max_level": "5"})"));
+    features::Module65UpgradeWindow::Instance()->ShowWindow();
+    FeatureSceneTicker::reply = [] {
+        std::vector<engine::Value> levels{std::pair<int32_t, int32_t>(7, 3)};
+        features::Module65KeyTable body{{features::Module65Keys::Items, levels}};
+        framework::AppFacade::Instance().SendNotification(features::Module65Notes::SharedListArrived,
+                                                          engine::Value(body));
+    };
 }
 
 // Module22's portrait and name window.
@@ -1816,5 +1899,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module67", BuildModule67Scene);
     engine::SceneManager::RegisterScene("Module60", BuildModule60Scene);
     engine::SceneManager::RegisterScene("ItemList", BuildItemListScene);
+    engine::SceneManager::RegisterScene("Module65Shop", BuildModule65ShopScene);
+    engine::SceneManager::RegisterScene("Module65Rank", BuildModule65RankScene);
+    engine::SceneManager::RegisterScene("Module65Choice", BuildModule65ChoiceScene);
+    engine::SceneManager::RegisterScene("Module65Upgrade", BuildModule65UpgradeScene);
 }
 }  // namespace app

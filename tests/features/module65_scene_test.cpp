@@ -11,6 +11,8 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module65Data.h"
@@ -20,6 +22,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/EntityRegistry.h"
@@ -156,4 +159,58 @@ TEST_F(Module65SceneTest, TheOneSelectionFrameMovesToTheLatestParent) {
     EXPECT_FALSE(frame->gameObject()->activeSelf());
     EXPECT_EQ(frame->GetDepth(), 6);
     EXPECT_EQ(frame->gameObject()->transform()->localPosition(), engine::Vector3(30, 40, 0));
+}
+
+namespace {
+
+// A bundle with one empty model node of the name, or with a text only.
+framework::LoadParam ModelBundle(const std::string& name, bool withModel) {
+    std::string text = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"m"}]})";
+    while (text.size() % 4) text += ' ';
+    std::vector<uint8_t> glb;
+    auto put = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) glb.push_back(uint8_t(v >> (8 * i)));
+    };
+    put(0x46546C67);
+    put(2);
+    put(uint32_t(12 + 8 + text.size()));
+    put(uint32_t(text.size()));
+    put(0x4E4F534A);
+    glb.insert(glb.end(), text.begin(), text.end());
+    engine::BundleWriter w("models");
+    if (withModel)
+        w.Add(name, engine::AssetType::Model, glb);
+    else
+        w.Add(name, engine::AssetType::Text, {'x'});
+    framework::LoadParam p;
+    p.path = "models/" + name;
+    p.bundle = engine::AssetBundle::LoadFromMemory(w.Write());
+    return p;
+}
+
+}  // namespace
+
+TEST_F(Module65SceneTest, TheLoadedModelIsNamedByTheIdOverAFlatUnscaledCollider) {
+    Module65Data::SetTargetPoint(250, 610);
+    Module65Data::SpawnTargetModel();
+    auto* model = dynamic_cast<Module65SceneModel*>(ui::EntityRegistry::Get(Module65Data::TargetModelId).get());
+    ASSERT_NE(model, nullptr);
+    int ready = 0;
+    model->modelReadyCallback = engine::Callback<void()>([&ready] { ++ready; });
+
+    model->loadPending = true;
+    auto text = ModelBundle(n::kModule65TargetModelName, false);
+    model->OnModelLoaded(text);
+    EXPECT_FALSE(model->modelObject) << "an asset that is no model leaves no model object";
+    EXPECT_EQ(ready, 0);
+
+    model->loadPending = true;
+    auto bundle = ModelBundle(n::kModule65TargetModelName, true);
+    model->OnModelLoaded(bundle);
+    ASSERT_TRUE(model->modelObject);
+    EXPECT_EQ(model->modelObject->name(), "13234659132");
+    ASSERT_TRUE(model->collider);
+    EXPECT_EQ(model->collider->size(), engine::Vector3(3, 0.1f, 1)) << "not scaled by 100";
+    EXPECT_EQ(ready, 1) << "the ready step follows the model";
+    Module65Data::RemoveTargetModel();
 }

@@ -598,6 +598,133 @@ inline constexpr const char* kModule65HudHelpKey = "help";
 inline constexpr const char* kModule65RequestGridName = "RequestGrid";
 // Module65's overlay: its object and the cached scene object it goes under.
 inline constexpr const char* kModule65OverlayName = "Module65Overlay";
+// Module65's single windows: registry names (the shop's is also its
+// configuration table's), object names, sprites and the notice texts.
+inline constexpr const char* kModule65ShopWindowName = "Module65ShopWindow";
+inline constexpr const char* kModule65RankWindowName = "Module65RankWindow";
+inline constexpr const char* kModule65ChoiceWindowName = "Module65ChoiceWindow";
+inline constexpr const char* kModule65ChoiceRankWindowName = "Module65ChoiceRankWindow";
+inline constexpr int32_t kModule65TextSoldOut = 100708;
+inline constexpr int32_t kModule65TextLevelLow = 100664;
+inline constexpr int32_t kModule65TextExchangeShort = 105494;
+inline constexpr int32_t kModule65TextPointsShort = 100663;
+inline constexpr int32_t kModule65TextCurrencyShort = 100656;
+inline constexpr int32_t kModule65TextQuantityZero = 100710;
+inline constexpr const char* kModule65BuyDialogName = "Module65BuyDialog";
+inline constexpr const char* kModule65BuyBackdropSprite = "dev_menu_bg";
+inline constexpr const char* kModule65BuyUnitName = "UnitPrice";
+inline constexpr const char* kModule65BuyQuantityName = "Quantity";
+inline constexpr const char* kModule65BuyTotalName = "Total";
+inline constexpr const char* kModule65ShopCellSprite = "dev_list_row";
+inline constexpr const char* kModule65ShopBarSprite = "dev_bar_bg";
+inline constexpr const char* kModule65ShopIconName = "ItemIcon";
+inline constexpr const char* kModule65ShopRemainingName = "Remaining";
+inline constexpr const char* kModule65ShopPriceName = "Price";
+inline constexpr const char* kModule65ShopNameName = "ItemName";
+inline constexpr const char* kModule65ShopGridName = "ShopGrid";
+inline constexpr const char* kModule65ShopPointsName = "Points";
+inline constexpr const char* kModule65ShopCaptionName = "PointsCaption";
+inline constexpr const char* kModule65ShopJumpPanelName = "JumpPanel";
+inline constexpr const char* kModule65ShopBundle = "ui/module65shop";
+inline constexpr const char* kModule65ShopPairSeparator = "x";
+inline constexpr const char* kModule65ShopLineSeparator = "\n";
+// The shop table: a tab's items and value under the tab key and these
+// suffixes, an entry under the tab key, the separator and the item id.
+inline constexpr const char* kModule65ShopDefaultTab = "points";
+inline constexpr const char* kModule65ShopItemsSuffix = "_items";
+inline constexpr const char* kModule65ShopValueSuffix = "_value";
+inline constexpr const char* kModule65ShopEntrySeparator = ".";
+inline constexpr const char* kModule65ShopKindKey = "kind";
+inline constexpr const char* kModule65ShopLevelKey = "level";
+inline constexpr const char* kModule65ShopUnitKey = "count";
+inline constexpr const char* kModule65ShopRemainingKey = "remaining";
+inline constexpr const char* kModule65ShopExchangeKey = "exchange";
+inline constexpr const char* kModule65ShopPointsKey = "points";
+inline constexpr const char* kModule65ShopPriceKey = "price";
+inline constexpr const char* kModule65ShopDefaultNumber = "0";
+inline constexpr const char* kModule65RankLineSprite = "dev_list_row";
+inline constexpr const char* kModule65RankBackdropSprite = "dev_header_strip";
+inline constexpr const char* kModule65RankFrameSprite = "dev_window_frame";
+inline constexpr const char* kModule65RankInnerSprite = "dev_menu_bg";
+inline constexpr const char* kModule65RankGridName = "RankGrid";
+// The opening times in Module42's table: the node, an entry's keys, the separators.
+inline constexpr const char* kModule65RankScheduleNode = "module65_schedule";
+inline constexpr const char* kModule65RankHourKey = "hour";
+inline constexpr const char* kModule65RankMinuteKey = "minute";
+inline constexpr const char* kModule65RankTimeSeparator = ":";
+inline constexpr const char* kModule65RankRangeSeparator = "-";
+inline constexpr const char* kModule65RankLineBreak = "\n";
+inline constexpr const char* kModule65TextLastPage = "module65.last_page";
+inline constexpr const char* kModule65TextRankHelp = "module65.rank_help";
+inline constexpr const char* kModule65ChoicePictureSprite = "dev_header_strip";
+inline constexpr const char* kModule65ChoiceFrameSprite = "dev_window_frame";
+inline constexpr const char* kModule65ChoiceBackSprite = "dev_menu_bg";
+inline constexpr const char* kModule65ChoiceDividerSprite = "dev_bar_bg";
+inline constexpr const char* kModule65ChoiceBarSprite = "dev_bar_bg";
+inline constexpr const char* kModule65ChoiceRankSprite = "dev_badge";
+inline constexpr const char* kModule65ChoiceSelectedSprite = "dev_button_selected";
+inline constexpr const char* kModule65ChoiceOption1Sprite = "dev_icon_gem";
+inline constexpr const char* kModule65ChoiceOption2Sprite = "dev_icon_gem";
+inline constexpr const char* kModule65ChoiceOption3Sprite = "dev_icon_gem";
+inline constexpr const char* kModule65ChoiceBundle = "ui/module65choice";
+// The atlas of the choice window's icons (the shared skin).
+inline constexpr const char* kModule65ChoiceIconAtlas = "shared";
+inline constexpr const char* kModule65ChoiceRulesKey = "choice_rules";
+inline constexpr const char* kModule65TextChoiceConfirm = "module65.choice_confirm";
+inline constexpr const char* kModule65TextChoiceLeave = "module65.choice_leave";
+inline constexpr const char* kModule65TextChoiceStatus1 = "module65.choice_status1";
+inline constexpr const char* kModule65TextChoiceStatus2 = "module65.choice_status2";
+inline constexpr const char* kModule65TextChoiceStatus3 = "module65.choice_status3";
+inline constexpr const char* kModule65ChoiceRankGridName = "ChoiceRankGrid";
+inline constexpr const char* kModule65TextChoiceRankTitle = "module65.choice_rank_title";
+inline constexpr const char* kModule65TextChoiceRankNumber = "module65.choice_rank_number";
+inline constexpr const char* kModule65TextChoiceRankName = "module65.choice_rank_name";
+inline constexpr const char* kModule65TextChoiceRankValue = "module65.choice_rank_value";
+// The upgrade window: its object, table, keys in Module65's table, sprites and marks.
+inline constexpr const char* kModule65UpgradeWindowName = "Module65UpgradeWindow";
+inline constexpr const char* kModule65UpgradeTable = "module65upgrade";
+inline constexpr const char* kModule65MaxLevelKey = "upgrade_max_level";
+inline constexpr const char* kModule65UpgradeHelpKey = "upgrade_help";
+inline constexpr const char* kModule65UpgradeIconFolder = "ui";
+inline constexpr const char* kModule65UpgradeIconPrefix = "module65upgrade_";
+inline constexpr const char* kModule65UpgradeCellSprite = "dev_list_row";
+inline constexpr const char* kModule65UpgradeFrameSprite = "dev_badge";
+inline constexpr const char* kModule65UpgradePanelSprite = "dev_menu_bg";
+inline constexpr const char* kModule65UpgradeBarSprite = "dev_bar_bg";
+inline constexpr const char* kModule65UpgradeGridName = "UpgradeGrid";
+inline constexpr const char* kModule65UpgradeSelectedCell = "Selected";
+inline constexpr const char* kModule65UpgradeNameSeparator = " ";
+inline constexpr const char* kModule65UpgradeValueSeparator = "：";
+inline constexpr const char* kModule65UpgradeLineSeparator = "\n";
+inline constexpr const char* kModule65UpgradeMetMark = "[00ff00]";
+inline constexpr const char* kModule65UpgradeUnmetMark = "[ff0000]";
+inline constexpr const char* kModule65UpgradeCloseMark = "[-]";
+inline constexpr const char* kModule65UpgradeTextOpener = "\n";
+// The swipe contest: its object, asset folder and sprites, the model and the texts.
+inline constexpr const char* kModule65SwipeWindowName = "Module65SwipeWindow";
+inline constexpr const char* kModule65SwipeFolder = "ui";
+inline constexpr const char* kModule65SwipeVersusSprite = "module65versus";
+inline constexpr const char* kModule65SwipeAreaSprite = "module65area";
+inline constexpr const char* kModule65SwipeResultSpriteA = "module65win";
+inline constexpr const char* kModule65SwipeResultSpriteB = "module65lose";
+inline constexpr const char* kModule65SwipeLeftSprite1 = "module65left1";
+inline constexpr const char* kModule65SwipeLeftSprite2 = "module65left2";
+inline constexpr const char* kModule65SwipeRightSprite1 = "module65right1";
+inline constexpr const char* kModule65SwipeRightSprite2 = "module65right2";
+inline constexpr const char* kModule65SwipeSlotPrefix = "Slot";
+inline constexpr const char* kModule65SwipeStartText = "0";
+inline constexpr const char* kModule65SwipeEndText = "--:--";
+inline constexpr const char* kModule65SwipeModelName = "module65swipe";
+inline constexpr const char* kModule65SwipeModelFolder = "model";
+inline constexpr const char* kModule65SwipeModelObject = "SwipeModel";
+inline constexpr const char* kModule65TextSwipeTitle = "module65.swipe_title";
+inline constexpr const char* kModule65TextSwipeHint = "module65.swipe_hint";
+inline constexpr const char* kModule65TextSwipeQuit = "module65.swipe_quit";
+inline constexpr const char* kModule65TextSwipeNotice = "module65.swipe_notice";
+// The event panel: its background, the window it opens and its bundle.
+inline constexpr const char* kModule65EventPanelSprite = "dev_menu_bg";
+inline constexpr const char* kModule65EventWindowName = "Module65Window";
+inline constexpr const char* kModule65EventPanelBundle = "module65panel";
 
 // ---------------------------------------------------------------- stat keys and Module62's table
 // The ten stat keys (item configuration fields, keys of an item's stat

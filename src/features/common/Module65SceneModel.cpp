@@ -37,6 +37,9 @@ void Module65SceneModel::OnModelLoaded(framework::LoadParam& bundle) {
     scene::GameObjectUtil::RefreshShaders(t, false);
     modelReady = true;
     SetupCollider();
+    // The entity's next set-up step: its ready hook and whoever waits for the model.
+    OnModelReady();
+    NotifyModelReady();
 }
 
 void Module65SceneModel::SetupCollider() {

@@ -2,6 +2,7 @@
 
 #include "features/module65/Module65Proxy.h"
 #include "features/module65/Module65Window.h"
+#include "features/module65/Module65SingleWindows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -27,6 +28,7 @@ void RegisterModule65() {
     framework::AppFacade::SetProxyEntry<Module65Proxy>(framework::ProxySlot::Module65Proxy);
     RegisterModule65Window();
     framework::OpenWindowCommand::RequestAtlasFirst(kModule65WindowName);
+    RegisterModule65SingleWindows();
     // The own character's state: its flag set exactly when the record's
     // state id is 1 or more.
     framework::DataManager::AddOwnCharacterReader("Module65", [](const net::Msg0005& m, framework::LocalPlayerData& d) {

@@ -233,6 +233,11 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module67Window",
         // The item list window (ranked items handed in).
         "ItemListWindow",
+        // Module65's ranking, choice, choice ranking and shop windows.
+        "Module65RankWindow",
+        "Module65ChoiceWindow",
+        "Module65ChoiceRankWindow",
+        "Module65ShopWindow",
     };
     return rows;
 }

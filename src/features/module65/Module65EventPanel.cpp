@@ -1,0 +1,123 @@
+#include "features/module65/Module65EventPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/WindowRequests.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0615.h"
+#include "ui/UIFactory.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+#include "uikit/text/UITextLayout.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+engine::Handle<Module65EventPanel>& Slot() {
+    static engine::Handle<Module65EventPanel> slot;
+    return slot;
+}
+
+std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+std::string Formatted(int32_t id, std::vector<std::optional<std::string>> args) {
+    args.insert(args.begin(), Text(id));
+    return TextTable::Format(args);
+}
+std::shared_ptr<framework::TimerChannel> Timer() { return framework::EventChannels::GetTimer(n::kDefaultChannelName); }
+
+std::string TimeText(int32_t seconds) {
+    return Text(101854) + framework::DateTimeText::Instance().FormatHourMinSec(seconds);
+}
+
+}  // namespace
+
+Module65EventPanel* Module65EventPanel::Instance() { return Slot().get(); }
+
+Module65EventPanel::Module65EventPanel() = default;
+
+void Module65EventPanel::Start() {
+    Slot() = engine::Handle<Module65EventPanel>(this);
+    engine::GameObject* go = gameObject();
+    go->AddComponent<uikit::UIRenderPanel>()->depth = 4;
+    background = UIFactory::CreateButton(go, n::kModule65EventPanelSprite, 0, 0);
+    background->SetPivot(0);
+    background->SetDimensions(248, 262);
+    background->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    timeLabel = UIFactory::CreateLabel(go, Text(101850), 100, -25, 100, 30, 20);
+    timeLabel->SetPivot(4);
+    timeLabel->transform()->SetLocalPosition(Vector3(100, -25, 0));
+    timeLabel->SetColor(1, 0.47843137f, 0.24313726f, 1);
+    lineA = UIFactory::CreateLabel(go, "", 18, -66, 100, 30, 20);
+    lineB = UIFactory::CreateLabel(go, "", 18, -96, 100, 30, 20);
+    lineD = UIFactory::CreateLabel(go, "", 18, -154, 100, 30, 20);
+    lineC = UIFactory::CreateLabel(go, Formatted(110260, {"0"}), 18, -126, 100, 30, 20);
+    openButton = UIFactory::CreateWidget(go, Text(110257), 112, -195, 100, 50, 20);
+    openButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65EventPanel::OnOpenClicked);
+    openButton->SetDepth(2);
+    openButton->SetLabelEffect(0, 1, 1, 1, 1);
+    Refresh(record);
+}
+
+void Module65EventPanel::Refresh(std::shared_ptr<net::Msg0615> value) {
+    record = std::move(value);
+    if (!lineA || !record) return;
+    const net::Msg0615& m = *record;
+    lineD->SetText(Formatted(110258, {uikit::UITextLayout::EscapeSymbols(m.field9)}));
+    firstShow = false;
+    if (m.field7 == 0) {
+        lineA->SetText(Formatted(101852, {std::to_string(m.field2)}));
+        lineB->SetText(Formatted(110259, {std::to_string(m.field4), std::to_string(m.field5)}));
+        lineC->SetText(Formatted(110260, {std::to_string(m.field6)}));
+    }
+    timeLabel->SetText(m.field1 >= 2 ? TimeText(m.field1) : Text(2));
+    if (m.field1 >= 1) Timer()->Add(1, 0, framework::ChannelListener(this, &Module65EventPanel::Tick));
+}
+
+void Module65EventPanel::Update(std::shared_ptr<net::Msg0615> value) {
+    if (Module65EventPanel* panel = Instance()) panel->Refresh(std::move(value));
+}
+
+void Module65EventPanel::DestroyInstance() {
+    if (Module65EventPanel* panel = Instance()) engine::Object::Destroy(panel->gameObject());
+    Slot() = {};
+}
+
+void Module65EventPanel::OnOpenClicked(engine::GameObject*) { SendWindowRequest(n::kModule65EventWindowName, 0, 0); }
+
+void Module65EventPanel::Tick() {
+    if (!record || record->field1 <= 0) {
+        Timer()->Remove(framework::ChannelListener(this, &Module65EventPanel::Tick));
+        if (timeLabel) timeLabel->SetText(Text(2));
+        return;
+    }
+    if (timeLabel) timeLabel->SetText(TimeText(record->field1));
+    --record->field1;
+}
+
+void Module65EventPanel::OnDestroy() {
+    Timer()->Remove(framework::ChannelListener(this, &Module65EventPanel::Tick));
+    if (record) record->field1 = 0;
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule65EventPanelBundle, n::kModule65EventPanelBundle));
+    if (Slot().get() == this) Slot() = {};
+}
+
+void RegisterModule65EventPanel() {
+    engine::Class<Module65EventPanel>("Module65EventPanel").Base<engine::MonoBehaviour>();
+}
+
+}  // namespace features

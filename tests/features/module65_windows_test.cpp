@@ -1,0 +1,482 @@
+// Module65's single windows with the development skin: the shop's buy check
+// and dialog, the points reply and stock rows in the shop's cells, the
+// ranking's pages and countdown, the choice window's states, the choice
+// ranking's pages, the upgrade cells' levels, the swipe contest's slots and
+// swipes, and the event panel; golden images of the main ones.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "features/common/CountdownListEntry.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module08Data.h"
+#include "features/common/Module65Data.h"
+#include "features/common/Module65Names.h"
+#include "features/module65/Module65EventPanel.h"
+#include "features/module65/Module65Ranking.h"
+#include "features/module65/Module65Shop.h"
+#include "features/module65/Module65SingleWindows.h"
+#include "features/module65/Module65Swipe.h"
+#include "features/module65/Module65Upgrade.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/text/DateTimeText.h"
+#include "net/messages/Msg0615.h"
+#include "net/messages/Msg1042.h"
+#include "ui/UIFactory.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/NumberEntry.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kShopTable = R"({
+    "points_items": ["200001", "200002", "200003", "200004"],
+    "points_value": "3",
+    "points": {
+        "200001": {"kind": "4", "points": "100", "level": "1", "count": "1", "remaining": "5"},
+        "200002": {"kind": "4", "points": "250", "level": "9", "count": "2", "remaining": "0"},
+        "200003": {"kind": "5", "exchange": [["200004", "3"], ["200001", "99"]], "count": "1", "remaining": "2"},
+        "200004": "not an entry"}})";
+
+constexpr const char* kModule65Table = R"({"upgrade_max_level": "5", "choice_rules": "每天三次选择机会。",
+    "upgrade_help": "升级说明"})";
+
+constexpr const char* kUpgradeTable = R"({
+    "Module65UpgradeKeys.IdList": ["7", "8"],
+    "7": {"Module65UpgradeKeys.Name": "战旗",
+          "1": {"Module65UpgradeKeys.CostPair": [1, 500], "Module65UpgradeKeys.PointsCost": 20,
+                "Module65UpgradeKeys.LevelRequired": 2, "Module65UpgradeKeys.LevelText": "攻击+10"},
+          "9": {"Module65UpgradeKeys.CostPair": [-1, 0], "Module65UpgradeKeys.PointsCost": 90,
+                "Module65UpgradeKeys.LevelRequired": 3, "Module65UpgradeKeys.LevelText": "攻击+90",
+                "Module65UpgradeKeys.PreviousLevelText": "攻击+90"},
+          "10": {"Module65UpgradeKeys.CostPair": [1, 900], "Module65UpgradeKeys.PointsCost": 100,
+                 "Module65UpgradeKeys.LevelRequired": 4, "Module65UpgradeKeys.LevelText": "攻击+100",
+                 "Module65UpgradeKeys.PreviousLevelText": "攻击+100"}},
+    "8": {"Module65UpgradeKeys.Name": "号角",
+          "1": {"Module65UpgradeKeys.CostPair": [-1, 0], "Module65UpgradeKeys.PointsCost": 5,
+                "Module65UpgradeKeys.LevelRequired": 1, "Module65UpgradeKeys.LevelText": "防御+5"}}})";
+
+class Module65Windows : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {"item"}; }
+    void Register() override {
+        Module65Data::ResetForTests();
+        Module65ShopStock::Entries.reset();
+        Module08Data::Page = 1;
+        Module08Data::PageCount = 1;
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule65ShopWindowName,
+                                                             framework::Json::Deserialize(kShopTable));
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule65WindowName,
+                                                             framework::Json::Deserialize(kModule65Table));
+        framework::ConfigTables::Instance().SetTableForTests(n::kModule65UpgradeTable,
+                                                             framework::Json::Deserialize(kUpgradeTable));
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->ExtraText = "云天行";
+        Module65StateOf(*own_).Name = "云天行";
+        Module65StateOf(*own_).Level = 3;
+        framework::DataManager::Instance().LocalPlayer = own_;
+        RegisterModule65SingleWindows();
+    }
+    void RegisterProxies() override {}
+    void Unregister() override {
+        Module65SwipeWindow::IsOpen = false;
+        Module65EventPanel::DestroyInstance();
+        framework::DataManager::Instance().LocalPlayer = nullptr;
+        Module65ShopStock::Entries.reset();
+        Module65Data::ResetForTests();
+        ui::NoticeManager::Clear();
+    }
+    // The text of the latest notice ("" without one).
+    static std::string LastNotice() {
+        auto& m = ui::NoticeManager::Instance();
+        if (!m.queue.empty()) return m.queue.back();
+        if (m.active.empty() || !m.active.back()) return "";
+        auto label = m.active.back()->gameObject()->GetComponentInChildren<uikit::UILabel>(true);
+        return label ? label->GetText() : "";
+    }
+    static bool Notified(int32_t id) {
+        const std::string text = framework::TextTable::GetTextById(id);
+        return !text.empty() && LastNotice().find(text) != std::string::npos;
+    }
+    Module65ShopWindow* OpenShop() {
+        auto* shop = OpenWindow<Module65ShopWindow>(n::kModule65ShopWindowName);
+        if (!shop) return nullptr;
+        Pump(30);  // the tab is loaded 0.5 s after the build
+        return shop;
+    }
+    static void SendPoints(int32_t kind, int32_t points, std::vector<std::pair<int32_t, int32_t>> rows) {
+        std::vector<engine::Value> list;
+        for (auto [id, left] : rows) {
+            auto m = std::make_shared<net::Msg1042>();
+            m->field1 = id;
+            m->field2 = left;
+            list.emplace_back(m);
+        }
+        Module65KeyTable body{
+            {Module65Keys::Alpha, kind}, {Module65Keys::Epsilon, points}, {Module65Keys::Items, list}};
+        AppFacade::Instance().SendNotification(Module65Notes::ShopPointsArrived, engine::Value(body));
+    }
+    template <class Cell>
+    static std::vector<Cell*> CellsOf(ui::ScrollGrid* grid) {
+        std::vector<Cell*> cells;
+        if (grid && grid->GetList())
+            for (const auto& c : grid->GetList()->Cells())
+                if (auto* cell = dynamic_cast<Cell*>(c.get())) cells.push_back(cell);
+        return cells;
+    }
+    std::shared_ptr<framework::LocalPlayerData> own_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- shop
+
+TEST_P(Module65Windows, TheBuyQuantityStartsAtWhatThePointsBuyWithinWhatRemains) {
+    struct Case {
+        int32_t points, price, remaining, quantity;
+    } cases[] = {{950, 100, 5, 5}, {950, 100, 20, 9}, {50, 100, 5, 1}, {300, 0, 5, 1}, {100, 100, 1, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Module65StartQuantity(c.points, c.price, c.remaining), c.quantity)
+            << c.points << " points at " << c.price << " with " << c.remaining << " left";
+}
+
+TEST_P(Module65Windows, TheShopShowsItsTabAndTheDialogOffersWhatThePointsBuy) {
+    support::NotificationRecorder recorder(
+        {Module65Notes::ShopPointsRequest, Module65Notes::ShopBuy, Module65Notes::ShopCellShown});
+    Module65ShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Module65ShopWindow::Instance(), shop);
+    auto cells = CellsOf<Module65ShopCell>(shop->grid.get());
+    ASSERT_EQ(cells.size(), 3u) << "the node that is no entry is skipped";
+    EXPECT_EQ(shop->tabValue, 3);
+    ASSERT_TRUE(RunUntil([&] {
+        return recorder.Last<int32_t>(Module65Notes::ShopPointsRequest) &&
+               *recorder.Last<int32_t>(Module65Notes::ShopPointsRequest) == 3;
+    })) << "the tab's points are asked for";
+    // Points of another kind change nothing; the tab's own set points and stock.
+    SendPoints(1, 5000, {{200001, 1}});
+    EXPECT_EQ(shop->points, 0);
+    SendPoints(3, 950, {{200001, 4}, {200001, 5}, {200003, 2}});
+    EXPECT_EQ(shop->points, 950);
+    EXPECT_EQ(shop->pointsLabel->GetText(), framework::TextTable::GetTextById(100658) + "950");
+    EXPECT_EQ(cells[0]->entry->Remaining, 5) << "the later row of an item wins";
+    EXPECT_EQ((*Module65ShopStock::Entries)["200001"].Remaining, 5);
+    Pump(3);
+    support::CompareWithGolden(GoldenDir(), "module65_shop", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    Module65Data::SharedCount = 950;
+    Module65ShopStock::TryBuy("200001");
+    Module65BuyDialog* dialog = Module65BuyDialog::Existing();
+    ASSERT_NE(dialog, nullptr);
+    Pump(10);
+    EXPECT_EQ(dialog->Quantity(), 5) << "950 points buy 9, 5 remain";
+    EXPECT_EQ(dialog->quantityInput->maxValue, 5);
+    EXPECT_EQ(dialog->totalLabel->GetText(), "500");
+    dialog->OnConfirm(nullptr);
+    const auto* buy = recorder.Last<Module65KeyTable>(Module65Notes::ShopBuy);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->at(Module65Keys::Alpha).As<int32_t>(), 3);
+    EXPECT_EQ(buy->at(Module65Keys::Gamma).As<int32_t>(), 200001);
+    EXPECT_EQ(buy->at(Module65Keys::Beta).As<int32_t>(), 5);
+
+    shop->Close();
+    Pump();
+    EXPECT_EQ(Module65ShopWindow::Instance(), nullptr) << "a closed shop is not reached any more";
+}
+
+TEST_P(Module65Windows, TheBuyCheckRefusesWithItsNotice) {
+    auto entry = [](int32_t kind, int32_t remaining, int32_t level, int32_t price) {
+        Module65ShopEntry e;
+        e.ItemId = "200009";
+        e.Kind = kind;
+        e.Remaining = remaining;
+        e.LevelRequired = level;
+        e.PointsPrice = price;
+        e.ExchangeItems = {{"200004", 3}};
+        return e;
+    };
+    struct Case {
+        Module65ShopEntry e;
+        int32_t notice;  // 0: the dialog opens
+    } cases[] = {{entry(4, 0, 0, 10), 100708}, {entry(4, 5, 4, 10), 100664}, {entry(4, 5, 0, 9999), 100663},
+                 {entry(5, 5, 0, 0), 105494},  {entry(4, -1, 0, 10), 0},     {entry(4, 5, 3, 10), 0}};
+    Module65Data::SharedCount = 100;
+    for (const Case& c : cases) {
+        ui::NoticeManager::Clear();
+        Module65ShopStock::Store(c.e);
+        Module65ShopStock::TryBuy(c.e.ItemId);
+        if (c.notice != 0) {
+            EXPECT_TRUE(Notified(c.notice))
+                << "kind " << c.e.Kind << " remaining " << c.e.Remaining << ": " << LastNotice();
+        } else {
+            EXPECT_EQ(LastNotice(), "") << "remaining " << c.e.Remaining;
+            ASSERT_NE(Module65BuyDialog::Existing(), nullptr);
+            EXPECT_EQ(Module65BuyDialog::Existing()->entry->Remaining, c.e.Remaining);
+        }
+    }
+    ui::NoticeManager::Clear();
+    Module65ShopStock::TryBuy("not shown");
+    Module65ShopStock::TryBuy("");
+    EXPECT_EQ(LastNotice(), "") << "an unknown item is passed over";
+}
+
+// ---------------------------------------------------------------- ranking
+
+TEST_P(Module65Windows, TheRankingAppendsPagesEscapesNamesAndItsCountdownStopsAtZero) {
+    support::NotificationRecorder recorder({Module65Notes::RankPageRequest});
+    auto* window = OpenWindow<Module65RankWindow>(n::kModule65RankWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump();
+    ASSERT_NE(recorder.Last<int32_t>(Module65Notes::RankPageRequest), nullptr);
+    EXPECT_EQ(*recorder.Last<int32_t>(Module65Notes::RankPageRequest), 1);
+    auto page = [](std::vector<Module65RankRecord> rows, int32_t seconds) {
+        std::vector<engine::Value> list(rows.begin(), rows.end());
+        Module65KeyTable body{{Module65Keys::RankRows, list}, {Module65Keys::RankSeconds, seconds}};
+        AppFacade::Instance().SendNotification(Module65Notes::RankPageArrived, engine::Value(body));
+    };
+    page({{1, "云天行", 980}, {2, "[ff0000]雪见", 870}}, 3);
+    Pump(10);
+    page({{3, "龙葵", 500}}, 3);
+    Pump(10);
+    auto cells = CellsOf<Module65RankCell>(window->grid.get());
+    ASSERT_EQ(cells.size(), 3u) << "the second page is appended";
+    EXPECT_EQ(cells[0]->nameLabel->color, engine::Color(0, 1, 0, 1)) << "the own row is green";
+    EXPECT_EQ(cells[1]->nameLabel->color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(cells[1]->nameLabel->GetText(), Module65ShownName("[ff0000]雪见"));
+    EXPECT_NE(cells[1]->nameLabel->GetText(), "[ff0000]雪见") << "a name's brackets are no colour code";
+    Pump(3);
+    support::CompareWithGolden(GoldenDir(), "module65_rank", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // Three seconds count down to 0 and stop there.
+    for (int i = 0; i < 6; ++i) window->OnTick();
+    EXPECT_EQ(window->seconds, 0);
+    const std::string zero = framework::TextTable::Format(
+        {framework::TextTable::GetTextById(102425), framework::DateTimeText::Instance().FormatMinSec(0)});
+    EXPECT_EQ(window->infoLabel->GetText(), zero);
+    // Without the page store the last page is reached: a notice, no request.
+    const size_t before = recorder.entries.size();
+    window->OnNextPage();
+    EXPECT_EQ(recorder.entries.size(), before);
+    // Seconds 0: the opening times instead of a countdown.
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule42ConfigTable,
+        framework::Json::Deserialize(R"({"module65_schedule": {"start_times": [{"hour": 19, "minute": 5}],
+                                                               "end_times": [{"hour": 20, "minute": 30}]}})"));
+    page({}, 0);
+    EXPECT_EQ(window->infoLabel->GetText(), framework::TextTable::GetTextById(102431) + "19:05-20:30\n");
+    window->Close();
+}
+
+// ---------------------------------------------------------------- choice
+
+TEST_P(Module65Windows, TheChoiceFollowsTheEventStateAndSendsTheChosenOption) {
+    support::NotificationRecorder recorder(
+        {Module65Notes::ChoiceWindowReady, Module65Notes::ChooseOption, Module65Notes::LeaveChoice});
+    auto* window = OpenWindow<Module65ChoiceWindow>(n::kModule65ChoiceWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    EXPECT_EQ(recorder.Names(), std::vector<std::string>{Module65Notes::ChoiceWindowReady});
+    EXPECT_EQ(window->selection, 1);
+    EXPECT_FALSE(window->confirmEnabled);
+    EXPECT_FALSE(window->leaveEnabled);
+    auto apply = [&](int32_t state, int32_t choice) {
+        window->Apply(Module65KeyTable{{Module65Keys::Eta, state}, {Module65Keys::Theta, choice}});
+    };
+    struct Case {
+        int32_t stateId, state, choice;
+        bool confirm, leave;
+        int32_t selection;
+    } cases[] = {{40, 0, 0, true, false, 1},
+                 {41, 0, 1, false, false, 2},
+                 {40, 1, 2, false, true, 3},
+                 {40, 5, 7, false, false, 3},
+                 {40, -3, -1, false, false, 3}};
+    for (const Case& c : cases) {
+        Module65StateOf(*own_).StateId = c.stateId;
+        apply(c.state, c.choice);
+        EXPECT_EQ(window->confirmEnabled, c.confirm) << "state " << c.state;
+        EXPECT_EQ(window->leaveEnabled, c.leave) << "state " << c.state;
+        EXPECT_EQ(window->selection, c.selection) << "choice " << c.choice;
+    }
+    Module65StateOf(*own_).StateId = 40;
+    apply(0, 1);
+    Pump(3);
+    support::CompareWithGolden(GoldenDir(), "module65_choice", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    window->OnButton(window->confirmButton->gameObject());
+    ASSERT_NE(recorder.Last<int32_t>(Module65Notes::ChooseOption), nullptr);
+    EXPECT_EQ(*recorder.Last<int32_t>(Module65Notes::ChooseOption), 1) << "the second option is 1";
+    EXPECT_FALSE(static_cast<engine::Behaviour*>(window->option1.get())->enabled())
+        << "the options stay off after a confirm";
+    window->Close();
+}
+
+TEST_P(Module65Windows, TheChoiceRankingReplacesItsRowsAndStopsAtThePageCount) {
+    support::NotificationRecorder recorder({Module65Notes::ChoiceRankPageRequest});
+    auto* window = OpenWindow<Module65ChoiceRankWindow>(n::kModule65ChoiceRankWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump();
+    EXPECT_EQ(recorder.entries.size(), 1u);
+    auto send = [](std::vector<CountdownListEntry> rows) {
+        AppFacade::Instance().SendNotification(Module65Notes::ChoiceRankListArrived,
+                                               engine::Value(std::vector<engine::Value>(rows.begin(), rows.end())));
+    };
+    send({{1, "雪见", 30, 0}, {2, "云天行", 20, 0}, {3, "龙葵", 10, 0}});
+    Pump(10);
+    send({{1, "紫萱", 50, 0}, {2, "云天行", 40, 0}});
+    Pump(10);
+    auto cells = CellsOf<Module65ChoiceRankCell>(window->grid.get());
+    ASSERT_EQ(cells.size(), 2u) << "a page replaces the rows";
+    EXPECT_EQ(cells[1]->nameLabel->color, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(cells[0]->nameLabel->color, engine::Color(1, 1, 1, 1));
+    window->NextPage();
+    EXPECT_EQ(Module08Data::Page, 2);
+    EXPECT_EQ(recorder.entries.size(), 1u) << "with one page nothing more is asked for";
+    window->Close();
+}
+
+// ---------------------------------------------------------------- upgrade
+
+TEST_P(Module65Windows, TheUpgradeCellsFollowTheLevelsAndStopAtTheMaximum) {
+    support::NotificationRecorder recorder({Module65Notes::RequestCommand10100627, Module65Notes::UpgradeRequest});
+    Module65UpgradeWindow* window = Module65UpgradeWindow::Instance();
+    window->ShowWindow();
+    Pump(15);
+    EXPECT_EQ(recorder.Names(), std::vector<std::string>{Module65Notes::RequestCommand10100627});
+    auto cells = CellsOf<Module65UpgradeCell>(window->grid.get());
+    ASSERT_EQ(cells.size(), 2u);
+    Module65Data::SharedCount = 95;
+    std::vector<engine::Value> levels{std::pair<int32_t, int32_t>(7, 8), std::pair<int32_t, int32_t>(99, 1)};
+    AppFacade::Instance().SendNotification(Module65Notes::SharedListArrived,
+                                           engine::Value(Module65KeyTable{{Module65Keys::Items, levels}}));
+    ASSERT_TRUE(cells[0]->entry);
+    EXPECT_EQ(cells[0]->entry->Level, 9) << "level 8 reached: the ninth level is next";
+    EXPECT_EQ(cells[0]->entry->CostKind, -1);
+    EXPECT_EQ(cells[0]->costLabel->GetText(),
+              std::string(n::kModule65UpgradeLineSeparator) + framework::TextTable::GetTextById(100662) + "90")
+        << "no currency line for kind -1";
+    EXPECT_EQ(cells[1]->entry->Level, 1) << "an id without a cell changes nothing";
+    cells[0]->OnClick(nullptr);
+    EXPECT_EQ(window->requirementLabel->GetText().find(framework::TextTable::GetTextById(100671)), 0u);
+    Pump(3);
+    support::CompareWithGolden(GoldenDir(), "module65_upgrade", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    struct Case {
+        int32_t reached, level;
+        bool maxed;
+    } cases[] = {{9, 10, false}, {10, 11, true}};
+    for (const Case& c : cases) {
+        cells[0]->SetLevel(c.reached, true, true);
+        EXPECT_EQ(cells[0]->entry->Level, c.level) << "reached " << c.reached;
+        EXPECT_EQ(cells[0]->maxed, c.maxed) << "reached " << c.reached;
+    }
+    EXPECT_EQ(cells[0]->costLabel->GetText(), framework::TextTable::GetTextById(10));
+    EXPECT_EQ(cells[0]->entry->PointsCost, 100) << "at the end the last level object is read";
+    cells[0]->OnUpgrade(nullptr);
+    EXPECT_TRUE(Notified(10));
+    EXPECT_EQ(recorder.Last<std::string>(Module65Notes::UpgradeRequest), nullptr);
+    window->ShowEntry(cells[0]->entry.get());
+    EXPECT_EQ(window->requirementLabel->GetText(), "");
+    window->Close();
+    Pump();
+    EXPECT_EQ(Module65UpgradeWindow::Existing(), nullptr);
+}
+
+// ---------------------------------------------------------------- swipe contest
+
+TEST_P(Module65Windows, TheSwipeContestCountsSwipesAndStopsOnRelease) {
+    support::NotificationRecorder recorder({Module65Notes::RequestMsg0205});
+    Module65SwipeWindow::Open();
+    Module65SwipeWindow* w = Module65SwipeWindow::Instance();
+    ASSERT_NE(w, nullptr);
+    Pump(3);
+    ASSERT_EQ(w->slots.size(), 6u);
+    // A list shorter than six fills what it has; an empty name hides its slot.
+    Module65SwipeWindow::ShowEntries({{"云天行", 12, 1}, {"", 0, 0}, {"雪见", 8, 2}, {"龙葵", 3, 1}});
+    EXPECT_TRUE(w->slots[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(w->slots[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(w->slots[3]->gameObject()->activeSelf());
+    EXPECT_FALSE(w->slots[3]->isLeft) << "slots 3 to 5 are on the right";
+    EXPECT_FALSE(w->slots[4]->gameObject()->activeSelf());
+    EXPECT_FALSE(w->slots[5]->gameObject()->activeSelf());
+
+    // The area follows the UI root's scale: 300 units at a scale of 0.5 are 150 pixels.
+    Module65SwipeArea area = Module65SwipeWindow::AreaOf(w->modelAnchor.get(), 300, 300);
+    EXPECT_NEAR(area.Right - area.Left, 300 * float(H) / 640.0f, 1.0f);
+
+    Module65SwipeWindow::StartSwiping();
+    w->OnAreaPress(nullptr, true);
+    w->area = {100, 200, 300, 100};
+    w->Sample({90, 150});
+    w->Sample({210, 150});
+    EXPECT_EQ(w->swipeCount, 0) << "two samples are not yet a swipe";
+    w->Sample({150, 150});
+    EXPECT_EQ(w->swipeCount, 1);
+    w->Sample({210, 150});
+    EXPECT_EQ(w->swipeCount, 1) << "beyond the right edge again counts only after the left one";
+    w->Sample({150, 310});
+    w->Sample({150, 90});
+    EXPECT_EQ(w->swipeCount, 2) << "top and bottom make a vertical swipe";
+    w->OnAreaPress(nullptr, false);
+    ASSERT_NE(recorder.Last<int32_t>(Module65Notes::RequestMsg0205), nullptr);
+    EXPECT_EQ(*recorder.Last<int32_t>(Module65Notes::RequestMsg0205), 2);
+    // A click after the release does not restart the tracking.
+    w->OnAreaClick(nullptr);
+    w->Sample({90, 150});
+    w->Sample({210, 150});
+    w->Sample({150, 150});
+    EXPECT_EQ(w->swipeCount, 2);
+
+    Module65SwipeWindow::ShowScores(0, 7, 7);
+    Module65SwipeWindow::ShowResult();
+    EXPECT_EQ(w->resultImageA->transform()->localPosition().x, 682) << "a tie puts the first image on the right";
+    Pump(110);
+    EXPECT_EQ(Module65SwipeWindow::Instance(), nullptr) << "the result closes the window 100 frames later";
+    EXPECT_FALSE(Module65SwipeWindow::IsOpen);
+}
+
+// ---------------------------------------------------------------- event panel
+
+TEST_P(Module65Windows, TheEventPanelShowsTheLastReply) {
+    auto holder = ui::UIFactory::AddChildAt(root_->gameObject(), -101, 33, 0);
+    auto panel = holder->AddComponent<Module65EventPanel>();
+    Pump(2);
+    auto reply = [](int32_t seconds, int32_t filled) {
+        auto m = std::make_shared<net::Msg0615>();
+        m->field1 = seconds;
+        m->field2 = 12;
+        m->field4 = 3;
+        m->field5 = 9;
+        m->field6 = 4;
+        m->field7 = filled;
+        m->field9 = "[ff0000]x";
+        return m;
+    };
+    Module65EventPanel::Update(reply(2, 0));
+    EXPECT_EQ(panel->timeLabel->GetText(),
+              framework::TextTable::GetTextById(101854) + framework::DateTimeText::Instance().FormatHourMinSec(2));
+    const std::string lineA = panel->lineA->GetText();
+    Module65EventPanel::Update(reply(1, 1));
+    EXPECT_EQ(panel->timeLabel->GetText(), framework::TextTable::GetTextById(2));
+    EXPECT_EQ(panel->lineA->GetText(), lineA) << "field 7 set leaves the value lines";
+    Module65EventPanel::Update(nullptr);
+    EXPECT_EQ(panel->record, nullptr);
+    EXPECT_EQ(panel->lineA->GetText(), lineA);
+    Module65EventPanel::DestroyInstance();
+    Module65EventPanel::DestroyInstance();
+    EXPECT_EQ(Module65EventPanel::Instance(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module65Windows, backendtest::BothBackends(), backendtest::BackendName);
