@@ -1,8 +1,8 @@
 #include "features/module65/Module65.h"
 
 #include "features/module65/Module65Proxy.h"
-#include "features/module65/Module65Window.h"
 #include "features/module65/Module65SingleWindows.h"
+#include "features/module65/Module65Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
