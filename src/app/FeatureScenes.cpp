@@ -17,9 +17,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/io/Gzip.h"
 #include "engine/scene/Scene.h"
+#include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/InfoPanel.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemFeatureLinks.h"
 #include "features/common/ItemTipWindow.h"
 #include "features/common/Module01Data.h"
 #include "features/common/Module03Data.h"
@@ -38,6 +40,7 @@
 #include "features/common/Module43Data.h"
 #include "features/common/Module46Data.h"
 #include "features/common/SharedNotes.h"
+#include "features/common/StatKeys.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/instance/InstanceData.h"
 #include "features/instance/InstanceWindow.h"
@@ -100,6 +103,9 @@
 #include "features/module51/Module51Data.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module53/Module53PickWindow.h"
+#include "features/module57/Module57.h"
+#include "features/module58/Module58.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -1416,6 +1422,69 @@ void BuildModule37Scene() {
     };
 }
 
+// ---------------------------------------------------------------- Module53 pick window, Module57, Module58
+
+std::shared_ptr<framework::GeneralItemData> SceneItem(const std::string& id, int32_t key, int32_t part,
+                                                      int32_t upgrade) {
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->IdText = id;
+    item->Index = key;
+    item->Container = 1;
+    item->part = part;
+    item->general3 = upgrade;
+    item->level = 10;
+    item->itemName = id;
+    return item;
+}
+
+void BuildModule53PickScene() {
+    Prepare({});
+    framework::ConfigTables::Instance().SetTableForTests(
+        features::ConfigCache::kNames[3],
+        framework::Json::Deserialize(R"({"7":{"pickArgsA":["10","20"],"pickArgsB":["1","2"],"pickFormat":"{1}/{2}",)"
+                                     R"("pickLevels":[1,2],"pickNeed1":30}})"));
+    features::ConfigCache::ResetForTests();
+    auto entry = [](int32_t level, int32_t amount, int32_t id, int32_t inUse, int32_t model) {
+        auto e = std::make_shared<net::Msg1031>();
+        e->recordId = 7;
+        e->level = level;
+        e->amount = amount;
+        e->slot = id;
+        e->value = inUse;
+        e->quality = model;
+        return e;
+    };
+    features::Module53RecordStore::Current = std::make_shared<features::Module53Selection>();
+    features::Module53RecordStore::Current->record = entry(1, 12, 900, 0, 3);
+    features::Module53RecordStore::records = {entry(1, 5, 11, 0, 2), entry(2, 0, 12, 0, 2), entry(1, 0, 13, 1, 5)};
+    Open(n::kModule53PickWindowName);
+}
+
+void BuildModule57Scene() {
+    Prepare({});
+    features::Module62Data::Table = std::make_shared<framework::JsonValue>(
+        framework::Json::Deserialize(R"({"module57":{"costItem":"100001","help":"help"}})"));
+    Open(n::kModule57WindowName);
+    FeatureSceneTicker::reply = [] {
+        framework::Send(features::ItemFeatureNote::ItemChosen, features::ItemFeatureItem(SceneItem("100301", 3, 2, 4)));
+        framework::Send(features::ItemFeatureNote::ItemChosen, features::ItemFeatureItem(SceneItem("100302", 5, 2, 0)));
+    };
+}
+
+void BuildModule58Scene() {
+    Prepare({});
+    features::Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
+        R"({"socketing":{"levels":[{},{},{},{},{"upgrade":5},{"grade":3},{"level":40},{},{},{},{},{}]}})"));
+    Open(n::kModule58WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto worn = SceneItem("200501", 2, 2, 0);
+        worn->level = 30;
+        worn->extraListA = {{260100101, 7}, {260100201, 8}};
+        worn->extraListB = {{260100301, 9}};
+        framework::Send(features::ItemFeatureNote::ItemChosen, features::ItemFeatureItem(worn));
+    };
+}
+
 void RegisterFeatureScenes() {
     engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>();
     engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
@@ -1486,5 +1555,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module46Window", BuildModule46WindowScene);
     engine::SceneManager::RegisterScene("Module46Result", BuildModule46ResultScene);
     engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
+    engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
+    engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);
+    engine::SceneManager::RegisterScene("Module58", BuildModule58Scene);
 }
 }  // namespace app

@@ -58,6 +58,8 @@
 #include "features/module51/Module51.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module57/Module57.h"
+#include "features/module58/Module58.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -132,6 +134,8 @@ void RegisterModules() {
     RegisterModule37();
     RegisterModule52();
     RegisterModule53();
+    RegisterModule57();
+    RegisterModule58();
     RegisterModule47();
     RegisterModule48();
     RegisterModule49();

@@ -229,6 +229,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "SceneInstanceWindow",
         "TeamInviteWindow",
         "TeamCandidateWindow",
+        // Module53's pick window.
+        "Module53PickWindow",
     };
     return rows;
 }
