@@ -106,6 +106,7 @@
 #include "features/module53/Module53PickWindow.h"
 #include "features/module57/Module57.h"
 #include "features/module58/Module58.h"
+#include "features/module60/Module60Window.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -1424,8 +1425,8 @@ void BuildModule37Scene() {
 
 // ---------------------------------------------------------------- Module53 pick window, Module57, Module58
 
-std::shared_ptr<framework::GeneralItemData> SceneItem(const std::string& id, int32_t key, int32_t part,
-                                                      int32_t upgrade) {
+std::shared_ptr<framework::GeneralItemData> ItemWindowSceneItem(const std::string& id, int32_t key, int32_t part,
+                                                                int32_t upgrade) {
     auto item = std::make_shared<framework::GeneralItemData>();
     item->IdText = id;
     item->Index = key;
@@ -1466,8 +1467,10 @@ void BuildModule57Scene() {
         framework::Json::Deserialize(R"({"module57":{"costItem":"100001","help":"help"}})"));
     Open(n::kModule57WindowName);
     FeatureSceneTicker::reply = [] {
-        framework::Send(features::ItemFeatureNote::ItemChosen, features::ItemFeatureItem(SceneItem("100301", 3, 2, 4)));
-        framework::Send(features::ItemFeatureNote::ItemChosen, features::ItemFeatureItem(SceneItem("100302", 5, 2, 0)));
+        framework::Send(features::ItemFeatureNote::ItemChosen,
+                        features::ItemFeatureItem(ItemWindowSceneItem("100301", 3, 2, 4)));
+        framework::Send(features::ItemFeatureNote::ItemChosen,
+                        features::ItemFeatureItem(ItemWindowSceneItem("100302", 5, 2, 0)));
     };
 }
 
@@ -1477,12 +1480,60 @@ void BuildModule58Scene() {
         R"({"socketing":{"levels":[{},{},{},{},{"upgrade":5},{"grade":3},{"level":40},{},{},{},{},{}]}})"));
     Open(n::kModule58WindowName);
     FeatureSceneTicker::reply = [] {
-        auto worn = SceneItem("200501", 2, 2, 0);
+        auto worn = ItemWindowSceneItem("200501", 2, 2, 0);
         worn->level = 30;
         worn->extraListA = {{260100101, 7}, {260100201, 8}};
         worn->extraListB = {{260100301, 9}};
         framework::Send(features::ItemFeatureNote::ItemChosen, features::ItemFeatureItem(worn));
     };
+}
+
+// The item features' scenes: worn and carried pieces of the own class, the
+// upgrade window (Module60) and the item list window on them.
+constexpr const char* kUpgradeSceneItems = R"({
+    "1000501": {"name": "青锋剑", "quality": 5, "type": 1, "part": 1, "level": 40, "statA": 120, "statC": 30,
+                "statA1": 100, "statA2": 140, "icon": 1001},
+    "1000601": {"name": "青锋宝剑", "quality": 5, "type": 1, "part": 1, "level": 50, "statA": 160, "statC": 40,
+                "statA1": 130, "statA2": 180, "icon": 1001},
+    "1000502": {"name": "玄铁甲", "quality": 5, "type": 2, "part": 2, "level": 50, "statB": 80, "icon": 1002},
+    "1000503": {"name": "白玉冠", "quality": 4, "type": 3, "part": 3, "level": 40, "statD": 25, "icon": 1003},
+    "200004": {"name": "强化石", "quality": 2, "icon": 1004},
+    "200008": {"name": "精炼石", "quality": 3, "icon": 1004}})";
+
+std::shared_ptr<framework::GeneralItemData> SceneItem(const std::string& id, int32_t index, int32_t state) {
+    auto item = std::dynamic_pointer_cast<framework::GeneralItemData>(ui::ItemUtil::GetItemData(id));
+    if (!item) return nullptr;
+    item->Index = index;
+    item->Container = 2;
+    item->State = state;
+    item->partExtra = 1;
+    return item;
+}
+
+void PrepareItemScene(int32_t wornState) {
+    Prepare({n::kModule62Table});
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
+                                                         framework::Json::Deserialize(kUpgradeSceneItems));
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Kind = 1;
+    own->Level = 1050;
+    own->ItemsA[1] = SceneItem("1000501", 7, wornState);
+    own->ItemsA[2] = SceneItem("1000502", 8, wornState);
+    framework::DataManager::Instance().LocalPlayer = own;
+    features::ItemCatalog& bag = features::ItemCatalog::Instance();
+    bag.tabs.assign(features::ItemCatalog::kTabCount, features::ItemTable{});
+    bag.tabs[0][0] = SceneItem("1000503", 10, 0);
+    bag.tabs[0][1] = SceneItem("1000601", 11, 0);
+}
+
+void BuildModule60Scene() {
+    PrepareItemScene(0);
+    Open(n::kModule60WindowName);
+}
+
+void BuildItemListScene() {
+    PrepareItemScene(2);
+    Open(n::kItemListWindowName);
 }
 
 void RegisterFeatureScenes() {
@@ -1558,5 +1609,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);
     engine::SceneManager::RegisterScene("Module58", BuildModule58Scene);
+    engine::SceneManager::RegisterScene("Module60", BuildModule60Scene);
+    engine::SceneManager::RegisterScene("ItemList", BuildItemListScene);
 }
 }  // namespace app

@@ -60,6 +60,7 @@
 #include "features/module53/Module53.h"
 #include "features/module57/Module57.h"
 #include "features/module58/Module58.h"
+#include "features/module60/Module60.h"
 #include "features/module65/Module65.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
@@ -136,6 +137,8 @@ void RegisterModules() {
     RegisterModule53();
     RegisterModule57();
     RegisterModule58();
+    RegisterModule61();
+    RegisterModule60();
     RegisterModule47();
     RegisterModule48();
     RegisterModule49();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/ItemListPanel.h"
 #include "features/common/LogCatcher.h"
 #include "features/common/MaskedItemCell.h"
 #include "features/common/TextPopup.h"
@@ -32,6 +33,8 @@ void RegisterTypes() {
     engine::Class<HubZonePanel>("HubZonePanel").Base<engine::MonoBehaviour>().Method("Tick", &HubZonePanel::Tick);
     engine::Class<TimedProgressBar>("TimedProgressBar").Base<engine::MonoBehaviour>();
     engine::Class<HubWaypointWindow>("HubWaypointWindow").Base<ui::WindowBase>();
+    engine::Class<ItemSlotCell>("ItemSlotCell").Base<ui::ItemIconCell>();
+    RegisterItemListPanel();
     engine::Class<LogCatcher>("LogCatcher").Base<engine::MonoBehaviour>().Method("OnGUI", &LogCatcher::OnGUI);
 }
 

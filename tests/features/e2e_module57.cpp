@@ -111,7 +111,7 @@ TEST_P(Module57OnTheServer, TwoItemsPickedSendTheTransferAndTheReplyShowsTheEffe
     ASSERT_EQ(tabs.entries.size(), 1u);
     const auto& posted = tabs.entries[0].body.As<ItemFeatureEntries>();
     ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(posted[0].item, second);
+    EXPECT_EQ(posted[0].Item, second);
     Choose(second);
     // The second slot's item leaves the posted list.
     ASSERT_EQ(tabs.entries.size(), 2u);

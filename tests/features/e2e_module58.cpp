@@ -127,7 +127,9 @@ TEST_P(Module58OnTheServer, SocketsFillAndAGemDropGoesOutAndComesBack) {
     EXPECT_TRUE(window->socketCells[2]->addMark->gameObject()->activeSelf());
     support::CompareWithGolden(GoldenDir(), "module58_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
-    // A gem from the list dropped on free socket 2.
+    // A gem from the list dropped on free socket 2; the server's item will hold it
+    // (the sockets show it only once the reply refills them).
+    links.worn->extraListA.push_back({260100401, 11});
     Drop(Dragged(window, 2, Gem("260100401", 11), 415, -130));
     net::Msg0670 expected;
     expected.operation = kModule58Insert;
@@ -139,8 +141,6 @@ TEST_P(Module58OnTheServer, SocketsFillAndAGemDropGoesOutAndComesBack) {
     auto frame = server.WaitForFrame(670, [&] { Pump(); });
     ASSERT_TRUE(frame) << "no socket request";
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(expected));
-    // The server's item now holds the new gem: the reply refills the sockets.
-    links.worn->extraListA.push_back({260100401, 11});
     ASSERT_TRUE(RunUntil([&] {
         auto e = EntryOf(window->socketCells[2].get());
         return e && e->item && e->item->IdText == "260100401";

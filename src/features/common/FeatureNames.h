@@ -506,6 +506,128 @@ inline constexpr const char* kModule62SuffixA = ".low";
 inline constexpr const char* kModule62SuffixB = ".high";
 inline constexpr int32_t kModule62MaxLevelStart = 32;
 
+// ---------------------------------------------------------------- item list panel and window
+// The panel's notifications (fill a tab, a list was built, Module64's
+// item query), its mediator, the pages' and cells' object names, sprites
+// and texts; Module62's table nodes the panel and the upgrade windows read.
+inline constexpr const char* kItemListFillFirstTab = "ItemListFillFirstTab";
+inline constexpr const char* kItemListFillSecondTab = "ItemListFillSecondTab";
+inline constexpr const char* kItemListChanged = "ItemListChanged";
+inline constexpr const char* kModule64QueryItem = "Module64QueryItem";
+inline constexpr const char* kItemListPanelMediatorName = "ItemListPanelMediator";
+inline constexpr const char* kItemListEquippedPage = "EquippedItemsPage";
+inline constexpr const char* kItemListCarriedPage = "CarriedItemsPage";
+inline constexpr int32_t kItemListEquippedTitle = 110451;
+inline constexpr int32_t kItemListCarriedTitle = 110452;
+inline constexpr const char* kItemListGridName = "ItemListGrid";
+inline constexpr const char* kItemListEmptyLabel = "ItemListEmpty";
+inline constexpr const char* kItemListEmptyText = "itemlist.empty";
+inline constexpr const char* kItemListModule60EmptyText = "没有可以进阶的装备";
+inline constexpr const char* kItemListRankedEmptyText = "没有可以上交的装备";
+inline constexpr const char* kItemListCellBack = "ItemCellBack";
+inline constexpr const char* kItemListCellMarker = "ItemCellMarker";
+inline constexpr const char* kItemListCellIcon = "ItemCellIcon";
+inline constexpr const char* kItemListCellName = "ItemCellName";
+inline constexpr const char* kItemListCellCaption = "ItemCellCaption";
+inline constexpr const char* kItemListCellFlag = "ItemCellFlag";
+inline constexpr int32_t kItemListCellCaptionId = 100583;
+inline constexpr const char* kItemListCellBackSprite = "dev_list_row";
+inline constexpr const char* kItemListCellSelectedSprite = "dev_button_selected";
+inline constexpr const char* kItemListCellMarkerSprite = "dev_backdrop";
+inline constexpr const char* kItemListCellFlagSprite = "dev_prompt_mark";
+// The item slot cell's level text (prefix, level, suffix) and grade effects.
+inline constexpr const char* kItemSlotLevelPrefix = "itemslot.level_prefix";
+inline constexpr const char* kItemSlotLevelSuffix = "itemslot.level_suffix";
+inline constexpr const char* kItemSlotGrade3Effect = "item_glow";
+inline constexpr const char* kItemSlotGrade4Effect = "item_glow";
+inline constexpr const char* kItemSlotGrade5Effect = "item_glow";
+inline constexpr const char* kItemSlotGrade6Effect = "item_glow";
+inline constexpr const char* kItemEffectFolder = "effect";
+// The item windows' frame sprites (background, mark).
+inline constexpr const char* kItemWindowBackSprite = "dev_panel";
+inline constexpr const char* kItemWindowMarkSprite = "dev_arrow";
+// Module62's table: Module62's level rows (count and material by level),
+// Module63's material rows, the socket settings and the gem id prefix.
+inline constexpr const char* kModule62UpgradeRows = "upgradeRows";
+inline constexpr const char* kModule62MaterialRows = "materialRows";
+inline constexpr const char* kModule62Socketing = "socketing";
+inline constexpr const char* kModule62UpgradeCount = ".count";
+inline constexpr const char* kModule62UpgradeMaterial = ".material";
+inline constexpr const char* kModule62SocketLevels = "levels";
+inline constexpr const char* kGemIdPrefix = "1100";
+// The item row's bounds of stats A and B: the stat key and 1 or 2.
+inline constexpr const char* kStatLowSuffix = "1";
+inline constexpr const char* kStatHighSuffix = "2";
+// The configured pairs of the item features' record rows, by the row's key.
+inline constexpr const char* kItemRowConfigPrefix = "rowPairs.";
+// The upgrade features' nodes and cost rows: row i + level, row i +
+// material / money + grade step + separator + part step; a material node's
+// item id and count.
+inline constexpr const char* kModule60Node = "module60";
+inline constexpr const char* kModule61Node = "module61";
+inline constexpr const char* kUpgradeMinLevel = "minLevel";
+inline constexpr const char* kUpgradeMinGrade = "minGrade";
+inline constexpr const char* kUpgradeRowLevel = ".level";
+inline constexpr const char* kUpgradeRowMaterial = ".material.";
+inline constexpr const char* kUpgradeRowMoney = ".money.";
+inline constexpr const char* kUpgradePathSep = ".";
+inline constexpr const char* kUpgradeItemId = "id";
+inline constexpr const char* kUpgradeItemCount = "count";
+// The item list window (ranked items handed in through Module59's item
+// request for one unit of its material).
+inline constexpr const char* kItemListWindowName = "ItemListWindow";
+inline constexpr const char* kItemListWindowMediatorName = "ItemListWindowMediator";
+inline constexpr const char* kItemListWindowMaterial = "200004";
+inline constexpr const char* kItemListWindowHeading = "选择要上交的装备";
+inline constexpr const char* kItemListWindowButton = "上交";
+inline constexpr const char* kItemListWindowCountPrefix = "消耗：";
+inline constexpr const char* kItemListWindowNotHeld = "材料不足";
+inline constexpr const char* kItemListWindowConfirm = "确定上交{0}吗？";
+inline constexpr const char* kItemListWindowLevelSep = " +";
+inline constexpr const char* kModule59ItemRequest = "Module59ItemRequest";
+inline constexpr const char* kModule59ItemDone = "Module59ItemDone";
+
+// ---------------------------------------------------------------- Module60 and Module61 (upgrade twins)
+inline constexpr const char* kModule60Upgrade = "Module60Upgrade";
+inline constexpr const char* kModule60UpgradeDone = "Module60UpgradeDone";
+inline constexpr const char* kModule60ProxyName = "Module60Proxy";
+inline constexpr const char* kModule60MediatorName = "Module60Mediator";
+inline constexpr const char* kModule60WindowName = "Module60Window";
+inline constexpr const char* kModule61Upgrade = "Module61Upgrade";
+inline constexpr const char* kModule61UpgradeDone = "Module61UpgradeDone";
+inline constexpr const char* kModule61ProxyName = "Module61Proxy";
+inline constexpr const char* kModule61MediatorName = "Module61Mediator";
+inline constexpr const char* kModule61WindowName = "Module61Window";
+// Texts of the text table.
+inline constexpr const char* kModule61UpgradeButtonText = "module61.upgrade_button";
+inline constexpr const char* kModule61UpgradeDoneText = "module61.upgrade_done";
+inline constexpr const char* kUpgradeNotEligibleText = "upgrade.not_eligible";
+inline constexpr const char* kUpgradeConfirmText = "upgrade.confirm";
+inline constexpr const char* kCoverShortfallText = "upgrade.cover_shortfall";
+inline constexpr int32_t kUpgradeLeftHeaderId = 100571;
+inline constexpr int32_t kUpgradeRightHeaderId = 100572;
+inline constexpr int32_t kUpgradeTipLabelId = 100574;
+inline constexpr int32_t kUpgradeMaterialTextId = 100505;
+// Texts written in the program.
+inline constexpr const char* kModule60UpgradeButton = "进阶";
+inline constexpr const char* kModule60SwitchButton = "前往升品";
+inline constexpr const char* kModule61SwitchButton = "前往进阶";
+inline constexpr const char* kModule60ExtraLabel = "装备进阶";
+inline constexpr const char* kModule60DonePrefix = "进阶成功，获得";
+inline constexpr const char* kModule61SwitchLocked = "等级达到1050后开放进阶";
+inline constexpr const char* kUpgradeButtonPlaceholder = "Button";
+inline constexpr const char* kUpgradeLeftPrefix = "：";
+inline constexpr const char* kUpgradeRightPrefix = "：[00ff00]";
+inline constexpr const char* kUpgradeLeftLineEnd = "\n";
+inline constexpr const char* kUpgradeRightLineEnd = "[-]\n";
+inline constexpr const char* kUpgradeRangeSep = "-";
+// The upgrade effects (folder kItemEffectFolder), the own level the
+// switch to Module60 needs, and the reset's delay (channel ticks).
+inline constexpr const char* kModule60UpgradeEffect = "item_glow";
+inline constexpr const char* kModule61UpgradeEffect = "item_glow";
+inline constexpr int32_t kModule61SwitchLevel = 1050;
+inline constexpr int32_t kUpgradeResetTicks = 65;
+
 // ---------------------------------------------------------------- touch mask
 inline constexpr const char* kTouchMaskObjectName = "TouchMask";
 inline constexpr const char* kTouchMaskSpriteName = "dev_backdrop";

@@ -2,32 +2,47 @@
 
 #include <charconv>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "features/common/FeatureNames.h"
+#include "framework/data/DataManager.h"
+#include "ui/UIFactory.h"
 
 namespace features {
 
 namespace {
 
-class NoLinks final : public IItemFeatureLinks {
+class PanelLinks final : public IItemFeatureLinks {
 public:
-    engine::Handle<engine::Component> CreatePanel(engine::GameObject*, float, float, int32_t, int32_t,
-                                                  int32_t) override {
-        Once();
-        return {};
+    engine::Handle<engine::Component> CreatePanel(engine::GameObject* parent, float x, float y, int32_t mode,
+                                                  int32_t pageSet, int32_t firstTab) override {
+        ItemListPanel::mode = static_cast<ItemListMode>(mode);
+        auto panel = ui::UIFactory::AddChildComponent<ItemListPanel>(parent, x, y, 0);
+        panel->gameObject()->SetName(names::kItemFeatureItemPanelName);
+        panel->pageSet = pageSet;
+        panel->currentTab = firstTab;
+        return engine::Handle<engine::Component>(panel.get());
     }
-    void RefreshPanel(engine::Component*) override {}
-    void ClosePanel(engine::Component*) override {}
-    int32_t PanelMode() override { return 0; }
-    std::shared_ptr<framework::GeneralItemData> WornItem(int32_t) override { return nullptr; }
-    std::vector<ItemFeatureItem> OwnItems() override { return {}; }
-
-private:
-    void Once() {
-        if (logged_) return;
-        logged_ = true;
-        engine::Debug::Log("item windows: no item list panel installed; the windows show none");
+    void RefreshPanel(engine::Component* panel) override {
+        if (auto* p = dynamic_cast<ItemListPanel*>(panel)) p->Refresh();
     }
-    bool logged_ = false;
+    void ClosePanel(engine::Component* panel) override {
+        if (auto* p = dynamic_cast<ItemListPanel*>(panel)) p->OnClose();
+    }
+    int32_t PanelMode() override { return ItemListPanel::Mode(); }
+    std::shared_ptr<framework::GeneralItemData> WornItem(int32_t part) override {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        if (!own) return nullptr;
+        auto it = own->ItemsA.find(part);
+        return it == own->ItemsA.end() ? nullptr : std::dynamic_pointer_cast<framework::GeneralItemData>(it->second);
+    }
+    std::vector<ItemFeatureItem> OwnItems() override {
+        std::vector<ItemFeatureItem> out;
+        if (const auto& own = framework::DataManager::Instance().LocalPlayer)
+            for (const auto& [key, item] : own->ItemsA)
+                if (item) out.push_back(item);
+        return out;
+    }
 };
 
 const framework::GeneralItemData* General(const framework::ItemData& item) {
@@ -37,7 +52,7 @@ const framework::GeneralItemData* General(const framework::ItemData& item) {
 }  // namespace
 
 IItemFeatureLinks& ItemFeatureLinks() {
-    static NoLinks fallback;
+    static PanelLinks fallback;
     IItemFeatureLinks* installed = engine::Service<IItemFeatureLinks>::Find();
     return installed ? *installed : fallback;
 }

@@ -2,9 +2,8 @@
 // Module58) need of the item features around them: the panel itself (its
 // creation with a mode and a page set, its refresh and its close), the
 // notifications it exchanges with its hosts, the worn items by part and the
-// own character's item table. Installed by the module that builds the
-// panel; without it no panel is made, nothing is worn and the own table is
-// empty (logged once).
+// own character's item table. By default the shared item list panel and
+// the own character's items; tests install their own.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Service.h"
 #include "engine/core/Value.h"
+#include "features/common/ItemListPanel.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
 
@@ -26,32 +26,23 @@ class GameObject;
 
 namespace features {
 
-using ItemFeatureItem = std::shared_ptr<framework::ItemData>;
+using ItemFeatureItem = ItemListItem;
+using ItemFeatureEntry = ItemListEntry;
+using ItemFeatureEntries = ItemListEntries;
 
-// One entry of the item list panel: an item and the panel mode it was
-// listed under.
-struct ItemFeatureEntry {
-    ItemFeatureItem item;
-    int32_t mode = 0;
-    bool operator==(const ItemFeatureEntry&) const = default;
-};
-using ItemFeatureEntries = std::vector<ItemFeatureEntry>;
-
+// The item list panel's notifications as the hosts here use them, and the
+// bag's change that makes them refresh their gem list.
 struct ItemFeatureNote {
-    // The player picked an item (in the panel or in an item cell).
-    static constexpr framework::NotificationDef<ItemFeatureItem> ItemChosen{"ItemFeature.ItemChosen"};
-    // The panel rebuilt a list.
-    static constexpr framework::NotificationDef<ItemFeatureEntries> ListChanged{"ItemFeature.ListChanged"};
-    // A host fills the worn-items tab or the carried-items tab itself.
-    static constexpr framework::NotificationDef<ItemFeatureEntries> FillFirstTab{"ItemFeature.FillFirstTab"};
-    static constexpr framework::NotificationDef<ItemFeatureEntries> FillSecondTab{"ItemFeature.FillSecondTab"};
-    // The bag's items changed (amounts, additions, removals).
+    static constexpr const auto& ItemChosen = ItemListNote::ItemChosen;
+    static constexpr const auto& ListChanged = ItemListNote::Changed;
+    static constexpr const auto& FillFirstTab = ItemListNote::FillFirstTab;
+    static constexpr const auto& FillSecondTab = ItemListNote::FillSecondTab;
     static constexpr framework::NotificationDef<> BagChanged{"ItemFeature.BagChanged"};
 };
 
 // The panel modes of the hosts here.
-inline constexpr int32_t kItemPanelModeModule58 = 5;
-inline constexpr int32_t kItemPanelModeModule57 = 6;
+inline constexpr int32_t kItemPanelModeModule58 = static_cast<int32_t>(ItemListMode::Module58);
+inline constexpr int32_t kItemPanelModeModule57 = static_cast<int32_t>(ItemListMode::Module57);
 
 class IItemFeatureLinks {
 public:

@@ -151,6 +151,9 @@ void Module57Window::OnBuilt() {
 
 void Module57Window::Build() {
     engine::GameObject* front = contentRoot.get();
+    // The panel asks for the slots' items while its mode is this window's.
+    ItemListHosts::module57First = [] { return Module57Window::firstItem; };
+    ItemListHosts::module57Second = [] { return Module57Window::secondItem; };
     {
         auto go = engine::GameObject::Create(n::kItemFeatureShortcutBarName);
         go->transform()->SetParent(front->transform(), false);
@@ -298,7 +301,7 @@ void Module57Window::RepostCandidates(int32_t mode) {
     if (!candidates || !secondItem) return;
     ItemFeatureEntries list;
     for (const ItemFeatureEntry& e : *candidates)
-        if (mode != 1 || e.item != secondItem) list.push_back(e);
+        if (mode != 1 || e.Item != secondItem) list.push_back(e);
     PostToTab(secondItem->Container, list);
 }
 

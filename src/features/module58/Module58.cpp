@@ -365,6 +365,11 @@ void Module58Window::Build() {
     const framework::JsonValue* levels = ConfigPath::GetNode(socketConfig, n::kModule58SocketLevels);
     socketLevels = levels && levels->IsArray() ? levels : nullptr;
     engine::GameObject* front = contentRoot.get();
+    // The panel's socket check while its mode is this window's: the open window's answer.
+    ItemListHosts::module58HasFreeSocket = [](const ItemListItem& item) {
+        auto general = std::dynamic_pointer_cast<framework::GeneralItemData>(item);
+        return Module58Window::Instance && general && Module58Window::Instance->HasFreeSocket(general);
+    };
     background = SizedSprite(front, n::kItemFeatureBackSprite, kBackX, kBackY, kBackW, kBackH, 0);
     background->gameObject()->SetName("Background");
     itemPanel =

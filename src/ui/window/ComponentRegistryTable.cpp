@@ -231,6 +231,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "TeamCandidateWindow",
         // Module53's pick window.
         "Module53PickWindow",
+        // The item list window (ranked items handed in).
+        "ItemListWindow",
     };
     return rows;
 }
