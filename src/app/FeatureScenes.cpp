@@ -17,9 +17,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/io/Gzip.h"
 #include "engine/scene/Scene.h"
+#include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/InfoPanel.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemFeatureLinks.h"
 #include "features/common/ItemTipWindow.h"
 #include "features/common/Module01Data.h"
 #include "features/common/Module03Data.h"
@@ -109,6 +111,9 @@
 #include "features/module58b/Module58B.h"
 #include "features/module59/Module59.h"
 #include "features/module59/Module59Window.h"
+#include "features/module53/Module53PickWindow.h"
+#include "features/module57/Module57.h"
+#include "features/module58/Module58.h"
 #include "features/module60/Module60Window.h"
 #include "features/module62/Module62.h"
 #include "features/module62/Module62Window.h"
@@ -1765,6 +1770,68 @@ void BuildModule63Scene() {
         item->Container = 1;
         item->Index = 1;
         framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
+// ---------------------------------------------------------------- Module53 pick window, Module57, Module58
+
+std::shared_ptr<framework::GeneralItemData> ItemWindowSceneItem(const std::string& id, int32_t key, int32_t part,
+                                                                int32_t upgrade) {
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->IdText = id;
+    item->Index = key;
+    item->Container = 1;
+    item->part = part;
+    item->general3 = upgrade;
+    item->level = 10;
+    item->itemName = id;
+    return item;
+}
+
+void BuildModule53PickScene() {
+    Prepare({});
+    framework::ConfigTables::Instance().SetTableForTests(
+        features::ConfigCache::kNames[3],
+        framework::Json::Deserialize(R"({"7":{"pickArgsA":["10","20"],"pickArgsB":["1","2"],"pickFormat":"{1}/{2}",)"
+                                     R"("pickLevels":[1,2],"pickNeed1":30}})"));
+    features::ConfigCache::ResetForTests();
+    auto entry = [](int32_t level, int32_t amount, int32_t id, int32_t inUse, int32_t model) {
+        auto e = std::make_shared<net::Msg1031>();
+        e->recordId = 7;
+        e->level = level;
+        e->amount = amount;
+        e->slot = id;
+        e->value = inUse;
+        e->quality = model;
+        return e;
+    };
+    features::Module53RecordStore::Current = std::make_shared<features::Module53Selection>();
+    features::Module53RecordStore::Current->record = entry(1, 12, 900, 0, 3);
+    features::Module53RecordStore::records = {entry(1, 5, 11, 0, 2), entry(2, 0, 12, 0, 2), entry(1, 0, 13, 1, 5)};
+    Open(n::kModule53PickWindowName);
+}
+
+void BuildModule57Scene() {
+    Prepare({});
+    features::Module62Data::Table = std::make_shared<framework::JsonValue>(
+        framework::Json::Deserialize(R"({"module57":{"costItem":"100001","help":"help"}})"));
+    Open(n::kModule57WindowName);
+    FeatureSceneTicker::reply = [] {
+        framework::Send(features::ItemFeatureNote::ItemChosen,
+                        features::ItemFeatureItem(ItemWindowSceneItem("100301", 3, 2, 4)));
+        framework::Send(features::ItemFeatureNote::ItemChosen,
+                        features::ItemFeatureItem(ItemWindowSceneItem("100302", 5, 2, 0)));
+    };
+}
+
+void BuildModule58Scene() {
+    Prepare({});
+    features::Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
+        R"({"socketing":{"levels":[{},{},{},{},{"upgrade":5},{"grade":3},{"level":40},{},{},{},{},{}]}})"));
+    Open(n::kModule58WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto worn = ItemWindowSceneItem("200501", 2, 2, 0);
+        worn->level = 30;
+        worn->extraListA = {{260100101, 7}, {260100201, 8}};
+        worn->extraListB = {{260100301, 9}};
+        framework::Send(features::ItemFeatureNote::ItemChosen, features::ItemFeatureItem(worn));
     };
 }
 
@@ -1896,6 +1963,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module64", BuildModule64Scene);
     engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
     engine::SceneManager::RegisterScene("Module67", BuildModule67Scene);
+    engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
+    engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);
+    engine::SceneManager::RegisterScene("Module58", BuildModule58Scene);
     engine::SceneManager::RegisterScene("Module60", BuildModule60Scene);
     engine::SceneManager::RegisterScene("ItemList", BuildItemListScene);
     engine::SceneManager::RegisterScene("Module65Shop", BuildModule65ShopScene);

@@ -61,6 +61,8 @@
 #include "features/module55/Module55.h"
 #include "features/module56/Module56.h"
 #include "features/module59/Module59.h"
+#include "features/module57/Module57.h"
+#include "features/module58/Module58.h"
 #include "features/module60/Module60.h"
 #include "features/module62/Module62.h"
 #include "features/module63/Module63.h"
@@ -144,6 +146,8 @@ void RegisterModules() {
     RegisterModule52();
     RegisterModule53();
     RegisterModule56();
+    RegisterModule57();
+    RegisterModule58();
     RegisterModule61();
     RegisterModule60();
     RegisterModule47();

@@ -81,6 +81,8 @@ TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     // scene-instance feature's seven windows, the item list window, Module67's list window and Module65's
     // four single windows.
     EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u);
+    // scene-instance feature's seven windows, the item list window and Module53's pick window.
+    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);

@@ -5635,4 +5635,119 @@ inline constexpr const char* kMapOverlayKindText = "mapoverlay.kind";
 inline constexpr const char* kMapOverlayNoteText = "mapoverlay.note";
 // Joins Module65's two first values of the map event.
 inline constexpr const char* kMapOverlayValueSeparator = "/";
+// ---------------------------------------------------------------- Module53 pick window
+// The window that hands Module53 entries over to the current one: its
+// registry and mediator names, the payload-less reply that reports the
+// hand-over done, the request body's keys, its object, sprite, model and
+// text names and the entry configuration's path pieces (table 4).
+inline constexpr const char* kModule53PickWindowName = "Module53PickWindow";
+inline constexpr const char* kModule53PickMediatorName = "Module53PickMediator";
+inline constexpr int32_t kModule53PickDoneId = 11400530;
+inline constexpr const char* kModule53PickTargetKey = "targetId";
+inline constexpr const char* kModule53PickCurrentKey = "currentRecordId";
+inline constexpr const char* kModule53PickChosenKey = "chosenRecordIds";
+inline constexpr const char* kModule53PickHiddenObject = "Module53PickHidden";
+inline constexpr const char* kModule53PickPanelObject = "Module53PickPanel";
+inline constexpr const char* kModule53PickGridName = "Module53PickGrid";
+inline constexpr const char* kModule53PickDescObject = "PickDesc";
+inline constexpr const char* kModule53PickStatObject = "PickStat";
+inline constexpr const char* kModule53PickRemainObject = "PickRemain";
+inline constexpr const char* kModule53PickButtonObject = "PickButton";
+inline constexpr const char* kModule53PickFlyingModel = "PickFlyingModel";
+inline constexpr const char* kModule53PickCloseSprite = "dev_close";
+inline constexpr const char* kModule53PickCellBackSprite = "dev_panel";
+inline constexpr const char* kModule53PickDividerSprite = "dev_bar_bg";
+inline constexpr const char* kModule53PickFrameSprite = "dev_list_row";
+inline constexpr const char* kModule53PickInUseSprite = "dev_badge";
+inline constexpr const char* kModule53PickCardMarkSprite = "dev_prompt_mark";
+inline constexpr const char* kModule53PickModel1 = "record_model1";
+inline constexpr const char* kModule53PickModel2 = "record_model2";
+inline constexpr const char* kModule53PickModel3 = "record_model3";
+inline constexpr const char* kModule53PickModel4 = "record_model4";
+inline constexpr const char* kModule53PickModel5 = "record_model5";
+inline constexpr const char* kModule53PickRecordFolder = "model";
+inline constexpr const char* kModule53PickTextButton = "module53.pick_button";
+inline constexpr const char* kModule53PickTextSelectAll = "module53.pick_select_all";
+inline constexpr const char* kModule53PickTextStat = "module53.pick_stat";
+inline constexpr const char* kModule53PickTextRemaining = "module53.pick_remaining";
+inline constexpr const char* kModule53PickTextNothingChosen = "module53.pick_nothing";
+inline constexpr const char* kModule53PickArgsA = ".pickArgsA";
+inline constexpr const char* kModule53PickArgsB = ".pickArgsB";
+inline constexpr const char* kModule53PickFormat = ".pickFormat";
+inline constexpr const char* kModule53PickLevels = ".pickLevels";
+inline constexpr const char* kModule53PickNeed = ".pickNeed";
+// ---------------------------------------------------------------- item feature windows (Module57, Module58)
+// Shared by the item windows: the sprites of their frame, the atlas they
+// release, the help text key of a feature's node, the tip keys.
+inline constexpr const char* kItemFeatureBackSprite = "dev_panel";
+inline constexpr const char* kItemFeatureMarkSprite = "dev_arrow";
+inline constexpr const char* kItemFeatureCellBackSprite = "dev_list_row";
+inline constexpr const char* kItemFeatureAtlas = "itemfeature";
+// The atlas the item windows' small buttons take their sprites from (the skin's shared one).
+inline constexpr const char* kItemFeatureIconAtlas = "shared";
+inline constexpr const char* kItemFeatureAtlasFolder = "atlas";
+inline constexpr const char* kItemFeatureEffectFolder = "effect";
+inline constexpr const char* kItemFeatureHelpKey = "help";
+inline constexpr const char* kItemFeatureTextBuyMissing = "itemfeature.buy_missing";
+inline constexpr const char* kItemFeatureTextBuyMissingButton = "itemfeature.buy_missing_button";
+inline constexpr const char* kItemFeatureShortcutBarName = "ShortcutBar";
+inline constexpr const char* kItemFeatureItemPanelName = "ItemListPanel";
+inline constexpr int32_t kItemFeatureShortcutGroup = 7;
+// Module57: registry, mediator and proxy names, its node of the Module62
+// table with the cost keys, its texts, tip key, object names and effect.
+inline constexpr const char* kModule57WindowName = "Module57Window";
+inline constexpr const char* kModule57MediatorName = "Module57Mediator";
+inline constexpr const char* kModule57ProxyName = "Module57Proxy";
+inline constexpr const char* kModule57ConfigNode = "module57";
+inline constexpr const char* kModule57CostItemKey = "costItem";
+inline constexpr const char* kModule57CostCountPrefix = "cost";
+inline constexpr const char* kModule57TextButton = "module57.button";
+inline constexpr const char* kModule57TextConfirm = "module57.confirm";
+inline constexpr const char* kModule57TipCoverShortfall = "module57.cover_shortfall";
+inline constexpr const char* kModule57SlotFormat = "Slot{1}";
+inline constexpr const char* kModule57RemoveFormat = "Remove{1}";
+inline constexpr const char* kModule57RemoveSprite = "dev_close";
+inline constexpr const char* kModule57DoneEffect = "fx_module57_done";
+inline constexpr const char* kModule57PropertyFlag3Name = "4";
+// Module58: registry, mediator and proxy names, the request body's keys,
+// the socket settings of the Module62 table, the gem id prefix, its
+// texts, object and sprite names.
+inline constexpr const char* kModule58WindowName = "Module58Window";
+inline constexpr const char* kModule58MediatorName = "Module58Mediator";
+inline constexpr const char* kModule58ProxyName = "Module58Proxy";
+inline constexpr const char* kModule58ItemIdKey = "itemId";
+inline constexpr const char* kModule58ItemAKey = "itemA";
+inline constexpr const char* kModule58ItemBKey = "itemB";
+inline constexpr const char* kModule58OutGemIdKey = "outGemId";
+inline constexpr const char* kModule58InGemIdKey = "inGemId";
+inline constexpr const char* kModule58OperationKey = "operation";
+inline constexpr const char* kModule58OutGemValueKey = "outGemValue";
+inline constexpr const char* kModule58InGemValueKey = "inGemValue";
+inline constexpr const char* kModule58SpecialSocketKey = "specialSocket";
+inline constexpr const char* kModule58SocketingNode = "socketing";
+inline constexpr const char* kModule58SocketLevels = "levels";
+inline constexpr const char* kModule58SuffixUpgrade = ".upgrade";
+inline constexpr const char* kModule58SuffixGrade = ".grade";
+inline constexpr const char* kModule58SuffixLevel = ".level";
+inline constexpr const char* kModule58GemIdPrefix = "2601";
+inline constexpr const char* kModule58ReplyItemText = "itemId";
+inline constexpr const char* kModule58TipItem = "100001";
+inline constexpr const char* kModule58PageSeparator = "/";
+inline constexpr const char* kModule58TextCaption = "module58.caption";
+inline constexpr const char* kModule58TextSpecial = "module58.special";
+inline constexpr const char* kModule58SocketPanelName = "SocketPanel";
+inline constexpr const char* kModule58SocketCellPrefix = "Socket";
+inline constexpr const char* kModule58GemGridName = "Module58Gems";
+inline constexpr const char* kModule58GemIconName = "GemIcon";
+inline constexpr const char* kModule58AddMarkName = "AddMark";
+inline constexpr const char* kModule58HelpLabelName = "TipHelp";
+inline constexpr const char* kModule58TipLabelName = "TipMaterials";
+inline constexpr const char* kModule58UpperLeftArrow = "PageLeftUpper";
+inline constexpr const char* kModule58UpperRightArrow = "PageRightUpper";
+inline constexpr const char* kModule58LowerLeftArrow = "PageLeftLower";
+inline constexpr const char* kModule58LowerRightArrow = "PageRightLower";
+inline constexpr const char* kModule58ArrowSprite = "dev_arrow";
+inline constexpr const char* kModule58AddSprite = "dev_prompt_mark";
+inline constexpr const char* kModule58FrameSprite = "dev_option";
+inline constexpr const char* kModule58SpecialFrameSprite = "dev_button_selected";
 }  // namespace features::names

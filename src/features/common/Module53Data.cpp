@@ -218,6 +218,9 @@ void Module53RecordStore::ResetForTests() {
     records.clear();
     bySlot.clear();
     ShowModels = false;
+    Current.reset();
+    HiddenObject = {};
+    Chosen.clear();
 }
 
 std::string Module53Util::TotalAmount(int32_t id, int32_t level, int32_t start) {

@@ -15,7 +15,8 @@
 
 namespace engine {
 class Component;
-}
+class GameObject;
+}  // namespace engine
 namespace net {
 class Msg0099;
 class Msg0124;
@@ -139,6 +140,12 @@ public:
     static inline std::vector<Module53Record> records;
     static inline std::map<int32_t, Module53Record> bySlot;
     static inline bool ShowModels = false;
+    // The holder of the entry the pick window hands the others to.
+    static inline std::shared_ptr<Module53Selection> Current;
+    // The object the pick window's opener hid while the window is open.
+    static inline engine::Handle<engine::GameObject> HiddenObject;
+    // The entries ticked at the pick window's last confirm.
+    static inline std::vector<Module53Record> Chosen;
 
     static void Put(const Module53Record& record);
     // Removes the record of that slot from both the list and the slot map.
@@ -153,6 +160,22 @@ public:
     static void RequestItemInfo(int32_t itemId, int32_t count, int32_t value) {
         ActionLock::SendModule53CostQuery(itemId, count, value);
     }
+};
+
+// The pick window's notifications: the server's hand-over done and the
+// current entry changed (both from Module53's proxy), and the pick request
+// (its command takes it and sends nothing: no server request carries it).
+struct Module53PickRequestBody {
+    int64_t targetId = 0;
+    int32_t currentRecordId = 0;
+    std::vector<int32_t> chosenRecordIds;
+};
+struct Module53PickNotes {
+    static constexpr framework::NotificationDef<> PickDone{"Module53PickNotes.PickDone"};
+    static constexpr framework::NotificationDef<> CurrentChanged{"Module53PickNotes.CurrentChanged"};
+    static constexpr framework::NotificationDef<Module53PickRequestBody> PickRequest{"Module53PickNotes.PickRequest"};
+    static constexpr framework::NotificationDef<bool> SelectAll{"Module53PickNotes.SelectAll"};
+    static constexpr framework::NotificationDef<> Confirm{"Module53PickNotes.Confirm"};
 };
 
 // The item-info notification (body: the Msg0604), which Module53's command

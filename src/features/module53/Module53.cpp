@@ -113,6 +113,7 @@ Module53Proxy::Module53Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module53Proxy::OnMsg0605, ReplyCodes::Any);
     OnReply(this, &Module53Proxy::OnMsg0841, ReplyCodes::Any);
     OnPacketReply(this, 847, &Module53Proxy::OnMsg0847, ReplyCodes::Any);
+    OnPacketReply(this, n::kModule53PickDoneId, &Module53Proxy::OnPickDone, ReplyCodes::MustBeZero);
     OnReply(this, &Module53Proxy::OnMsg0851, ReplyCodes::Any);
     OnReply(this, &Module53Proxy::OnMsg0850, ReplyCodes::Any);
     OnReply(this, &Module53Proxy::OnMsg0853, ReplyCodes::Any);
@@ -363,6 +364,19 @@ void Module53Proxy::OnMsg0109(const net::Msg0109& m) {
         if (e && Module53Current::selected && Module53Current::selected->recordId == e->recordId)
             Module53Current::selected = ShareRecord(*e);
     framework::Send(framework::AppFacade::Instance(), N::Msg0109Received);
+    // The pick window's current entry: the reply's entry of the same id.
+    const auto& held = Module53RecordStore::Current;
+    if (!held || !held->record) return;
+    for (const auto& e : m.entries)
+        if (e && e->slot == held->record->slot) {
+            held->record = ShareRecord(*e);
+            framework::Send(framework::AppFacade::Instance(), Module53PickNotes::CurrentChanged);
+            return;
+        }
+}
+
+void Module53Proxy::OnPickDone(const framework::NetPacket&) {
+    framework::Send(framework::AppFacade::Instance(), Module53PickNotes::PickDone);
 }
 
 void Module53Proxy::OnMsg0120(const net::Msg0120& m) {
@@ -655,6 +669,8 @@ void RegisterModule53() {
         .Method("Refresh", &Module53Tab2Page::Refresh);
     RegisterModule53Panels();
     RegisterModule53PanelWindows();
+    framework::AppFacade::SetModuleCommand<Module53Command>(Module53PickNotes::PickRequest.Name());
+    RegisterModule53PickWindow();
 }
 
 }  // namespace features

@@ -224,6 +224,8 @@ public:
     void OnReplyC(const framework::NetPacket& packet);
     void OnResultOnly(const framework::NetPacket& packet);
     void OnMsg0109(const net::Msg0109& m);
+    // The hand-over of the pick window is done (a payload-less reply).
+    void OnPickDone(const framework::NetPacket& packet);
     void OnMsg0120(const net::Msg0120& m);
     void OnMsg0122(const net::Msg0122& m);
     void OnMsg0124(const net::Msg0124& m);
@@ -455,5 +457,6 @@ private:
 void RegisterModule53();
 // The member pages' and windows' types, window names and timed methods.
 void RegisterModule53Panels();
+void RegisterModule53PickWindow();
 
 }  // namespace features

@@ -231,6 +231,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "TeamCandidateWindow",
         // Module67's list window.
         "Module67Window",
+        // Module53's pick window.
+        "Module53PickWindow",
         // The item list window (ranked items handed in).
         "ItemListWindow",
         // Module65's ranking, choice, choice ranking and shop windows.
