@@ -106,14 +106,14 @@
 #include "features/module51/Module51Data.h"
 #include "features/module52/Module52.h"
 #include "features/module53/Module53.h"
+#include "features/module53/Module53PickWindow.h"
 #include "features/module55/Module55.h"
 #include "features/module56/Module56.h"
+#include "features/module57/Module57.h"
+#include "features/module58/Module58.h"
 #include "features/module58b/Module58B.h"
 #include "features/module59/Module59.h"
 #include "features/module59/Module59Window.h"
-#include "features/module53/Module53PickWindow.h"
-#include "features/module57/Module57.h"
-#include "features/module58/Module58.h"
 #include "features/module60/Module60Window.h"
 #include "features/module62/Module62.h"
 #include "features/module62/Module62Window.h"
@@ -1770,6 +1770,9 @@ void BuildModule63Scene() {
         item->Container = 1;
         item->Index = 1;
         framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
+    };
+}
+
 // ---------------------------------------------------------------- Module53 pick window, Module57, Module58
 
 std::shared_ptr<framework::GeneralItemData> ItemWindowSceneItem(const std::string& id, int32_t key, int32_t part,

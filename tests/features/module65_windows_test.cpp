@@ -123,8 +123,8 @@ protected:
         std::vector<engine::Value> list;
         for (auto [id, left] : rows) {
             auto m = std::make_shared<net::Msg1042>();
-            m->field1 = id;
-            m->field2 = left;
+            m->first = id;
+            m->second = left;
             list.emplace_back(m);
         }
         Module65KeyTable body{
@@ -460,7 +460,7 @@ TEST_P(Module65Windows, TheEventPanelShowsTheLastReply) {
         m->field4 = 3;
         m->field5 = 9;
         m->field6 = 4;
-        m->field7 = filled;
+        m->detailFlag = filled;
         m->field9 = "[ff0000]x";
         return m;
     };

@@ -78,7 +78,7 @@ void Module65EventPanel::Refresh(std::shared_ptr<net::Msg0615> value) {
     const net::Msg0615& m = *record;
     lineD->SetText(Formatted(110258, {uikit::UITextLayout::EscapeSymbols(m.field9)}));
     firstShow = false;
-    if (m.field7 == 0) {
+    if (m.detailFlag == 0) {
         lineA->SetText(Formatted(101852, {std::to_string(m.field2)}));
         lineB->SetText(Formatted(110259, {std::to_string(m.field4), std::to_string(m.field5)}));
         lineC->SetText(Formatted(110260, {std::to_string(m.field6)}));

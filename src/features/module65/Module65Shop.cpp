@@ -13,6 +13,7 @@
 #include "features/common/JumpListWindow.h"
 #include "features/common/Module65Data.h"
 #include "features/common/Module65Names.h"
+#include "features/common/Module65Records.h"
 #include "features/common/TextPopup.h"
 #include "features/common/WindowRequests.h"
 #include "framework/data/DataManager.h"
@@ -85,21 +86,24 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     return label;
 }
 
-// The stock rows of a points reply: Msg1042 records (item id, remaining).
+// The stock rows of a points reply: (item id, remaining) as the proxy's
+// pairs or as Msg1042 records.
 std::vector<std::pair<int32_t, int32_t>> StockRowsOf(const engine::Value& value) {
     std::vector<std::pair<int32_t, int32_t>> rows;
     auto add = [&](const engine::Value& v) {
         if (const auto* m = v.TryAs<std::shared_ptr<net::Msg1042>>()) {
-            if (*m) rows.emplace_back((*m)->field1, (*m)->field2);
+            if (*m) rows.emplace_back((*m)->first, (*m)->second);
         } else if (const auto* p = v.TryAs<std::pair<int32_t, int32_t>>()) {
             rows.push_back(*p);
         }
     };
     if (const auto* list = value.TryAs<std::vector<engine::Value>>())
         for (const engine::Value& v : *list) add(v);
+    else if (const auto* pairs = value.TryAs<std::vector<Module65Pair>>())
+        for (const Module65Pair& p : *pairs) rows.emplace_back(p.First, p.Second);
     else if (const auto* msgs = value.TryAs<std::vector<std::shared_ptr<net::Msg1042>>>())
         for (const auto& m : *msgs)
-            if (m) rows.emplace_back(m->field1, m->field2);
+            if (m) rows.emplace_back(m->first, m->second);
     return rows;
 }
 
