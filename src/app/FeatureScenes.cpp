@@ -480,8 +480,8 @@ void BuildModule65ShopScene() {
         if (auto* shop = features::Module65ShopWindow::Instance()) shop->LoadTab(n::kModule65ShopDefaultTab);
         auto row = [](int32_t id, int32_t left) {
             auto m = std::make_shared<net::Msg1042>();
-            m->field1 = id;
-            m->field2 = left;
+            m->first = id;
+            m->second = left;
             return engine::Value(m);
         };
         features::Module65KeyTable body{{features::Module65Keys::Alpha, 3},

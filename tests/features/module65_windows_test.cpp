@@ -404,7 +404,15 @@ TEST_P(Module65Windows, TheSwipeContestCountsSwipesAndStopsOnRelease) {
     Pump(3);
     ASSERT_EQ(w->slots.size(), 6u);
     // A list shorter than six fills what it has; an empty name hides its slot.
-    Module65SwipeWindow::ShowEntries({{"云天行", 12, 1}, {"", 0, 0}, {"雪见", 8, 2}, {"龙葵", 3, 1}});
+    auto entry = [](const char* name, int32_t score, int32_t look) {
+        Module69Entry e;
+        e.Name = name;
+        e.Score = score;
+        e.ExtraValue = look;
+        return e;
+    };
+    Module65SwipeWindow::ShowEntries(
+        {entry("云天行", 12, 1), entry("", 0, 0), entry("雪见", 8, 2), entry("龙葵", 3, 1)});
     EXPECT_TRUE(w->slots[0]->gameObject()->activeSelf());
     EXPECT_FALSE(w->slots[1]->gameObject()->activeSelf());
     EXPECT_TRUE(w->slots[3]->gameObject()->activeSelf());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "features/common/Module65Records.h"
 #include "features/common/WindowMediator.h"
 #include "features/module65/Module65Shop.h"
 #include "ui/grid/ListItemView.h"
@@ -28,15 +29,6 @@ namespace features {
 class Module65RankWindow;
 class Module65ChoiceWindow;
 class Module65ChoiceRankWindow;
-
-struct Module65RankRecord {
-    int32_t Number = 0;
-    std::string Name;
-    int32_t Score = 0;
-    int64_t Id = 0;
-    int32_t Value5 = 0;
-    int32_t Value6 = 0;
-};
 
 // The ranking's page position, kept by Module66's data; none installed:
 // the list is not pulled past its first page.

@@ -85,9 +85,9 @@ void Module66Proxy::OnCount(const net::Msg0574& m) {
 void Module66Proxy::OnPlayerRecord(const net::Msg0592& m) {
     const net::Msg1102* r = m.player.get();
     if (!Module66Data::WalkPending) {
-        if (!r || r->playerId == 0) return;
+        if (!r || r->targetId == 0) return;
         auto player = std::make_shared<framework::PlayerData>();
-        player->EntityId = r->playerId;
+        player->EntityId = r->targetId;
         player->Kind = r->entityKind;
         player->ExtraText = r->playerName;
         player->MapX = r->x;

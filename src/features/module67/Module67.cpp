@@ -118,8 +118,8 @@ void Module67Proxy::OnList(const net::Msg0598& m) {
     for (const auto& r : m.rows) {
         if (!r) continue;
         InfoEntry e;
-        e.firstNumber = r->index;
-        e.name = r->text;
+        e.firstNumber = r->number;
+        e.name = r->name;
         e.groupValue = r->valueA;
         e.thirdNumber = r->valueB;
         Module66Data::InfoEntries.push_back(e);
