@@ -11,9 +11,13 @@
 #include "features/common/GameSettingsServices.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/MapOverlay.h"
+#include "features/common/MessageCopy.h"
 #include "features/common/Module21Data.h"
 #include "features/common/Module28State.h"
 #include "features/common/Module53Data.h"
+#include "features/common/Module65Records.h"
+#include "features/common/Module66Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/PageDots.h"
 #include "features/common/TeamRoster.h"
@@ -42,6 +46,9 @@
 #include "features/module53/Module53PanelWindows.h"
 #include "features/module53/Module53Panels.h"
 #include "features/module65/Module65.h"
+#include "features/module65/Module65EventPanel.h"
+#include "features/module65/Module65Ranking.h"
+#include "features/module65/Module65Swipe.h"
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
 #include "features/module82/Module82.h"
@@ -53,6 +60,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0035.h"
+#include "net/messages/Msg0615.h"
 #include "platform/Microphone.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
@@ -306,6 +314,50 @@ void InstallServices() {
     static HubParty hubParty;
     if (!engine::Service<IHubNeighbours>::Installed()) engine::Service<IHubNeighbours>::Install(&hubParty);
     InstallInstanceHubViews();
+    InstallModule65FamilyServices();
+}
+
+// Module65's proxy reaches its single windows and Module66's shared data
+// and the map overlay through these; the ranking pulls its pages from
+// Module66's page position.
+void InstallModule65FamilyServices() {
+    struct SingleWindows final : IModule65SingleWindows {
+        bool SwipeIsOpen() const override { return Module65SwipeWindow::Instance() != nullptr; }
+        void SwipeOpen() override { Module65SwipeWindow::Open(); }
+        void SwipeShowScores(int32_t a, int32_t b, int32_t c) override { Module65SwipeWindow::ShowScores(a, b, c); }
+        void SwipeShowEntries(const std::vector<Module69Entry>& entries) override {
+            Module65SwipeWindow::ShowEntries(entries);
+        }
+        void SwipeStartCountdown(int32_t seconds) override { Module65SwipeWindow::StartCountdown(seconds); }
+        void SwipeStartSwiping() override { Module65SwipeWindow::StartSwiping(); }
+        void SwipeShowResult() override { Module65SwipeWindow::ShowResult(); }
+        void SwipeCloseLater() override { Module65SwipeWindow::CloseLater(); }
+        void UpdateEventPanel(const net::Msg0615& message) override {
+            if (Module65EventPanel::Instance()) Module65EventPanel::Update(CopyMessage(message));
+        }
+    };
+    struct FamilyViews final : IModule65FamilyViews {
+        void SetModule66Page(int32_t page, int32_t pageCount) override {
+            Module66Data::Page = page;
+            Module66Data::PageCount = pageCount;
+        }
+        void SetModule66TargetId(int64_t id) override { Module66Target::TargetId = id; }
+        void ShowMapOverlay(int32_t seconds, const std::string& first, const std::string& second,
+                            int32_t kind) override {
+            if (MapOverlay* overlay = MapOverlay::Open()) overlay->SetData(seconds, first, second, kind);
+        }
+    };
+    struct RankPages final : IModule65RankPages {
+        int32_t Page() const override { return Module66Data::Page; }
+        int32_t PageCount() const override { return Module66Data::PageCount; }
+        int32_t StepPage(int32_t step) override { return Module66Data::StepPage(step); }
+    };
+    static SingleWindows single;
+    static FamilyViews family;
+    static RankPages pages;
+    engine::Service<IModule65SingleWindows>::Install(&single);
+    engine::Service<IModule65FamilyViews>::Install(&family);
+    engine::Service<IModule65RankPages>::Install(&pages);
 }
 
 void InstallInstanceHubViews() {

@@ -9,5 +9,7 @@ void InstallServices();
 // The scene-instance panels behind the request hub's replies (part of
 // InstallServices).
 void InstallInstanceHubViews();
+// Module65's links to its single windows, Module66's data and the map overlay.
+void InstallModule65FamilyServices();
 
 }  // namespace features

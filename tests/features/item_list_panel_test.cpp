@@ -82,6 +82,8 @@ protected:
         framework::DataManager::Instance().LocalPlayer.reset();
         ItemListPanel::ResetStatics();
         Module62Data::ResetForTests();
+        framework::AppFacade::Reset();
+        engine::test::Shutdown();
     }
     void Carry(const std::vector<std::shared_ptr<framework::GeneralItemData>>& items) {
         ItemCatalog& bag = ItemCatalog::Instance();
