@@ -4,8 +4,12 @@
 // item module's state cleared around a test against the game server.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../support/FacadeRecorders.h"
@@ -24,6 +28,7 @@
 #include "framework/resources/Json.h"
 #include "ui/RegisterTypes.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
@@ -73,5 +78,22 @@ inline void ClearItemModuleConnection() {
     ItemCatalog::ResetForTests();
     FeatureJumpDispatcher::ResetForTests();
 }
+
+// The bag as the item helpers see it: the materials' names and the counts
+// held (the upgrade windows' tests).
+struct MaterialBag : ui::IItemCatalog {
+    std::map<std::string, std::pair<std::string, int32_t>> items{
+        {"200004", {"玄铁", 5}}, {"200008", {"金砂", 0}}, {"200012", {"灵石", 0}}};
+    std::optional<ui::CatalogItem> CreateItem(std::string_view id) override {
+        auto it = items.find(std::string(id));
+        if (it == items.end()) return std::nullopt;
+        return ui::CatalogItem{it->first, it->second.first, 2, it->second.second, 0};
+    }
+    int32_t CombinedCount(std::string_view id) override {
+        auto it = items.find(std::string(id));
+        return it == items.end() ? 0 : it->second.second;
+    }
+    void OpenForItem(int32_t, std::string_view) override {}
+};
 
 }  // namespace features::test

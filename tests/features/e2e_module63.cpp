@@ -9,6 +9,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/StatKeys.h"
@@ -28,21 +29,7 @@ namespace n = features::names;
 
 namespace {
 
-// The bag as the item helpers see it: the materials' names and the counts held.
-struct Bag : ui::IItemCatalog {
-    std::map<std::string, std::pair<std::string, int32_t>> items{
-        {"200004", {"玄铁", 5}}, {"200008", {"金砂", 0}}, {"200012", {"灵石", 0}}};
-    std::optional<ui::CatalogItem> CreateItem(std::string_view id) override {
-        auto it = items.find(std::string(id));
-        if (it == items.end()) return std::nullopt;
-        return ui::CatalogItem{it->first, it->second.first, 2, it->second.second, 0};
-    }
-    int32_t CombinedCount(std::string_view id) override {
-        auto it = items.find(std::string(id));
-        return it == items.end() ? 0 : it->second.second;
-    }
-    void OpenForItem(int32_t, std::string_view) override {}
-};
+using Bag = features::test::MaterialBag;
 
 constexpr const char* kTable = R"({"module63": {"minLevel": 20, "minGrade": 5, "rows": [
     {"level": 30, "material": [[], [[{"item": 200004, "count": 2}, {"item": 200008, "count": 1}]]],

@@ -4,6 +4,8 @@
 // byte for byte; the located player walks the own character only for the
 // pending name; the target id follows its replies (the clearing one whatever
 // its code); Module67's list reply fills and opens its window.
+#include <functional>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -121,14 +123,19 @@ TEST_P(Module66OnTheServer, TheLocatedPlayerIsWalkedToOnlyForThePendingName) {
                                  "  send kModule66TargetClearedReplyId -3\n");
     Connect(server);
     support::NotificationRecorder found({Module66Note::PlayerFound.Name()});
-    auto locate = [&](size_t count) {
+    // Waits for the request at the server, then for what the reply is
+    // expected to change (a reply that changes nothing gets a few frames).
+    auto locate = [&](size_t count, const std::function<bool()>& replied) {
         framework::Send(AppFacade::Instance(), Module66Note::LocateTarget);
         ASSERT_TRUE(server.WaitForFrame(
             n::kModule66LocateCommand, [&] { Pump(); }, count));
-        Pump(10);
+        if (replied)
+            ASSERT_TRUE(RunUntil(replied));
+        else
+            Pump(10);
     };
     // No walk pending: the record names the target.
-    locate(1);
+    locate(1, [&] { return !found.entries.empty(); });
     ASSERT_EQ(found.entries.size(), 1u);
     const auto* player = found.entries[0].body.TryAs<std::shared_ptr<framework::PlayerData>>();
     ASSERT_TRUE(player && *player);
@@ -147,7 +154,7 @@ TEST_P(Module66OnTheServer, TheLocatedPlayerIsWalkedToOnlyForThePendingName) {
         walker_.canWalk = c.canWalk;
         Module66Data::WalkPending = true;
         Module66Data::WalkName = c.name;
-        locate(++asked);
+        locate(++asked, c.walks ? std::function<bool()>([&] { return !walker_.walks.empty(); }) : nullptr);
         EXPECT_EQ(walker_.walks.size(), c.walks ? 1u : 0u) << c.name << " " << c.canWalk;
         EXPECT_EQ(Module66Data::WalkPending, !c.walks) << "a walk that did not happen stays pending";
         if (c.walks) {

@@ -9,6 +9,7 @@
 #include "features/common/FeatureNotice.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemValues.h"
+#include "features/common/LenientConfig.h"
 #include "features/common/StatKeys.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -34,21 +35,8 @@ namespace n = names;
 using framework::TextTable;
 using ui::UIFactory;
 
-int32_t IntAt(const framework::JsonValue* node, const std::string& path) {
-    try {
-        return node ? ui::ConfigPath::GetInt(node, path) : 0;
-    } catch (const std::exception&) {
-        return 0;  // missing configuration values read as 0
-    }
-}
-
-const framework::JsonValue* NodeAt(const framework::JsonValue* node, const std::string& path) {
-    try {
-        return node ? ui::ConfigPath::GetNode(node, path) : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
+using config::IntAt;
+using config::NodeAt;
 
 size_t CountOf(const framework::JsonValue* list) { return list && list->IsArray() ? list->AsArray().size() : 0; }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "features/common/FeatureNames.h"
+#include "features/common/LenientConfig.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "ui/util/ConfigPath.h"
@@ -32,21 +33,8 @@ int32_t IndexOfKey(const std::string& key) {
     return -1;
 }
 
-int32_t IntAt(const framework::JsonValue* node, const std::string& path) {
-    try {
-        return node ? ui::ConfigPath::GetInt(node, path) : 0;
-    } catch (const std::exception&) {
-        return 0;  // a missing value reads as 0
-    }
-}
-
-const framework::JsonValue* NodeAt(const framework::JsonValue* node, const std::string& path) {
-    try {
-        return node ? ui::ConfigPath::GetNode(node, path) : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
+using config::IntAt;
+using config::NodeAt;
 
 }  // namespace
 

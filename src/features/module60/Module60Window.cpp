@@ -9,6 +9,7 @@
 #include "features/common/FeatureNotice.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemValues.h"
+#include "features/common/LenientConfig.h"
 #include "features/common/StatKeys.h"
 #include "features/module60/Module60.h"
 #include "framework/channels/EventChannel.h"
@@ -42,21 +43,8 @@ namespace n = names;
 using framework::TextTable;
 using ui::UIFactory;
 
-int32_t IntAt(const framework::JsonValue* node, const std::string& path) {
-    try {
-        return node ? ui::ConfigPath::GetInt(node, path) : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-const framework::JsonValue* NodeAt(const framework::JsonValue* node, const std::string& path) {
-    try {
-        return node ? ui::ConfigPath::GetNode(node, path) : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;  // a negative step names no node
-    }
-}
+using config::IntAt;
+using config::NodeAt;
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y, int depth) {
     auto label = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);

@@ -299,30 +299,17 @@ void Module64SecondWindow::ClearLineToggles() {
 }
 
 void Module64SecondWindow::OnLockClick(engine::GameObject* clicked) {
-    const int32_t limit = Module64State::ActiveRows - 1;
-    ui::IconCell* tapped = clicked ? clicked->GetComponent<ui::IconCell>().get() : nullptr;
-    if (int32_t(lockedRows.size()) >= limit && tapped) {
-        if (tapped->IsSelected())
-            ShowNotice(FormatIndexedSafe(Key(n::kModule64TextLockLimit), {std::to_string(limit)}));
-        tapped->SetSelected(false);
-    }
-    lockedRows.clear();
-    for (size_t c = 0; c < lockCells.size(); ++c) {
+    ApplyModule64LockTap(clicked, lockCells, lockedRows);
+    for (size_t c = 0; c < lockCells.size() && c < columnPanels.size(); ++c) {
         const bool locked = lockCells[c] && lockCells[c]->IsSelected();
-        // The shared flags hold one flag per row of the first window.
-        if (c < Module64State::LockFlags.size()) Module64State::LockFlags[c] = locked;
-        if (locked) lockedRows.push_back(int32_t(c) + 1);
-        if (c < columnPanels.size() && columnPanels[c])
+        if (columnPanels[c])
             columnPanels[c]->SetSpriteName(locked ? n::kModule64CellMarkerSprite : n::kModule64ResultBackSprite);
     }
     RefreshCost();
     framework::Send(framework::AppFacade::Instance(), Module64Note::LocksChanged);
 }
 
-void Module64SecondWindow::OnLockPress(engine::GameObject* pressed, bool) {
-    ui::IconCell* cell = pressed ? pressed->GetComponent<ui::IconCell>().get() : nullptr;
-    if (cell) cell->SetSelected(cell->IsSelected());
-}
+void Module64SecondWindow::OnLockPress(engine::GameObject* pressed, bool) { KeepModule64LockState(pressed); }
 
 void Module64SecondWindow::RefreshCost() {
     if (!item) return;

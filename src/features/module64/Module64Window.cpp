@@ -540,7 +540,8 @@ void Module64Window::OnSecondClick(engine::GameObject*) {
     framework::Send(framework::AppFacade::Instance(), Module64Note::QueryItem, Module64QueryBody{1, item});
 }
 
-void Module64Window::OnLockClick(engine::GameObject* clicked) {
+void ApplyModule64LockTap(engine::GameObject* clicked, const std::vector<engine::Handle<ui::IconCell>>& cells,
+                          std::vector<int32_t>& lockedRows) {
     const int32_t limit = Module64State::ActiveRows - 1;
     ui::IconCell* tapped = clicked ? clicked->GetComponent<ui::IconCell>().get() : nullptr;
     if (int32_t(lockedRows.size()) >= limit && tapped) {
@@ -549,19 +550,26 @@ void Module64Window::OnLockClick(engine::GameObject* clicked) {
         tapped->SetSelected(false);
     }
     lockedRows.clear();
-    for (size_t i = 0; i < lockCells.size(); ++i) {
-        const bool locked = lockCells[i] && lockCells[i]->IsSelected();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const bool locked = cells[i] && cells[i]->IsSelected();
+        // The shared flags hold one flag per row of the first window.
         if (i < Module64State::LockFlags.size()) Module64State::LockFlags[i] = locked;
         if (locked) lockedRows.push_back(int32_t(i) + 1);
     }
+}
+
+void KeepModule64LockState(engine::GameObject* pressed) {
+    ui::IconCell* cell = pressed ? pressed->GetComponent<ui::IconCell>().get() : nullptr;
+    if (cell) cell->SetSelected(cell->IsSelected());
+}
+
+void Module64Window::OnLockClick(engine::GameObject* clicked) {
+    ApplyModule64LockTap(clicked, lockCells, lockedRows);
     RefreshCost();
     framework::Send(framework::AppFacade::Instance(), Module64Note::LocksChanged);
 }
 
-void Module64Window::OnLockPress(engine::GameObject* pressed, bool) {
-    ui::IconCell* cell = pressed ? pressed->GetComponent<ui::IconCell>().get() : nullptr;
-    if (cell) cell->SetSelected(cell->IsSelected());
-}
+void Module64Window::OnLockPress(engine::GameObject* pressed, bool) { KeepModule64LockState(pressed); }
 
 void Module64Window::OnAutoBuyChanged(bool on) {
     ui::KeyedTipPopup::answers[n::kModule64TipAutoBuy] = on;

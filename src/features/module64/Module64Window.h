@@ -48,6 +48,14 @@ Module64Cost ComputeModule64Cost(const framework::JsonValue* config, const frame
                                  size_t lockedCount, uikit::UILabel* label);
 // A row on a label: its quality's colour and "stat name, separator, value".
 void ShowModule64Row(uikit::UILabel* label, const Module64Row& row);
+// A tap on a lock cell of either window: past the limit of locks (one row
+// fewer than the rows in force) the tapped cell is released with a notice;
+// then the locked rows (1-based) and the shared lock flags are taken from
+// the cells.
+void ApplyModule64LockTap(engine::GameObject* clicked, const std::vector<engine::Handle<ui::IconCell>>& cells,
+                          std::vector<int32_t>& lockedRows);
+// A press keeps a lock cell's state as it is.
+void KeepModule64LockState(engine::GameObject* pressed);
 
 class Module64Window : public ui::WindowBase {
 public:
