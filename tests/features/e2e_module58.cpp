@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemFeatureLinks.h"
+#include "features/common/ItemNames.h"
 #include "features/common/StatKeys.h"
 #include "features/module58/Module58.h"
 #include "net/messages/Msg0670.h"
@@ -227,6 +228,19 @@ TEST_P(Module58OnTheServer, TheOpenWindowHandleClearsOnClose) {
     EXPECT_FALSE(Module58Window::Instance);
     // The item stays for the item detail view.
     EXPECT_EQ(Module58Window::currentItem, links.worn);
+}
+
+// The item module's bag change refreshes the gem list (back to its first page).
+TEST_P(Module58OnTheServer, ABagChangeRefreshesTheGemList) {
+    Module58Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    Pump(20);
+    window->gemPage = 3;
+    framework::Send(AppFacade::Instance(), item_names::ItemChangeKind1, ItemChangeSet{});
+    Pump(2);
+    EXPECT_EQ(window->gemPage, 0);
+    window->Close();
+    Pump(2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module58OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

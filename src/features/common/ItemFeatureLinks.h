@@ -16,6 +16,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Value.h"
 #include "features/common/ItemListPanel.h"
+#include "features/common/ItemWindowShared.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
 
@@ -37,7 +38,7 @@ struct ItemFeatureNote {
     static constexpr const auto& ListChanged = ItemListNote::Changed;
     static constexpr const auto& FillFirstTab = ItemListNote::FillFirstTab;
     static constexpr const auto& FillSecondTab = ItemListNote::FillSecondTab;
-    static constexpr framework::NotificationDef<> BagChanged{"ItemFeature.BagChanged"};
+    static constexpr const auto& BagChanged = ItemWindowNote::BagUpdateB;
 };
 
 // The panel modes of the hosts here.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "features/common/ItemNames.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -24,11 +25,14 @@ using ItemDataPtr = std::shared_ptr<framework::ItemData>;
 struct ItemWindowNote {
     // An item cell or the item list panel chose an item.
     static constexpr framework::NotificationDef<ItemDataPtr> ItemChosen = ui::ItemIconCell::ItemTapped;
-    // The bag's contents changed (the costs of open item windows change).
-    static constexpr framework::NotificationDef<> BagUpdateA{"BagUpdateA"};
-    static constexpr framework::NotificationDef<> BagUpdateB{"BagUpdateB"};
-    static constexpr framework::NotificationDef<> BagUpdateC{"BagUpdateC"};
-    static constexpr framework::NotificationDef<> BagUpdateD{"BagUpdateD"};
+    // The bag's contents changed (the costs of open item windows change):
+    // the item module's catalogue change (its command), its bag container
+    // changes (its reply handlers), its balances (Msg0041) and its list
+    // refresh. The windows use no body.
+    static constexpr framework::NotificationDef<> BagUpdateA{item_names::CatalogChangeNote.Name()};
+    static constexpr framework::NotificationDef<> BagUpdateB{item_names::ItemChangeKind1.Name()};
+    static constexpr framework::NotificationDef<> BagUpdateC{item_names::OwnBalancesChanged.Name()};
+    static constexpr framework::NotificationDef<> BagUpdateD{item_names::RefreshAllNote.Name()};
     static constexpr framework::NotificationDef<> ItemChangeNotice{"ItemChangeNotice"};
 };
 
