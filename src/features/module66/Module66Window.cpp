@@ -5,6 +5,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/FeatureNotice.h"
 #include "features/common/Module66Data.h"
+#include "features/common/TextFormat.h"
 #include "features/module66/Module66.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
@@ -25,12 +26,6 @@ namespace {
 namespace n = names;
 using framework::TextTable;
 
-// A text with its {1}, {2}, ... filled.
-std::string Fmt(const std::string& pattern, const std::vector<std::string>& args) {
-    std::vector<std::optional<std::string>> all{pattern};
-    all.insert(all.end(), args.begin(), args.end());
-    return TextTable::Format(all);
-}
 using ui::UIFactory;
 
 constexpr int32_t kCentre = 4;
@@ -125,7 +120,7 @@ void Module66Panel::Build() {
     Description->gameObject()->SetName("Description");
     Description->SetDimensions(kDescriptionW, kDescriptionH);
     Description->SetDepth(uikit::UITools::NextWidgetDepth(go));
-    CountLabel = UIFactory::CreateLabelB(go, Fmt(Text(kCountText), {"0"}), kCountX, kCountY, 100, 30, 20);
+    CountLabel = UIFactory::CreateLabelB(go, TextFormat(Text(kCountText), {"0"}), kCountX, kCountY, 100, 30, 20);
     CountLabel->gameObject()->SetName("CountLabel");
     CountLabel->SetDimensions(kCountW, kCountH);
     CountLabel->SetDepth(uikit::UITools::NextWidgetDepth(go));
@@ -154,7 +149,7 @@ void Module66Panel::ReleaseCards() {
 }
 
 void Module66Panel::SetCount(int32_t count) {
-    if (CountLabel) CountLabel->SetText(Fmt(Text(kCountText), {std::to_string(count)}));
+    if (CountLabel) CountLabel->SetText(TextFormat(Text(kCountText), {std::to_string(count)}));
 }
 
 void Module66Panel::Select(int32_t kind, bool on) {

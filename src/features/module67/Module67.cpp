@@ -9,6 +9,7 @@
 #include "features/common/MapOverlay.h"
 #include "features/common/Module66Data.h"
 #include "features/common/Module67OverlayService.h"
+#include "features/common/TextFormat.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/StartupTable.h"
@@ -34,12 +35,6 @@ namespace {
 namespace n = names;
 using framework::TextTable;
 
-// A text with its {1}, {2}, ... filled.
-std::string Fmt(const std::string& pattern, const std::vector<std::string>& args) {
-    std::vector<std::optional<std::string>> all{pattern};
-    all.insert(all.end(), args.begin(), args.end());
-    return TextTable::Format(all);
-}
 using ui::UIFactory;
 
 constexpr int32_t kCentre = 4;
@@ -84,8 +79,8 @@ engine::Handle<uikit::UIAtlasSprite> Plate(engine::GameObject* parent, const cha
     return plate;
 }
 
-std::string TimeText(const std::string& clock) { return Fmt(TextTable::GetTextById(102425), {clock}); }
-std::string CountText(int32_t count) { return Fmt(TextTable::GetTextById(102426), {std::to_string(count)}); }
+std::string TimeText(const std::string& clock) { return TextFormat(TextTable::GetTextById(102425), {clock}); }
+std::string CountText(int32_t count) { return TextFormat(TextTable::GetTextById(102426), {std::to_string(count)}); }
 
 // The map entry's overlays and Module24's countdown overlay.
 class Module67Overlays final : public scene::IMapEntryOverlays, public IModule67Overlay {
