@@ -130,7 +130,9 @@ void Configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
 }
 
-void Finish(Transfer& t, CURLcode code) {
+// Settles the response; returns the failure's log line (empty when it
+// succeeded), which the main thread writes: the log is not for workers.
+std::string Finish(Transfer& t, CURLcode code) {
     if (t.cancelled) {
         t.response.error = "cancelled";
     } else if (code != CURLE_OK) {
@@ -144,8 +146,9 @@ void Finish(Transfer& t, CURLcode code) {
     if (t.response.failed()) {
         t.response.status = 0;
         t.response.body.clear();
-        NSLog("HTTP " + t.request.method + " " + HttpClient::RedactUrl(t.request.url) + " failed: " + t.response.error);
+        return "HTTP " + t.request.method + " " + HttpClient::RedactUrl(t.request.url) + " failed: " + t.response.error;
     }
+    return {};
 }
 
 class Worker {
@@ -186,7 +189,7 @@ public:
 
 private:
     void Complete(std::unique_ptr<Transfer> t, CURLcode code) {
-        Finish(*t, code);
+        std::string failure = Finish(*t, code);
         curl_multi_remove_handle(multi_, t->easy);
         curl_easy_cleanup(t->easy);
         curl_slist_free_all(t->headers);
@@ -194,7 +197,8 @@ private:
         t->headers = nullptr;
         auto done = std::move(t->done);
         auto response = std::make_shared<HttpResponse>(std::move(t->response));
-        MainThread::Post([this, done = std::move(done), response] {
+        MainThread::Post([this, done = std::move(done), response, failure = std::move(failure)] {
+            if (!failure.empty()) NSLog(failure);
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 --inFlight_;

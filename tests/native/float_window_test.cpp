@@ -7,6 +7,7 @@
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
 #include "native/FloatWindow.h"
+#include "platform/Http.h"
 #include "platform/MainThread.h"
 
 using namespace native;
@@ -25,6 +26,8 @@ struct FloatWindowTest : ::testing::Test {
         H = platform::UIScreen::bounds().height;
     }
     void TearDown() override {
+        // The centre's pages post their forms: they end before the next test.
+        platform::MainThread::RunUntil([] { return platform::HttpClient::InFlight() == 0; }, 15);
         platform::UIDevice::SetOrientation(platform::UIDeviceOrientationPortrait);
         native::test::ResetNative();
         engine::test::Shutdown();
