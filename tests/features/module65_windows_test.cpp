@@ -36,6 +36,7 @@
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -145,6 +146,36 @@ protected:
 }  // namespace
 
 // ---------------------------------------------------------------- shop
+
+// The tab bar's group 13 is the shop's: a press on its entry loads that tab
+// in the open shop.
+TEST_P(Module65Windows, TheTabBarsGroup13LoadsTheShopsTab) {
+    struct Bar : ui::IShortcutBarServices {
+        bool ReplySwitch(int32_t) const override { return false; }
+        bool IsFeatureOpen(const std::string&, bool) override { return true; }
+        bool GuideInputEnabled() const override { return true; }
+        float LastClickTime() const override { return -100; }
+        void SetLastClickTime(float) override {}
+        std::vector<Badge> Badges() const override { return {}; }
+        int32_t FindBadgeId(const std::string&) override { return 0; }
+        std::optional<bool> CatalogSetHoldsOne(int32_t) const override { return std::nullopt; }
+    } services;
+    engine::ScopedService<ui::IShortcutBarServices> installed{&services};
+    Module65ShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    shop->LoadTab("none");
+    ASSERT_TRUE(CellsOf<Module65ShopCell>(shop->grid.get()).empty());
+    auto bar = ui::UIFactory::AddChildComponent<ui::WindowShortcutBar>(shop->gameObject(), 0, 0, 0);
+    bar->SetTarget(13, "none");
+    Pump(2);
+    ui::SpriteButton* entry = bar->FindChildComponent(n::kModule65ShopDefaultTab);
+    ASSERT_NE(entry, nullptr) << "the group's one entry is the default tab";
+    bar->OnEntryClick(entry->gameObject());
+    EXPECT_EQ(shop->tabKey, n::kModule65ShopDefaultTab);
+    Pump(2);
+    EXPECT_EQ(CellsOf<Module65ShopCell>(shop->grid.get()).size(), 3u);
+    EXPECT_EQ(bar->currentWindow, n::kModule65ShopDefaultTab);
+}
 
 TEST_P(Module65Windows, TheBuyQuantityStartsAtWhatThePointsBuyWithinWhatRemains) {
     struct Case {

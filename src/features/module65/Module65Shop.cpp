@@ -41,6 +41,11 @@
 
 namespace features {
 
+static_assert(std::string_view(ui::shortcut::kHostP44) == names::kModule65ShopWindowName,
+              "the tab bar's group 13 finds the shop under its registry name");
+static_assert(std::string_view(ui::shortcut::kP44Tab) == names::kModule65ShopDefaultTab,
+              "the tab bar's group 13 entry is the shop's default tab");
+
 namespace {
 
 namespace n = names;

@@ -17,6 +17,7 @@
 #include "framework/resources/Json.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
+#include "ui/window/WindowShortcutBar.h"
 
 namespace net {
 class Msg1042;
@@ -123,7 +124,8 @@ public:
     bool HasItem(const std::string& itemId) const { return entry && entry->ItemId == itemId; }
 };
 
-class Module65ShopWindow : public ui::WindowBase {
+// The host of the tab bar's group 13: a tab press loads that tab.
+class Module65ShopWindow : public ui::WindowBase, public ui::IPagedWindow {
 public:
     static constexpr const char* kReloadMethod = "ReloadTab";
     static constexpr const char* kRequestMethod = "RequestPoints";
@@ -151,6 +153,7 @@ public:
 
     void LoadTab(const std::string& key);
     void ReloadTab() { LoadTab(tabKey); }
+    void ShowPage(const std::string& tab) override { LoadTab(tab); }
     void RequestPoints();
     void ApplyPoints(const Module65KeyTable& body);
     void OnCellShown(const std::string& itemId);

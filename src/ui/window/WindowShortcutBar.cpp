@@ -162,7 +162,7 @@ void WindowShortcutBar::BuildTable() {
          {Keyed("shortcut_12_4"), kM20[3]},
          {Keyed("shortcut_12_5"), kM20[4]},
          {Keyed("shortcut_12_6"), kM20[7]}});
-    add({{Text(102805), "PagedWindow44Page1"}});
+    add({{Text(102805), shortcut::kP44Tab}});
     add({{Text(101207), "Module55Window"}});
     {
         Group g;

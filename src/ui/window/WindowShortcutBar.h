@@ -46,7 +46,10 @@ inline constexpr const char* kHostP52 = "PagedWindow52";
 inline constexpr const char* kHostM05 = "Module05Window";
 inline constexpr const char* kHostM92 = "Module92Window";
 inline constexpr const char* kHostM20 = "Module20Window";
-inline constexpr const char* kHostP44 = "PagedWindow44";
+// Group 13's host is Module65's points shop; its one entry is the shop's
+// default tab (a key of the shop's table).
+inline constexpr const char* kHostP44 = "Module65ShopWindow";
+inline constexpr const char* kP44Tab = "points";
 }  // namespace shortcut
 
 // A page-switching host window (implemented by the hosts).
