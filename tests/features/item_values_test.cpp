@@ -68,3 +68,22 @@ TEST_F(ItemValuesTest, RowsTakeTheirConfiguredPairOnlyFromAnArray) {
 }
 
 }  // namespace
+
+// A worn item's score counts the configured stat pairs of the gems in its
+// sockets; an empty socket, an unknown gem or a pair that does not read
+// adds nothing.
+TEST_F(ItemValuesTest, TheScoreCountsTheSocketedGemsConfiguredPairs) {
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        "30001": {"part": 1},
+        "21001": {"list": [["statD", 3], ["statJ", "100"], ["statE"], ["statE", "many"]]},
+        "21002": {"list": [["statE", "2"]]},
+        "21003": {"list": "none"}})"));
+    framework::GeneralItemData worn;
+    worn.Fill("30001");
+    worn.general4 = 9;
+    EXPECT_DOUBLE_EQ(ItemValues::Score(worn), 0.0);
+    worn.extraListA = {{21001, 1}, {29999, 1}};
+    worn.extraListB = {{0, 0}, {21002, 1}, {21003, 1}};
+    EXPECT_DOUBLE_EQ(ItemValues::Score(worn), 2.0 * (3 + 2));
+    framework::ConfigTables::Instance().SetTableForTests("item", nullptr);
+}

@@ -1,6 +1,10 @@
 #include "features/common/ItemValues.h"
 
 #include <charconv>
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "features/common/FeatureNames.h"
 #include "framework/resources/ConfigTables.h"
@@ -24,6 +28,25 @@ int32_t IntOr0(const framework::JsonValue* row, const std::string& key) {
     } catch (const std::exception&) {
         return 0;  // a value that does not read counts as none
     }
+}
+
+// The configured stat pairs (key text, amount) of an item, for the score's
+// socketed items: none for an unknown item or pairs that don't read.
+std::vector<std::pair<std::string, int32_t>> StatPairsOf(const std::string& itemId) {
+    std::vector<std::pair<std::string, int32_t>> pairs;
+    const auto item = ui::ItemUtil::GetItemDataFor(itemId);
+    if (!item || !item->arrayNode || !item->arrayNode->IsArray()) return pairs;
+    for (const framework::JsonValue& pair : item->arrayNode->AsArray()) {
+        if (!pair.IsArray() || pair.AsArray().size() < 2) continue;
+        try {
+            const std::string amount = ui::ConfigPath::TextOf(pair.AsArray()[1]);
+            pairs.emplace_back(ui::ConfigPath::TextOf(pair.AsArray()[0]),
+                               int32_t(ui::ConfigPath::ParseInteger(amount, INT32_MIN, INT32_MAX)));
+        } catch (const std::exception&) {
+            continue;  // an amount that does not read adds nothing
+        }
+    }
+    return pairs;
 }
 
 }  // namespace
@@ -112,7 +135,7 @@ double ItemValues::Score(const framework::ItemData& item) {
     const auto* g = General(item);
     if (!g) return 0;
     const ScoredItem s = Scored(*g);
-    return StatKeys::ScoreItem(&s);
+    return StatKeys::ScoreItem(&s, StatPairsOf);
 }
 
 int32_t ItemValues::IdOf(const framework::ItemData& item) {
