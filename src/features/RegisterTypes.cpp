@@ -9,6 +9,7 @@
 #include "features/common/PlayerEffectSequence.h"
 #include "features/common/TextPopup.h"
 #include "features/common/TouchMask.h"
+#include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubPanels.h"
 
 namespace features {
@@ -34,6 +35,14 @@ void RegisterTypes() {
     engine::Class<HubWaypointPanel>("HubWaypointPanel").Base<engine::MonoBehaviour>();
     engine::Class<HubZonePanel>("HubZonePanel").Base<engine::MonoBehaviour>().Method("Tick", &HubZonePanel::Tick);
     engine::Class<TimedProgressBar>("TimedProgressBar").Base<engine::MonoBehaviour>();
+    engine::Class<StartCountdownOverlay>("StartCountdownOverlay")
+        .Base<engine::MonoBehaviour>()
+        .Method(StartCountdownOverlay::kWaitMethod, &StartCountdownOverlay::WaitForLoading)
+        .Method(StartCountdownOverlay::kTickMethod, &StartCountdownOverlay::Tick);
+    engine::Class<CountdownWidget>("CountdownWidget")
+        .Base<engine::MonoBehaviour>()
+        .Method(CountdownWidget::kTickMethod, &CountdownWidget::Tick)
+        .Method(CountdownWidget::kWatchMethod, &CountdownWidget::WatchMap);
     engine::Class<HubWaypointWindow>("HubWaypointWindow").Base<ui::WindowBase>();
     engine::Class<PlayerEffectSequence>(names::kPlayerEffectName)
         .Base<engine::MonoBehaviour>()

@@ -3,14 +3,17 @@
 // countdown texts (the stage card's immediate tick, the score card's
 // unpadded first draw), the timer card ending the start overlay, the item
 // card's counters and its counter requests, the waypoint bounds, the zone
-// points and the timed progress bar.
+// points and the timed progress bar; the countdown ring's two stages, its
+// fill after them and its map band, and the start overlay's 3-2-1.
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "features/RegisterTypes.h"
+#include "features/common/FeatureNames.h"
 #include "features/common/HubNotes.h"
+#include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "framework/channels/EventChannel.h"
@@ -26,8 +29,12 @@
 #include "scene/entity/ActorEntity.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/HudScreenAnchors.h"
+#include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -275,4 +282,126 @@ TEST_F(HubPanelsTest, TheTimedBarFillsByFramesAndGoes) {
     ASSERT_TRUE(TimedProgressBar::Instance) << "mode 10 grows by 1 every second frame";
     second->Finish();
     EXPECT_FALSE(TimedProgressBar::Instance);
+}
+
+// ---------------------------------------------------------------- timers
+
+class HubCountdownTest : public HubPanelsTest {
+protected:
+    void SetUp() override {
+        HubPanelsTest::SetUp();
+        framework::TextTable::Load("hub.countdown.stage={1} {2}\nhub.countdown.final=end\n");
+        framework::ConfigTables::Instance().SetTableForTests(
+            "InstanceConfig",
+            framework::Json::Deserialize(R"({"20200": {"countdownFirst": 30, "countdownSecond": 20}})"));
+        anchor_ = engine::GameObject::Create("TopRight");
+        anchor_->transform()->SetParent(root_->transform(), false);
+        ui::HudScreenAnchors::TopRightAnchor = anchor_;
+        auto atlasObject = engine::GameObject::Create("atlas");
+        atlas_ = atlasObject->AddComponent<uikit::UISpriteAtlas>();
+    }
+    void TearDown() override {
+        ui::HudScreenAnchors::Reset();
+        framework::ConfigTables::Instance().SetTableForTests("InstanceConfig", nullptr);
+        HubPanelsTest::TearDown();
+    }
+    // A started widget with its parts, its own timer stopped: the test ticks.
+    CountdownWidget* Widget() {
+        AddCountdownWidget();
+        engine::test::Step(1);
+        CountdownWidget* w = CountdownWidget::Instance();
+        if (!w) return nullptr;
+        w->StopTick();
+        w->BuildParts(atlas_.get());
+        return w;
+    }
+    static std::string Label(CountdownWidget* w) { return w->stageLabel ? w->stageLabel->GetText() : "?"; }
+    engine::Handle<engine::GameObject> anchor_;
+    engine::Handle<uikit::UISpriteAtlas> atlas_;
+};
+
+TEST_F(HubCountdownTest, TheRingRunsItsTwoStagesThenFollowsThePanels) {
+    CountdownWidget* w = Widget();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->firstStageLength, 30);
+    EXPECT_EQ(w->secondStageLength, 20);
+    EXPECT_EQ(Label(w), "30 3");
+    AddCountdownWidget();
+    EXPECT_EQ(CountdownWidget::Instance(), w) << "one widget at a time";
+    for (int i = 0; i < 30; ++i) w->Tick();
+    EXPECT_TRUE(w->firstStageOpen);
+    w->Tick();
+    EXPECT_FALSE(w->firstStageOpen) << "the 31st tick ends stage 1";
+    EXPECT_EQ(w->marker1->GetSpriteName(), names::kHubCountdownDoneSprite);
+    EXPECT_EQ(Label(w), "20 2");
+    for (int i = 0; i < 19; ++i) w->Tick();
+    EXPECT_TRUE(w->secondStageOpen);
+    w->Tick();
+    EXPECT_FALSE(w->secondStageOpen);
+    EXPECT_EQ(w->marker2->GetSpriteName(), names::kHubCountdownDoneSprite);
+    EXPECT_EQ(Label(w), "end");
+    w->ResetFill(0.5f);
+    EXPECT_NE(w->ringFill->GetFillAmount(), 0.5f) << "still running";
+    w->Tick();
+    EXPECT_FALSE(w->running);
+    w->ResetFill(0.5f);
+    EXPECT_FLOAT_EQ(w->ringFill->GetFillAmount(), 0.5f);
+}
+
+TEST_F(HubCountdownTest, ALateElapsedTimeClosesTheFirstStageAndTheBandChangeEndsTheRing) {
+    CountdownWidget* w = Widget();
+    ASSERT_NE(w, nullptr);
+    w->SetElapsed(35);
+    EXPECT_FALSE(w->firstStageOpen);
+    EXPECT_FLOAT_EQ(w->remaining, 15);
+    // While the start overlay stands the ring holds still.
+    auto overlay = ui::UIFactory::AddChildComponent<StartCountdownOverlay>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(1);
+    ASSERT_NE(StartCountdownOverlay::Instance(), nullptr);
+    w->Tick();
+    EXPECT_FLOAT_EQ(w->remaining, 15);
+    engine::Object::Destroy(overlay->gameObject());
+    engine::test::Step(1);
+    EXPECT_EQ(StartCountdownOverlay::Instance(), nullptr);
+    w->Tick();
+    EXPECT_FLOAT_EQ(w->remaining, 14);
+
+    own_->MapId = 20290;
+    w->WatchMap();
+    engine::test::Step(1);
+    EXPECT_NE(CountdownWidget::Instance(), nullptr) << "the same band";
+    own_->MapId = 20310;
+    CountdownWidget::Instance()->WatchMap();
+    engine::test::Step(1);
+    EXPECT_EQ(CountdownWidget::Instance(), nullptr);
+}
+
+TEST_F(HubCountdownTest, TheStartOverlayCountsDownThenAddsTheRingAndTellsTheHub) {
+    struct Case {
+        int32_t map;
+        bool ring;
+    } cases[] = {{20210, true}, {30102, false}};
+    for (const Case& c : cases) {
+        own_->MapId = c.map;
+        support::NotificationRecorder recorder({HubNote::Command10400915.Name()});
+        ui::LoadingOverlay::showing = false;
+        AddStartCountdownOverlay();
+        engine::test::Step(1);
+        StartCountdownOverlay* o = StartCountdownOverlay::Instance();
+        ASSERT_NE(o, nullptr) << c.map;
+        o->WaitForLoading();
+        ASSERT_TRUE(o->digit) << c.map;
+        o->CancelInvoke();
+        o->Tick();
+        o->Tick();
+        EXPECT_EQ(o->digit->GetSpriteName(), std::string(names::kHubStartDigitPrefix) + "1");
+        EXPECT_EQ(CountdownWidget::Instance(), nullptr);
+        o->Tick();
+        engine::test::Step(1);
+        EXPECT_EQ(StartCountdownOverlay::Instance(), nullptr) << c.map;
+        EXPECT_EQ(CountdownWidget::Instance() != nullptr, c.ring) << c.map;
+        EXPECT_EQ(recorder.entries.size(), c.ring ? 1u : 0u) << c.map;
+        if (auto* w = CountdownWidget::Instance()) engine::Object::Destroy(w->gameObject());
+        engine::test::Step(1);
+    }
 }

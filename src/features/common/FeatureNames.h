@@ -5321,6 +5321,23 @@ inline constexpr const char* kHubWaveCaption = "hub.card.wave";
 inline constexpr const char* kHubGoalLine = "hub.card.goal";
 inline constexpr const char* kHubCountdownFormat = "hub.card.countdown";
 inline constexpr const char* kHubCountdownCaption = "hub.card.countdown_caption";
+// The start overlay's digits (the prefix and 3, 2, 1) in the shared atlas.
+inline constexpr const char* kHubStartDigitPrefix = "num_yellow_";
+// The countdown ring: its stages by map band in the instance table
+// ("20800.countdownFirst"), its atlas and sprites, its texts.
+inline constexpr const char* kHubCountdownTable = "InstanceConfig";
+inline constexpr const char* kHubCountdownFirstSuffix = ".countdownFirst";
+inline constexpr const char* kHubCountdownSecondSuffix = ".countdownSecond";
+inline constexpr const char* kHubCountdownAtlas = "devskin";
+inline constexpr const char* kHubCountdownBundleSuffix = "ui";
+inline constexpr const char* kHubCountdownPathCut = "/ui/ui";
+inline constexpr const char* kHubCountdownBackSprite = "dev_panel";
+inline constexpr const char* kHubCountdownRingSprite = "dev_bar_bg";
+inline constexpr const char* kHubCountdownFillSprite = "dev_bar_fill";
+inline constexpr const char* kHubCountdownPendingSprite = "dev_page_dot";
+inline constexpr const char* kHubCountdownDoneSprite = "dev_page_dot_on";
+inline constexpr const char* kHubCountdownStageText = "hub.countdown.stage";
+inline constexpr const char* kHubCountdownFinalText = "hub.countdown.final";
 inline constexpr const char* kHubScoreCaption = "hub.card.score";
 inline constexpr const char* kHubCounterFormat = "hub.card.counter";
 inline constexpr const char* kHubWaypointCaption = "hub.card.waypoints";

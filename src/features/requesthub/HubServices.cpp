@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module01StageHud.h"
+#include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
@@ -38,6 +39,11 @@ void RequestHubSceneHooks::ShowGate(bool shown) {
               }));
 }
 
+bool RequestHubSceneHooks::HubOverlayExists() const { return StartCountdownOverlay::Instance() != nullptr; }
+void RequestHubSceneHooks::CreateHubOverlay() { AddStartCountdownOverlay(); }
+bool RequestHubSceneHooks::HubCornerOverlayExists() const { return CountdownWidget::Instance() != nullptr; }
+void RequestHubSceneHooks::CreateHubCornerOverlay() { AddCountdownWidget(); }
+
 namespace {
 
 // Module01's stage panel: held still under the start overlay, its time on
@@ -61,6 +67,7 @@ void InstallRequestHubServices() {
         engine::Service<scene::IRequestHubHooks>::Install(&sceneHooks);
     static Module01HudHooks hudHooks;
     if (!engine::Service<IModule01HudHooks>::Installed()) engine::Service<IModule01HudHooks>::Install(&hudHooks);
+    InstallHubCountdownViews();
 }
 
 }  // namespace features

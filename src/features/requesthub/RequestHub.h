@@ -289,6 +289,11 @@ public:
     // named gate object shown or hidden; the walk to the gate scheduled
     // while periodic play runs.
     void ShowGate(bool shown) override;
+    // The start overlay and the countdown ring, made on map entry.
+    bool HubOverlayExists() const override;
+    void CreateHubOverlay() override;
+    bool HubCornerOverlayExists() const override;
+    void CreateHubCornerOverlay() override;
 };
 
 // The start-up entries of the command and the proxy.
