@@ -228,7 +228,6 @@ TEST_P(Module68OnTheServer, TheBoardDrawsItsMembersAndStepsItsStage) {
 
     Module68BoardState state;
     state.Stage = 3;
-    state.Mode = 2;
     state.MarkedName = "风无痕";
     state.MarkedId = 14;
     const char* names[9] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬"};
@@ -255,6 +254,10 @@ TEST_P(Module68OnTheServer, TheBoardDrawsItsMembersAndStepsItsStage) {
         EXPECT_EQ(panel->NameLabels[size_t(c.index)]->color.r == 0.5f, c.out) << c.index;
     }
     support::CompareWithGolden(GoldenDir(), "module68_board", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    EXPECT_FALSE(panel->EnterButton->effectShown);
+    state.Mode = 2;
+    panel->Show(state);
+    EXPECT_TRUE(panel->EnterButton->effectShown) << "mode 2 lights the enter button";
 
     // The stage steps: below 2 the left arrow only resets it; the wide
     // image steps on like the right arrow.

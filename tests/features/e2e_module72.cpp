@@ -9,6 +9,7 @@
 #include "engine/core/Service.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemRecords.h"
+#include "features/common/MainConnection.h"
 #include "features/module72/Module72.h"
 #include "features/module72/Module72Window.h"
 #include "framework/data/DataManager.h"
@@ -72,14 +73,14 @@ protected:
 }  // namespace
 
 TEST_P(Module72OnTheServer, TheFirstTabFillsTheGridAndARowUpdateRefreshesItsCells) {
-    // The update (item 200001, two cells) follows the list once its cells
-    // have shown.
+    // The update (item 200001, two cells) comes once the cells have shown:
+    // the test asks for it with a request of its own.
     support::ModuleServer server(DEVSERVER_PATH, std::string("on message 714\n"
                                                              "  expect Msg0714 tab=1\n"
                                                              "  reply Msg0718 0 tab=1 ") +
                                                      kRows +
                                                      "\n"
-                                                     "  wait 1500\n"
+                                                     "on message 10400398\n"
                                                      "  reply Msg0770 0 kind=1 row={\"2\":200001,\"5\":2,\"6\":60,"
                                                      "\"10\":1,\"11\":4}\n");
     Connect(server);
@@ -110,6 +111,8 @@ TEST_P(Module72OnTheServer, TheFirstTabFillsTheGridAndARowUpdateRefreshesItsCell
     EXPECT_EQ(window->amountLabel2->GetText(), "35");
     support::CompareWithGolden(GoldenDir(), "module72_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
+    std::shared_ptr<framework::IConnection> connection;
+    SendOnMainConnection(connection, framework::CommandRequest(10400398));
     ASSERT_TRUE(RunUntil([&] { return Views(*window)[2]->priceLabel->GetText() == "价格： 60"; })) << "no update";
     views = Views(*window);
     EXPECT_EQ(views[0]->priceLabel->GetText(), "价格： 60");

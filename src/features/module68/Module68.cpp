@@ -5,7 +5,6 @@
 #include "engine/core/Service.h"
 #include "features/common/FeatureNotice.h"
 #include "features/common/MainConnection.h"
-#include "features/common/Module42Data.h"
 #include "features/common/Module46State.h"
 #include "features/module68/Module68Panel.h"
 #include "features/module68/Module68Window.h"
@@ -253,7 +252,7 @@ void Module68Command::Execute(framework::INotification& notification) {
     };
     if (name == Module68Note::Join.Name()) {
         proxy->RequestJoin();
-    } else if (name == Module68Note::RequestEnter.Name() || name == Module42Note::Module68Request.Name()) {
+    } else if (name == Module68Note::RequestEnter.Name()) {
         proxy->RequestEnter();
     } else if (name == Module68Note::RequestState.Name()) {
         proxy->RequestState();
@@ -310,7 +309,7 @@ void RegisterModule68() {
         framework::CommandSlot::Module68Command,
         {Module68Note::Join.Name(), Module68Note::RequestEnter.Name(), Module68Note::RequestState.Name(),
          Module68Note::RankPage.Name(), Module68Note::GroupRankPage.Name(), Module68Note::Opened.Name(),
-         Module68Note::Closed.Name(), Module68Note::InfoPageShown.Name(), Module42Note::Module68Request.Name()});
+         Module68Note::Closed.Name(), Module68Note::InfoPageShown.Name()});
     framework::AppFacade::SetProxyEntry<Module68Proxy>(framework::ProxySlot::Module68Proxy);
     RegisterModule68Windows();
 }

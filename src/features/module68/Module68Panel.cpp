@@ -38,6 +38,7 @@ const engine::Color kTimerColour{1, 0.92156863f, 0.015686275f, 1};
 const engine::Color kNameColour{0, 1, 0, 1};
 const engine::Color kOutColour{0.5f, 0.5f, 0.5f, 1};
 const engine::Color kButtonTextColour{0.3764706f, 0.14117648f, 0, 1};
+const engine::Color kBackdropTint{0.16f, 0.2f, 0.28f, 1};
 
 std::shared_ptr<framework::TimerChannel> Timer() { return framework::EventChannels::GetTimer(n::kDefaultChannelName); }
 
@@ -91,19 +92,16 @@ void Module68Panel::Layout() {
     if (contentRoot) contentRoot->transform()->SetLocalPosition(Vector3(kContentX, kContentY, 0));
 }
 
-void Module68Panel::Show() {
-    WindowBase::Show();
-    RefreshDepth();
-}
-
 void Module68Panel::BuildContent() {
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
     NameLabels.clear();
     Icons.clear();
-    engine::GameObject* frame = frameObject ? frameObject.get() : gameObject();
+    // The picture behind the board, under its parts.
     if (!Backdrop) {
-        Backdrop = UIFactory::CreateButton(frame, n::kModule68PanelBackdrop, kBackdropX, kBackdropY);
+        Backdrop = UIFactory::CreateButton(root, n::kModule68PanelBackdrop, kBackdropX, kBackdropY);
         Backdrop->SetDimensions(kBackdropW, kBackdropH);
+        Backdrop->SetDepth(-1);
+        Backdrop->SetColor(kBackdropTint);
     }
     if (!PreviousButton)
         PreviousButton = ImageButton(

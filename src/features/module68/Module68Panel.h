@@ -93,7 +93,7 @@ public:
     int32_t TimerSeconds = 0;
 
     void Layout() override;
-    void Show() override;
+    using WindowBase::Show;
     void BuildContent();
     void Show(const Module68BoardState& state);
     void StartTimer(int32_t seconds);
