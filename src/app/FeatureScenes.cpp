@@ -126,6 +126,10 @@
 #include "features/module65/Module65Window.h"
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
+#include "features/module68/Module68.h"
+#include "features/module68/Module68Window.h"
+#include "features/module72/Module72.h"
+#include "features/module72/Module72Window.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -1115,6 +1119,52 @@ void BuildModule67Scene() {
     Open(n::kModule67WindowName);
 }
 
+// Module68's window with two log records; the activity and a ranking page
+// arrive on frame 3.
+void BuildModule68Scene() {
+    Prepare({});
+    using features::Module68Body;
+    namespace k = features;
+    features::Module68Data::Log.clear();
+    features::Module68Data::AddLogEntry(Module68Body{{k::Module68Keys::FirstName, std::string("云天行")},
+                                                     {k::Module68Keys::SecondName, std::string("风无痕")},
+                                                     {k::Module68Keys::Outcome, int32_t(0)}});
+    features::Module68Data::AddLogEntry(Module68Body{{k::Module68Keys::FirstName, std::string("雪见")},
+                                                     {k::Module68Keys::SecondName, std::string("龙葵")},
+                                                     {k::Module68Keys::Outcome, int32_t(1)}});
+    features::Module68Window::Instance()->Show();
+    FeatureSceneTicker::reply = [] {
+        framework::Send(
+            features::Module68Note::ActivityStateArrived,
+            Module68Body{{k::Module68Keys::Active, int32_t(1)}, {k::Module68Keys::SecondsLeft, int32_t(3661)}});
+        std::vector<engine::Value> rows{features::Module68RankEntry{1, 77, "云天行", "", 30, 4},
+                                        features::Module68RankEntry{2, 78, "风无痕", "", 12, 1}};
+        framework::Send(
+            features::Module68Note::RankPageArrived,
+            Module68Body{{k::Module68Keys::Page, int32_t(1)},
+                         {k::Module68Keys::PageCount, int32_t(2)},
+                         {k::Module68Keys::Rows, rows},
+                         {k::Module68Keys::OwnRow, features::Module68RankEntry{2, 78, "风无痕", "", 12, 1}}});
+    };
+}
+
+// Module72's window; three entries of its first tab arrive on frame 3.
+void BuildModule72Scene() {
+    Prepare({"item"});
+    Open(n::kModule72WindowName);
+    FeatureSceneTicker::reply = [] {
+        std::vector<features::Module92Entry> list(3);
+        for (int32_t i = 0; i < 3; ++i) {
+            list[size_t(i)].ItemId = std::to_string(200001 + i);
+            list[size_t(i)].Kind = 2 + i % 2;
+            list[size_t(i)].Price = i == 1 ? 0 : 50 * (i + 1);
+            list[size_t(i)].Limit = i == 2 ? 0 : 5;
+            list[size_t(i)].Used = 3;
+        }
+        framework::Send(features::Module72Note::ListReceived, list);
+    };
+}
+
 // Modules 52 and 53 with development data: the kept form, the rows and a
 // record arrive on frame 3.
 void BuildModule52Scene() {
@@ -1966,6 +2016,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module64", BuildModule64Scene);
     engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
     engine::SceneManager::RegisterScene("Module67", BuildModule67Scene);
+    engine::SceneManager::RegisterScene("Module68", BuildModule68Scene);
+    engine::SceneManager::RegisterScene("Module72", BuildModule72Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);
     engine::SceneManager::RegisterScene("Module58", BuildModule58Scene);

@@ -70,6 +70,8 @@
 #include "features/module65/Module65.h"
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
+#include "features/module68/Module68.h"
+#include "features/module72/Module72.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
 #include "features/module81/Module81.h"
@@ -162,6 +164,8 @@ void RegisterModules() {
     RegisterModule64();
     RegisterModule66();
     RegisterModule67();
+    RegisterModule68();
+    RegisterModule72();
 }
 
 }  // namespace features

@@ -18,6 +18,7 @@
 #include "features/common/Module53Data.h"
 #include "features/common/Module65Records.h"
 #include "features/common/Module66Data.h"
+#include "features/common/Module68Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/PageDots.h"
 #include "features/common/TeamRoster.h"
@@ -51,6 +52,7 @@
 #include "features/module65/Module65Swipe.h"
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
+#include "features/module68/Module68.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
@@ -62,6 +64,7 @@
 #include "net/messages/Msg0035.h"
 #include "net/messages/Msg0615.h"
 #include "platform/Microphone.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
 #include "scene/services/ScrollingNotice.h"
@@ -291,12 +294,14 @@ void InstallServices() {
     InstallModule51Services();
     InstallInstanceServices();
     InstallModule43Services();
+    InstallModule68MapEntry();
     InstallModule46Services();
     InstallRequestHubServices();
     // The hub's replies read Module97's party state of the own character
     // and move the running guide sequences on.
     InstallModule66Services();
     InstallModule67Services();
+    InstallModule68Services();
     // The hub's replies read Module97's party state of the own character.
     struct HubParty final : IHubNeighbours {
         void GuideServerAck() override { OnGuideFinalReply(); }
@@ -358,6 +363,25 @@ void InstallModule65FamilyServices() {
     engine::Service<IModule65SingleWindows>::Install(&single);
     engine::Service<IModule65FamilyViews>::Install(&family);
     engine::Service<IModule65RankPages>::Install(&pages);
+}
+
+// The map entry reads Module46's flags and runs Module68's arena switch.
+void InstallModule68MapEntry() {
+    struct MapEntry final : scene::IMapEntryFeatures {
+        scene::IMapEntryFeatures& module46 = Module46MapEntryFeatures();
+        bool Module46ReturnFlag() const override { return module46.Module46ReturnFlag(); }
+        void ClearModule46ReturnFlag() override { module46.ClearModule46ReturnFlag(); }
+        bool Module46SecondFlag() const override { return module46.Module46SecondFlag(); }
+        void ClearModule46SecondFlag() override { module46.ClearModule46SecondFlag(); }
+        float Module44Boundary() const override { return module46.Module44Boundary(); }
+        void ClearModule44Pending() override { module46.ClearModule44Pending(); }
+        bool Module01ListContains(int32_t id) const override { return module46.Module01ListContains(id); }
+        void Module68UpdateForMap() override { Module68Data::UpdateForMap(); }
+        int32_t Module69Value(int32_t value) const override { return module46.Module69Value(value); }
+    };
+    static MapEntry entry;
+    if (!engine::Service<scene::IMapEntryFeatures>::Installed())
+        engine::Service<scene::IMapEntryFeatures>::Install(&entry);
 }
 
 void InstallInstanceHubViews() {

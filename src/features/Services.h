@@ -11,5 +11,7 @@ void InstallServices();
 void InstallInstanceHubViews();
 // Module65's links to its single windows, Module66's data and the map overlay.
 void InstallModule65FamilyServices();
+// The map entry's reads of Module46 together with Module68's arena switch.
+void InstallModule68MapEntry();
 
 }  // namespace features

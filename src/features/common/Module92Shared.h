@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/mvc/Notifications.h"
@@ -21,6 +22,16 @@ struct Module92Entry {
     int32_t PriceA = 0;
     int32_t PriceB = 0;
     int32_t Limit = 0;
+    // Module72's priced entries besides: the price (its currency is Kind),
+    // the tab the entry belongs to, the item count, the row id, two more
+    // values and the row's value pairs.
+    int32_t Price = 0;
+    int32_t Tab = 0;
+    int32_t ItemCount = 0;
+    int32_t Id = 0;
+    int32_t ValueH = 0;
+    int32_t ValueI = 0;
+    std::vector<std::pair<int32_t, int32_t>> Pairs;
     bool operator==(const Module92Entry&) const = default;
 };
 

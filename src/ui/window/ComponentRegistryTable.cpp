@@ -240,6 +240,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module65ChoiceWindow",
         "Module65ChoiceRankWindow",
         "Module65ShopWindow",
+        // Module72's window (the page host of its three tabs).
+        "PagedWindow47",
     };
     return rows;
 }

@@ -1,0 +1,129 @@
+// Module68's shared state: the log runs newest first, and the arena switch
+// follows the own map and the match (windows closed and the main screen
+// switched off on the arena with a match, the window shown and the main
+// screen's controller hidden on the window's map, the main screen back
+// everywhere else); the countdown window keeps a text set before its label
+// exists and starts nothing below one second.
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module68Data.h"
+#include "features/module68/Module68Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/text/Texts.h"
+#include "scene/entry/MapEntryHooks.h"
+
+using namespace features;
+namespace n = features::names;
+
+namespace {
+
+struct Windows : IModule68Windows {
+    int closed = 0, shown = 0;
+    void CloseForArena() override { ++closed; }
+    void ShowWindow() override { ++shown; }
+};
+
+struct Hud : scene::IModule82Hooks {
+    std::vector<bool> hidden;
+    void SetHidden(bool h) override { hidden.push_back(h); }
+};
+
+class Module68DataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        framework::AppFacade::Reset();
+        Module68Data::ResetForTests();
+    }
+    void TearDown() override {
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module68Data::ResetForTests();
+        framework::AppFacade::Reset();
+    }
+    Windows windows_;
+    engine::ScopedService<IModule68Windows> windowSlot_{&windows_};
+    Hud hud_;
+    engine::ScopedService<scene::IModule82Hooks> hudSlot_{&hud_};
+};
+
+}  // namespace
+
+TEST_F(Module68DataTest, TheLogRunsNewestFirst) {
+    for (int32_t i = 1; i <= 3; ++i) Module68Data::AddLogEntry(Module68Body{{Module68Keys::Outcome, i}});
+    ASSERT_EQ(Module68Data::Log.size(), 3u);
+    EXPECT_EQ(*Module68Data::Log[0].at(Module68Keys::Outcome).TryAs<int32_t>(), 3);
+    EXPECT_EQ(*Module68Data::Log[2].at(Module68Keys::Outcome).TryAs<int32_t>(), 1);
+}
+
+TEST_F(Module68DataTest, TheArenaSwitchFollowsTheMapAndTheMatch) {
+    const std::string sw = Module68Note::MainScreenSwitch.Name(), entered = Module68Note::ArenaEntered.Name(),
+                      hide = Module68Note::HideMainParts.Name(), show = Module68Note::ShowMainParts.Name();
+    struct Case {
+        const char* what;
+        int32_t map;  // 0: no own character yet
+        bool match;
+        std::vector<std::string> notes;
+        std::vector<bool> switches;
+        int closed, shown;
+    };
+    const std::vector<Case> cases = {
+        {"no own character", 0, true, {}, {}, 0, 0},
+        {"the arena before a match", n::kModule68ArenaMap, false, {sw, show}, {true}, 0, 0},
+        {"the arena with a match", n::kModule68ArenaMap, true, {sw, entered, hide}, {false}, 1, 0},
+        {"the window's map", n::kModule68WindowMap, true, {sw, show}, {true}, 0, 1},
+        {"another map", 20001, true, {sw, show}, {true}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        windows_ = {};
+        hud_.hidden.clear();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        if (c.map != 0) {
+            auto own = std::make_shared<framework::LocalPlayerData>();
+            own->MapId = c.map;
+            framework::DataManager::Instance().LocalPlayer = own;
+        }
+        Module68Data::CurrentResult.reset();
+        if (c.match) Module68Data::EnsureResult();
+        support::NotificationRecorder recorder({sw, entered, hide, show});
+        Module68Data::UpdateForMap();
+        EXPECT_EQ(recorder.Names(), c.notes) << c.what;
+        std::vector<bool> switches;
+        for (const auto& e : recorder.entries)
+            if (const bool* b = e.body.TryAs<bool>()) switches.push_back(*b);
+        EXPECT_EQ(switches, c.switches) << c.what;
+        EXPECT_EQ(windows_.closed, c.closed) << c.what;
+        EXPECT_EQ(windows_.shown, c.shown) << c.what;
+        EXPECT_EQ(hud_.hidden, c.shown ? std::vector<bool>{true} : std::vector<bool>{}) << c.what;
+    }
+}
+
+TEST(Module68CountdownWindowTest, KeepsAnEarlyTextAndStartsNothingBelowOneSecond) {
+    engine::test::Reset();
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load(std::string(n::kModule68TextCountdownFormat) + "=还有{0}秒\n");
+    RegisterModule68Windows();
+    {
+        engine::Handle<engine::GameObject> go = engine::GameObject::Create("countdown");
+        auto window = go->AddComponent<Module68CountdownWindow>();
+        window->SetSeconds(0);
+        EXPECT_EQ(window->PendingText, "");
+        EXPECT_FALSE(window->IsInvoking(Module68CountdownWindow::kTickMethod));
+        window->SetSeconds(3);
+        EXPECT_EQ(window->PendingText, "还有3秒") << "kept until the label exists";
+        EXPECT_TRUE(window->IsInvoking(Module68CountdownWindow::kTickMethod));
+        for (int expected : {2, 1, 0, 0}) {
+            window->OnTick();
+            EXPECT_EQ(window->Seconds, expected);
+        }
+        EXPECT_EQ(window->PendingText, "还有0秒");
+        EXPECT_FALSE(window->IsInvoking(Module68CountdownWindow::kTickMethod)) << "the tick ends after 0";
+    }
+    framework::TextTable::ResetForTests();
+    engine::test::Shutdown();
+}
