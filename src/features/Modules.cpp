@@ -70,6 +70,7 @@
 #include "features/module65/Module65.h"
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
+#include "features/module69/Module69.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
 #include "features/module81/Module81.h"
@@ -96,6 +97,7 @@ void RegisterModules() {
     RegisterModule65();
     RegisterModule97();
     RegisterRequestHub();
+    RegisterModule69();
     RegisterModule08();
     RegisterModule82();
     RegisterModelViewer();

@@ -51,6 +51,7 @@
 #include "features/module65/Module65Swipe.h"
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
+#include "features/module69/Module69.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
@@ -315,6 +316,7 @@ void InstallServices() {
     if (!engine::Service<IHubNeighbours>::Installed()) engine::Service<IHubNeighbours>::Install(&hubParty);
     InstallInstanceHubViews();
     InstallModule65FamilyServices();
+    InstallModule69NeighbourServices();
 }
 
 // Module65's proxy reaches its single windows and Module66's shared data
@@ -358,6 +360,38 @@ void InstallModule65FamilyServices() {
     engine::Service<IModule65SingleWindows>::Install(&single);
     engine::Service<IModule65FamilyViews>::Install(&family);
     engine::Service<IModule65RankPages>::Install(&pages);
+}
+
+// Module65's window and pages reach Module69's puzzle, lists, action menu
+// and shortcut cells; the other neighbours are not built here and do
+// nothing (a later adapter may take the slot over).
+void InstallModule69NeighbourServices() {
+    struct Neighbours final : IModule65Neighbours {
+        void OpenPuzzle(const Module65Body& body) override { Module69OpenPuzzle(body); }
+        void CloseModule52Panel() override {}
+        void AddModule44Popup(const std::string&) override {}
+        bool EntryWindowIsOpen() const override { return false; }
+        void ShowListWindow() override {}
+        void ShowModule68Panel() override {}
+        void SetEntryListData(engine::GameObject* page, const Module65Body* body) override {
+            Module69SetEntryListData(page, body);
+        }
+        void SetRecordListData(engine::GameObject* page, const Module65Body* body) override {
+            Module69SetRecordListData(page, body);
+        }
+        void ShowDetailEntry(engine::GameObject* view, const Module69Entry* entry, int32_t depth) override {
+            Module69ShowDetailEntry(view, entry, depth);
+        }
+        void AttachShortcut(engine::GameObject* entry, const framework::JsonValue& data) override {
+            Module69AttachShortcut(entry, data);
+        }
+        void SetShortcutMark(engine::GameObject* entry, bool marked) override {
+            Module69SetShortcutMark(entry, marked);
+        }
+        void ReleaseShortcut(engine::GameObject* entry) override { Module69ReleaseShortcut(entry); }
+    };
+    static Neighbours neighbours;
+    if (!engine::Service<IModule65Neighbours>::Installed()) engine::Service<IModule65Neighbours>::Install(&neighbours);
 }
 
 void InstallInstanceHubViews() {

@@ -11,5 +11,8 @@ void InstallServices();
 void InstallInstanceHubViews();
 // Module65's links to its single windows, Module66's data and the map overlay.
 void InstallModule65FamilyServices();
+// Module69's part of Module65's neighbours (the puzzle, the entry and record
+// lists, the action menu and the shortcut cells).
+void InstallModule69NeighbourServices();
 
 }  // namespace features
