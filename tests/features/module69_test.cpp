@@ -23,8 +23,10 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0328.h"
+#include "net/messages/Msg0335.h"
 #include "net/messages/Msg1054.h"
 #include "net/messages/Msg1064.h"
+#include "net/messages/Msg1066.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureCells.h"
@@ -212,6 +214,30 @@ TEST(Module69Board, TheMatchReplyBuildsTheRecord) {
     EXPECT_EQ(r.MarkedName, "丁") << "a later match wins";
     m.markedId = 99;
     EXPECT_EQ(Module69Proxy::BuildResult(m).MarkedName, "");
+}
+
+TEST_F(Module69Rules, InfoRowsOfTheOwnNameAreGreenWhateverTheirGroup) {
+    own_->ExtraText = "云天行";
+    Module65StateOf(*own_).Id = 900;
+    net::Msg0335 m;
+    struct Row {
+        const char* name;
+        int64_t group;
+    };
+    for (const Row& r : {Row{"云天行", 901}, Row{"风无痕", 900}, Row{"雪见", 901}}) {
+        auto e = std::make_unique<net::Msg1066>();
+        e->name = r.name;
+        e->id = r.group;
+        e->valueA = 4;
+        m.entries.push_back(std::move(e));
+    }
+    const std::vector<InfoEntry> rows = Module69Proxy::BuildRows(m);
+    ASSERT_EQ(rows.size(), 3u);
+    const engine::Color green(0, 1, 0, 1), white(1, 1, 1, 1), red(1, 0, 0, 1);
+    const engine::Color expected[3] = {green, white, red};
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t c = 0; c < 3; ++c) EXPECT_EQ(rows[i].colours[c], expected[i]) << rows[i].name << " colour " << c;
+    EXPECT_EQ(rows[0].groupValue, 4);
 }
 
 TEST(Module69EntryRowTexts, IdleTimeAndScore) {

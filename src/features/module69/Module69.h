@@ -67,8 +67,8 @@ public:
 
     // The board record of a Msg0328 reply.
     static Module69Result BuildResult(const net::Msg0328& m);
-    // The rows of a ranking list; with ownGreen, rows of the own name are
-    // green in all three colours.
+    // The rows of a ranking list, coloured by group; in the info panel's
+    // list (Msg0335) rows of the own name are green in all three colours.
     static std::vector<InfoEntry> BuildRows(const net::Msg0335& m);
     static std::vector<InfoEntry> BuildRows(const net::Msg0333& m);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/Module69Data.h"
 #include "features/module69/Module69Views.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -103,7 +104,7 @@ void Module69CountdownLabel::SetText(const std::string& text) {
             Background->SetDimensions(int32_t(width), kLabelBackHeight);
         }
     }
-    if (OwnMapId() == 30201) SetMapText(Text);
+    if (OwnMapId() == Module69Data::kMapId) SetMapText(Text);
 }
 
 void Module69CountdownLabel::SetMapText(const std::string& text) {
