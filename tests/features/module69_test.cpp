@@ -492,4 +492,31 @@ TEST_P(Module69Views, TheActionMenuFollowsTheOwnState) {
     engine::Object::Destroy(view.get());
 }
 
+TEST_P(Module69Views, TheEntryRowsActionButtonByTheOwnState) {
+    auto go = engine::GameObject::Create("Row");
+    go->transform()->SetParent(root_->transform(), false);
+    auto row = go->AddComponent<Module69EntryRow>();
+    row->Build();
+    const int32_t a = Module65Data::StateIdA, b = Module65Data::StateIdB, c = Module65Data::StateIdC;
+    struct Case {
+        int32_t ownState;
+        int64_t entryId;
+        int32_t entryState;
+        bool shown;
+    };
+    for (const Case& k : {Case{a, 9, c, true}, Case{a, 5, c, false}, Case{a, 9, b, true}, Case{b, 9, c, true},
+                          Case{b, 9, a, false}, Case{b, 9, b, false}, Case{b, 5, c, false}, Case{c, 9, c, false}}) {
+        Module65StateOf(*own_).StateId = k.ownState;
+        row->SetData(engine::Value(Module69Entry{k.entryId, "风无痕", k.entryState, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(row->ActionButton->gameObject()->activeSelf(), k.shown)
+            << "own state " << k.ownState << ", entry " << k.entryId << " in " << k.entryState;
+    }
+    // The own row in the third state is green; another type changes nothing.
+    row->SetData(engine::Value(Module69Entry{5, "云天行", c, 1500, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(row->NameLabel->GetColor(), engine::Color(0, 1, 0, 1));
+    row->SetData(engine::Value(std::string("x")));
+    EXPECT_EQ(row->Entry->Name, "云天行");
+    engine::Object::Destroy(go.get());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Module69Views, backendtest::BothBackends(), backendtest::BackendName);
