@@ -42,6 +42,7 @@
 #include "features/common/Module65Data.h"
 #include "features/common/Module65Names.h"
 #include "features/common/Module66Data.h"
+#include "features/common/Module69Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/common/StatKeys.h"
 #include "features/externallink/ExternalLink.h"
@@ -130,6 +131,8 @@
 #include "features/module68/Module68Window.h"
 #include "features/module72/Module72.h"
 #include "features/module72/Module72Window.h"
+#include "features/module69/Module69.h"
+#include "features/module69/Module69Views.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -509,6 +512,41 @@ void BuildModule65RankScene() {
         framework::AppFacade::Instance().SendNotification(features::Module65Notes::RankPageArrived,
                                                           engine::Value(body));
     };
+}
+
+// Module69's ranking panel and countdown label on its map, with two rows.
+void BuildModule69Scene() {
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = features::Module69Data::kMapId;
+    features::Module65StateOf(*own).Id = 900;
+    framework::DataManager::Instance().LocalPlayer = own;
+    FeatureSceneTicker::reply = [] {
+        features::Module69RankPanel* panel = features::Module69RankPanel::Instance();
+        panel->SetValues(framework::TextTable::GetText(n::kModule69TextRankTitle), "3", "9");
+        std::vector<features::InfoEntry> rows(2);
+        rows[0].firstNumber = 1;
+        rows[0].name = "云天行";
+        rows[0].scoreText = "120";
+        rows[1].firstNumber = 2;
+        rows[1].name = "风无痕";
+        rows[1].scoreText = "80";
+        rows[1].colours[0] = rows[1].colours[1] = rows[1].colours[2] = engine::Color(1, 0, 0, 1);
+        panel->SetEntries(std::move(rows));
+        features::Module69CountdownLabel::Instance()->SetMapText(
+            framework::TextTable::GetText(n::kModule69TextCountdown) + "01:15");
+    };
+}
+
+// Module69's puzzle, finished: the pieces home, the point and the go button.
+void BuildModule69PuzzleScene() {
+    Prepare({});
+    features::RegisterModule69();
+    features::Module69PuzzleWindow::Open(features::Module65Body{{features::Module65Keys::Gamma, int32_t(3)},
+                                                                {features::Module65Keys::Iota, int32_t(6)},
+                                                                {features::Module65Keys::Eta, int32_t(2)},
+                                                                {features::Module65Keys::Kappa, int32_t(120)},
+                                                                {features::Module65Keys::Lambda, int32_t(88)}});
 }
 
 // Module65's choice window in the choosing state with the second option.
@@ -2027,5 +2065,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module65Rank", BuildModule65RankScene);
     engine::SceneManager::RegisterScene("Module65Choice", BuildModule65ChoiceScene);
     engine::SceneManager::RegisterScene("Module65Upgrade", BuildModule65UpgradeScene);
+    engine::SceneManager::RegisterScene("Module69", BuildModule69Scene);
+    engine::SceneManager::RegisterScene("Module69Puzzle", BuildModule69PuzzleScene);
 }
 }  // namespace app

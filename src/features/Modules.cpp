@@ -72,6 +72,7 @@
 #include "features/module67/Module67.h"
 #include "features/module68/Module68.h"
 #include "features/module72/Module72.h"
+#include "features/module69/Module69.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
 #include "features/module81/Module81.h"
@@ -98,6 +99,7 @@ void RegisterModules() {
     RegisterModule65();
     RegisterModule97();
     RegisterRequestHub();
+    RegisterModule69();
     RegisterModule08();
     RegisterModule82();
     RegisterModelViewer();

@@ -53,6 +53,7 @@
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
 #include "features/module68/Module68.h"
+#include "features/module69/Module69.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
@@ -320,6 +321,7 @@ void InstallServices() {
     if (!engine::Service<IHubNeighbours>::Installed()) engine::Service<IHubNeighbours>::Install(&hubParty);
     InstallInstanceHubViews();
     InstallModule65FamilyServices();
+    InstallModule69NeighbourServices();
 }
 
 // Module65's proxy reaches its single windows and Module66's shared data
@@ -382,6 +384,36 @@ void InstallModule68MapEntry() {
     static MapEntry entry;
     if (!engine::Service<scene::IMapEntryFeatures>::Installed())
         engine::Service<scene::IMapEntryFeatures>::Install(&entry);
+// Module65's window and pages reach Module69's puzzle, lists, action menu
+// and shortcut cells; the other neighbours are not built here and do
+// nothing (a later adapter may take the slot over).
+void InstallModule69NeighbourServices() {
+    struct Neighbours final : IModule65Neighbours {
+        void OpenPuzzle(const Module65Body& body) override { Module69OpenPuzzle(body); }
+        void CloseModule52Panel() override {}
+        void AddModule44Popup(const std::string&) override {}
+        bool EntryWindowIsOpen() const override { return false; }
+        void ShowListWindow() override {}
+        void ShowModule68Panel() override {}
+        void SetEntryListData(engine::GameObject* page, const Module65Body* body) override {
+            Module69SetEntryListData(page, body);
+        }
+        void SetRecordListData(engine::GameObject* page, const Module65Body* body) override {
+            Module69SetRecordListData(page, body);
+        }
+        void ShowDetailEntry(engine::GameObject* view, const Module69Entry* entry, int32_t depth) override {
+            Module69ShowDetailEntry(view, entry, depth);
+        }
+        void AttachShortcut(engine::GameObject* entry, const framework::JsonValue& data) override {
+            Module69AttachShortcut(entry, data);
+        }
+        void SetShortcutMark(engine::GameObject* entry, bool marked) override {
+            Module69SetShortcutMark(entry, marked);
+        }
+        void ReleaseShortcut(engine::GameObject* entry) override { Module69ReleaseShortcut(entry); }
+    };
+    static Neighbours neighbours;
+    if (!engine::Service<IModule65Neighbours>::Installed()) engine::Service<IModule65Neighbours>::Install(&neighbours);
 }
 
 void InstallInstanceHubViews() {

@@ -13,5 +13,8 @@ void InstallInstanceHubViews();
 void InstallModule65FamilyServices();
 // The map entry's reads of Module46 together with Module68's arena switch.
 void InstallModule68MapEntry();
+// Module69's part of Module65's neighbours (the puzzle, the entry and record
+// lists, the action menu and the shortcut cells).
+void InstallModule69NeighbourServices();
 
 }  // namespace features
