@@ -70,6 +70,7 @@
 #include "features/module65/Module65.h"
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
+#include "features/module70/Module70.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
 #include "features/module81/Module81.h"
@@ -100,6 +101,8 @@ void RegisterModules() {
     RegisterModule82();
     RegisterModelViewer();
     RegisterModule22();
+    // Module70 shares its server families and the Msg0884 reply with Module22.
+    RegisterModule70();
     RegisterModule23();
     RegisterModule24();
     RegisterModule25();

@@ -240,6 +240,15 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module65ChoiceWindow",
         "Module65ChoiceRankWindow",
         "Module65ShopWindow",
+        // Module70's entry, result, roster, record, entrant, table, summary and slots windows.
+        "Module70EntryWindow",
+        "Module70ResultWindow",
+        "Module70RosterWindow",
+        "Module70RecordWindow",
+        "Module70EntrantWindow",
+        "Module70TableWindow",
+        "Module70SummaryWindow",
+        "Module70SlotsWindow",
     };
     return rows;
 }
