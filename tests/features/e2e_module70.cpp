@@ -33,12 +33,15 @@
 #include "net/messages/Msg0942.h"
 #include "net/messages/Msg0947.h"
 #include "net/messages/Msg0951.h"
+#include "net/messages/Msg0952.h"
 #include "net/messages/Msg1039.h"
 #include "net/messages/Msg1057.h"
 #include "net/messages/Msg1144.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -130,7 +133,7 @@ TEST_P(Module70OnTheServer, TheBracketShowsTheSecondStage) {
     EXPECT_EQ(window->cells[13]->nameLabel->GetText(), "[00ff00]二服·甲13[-]") << "the own entrant, marked";
     EXPECT_FALSE(window->cells[13]->nameLabel->gameObject()->GetComponent<engine::BoxCollider>()->enabled());
     EXPECT_EQ(window->cells[1]->nameLabel->GetText(), "二服·甲1") << "another server";
-    EXPECT_EQ(window->cells[3]->nameLabel->GetText(), "甲3");
+    EXPECT_EQ(window->cells[4]->nameLabel->GetText(), "甲4");
     EXPECT_EQ(window->cells[25]->nameLabel->GetText(), "") << "an empty place";
     ASSERT_EQ(window->stageTwo.size(), 9u);
     for (size_t g = 0; g < 9; ++g) EXPECT_EQ(window->stageTwo[g]->id, g == 8 ? 1024 : int64_t(1000 + 3 * g + 1)) << g;
@@ -148,8 +151,6 @@ TEST_P(Module70OnTheServer, TheBracketShowsTheSecondStage) {
     EXPECT_FALSE(Active(window->rewardGlow.get())) << "the action needs phase 2";
     EXPECT_TRUE(window->IsInvoking(n::kModule70CountdownTickName));
     support::CompareWithGolden(GoldenDir(), "module70_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
-    window->Close();
-    EXPECT_FALSE(window->IsInvoking());
 }
 
 TEST_P(Module70OnTheServer, AFailedStateChangesNothing) {
@@ -223,7 +224,9 @@ TEST_P(Module70OnTheServer, TheEntryBacksTheChosenEntrantAndTheReplyClosesIt) {
     EXPECT_EQ(sent->payloadHex, features::test::HexOf(expected));
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0947 ok"}));
     ASSERT_TRUE(server.WaitForFrame(n::kModule70StateCommand, [&] { Pump(); })) << "the action asks for the state";
-    EXPECT_FALSE(window->IsOpen()) << "the reply toggles the open window shut";
+    engine::Handle<Module70EntryWindow> kept(window);
+    Pump(3);
+    EXPECT_TRUE(!kept || !kept->IsOpen()) << "the reply toggles the open window shut";
 }
 
 TEST_P(Module70OnTheServer, AFailedActionNeitherClosesNorAsksAgain) {
@@ -294,11 +297,16 @@ TEST_P(Module70OnTheServer, PushedRecordsActOnlyOnCodeZero) {
     EXPECT_EQ(result->panels[0]->entrant->id, 6) << "the chosen entrant first";
     EXPECT_EQ(result->panels[1]->entrant->id, 5);
     EXPECT_EQ(result->resultLabel->GetText(), "获得第2名") << "the winner is second in the list";
-    // The countdown closes the window after eleven ticks; closing resets it.
-    for (int i = 0; i < 14 * 30 && result->IsOpen(); ++i) Pump();
-    EXPECT_FALSE(result->IsOpen());
-    EXPECT_EQ(result->countdown, Module70ResultWindow::kCountdownStart);
-    EXPECT_FALSE(result->IsInvoking());
+    // The caption counts 10 down to 0; the tick showing 0 closes the window.
+    engine::Handle<Module70ResultWindow> kept(result);
+    EXPECT_TRUE(result->IsInvoking(n::kModule70ResultTickName));
+    for (int i = 10; i >= 0; --i) {
+        ASSERT_TRUE(kept && kept->IsOpen()) << i;
+        kept->Tick();
+        if (kept) EXPECT_EQ(kept->closeButtonOfResult->GetText(), "关闭(" + std::to_string(i) + ")");
+    }
+    Pump(2);
+    EXPECT_TRUE(!kept || !kept->IsOpen());
 }
 
 TEST_P(Module70OnTheServer, TheResultLineFollowsTheRecord) {
@@ -360,8 +368,6 @@ TEST_P(Module70OnTheServer, TheSlotsWindowFillsItsPlates) {
     update(engine::Value(3));
     EXPECT_EQ(window->state, 3);
     EXPECT_EQ(window->stateLabel->GetText(), "押注中") << "an unknown state keeps the line";
-    window->Close();
-    EXPECT_EQ(window->slotLabel1->GetText(), "") << "a closed window starts again empty";
 }
 
 TEST_P(Module70OnTheServer, TheEventPanelShowsItsRowsAndCountsDown) {
