@@ -133,6 +133,7 @@
 #include "features/module72/Module72Window.h"
 #include "features/module69/Module69.h"
 #include "features/module69/Module69Views.h"
+#include "features/module70/Module70.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -157,6 +158,7 @@
 #include "net/messages/Msg0900.h"
 #include "net/messages/Msg0918.h"
 #include "net/messages/Msg0922.h"
+#include "net/messages/Msg0926.h"
 #include "net/messages/Msg0936.h"
 #include "net/messages/Msg0950.h"
 #include "net/messages/Msg0985.h"
@@ -178,6 +180,7 @@
 #include "net/messages/Msg1120.h"
 #include "net/messages/Msg1130.h"
 #include "net/messages/Msg1143.h"
+#include "net/messages/Msg1144.h"
 #include "net/messages/Msg1145.h"
 #include "net/messages/Msg1146.h"
 #include "net/messages/Msg1148.h"
@@ -1142,6 +1145,37 @@ void BuildModule66Scene() {
     FeatureSceneTicker::reply = [] { framework::Send(features::Module66Note::CountArrived, 4); };
 }
 
+// Module70's bracket in its second stage: 27 entrants of two servers, the
+// nine group winners through, the own side in group 4; the state arrives on
+// frame 3.
+void BuildModule70Scene() {
+    Prepare({});
+    Open(n::kModule70WindowName);
+    FeatureSceneTicker::reply = [] {
+        const char* names[] = {"云天行", "风无痕", "白露", "赤焰", "青云", "紫电", "寒霜", "流星", "落雪",
+                               "惊雷",   "孤鸿",   "飞燕", "铁衣", "墨竹", "长风", "夜雨", "晨曦", "晚霞",
+                               "苍松",   "碧水",   "秋月", "春雷", "冬青", "夏荷", "银河", "金戈", "玉衡"};
+        auto state = std::make_shared<net::Msg0926>();
+        state->stage = 2;
+        state->stageValue = 5;
+        state->phase = 1;
+        state->countdown = 3725;
+        state->ownEntrantId = 1013;
+        state->ownServerId = 7;
+        for (int32_t i = 0; i < 27; ++i) {
+            auto e = std::make_unique<net::Msg1144>();
+            e->id = 1000 + i;
+            e->name = names[i];
+            e->serverName = i % 2 ? "二服" : "七服";
+            e->serverId = i % 2 ? 2 : 7;
+            const bool winner = i % 3 == 1;
+            e->results = {winner ? 2 : 1, 0, 0};
+            state->entrants.push_back(std::move(e));
+        }
+        framework::Send(features::Module70Note::StateReceived, state);
+    };
+}
+
 void BuildModule67Scene() {
     Prepare({});
     features::Module66Data::InfoEntries.clear();
@@ -2056,6 +2090,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module67", BuildModule67Scene);
     engine::SceneManager::RegisterScene("Module68", BuildModule68Scene);
     engine::SceneManager::RegisterScene("Module72", BuildModule72Scene);
+    engine::SceneManager::RegisterScene("Module70", BuildModule70Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);
     engine::SceneManager::RegisterScene("Module58", BuildModule58Scene);

@@ -73,6 +73,7 @@
 #include "features/module68/Module68.h"
 #include "features/module72/Module72.h"
 #include "features/module69/Module69.h"
+#include "features/module70/Module70.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
 #include "features/module81/Module81.h"
@@ -104,6 +105,8 @@ void RegisterModules() {
     RegisterModule82();
     RegisterModelViewer();
     RegisterModule22();
+    // Module70 shares its server families and the Msg0884 reply with Module22.
+    RegisterModule70();
     RegisterModule23();
     RegisterModule24();
     RegisterModule25();

@@ -19,6 +19,7 @@
 #include "features/common/Module65Records.h"
 #include "features/common/Module66Data.h"
 #include "features/common/Module68Data.h"
+#include "features/common/Module70Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/PageDots.h"
 #include "features/common/TeamRoster.h"
@@ -35,6 +36,7 @@
 #include "features/module20/Module20Windows.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module29/Module29.h"
+#include "features/module32/Module32Views.h"
 #include "features/module33/Module33.h"
 #include "features/module34/Module34.h"
 #include "features/module36/Module36StoreWindow.h"
@@ -71,6 +73,7 @@
 #include "scene/services/ScrollingNotice.h"
 #include "ui/GameServices.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 
@@ -301,6 +304,13 @@ void InstallServices() {
     // The hub's replies read Module97's party state of the own character
     // and move the running guide sequences on.
     InstallModule66Services();
+    // Module70's table window lists its rows with Module32's Msg1057 row cell.
+    struct Module70Neighbours final : IModule70Neighbours {
+        void SetupTableCells(ui::ScrollGrid& grid) override { grid.SetupCells<Module32Cell>(40, 725, 1, 1, 0, 170); }
+    };
+    static Module70Neighbours module70Neighbours;
+    if (!engine::Service<IModule70Neighbours>::Installed())
+        engine::Service<IModule70Neighbours>::Install(&module70Neighbours);
     InstallModule67Services();
     InstallModule68Services();
     // The hub's replies read Module97's party state of the own character.

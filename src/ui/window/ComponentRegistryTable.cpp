@@ -242,6 +242,15 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module65ShopWindow",
         // Module72's window (the page host of its three tabs).
         "PagedWindow47",
+        // Module70's entry, result, roster, record, entrant, table, summary and slots windows.
+        "Module70EntryWindow",
+        "Module70ResultWindow",
+        "Module70RosterWindow",
+        "Module70RecordWindow",
+        "Module70EntrantWindow",
+        "Module70TableWindow",
+        "Module70SummaryWindow",
+        "Module70SlotsWindow",
     };
     return rows;
 }
