@@ -70,6 +70,7 @@
 #include "features/module65/Module65.h"
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
+#include "features/module71/Module71.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
 #include "features/module81/Module81.h"
@@ -162,6 +163,7 @@ void RegisterModules() {
     RegisterModule64();
     RegisterModule66();
     RegisterModule67();
+    RegisterModule71();
 }
 
 }  // namespace features

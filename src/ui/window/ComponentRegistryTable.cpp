@@ -240,6 +240,12 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module65ChoiceWindow",
         "Module65ChoiceRankWindow",
         "Module65ShopWindow",
+        // Module65's filtered list, post, exchange, settings and record list windows.
+        "Module65FilteredListWindow",
+        "Module65PostWindow",
+        "Module65ExchangeWindow",
+        "Module65SettingsWindow",
+        "Module65RecordListWindow",
     };
     return rows;
 }
