@@ -13,6 +13,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "net/messages/Msg0719.h"
 #include "net/messages/Msg0779.h"
+#include "ui/util/EntityRegistry.h"
 
 using namespace features;
 namespace n = features::names;
@@ -57,4 +58,10 @@ TEST(Module71Rules, OnlyTheThreeInvitationTargetsOpenThePanel) {
     EXPECT_FALSE(Module71OnNavigationTarget(506040002));
     EXPECT_FALSE(Module71OnNavigationTarget(0));
     EXPECT_EQ(Module71InvitePanel::Instance(), nullptr);
+}
+
+TEST(Module71Rules, ARekeyOfAnIdWithoutAnActorChangesNothing) {
+    Module71Proxy::RekeyActor(500);
+    EXPECT_EQ(ui::EntityRegistry::Get(400), nullptr);
+    EXPECT_EQ(ui::EntityRegistry::Get(500), nullptr);
 }
