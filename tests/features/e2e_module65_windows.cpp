@@ -87,7 +87,8 @@ const char* kPageReply =
 }  // namespace
 
 TEST_P(Module65WindowsOnTheServer, TheFilteredListAsksForPageOneAndHidesKindTwoWhenFiltered) {
-    support::ModuleServer server(DEVSERVER_PATH, std::string("on message 157\n") + kPageReply);
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message 157\n") + kPageReply +
+                                                     "on message 159\n  send kModule65PlainReply1Id -1\n");
     Connect(server);
     auto* window = OpenWindow<Module65FilteredListWindow>(n::kModule65EntryWindowName);
     ASSERT_NE(window, nullptr);
@@ -110,10 +111,22 @@ TEST_P(Module65WindowsOnTheServer, TheFilteredListAsksForPageOneAndHidesKindTwoW
     Pump(4);
     EXPECT_EQ(window->grid->GetList()->GetData().size(), 2u);
 
-    // Nothing selected sends nothing; the close forgets the rows and the flag.
+    // Nothing selected sends nothing.
     window->SendSelected(nullptr);
     Pump(6);
     EXPECT_TRUE(server.FramesOf(159).empty());
+    // The selected entry goes out and is done; the refusal makes it pending again.
+    auto* cell = dynamic_cast<Module65StateCell*>(window->grid->GetList()->Cells()[0].get());
+    ASSERT_TRUE(cell && cell->selectToggle);
+    cell->selectToggle->SetState(true);
+    window->SendSelected(nullptr);
+    EXPECT_EQ(cell->state.RowValue2, 1);
+    net::Msg0159 selected;
+    selected.ids = {101};
+    auto sent = server.WaitForFrame(159, [&] { Pump(); });
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->payloadHex, features::test::HexOf(selected));
+    ASSERT_TRUE(RunUntil([&] { return cell->state.RowValue2 == 0; })) << "not pending again";
     window->Close();
     EXPECT_FALSE(Module65EntryWindowIsOpen());
     EXPECT_TRUE(Module65Data::StateList.empty());
