@@ -121,6 +121,7 @@
 #include "features/module63/Module63.h"
 #include "features/module63/Module63Window.h"
 #include "features/module64/Module64.h"
+#include "features/module65/Module65ListWindows.h"
 #include "features/module65/Module65Ranking.h"
 #include "features/module65/Module65Shop.h"
 #include "features/module65/Module65Upgrade.h"
@@ -134,6 +135,7 @@
 #include "features/module69/Module69.h"
 #include "features/module69/Module69Views.h"
 #include "features/module70/Module70.h"
+#include "features/module71/Module71.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -148,6 +150,7 @@
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0658.h"
 #include "net/messages/Msg0695.h"
+#include "net/messages/Msg0716.h"
 #include "net/messages/Msg0749.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0794.h"
@@ -584,6 +587,87 @@ void BuildModule65UpgradeScene() {
         features::Module65KeyTable body{{features::Module65Keys::Items, levels}};
         framework::AppFacade::Instance().SendNotification(features::Module65Notes::SharedListArrived,
                                                           engine::Value(body));
+    };
+}
+
+// Module65's filtered list with three entries (the second of kind 2), its
+// popup list, record list, post, exchange and settings windows.
+std::vector<features::Module65State> Module65SceneRows() {
+    std::vector<features::Module65State> rows;
+    const char* names[] = {"云天行", "雪见", "龙葵"};
+    for (int32_t i = 0; i < 3; ++i) {
+        features::Module65State s;
+        s.Id = 100 + i;
+        s.Name = names[i];
+        s.Number = 5 + i;
+        s.Points = 900 - 100 * i;
+        s.Rank = i + 1;
+        s.RowValue2 = i == 1 ? 2 : 0;
+        rows.push_back(s);
+    }
+    return rows;
+}
+
+void SendModule65ScenePage() {
+    features::Module65Body body{{features::Module65Keys::Page, int32_t{1}},
+                                {features::Module65Keys::PageCount, int32_t{1}}};
+    body[features::Module65Keys::Items] = Module65SceneRows();
+    framework::AppFacade::Instance().SendNotification(features::Module65Notes::RankListArrived, engine::Value(body));
+}
+
+void BuildModule65ListScene() {
+    Prepare({});
+    Open(n::kModule65EntryWindowName);
+    FeatureSceneTicker::reply = SendModule65ScenePage;
+}
+
+void BuildModule65PopupListScene() {
+    Prepare({});
+    features::Module65PopupListWindow::Instance()->ShowWindow();
+    FeatureSceneTicker::reply = [] {
+        features::Module65Body body{{features::Module65Keys::Page, int32_t{1}},
+                                    {features::Module65Keys::PageCount, int32_t{1}}};
+        body[features::Module65Keys::Items] = Module65SceneRows();
+        features::Module65ShowRankList(engine::Value(body));
+    };
+}
+
+void BuildModule65PostScene() {
+    Prepare({});
+    Open(n::kModule65TextInputWindowName);
+}
+
+void BuildModule65ExchangeScene() {
+    Prepare({});
+    features::Module65Data::RemainingA = 900;
+    features::Module65Data::TotalA = 1000;
+    features::Module65Data::RemainingB = 4;
+    features::Module65Data::TotalB = 5;
+    Open(n::kModule65ExchangeWindowName);
+}
+
+void BuildModule65SettingsScene() {
+    Prepare({});
+    features::Module65Data::OptionValue = 2000;
+    Open(n::kModule65OptionWindowName);
+}
+
+void BuildModule65RecordScene() {
+    Prepare({});
+    Open(n::kModule65PickViewName);
+}
+
+// Module71's window with its info and the rank board with three lines.
+void BuildModule71Scene() {
+    Prepare({});
+    Open(n::kModule71WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto info = std::make_shared<net::Msg0716>();
+        info->infoText1 = "今日剩余3次";
+        info->infoText2 = "排名：5";
+        info->toggleState = 2;
+        framework::Send(framework::AppFacade::Instance(), features::Module71Note::InfoReceived,
+                        std::shared_ptr<const net::Msg0716>(info));
     };
 }
 
@@ -2102,5 +2186,12 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module65Upgrade", BuildModule65UpgradeScene);
     engine::SceneManager::RegisterScene("Module69", BuildModule69Scene);
     engine::SceneManager::RegisterScene("Module69Puzzle", BuildModule69PuzzleScene);
+    engine::SceneManager::RegisterScene("Module65List", BuildModule65ListScene);
+    engine::SceneManager::RegisterScene("Module65PopupList", BuildModule65PopupListScene);
+    engine::SceneManager::RegisterScene("Module65Post", BuildModule65PostScene);
+    engine::SceneManager::RegisterScene("Module65Exchange", BuildModule65ExchangeScene);
+    engine::SceneManager::RegisterScene("Module65Settings", BuildModule65SettingsScene);
+    engine::SceneManager::RegisterScene("Module65Record", BuildModule65RecordScene);
+    engine::SceneManager::RegisterScene("Module71", BuildModule71Scene);
 }
 }  // namespace app

@@ -74,6 +74,7 @@
 #include "features/module72/Module72.h"
 #include "features/module69/Module69.h"
 #include "features/module70/Module70.h"
+#include "features/module71/Module71.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
 #include "features/module81/Module81.h"
@@ -171,6 +172,7 @@ void RegisterModules() {
     RegisterModule67();
     RegisterModule68();
     RegisterModule72();
+    RegisterModule71();
 }
 
 }  // namespace features

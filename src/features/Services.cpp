@@ -50,12 +50,15 @@
 #include "features/module53/Module53Panels.h"
 #include "features/module65/Module65.h"
 #include "features/module65/Module65EventPanel.h"
+#include "features/module65/Module65ListWindows.h"
 #include "features/module65/Module65Ranking.h"
 #include "features/module65/Module65Swipe.h"
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
 #include "features/module68/Module68.h"
 #include "features/module69/Module69.h"
+#include "features/module71/Module71.h"
+#include "features/module71/Module71Window.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
@@ -66,6 +69,7 @@
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0035.h"
 #include "net/messages/Msg0615.h"
+#include "net/messages/Msg0666.h"
 #include "platform/Microphone.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/player/PlayerLook.h"
@@ -313,6 +317,10 @@ void InstallServices() {
         engine::Service<IModule70Neighbours>::Install(&module70Neighbours);
     InstallModule67Services();
     InstallModule68Services();
+    // Module65's popup list takes the ranking lists while the own flag is
+    // set; the lists show Module71's model again when they close.
+    InstallModule65ListServices();
+    InstallModule71Services();
     // The hub's replies read Module97's party state of the own character.
     struct HubParty final : IHubNeighbours {
         void GuideServerAck() override { OnGuideFinalReply(); }
@@ -326,6 +334,9 @@ void InstallServices() {
         }
         bool PartyMember() override { return Own() && Own()->InParty; }
         bool PartyLeader() override { return Own() && Own()->IsLeader; }
+        // Module71's rank board.
+        bool Module71ViewAlive() override { return Module71RankBoardAlive(); }
+        void Module71Apply(const net::Msg0666& m) override { Module71RankBoardApply(m); }
     };
     static HubParty hubParty;
     if (!engine::Service<IHubNeighbours>::Installed()) engine::Service<IHubNeighbours>::Install(&hubParty);

@@ -82,6 +82,8 @@ TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     // four single windows and Module53's pick window.
     EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u);
     EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 8u);
+    // Module65's five form and list windows.
+    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 5u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);

@@ -450,8 +450,8 @@ inline constexpr const char* kModule06ItemPrefix = "Reward";
 
 // ---------------------------------------------------------------- Module65 family
 inline constexpr const char* kModule65WindowName = "Module65Window";
-inline constexpr const char* kModule65EntryWindowName = "Module65EntryWindow";
-inline constexpr const char* kModule65TextInputWindowName = "Module65TextInputWindow";
+inline constexpr const char* kModule65EntryWindowName = "Module65FilteredListWindow";
+inline constexpr const char* kModule65TextInputWindowName = "Module65PostWindow";
 // GetConfigInt(n) reads the configuration table at this prefix and n - 1.
 inline constexpr const char* kModule65ConfigIntPrefix = "levels.";
 // The map on which no outside request is made, and the one of the labelled entities.
@@ -698,6 +698,83 @@ inline constexpr const char* kModule65UpgradeValueSeparator = "：";
 inline constexpr const char* kModule65UpgradeLineSeparator = "\n";
 inline constexpr const char* kModule65UpgradeMetMark = "[00ff00]";
 inline constexpr const char* kModule65UpgradeUnmetMark = "[ff0000]";
+// Module65's list, post, exchange, settings and record windows: registry
+// and object names, grids, sprites, text keys and the values they choose.
+inline constexpr const char* kModule65ExchangeWindowName = "Module65ExchangeWindow";
+inline constexpr const char* kModule65PopupListName = "Module65PopupListWindow";
+inline constexpr const char* kModule65PagedGridName = "PagedListGrid";
+inline constexpr const char* kModule65RecordGridName = "RecordGrid";
+inline constexpr const char* kModule65FilteredMediatorName = "Module65FilteredListMediator";
+inline constexpr const char* kModule65ExchangeMediatorName = "Module65ExchangeMediator";
+inline constexpr const char* kModule65RecordMediatorName = "Module65RecordListMediator";
+inline constexpr const char* kModule65ListPanelSprite = "dev_panel";
+inline constexpr const char* kModule65ListHeaderSprite = "dev_title_bar";
+inline constexpr const char* kModule65ListInnerSprite = "dev_menu_bg";
+inline constexpr const char* kModule65ListLineSprite = "dev_bar_bg";
+inline constexpr const char* kModule65ListIconSprite = "dev_icon_gem";
+inline constexpr const char* kModule65OpenMainButtonName = "OpenMain";
+inline constexpr const char* kModule65OwnValueName = "OwnValue";
+inline constexpr const char* kModule65CaptionName = "Caption";
+inline constexpr const char* kModule65HeaderName = "Header";
+inline constexpr const char* kModule65ActionAName = "ActionA";
+inline constexpr const char* kModule65ActionBName = "ActionB";
+inline constexpr const char* kModule65OptionAName = "OptionA";
+inline constexpr const char* kModule65OptionBName = "OptionB";
+inline constexpr const char* kModule65PostPlainName = "PostPlain";
+inline constexpr const char* kModule65PostItemName = "PostItem";
+inline constexpr const char* kModule65KeypadAName = "KeypadA";
+inline constexpr const char* kModule65KeypadBName = "KeypadB";
+inline constexpr const char* kModule65DescriptionName = "Description";
+inline constexpr const char* kModule65HintName = "Hint";
+inline constexpr const char* kModule65HiddenName = "Hidden";
+inline constexpr const char* kModule65UsageAName = "UsageA";
+inline constexpr const char* kModule65UsageBName = "UsageB";
+inline constexpr const char* kModule65OwnAmountAName = "OwnAmountA";
+inline constexpr const char* kModule65OwnAmountBName = "OwnAmountB";
+inline constexpr const char* kModule65TextOpenMain = "module65.open_main";
+inline constexpr const char* kModule65TextOwnCaption = "module65.own_caption";
+inline constexpr const char* kModule65TextListHeader = "module65.list_header";
+inline constexpr const char* kModule65TextEntryHeader = "module65.entry_header";
+inline constexpr const char* kModule65TextActionA = "module65.action_a";
+inline constexpr const char* kModule65TextActionB = "module65.action_b";
+inline constexpr const char* kModule65TextFilter = "module65.filter";
+inline constexpr const char* kModule65TextEntryDone = "module65.entry_done";
+inline constexpr const char* kModule65TextEntryPending = "module65.entry_pending";
+inline constexpr const char* kModule65TextOption1 = "module65.option1";
+inline constexpr const char* kModule65TextOption2 = "module65.option2";
+inline constexpr const char* kModule65TextTitleHint = "module65.title_hint";
+inline constexpr const char* kModule65TextTextHint = "module65.text_hint";
+inline constexpr const char* kModule65TextPostButton = "module65.post_button";
+inline constexpr const char* kModule65TextTitleForbidden = "module65.title_forbidden";
+inline constexpr const char* kModule65TextWordsForbidden = "module65.words_forbidden";
+inline constexpr const char* kModule65TextTitleEmpty = "module65.title_empty";
+inline constexpr const char* kModule65TextPostConfirm = "module65.post_confirm";
+inline constexpr const char* kModule65TextUsage = "module65.usage";
+inline constexpr const char* kModule65TextExchangeButton = "module65.exchange_button";
+inline constexpr const char* kModule65TextExchangeOption = "module65.exchange_option";
+inline constexpr const char* kModule65TextNoneLeftA = "module65.none_left_a";
+inline constexpr const char* kModule65TextNoneLeftB = "module65.none_left_b";
+inline constexpr const char* kModule65TextAmountMissingA = "module65.amount_missing_a";
+inline constexpr const char* kModule65TextAmountMissingB = "module65.amount_missing_b";
+inline constexpr const char* kModule65TextNotEnoughA = "module65.not_enough_a";
+inline constexpr const char* kModule65TextNotEnoughB = "module65.not_enough_b";
+// The exchange window's description in Module65's table.
+inline constexpr const char* kModule65ExchangeTextPath = "exchange.text";
+inline constexpr const char* kModule65ExchangeTitleImage = "module65exchange";
+inline constexpr const char* kModule65ExchangeIconA = "module65amount_a";
+inline constexpr const char* kModule65ExchangeIconB = "module65amount_b";
+inline constexpr const char* kModule65SettingsHeaderImage = "module65settings";
+inline constexpr const char* kModule65CheckedImage = "module65checked";
+inline constexpr const char* kModule65UncheckedImage = "module65unchecked";
+inline constexpr const char* kModule65ImageFolder = "ui";
+inline constexpr const char* kModule65ImageExtension = ".png";
+// The settings input: digits only; an empty input reads as this number.
+inline constexpr const char* kModule65DigitPattern = "[0-9]";
+inline constexpr const char* kModule65DefaultNumber = "1000";
+inline constexpr const char* kModule65NumberDefault = "0";
+// The item a post with an item uses.
+inline constexpr int32_t kModule65PostItemId = 300501;
+inline constexpr const char* kModule65RecordPlaceholder = "-";
 inline constexpr const char* kModule65UpgradeCloseMark = "[-]";
 inline constexpr const char* kModule65UpgradeTextOpener = "\n";
 // The swipe contest: its object, asset folder and sprites, the model and the texts.
@@ -6229,4 +6306,91 @@ inline constexpr const char* kModule58ArrowSprite = "dev_arrow";
 inline constexpr const char* kModule58AddSprite = "dev_prompt_mark";
 inline constexpr const char* kModule58FrameSprite = "dev_option";
 inline constexpr const char* kModule58SpecialFrameSprite = "dev_button_selected";
+// ---------------------------------------------------------------- Module71
+// Its window, proxy and mediator, the command ids of its five requests, the
+// ids of its three replies without payload, and what its window, ranking
+// list, rank board and invitation choose.
+inline constexpr const char* kModule71WindowName = "Module71Window";
+inline constexpr const char* kModule71ProxyName = "Module71Proxy";
+inline constexpr const char* kModule71MediatorName = "Module71Mediator";
+inline constexpr int32_t kModule71ToggleActionCommand = 10401602;
+inline constexpr int32_t kModule71InfoCommand = 10101603;
+inline constexpr int32_t kModule71ListCommand = 10101604;
+inline constexpr int32_t kModule71PaidActionCommand = 10101601;
+inline constexpr int32_t kModule71AcceptInviteCommand = 10101605;
+inline constexpr int32_t kModule71ActionDoneReplyId = 10107101;
+inline constexpr int32_t kModule71InviteClosedReplyId = 10107102;
+inline constexpr int32_t kModule71PrefabReplyId = 10107103;
+inline constexpr const char* kModule71PrefabName = "module71board";
+inline constexpr const char* kModule71AnimatorParameter = "state";
+inline constexpr const char* kModule71ObjectName = "Module71Window";
+inline constexpr const char* kModule71BundleFolder = "ui";
+inline constexpr const char* kModule71BundleName = "module71";
+inline constexpr const char* kModule71BundleFragment = "/module71_";
+inline constexpr const char* kModule71PictureName = "module71bg";
+inline constexpr const char* kModule71BackgroundName = "Background";
+inline constexpr const char* kModule71InfoAName = "InfoA";
+inline constexpr const char* kModule71InfoBName = "InfoB";
+inline constexpr const char* kModule71HelpName = "Help";
+inline constexpr const char* kModule71RankingName = "Ranking";
+inline constexpr const char* kModule71OffName = "ToggleOff";
+inline constexpr const char* kModule71OnName = "ToggleOn";
+inline constexpr const char* kModule71ShopName = "Shop";
+inline constexpr const char* kModule71HelpSprite = "dev_prompt_mark";
+inline constexpr const char* kModule71RankingSprite = "dev_badge";
+inline constexpr const char* kModule71OffSprite = "dev_option";
+inline constexpr const char* kModule71OnSprite = "dev_button_selected";
+inline constexpr const char* kModule71ShopSprite = "dev_icon_gem";
+inline constexpr const char* kModule71CostIconName = "module71cost";
+inline constexpr const char* kModule71CostSprite = "dev_icon_gem";
+inline constexpr const char* kModule71TextCostNote = "module71.cost_note";
+inline constexpr const char* kModule71HelpPrefix = "[ffffff]";
+inline constexpr const char* kModule71HelpSuffix = "[-]";
+inline constexpr int32_t kModule71CostItemId = 300601;
+inline constexpr int32_t kModule71MinCurrency = 10;
+// The Module72 window the shop button opens.
+inline constexpr const char* kModule71ShopWindowName = "Module72Window";
+// The ranking list window: object names and sprites.
+inline constexpr const char* kModule71ListObjectName = "Module71PopupListWindow";
+inline constexpr const char* kModule71ListHeaderName = "ListHeader";
+inline constexpr const char* kModule71ListPlaceholder = "Label";
+inline constexpr const char* kModule71ListPanelSprite = "dev_panel";
+inline constexpr const char* kModule71ListHeaderSprite = "dev_title_bar";
+inline constexpr const char* kModule71ListInnerSprite = "dev_menu_bg";
+// The rank board: sprites, object names, the table it names rows from (the
+// item table, by the entry's key) and the line's texts.
+inline constexpr const char* kModule71BoardFrameSprite = "dev_window_frame";
+inline constexpr const char* kModule71BoardDividerSprite = "dev_bar_bg";
+inline constexpr const char* kModule71BoardHeaderName = "BoardHeader";
+inline constexpr const char* kModule71BoardLine1Name = "BoardLine1";
+inline constexpr const char* kModule71BoardLine2Name = "BoardLine2";
+inline constexpr const char* kModule71BoardLine3Name = "BoardLine3";
+inline constexpr const char* kModule71BoardEmptyName = "BoardEmpty";
+inline constexpr const char* kModule71BoardTable = "item";
+inline constexpr const char* kModule71BoardNameSuffix = ".name";
+inline constexpr const char* kModule71BoardSeparator = "：";
+inline constexpr const char* kModule71BoardClosing = "";
+inline constexpr int32_t kModule71BoardMapA = 30501;
+inline constexpr int32_t kModule71BoardMapB = 30502;
+// The invitation: its actor's id and place, the model keys and guide texts
+// by kind, the buttons and the guide window's marker child.
+inline constexpr int64_t kModule71InviteActorId = 10000001;
+inline constexpr const char* kModule71ModelKey1 = "module71guest1";
+inline constexpr const char* kModule71ModelKey2 = "module71guest2";
+inline constexpr const char* kModule71ModelKey3 = "module71guest3";
+inline constexpr const char* kModule71GuideText1 = "guide.passage.module71a";
+inline constexpr const char* kModule71GuideText2 = "guide.passage.module71b";
+inline constexpr const char* kModule71GuideText3 = "guide.passage.module71c";
+inline constexpr const char* kModule71AcceptName = "Accept";
+inline constexpr const char* kModule71RefuseName = "Refuse";
+inline constexpr const char* kModule71MarkerName = "Marker";
+inline constexpr const char* kModule71InvitePanelName = "Module71InvitePanel";
+inline constexpr int32_t kModule71InviteTargetA = 506040003;
+inline constexpr int32_t kModule71InviteTargetB = 506040004;
+inline constexpr int32_t kModule71InviteTargetC = 506040005;
+// The model folder of the shown player.
+inline constexpr const char* kModule71ModelFolder = "player";
+// The notification of a change of the own character's map value (its body
+// the new value), which closes Module71's window.
+inline constexpr const char* kModule71OwnValueChangedNote = "MapChanged";
 }  // namespace features::names

@@ -1,5 +1,7 @@
 #include "features/module65/Module65.h"
 
+#include "features/module65/Module65FormWindows.h"
+#include "features/module65/Module65ListWindows.h"
 #include "features/module65/Module65Proxy.h"
 #include "features/module65/Module65SingleWindows.h"
 #include "features/module65/Module65Window.h"
@@ -29,6 +31,8 @@ void RegisterModule65() {
     RegisterModule65Window();
     framework::OpenWindowCommand::RequestAtlasFirst(kModule65WindowName);
     RegisterModule65SingleWindows();
+    RegisterModule65ListWindows();
+    RegisterModule65FormWindows();
     // The own character's state: its flag set exactly when the record's
     // state id is 1 or more.
     framework::DataManager::AddOwnCharacterReader("Module65", [](const net::Msg0005& m, framework::LocalPlayerData& d) {

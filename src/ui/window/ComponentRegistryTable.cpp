@@ -251,6 +251,12 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module70TableWindow",
         "Module70SummaryWindow",
         "Module70SlotsWindow",
+        // Module65's filtered list, post, exchange, settings and record list windows.
+        "Module65FilteredListWindow",
+        "Module65PostWindow",
+        "Module65ExchangeWindow",
+        "Module65SettingsWindow",
+        "Module65RecordListWindow",
     };
     return rows;
 }

@@ -1,0 +1,300 @@
+// Module65's list, post, exchange, settings and record windows end to end
+// against the development game server: each window's request goes out byte
+// for byte through Module65's command, and the replies (through Module65's
+// proxy) reach the window: pages fill the lists (the popup list while the own
+// flag is set, the filtered list otherwise), the limits and amounts fill the
+// exchange window, the record pages colour the own row.
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemRecords.h"
+#include "features/common/Module65Data.h"
+#include "features/common/Module65Names.h"
+#include "features/common/WindowWidgets.h"
+#include "features/module65/Module65.h"
+#include "features/module65/Module65FormWindows.h"
+#include "features/module65/Module65ListWindows.h"
+#include "features/module65/Module65Proxy.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "net/messages/Msg0157.h"
+#include "net/messages/Msg0158.h"
+#include "net/messages/Msg0159.h"
+#include "net/messages/Msg0181.h"
+#include "net/messages/Msg0453.h"
+#include "net/messages/Msg0636.h"
+#include "net/messages/Msg0638.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/InputField.h"
+#include "ui/widgets/NumberEntry.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+class Module65WindowsOnTheServer : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        Module65Data::ResetForTests();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->ExtraText = std::string("青龙");
+        framework::DataManager::Instance().LocalPlayer = own;
+        Own().Id = 42;
+        Own().Number = 17;
+        RegisterModule65();
+        InstallModule65ListServices();
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module65Proxy>()); }
+    void Unregister() override {
+        if (Module65PopupListWindow::Exists()) Module65PopupListWindow::Instance()->Close();
+        AppFacade::Instance().RemoveProxy(Module65Proxy::NAME);
+        for (const char* m :
+             {Module65FilteredListMediator::NAME, Module65RecordListMediator::NAME, Module65ExchangeMediator::NAME})
+            AppFacade::Instance().RemoveMediator(m);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module65FilteredListWindow::isOpen = false;
+        Module65Data::ResetForTests();
+    }
+    Module65State& Own() { return Module65StateOf(*framework::DataManager::Instance().LocalPlayer); }
+    OwnBalances& Purse() { return framework::DataManager::Instance().LocalPlayer->Modules.Get<OwnBalances>(); }
+    // Waits until the window's grid (made when the window starts) holds the rows.
+    template <class W, class F>
+    bool RowsReach(W* window, size_t count, F pump) {
+        return support::RunUntil([&] { return window->grid && window->grid->GetList()->GetData().size() == count; },
+                                 pump);
+    }
+    std::string Page157(int32_t page, int32_t kind) {
+        net::Msg0157 m;
+        m.first = page;
+        m.second = kind;
+        return features::test::HexOf(m);
+    }
+};
+
+// Three rows: the middle one of kind 2 (field 8), two with the same number.
+const char* kPageReply =
+    "  reply Msg0162 0 page=1 pageCount=2 rows=[{\"1\":5,\"2\":101,\"3\":\"甲\",\"5\":90,\"8\":0},"
+    "{\"1\":6,\"2\":102,\"3\":\"乙\",\"5\":80,\"8\":2},{\"1\":5,\"2\":103,\"3\":\"丙\",\"5\":70,\"8\":0}]\n";
+
+}  // namespace
+
+TEST_P(Module65WindowsOnTheServer, TheFilteredListAsksForPageOneAndHidesKindTwoWhenFiltered) {
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message 157\n") + kPageReply +
+                                                     "on message 159\n  send kModule65PlainReply1Id -1\n");
+    Connect(server);
+    auto* window = OpenWindow<Module65FilteredListWindow>(n::kModule65EntryWindowName);
+    ASSERT_NE(window, nullptr);
+    auto frame = server.WaitForFrame(157, [&] { Pump(); });
+    ASSERT_TRUE(frame) << "no page request";
+    EXPECT_EQ(frame->payloadHex, Page157(1, 0));
+    EXPECT_TRUE(Module65EntryWindowIsOpen());
+    ASSERT_TRUE(RowsReach(window, 3, [&] { Pump(); }));
+    Pump(10);
+    EXPECT_EQ(window->totalPages, 2);
+    support::CompareWithGolden(GoldenDir(), "module65_filtered_list", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // The filter: kind 2 goes, and of two rows with one number the first stays.
+    window->OnFilterChanged(true);
+    Pump(4);
+    const auto& rows = window->grid->GetList()->GetData();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].TryAs<Module65State>()->Name, "甲");
+    window->OnFilterChanged(false);
+    Pump(4);
+    EXPECT_EQ(window->grid->GetList()->GetData().size(), 2u);
+
+    // Nothing selected sends nothing.
+    window->SendSelected(nullptr);
+    Pump(6);
+    EXPECT_TRUE(server.FramesOf(159).empty());
+    // The selected entry goes out and is done; the refusal makes it pending again.
+    auto* cell = dynamic_cast<Module65StateCell*>(window->grid->GetList()->Cells()[0].get());
+    ASSERT_TRUE(cell && cell->selectToggle);
+    cell->selectToggle->SetState(true);
+    window->SendSelected(nullptr);
+    EXPECT_EQ(cell->state.RowValue2, 1);
+    net::Msg0159 selected;
+    selected.ids = {101};
+    auto sent = server.WaitForFrame(159, [&] { Pump(); });
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->payloadHex, features::test::HexOf(selected));
+    ASSERT_TRUE(RunUntil([&] { return cell->state.RowValue2 == 0; })) << "not pending again";
+    window->Close();
+    EXPECT_FALSE(Module65EntryWindowIsOpen());
+    EXPECT_TRUE(Module65Data::StateList.empty());
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(Module65FilteredListMediator::NAME));
+}
+
+TEST_P(Module65WindowsOnTheServer, ThePopupListTakesThePagesWhileTheOwnFlagIsSet) {
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message 157\n") + kPageReply);
+    Connect(server);
+    Own().SetFlag(true);
+    Module65PopupListWindow* list = Module65PopupListWindow::Instance();
+    EXPECT_EQ(Module65PopupListWindow::Instance(), list);
+    list->ShowWindow();
+    auto frame = server.WaitForFrame(157, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, Page157(1, 0));
+    ASSERT_TRUE(RowsReach(list, 3, [&] { Pump(); }));
+    Pump(10);
+    EXPECT_EQ(list->totalPages, 2);
+    EXPECT_EQ(list->ownValueLabel->GetText(), "17");
+    support::CompareWithGolden(GoldenDir(), "module65_popup_list", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The next page while there is one; past the last page the notice, no
+    // request, and the counter stays at the last page.
+    support::NoticeLog notices;
+    list->OnScrollEnd();
+    ASSERT_TRUE(server.WaitForFrame(
+        157, [&] { Pump(); }, 2));
+    EXPECT_EQ(server.FramesOf(157)[1].payloadHex, Page157(2, 0));
+    Pump(10);
+    list->page = 2;
+    list->OnScrollEnd();
+    list->OnScrollEnd();
+    Pump(6);
+    EXPECT_EQ(server.FramesOf(157).size(), 2u);
+    EXPECT_EQ(list->page, 2);
+    EXPECT_EQ(notices.shown.size(), 2u);
+    list->Close();
+    EXPECT_FALSE(Module65PopupListWindow::Exists());
+    EXPECT_NE(Module65PopupListWindow::Instance(), nullptr);
+}
+
+TEST_P(Module65WindowsOnTheServer, TheRecordListColoursTheOwnRowAndSendsTheChosenRecord) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 636\n"
+                                 "  expect Msg0636 value=1\n"
+                                 "  reply Msg0637 0 page=1 pageCount=1 rows=[{\"1\":1,\"2\":42,\"3\":\"青龙\",\"4\":3,"
+                                 "\"6\":9},{\"1\":2,\"2\":43,\"3\":\"白虎\",\"4\":4,\"6\":8}]\n");
+    Connect(server);
+    support::NotificationRecorder pages({Module65Notes::RowMessageArrived});
+    auto* window = OpenWindow<Module65RecordListWindow>(n::kModule65PickViewName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RowsReach(window, 2, [&] { Pump(); }))
+        << "requests " << server.FramesOf(636).size() << ", pages " << pages.entries.size() << ", "
+        << (pages.entries.empty() ? "" : pages.entries[0].body.TypeName());
+    Pump(10);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0636 ok"}));
+    const auto& cells = window->grid->GetList()->Cells();
+    ASSERT_GE(cells.size(), 2u);
+    auto* own = dynamic_cast<Module65RecordCell*>(cells[0].get());
+    auto* other = dynamic_cast<Module65RecordCell*>(cells[1].get());
+    ASSERT_TRUE(own && other);
+    EXPECT_EQ(own->column2Label->GetText(), "青龙");
+    EXPECT_EQ(own->column4Label->GetText(), "9");
+    EXPECT_EQ(own->column1Label->color, engine::Color(0, 1, 0, 1));
+    EXPECT_NE(other->column1Label->color, engine::Color(0, 1, 0, 1));
+    support::CompareWithGolden(GoldenDir(), "module65_record_list", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    other->OnChoose(nullptr);
+    net::Msg0638 chosen;
+    chosen.id = 43;
+    auto frame = server.WaitForFrame(638, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(chosen));
+    // A single page: scrolling on asks for nothing more.
+    window->OnScrollEnd();
+    Pump(6);
+    EXPECT_EQ(server.FramesOf(636).size(), 1u);
+    window->Close();
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(Module65RecordListMediator::NAME));
+}
+
+TEST_P(Module65WindowsOnTheServer, ThePostWindowSendsAnAcceptedTitleOnly) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    support::NoticeLog notices;
+    auto* window = OpenWindow<Module65PostWindow>(n::kModule65TextInputWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(4);
+    support::CompareWithGolden(GoldenDir(), "module65_post", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    SetInputText(window->titleInput.get(), "两 字");
+    window->PostPlain(nullptr);
+    Pump(6);
+    EXPECT_TRUE(server.FramesOf(158).empty());
+    ASSERT_EQ(notices.shown.size(), 1u);
+    SetInputText(window->titleInput.get(), "标题");
+    window->PostPlain(nullptr);
+    net::Msg0158 post;
+    post.textA = "标题";
+    post.textB = "";
+    post.alpha = 1;
+    auto frame = server.WaitForFrame(158, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(post));
+    window->Close();
+}
+
+TEST_P(Module65WindowsOnTheServer, TheExchangeWindowShowsTheLimitsAndSendsTheRoundedAmount) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule65Command10100626\n"
+                                 "  reply Msg0169 0 usedA=100 usedB=1 totalA=1000 totalB=5\n");
+    Connect(server);
+    Purse().value4 = 300;
+    Purse().value1 = 2;
+    auto* window = OpenWindow<Module65ExchangeWindow>(n::kModule65ExchangeWindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Module65Data::TotalA == 1000; })) << "no limits";
+    Pump(10);
+    EXPECT_EQ(window->usageLabel1->GetText(), "100/1000");
+    EXPECT_EQ(window->usageLabel2->GetText(), "1/5");
+    EXPECT_EQ(window->ownAmountLabel0->GetText(), "300");
+    support::CompareWithGolden(GoldenDir(), "module65_exchange", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    window->amountView1->SetValue(249);
+    window->ExchangeFirst();
+    EXPECT_EQ(window->amountView1->GetValue(), 200);
+    net::Msg0181 exchange;
+    exchange.alpha = 200;
+    exchange.beta = 0;
+    exchange.delta = 0;
+    auto frame = server.WaitForFrame(181, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(exchange));
+    EXPECT_EQ(window->sentTotal1, 200);
+    // Row 2: more than the own amount is refused with a notice.
+    support::NoticeLog notices;
+    window->amountView2->SetValue(3);
+    window->ExchangeSecond();
+    Pump(6);
+    EXPECT_EQ(server.FramesOf(181).size(), 1u);
+    EXPECT_EQ(notices.shown.size(), 1u);
+    window->Close();
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(Module65ExchangeMediator::NAME));
+}
+
+TEST_P(Module65WindowsOnTheServer, TheSettingsWindowSendsOnlyAChangeAndAtLeastTheMinimum) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    Module65Data::OptionFlag = false;
+    Module65Data::OptionValue = 2000;
+    auto* window = OpenWindow<Module65SettingsWindow>(n::kModule65OptionWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(4);
+    support::CompareWithGolden(GoldenDir(), "module65_settings", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // Unchanged: nothing goes out.
+    SetInputText(window->valueInput.get(), "2000");
+    window->Close();
+    Pump(6);
+    EXPECT_TRUE(server.FramesOf(453).empty());
+    window = OpenWindow<Module65SettingsWindow>(n::kModule65OptionWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(4);
+    SetInputText(window->valueInput.get(), "500");
+    window->Close();
+    EXPECT_EQ(Module65Data::OptionValue, 1000);
+    net::Msg0453 settings;
+    settings.optionFlag = 0;
+    settings.optionValue = 1000;
+    auto frame = server.WaitForFrame(453, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(settings));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module65WindowsOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

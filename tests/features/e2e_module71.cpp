@@ -1,0 +1,210 @@
+// Module71 end to end against the development game server: the window asks
+// for its info (a command request) and shows the reply's texts and toggle
+// look; the ranking button opens the ranking list, which asks for the list
+// once, hides the model and fills from the ranking reply; the paid action
+// goes out only after its confirmations; the own value's change closes the
+// window; the invitation record places one actor however often it comes.
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemRecords.h"
+#include "features/common/Module65Data.h"
+#include "features/module65/Module65.h"
+#include "features/module65/Module65Proxy.h"
+#include "features/module71/Module71.h"
+#include "features/module71/Module71Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "net/messages/Msg0666.h"
+#include "net/messages/Msg0719.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+class Module71OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        Module65Data::ResetForTests();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->ExtraText = std::string("青龙");
+        framework::DataManager::Instance().LocalPlayer = own;
+        RegisterModule65();
+        RegisterModule71();
+    }
+    void RegisterProxies() override {
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module65Proxy>());
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module71Proxy>());
+    }
+    void Unregister() override {
+        if (Module71PopupListWindow::Exists()) Module71PopupListWindow::ShowList()->Close();
+        AppFacade::Instance().RemoveProxy(Module65Proxy::NAME);
+        AppFacade::Instance().RemoveProxy(Module71Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module71Mediator::NAME);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module71InvitePanel::pendingInvitation.reset();
+        Module71InvitePanel::lastRecord.reset();
+        Module65Data::ResetForTests();
+    }
+    OwnBalances& Purse() { return framework::DataManager::Instance().LocalPlayer->Modules.Get<OwnBalances>(); }
+    struct InstallServicesOnce {
+        InstallServicesOnce() { InstallModule71Services(); }
+    };
+    InstallServicesOnce services_;
+};
+
+}  // namespace
+
+TEST_P(Module71OnTheServer, TheWindowShowsItsInfoAndOpensTheRankingListOnce) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule71InfoCommand\n"
+                                 "  reply Msg0716 0 infoText1=今日 infoText2=剩余3次 toggleState=2\n"
+                                 "on message kModule71ListCommand\n"
+                                 "  reply Msg0717 0 rows=[{\"1\":1,\"2\":7,\"3\":\"甲\",\"5\":300},"
+                                 "{\"1\":2,\"2\":8,\"3\":\"乙\",\"5\":200}]\n");
+    Connect(server);
+    Module71Window* window = OpenWindow<Module71Window>(n::kModule71WindowName);
+    ASSERT_NE(window, nullptr);
+    auto frame = server.WaitForFrame(n::kModule71InfoCommand, [&] { Pump(); });
+    ASSERT_TRUE(frame) << "no info request";
+    EXPECT_EQ(frame->payloadHex, "");
+    ASSERT_TRUE(RunUntil([&] { return window->info != nullptr; })) << "no info";
+    Pump(4);
+    EXPECT_EQ(window->infoLabel1->GetText(), "今日");
+    EXPECT_EQ(window->infoLabel2->GetText(), "剩余3次");
+    EXPECT_EQ(window->toggleButton->gameObject()->name(), n::kModule71OnName);
+    support::CompareWithGolden(GoldenDir(), "module71_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // The ranking: one list request for two clicks, the rows from the reply.
+    window->OnButtonClick(window->rankingButton->gameObject());
+    window->OnButtonClick(window->rankingButton->gameObject());
+    ASSERT_TRUE(Module71PopupListWindow::Exists());
+    ASSERT_TRUE(server.WaitForFrame(n::kModule71ListCommand, [&] { Pump(); }));
+    Module71PopupListWindow* list = Module71PopupListWindow::ShowList();
+    ASSERT_TRUE(RunUntil([&] { return list->grid && list->grid->GetList()->GetData().size() == 2; }))
+        << "rows kept " << Module65Data::StateList.size() << ", grid " << bool(list->grid);
+    Pump(10);
+    EXPECT_EQ(server.FramesOf(n::kModule71ListCommand).size(), 1u);
+    const auto* first = list->grid->GetList()->GetData()[0].TryAs<Module65State>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Name, "甲");
+    EXPECT_EQ(first->Rank, 1);
+    EXPECT_EQ(Module65Data::StateList.size(), 2u);
+    support::CompareWithGolden(GoldenDir(), "module71_ranking", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    list->Close();
+    EXPECT_FALSE(Module71PopupListWindow::Exists());
+
+    // The own value's change closes the window, whatever the value.
+    AppFacade::Instance().SendNotification(n::kModule71OwnValueChangedNote, int32_t{3});
+    EXPECT_FALSE(window->IsOpen());
+}
+
+TEST_P(Module71OnTheServer, ThePaidActionGoesOutOnlyWithEnoughCurrency) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    support::NoticeLog notices;
+    Module71Window* window = OpenWindow<Module71Window>(n::kModule71WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule71InfoCommand, [&] { Pump(); }));
+    // Without the cost item the currency decides: 9 is too little, 10 pays.
+    Purse().value1 = 9;
+    window->OnCurrencyConfirmed();
+    Pump(10);
+    EXPECT_EQ(server.FramesOf(n::kModule71PaidActionCommand).size(), 0u);
+    ASSERT_EQ(notices.shown.size(), 1u);
+    Purse().value1 = 10;
+    window->OnCurrencyConfirmed();
+    auto paid = server.WaitForFrame(n::kModule71PaidActionCommand, [&] { Pump(); });
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->payloadHex, "");
+    // The cost confirmation puts its cost into the shared dialog's text.
+    window->OnButtonClick(window->toggleButton->gameObject());
+    EXPECT_NE(ui::ConfirmDialog::message.find("消耗1个令牌"), std::string::npos) << ui::ConfirmDialog::message;
+    ui::ConfirmDialog::Instance()->Close();
+    window->Close();
+}
+
+TEST_P(Module71OnTheServer, TheToggleActionAndTheAcceptRequestLeaveAsCommands) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule71InfoCommand\n"
+                                 "  reply Msg0716 0 infoText1=a infoText2=b toggleState=2\n");
+    Connect(server);
+    Module71Window* window = OpenWindow<Module71Window>(n::kModule71WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return window->info != nullptr; }));
+    Pump(2);
+    window->OnButtonClick(window->toggleButton->gameObject());
+    auto toggle = server.WaitForFrame(n::kModule71ToggleActionCommand, [&] { Pump(); });
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->payloadHex, "");
+    framework::Send(AppFacade::Instance(), Module71Note::RequestAcceptInvite);
+    auto accept = server.WaitForFrame(n::kModule71AcceptInviteCommand, [&] { Pump(); });
+    ASSERT_TRUE(accept);
+    EXPECT_EQ(accept->payloadHex, "");
+    window->Close();
+}
+
+TEST_P(Module71OnTheServer, TheRankBoardShowsUpToThreeLinesByItsMap) {
+    using Entries = std::vector<std::pair<int32_t, int32_t>>;
+    auto go = engine::GameObject::Create("Board");
+    go->transform()->SetParent(root_->transform());
+    auto board = go->AddComponent<Module71RankBoard>();
+    // Kept before the start, shown by it.
+    board->SetData(Module71BoardData{n::kModule71BoardMapA, 65, Entries{{1, 5}}});
+    Pump(2);
+    ASSERT_EQ(Module71RankBoard::Instance(), board.get());
+    ASSERT_EQ(board->lines.size(), 3u);
+    EXPECT_TRUE(board->lines[0]->gameObject()->activeSelf());
+    EXPECT_EQ(board->headerLabel->GetText().rfind("本场剩余：", 0), 0u) << board->headerLabel->GetText();
+    auto shown = [&] {
+        std::vector<std::string> texts;
+        for (auto& line : board->lines)
+            texts.push_back(line->gameObject()->activeSelf() ? line->GetText() : std::string("-"));
+        texts.push_back(board->emptyLabel->gameObject()->activeSelf() ? "empty" : "");
+        return texts;
+    };
+    const std::string sep = n::kModule71BoardSeparator;
+    struct Case {
+        const char* what;
+        int32_t map;
+        Entries entries;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"five entries, three numbered lines",
+         n::kModule71BoardMapA,
+         {{1, 9}, {2, 8}, {3, 7}, {4, 6}, {5, 5}},
+         {"1" + sep + "9", "2" + sep + "8", "3" + sep + "7", ""}},
+        {"all values zero: the empty text", n::kModule71BoardMapA, {{1, 0}, {2, 0}}, {"-", "-", "-", "empty"}},
+        {"second map, nothing: the empty text", n::kModule71BoardMapB, {}, {"-", "-", "-", "empty"}},
+        {"second map, two entries", n::kModule71BoardMapB, {{1, 4}, {2, 3}}, {sep + "4", sep + "3", "-", ""}},
+    };
+    for (const Case& c : cases) {
+        board->SetData(Module71BoardData{c.map, 10, c.entries});
+        EXPECT_EQ(shown(), c.expected) << c.what;
+    }
+    // Another map clears the header only.
+    board->SetData(Module71BoardData{1, 10, Entries{{1, 4}}});
+    EXPECT_EQ(board->headerLabel->GetText(), "");
+    EXPECT_EQ(shown(), cases[3].expected);
+    // No message: kept nothing, nothing changes.
+    board->SetData(static_cast<const net::Msg0666*>(nullptr));
+    EXPECT_FALSE(board->lastMessage);
+    EXPECT_EQ(shown(), cases[3].expected);
+    engine::Object::Destroy(go.get());
+    Pump(1);
+    EXPECT_EQ(Module71RankBoard::Instance(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module71OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -1,0 +1,67 @@
+// Module71's rules: the model record's player (items only for non-zero ids),
+// the invitation's guide text by kind, and the command passing unknown names
+// to its base.
+#include "features/module71/Module71.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "features/common/FeatureNames.h"
+#include "features/module71/Module71Window.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "net/messages/Msg0719.h"
+#include "net/messages/Msg0779.h"
+#include "ui/util/EntityRegistry.h"
+
+using namespace features;
+namespace n = features::names;
+
+TEST(Module71Rules, TheModelRecordGivesAPlayerWithItsNonZeroItems) {
+    net::Msg0779 none;
+    EXPECT_EQ(Module71Window::ModelData(none), nullptr) << "field 1 is 0";
+    net::Msg0779 m;
+    m.playerId = 5;
+    m.modelKind = 3;
+    m.lookItemA = 1001;
+    m.wornItemB = 2002;
+    m.lookValue1 = 7;
+    auto data = Module71Window::ModelData(m);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->ModelName, "3");
+    EXPECT_EQ(data->Field31, 7);
+    EXPECT_EQ(data->ItemsB.size(), 1u);
+    EXPECT_EQ(data->ItemsA.size(), 1u);
+    EXPECT_EQ(data->ItemsB.begin()->first, 2);
+    EXPECT_EQ(data->ItemsA.begin()->first, 11);
+    EXPECT_FALSE(data->InScene);
+}
+
+TEST(Module71Rules, TheInvitationKindChoosesTheGuideText) {
+    EXPECT_STREQ(Module71InvitePanel::GuideTextOf(1), n::kModule71GuideText1);
+    EXPECT_STREQ(Module71InvitePanel::GuideTextOf(2), n::kModule71GuideText2);
+    EXPECT_STREQ(Module71InvitePanel::GuideTextOf(3), n::kModule71GuideText3);
+    EXPECT_STREQ(Module71InvitePanel::GuideTextOf(7), n::kModule71GuideText3);
+}
+
+TEST(Module71Rules, AnInvitationRecordWithoutIdOnlyBecomesTheLastRecord) {
+    auto empty = std::make_shared<net::Msg0719>();
+    Module71InvitePanel::pendingInvitation.reset();
+    Module71InvitePanel::OnMsg0719(empty);
+    EXPECT_EQ(Module71InvitePanel::lastRecord, empty);
+    EXPECT_EQ(Module71InvitePanel::pendingInvitation, nullptr);
+    Module71InvitePanel::lastRecord.reset();
+}
+
+TEST(Module71Rules, OnlyTheThreeInvitationTargetsOpenThePanel) {
+    EXPECT_FALSE(Module71OnNavigationTarget(506040002));
+    EXPECT_FALSE(Module71OnNavigationTarget(0));
+    EXPECT_EQ(Module71InvitePanel::Instance(), nullptr);
+}
+
+TEST(Module71Rules, ARekeyOfAnIdWithoutAnActorChangesNothing) {
+    Module71Proxy::RekeyActor(500);
+    EXPECT_EQ(ui::EntityRegistry::Get(400), nullptr);
+    EXPECT_EQ(ui::EntityRegistry::Get(500), nullptr);
+}
