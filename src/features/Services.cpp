@@ -405,6 +405,8 @@ void InstallModule68MapEntry() {
     static MapEntry entry;
     if (!engine::Service<scene::IMapEntryFeatures>::Installed())
         engine::Service<scene::IMapEntryFeatures>::Install(&entry);
+}
+
 // Module65's window and pages reach Module69's puzzle, lists, action menu
 // and shortcut cells; the other neighbours are not built here and do
 // nothing (a later adapter may take the slot over).
