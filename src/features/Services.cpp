@@ -16,7 +16,9 @@
 #include "features/common/Module21Data.h"
 #include "features/common/Module28State.h"
 #include "features/common/Module53Data.h"
+#include "features/common/Module65PagedListWindow.h"
 #include "features/common/Module65Records.h"
+#include "features/common/Module69Data.h"
 #include "features/common/Module66Data.h"
 #include "features/common/Module68Data.h"
 #include "features/common/Module70Data.h"
@@ -56,9 +58,12 @@
 #include "features/module66/Module66.h"
 #include "features/module67/Module67.h"
 #include "features/module68/Module68.h"
+#include "features/module68/Module68Panel.h"
 #include "features/module69/Module69.h"
+#include "features/module69/Module69Views.h"
 #include "features/module71/Module71.h"
 #include "features/module71/Module71Window.h"
+#include "features/module72/Module72.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
@@ -408,22 +413,25 @@ void InstallModule68MapEntry() {
 }
 
 // Module65's window and pages reach Module69's puzzle, lists, action menu
-// and shortcut cells; the other neighbours are not built here and do
-// nothing (a later adapter may take the slot over).
+// and shortcut cells, Module68's panel and its own list windows; Module52's
+// panel and Module44's popups are not reached from here yet (they do
+// nothing).
 void InstallModule69NeighbourServices() {
     struct Neighbours final : IModule65Neighbours {
         void OpenPuzzle(const Module65Body& body) override { Module69OpenPuzzle(body); }
         void CloseModule52Panel() override {}
         void AddModule44Popup(const std::string&) override {}
-        bool EntryWindowIsOpen() const override { return false; }
-        void ShowListWindow() override {}
-        void ShowModule68Panel() override {}
+        bool EntryWindowIsOpen() const override { return Module65EntryWindowIsOpen(); }
+        void ShowListWindow() override { Module65ShowListWindow(); }
+        void ShowModule68Panel() override { features::ShowModule68Panel(); }
         void SetEntryListData(engine::GameObject* page, const Module65Body* body) override {
             Module69SetEntryListData(page, body);
         }
         void SetRecordListData(engine::GameObject* page, const Module65Body* body) override {
             Module69SetRecordListData(page, body);
         }
+        void ShowEntryList(engine::GameObject* page) override { Module69ShowEntryList(page); }
+        void ShowRecordList(engine::GameObject* page) override { Module69ShowRecordList(page); }
         void ShowDetailEntry(engine::GameObject* view, const Module69Entry* entry, int32_t depth) override {
             Module69ShowDetailEntry(view, entry, depth);
         }
@@ -437,6 +445,61 @@ void InstallModule69NeighbourServices() {
     };
     static Neighbours neighbours;
     if (!engine::Service<IModule65Neighbours>::Installed()) engine::Service<IModule65Neighbours>::Install(&neighbours);
+
+    // Module65's state lists show Module69's rows.
+    struct StateCells final : IModule65StateCells {
+        void SetupRankCells(ui::ScrollGrid& grid, int32_t height, int32_t width, int32_t offsetX) override {
+            grid.SetupCells<Module69StateRow>(height, width, 1, 1, 0, offsetX);
+        }
+        void SetupEntryCells(ui::ScrollGrid& grid, int32_t height, int32_t width, int32_t offsetX) override {
+            grid.SetupCells<Module69StateToggleRow>(height, width, 1, 1, 0, offsetX);
+        }
+        bool IsSelected(ui::ListItemView& cell) override {
+            auto* row = dynamic_cast<Module69StateToggleRow*>(&cell);
+            return row && row->Toggled;
+        }
+        void MarkDone(ui::ListItemView& cell) override {
+            if (auto* row = dynamic_cast<Module69StateToggleRow*>(&cell)) row->MarkOn();
+        }
+        void MarkPending(ui::ListItemView& cell) override {
+            if (auto* row = dynamic_cast<Module69StateToggleRow*>(&cell)) row->MarkOff();
+        }
+    };
+    static StateCells stateCells;
+    if (!engine::Service<IModule65StateCells>::Installed()) engine::Service<IModule65StateCells>::Install(&stateCells);
+
+    // Module69's group result shows on Module68's board.
+    struct Board final : IModule68Board {
+        void Show(const Module69Result& result) override {
+            Module68BoardState state;
+            state.Stage = result.Stage;
+            state.Mode = result.Mode;
+            state.MarkedName = result.MarkedName;
+            state.MarkedId = result.MarkedId;
+            for (const Module65State& member : result.Members) state.Members.push_back({member.Name, member.Id});
+            state.Ids = result.Ids;
+            if (Module68Panel* panel = Module68Panel::Instance()) panel->Show(state);
+        }
+        bool IsLive() const override { return bool(Module68Panel::Current); }
+        void StartTimer(int32_t seconds) override {
+            if (Module68Panel::Current) Module68Panel::Current->StartTimer(seconds);
+        }
+        void Close() override {
+            if (Module68Panel::Current) Module68Panel::Current->Close();
+        }
+    };
+    static Board board;
+    if (!engine::Service<IModule68Board>::Installed()) engine::Service<IModule68Board>::Install(&board);
+
+    // Module72's close shows Module71's model again.
+    struct Module72Neighbours final : IModule72Neighbours {
+        void ShowModule71Model() override {
+            auto* view = engine::Service<IModule71WindowView>::Find();
+            if (view && view->Exists()) view->SetModelVisible(true);
+        }
+    };
+    static Module72Neighbours module72;
+    if (!engine::Service<IModule72Neighbours>::Installed()) engine::Service<IModule72Neighbours>::Install(&module72);
 }
 
 void InstallInstanceHubViews() {

@@ -13,8 +13,9 @@ void InstallInstanceHubViews();
 void InstallModule65FamilyServices();
 // The map entry's reads of Module46 together with Module68's arena switch.
 void InstallModule68MapEntry();
-// Module69's part of Module65's neighbours (the puzzle, the entry and record
-// lists, the action menu and the shortcut cells).
+// Module65's neighbours (Module69's puzzle, lists and shortcut cells,
+// Module68's panel, Module65's own list windows), Module69's board on
+// Module68's panel, and Module72's close showing Module71's model.
 void InstallModule69NeighbourServices();
 
 }  // namespace features

@@ -133,6 +133,9 @@ public:
     // detail view's entry.
     virtual void SetEntryListData(engine::GameObject* page, const Module65Body* body) = 0;
     virtual void SetRecordListData(engine::GameObject* page, const Module65Body* body) = 0;
+    // The two lists shown on their page (each asks for its first page).
+    virtual void ShowEntryList(engine::GameObject*) {}
+    virtual void ShowRecordList(engine::GameObject*) {}
     // Fills the detail view (the object the window made for it) with the
     // entry, its panels at the depth given.
     virtual void ShowDetailEntry(engine::GameObject* detailView, const Module69Entry* entry, int32_t panelDepth) = 0;

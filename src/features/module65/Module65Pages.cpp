@@ -253,14 +253,20 @@ void Module65Hud::Close() {
 
 // ---------------------------------------------------------------- list hosts
 
-void Module65EntryListHost::OnShown() { Post(Module65Notes::PageShown); }
+void Module65EntryListHost::OnShown() {
+    Post(Module65Notes::PageShown);
+    if (auto* neighbours = Neighbours("the entry list")) neighbours->ShowEntryList(gameObject());
+}
 std::string Module65EntryListHost::Title() const { return Text(n::kModule65TextEntryListTitle); }
 std::string Module65EntryListHost::IconName() const { return n::kModule65EntryListIcon; }
 void Module65EntryListHost::SetData(const Module65Body* body) {
     if (auto* neighbours = Neighbours("the entry list")) neighbours->SetEntryListData(gameObject(), body);
 }
 
-void Module65RecordListHost::OnShown() { Post(Module65Notes::PageShown); }
+void Module65RecordListHost::OnShown() {
+    Post(Module65Notes::PageShown);
+    if (auto* neighbours = Neighbours("the record list")) neighbours->ShowRecordList(gameObject());
+}
 std::string Module65RecordListHost::Title() const { return Text(n::kModule65TextRecordListTitle); }
 std::string Module65RecordListHost::IconName() const { return n::kModule65RecordListIcon; }
 void Module65RecordListHost::SetData(const Module65Body* body) {
