@@ -240,6 +240,10 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module65ChoiceWindow",
         "Module65ChoiceRankWindow",
         "Module65ShopWindow",
+        // Module73's item popup, data popup and item detail window.
+        "Module73ItemPopup",
+        "Module73DataPopup",
+        "Module73DetailWindow",
     };
     return rows;
 }
