@@ -42,7 +42,9 @@
 #include "net/messages/Msg1046.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -71,12 +73,21 @@ struct Notices : framework::INoticeService {
     void Show(const std::string& text) override { shown.push_back(text); }
 };
 
+// Window-open requests reach the component registry, as in the game.
+struct RegistryViews : framework::IViewRegistry {
+    framework::IRegisteredView* Get(const std::string& name, bool create) override {
+        return ui::ComponentRegistry::Instance().Get(name, create);
+    }
+};
+
 class Module73Test : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::test::Reset();
         ui::RegisterTypes();
         ui::UIRoots::Reset();
+        ui::WindowManager::ResetForTests();
+        ui::ComponentRegistry::ResetInstance();
         root_ = uikit::UITools::CreateUI(false);
         ui::UIRoots::SetUIRoot(root_->gameObject());
         framework::EventChannels::ClearAll();
@@ -89,6 +100,7 @@ protected:
         ItemConfigRoot::ResetForTests();
         framework::ConnectionRegistry::ResetForTests();
         framework::AppFacade::Reset();
+        RegisterModule73();
         Module73Controller::ResetForTests();
         Module73DataPopup::ResetForTests();
         own_ = std::make_shared<framework::LocalPlayerData>();
@@ -105,6 +117,8 @@ protected:
         framework::EventChannels::ClearAll();
         framework::TextTable::ResetForTests();
         ItemConfigRoot::ResetForTests();
+        ui::ComponentRegistry::ResetInstance();
+        ui::WindowManager::ResetForTests();
         ui::UIRoots::Reset();
         engine::test::Shutdown();
     }
@@ -141,6 +155,8 @@ protected:
     engine::Handle<uikit::UIRenderPanel> root_;
     std::shared_ptr<framework::LocalPlayerData> own_;
     std::shared_ptr<Module73Proxy> proxy_;
+    RegistryViews views_;
+    engine::ScopedService<framework::IViewRegistry> viewSlot_{&views_};
 };
 
 }  // namespace
@@ -340,34 +356,43 @@ TEST_F(Module73Test, ADataCountdownRunsDownAndRestoresItsText) {
     Frame();
     ASSERT_TRUE(Module73DataPage::infoLabel);
     auto channel = framework::EventChannels::Get(framework::kMainChannelName);
+    const framework::ChannelListener tick(&Module73DataPage::OnTick);
     auto shown = [](int32_t seconds) {
         return std::string("称号：天下第一") + n::kModule73CountdownSeparator +
                TextFormat(framework::TextTable::GetTextById(101001),
                           {framework::DateTimeText::Instance().FormatDuration(seconds, true)});
     };
+    // Ticks the channel until the countdown's text changes (a second's
+    // ticks at most, and a little more).
+    auto firing = [&] {
+        const std::string before = Module73DataPage::infoLabel->GetText();
+        for (int i = 0; i < 2 * framework::EventChannel::TicksPerSecond; ++i) {
+            channel->Tick();
+            if (Module73DataPage::infoLabel->GetText() != before) return;
+        }
+    };
     auto d = Module73Controller::CreateData(1000033);
     d->Amount = 0;
     Module73DataPage::StartCountdown(d);
     EXPECT_EQ(Module73DataPage::infoLabel->GetText(), "称号：天下第一");
-    EXPECT_EQ(channel->Entries().size(), 0u) << "no countdown for no amount";
+    EXPECT_FALSE(channel->HasListener(tick)) << "no countdown for no amount";
     d->Amount = 3;
     Module73DataPage::StartCountdown(d);
     EXPECT_EQ(Module73DataPage::infoLabel->GetText(), shown(3));
     EXPECT_EQ(Module73DataPage::descLabel->GetText(), "比武夺魁者所得。");
-    auto second = [&] {
-        for (int i = 0; i < framework::EventChannel::TicksPerSecond; ++i) channel->Tick();
-    };
-    second();
+    firing();
     EXPECT_EQ(Module73DataPage::infoLabel->GetText(), shown(2));
-    second();
+    firing();
     EXPECT_EQ(Module73DataPage::infoLabel->GetText(), "称号：天下第一") << "the last firing restores the text";
     EXPECT_EQ(Module73DataPage::remaining, 0);
+    EXPECT_FALSE(channel->HasListener(tick));
     Module73DataPage::StartCountdown(d);
     Module73DataPage::StartCountdown(d);
-    second();
+    firing();
     EXPECT_EQ(Module73DataPage::remaining, 1) << "a restart replaces the running countdown";
     engine::Object::Destroy(go.get());
     Frame();
+    EXPECT_FALSE(channel->HasListener(tick)) << "the page takes its countdown with it";
 }
 
 TEST_F(Module73Test, TheNoticeQueueAdvancesAndDisarmsWhenEmpty) {

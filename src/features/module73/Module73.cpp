@@ -687,23 +687,31 @@ void Module73Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module73Proxy>();
     if (!proxy) return;
     using N = Module73Note;
-    if (const int32_t* group = framework::BodyOf(N::SendMsg0143, notification)) {
+    if (const int32_t* group =
+            N::SendMsg0143.Matches(notification) ? framework::BodyOf(N::SendMsg0143, notification) : nullptr) {
         proxy->SendMsg0143(*group);
-    } else if (const auto* exchanged = framework::BodyOf(N::SendMsg0145, notification)) {
+    } else if (const auto* exchanged =
+                   N::SendMsg0145.Matches(notification) ? framework::BodyOf(N::SendMsg0145, notification) : nullptr) {
         if (*exchanged) proxy->SendMsg0145(**exchanged);
-    } else if (const auto* tried = framework::BodyOf(N::SendMsg0147, notification)) {
+    } else if (const auto* tried =
+                   N::SendMsg0147.Matches(notification) ? framework::BodyOf(N::SendMsg0147, notification) : nullptr) {
         if (*tried) proxy->SendMsg0147(**tried);
     } else if (N::RequestInfo.Matches(notification)) {
         proxy->RequestInfo();
-    } else if (const int32_t* value = framework::BodyOf(N::SendMsg0222, notification)) {
+    } else if (const int32_t* value =
+                   N::SendMsg0222.Matches(notification) ? framework::BodyOf(N::SendMsg0222, notification) : nullptr) {
         proxy->SendMsg0222(*value);
-    } else if (const auto* chosen = framework::BodyOf(N::SendMsg0210, notification)) {
+    } else if (const auto* chosen =
+                   N::SendMsg0210.Matches(notification) ? framework::BodyOf(N::SendMsg0210, notification) : nullptr) {
         if (*chosen) proxy->SendMsg0210(**chosen);
-    } else if (const auto* dropped = framework::BodyOf(N::SendMsg0220, notification)) {
+    } else if (const auto* dropped =
+                   N::SendMsg0220.Matches(notification) ? framework::BodyOf(N::SendMsg0220, notification) : nullptr) {
         if (*dropped) proxy->SendMsg0220(**dropped);
-    } else if (const auto* taken = framework::BodyOf(N::SendMsg0380, notification)) {
+    } else if (const auto* taken =
+                   N::SendMsg0380.Matches(notification) ? framework::BodyOf(N::SendMsg0380, notification) : nullptr) {
         if (*taken) proxy->SendMsg0380(**taken);
-    } else if (const int32_t* itemId = framework::BodyOf(N::SendMsg0451, notification)) {
+    } else if (const int32_t* itemId =
+                   N::SendMsg0451.Matches(notification) ? framework::BodyOf(N::SendMsg0451, notification) : nullptr) {
         proxy->SendMsg0451(*itemId);
     }
 }
@@ -724,25 +732,38 @@ void Module73Mediator::HandleNotification(framework::INotification& notification
     Module73Window* w = Window();
     if (!w) return;
     using N = Module73Note;
-    if (const auto* summary = framework::BodyOf(N::SummaryChanged, notification)) {
+    if (const auto* summary =
+            N::SummaryChanged.Matches(notification) ? framework::BodyOf(N::SummaryChanged, notification) : nullptr) {
         if (*summary) w->ShowSummary(**summary);
-    } else if (const auto* shown = framework::BodyOf(N::ShowItem, notification)) {
+    } else if (const auto* shown =
+                   N::ShowItem.Matches(notification) ? framework::BodyOf(N::ShowItem, notification) : nullptr) {
         w->ShowItem(*shown);
-    } else if (const auto* items = framework::BodyOf(N::ItemListReceived, notification)) {
+    } else if (const auto* items = N::ItemListReceived.Matches(notification)
+                                       ? framework::BodyOf(N::ItemListReceived, notification)
+                                       : nullptr) {
         if (*items) w->ShowItemList(**items);
-    } else if (const auto* id = framework::BodyOf(N::ItemChanged, notification)) {
+    } else if (const auto* id =
+                   N::ItemChanged.Matches(notification) ? framework::BodyOf(N::ItemChanged, notification) : nullptr) {
         w->OnItemChanged(*id);
-    } else if (const int32_t* value = framework::BodyOf(N::RefreshModel, notification)) {
+    } else if (const int32_t* value =
+                   N::RefreshModel.Matches(notification) ? framework::BodyOf(N::RefreshModel, notification) : nullptr) {
         w->RefreshModel(*value);
-    } else if (const auto* records = framework::BodyOf(N::DataListReceived, notification)) {
+    } else if (const auto* records = N::DataListReceived.Matches(notification)
+                                         ? framework::BodyOf(N::DataListReceived, notification)
+                                         : nullptr) {
         if (*records) w->ShowDataList(**records);
-    } else if (const auto* current = framework::BodyOf(N::CurrentDataReceived, notification)) {
+    } else if (const auto* current = N::CurrentDataReceived.Matches(notification)
+                                         ? framework::BodyOf(N::CurrentDataReceived, notification)
+                                         : nullptr) {
         w->ShowCurrentData(*current);
-    } else if (const auto* changed = framework::BodyOf(N::DataChanged, notification)) {
+    } else if (const auto* changed =
+                   N::DataChanged.Matches(notification) ? framework::BodyOf(N::DataChanged, notification) : nullptr) {
         w->ShowDataId(*changed);
-    } else if (const auto* tried = framework::BodyOf(N::TryItem, notification)) {
+    } else if (const auto* tried =
+                   N::TryItem.Matches(notification) ? framework::BodyOf(N::TryItem, notification) : nullptr) {
         w->TryItem(*tried);
-    } else if (const bool* flag = framework::BodyOf(N::ToggleView, notification)) {
+    } else if (const bool* flag =
+                   N::ToggleView.Matches(notification) ? framework::BodyOf(N::ToggleView, notification) : nullptr) {
         w->SetViewFlag(*flag);
     }
     // PairTableReceived and NamedSignal change nothing.
