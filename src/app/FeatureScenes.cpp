@@ -136,6 +136,7 @@
 #include "features/module69/Module69Views.h"
 #include "features/module70/Module70.h"
 #include "features/module71/Module71.h"
+#include "features/module73/Module73.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -163,6 +164,7 @@
 #include "net/messages/Msg0922.h"
 #include "net/messages/Msg0926.h"
 #include "net/messages/Msg0936.h"
+#include "net/messages/Msg0948.h"
 #include "net/messages/Msg0950.h"
 #include "net/messages/Msg0985.h"
 #include "net/messages/Msg0991.h"
@@ -1318,6 +1320,49 @@ void BuildModule72Scene() {
             list[size_t(i)].Used = 3;
         }
         framework::Send(features::Module72Note::ListReceived, list);
+// Module73 with two look items and a worn one; the item list and the
+// summary arrive on frame 3.
+constexpr const char* kModule73SceneItems = R"({
+    "1300101": {"name": "青衫", "quality": 3, "type": 2, "tag": "coat", "icon": 1001},
+    "1300102": {"name": "白袍", "quality": 4, "type": 2, "tag": "robe", "icon": 1002},
+    "1300201": {"name": "玉佩", "quality": 5, "type": 11, "tag": "jade", "icon": 1003}})";
+
+std::shared_ptr<features::ItemGroupEntry> Module73SceneEntry(const std::string& id, int32_t state, int32_t value) {
+    auto entry = std::make_shared<features::ItemGroupEntry>();
+    entry->container = 3;
+    entry->id = id;
+    auto record = features::Module73Item::Make();
+    record->state = state;
+    record->value = value;
+    record->groupId = 2;
+    entry->details = std::make_shared<features::ItemListPair>();
+    entry->details->extraRecord = record;
+    features::Module73Controller::entryTable[id] = entry;
+    return entry;
+}
+
+void BuildModule73Scene() {
+    Prepare({n::kModule73WindowName});
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
+                                                         framework::Json::Deserialize(kModule73SceneItems));
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Kind = 1;
+    own->Level = 30;
+    framework::DataManager::Instance().LocalPlayer = own;
+    features::Module73ItemsOf(*own).Value = 1280;
+    features::Module73ItemsOf(*own).Items[features::kModule73OwnItemKey].Id = 1000001;
+    Open(n::kModule73WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto summary = std::make_shared<net::Msg0948>();
+        summary->level = 3;
+        summary->progress = 150;
+        framework::Send(features::Module73Note::SummaryChanged, features::Module73Note::Summary(summary));
+        auto body = std::make_shared<features::Module73ListBody>();
+        body->group = 2;
+        body->items = {engine::Value(Module73SceneEntry("1300101", 4, 0)),
+                       engine::Value(Module73SceneEntry("1300102", 2, 45)),
+                       engine::Value(Module73SceneEntry("1300201", 5, 0))};
+        framework::Send(features::Module73Note::ItemListReceived, features::Module73Note::List(body));
     };
 }
 
@@ -2175,6 +2220,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module68", BuildModule68Scene);
     engine::SceneManager::RegisterScene("Module72", BuildModule72Scene);
     engine::SceneManager::RegisterScene("Module70", BuildModule70Scene);
+    engine::SceneManager::RegisterScene("Module73", BuildModule73Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);
     engine::SceneManager::RegisterScene("Module58", BuildModule58Scene);

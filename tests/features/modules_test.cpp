@@ -157,8 +157,8 @@ TEST_F(Modules, TheOwnCharacterRecordFillsTheModulesParts) {
             ASSERT_EQ(items.size(), 1u);
             const Module73Data& item = items.at(kModule73OwnItemKey);
             EXPECT_EQ(item.Id, c.module73Item);
-            EXPECT_EQ(item.CounterA, 1);
-            EXPECT_EQ(item.CounterB, 1);
+            EXPECT_EQ(item.Owned, 1);
+            EXPECT_EQ(item.FromIdList, 1);
             EXPECT_EQ(scene::LookOf(d).titles.at(kModule73OwnItemKey), c.module73Item) << "the look's title";
         } else {
             EXPECT_TRUE(items.empty());

@@ -375,7 +375,7 @@ TEST(MessageShape, NewMessageHasDefaultsAndTypedSlots) {
 
     net::Msg1014 n;
     ASSERT_NE(n.details, nullptr) << "single sub-messages are created with their owner";
-    ASSERT_NE(n.details->field2, nullptr) << "to any depth";
+    ASSERT_NE(n.details->itemRecord, nullptr) << "to any depth";
     EXPECT_EQ(n.Slot(4).GetObject(), n.details.get());
     EXPECT_EQ(n.Slot(4).GetCode(), 8u);
     EXPECT_STREQ(n.Slot(4).GetTypeName(), "Msg1015");

@@ -257,6 +257,10 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module65ExchangeWindow",
         "Module65SettingsWindow",
         "Module65RecordListWindow",
+        // Module73's item popup, data popup and item detail window.
+        "Module73ItemPopup",
+        "Module73DataPopup",
+        "Module73DetailWindow",
     };
     return rows;
 }

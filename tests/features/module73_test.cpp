@@ -1,0 +1,448 @@
+// Module73's rules: the data records of its configuration, the shared
+// markers, the worn-item changes, the item list reply (entries by id and by
+// tag, untagged items kept apart), a look item's expiry, the data list
+// reply (hidden ids, the first record selected), the attribute lines, the
+// entry cell (groups, state lines, one counter request an entry), the data
+// countdown, the data notice queue and the level window's values.
+#include "features/module73/Module73.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/io/Gzip.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/TextFormat.h"
+#include "features/module73/Module73Popups.h"
+#include "features/module73/Module73Window.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0144.h"
+#include "net/messages/Msg0149.h"
+#include "net/messages/Msg0209.h"
+#include "net/messages/Msg0948.h"
+#include "net/messages/Msg1014.h"
+#include "net/messages/Msg1029.h"
+#include "net/messages/Msg1046.h"
+#include "ui/RegisterTypes.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kItems = R"({
+    "1300101": {"name": "青衫", "quality": 3, "type": 2, "tag": "coat"},
+    "1300102": {"name": "白袍", "quality": 4, "type": 2, "tag": "coat"},
+    "1300103": {"name": "布衣", "quality": 1, "type": 2},
+    "1300104": {"name": "麻衣", "quality": 1, "type": 2},
+    "1300201": {"name": "玉佩", "quality": 5, "type": 11, "tag": "jade"}})";
+
+std::string DevTable(const std::string& file) {
+    std::ifstream in(std::string(DEVDATA_DIR) + "/res/config/" + file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return engine::Gzip::DecompressText(bytes);
+}
+
+struct Notices : framework::INoticeService {
+    std::vector<std::string> shown;
+    void Show(const std::string& text) override { shown.push_back(text); }
+};
+
+// Window-open requests reach the component registry, as in the game.
+struct RegistryViews : framework::IViewRegistry {
+    framework::IRegisteredView* Get(const std::string& name, bool create) override {
+        return ui::ComponentRegistry::Instance().Get(name, create);
+    }
+};
+
+class Module73Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        ui::RegisterTypes();
+        ui::UIRoots::Reset();
+        ui::WindowManager::ResetForTests();
+        ui::ComponentRegistry::ResetInstance();
+        root_ = uikit::UITools::CreateUI(false);
+        ui::UIRoots::SetUIRoot(root_->gameObject());
+        framework::EventChannels::ClearAll();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(DevTable("texts.gz"));
+        framework::ConfigTables::Instance().SetTableForTests(
+            n::kModule73WindowName, framework::Json::Deserialize(DevTable("Module73Window.json.gz")));
+        framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
+                                                             framework::Json::Deserialize(kItems));
+        ItemConfigRoot::ResetForTests();
+        framework::ConnectionRegistry::ResetForTests();
+        framework::AppFacade::Reset();
+        RegisterModule73();
+        Module73Controller::ResetForTests();
+        Module73DataPopup::ResetForTests();
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        framework::DataManager::Instance().LocalPlayer = own_;
+        proxy_ = std::make_shared<Module73Proxy>();
+    }
+    void TearDown() override {
+        proxy_.reset();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module73Controller::ResetForTests();
+        Module73DataPopup::ResetForTests();
+        Module73MainView::triedItem.reset();
+        framework::AppFacade::Reset();
+        framework::EventChannels::ClearAll();
+        framework::TextTable::ResetForTests();
+        ItemConfigRoot::ResetForTests();
+        ui::ComponentRegistry::ResetInstance();
+        ui::WindowManager::ResetForTests();
+        ui::UIRoots::Reset();
+        engine::test::Shutdown();
+    }
+    static void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i) engine::test::Step();
+    }
+    // An entry of the item list with its record.
+    static std::shared_ptr<ItemGroupEntry> Entry(const std::string& id, int32_t state, int32_t value, int32_t group) {
+        auto entry = std::make_shared<ItemGroupEntry>();
+        entry->container = 3;
+        entry->id = id;
+        auto record = Module73Item::Make();
+        record->state = state;
+        record->value = value;
+        record->groupId = group;
+        entry->details = std::make_shared<ItemListPair>();
+        entry->details->extraRecord = record;
+        Module73Controller::entryTable[id] = entry;
+        return entry;
+    }
+    static std::unique_ptr<net::Msg1014> Record(int32_t position, int32_t id) {
+        auto r = std::make_unique<net::Msg1014>();
+        r->index = position;
+        r->itemId = id;
+        return r;
+    }
+    // The ids of the list notification's entries, in order.
+    static std::vector<std::string> ListedIds(const Module73ListBody& body) {
+        std::vector<std::string> ids;
+        for (const auto& v : body.items)
+            if (const auto* e = v.TryAs<std::shared_ptr<ItemGroupEntry>>()) ids.push_back((*e)->id);
+        return ids;
+    }
+    engine::Handle<uikit::UIRenderPanel> root_;
+    std::shared_ptr<framework::LocalPlayerData> own_;
+    std::shared_ptr<Module73Proxy> proxy_;
+    RegistryViews views_;
+    engine::ScopedService<framework::IViewRegistry> viewSlot_{&views_};
+};
+
+}  // namespace
+
+TEST_F(Module73Test, DataRecordsTakeTheTextsTheirRowHas) {
+    EXPECT_EQ(Module73Controller::CreateData(999), nullptr) << "no row";
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule73WindowName, framework::Json::Deserialize(R"({"7": {"desc": "只有描述"}, "8": 3})"));
+    Module73Controller::ResetForTests();
+    auto d = Module73Controller::CreateData(7);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Id, 7);
+    EXPECT_FALSE(d->TextA.has_value());
+    EXPECT_EQ(d->TextB, "只有描述");
+    EXPECT_FALSE(d->TextC.has_value());
+    EXPECT_EQ(Module73Controller::CreateData(8), nullptr) << "a row that is no object";
+    EXPECT_EQ(Module73Controller::hiddenIds, (std::vector<int32_t>{1000055, 1000056, 1000059, 1000060}));
+}
+
+TEST_F(Module73Test, AMarkerIsOneWidgetThatMovesToItsNewParent) {
+    auto p1 = uikit::UITools::AddChild(root_->gameObject());
+    auto p2 = uikit::UITools::AddChild(root_->gameObject());
+    Module73Controller::ShowTallFrame(p1.get(), true, 0);
+    auto first = Module73Controller::tallFrame;
+    Module73Controller::ShowTallFrame(p2.get(), true, 0);
+    ASSERT_TRUE(Module73Controller::tallFrame);
+    EXPECT_EQ(Module73Controller::tallFrame.get(), first.get());
+    EXPECT_EQ(Module73Controller::tallFrame->transform()->parent(), p2->transform());
+    EXPECT_EQ(p1->transform()->childCount(), 0);
+    Module73Controller::ShowBadge(p2.get(), false, 3);
+    EXPECT_FALSE(Module73Controller::badge->gameObject()->activeSelf());
+    EXPECT_EQ(Module73Controller::badge->transform()->localPosition(), engine::Vector3(120, -65, 3));
+}
+
+TEST_F(Module73Test, ItemChangesAddOrRemoveTheWornLooks) {
+    ItemChangeSet added{ItemChangeTags::Added, 2, 3, {Entry("1300101", 3, 0, 2), Entry("1300201", 3, 0, 11)}};
+    Module73Controller::ApplyItemChanges(added);
+    ASSERT_EQ(own_->ItemsA.size(), 2u);
+    EXPECT_EQ(own_->ItemsA.at(2)->IdText, "1300101");
+    EXPECT_EQ(own_->ItemsA.at(11)->IdText, "1300201");
+    ItemChangeSet removed{ItemChangeTags::Removed, 1, 3, {Entry("1300102", 3, 0, 2)}};
+    Module73Controller::ApplyItemChanges(removed);
+    EXPECT_EQ(own_->ItemsA.count(2), 0u) << "the slot of the removed item's kind";
+    EXPECT_EQ(own_->ItemsA.count(11), 1u);
+}
+
+TEST_F(Module73Test, TheItemListTakesRecordsByIdOrTagButNeverByTwoEmptyTags) {
+    support::NotificationRecorder lists({Module73Note::ItemListReceived.Name(), Module73Note::SummaryChanged.Name()});
+    net::Msg0144 m;
+    m.group = 2;
+    m.stateThreeIds = {1300101, 1300103};
+    m.stateSixIds = {1300201};
+    m.progress = 40;
+    m.level = 2;
+    m.entries.push_back(Record(4, 1300102));  // tag "coat": replaces 1300101
+    m.entries.push_back(Record(5, 1300104));  // untagged: 1300103 (untagged too) stays
+    m.entries.push_back(Record(6, 1300999));  // matches nothing
+    proxy_->OnMsg0144(m);
+    auto body = lists.Last<Module73Note::List>(Module73Note::ItemListReceived.Name());
+    ASSERT_TRUE(body && *body);
+    EXPECT_EQ(ListedIds(**body), (std::vector<std::string>{"1300102", "1300103", "1300201"}));
+    EXPECT_EQ(Module73Controller::entryTable.count("1300999"), 1u) << "kept in the table, not listed";
+    EXPECT_EQ(Module73Controller::entryTable.count("1300104"), 1u);
+    const auto& listed = (*body)->items;
+    EXPECT_EQ(Module73ItemOf(listed[1].TryAs<std::shared_ptr<ItemGroupEntry>>()->get())->state, 3);
+    EXPECT_EQ(Module73ItemOf(listed[2].TryAs<std::shared_ptr<ItemGroupEntry>>()->get())->state, 6);
+    EXPECT_EQ((*listed[0].TryAs<std::shared_ptr<ItemGroupEntry>>())->index, 4);
+    EXPECT_EQ(Module73Controller::summary->level, 2);
+    EXPECT_EQ(Module73Controller::summary->progress, 40);
+}
+
+TEST_F(Module73Test, AnExpiredLookLeavesItsSlotAndIsRequestedAgain) {
+    support::NotificationRecorder sent({Module73Note::SendMsg0143.Name(), Module73Note::ItemChanged.Name()});
+    auto entry = Entry("1300101", 2, 30, 2);
+    own_->ItemsA[2] = ui::ItemUtil::GetItemData("1300101");
+    own_->ItemsA[11] = ui::ItemUtil::GetItemData("1300201");
+    net::Msg0149 unknown;
+    unknown.itemId = 42;
+    proxy_->OnMsg0149(unknown);
+    EXPECT_TRUE(sent.entries.empty()) << "an id the table does not hold";
+    net::Msg0149 m;
+    m.itemId = 1300101;
+    m.value = 0;
+    // The item configuration asks for no popup here.
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::ItemUtil::kItemTable,
+        framework::Json::Deserialize(R"({"1300101": {"name": "青衫", "type": 2, "noPopup": 1}})"));
+    ItemConfigRoot::ResetForTests();
+    proxy_->OnMsg0149(m);
+    EXPECT_EQ(sent.Names(),
+              (std::vector<std::string>{Module73Note::ItemChanged.Name(), Module73Note::SendMsg0143.Name()}));
+    EXPECT_EQ(*sent.Last<int32_t>(Module73Note::SendMsg0143.Name()), 2);
+    EXPECT_EQ(own_->ItemsA.count(2), 0u);
+    EXPECT_EQ(own_->ItemsA.count(11), 1u);
+    EXPECT_EQ(Module73ItemOf(entry.get())->value, 0);
+}
+
+TEST_F(Module73Test, TheDataListLeavesOutTheHiddenIdsAndSelectsTheFirst) {
+    support::NotificationRecorder lists({Module73Note::DataListReceived.Name(),
+                                         Module73Note::CurrentDataReceived.Name(), Module73Note::DataChanged.Name(),
+                                         Module73Note::PairTableReceived.Name()});
+    net::Msg0209 m;
+    m.currentId = 1000002;
+    m.idList = {1000055, 1000003};
+    auto amount = std::make_unique<net::Msg1046>();
+    amount->dataId = 1000033;
+    amount->amount = 90;
+    m.amounts.push_back(std::move(amount));
+    auto pair = std::make_unique<net::Msg1029>();
+    pair->first = 2001;
+    pair->second = 12;
+    m.pairs.push_back(std::move(pair));
+    m.removedIds = {1000003};
+    proxy_->OnMsg0209(m);
+    EXPECT_EQ(lists.Names(), (std::vector<std::string>{
+                                 Module73Note::CurrentDataReceived.Name(), Module73Note::DataChanged.Name(),
+                                 Module73Note::PairTableReceived.Name(), Module73Note::DataListReceived.Name()}));
+    auto body = lists.Last<Module73Note::List>(Module73Note::DataListReceived.Name());
+    ASSERT_TRUE(body && *body);
+    std::vector<int32_t> ids;
+    for (const auto& v : (*body)->items) ids.push_back((*v.TryAs<Module73DataPtr>())->Id);
+    // The current one first, then the amounts, the id list and the rest the
+    // configuration lists; 1000003 was removed, 1000055 is hidden.
+    EXPECT_EQ(ids, (std::vector<int32_t>{1000002, 1000033, 1000001, 1000034}));
+    EXPECT_EQ((*body)->group, 22);
+    const Module73Data& first = *(*(*body)->items[0].TryAs<Module73DataPtr>());
+    EXPECT_EQ(first.Selected, 1);
+    EXPECT_EQ(first.TextA, "称号：江湖豪客");
+    EXPECT_EQ((*(*body)->items[1].TryAs<Module73DataPtr>())->Amount, 90);
+    EXPECT_EQ((*(*body)->items[2].TryAs<Module73DataPtr>())->Owned, 0);
+    EXPECT_EQ(Module73ItemsOf(*own_).Items.at(22).Id, 1000002) << "the new current record is the own one";
+    EXPECT_EQ(Module73Controller::pairTable.Pairs(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 12}}));
+}
+
+TEST_F(Module73Test, TheAttributeLinesListTheKnownNonZeroValuesInOrder) {
+    const std::string sep = n::kModule73StatsSeparator, end = n::kModule73StatsLineEnd;
+    auto text = [](int32_t id) { return framework::TextTable::GetTextById(id); };
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{{2003, 5}, {2007, 7}}, text(100515) + sep + "5" + end + text(100515) + sep + "7" + end},
+        {{{2001, 0}, {2010, 12}}, text(101033) + sep + "12" + end},
+        {{{1999, 4}, {2016, 4}}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        Module73PairTable table;
+        for (const auto& [k, v] : c.pairs) table.Put(k, v);
+        EXPECT_EQ(Module73StatsPanel::LinesOf(table), c.expected);
+    }
+}
+
+TEST_F(Module73Test, TheEntryCellShowsItsStateAndAsksForItsCountersOnce) {
+    support::NotificationRecorder sent({Module73Note::SendMsg0451.Name()});
+    auto go = uikit::UITools::AddChild(root_->gameObject());
+    auto cell = go->AddComponent<Module73EntryCell>();
+    cell->width = 176;
+    cell->height = 185;
+    Frame();
+    EXPECT_EQ(cell->FindGroup("1300101"), 0);
+    EXPECT_EQ(cell->FindGroup("1300201"), 1);
+    EXPECT_EQ(cell->FindGroup("1300999"), 2) << "in no group";
+    struct Case {
+        int32_t state, value;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {2, 59, TextFormat(framework::TextTable::GetTextById(101007), {"59"})},
+        {2, 60,
+         TextFormat(framework::TextTable::GetTextById(101008),
+                    {framework::DateTimeText::Instance().FormatDurationHours(60, false)})},
+        {4, 0, framework::TextTable::GetTextById(101006)},
+        {3, 0, n::kModule73CellPlaceholder},
+    };
+    for (const Case& c : cases) {
+        auto entry = Entry("1300101", c.state, c.value, 2);
+        cell->SetData(engine::Value(entry));
+        EXPECT_EQ(cell->stateLabel->GetText(), c.expected) << "state " << c.state << " value " << c.value;
+    }
+    auto other = Entry("1300102", 4, 0, 2);
+    cell->SetData(engine::Value(other));
+    cell->SetData(engine::Value(other));
+    EXPECT_EQ(sent.entries.size(), 2u) << "one counter request for each entry id";
+    // A state-3 caption waits for counters above 0, then shows its group's text.
+    auto waiting = Entry("1300201", 3, 0, 2);
+    Module73ItemOf(waiting.get())->counterA = 5;
+    cell->SetData(engine::Value(waiting));
+    Frame(31);
+    EXPECT_EQ(cell->stateLabel->GetText(), framework::TextTable::GetTextById(101032));
+}
+
+TEST_F(Module73Test, ADataCountdownRunsDownAndRestoresItsText) {
+    auto go = uikit::UITools::AddChild(root_->gameObject());
+    go->AddComponent<Module73DataPage>();
+    Frame();
+    ASSERT_TRUE(Module73DataPage::infoLabel);
+    auto channel = framework::EventChannels::Get(framework::kMainChannelName);
+    const framework::ChannelListener tick(&Module73DataPage::OnTick);
+    auto shown = [](int32_t seconds) {
+        return std::string("称号：天下第一") + n::kModule73CountdownSeparator +
+               TextFormat(framework::TextTable::GetTextById(101001),
+                          {framework::DateTimeText::Instance().FormatDuration(seconds, true)});
+    };
+    // Ticks the channel until the countdown's text changes (a second's
+    // ticks at most, and a little more).
+    auto firing = [&] {
+        const std::string before = Module73DataPage::infoLabel->GetText();
+        for (int i = 0; i < 2 * framework::EventChannel::TicksPerSecond; ++i) {
+            channel->Tick();
+            if (Module73DataPage::infoLabel->GetText() != before) return;
+        }
+    };
+    auto d = Module73Controller::CreateData(1000033);
+    d->Amount = 0;
+    Module73DataPage::StartCountdown(d);
+    EXPECT_EQ(Module73DataPage::infoLabel->GetText(), "称号：天下第一");
+    EXPECT_FALSE(channel->HasListener(tick)) << "no countdown for no amount";
+    d->Amount = 3;
+    Module73DataPage::StartCountdown(d);
+    EXPECT_EQ(Module73DataPage::infoLabel->GetText(), shown(3));
+    EXPECT_EQ(Module73DataPage::descLabel->GetText(), "比武夺魁者所得。");
+    firing();
+    EXPECT_EQ(Module73DataPage::infoLabel->GetText(), shown(2));
+    firing();
+    EXPECT_EQ(Module73DataPage::infoLabel->GetText(), "称号：天下第一") << "the last firing restores the text";
+    EXPECT_EQ(Module73DataPage::remaining, 0);
+    EXPECT_FALSE(channel->HasListener(tick));
+    Module73DataPage::StartCountdown(d);
+    Module73DataPage::StartCountdown(d);
+    firing();
+    EXPECT_EQ(Module73DataPage::remaining, 1) << "a restart replaces the running countdown";
+    engine::Object::Destroy(go.get());
+    Frame();
+    EXPECT_FALSE(channel->HasListener(tick)) << "the page takes its countdown with it";
+}
+
+TEST_F(Module73Test, TheNoticeQueueAdvancesAndDisarmsWhenEmpty) {
+    for (int32_t id : {1000001, 1000002, 1000003}) Module73DataPopup::AddNotice(Module73Controller::CreateData(id));
+    Module73DataPopup::armed = true;
+    Module73DataPopup::ShowNext();
+    Module73DataPopup::ShowNext();
+    EXPECT_TRUE(Module73DataPopup::armed);
+    ASSERT_EQ(Module73DataPopup::notices.size(), 1u);
+    EXPECT_EQ(Module73DataPopup::notices.front()->data->Id, 1000003);
+    Module73DataPopup::ShowNext();
+    EXPECT_TRUE(Module73DataPopup::notices.empty());
+    EXPECT_FALSE(Module73DataPopup::armed);
+
+    auto holder = uikit::UITools::AddChild(root_->gameObject());
+    Module73DataNotice notice;
+    notice.data = Module73Controller::CreateData(1000001);
+    notice.data->Owned = 1;
+    notice.Show(holder.get());
+    EXPECT_EQ(notice.text, TextFormat(framework::TextTable::GetTextById(101000), {"初出茅庐"}) +
+                               n::kModule73NoticeSeparator + framework::TextTable::GetTextById(100510) +
+                               n::kModule73NoticeClosing);
+    notice.data = Module73Controller::CreateData(1000002);
+    notice.Show(holder.get());
+    EXPECT_EQ(notice.label->GetText(), TextFormat(framework::TextTable::GetTextById(101022), {"江湖豪客"}))
+        << "a shown notice takes its new record's text";
+}
+
+TEST_F(Module73Test, TheLevelWindowReadsTheNextLevelUpToTheTop) {
+    struct Case {
+        int32_t level, next;
+    };
+    for (const Case& c : {Case{3, 4}, Case{14, 15}, Case{15, 15}}) {
+        const int32_t cur = Module73LevelWindow::ValueAt(n::kModule73LevelKey1, c.level);
+        const int32_t nxt = Module73LevelWindow::ValueAt(n::kModule73LevelKey1, c.next);
+        EXPECT_EQ(cur, 12 * c.level);
+        EXPECT_EQ(nxt, 12 * c.next);
+    }
+    auto go = uikit::UITools::AddChild(root_->gameObject());
+    auto window = go->AddComponent<Module73LevelWindow>();
+    window->level = 15;
+    Frame();
+    ASSERT_EQ(window->nameLabels.size(), 7u);
+    EXPECT_EQ(window->nameLabels[0]->GetText(), framework::TextTable::GetTextById(110714) + "180");
+    EXPECT_EQ(window->nextLabels[0]->GetText(), "180") << "the top level is its own next";
+    const int parts = window->contentRoot->transform()->childCount();
+    window->ShowLevel(3);
+    Frame();
+    EXPECT_EQ(window->nameLabels[0]->GetText(), framework::TextTable::GetTextById(110714) + "36")
+        << "a new level replaces the value, it is not appended";
+    EXPECT_EQ(window->nextLabels[0]->GetText(), "48");
+    EXPECT_EQ(window->contentRoot->transform()->childCount(), parts) << "the rows are replaced, not added";
+}
