@@ -80,7 +80,7 @@ TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     // window, the talk window and Module94's hub window among them), Module22's three further windows and the
     // scene-instance feature's seven windows, the item list window, Module67's list window, Module65's
     // four single windows and Module53's pick window.
-    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u);
+    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);

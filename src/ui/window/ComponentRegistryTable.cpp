@@ -240,6 +240,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module65ChoiceWindow",
         "Module65ChoiceRankWindow",
         "Module65ShopWindow",
+        // The panel set's window.
+        "PanelSetWindow",
     };
     return rows;
 }
