@@ -14,6 +14,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0686.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 

@@ -24,6 +24,8 @@
 #include "net/messages/Msg1113.h"
 #include "net/messages/Msg1114.h"
 #include "net/messages/Msg1115.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -219,7 +221,7 @@ TEST_P(PanelSetWindow, PanelHeights) {
         Pump(2);
         PanelSetPanel* panel = m->panels[std::size_t(c.group)].get();
         ASSERT_TRUE(panel);
-        EXPECT_EQ(panel->GetContentHeight() > 0 ? m->GetHeight() : -1, c.expected(*panel));
+        EXPECT_EQ(m->GetHeight(), c.expected(*panel));
     }
     // The pack's grid: four items in two rows, 55 apart.
     auto& pack = dynamic_cast<ItemPackPanel&>(*m->panels[PanelSetManager::kPack]);

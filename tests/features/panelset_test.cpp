@@ -127,7 +127,7 @@ TEST(PanelSetTexts, RecordListsComeFromTheNestedLists) {
     EXPECT_EQ(ItemRecordTexts::BonusText(general, n::kStatA), "") << "no Module62 table";
 }
 
-class Module74Texts : public ::testing::Test {
+class Module74StateTexts : public ::testing::Test {
 protected:
     void SetUp() override {
         framework::TextTable::ResetForTests();
@@ -138,8 +138,9 @@ protected:
                                    "=cost \n" + n::kModule74TextCount + "=count {1}/\n");
     }
     void TearDown() override { framework::TextTable::ResetForTests(); }
-    static net::Msg0686 State(int32_t group, int32_t step, int32_t lit) {
-        net::Msg0686 m;
+    static std::unique_ptr<net::Msg0686> State(int32_t group, int32_t step, int32_t lit) {
+        auto state = std::make_unique<net::Msg0686>();
+        net::Msg0686& m = *state;
         m.group = group;
         m.step = step;
         m.litCount = lit;
@@ -147,47 +148,48 @@ protected:
         m.currentE = 500, m.currentF = 600, m.currentG = 700;
         m.incrementA = 1, m.incrementB = 2, m.incrementC = 3, m.incrementD = 4;
         m.incrementE = 5, m.incrementF = 6, m.incrementG = 7;
-        return m;
+        return state;
     }
     static std::string Plus(int32_t v) { return FormatIndexedSafe(n::kModule74IncrementFormat, {std::to_string(v)}); }
 };
 
-TEST_F(Module74Texts, TitlesFollowTheGroupAndStep) {
+TEST_F(Module74StateTexts, TitlesFollowTheGroupAndStep) {
     struct Case {
         int32_t group, step;
         std::string titleA, titleB;
     };
     for (const Case& c :
          std::vector<Case>{{2, 5, "B-5", "next B-6"}, {3, 10, "C-10", "next D-1"}, {10, 10, "J-10", ""}}) {
-        auto t = Module74Window::TextsOf(State(c.group, c.step, 0));
+        auto t = Module74Window::TextsOf(*State(c.group, c.step, 0));
         ASSERT_TRUE(t) << c.group;
         EXPECT_EQ(t->titleA, c.titleA);
         EXPECT_EQ(t->titleB, c.titleB);
     }
-    EXPECT_EQ(Module74Window::TextsOf(State(10, 10, 0))->valuesB, "none");
+    EXPECT_EQ(Module74Window::TextsOf(*State(10, 10, 0))->valuesB, "none");
     // Groups outside the ten draw nothing.
-    for (int32_t group : {0, 11, -3}) EXPECT_FALSE(Module74Window::TextsOf(State(group, 1, 0))) << group;
+    for (int32_t group : {0, 11, -3}) EXPECT_FALSE(Module74Window::TextsOf(*State(group, 1, 0))) << group;
 }
 
-TEST_F(Module74Texts, ValuesShowTheIncrementOfTheLitIndex) {
-    auto t = Module74Window::TextsOf(State(2, 5, 2));
+TEST_F(Module74StateTexts, ValuesShowTheIncrementOfTheLitIndex) {
+    auto t = Module74Window::TextsOf(*State(2, 5, 2));
     ASSERT_TRUE(t);
     EXPECT_EQ(t->valuesA, "99|198|300|400|500|600|700") << "the lit values lose their increments";
     EXPECT_EQ(t->valuesB, "100|200|300" + Plus(3) + "|400|500|600|700");
-    net::Msg0686 pending = State(2, 5, 2);
-    pending.pendingCount = 3;
-    t = Module74Window::TextsOf(pending);
+    auto pending = State(2, 5, 2);
+    pending->pendingCount = 3;
+    t = Module74Window::TextsOf(*pending);
     EXPECT_EQ(t->valuesA, "100|200|300|400|500|600|700") << "nothing is reduced while pending";
     EXPECT_EQ(t->valuesB, "100" + Plus(1) + "|200" + Plus(2) + "|300" + Plus(3) + "|400" + Plus(4) + "|500" + Plus(5) +
                               "|600" + Plus(6) + "|700" + Plus(7));
     EXPECT_TRUE(t->pending);
 }
 
-TEST_F(Module74Texts, CostAboveAThousandUsesTheThousandsFormat) {
+TEST_F(Module74StateTexts, CostAboveAThousandUsesTheThousandsFormat) {
     EXPECT_EQ(Module74Window::CostText(1234), "1k34");
     EXPECT_EQ(Module74Window::CostText(1000), "1000");
     EXPECT_EQ(Module74Window::CostText(999), "999");
-    net::Msg0686 m = State(1, 1, 0);
+    auto state = State(1, 1, 0);
+    net::Msg0686& m = *state;
     m.cost = 50, m.costOwned = 20;
     EXPECT_EQ(Module74Window::TextsOf(m)->cost,
               FormatIndexedSafe(std::string(n::kModule74CostPrefix) + "cost " + n::kModule74ShortSuffix, {"50"}));

@@ -75,7 +75,9 @@ std::string AnswerPanel::RecordText(const framework::JsonValue* config, int32_t 
     return FormatIndexedSafe(format, {FirstOf(first)});
 }
 
-void AnswerPanel::Show(const PanelSetEntryPtr& shown, PanelSetManager* owner) {
+void AnswerPanel::Show(const PanelSetEntryPtr& given, PanelSetManager* owner) {
+    // By value: the build hands in the stored entry, which this clears.
+    const PanelSetEntryPtr shown = given;
     manager = owner;
     if (!shown) {
         CloseManager();

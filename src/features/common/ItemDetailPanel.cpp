@@ -1,5 +1,6 @@
 #include "features/common/ItemDetailPanel.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -148,12 +149,16 @@ void DetailSectionsPanel::BuildDetailArea() {
     auto clip = ui::UIFactory::AddChildAt(gameObject(), 0, 0, 0);
     clip->SetName(n::kDetailClipName);
     clipPanel = clip->AddComponent<uikit::UIRenderPanel>();
-    clipPanel->SetDepth(ui::WindowManager::NextDepth());
+    // Above the window's own panel, or the window's backdrop hides the area.
+    int32_t depth = ui::WindowManager::NextDepth();
+    if (PanelSetManager* owner = manager.get()) depth = std::max(depth, owner->GetPanelDepth() + 1);
+    clipPanel->SetDepth(depth);
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        auto label = ui::UIFactory::CreateLabel(clip.get(), "", 0, 0, 300, 0, 20);
-        label->SetDimensions(300, 0);
+        // 300 wide; the height follows the text.
+        auto label = ui::UIFactory::CreateLabel(clip.get(), "", 0, 0, 300, 20, 20);
         label->SetPivot(kTopLeft);
         label->SetOverflowMethod(3);
+        label->SetWidth(300);
         label->SetSpacingY(4);
         label->SetDepth(1);
         sections[i] = label;

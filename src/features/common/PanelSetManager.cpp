@@ -18,6 +18,7 @@
 #include "ui/UIFactory.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -47,7 +48,12 @@ public:
 
 void ShowInPanelSet(const PanelSetEntryPtr& entry) {
     auto& facade = framework::AppFacade::Instance();
-    framework::Send(facade, framework::kWindowOpen, framework::WindowOpenRequest{n::kPanelSetWindowName, 0, 0, {}});
+    // Without the window registered the entry goes out alone.
+    if (ui::ComponentRegistry::Instance().Contains(n::kPanelSetWindowName) &&
+        framework::WindowNames::ProviderOf(n::kPanelSetWindowName))
+        framework::Send(facade, framework::kWindowOpen, framework::WindowOpenRequest{n::kPanelSetWindowName, 0, 0, {}});
+    else
+        engine::Debug::Log("panel set: no window is registered; the entry is sent alone");
     framework::Send(facade, PanelSetNote::ShowPanelEntry, entry);
 }
 
