@@ -23,6 +23,7 @@
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemFeatureLinks.h"
 #include "features/common/ItemTipWindow.h"
+#include "features/common/MessageCopy.h"
 #include "features/common/Module01Data.h"
 #include "features/common/Module03Data.h"
 #include "features/common/Module05Config.h"
@@ -43,6 +44,7 @@
 #include "features/common/Module65Names.h"
 #include "features/common/Module66Data.h"
 #include "features/common/Module69Data.h"
+#include "features/common/PanelSetManager.h"
 #include "features/common/SharedNotes.h"
 #include "features/common/StatKeys.h"
 #include "features/externallink/ExternalLink.h"
@@ -137,6 +139,7 @@
 #include "features/module70/Module70.h"
 #include "features/module71/Module71.h"
 #include "features/module73/Module73.h"
+#include "features/module74/Module74.h"
 #include "features/module81/Module81.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -148,8 +151,10 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0201.h"
+#include "net/messages/Msg0236.h"
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0658.h"
+#include "net/messages/Msg0686.h"
 #include "net/messages/Msg0695.h"
 #include "net/messages/Msg0716.h"
 #include "net/messages/Msg0749.h"
@@ -182,6 +187,9 @@
 #include "net/messages/Msg1086.h"
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1109.h"
+#include "net/messages/Msg1113.h"
+#include "net/messages/Msg1114.h"
+#include "net/messages/Msg1115.h"
 #include "net/messages/Msg1120.h"
 #include "net/messages/Msg1130.h"
 #include "net/messages/Msg1143.h"
@@ -1259,6 +1267,60 @@ void BuildModule70Scene() {
             state->entrants.push_back(std::move(e));
         }
         framework::Send(features::Module70Note::StateReceived, state);
+// The panel set with an item's full record (kind 10001): stars, extra
+// stats, record entries and a set; the entry arrives on frame 3.
+void BuildPanelSetScene() {
+    Prepare({"item"});
+    Open(n::kPanelSetWindowName);
+    FeatureSceneTicker::reply = [] {
+        net::Msg0236 record;
+        record.itemId = 200001;
+        record.enhanceLevel = 23;
+        auto pair = std::make_unique<net::Msg1029>();
+        pair->first = 200002;
+        record.setListA.push_back(std::move(pair));
+        record.extraStats = std::make_unique<net::Msg1114>();
+        for (const auto& [stat, value] : std::vector<std::pair<int32_t, int32_t>>{{0, 35}, {2, 12}}) {
+            auto row = std::make_unique<net::Msg1113>();
+            row->statIndex = stat;
+            row->value = value;
+            record.extraStats->entries.push_back(std::move(row));
+        }
+        record.recordLists = std::make_unique<net::Msg1115>();
+        record.recordLists->firstList = std::make_unique<net::Msg1114>();
+        for (const auto& [stat, value] : std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {3, 0}, {4, 7}}) {
+            auto row = std::make_unique<net::Msg1113>();
+            row->statIndex = stat;
+            row->value = value;
+            row->colourIndex = 2;
+            record.recordLists->firstList->entries.push_back(std::move(row));
+        }
+        auto entry = std::make_shared<features::PanelSetEntry>();
+        entry->kind = n::kPanelSetKindDetail;
+        entry->payload = features::MessageBytes(record);
+        framework::Send(features::PanelSetNote::ShowPanelEntry, features::PanelSetEntryPtr(entry));
+    };
+}
+
+// Module74's window with its bundle from the development data; a state in
+// its second group arrives on frame 3.
+void BuildModule74Scene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    Prepare({});
+    FeatureSceneTicker::tickLoader = true;
+    Open(n::kModule74WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0686>();
+        m->group = 2;
+        m->step = 5;
+        m->litCount = 2;
+        m->currentA = 1200, m->currentB = 300, m->currentC = 150, m->currentD = 80;
+        m->currentE = 60, m->currentF = 40, m->currentG = 20;
+        m->incrementA = 100, m->incrementB = 30, m->incrementC = 15, m->incrementD = 8;
+        m->incrementE = 6, m->incrementF = 4, m->incrementG = 2;
+        m->countNeeded = 10, m->countOwned = 4, m->cost = 1234, m->costOwned = 2000;
+        framework::Send(features::Module74Note::InfoReceived, std::shared_ptr<const net::Msg0686>(m));
     };
 }
 
@@ -2221,6 +2283,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module72", BuildModule72Scene);
     engine::SceneManager::RegisterScene("Module70", BuildModule70Scene);
     engine::SceneManager::RegisterScene("Module73", BuildModule73Scene);
+    engine::SceneManager::RegisterScene("PanelSet", BuildPanelSetScene);
+    engine::SceneManager::RegisterScene("Module74", BuildModule74Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);
     engine::SceneManager::RegisterScene("Module58", BuildModule58Scene);

@@ -1,6 +1,7 @@
 #include "features/Modules.h"
 
 #include "features/chat/ChatProxy.h"
+#include "features/common/PanelSetManager.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
 #include "features/instance/Instance.h"
@@ -76,6 +77,7 @@
 #include "features/module70/Module70.h"
 #include "features/module71/Module71.h"
 #include "features/module73/Module73.h"
+#include "features/module74/Module74.h"
 #include "features/module75/Module75.h"
 #include "features/module81/Module81.h"
 #include "features/module82/Module82.h"
@@ -89,6 +91,8 @@ namespace features {
 void RegisterModules() {
     // In the order of the start-up table's proxy slots.
     RegisterChat();
+    // The panel set, which chat links and Module53's records open.
+    RegisterPanelSet();
     RegisterGuide();
     RegisterModule101();
     RegisterModule103();
@@ -139,6 +143,7 @@ void RegisterModules() {
     RegisterModule31();
     RegisterModule30();
     RegisterModule33();
+    RegisterModule74();
     RegisterModule35();
     RegisterModule34();
     RegisterModule38();

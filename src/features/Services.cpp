@@ -24,6 +24,7 @@
 #include "features/common/Module70Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/PageDots.h"
+#include "features/common/PanelSetManager.h"
 #include "features/common/TeamRoster.h"
 #include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
@@ -301,6 +302,8 @@ void InstallServices() {
     InstallModule03SidePanels();
     InstallActionLockServices();
     InstallModule53PanelSetViews();
+    // Module53's member cells show their records in the panel set.
+    InstallPanelSetServices();
     InstallModule53PanelServices();
     InstallModule53CellViews();
     InstallModule49Services();

@@ -248,11 +248,11 @@ TEST_F(ChatProxyTest, TheNinthClipDropsTheFirstAndACachedClipIsToldAtOnce) {
 
 TEST_F(ChatProxyTest, SharesGoOnTheMainConnectionWithThePrivateChannelAsSix) {
     for (int32_t channel : {1, 5, 6}) {
-        ChatItemShare s;
+        ChatLinkRequest s;
         s.itemId = 100301;
         s.channel = channel;
         s.targetId = 7;
-        framework::Send(framework::NotificationDef<ChatItemShare>(cn::kShareItem), s);
+        framework::Send(framework::NotificationDef<ChatLinkRequest>(cn::kShareItem), s);
     }
     ASSERT_EQ(factory_->connection->ids, (std::vector<int32_t>{17, 17, 17}));
     std::vector<int32_t> channels;

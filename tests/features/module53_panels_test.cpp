@@ -13,6 +13,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/Module53Data.h"
+#include "features/common/PanelSetManager.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "features/module53/Module53Panels.h"
@@ -347,8 +348,7 @@ TEST_F(Module53Panels, RecordCellsLoadTheModelOfTheIdAndToggleMarks) {
     EXPECT_EQ(Module53ModelCell::ModelNameOf(418100050), "418000050");
     EXPECT_EQ(Module53ModelCell::ModelNameOf(418100051), "418100051");
 
-    support::NotificationRecorder sent(
-        {Module53PanelNotes::SlotToggle.Name(), Module53PanelNotes::PanelSetEntry.Name()});
+    support::NotificationRecorder sent({Module53PanelNotes::SlotToggle.Name(), PanelSetNote::ShowPanelEntry.Name()});
     auto go = engine::GameObject::Create("slot");
     auto cell = go->AddComponent<Module53SlotCell>();
     cell->index = 2;
@@ -367,8 +367,8 @@ TEST_F(Module53Panels, RecordCellsLoadTheModelOfTheIdAndToggleMarks) {
     EXPECT_EQ(sent.Names(), (Strings(2, Module53PanelNotes::SlotToggle.Name())));
     Module53RecordStore::ShowModels = false;
     cell->OnClick(nullptr);
-    ASSERT_TRUE(sent.Last<Module53PanelSetEntry>(Module53PanelNotes::PanelSetEntry.Name()));
-    EXPECT_EQ(sent.Last<Module53PanelSetEntry>(Module53PanelNotes::PanelSetEntry.Name())->kind, 70001);
+    ASSERT_TRUE(sent.Last<PanelSetEntryPtr>(PanelSetNote::ShowPanelEntry.Name()));
+    EXPECT_EQ((*sent.Last<PanelSetEntryPtr>(PanelSetNote::ShowPanelEntry.Name()))->kind, 70001);
     ASSERT_TRUE(Module53Current::slotSelection);
     EXPECT_EQ(Module53Current::slotSelection->kind, 1);
     EXPECT_EQ(Module53Current::slotSelection->record, r);

@@ -84,6 +84,8 @@ TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u + 8u + 5u);
     // four single windows and Module53's pick window, Module73's three small windows.
     EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 3u);
+    // four single windows and Module53's pick window.
+    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);

@@ -16,6 +16,7 @@
 #include "features/chat/ChatViews.h"
 #include "features/chat/VoiceClipConverter.h"
 #include "features/chat/WordFilter.h"
+#include "features/common/ChatLinkRequest.h"
 #include "features/common/ItemCatalog.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -268,8 +269,8 @@ void VoiceRecorderView::ShareItem(engine::GameObject* button) {
         Notice(Text(cn::kTextShareNoTarget));
         return;
     }
-    ChatItemShare share;
-    share.itemKindCode = 10006;
+    ChatLinkRequest share;
+    share.linkKind = 10006;
     share.channel = channel;
     if (channel == cn::kPrivateChannel) share.targetId = ChatState::PrivateTargetId;
     framework::Facade::InstanceBase().SendNotification(cn::kShareItem, engine::Value(share));

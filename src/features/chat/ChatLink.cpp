@@ -6,6 +6,7 @@
 #include "engine/core/Value.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
+#include "features/common/PanelSetManager.h"
 #include "framework/mvc/Facade.h"
 
 namespace features {
@@ -80,14 +81,23 @@ std::optional<VoiceLink> ChatLink::ParseVoice(const std::string& link) {
     return VoiceLink{*id, static_cast<int32_t>(*channel)};
 }
 
+void ChatLink::ShowItem(const ChatItemData& item) {
+    auto entry = std::make_shared<PanelSetEntry>();
+    entry->id = item.id;
+    entry->kind = item.value;
+    entry->payload = item.data;
+    ShowInPanelSet(entry);
+}
+
 bool ChatLink::Run(const ChatLinkWord& word) {
     auto& facade = framework::Facade::InstanceBase();
     switch (word.kind) {
         case 0: {
             const int64_t index = word.numbers[0];
             if (index < 0 || static_cast<std::size_t>(index) >= ChatState::ItemLinks.size()) return true;
-            facade.SendNotification(cn::kItemDataReceived,
-                                    engine::Value(ChatState::ItemLinks[static_cast<std::size_t>(index)]));
+            const ChatItemData entry = ChatState::ItemLinks[static_cast<std::size_t>(index)];
+            facade.SendNotification(cn::kItemDataReceived, engine::Value(entry));
+            ShowItem(entry);
             return true;
         }
         case 3:

@@ -12,6 +12,8 @@
 
 namespace features {
 
+struct ChatItemData;
+
 struct ChatLinkWord {
     int32_t kind = 0;  // index into chat_names::kLinkKinds
     std::vector<std::string> parts;
@@ -31,6 +33,8 @@ public:
     // item (kind 0), the server item (3), a text (5), an id request (6). True
     // when the word was one of them.
     static bool Run(const ChatLinkWord& word);
+    // Opens the panel set on an item the chat holds or the server sent.
+    static void ShowItem(const ChatItemData& item);
     // A decimal integer in range; none for anything else.
     static std::optional<int64_t> Number(const std::string& text, int64_t lo, int64_t hi);
     // The pieces between the separators, empty ones kept: "a||b" is three,

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/chat/BroadcastWindow.h"
+#include "features/chat/ChatLink.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/WordFilter.h"
 #include "features/common/MainConnection.h"
@@ -353,13 +354,13 @@ void ChatProxy::PlayVoice(const BodyTable& d) {
     SendOnChat(m);
 }
 
-void ChatProxy::ShareItem(const ChatItemShare& s) {
+void ChatProxy::ShareItem(const ChatLinkRequest& s) {
     net::Msg0017 m;
-    m.itemValueA = s.itemValueA;
+    m.itemValueA = s.valueA;
     m.itemId = s.itemId;
-    m.itemValueB = s.itemValueB;
+    m.itemValueB = s.valueC;
     m.channel = s.channel == cn::kPrivateChannel ? cn::kPrivateShareChannel : s.channel;
-    m.itemKindCode = s.itemKindCode;
+    m.itemKindCode = s.linkKind;
     m.targetId = s.targetId;
     SendOnMain(m);
 }
@@ -421,6 +422,7 @@ void ChatProxy::OnVoiceData(const net::Msg0026& m) {
 void ChatProxy::OnItemData(const net::Msg0245& m) {
     ChatItemData entry{m.entryId, m.kind, m.payload.value_or(std::vector<uint8_t>{})};
     SendNotification(cn::kItemDataReceived, engine::Value(entry));
+    ChatLink::ShowItem(entry);
 }
 
 void ChatProxy::OnBroadcastSent(const engine::Value& argument) {
@@ -626,7 +628,7 @@ void ChatCommand::Execute(framework::INotification& notification) {
                     wrongBody();
                 return;
             case 4:
-                if (auto* s = body.TryAs<ChatItemShare>())
+                if (auto* s = body.TryAs<ChatLinkRequest>())
                     proxy->ShareItem(*s);
                 else
                     wrongBody();

@@ -20,6 +20,7 @@
 
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
+#include "features/common/ChatLinkRequest.h"
 #include "features/common/ItemRecords.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Facade.h"
@@ -85,7 +86,7 @@ public:
     void Request0016(int32_t v);
     void Request0023(const VoiceClipRecord& rec);
     void PlayVoice(const BodyTable& d);
-    void ShareItem(const ChatItemShare& s);
+    void ShareItem(const ChatLinkRequest& s);
     void RequestItemData(int64_t id);
     void SendBroadcast(const std::string& text);
     void Send0750(int32_t v);

@@ -41,16 +41,6 @@ struct VoiceClipRecord {
     int32_t refValue = 0;
 };
 
-// An item shown in a chat tab.
-struct ChatItemShare {
-    int32_t itemValueA = 0;
-    int32_t itemId = 0;
-    int32_t itemValueB = 0;
-    int32_t channel = 0;
-    int32_t itemKindCode = 0;
-    int64_t targetId = 0;
-};
-
 // The item data the chat server answered with.
 struct ChatItemData {
     int64_t id = 0;

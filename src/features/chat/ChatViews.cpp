@@ -164,7 +164,8 @@ bool ChatLinkView::RunLink(const std::string& target) {
     switch (word->kind) {
         case 0:
         case 3:
-            SendWindowRequest(WindowOpenHelper::kTipWindowName, 0, 0);
+            // The item's entry opens the panel set (at once for a stored
+            // item, on the server's answer for another).
             return ChatLink::Run(*word);
         case 1:
         case 2:

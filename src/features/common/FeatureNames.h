@@ -4610,7 +4610,7 @@ inline constexpr const char* kModule53TextToggleOn = "module53.toggle_on";
 inline constexpr const char* kModule53TextVertical = "module53.vertical";
 inline constexpr const char* kModule53TextWindowButton = "module53.window_button";
 inline constexpr const char* kModule53TickChannel = "main";
-inline constexpr const char* kModule53TipWindowName = "RegisteredWindow004";
+inline constexpr const char* kModule53TipWindowName = "PanelSetWindow";
 inline constexpr const char* kModule53TweenLocal = "islocal";
 inline constexpr const char* kModule53TweenPosition = "position";
 inline constexpr const char* kModule53TweenTime = "time";
@@ -4639,7 +4639,6 @@ inline constexpr const char* kModule53TextTotal = "module53.total";
 inline constexpr const char* kModule53TextFull = "module53.full";
 inline constexpr const char* kModule53LockPrefix = "Lv.";
 inline constexpr const char* kModule53NoteSlotToggle = "Module53Notes.SlotToggle";
-inline constexpr const char* kModule53NotePanelSet = "Module53Notes.PanelSetEntry";
 inline constexpr const char* kModule53RecordDetailWindow = "PanelSetWindow";
 inline constexpr int32_t kModule53PanelSetKind = 70001;
 inline constexpr const char* kModule53GridRootName = "Module53Grid";
@@ -6534,4 +6533,187 @@ inline constexpr const char* kModule71ModelFolder = "player";
 // The notification of a change of the own character's map value (its body
 // the new value), which closes Module71's window.
 inline constexpr const char* kModule71OwnValueChangedNote = "MapChanged";
+}  // namespace features::names
+
+namespace features::names {
+// ---------------------------------------------------------------- the panel set and its panels
+// The panel-set window's registry name (also its game object's name), its
+// mediator, the entry notification and the object names of its parts.
+inline constexpr const char* kPanelSetWindowName = "PanelSetWindow";
+inline constexpr const char* kPanelSetMediatorName = "PanelSetMediator";
+inline constexpr const char* kPanelSetShowEntryNote = "PanelSetNotes.ShowPanelEntry";
+inline constexpr const char* kPanelSetBackgroundName = "PanelSetBackground";
+inline constexpr const char* kPanelSetBackgroundSprite = "dev_dialog_frame";
+inline constexpr const char* kPanelSetDetailPanelName = "PanelSetDetail";
+inline constexpr const char* kPanelSetInfoPanelName = "PanelSetInfo";
+inline constexpr const char* kPanelSetPreviewPanelName = "PanelSetPreview";
+inline constexpr const char* kPanelSetPackPanelName = "PanelSetPack";
+inline constexpr const char* kPanelSetModelPanelName = "PanelSetModel";
+inline constexpr const char* kPanelSetAnswerPanelName = "PanelSetAnswer";
+inline constexpr int32_t kPanelSetWidth = 350;
+inline constexpr int32_t kPanelSetStartHeight = 100;
+inline constexpr int32_t kPanelSetDepth = 3410;
+// Entry kinds and the item kinds that the manager routes apart.
+inline constexpr int32_t kPanelSetKindDetail = 10001;
+inline constexpr int32_t kPanelSetKindInfo = 10002;
+inline constexpr int32_t kPanelSetKindPreview = 10003;
+inline constexpr int32_t kPanelSetKindPack = 10004;
+inline constexpr int32_t kPanelSetKindModel = 10005;
+inline constexpr int32_t kPanelSetKindAnswer = 70001;
+inline constexpr int32_t kPanelSetModelItemKind = 3002;
+inline constexpr int32_t kPanelSetPackItemKind = 3003;
+// The shared parts of the item panels.
+inline constexpr const char* kPanelTitleBarSprite = "dev_title_bar";
+inline constexpr const char* kPanelFrameSprite = "dev_list_row";
+inline constexpr const char* kPanelSeparatorSprite = "dev_bar_bg";
+inline constexpr const char* kPanelNarrowSeparatorSprite = "dev_bar_fill";
+inline constexpr const char* kPanelIconSlotSprite = "dev_option";
+inline constexpr const char* kPanelTitleBarName = "TitleBar";
+inline constexpr const char* kPanelFrameName = "Frame";
+inline constexpr const char* kPanelIconName = "ItemIcon";
+inline constexpr const char* kPanelGradeSeparator = " ";
+inline constexpr const char* kPanelGradeSuffix = " ";
+inline constexpr const char* kPanelCaptionKey = "panelset.caption";
+inline constexpr const char* kPanelLevelKey = "panelset.level";
+inline constexpr const char* kPanelDetailColour = "ffffff";
+inline constexpr const char* kPanelTextColour = "c8c8c8";
+// The item model panel: the config key of its description value, its model
+// path suffix and bundle folder, and its text keys.
+inline constexpr const char* kPanelModelConfigKey = "modelText";
+inline constexpr const char* kPanelModelAssetSuffix = ".modelAsset";
+inline constexpr const char* kPanelModelFolder = "model";
+inline constexpr const char* kPanelModelTextKey = "panelset.model_text";
+inline constexpr const char* kPanelModelDetailKey = "panelset.model_detail";
+inline constexpr const char* kPanelModelGradeKey = "panelset.model_grade";
+inline constexpr const char* kPanelModelNoGradeKey = "panelset.model_no_grade";
+inline constexpr const char* kPanelModelSeparator = " ";
+// The equipment preview: its stat separator and line end, the kind text and
+// the model-name prefix of the preview character.
+inline constexpr const char* kPanelPreviewStatSeparator = " +";
+inline constexpr const char* kPanelPreviewLineEnd = "\n";
+inline constexpr const char* kPanelPreviewKindText = "preview";
+inline constexpr const char* kPanelPreviewModelPrefix = "player_";
+// The item pack panel's contents table, its path suffix and field texts.
+inline constexpr const char* kPanelPackTable = "item";
+inline constexpr const char* kPanelPackSuffix = ".contents";
+inline constexpr const char* kPanelPackIdField = ".id";
+inline constexpr const char* kPanelPackFirstField = ".amount";
+inline constexpr const char* kPanelPackFourthField = ".state";
+// The detail panels: object and sprite names, the star tier prefix, the
+// arrows, and the texts of their sections.
+inline constexpr const char* kDetailStarSprite = "dev_check_off";
+inline constexpr const char* kDetailStarName = "Star";
+inline constexpr const char* kDetailStarTierPrefix = "star_";
+inline constexpr const char* kDetailClipName = "DetailClip";
+inline constexpr const char* kDetailArrowDownName = "ArrowDown";
+inline constexpr const char* kDetailArrowUpName = "ArrowUp";
+inline constexpr const char* kDetailArrowDownSprite = "dev_arrow";
+inline constexpr const char* kDetailArrowUpSprite = "dev_arrow_closed";
+inline constexpr const char* kDetailGradeSeparator = " ";
+inline constexpr const char* kDetailLineBreak = "\n";
+inline constexpr const char* kDetailScoreOpen = "[ffd700]";
+inline constexpr const char* kDetailScoreMiddle = " [ffffff]";
+inline constexpr const char* kDetailScoreClose = "[-][-]";
+inline constexpr const char* kDetailUpOpen = "[-] [00ff00]+";
+inline constexpr const char* kDetailUpClose = "[-]";
+inline constexpr const char* kDetailDownOpen = "[-] [ff0000]-";
+inline constexpr const char* kDetailDownClose = "[-]";
+inline constexpr const char* kDetailStatNameColour = "ffe27a";
+inline constexpr const char* kDetailNameValueSeparator = ": ";
+inline constexpr const char* kDetailValueSeparator = " ";
+inline constexpr const char* kDetailRangeSeparator = "-";
+inline constexpr const char* kDetailRangeOpen = " (";
+inline constexpr const char* kDetailRangeClose = ")";
+inline constexpr const char* kDetailSetNameSuffix = " ";
+inline constexpr const char* kDetailBonusPrefix = " +";
+inline constexpr const char* kDetailBonusColour = "00ff00";
+inline constexpr const char* kDetailStatLinePrefix = "[ffe27a]";
+inline constexpr const char* kDetailStatValuePrefix = ": [-]";
+inline constexpr const char* kDetailStatLineSuffix = "\n";
+// Module62's table paths the detail texts read: the range of an extra stat,
+// and the enhancement bonus rows (their part, the values of a key per level).
+inline constexpr const char* kDetailRangePrefix = "statRanges.";
+inline constexpr const char* kDetailBonusRoot = "enhance";
+inline constexpr const char* kDetailBonusRows = "rows";
+inline constexpr const char* kDetailBonusRowPrefix = "rows.";
+inline constexpr const char* kDetailBonusPartSuffix = ".part";
+inline constexpr const char* kDetailBonusLevelSeparator = ".";
+inline constexpr const char* kDetailBonusFirstSuffix = ".a";
+inline constexpr const char* kDetailBonusSecondSuffix = ".b";
+// The answer panel: config table 4's keys of a record (the table id and a
+// suffix), the group names, its text keys, sprites, item and tip.
+inline constexpr const char* kAnswerGroupSuffix = ".group";
+inline constexpr const char* kAnswerListSuffix = ".list";
+inline constexpr const char* kAnswerNameSuffix = ".nameSuffix";
+inline constexpr const char* kAnswerFirstListSuffix = ".args1";
+inline constexpr const char* kAnswerSecondListSuffix = ".args2";
+inline constexpr const char* kAnswerFormatSuffix = ".format";
+inline constexpr const char* kAnswerGroupPrefix = "answerGroup";
+inline constexpr const char* kAnswerTextKey = "panelset.answer_text";
+inline constexpr const char* kAnswerLeadKey = "panelset.answer_lead";
+inline constexpr const char* kAnswerFurtherKeyA = "panelset.answer_more_a";
+inline constexpr const char* kAnswerFurtherKeyB = "panelset.answer_more_b";
+inline constexpr const char* kAnswerAcceptSprite = "panelset.accept";
+inline constexpr const char* kAnswerDeclineSprite = "panelset.decline";
+inline constexpr const char* kAnswerAcceptText = "panelset.accept_confirm";
+inline constexpr const char* kAnswerDeclineText = "panelset.decline_confirm";
+inline constexpr const char* kAnswerItemKey = "100001";
+inline constexpr const char* kAnswerTipKey = "panelset.answer_tip";
+inline constexpr const char* kAnswerTipText = "panelset.answer_tip_text";
+// Module53's answer request (its command sends the Msg0845 body).
+inline constexpr const char* kModule53AnswerNote = "Module53Notes.RequestMsg0845";
+// The chat link notification.
+inline constexpr const char* kChatSendLinkNote = "ChatNote.ShareItem";
+
+// ---------------------------------------------------------------- Module74
+inline constexpr const char* kModule74WindowName = "Module74Window";
+inline constexpr const char* kModule74ProxyName = "Module74Proxy";
+inline constexpr const char* kModule74MediatorName = "Module74Mediator";
+inline constexpr const char* kModule74NoteRequestInfo = "Module74RequestInfo";
+inline constexpr const char* kModule74NoteRequestAction = "Module74RequestAction";
+inline constexpr const char* kModule74NoteInfoReceived = "Module74InfoReceived";
+inline constexpr int32_t kModule74InfoCommand = 11402301;
+inline constexpr int32_t kModule74ActionCommand = 11402302;
+// The action's answer comes without a body under the action's id.
+inline constexpr int32_t kModule74ActionReplyId = 11402302;
+// The window's bundle (its atlas), folder and the text its mapped path
+// loses; the effect model's bundle, folder, object and child names; the
+// effect texture's prefix and suffix; the scene object the model goes under.
+inline constexpr const char* kModule74Bundle = "module74";
+inline constexpr const char* kModule74BundleFolder = "ui";
+inline constexpr const char* kModule74RemovedPathText = "?";
+inline constexpr const char* kModule74ModelName = "module74_effect";
+inline constexpr const char* kModule74ModelFolder = "effect";
+inline constexpr const char* kModule74ModelChildA = "EffectA";
+inline constexpr const char* kModule74ModelChildB = "EffectB";
+inline constexpr const char* kModule74TexturePrefix = "module74_effect_";
+inline constexpr const char* kModule74TextureSuffix = ".png";
+// Sprites: of the window's atlas (backdrop, seals, markers), of the shared
+// atlases (the cards).
+inline constexpr const char* kModule74BackdropSprite = "m74_backdrop";
+inline constexpr const char* kModule74SealSprite = "m74_seal";
+inline constexpr const char* kModule74SealPendingSprite = "m74_seal_pending";
+inline constexpr const char* kModule74MarkerSprite = "m74_marker";
+inline constexpr const char* kModule74MarkerLitSprite = "m74_marker_lit";
+inline constexpr const char* kModule74CardSprite = "dev_panel";
+// Text keys and fixed formats.
+inline constexpr int32_t kModule74TitleTextId = 110453;
+inline constexpr const char* kModule74TextGroupNames = "module74.groups";
+inline constexpr const char* kModule74TextNextTitle = "module74.next_title";
+inline constexpr const char* kModule74TextValues = "module74.values";
+inline constexpr const char* kModule74TextNoNext = "module74.no_next";
+inline constexpr const char* kModule74TextCostThousands = "module74.cost_thousands";
+inline constexpr const char* kModule74TextCost = "module74.cost";
+inline constexpr const char* kModule74TextCount = "module74.count";
+inline constexpr const char* kModule74TextLinkA = "module74.link_a";
+inline constexpr const char* kModule74TextLinkB = "module74.link_b";
+inline constexpr const char* kModule74TextHelp = "module74.help";
+inline constexpr const char* kModule74TextActionNormal = "module74.action";
+inline constexpr const char* kModule74TextActionPending = "module74.action_pending";
+inline constexpr const char* kModule74IncrementFormat = " [00ff00]+{0}[-]";
+inline constexpr const char* kModule74CostPrefix = "[ffd700]";
+inline constexpr const char* kModule74CountPrefix = "[ffffff]";
+inline constexpr const char* kModule74ShortSuffix = "[ff0000]{0}[-][-]";
+inline constexpr const char* kModule74EnoughSuffix = "[00ff00]{0}[-][-]";
+inline constexpr const char* kModule74FlipMethod = "FlipStep";
 }  // namespace features::names

@@ -654,7 +654,7 @@ void ItemDetailWindow::OnChatLink() {
         Close();
         return;
     }
-    ChatItemLink link;
+    ChatLinkRequest link;
     int32_t channel = DetailTargets().ChatChannel();
     if (channel == 0) channel = 1;
     if (channel == 2)
@@ -665,16 +665,16 @@ void ItemDetailWindow::OnChatLink() {
     const framework::ItemData& r = *record;
     if (kind == 0 || kind == 13 || kind == 14 || kind == 32) {
         link.itemId = IdAsInt(r);
-        link.itemKind = r.Container;
-        link.key = r.Index;
+        link.valueA = r.Container;
+        link.valueC = r.Index;
         if (dynamic_cast<const framework::GeneralItemData*>(&r))
             link.linkKind = IsPreviewId(link.itemId) ? 10003 : 10001;
         else if (dynamic_cast<const framework::EquipmentData*>(&r))
             link.linkKind = 10002;
     } else if (kind == 8) {
-        link.itemKind = 1;
+        link.valueA = 1;
         link.itemId = IdAsInt(r);
-        link.key = r.Index;
+        link.valueC = r.Index;
         link.linkKind = 10001;
     }
     Close();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "features/common/ChatLinkRequest.h"
 #include "features/common/DetailPanels.h"
 #include "features/common/ItemRecords.h"
 #include "framework/data/EntityData.h"
@@ -71,15 +72,6 @@ public:
 };
 IItemDetailTargets& DetailTargets();
 
-// A chat item link (the chat command sends it).
-struct ChatItemLink {
-    int32_t linkKind = 10002;
-    int32_t channel = 0;
-    int32_t itemId = 0;
-    int32_t itemKind = 0;
-    int32_t key = 0;
-};
-
 namespace detail_names {
 using framework::NotificationDef;
 inline constexpr NotificationDef<BodyTable> A1{"ItemDetail.A1"};
@@ -97,7 +89,8 @@ inline constexpr NotificationDef<BodyTable> A12{"ItemDetail.A12"};
 inline constexpr NotificationDef<BodyTable> A13{"ItemDetail.A13"};
 inline constexpr NotificationDef<int32_t> A14{"ItemDetail.A14"};
 inline constexpr NotificationDef<BodyTable> A15{"ItemDetail.A15"};
-inline constexpr NotificationDef<ChatItemLink> A16{"ItemDetail.ChatLink"};
+// The chat link of the item goes out as the chat module's link request.
+inline constexpr const auto& A16 = ChatSendLink;
 inline constexpr const char* Q1 = "ItemDetail.Q1";
 inline constexpr const char* Q2 = "ItemDetail.Q2";
 inline constexpr const char* Q3 = "ItemDetail.Q3";

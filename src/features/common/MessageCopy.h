@@ -3,7 +3,9 @@
 // elements and sub-messages are owned by the message that holds them).
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "net/Wire.h"
 
@@ -20,6 +22,15 @@ std::shared_ptr<T> CopyMessage(const T& message) {
     net::WireReader reader(writer.Data(), writer.Length());
     copy->Read(reader);
     return copy;
+}
+
+// A message in wire form (the payload of an entry that carries one).
+template <class T>
+std::vector<uint8_t> MessageBytes(const T& message) {
+    net::WireWriter writer;
+    writer.Init();
+    const_cast<T&>(message).Write(writer);
+    return std::vector<uint8_t>(writer.Data(), writer.Data() + writer.Length());
 }
 
 }  // namespace features

@@ -115,7 +115,7 @@ struct Module53Notes {
     static constexpr Def<int64_t> RequestMsg0843{"Module53Notes.RequestMsg0843"};
     static constexpr Def<std::shared_ptr<net::Msg0840>> RequestMsg0840{"Module53Notes.RequestMsg0840"};
     static constexpr Def<std::shared_ptr<net::Msg0842>> RequestMsg0842{"Module53Notes.RequestMsg0842"};
-    static constexpr Def<std::shared_ptr<net::Msg0845>> RequestMsg0845{"Module53Notes.RequestMsg0845"};
+    static constexpr Def<std::shared_ptr<net::Msg0845>> RequestMsg0845{names::kModule53AnswerNote};
     static constexpr Def<std::shared_ptr<net::Msg0844>> RequestMsg0844{"Module53Notes.RequestMsg0844"};
     static constexpr Def<> RequestCommand13{"Module53Notes.RequestCommand13"};
     static constexpr Def<std::shared_ptr<net::Msg0846>> RequestMsg0846{"Module53Notes.RequestMsg0846"};

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/PanelSetManager.h"
 #include "features/common/WindowWidgets.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53PanelWindows.h"
@@ -170,15 +171,10 @@ void Module53OpenRecordDetail(int32_t kind, const Module53Record& record) {
     selection->record = record;
     if (kind == 1) Module53Current::slotSelection = selection;
     if (kind == 2) Module53Current::rowSelection = selection;
-    // The panel-set window belongs to the panel-set manager; until it is
-    // registered the entry goes out alone.
-    if (ui::ComponentRegistry::Instance().Contains(n::kModule53RecordDetailWindow))
-        framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                        framework::WindowOpenRequest{n::kModule53RecordDetailWindow, 0, 0, {}});
-    else
-        engine::Debug::Log("Module53: no panel-set window is registered; the record entry is sent alone");
-    framework::Send(framework::AppFacade::Instance(), Module53PanelNotes::PanelSetEntry,
-                    Module53PanelSetEntry{n::kModule53PanelSetKind, selection});
+    auto entry = std::make_shared<PanelSetEntry>();
+    entry->kind = n::kModule53PanelSetKind;
+    entry->extra = selection;
+    ShowInPanelSet(entry);
 }
 
 void Module53SlotCell::Build() {

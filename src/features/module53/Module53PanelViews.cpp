@@ -3,7 +3,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/PanelSetManager.h"
 #include "features/module53/Module53.h"
+#include "features/module53/Module53PanelWindows.h"
 #include "features/module53/Module53Panels.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0841.h"
@@ -40,11 +42,37 @@ public:
         if (Module53ItemWindow::Instance) Module53ItemWindow::Instance->Refresh();
     }
 };
+// The pages whose models the panel set's answer panel hides while it is
+// shown: the member page, the detail page and the equipment page; the pair
+// page counts as the fourth view.
+class PanelSetModelViews final : public IPanelSetHostViews {
+public:
+    bool Exists(View view) override {
+        switch (view) {
+            case View::A:
+                return bool(Module53MemberPage::instance);
+            case View::B:
+                return bool(Module53DetailPage::Instance);
+            case View::C:
+                return bool(Module53EquipPage::instance);
+            case View::D:
+                return bool(Module53PairPage::Instance);
+        }
+        return false;
+    }
+    void SetVisible(View view, bool visible) override {
+        if (view == View::A && Module53MemberPage::instance) Module53MemberPage::instance->SetModelVisible(visible);
+        if (view == View::B && Module53DetailPage::Instance) Module53DetailPage::Instance->SetModelVisible(visible);
+        if (view == View::C && Module53EquipPage::instance) Module53EquipPage::instance->SetModelsVisible(visible);
+    }
+};
 }  // namespace
 
 void InstallModule53PanelSetViews() {
     static PanelSetViews views;
     engine::Service<IModule53PanelSet>::Install(&views);
+    static PanelSetModelViews models;
+    if (!engine::Service<IPanelSetHostViews>::Installed()) engine::Service<IPanelSetHostViews>::Install(&models);
 }
 
 void RegisterModule53Panels() {

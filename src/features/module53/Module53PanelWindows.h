@@ -49,18 +49,10 @@ namespace features {
 
 using Module53Item = std::shared_ptr<framework::ItemData>;
 
-// The panel-set entry that opens the record detail window: kind 70001 and
-// the selection.
-struct Module53PanelSetEntry {
-    int32_t kind = 0;
-    std::shared_ptr<Module53Selection> body;
-};
-
 // The panel set's own notifications (the requests go through Module53Notes).
 struct Module53PanelNotes {
     template <class T = void>
     using Def = framework::NotificationDef<T>;
-    static constexpr Def<Module53PanelSetEntry> PanelSetEntry{names::kModule53NotePanelSet};
     static constexpr Def<int32_t> SlotToggle{names::kModule53NoteSlotToggle};
     static constexpr Def<> ChoiceOpen{names::kModule53NoteChoiceOpen};
 };

@@ -261,6 +261,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module73ItemPopup",
         "Module73DataPopup",
         "Module73DetailWindow",
+        // The panel set's window.
+        "PanelSetWindow",
     };
     return rows;
 }

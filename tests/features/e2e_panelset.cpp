@@ -1,0 +1,301 @@
+// The panel set drawn with the development skin and texts: the entries
+// that come before the build, the kind routing, the window's size and place
+// around each panel's height, the answer panel's request, the close, and
+// the image of an item's full record.
+#include <functional>
+
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/AnswerPanel.h"
+#include "features/common/ConfigCache.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemDetailPanel.h"
+#include "features/common/ItemInfoPanel.h"
+#include "features/common/MessageCopy.h"
+#include "features/common/PanelSetManager.h"
+#include "framework/resources/Json.h"
+#include "net/messages/Msg0236.h"
+#include "net/messages/Msg0237.h"
+#include "net/messages/Msg0238.h"
+#include "net/messages/Msg0845.h"
+#include "net/messages/Msg1029.h"
+#include "net/messages/Msg1031.h"
+#include "net/messages/Msg1113.h"
+#include "net/messages/Msg1114.h"
+#include "net/messages/Msg1115.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+// A small item table: a model item (kind 3002), a pack (3003) holding four
+// items, a plain item with a detail text, and an equipment piece.
+constexpr const char* kItems = R"({
+  "100001": {"name": "玉佩", "quality": 2, "level": 12, "price": 30, "currency": 1, "desc": "一块温润的玉佩",
+             "textB": "商城"},
+  "100002": {"name": "坐骑", "quality": 3, "kindNumber": 3002, "desc": "可以骑乘", "modelText": "白马"},
+  "100003": {"name": "礼包", "quality": 1, "kindNumber": 3003, "desc": "打开获得物品",
+             "contents": [{"id": 100001, "amount": 2, "state": 0}, {"id": 100001, "amount": 1, "state": 0},
+                          {"id": 100001, "amount": 3, "state": 0}, {"id": 100001, "amount": 4, "state": 0}]},
+  "200001": {"name": "青锋剑", "quality": 4, "level": 30, "price": 500, "desc": "锋利的剑"}
+})";
+
+std::vector<uint8_t> InfoPayload(int32_t id) {
+    net::Msg0237 m;
+    m.itemId = id;
+    return MessageBytes(m);
+}
+
+PanelSetEntryPtr Entry(int32_t kind, std::vector<uint8_t> payload = {}) {
+    auto e = std::make_shared<PanelSetEntry>();
+    e->kind = kind;
+    e->payload = std::move(payload);
+    return e;
+}
+
+std::vector<uint8_t> DetailPayload(int32_t id, int32_t level) {
+    net::Msg0236 record;
+    record.itemId = id;
+    record.enhanceLevel = level;
+    auto pair = std::make_unique<net::Msg1029>();
+    pair->first = 100001;
+    record.setListA.push_back(std::move(pair));
+    record.extraStats = std::make_unique<net::Msg1114>();
+    for (const auto& [stat, value] : std::vector<std::pair<int32_t, int32_t>>{{0, 35}, {2, 12}}) {
+        auto row = std::make_unique<net::Msg1113>();
+        row->statIndex = stat;
+        row->value = value;
+        record.extraStats->entries.push_back(std::move(row));
+    }
+    record.recordLists = std::make_unique<net::Msg1115>();
+    record.recordLists->firstList = std::make_unique<net::Msg1114>();
+    for (const auto& [stat, value] : std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {3, 0}, {4, 7}}) {
+        auto row = std::make_unique<net::Msg1113>();
+        row->statIndex = stat;
+        row->value = value;
+        row->colourIndex = 2;
+        record.recordLists->firstList->entries.push_back(std::move(row));
+    }
+    return MessageBytes(record);
+}
+
+class PanelSetWindow : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kItems));
+        RegisterPanelSet();
+    }
+    void RegisterProxies() override {}
+    void Unregister() override { AppFacade::Instance().RemoveMediator(n::kPanelSetMediatorName); }
+
+    PanelSetManager* Open() {
+        auto* m = OpenWindow<PanelSetManager>(n::kPanelSetWindowName);
+        Pump(2);
+        return m;
+    }
+    // The panel objects under the window, oldest first.
+    static std::vector<engine::GameObject*> PanelObjects(PanelSetManager& m) {
+        std::vector<engine::GameObject*> out;
+        for (int i = 0; i < m.transform()->childCount(); ++i) {
+            engine::Transform* child = m.transform()->GetChild(i);
+            if (child->gameObject()->GetComponent<PanelSetPanel>()) out.push_back(child->gameObject());
+        }
+        return out;
+    }
+    static int32_t H(const engine::Handle<uikit::UILabel>& label) { return ItemPanelBase::Printed(label); }
+};
+
+}  // namespace
+
+TEST_P(PanelSetWindow, EntriesBeforeTheBuildShowOnlyTheLastOnce) {
+    auto* m = OpenWindow<PanelSetManager>(n::kPanelSetWindowName);
+    ASSERT_NE(m, nullptr);
+    m->ShowEntry(Entry(n::kPanelSetKindInfo, InfoPayload(200001)));
+    m->ShowEntry(Entry(n::kPanelSetKindPreview, [] {
+        net::Msg0238 p;
+        p.itemId = 200001;
+        return MessageBytes(p);
+    }()));
+    EXPECT_TRUE(PanelObjects(*m).empty());
+    Pump(3);
+    ASSERT_EQ(PanelObjects(*m).size(), 1u);
+    EXPECT_TRUE(PanelObjects(*m)[0]->GetComponent<EquipPreviewPanel>());
+    m->ShowEntry(nullptr);
+    EXPECT_EQ(PanelObjects(*m).size(), 1u) << "a null entry changes nothing";
+}
+
+TEST_P(PanelSetWindow, KindsChooseThePanel) {
+    PanelSetManager* m = Open();
+    ASSERT_NE(m, nullptr);
+    // A 10002 item of kind 3002 becomes a model entry, and stays one.
+    auto model = Entry(n::kPanelSetKindInfo, InfoPayload(100002));
+    m->ShowEntry(model);
+    EXPECT_EQ(model->kind, n::kPanelSetKindModel);
+    ASSERT_TRUE(m->panels[PanelSetManager::kModel]);
+    EXPECT_TRUE(dynamic_cast<ItemModelPanel*>(m->panels[PanelSetManager::kModel].get()));
+    auto pack = Entry(n::kPanelSetKindInfo, InfoPayload(100003));
+    m->ShowEntry(pack);
+    EXPECT_EQ(pack->kind, n::kPanelSetKindPack);
+    m->ShowEntry(Entry(n::kPanelSetKindInfo, InfoPayload(100001)));
+    EXPECT_TRUE(dynamic_cast<ItemInfoPanel*>(m->panels[PanelSetManager::kInfo].get()));
+    m->ShowEntry(Entry(n::kPanelSetKindDetail, DetailPayload(200001, 3)));
+    EXPECT_TRUE(dynamic_cast<ItemDetailPanel*>(m->panels[PanelSetManager::kDetail].get()));
+    EXPECT_EQ(PanelObjects(*m).size(), 4u) << "earlier panels stay";
+    // Kinds without a panel, and payloads that give no item, make none; the
+    // backdrop shows all the same for the former.
+    m->backgroundSprite->gameObject()->SetActive(false);
+    for (int32_t kind : {70002, 9999}) m->ShowEntry(Entry(kind));
+    EXPECT_TRUE(m->backgroundSprite->gameObject()->activeSelf());
+    m->ShowEntry(Entry(n::kPanelSetKindInfo, {0xff, 0xff}));
+    m->ShowEntry(Entry(n::kPanelSetKindInfo, InfoPayload(900)));
+    EXPECT_EQ(PanelObjects(*m).size(), 4u);
+}
+
+TEST_P(PanelSetWindow, TheWindowFitsAroundTheContentHeight) {
+    PanelSetManager* m = Open();
+    ASSERT_NE(m, nullptr);
+    m->SetContentHeight(253);
+    EXPECT_EQ(m->backgroundSprite->GetWidth(), 350);
+    EXPECT_EQ(m->backgroundSprite->GetHeight(), 273);
+    EXPECT_EQ(m->transform()->localPosition(), engine::Vector3(-175, 126, -300));
+    m->SetContentHeight(-7);
+    EXPECT_EQ(m->transform()->localPosition(), engine::Vector3(-175, -3, -300));
+}
+
+// Each panel's height follows its layout steps from the printed heights of
+// its texts; the window takes that height.
+TEST_P(PanelSetWindow, PanelHeights) {
+    PanelSetManager* m = Open();
+    ASSERT_NE(m, nullptr);
+    struct Case {
+        const char* name;
+        PanelSetEntryPtr entry;
+        PanelSetManager::Group group;
+        std::function<int32_t(PanelSetPanel&)> expected;
+    };
+    const std::vector<Case> cases = {
+        {"info, with a detail text", Entry(n::kPanelSetKindInfo, InfoPayload(100001)), PanelSetManager::kInfo,
+         [](PanelSetPanel& p) {
+             auto& i = dynamic_cast<ItemInfoPanel&>(p);
+             return 140 + 10 + H(i.descriptionLabel) - 2 + H(i.stateLabel) + 5 + 5 + H(i.detailLabel) + 35;
+         }},
+        {"info, without a detail text", Entry(n::kPanelSetKindInfo, InfoPayload(200001)), PanelSetManager::kInfo,
+         [](PanelSetPanel& p) {
+             auto& i = dynamic_cast<ItemInfoPanel&>(p);
+             return 140 + 10 + H(i.descriptionLabel) - 2 + H(i.stateLabel) + 5 - 25 + H(i.detailLabel) + 35;
+         }},
+        {"model", Entry(n::kPanelSetKindModel, InfoPayload(100002)), PanelSetManager::kModel,
+         [](PanelSetPanel& p) {
+             auto& i = dynamic_cast<ItemModelPanel&>(p);
+             return 140 - 5 + 5 + 180 + 100 + 5 + H(i.detailLabel) + 10 + 35;
+         }},
+        {"pack of four", Entry(n::kPanelSetKindPack, InfoPayload(100003)), PanelSetManager::kPack,
+         [](PanelSetPanel& p) {
+             auto& i = dynamic_cast<ItemPackPanel&>(p);
+             EXPECT_EQ(i.contentsCells.size(), 4u);
+             // The grid starts at the cursor; two rows drop it by 100.
+             const int32_t gridY = int32_t(i.contentsCells[0]->transform()->localPosition().y);
+             return -gridY + 100 + 10 + 20;
+         }},
+        {"detail", Entry(n::kPanelSetKindDetail, DetailPayload(200001, 23)), PanelSetManager::kDetail,
+         [](PanelSetPanel& p) {
+             auto& d = dynamic_cast<ItemDetailPanel&>(p);
+             int32_t c = 168 + 3 + H(d.sections[0]) + 5 - 20 + H(d.sections[1]) + 5;
+             c += 5 + H(d.sections[2]) + 5;
+             c += H(d.sections[3]);  // three entries: the full printed height
+             c += 5 + H(d.sections[4]);
+             if (c > DetailSectionsPanel::kViewHeight) c = DetailSectionsPanel::kViewHeight;
+             return c + 10 + 35;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m->ShowEntry(c.entry);
+        Pump(2);
+        PanelSetPanel* panel = m->panels[std::size_t(c.group)].get();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(m->GetHeight(), c.expected(*panel));
+    }
+    // The pack's grid: four items in two rows, 55 apart.
+    auto& pack = dynamic_cast<ItemPackPanel&>(*m->panels[PanelSetManager::kPack]);
+    ASSERT_EQ(pack.contentsCells.size(), 4u);
+    const float y0 = pack.contentsCells[0]->transform()->localPosition().y;
+    EXPECT_EQ(pack.contentsCells[3]->transform()->localPosition(), engine::Vector3(55, y0 - 55, 0));
+    EXPECT_EQ(pack.contentsCells[2]->transform()->localPosition().x, 165);
+}
+
+TEST_P(PanelSetWindow, TheAnswerGoesToModule53WithTheRecordAndTheTableId) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        ConfigCache::kNames[3],
+        framework::Json::Deserialize(R"({"7": {"group": 2, "list": [1], "nameSuffix": "之试", "args1": ["三"],
+                                            "args2": [], "format": "击败{0}个敌人"},
+                                     "answerGroup1": "青云"})"));
+    ConfigCache::ResetForTests();
+    PanelSetManager* m = Open();
+    ASSERT_NE(m, nullptr);
+    auto entry = std::make_shared<PanelSetAnswerEntry>();
+    entry->kind = n::kPanelSetKindAnswer;
+    entry->extra = std::make_shared<Module53Selection>();
+    auto record = std::make_shared<net::Msg1031>();
+    record->recordId = 7;
+    entry->extra->record = record;
+    entry->answerId = 7;
+    m->ShowEntry(entry);
+    Pump(2);
+    auto* panel = dynamic_cast<AnswerPanel*>(m->panels[PanelSetManager::kAnswer].get());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->titleLabel->GetText(), "青云之试");
+    EXPECT_NE(panel->textLabel->GetText().find("击败三个敌人"), std::string::npos);
+    EXPECT_FALSE(panel->acceptButton) << "no buttons unless the entry asks";
+    EXPECT_EQ(m->GetHeight(), panel->GetContentHeight());
+
+    Module53Data::currentId = 900000000001;
+    support::NotificationRecorder sent({AnswerNote::Module53AnswerRequest.Name()});
+    AnswerPanel::SendAnswer(entry, 0);
+    AnswerPanel::SendAnswer(Entry(n::kPanelSetKindAnswer), 1);
+    ASSERT_EQ(sent.entries.size(), 1u) << "only an answer entry is answered";
+    const auto& m0845 = *sent.Last<std::shared_ptr<net::Msg0845>>(AnswerNote::Module53AnswerRequest.Name());
+    EXPECT_EQ(std::vector<int64_t>({m0845->value1, m0845->value2, m0845->value3}),
+              std::vector<int64_t>({900000000001, 0, 7}));
+    Module53Data::currentId = 0;
+    ConfigCache::ResetForTests();
+}
+
+TEST_P(PanelSetWindow, AClosedWindowTakesNoEntries) {
+    PanelSetManager* m = Open();
+    ASSERT_NE(m, nullptr);
+    framework::Send(AppFacade::Instance(), PanelSetNote::ShowPanelEntry,
+                    Entry(n::kPanelSetKindInfo, InfoPayload(100001)));
+    Pump(2);
+    EXPECT_TRUE(m->panels[PanelSetManager::kInfo]);
+    EXPECT_TRUE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName));
+    m->Close();
+    EXPECT_FALSE(m->panels[PanelSetManager::kInfo]) << "the close forgets the info panel";
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName)) << "no mediator hears later entries";
+    EXPECT_FALSE(m->backgroundSprite->gameObject()->activeSelf());
+}
+
+TEST_P(PanelSetWindow, AnItemRecordWithItsSections) {
+    PanelSetManager* m = Open();
+    ASSERT_NE(m, nullptr);
+    m->ShowEntry(Entry(n::kPanelSetKindDetail, DetailPayload(200001, 23)));
+    Pump(4);
+    auto* panel = dynamic_cast<ItemDetailPanel*>(m->panels[PanelSetManager::kDetail].get());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->sections[2]->gameObject()->activeSelf()) << "extra stats shown";
+    EXPECT_TRUE(panel->sections[3]->gameObject()->activeSelf()) << "record entries shown";
+    EXPECT_TRUE(panel->sections[4]->gameObject()->activeSelf()) << "the set shown";
+    EXPECT_NE(panel->sections[4]->GetText().find("玉佩"), std::string::npos);
+    EXPECT_EQ(panel->stars[2]->GetSpriteName(), std::string(n::kDetailStarTierPrefix) + "3");
+    EXPECT_EQ(panel->stars[3]->GetSpriteName(), std::string(n::kDetailStarTierPrefix) + "2");
+    support::CompareWithGolden(GoldenDir(), "panelset_item_detail", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PanelSetWindow, backendtest::BothBackends(), backendtest::BackendName);
