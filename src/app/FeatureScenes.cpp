@@ -1267,6 +1267,9 @@ void BuildModule70Scene() {
             state->entrants.push_back(std::move(e));
         }
         framework::Send(features::Module70Note::StateReceived, state);
+    };
+}
+
 // The panel set with an item's full record (kind 10001): stars, extra
 // stats, record entries and a set; the entry arrives on frame 3.
 void BuildPanelSetScene() {
@@ -1382,6 +1385,9 @@ void BuildModule72Scene() {
             list[size_t(i)].Used = 3;
         }
         framework::Send(features::Module72Note::ListReceived, list);
+    };
+}
+
 // Module73 with two look items and a worn one; the item list and the
 // summary arrive on frame 3.
 constexpr const char* kModule73SceneItems = R"({

@@ -80,12 +80,9 @@ TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     // window, the talk window and Module94's hub window among them), Module22's three further windows and the
     // scene-instance feature's seven windows, the item list window, Module67's list window, Module65's
     // four single windows and Module53's pick window; Module72's window,
-    // Module70's eight and Module65's five form and list windows.
-    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u + 8u + 5u);
-    // four single windows and Module53's pick window, Module73's three small windows.
-    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 3u);
-    // four single windows and Module53's pick window.
-    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u);
+    // Module70's eight and Module65's five form and list windows, Module73's
+    // three small windows and the panel set.
+    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u + 8u + 5u + 3u + 1u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);
