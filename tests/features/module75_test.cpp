@@ -64,7 +64,8 @@ const std::vector<std::string> kListNotes = {
     n::kModule75List1ChangedNote,    n::kModule75List3ChangedNote,  n::kModule75List5ChangedNote,
     n::kModule75List6ChangedNote,    n::kModule75List1ShrunkNote,   n::kModule75List3ShrunkNote,
     n::kModule75ListSpareShrunkNote, n::kModule75SearchRefreshNote, n::kModule75QueryList1Note,
-    n::kModule75RecordDetailNote,    n::kPlayerListArrivedNote,     n::kPlayerRecordArrivedNote};
+    n::kModule75RecordDetailNote,    n::kPlayerListArrivedNote,     n::kPlayerRecordArrivedNote,
+    n::kModule75AddToListNote};
 
 class Module75Test : public ::testing::Test {
 protected:
@@ -166,9 +167,8 @@ TEST_F(Module75Test, AddingOneRecordToListOneSkipsListedIdsAndAlwaysClearsTheFla
 }
 
 TEST_F(Module75Test, TheAddToListBodyNamesOneIdAndItsKind) {
-    support::NotificationRecorder adds({n::kModule75AddToListNote});
     Module75Helper::PostListNotification(77, 3);
-    const auto* body = adds.Last<Module75BodyTable>(n::kModule75AddToListNote);
+    const auto* body = recorder_->Last<Module75BodyTable>(n::kModule75AddToListNote);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->at(n::kModule75IdsKey).As<std::vector<int64_t>>(), (std::vector<int64_t>{77}));
     EXPECT_EQ(body->at(n::kModule75KindKey).As<int32_t>(), 3);

@@ -5836,7 +5836,7 @@ inline constexpr const char* kModule75TextStatus4 = "module75.status4";
 inline constexpr const char* kModule75TextButtonA = "module75.button_a";
 inline constexpr const char* kModule75TextButtonB = "module75.button_b";
 // The list cell: sprites (background, selected, portrait and its name
-// pieces), the images of its icons (folder, names, extension), object
+// pieces), the images of its icons (bundle, folder, names), object
 // names, the value's first text, the callbacks' names, the place texts
 // (the map table's name under "<map id>.name"), the distance texts and
 // Module95's profile window.
@@ -5845,8 +5845,8 @@ inline constexpr const char* kModule75CellSelectedSprite = "dev_option";
 inline constexpr const char* kModule75PortraitSprite = "dev_job_1";
 inline constexpr const char* kModule75PortraitPrefix = "dev_job_";
 inline constexpr const char* kModule75PortraitSuffix = "";
-inline constexpr const char* kModule75ImageFolder = "ui/module75";
-inline constexpr const char* kModule75ImageExtension = ".png";
+inline constexpr const char* kModule75ImageBundle = "module75";
+inline constexpr const char* kModule75ImageFolder = "ui";
 inline constexpr const char* kModule75HelpImage = "help";
 inline constexpr const char* kModule75ProfileImage = "profile";
 inline constexpr const char* kModule75ActionImage = "action";

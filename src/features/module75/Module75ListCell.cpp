@@ -72,7 +72,7 @@ const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 const engine::Color kInactivePortrait{0, 1, 1, 1};
 
 std::string ImagePath(const char* image) {
-    return framework::AssetPaths::BundlePathMapped(n::kModule75ImageFolder, image, n::kModule75ImageExtension);
+    return framework::AssetPaths::BundlePathMapped(n::kModule75ImageBundle, image, n::kModule75ImageFolder);
 }
 
 // An icon with its own hit area: a box collider that follows the sprite's
