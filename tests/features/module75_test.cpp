@@ -19,6 +19,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/Module75Data.h"
 #include "features/module75/Module75ListCell.h"
+#include "features/module75/Module75Pages.h"
 #include "features/module75/Module75Window.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
@@ -30,10 +31,12 @@
 #include "net/messages/Msg0078.h"
 #include "net/messages/Msg1020.h"
 #include "ui/RegisterTypes.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
 
 using namespace features;
 namespace n = features::names;
@@ -200,6 +203,44 @@ TEST(Module75Marker, OneMarkerMovesToTheLastParent) {
     ASSERT_TRUE(Module75Helper::marker);
     EXPECT_EQ(Module75Helper::marker->transform()->parent(), a->transform());
     Module75Helper::marker = {};
+    ui::UIRoots::Reset();
+    engine::test::Shutdown();
+}
+
+TEST(Module75Pages, ARebuildAfterTheCloseReplacesTheFrameAndHint) {
+    engine::test::Reset();
+    ui::RegisterTypes();
+    ui::UIRoots::Reset();
+    framework::AppFacade::Reset();
+    auto root = uikit::UITools::CreateUI(false);
+    auto go = engine::GameObject::Create("Page");
+    go->SetLayer(root->gameObject()->layer());
+    go->transform()->SetParent(root->transform(), false);
+    auto page = go->AddComponent<Module75Page2>();
+    auto named = [&](const char* name) {
+        int count = 0;
+        for (int i = 0; i < go->transform()->childCount(); ++i) {
+            engine::GameObject* child = go->transform()->GetChild(i)->gameObject();
+            if (child->name() == name && !child->IsDestroyed()) ++count;
+        }
+        return count;
+    };
+    page->SetList({});
+    page->OnPageShow();
+    ASSERT_TRUE(page->grid && page->frame && page->emptyHint);
+    for (int round = 0; round < 2; ++round) {
+        page->OnPageHide();
+        engine::test::Step();
+        EXPECT_FALSE(page->grid);
+        page->SetList({Rec(1)});
+        page->OnPageShow();
+        engine::test::Step();
+        EXPECT_EQ(named(n::kModule75FrameName), 1) << "round " << round;
+        EXPECT_EQ(named(n::kModule75HintName), 1) << "round " << round;
+    }
+    page->SetList({Rec(1)});
+    EXPECT_FALSE(page->emptyHint->gameObject()->activeSelf()) << "a listed record hides the hint";
+    engine::Object::DestroyImmediate(go.get());
     ui::UIRoots::Reset();
     engine::test::Shutdown();
 }
