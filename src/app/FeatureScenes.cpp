@@ -45,6 +45,7 @@
 #include "features/common/Module66Data.h"
 #include "features/common/Module69Data.h"
 #include "features/common/PanelSetManager.h"
+#include "features/common/Module75Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/common/StatKeys.h"
 #include "features/externallink/ExternalLink.h"
@@ -1431,6 +1432,28 @@ void BuildModule73Scene() {
                        engine::Value(Module73SceneEntry("1300102", 2, 45)),
                        engine::Value(Module73SceneEntry("1300201", 5, 0))};
         framework::Send(features::Module73Note::ItemListReceived, features::Module73Note::List(body));
+// Module75's window on its first page: two players of list 1 (one of them
+// away); the list notification comes once the page has built its list.
+void SendModule75List1Changed() { framework::Send(features::Module75Note::List1Changed); }
+
+void BuildModule75Scene() {
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 500;
+    framework::DataManager::Instance().LocalPlayer = own;
+    ui::GameGlobals::Switch23 = true;
+    features::Module75State& state = features::Module75StateOf(*own);
+    const std::tuple<int64_t, const char*, int32_t, int32_t, bool> players[] = {{11, "雪见", 45, 2, true},
+                                                                                {12, "云天河", 1203, 3, false}};
+    for (const auto& [id, name, level, icon, active] : players) {
+        auto r = std::make_shared<framework::Module75Data>();
+        r->Id = id, r->Name = name, r->Level = level, r->IconIndex = icon, r->Active = active, r->Value12 = 3;
+        state.list1.push_back(r);
+    }
+    Open(n::kModule75WindowName);
+    FeatureSceneTicker::reply = [] {
+        framework::EventChannels::Get("main")->AddListener(10, 1,
+                                                           framework::ChannelListener(&SendModule75List1Changed));
     };
 }
 
@@ -2291,6 +2314,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module73", BuildModule73Scene);
     engine::SceneManager::RegisterScene("PanelSet", BuildPanelSetScene);
     engine::SceneManager::RegisterScene("Module74", BuildModule74Scene);
+    engine::SceneManager::RegisterScene("Module75", BuildModule75Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);
     engine::SceneManager::RegisterScene("Module58", BuildModule58Scene);
