@@ -1115,6 +1115,12 @@ void BuildModule67Scene() {
     Open(n::kModule67WindowName);
 }
 
+// Module95's choice window with the development items on its cards.
+void BuildModule95ChoiceScene() {
+    Prepare({"item"});
+    Open(n::kModule95ChoiceWindowName);
+}
+
 // Modules 52 and 53 with development data: the kept form, the rows and a
 // record arrive on frame 3.
 void BuildModule52Scene() {
@@ -1966,6 +1972,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module64", BuildModule64Scene);
     engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
     engine::SceneManager::RegisterScene("Module67", BuildModule67Scene);
+    engine::SceneManager::RegisterScene("Module95Choice", BuildModule95ChoiceScene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);
     engine::SceneManager::RegisterScene("Module58", BuildModule58Scene);

@@ -76,6 +76,7 @@
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module94/Module94.h"
+#include "features/module95/Module95.h"
 #include "features/module97/Module97.h"
 #include "features/requesthub/RequestHub.h"
 
@@ -153,6 +154,7 @@ void RegisterModules() {
     RegisterModule47();
     RegisterModule48();
     RegisterModule49();
+    RegisterModule95();
     RegisterModule55();
     RegisterModule59();
     RegisterModule51();

@@ -19,6 +19,7 @@
 #include "features/common/Module65Records.h"
 #include "features/common/Module66Data.h"
 #include "features/common/Module94Data.h"
+#include "features/common/Module95Notes.h"
 #include "features/common/PageDots.h"
 #include "features/common/TeamRoster.h"
 #include "features/common/TravelOffer.h"
@@ -315,6 +316,20 @@ void InstallServices() {
     if (!engine::Service<IHubNeighbours>::Installed()) engine::Service<IHubNeighbours>::Install(&hubParty);
     InstallInstanceHubViews();
     InstallModule65FamilyServices();
+    InstallModule95Services();
+}
+
+// Module95's choice window reads the own character's party flag (the
+// party's leader) from Module97's state.
+void InstallModule95Services() {
+    struct Neighbours final : IModule95Neighbours {
+        bool PartyFlag() const override {
+            auto& own = framework::DataManager::Instance().LocalPlayer;
+            return own && Module97StateOf(*own).IsLeader;
+        }
+    };
+    static Neighbours neighbours;
+    if (!engine::Service<IModule95Neighbours>::Installed()) engine::Service<IModule95Neighbours>::Install(&neighbours);
 }
 
 // Module65's proxy reaches its single windows and Module66's shared data

@@ -11,5 +11,7 @@ void InstallServices();
 void InstallInstanceHubViews();
 // Module65's links to its single windows, Module66's data and the map overlay.
 void InstallModule65FamilyServices();
+// Module95's choice window's link to Module97's party state.
+void InstallModule95Services();
 
 }  // namespace features

@@ -79,8 +79,8 @@ TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     // The kit's table, its extra rows (the top-up, model viewer and Module03's detail windows, Module51's list
     // window, the talk window and Module94's hub window among them), Module22's three further windows and the
     // scene-instance feature's seven windows, the item list window, Module67's list window, Module65's
-    // four single windows and Module53's pick window.
-    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u);
+    // four single windows, Module53's pick window and Module95's choice window.
+    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);

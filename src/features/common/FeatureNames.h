@@ -5635,6 +5635,37 @@ inline constexpr const char* kMapOverlayKindText = "mapoverlay.kind";
 inline constexpr const char* kMapOverlayNoteText = "mapoverlay.note";
 // Joins Module65's two first values of the map event.
 inline constexpr const char* kMapOverlayValueSeparator = "/";
+// ---------------------------------------------------------------- Module95 choice window
+// The three-option window: its registry name, its bundles (header strip and
+// tab in one, the options' panel in another, the cards' pictures in a
+// third), sprites, object names and the text keys of its option records
+// and notices.
+inline constexpr const char* kModule95ChoiceWindowName = "Module95ChoiceWindow";
+inline constexpr const char* kModule95HeaderBundle = "module95header";
+inline constexpr const char* kModule95PanelBundle = "module95panel";
+inline constexpr const char* kModule95CardBundle = "module95cards";
+inline constexpr const char* kModule95BundleFolder = "ui";
+inline constexpr const char* kModule95HeaderImage = "m95_header";
+inline constexpr const char* kModule95HeaderTabImage = "m95_header_tab";
+inline constexpr const char* kModule95PanelImage = "m95_panel";
+inline constexpr const char* kModule95CardFrameImage = "m95_card_frame";
+inline constexpr const char* kModule95DefaultPicture = "m95_picture";
+inline constexpr const char* kModule95OptionPicture1 = "m95_option_1";
+inline constexpr const char* kModule95OptionPicture2 = "m95_option_2";
+inline constexpr const char* kModule95OptionPicture3 = "m95_option_3";
+inline constexpr const char* kModule95FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule95SelectionSprite = "dev_notice_frame";
+inline constexpr const char* kModule95ConfirmSprite = "dev_button_normal";
+inline constexpr const char* kModule95ConfirmPressedSprite = "dev_button_pressed";
+inline constexpr const char* kModule95CloseSprite = "dev_close";
+inline constexpr const char* kModule95ConfirmButtonName = "Module95Confirm";
+inline constexpr const char* kModule95CloseButtonName = "Module95Close";
+inline constexpr const char* kModule95DescriptionName = "Module95Description";
+inline constexpr const char* kModule95OptionName = "Module95Option";
+inline constexpr const char* kModule95CardFrameName = "Module95CardFrame";
+inline constexpr const char* kModule95CardTitleName = "Module95CardTitle";
+inline constexpr const char* kModule95CardTextName = "Module95CardText";
+inline constexpr const char* kModule95CardIconName = "Module95CardIcon";
 // ---------------------------------------------------------------- Module53 pick window
 // The window that hands Module53 entries over to the current one: its
 // registry and mediator names, the payload-less reply that reports the

@@ -240,6 +240,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module65ChoiceWindow",
         "Module65ChoiceRankWindow",
         "Module65ShopWindow",
+        // Module95's choice window.
+        "Module95ChoiceWindow",
     };
     return rows;
 }
