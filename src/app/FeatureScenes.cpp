@@ -42,6 +42,7 @@
 #include "features/common/Module65Data.h"
 #include "features/common/Module65Names.h"
 #include "features/common/Module66Data.h"
+#include "features/common/Module75Data.h"
 #include "features/common/SharedNotes.h"
 #include "features/common/StatKeys.h"
 #include "features/externallink/ExternalLink.h"
@@ -1121,6 +1122,29 @@ void BuildModule95ChoiceScene() {
     Open(n::kModule95ChoiceWindowName);
 }
 
+// Module75's window on its first page: two players of list 1 (one of them
+// away) arrive on frame 3.
+void BuildModule75Scene() {
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 500;
+    framework::DataManager::Instance().LocalPlayer = own;
+    ui::GameGlobals::Switch23 = true;
+    Open(n::kModule75WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module75State* state = features::OwnModule75State();
+        if (!state) return;
+        const std::tuple<int64_t, const char*, int32_t, int32_t, bool> players[] = {{11, "雪见", 45, 2, true},
+                                                                                    {12, "云天河", 1203, 3, false}};
+        for (const auto& [id, name, level, icon, active] : players) {
+            auto r = std::make_shared<framework::Module75Data>();
+            r->Id = id, r->Name = name, r->Level = level, r->IconIndex = icon, r->Active = active, r->Value12 = 3;
+            state->list1.push_back(r);
+        }
+        framework::Send(features::Module75Note::List1Changed);
+    };
+}
+
 // Modules 52 and 53 with development data: the kept form, the rows and a
 // record arrive on frame 3.
 void BuildModule52Scene() {
@@ -1973,6 +1997,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
     engine::SceneManager::RegisterScene("Module67", BuildModule67Scene);
     engine::SceneManager::RegisterScene("Module95Choice", BuildModule95ChoiceScene);
+}
+
+    engine::SceneManager::RegisterScene("Module75", BuildModule75Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);
     engine::SceneManager::RegisterScene("Module58", BuildModule58Scene);

@@ -5781,4 +5781,123 @@ inline constexpr const char* kModule58ArrowSprite = "dev_arrow";
 inline constexpr const char* kModule58AddSprite = "dev_prompt_mark";
 inline constexpr const char* kModule58FrameSprite = "dev_option";
 inline constexpr const char* kModule58SpecialFrameSprite = "dev_button_selected";
+// ---------------------------------------------------------------- Module75
+// Registry, proxy and mediator names; the notifications of its command, of
+// its proxy and lists and of its list cells; the add-to-list body's keys.
+inline constexpr const char* kModule75WindowName = "Module75Window";
+inline constexpr const char* kModule75ProxyName = "Module75Proxy";
+inline constexpr const char* kModule75MediatorName = "Module75Mediator";
+inline constexpr const char* kModule75QueryList1Note = "Module75QueryList1";
+inline constexpr const char* kModule75QueryList6Note = "Module75QueryList6";
+inline constexpr const char* kModule75QueryList3Note = "Module75QueryList3";
+inline constexpr const char* kModule75QueryList5Note = "Module75QueryList5";
+inline constexpr const char* kModule75QueryStatusNote = "Module75QueryStatus";
+inline constexpr const char* kModule75RemoveFromList1Note = "Module75RemoveFromList1";
+inline constexpr const char* kModule75AddToListNote = "Module75AddToList";
+inline constexpr const char* kModule75SearchByNameNote = "Module75SearchByName";
+inline constexpr const char* kModule75RemoveFromList3Note = "Module75RemoveFromList3";
+inline constexpr const char* kModule75Send0299Note = "Module75Send0299";
+inline constexpr const char* kModule75Send0295Note = "Module75Send0295";
+inline constexpr const char* kModule75QueryTargetCostNote = "Module75QueryTargetCost";
+inline constexpr const char* kModule75Send0880Note = "Module75Send0880";
+inline constexpr const char* kModule75Send0880ZeroNote = "Module75Send0880Zero";
+inline constexpr const char* kModule75Send0882Note = "Module75Send0882";
+inline constexpr const char* kModule75List1ChangedNote = "Module75List1Changed";
+inline constexpr const char* kModule75List3ChangedNote = "Module75List3Changed";
+inline constexpr const char* kModule75List5ChangedNote = "Module75List5Changed";
+inline constexpr const char* kModule75List6ChangedNote = "Module75List6Changed";
+inline constexpr const char* kModule75List1ShrunkNote = "Module75List1Shrunk";
+inline constexpr const char* kModule75List3ShrunkNote = "Module75List3Shrunk";
+inline constexpr const char* kModule75ListSpareShrunkNote = "Module75ListSpareShrunk";
+inline constexpr const char* kModule75SearchRefreshNote = "Module75SearchRefresh";
+inline constexpr const char* kModule75RecordDetailNote = "Module75RecordDetail";
+inline constexpr const char* kModule75RecordTappedNote = "Module75RecordTapped";
+inline constexpr const char* kModule75StatusChangedNote = "Module75StatusChanged";
+inline constexpr const char* kPlayerRecordArrivedNote = "PlayerRecordArrived";
+inline constexpr const char* kPlayerListArrivedNote = "PlayerListArrived";
+inline constexpr const char* kModule75IdsKey = "ids";
+inline constexpr const char* kModule75KindKey = "kind";
+// The status request, and the reply without a body that acknowledges a
+// remove request.
+inline constexpr int32_t kModule75StatusCommand = 10100154;
+inline constexpr int32_t kModule75RemoveAckReplyId = 10107501;
+// Notices and questions: ids already listed and the own id, the move into
+// list 1, the suffix of the server's notice, the target action's texts and
+// its shortfall tip.
+inline constexpr int32_t kModule75AlreadyListedText = 107499;
+inline constexpr int32_t kModule75OwnIdText = 107500;
+inline constexpr const char* kModule75TextMoved = "module75.moved";
+inline constexpr const char* kModule75TextNoticeSuffix = "module75.notice_suffix";
+inline constexpr const char* kModule75TextTargetNone = "module75.target_none";
+inline constexpr const char* kModule75TextTargetConfirm = "module75.target_confirm";
+inline constexpr const char* kModule75TextShortfall = "module75.shortfall";
+inline constexpr const char* kModule75TextShortfallUnit = "module75.shortfall_unit";
+inline constexpr const char* kModule75TipTarget = "module75.target";
+// The shared selection marker's sprite.
+inline constexpr const char* kModule75MarkerSprite = "dev_button_selected";
+// The window's parts: object names, the badge's sprite.
+inline constexpr const char* kModule75ShortcutBarName = "Module75ShortcutBar";
+inline constexpr const char* kModule75PopupName = "Module75RecordPopup";
+inline constexpr const char* kModule75BadgeName = "Module75Badge";
+inline constexpr const char* kModule75BadgeSprite = "dev_badge";
+// The pages: their object names, the list and frame, the hint, page 0's
+// status lines, buttons and badge, with their texts (the formats take {1},
+// {2}).
+inline constexpr const char* kModule75Page0Name = "Module75Page0";
+inline constexpr const char* kModule75Page1Name = "Module75Page1";
+inline constexpr const char* kModule75Page2Name = "Module75Page2";
+inline constexpr const char* kModule75Page3Name = "Module75Page3";
+inline constexpr const char* kModule75PageSpareName = "Module75PageSpare";
+inline constexpr const char* kModule75ListName = "Module75List";
+inline constexpr const char* kModule75FrameName = "Module75Frame";
+inline constexpr const char* kModule75FrameSprite = "dev_panel";
+inline constexpr const char* kModule75HintName = "Module75Hint";
+inline constexpr const char* kModule75StatusLine1Name = "Module75Status1";
+inline constexpr const char* kModule75StatusLine2Name = "Module75Status2";
+inline constexpr const char* kModule75StatusLine3Name = "Module75Status3";
+inline constexpr const char* kModule75StatusLine4Name = "Module75Status4";
+inline constexpr const char* kModule75ButtonAName = "Module75ButtonA";
+inline constexpr const char* kModule75ButtonBName = "Module75ButtonB";
+inline constexpr const char* kModule75BadgeLabelName = "Module75BadgeLabel";
+inline constexpr const char* kModule75BadgeIconName = "Module75BadgeIcon";
+inline constexpr const char* kModule75TextStatus1 = "module75.status1";
+inline constexpr const char* kModule75TextStatus2 = "module75.status2";
+inline constexpr const char* kModule75TextStatus3 = "module75.status3";
+inline constexpr const char* kModule75TextStatus4 = "module75.status4";
+inline constexpr const char* kModule75TextButtonA = "module75.button_a";
+inline constexpr const char* kModule75TextButtonB = "module75.button_b";
+// The list cell: sprites (background, selected, portrait and its name
+// pieces), the images of its icons (folder, names, extension), object
+// names, the value's first text, the callbacks' names, the place texts
+// (the map table's name under "<map id>.name"), the distance texts and
+// Module95's profile window.
+inline constexpr const char* kModule75CellSprite = "dev_list_row";
+inline constexpr const char* kModule75CellSelectedSprite = "dev_option";
+inline constexpr const char* kModule75PortraitSprite = "dev_job_1";
+inline constexpr const char* kModule75PortraitPrefix = "dev_job_";
+inline constexpr const char* kModule75PortraitSuffix = "";
+inline constexpr const char* kModule75ImageFolder = "ui/module75";
+inline constexpr const char* kModule75ImageExtension = ".png";
+inline constexpr const char* kModule75HelpImage = "help";
+inline constexpr const char* kModule75ProfileImage = "profile";
+inline constexpr const char* kModule75ActionImage = "action";
+inline constexpr const char* kModule75CellBackgroundName = "Module75CellBackground";
+inline constexpr const char* kModule75PortraitName = "Module75Portrait";
+inline constexpr const char* kModule75CellNameName = "Module75CellName";
+inline constexpr const char* kModule75CellLevelName = "Module75CellLevel";
+inline constexpr const char* kModule75CellInfoName = "Module75CellInfo";
+inline constexpr const char* kModule75CellHelpName = "Module75CellHelp";
+inline constexpr const char* kModule75CellValueName = "Module75CellValue";
+inline constexpr const char* kModule75CellProfileName = "Module75CellProfile";
+inline constexpr const char* kModule75CellActionName = "Module75CellAction";
+inline constexpr const char* kModule75CheckBoxName = "Module75CheckBox";
+inline constexpr const char* kModule75ValuePlaceholder = "0";
+inline constexpr const char* kModule75HelpMethod = "ShowHelp";
+inline constexpr const char* kModule75ProfileMethod = "OnProfileButton";
+inline constexpr const char* kModule75PlaceTable = "map";
+inline constexpr const char* kModule75PlaceSuffix = ".name";
+inline constexpr const char* kModule75TextPlacePrefix = "module75.place_prefix";
+inline constexpr const char* kModule75TextNear = "module75.near";
+inline constexpr const char* kModule75TextDistance = "module75.distance";
+inline constexpr const char* kModule75ProfileWindowName = "Module95TargetWindow";
 }  // namespace features::names

@@ -33,6 +33,8 @@ struct SceneInstanceWindow {
     static constexpr const char* kWindowName = "SceneInstanceWindow";
     static inline int32_t TargetMapId = 0;
     static inline int32_t TargetLevel = 0;
+    // The group the window opens on (Module75's status line sets it).
+    static inline int32_t openGroup = 0;
 };
 
 // Module03's window and the tab it starts on (other modules set it before

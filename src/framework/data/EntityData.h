@@ -358,6 +358,18 @@ struct Module75Data {
     int32_t Value = 0;
     int32_t SecondValue = 0;
     bool Active = false;
+    // The values of the server's player record that Module75 keeps.
+    int32_t Value7 = 0;
+    int32_t IconIndex = 0;
+    int64_t Id2 = 0;
+    std::string Text2;
+    int32_t Level = 0;
+    int32_t Value5 = 0;
+    int32_t Value10 = 0;
+    int32_t Value12 = 0;
+    int32_t Value15 = 0;
+    int32_t Value18 = 0;
+    int32_t Value19 = 0;
 };
 
 class LocalPlayerData : public PlayerData {
