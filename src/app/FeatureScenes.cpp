@@ -1997,8 +1997,6 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
     engine::SceneManager::RegisterScene("Module67", BuildModule67Scene);
     engine::SceneManager::RegisterScene("Module95Choice", BuildModule95ChoiceScene);
-}
-
     engine::SceneManager::RegisterScene("Module75", BuildModule75Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);

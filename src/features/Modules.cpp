@@ -72,6 +72,7 @@
 #include "features/module67/Module67.h"
 #include "features/module73/Module73.h"
 #include "features/module75/Module75.h"
+#include "features/module75/Module75Parts.h"
 #include "features/module81/Module81.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -93,6 +94,7 @@ void RegisterModules() {
     RegisterModule62();
     RegisterModule88();
     RegisterModule75();
+    RegisterModule75Parts();
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();

@@ -13,5 +13,7 @@ void InstallInstanceHubViews();
 void InstallModule65FamilyServices();
 // Module95's choice window's link to Module97's party state.
 void InstallModule95Services();
+// Module75's record popup's links to the chat and Module81.
+void InstallModule75PopupServices();
 
 }  // namespace features
