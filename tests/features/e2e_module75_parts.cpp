@@ -88,8 +88,8 @@ TEST_P(Module75PartsOnTheServer, ThePopupsRemoveButtonTakesAPlayerOffListOne) {
     Connect(server);
     Module75Window* window = OpenModuleWindow();
     ASSERT_NE(window, nullptr);
-    auto* page = dynamic_cast<Module75ListPage*>(window->PageAt(0));
-    ASSERT_NE(page, nullptr);
+    Module75ListPage* page = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (page = dynamic_cast<Module75ListPage*>(window->PageAt(0))) != nullptr; }));
     ASSERT_TRUE(RunUntil([&] { return Cells(page->grid).size() == 2; }));
     Pump(5);
     auto* popup = dynamic_cast<Module75RecordPopup*>(window->recordPopup.get());
@@ -127,8 +127,11 @@ TEST_P(Module75PartsOnTheServer, TheSearchPageSendsTheTrimmedNameListsTheFoundAn
     Module75Window::selectedPage = Module75Helper::page4Index;
     Module75Window* window = OpenModuleWindow();
     ASSERT_NE(window, nullptr);
-    auto* page = dynamic_cast<Module75Page4*>(window->PageAt(4));
-    ASSERT_NE(page, nullptr) << "the window's page 4 is the search page";
+    Module75Page4* page = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        window->BindPages();
+        return (page = dynamic_cast<Module75Page4*>(window->PageAt(4))) != nullptr;
+    })) << "the window's page 4 is the search page";
     ASSERT_TRUE(RunUntil([&] { return page->searchInput && page->grid; }));
     EXPECT_EQ(Module75Helper::currentPage, Module75Helper::page4Index);
     SetInputText(page->searchInput.get(), "  紫萱 ");

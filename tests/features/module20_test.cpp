@@ -172,7 +172,10 @@ TEST_F(Module20Windows, ALimitedPurchaseLowersTheRemainingCountOnlyForItsEntry) 
 }
 
 TEST_F(Module20Windows, TheGiftWindowComparesTheWholeTrimmedRecipient) {
-    own_->PlayerEntries = {framework::Module75Data{1, "雪见"}};
+    framework::Module75Data entry;
+    entry.Id = 1;
+    entry.Name = "雪见";
+    own_->PlayerEntries = {entry};
     Module20GiftWindow* gift = Module20GiftWindow::Instance();
     gift->InvokeLater(ui::ItemUtil::GetItemData("100301"));
     Frames(4);

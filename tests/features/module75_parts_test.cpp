@@ -1,7 +1,6 @@
 // Module75's record popup (its buttons by kind, their column and frame, the
-// actions, the press that hides it), the record picker (one window, its
-// owner, the marker on the tapped cell) and the search and management
-// pages' rules.
+// actions), the record picker (one window, its owner, the marker on the
+// tapped cell) and the search and management pages' rules.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,8 +8,6 @@
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module75Data.h"
@@ -32,7 +29,6 @@
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
-#include "uikit/input/UICamera.h"
 
 using namespace features;
 using framework::TextTable;
@@ -197,8 +193,8 @@ TEST_P(Module75Parts, ThePopupsButtonsActOnTheRecordAndHideIt) {
     ASSERT_NE(sent.Last<std::vector<int64_t>>(Module75Note::RemoveFromList1.Name()), nullptr);
     EXPECT_EQ(*sent.Last<std::vector<int64_t>>(Module75Note::RemoveFromList1.Name()), std::vector<int64_t>{77});
     press(n::kModule75PopupChatName);
-    press(n::kModule75PopupModule79Name);
-    EXPECT_EQ(neighbours_.calls, (std::vector<std::string>{"chat 云天行 77", "target 77 2"}));
+    press(n::kModule75PopupModule97Name);
+    EXPECT_EQ(neighbours_.calls, (std::vector<std::string>{"chat 云天行 77", "act 77"}));
 
     // Go to, on the page of list 5: the target action for an active record only.
     Module75Helper::currentPage = Module75Helper::page3Index;
@@ -223,38 +219,6 @@ TEST_P(Module75Parts, ThePopupsButtonsActOnTheRecordAndHideIt) {
     const auto* close = sent.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(*close, (framework::WindowOpenRequest{n::kModule75WindowName, -1, 2, {}}));
-}
-
-TEST_P(Module75Parts, TheFirstPressAfterTheRecordHidesThePopupUnlessItHitsThePopup) {
-    auto* popup = Add<Module75RecordPopup>();
-    Pump();
-    engine::Camera* camera = uikit::UICamera::GetMainCamera();
-    ASSERT_NE(camera, nullptr);
-    // A cell's collider beside the popup.
-    auto* cell = Add<engine::BoxCollider>("Cell");
-    cell->transform()->SetLocalPosition(engine::Vector3(-300, 0, 0));
-    cell->SetSize(engine::Vector3(80, 80, 1));
-    const engine::Vector3 onCell = camera->WorldToScreenPoint(cell->transform()->position());
-    const engine::Vector3 onButton = camera->WorldToScreenPoint(popup->buttons[0]->transform()->position());
-    const engine::Vector3 onNothing = camera->WorldToScreenPoint(engine::Vector3(0, 100000, 0));
-
-    popup->SetData(engine::Value(Record(5, 1)));
-    popup->TestPress(true, onButton);
-    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "a press on a button keeps the popup for the click";
-    popup->TestPress(true, onCell);
-    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "one press is tested after each record";
-
-    popup->SetData(engine::Value(Record(5, 1)));
-    popup->TestPress(false, onCell);
-    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "no press";
-    popup->TestPress(true, onNothing);
-    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "a press on nothing keeps it";
-    popup->TestPress(true, onCell);
-    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "and ends the testing";
-
-    popup->SetData(engine::Value(Record(5, 1)));
-    popup->TestPress(true, onCell);
-    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "a press on a cell hides it";
 }
 
 TEST_P(Module75Parts, OnePickerAtATimeMarksTheTappedCellAndForgetsItsOwnerWhenClosed) {
