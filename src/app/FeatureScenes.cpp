@@ -1432,6 +1432,12 @@ void BuildModule73Scene() {
                        engine::Value(Module73SceneEntry("1300102", 2, 45)),
                        engine::Value(Module73SceneEntry("1300201", 5, 0))};
         framework::Send(features::Module73Note::ItemListReceived, features::Module73Note::List(body));
+// Module95's choice window with the development items on its cards.
+void BuildModule95ChoiceScene() {
+    Prepare({"item"});
+    Open(n::kModule95ChoiceWindowName);
+}
+
 // Module75's window on its first page: two players of list 1 (one of them
 // away); the list notification comes once the page has built its list.
 void SendModule75List1Changed() { framework::Send(features::Module75Note::List1Changed); }
@@ -2314,6 +2320,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module73", BuildModule73Scene);
     engine::SceneManager::RegisterScene("PanelSet", BuildPanelSetScene);
     engine::SceneManager::RegisterScene("Module74", BuildModule74Scene);
+    engine::SceneManager::RegisterScene("Module95Choice", BuildModule95ChoiceScene);
     engine::SceneManager::RegisterScene("Module75", BuildModule75Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);

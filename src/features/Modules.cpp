@@ -79,10 +79,12 @@
 #include "features/module73/Module73.h"
 #include "features/module74/Module74.h"
 #include "features/module75/Module75.h"
+#include "features/module75/Module75Parts.h"
 #include "features/module81/Module81.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module94/Module94.h"
+#include "features/module95/Module95.h"
 #include "features/module97/Module97.h"
 #include "features/requesthub/RequestHub.h"
 
@@ -101,6 +103,7 @@ void RegisterModules() {
     RegisterModule62();
     RegisterModule88();
     RegisterModule75();
+    RegisterModule75Parts();
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();
@@ -166,6 +169,7 @@ void RegisterModules() {
     RegisterModule47();
     RegisterModule48();
     RegisterModule49();
+    RegisterModule95();
     RegisterModule55();
     RegisterModule59();
     RegisterModule51();

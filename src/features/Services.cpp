@@ -2,6 +2,8 @@
 
 #include "engine/core/Service.h"
 #include "features/chat/ChatInputBar.h"
+#include "features/chat/ChatLists.h"
+#include "features/chat/ChatNames.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/ChatTextFilter.h"
 #include "features/chat/ChatWindow.h"
@@ -23,6 +25,7 @@
 #include "features/common/Module68Data.h"
 #include "features/common/Module70Data.h"
 #include "features/common/Module94Data.h"
+#include "features/common/Module95Notes.h"
 #include "features/common/PageDots.h"
 #include "features/common/PanelSetManager.h"
 #include "features/common/TeamRoster.h"
@@ -65,6 +68,8 @@
 #include "features/module71/Module71.h"
 #include "features/module71/Module71Window.h"
 #include "features/module72/Module72.h"
+#include "features/module75/Module75RecordPopup.h"
+#include "features/module81/Module81Windows.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
@@ -351,6 +356,44 @@ void InstallServices() {
     InstallInstanceHubViews();
     InstallModule65FamilyServices();
     InstallModule69NeighbourServices();
+    InstallModule95Services();
+    InstallModule75PopupServices();
+}
+
+// Module75's record popup opens the chat's conversation with the player and
+// hands Module81's compose window the player's name. Module97's action on
+// a player, Module79's target and the server switch of the Module81 button
+// are not part of the client yet: those actions do nothing and the button
+// stays hidden.
+void InstallModule75PopupServices() {
+    struct Neighbours final : IModule75PopupNeighbours {
+        void ChatWith(const std::string& name, const std::string& idText) override {
+            ChatEntry entry;
+            entry.name = name;
+            entry.idText = idText;
+            framework::Facade::InstanceBase().SendNotification(chat_names::kOpenPrivateChat, engine::Value(entry));
+        }
+        void ActOnPlayer(int64_t) override {}
+        void PresetModule81Name(const std::string& name) override { Module81ComposeWindow::presetRecipient = name; }
+        void SetModule79Target(int64_t, int32_t) override {}
+        bool Module81Enabled() const override { return false; }
+    };
+    static Neighbours neighbours;
+    if (!engine::Service<IModule75PopupNeighbours>::Installed())
+        engine::Service<IModule75PopupNeighbours>::Install(&neighbours);
+}
+
+// Module95's choice window reads the own character's party flag (the
+// party's leader) from Module97's state.
+void InstallModule95Services() {
+    struct Neighbours final : IModule95Neighbours {
+        bool PartyFlag() const override {
+            auto& own = framework::DataManager::Instance().LocalPlayer;
+            return own && Module97StateOf(*own).IsLeader;
+        }
+    };
+    static Neighbours neighbours;
+    if (!engine::Service<IModule95Neighbours>::Installed()) engine::Service<IModule95Neighbours>::Install(&neighbours);
 }
 
 // Module65's proxy reaches its single windows and Module66's shared data

@@ -17,5 +17,9 @@ void InstallModule68MapEntry();
 // Module68's panel, Module65's own list windows), Module69's board on
 // Module68's panel, and Module72's close showing Module71's model.
 void InstallModule69NeighbourServices();
+// Module95's choice window's link to Module97's party state.
+void InstallModule95Services();
+// Module75's record popup's links to the chat and Module81.
+void InstallModule75PopupServices();
 
 }  // namespace features

@@ -6331,6 +6331,125 @@ inline constexpr const char* kModule69ShortcutWindow9 = "Module66Window";
 inline constexpr const char* kModule69TextToggleOff = "module69.toggle_off";
 inline constexpr const char* kModule69TextToggleOn = "module69.toggle_on";
 inline constexpr const char* kModule69StateRowSprite = "dev_list_row";
+// ---------------------------------------------------------------- Module95 choice window
+// The three-option window: its registry name, its bundles (header strip and
+// tab in one, the options' panel in another, the cards' pictures in a
+// third), sprites, object names and the text keys of its option records
+// and notices.
+inline constexpr const char* kModule95ChoiceWindowName = "Module95ChoiceWindow";
+inline constexpr const char* kModule95HeaderBundle = "module95header";
+inline constexpr const char* kModule95PanelBundle = "module95panel";
+inline constexpr const char* kModule95CardBundle = "module95cards";
+inline constexpr const char* kModule95BundleFolder = "ui";
+inline constexpr const char* kModule95HeaderImage = "m95_header";
+inline constexpr const char* kModule95HeaderTabImage = "m95_header_tab";
+inline constexpr const char* kModule95PanelImage = "m95_panel";
+inline constexpr const char* kModule95CardFrameImage = "m95_card_frame";
+inline constexpr const char* kModule95DefaultPicture = "m95_picture";
+inline constexpr const char* kModule95OptionPicture1 = "m95_option_1";
+inline constexpr const char* kModule95OptionPicture2 = "m95_option_2";
+inline constexpr const char* kModule95OptionPicture3 = "m95_option_3";
+inline constexpr const char* kModule95FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule95SelectionSprite = "dev_notice_frame";
+inline constexpr const char* kModule95ConfirmSprite = "dev_button_normal";
+inline constexpr const char* kModule95ConfirmPressedSprite = "dev_button_pressed";
+inline constexpr const char* kModule95CloseSprite = "dev_close";
+inline constexpr const char* kModule95ConfirmButtonName = "Module95Confirm";
+inline constexpr const char* kModule95CloseButtonName = "Module95Close";
+inline constexpr const char* kModule95DescriptionName = "Module95Description";
+inline constexpr const char* kModule95OptionName = "Module95Option";
+inline constexpr const char* kModule95CardFrameName = "Module95CardFrame";
+inline constexpr const char* kModule95CardTitleName = "Module95CardTitle";
+inline constexpr const char* kModule95CardTextName = "Module95CardText";
+inline constexpr const char* kModule95CardIconName = "Module95CardIcon";
+// ---------------------------------------------------------------- Module75 search, management, popup, picker
+// The search page (index 4) and the list-1 management page (index 5): page
+// names, object names, sprites, the text keys of their buttons and notices.
+inline constexpr const char* kModule75SearchPageName = "Module75SearchPage";
+inline constexpr const char* kModule75SearchHintName = "SearchEmptyHint";
+inline constexpr const char* kModule75SearchTitleBarSprite = "dev_title_bar";
+inline constexpr const char* kModule75SearchLeftTitleBarName = "SearchLeftTitleBar";
+inline constexpr const char* kModule75SearchLeftFrameName = "SearchLeftFrame";
+inline constexpr const char* kModule75SearchLeftTitleName = "SearchLeftTitle";
+inline constexpr const char* kModule75SearchRightFrameName = "SearchRightFrame";
+inline constexpr const char* kModule75SearchRightTitleBarName = "SearchRightTitleBar";
+inline constexpr const char* kModule75SearchRightTitleName = "SearchRightTitle";
+inline constexpr const char* kModule75SearchDetailCardName = "SearchDetailCard";
+inline constexpr const char* kModule75PortraitFrameSprite = "dev_option";
+inline constexpr const char* kModule75SearchPortraitFrameName = "SearchPortraitFrame";
+inline constexpr const char* kModule75SearchPortraitName = "SearchPortrait";
+inline constexpr const char* kModule75SearchNameName = "SearchName";
+inline constexpr const char* kModule75SearchLevelName = "SearchLevel";
+inline constexpr const char* kModule75SearchText2Name = "SearchText2";
+inline constexpr const char* kModule75SearchInputName = "SearchInput";
+inline constexpr const char* kModule75SearchAddSelectionName = "SearchAddSelection";
+inline constexpr const char* kModule75SearchRefreshName = "SearchRefresh";
+inline constexpr const char* kModule75SearchButtonName = "SearchButton";
+inline constexpr const char* kModule75SearchAddName = "SearchAdd";
+inline constexpr const char* kModule75SearchAddSelectionText = "module75.search.add_selection";
+inline constexpr const char* kModule75SearchRefreshText = "module75.search.refresh";
+inline constexpr const char* kModule75SearchButtonText = "module75.search.search";
+inline constexpr const char* kModule75SearchAddText = "module75.search.add";
+inline constexpr const char* kModule75SearchEmptyNameText = "module75.search.empty_name";
+inline constexpr const char* kModule75SearchNoRecordText = "module75.search.no_record";
+inline constexpr const char* kModule75ManagePageName = "Module75ManagePage";
+inline constexpr const char* kModule75ManageRemoveInvertedName = "ManageRemoveInverted";
+inline constexpr const char* kModule75ManageRemoveCheckedName = "ManageRemoveChecked";
+inline constexpr const char* kModule75ManageRemoveAllName = "ManageRemoveAll";
+inline constexpr const char* kModule75ManageMoveName = "ManageMoveToList3";
+inline constexpr const char* kModule75ManageClearName = "ManageClearChecks";
+inline constexpr const char* kModule75ManageRemoveInvertedText = "module75.manage.remove_inverted";
+inline constexpr const char* kModule75ManageRemoveCheckedText = "module75.manage.remove_checked";
+inline constexpr const char* kModule75ManageRemoveAllText = "module75.manage.remove_all";
+inline constexpr const char* kModule75ManageMoveText = "module75.manage.move";
+inline constexpr const char* kModule75ManageClearText = "module75.manage.clear";
+inline constexpr const char* kModule75ManageNothingText = "module75.manage.nothing";
+// The record popup: its frame, its nine buttons' object names and caption
+// keys, the not-available notice.
+inline constexpr const char* kModule75PopupFrameSprite = "dev_menu_bg";
+inline constexpr const char* kModule75PopupChatName = "PopupChat";
+inline constexpr const char* kModule75PopupModule97Name = "PopupModule97";
+inline constexpr const char* kModule75PopupAddToList1Name = "PopupAddToList1";
+inline constexpr const char* kModule75PopupRemoveFromList1Name = "PopupRemoveFromList1";
+inline constexpr const char* kModule75PopupModule81Name = "PopupModule81";
+inline constexpr const char* kModule75PopupModule79Name = "PopupModule79";
+inline constexpr const char* kModule75PopupAddToList3Name = "PopupAddToList3";
+inline constexpr const char* kModule75PopupRemoveFromList3Name = "PopupRemoveFromList3";
+inline constexpr const char* kModule75PopupGoToName = "PopupGoTo";
+inline constexpr const char* kModule75PopupChatText = "module75.popup.chat";
+inline constexpr const char* kModule75PopupModule97Text = "module75.popup.module97";
+inline constexpr const char* kModule75PopupAddToList1Text = "module75.popup.add_list1";
+inline constexpr const char* kModule75PopupRemoveFromList1Text = "module75.popup.remove_list1";
+inline constexpr const char* kModule75PopupModule81Text = "module75.popup.module81";
+inline constexpr const char* kModule75PopupModule79Text = "module75.popup.module79";
+inline constexpr const char* kModule75PopupAddToList3Text = "module75.popup.add_list3";
+inline constexpr const char* kModule75PopupRemoveFromList3Text = "module75.popup.remove_list3";
+inline constexpr const char* kModule75PopupGoToText = "module75.popup.go_to";
+inline constexpr const char* kModule75PopupNotAvailableText = "module75.popup.not_available";
+// The record picker: its registry name (the component registry's row), the
+// picked notification, the default owner key, objects, sprites, texts.
+inline constexpr const char* kModule75PickerWindowName = "Module75View";
+inline constexpr const char* kModule75RecordPickedNote = "Module75RecordPicked";
+inline constexpr const char* kModule75PickerDefaultOwner = "none";
+inline constexpr const char* kModule75PickerObjectName = "Module75Picker";
+inline constexpr const char* kModule75PickerFrameSprite = "dev_window_frame";
+inline constexpr const char* kModule75PickerPanelSprite = "dev_panel";
+inline constexpr const char* kModule75PickerPanelName = "PickerPanel";
+inline constexpr const char* kModule75PickerListName = "PickerList";
+inline constexpr const char* kModule75PickerCellSprite = "dev_list_row";
+inline constexpr const char* kModule75PickerCellBackgroundName = "PickerCellBackground";
+inline constexpr const char* kModule75PickerCellIconName = "PickerCellIcon";
+inline constexpr const char* kModule75PickerCellNameName = "PickerCellName";
+inline constexpr const char* kModule75PickerCellLevelName = "PickerCellLevel";
+inline constexpr const char* kModule75PickerInitialText = "module75.picker.initial";
+// The sample window.
+inline constexpr const char* kModule75SampleListName = "SampleList";
+inline constexpr const char* kModule75SamplePicture = "module75sample";
+inline constexpr const char* kModule75SampleButtonImage = "module75sample_button";
+inline constexpr const char* kModule75SampleButtonName = "SampleButton";
+inline constexpr const char* kModule75SampleCaptionName = "SampleCaption";
+inline constexpr const char* kModule75SampleInitialText = "module75.sample.initial";
+inline constexpr const char* kModule75SampleCaptionText = "module75.sample.caption";
 // ---------------------------------------------------------------- Module53 pick window
 // The window that hands Module53 entries over to the current one: its
 // registry and mediator names, the payload-less reply that reports the

@@ -263,6 +263,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module73DetailWindow",
         // The panel set's window.
         "PanelSetWindow",
+        // Module95's choice window.
+        "Module95ChoiceWindow",
     };
     return rows;
 }

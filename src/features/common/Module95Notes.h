@@ -1,0 +1,37 @@
+// What Module95's choice window shares with the rest of Module95 (its
+// command and proxy) and with Module96: the two reports of the chosen
+// option, the module's state the window reads, and what the window needs
+// of other modules (the own character's party flag, kept by Module97).
+#pragma once
+
+#include <cstdint>
+
+#include "framework/mvc/Notifications.h"
+
+namespace features {
+
+struct Module95Note {
+    // The chosen option (1-3), reported at once.
+    static constexpr framework::NotificationDef<int32_t> OptionChosen{"Module95OptionChosen"};
+    // The chosen option (1-3), reported after the player confirmed it.
+    static constexpr framework::NotificationDef<int32_t> OptionConfirmed{"Module95OptionConfirmed"};
+};
+
+// Module95's state: a non-zero mode makes the choice window ask before it
+// reports the option.
+struct Module95State {
+    static inline int32_t mode = 0;
+};
+
+// What the choice window asks of other modules. Without one installed the
+// party flag reads as unset, so the window refuses to report a choice.
+class IModule95Neighbours {
+public:
+    static constexpr const char* kServiceName = "features::IModule95Neighbours";
+    virtual ~IModule95Neighbours() = default;
+    // The second flag of the own character's party state (the party's
+    // leader).
+    virtual bool PartyFlag() const = 0;
+};
+
+}  // namespace features
