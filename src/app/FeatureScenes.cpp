@@ -1432,6 +1432,9 @@ void BuildModule73Scene() {
                        engine::Value(Module73SceneEntry("1300102", 2, 45)),
                        engine::Value(Module73SceneEntry("1300201", 5, 0))};
         framework::Send(features::Module73Note::ItemListReceived, features::Module73Note::List(body));
+    };
+}
+
 // Module95's choice window with the development items on its cards.
 void BuildModule95ChoiceScene() {
     Prepare({"item"});
