@@ -248,7 +248,7 @@ TEST_F(ShortcutBar, ASecondPressWithinHalfASecondIsIgnored) {
 }
 
 TEST_F(ShortcutBar, PageHostsShowThePageAndTheHighlightMoves) {
-    ui::ComponentRegistry::Instance().AddEntry(kHostP47, "TestPageHost");
+    ui::ComponentRegistry::Instance().ReplaceEntry(kHostP47, "TestPageHost");
     auto bar = Make(3, kP47[0]);
     Frame(3);
     Press(bar, kP47[2]);
