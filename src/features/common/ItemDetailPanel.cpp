@@ -85,28 +85,6 @@ std::string SetItemText(int32_t itemId) {
 
 // ---------------------------------------------------------------- shared
 
-void DetailSectionsPanel::OnInit() {
-    BuildWidgets();
-    built = true;
-    if (!pending) return;
-    pending = false;
-    Show(entry, manager.get());
-}
-
-void DetailSectionsPanel::Show(const PanelSetEntryPtr& shown, PanelSetManager* owner) {
-    if (!shown) return;
-    entry = shown;
-    manager = owner;
-    if (!built) {
-        pending = true;
-        return;
-    }
-    const PanelSetEntryPtr kept = entry;
-    Fill(*kept);
-    entry = nullptr;
-    manager = nullptr;
-}
-
 engine::Handle<uikit::UILabel> DetailSectionsPanel::Label(engine::GameObject* parent, const std::string& text, float x,
                                                           float y) {
     auto label = ui::UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
@@ -206,7 +184,13 @@ int32_t DetailSectionsPanel::RecordsDrop(int32_t count, int32_t printed) {
     return count % 2 == 0 ? printed - 17 : printed;
 }
 
+// The manager is the one of this show only.
 void DetailSectionsPanel::Fill(const PanelSetEntry& shown) {
+    FillEntry(shown);
+    manager = nullptr;
+}
+
+void DetailSectionsPanel::FillEntry(const PanelSetEntry& shown) {
     cursor -= topOffset;
     auto record = framework::MessageHub::Deserialize<net::Msg0236>(shown.payload);
     if (!record) return;

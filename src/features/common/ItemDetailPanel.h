@@ -37,7 +37,7 @@ namespace features {
 
 // What both detail panels share: the detail area, its five sections, the
 // scroll set-up, the grade line and the resize.
-class DetailSectionsPanel : public PanelSetPanel {
+class DetailSectionsPanel : public PendingPanelSetPanel {
 public:
     static constexpr int32_t kViewHeight = 490;
 
@@ -58,11 +58,7 @@ public:
     int32_t viewHeight = kViewHeight;
     int32_t cursor = 0;
     double score = 0;
-    PanelSetEntryPtr entry;
-    engine::Handle<PanelSetManager> manager;
 
-    void OnInit() override;
-    void Show(const PanelSetEntryPtr& shown, PanelSetManager* owner) override;
     void OnArrowClick(engine::GameObject* clicked);
 
     // Section 1's text: the score and its comparison with the worn item's
@@ -73,7 +69,6 @@ public:
     static int32_t RecordsDrop(int32_t count, int32_t printed);
 
 protected:
-    virtual void BuildWidgets() = 0;
     virtual void FillHeader(const framework::GeneralItemData& item, const net::Msg0236& record) = 0;
     virtual std::string StatsText(const framework::GeneralItemData& item) = 0;
     virtual void AfterResize(const framework::GeneralItemData&) {}
@@ -81,7 +76,8 @@ protected:
     void BuildDetailArea();
     void BuildTail();
     engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y);
-    void Fill(const PanelSetEntry& shown);
+    void Fill(const PanelSetEntry& shown) override;
+    void FillEntry(const PanelSetEntry& shown);
     void FillSections(const framework::GeneralItemData& item, const net::Msg0236& record, int32_t part);
 };
 

@@ -69,27 +69,6 @@ const framework::JsonValue* ItemConfigRow(const std::string& id) {
 
 // ---------------------------------------------------------------- shared design
 
-void ItemPanelBase::OnInit() {
-    BuildWidgets();
-    built = true;
-    if (!pending) return;
-    pending = false;
-    Show(entry, manager.get());
-}
-
-void ItemPanelBase::Show(const PanelSetEntryPtr& shown, PanelSetManager* owner) {
-    if (!shown) return;
-    entry = shown;
-    manager = owner;
-    if (!built) {
-        pending = true;
-        return;
-    }
-    const PanelSetEntryPtr kept = entry;
-    entry = nullptr;
-    Fill(*kept);
-}
-
 int32_t ItemPanelBase::Printed(const engine::Handle<uikit::UILabel>& label) {
     return label ? int32_t(label->GetPrintedSize().y) : 0;
 }
@@ -153,9 +132,8 @@ void ItemPanelBase::Place(const engine::Handle<uikit::UILabel>& label, float x, 
     if (label) label->transform()->SetLocalPosition(Vector3(x, y, 0));
 }
 
-// ---------------------------------------------------------------- item info
-
-void ItemInfoPanel::BuildWidgets() {
+void ItemPanelBase::BuildTitleAndFrame(engine::Handle<uikit::UIAtlasSprite>& titleBar,
+                                       engine::Handle<uikit::UIAtlasSprite>& frame) {
     titleBar = Sprite(n::kPanelTitleBarSprite, 175, -25, 300, 30);
     titleBar->SetDepth(0);
     titleBar->gameObject()->SetName(n::kPanelTitleBarName);
@@ -168,6 +146,12 @@ void ItemInfoPanel::BuildWidgets() {
     titleLabel->SetDepth(1);
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(kCentre);
+}
+
+// ---------------------------------------------------------------- item info
+
+void ItemInfoPanel::BuildWidgets() {
+    BuildTitleAndFrame(titleBar, frame);
     BuildIcon(65, -90, 0, true);
     upperSeparator = Sprite(n::kPanelSeparatorSprite, 175, -135, 300, 3);
     captionLabel = Label("", 115, -92);
@@ -223,18 +207,7 @@ void ItemInfoPanel::Fill(const PanelSetEntry& shown) {
 // ---------------------------------------------------------------- item model
 
 void ItemModelPanel::BuildWidgets() {
-    titleBar = Sprite(n::kPanelTitleBarSprite, 175, -25, 300, 30);
-    titleBar->SetDepth(0);
-    titleBar->gameObject()->SetName(n::kPanelTitleBarName);
-    frame = Sprite(n::kPanelFrameSprite, 0, 0, 0, 0);
-    frame->SetPivot(kTopLeft);
-    Place(frame, 15, -42);
-    frame->SetDepth(0);
-    frame->gameObject()->SetName(n::kPanelFrameName);
-    titleLabel = Label("", 175, -25);
-    titleLabel->SetDepth(1);
-    titleLabel->SetAlignment(2);
-    titleLabel->SetPivot(kCentre);
+    BuildTitleAndFrame(titleBar, frame);
     emptyLabel = Label("", 115, -92);
     descriptionLabel = ui::UIFactory::CreateLabelC(gameObject(), "", 0, 0, 300, 20, 20);
     descriptionLabel->SetOverflowMethod(3);

@@ -35,29 +35,27 @@ class ModelPreview;
 
 // What the item panels share: the pending show, the layout cursor and the
 // builders of their common widgets.
-class ItemPanelBase : public PanelSetPanel {
+class ItemPanelBase : public PendingPanelSetPanel {
 public:
-    PanelSetEntryPtr entry;
-    engine::Handle<PanelSetManager> manager;
     int32_t cursor = 0;
     engine::Handle<engine::GameObject> iconObject;
     engine::Handle<ui::ItemIconCell> iconCell;
     engine::Handle<uikit::UILabel> titleLabel, gradeLabel;
     engine::Handle<uikit::UIAtlasSprite> gradeSprite;
 
-    void OnInit() override;
-    void Show(const PanelSetEntryPtr& shown, PanelSetManager* owner) override;
     int32_t GetContentHeight() override { return cursor < 0 ? -cursor : cursor; }
 
     // The printed height of a label, truncated.
     static int32_t Printed(const engine::Handle<uikit::UILabel>& label);
 
 protected:
-    virtual void BuildWidgets() = 0;
-    virtual void Fill(const PanelSetEntry& shown) = 0;
     engine::Handle<uikit::UILabel> Label(const std::string& text, float x, float y);
     engine::Handle<uikit::UIAtlasSprite> Sprite(const char* sprite, float x, float y, int32_t w, int32_t h);
     void BuildIcon(float x, float y, float z, bool showMode);
+    // The title bar at (175, -25), the frame below it at (15, -42) and the
+    // centred title label.
+    void BuildTitleAndFrame(engine::Handle<uikit::UIAtlasSprite>& titleBar,
+                            engine::Handle<uikit::UIAtlasSprite>& frame);
     void BuildGradeSprite();
     // The grade line: caption and grade with the grade's sprite, or the
     // no-grade text and no sprite.

@@ -233,4 +233,27 @@ void InstallPanelSetServices() {
     if (!engine::Service<IModule53TipPanel>::Installed()) engine::Service<IModule53TipPanel>::Install(&tips);
 }
 
+// ---------------------------------------------------------------- panels
+
+void PendingPanelSetPanel::OnInit() {
+    BuildWidgets();
+    built = true;
+    if (!pending) return;
+    pending = false;
+    Show(entry, manager.get());
+}
+
+void PendingPanelSetPanel::Show(const PanelSetEntryPtr& shown, PanelSetManager* owner) {
+    if (!shown) return;
+    entry = shown;
+    manager = owner;
+    if (!built) {
+        pending = true;
+        return;
+    }
+    const PanelSetEntryPtr kept = entry;
+    entry = nullptr;
+    Fill(*kept);
+}
+
 }  // namespace features

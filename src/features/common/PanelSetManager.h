@@ -121,6 +121,21 @@ private:
     void CreatePanel(Group group, const char* objectName, const PanelSetEntryPtr& entry);
 };
 
+// A panel whose widgets are built once at its start and filled from an
+// entry: a show that comes before the build waits for it.
+class PendingPanelSetPanel : public PanelSetPanel {
+public:
+    PanelSetEntryPtr entry;
+    engine::Handle<PanelSetManager> manager;
+
+    void OnInit() override;
+    void Show(const PanelSetEntryPtr& shown, PanelSetManager* owner) override;
+
+protected:
+    virtual void BuildWidgets() = 0;
+    virtual void Fill(const PanelSetEntry& shown) = 0;
+};
+
 class PanelSetMediator : public WindowMediator<PanelSetManager> {
 public:
     explicit PanelSetMediator(PanelSetManager* window);
