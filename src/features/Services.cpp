@@ -68,7 +68,9 @@
 #include "features/module71/Module71.h"
 #include "features/module71/Module71Window.h"
 #include "features/module72/Module72.h"
+#include "features/module75/Module75Picker.h"
 #include "features/module75/Module75RecordPopup.h"
+#include "features/module81/Module81.h"
 #include "features/module81/Module81Windows.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -360,6 +362,24 @@ void InstallServices() {
     InstallModule75PopupServices();
 }
 
+namespace {
+
+// The record picked in Module75's picker comes back to Module81's compose
+// window as the player's name.
+class PickRelay final : public framework::Mediator {
+public:
+    static constexpr const char* NAME = "Module75PickRelay";
+    PickRelay() : framework::Mediator(NAME) {}
+    std::vector<std::string> ListNotificationInterests() override { return {Module75PickerNote::RecordPicked.Name()}; }
+    void HandleNotification(framework::INotification& notification) override {
+        const Module75Record* record = framework::BodyOf(Module75PickerNote::RecordPicked, notification);
+        if (!record || !*record) return;
+        framework::Send(Module81Note::PlayerChosen, (*record)->Name);
+    }
+};
+
+}  // namespace
+
 // Module75's record popup opens the chat's conversation with the player and
 // hands Module81's compose window the player's name. Module97's action on
 // a player, Module79's target and the server switch of the Module81 button
@@ -381,6 +401,23 @@ void InstallModule75PopupServices() {
     static Neighbours neighbours;
     if (!engine::Service<IModule75PopupNeighbours>::Installed())
         engine::Service<IModule75PopupNeighbours>::Install(&neighbours);
+
+    // Module81's compose window picks its recipient in Module75's picker.
+    struct Picker final : IModule81PlayerPicker {
+        void Open(const std::string& opener) override {
+            auto& facade = framework::Facade::InstanceBase();
+            if (!facade.HasMediator(PickRelay::NAME)) facade.RegisterMediator(std::make_shared<PickRelay>());
+            Module75View::Open(opener);
+        }
+        std::string OpenedBy() const override {
+            return Module75View::GetOpenInstance() ? Module75View::GetOwner() : "";
+        }
+        void Close() override {
+            if (Module75View* view = Module75View::GetOpenInstance()) view->Close();
+        }
+    };
+    static Picker picker;
+    if (!engine::Service<IModule81PlayerPicker>::Installed()) engine::Service<IModule81PlayerPicker>::Install(&picker);
 }
 
 // Module95's choice window reads the own character's party flag (the

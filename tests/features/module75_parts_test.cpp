@@ -9,6 +9,7 @@
 #include "ModuleWindowFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "features/Services.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module75Data.h"
 #include "features/common/WindowWidgets.h"
@@ -19,6 +20,8 @@
 #include "features/module75/Module75Picker.h"
 #include "features/module75/Module75RecordPopup.h"
 #include "features/module75/Module75Search.h"
+#include "features/module81/Module81.h"
+#include "features/module81/Module81Windows.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
@@ -256,6 +259,27 @@ TEST_P(Module75Parts, OnePickerAtATimeMarksTheTappedCellAndForgetsItsOwnerWhenCl
     EXPECT_EQ(Module75View::GetOpenInstance(), nullptr);
     EXPECT_EQ(Module75View::GetOwner(), n::kModule75PickerDefaultOwner);
     EXPECT_FALSE(Module75Helper::marker);
+}
+
+// Module81's compose window picks its recipient here: the picked record
+// comes back to it as the player's name.
+TEST_P(Module75Parts, Module81PicksItsRecipientInThePicker) {
+    InstallModule75PopupServices();
+    auto* picker = engine::Service<IModule81PlayerPicker>::Find();
+    ASSERT_NE(picker, nullptr);
+    State().list1 = {Record(21, 1, "雪见")};
+    support::NotificationRecorder chosen({Module81Note::PlayerChosen.Name()});
+    EXPECT_EQ(picker->OpenedBy(), "");
+    picker->Open(n::kModule81ComposeWindowName);
+    EXPECT_EQ(picker->OpenedBy(), n::kModule81ComposeWindowName);
+    Pump(4);
+    framework::Send(Module75PickerNote::RecordPicked, State().list1.front());
+    ASSERT_NE(chosen.Last<std::string>(Module81Note::PlayerChosen.Name()), nullptr);
+    EXPECT_EQ(*chosen.Last<std::string>(Module81Note::PlayerChosen.Name()), "雪见");
+    picker->Close();
+    EXPECT_EQ(Module75View::GetOpenInstance(), nullptr);
+    engine::Service<IModule81PlayerPicker>::Uninstall(picker);
+    engine::Service<IModule75PopupNeighbours>::Uninstall(engine::Service<IModule75PopupNeighbours>::Find());
 }
 
 TEST_P(Module75Parts, TheManagementPageRemovesMovesAndClearsByTheTicks) {
