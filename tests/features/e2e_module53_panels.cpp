@@ -111,7 +111,10 @@ TEST_P(Module53PanelsOnTheServer, TheChoiceWindowDrawsShowsTheOfferAndSendsTheCh
     EXPECT_EQ(w->pips[3]->spriteName, n::kModule53PipUnlit);
     support::CompareWithGolden(GoldenDir(), "module53_choice", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
-    // Level 3: the choice goes out without asking.
+    // Level 3: the choice goes out without asking. The refused offer that
+    // answers it may come in while the choice is awaited: the flag is
+    // cleared before the click.
+    w->ready = false;
     w->cells[4]->OnClick(nullptr);
     net::Msg0848 choice;
     choice.value1 = 4;
@@ -120,8 +123,7 @@ TEST_P(Module53PanelsOnTheServer, TheChoiceWindowDrawsShowsTheOfferAndSendsTheCh
     EXPECT_EQ(chosen->payloadHex, features::test::HexOf(choice));
     EXPECT_TRUE(w->cells[4]->chosen);
     EXPECT_FALSE(w->cells[3]->chosen);
-    // The refused offer that answers it changes no cell but allows a draw.
-    w->ready = false;
+    // The refused offer changes no cell but allows a draw.
     ASSERT_TRUE(RunUntil([&] { return w->ready; }));
     EXPECT_EQ(w->cells.size(), 10u);
     EXPECT_EQ(w->value, 35);
