@@ -66,21 +66,6 @@ std::optional<int32_t> ItemIdNumber(const framework::ItemData& item) {
     return value;
 }
 
-int32_t UpgradeLevelOf(const framework::ItemData& item) {
-    const auto* g = General(item);
-    return g ? g->general3 : 0;
-}
-
-int32_t RangeBiasOf(const framework::ItemData& item) {
-    const auto* g = General(item);
-    return g ? g->general4 : 0;
-}
-
-int32_t PartGroupOf(const framework::ItemData& item) {
-    const auto* g = General(item);
-    return g ? g->partExtra : 0;
-}
-
 int32_t PartOf(const framework::ItemData& item) {
     const auto* g = General(item);
     return g ? g->part : 0;

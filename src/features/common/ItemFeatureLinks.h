@@ -69,12 +69,8 @@ IItemFeatureLinks& ItemFeatureLinks();
 // or out of range.
 std::optional<int32_t> ItemIdNumber(const framework::ItemData& item);
 
-// The item values the item windows compare, by the names of the item
-// features: the upgrade level (details record, first value), the range
-// bias (its fourth value), the grade and the class (1 general, 2 equipment).
-int32_t UpgradeLevelOf(const framework::ItemData& item);
-int32_t RangeBiasOf(const framework::ItemData& item);
-int32_t PartGroupOf(const framework::ItemData& item);
+// The item's own part (0 for an item that is not a general item); its
+// upgrade level, range bias and part group are ItemValues'.
 int32_t PartOf(const framework::ItemData& item);
 // True when the item's first attribute list has an entry whose fifth value is not 0.
 bool HasAttributeFlag(const framework::ItemData& item);

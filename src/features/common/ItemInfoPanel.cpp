@@ -54,6 +54,15 @@ std::shared_ptr<framework::ItemData> ItemOf(int32_t id, int32_t rowValue4) {
     return item;
 }
 
+// The item of an entry's item message, its id kept in itemId; none when the
+// message does not decode or the id builds no item.
+std::shared_ptr<framework::ItemData> ShownItem(const PanelSetEntry& shown, int32_t& itemId) {
+    auto m = framework::MessageHub::Deserialize<net::Msg0237>(shown.payload);
+    if (!m) return nullptr;
+    itemId = m->itemId;
+    return ItemOf(itemId, m->rowValue4);
+}
+
 // The row's second text: the item's detail key.
 std::string DetailKeyOf(const framework::ItemData& item) { return item.textB.value_or(""); }
 
@@ -174,10 +183,7 @@ void ItemInfoPanel::BuildWidgets() {
 }
 
 void ItemInfoPanel::Fill(const PanelSetEntry& shown) {
-    auto m = framework::MessageHub::Deserialize<net::Msg0237>(shown.payload);
-    if (!m) return;
-    itemId = m->itemId;
-    auto item = ItemOf(itemId, m->rowValue4);
+    auto item = ShownItem(shown, itemId);
     if (!item) return;
     iconCell->SetOrClearData(item);
     titleLabel->SetText(ColoredName(*item));
@@ -227,10 +233,7 @@ void ItemModelPanel::BuildWidgets() {
 }
 
 void ItemModelPanel::Fill(const PanelSetEntry& shown) {
-    auto m = framework::MessageHub::Deserialize<net::Msg0237>(shown.payload);
-    if (!m) return;
-    itemId = m->itemId;
-    auto item = ItemOf(itemId, m->rowValue4);
+    auto item = ShownItem(shown, itemId);
     if (!item) return;
     titleLabel->SetText(ColoredName(*item));
     std::string configValue;
@@ -476,10 +479,7 @@ void ItemPackPanel::BuildWidgets() {
 }
 
 void ItemPackPanel::Fill(const PanelSetEntry& shown) {
-    auto m = framework::MessageHub::Deserialize<net::Msg0237>(shown.payload);
-    if (!m) return;
-    itemId = m->itemId;
-    auto item = ItemOf(itemId, m->rowValue4);
+    auto item = ShownItem(shown, itemId);
     if (!item) return;
     titleLabel->SetText(ColoredName(*item));
     captionLabel->SetText(TextTable::GetText(n::kPanelCaptionKey) + std::to_string(item->level));

@@ -5,6 +5,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemValues.h"
 #include "features/common/MainConnection.h"
 #include "features/common/StatKeys.h"
 #include "features/common/WindowWidgets.h"
@@ -237,7 +238,7 @@ void Module57Window::Build() {
 
 bool Module57Window::IsMatch(const framework::ItemData* a, const framework::ItemData* b) {
     if (!a || !b || a == b) return false;
-    return PartOf(*a) == PartOf(*b) && PartGroupOf(*a) == PartGroupOf(*b);
+    return PartOf(*a) == PartOf(*b) && ItemValues::PartGroup(*a) == ItemValues::PartGroup(*b);
 }
 
 void Module57Window::ShowRemoveMark(size_t slot, bool shown) {
@@ -366,11 +367,11 @@ void Module57Window::OnHelpClick(engine::GameObject*) {
 bool Module57Window::HasProperty(const framework::ItemData& item, int32_t k) {
     switch (k) {
         case 0:
-            return UpgradeLevelOf(item) > 0;
+            return ItemValues::UpgradeLevel(item) > 0;
         case 1:
             return HasAttributeFlag(item);
         case 2:
-            return RangeBiasOf(item) > 0;
+            return ItemValues::RangeBias(item) > 0;
         default:
             return false;
     }
@@ -464,10 +465,10 @@ void Module57Window::OnActionClick(engine::GameObject*) {
     }
     const bool coverOn = coverToggle && coverToggle->GetState();
     if (coverOn || costItemsEnough) {
-        const int32_t firstLevel = UpgradeLevelOf(*firstItem);
+        const int32_t firstLevel = ItemValues::UpgradeLevel(*firstItem);
         const bool toggle0 = !propertyToggles.empty() && propertyToggles[0] && propertyToggles[0]->GetState();
         coverAccepted = false;
-        if (firstLevel >= 0 && firstLevel < UpgradeLevelOf(*secondItem) && toggle0) {
+        if (firstLevel >= 0 && firstLevel < ItemValues::UpgradeLevel(*secondItem) && toggle0) {
             framework::ConfirmDialogRequest dialog;
             dialog.message = TextTable::GetText(n::kModule57TextConfirm);
             dialog.first = framework::DialogCallback(this, &Module57Window::Submit);

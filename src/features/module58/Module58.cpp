@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemValues.h"
 #include "features/common/MainConnection.h"
 #include "features/common/StatKeys.h"
 #include "features/common/WindowWidgets.h"
@@ -451,7 +452,7 @@ void Module58Window::Build() {
 
 bool Module58Window::Unlocked(const framework::GeneralItemData& item, int32_t i) const {
     const std::string at = std::to_string(i);
-    if (UpgradeLevelOf(item) < ConfigPath::GetInt(socketLevels, at + n::kModule58SuffixUpgrade)) return false;
+    if (ItemValues::UpgradeLevel(item) < ConfigPath::GetInt(socketLevels, at + n::kModule58SuffixUpgrade)) return false;
     if (item.quality < ConfigPath::GetInt(socketLevels, at + n::kModule58SuffixGrade)) return false;
     return item.level >= ConfigPath::GetInt(socketLevels, at + n::kModule58SuffixLevel);
 }

@@ -12,6 +12,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
 #include "features/common/IndexedFormat.h"
+#include "features/common/ItemValues.h"
 #include "features/common/StatKeys.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
@@ -92,8 +93,6 @@ int32_t RowInt(const framework::JsonValue* row, const std::string& path) {
         return 0;
     }
 }
-
-int32_t UpgradeLevelOf(const framework::GeneralItemData& item) { return item.general3; }
 
 }  // namespace
 
@@ -269,7 +268,7 @@ void Module62Window::ShowItem(const ItemDataPtr& chosen) {
         return;
     }
     item = general;
-    const auto [current, next] = StatTexts(config, item->part, UpgradeLevelOf(*item));
+    const auto [current, next] = StatTexts(config, item->part, ItemValues::UpgradeLevel(*item));
     if (currentStats) currentStats->SetText(current);
     if (nextStats) nextStats->SetText(next);
     framework::Send(framework::AppFacade::Instance(), Module62Note::QueryItem, KeyOf());
@@ -290,7 +289,7 @@ void Module62Window::Refresh() {
     upgradeButton->SetEnabled(true);
     currentCell->SetOrClearData(nullptr);
     nextCell->SetOrClearData(nullptr);
-    const int32_t level = UpgradeLevelOf(*item);
+    const int32_t level = ItemValues::UpgradeLevel(*item);
     const bool belowMax = level < Module62Data::MaxLevel;
     if (belowMax) {
         for (engine::Component* w : std::initializer_list<engine::Component*>{
@@ -340,7 +339,7 @@ void Module62Window::ShowCosts() {
     }
     costLabel->SetText(text);
     extraEnough = true;
-    const int32_t level = item ? UpgradeLevelOf(*item) : 0;
+    const int32_t level = item ? ItemValues::UpgradeLevel(*item) : 0;
     const framework::JsonValue* node = ConfigPath::GetNode(config, n::kModule62ExtraPrefix + Dec(level));
     hasExtra = EntryCount(node) > 0;
     SetActive(extraToggle.get(), hasExtra);
