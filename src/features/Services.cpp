@@ -68,6 +68,7 @@
 #include "features/module71/Module71.h"
 #include "features/module71/Module71Window.h"
 #include "features/module72/Module72.h"
+#include "features/module73/Module73.h"
 #include "features/module75/Module75Picker.h"
 #include "features/module75/Module75RecordPopup.h"
 #include "features/module81/Module81.h"
@@ -172,8 +173,9 @@ class TextEntryFilter : public ITextEntryFilter {
 public:
     bool Refuses(const std::string& text) const override { return WordFilter::Instance().Filter(text, true, 0); }
 };
-// Module21's store (container 7) from the item module's lists.
-class Module21StoreHooks : public IItemModuleHooks {
+// The item module's hooks: Module21's store (container 7) from its lists,
+// Module36's storage window and Module73's looks.
+class ItemModuleHooks : public IItemModuleHooks {
 public:
     void StoreLoadAll(const net::Msg0035& m) override { Module21Data::LoadAll(m.entries); }
     void StoreUpdate(const ItemGroupList& list) override {
@@ -188,6 +190,10 @@ public:
         Module21Data::RemoveKeys(keys);
     }
     bool Module36SecondWindowOpen() override { return Module36StorageWindow::instance != nullptr; }
+    // The kind-3 changes are Module73's looks on the own character.
+    void Kind3ApplyChanges(const ItemChangeSet* set) override {
+        if (set) Module73Controller::ApplyItemChanges(*set);
+    }
 };
 
 // Module21's extra view is Module20's info overlay.
@@ -300,8 +306,8 @@ void InstallServices() {
     static FeatureSessionReset sessionReset;
     engine::Service<framework::ISessionReset>::Install(&sessionReset);
     engine::Service<scene::IModelObjectPools>::Install(&Module28Pools());
-    static Module21StoreHooks module21Store;
-    engine::Service<IItemModuleHooks>::Install(&module21Store);
+    static ItemModuleHooks itemHooks;
+    engine::Service<IItemModuleHooks>::Install(&itemHooks);
     static Module21ExtraView module21ExtraView;
     engine::Service<IModule21ExtraView>::Install(&module21ExtraView);
     InstallModule29Services();

@@ -19,11 +19,14 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
+#include "features/Services.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/ItemNames.h"
 #include "features/common/TextFormat.h"
 #include "features/module73/Module73Popups.h"
 #include "features/module73/Module73Window.h"
+#include "features/module88/Module88.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/data/DataManager.h"
@@ -201,6 +204,21 @@ TEST_F(Module73Test, ItemChangesAddOrRemoveTheWornLooks) {
     Module73Controller::ApplyItemChanges(removed);
     EXPECT_EQ(own_->ItemsA.count(2), 0u) << "the slot of the removed item's kind";
     EXPECT_EQ(own_->ItemsA.count(11), 1u);
+}
+
+// The item command hands the kind-3 change sets to Module73, which then
+// refreshes its model with 0.
+TEST_F(Module73Test, TheItemCommandPutsKind3ChangesOnTheLooksAndRefreshesTheModel) {
+    InstallServices();
+    RegisterModule88();
+    support::NotificationRecorder heard({Module73Note::RefreshModel.Name()});
+    ItemChangeSet added{ItemChangeTags::Added, 1, 3, {Entry("1300101", 3, 0, 2)}};
+    framework::Send(framework::AppFacade::Instance(), item_names::ItemChangeKind3, added);
+    ASSERT_EQ(own_->ItemsA.count(2), 1u);
+    EXPECT_EQ(own_->ItemsA.at(2)->IdText, "1300101");
+    ASSERT_EQ(heard.Names(), std::vector<std::string>{Module73Note::RefreshModel.Name()});
+    ASSERT_NE(heard.Last<int32_t>(Module73Note::RefreshModel.Name()), nullptr);
+    EXPECT_EQ(*heard.Last<int32_t>(Module73Note::RefreshModel.Name()), 0);
 }
 
 TEST_F(Module73Test, TheItemListTakesRecordsByIdOrTagButNeverByTwoEmptyTags) {

@@ -52,7 +52,6 @@ inline constexpr NotificationDef<> DelayedRefresh{"Item.DelayedRefresh"};
 // ---- the catalog's and the command's notes
 inline constexpr NotificationDef<> CatalogCountNote{"Item.CatalogCount"};
 inline constexpr NotificationDef<ItemChangeSet> CatalogChangeNote{"Item.CatalogChange"};
-inline constexpr NotificationDef<int32_t> Kind3ItemsChanged{"Item.Kind3ItemsChanged"};
 
 // ---- the window's other interests (posted by other modules)
 inline constexpr NotificationDef<> RefreshAllNote{"Item.RefreshAll"};

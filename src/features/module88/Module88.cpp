@@ -7,6 +7,7 @@
 #include "engine/core/Service.h"
 #include "features/common/DraggableItemCell.h"
 #include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemDetailWindow.h"
 #include "features/common/ItemGridWindow.h"
@@ -67,6 +68,10 @@ namespace features {
 namespace {
 
 namespace n = item_names;
+
+// After the kind-3 changes (Module73's looks) went into the worn items:
+// Module73's model refresh, with 0.
+constexpr framework::NotificationDef<int32_t> kModule73RefreshModel{names::kModule73RefreshModelNote};
 
 IItemModuleHooks& Hooks() {
     static IItemModuleHooks fallback;
@@ -580,7 +585,7 @@ void Module88Command::Execute(framework::INotification& notification) {
                 return;
             case 9:
                 Hooks().Kind3ApplyChanges(body.TryAs<ItemChangeSet>());
-                framework::Send(*this, n::Kind3ItemsChanged, int32_t{0});
+                framework::Send(*this, kModule73RefreshModel, int32_t{0});
                 return;
             default:
                 break;
