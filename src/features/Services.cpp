@@ -324,6 +324,7 @@ void InstallServices() {
     InstallInstanceServices();
     InstallModule43Services();
     InstallModule68MapEntry();
+    InstallSceneServices();
     InstallModule46Services();
     InstallRequestHubServices();
     // The hub's replies read Module97's party state of the own character

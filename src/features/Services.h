@@ -21,5 +21,7 @@ void InstallModule69NeighbourServices();
 void InstallModule95Services();
 // Module75's record popup's links to the chat and Module81.
 void InstallModule75PopupServices();
+// The main scene as the modules ask about it (Module69's map).
+void InstallSceneServices();
 
 }  // namespace features

@@ -1,0 +1,85 @@
+// The main scene as Module69 asks about it: the nearest of its markers is
+// walked to with the marker action, a dead own character walks nowhere,
+// and party membership comes from the own team record.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "features/Services.h"
+#include "features/common/Module69Data.h"
+#include "framework/data/DataManager.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/map/MapBounds.h"
+#include "ui/util/EntityRegistry.h"
+
+namespace {
+
+using features::Module69Data;
+
+class SceneServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        scene::MapBounds::mapRect = engine::Rect(0, 0, 3000, 3000);
+        Module69Data::ResetForTests();
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->EntityId = 7;
+        framework::DataManager::Instance().LocalPlayer = own_;
+        player_ = &scene::LocalPlayer::Spawn(own_);
+        player_->PlaceAt(1000, 1000);
+        features::InstallSceneServices();
+    }
+    void TearDown() override {
+        Module69Data::ResetForTests();
+        scene::LocalPlayer::ResetInstance();
+        ui::EntityRegistry::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        engine::test::Shutdown();
+    }
+    static std::shared_ptr<scene::ActorEntity> AddMarker(int64_t id, float x, float y) {
+        auto actor = std::make_shared<scene::ActorEntity>();
+        auto data = std::make_shared<scene::ActorData>();
+        data->EntityId = id;
+        actor->SetEntityData(data);
+        actor->SetMapPosition(x, y);
+        ui::EntityRegistry::Add(actor);
+        return actor;
+    }
+    std::shared_ptr<framework::LocalPlayerData> own_;
+    scene::LocalPlayer* player_ = nullptr;
+};
+
+TEST_F(SceneServicesTest, TheOwnCharacterWalksToTheNearestMarkerOnce) {
+    AddMarker(Module69Data::kMarkerIds[0], 1900, 1000);
+    auto nearest = AddMarker(Module69Data::kMarkerIds[2], 1000, 1300);
+    Module69Data::WalkToNearestMarker();
+    EXPECT_EQ(player_->TargetEntity(), nearest);
+    EXPECT_EQ(player_->GetActionMode(), Module69Data::kMarkerAction);
+    EXPECT_TRUE(Module69Data::MarkerWalkStarted);
+}
+
+TEST_F(SceneServicesTest, NoMarkerOrADeadCharacterWalksNowhere) {
+    Module69Data::WalkToNearestMarker();
+    EXPECT_FALSE(Module69Data::MarkerWalkStarted) << "no marker on the map";
+    AddMarker(Module69Data::kMarkerIds[1], 1200, 1000);
+    player_->SetDead(true);
+    Module69Data::WalkToNearestMarker();
+    EXPECT_FALSE(Module69Data::MarkerWalkStarted) << "dead";
+    EXPECT_EQ(player_->TargetEntity(), nullptr);
+}
+
+TEST_F(SceneServicesTest, PartyMembershipComesFromTheOwnTeamRecord) {
+    framework::PlayerData other;
+    other.EntityId = 42;
+    own_->TeamMembers = {7, 42};
+    EXPECT_FALSE(Module69Data::IsTeammate(&other)) << "no active party";
+    own_->TeamActive = true;
+    EXPECT_TRUE(Module69Data::IsTeammate(&other));
+    other.EntityId = 43;
+    EXPECT_FALSE(Module69Data::IsTeammate(&other));
+}
+
+}  // namespace
