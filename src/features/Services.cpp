@@ -40,6 +40,7 @@
 #include "features/module103/Module103.h"
 #include "features/module19/Module19Command.h"
 #include "features/module20/Module20Windows.h"
+#include "features/module22/Module22.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module29/Module29.h"
 #include "features/module32/Module32Views.h"
@@ -330,8 +331,15 @@ void InstallServices() {
     // The hub's replies read Module97's party state of the own character
     // and move the running guide sequences on.
     InstallModule66Services();
-    // Module70's table window lists its rows with Module32's Msg1057 row cell.
+    // Module70's table window lists its rows with Module32's Msg1057 row cell;
+    // its stage query and history rows ask through Module22's command.
     struct Module70Neighbours final : IModule70Neighbours {
+        void QueryStage(int32_t stage) override {
+            framework::Facade::InstanceBase().SendNotification(Module22Request::Send0883, engine::Value(stage));
+        }
+        void RequestEntryDetail(int64_t id) override {
+            framework::Facade::InstanceBase().SendNotification(Module22Request::Send0806, engine::Value(id));
+        }
         void SetupTableCells(ui::ScrollGrid& grid) override { grid.SetupCells<Module32Cell>(40, 725, 1, 1, 0, 170); }
     };
     static Module70Neighbours module70Neighbours;

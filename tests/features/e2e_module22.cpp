@@ -9,8 +9,10 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Testing.h"
+#include "features/Services.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module22Data.h"
+#include "features/common/Module70Data.h"
 #include "features/common/PageDots.h"
 #include "features/module22/Module22.h"
 #include "features/module22/Module22Windows.h"
@@ -287,6 +289,29 @@ TEST_P(Module22OnTheServer, TheListWindowsAskForTheirRowsAndShowThem) {
     EXPECT_EQ(logs[0]->firstLabel->GetText(), "第4轮");
     EXPECT_EQ(logs[0]->secondLabel->GetText(), "甲队对战得9分，淘汰");
     support::CompareWithGolden(GoldenDir(), "module22_window_f", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+// Module70's bracket asks for a match's stage and its history rows for an
+// entry's details through Module22's command.
+TEST_P(Module22OnTheServer, Module70AsksThroughModule22sCommand) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    features::InstallServices();
+    auto* module70 = engine::Service<IModule70Neighbours>::Get();
+    ASSERT_NE(module70, nullptr);
+    module70->QueryStage(102);
+    module70->RequestEntryDetail(4000000001);
+    Module22Send(Module22Request::Request1513);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule22Command1513, [&] { Pump(); }));
+    net::Msg0883 stage;
+    stage.value = 2;
+    stage.high = 1;
+    ASSERT_EQ(server.FramesOf(883).size(), 1u);
+    EXPECT_EQ(server.FramesOf(883)[0].payloadHex, features::test::HexOf(stage));
+    net::Msg0806 detail;
+    detail.targetId = 4000000001;
+    ASSERT_EQ(server.FramesOf(806).size(), 1u);
+    EXPECT_EQ(server.FramesOf(806)[0].payloadHex, features::test::HexOf(detail));
 }
 
 TEST_P(Module22OnTheServer, RequestsLeaveByteForByte) {
