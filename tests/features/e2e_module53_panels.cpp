@@ -22,6 +22,7 @@
 #include "ui/UIFactory.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/text/UITextLayout.h"
 
 using namespace features;
@@ -212,6 +213,17 @@ TEST_P(Module53PanelsOnTheServer, TheCatalogueAndTargetWindowsLayTheirRowsOutAnd
     EXPECT_EQ(catalogue->items[5]->transform()->localPosition(), engine::Vector3(-200, -175, 0));
     EXPECT_EQ(catalogue->items[6]->transform()->parent()->localPosition().y, -254);
     support::CompareWithGolden(GoldenDir(), "module53_catalogue", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // Drags on a row or on a member cell scroll the rows.
+    uikit::UILegacyDragPanel* rowsPanel = catalogue->scrollContent->GetComponent<uikit::UILegacyDragPanel>().get();
+    ASSERT_NE(rowsPanel, nullptr);
+    auto rowRelay =
+        catalogue->items[6]->transform()->parent()->gameObject()->GetComponent<uikit::UILegacyDragContents>();
+    ASSERT_TRUE(rowRelay);
+    EXPECT_EQ(rowRelay->dragPanel.get(), rowsPanel);
+    ASSERT_TRUE(catalogue->items[6]->memberCell);
+    auto cellRelay = catalogue->items[6]->memberCell->gameObject()->GetComponent<uikit::UILegacyDragContents>();
+    ASSERT_TRUE(cellRelay);
+    EXPECT_EQ(cellRelay->dragPanel.get(), rowsPanel);
     catalogue->Close();
     EXPECT_FALSE(Module53CatalogWindow::instance);
 
@@ -223,6 +235,10 @@ TEST_P(Module53PanelsOnTheServer, TheCatalogueAndTargetWindowsLayTheirRowsOutAnd
     auto* target = Module53CombineTargetWindow::instance.get();
     ASSERT_NE(target, nullptr);
     ASSERT_EQ(target->cells.size(), 9u);
+    auto targetRelay = target->cells[8]->gameObject()->GetComponent<uikit::UILegacyDragContents>();
+    ASSERT_TRUE(targetRelay) << "drags on the items scroll the rows";
+    EXPECT_EQ(targetRelay->dragPanel.get(), target->scrollContent->GetComponent<uikit::UILegacyDragPanel>().get());
+    EXPECT_TRUE(targetRelay->dragPanel);
     target->OnCellClick(target->cells[0]->gameObject());
     Pump(2);
     EXPECT_FALSE(Module53CombineTargetWindow::instance) << "the pick closes the target window";

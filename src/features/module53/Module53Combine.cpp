@@ -519,6 +519,7 @@ void Module53CombineTargetWindow::OnBuilt() {
     scrollContent = UIFactory::AddChildAt(content.get(), 0, 118, 0);
     auto panel = scrollContent->AddComponent<uikit::UIRenderPanel>();
     panel->SetDepth(GetPanelDepth() + 2);
+    scrollContent->AddComponent<uikit::UILegacyDragPanel>();
     FillRows();
 }
 
@@ -537,6 +538,9 @@ void Module53CombineTargetWindow::FillRows() {
                   cell->SetOrClearData(ui::ItemUtil::GetItemData(id));
                   cell->clickHandler =
                       uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::OnCellClick);
+                  // Drags on the items scroll the rows.
+                  cell->gameObject()->AddComponent<uikit::UILegacyDragContents>()->dragPanel =
+                      scrollContent->GetComponent<uikit::UILegacyDragPanel>();
                   cells.push_back(cell);
               });
 }

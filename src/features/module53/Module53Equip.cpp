@@ -425,6 +425,10 @@ void Module53CatalogRow::Build(const framework::JsonValue* row, const std::strin
     dragCollider->SetSize(Vector3(500, 500, 0));
     dragCollider->SetCenter(Vector3(0, 0, 10));
     dragCollider->SetEnabled(false);
+    // Drags on the row scroll the rows.
+    auto relay = gameObject()->AddComponent<uikit::UILegacyDragContents>();
+    if (engine::Transform* up = transform()->parent())
+        relay->dragPanel = up->gameObject()->GetComponent<uikit::UILegacyDragPanel>();
     Invoke("OnDelay", 1.0f);
 }
 
@@ -438,6 +442,9 @@ void Module53CatalogItem::Build() {
     memberCell = engine::Handle<engine::Component>(Module53MemberSlots().Add(gameObject(), false));
     engine::Transform* up = transform()->parent() ? transform()->parent()->parent() : nullptr;
     if (up) dragPanel = up->gameObject()->GetComponent<uikit::UILegacyDragPanel>();
+    // Drags on the member cell scroll the rows.
+    engine::GameObject* cellObject = memberCell ? memberCell->gameObject() : gameObject();
+    cellObject->AddComponent<uikit::UILegacyDragContents>()->dragPanel = dragPanel;
 }
 
 void Module53CatalogItem::SetId(const std::string& id) {
