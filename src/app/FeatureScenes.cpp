@@ -45,6 +45,8 @@
 #include "features/common/Module66Data.h"
 #include "features/common/Module69Data.h"
 #include "features/common/Module75Data.h"
+#include "features/common/Module93Data.h"
+#include "features/common/Module96State.h"
 #include "features/common/PanelSetManager.h"
 #include "features/common/SharedNotes.h"
 #include "features/common/StatKeys.h"
@@ -142,6 +144,9 @@
 #include "features/module73/Module73.h"
 #include "features/module74/Module74.h"
 #include "features/module81/Module81.h"
+#include "features/module93/Module93Window.h"
+#include "features/module96/Module96InvitePopup.h"
+#include "features/module96/PhraseCollectPanel.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -1436,6 +1441,47 @@ void BuildModule73Scene() {
 }
 
 // Module95's choice window with the development items on its cards.
+// Module93's skill window: nine skills of the own kind (two pages), two of
+// them known, one on the bar.
+void BuildModule93Scene() {
+    Prepare({});
+    framework::ConfigTables::Instance().SetTableForTests(features::names::kModule93Table,
+                                                         framework::Json::Deserialize(R"({
+        "kind0": {"skills": ["1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1009"]},
+        "1001": {"name": "烈火", "format": "造成{0}点伤害，持续{1}秒",
+                 "effect": {"2": {"value": 120, "count": 3}, "3": {"value": 150, "count": 3}}},
+        "1002": {"name": "寒冰"}, "1003": {"name": "疾风"}, "1005": {"name": "护盾", "need_level": 30}})"));
+    for (auto [id, level] : {std::pair{1001, 3}, std::pair{1002, 1}}) {
+        features::Module93Skill skill;
+        skill.Id = id;
+        skill.Level = level;
+        features::Module93Data::PutSkill(id, skill);
+    }
+    features::Module93Data::SetSlots(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{0, 1002, 0, 0, 0}));
+    Open(features::Module93Window::kRegistryName);
+}
+
+// Module96's invitation popup for a named inviter.
+void BuildModule96InviteScene() {
+    Prepare({});
+    features::Module96State::InviterName = "云天行";
+    ui::UIFactory::AddChildComponent<features::Module96InvitePopup>(ui::UIRoots::UIRoot(), 0, 0, 0);
+}
+
+// The phrase panel of map 21201 with three letters collected.
+void BuildPhrasePanelScene() {
+    Prepare({});
+    // The scene stays on the phrase's map, so the panel stays up.
+    struct OnThePhraseMap : features::IPhraseScene {
+        int32_t CurrentMapId() override { return features::PhraseCollectPanel::kPhraseMap; }
+        float HudRootY() override { return 320; }
+    };
+    static OnThePhraseMap onTheMap;
+    engine::Service<features::IPhraseScene>::Install(&onTheMap);
+    auto panel = ui::UIFactory::AddChildComponent<features::PhraseCollectPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
+    panel->SetPhrase({1, 3, 6}, "春眠不觉晓|处处闻啼鸟");
+}
+
 void BuildModule95ChoiceScene() {
     Prepare({"item"});
     Open(n::kModule95ChoiceWindowName);
@@ -2324,6 +2370,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("PanelSet", BuildPanelSetScene);
     engine::SceneManager::RegisterScene("Module74", BuildModule74Scene);
     engine::SceneManager::RegisterScene("Module95Choice", BuildModule95ChoiceScene);
+    engine::SceneManager::RegisterScene("Module93", BuildModule93Scene);
+    engine::SceneManager::RegisterScene("Module96Invite", BuildModule96InviteScene);
+    engine::SceneManager::RegisterScene("PhrasePanel", BuildPhrasePanelScene);
     engine::SceneManager::RegisterScene("Module75", BuildModule75Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);

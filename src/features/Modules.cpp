@@ -83,8 +83,10 @@
 #include "features/module81/Module81.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
+#include "features/module93/Module93.h"
 #include "features/module94/Module94.h"
 #include "features/module95/Module95.h"
+#include "features/module96/Module96.h"
 #include "features/module97/Module97.h"
 #include "features/requesthub/RequestHub.h"
 
@@ -169,11 +171,13 @@ void RegisterModules() {
     RegisterModule47();
     RegisterModule48();
     RegisterModule49();
+    RegisterModule96();
     RegisterModule95();
     RegisterModule55();
     RegisterModule59();
     RegisterModule51();
     RegisterModule94();
+    RegisterModule93();
     RegisterModule81();
     RegisterInstance();
     RegisterModule64();

@@ -990,6 +990,42 @@ inline constexpr const char* kModule93OverlaySprite = "dev_reveal";
 inline constexpr const char* kModule93MaskSprite = "dev_backdrop";
 inline constexpr const char* kModule93FrameName = "SlotFrame";
 inline constexpr const char* kModule93OverlayName = "SlotOverlay";
+// The module's notifications: the skill-list request (also sent by other
+// modules), the upgrade, the three replies' reports and a cell's press.
+inline constexpr const char* kModule93RequestNote = "Module93Note.Request";
+inline constexpr const char* kModule93UpgradeNote = "Module93Note.Upgrade";
+inline constexpr const char* kModule93SkillListNote = "Module93Note.SkillList";
+inline constexpr const char* kModule93SlotsNote = "Module93Note.Slots";
+inline constexpr const char* kModule93SkillLevelNote = "Module93Note.SkillLevel";
+inline constexpr const char* kModule93SkillSelectedNote = "Module93Note.SkillSelected";
+inline constexpr int32_t kModule93SkillsCommand = 10400701;
+// Row keys of the configuration table: the level list, the range, the name
+// and description, the minimum level; the list of a kind's skills at
+// prefix + kind + suffix; a range is counted in grid units.
+inline constexpr const char* kModule93LevelListKey = "levels";
+inline constexpr const char* kModule93CostPrefix = "cost.";
+inline constexpr const char* kModule93RangeKey = "range";
+inline constexpr const char* kModule93NameSuffix = ".name";
+inline constexpr const char* kModule93DescSuffix = ".desc";
+inline constexpr const char* kModule93NeedLevelSuffix = ".need_level";
+inline constexpr const char* kModule93KindListPrefix = "kind";
+inline constexpr const char* kModule93KindListSuffix = ".skills";
+inline constexpr int32_t kModule93GridUnit = 30;
+// The mode text under which the new-skill popup and the target button rest.
+inline constexpr const char* kModule93QuietModeText = "review";
+// The new-skill popup: sprites, the effect, the delayed calls.
+inline constexpr const char* kModule93PopupBackSprite = "dev_backdrop";
+inline constexpr const char* kModule93PopupFrameSprite = "dev_window_frame";
+inline constexpr const char* kModule93PopupEffect = "skill_learned";
+inline constexpr const char* kModule93PopupEffectFolder = "effect";
+inline constexpr const char* kModule93WidenMethod = "WidenTouch";
+inline constexpr const char* kModule93PollMethod = "PollArrival";
+inline constexpr const char* kModule93RefreshBarMethod = "RefreshMainBar";
+inline constexpr const char* kModule93CloseMethod = "Close";
+inline constexpr const char* kModule93PopupName = "Module93NewSkillPopup";
+// The target cycle button: its sprite and the target-changed notification.
+inline constexpr const char* kTargetCycleSprite = "dev_target_cycle";
+inline constexpr const char* kTargetChangedNote = "TargetCycle.TargetChanged";
 
 // ---------------------------------------------------------------- packet log console
 inline constexpr const char* kPacketLogTitle = "Packets";
@@ -6362,6 +6398,62 @@ inline constexpr const char* kModule95CardFrameName = "Module95CardFrame";
 inline constexpr const char* kModule95CardTitleName = "Module95CardTitle";
 inline constexpr const char* kModule95CardTextName = "Module95CardText";
 inline constexpr const char* kModule95CardIconName = "Module95CardIcon";
+// ---------------------------------------------------------------- Module95 and Module96
+// Module95's status window: registry and mediator names, its requests and
+// the end reply (no payload), its notifications, its panel's bundle and
+// configuration tables; the gift window and the item cells' texts.
+inline constexpr const char* kModule95WindowName = "Module95Window";
+inline constexpr const char* kModule95MediatorName = "Module95Mediator";
+inline constexpr int32_t kModule95StatusCommand = 10101407;
+inline constexpr int32_t kModule95ActionOneCommand = 10101404;
+inline constexpr int32_t kModule95ActionTwoCommand = 10101405;
+inline constexpr int32_t kModule95EndReplyId = 10109501;
+inline constexpr const char* kModule95StatusNote = "Module95Note.Status";
+inline constexpr const char* kModule95ActionOneNote = "Module95Note.ActionOne";
+inline constexpr const char* kModule95ActionTwoNote = "Module95Note.ActionTwo";
+inline constexpr const char* kModule95ValueNote = "Module95Note.Value";
+inline constexpr const char* kModule95RecordNote = "Module95Note.Record";
+inline constexpr const char* kModule95OtherWindowName = "Module95OtherWindow";
+// Module96: the invitation's answer, the item gift, the open request and the
+// choice; the three replies without payload; the popup's labels and the
+// guide window's argument; the model prefix of the two-model scene.
+inline constexpr const char* kModule96ItemNote = "Module96Note.Item";
+inline constexpr const char* kModule96OpenNote = "Module96Note.Open";
+inline constexpr const char* kModule96AnswerNote = "Module96Note.Answer";
+inline constexpr const char* kModule96ChoiceNote = "Module96Note.Choice";
+inline constexpr int32_t kModule96OpenCommand = 10101401;
+inline constexpr int32_t kModule96NoticeReplyId = 10109601;
+inline constexpr int32_t kModule96InviteClosedReplyId = 10109602;
+inline constexpr int32_t kModule96SceneEndReplyId = 10109603;
+inline constexpr const char* kModule96VisibilityNote = "Module96Note.Visibility";
+inline constexpr const char* kModule96AcceptName = "Module96Accept";
+inline constexpr const char* kModule96RefuseName = "Module96Refuse";
+inline constexpr const char* kModule96PopupName = "Module96InvitePopup";
+inline constexpr const char* kModule96GuideArgument = "module96_invite";
+inline constexpr const char* kModule96ModelPrefix = "partner_";
+inline constexpr const char* kModule96SingleCount = "1";
+// The entry bar's second kind (the pair list Module96 keeps for the HUD),
+// the three screen effects and the three item-use effects.
+inline constexpr const char* kModule96PairKind = "Module82EntryB";
+inline constexpr const char* kModule96EffectA = "fx_module96_a";
+inline constexpr const char* kModule96EffectB = "fx_module96_b";
+inline constexpr const char* kModule96EffectC = "fx_module96_c";
+inline constexpr const char* kModule96ItemEffect4 = "fx_gift_small";
+inline constexpr const char* kModule96ItemEffect5 = "fx_gift_middle";
+inline constexpr const char* kModule96ItemEffect6 = "fx_gift_large";
+// The phrase panel of map 21201: separator token and text, colours, sprites.
+inline constexpr const char* kPhraseToken = "|";
+inline constexpr const char* kPhraseSeparator = "，";
+inline constexpr const char* kPhraseColourStart = "[ffd200]";
+inline constexpr const char* kPhraseColourEnd = "[-]";
+inline constexpr const char* kPhraseBackSprite = "dev_backdrop";
+inline constexpr const char* kPhraseTitleSprite = "dev_title_bar";
+inline constexpr const char* kPhraseCheckMethod = "CheckMap";
+inline constexpr const char* kPhrasePanelName = "PhraseCollectPanel";
+inline constexpr const char* kPhraseBundle = "phrase";
+inline constexpr const char* kPhraseBundleFolder = "ui";
+inline constexpr const char* kPhraseTitleImage = "phrase_title";
+inline constexpr const char* kPhraseStripImage = "phrase_strip";
 // ---------------------------------------------------------------- Module75 search, management, popup, picker
 // The search page (index 4) and the list-1 management page (index 5): page
 // names, object names, sprites, the text keys of their buttons and notices.

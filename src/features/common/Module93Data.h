@@ -9,9 +9,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/resources/Json.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace features {
 
@@ -44,6 +49,14 @@ public:
     virtual void StartBarCooldown(int32_t) {}
     virtual bool GuideWaitsFor(const std::string&) { return false; }
     virtual void GuideCooldownDone(int32_t) {}
+    // The main screen's skill bar shows the slots; the object of its slot
+    // (the flight target of the new-skill popup), none without a bar.
+    virtual void FillMainBar(const std::vector<int32_t>&) {}
+    virtual engine::GameObject* MainBarSlot(int32_t) { return nullptr; }
+    // The client's mode text (a quiet mode shows no new-skill popup).
+    virtual std::string ModeText() { return {}; }
+    // The own character's two amounts of the upgrade requirement A.
+    virtual std::pair<int32_t, int32_t> RequirementAmounts() { return {0, 0}; }
 };
 
 class Module93Table {

@@ -1,11 +1,69 @@
-// Module95: so far its choice window (Module95ChoiceWindow.h); the
-// notifications and state it shares with the rest of the module are in
-// features/common/Module95Notes.h.
+// Module95, the partner status window's module: its notifications, the
+// proxy that sends its three command requests and its value request and
+// handles the status and end replies, and the command that maps the
+// notifications onto the proxy. The choice window is
+// Module95ChoiceWindow.h; what Module96 shares is features/common/
+// Module96State.h and features/common/Module95Notes.h.
 #pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "features/common/FeatureNames.h"
+#include "framework/connection/Packet.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Mvc.h"
+#include "framework/mvc/Notifications.h"
+
+namespace net {
+class MessageBase;
+class Msg0706;
+}  // namespace net
+
+namespace framework {
+class IConnection;
+}
 
 namespace features {
 
-// The choice window's registry name and class.
+struct Module95StatusNote {
+    static constexpr framework::NotificationDef<> Status{names::kModule95StatusNote};
+    static constexpr framework::NotificationDef<> ActionOne{names::kModule95ActionOneNote};
+    static constexpr framework::NotificationDef<> ActionTwo{names::kModule95ActionTwoNote};
+    static constexpr framework::NotificationDef<int32_t> Value{names::kModule95ValueNote};
+    // The status record (none when the payload did not decode).
+    static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0706>> Record{names::kModule95RecordNote};
+};
+
+class Module95Proxy : public framework::Proxy {
+public:
+    static constexpr const char* NAME = "Module95Proxy";
+
+    Module95Proxy();
+    void OnRegister() override;
+
+    void RequestStatus();
+    void RequestActionOne();
+    void RequestActionTwo();
+    void SendValue(int32_t value);
+
+    void OnStatusReply(const framework::NetPacket& packet);
+    void OnEndReply(const framework::NetPacket& packet);
+
+private:
+    void SendOn(net::MessageBase& message);
+    std::shared_ptr<framework::IConnection> connection_;
+    bool listening_ = false;
+};
+
+class Module95Command : public framework::Command {
+public:
+    void Execute(framework::INotification& notification) override;
+};
+
+// The command, the proxy and the windows.
 void RegisterModule95();
+// The choice window's registry name and class.
+void RegisterModule95ChoiceWindow();
 
 }  // namespace features

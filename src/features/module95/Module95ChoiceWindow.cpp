@@ -329,7 +329,7 @@ void Module95ChoiceWindow::Close() {
 
 // ---------------------------------------------------------------- registration
 
-void RegisterModule95() {
+void RegisterModule95ChoiceWindow() {
     framework::WindowNames::Provide(n::kModule95ChoiceWindowName, "Module95");
     engine::Class<Module95ChoiceWindow>(n::kModule95ChoiceWindowName).Base<ui::WindowBase>();
 }

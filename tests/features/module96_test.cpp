@@ -1,0 +1,195 @@
+// Module96's replies: the pair list for the main screen's entry bar, the
+// item-use effects and notice, characters hidden and shown, the running
+// flag and the scene model's name; and the phrase panel's letters, slots
+// and colours.
+#include "features/module96/Module96.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "features/common/EntryBar.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module96State.h"
+#include "features/module96/PhraseCollectPanel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0707.h"
+#include "net/messages/Msg0708.h"
+#include "net/messages/Msg0711.h"
+#include "net/messages/Msg0713.h"
+#include "net/messages/Msg0771.h"
+#include "net/messages/Msg0775.h"
+#include "net/messages/Msg0776.h"
+#include "uikit/text/UITextLayout.h"
+
+using namespace features;
+namespace n = features::names;
+
+namespace {
+
+struct Scene : IModule96Scene {
+    std::vector<std::string> effects;
+    std::vector<std::string> shown;
+    int64_t OwnId() override { return 1; }
+    bool SetEntityShown(int64_t id, bool on, int64_t& recordId) override {
+        recordId = id;
+        shown.push_back((on ? "+" : "-") + std::to_string(id));
+        return id != 404;
+    }
+    void PlayEffect(const std::string& name) override { effects.push_back(name); }
+    std::string ItemName(int32_t) override { return "玫瑰"; }
+};
+
+struct Notices : framework::INoticeService {
+    std::vector<std::string> shown;
+    void Show(const std::string& text) override { shown.push_back(text); }
+};
+
+template <class M>
+void Deliver(M& m, int32_t code = 0) {
+    framework::NetPacket packet;
+    framework::NetPacket::HeaderBytes header{};
+    for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(M::kMessageId) >> (8 * i));
+    for (int i = 0; i < 4; ++i) header[size_t(4 + i)] = uint8_t(uint32_t(code) >> (8 * i));
+    packet.SetHeader(header);
+    packet.SetPayload(framework::MessageEncoder::Serialize(m));
+    framework::MessageHub::Broadcast(M::kMessageId, engine::Value(framework::SharePacket(std::move(packet))));
+}
+
+class Module96Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::MessageHub::Clear();
+        framework::AppFacade::Reset();
+        Module96State::ResetForTests();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load("110398={0}对你使用了{1}");
+        framework::AppFacade::Instance().RegisterProxy(std::make_shared<Module96Proxy>());
+    }
+    void TearDown() override {
+        framework::AppFacade::Instance().RemoveProxy(Module96Proxy::NAME);
+        framework::MessageHub::Clear();
+        Module96State::ResetForTests();
+        framework::TextTable::ResetForTests();
+        engine::test::Shutdown();
+    }
+    Scene scene_;
+    engine::ScopedService<IModule96Scene> sceneSlot_{&scene_};
+    Notices notices_;
+    engine::ScopedService<framework::INoticeService> noticeSlot_{&notices_};
+};
+
+}  // namespace
+
+TEST_F(Module96Test, ThePairListClearsTheBarAndAddsThePairsWithoutTheOwnCharacter) {
+    support::NotificationRecorder recorder({EntryBarNote::kAddName, EntryBarNote::kRemoveName});
+    net::Msg0708 m;
+    for (auto [a, b] : std::vector<std::pair<int64_t, int64_t>>{{5, 6}, {1, 7}, {8, 9}}) {
+        auto& pair = m.pairs.emplace_back(std::make_unique<net::Msg1118>());
+        pair->firstId = a;
+        pair->secondId = b;
+    }
+    Deliver(m);
+    std::vector<std::string> expected(5, EntryBarNote::kRemoveName);
+    expected.insert(expected.end(), 2, EntryBarNote::kAddName);
+    EXPECT_EQ(recorder.Names(), expected);
+    const auto* last = recorder.Last<Module82Entry>(EntryBarNote::kAddName);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->name, n::kModule96PairKind);
+    EXPECT_FALSE(last->removeOnTap);
+}
+
+TEST_F(Module96Test, AnItemUseShowsItsEffectAndTellsTheReceiver) {
+    struct Case {
+        const char* what;
+        int32_t item;
+        int64_t user, receiver;
+        std::vector<std::string> effects;
+        size_t notices;
+    };
+    const std::vector<Case> cases = {
+        {"own use of the large gift", 200001006, 1, 2, {n::kModule96ItemEffect6}, 0},
+        {"own use of the small gift, also received", 200001004, 1, 1, {}, 0},
+        {"another's gift to the own character", 200001005, 3, 1, {n::kModule96ItemEffect5}, 1},
+        {"another's unknown item to someone else", 12345, 3, 4, {}, 0},
+    };
+    for (const Case& c : cases) {
+        scene_.effects.clear();
+        notices_.shown.clear();
+        net::Msg0775 m;
+        m.itemId = c.item;
+        m.userId = c.user;
+        m.userName = "[00ff00]客人";
+        m.receiverId = c.receiver;
+        Deliver(m);
+        EXPECT_EQ(scene_.effects, c.effects) << c.what;
+        ASSERT_EQ(notices_.shown.size(), c.notices) << c.what;
+        if (c.notices)
+            EXPECT_NE(notices_.shown[0].find(uikit::UITextLayout::EscapeSymbols("[00ff00]客人")), std::string::npos)
+                << "the user's name is plain text";
+    }
+}
+
+TEST_F(Module96Test, HiddenAndShownCharactersOfTheActivityAreAnnounced) {
+    support::NotificationRecorder recorder({n::kModule96VisibilityNote});
+    Module96State::InviterId = 9;
+    for (int64_t id : {9, 5, 404}) {
+        net::Msg0711 hidden;
+        hidden.entityId = id;
+        Deliver(hidden);
+    }
+    net::Msg0713 shown;
+    shown.entityId = 1;
+    Deliver(shown);
+    EXPECT_EQ(scene_.shown, (std::vector<std::string>{"-9", "-5", "-404", "+1"}));
+    ASSERT_EQ(recorder.entries.size(), 2u) << "the inviter and the own character only";
+    EXPECT_EQ(*recorder.entries[0].body.TryAs<int32_t>(), 2);
+    EXPECT_EQ(*recorder.entries[1].body.TryAs<int32_t>(), 1);
+}
+
+TEST_F(Module96Test, TheFlagAndTheModelNameFollowTheRecords) {
+    EXPECT_EQ(Module96State::ModelName(), "");
+    net::Msg0776 record;
+    record.model = 3;
+    Deliver(record);
+    EXPECT_EQ(Module96State::ModelName(), std::string(n::kModule96ModelPrefix) + "3");
+    net::Msg0771 flag;
+    flag.running = 1;
+    Deliver(flag);
+    EXPECT_TRUE(Module96State::Active);
+    flag.running = 2;
+    Deliver(flag, -1);
+    EXPECT_TRUE(Module96State::Active) << "a failed reply changes nothing";
+    Deliver(flag);
+    EXPECT_FALSE(Module96State::Active);
+}
+
+TEST(Module96PhrasePanel, LettersSlotsAndColours) {
+    engine::test::Reset();
+    auto panel = engine::GameObject::Create("phrase")->AddComponent<PhraseCollectPanel>();
+    EXPECT_EQ(PhraseCollectPanel::Instance.get(), panel.get());
+    panel->SetPhrase({}, "春眠不|觉晓处");
+    EXPECT_EQ(panel->Letters().size(), 6u);
+    // A letter without a known collector is still coloured; numbers outside
+    // the phrase draw nothing.
+    for (int32_t index : {2, 30, 0, -1}) panel->Collect(index, 0);
+    EXPECT_EQ(panel->lastIndex, 2);
+    auto e = [](const char* letter) { return uikit::UITextLayout::EscapeSymbols(letter); };
+    const std::string start = n::kPhraseColourStart, end = n::kPhraseColourEnd;
+    EXPECT_EQ(panel->DisplayText(),
+              e("春") + start + e("眠") + end + e("不") + n::kPhraseSeparator + e("觉") + e("晓") + e("处"));
+    EXPECT_EQ(PhraseCollectPanel::SlotOffset(3, 7).x, 2 * 21.875f + 10) << "first half";
+    EXPECT_EQ(PhraseCollectPanel::SlotOffset(4, 7).x, 3 * 21.9f + 30) << "second half";
+    engine::test::Shutdown();
+}
