@@ -142,7 +142,8 @@ void Module87Window::BuildLayout() {
     auto label = [&](size_t i, const std::string& text, int x, int y, int w, int h, int font, bool dark) {
         labels[i] = dark ? UIFactory::CreateLabelC(go, text, x, y, w, h, font)
                          : UIFactory::CreateLabel(go, text, x, y, w, h, font);
-        labels[i]->SetDepth(2);
+        // Above the inner panels, which share depth 2 in the one shared atlas.
+        labels[i]->SetDepth(3);
         labels[i]->SetFontSize(font);
     };
     label(kTitle, T(n::kModule87TextTitle), 94, -62, 100, 30, 20, false);
