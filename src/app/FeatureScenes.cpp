@@ -47,6 +47,7 @@
 #include "features/common/Module75Data.h"
 #include "features/common/Module93Data.h"
 #include "features/common/Module96State.h"
+#include "features/common/Module87Data.h"
 #include "features/common/PanelSetManager.h"
 #include "features/common/SharedNotes.h"
 #include "features/common/StatKeys.h"
@@ -147,6 +148,9 @@
 #include "features/module93/Module93Window.h"
 #include "features/module96/Module96InvitePopup.h"
 #include "features/module96/PhraseCollectPanel.h"
+#include "features/module86/Module86.h"
+#include "features/module87/Module87.h"
+#include "features/module90/Module90.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -1243,6 +1247,57 @@ void BuildModule66Scene() {
     Prepare({});
     Open(n::kModule66WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module66Note::CountArrived, 4); };
+}
+
+// Module86's ladder on its second of three tiers, counting down.
+void BuildModule86Scene() {
+    Prepare({"item"});
+    features::Module86Table::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule86TableName,
+        framework::Json::Deserialize(R"({"11": {"items": [{"id": 100301, "count": 2}], "pictures": []},
+            "12": {"items": [{"id": 100301, "count": 1}, {"id": 100302, "count": 1}, {"id": 100303, "count": 1},
+                             {"id": 100304, "count": 1}, {"id": 100301, "count": 3}], "pictures": []},
+            "13": {"items": [{"id": 100302, "count": 9}], "pictures": []}})"));
+    Open(n::kModule86WindowName);
+    FeatureSceneTicker::reply = [] {
+        framework::Send(features::Module86Note::State, features::Module86State{{11, 12, 13}, 65, 1, 1});
+    };
+}
+
+// Module87's ring with twelve prizes and its clock; the state arrives on frame 3.
+void BuildModule87Scene() {
+    Prepare({"item"});
+    Open(n::kModule87WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module87Data& d = features::Module87Data::Instance();
+        d.value1 = 1700000000;
+        d.value2 = 1700086400;
+        d.countdown = 3725;
+        d.prizes.clear();
+        for (int32_t i = 0; i < 12; ++i) d.prizes.push_back({i, 100301 + i % 4, i + 1, 0});
+        d.bigNumber = 305;
+        d.price = 20;
+        d.cooldown = 90;
+        framework::Send(features::Module87Note::StateChanged);
+    };
+}
+
+// Module90's event with its dates, text and number; the details arrive on frame 3.
+void BuildModule90Scene() {
+    Prepare({});
+    Open(n::kModule90WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto detail = std::make_shared<net::Msg1108>();
+        detail->startTime = 1700000000;
+        detail->endTime = 1700086400;
+        detail->progress = 10;
+        detail->description = "活动说明";
+        auto task = std::make_unique<net::Msg1109>();
+        task->values = {1, 25, 40};
+        detail->tasks.push_back(std::move(task));
+        framework::Send(features::Module90Note::InfoReady, detail);
+    };
 }
 
 // Module70's bracket in its second stage: 27 entrants of two servers, the
@@ -2362,6 +2417,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module63", BuildModule63Scene);
     engine::SceneManager::RegisterScene("Module64", BuildModule64Scene);
     engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
+    engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
+    engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
+    engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);
     engine::SceneManager::RegisterScene("Module67", BuildModule67Scene);
     engine::SceneManager::RegisterScene("Module68", BuildModule68Scene);
     engine::SceneManager::RegisterScene("Module72", BuildModule72Scene);

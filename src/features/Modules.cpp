@@ -1,6 +1,7 @@
 #include "features/Modules.h"
 
 #include "features/chat/ChatProxy.h"
+#include "features/common/CountdownListWindow.h"
 #include "features/common/PanelSetManager.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
@@ -82,8 +83,11 @@
 #include "features/module75/Module75Parts.h"
 #include "features/module81/Module81.h"
 #include "features/module82/Module82.h"
+#include "features/module86/Module86.h"
+#include "features/module87/Module87.h"
 #include "features/module88/Module88.h"
 #include "features/module93/Module93.h"
+#include "features/module90/Module90.h"
 #include "features/module94/Module94.h"
 #include "features/module95/Module95.h"
 #include "features/module96/Module96.h"
@@ -186,6 +190,10 @@ void RegisterModules() {
     RegisterModule68();
     RegisterModule72();
     RegisterModule71();
+    RegisterModule86();
+    RegisterModule87();
+    RegisterModule90();
+    RegisterCountdownList();
 }
 
 }  // namespace features

@@ -1,11 +1,12 @@
 // Module42's links to the features built beside it: Module33's shared
 // activity (its id and two flags live in Module33Data) and Module42's own
-// window. The links whose features are not built here (Module68's window
-// and panel, Module69's prompt, Module87's id, Module02's value) keep the
-// fallback: a log line and nothing else.
+// window, and the board Module87's window opens on. The links whose
+// features are not built here (Module68's window and panel, Module69's
+// prompt, Module02's value) keep the fallback: a log line and nothing else.
 #include "engine/core/Service.h"
 #include "features/common/Module33State.h"
 #include "features/common/Module42Data.h"
+#include "features/common/Module87Data.h"
 #include "features/module42/Module42.h"
 #include "features/module42/Module42Window.h"
 
@@ -22,6 +23,7 @@ public:
         Module33Data::FlagA = a;
         Module33Data::HasStatusTwo = b;
     }
+    void SetModule87Id(int32_t id) override { Module87Board::Id = id; }
     bool WindowAlive() override { return Module42Window::Instance() != nullptr; }
 };
 

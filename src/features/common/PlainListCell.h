@@ -1,0 +1,46 @@
+// One row of a record list: PlainListItem (an id, a name and two texts) and
+// PlainListCell, the row that shows it and keeps the ring draw's selected
+// record in Module87Data.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ui/grid/ListItemView.h"
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+
+namespace features {
+
+struct PlainListItem {
+    int32_t id = 0;
+    std::string name;
+    std::string thirdText;
+    std::string secondText;
+};
+
+class PlainListCell : public ui::ListCell {
+public:
+    static constexpr int32_t kWidth = 220, kHeight = 27;
+
+    engine::Handle<uikit::UILabel> firstLabel, secondLabel, thirdLabel;
+    engine::Handle<uikit::UIAtlasSprite> rowBackground;
+    std::shared_ptr<PlainListItem> item;
+    engine::Value data;
+
+    void OnBuild() override { Build(); }
+    void Build() override;
+    void HookB(const engine::Value& value) override { SetData(value); }
+    void HookC() override { OnRelease(); }
+    void SetData(const engine::Value& value);
+    void Refresh();
+    void OnTap(engine::GameObject*);
+    void SetSelected(bool selected);
+    void OnRelease();
+};
+
+}  // namespace features

@@ -1,0 +1,220 @@
+// Module87 end to end against the development game server: the ring window
+// asks for its board's state and announces its opening; the state reply
+// fills the record (at most twelve ring cells) and the window (cells, digit
+// clock, texts); a single draw goes out byte for byte, its reply runs the
+// highlight two laps onto the landing cell and reports the result shown; a
+// failed draw only re-enables the buttons; a batch draw runs one lap and
+// lists its prizes in the reward list popup; closing reports and resets.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemRecords.h"
+#include "features/common/Module87Data.h"
+#include "features/common/PlainListCell.h"
+#include "features/common/RewardListPopup.h"
+#include "features/module87/Module87.h"
+#include "features/module87/Module87Window.h"
+#include "framework/data/DataManager.h"
+#include "net/messages/Msg0611.h"
+#include "net/messages/Msg0613.h"
+#include "net/messages/Msg0641.h"
+#include "net/messages/Msg0646.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+std::string Prizes(int count) {
+    std::string out = "[";
+    for (int i = 0; i < count; ++i)
+        out += (i ? "," : "") + std::string("{\"1\":") + std::to_string(i) + ",\"2\":10030" +
+               std::to_string(1 + i % 4) + ",\"3\":" + std::to_string(i + 1) + "}";
+    return out + "]";
+}
+
+class Module87OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {"item"}; }
+    void Register() override {
+        Module87Data::ResetForTests();
+        if (const auto& player = framework::DataManager::Instance().LocalPlayer)
+            player->Modules.Get<OwnBalances>().value1 = 1000;
+        RegisterModule87();
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module87Proxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module87Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module87Mediator::NAME);
+        Module87Data::ResetForTests();
+        notes_.reset();
+    }
+    std::unique_ptr<support::NotificationRecorder> notes_;
+    // Steps the running highlight to its end.
+    static void RunOut(Module87Window& w) {
+        for (int i = 0; i < 100 && w.run != Module87Window::Run::None; ++i) w.AnimationStep();
+    }
+    // Every notification the tests look at, in one recorder.
+    size_t Count(const std::string& name) const {
+        size_t n = 0;
+        for (const auto& e : notes_->entries) n += e.name == name;
+        return n;
+    }
+    Module87Window* OpenAndWait(support::ModuleServer& server) {
+        notes_ = std::make_unique<support::NotificationRecorder>(
+            std::vector<std::string>{Module87Note::StateChanged.Name(), Module87Note::DrawResult.Name(),
+                                     Module87Note::BatchResult.Name(), Module87RecordsNote::Request.Name()});
+        Module87Window* window = OpenWindow<Module87Window>(n::kModule87WindowName);
+        if (!window) return nullptr;
+        auto state = server.WaitForFrame(611, [&] { Pump(); });
+        EXPECT_TRUE(state) << "no state request";
+        net::Msg0611 expected;
+        expected.boardId = Module87Board::Id;
+        if (state) EXPECT_EQ(state->payloadHex, features::test::HexOf(expected));
+        auto open = server.WaitForFrame(n::kModule87OpenCommand, [&] { Pump(); });
+        EXPECT_TRUE(open) << "no open command";
+        if (open) EXPECT_EQ(open->payloadHex, "");
+        EXPECT_TRUE(RunUntil([&] { return Count(Module87Note::StateChanged.Name()) > 0; })) << "no state";
+        Pump(4);
+        return window;
+    }
+};
+
+std::string StateScript(int prizes, int cooldown) {
+    return "on message 611\n  reply Msg0612 0 startTime=1700000000 endTime=1700086400 clockSeconds=3725 prizes=" +
+           Prizes(prizes) +
+           " bigNumber=305 drawCountShown=2 info7=0 info8=3 info9=4 info10=5 cooldown=" + std::to_string(cooldown) +
+           " info12=6 price=20 lastFlag=0 field15=99\n";
+}
+
+}  // namespace
+
+TEST_P(Module87OnTheServer, TheStateFillsTheRingAndASingleDrawRunsTwoLaps) {
+    support::ModuleServer server(
+        DEVSERVER_PATH, StateScript(13, 0) +
+                            "on message 613\n"
+                            "  reply Msg0614 0 resultId=7 prize={\"1\":3,\"2\":100301,\"3\":2} noticeValue=0\n");
+    Connect(server);
+    Module87Window* window = OpenAndWait(server);
+    ASSERT_NE(window, nullptr);
+    const Module87Data& d = Module87Data::Instance();
+    // The record list asks for its first page of the board's kind, and shows
+    // the rows the records module answers with.
+    ASSERT_EQ(Count(Module87RecordsNote::Request.Name()), 1u);
+    const auto* request = notes_->Last<Module87RecordsRequest>(Module87RecordsNote::Request.Name());
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->kind, 10001);
+    EXPECT_EQ(request->page, 0);
+    Module87Records rows;
+    rows.kind = 10001;
+    for (int32_t id : {5, 6, 7})
+        rows.list.push_back(std::make_shared<PlainListItem>(PlainListItem{id, "云天行", "x1", "奖品"}));
+    framework::Send(AppFacade::Instance(), Module87RecordsNote::Records, rows);
+    ASSERT_TRUE(window->records);
+    EXPECT_EQ(window->records->GetList()->GetData().size(), 3u);
+    EXPECT_EQ(window->recordsKind, 10001);
+    EXPECT_EQ(d.prizes.size(), 12u) << "the ring holds twelve cells";
+    EXPECT_LT(d.countdown, 3725) << "the clock counts down";
+    EXPECT_EQ(d.price, 20);
+    ASSERT_EQ(window->cells.size(), 12u);
+    EXPECT_EQ(window->cells[3]->transform()->localPosition(), engine::Vector3(640, -130, 0));
+    EXPECT_EQ(window->clockDigits.size(), 7u) << "1:02:05";
+    EXPECT_EQ(window->bigDigits.size(), 3u);
+    EXPECT_TRUE(window->Label(2)->gameObject()->activeSelf()) << "the hint shows for a last flag of 0";
+    EXPECT_EQ(window->Label(6)->GetText(), "幸运值：无");
+    support::CompareWithGolden(GoldenDir(), "module87_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    window->OnSingleClick(nullptr);
+    EXPECT_FALSE(window->ready);
+    window->OnSingleClick(nullptr);  // ignored while the draw is out
+    auto draw = server.WaitForFrame(613, [&] { Pump(); });
+    ASSERT_TRUE(draw);
+    net::Msg0613 single;
+    single.count = 1;
+    single.boardId = Module87Board::kFirstBoard;
+    EXPECT_EQ(draw->payloadHex, features::test::HexOf(single));
+    ASSERT_TRUE(RunUntil([&] { return window->run == Module87Window::Run::Single; }));
+    EXPECT_EQ(d.landingCell, 3);
+    EXPECT_EQ(d.resultId, 7);
+    RunOut(*window);
+    EXPECT_TRUE(window->ready);
+    EXPECT_EQ(window->currentCell, 3);
+    auto shown = server.WaitForFrame(641, [&] { Pump(); });
+    ASSERT_TRUE(shown);
+    net::Msg0641 result;
+    result.resultId = 7;
+    result.boardId = Module87Board::kFirstBoard;
+    EXPECT_EQ(shown->payloadHex, features::test::HexOf(result));
+    EXPECT_EQ(server.FramesOf(613).size(), 1u);
+
+    window->Close();
+    ASSERT_TRUE(server.WaitForFrame(n::kModule87CloseCommand, [&] { Pump(); }));
+    EXPECT_EQ(d.landingCell, -1);
+    EXPECT_EQ(d.resultId, -1);
+    EXPECT_EQ(d.selectedRecordId, -1);
+}
+
+TEST_P(Module87OnTheServer, AFailedDrawOnlyReenablesTheButtons) {
+    support::ModuleServer server(DEVSERVER_PATH, StateScript(12, 0) +
+                                                     "on message 613\n"
+                                                     "  reply Msg0614 -5 resultId=7 noticeValue=1\n");
+    Connect(server);
+    Module87Window* window = OpenAndWait(server);
+    ASSERT_NE(window, nullptr);
+    window->OnDrawClick(nullptr);  // no toggle on: a single draw of count 0
+    auto draw = server.WaitForFrame(613, [&] { Pump(); });
+    ASSERT_TRUE(draw);
+    net::Msg0613 plain;
+    plain.count = 0;
+    plain.boardId = Module87Board::kFirstBoard;
+    EXPECT_EQ(draw->payloadHex, features::test::HexOf(plain));
+    ASSERT_TRUE(RunUntil([&] { return Count(Module87Note::DrawResult.Name()) > 0; }));
+    EXPECT_TRUE(window->ready);
+    EXPECT_EQ(window->run, Module87Window::Run::None);
+    EXPECT_EQ(Module87Data::Instance().landingCell, -1);
+    EXPECT_EQ(Module87Data::Instance().resultId, -1);
+    window->Close();
+}
+
+TEST_P(Module87OnTheServer, ABatchDrawRunsOneLapAndListsItsPrizes) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 StateScript(12, 9) + "on message 646\n  reply Msg0647 0 prizes=" + Prizes(5) + "\n");
+    Connect(server);
+    Module87Board::ChoiceA = 1;  // the 10-draw remembered for this board
+    Module87Window* window = OpenAndWait(server);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->toggle10->GetState());
+    EXPECT_FALSE(window->singleMode);
+    window->toggle50->SetState(true);
+    EXPECT_FALSE(window->toggle10->GetState()) << "one batch toggle at a time";
+    EXPECT_EQ(Module87Board::ChoiceA, 2);
+    window->toggle10->SetState(true);
+    window->OnDrawClick(nullptr);
+    auto batch = server.WaitForFrame(646, [&] { Pump(); });
+    ASSERT_TRUE(batch);
+    net::Msg0646 ten;
+    ten.batchSize = 10;
+    ten.boardId = Module87Board::kFirstBoard;
+    EXPECT_EQ(batch->payloadHex, features::test::HexOf(ten));
+    ASSERT_TRUE(RunUntil([&] { return Count(Module87Note::BatchResult.Name()) > 0; }));
+    RunOut(*window);
+    EXPECT_TRUE(window->ready);
+    Pump(2);
+    ASSERT_TRUE(window->rewardPopup);
+    ASSERT_EQ(window->rewardPopup->cells.size(), 5u);
+    EXPECT_EQ(window->rewardPopup->cells[4]->transform()->localPosition(), engine::Vector3(-190, -5, 0));
+    // The cooldown stops a single draw with a notice and sends nothing.
+    window->OnSingleClick(nullptr);
+    EXPECT_TRUE(window->ready);
+    Pump(4);
+    EXPECT_TRUE(server.FramesOf(613).empty());
+    window->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module87OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
