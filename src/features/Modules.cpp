@@ -82,6 +82,7 @@
 #include "features/module75/Module75Parts.h"
 #include "features/module81/Module81.h"
 #include "features/module82/Module82.h"
+#include "features/module83/Module83.h"
 #include "features/module88/Module88.h"
 #include "features/module94/Module94.h"
 #include "features/module95/Module95.h"
@@ -175,6 +176,7 @@ void RegisterModules() {
     RegisterModule51();
     RegisterModule94();
     RegisterModule81();
+    RegisterModule83();
     RegisterInstance();
     RegisterModule64();
     RegisterModule66();
