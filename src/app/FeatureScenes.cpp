@@ -151,6 +151,8 @@
 #include "features/module86/Module86.h"
 #include "features/module87/Module87.h"
 #include "features/module90/Module90.h"
+#include "features/module83/Module83.h"
+#include "features/module83/Module83Window.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -213,11 +215,14 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/SwitchView.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "ui/window/WindowShortcutBar.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/panel/UIScreenRoot.h"
 
@@ -1625,6 +1630,57 @@ void BuildMailboxScene() {
     };
 }
 
+// Module83's travel window on map 1001: the picture at the minimap's size,
+// its exit, the own character and another player; Module83Travel shows the
+// world map tab with the prompt of its first region.
+features::Module83Window* PrepareModule83Scene() {
+    Prepare({"map"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 1001;
+    own->MapX = 600;
+    own->MapY = 900;
+    framework::DataManager::Instance().LocalPlayer = own;
+    framework::SceneMath::MapIdText = "1001";
+    Open(n::kModule83WindowName);
+    return dynamic_cast<features::Module83Window*>(
+        ui::ComponentRegistry::Instance().Get(n::kModule83WindowName, false));
+}
+
+void ShowModule83Picture(features::Module83Window* window) {
+    if (!window || !window->listPanel || !window->listPanel->mapImage) return;
+    window->listPanel->mapImage->SetSize(620, 440);
+    window->listPanel->OnMapImageLoaded(nullptr);
+    auto other = std::make_shared<framework::PlayerData>();
+    other->EntityId = 88;
+    other->MapX = 1024;
+    other->MapY = 1024;
+    other->ExtraText = "雪见";
+    window->listPanel->AddPlayer(*other);
+}
+
+void BuildModule83Scene() {
+    PrepareModule83Scene();
+    FeatureSceneTicker::reply = [] {
+        ShowModule83Picture(dynamic_cast<features::Module83Window*>(
+            ui::ComponentRegistry::Instance().Get(n::kModule83WindowName, false)));
+    };
+}
+
+void BuildModule83TravelScene() {
+    PrepareModule83Scene();
+    FeatureSceneTicker::reply = [] {
+        auto* window = dynamic_cast<features::Module83Window*>(
+            ui::ComponentRegistry::Instance().Get(n::kModule83WindowName, false));
+        if (!window || !window->tabTwo || !window->secondPanel) return;
+        if (window->tabOne) window->tabOne->SetOn(false);
+        window->tabTwo->SetOn(true);
+        window->OnTabClick(window->tabTwo->gameObject());
+        window->secondPanel->OnInit();
+        if (!window->secondPanel->buttons.empty())
+            window->secondPanel->OnMapButtonClick(window->secondPanel->buttons[0]->gameObject());
+    };
+}
+
 // The bag of the Module53 panel scenes: the items of the ids with the counts.
 void HoldModule53Items(std::initializer_list<std::pair<const char*, int32_t>> items, bool equipment) {
     features::ItemCatalog::Instance().Init(25, features::ItemGroupList{});
@@ -2420,6 +2476,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);
+    engine::SceneManager::RegisterScene("Module83", BuildModule83Scene);
+    engine::SceneManager::RegisterScene("Module83Travel", BuildModule83TravelScene);
     engine::SceneManager::RegisterScene("Module67", BuildModule67Scene);
     engine::SceneManager::RegisterScene("Module68", BuildModule68Scene);
     engine::SceneManager::RegisterScene("Module72", BuildModule72Scene);

@@ -85,6 +85,7 @@
 #include "features/module82/Module82.h"
 #include "features/module86/Module86.h"
 #include "features/module87/Module87.h"
+#include "features/module83/Module83.h"
 #include "features/module88/Module88.h"
 #include "features/module93/Module93.h"
 #include "features/module90/Module90.h"
@@ -183,6 +184,7 @@ void RegisterModules() {
     RegisterModule94();
     RegisterModule93();
     RegisterModule81();
+    RegisterModule83();
     RegisterInstance();
     RegisterModule64();
     RegisterModule66();

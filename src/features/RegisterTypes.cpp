@@ -3,11 +3,13 @@
 #include "engine/core/Reflection.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemListPanel.h"
+#include "features/common/ItemNoticeWindow.h"
 #include "features/common/LogCatcher.h"
 #include "features/common/MaskedItemCell.h"
 #include "features/common/ModelSwapReveal.h"
 #include "features/common/PlayerEffectSequence.h"
 #include "features/common/TextPopup.h"
+#include "features/common/TouchBlocker.h"
 #include "features/common/TouchMask.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubPanels.h"
@@ -23,6 +25,8 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method(names::kTouchMaskShowMethod, &TouchMask::ShowPending);
     engine::Class<MaskedItemCell>("MaskedItemCell").Base<ui::ItemIconCell>();
+    engine::Class<TouchBlocker>(TouchBlocker::kObjectName).Base<engine::MonoBehaviour>();
+    RegisterItemNoticeWindow();
     engine::Class<CooldownItemCell>("CooldownItemCell").Base<MaskedItemCell>();
     engine::Class<TaggedItemCell>("TaggedItemCell").Base<MaskedItemCell>();
     engine::Class<HubStagePanel>("HubStagePanel")

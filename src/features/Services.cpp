@@ -9,6 +9,7 @@
 #include "features/chat/ChatWindow.h"
 #include "features/chat/WordFilter.h"
 #include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/FlyToTargetEntity.h"
 #include "features/common/GameSettings.h"
 #include "features/common/GameSettingsServices.h"
 #include "features/common/GuideSession.h"
@@ -29,6 +30,8 @@
 #include "features/common/PageDots.h"
 #include "features/common/PanelSetManager.h"
 #include "features/common/TeamRoster.h"
+#include "features/common/TouchBlocker.h"
+#include "features/common/TouchMask.h"
 #include "features/common/TravelOffer.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/externallink/ExternalLink.h"
@@ -375,6 +378,7 @@ void InstallServices() {
     InstallModule69NeighbourServices();
     InstallModule95Services();
     InstallModule75PopupServices();
+    InstallGuideViewServices();
 }
 
 namespace {
@@ -603,6 +607,24 @@ void InstallModule69NeighbourServices() {
 void InstallInstanceHubViews() {
     static InstanceHubViews instanceViews;
     if (!engine::Service<IHubInstanceViews>::Installed()) engine::Service<IHubInstanceViews>::Install(&instanceViews);
+}
+
+void InstallGuideViewServices() {
+    // The touch blocker for the guide's mask (closed before a delayed mask
+    // shows) and for the flying entities.
+    struct MaskHooks final : ITouchMaskHooks {
+        void CloseTouchBlocker() override {
+            if (TouchBlocker::shown) TouchBlocker::Close();
+        }
+    };
+    static MaskHooks maskHooks;
+    if (!engine::Service<ITouchMaskHooks>::Installed()) engine::Service<ITouchMaskHooks>::Install(&maskHooks);
+    struct FlightHost final : IFlyToTargetHost {
+        void ShowTouchBlocker() override { TouchBlocker::Instance()->Show(); }
+        void CloseTouchBlocker() override { TouchBlocker::Close(); }
+    };
+    static FlightHost flightHost;
+    if (!engine::Service<IFlyToTargetHost>::Installed()) engine::Service<IFlyToTargetHost>::Install(&flightHost);
 }
 
 }  // namespace features

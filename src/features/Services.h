@@ -6,6 +6,9 @@
 namespace features {
 
 void InstallServices();
+// The guide's views behind the touch mask's and the flying entities' hooks
+// (part of InstallServices).
+void InstallGuideViewServices();
 // The scene-instance panels behind the request hub's replies (part of
 // InstallServices).
 void InstallInstanceHubViews();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "features/common/LinkPreparation.h"
 #include "features/common/Module03Data.h"
 #include "features/common/Module33State.h"
+#include "features/common/Module68Data.h"
 #include "features/common/Module93Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/TextFilter.h"
@@ -37,9 +39,11 @@
 #include "features/module33/Module33.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Notes.h"
 #include "features/module82/Module82Tracker.h"
+#include "features/module82/Module82Windows.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -1160,4 +1164,116 @@ TEST_F(Module82Hud, TheQuestListAndTrackerComeWithTheQuestViewsAndAreLeftOutWith
         hud.featureMenu->RefreshAll();
     }
     EXPECT_EQ(views.levelQuests, 1);
+}
+
+TEST(Module82CompactBarTexts, PercentsAndLevels) {
+    struct Case {
+        int32_t value, maximum;
+        const char* text;
+    };
+    const Case percents[] = {{0, 1000, "0%"},      {1, 1000, "1%"}, {999, 1000, "99%"},
+                             {1000, 1000, "100%"}, {5, 0, "100%"},  {1200, 1000, "100%"}};
+    for (const Case& c : percents)
+        EXPECT_EQ(Module82CompactBar::PercentText(c.value, c.maximum), c.text) << c.value << "/" << c.maximum;
+    EXPECT_EQ(Module82CompactBar::FormatLevel(35), "Lv.35");
+    EXPECT_EQ(Module82CompactBar::FormatLevel(-999), "Lv.-999");
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load("110300={0}转{1}级");
+    EXPECT_EQ(Module82CompactBar::FormatLevel(2035), "2转35级");
+    framework::TextTable::ResetForTests();
+}
+
+TEST_F(Module82Hud, TheBattleBarStandsInForTheHiddenHudAndCountsIntoTheSecondPhase) {
+    auto battle = std::make_shared<Module68Result>();
+    battle->Head1 = 3;
+    battle->Head2 = Module82CompactBar::kCountdownPhase;
+    battle->Head3 = 30;
+    battle->First.Name = "云天行";
+    battle->First.ValueA = 35;
+    battle->First.BarA = 250;
+    battle->First.BarAMax = 1000;
+    battle->Second.Name = "雪见";
+    Module68Data::CurrentResult = battle;
+    hud_->HideHud();
+    engine::test::Step();
+    Module82CompactBar* bar = hud_->compactBar.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->visible);
+    EXPECT_EQ(bar->leftName->GetText(), "云天行");
+    EXPECT_EQ(bar->leftLevel->GetText(), "Lv.35");
+    EXPECT_EQ(bar->count, 3);
+    hud_->RefreshCompactBar();
+    EXPECT_EQ(bar->leftPercent->GetText(), "25%");
+    // The first phase runs out: the second phase's countdown starts.
+    for (int i = 0; i < 4; ++i) bar->Tick();
+    EXPECT_EQ(battle->Head2, Module82CompactBar::kSecondPhase);
+    EXPECT_EQ(bar->count, 30);
+    EXPECT_EQ(bar->shownCount, 30);
+    hud_->ShowHud();
+    EXPECT_FALSE(hud_->compactBar);
+    Module68Data::CurrentResult.reset();
+}
+
+TEST(Module82TextEntry, OnlyLettersDigitsAndIdeographsAreTypedAndThePlaceholderIsNeverSent) {
+    struct Typed {
+        char16_t c;
+        bool accepted;
+    };
+    const Typed typed[] = {{u'a', true},
+                           {u'Z', true},
+                           {u'1', true},
+                           {u'!', false},
+                           {u' ', false},
+                           {char16_t(0x4E00), true},
+                           {char16_t(0x9FA5), true},
+                           {char16_t(0x9FA6), false}};
+    for (const Typed& t : typed) EXPECT_EQ(TextEntryWindow::ValidateChar(u"", 0, t.c) != 0, t.accepted) << int(t.c);
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load("107540=请输入名字");
+    EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned("请输入名字")), TextEntryWindow::Check::Ignore);
+    EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned("  ")), TextEntryWindow::Check::Ignore);
+    EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned("小GM")), TextEntryWindow::Check::Refuse);
+    EXPECT_EQ(TextEntryWindow::Cleaned("云\u3000天"), "云天");
+    EXPECT_EQ(TextEntryWindow::CheckText("云天"), TextEntryWindow::Check::Send);
+    framework::TextTable::ResetForTests();
+}
+
+TEST(Module82NoticeTexts, TheGradeTextAndItsColour) {
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load("105716=普通\n105717=精良\n105718=卓越\n105719=传说");
+    const std::pair<int32_t, const char*> grades[] = {{100, "普通"}, {101, "精良"}, {102, "卓越"}, {7, "传说"}};
+    for (const auto& [grade, text] : grades) EXPECT_EQ(Module82NoticeWindow::GradeText(grade), text) << grade;
+    EXPECT_EQ(Module82NoticeWindow::ColourText(101, "x"), "[3cb4ff]x[-]");
+    EXPECT_EQ(Module82NoticeWindow::ColourText(0, "x"), "[ffffff]x[-]");
+    framework::TextTable::ResetForTests();
+}
+
+TEST(Module82MapPanelRules, TheFirstMatchingRuleWins) {
+    using P = Module82MapPanels;
+    struct Case {
+        int32_t map, current;
+        bool listed;
+        std::optional<P::Panel> show, hide;
+        bool map40005;
+    };
+    const Case cases[] = {
+        {20150, 40004, false, P::HubViewA, std::nullopt, false},  // rule 1 before the current map's rules
+        {40001, 0, false, P::InfoPanel, std::nullopt, false},
+        {20750, 0, false, P::HubPanelC, std::nullopt, false},
+        {1, 28100, false, P::HubPanelC, std::nullopt, false},  // the current map in 28100-28740
+        {1, 40104, false, P::Module03Panel, std::nullopt, false},
+        {1, 40005, true, std::nullopt, std::nullopt, true},  // the map 40005 notice, before the id list
+        {1, 12345, true, P::Module01Panel, std::nullopt, false},
+        {1, 70150, false, P::Module22PanelA, P::Module22PanelB, false},
+        {1, 70250, false, P::Module22PanelB, P::Module22PanelA, false},
+        {1, 40009, false, P::HubPanelA, std::nullopt, false},
+        {1, 1001, false, std::nullopt, std::nullopt, false},  // no rule
+    };
+    for (const Case& c : cases) {
+        const P::Rule r = P::RuleFor(c.map, c.current, c.listed);
+        EXPECT_EQ(r.show, c.show) << c.map << "/" << c.current;
+        EXPECT_EQ(r.hide, c.hide) << c.map << "/" << c.current;
+        EXPECT_EQ(r.map40005, c.map40005) << c.map << "/" << c.current;
+    }
+    EXPECT_TRUE(P::RuleFor(30201, 0, false).module69Counter);
 }

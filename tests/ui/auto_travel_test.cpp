@@ -173,6 +173,8 @@ TEST_F(Travel, MinimapAndMapName) {
     EXPECT_EQ(AutoTravel::MapToMinimap({0, 0}, 1, 3.7f, -2.2f), engine::Vector2(3, -2));
     EXPECT_EQ(AutoTravel::MapToMinimap({200, 0}, 1, 0, 0), engine::Vector2(100, 0));
     EXPECT_EQ(AutoTravel::MapToMinimap({0, 100}, 1, 0, 0), engine::Vector2(0, -50));
+    // A map the table gives no size has no scale: the point lands on the offsets.
+    EXPECT_EQ(AutoTravel::MapToMinimap({500, 500}, 99, 7, 8), engine::Vector2(7, 8));
     EXPECT_EQ(AutoTravel::GetMapName(1), "地图");
 }
 

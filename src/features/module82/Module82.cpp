@@ -12,6 +12,7 @@
 #include "features/common/Module06Data.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Notes.h"
+#include "features/module82/Module82Windows.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -400,7 +401,7 @@ const std::vector<Route>& Routes() {
         {h::kPlayerSecondBar, WithInt<int32_t>(&C::UpdatePlayerSecondBar, h::kPlayerSecondBar)},
         {h::kUiTabsAlt, Nothing()},
         {h::kUiTabs, Nothing()},
-        {h::kCompactBarRefresh, Nothing()},
+        {h::kCompactBarRefresh, Plain(&C::RefreshCompactBar)},
         {h::kExpanded, WithInt<int32_t>(&C::SetExpanded, h::kExpanded)},
         {h::kUiActive, WithTextBool(&C::SetUiActive, h::kUiActive)},
         {h::kAutoButton, WithInt<bool>(&C::SetAutoButtonShown, h::kAutoButton)},
@@ -428,8 +429,8 @@ const std::vector<Route>& Routes() {
         {h::kLimitedEntryState, Nothing()},
         {h::kMenuRefreshAll, Plain(&C::RefreshMenuAll)},
         {h::kHideSpecialEntry, Nothing()},
-        {h::kCompactBarRebuild, Nothing()},
-        {h::kCompactBarTimer, Nothing()},
+        {h::kCompactBarRebuild, Plain(&C::RefreshCompactBarFull)},
+        {h::kCompactBarTimer, Plain(&C::StartCompactBarTimer)},
         {h::kDynamicEntries, Passed(&C::SetDynamicEntries)},
         {h::kPairedEntries, Nothing()},
         {h::kAcknowledgePaired, Nothing()},
@@ -544,6 +545,8 @@ void RegisterModule82() {
          Module82Note::SceneStartRequestA.Name(), Module82Note::SceneStartRequestB.Name(),
          Module82Note::TabSelected.Name()});
     framework::AppFacade::SetProxyEntry<Module82Proxy>(framework::ProxySlot::Module82Proxy);
+    RegisterModule82CompactBar();
+    RegisterModule82Windows();
     engine::Class<Module82BottomInfo>("Module82BottomInfo")
         .Method(Module82BottomInfo::kTickMethod, &Module82BottomInfo::TickCountdowns);
     engine::Class<MiniMapWidget>(MiniMapWidget::kClassName)

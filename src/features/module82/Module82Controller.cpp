@@ -9,11 +9,13 @@
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module33State.h"
+#include "features/common/Module68Data.h"
 #include "features/common/Module94Data.h"
 #include "features/module82/Module82.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
@@ -219,6 +221,9 @@ void Module82Controller::HideHud() {
     if (featureMenu) featureMenu->SetVisible(false);
     if (ui) ui->SetActive(false);
     if (entryRow) entryRow->SetVisible(false);
+    ShowCompactBar(true);
+    if (compactBar && framework::SceneMath::MapIdText != std::to_string(Module82CompactBar::kPauseMap))
+        compactBar->Bind();
     hidden = true;
 }
 
@@ -231,7 +236,35 @@ void Module82Controller::ShowHud() {
     if (featureMenu) featureMenu->SetVisible(true);
     if (ui) ui->SetActive(true);
     if (entryRow) entryRow->SetVisible(true);
+    ShowCompactBar(false);
     hidden = false;
+}
+
+void Module82Controller::ShowCompactBar(bool shown) {
+    if (shown && !compactBar) {
+        if (!root) return;
+        compactBar = root->AddComponent<Module82CompactBar>();
+        compactBar->SetPosition(0, int32_t(std::trunc(At(TopLeftAnchor.get(), {}).y)), 0);
+        compactBar->SetVisible(true);
+    } else if (!shown && compactBar) {
+        compactBar->SetVisible(false);
+        compactBar->Release();
+        engine::Object::Destroy(compactBar.get());
+        compactBar = {};
+    }
+}
+
+void Module82Controller::StartCompactBarTimer() {
+    if (compactBar && compactBar->visible && Module68Data::CurrentResult)
+        compactBar->StartCountdown(Module68Data::CurrentResult->Head1);
+}
+
+void Module82Controller::RefreshCompactBar() {
+    if (compactBar) compactBar->RefreshBars();
+}
+
+void Module82Controller::RefreshCompactBarFull() {
+    if (compactBar) compactBar->Bind();
 }
 
 void Module82Controller::SetLatencyShown(bool shown) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Value.h"
+#include "features/module82/Module82CompactBar.h"
 #include "features/module82/Module82Hud.h"
 #include "ui/globals/HudScreenAnchors.h"
 
@@ -52,6 +53,11 @@ public:
     void SetTopRightWidgetActive(bool active);
     void ShowFixedWidget(bool shown);
     void SlideBottomLeftControl(bool shown);
+    // The battle bar while the HUD is hidden: made and shown, or released.
+    void ShowCompactBar(bool shown);
+    void StartCompactBarTimer();
+    void RefreshCompactBar();
+    void RefreshCompactBarFull();
 
     // ---- announcements
     // The announcement of the current match state: a start (kind 1) or end
@@ -124,6 +130,7 @@ public:
     engine::Handle<Module82BottomInfo> bottomInfo;
     engine::Handle<engine::MonoBehaviour> latencyView;
     engine::Handle<MiniMapWidget> topRightWidget;
+    engine::Handle<Module82CompactBar> compactBar;
     engine::Handle<engine::GameObject> fixedWidget;
     // The quest tracker's host (none without the quest views), placed in the
     // tab panel below its pages.

@@ -24,6 +24,7 @@
 #include "features/common/Module93Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/TextPopup.h"
+#include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Notes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -895,6 +896,8 @@ void Module82Ui::Build() {
                          uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnSlideTap));
     if (slideButton) slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
     pageA = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
+    mapPanels = std::make_shared<Module82MapPanels>(pageA.get());
+    mapPanels->SetPosition(105, -50, 0);
     pageA->SetName("Module82MapPage");
     Sprite(pageA.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH, 0);
     // The quest list on the first page, 50 below the panel's top.
@@ -940,6 +943,18 @@ void Module82Ui::SetTabs(const std::vector<int32_t>& ids) {
         if (tab[i]) tab[i]->gameObject()->SetActive(false);
     for (int32_t id : ids)
         if (id >= 0 && id < 4 && tab[id]) tab[id]->gameObject()->SetActive(true);
+    if (mapPanels) {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        const int32_t mapId = own ? own->MapId : 0;
+        const bool mapTab = tab[1] && tab[1]->gameObject()->activeSelf();
+        const bool fourth = std::find(ids.begin(), ids.end(), 4) != ids.end();
+        if (mapTab || fourth) {
+            mapPanels->ShowForMap(mapId);
+            mapPanels->SetVisible(true);
+        } else {
+            mapPanels->HideAll();
+        }
+    }
     ArrangeTabs(ids);
 }
 

@@ -40,6 +40,7 @@ class CellGroupView;
 namespace features {
 
 class Module82IconGroup;
+class Module82MapPanels;
 
 // "1,234,567" for 1234567; a minus sign before the digits.
 std::string FormatThousands(int64_t value);
@@ -263,6 +264,8 @@ public:
     engine::Handle<uikit::UIAtlasSprite> tab[kTabs];
     engine::Handle<uikit::UIAtlasSprite> slideButton;
     engine::Handle<engine::GameObject> pageA, pageB, recordPage;
+    // The map-dependent panels on the map page.
+    std::shared_ptr<Module82MapPanels> mapPanels;
     // The quest list on the first page (none without the quest views).
     engine::Handle<engine::GameObject> questList;
     engine::Vector3 home{};

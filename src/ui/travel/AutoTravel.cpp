@@ -152,8 +152,9 @@ engine::Vector2 AutoTravel::MapToMinimap(engine::Vector2 position, int32_t mapId
     const framework::JsonValue* row = ConfigPath::GetNode(Table(), std::to_string(mapId));
     const float w = float(ConfigPath::GetInt(row, kMapWidthKey));
     const float h = float(ConfigPath::GetInt(row, kMapHeightKey));
-    const float sx = minimapSize.x / w;
-    const float sy = minimapSize.y / h;
+    // A map without a size has no scale: every point lands on the offsets.
+    const float sx = w > 0 ? minimapSize.x / w : 0;
+    const float sy = h > 0 ? minimapSize.y / h : 0;
     const int32_t x = int32_t(std::trunc(offsetX + sx * position.x));
     const int32_t y = -int32_t(std::trunc(sy * position.y - offsetY));
     return engine::Vector2(float(x), float(y));

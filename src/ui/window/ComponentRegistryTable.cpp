@@ -31,6 +31,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module42Window",
         "Module81Window",
         "Module81SecondWindow",
+        "Module83Window",
+        "Module82NoticeWindow",
         "RegisteredWindow026",
         "Module75Window",
         "RegisteredWindow028",

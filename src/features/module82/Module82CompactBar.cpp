@@ -1,0 +1,229 @@
+#include "features/module82/Module82CompactBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
+#include "features/common/IndexedFormat.h"
+#include "features/common/Module68Data.h"
+#include "features/module82/Module82PanelNames.h"
+#include "framework/data/SceneMath.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
+#include "ui/UIFactory.h"
+#include "ui/widgets/FillBar.h"
+#include "ui/widgets/SpriteNumber.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+namespace p = panelnames;
+using engine::Vector3;
+using ui::UIFactory;
+
+constexpr float kDesignWidth = 1136;
+constexpr float kHolderX = -480;
+constexpr int32_t kLeftPivot = 3, kRightPivot = 5;
+// ---- parts under the holder
+constexpr float kBackX = 480, kBackY = -44, kBackZ = 0.2f;
+constexpr int32_t kBackW = 1109, kBackH = 82, kFrameW = 1110, kFrameH = 91;
+constexpr float kFrameY = -45;
+constexpr float kLeftPercentX = 185, kRightPercentX = 825, kPercentY = -19;
+constexpr float kLeftPortraitX = -33, kRightPortraitX = 992, kPortraitY = -38;
+constexpr int32_t kPortraitSize = 69;
+constexpr float kLeftNameX = 29, kLeftLevelX = 156, kRightNameX = 808, kRightLevelX = 925, kNameY = -65;
+constexpr float kLeftSecondX = 151, kRightSecondX = 809, kSecondY = -39;
+constexpr int32_t kSecondW = 275, kSecondH = 9;
+constexpr float kLeftMainX = 175, kRightMainX = 786, kMainY = -19;
+constexpr int32_t kMainW = 320, kMainH = 17;
+constexpr float kCountX = 460, kCountY = -35;
+constexpr int32_t kDigitSpacing = 40;
+
+engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, float x, float y, int32_t pivot, int32_t depth,
+                                     const std::string& text) {
+    auto label = UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
+    label->SetPivot(pivot);
+    label->SetDepth(depth);
+    label->transform()->SetLocalPosition(Vector3(x, y, 0));
+    return label;
+}
+
+engine::Handle<ui::FillBar> Bar(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w, int32_t h,
+                                bool inverted) {
+    auto bar = UIFactory::CreateFillBar(parent, sprite, int32_t(x), int32_t(y), w, h, 0);
+    bar->SetSize(w, h);
+    bar->SetPosition(x, y, 0);
+    bar->SetFillDirection(0);
+    bar->SetInvertFill(inverted);
+    bar->SetDepth(1);
+    return bar;
+}
+
+float Ratio(int32_t value, int32_t maximum) { return float(value) / float(std::max(1, maximum)); }
+
+IModule82BattleScene& Scene() {
+    static IModule82BattleScene fallback;
+    if (auto* installed = engine::Service<IModule82BattleScene>::Find()) return *installed;
+    return fallback;
+}
+
+}  // namespace
+
+std::string Module82CompactBar::FormatLevel(int32_t level) {
+    if (level >= -999 && level <= 999) return std::string(p::kDuelLevelPrefix) + std::to_string(level % 1000);
+    return FormatIndexedSafe(framework::TextTable::GetTextById(kLevelTextId),
+                             {std::to_string(level / 1000), std::to_string(level % 1000)});
+}
+
+std::string Module82CompactBar::PercentText(int32_t value, int32_t maximum) {
+    if (value == 0) return std::string(p::kDuelZeroText) + p::kPercentSuffix;
+    // A maximum below 1 counts as 1, as for the bars.
+    const double ratio = double(value) / double(std::max(1, maximum));
+    const int32_t percent = std::clamp(int32_t(ratio * 100), 1, 100);
+    return std::to_string(percent) + p::kPercentSuffix;
+}
+
+void Module82CompactBar::Start() {
+    engine::GameObject* parent = ui::UIRoots::UIRoot();
+    root = engine::GameObject::Create(p::kDuelRootName);
+    if (parent) {
+        root->SetLayer(parent->layer());
+        root->transform()->SetParent(parent->transform(), false);
+    }
+    const float s = float(framework::SceneMath::ScreenWidth) / kDesignWidth;
+    root->transform()->SetLocalScale(Vector3(s, s, 1));
+    root->transform()->SetLocalPosition(Vector3(0, float(y), 0));
+    holder = UIFactory::AddChildAt(root.get(), kHolderX, 0, 0);
+    holder->SetName(p::kDuelHolderName);
+    engine::GameObject* h = holder.get();
+    background = UIFactory::CreateButton(h, p::kDuelBackSprite, kBackX, kBackY);
+    background->transform()->SetLocalPosition(Vector3(kBackX, kBackY, kBackZ));
+    background->SetDepth(0);
+    background->SetDimensions(kBackW, kBackH);
+    baseSprite = UIFactory::CreateButton(h, p::kDuelBaseSprite, kBackX, kBackY);
+    baseSprite->SetDepth(0);
+    leftPercent = Label(h, kLeftPercentX, kPercentY, kRightPivot, 5, p::kDuelPercentInitial);
+    leftPercent->gameObject()->SetName(p::kDuelLeftPercent);
+    rightPercent = Label(h, kRightPercentX, kPercentY, kRightPivot, 5, p::kDuelPercentInitial);
+    rightPercent->gameObject()->SetName(p::kDuelRightPercent);
+    leftPortrait = UIFactory::CreateButton(h, p::kDuelPortraitFormat + std::string("1"), kLeftPortraitX, kPortraitY);
+    leftPortrait->SetDimensions(kPortraitSize, kPortraitSize);
+    leftPortrait->SetDepth(1);
+    leftName = Label(h, kLeftNameX, kNameY, kLeftPivot, 1, "");
+    leftLevel = Label(h, kLeftLevelX, kNameY, kLeftPivot, 1, "");
+    leftSecond = Bar(h, p::kDuelSmallBarSprite, kLeftSecondX, kSecondY, kSecondW, kSecondH, false);
+    leftMain = Bar(h, p::kDuelMainBarSprite, kLeftMainX, kMainY, kMainW, kMainH, false);
+    countdown = UIFactory::AddChildComponent<ui::SpriteNumber>(h, kCountX, kCountY, 0);
+    countdown->prefix = p::kDuelDigitPrefix;
+    countdown->spacing = kDigitSpacing;
+    countdown->SetNumber(0, "");
+    rightPortrait = UIFactory::CreateButton(h, p::kDuelPortraitFormat + std::string("1"), kRightPortraitX, kPortraitY);
+    rightPortrait->SetDimensions(kPortraitSize, kPortraitSize);
+    rightPortrait->SetDepth(1);
+    rightName = Label(h, kRightNameX, kNameY, kRightPivot, 1, "");
+    rightLevel = Label(h, kRightLevelX, kNameY, kRightPivot, 1, "");
+    rightSecond = Bar(h, p::kDuelSmallBarSprite, kRightSecondX, kSecondY, kSecondW, kSecondH, true);
+    rightMain = Bar(h, p::kDuelMainBarSprite, kRightMainX, kMainY, kMainW, kMainH, true);
+    frame = UIFactory::CreateButton(h, p::kDuelFrameSprite, kBackX, kFrameY);
+    frame->SetDepth(2);
+    frame->SetDimensions(kFrameW, kFrameH);
+    root->SetActive(visible);
+    if (Module68Data::CurrentResult && Scene().BattleFlag()) Bind();
+}
+
+void Module82CompactBar::Bind() {
+    battle = Module68Data::CurrentResult;
+    if (!battle) return;
+    if (Scene().PausedCountdown())
+        ShowCount(count);
+    else
+        StartCountdown(battle->Head1);
+    if (leftName) leftName->SetText(battle->First.Name);
+    if (rightName) rightName->SetText(battle->Second.Name);
+    for (auto* bar : {&leftMain, &leftSecond, &rightMain, &rightSecond})
+        if (*bar) (*bar)->SetFillAmount(1.0f);
+    if (leftLevel) leftLevel->SetText(FormatLevel(battle->First.ValueA));
+    if (rightLevel) rightLevel->SetText(FormatLevel(battle->Second.ValueA));
+    if (leftPortrait) leftPortrait->SetSpriteName(p::kDuelPortraitFormat + std::to_string(battle->First.ValueB));
+    if (rightPortrait) rightPortrait->SetSpriteName(p::kDuelPortraitFormat + std::to_string(battle->Second.ValueB));
+}
+
+void Module82CompactBar::RefreshBars() {
+    battle = Module68Data::CurrentResult;
+    if (!battle || !leftMain || !rightMain || !leftSecond || !rightSecond) return;
+    const auto& l = battle->First;
+    const auto& r = battle->Second;
+    leftMain->SetFillAmount(Ratio(l.BarA, l.BarAMax));
+    rightMain->SetFillAmount(Ratio(r.BarA, r.BarAMax));
+    leftSecond->SetFillAmount(Ratio(l.BarB, l.BarBMax));
+    rightSecond->SetFillAmount(Ratio(r.BarB, r.BarBMax));
+    if (leftPercent) leftPercent->SetText(PercentText(l.BarA, l.BarAMax));
+    if (rightPercent) rightPercent->SetText(PercentText(r.BarA, r.BarAMax));
+}
+
+void Module82CompactBar::StartCountdown(int32_t seconds) {
+    count = seconds;
+    if (seconds < 1) return;
+    ShowCount(seconds);
+    if (count >= 1 && !IsInvoking(kTickMethod)) InvokeRepeating(kTickMethod, 1.0f, 1.0f);
+}
+
+void Module82CompactBar::Tick() {
+    if (count < 1) {
+        EndCountdown();
+        ShowCount(count);
+        return;
+    }
+    --count;
+    ShowCount(count);
+}
+
+void Module82CompactBar::EndCountdown() {
+    CancelInvoke();
+    if (battle && battle->Head2 == kCountdownPhase) {
+        battle->Head2 = kSecondPhase;
+        StartCountdown(battle->Head3);
+    }
+}
+
+void Module82CompactBar::ShowCount(int32_t number) {
+    shownCount = number;
+    if (countdown) countdown->SetNumber(number, "");
+}
+
+void Module82CompactBar::SetPosition(int32_t px, int32_t py, int32_t pz) {
+    if (root) root->transform()->SetLocalPosition(Vector3(float(px), float(py), float(pz)));
+    x = px;
+    y = py;
+}
+
+void Module82CompactBar::SetVisible(bool shown) {
+    if (root) root->SetActive(shown);
+    visible = shown;
+    CancelInvoke(kTickMethod);
+    ShowCount(0);
+}
+
+void Module82CompactBar::Release() {
+    leftPortrait = rightPortrait = {};
+    background = frame = baseSprite = {};
+    leftSecond = leftMain = rightSecond = rightMain = {};
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(p::kDuelAtlasName, p::kDuelAtlasFolder));
+    if (root) engine::Object::Destroy(root.get());
+    root = {};
+}
+
+void RegisterModule82CompactBar() {
+    engine::Class<Module82CompactBar>(Module82CompactBar::kClassName)
+        .Base<engine::MonoBehaviour>()
+        .Method(Module82CompactBar::kTickMethod, &Module82CompactBar::Tick);
+}
+
+}  // namespace features

@@ -1,0 +1,155 @@
+// Module83, travel by the server: the request notifications other parts of
+// the client post (teleport, travel to a point, move, the fixed request and
+// two body-less requests), the proxy that sends them and handles the
+// arrival reply (the own character placed on its map or the scene switched
+// to the new one), and the command. The travel window and its map views
+// are in Module83Window.h.
+//
+// One teleport is in flight at a time: the guard lets the next one go once
+// the arrival reply came, the send failed or the reply is overdue.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/common/FeatureNames.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Notifications.h"
+#include "scene/main/LocalPlayerEntry.h"
+#include "ui/travel/AutoTravel.h"
+#include "ui/travel/TeleportGuard.h"
+
+namespace framework {
+class IConnection;
+class ICommandRequest;
+class NetPacket;
+class PlayerData;
+}  // namespace framework
+namespace net {
+class MessageBase;
+}
+
+namespace features {
+
+struct Module83Note {
+    // Requests (the command's names).
+    static constexpr framework::NotificationDef<int32_t> TeleportRequest{"Module83TeleportRequest"};
+    static constexpr framework::NotificationDef<> PlainRequestA{"Module83PlainRequestA"};
+    static constexpr const framework::NotificationDef<ui::TravelTarget>& TravelRequest = ui::kModule83TravelRequest;
+    static constexpr framework::NotificationDef<ui::TravelTarget> MoveRequest{"Module83MoveRequest"};
+    static constexpr framework::NotificationDef<> FixedRequest{"Module83FixedRequest"};
+    static constexpr framework::NotificationDef<> PlainRequestB{"Module83PlainRequestB"};
+    // Walks the own character to the target (the main screen's town walk,
+    // the guide's travel prompt).
+    static constexpr framework::NotificationDef<scene::TravelTarget> TravelNotification{"Module83TravelNotification"};
+
+    // Posted on arrival.
+    static constexpr framework::NotificationDef<int32_t> PositionUpdated{"Module83PositionUpdated"};
+    static constexpr framework::NotificationDef<int32_t> MapChanged{"MapChanged"};
+    static constexpr framework::NotificationDef<bool> Module03Toggle{"Module03Toggle"};
+    static constexpr framework::NotificationDef<> ArrivalDone{"Module83ArrivalDone"};
+
+    // The window's interests.
+    static constexpr framework::NotificationDef<std::shared_ptr<framework::PlayerData>> PlayerEntered{
+        "Module83PlayerEntered"};
+    static constexpr framework::NotificationDef<std::shared_ptr<framework::PlayerData>> PlayerAdded{
+        "Module83PlayerAdded"};
+    static constexpr framework::NotificationDef<int64_t> PlayerRemoved{"Module83PlayerRemoved"};
+    static constexpr framework::NotificationDef<int32_t> ShowMap{"Module83ShowMap"};
+    static constexpr framework::NotificationDef<> WindowReady{"Module83WindowReady"};
+    static constexpr framework::NotificationDef<> WindowClosed{"Module83WindowClosed"};
+    static constexpr framework::NotificationDef<> Map10300Shown{names::kModule83Map10300Shown};
+};
+
+// What the arrival state holds beyond the own character's record.
+struct Module83State {
+    // Set from the arrival reply's flag (1 = set), for the scene.
+    static inline bool ArrivalFlag = false;
+    // The arrival reply's last value, kept with the own character.
+    static inline int32_t ArrivalValue = 0;
+    // The configured point the own character arrived next to.
+    static inline int32_t GuidePoint = 0;
+    static void Reset();
+};
+
+// What an arrival does to the scene and to other modules. The default
+// (Module83Arrival, used when none is installed) works on the scene itself
+// and leaves the other modules' parts alone; Services.cpp may install one
+// that reaches them.
+class IModule83Arrival {
+public:
+    static constexpr const char* kServiceName = "features::IModule83Arrival";
+    virtual ~IModule83Arrival() = default;
+    // A teleport goes out: the own character's action stops.
+    virtual void ResetAction() {}
+    // Before the placement: tweens stopped, the map's attachments or the
+    // periodic action cleared, the skill panel's flag, the model view and
+    // the held model.
+    virtual void BeforePlacement(int32_t /*mapId*/) {}
+    // The own character on the same map at (x, y).
+    virtual void PlaceOnMap(int32_t /*x*/, int32_t /*y*/) {}
+    // The scene switched to the map, the own character at (x, y) there.
+    virtual void ChangeMap(int32_t /*mapId*/, int32_t /*x*/, int32_t /*y*/) {}
+    // The scene's current map value: 9999999 without a map record.
+    virtual int32_t CurrentMapValue() { return 9999999; }
+    // A configured point next to the arrival: the guide window (unless the
+    // point is quiet) and the two points' overlays.
+    virtual void OnNearbyPoint(int32_t /*pointId*/, bool /*openGuide*/) {}
+};
+
+// The scene-backed arrival (the local player, the main scene).
+class Module83Arrival : public IModule83Arrival {
+public:
+    void ResetAction() override;
+    void BeforePlacement(int32_t mapId) override;
+    void PlaceOnMap(int32_t x, int32_t y) override;
+    void ChangeMap(int32_t mapId, int32_t x, int32_t y) override;
+    int32_t CurrentMapValue() override;
+    void OnNearbyPoint(int32_t pointId, bool openGuide) override;
+};
+
+class Module83Proxy : public framework::Proxy {
+public:
+    static constexpr const char* NAME = names::kModule83ProxyName;
+    static constexpr int32_t kNearbyRange = 100;
+    static constexpr int32_t kNoMapValue = 9999999;
+    static constexpr int32_t kFirstInstanceMapValue = 20000;
+
+    Module83Proxy();
+    void OnRegister() override;
+    void OnRemove() override;
+
+    // One at a time: nothing goes out while a teleport is pending.
+    void SendTeleport(int32_t id);
+    void RequestPlainA();
+    void SendTravel(const ui::TravelTarget& target);
+    void SendMove(const ui::TravelTarget& target);
+    void SendFixed();
+    void RequestPlainB();
+    void OnArrival(const framework::NetPacket& packet);
+    void CheckNearbyPoints();
+
+    bool Pending() const;
+
+private:
+    bool SendOn(net::MessageBase& message);
+    void SendOn(const framework::ICommandRequest& request);
+    std::shared_ptr<framework::IConnection> connection_;
+    ui::TeleportGuard guard_;
+    bool bound_ = false, active_ = false;
+};
+
+class Module83Command : public framework::Command {
+public:
+    void Execute(framework::INotification& notification) override;
+};
+
+// The six request names, in the command's order (the walk notification is
+// registered on its own).
+std::vector<std::string> Module83CommandNames();
+
+void RegisterModule83();
+
+}  // namespace features

@@ -1,0 +1,68 @@
+// Module82's notice window drawn with the development skin and texts: the
+// table fill (a grade and no time) and the record fill (an item, a count
+// and a time left), and its action opening Module20's window without
+// toggling it shut.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "engine/core/Reflection.h"
+#include "features/module82/Module82PanelNames.h"
+#include "features/module82/Module82Windows.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/WindowCommands.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/WindowBase.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+namespace p = features::panelnames;
+
+namespace {
+
+// Module20's window, which the action opens: a plain window here.
+class StandInModule20Window : public ui::WindowBase {};
+
+class Module82NoticeOnScreen : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->ExtraText = "云天行";
+        framework::DataManager::Instance().LocalPlayer = own;
+        RegisterModule82Windows();
+    }
+    void RegisterProxies() override {}
+    void Unregister() override { framework::DataManager::Instance().LocalPlayer.reset(); }
+};
+
+}  // namespace
+
+TEST_P(Module82NoticeOnScreen, TheTableAndTheRecordFillTheWindowAndTheActionOpensOnly) {
+    auto* window = OpenWindow<Module82NoticeWindow>(p::kNoticeWindowName);
+    ASSERT_NE(window, nullptr);
+    window->SetTable({{p::kNoticeGradeKey, 101}, {p::kNoticeTimeKey, 0}});
+    Pump(4);
+    ASSERT_TRUE(window->nameLabel);
+    EXPECT_EQ(window->nameLabel->GetText(), "云天行");
+    EXPECT_EQ(window->gradeLabel->GetText(), framework::TextTable::GetTextById(105717));
+    EXPECT_EQ(window->timeLabel->GetText(), framework::TextTable::GetTextById(105727)) << "no time: no duration";
+    support::CompareWithGolden(GoldenDir(), "module82_notice", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
+
+    Module82NoticeRecord record;
+    record.count = 3;
+    record.seconds = 0;
+    window->SetRecord(record, 1);
+    EXPECT_EQ(window->timeLabel->GetText(), framework::TextTable::GetTextById(105725));
+    EXPECT_EQ(window->countLabel->GetText(), "数量:3");
+    engine::Class<StandInModule20Window>("StandInModule20Window").Base<ui::WindowBase>();
+    ui::ComponentRegistry::Instance().ReplaceEntry(p::kNoticeModule20Window, "StandInModule20Window");
+    support::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    window->OnActionTap(nullptr);
+    const auto* request = opens.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, p::kNoticeModule20Window);
+    EXPECT_EQ(request->mode, 1) << "open only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module82NoticeOnScreen, backendtest::BothBackends(), backendtest::BackendName);

@@ -1,0 +1,280 @@
+// Module83 end to end against the development game server: a teleport goes
+// out once while one is pending and its arrival (placed on the same map,
+// or a map change) reaches the own character and the notifications; a
+// failed arrival only ends the pending teleport; the travel, move, fixed
+// and body-less requests go out byte for byte; the travel window shows the
+// map panel with its markers and the world map with its prompt.
+#include <memory>
+
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "features/common/FeatureNames.h"
+#include "features/module83/Module83.h"
+#include "features/module83/Module83Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/Retrieve.h"
+#include "net/messages/Msg0011.h"
+#include "net/messages/Msg0231.h"
+#include "net/messages/Msg0527.h"
+#include "net/messages/Msg0562.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/popup/KeyedTipPopup.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SwitchView.h"
+#include "ui/widgets/TextureCells.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+// What the arrival did to the scene.
+struct ArrivalFake : IModule83Arrival {
+    int resets = 0;
+    std::vector<std::pair<int32_t, int32_t>> placed;
+    std::vector<int32_t> changedTo;
+    void ResetAction() override { ++resets; }
+    void PlaceOnMap(int32_t x, int32_t y) override { placed.emplace_back(x, y); }
+    void ChangeMap(int32_t mapId, int32_t, int32_t) override { changedTo.push_back(mapId); }
+    int32_t CurrentMapValue() override { return 1001; }
+};
+
+class Module83OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {"map"}; }
+    void Register() override {
+        Module83State::Reset();
+        ui::AutoTravel::Reset();
+        ui::KeyedTipPopup::ResetForTests();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->MapId = 1001;
+        own->MapX = 100;
+        own->MapY = 200;
+        framework::DataManager::Instance().LocalPlayer = own;
+        framework::SceneMath::MapIdText = "1001";
+        RegisterModule83();
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module83Proxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module83Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module83Mediator::NAME);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        ui::AutoTravel::Reset();
+        ui::KeyedTipPopup::ResetForTests();
+        Module83State::Reset();
+    }
+    static std::string ArrivalScript(const std::string& reply) {
+        return "on message 11\n"
+               "  expect Msg0011 destinationId=7\n"
+               "  reply Msg0233 " +
+               reply + "\n";
+    }
+    std::string TeleportHex() {
+        net::Msg0011 m;
+        m.destinationId = 7;
+        return features::test::HexOf(m);
+    }
+    ArrivalFake arrival_;
+    engine::ScopedService<IModule83Arrival> arrivalSlot_{&arrival_};
+};
+
+}  // namespace
+
+TEST_P(Module83OnTheServer, ASecondTeleportWaitsForTheArrivalWhichPlacesTheCharacterOnItsMap) {
+    support::ModuleServer server(DEVSERVER_PATH, ArrivalScript("0 mapId=1001 x=500 y=600 flag=0 value=7"));
+    Connect(server);
+    using N = Module83Note;
+    support::NotificationRecorder log(
+        {N::PositionUpdated.Name(), N::MapChanged.Name(), N::Module03Toggle.Name(), N::ArrivalDone.Name()});
+    framework::Send(AppFacade::Instance(), N::TeleportRequest, 7);
+    framework::Send(AppFacade::Instance(), N::TeleportRequest, 7);
+    auto frame = server.WaitForFrame(11, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, TeleportHex());
+    ASSERT_TRUE(RunUntil([&] { return !log.entries.empty(); })) << "no arrival";
+    Pump(3);
+    EXPECT_EQ(server.FramesOf(11).size(), 1u) << "the second request went out while the first was pending";
+    EXPECT_EQ(arrival_.resets, 1);
+    EXPECT_EQ(log.Names(),
+              (std::vector<std::string>{N::PositionUpdated.Name(), N::Module03Toggle.Name(), N::ArrivalDone.Name()}));
+    EXPECT_EQ(*log.Last<int32_t>(N::PositionUpdated.Name()), 1001);
+    EXPECT_EQ(arrival_.placed, (std::vector<std::pair<int32_t, int32_t>>{{500, 600}}));
+    EXPECT_TRUE(arrival_.changedTo.empty());
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    EXPECT_EQ(own->MapX, 500);
+    EXPECT_EQ(own->MapY, 600);
+    EXPECT_EQ(Module83State::ArrivalValue, 7);
+    EXPECT_FALSE(Module83State::ArrivalFlag);
+    // The arrival ended the pending teleport: the next one goes out.
+    framework::Send(AppFacade::Instance(), N::TeleportRequest, 7);
+    EXPECT_TRUE(server.WaitForFrame(
+        11, [&] { Pump(); }, 2));
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0011 ok", "expect Msg0011 ok"}));
+}
+
+TEST_P(Module83OnTheServer, AFailedArrivalOnlyEndsThePendingTeleportAndAnotherMapIsEntered) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 11\n"
+                                 "  reply Msg0233 -5 mapId=1002 x=1 y=2 flag=1 value=3\n"
+                                 "  reply Msg0233 0 mapId=1002 x=40 y=50 flag=1 value=3\n");
+    Connect(server);
+    using N = Module83Note;
+    support::NotificationRecorder log(
+        {N::PositionUpdated.Name(), N::MapChanged.Name(), N::Module03Toggle.Name(), N::ArrivalDone.Name()});
+    framework::Send(AppFacade::Instance(), N::TeleportRequest, 7);
+    ASSERT_TRUE(RunUntil([&] { return log.entries.size() >= 5; }));
+    // The failure: no placement, only the end of the arrival.
+    EXPECT_EQ(log.Names(),
+              (std::vector<std::string>{N::ArrivalDone.Name(), N::PositionUpdated.Name(), N::MapChanged.Name(),
+                                        N::Module03Toggle.Name(), N::ArrivalDone.Name()}));
+    EXPECT_TRUE(Module83State::ArrivalFlag);
+    EXPECT_EQ(*log.Last<int32_t>(N::MapChanged.Name()), 1002);
+    EXPECT_EQ(arrival_.changedTo, std::vector<int32_t>{1002});
+    EXPECT_TRUE(arrival_.placed.empty());
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    EXPECT_EQ(own->MapId, 1002);
+    EXPECT_EQ(own->MapX, 40);
+    auto proxy = framework::RetrieveProxy<Module83Proxy>();
+    ASSERT_TRUE(proxy);
+    EXPECT_FALSE(proxy->Pending());
+}
+
+TEST_P(Module83OnTheServer, TheRequestsGoOutByteForByte) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    using N = Module83Note;
+    struct Case {
+        int32_t map, x, y, sentMap, sentX, sentY;
+    };
+    // The two joined maps travel to one fixed point; any other map as asked.
+    const Case travels[] = {
+        {40113, 10, 20, 40103, 2588, 7420}, {40104, 10, 20, 40104, 10, 20}, {40103, 1, 2, 40103, 2588, 7420}};
+    for (size_t i = 0; i < std::size(travels); ++i) {
+        const Case& c = travels[i];
+        ui::TravelTarget t;
+        t.mapId = c.map;
+        t.x = c.x;
+        t.y = c.y;
+        framework::Send(AppFacade::Instance(), N::TravelRequest, t);
+        net::Msg0562 m;
+        m.mapId = c.sentMap;
+        m.x = c.sentX;
+        m.y = c.sentY;
+        auto frame = server.WaitForFrame(
+            562, [&] { Pump(); }, i + 1);
+        ASSERT_TRUE(frame) << i;
+        EXPECT_EQ(frame->payloadHex, features::test::HexOf(m)) << i;
+    }
+    ui::TravelTarget move;
+    move.mapId = 1002;
+    move.x = 30;
+    move.y = 40;
+    framework::Send(AppFacade::Instance(), N::MoveRequest, move);
+    net::Msg0231 moved;
+    moved.mapId = 1002;
+    moved.x = 30;
+    moved.y = 40;
+    auto frame = server.WaitForFrame(231, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(moved));
+    framework::Send(AppFacade::Instance(), N::FixedRequest);
+    net::Msg0527 fixed;
+    fixed.value = 10400;
+    frame = server.WaitForFrame(527, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(fixed));
+    framework::Send(AppFacade::Instance(), N::PlainRequestA);
+    framework::Send(AppFacade::Instance(), N::PlainRequestB);
+    for (int32_t id : {n::kModule83PlainRequestAId, n::kModule83PlainRequestBId}) {
+        auto plain = server.WaitForFrame(id, [&] { Pump(); });
+        ASSERT_TRUE(plain) << id;
+        EXPECT_EQ(plain->payloadHex, "") << id;
+    }
+}
+
+TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTheArrivalPoint) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    auto* window = OpenWindow<Module83Window>(n::kModule83WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return window->listPanel && window->listPanel->built; }));
+    Module83ListPanel* panel = window->listPanel.get();
+    // The picture arrives at the minimap's size.
+    panel->mapImage->SetSize(620, 440);
+    panel->OnMapImageLoaded(nullptr);
+    auto other = std::make_shared<framework::PlayerData>();
+    other->EntityId = 88;
+    other->MapX = 1024;
+    other->MapY = 1024;
+    other->ExtraText = "雪见";
+    framework::Send(AppFacade::Instance(), Module83Note::PlayerAdded, other);
+    Pump(4);
+    EXPECT_EQ(panel->titleLabel->GetText(), "新手村");
+    // Map 1001: one exit, at (1980, 1024) of 2048 x 2048 on a 620 x 440 picture.
+    ASSERT_EQ(panel->markers.size(), 1u);
+    const Module83Marker& exit = panel->markers[0];
+    EXPECT_EQ(exit.target.mapId, 1002);
+    EXPECT_TRUE(exit.target.useArrival);
+    EXPECT_EQ(exit.target.name, "主城");
+    const engine::Vector3 at = exit.sprite->transform()->localPosition();
+    EXPECT_EQ(at.x, float(int32_t(-310 + 620.0f / 2048 * 1980)));
+    EXPECT_EQ(at.y, float(-int32_t(440.0f / 2048 * 1024 - 220)));
+    EXPECT_TRUE(panel->playerMarkers.count("88"));
+    // The exit tab lists the exit.
+    panel->ShowCategory(n::kModule83ExitTab);
+    EXPECT_TRUE(exit.sprite->gameObject()->activeSelf());
+    Pump(3);
+    support::CompareWithGolden(GoldenDir(), "module83_window", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
+    // Removing an unknown player changes nothing; the known one goes.
+    const size_t players = panel->playerMarkers.size();
+    panel->RemovePlayer(12345);
+    EXPECT_EQ(panel->playerMarkers.size(), players);
+    panel->RemovePlayer(88);
+    EXPECT_FALSE(panel->playerMarkers.count("88"));
+
+    // The world map: a region shows one prompt, moved on the second choice.
+    window->OnTabClick(window->tabTwo->gameObject());
+    Pump(3);
+    Module83SecondPanel* world = window->secondPanel.get();
+    ASSERT_TRUE(world->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    ASSERT_EQ(world->buttons.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        const engine::Vector3 p = world->buttons[i]->transform()->localPosition();
+        EXPECT_EQ(p.x, Module83SecondPanel::kRegions[i].x) << i;
+        EXPECT_EQ(p.y, Module83SecondPanel::kRegions[i].y) << i;
+    }
+    world->OnMapButtonClick(world->buttons[3]->gameObject());
+    Module83TravelPrompt* prompt = world->prompt.get();
+    ASSERT_TRUE(prompt->second) << "the world map's prompt has three buttons";
+    world->OnMapButtonClick(world->buttons[0]->gameObject());
+    EXPECT_EQ(world->prompt.get(), prompt);
+    EXPECT_EQ(prompt->gameObject()->name(), "10100" + std::string(n::kModule83PromptSuffix));
+    EXPECT_EQ(prompt->transform()->localPosition().x, 597);
+    Pump(3);
+    support::CompareWithGolden(GoldenDir(), "module83_travel", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
+
+    // The view-map button brings the first tab back with that map.
+    prompt->OnViewMapClick(nullptr);
+    Pump(2);
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->shownMapId, 10100);
+    // With the question answered before, the travel goes out at once, to
+    // the region map's arrival point (none configured: (0, 0)).
+    ui::KeyedTipPopup::answers[n::kTravelPromptKey] = true;
+    world->OnMapButtonClick(world->buttons[0]->gameObject());
+    prompt->OnTravelClick(nullptr);
+    net::Msg0562 travel;
+    travel.mapId = 10100;
+    auto frame = server.WaitForFrame(562, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, features::test::HexOf(travel));
+    EXPECT_FALSE(prompt->gameObject()->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module83OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
