@@ -83,6 +83,9 @@
 #include "features/module81/Module81.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
+#include "features/module89/Module89.h"
+#include "features/module91/Module91.h"
+#include "features/module92/Module92.h"
 #include "features/module94/Module94.h"
 #include "features/module95/Module95.h"
 #include "features/module97/Module97.h"
@@ -101,12 +104,14 @@ void RegisterModules() {
     RegisterModule102();
     RegisterModule63();
     RegisterModule62();
+    RegisterModule92();
     RegisterModule88();
     RegisterModule75();
     RegisterModule75Parts();
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();
+    RegisterModule89();
     RegisterRequestHub();
     RegisterModule69();
     RegisterModule08();
@@ -120,6 +125,7 @@ void RegisterModules() {
     RegisterModule25();
     RegisterModule06();
     RegisterModule05();
+    RegisterModule91();
     RegisterModule01();
     RegisterModule02();
     RegisterModule04();
