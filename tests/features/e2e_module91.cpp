@@ -18,6 +18,7 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;

@@ -61,8 +61,9 @@ TEST_F(Module89Rules, ValuesAreShownByListKind) {
     };
     for (const Case& c :
          {Case{2, 1000, "1000级"}, Case{2, 1001, "1转1级"}, Case{2, 12345, "12转345级"}, Case{5, 2003, "合体"},
-          Case{5, 2001, "元婴"}, Case{5, 9001, ""}, Case{9, 999, ""}, Case{9, 10523, "白银"}, Case{9, 10099, "黄金"},
-          Case{9, 10000, "青铜"}, Case{9, 20000, "铂金"}, Case{9, 30000, ""}, Case{7, 1001, "1001"}, Case{3, -5, "-5"}})
+          Case{5, 2001, "元婴"}, Case{5, 9001, ""}, Case{9, 999, ""}, Case{9, 10523, "白银"}, Case{9, 10099, "青铜"},
+          Case{9, 10350, "白银"}, Case{9, 10750, "青铜"}, Case{9, 10000, "青铜"}, Case{9, 20000, "铂金"},
+          Case{9, 30000, ""}, Case{7, 1001, "1001"}, Case{3, -5, "-5"}})
         EXPECT_EQ(Module89RankCell::ValueText(c.kind, c.value), c.shown) << c.kind << " " << c.value;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -244,7 +245,7 @@ void Module91OfferPanel::Build() {
     background->gameObject()->SetName(n::kModule91PanelImage);
     background->SetDepth(uikit::UITools::NextWidgetDepth(go));
     engine::GameObject* back = background->gameObject();
-    firstButton = UIFactory::CreateButton(back, n::kModule91ButtonSprite, kFirstButtonX, kButtonsY,
+    firstButton = UIFactory::CreateButton(back, ui::skin::kButtonNormal, kFirstButtonX, kButtonsY,
                                           uikit::UIObjectEventHandler::Callback(this, &Module91OfferPanel::OnBuyClick));
     firstButton->SetDimensions(kButtonW, kButtonH);
     firstButton->SetDepth(uikit::UITools::NextWidgetDepth(go));

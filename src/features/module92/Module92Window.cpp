@@ -131,6 +131,7 @@ void Module92GoodsCell::Build() {
     priceIcon->SetDepth(2);
     itemIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(go, 40, -85, -1);
     itemIcon->SetShowMode(3);
+    itemIcon->ShowCountLabel(false);
     priceLabel = Label(go, "", 115, -70, kPivotLeft, 2);
     costLabel = Label(go, "", 80, -85, kPivotTopLeft, 2);
     costLabel->SetMultiLine(true);
@@ -503,7 +504,7 @@ void Module92ListWindow::Close() {
     framework::ResourceLoader::Instance().UnloadUnused();
     WindowBase::Close();
     framework::AppFacade::Instance().RemoveMediator(Module92ListMediator::NAME);
-    OpenRequest(n::kModule92CompanionWindowName, -1, 2);
+    OpenRequest(JumpListWindow::kRegistryName, -1, 2);
     if (currencyIcon) engine::Object::Destroy(currencyIcon->gameObject());
     if (amountLabel) engine::Object::Destroy(amountLabel->gameObject());
     currencyIcon = {};
