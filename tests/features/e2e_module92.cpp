@@ -3,6 +3,7 @@
 // from the popup goes out byte for byte with the tip choice; the changed
 // reply (no payload) asks for the main shop, whose list makes the main shop
 // current; the list window asks for the wallet-amount-5 shop and shows it.
+#include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
@@ -15,6 +16,7 @@
 #include "net/messages/Msg0367.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/popup/KeyedTipPopup.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -130,6 +132,50 @@ TEST_P(Module92OnTheServer, TheListWindowShowsTheAmountFiveShop) {
     for (Module92GoodsCell* cell : cells) EXPECT_EQ(cell->costLabel->GetText(), "") << "no cost items in this shop";
     support::CompareWithGolden(GoldenDir(), "module92_list_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     window->Close();
+}
+
+TEST_P(Module92OnTheServer, BuyRequestsCarryTheTipChoiceOfThePreviousSend) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 367\n  send kModule92DoneReplyId 0\n");
+    Connect(server);
+    ui::KeyedTipPopup::ResetForTests();
+    support::NotificationRecorder done({Module92Replies::Done.Name()});
+    auto buy = [](const std::string& item) {
+        framework::Send(AppFacade::Instance(), Module92Requests::Buy,
+                        Module92Table{{n::kModule92ShopIdKey, engine::Value(int32_t{11})},
+                                      {n::kModule92ItemIdKey, engine::Value(item)},
+                                      {n::kModule92QuantityKey, engine::Value(int32_t{3})},
+                                      {n::kModule92PriceKindKey, engine::Value(int32_t{1})}});
+    };
+    buy("200001");
+    ASSERT_TRUE(server.WaitForFrame(367, [&] { Pump(); }));
+    ui::KeyedTipPopup::answers[n::kModule92TipKey] = true;
+    // An item id that is no number sends nothing.
+    buy("20000x");
+    buy("200002");
+    auto second = server.WaitForFrame(
+        367, [&] { Pump(); }, 2);
+    ASSERT_TRUE(second);
+    buy("200003");
+    auto third = server.WaitForFrame(
+        367, [&] { Pump(); }, 3);
+    ASSERT_TRUE(third);
+    auto expected = [](int32_t item, int32_t tip) {
+        net::Msg0367 m;
+        m.kind = 11;
+        m.itemId = item;
+        m.times = 3;
+        m.mode = 1;
+        m.tipChoice = tip;
+        return features::test::HexOf(m);
+    };
+    const auto frames = server.FramesOf(367);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].payloadHex, expected(200001, 0));
+    // The choice sent is the one the popup's table held at the previous send.
+    EXPECT_EQ(frames[1].payloadHex, expected(200002, 0));
+    EXPECT_EQ(frames[2].payloadHex, expected(200003, 1));
+    ASSERT_TRUE(RunUntil([&] { return done.entries.size() == 3; })) << "the done reply has no payload";
+    ui::KeyedTipPopup::ResetForTests();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module92OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
