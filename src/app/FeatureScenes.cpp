@@ -153,6 +153,9 @@
 #include "features/module93/Module93Window.h"
 #include "features/module96/Module96InvitePopup.h"
 #include "features/module96/PhraseCollectPanel.h"
+#include "features/module89/Module89.h"
+#include "features/module91/Module91.h"
+#include "features/module92/Module92.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -194,6 +197,7 @@
 #include "net/messages/Msg1042.h"
 #include "net/messages/Msg1047.h"
 #include "net/messages/Msg1059.h"
+#include "net/messages/Msg1061.h"
 #include "net/messages/Msg1078.h"
 #include "net/messages/Msg1083.h"
 #include "net/messages/Msg1086.h"
@@ -2394,6 +2398,100 @@ void BuildItemListScene() {
     Open(n::kItemListWindowName);
 }
 
+// Module89's board on kind 1: three rows (the second the own player's), the
+// own row not ranked; the list arrives on frame 3.
+void BuildModule89Scene() {
+    Prepare({"item", n::kModule89ConfigTable, n::kModule89Kind5Table});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 42;
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule89WindowName);
+    FeatureSceneTicker::reply = [] {
+        std::vector<engine::Value> rows;
+        const char* names[] = {"云天行", "雪见", "龙葵"};
+        const int64_t ids[] = {9000000001LL, 42, 77};
+        for (int32_t i = 0; i < 3; ++i) {
+            features::CountdownListEntry e;
+            e.listKind = 1;
+            e.rank = i + 1;
+            e.name = names[i];
+            e.score = 88 - 9 * i;
+            e.playerId = ids[i];
+            rows.emplace_back(e);
+        }
+        auto ownRow = std::make_shared<net::Msg1061>();
+        ownRow->rankingValue = 12;
+        framework::Send(
+            features::Module89Note::ListReady,
+            features::Module89Body{{n::kModule89KindKey, engine::Value(int32_t{1})},
+                                   {n::kModule89ReplyFlagKey, engine::Value(int32_t{0})},
+                                   {n::kModule89OwnRowKey, engine::Value(std::shared_ptr<const net::Msg1061>(ownRow))},
+                                   {n::kModule89RowsKey, engine::Value(std::move(rows))}});
+    };
+}
+
+// Module91's window on page 0: two purchases left at the first price, none
+// at the second; the offer arrives on frame 3.
+void BuildModule91Scene() {
+    Prepare({"item"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Wallet->First = 7;
+    own->Wallet->Second = 100;
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule91WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module91State::firstPrice = 100;
+        features::Module91State::secondPrice = 20;
+        features::Module91State::firstCount = 2;
+        features::Module91State::secondCount = 0;
+        features::Module91State::rewardItem = ui::ItemUtil::GetItemData("200001");
+        framework::Send(features::Module91Note::OfferUpdated);
+    };
+}
+
+std::vector<features::Module92Entry> Module92SceneGoods(int32_t shopId, bool amount5) {
+    std::vector<features::Module92Entry> list(3);
+    for (int32_t i = 0; i < 3; ++i) {
+        features::Module92Entry& e = list[size_t(i)];
+        e.shopId = shopId;
+        e.ItemId = std::to_string(200001 + i);
+        e.goodsId = i + 1;
+        if (amount5) {
+            e.price5 = 30 + 15 * i;
+        } else {
+            e.Kind = 3;
+            e.Price = 40 * (i + 1);
+        }
+    }
+    if (!amount5) list[2].Pairs = {{200003, 2}};
+    return list;
+}
+
+// Module92's shop window on its default shop, three goods (one with a cost
+// item); the list arrives on frame 3.
+void BuildModule92Scene() {
+    Prepare({"item", n::kModule92ConfigTable});
+    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    Open(n::kModule92WindowName);
+    FeatureSceneTicker::reply = [] {
+        framework::Send(features::Module92Note::EntryList,
+                        Module92SceneGoods(features::Module92Data::IdOf(features::Module92Data::ShopKey2), false));
+    };
+}
+
+// Module92's list window of the wallet-amount-5 shop.
+void BuildModule92ListScene() {
+    Prepare({"item"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Wallet->Fifth = 90000000000LL;
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule92ListWindowName);
+    FeatureSceneTicker::reply = [] {
+        framework::Send(features::Module92Note::EntryList,
+                        Module92SceneGoods(features::Module92Data::IdOf(features::Module92Data::ShopKey8), true));
+    };
+}
+
 void RegisterFeatureScenes() {
     engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>();
     engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
@@ -2508,5 +2606,9 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module65Settings", BuildModule65SettingsScene);
     engine::SceneManager::RegisterScene("Module65Record", BuildModule65RecordScene);
     engine::SceneManager::RegisterScene("Module71", BuildModule71Scene);
+    engine::SceneManager::RegisterScene("Module89", BuildModule89Scene);
+    engine::SceneManager::RegisterScene("Module91", BuildModule91Scene);
+    engine::SceneManager::RegisterScene("Module92", BuildModule92Scene);
+    engine::SceneManager::RegisterScene("Module92List", BuildModule92ListScene);
 }
 }  // namespace app

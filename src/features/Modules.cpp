@@ -89,6 +89,9 @@
 #include "features/module88/Module88.h"
 #include "features/module90/Module90.h"
 #include "features/module93/Module93.h"
+#include "features/module89/Module89.h"
+#include "features/module91/Module91.h"
+#include "features/module92/Module92.h"
 #include "features/module94/Module94.h"
 #include "features/module95/Module95.h"
 #include "features/module96/Module96.h"
@@ -108,12 +111,14 @@ void RegisterModules() {
     RegisterModule102();
     RegisterModule63();
     RegisterModule62();
+    RegisterModule92();
     RegisterModule88();
     RegisterModule75();
     RegisterModule75Parts();
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();
+    RegisterModule89();
     RegisterRequestHub();
     RegisterModule69();
     RegisterModule08();
@@ -127,6 +132,7 @@ void RegisterModules() {
     RegisterModule25();
     RegisterModule06();
     RegisterModule05();
+    RegisterModule91();
     RegisterModule01();
     RegisterModule02();
     RegisterModule04();

@@ -1,5 +1,6 @@
-// One row of the ranking lists that count down to an event's end: rank,
-// name, score and a third number.
+// One row of the ranking lists: rank, name, score (the ranking value) and
+// a third number (the last value), and, for the ranking board, the list
+// kind, the second value, the ranked player's id and the extra value.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,10 @@ struct CountdownListEntry {
     std::string name;
     int32_t score = 0;
     int32_t thirdNumber = 0;
+    int32_t listKind = 0;
+    int32_t secondValue = 0;
+    int64_t playerId = 0;
+    int64_t extraValue = 0;
     bool operator==(const CountdownListEntry&) const = default;
 };
 

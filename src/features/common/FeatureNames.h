@@ -7278,4 +7278,263 @@ inline constexpr const char* kCountdownListTextClosed = "countdown_list.closed";
 inline constexpr const char* kCountdownListTextValueA = "countdown_list.value_a";
 inline constexpr const char* kCountdownListTextValueB = "countdown_list.value_b";
 inline constexpr const char* kCountdownListTextValueC = "countdown_list.value_c";
+
+// ---------------------------------------------------------------- Module89, the ranking board
+// Registry, proxy and mediator names; the module name names the window
+// object, its image bundle and the shortcut bar's target.
+inline constexpr const char* kModule89WindowName = "Module89Window";
+inline constexpr const char* kModule89ProxyName = "Module89Proxy";
+inline constexpr const char* kModule89MediatorName = "Module89Mediator";
+inline constexpr const char* kModule89ModuleName = "Module89";
+// The notifications: list and details requests, list ready, plain list
+// ready (list kinds 10001 and 10002), details ready.
+inline constexpr const char* kModule89RequestListNote = "Module89Note.RequestList";
+inline constexpr const char* kModule89RequestDetailsNote = "Module89Note.RequestDetails";
+inline constexpr const char* kModule89ListReadyNote = "Module89Note.ListReady";
+inline constexpr const char* kModule89PlainListReadyNote = "Module89Note.PlainListReady";
+inline constexpr const char* kModule89DetailsReadyNote = "Module89Note.DetailsReady";
+// The body keys of the list request and the list-ready bodies.
+inline constexpr const char* kModule89KindKey = "kind";
+inline constexpr const char* kModule89PageKey = "page";
+inline constexpr const char* kModule89ReplyFlagKey = "flag";
+inline constexpr const char* kModule89OwnRowKey = "own";
+inline constexpr const char* kModule89RowsKey = "rows";
+// The tab item keys (kind and image name).
+inline constexpr const char* kModule89TabKindKey = "tabKind";
+inline constexpr const char* kModule89TabImageKey = "tabImage";
+// The configuration table: the tab list, per kind its tab image, header
+// text and display type, the grade names (thresholds and names per leading
+// digit), the kind-5 names table and the list-kind-4 name suffix.
+inline constexpr const char* kModule89ConfigTable = "module89";
+inline constexpr const char* kModule89TabsKey = "tabs";
+inline constexpr const char* kModule89TabImageSuffix = ".tab";
+inline constexpr const char* kModule89HeaderSuffix = ".header";
+inline constexpr const char* kModule89DisplaySuffix = ".display";
+inline constexpr const char* kModule89DisplayPlayer = "player";
+inline constexpr const char* kModule89DisplayModel = "model";
+inline constexpr const char* kModule89GradeKey = "grade";
+inline constexpr const char* kModule89GradeThresholdsKey = "thresholds";
+inline constexpr const char* kModule89Kind5Table = "module89names";
+inline constexpr const char* kModule89Kind5Suffix = ".name";
+inline constexpr const char* kModule89Kind4Suffix = ".name";
+// Texts: the header's first text, no data, the own row's ranked and
+// not-ranked texts, the view button's caption, the highlight markup, the
+// stage's failure notice.
+inline constexpr const char* kModule89TextHeader = "module89.header";
+inline constexpr const char* kModule89TextNoData = "module89.no_data";
+inline constexpr const char* kModule89TextRanked = "module89.ranked";
+inline constexpr const char* kModule89TextNotRanked = "module89.not_ranked";
+inline constexpr const char* kModule89TextViewButton = "module89.view";
+inline constexpr const char* kModule89TextHighlightPrefix = "module89.highlight_prefix";
+inline constexpr const char* kModule89TextHighlightSuffix = "module89.highlight_suffix";
+inline constexpr const char* kModule89TextModelFailed = "module89.model_failed";
+// Images and sprites.
+inline constexpr const char* kModule89ImageFolder = "ui";
+inline constexpr const char* kModule89TabHighlightImage = "m89_tab_highlight";
+inline constexpr const char* kModule89ViewImage = "m89_view";
+inline constexpr const char* kModule89FriendImage = "m89_friend";
+inline constexpr const char* kModule89DividerImage = "m89_divider";
+inline constexpr const char* kModule89PanelSprite = "dev_panel";
+inline constexpr const char* kModule89FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule89HeaderSprite = "dev_title_bar";
+inline constexpr const char* kModule89HighlightSprite = "dev_option";
+inline constexpr const char* kModule89ButtonSprite = "button";
+// Object names.
+inline constexpr const char* kModule89ShortcutBarName = "Module89ShortcutBar";
+inline constexpr const char* kModule89ListName = "Module89RankList";
+inline constexpr const char* kModule89TabListName = "Module89TabList";
+inline constexpr const char* kModule89StageName = "Module89Stage";
+inline constexpr const char* kModule89MarkerName = "Module89Marker";
+// Delayed calls.
+inline constexpr const char* kModule89BuildTabsMethod = "BuildTabs";
+inline constexpr const char* kModule89RefreshMethod = "Refresh";
+// The model stage: four special models, four effects and their points,
+// the title bundles, the model key's configuration prefix and suffix.
+inline constexpr const char* kModule89Model1 = "m89_model_1";
+inline constexpr const char* kModule89Model2 = "m89_model_2";
+inline constexpr const char* kModule89Model3 = "m89_model_3";
+inline constexpr const char* kModule89Model4 = "m89_model_4";
+inline constexpr const char* kModule89Effect1 = "m89_effect_1";
+inline constexpr const char* kModule89Effect2 = "m89_effect_2";
+inline constexpr const char* kModule89Effect3 = "m89_effect_3";
+inline constexpr const char* kModule89Effect4 = "m89_effect_4";
+inline constexpr const char* kModule89Point1 = "point1";
+inline constexpr const char* kModule89Point2 = "point2";
+inline constexpr const char* kModule89TitlePrefix = "title_";
+inline constexpr const char* kModule89TitleLookupPrefix = "Module89Title/";
+inline constexpr const char* kModule89TitleFolder = "title";
+inline constexpr const char* kModule89EffectFolder = "effect";
+inline constexpr const char* kModule89ModelKeyPrefix = "cfg";
+inline constexpr const char* kModule89ModelKeySuffix = ".model";
+// Other modules' windows the board opens.
+inline constexpr const char* kModule89Module95WindowName = "Module95Window";
+inline constexpr const char* kModule89PlayerViewWindowName = "PlayerViewWindow";
+
+// ---------------------------------------------------------------- Module91, the paged offer shop
+inline constexpr const char* kModule91WindowName = "Module91Window";
+inline constexpr const char* kModule91RulesPopupName = "Module91SecondWindow";
+inline constexpr const char* kModule91ProxyName = "Module91Proxy";
+inline constexpr const char* kModule91MediatorName = "Module91Mediator";
+inline constexpr const char* kModule91PageIndexNote = "Module91Note.PageIndex";
+inline constexpr const char* kModule91PurchaseNote = "Module91Note.Purchase";
+inline constexpr const char* kModule91OfferUpdatedNote = "Module91Note.OfferUpdated";
+inline constexpr const char* kModule91PurchaseDoneNote = "Module91Note.PurchaseDone";
+inline constexpr const char* kModule91PageSwitchNote = "Module91Note.PageSwitch";
+// The page names (page-switch bodies) and the result effects' names.
+inline constexpr const char* kModule91PageName0 = "page0";
+inline constexpr const char* kModule91PageName1 = "page1";
+inline constexpr const char* kModule91PageName2 = "page2";
+inline constexpr const char* kModule91PageName3 = "page3";
+inline constexpr const char* kModule91PageName4 = "page4";
+inline constexpr const char* kModule91FirstPriceEffect = "result_first";
+inline constexpr const char* kModule91SecondPriceEffect = "result_second";
+inline constexpr const char* kModule91ExtraEffect = "result_extra";
+inline constexpr const char* kModule91ExtraCompanion = "result_companion";
+// The page keys a jump may store, the slot names and the alternative
+// slot names.
+inline constexpr const char* kModule91PageKey0 = "m91_default";
+inline constexpr const char* kModule91PageKey1 = "m91_page1";
+inline constexpr const char* kModule91PageKey2 = "m91_page2";
+inline constexpr const char* kModule91PageKey3 = "m91_page3";
+inline constexpr const char* kModule91PageKey4 = "m91_page4";
+inline constexpr const char* kModule91SlotName0 = "m91_slot0";
+inline constexpr const char* kModule91SlotName1 = "m91_slot1";
+inline constexpr const char* kModule91SlotName2 = "m91_slot2";
+inline constexpr const char* kModule91SlotName3 = "m91_slot3";
+inline constexpr const char* kModule91SlotName4 = "m91_slot4";
+inline constexpr const char* kModule91AltSlotName0 = "m91_alt0";
+inline constexpr const char* kModule91AltSlotName1 = "m91_alt1";
+inline constexpr const char* kModule91AltSlotName2 = "m91_alt2";
+inline constexpr const char* kModule91AltSlotName3 = "m91_alt3";
+inline constexpr const char* kModule91AltSlotName4 = "m91_alt4";
+// The effect assets of the page table, their bundle kind and the window's
+// own bundle.
+inline constexpr const char* kModule91EffectFirst = "m91_fx_first";
+inline constexpr const char* kModule91EffectSecond = "m91_fx_second";
+inline constexpr const char* kModule91EffectExtra = "m91_fx_extra";
+inline constexpr const char* kModule91EffectCompanion = "m91_fx_companion";
+inline constexpr const char* kModule91EffectPage0 = "m91_fx_page0";
+inline constexpr const char* kModule91EffectPage1 = "m91_fx_page1";
+inline constexpr const char* kModule91EffectPage2 = "m91_fx_page2";
+inline constexpr const char* kModule91EffectPage3 = "m91_fx_page3";
+inline constexpr const char* kModule91EffectPage4 = "m91_fx_page4";
+inline constexpr const char* kModule91EffectKind = "effect";
+inline constexpr const char* kModule91Bundle = "module91";
+// The selector's images: the folder, per page its plate (also the page's
+// key text), normal and selected icon.
+inline constexpr const char* kModule91ImageFolder = "ui";
+inline constexpr const char* kModule91PlatePrefix = "m91_plate";
+inline constexpr const char* kModule91IconSuffix = "_icon";
+inline constexpr const char* kModule91SelectedSuffix = "_on";
+inline constexpr const char* kModule91AnnounceMethod = "AnnouncePage";
+inline constexpr const char* kModule91RemoveEffectMethod = "RemoveOldestEffect";
+inline constexpr const char* kModule91SelectorName = "Module91PageSelector";
+inline constexpr const char* kModule91PanelName = "Module91OfferPanel";
+// The offer panel: images, sprite, markup, placeholders, separator, tip
+// key, top-up window.
+inline constexpr const char* kModule91PanelImage = "m91_panel";
+inline constexpr const char* kModule91SecondButtonImage = "m91_button";
+inline constexpr const char* kModule91LeftImage = "m91_left";
+inline constexpr const char* kModule91RightImage = "m91_right";
+inline constexpr const char* kModule91RulesImage = "m91_rules";
+inline constexpr const char* kModule91ButtonSprite = "button";
+inline constexpr const char* kModule91CaptionOpen = "[b]";
+inline constexpr const char* kModule91CaptionClose = "[/b]";
+inline constexpr const char* kModule91Placeholder = "0";
+inline constexpr const char* kModule91RulesSeparator = "\n";
+inline constexpr const char* kModule91TipKey = "module91.cover";
+inline constexpr const char* kModule91TopUpWindow = "Module21PayWindow";
+inline constexpr const char* kModule91RulesFrameSprite = "dev_window_frame";
+
+// ---------------------------------------------------------------- Module92, the shop
+inline constexpr const char* kModule92WindowName = "Module92Window";
+inline constexpr const char* kModule92ListWindowName = "Module92ListWindow";
+inline constexpr const char* kModule92PurchasePopupName = "Module92PurchasePopup";
+inline constexpr const char* kModule92ProxyName = "Module92Proxy";
+inline constexpr const char* kModule92MediatorName = "Module92Mediator";
+inline constexpr const char* kModule92ListMediatorName = "Module92ListMediator";
+// The body-less replies: done and changed (the changed one asks for the
+// main shop again); the main shop's body-less request.
+inline constexpr int32_t kModule92DoneReplyId = 11400134;
+inline constexpr int32_t kModule92ChangedReplyId = 11400135;
+inline constexpr int32_t kModule92MainShopCommand = 11400133;
+// The shop keys (decimal shop ids; keys 12 and 13 are the two shops
+// Module14's windows list).
+inline constexpr const char* kModule92ShopKey1 = "10";
+inline constexpr const char* kModule92ShopKey2 = "11";
+inline constexpr const char* kModule92ShopKey3 = "12";
+inline constexpr const char* kModule92ShopKey4 = "13";
+inline constexpr const char* kModule92ShopKey5 = "14";
+inline constexpr const char* kModule92ShopKey6 = "15";
+inline constexpr const char* kModule92ShopKey7 = "16";
+inline constexpr const char* kModule92ShopKey8 = "17";
+inline constexpr const char* kModule92ShopKey9 = "18";
+inline constexpr const char* kModule92ShopKey10 = "19";
+inline constexpr const char* kModule92ShopKey11 = "20";
+inline constexpr const char* kModule92ShopKey12 = "2";
+inline constexpr const char* kModule92ShopKey13 = "1";
+inline constexpr int32_t kModule92OfferShopId = 100;
+inline constexpr const char* kModule92ConfigTable = "module92";
+// The notifications (the shop request and list-ready are Module92Note's
+// entry request and entry list).
+inline constexpr const char* kModule92ListRequestNote = "Module92Note.ListRequest";
+inline constexpr const char* kModule92TableRequestNote = "Module92Note.TableRequest";
+inline constexpr const char* kModule92DetailRequestNote = "Module92Note.DetailRequest";
+inline constexpr const char* kModule92MainShopRequestNote = "Module92Note.MainShopRequest";
+inline constexpr const char* kModule92BuyRequestNote = "Module92Note.BuyRequest";
+inline constexpr const char* kModule92TextRequestNote = "Module92Note.TextRequest";
+inline constexpr const char* kModule92ExchangeRequestNote = "Module92Note.ExchangeRequest";
+inline constexpr const char* kModule92GoodsListNote = "Module92Note.GoodsList";
+inline constexpr const char* kModule92MainShopListNote = "Module92Note.MainShopList";
+inline constexpr const char* kModule92BoughtNote = "Module92Note.Bought";
+inline constexpr const char* kModule92DoneNote = "Module92Note.Done";
+inline constexpr const char* kModule92ChangedNote = "Module92Note.Changed";
+inline constexpr const char* kModule92EventRecordNote = "Module92Note.EventRecord";
+inline constexpr const char* kModule92Module14PurchaseNote = "Module14Note.SendMsg0911";
+// Request table keys, the bought body's keys and the tip key.
+inline constexpr const char* kModule92TableKeyA = "a";
+inline constexpr const char* kModule92TableKeyB = "b";
+inline constexpr const char* kModule92TableKeyC = "c";
+inline constexpr const char* kModule92ShopIdKey = "shopId";
+inline constexpr const char* kModule92ItemIdKey = "itemId";
+inline constexpr const char* kModule92QuantityKey = "quantity";
+inline constexpr const char* kModule92PriceKindKey = "priceKind";
+inline constexpr const char* kModule92BoughtShopKey = "shop";
+inline constexpr const char* kModule92BoughtValueKey = "value";
+inline constexpr const char* kModule92TipKey = "module92.buy";
+// Sprites, separators and the fixed texts.
+inline constexpr const char* kModule92PanelSprite = "dev_panel";
+inline constexpr const char* kModule92CellSprite = "dev_list_row";
+inline constexpr const char* kModule92LineSprite = "dev_title_bar";
+inline constexpr const char* kModule92HeaderSprite = "dev_title_bar";
+inline constexpr const char* kModule92PriceIconPrefix = "dev_kind_";
+inline constexpr const char* kModule92Price5Sprite = "dev_kind_5";
+inline constexpr const char* kModule92CurrencySprite = "dev_kind_5";
+inline constexpr const char* kModule92CostSeparator = "x";
+inline constexpr const char* kModule92LineSeparator = "\n";
+inline constexpr const char* kModule92ButtonSprite = "button";
+inline constexpr const char* kModule92CompanionWindowName = "Module92Companion";
+inline constexpr const char* kModule92GridName = "Module92Goods";
+inline constexpr const char* kModule92AmountLabelName = "Module92Amount";
+inline constexpr const char* kModule92FillJumpMethod = "FillJumpListIfOpen";
+inline constexpr const char* kModule92PopupRefreshMethod = "Refresh";
+inline constexpr const char* kModule92TextAmountPrefix = "module92.amount5";
+inline constexpr const char* kModule92TextCaptionA = "module92.caption_a";
+inline constexpr const char* kModule92TextCaptionB = "module92.caption_b";
+inline constexpr const char* kModule92TextCaptionC = "module92.caption_c";
+inline constexpr const char* kModule92TextQuantity = "module92.quantity";
+inline constexpr const char* kModule92TextUnitPrice = "module92.unit_price";
+inline constexpr const char* kModule92TextTotal = "module92.total";
+inline constexpr const char* kModule92TextCost = "module92.cost";
+inline constexpr const char* kModule92TextConfirmButton = "module92.confirm_button";
+inline constexpr const char* kModule92TextZero = "module92.zero";
+inline constexpr const char* kModule92TextConfirm = "module92.confirm";
+inline constexpr const char* kModule92TextOk = "module92.ok";
+inline constexpr const char* kModule92TextKindA = "module92.kind_a";
+inline constexpr const char* kModule92TextKindB = "module92.kind_b";
+inline constexpr const char* kModule92TextKindC = "module92.kind_c";
+inline constexpr const char* kModule92TextKindD = "积分";
+inline constexpr const char* kModule92TextKindE = "贡献";
+inline constexpr const char* kModule92TextKindNamePrefix = "module92.kind";
+
 }  // namespace features::names

@@ -21,6 +21,8 @@ struct Module95Note {
 // reports the option.
 struct Module95State {
     static inline int32_t mode = 0;
+    // The player the window is opened for (the ranking board sets it).
+    static inline int64_t playerId = 0;
 };
 
 // What the choice window asks of other modules. Without one installed the

@@ -336,14 +336,19 @@ public:
     int32_t Camp = 0;
 };
 
-// The own character's four amounts, kept up to date by the data manager's
-// message handlers.
+// The own character's amounts, kept up to date by the data manager's
+// message handlers: the first four, then amounts 5-9 (5 and 7 are 64-bit).
 class OwnWallet {
 public:
     int32_t First = 0;
     int32_t Second = 0;
     int32_t Third = 0;
     int32_t Fourth = 0;
+    int64_t Fifth = 0;
+    int32_t Sixth = 0;
+    int64_t Seventh = 0;
+    int32_t Eighth = 0;
+    int32_t Ninth = 0;
 };
 
 // An other player in the own character's list of players (its entry

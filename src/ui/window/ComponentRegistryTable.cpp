@@ -100,6 +100,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "RequestHubFourthWindow",
         "Module91Window",
         "Module91SecondWindow",
+        "Module92ListWindow",
+        "Module92PurchasePopup",
         "Module39Window",
         "Module33Window",
         "Module33SecondWindow",

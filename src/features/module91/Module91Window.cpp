@@ -1,0 +1,564 @@
+#include "features/module91/Module91Window.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNotice.h"
+#include "features/common/GuideSession.h"
+#include "features/common/Module21PayNotes.h"
+#include "features/common/TextFormat.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
+#include "ui/UIFactory.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/KeyedTipPopup.h"
+#include "ui/skin/SkinSprites.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+constexpr int32_t kCentre = 4;
+// ---- the selector
+struct IconPlace {
+    float iconX, iconY, plateX, plateY;
+};
+constexpr IconPlace kIconPlaces[5] = {{155, -300, 160, -380},
+                                      {355, -205, 360, -285},
+                                      {545, -120, 550, -200},
+                                      {730, -167, 733, -245},
+                                      {845, -300, 850, -380}};
+constexpr int32_t kIconSize = 154, kPlateW = 132, kPlateH = 44, kIconHit = 120, kSlotHit = 138;
+// ---- the panel
+constexpr float kBackgroundX = 499, kBackgroundY = -279;
+constexpr float kFirstButtonX = -255, kButtonsY = -172, kSecondButtonX = 265;
+constexpr int32_t kButtonW = 125, kButtonH = 60;
+constexpr float kCountY = -132, kFirstCountX = -250, kSecondCountX = 265;
+constexpr float kPriceY = -215, kFirstPriceX = -290, kSecondPriceX = 230;
+constexpr float kRewardY = -180;
+constexpr int32_t kRewardTapMode = 12;
+const engine::Color kCaptionColour(255 / 255.0f, 235 / 255.0f, 4 / 255.0f, 1);
+const engine::Color kGrey(0, 1, 1, 1);
+// ---- the window's effects: table entry -> kept position
+struct EffectPlace {
+    const char* page;
+    const char* asset;
+    float x, y;
+};
+constexpr EffectPlace kEffects[9] = {
+    {n::kModule91SecondPriceEffect, n::kModule91EffectSecond, 502, -277},
+    {n::kModule91FirstPriceEffect, n::kModule91EffectFirst, 502, -279},
+    {n::kModule91ExtraEffect, n::kModule91EffectExtra, 502, -271},
+    {n::kModule91ExtraCompanion, n::kModule91EffectCompanion, 502, -271},
+    {n::kModule91PageName0, n::kModule91EffectPage0, 157, -301},
+    {n::kModule91PageName1, n::kModule91EffectPage1, 354, -201},
+    {n::kModule91PageName2, n::kModule91EffectPage2, 542, -125},
+    {n::kModule91PageName3, n::kModule91EffectPage3, 733, -169},
+    {n::kModule91PageName4, n::kModule91EffectPage4, 849, -299},
+};
+
+std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+
+void Restart(engine::GameObject* go) {
+    go->SetActive(false);
+    go->SetActive(true);
+}
+
+const framework::OwnWallet* Wallet() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own && own->Wallet ? own->Wallet.get() : nullptr;
+}
+
+engine::Handle<uikit::UILabel> CentredLabel(engine::GameObject* parent, const std::string& text, float x, float y) {
+    auto label = UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
+    label->SetPivot(kCentre);
+    label->transform()->SetLocalPosition(Vector3(x, y, 0));
+    label->SetDepth(uikit::UITools::NextWidgetDepth(parent) + 1);
+    return label;
+}
+
+// What a price costs and what the player owns of its wallet amount.
+std::string PriceText(int32_t price, int64_t owned) { return std::to_string(price) + "/" + std::to_string(owned); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- page selector
+
+std::string Module91PageSelector::PlateImage(int32_t page) { return n::kModule91PlatePrefix + std::to_string(page); }
+
+std::string Module91PageSelector::IconImage(int32_t page, bool selected) {
+    return PlateImage(page) + n::kModule91IconSuffix + (selected ? n::kModule91SelectedSuffix : "");
+}
+
+std::string Module91PageSelector::ImagePath(const std::string& image) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule91Bundle, image, n::kModule91ImageFolder);
+}
+
+void Module91PageSelector::Init() {
+    engine::GameObject* go = gameObject();
+    icons.clear();
+    plates.clear();
+    for (int32_t k = 0; k < kPages; ++k) {
+        const IconPlace& p = kIconPlaces[k];
+        auto icon =
+            UIFactory::CreateSprite(go, ImagePath(IconImage(k, k == 0)), p.iconX, p.iconY, 0, kIconSize, kIconSize);
+        // The icon carries the name of its first image: clicks find the page by it.
+        icon->gameObject()->SetName(IconImage(k, k == 0));
+        icon->SetDepth(1);
+        auto plate = UIFactory::CreateSprite(go, ImagePath(PlateImage(k)), p.plateX, p.plateY, 0, kPlateW, kPlateH);
+        plate->SetDepth(1);
+        icons.push_back(icon);
+        plates.push_back(plate);
+    }
+    for (auto& icon : icons) {
+        icon->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(kIconHit, kIconHit, 0));
+        uikit::UIEventRelay::Get(icon->gameObject())->onClick +=
+            uikit::UIObjectEventHandler::Callback(this, &Module91PageSelector::OnIconClick);
+    }
+    SetIndex(0);
+    Invoke(n::kModule91AnnounceMethod, 0.5f);
+}
+
+void Module91PageSelector::SetIndex(int32_t k) {
+    if (k == index) return;
+    index = k;
+    framework::Send(framework::AppFacade::Instance(), Module91Note::PageIndex, k);
+}
+
+void Module91PageSelector::AnnouncePage() {
+    framework::Send(framework::AppFacade::Instance(), Module91Note::PageSwitch, Module91State::PageName(index));
+}
+
+void Module91PageSelector::OnIconClick(engine::GameObject* clicked) {
+    if (!clicked) return;
+    const int32_t old = index;
+    const std::string& name = clicked->name();
+    int32_t k = -1;
+    for (int32_t i = 0; i < kPages && k < 0; ++i)
+        if (name.find(PlateImage(i)) != std::string::npos) k = i;
+    if (k < 0 || k == old) return;
+    if (size_t(k) < icons.size() && icons[size_t(k)])
+        icons[size_t(k)]->SetSpriteNameAndLoad(ImagePath(IconImage(k, true)));
+    SetIndex(k);
+    ResetIcon(old);
+    AnnouncePage();
+}
+
+void Module91PageSelector::ResetIcon(int32_t i) {
+    if (i < 0 || i >= kPages || size_t(i) >= icons.size() || !icons[size_t(i)]) return;
+    icons[size_t(i)]->SetSpriteNameAndLoad(ImagePath(IconImage(i, false)));
+}
+
+void Module91PageSelector::Previous() {
+    SetIndex(index > 0 ? index - 1 : kPages - 1);
+    AnnouncePage();
+}
+
+void Module91PageSelector::Next() {
+    SetIndex(index + 1 >= kPages ? 0 : index + 1);
+    AnnouncePage();
+}
+
+void Module91PageSelector::BuildSlots() {
+    slots.clear();
+    engine::GameObject* go = gameObject();
+    for (int32_t i = 0; i < kPages; ++i) {
+        auto sprite = UIFactory::CreateSprite(go, ImagePath(Module91State::SlotName(i)), 0, 0, 0, 1, 1);
+        sprite->gameObject()->SetName(Module91State::SlotName(i));
+        sprite->SetDepth(uikit::UITools::NextWidgetDepth(go) + 5);
+        sprite->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(kSlotHit, kSlotHit, 0));
+        uikit::UIEventRelay::Get(sprite->gameObject())->onClick +=
+            uikit::UIObjectEventHandler::Callback(this, &Module91PageSelector::OnSlotClick);
+        slots.emplace_back(sprite->gameObject());
+    }
+    index = Module91State::PageIndex();
+    LayoutSlots();
+}
+
+void Module91PageSelector::LayoutSlots() {
+    int32_t j = 0;
+    for (auto& slot : slots) {
+        if (!slot) continue;
+        if (Module91State::SlotIndex(slot->name()) == index) {
+            slot->SetActive(false);
+            continue;
+        }
+        slot->transform()->SetLocalPosition(Vector3(kSlotPositions[2 * j], kSlotPositions[2 * j + 1], 0));
+        SetSlotScale(slot.get(), true);
+        slot->SetActive(true);
+        ++j;
+    }
+}
+
+void Module91PageSelector::SetSlotScale(engine::GameObject* slot, bool small) {
+    if (!slot || !slot->GetComponent<ui::GameSprite>()) return;
+    const float s = small ? 0.5f : 1.0f;
+    slot->transform()->SetLocalScale(Vector3(s, s, 0));
+}
+
+void Module91PageSelector::OnSlotClick(engine::GameObject* clicked) {
+    if (!clicked) return;
+    SetIndex(Module91State::SlotIndex(clicked->name()));
+    AnnouncePage();
+}
+
+void Module91PageSelector::Teardown() {
+    for (auto& slot : slots)
+        if (slot)
+            if (auto sprite = slot->GetComponent<ui::GameSprite>()) sprite->DestroySprite();
+    slots.clear();
+    for (auto& icon : icons)
+        if (icon) icon->DestroySprite();
+    for (auto& plate : plates)
+        if (plate) plate->DestroySprite();
+    icons.clear();
+    plates.clear();
+}
+
+// ---------------------------------------------------------------- offer panel
+
+void Module91OfferPanel::Build() {
+    engine::GameObject* go = gameObject();
+    background = UIFactory::CreateSprite(go, Module91PageSelector::ImagePath(n::kModule91PanelImage), kBackgroundX,
+                                         kBackgroundY, 0, 1, 1);
+    background->gameObject()->SetName(n::kModule91PanelImage);
+    background->SetDepth(uikit::UITools::NextWidgetDepth(go));
+    engine::GameObject* back = background->gameObject();
+    firstButton = UIFactory::CreateButton(back, ui::skin::kButtonNormal, kFirstButtonX, kButtonsY,
+                                          uikit::UIObjectEventHandler::Callback(this, &Module91OfferPanel::OnBuyClick));
+    firstButton->SetDimensions(kButtonW, kButtonH);
+    firstButton->SetDepth(uikit::UITools::NextWidgetDepth(go));
+    auto caption = UIFactory::CreateLabel(
+        firstButton->gameObject(),
+        std::string(n::kModule91CaptionOpen) + Text(kFirstButtonText) + n::kModule91CaptionClose, -40, 0, 100, 30, 20);
+    caption->SetColor(kCaptionColour);
+    caption->SetEffectStyle(2);
+    caption->SetDepth(firstButton->GetDepth() + 1);
+    secondButton = UIFactory::CreateWidget(back, Text(kSecondButtonText), int(kSecondButtonX), int(kButtonsY), kButtonW,
+                                           kButtonH, 24);
+    secondButton->SetPosition(int(kSecondButtonX), int(kButtonsY), -10);
+    secondButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module91OfferPanel::BuyWithSecondPrice);
+    firstCountLabel =
+        CentredLabel(back, TextFormat(Text(kCountText), {n::kModule91Placeholder}), kFirstCountX, kCountY);
+    secondCountLabel =
+        CentredLabel(back, TextFormat(Text(kCountText), {n::kModule91Placeholder}), kSecondCountX, kCountY);
+    firstPriceLabel = CentredLabel(back, n::kModule91Placeholder, kFirstPriceX, kPriceY);
+    secondPriceLabel = CentredLabel(back, n::kModule91Placeholder, kSecondPriceX, kPriceY);
+    pageLabel = CentredLabel(back, TextFormat(Text(kPageText), {Module91State::PageText(0)}), 0, -130);
+    rulesButton =
+        UIFactory::CreateSprite(go, Module91PageSelector::ImagePath(n::kModule91RulesImage), 85, -75, 0, 84, 24);
+    rulesButton->SetDepth(uikit::UITools::NextWidgetDepth(go));
+    rulesButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(84, 24, 0));
+    uikit::UIEventRelay::Get(rulesButton->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module91OfferPanel::ShowRules);
+    rewardIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(back, 0, kRewardY, 0);
+    rewardIcon->SetContextKind(kRewardTapMode);
+}
+
+void Module91OfferPanel::Refresh() {
+    const int32_t page = Page();
+    if (pageLabel) pageLabel->SetText(TextFormat(Text(kPageText), {Module91State::PageText(page)}));
+    const framework::OwnWallet* w = Wallet();
+    if (firstPriceLabel) firstPriceLabel->SetText(PriceText(Module91State::firstPrice, w ? w->Second : 0));
+    if (secondPriceLabel) secondPriceLabel->SetText(PriceText(Module91State::secondPrice, w ? w->First : 0));
+    auto count = [](int32_t c) { return TextFormat(Text(kCountText), {std::to_string(c < 0 ? 0 : c)}); };
+    if (firstCountLabel) firstCountLabel->SetText(count(Module91State::firstCount));
+    if (secondCountLabel) secondCountLabel->SetText(count(Module91State::secondCount));
+    if (firstButton) {
+        const bool on = Module91State::firstCount > 0;
+        firstButton->SetColor(on ? engine::Color::white : kGrey);
+        if (auto* collider = firstButton->gameObject()->GetComponent<engine::BoxCollider>().get())
+            collider->SetEnabled(on);
+    }
+    if (secondButton) secondButton->SetEnabled(Module91State::secondCount > 0);
+    if (rewardIcon) {
+        rewardIcon->tapEnabled = Module91State::rewardAmount == 0;
+        rewardIcon->SetOrClearData(Module91State::rewardItem);
+    }
+}
+
+void Module91OfferPanel::OnBuyClick(engine::GameObject*) {
+    // The first price only while purchases are left in its mode.
+    if (Module91State::firstCount <= 0) return;
+    const framework::OwnWallet* w = Wallet();
+    const int64_t first = w ? w->First : 0, second = w ? w->Second : 0;
+    const int64_t price = Module91State::firstPrice;
+    if (price <= second) {
+        BuyWithFirstPrice();
+        return;
+    }
+    if (first + second >= price) {
+        auto remembered = ui::KeyedTipPopup::answers.find(n::kModule91TipKey);
+        if (remembered != ui::KeyedTipPopup::answers.end() && !remembered->second) return;
+        ui::TipCallback confirm;
+        confirm += engine::Callback<void()>(this, &Module91OfferPanel::BuyWithFirstPrice);
+        ui::KeyedTipPopup::SetVisible(true);
+        ui::KeyedTipPopup::Show(n::kModule91TipKey, TextFormat(Text(kCoverText), {std::to_string(price - second)}),
+                                confirm, {}, Text(kTipFirstButton), Text(kCoverButton));
+        return;
+    }
+    ui::ConfirmDialog::firstCaption = Text(kDialogFirst);
+    ui::ConfirmDialog::secondCaption = Text(kDialogSecond);
+    ui::DialogCallback recharge;
+    recharge += engine::Callback<void()>(this, &Module91OfferPanel::OpenRecharge);
+    ui::ConfirmDialog::Instance()->Show(Text(kShortText), recharge, "", {}, 0, false, 24, 400, 250);
+}
+
+void Module91OfferPanel::SendPurchase(int32_t mode) {
+    // One purchase at a time: the next waits for the result of this one.
+    if (Module91State::pendingPurchaseMode != -1) return;
+    framework::Send(framework::AppFacade::Instance(), Module91Note::Purchase, Module91PurchaseArgs{Page(), mode});
+    Module91State::pendingPurchaseMode = mode;
+}
+
+void Module91OfferPanel::BuyWithFirstPrice() { SendPurchase(0); }
+
+void Module91OfferPanel::BuyWithSecondPrice(engine::GameObject*) {
+    if (Module91State::secondCount <= 0) return;
+    SendPurchase(1);
+}
+
+void Module91OfferPanel::OpenRecharge() {
+    if (!Module21PayEntry::Enabled) {
+        ShowNotice(Text(kClosedText));
+        return;
+    }
+    GuideSession::BeforeOpen();
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kModule91TopUpWindow, 0, 0, {}});
+}
+
+std::string Module91OfferPanel::RulesText() {
+    std::string text;
+    for (int32_t id = kRulesFirst; id <= kRulesLast; ++id) {
+        if (id != kRulesFirst) text += n::kModule91RulesSeparator;
+        text += Text(id);
+    }
+    return text;
+}
+
+void Module91OfferPanel::ShowRules(engine::GameObject*) {
+    if (Module91RulesPopup* popup = Module91RulesPopup::Instance()) popup->Show(Text(kRulesTitle), RulesText(), {});
+}
+
+void Module91OfferPanel::Clear() {
+    if (background) engine::Object::Destroy(background->gameObject());
+    background = {};
+    firstButton = {};
+    secondButton = {};
+    firstCountLabel = secondCountLabel = pageLabel = firstPriceLabel = secondPriceLabel = {};
+    rewardIcon = {};
+    if (rulesButton) rulesButton->DestroySprite();
+    rulesButton = {};
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule91Bundle, n::kModule91ImageFolder));
+}
+
+// ---------------------------------------------------------------- rules popup
+
+Module91RulesPopup* Module91RulesPopup::Instance() {
+    if (!instance)
+        instance = engine::Handle<Module91RulesPopup>(
+            dynamic_cast<Module91RulesPopup*>(ui::ComponentRegistry::Instance().Get(n::kModule91RulesPopupName, true)));
+    return instance.get();
+}
+
+void Module91RulesPopup::Show(const std::string& titleText, const std::string& contentText,
+                              engine::Multicast<void()> onButton) {
+    Open(0);
+    title = titleText;
+    content = contentText;
+    if (titleLabel) titleLabel->SetText(title);
+    if (contentLabel) contentLabel->SetText(content);
+    callback = std::move(onButton);
+}
+
+void Module91RulesPopup::BuildContents() {
+    Init(kWidth, kHeight);
+    SetBackgroundSprite(n::kModule91RulesFrameSprite);
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    gameObject()->SetName(n::kModule91RulesPopupName);
+    engine::GameObject* root = contentRoot.get();
+    if (!contentLabel) {
+        contentLabel = UIFactory::CreateLabelC(root, content, 0, 0, 100, 30, 20);
+        contentLabel->SetEffectStyle(0);
+        contentLabel->SetPivot(kCentre);
+        contentLabel->SetAlignment(1);
+        contentLabel->SetFontSize(19);
+        contentLabel->SetMultiLine(true);
+        contentLabel->SetSpacingY(15);
+        contentLabel->SetOverflowMethod(1);
+        contentLabel->SetDimensions(364, 238);
+        contentLabel->transform()->SetLocalPosition(Vector3(202, -127, 0));
+    }
+    if (!titleLabel) {
+        titleLabel = UIFactory::CreateLabelC(root, title, 150, 23, 100, 30, 20);
+        titleLabel->SetFontSize(26);
+        titleLabel->SetPivot(kCentre);
+        titleLabel->SetAlignment(2);
+        titleLabel->transform()->SetLocalPosition(Vector3(float(GetWidth() / 2), 15, 0));
+    }
+    if (!button) {
+        const std::string caption =
+            ui::ConfirmDialog::firstCaption.empty() ? Text(kDefaultButtonText) : ui::ConfirmDialog::firstCaption;
+        button = UIFactory::CreateWidget(root, caption, 0, 0, 125, 60, 24);
+        button->SetPosition(GetWidth() / 2, -280, -10);
+        button->SetSize(125, 60);
+        button->clickSound = true;
+        button->onPress = uikit::UIObjectEventHandler::Callback(this, &Module91RulesPopup::OnButton);
+    }
+    titleLabel->SetText(title);
+    contentLabel->SetText(content);
+}
+
+void Module91RulesPopup::OnButton(engine::GameObject*) {
+    callback.Invoke();
+    Close();
+}
+
+// ---------------------------------------------------------------- window
+
+void Module91Window::OnBuilt() {
+    BuildContents();
+    mediator = std::make_shared<Module91Mediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    framework::Send(framework::AppFacade::Instance(), Module91Note::PageIndex, Module91State::PageIndex());
+    effectList.clear();
+    pageTable.clear();
+    for (const EffectPlace& e : kEffects) pageTable.emplace_back(e.page, e.asset);
+}
+
+void Module91Window::BuildContents() {
+    Init(kWidth, kHeight);
+    gameObject()->SetName(n::kModule91WindowName);
+    offerPanel = UIFactory::AddChildComponent<Module91OfferPanel>(contentRoot.get(), 0, 0, 0);
+    offerPanel->Build();
+    offerPanel->gameObject()->SetName(n::kModule91PanelName);
+    offerPanel->pageProvider = engine::Callback<int32_t()>(this, &Module91Window::CurrentPage);
+    pageSelector = UIFactory::AddChildComponent<Module91PageSelector>(contentRoot.get(), 0, 0, 0);
+    pageSelector->Init();
+    pageSelector->gameObject()->SetName(n::kModule91SelectorName);
+}
+
+bool Module91Window::IsResultEffect(const std::string& name) {
+    return name == n::kModule91FirstPriceEffect || name == n::kModule91SecondPriceEffect ||
+           name == n::kModule91ExtraEffect || name == n::kModule91ExtraCompanion;
+}
+
+void Module91Window::Load(const std::string& name) {
+    for (const auto& [page, asset] : pageTable) {
+        if (page != name) continue;
+        framework::ResourceLoader::Instance().LoadBundle(
+            framework::AssetPaths::BundlePath(asset, n::kModule91EffectKind),
+            framework::LoadCallback(this, &Module91Window::OnPageAssetLoaded), {}, {}, {}, 2);
+        return;
+    }
+}
+
+void Module91Window::ShowPage(const std::string& name) {
+    auto known = std::find_if(pageTable.begin(), pageTable.end(), [&](const auto& e) { return e.first == name; });
+    if (known == pageTable.end()) return;
+    if (name == n::kModule91FirstPriceEffect || name == n::kModule91SecondPriceEffect) {
+        Load(name);
+        return;
+    }
+    auto showOne = [&](const std::string& page) {
+        auto it = pageEffects.find(page);
+        if (it == pageEffects.end() || !it->second)
+            Load(page);
+        else
+            Restart(it->second.get());
+    };
+    showOne(name);
+    if (name == n::kModule91ExtraEffect) showOne(n::kModule91ExtraCompanion);
+}
+
+void Module91Window::OnPageAssetLoaded(framework::LoadParam& loaded) {
+    if (!contentRoot || !loaded.bundle) return;
+    for (const auto& [page, asset] : pageTable) {
+        if (loaded.path.find(asset) == std::string::npos) continue;
+        engine::Handle<engine::GameObject> copy = loaded.bundle->InstantiateGameObject(asset);
+        if (!copy) return;
+        copy->SetName(asset);
+        PlaceEffect(page, copy);
+        return;
+    }
+}
+
+void Module91Window::PlaceEffect(const std::string& pageName, engine::Handle<engine::GameObject> copy) {
+    if (!contentRoot || !copy) return;
+    const EffectPlace* place = nullptr;
+    for (const EffectPlace& e : kEffects)
+        if (pageName == e.page) place = &e;
+    if (!place) return;
+    engine::Transform* t = copy->transform();
+    t->SetParent(contentRoot->transform());
+    t->SetLocalScale(Vector3(1, 1, 1));
+    t->SetLocalPosition(Vector3(place->x, place->y, 0));
+    if (pageName == n::kModule91FirstPriceEffect || pageName == n::kModule91SecondPriceEffect) {
+        effectList.push_back(copy);
+        Invoke(n::kModule91RemoveEffectMethod, kResultDelay);
+    } else {
+        pageEffects[pageName] = copy;
+    }
+    Restart(copy.get());
+    if (IsResultEffect(pageName)) return;
+    if (currentPageEffect && currentPageEffect.get() != copy.get()) engine::Object::Destroy(currentPageEffect.get());
+    currentPageEffect = copy;
+}
+
+void Module91Window::RemoveOldestEffect() {
+    if (effectList.empty()) return;
+    engine::Handle<engine::GameObject> oldest = effectList.front();
+    effectList.pop_front();
+    if (oldest) engine::Object::Destroy(oldest.get());
+}
+
+int32_t Module91Window::CurrentPage() const { return pageSelector ? pageSelector->GetIndex() : 0; }
+
+void Module91Window::RefreshPanel() {
+    if (offerPanel) offerPanel->Refresh();
+}
+
+void Module91Window::RequestCurrentOffer() {
+    framework::Send(framework::AppFacade::Instance(), Module91Note::PageIndex, CurrentPage());
+}
+
+void Module91Window::Close() {
+    Module91State::pageKey = n::kModule91PageKey0;
+    // A result that arrives after the close plays no effect; the next
+    // window may buy again.
+    Module91State::pendingPurchaseMode = -1;
+    CancelInvoke(n::kModule91RemoveEffectMethod);
+    if (offerPanel) offerPanel->Clear();
+    if (pageSelector) pageSelector->Teardown();
+    framework::AppFacade::Instance().RemoveMediator(Module91Mediator::NAME);
+    auto& loader = framework::ResourceLoader::Instance();
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule91Bundle, n::kModule91ImageFolder));
+    for (const auto& [page, asset] : pageTable)
+        loader.Release(framework::AssetPaths::BundlePath(asset, n::kModule91EffectKind));
+    WindowBase::Close();
+}
+
+}  // namespace features

@@ -1,0 +1,707 @@
+#include "features/module92/Module92Window.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "features/common/BagGrid.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/FeatureNotice.h"
+#include "features/common/IndexedFormat.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemNames.h"
+#include "features/common/JumpListWindow.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0911.h"
+#include "ui/UIFactory.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/WindowShortcutBar.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+namespace jn = jump_list_names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+constexpr int32_t kPivotTopLeft = 0, kPivotLeft = 3, kCentre = 4, kPivotRight = 5;
+constexpr int32_t kMainTapMode = 6, kOtherTapMode = 4;
+constexpr int32_t kShortcutGroup = 8;
+
+std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+
+const framework::OwnWallet* Wallet() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own && own->Wallet ? own->Wallet.get() : nullptr;
+}
+
+bool IsShop(int32_t shopId, const char* key) { return shopId == Module92Data::IdOf(key); }
+
+// Whole units of a price the amount pays for, kept within 1..INT32_MAX.
+int32_t Affordable(int64_t amount, int64_t price) {
+    const int64_t units = price > 0 ? amount / price : 0;
+    return int32_t(std::clamp<int64_t>(units, 1, std::numeric_limits<int32_t>::max()));
+}
+
+bool WindowOpen(const char* name) {
+    ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(name, false);
+    return view && view->IsOpen();
+}
+
+void OpenRequest(const std::string& name, int32_t argument, int32_t mode) {
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{name, argument, mode, {}});
+}
+
+engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
+                                     int32_t pivot, int32_t depth) {
+    auto label = UIFactory::CreateLabelC(parent, text, 0, 0, 100, 30, 20);
+    label->SetPivot(pivot);
+    label->SetDepth(depth);
+    label->transform()->SetLocalPosition(Vector3(x, y, 0));
+    return label;
+}
+
+const Module92Entry* EntryOfItem(const framework::ItemData* item) {
+    return item ? static_cast<const Module92Entry*>(item->shopRecord.get()) : nullptr;
+}
+
+std::string ItemName(const std::string& id) {
+    try {
+        if (auto data = ui::ItemUtil::GetItemData(id)) return data->itemName;
+    } catch (const std::exception&) {}
+    return id;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- goods cell
+
+Module92PriceShown Module92GoodsCell::PriceOf(const Module92Entry& e, const framework::OwnWallet* w) {
+    using Rule = Module92PriceShown::Rule;
+    Module92PriceShown shown;
+    shown.count = e.count;
+    const int64_t count = e.count;
+    if (e.Price != 0) {
+        shown.rule = Rule::Main;
+        shown.iconSprite = n::kModule92PriceIconPrefix + std::to_string(e.Kind);
+        shown.text = std::to_string(count * e.Price);
+    } else if (e.price5 != 0) {
+        shown.rule = Rule::Amount5;
+        shown.iconSprite = n::kModule92Price5Sprite;
+        shown.text = std::to_string(count * e.price5);
+        shown.count = Affordable(w ? w->Fifth : 0, e.price5);
+    } else if (e.price6 != 0) {
+        shown.rule = Rule::Amount6;
+        shown.text = Text(kAmount6Text) + std::to_string(e.price6);
+        shown.count = Affordable(w ? w->Sixth : 0, e.price6);
+    } else if (e.price7 != 0) {
+        shown.rule = Rule::Amount7;
+        shown.text = Text(kAmount7Text) + std::to_string(e.price7);
+        shown.count = Affordable(w ? w->Seventh : 0, e.price7);
+    }
+    return shown;
+}
+
+void Module92GoodsCell::Build() {
+    clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module92GoodsCell::OnClick);
+    ListCell::Build();
+    engine::GameObject* go = gameObject();
+    background = UIFactory::CreateButton(go, n::kModule92CellSprite, 85, -75);
+    background->SetDimensions(220, 145);
+    background->SetDepth(0);
+    priceIcon = UIFactory::CreateAtlasSprite(go, 3, 0, 97, -67, -0.01f);
+    priceIcon->SetDimensions(24, 24);
+    priceIcon->SetDepth(2);
+    itemIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(go, 40, -85, -1);
+    itemIcon->SetShowMode(3);
+    itemIcon->ShowCountLabel(false);
+    priceLabel = Label(go, "", 115, -70, kPivotLeft, 2);
+    costLabel = Label(go, "", 80, -85, kPivotTopLeft, 2);
+    costLabel->SetMultiLine(true);
+    costLabel->SetDimensions(100, 20);
+    costLabel->SetOverflowMethod(3);
+    nameLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+    nameLabel->SetPivot(kCentre);
+    nameLabel->SetDepth(2);
+    nameLabel->transform()->SetLocalPosition(Vector3(90, -30, 0));
+}
+
+void Module92GoodsCell::SetData(const engine::Value& data) {
+    const Module92Entry* e = data.TryAs<Module92Entry>();
+    if (!e) {
+        entry.reset();
+        return;
+    }
+    entry = *e;
+    if (!priceLabel) return;
+    const bool mainShop = IsShop(e->shopId, Module92Data::ShopKey1);
+    itemIcon->SetContextKind(mainShop ? kMainTapMode : kOtherTapMode);
+    const Module92PriceShown shown = PriceOf(*entry, Wallet());
+    using Rule = Module92PriceShown::Rule;
+    priceIcon->gameObject()->SetActive(!shown.iconSprite.empty());
+    if (!shown.iconSprite.empty()) priceIcon->SetSpriteName(shown.iconSprite);
+    priceLabel->gameObject()->SetActive(!shown.text.empty());
+    priceLabel->SetText(shown.text);
+    if (shown.rule == Rule::Amount6 || shown.rule == Rule::Amount7)
+        priceLabel->transform()->SetLocalPosition(Vector3(80, -58, 0));
+    costLabel->transform()->SetLocalPosition(Vector3(80, shown.rule == Rule::None ? -65 : -95, 0));
+    entry->count = shown.count;
+    try {
+        item = ui::ItemUtil::GetItemData(entry->ItemId);
+    } catch (const std::exception&) {
+        item = nullptr;
+    }
+    if (item) {
+        item->number4 = entry->itemValue;
+        item->count = entry->count;
+        item->shopRecord = std::make_shared<Module92Entry>(*entry);
+        itemIcon->SetOrClearData(item);
+        nameLabel->SetText(item->itemName);
+        itemIcon->SetShowMode(2);
+    } else {
+        itemIcon->SetOrClearData(nullptr);
+        nameLabel->SetText("");
+    }
+    std::string cost;
+    if (!IsShop(entry->shopId, Module92Data::ShopKey8)) {
+        for (size_t i = 0; i < entry->Pairs.size(); ++i) {
+            if (i) cost += n::kModule92LineSeparator;
+            cost += ItemName(std::to_string(entry->Pairs[i].first)) + n::kModule92CostSeparator +
+                    std::to_string(entry->Pairs[i].second);
+        }
+    }
+    costLabel->SetText(cost);
+}
+
+void Module92GoodsCell::OnClick(engine::GameObject*) { OpenPurchase(); }
+
+void Module92GoodsCell::OpenPurchase() {
+    if (!item) return;
+    if (Module92PurchasePopup* popup = Module92PurchasePopup::Instance()) popup->Open(item);
+}
+
+void Module92GoodsCell::RequestDetail() {
+    if (entry) framework::Send(framework::AppFacade::Instance(), Module92Requests::Detail, entry->goodsId);
+}
+
+// ---------------------------------------------------------------- shop window mediator
+
+Module92Mediator::Module92Mediator(Module92Window* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Module92Mediator::ListNotificationInterests() {
+    return {Module92Replies::GoodsList.Name(),
+            Module92Replies::MainShopList.Name(),
+            Module92Replies::ListReady.Name(),
+            item_names::OwnBalancesChanged.Name(),
+            jn::Fill.Name(),
+            jn::Refresh.Name(),
+            jn::ItemList.Name(),
+            jn::SelectEntry.Name(),
+            jn::Open.Name(),
+            Module92Replies::Bought.Name()};
+}
+
+void Module92Mediator::HandleNotification(framework::INotification& notification) {
+    Module92Window* w = Window();
+    if (!w) return;
+    const auto& name = notification.Name();
+    if (Module92Replies::GoodsList.Matches(notification) || Module92Replies::ListReady.Matches(notification)) {
+        w->ShowList(notification.Body().TryAs<Module92List>());
+    } else if (Module92Replies::MainShopList.Matches(notification)) {
+        w->ShowMainList(notification.Body().TryAs<Module92List>());
+    } else if (name == item_names::OwnBalancesChanged.Name()) {
+        w->RefreshAmounts();
+    } else if (jn::Fill.Matches(notification)) {
+        w->FillJumpList();
+    } else if (jn::Refresh.Matches(notification)) {
+        w->FillJumpListIfOpen();
+    } else if (jn::ItemList.Matches(notification)) {
+        if (w->jumpPanel) w->jumpPanel->FillForItem(framework::BodyOf(jn::ItemList, notification));
+    } else if (const int32_t* v = framework::BodyOf(jn::SelectEntry, notification)) {
+        w->SetJumpEntry(*v);
+    } else if (jn::Open.Matches(notification)) {
+        w->OpenJumpList();
+    } else if (Module92Replies::Bought.Matches(notification)) {
+        w->OnBought(framework::BodyOf(Module92Replies::Bought, notification));
+    }
+}
+
+// ---------------------------------------------------------------- shop window
+
+Module92Window::Module92Window() = default;
+Module92Window::~Module92Window() = default;
+
+bool Module92Window::HasCurrency(const std::string& key) {
+    return key == Module92Data::ShopKey9 || key == Module92Data::ShopKey11 || key == Module92Data::ShopKey8;
+}
+
+void Module92Window::OnBuilt() {
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    mediator = std::make_shared<Module92Mediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    BuildContents();
+}
+
+void Module92Window::Open(int32_t openArgument) {
+    WindowBase::Open(openArgument);
+    SetJumpMode(openArgument);
+}
+
+void Module92Window::BuildContents() {
+    Init(kWidth, kHeight);
+    gameObject()->SetName(n::kModule92WindowName);
+    config = Module92Data::GetConfigTable();
+    if (!config) return;
+    engine::GameObject* go = gameObject();
+    background = UIFactory::CreateButton(go, n::kModule92PanelSprite, 260, -280);
+    background->SetDimensions(465, 475);
+    goodsGrid =
+        std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule92GridName, 197, -233, 476, 470);
+    goodsGrid->SetLayout(60, -100, -1);
+    goodsGrid->SetupCells<Module92GoodsCell>(155, 230, 2, 1, -75, 84);
+    goodsGrid->SetDepth(GetPanelDepth() + 1);
+    goodsGrid->ResetList();
+    auto bar = UIFactory::AddChildAt(go, -132, -75, 0);
+    tabBar = bar->AddComponent<ui::WindowShortcutBar>();
+    std::string first = Module92Data::ShopKey2;
+    if (specialOpen) first = Module92Data::ShopKey8;
+    currentShopKey = first;
+    tabBar->SetTarget(kShortcutGroup, first);
+    SelectShop(first);
+    currencyIcon = UIFactory::CreateAtlasSprite(go, 3, 2, 50, -420, -0.01f);
+    currencyIcon->SetDimensions(24, 24);
+    currencyIcon->gameObject()->SetActive(false);
+    amountLabel = Label(go, "", 480, -550, kPivotRight, 2);
+    amountLabel->gameObject()->SetName(n::kModule92AmountLabelName);
+    amountLabel->gameObject()->SetActive(false);
+    captionLabel = UIFactory::CreateLabel(go, TextTable::GetText(n::kModule92TextCaptionC), 155, -550, 100, 30, 20);
+    captionLabel->SetPivot(kCentre);
+    captionLabel->SetDepth(2);
+    captionLabel->SetEffectStyle(0);
+    captionLabel->gameObject()->SetActive(false);
+    auto panelObject = UIFactory::AddChildAt(go, 550, -82, 0);
+    jumpPanel = panelObject->AddComponent<BagGridPanel>();
+    jumpPanel->SetDepth(GetPanelDepth() + 1);
+    UpdateJumpButtons();
+    Invoke(n::kModule92FillJumpMethod, 0.1f);
+    ShowCurrency(HasCurrency(currentShopKey));
+}
+
+void Module92Window::SetJumpMode(int32_t mode) {
+    jumpMode = mode;
+    UpdateJumpButtons();
+    FillJumpListIfOpen();
+}
+
+void Module92Window::SelectShop(const std::string& key) {
+    currentShopKey = key;
+    if (key == Module92Data::ShopKey1)
+        framework::Send(framework::AppFacade::Instance(), Module92Requests::MainShop);
+    else
+        framework::Send(framework::AppFacade::Instance(), Module92Requests::Shop, Module92Data::IdOf(key.c_str()));
+    ShowCurrency(HasCurrency(key));
+}
+
+void Module92Window::ShowList(const Module92List* list) {
+    if (goodsGrid) {
+        goodsGrid->Reload({});
+        std::vector<engine::Value> rows;
+        if (list)
+            for (const Module92Entry& e : *list) rows.emplace_back(e);
+        goodsGrid->Reload(std::move(rows));
+    }
+    if (tabBar) tabBar->SetTarget(kShortcutGroup, currentShopKey);
+}
+
+void Module92Window::ShowMainList(const Module92List* list) {
+    ShowList(list);
+    currentShopKey = Module92Data::ShopKey1;
+    if (tabBar) {
+        tabBar->SetTarget(kShortcutGroup, Module92Data::ShopKey1);
+        tabBar->Layout();
+    }
+}
+
+void Module92Window::ShowCurrency(bool show) {
+    if (!amountLabel || !captionLabel) return;
+    const framework::OwnWallet* w = Wallet();
+    if (show) {
+        if (currentShopKey == Module92Data::ShopKey11)
+            amountLabel->SetText(Text(kAmount7Text) + std::to_string(w ? w->Seventh : 0));
+        else if (currentShopKey == Module92Data::ShopKey8)
+            amountLabel->SetText(TextTable::GetText(n::kModule92TextAmountPrefix) + std::to_string(w ? w->Fifth : 0));
+        else
+            amountLabel->SetText(Text(kAmount6Text) + std::to_string(w ? w->Sixth : 0));
+    }
+    if (currentShopKey == Module92Data::ShopKey9) {
+        captionLabel->SetText(TextTable::GetText(n::kModule92TextCaptionA));
+        captionLabel->transform()->SetLocalPosition(Vector3(155, -550, 0));
+    } else if (currentShopKey == Module92Data::ShopKey11) {
+        captionLabel->SetText(TextTable::GetText(n::kModule92TextCaptionB));
+        captionLabel->transform()->SetLocalPosition(Vector3(376, -480, 0));
+    } else {
+        captionLabel->SetText(TextTable::GetText(n::kModule92TextCaptionC));
+        captionLabel->transform()->SetLocalPosition(Vector3(155, -550, 0));
+    }
+    amountLabel->gameObject()->SetActive(show);
+    captionLabel->gameObject()->SetActive(show);
+}
+
+void Module92Window::RefreshAmounts() {
+    if (amountLabel) {
+        const framework::OwnWallet* w = Wallet();
+        if (currentShopKey == Module92Data::ShopKey9)
+            amountLabel->SetText(Text(kAmount6Text) + std::to_string(w ? w->Sixth : 0));
+        else if (currentShopKey == Module92Data::ShopKey11)
+            amountLabel->SetText(Text(kAmount7Text) + std::to_string(w ? w->Seventh : 0));
+        else
+            amountLabel->SetText(TextTable::GetText(n::kModule92TextAmountPrefix) + std::to_string(w ? w->Fifth : 0));
+    }
+    if (jumpPanel) jumpPanel->ShowOwnerText();
+}
+
+void Module92Window::OnBought(const Module92Table* table) {
+    if (!table || table->empty() || !goodsGrid || !goodsGrid->GetList()) return;
+    const int32_t* shop = table->begin()->second.TryAs<int32_t>();
+    auto it = table->find(n::kModule92BoughtShopKey);
+    if (it != table->end()) shop = it->second.TryAs<int32_t>();
+    if (!shop || std::to_string(*shop) != currentShopKey) return;
+    for (auto& cell : goodsGrid->GetList()->Cells()) {
+        if (!cell) continue;
+        Module92Entry* e = cell->data.TryAs<Module92Entry>();
+        if (!e) continue;
+        e->count = 1;
+        Module92Entry copy = *e;
+        cell->SetData(engine::Value(copy));
+    }
+}
+
+void Module92Window::UpdateJumpButtons() {
+    if (!jumpPanel) return;
+    if (WindowOpen(jump_names::Module48Window) || WindowOpen(n::kModule81ComposeWindowName) || jumpMode == 13 ||
+        jumpMode == 14)
+        jumpPanel->CreateButton(0, true);
+    else
+        jumpPanel->CreateButton(1, false);
+}
+
+void Module92Window::FillJumpList() {
+    if (jumpPanel) jumpPanel->Fill(jumpMode, 1, 0);
+}
+
+void Module92Window::FillJumpListIfOpen() { FillJumpList(); }
+
+void Module92Window::SetJumpEntry(int32_t v) {
+    if (jumpPanel) jumpPanel->SetEntry(v);
+}
+
+void Module92Window::OpenJumpList() {
+    if (jumpPanel) jumpPanel->Open();
+}
+
+void Module92Window::Close() {
+    specialOpen = false;
+    currentShopKey = Module92Data::ShopKey2;
+    FeatureJumpDispatcher::openedByJump = false;
+    if (goodsGrid) goodsGrid->Destroy();
+    goodsGrid.reset();
+    if (jumpPanel) jumpPanel->Reset();
+    jumpPanel = {};
+    if (currencyIcon) engine::Object::Destroy(currencyIcon->gameObject());
+    if (amountLabel) engine::Object::Destroy(amountLabel->gameObject());
+    currencyIcon = {};
+    amountLabel = {};
+    framework::ResourceLoader::Instance().UnloadUnused();
+    WindowBase::Close();
+    framework::AppFacade::Instance().RemoveMediator(Module92Mediator::NAME);
+}
+
+// ---------------------------------------------------------------- list window
+
+Module92ListMediator::Module92ListMediator(Module92ListWindow* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Module92ListMediator::ListNotificationInterests() {
+    return {Module92Replies::ListReady.Name(), item_names::OwnBalancesChanged.Name()};
+}
+
+void Module92ListMediator::HandleNotification(framework::INotification& notification) {
+    Module92ListWindow* w = Window();
+    if (!w) return;
+    if (Module92Replies::ListReady.Matches(notification))
+        w->SetList(notification.Body().TryAs<Module92List>());
+    else if (notification.Name() == item_names::OwnBalancesChanged.Name())
+        w->ShowCurrency();
+}
+
+Module92ListWindow::Module92ListWindow() = default;
+Module92ListWindow::~Module92ListWindow() = default;
+
+void Module92ListWindow::OnBuilt() {
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    mediator = std::make_shared<Module92ListMediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    BuildContents();
+    SetPosition(-369, 215, -10);
+}
+
+void Module92ListWindow::BuildContents() {
+    Init(kWidth, kHeight);
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    engine::GameObject* go = gameObject();
+    headerBar = UIFactory::CreateButton(contentRoot.get(), n::kModule92HeaderSprite, 214, -368);
+    headerBar->SetDimensions(385, 30);
+    goodsGrid =
+        std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule92GridName, 188, -190, 385, 380);
+    goodsGrid->SetLayout(30, -15, -1);
+    goodsGrid->SetupCells<Module92GoodsCell>(125, 190, 2, 1, -62, 93);
+    goodsGrid->SetDepth(GetPanelDepth() + 1);
+    goodsGrid->ResetList();
+    currencyIcon = UIFactory::CreateAtlasSprite(go, 3, 2, 50, -420, -0.01f);
+    currencyIcon->SetSpriteName(n::kModule92CurrencySprite);
+    amountLabel = Label(go, "", 76, -420, kPivotLeft, 2);
+    amountLabel->gameObject()->SetName(n::kModule92AmountLabelName);
+    ShowCurrency();
+    framework::Send(framework::AppFacade::Instance(), Module92Requests::Shop,
+                    Module92Data::IdOf(Module92Data::ShopKey8));
+}
+
+void Module92ListWindow::PlaceAlternate() { SetPosition(-369, 250, -10); }
+
+void Module92ListWindow::SetList(const Module92List* list) {
+    if (!goodsGrid) return;
+    std::vector<engine::Value> rows;
+    if (list)
+        for (const Module92Entry& e : *list) rows.emplace_back(e);
+    goodsGrid->Reload(std::move(rows));
+}
+
+void Module92ListWindow::ShowCurrency() {
+    const framework::OwnWallet* w = Wallet();
+    if (amountLabel) amountLabel->SetText(std::to_string(w ? w->Fifth : 0));
+}
+
+void Module92ListWindow::Close() {
+    FeatureJumpDispatcher::openedByJump = false;
+    if (goodsGrid) goodsGrid->Destroy();
+    goodsGrid.reset();
+    framework::ResourceLoader::Instance().UnloadUnused();
+    WindowBase::Close();
+    framework::AppFacade::Instance().RemoveMediator(Module92ListMediator::NAME);
+    OpenRequest(JumpListWindow::kRegistryName, -1, 2);
+    if (currencyIcon) engine::Object::Destroy(currencyIcon->gameObject());
+    if (amountLabel) engine::Object::Destroy(amountLabel->gameObject());
+    currencyIcon = {};
+    amountLabel = {};
+}
+
+// ---------------------------------------------------------------- purchase popup
+
+Module92PurchasePopup::Pricing Module92PurchasePopup::PricingOf(const Module92Entry& e, const framework::OwnWallet* w) {
+    auto amount = [&](auto member) -> int64_t { return w ? int64_t(w->*member) : 0; };
+    if (IsShop(e.shopId, Module92Data::ShopKey9)) return {e.price6, amount(&framework::OwnWallet::Sixth)};
+    if (IsShop(e.shopId, Module92Data::ShopKey11)) return {e.price7, amount(&framework::OwnWallet::Seventh)};
+    if (IsShop(e.shopId, Module92Data::ShopKey13)) return {e.price8, amount(&framework::OwnWallet::Eighth)};
+    if (IsShop(e.shopId, Module92Data::ShopKey12)) return {e.price9, amount(&framework::OwnWallet::Ninth)};
+    if (IsShop(e.shopId, Module92Data::ShopKey8)) return {e.price5, amount(&framework::OwnWallet::Fifth)};
+    return {e.Price, amount(&framework::OwnWallet::Third) + amount(&framework::OwnWallet::Fourth)};
+}
+
+int32_t Module92PurchasePopup::Clamp(int32_t q, const Module92Entry& e, const framework::OwnWallet* w,
+                                     const std::vector<int64_t>& ownedCostItems) {
+    const Pricing p = PricingOf(e, w);
+    if (int64_t(q) * p.unitPrice > p.balance) q = p.unitPrice > 0 ? Affordable(p.balance, p.unitPrice) : 1;
+    if (!IsShop(e.shopId, Module92Data::ShopKey8)) {
+        for (size_t i = 0; i < e.Pairs.size(); ++i) {
+            const int64_t per = e.Pairs[i].second;
+            const int64_t owned = i < ownedCostItems.size() ? ownedCostItems[i] : 0;
+            if (int64_t(q) * per > owned) q = per > 0 ? Affordable(owned, per) : 1;
+        }
+    }
+    return q < 1 ? 1 : q;
+}
+
+std::optional<int32_t> Module92PurchasePopup::PriceKind(const Module92Entry& e) {
+    std::optional<int32_t> kind;
+    const bool price = e.Price != 0, costs = !e.Pairs.empty();
+    if (price && !costs) kind = 1;
+    if (!price && costs) kind = 2;
+    if (price && costs) kind = 3;
+    if (e.price5 != 0) kind = 4;
+    if (e.price6 != 0) kind = 5;
+    if (e.price7 != 0) kind = 6;
+    if (e.price9 != 0) kind = 8;
+    return kind;
+}
+
+Module92Table Module92PurchasePopup::BuyBody(const Module92Entry& e, const std::string& itemId, int32_t q,
+                                             int32_t priceKind) {
+    return Module92Table{{n::kModule92ShopIdKey, engine::Value(e.shopId)},
+                         {n::kModule92ItemIdKey, engine::Value(itemId)},
+                         {n::kModule92QuantityKey, engine::Value(q)},
+                         {n::kModule92PriceKindKey, engine::Value(priceKind)}};
+}
+
+Module92PurchasePopup* Module92PurchasePopup::Instance() {
+    return dynamic_cast<Module92PurchasePopup*>(
+        ui::ComponentRegistry::Instance().Get(n::kModule92PurchasePopupName, true));
+}
+
+Module92PurchasePopup::Module92PurchasePopup() = default;
+
+const Module92Entry* Module92PurchasePopup::Entry() const { return EntryOfItem(item.get()); }
+
+void Module92PurchasePopup::Open(const std::shared_ptr<framework::ItemData>& shown) {
+    RegisteredView::Open(0);
+    item = shown;
+    CancelInvoke(n::kModule92PopupRefreshMethod);
+    Invoke(n::kModule92PopupRefreshMethod, 0.1f);
+}
+
+void Module92PurchasePopup::BuildContents() {
+    Init(kWidth, kHeight);
+    engine::GameObject* root = contentRoot.get();
+    auto back = UIFactory::CreateButton(root, n::kModule92PanelSprite, 185, -115);
+    back->SetDimensions(322, 280);
+    auto line = UIFactory::CreateButton(root, n::kModule92LineSprite, 185, -90);
+    line->SetDimensions(300, 2);
+    line->SetDepth(1);
+    itemIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(root, 72, -35, 0);
+    itemIcon->SetShowMode(2);
+    nameLabel = Label(root, "", 110, -35, kPivotLeft, 1);
+    captionLabel = Label(root, TextTable::GetText(n::kModule92TextQuantity), 45, -155, kPivotLeft, 1);
+    quantityLabel = Label(root, "0", 150, -155, kPivotLeft, 1);
+    unitPriceLabel = Label(root, TextTable::GetText(n::kModule92TextUnitPrice), 45, -115, kPivotLeft, 1);
+    totalLabel = Label(root, TextTable::GetText(n::kModule92TextTotal), 45, -195, kPivotLeft, 1);
+    costLabel = Label(root, TextTable::GetText(n::kModule92TextCost), 40, -230, kPivotLeft, 1);
+    costLabel->gameObject()->SetActive(false);
+    confirmButton = UIFactory::CreateWidget(root, TextTable::GetText(n::kModule92TextOk), 0, 0, 125, 60, 24);
+    confirmButton->SetSize(104, 52);
+    confirmButton->SetPosition(185, -290, -10);
+    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module92PurchasePopup::OnConfirm);
+}
+
+void Module92PurchasePopup::Refresh() {
+    const Module92Entry* e = Entry();
+    if (!e || !nameLabel) return;
+    itemIcon->SetOrClearData(item);
+    captionLabel->SetText(TextTable::GetText(n::kModule92TextQuantity));
+    quantity = e->count;
+    quantityLabel->SetText(std::to_string(quantity));
+    nameLabel->SetText(item->itemName);
+    const Pricing p = PricingOf(*e, Wallet());
+    unitPriceLabel->SetText(TextTable::GetText(n::kModule92TextUnitPrice) + std::to_string(p.unitPrice));
+    totalLabel->SetText(TextTable::GetText(n::kModule92TextTotal) + std::to_string(int64_t(item->count) * p.unitPrice));
+    if (!IsShop(e->shopId, Module92Data::ShopKey8)) {
+        costLabel->gameObject()->SetActive(true);
+        std::string text = TextTable::GetText(n::kModule92TextCost);
+        for (const auto& [id, per] : e->Pairs) text += ui::ItemUtil::CostText(std::to_string(id), per);
+        costLabel->SetText(text);
+    }
+}
+
+void Module92PurchasePopup::SetQuantity(int32_t q) {
+    quantity = q;
+    OnQuantityChanged();
+}
+
+void Module92PurchasePopup::OnQuantityChanged() {
+    const Module92Entry* e = Entry();
+    if (!e) return;
+    std::vector<int64_t> owned;
+    for (const auto& pair : e->Pairs) {
+        ItemPtr held = ItemCatalog::Instance().CreateItem(std::to_string(pair.first));
+        owned.push_back(held ? held->count : 0);
+    }
+    quantity = Clamp(quantity, *e, Wallet(), owned);
+    if (quantityLabel) quantityLabel->SetText(std::to_string(quantity));
+    if (totalLabel)
+        totalLabel->SetText(TextTable::GetText(n::kModule92TextTotal) +
+                            std::to_string(int64_t(quantity) * PricingOf(*e, Wallet()).unitPrice));
+}
+
+void Module92PurchasePopup::OnConfirm(engine::GameObject*) {
+    const Module92Entry* e = Entry();
+    if (!e) return;
+    const int32_t q = quantity;
+    if (q == 0) {
+        ShowNotice(TextTable::GetText(n::kModule92TextZero));
+        return;
+    }
+    std::string cost;
+    if (!IsShop(e->shopId, Module92Data::ShopKey8))
+        for (const auto& [id, per] : e->Pairs) cost += ui::ItemUtil::CostText(std::to_string(id), int32_t(q) * per);
+    const std::string name = item ? item->itemName : "";
+    const std::string qs = std::to_string(q);
+    auto total = [&](int32_t price) { return std::to_string(int64_t(q) * price); };
+    std::vector<std::string> args;
+    bool external = false;
+    if (e->Price != 0)
+        args = {total(e->Price), TextTable::GetText(n::kModule92TextKindNamePrefix + std::to_string(e->Kind)), cost,
+                name, qs};
+    else if (e->price5 != 0)
+        args = {total(e->price5), TextTable::GetText(n::kModule92TextKindA), cost, name, qs};
+    else if (e->price6 != 0)
+        args = {total(e->price6), TextTable::GetText(n::kModule92TextKindB), cost, name, qs};
+    else if (e->price7 != 0)
+        args = {total(e->price7), TextTable::GetText(n::kModule92TextKindC), cost, name, qs};
+    else if (e->price8 != 0) {
+        args = {total(e->price8), n::kModule92TextKindD, cost, name, qs};
+        external = true;
+    } else if (e->price9 != 0)
+        args = {total(e->price9), n::kModule92TextKindE, cost, name, qs};
+    else if (!e->Pairs.empty())
+        args = {cost, "", "", name, qs};
+    Close();
+    // Goods without any price are not offered for confirmation.
+    if (args.empty()) return;
+    ui::DialogCallback confirm;
+    if (external)
+        confirm += engine::Callback<void()>(this, &Module92PurchasePopup::SendExternalBuy);
+    else
+        confirm += engine::Callback<void()>(this, &Module92PurchasePopup::SendBuy);
+    ui::ConfirmDialog::Instance()->Show(FormatIndexedSafe(TextTable::GetText(n::kModule92TextConfirm), args), confirm,
+                                        TextTable::GetText(n::kModule92TextConfirmButton), {}, 0, false, 24, 400, 250);
+}
+
+void Module92PurchasePopup::SendBuy() {
+    const Module92Entry* e = Entry();
+    if (!e || !item) return;
+    const std::optional<int32_t> kind = PriceKind(*e);
+    if (!kind) return;
+    Module92Table body = BuyBody(*e, item->IdText.empty() ? e->ItemId : item->IdText, quantity, *kind);
+    if (buyFlag) {
+        framework::Send(framework::AppFacade::Instance(), Module92Requests::Buy, std::move(body));
+    } else {
+        buyFlag = true;
+        framework::Send(framework::AppFacade::Instance(), Module92Requests::Exchange, std::move(body));
+    }
+}
+
+void Module92PurchasePopup::SendExternalBuy() {
+    const Module92Entry* e = Entry();
+    if (!e) return;
+    auto m = std::make_shared<net::Msg0911>();
+    m->valueA = Module92Data::IdOf(e->ItemId.c_str());
+    m->valueB = quantity;
+    framework::Send(framework::AppFacade::Instance(), Module92Replies::Module14Purchase,
+                    std::shared_ptr<const net::Msg0911>(m));
+}
+
+}  // namespace features

@@ -1,0 +1,181 @@
+// Module92 end to end against the development game server: the shop window
+// asks for its default shop when it opens and shows its goods; a purchase
+// from the popup goes out byte for byte with the tip choice; the changed
+// reply (no payload) asks for the main shop, whose list makes the main shop
+// current; the list window asks for the wallet-amount-5 shop and shows it.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "engine/core/Service.h"
+#include "features/common/FeatureNames.h"
+#include "features/module92/Module92.h"
+#include "features/module92/Module92Window.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "net/messages/Msg0365.h"
+#include "net/messages/Msg0367.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/popup/KeyedTipPopup.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+class Module92OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {"item", n::kModule92ConfigTable}; }
+    void Register() override {
+        Module92Data::ResetForTests();
+        Module92Proxy::tipChoice = 0;
+        Module92Window::currentShopKey = Module92Data::ShopKey2;
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->Wallet->Third = 500;
+        own_->Wallet->Fifth = 90000000000LL;
+        framework::DataManager::Instance().LocalPlayer = own_;
+        RegisterModule92();
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module92Proxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module92Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module92Mediator::NAME);
+        AppFacade::Instance().RemoveMediator(Module92ListMediator::NAME);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module92Data::ResetForTests();
+    }
+    static std::vector<Module92GoodsCell*> Cells(ui::ScrollGrid& grid) {
+        std::vector<Module92GoodsCell*> out;
+        for (const auto& c : grid.GetList()->Cells())
+            if (auto* cell = dynamic_cast<Module92GoodsCell*>(c.get())) out.push_back(cell);
+        return out;
+    }
+    std::shared_ptr<framework::LocalPlayerData> own_;
+};
+
+}  // namespace
+
+TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 365\n"
+                                 "  reply Msg0366 0 kind=11 entries=[{\"1\":7,\"2\":200001,\"5\":3,\"6\":40},"
+                                 "{\"1\":8,\"2\":200002,\"6\":0,\"7\":[{\"1\":200003,\"2\":2}]}]\n"
+                                 "on message 367\n"
+                                 "  send kModule92ChangedReplyId 0\n"
+                                 "on message kModule92MainShopCommand\n"
+                                 "  reply Msg0366 0 kind=10 entries=[{\"1\":9,\"2\":200003,\"5\":3,\"6\":10}]\n");
+    Connect(server);
+    Module92Window* window = OpenWindow<Module92Window>(n::kModule92WindowName);
+    ASSERT_NE(window, nullptr);
+    auto request = server.WaitForFrame(365, [&] { Pump(); });
+    ASSERT_TRUE(request);
+    net::Msg0365 shop;
+    shop.kind = 11;
+    EXPECT_EQ(request->payloadHex, features::test::HexOf(shop));
+    ASSERT_TRUE(window->goodsGrid);
+    ASSERT_TRUE(RunUntil([&] { return Cells(*window->goodsGrid).size() == 2; })) << "no goods";
+    Pump(10);
+    auto cells = Cells(*window->goodsGrid);
+    EXPECT_EQ(cells[0]->priceLabel->GetText(), "40");
+    EXPECT_FALSE(cells[1]->priceLabel->gameObject()->activeSelf());
+    EXPECT_NE(cells[1]->costLabel->GetText(), "");
+    EXPECT_FALSE(window->amountLabel->gameObject()->activeSelf()) << "the default shop shows no amount";
+    support::CompareWithGolden(GoldenDir(), "module92_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    Module92PurchasePopup* popup = Module92PurchasePopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(cells[0]->item);
+    popup->Open(cells[0]->item);
+    Pump(20);
+    popup->SetQuantity(2);
+    EXPECT_EQ(popup->quantity, 2);
+    popup->SendBuy();
+    auto bought = server.WaitForFrame(367, [&] { Pump(); });
+    ASSERT_TRUE(bought);
+    net::Msg0367 buy;
+    buy.kind = 11;
+    buy.itemId = 200001;
+    buy.times = 2;
+    buy.mode = 1;
+    buy.tipChoice = 0;
+    EXPECT_EQ(bought->payloadHex, features::test::HexOf(buy));
+    ASSERT_TRUE(server.WaitForFrame(n::kModule92MainShopCommand, [&] { Pump(); })) << "changed asks for the main shop";
+    ASSERT_TRUE(RunUntil([&] { return Module92Window::currentShopKey == Module92Data::ShopKey1; }));
+    Pump(10);
+    EXPECT_EQ(Cells(*window->goodsGrid).size(), 1u);
+    popup->Close();
+    window->Close();
+    EXPECT_EQ(Module92Window::currentShopKey, Module92Data::ShopKey2);
+}
+
+TEST_P(Module92OnTheServer, TheListWindowShowsTheAmountFiveShop) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 365\n"
+                                 "  expect Msg0365 kind=17\n"
+                                 "  reply Msg0366 0 kind=17 entries=[{\"1\":1,\"2\":200001,\"8\":30},"
+                                 "{\"1\":2,\"2\":200002,\"8\":45,\"7\":[{\"1\":200003,\"2\":2}]},"
+                                 "{\"1\":3,\"2\":200003,\"8\":60}]\n");
+    Connect(server);
+    Module92ListWindow* window = OpenWindow<Module92ListWindow>(n::kModule92ListWindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(365, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntil([&] { return window->goodsGrid && !Cells(*window->goodsGrid).empty(); }));
+    Pump(20);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0365 ok"}));
+    EXPECT_EQ(window->amountLabel->GetText(), "90000000000");
+    auto cells = Cells(*window->goodsGrid);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells[0]->priceLabel->GetText(), "30");
+    EXPECT_EQ(cells[0]->entry->count, 2147483647) << "the affordable count stays within the int32 range";
+    for (Module92GoodsCell* cell : cells) EXPECT_EQ(cell->costLabel->GetText(), "") << "no cost items in this shop";
+    support::CompareWithGolden(GoldenDir(), "module92_list_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    window->Close();
+}
+
+TEST_P(Module92OnTheServer, BuyRequestsCarryTheTipChoiceOfThePreviousSend) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 367\n  send kModule92DoneReplyId 0\n");
+    Connect(server);
+    ui::KeyedTipPopup::ResetForTests();
+    support::NotificationRecorder done({Module92Replies::Done.Name()});
+    auto buy = [](const std::string& item) {
+        framework::Send(AppFacade::Instance(), Module92Requests::Buy,
+                        Module92Table{{n::kModule92ShopIdKey, engine::Value(int32_t{11})},
+                                      {n::kModule92ItemIdKey, engine::Value(item)},
+                                      {n::kModule92QuantityKey, engine::Value(int32_t{3})},
+                                      {n::kModule92PriceKindKey, engine::Value(int32_t{1})}});
+    };
+    buy("200001");
+    ASSERT_TRUE(server.WaitForFrame(367, [&] { Pump(); }));
+    ui::KeyedTipPopup::answers[n::kModule92TipKey] = true;
+    // An item id that is no number sends nothing.
+    buy("20000x");
+    buy("200002");
+    auto second = server.WaitForFrame(
+        367, [&] { Pump(); }, 2);
+    ASSERT_TRUE(second);
+    buy("200003");
+    auto third = server.WaitForFrame(
+        367, [&] { Pump(); }, 3);
+    ASSERT_TRUE(third);
+    auto expected = [](int32_t item, int32_t tip) {
+        net::Msg0367 m;
+        m.kind = 11;
+        m.itemId = item;
+        m.times = 3;
+        m.mode = 1;
+        m.tipChoice = tip;
+        return features::test::HexOf(m);
+    };
+    const auto frames = server.FramesOf(367);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].payloadHex, expected(200001, 0));
+    // The choice sent is the one the popup's table held at the previous send.
+    EXPECT_EQ(frames[1].payloadHex, expected(200002, 0));
+    EXPECT_EQ(frames[2].payloadHex, expected(200003, 1));
+    ASSERT_TRUE(RunUntil([&] { return done.entries.size() == 3; })) << "the done reply has no payload";
+    ui::KeyedTipPopup::ResetForTests();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module92OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
