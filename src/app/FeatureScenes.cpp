@@ -59,6 +59,7 @@
 #include "features/module08/Module08.h"
 #include "features/module09/Module09.h"
 #include "features/module09/Module09Window.h"
+#include "features/module100/Module100.h"
 #include "features/module12/Module12.h"
 #include "features/module12/Module12Window.h"
 #include "features/module13/Module13.h"
@@ -142,6 +143,7 @@
 #include "features/module73/Module73.h"
 #include "features/module74/Module74.h"
 #include "features/module81/Module81.h"
+#include "features/module99/Module99.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -1435,6 +1437,43 @@ void BuildModule73Scene() {
     };
 }
 
+// Module99's window on its board: three tabs, the piece on slot 2; the
+// tabs and the board state arrive on frame 3.
+void BuildModule99Scene() {
+    Prepare(
+        {n::kModule99BoardTable, n::kModule99TabOrderTable, n::kModule99MilestoneTable, n::kModule99EntryTab, "item"});
+    Open(n::kModule99WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module99Data::tabNames = {n::kModule99BoardTab, n::kModule99EntryTab, n::kModule99ActivityTab};
+        features::Module99Data::boardSlot = 2;
+        features::Module99Data::boardPieceShown = 1;
+        framework::Send(features::Module99Note::TabListChanged);
+        framework::Send(features::Module99Note::BoardState);
+    };
+}
+
+// Module100's window on its second stage (level 9); the stages arrive on
+// frame 3.
+void BuildModule100Scene() {
+    Prepare({n::kModule100Table, "item"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 500;
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule100WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module100Data::SelectedStage = 2;
+        features::Module100Data::Entries.clear();
+        for (auto [stage, level] : {std::pair{1, 0}, std::pair{2, 9}}) {
+            auto entry = std::make_shared<features::Module100Entry>();
+            entry->Stage = stage;
+            entry->Level = level;
+            entry->Progress = 40;
+            features::Module100Data::Entries.push_back(entry);
+        }
+        framework::Send(features::Module100Note::InfoUpdated);
+    };
+}
+
 // Module95's choice window with the development items on its cards.
 void BuildModule95ChoiceScene() {
     Prepare({"item"});
@@ -2324,6 +2363,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("PanelSet", BuildPanelSetScene);
     engine::SceneManager::RegisterScene("Module74", BuildModule74Scene);
     engine::SceneManager::RegisterScene("Module95Choice", BuildModule95ChoiceScene);
+    engine::SceneManager::RegisterScene("Module99", BuildModule99Scene);
+    engine::SceneManager::RegisterScene("Module100", BuildModule100Scene);
     engine::SceneManager::RegisterScene("Module75", BuildModule75Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);

@@ -15,6 +15,7 @@
 #include "features/module08/Module08.h"
 #include "features/module09/Module09.h"
 #include "features/module10/Module10.h"
+#include "features/module100/Module100.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
@@ -86,6 +87,7 @@
 #include "features/module94/Module94.h"
 #include "features/module95/Module95.h"
 #include "features/module97/Module97.h"
+#include "features/module99/Module99.h"
 #include "features/requesthub/RequestHub.h"
 
 namespace features {
@@ -107,6 +109,7 @@ void RegisterModules() {
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();
+    RegisterModule99();
     RegisterRequestHub();
     RegisterModule69();
     RegisterModule08();
@@ -146,6 +149,7 @@ void RegisterModules() {
     RegisterModule31();
     RegisterModule30();
     RegisterModule33();
+    RegisterModule100();
     RegisterModule74();
     RegisterModule35();
     RegisterModule34();
