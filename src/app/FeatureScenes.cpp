@@ -62,6 +62,7 @@
 #include "features/module08/Module08.h"
 #include "features/module09/Module09.h"
 #include "features/module09/Module09Window.h"
+#include "features/module100/Module100.h"
 #include "features/module12/Module12.h"
 #include "features/module12/Module12Window.h"
 #include "features/module13/Module13.h"
@@ -156,6 +157,7 @@
 #include "features/module89/Module89.h"
 #include "features/module91/Module91.h"
 #include "features/module92/Module92.h"
+#include "features/module99/Module99.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -1504,6 +1506,43 @@ void BuildModule73Scene() {
     };
 }
 
+// Module99's window on its board: three tabs, the piece on slot 2; the
+// tabs and the board state arrive on frame 3.
+void BuildModule99Scene() {
+    Prepare(
+        {n::kModule99BoardTable, n::kModule99TabOrderTable, n::kModule99MilestoneTable, n::kModule99EntryTab, "item"});
+    Open(n::kModule99WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module99Data::tabNames = {n::kModule99BoardTab, n::kModule99EntryTab, n::kModule99ActivityTab};
+        features::Module99Data::boardSlot = 2;
+        features::Module99Data::boardPieceShown = 1;
+        framework::Send(features::Module99Note::TabListChanged);
+        framework::Send(features::Module99Note::BoardState);
+    };
+}
+
+// Module100's window on its second stage (level 9); the stages arrive on
+// frame 3.
+void BuildModule100Scene() {
+    Prepare({n::kModule100Table, "item"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 500;
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule100WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module100Data::SelectedStage = 2;
+        features::Module100Data::Entries.clear();
+        for (auto [stage, level] : {std::pair{1, 0}, std::pair{2, 9}}) {
+            auto entry = std::make_shared<features::Module100Entry>();
+            entry->Stage = stage;
+            entry->Level = level;
+            entry->Progress = 40;
+            features::Module100Data::Entries.push_back(entry);
+        }
+        framework::Send(features::Module100Note::InfoUpdated);
+    };
+}
+
 // Module95's choice window with the development items on its cards.
 // Module93's skill window: nine skills of the own kind (two pages), two of
 // them known, one on the bar.
@@ -2587,6 +2626,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module93", BuildModule93Scene);
     engine::SceneManager::RegisterScene("Module96Invite", BuildModule96InviteScene);
     engine::SceneManager::RegisterScene("PhrasePanel", BuildPhrasePanelScene);
+    engine::SceneManager::RegisterScene("Module99", BuildModule99Scene);
+    engine::SceneManager::RegisterScene("Module100", BuildModule100Scene);
     engine::SceneManager::RegisterScene("Module75", BuildModule75Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);

@@ -16,6 +16,7 @@
 #include "features/module08/Module08.h"
 #include "features/module09/Module09.h"
 #include "features/module10/Module10.h"
+#include "features/module100/Module100.h"
 #include "features/module101/Module101.h"
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
@@ -96,6 +97,7 @@
 #include "features/module95/Module95.h"
 #include "features/module96/Module96.h"
 #include "features/module97/Module97.h"
+#include "features/module99/Module99.h"
 #include "features/requesthub/RequestHub.h"
 
 namespace features {
@@ -119,6 +121,7 @@ void RegisterModules() {
     RegisterModule65();
     RegisterModule97();
     RegisterModule89();
+    RegisterModule99();
     RegisterRequestHub();
     RegisterModule69();
     RegisterModule08();
@@ -159,6 +162,7 @@ void RegisterModules() {
     RegisterModule31();
     RegisterModule30();
     RegisterModule33();
+    RegisterModule100();
     RegisterModule74();
     RegisterModule35();
     RegisterModule34();

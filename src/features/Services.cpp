@@ -40,6 +40,7 @@
 #include "features/instance/InstanceLobby.h"
 #include "features/instance/InstancePanels.h"
 #include "features/module03/Module03.h"
+#include "features/module100/Module100.h"
 #include "features/module103/Module103.h"
 #include "features/module19/Module19Command.h"
 #include "features/module20/Module20Windows.h"
@@ -379,6 +380,13 @@ void InstallServices() {
     InstallModule95Services();
     InstallModule75PopupServices();
     InstallGuideViewServices();
+    // Module100's window takes the own stage that Module103's paired-value
+    // reply keeps when it says the stage changed.
+    struct Module100Stage final : IModule100Neighbours {
+        std::optional<int32_t> OwnStage() override { return Module100State::FirstValue; }
+    };
+    static Module100Stage module100Stage;
+    engine::Service<IModule100Neighbours>::Install(&module100Stage);
 }
 
 namespace {
