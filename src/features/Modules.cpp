@@ -80,6 +80,10 @@
 #include "features/module74/Module74.h"
 #include "features/module75/Module75.h"
 #include "features/module75/Module75Parts.h"
+#include "features/module77/Module77.h"
+#include "features/module78/Module78.h"
+#include "features/module79/Module79.h"
+#include "features/module80/Module80.h"
 #include "features/module81/Module81.h"
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
@@ -182,6 +186,10 @@ void RegisterModules() {
     RegisterModule68();
     RegisterModule72();
     RegisterModule71();
+    RegisterModule78();
+    RegisterModule80();
+    RegisterModule79();
+    RegisterModule77();
 }
 
 }  // namespace features

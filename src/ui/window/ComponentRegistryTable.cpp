@@ -265,6 +265,9 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "PanelSetWindow",
         // Module95's choice window.
         "Module95ChoiceWindow",
+        // The player view's window and Module77's window.
+        "Module79Window",
+        "Module77Window",
     };
     return rows;
 }
